@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A file operation that the system refused. The message names the path and the cause.
+class IOError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Files and folders outside the shipped content. Operations throw IOError when they fail, and a file is always
+// replaced in one step, so a crash or a full disk leaves the old one whole.
+namespace Files {
+
+using Path = std::filesystem::path;
+
+// Where saves, variants and preferences live: the user's data folder unless another was set. It always exists.
+const Path& GetDataFolder();
+void SetDataFolder(const Path& folder);
+
+bool Exists(const Path& file);
+bool FolderExists(const Path& folder);
+std::uintmax_t GetSize(const Path& file);
+std::filesystem::file_time_type GetLastWriteTime(const Path& file);
+
+// In name order, and empty for a missing folder. The extension has no dot and any case; an empty one matches all.
+std::vector<Path> List(const Path& folder, std::string_view extension = {});
+std::vector<Path> ListFolders(const Path& folder);
+
+std::string Read(const Path& file);
+void Write(const Path& file, std::string_view bytes);
+
+void CreateFolder(const Path& folder);        // with its parents
+void Copy(const Path& from, const Path& to);  // replaces `to`
+void Move(const Path& from, const Path& to);  // fails when `to` exists; works across devices
+void Delete(const Path& file);                // a missing file is no failure
+
+}  // namespace Files
