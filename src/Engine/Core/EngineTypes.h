@@ -1,0 +1,150 @@
+#pragma once
+
+// The types that the engine's interface names, declared so that including the engine stays cheap.
+
+#include <optional>
+
+#include "Math/Quaternion.h"
+#include "Math/Vector.h"
+#include "Platform/Scene/Ref.h"
+
+class AIPatrolPath;
+class ActiveFleetOrder;
+class ActiveSectorData;
+class ActiveUnit;
+class AdvDialogController;
+class AnimatedUnitExplosion;
+class AsteroidRespawner;
+class AudioClip;
+class AudioSource;
+class BarNamesController;
+class CachedFleetSettingsController;
+class CameraSpectator;
+class Cargo;
+class CargoClass;
+class CargoLeakageController;
+class CargoTrader;
+class CharacterNameSettings;
+class CharacterNames;
+class CinematicScreen;
+class CompatibleComponentsCacher;
+class ComponentBayType;
+class ComponentClass;
+class ComponentType;
+class CreditsAnimation;
+class CurrentUnitChanger;
+class CustomParticles;
+class DateAndTimeUtils;
+class DestroyedUnitInfoController;
+class DialogController;
+class DialogEvent;
+class DialogProfile;
+class DitchUnitCleanupModule;
+class DitchUnitModule;
+class DockAmbientSoundPlayer;
+class DockUI;
+class DynamicCommsWelcomeMessageCalculator;
+class EngineAmbientSoundManager;
+class EngineDebugInfo;
+class EngineDialogEvents;
+class EngineEconomySettings;
+class EnginePooler;
+class EngineResources;
+class EngineStats;
+class Faction;
+class FactionNames;
+class FactionSpawner;
+class FactionTypeInfo;
+class Fleet;
+class FleetOrder;
+class FleetRecentAttacksLog;
+class FleetSpawner;
+class GamePlayer;
+class GameSettings;
+class GasCloudController;
+class HudCamera;
+class HudScreen;
+class Light;
+class MainCamera;
+class MissileLockController;
+class Mission;
+class MissionData;
+class MissionManager;
+class MissionObjective;
+class MissionSpec;
+class NpcPathfindingController;
+class NpcPilot;
+class OutlawNamesController;
+class ParticleEmitter;
+class PassengerGroup;
+class PassengerManager;
+class PathFinder;
+class PerformanceSettings;
+class Person;
+class PilotRank;
+class PilotRankingSystem;
+class PlayerWaypointController;
+class PlayerWaypointUnitSyncer;
+class RandomUniverseEventsController;
+class RecentWormholeEntries;
+class Sector;
+class ShieldHitRenderer;
+class ShipNames;
+class SimpleFader;
+class SkyBackgroundTextureMapping;
+class SpaceConstructor;
+class Sprite;
+class StationBuildDistanceValidator;
+class StationDistanceCalculator;
+class Texture;
+class TraderHeatmapModule;
+class TrailRenderer;
+class TriggerGroup;
+class TurretControllerSpawner;
+class Unit;
+class UnitCaptureModule;
+class UnitClass;
+class UnitComponentHolder;
+class UnitHangarBay;
+class UnitRecentAttacksLog;
+class UnitRecentAttacksLogsByInflictor;
+class UniverseEventsNotifierController;
+class WorldBase;
+class Wormhole;
+class WormholeAnimator;
+
+struct CargoBayItem;
+struct CompiledDialogEventHandler;
+struct DialogRequestArguments;
+struct FactionBountyItem;
+struct FleetFormation;
+
+enum class DamageDirectType;
+enum class DiscoverUnitResult;
+enum class FactionStrategy;
+enum class FactionTransactionType;
+enum class FactionType;
+enum class JobType;
+enum class MissionType;
+enum class StationPurpose;
+enum class TradeType;
+enum class UnitType;
+
+// Ids below this one belong to authored objects.
+inline constexpr int FirstGeneratedId = 100000;
+
+// A place in the universe.
+struct SectorLocation {
+    Ref<Sector> sector;
+    Vector3 SectorPosition;
+};
+
+// The player's passage to another sector, from the moment it starts until the arrival.
+struct SectorTransitionInfo {
+    Ref<Wormhole> wormhole;  // none for a move to a given position
+    Ref<Sector> TargetSector;
+    Ref<Unit> WormholeUserUnit;
+    std::optional<Vector3> ManualTargetSectorPosition;
+    std::optional<Quaternion> ManualTargetLocalRotation;
+    bool WasSectorDiscovered = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Scene/Ref.h"
+
+// The objects of one kind by id. The first object to claim an id keeps it.
+template <class T>
+class Registry {
+public:
+    bool Add(int id, Ref<T> object) { return objects.try_emplace(id, object).second; }
+    void Replace(int id, Ref<T> object) { objects[id] = object; }
+
+    // False when the id is free or belongs to another object.
+    bool Remove(int id, Ref<T> object) {
+        const auto found = objects.find(id);
+        if (found == objects.end() || found->second != object) return false;
+        objects.erase(found);
+        return true;
+    }
+
+    Ref<T> Find(int id) const {
+        const auto found = objects.find(id);
+        return found == objects.end() ? Ref<T>() : found->second;
+    }
+
+    int Count() const { return static_cast<int>(objects.size()); }
+
+    // The objects that still exist, in order of id.
+    std::vector<Ref<T>> All() const {
+        std::vector<std::pair<int, Ref<T>>> entries(objects.begin(), objects.end());
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Ref<T>> result;
+        result.reserve(entries.size());
+        for (const auto& entry : entries) {
+            if (entry.second) result.push_back(entry.second);
+        }
+        return result;
+    }
+
+    // The first unused id from the counter on; the counter moves past it.
+    int TakeFreeId(int& counter) const {
+        while (objects.contains(counter)) ++counter;
+        return counter++;
+    }
+
+private:
+    std::unordered_map<int, Ref<T>> objects;
+};
