@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+class CargoClass;
+class ComponentBay;
+class ComponentClass;
+class EngineKVO;
+class Faction;
+class Unit;
+class UnitComponentHolder;
+
+// An installed piece of equipment. It lives on its own object below its bay, belongs to the bay's unit, and takes
+// damage and energy.
+class ComponentBase : public Component {
+    COMPONENT(ComponentBase, Component)
+
+public:
+    static constexpr float MaxEnergySupply = 3;
+
+    bool AutoChargeEnabled = true;
+
+    void Init(Ref<ComponentBay> newBay);
+    Ref<ComponentClass> GetComponentClass() const { return componentClass; }
+    Ref<ComponentBay> GetBay() const { return bay; }
+    void SetBay(Ref<ComponentBay> newBay);
+    Ref<UnitComponentHolder> GetUnitComponents() const { return unitComponents; }
+    void SetUnitComponents(Ref<UnitComponentHolder> holder);
+    Ref<Unit> GetUnit() const;
+    Ref<EngineKVO> GetEngine() const;
+    Ref<Faction> GetFaction() const;
+
+    // Presence in the active sector
+    void OnUnitActive();
+    void OnUnitInactive();
+    Ref<SceneObject> GetActiveGameObject() const { return activeGameObject; }
+
+    // Health
+    float GetHealthPoints() const { return healthPoints; }
+    void SetHealthPoints(float value);
+    float GetHealthNormalized() const;
+    void SetHealthNormalized(float value);
+    float GetNormalizedDamage() const { return 1 - GetHealthNormalized(); }
+    bool IsDamaged() const;
+    void RestoreHealth();
+    void ApplyDamage(float hullDamage);
+
+    // Energy
+    bool IsUserPowered() const { return userPowered; }
+    void SetUserPowered(bool value);
+    bool CanChangeUserPowered() const;
+    bool IsPoweredAndEnergySupplied() const;
+    float GetEnergySupply() const { return energySupply; }
+    void SetEnergySupply(float value);
+    int GetRechargePriority() const;
+    virtual bool RequiresRecharge() const { return false; }
+    virtual void RechargeTick(float /*elapsedTime*/) {}
+    virtual void RechargeFull() {}
+    virtual void RemoveCharge() {}
+
+    // Worth, in credits
+    int GetRepairCost() const;
+    int CalculateMoneyValue() const;
+
+    virtual void Tick(float /*elapsedTime*/) {}
+    virtual bool CanUseCargoClass(const CargoClass&) const { return false; }
+    virtual bool ShouldShowFiringArcSprite() const { return false; }
+
+protected:
+    void OnDestroyed() override;
+
+    virtual void OnInit();
+    virtual void OnAttachedToUnit(UnitComponentHolder&) {}
+    virtual void OnDetachedFromUnit(UnitComponentHolder&) {}
+    virtual void EnterScene();
+    virtual void LeaveScene();
+    virtual Ref<SceneObject> CreateActiveGameObject() { return {}; }
+    virtual void ProcessDamage(float /*actualDamage*/) {}
+    virtual void OnUserPoweredChanged();
+
+    // Tells the unit's recharge loop that it has work to do.
+    void RequestRecharge() const;
+    // The share of its output that is left to a damaged component which loses `maxEffect` of it when wrecked.
+    float GetEfficiency(float maxEffect) const { return 1 - GetNormalizedDamage() * maxEffect; }
+
+private:
+    friend class ComponentClass;
+
+    void AttachTo(UnitComponentHolder& holder);
+    void DetachFrom(UnitComponentHolder& holder);
+
+    Ref<ComponentClass> componentClass;
+    Ref<ComponentBay> bay;
+    Ref<UnitComponentHolder> unitComponents;
+    Ref<SceneObject> activeGameObject;
+    float healthPoints = 1;
+    float energySupply = 1;
+    bool userPowered = true;
+    bool hasActiveUnit = false;
+    bool hasInit = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/Scene/Ref.h"
+
+class Unit;
+
+namespace ComponentUpgradeHelper {
+
+// Whether the player may re-equip the unit where it stands: only a finished station of the player's own.
+bool CanUpgradeUnit(Ref<Unit> unit);
+
+}  // namespace ComponentUpgradeHelper

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Common/Enum.h"
+
+enum class CloakState { Decloaked = 0, Cloaking = 1, Cloaked = 2, Decloaking = 3 };
+ENUM_NAMES(CloakState, Decloaked, Cloaking, Cloaked, Decloaking)
