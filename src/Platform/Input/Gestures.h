@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Input/Input.h"
+#include "Platform/Scene/Component.h"
+
+enum class GestureState { Possible, Began, Executing, Ended, Failed };
+
+// Watches the pointers, fingers and mouse buttons alike, for one kind of gesture. It listens for as long as it exists,
+// so its owner holds it by a unique_ptr while the gesture is wanted.
+class GestureRecognizer {
+public:
+    Event<GestureRecognizer&> StateUpdated;
+    // When set, only pointers whose topmost widget is this object take part.
+    Ref<SceneObject> StartArea;
+    int MaximumTouches = 1;
+
+    GestureRecognizer();
+    GestureRecognizer(const GestureRecognizer&) = delete;
+    GestureRecognizer& operator=(const GestureRecognizer&) = delete;
+    virtual ~GestureRecognizer();
+
+    GestureState GetState() const { return state; }
+    const std::vector<Pointer>& GetTrackedTouches() const { return touches; }
+    Vector2 GetFocus() const;  // the middle of the tracked pointers, in pixels
+
+    void Handle(const PointerInput& input);
+    void EndFrame();
+    void Reset();  // drops the gesture in progress
+
+protected:
+    // Each returns the state that the gesture is now in.
+    virtual GestureState OnTouchAdded() = 0;
+    virtual GestureState OnTouchesMoved() = 0;  // at most once a frame
+    virtual GestureState OnTouchLifted();
+
+    bool IsInProgress() const { return state == GestureState::Began || state == GestureState::Executing; }
+
+private:
+    void Track(const Pointer& pointer);
+    void Lift(const Pointer& pointer);
+    bool SetState(GestureState value);  // false when a subscriber destroyed the recognizer
+
+    GestureState state = GestureState::Possible;
+    std::vector<Pointer> touches;
+    bool hasMoved = false;
+};
+
+// A short press that stays in place. Only Ended and Failed are reported.
+class TapGestureRecognizer : public GestureRecognizer {
+public:
+    float ThresholdUnits = 0.15f;
+    float ThresholdSeconds = 0.4f;
+
+protected:
+    GestureState OnTouchAdded() override;
+    GestureState OnTouchesMoved() override;
+    GestureState OnTouchLifted() override;
+
+private:
+    bool HasStrayed() const;
+
+    Vector2 start;
+    double startTime = 0;
+};
+
+class PanGestureRecognizer : public GestureRecognizer {
+public:
+    float ThresholdUnits = 0.15f;
+
+    Vector2 GetVelocity() const { return velocity; }  // pixels per real second, y up
+
+protected:
+    GestureState OnTouchAdded() override;
+    GestureState OnTouchesMoved() override;
+
+private:
+    Vector2 previous;
+    Vector2 velocity;
+};
+
+class PinchGestureRecognizer : public GestureRecognizer {
+public:
+    float ZoomSpeed = 1;
+    float ThresholdUnits = 0.15f;
+
+    PinchGestureRecognizer() { MaximumTouches = 2; }
+
+    // How much the fingers spread since the last update, in units times ZoomSpeed: in all, and along each axis.
+    float GetDistanceDelta() const { return distanceDelta; }
+    Vector2 GetAxisDistanceDelta() const { return axisDistanceDelta; }
+
+protected:
+    GestureState OnTouchAdded() override;
+    GestureState OnTouchesMoved() override;
+
+private:
+    Vector2 GetSpan() const;
+
+    Vector2 previousSpan;
+    Vector2 axisDistanceDelta;
+    float distanceDelta = 0;
+};
+
+namespace Gestures {
+
+// Units are inches of screen, whatever its density.
+float PixelsToUnits(float pixels);
+
+void Update();
+void ResetAll();
+
+}  // namespace Gestures

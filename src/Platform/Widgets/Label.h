@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Platform/Widgets/Graphic.h"
+#include "Platform/Widgets/TextStyle.h"
+
+class Sprite;
+class TextLayout;
+
+// Text, drawn at the screen's own resolution. It knows the tags <b>, <i>, <br>, <color=#rrggbb[aa]>, <icon=name> and
+// <sprite index=n>. Text that does not wrap and is too wide first shrinks a little and then ends in an ellipsis.
+class Label : public Graphic {
+    COMPONENT(Label, Graphic)
+
+public:
+    std::vector<Ref<Sprite>> Sprites;  // what the sprite tags of this label show
+
+    const std::string& GetText() const { return Text; }
+    void SetText(std::string_view value) { Change(Text, value); }
+    std::string GetPlainText() const;  // without tags
+    const std::string& GetIcon() const { return Icon; }
+    void SetIcon(std::string_view name) { Change(Icon, name); }
+    float GetFontSize() const { return Size; }
+    void SetFontSize(float value) { Change(Size, value); }
+    bool IsBold() const { return Font == Typeface::Bold; }
+    void SetBold(bool value) { Change(Font, value ? Typeface::Bold : Typeface::Body); }
+    TextAlignment GetAlignment() const { return Align; }
+    void SetAlignment(TextAlignment value) { Align = value; }
+
+    float MeasureWidth() const override;
+    float MeasureHeight(float width) const override;
+    void Paint(Painter& painter, const Rect& area) const override;
+
+private:
+    friend class InputField;
+
+    template <class Field, class Value>
+    void Change(Field& field, const Value& value) {
+        if (field == value) return;
+        field = value;
+        layout.reset();
+        WidgetRect::InvalidateLayout();
+    }
+
+    TextLayout& GetLayout() const;
+    Rect GetTextArea(const Rect& area) const;
+
+    std::string Text;
+    std::string Icon;  // a glyph of the icon font before the text
+    Typeface Font = Typeface::Body;
+    float Size = 18;
+    TextAlignment Align = TextAlignment::Left;
+    VerticalAlignment VerticalAlign = VerticalAlignment::Middle;
+    bool Wrap = false;
+    bool RichText = true;
+    bool Shadow = false;  // for text over the scene
+    Vector4 Padding;      // left, top, right, bottom
+
+    mutable std::shared_ptr<TextLayout> layout;
+};

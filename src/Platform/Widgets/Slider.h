@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Platform/Widgets/Selectable.h"
+
+enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+ENUM_NAMES(SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+
+// A value within a range, dragged along a track. Without a handle it is a bar that only shows the value, and pointers
+// pass through it.
+class Slider : public Selectable, public DragHandler {
+    COMPONENT(Slider, Selectable)
+
+public:
+    Event<float> ValueChanged;
+    // Both are anchored within their parents, which are the track.
+    Ref<WidgetRect> Fill, Handle;
+
+    float GetValue() const { return Value; }
+    // Each setter clamps the value anew and raises ValueChanged when that changed it.
+    void SetValue(float value) { Set(value, true); }
+    void SetValueWithoutNotify(float value) { Set(value, false); }
+    float GetNormalizedValue() const;
+    void SetNormalizedValue(float fraction);
+    float GetMinValue() const { return MinValue; }
+    void SetMinValue(float value) { SetRange(value, MaxValue); }
+    float GetMaxValue() const { return MaxValue; }
+    void SetMaxValue(float value) { SetRange(MinValue, value); }
+    void SetRange(float min, float max);
+    bool HasWholeNumbers() const { return WholeNumbers; }
+    void SetWholeNumbers(bool value);
+
+    bool TakesPointers() const override { return static_cast<bool>(Handle); }
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+protected:
+    void OnEnabled() override { ShowValue(); }
+
+private:
+    void Set(float value, bool notify);
+    void ShowValue();
+
+    float Value = 0;
+    float MinValue = 0;
+    float MaxValue = 1;
+    bool WholeNumbers = false;
+    SliderDirection Direction = SliderDirection::LeftToRight;
+};
