@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Math/Bounds.h"
+#include "Math/Ray.h"
+#include "Platform/Scene/Component.h"
+
+class btCollisionShape;
+class Collider;
+class PhysicsWorld;
+class Rigidbody;
+
+// Where a ray or a moving sphere met a collider, in world coordinates.
+struct RaycastHit {
+    Ref<Collider> collider;
+    Vector3 Point;
+    Vector3 Normal;
+    float Distance = 0;
+};
+
+// Two solid colliders have begun to touch.
+struct Collision {
+    Ref<Collider> Other;
+    Vector3 Point;             // in the world
+    Vector3 Normal;            // from the other toward this one
+    Vector3 RelativeVelocity;  // of the other, just before the contact
+    Vector3 Impulse;           // that this one received
+};
+
+// A shape that queries find and bodies hit. It lies in the nearest PhysicsSpace above it, and moves with the nearest
+// Rigidbody on or above its object, if there is one.
+class Collider : public Component, private PoseWatcher {
+    COMPONENT(Collider, Component)
+
+public:
+    // A trigger reports what enters it and stops nothing.
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value);
+    Vector3 GetCentre() const { return Centre; }
+    void SetCentre(Vector3 value);
+    Ref<Rigidbody> GetBody() const { return body; }
+
+    // These take and give world coordinates, and work whether or not the collider is active.
+    Bounds GetBounds() const;
+    Vector3 ClosestPoint(Vector3 point) const;  // the point itself if it is inside
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;  // none from inside
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void ShapeChanged();
+
+    // Every shape is a box grown by a radius: a sphere has no box, a capsule's box is a line.
+    struct Shape {
+        Vector3 HalfExtents;
+        float Radius = 0;
+        bool operator==(const Shape&) const = default;
+    };
+    virtual Shape GetShape(Vector3 scale) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class Simulation;
+    friend struct PlacedShape;
+
+    void OnPoseChanged() override;
+    void OnParentChanged() override;
+    void Join();
+    void Leave();
+
+    Vector3 Centre;
+    bool isTrigger = false;
+
+    Ref<Rigidbody> body;
+    Ref<PhysicsWorld> world;
+    std::vector<Ref<SceneObject>> watched;
+    int proxy = -1;  // its entry in the world
+};
+
+class SphereCollider : public Collider {
+    COMPONENT(SphereCollider, Collider)
+
+public:
+    float GetRadius() const { return Radius; }
+    void SetRadius(float value);
+
+protected:
+    Shape GetShape(Vector3 scale) const override;
+
+private:
+    float Radius = 0.5f;
+};
+
+class BoxCollider : public Collider {
+    COMPONENT(BoxCollider, Collider)
+
+public:
+    Vector3 GetSize() const { return Size; }
+    void SetSize(Vector3 value);
+
+protected:
+    Shape GetShape(Vector3 scale) const override;
+
+private:
+    Vector3 Size{1, 1, 1};
+};
+
+// Lies along z.
+class CapsuleCollider : public Collider {
+    COMPONENT(CapsuleCollider, Collider)
+
+protected:
+    Shape GetShape(Vector3 scale) const override;
+
+private:
+    float Radius = 0.5f;
+    float Length = 2;  // from tip to tip
+};

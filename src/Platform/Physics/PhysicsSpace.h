@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Physics/Collider.h"
+
+enum class Triggers { Include, Ignore };
+
+// Makes the objects below it a physical world of their own: nothing in it touches or finds anything outside.
+// Queries take and give world coordinates, and see colliders as they are now, with no step needed in between.
+class PhysicsSpace : public Component {
+    COMPONENT(PhysicsSpace, Component)
+
+public:
+    static constexpr int MaxHits = 500;
+
+    PhysicsSpace();
+    ~PhysicsSpace() override;
+
+    // The colliders that touch a sphere, in order of creation.
+    std::vector<Ref<Collider>> OverlapSphere(Vector3 centre, float radius, LayerMask mask,
+                                             Triggers triggers = Triggers::Include, int maxHits = MaxHits) const;
+    bool CheckSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers = Triggers::Include) const;
+
+    // The nearest hit. Colliders that are touched at the very start are passed over.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                      Triggers triggers = Triggers::Include) const;
+    std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                         Triggers triggers = Triggers::Include) const;
+    // Every hit, nearest first.
+    std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                          Triggers triggers = Triggers::Include) const;
+
+protected:
+    void OnCreated() override;
+
+private:
+    friend class PhysicsWorld;
+
+    std::unique_ptr<PhysicsWorld> world;
+};

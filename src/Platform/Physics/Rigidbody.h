@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+class PhysicsWorld;
+
+enum class ForceMode {
+    Force,           // over the next step
+    Acceleration,    // the same, whatever the mass
+    Impulse,         // at once
+    VelocityChange,  // the same, whatever the mass
+};
+
+enum class BodyConstraints {
+    None = 0,
+    FreezePositionX = 1,
+    FreezePositionY = 2,
+    FreezePositionZ = 4,
+    FreezeRotationX = 8,
+    FreezeRotationY = 16,
+    FreezeRotationZ = 32,
+    FreezeRotation = 56,
+    FreezeAll = 63,
+};
+ENUM_NAMES(BodyConstraints, None, FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX, FreezeRotationY,
+           FreezeRotationZ, FreezeRotation, FreezeAll)
+ENUM_FLAGS(BodyConstraints)
+
+// Moves its object by forces and collisions. Under a constant force it levels at exactly force / drag / mass.
+// Setting the object's position or rotation moves the body. Vectors are in world axes.
+class Rigidbody : public Component {
+    COMPONENT(Rigidbody, Component)
+
+public:
+    float Mass = 1;
+    float Drag = 0;
+    float AngularDrag = 0.05f;
+    bool IsKinematic = false;  // moved only by its object; it pushes others and is not pushed
+    BodyConstraints Constraints = BodyConstraints::None;
+
+    Vector3 GetVelocity() const { return velocity; }
+    void SetVelocity(Vector3 value);
+    Vector3 GetAngularVelocity() const { return angularVelocity; }  // radians a second
+    void SetAngularVelocity(Vector3 value);
+
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    void AddRelativeForce(Vector3 localForce, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    void AddRelativeTorque(Vector3 localTorque, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
+    // Pushes away from a centre, weakening to nothing at the radius.
+    void AddExplosionForce(float force, Vector3 centre, float radius, ForceMode mode = ForceMode::Force);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    friend class Simulation;
+
+    struct Pose {
+        Vector3 Position;
+        Quaternion Rotation;
+    };
+
+    float GetInertia() const;
+    void Accelerate();
+    void ResumeFromShownPose();
+    void ShowBetweenSteps(float fraction);
+
+    Vector3 velocity;
+    Vector3 angularVelocity;
+    Vector3 acceleration;  // gathered for the next step
+    Vector3 angularAcceleration;
+
+    // Relative to the parent. Between steps the object shows a blend of the last two.
+    Pose previous, current, shown;
+    Ref<SceneObject> poseParent;
+};
+
+// Holds two bodies together, or within a distance of each other, until it takes too much force.
+class Joint : public Component {
+    COMPONENT(Joint, Component)
+
+public:
+    Ref<Rigidbody> ConnectedBody;  // the other is the one beside the joint
+    float MaxDistance = 0;         // between their origins
+    float BreakForce = MaxFloat;
+    Event<float> Broke;  // with the force; the joint is destroyed afterwards
+
+protected:
+    void OnPhysicsStep() override;
+};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+// Thrown when a Ref that is none is followed.
+class MissingReference : public std::runtime_error {
+public:
+    explicit MissingReference(const std::type_info& pointerType);
+};
+
+// Anything that a Ref can point at: scene objects, components, assets, and plain classes that opt in.
+class Object {
+public:
+    Object();
+    Object(const Object&) : Object() {}  // a copy is a new object
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    // Unique for the run of the program, and rising in order of creation.
+    uint32_t GetInstanceId() const { return generation; }
+    // What log lines call it.
+    virtual std::string GetDebugName() const;
+
+protected:
+    // Turns every Ref to this object false, ahead of the release of its memory.
+    void ExpireRefs();
+
+private:
+    friend class AnyRef;
+    friend class ObjectCopier;
+
+    struct Slot {
+        Object* Target;
+        uint32_t Generation;
+    };
+    struct SlotTable;
+    static Slot* slots;  // slot 0 is never used, so that a default Ref finds nothing
+
+    uint32_t slot;
+    uint32_t generation;
+    Object* copyInProgress = nullptr;
+};
+
+// The untyped part of Ref.
+class AnyRef {
+public:
+    constexpr AnyRef() = default;
+    explicit AnyRef(const Object* object)
+        : slot(object ? object->slot : 0), generation(object ? object->generation : 0) {}
+
+    [[gnu::always_inline]] Object* GetUntyped() const {
+        const Object::Slot& entry = Object::slots[slot];
+        return entry.Generation == generation ? entry.Target : nullptr;
+    }
+    [[gnu::always_inline]] explicit operator bool() const { return GetUntyped() != nullptr; }
+
+    // True once the object is gone; false for a Ref that never pointed at one.
+    bool IsDestroyed() const { return generation != 0 && !GetUntyped(); }
+    uint32_t GetInstanceId() const { return generation; }
+
+    // Refs compare by identity, and keep theirs after the object is gone. They sort in order of creation.
+    friend bool operator==(const AnyRef& a, const AnyRef& b) { return a.generation == b.generation; }
+    friend auto operator<=>(const AnyRef& a, const AnyRef& b) { return a.generation <=> b.generation; }
+    friend bool operator==(const AnyRef& ref, const Object* object) { return ref.GetUntyped() == object; }
+    friend bool operator==(const AnyRef& ref, const Object& object) { return ref.GetUntyped() == &object; }
+
+private:
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+};
+
+// The one way to hold an object. It tests false once the object is destroyed, and throws when followed to nothing.
+// T may be incomplete wherever the Ref is only stored, copied, compared or tested.
+template <class T>
+class Ref : public AnyRef {
+public:
+    constexpr Ref() = default;
+    constexpr Ref(std::nullptr_t) {}
+
+    template <class U, class = decltype(std::declval<const T*&>() = std::declval<U*>())>
+    Ref(U* object) : AnyRef(AsObject(object)) {}
+
+    template <class U, class = decltype(std::declval<const T*&>() = std::declval<U*>())>
+    Ref(U& object) : AnyRef(AsObject(&object)) {}
+
+    template <class U, class = decltype(std::declval<T*&>() = std::declval<U*>())>
+    Ref(const Ref<U>& other) : AnyRef(other) {}
+
+    // Null when none. For use within one expression or scope; never store it.
+    [[gnu::always_inline]] T* Get() const {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<T*>(GetUntyped());
+        else
+            return dynamic_cast<T*>(GetUntyped());  // an interface
+    }
+
+    T* operator->() const {
+        if (T* object = Get()) return object;
+        throw MissingReference(typeid(T*));
+    }
+    T& operator*() const { return *operator->(); }
+
+    // The same object as a U, or none if it is no U.
+    template <class U>
+    Ref<U> As() const {
+        return dynamic_cast<U*>(GetUntyped());
+    }
+    template <class U>
+    bool Is() const {
+        return dynamic_cast<U*>(GetUntyped()) != nullptr;
+    }
+
+private:
+    template <class U>
+    static const Object* AsObject(const U* object) {
+        if constexpr (std::is_base_of_v<Object, U>)
+            return object;
+        else
+            return dynamic_cast<const Object*>(object);
+    }
+};
+
+template <class T>
+    requires(!std::is_base_of_v<AnyRef, T> && !std::is_pointer_v<T>)
+Ref(T&) -> Ref<std::remove_const_t<T>>;
+template <class T>
+Ref(T*) -> Ref<std::remove_const_t<T>>;
+
+template <class T>
+struct std::hash<Ref<T>> {
+    size_t operator()(const Ref<T>& ref) const { return ref.GetInstanceId(); }
+};

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Math/Quaternion.h"
+#include "Platform/Scene/ComponentType.h"
+#include "Platform/Scene/Ref.h"
+
+class Component;
+
+enum class Inactive { Skip, Include };  // whether a search enters children that are switched off
+enum class Keep { WorldPose, LocalPose };
+
+// Told at once when an object that it watches is moved or re-parented itself (not through an ancestor).
+class PoseWatcher {
+public:
+    virtual void OnPoseChanged() = 0;
+    virtual void OnParentChanged() = 0;
+
+protected:
+    ~PoseWatcher() = default;
+};
+
+// A node of the scene: a name, a transform, children in order and components in order.
+class SceneObject final : public Object {
+public:
+    // At the parent's origin, or as a root of the current scene.
+    static Ref<SceneObject> Create(std::string name = "Object", Ref<SceneObject> parent = {});
+
+    const std::string& GetName() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    std::string GetPath() const;  // "Root/Child/This"
+    std::string GetDebugName() const override { return name; }
+    int GetLayer() const { return layer; }
+    void SetLayer(int value) { layer = value & 31; }
+    void SetLayerWithChildren(int value);
+    // Templates are loaded from content to be read and copied. They are never active and get no hooks.
+    bool IsTemplate() const { return isTemplate; }
+    bool IsBeingDestroyed() const { return dying; }
+
+    // Activity. The enabled and disabled hooks run inside SetActive.
+    bool IsActiveSelf() const { return activeSelf; }
+    bool IsActive() const { return active; }  // itself and all its ancestors
+    void SetActive(bool value);
+
+    // Hierarchy
+    Ref<SceneObject> GetParent() const { return parent; }
+    void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::WorldPose);
+    SceneObject& GetRoot();
+    bool IsWithin(const SceneObject& ancestor) const;  // also true of itself
+    // Copy this list before a loop that adds, moves or destroys children at once.
+    const std::vector<Ref<SceneObject>>& GetChildren() const { return children; }
+    int GetChildCount() const { return static_cast<int>(children.size()); }
+    Ref<SceneObject> GetChild(int index) const { return children.at(index); }
+    Ref<SceneObject> FindChild(std::string_view path) const;            // "Hull/Turret"
+    Ref<SceneObject> FindDescendant(std::string_view wantedName) const;  // depth first
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped
+    void DestroyChildren();           // at the end of the frame
+    void DestroyChildrenImmediate();
+
+    // Pose relative to the parent
+    Vector3 GetLocalPosition() const { return localPosition; }
+    Quaternion GetLocalRotation() const { return localRotation; }
+    Vector3 GetLocalScale() const { return localScale; }
+    Vector3 GetLocalEulerAngles() const { return EulerAngles(localRotation); }
+    void SetLocalPosition(Vector3 value);
+    void SetLocalRotation(Quaternion value);
+    void SetLocalScale(Vector3 value);
+    void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Euler(angles)); }
+
+    // Pose in the world, computed on demand
+    Vector3 GetPosition() const;
+    Quaternion GetRotation() const;
+    Vector3 GetScale() const;  // exact only without rotation under an uneven scale
+    Vector3 GetEulerAngles() const { return EulerAngles(GetRotation()); }
+    Vector3 GetForward() const { return TransformDirection(Axis::Forward); }
+    Vector3 GetRight() const { return TransformDirection(Axis::Right); }
+    Vector3 GetUp() const { return TransformDirection(Axis::Up); }
+    Matrix4 GetWorldMatrix() const;
+    void SetPosition(Vector3 value);
+    void SetRotation(Quaternion value);
+    void SetEulerAngles(Vector3 angles) { SetRotation(Euler(angles)); }
+    void Translate(Vector3 worldOffset) { SetPosition(GetPosition() + worldOffset); }
+    void Rotate(Quaternion aboutOwnAxes) { SetLocalRotation(Normalized(localRotation * aboutOwnAxes)); }
+    void LookAt(Vector3 worldPoint, Vector3 up = Axis::Up);
+
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector3 TransformDirection(Vector3 localDirection) const;
+    Vector3 InverseTransformDirection(Vector3 worldDirection) const;
+
+    void AddWatcher(PoseWatcher& watcher) { watchers.push_back(&watcher); }
+    void RemoveWatcher(PoseWatcher& watcher) { std::erase(watchers, &watcher); }
+
+    // Components. T may also be an interface that components implement. Searches begin at this object, whether it
+    // is active or not, and go depth first.
+    template <class T>
+    Ref<T> AddComponent() {
+        return static_cast<T&>(AddComponent(T::StaticType()));
+    }
+    template <class T>
+    Ref<T> GetOrAddComponent() {
+        const Ref<T> existing = GetComponent<T>();
+        return existing ? existing : AddComponent<T>();
+    }
+    template <class T>
+    Ref<T> GetComponent() const {
+        return Cast<T>(Find(Matches<T>));
+    }
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        return Cast<T>(FindUpward(Matches<T>));
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
+        return Cast<T>(FindDownward(Matches<T>, inactive));
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        return CastAll<T>(Collect(Matches<T>));
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+        return CastAll<T>(CollectDownward(Matches<T>, inactive));
+    }
+    // The first T of each direct child.
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInImmediateChildren(Inactive inactive = Inactive::Skip) const {
+        return CastAll<T>(CollectFromChildren(Matches<T>, inactive));
+    }
+    template <class T>
+    Ref<T> GetComponentInImmediateChildren() const {
+        const auto found = GetComponentsInImmediateChildren<T>(Inactive::Include);
+        return found.empty() ? Ref<T>() : found.front();
+    }
+    Component& AddComponent(const ComponentType& type);
+    Ref<Component> GetComponent(const ComponentType& type) const;
+    const std::vector<Ref<Component>>& GetAllComponents() const { return components; }
+
+    // Calls the ACTION of that name on every component here that has one, and tells whether any did.
+    bool SendAction(std::string_view action);
+    bool SendAction(std::string_view action, const ActionArgument& argument);
+    // The same, on this object and its active descendants.
+    bool BroadcastAction(std::string_view action);
+    bool BroadcastAction(std::string_view action, const ActionArgument& argument);
+
+private:
+    friend class Lifecycle;
+    friend class ObjectCopier;
+    friend class TemplateBuilder;
+
+    using Matcher = bool (*)(const Component&);
+
+    SceneObject(std::string name, SceneObject* parent, bool isTemplate);
+
+    template <class T>
+    static bool Matches(const Component& component) {
+        if constexpr (requires { requires std::is_same_v<typename T::Self, T>; })
+            return IsOfType(component, T::StaticType());
+        else
+            return dynamic_cast<const T*>(AsObject(&component)) != nullptr;
+    }
+    template <class T>
+    static Ref<T> Cast(const Component* component) {
+        Ref<T> ref;
+        static_cast<AnyRef&>(ref) = AnyRef(AsObject(component));
+        return ref;
+    }
+    template <class T>
+    static std::vector<Ref<T>> CastAll(const std::vector<Component*>& found) {
+        std::vector<Ref<T>> refs(found.size());
+        for (size_t i = 0; i < found.size(); ++i) refs[i] = Cast<T>(found[i]);
+        return refs;
+    }
+    static bool IsOfType(const Component& component, const ComponentType& type);
+    static const Object* AsObject(const Component* component);
+
+    Component* Find(Matcher matches) const;
+    Component* FindUpward(Matcher matches) const;
+    Component* FindDownward(Matcher matches, Inactive inactive) const;
+    std::vector<Component*> Collect(Matcher matches) const;
+    std::vector<Component*> CollectDownward(Matcher matches, Inactive inactive) const;
+    std::vector<Component*> CollectFromChildren(Matcher matches, Inactive inactive) const;
+    void AppendDownward(Matcher matches, Inactive inactive, std::vector<Component*>& found) const;
+
+    Component& AttachComponent(const ComponentType& type);  // without running its hooks
+    std::vector<Ref<SceneObject>>& Siblings() const;
+    void LeaveSiblings();
+    void PoseChanged();
+
+    std::string name;
+    SceneObject* parent;
+    std::vector<Ref<SceneObject>> children;
+    std::vector<Ref<Component>> components;
+    std::vector<PoseWatcher*> watchers;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale{1, 1, 1};
+    int layer = 0;
+    bool activeSelf = true;
+    bool active = false;
+    bool isTemplate;
+    bool dying = false;
+    bool keptAcrossScenes = false;
+};
+
+// Destroys an object with its children, or a single component. Destroying none, or twice, does nothing.
+void Destroy(const AnyRef& target, float delaySeconds = 0);  // after this frame's work, or after a scaled delay
+void Destroy(const Object& target, float delaySeconds = 0);
+void DestroyImmediate(const AnyRef& target);
+void DestroyImmediate(const Object& target);
+
+// Copies an object or template with its children and described fields. References within it point into the copy,
+// and its local pose is kept. `prepare` sees the copy before its created and enabled hooks run.
+Ref<SceneObject> Instantiate(const SceneObject& source, Ref<SceneObject> parent = {},
+                             const std::function<void(SceneObject&)>& prepare = {});
+// The same, at a pose in the world.
+Ref<SceneObject> Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation,
+                             Ref<SceneObject> parent = {});
