@@ -1,0 +1,454 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "Common/Factions/FactionType.h"
+#include "Common/Units/StationPurpose.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Factions/FactionTransaction.h"
+#include "Engine/Factions/ICreditsSource.h"
+#include "Engine/Factions/Relations/FactionAttitude.h"
+#include "Engine/Factions/TradeType.h"
+#include "Engine/Factions/War/FactionRecentDamage.h"
+#include "Platform/Scene/Component.h"
+
+class ActiveFleetOrder;
+class AvatarProfile;
+class CargoTrader;
+class EngineEconomySettings;
+class EngineKVO;
+class FactionAIBase;
+class FactionAISettings;
+class FactionBountyBoard;
+class FactionFleetComposition;
+class FactionHeatmap;
+class FactionIntel;
+class FactionIntelProcessor;
+class FactionIntelScanner;
+class FactionRecentDamageSettings;
+class FactionSettings;
+class FactionSpawnerSpawnType;
+class FactionStats;
+class FactionTradeNetwork;
+class FactionTypeInfo;
+class Fleet;
+class FleetFormationStyle;
+class MissionSpec;
+class Person;
+class PilotRankingSystem;
+class Sector;
+struct FactionWarDeclaration;
+enum class DamageDirectType;
+enum class FactionAIType;
+
+// One side in the universe, the player's included. It holds the credits, units, fleets and people of that side,
+// its attitude to every faction it has met, and what it knows of the universe.
+class Faction : public Component, public ICreditsSource {
+    COMPONENT(Faction, Component)
+
+public:
+    static constexpr float WorstOpinion = -1;
+    static constexpr float UnfriendlyOpinion = -0.5f;
+    static constexpr float SlightlyUnfriendlyOpinion = -0.25f;
+    static constexpr float NeutralOpinion = 0;
+    static constexpr float SlightlyFriendlyOpinion = 0.25f;
+    static constexpr float FriendlyOpinion = 0.5f;
+    static constexpr float BestOpinion = 1;
+    static constexpr float MinOpinionForOtherFactionToDock = -0.4f;
+
+    static constexpr float LowVirtue = 0.3f;
+    static constexpr float SlightlyLowVirtue = 0.4f;
+    static constexpr float NeutralVirtue = 0.5f;
+    static constexpr float SlightlyHighVirtue = 0.6f;
+    static constexpr float HighVirtue = 0.7f;
+
+    int UniqueId = -1;
+    std::string Name;
+    std::string ShortName;
+    std::string Description;
+    FactionType factionType = FactionType::None;
+    Colour TeamColour{1, 1, 1, 1};
+
+    // Personality, each 0..1
+    float TradeEfficiency = 0.5f;
+    float Aggression = 0.5f;
+    float Virtue = 0.5f;
+    float Greed = 0.5f;
+    float Cooperation = 0.5f;
+
+    bool DynamicFactionAttitudes = false;  // off: damage never leads to war, nor time to peace
+    bool IsIgnoredByAI = false;
+    bool IsCivilian = false;
+    bool WasSeeded = false;
+    bool DestroyWhenNoUnits = false;
+    bool CreateMissions = false;
+    bool ShouldFactionShowMissionSpecs = true;
+    bool TradeIllegalGoods = false;
+    bool CouldHaveFleetsWithRestrictedSpend = false;  // net worth then counts order budgets
+    std::vector<Ref<CargoClass>> RestrictedTradeGoods;
+
+    int AdditionalRpProvision = 0;
+    float RequisitionPointMultiplier = 1;
+    float MinAIUnitControllerCombatEfficiency = 0.25f;
+    float MaxAIUnitControllerCombatEfficiency = 1;
+    std::vector<Ref<AvatarProfile>> PersonAvatarProfiles;
+    Ref<FleetFormationStyle> PreferredFormationStyle;
+    Ref<PilotRankingSystem> pilotRankingSystem;
+    Ref<FactionSpawnerSpawnType> SpawnType;
+
+    Ref<FactionIntel> Intel;
+    Ref<FactionIntelScanner> IntelScanner;
+    std::shared_ptr<FactionIntelProcessor> IntelProcessor;
+    Ref<FactionHeatmap> Heatmap;
+    Ref<FactionAISettings> AISettings;
+    Ref<FactionStats> Stats;
+
+    Event<Unit&, Ref<Unit>, Ref<Faction>> UnitLost;  // the lost unit, its destroyer, the destroyer's faction
+
+    // Life cycle
+    void Init();
+    void SafeDestroy();
+    void DestroyAllFactionPeople();
+    Ref<EngineKVO> GetEngine() const { return engine; }
+    void SetEngine(Ref<EngineKVO> value);  // registers with the new engine, deregisters from the old
+    bool IsValidInGame() const { return static_cast<bool>(engine); }
+    virtual void OnNewGameFaction(Faction&) {}
+    double GetSpawnTime() const { return spawnTime; }
+    void SetSpawnTime(double value) { spawnTime = value; }
+    void SetSpawnTimeToCurrent();
+    static FactionSettings& GetFactionSettings();
+
+    // Kind
+    bool IsPlayerFaction() const;
+    bool IsAIFactionType() const;
+    bool IsCivilianFromFactionType() const;
+    bool IsFreelancer() const;
+    bool IsGang() const;
+    bool IsFreelancerOrGang() const;
+    bool IsMinor();
+    Ref<FactionTypeInfo> GetFactionTypeInfo() const { return factionTypeInfo; }
+    void SetFactionTypeInfo(Ref<FactionTypeInfo> value) { factionTypeInfo = value; }
+    Ref<FactionTypeInfo> FindFactionTypeInfo() const;
+    std::string GetFactionTypeDescription();
+    static std::string GetFactionTypeDescription(Faction& faction);
+    std::string GetReputationDescription() const;
+
+    // Names
+    std::string GetShortNameElseLong() const;
+    std::string GetLongNameElseShort() const;
+    std::string GetShortFriendlyName() const;
+    std::string GetFriendlyName(bool shortName = false) const;
+    bool HasGeneratedName() const { return generatedNameId >= 0; }
+    int GetGeneratedNameId() const { return generatedNameId; }
+    void SetGeneratedNameId(int value) { generatedNameId = value; }
+    int GetGeneratedSuffixId() const { return generatedSuffixId; }
+    void SetGeneratedSuffixId(int value) { generatedSuffixId = value; }
+    void ClearGeneratedName();
+    void UpdateGeneratedName();
+    void AutoNameGameObject();
+
+    // AI
+    Ref<FactionAIBase> GetFactionAI() const { return factionAi; }
+    void SetFactionAI(Ref<FactionAIBase> value) { factionAi = value; }
+    void CreateAISettingsIfNull();
+    void CreateOrInitFactionAIIfNeeded();
+    void CreateAndInitFactionAIFromType(FactionAIType aiType);
+    float GetNextFactionAIUpdate() const { return nextFactionAIUpdate; }
+    void SetNextFactionAIUpdate(float value) { nextFactionAIUpdate = value; }
+    void OnGroupObjectiveTimeout(Fleet& fleet, ActiveFleetOrder& objective);
+
+    // Units. The lists are live: walk a copy while units may come or go.
+    const std::vector<Ref<Unit>>& GetUnits() const { return units; }
+    const std::vector<Ref<Unit>>& GetUnitsByType(UnitType type) const;
+    void AddUnit(Unit& unit);
+    void RemoveUnit(Unit& unit);
+    void ClaimUnit(Unit& unit, Ref<Fleet> claimingFleet, bool silent);
+    void CaptureUnit(Unit& unit, bool silent);
+    bool RequestCapture(Unit& unit);
+    void PowerUpStations();
+    FactionFleetComposition& GetFleetComposition();
+
+    // Counts. The estimates are cheaper, and include units that are being destroyed.
+    int GetValidShipCount() const;
+    int GetValidStationCount() const;
+    int GetValidStationPurposeCount(StationPurpose purpose) const;
+    int GetValidNonMinorStationCount() const;
+    int GetValidShipAndStationCount() const;
+    bool AnyValidShipsAndStations() const;
+    int GetCountOfUnitType(UnitType type) const;
+    int EstimateShipAndStationCount() const;
+    int EstimateCountOfNonMinorShip() const;
+    int EstimateCountOfNonMinorStation() const;
+    int EstimateNonMinorShipAndStationCount() const;
+
+    // People, fleets and job offers. Fleets and offers enter and leave their lists themselves.
+    const std::vector<Ref<Person>>& GetPeople() const { return people; }
+    void AddPilot(Person& person);
+    void RemovePilot(Person& person);
+    Ref<Person> GetLeaderPerson() const { return leaderPerson; }
+    void SetLeaderPerson(Ref<Person> value);
+    Ref<Person> GetPilotNearbyToPosition(Sector& sector, Vector3 sectorPosition, float radius) const;
+    void RemoveRankingSystemCompletely();
+    std::vector<Ref<Fleet>>& GetFleets() { return fleets; }
+    const std::vector<Ref<Fleet>>& GetFleets() const { return fleets; }
+    std::vector<Ref<MissionSpec>>& GetMissionSpecs() { return missionSpecs; }
+
+    // Sectors
+    Ref<Sector> GetHomeSector() const { return homeSector; }
+    void ChangeHomeSector(Ref<Sector> newSector);
+    void FindAndPickHomeSectorIfNull();
+    Ref<Sector> PickHomeSectorFromOwnedUnits();
+    std::string GetFactionHomeSectorDescription() const;
+    std::optional<Vector3> GetHomeSectorPosition() const { return homeSectorPosition; }
+    void SetHomeSectorPosition(std::optional<Vector3> value) { homeSectorPosition = value; }
+    const std::vector<Ref<Sector>>& GetControlledSectors() const { return controlledSectors; }
+    int GetControlledSectorCount() const { return static_cast<int>(controlledSectors.size()); }
+    void OnSectorControlled(Sector& sector);
+    void OnSectorNotControlled(Sector& sector);
+    std::set<int>& GetAutopilotExcludedSectors() { return autopilotExcludedSectors; }
+    void ToggleAllowSectorNavigation(Ref<Sector> sector);
+    Ref<Sector> CalculateNearestControlledSectorToHomeSector(int& jumpDistance) const;
+    Ref<Faction> CalculateNearestControlledSectorFactionToHomeSector(int& jumpDistance) const;
+    Ref<Faction> GetNearestControlledSectorFactionToHomeSector();
+    bool IsNearestControlledSectorFactionStale() const;
+    void CacheNearestControlledSectorFaction();
+
+    // Bounties
+    Ref<FactionBountyBoard> GetBountyBoard() const { return bountyBoard; }
+    void SetBountyBoard(Ref<FactionBountyBoard> value);
+    void FindBountyBoard();
+    FactionBountyBoard& FindOrCreateBountyBoard();
+    Ref<FactionBountyBoard> GetNearestBountyBoardToHomeSector();
+    void RemoveAllPlacedBounty();
+
+    // Credits
+    int GetCredits() const override { return credits; }
+    void SetCredits(int value) override;  // clamped to 0..FactionConstants::MaxCredits
+    bool IsAffordable(int creditsCost) const { return credits >= creditsCost; }
+    bool IsAffordableConsideringReserve(int creditsCost) override;
+    int GetCreditsReserve();
+    void SetCreditsReserve(int value);
+    int GetCreditsAboveReserve() { return credits - GetCreditsReserve(); }
+    int RecalculateCreditsReserve() const;
+    int GetBaseCreditsReserve() const;
+
+    // Transactions. A credits source, when given, pays or is paid in the faction's place.
+    void ApplyTransaction(int creditsValue, FactionTransactionType transactionType, Ref<Faction> otherFaction = {},
+                          Ref<Unit> location = {}, Ref<CargoClass> relatedCargoClass = {},
+                          Ref<UnitClass> relatedUnitClass = {},
+                          FactionTransactionTaxType taxType = FactionTransactionTaxType::None,
+                          std::optional<int> relatedCount = {}, ICreditsSource* creditsSource = nullptr);
+    // A trade in which the other faction pays or is paid.
+    void RegisterNormalTradeWithFaction(Ref<Unit> tradeStation, Ref<Faction> otherFaction, float tradeValueToUs,
+                                        FactionTransactionType transactionType, Ref<CargoClass> relatedCargoClass = {},
+                                        Ref<UnitClass> relatedUnitClass = {}, std::optional<int> relatedCount = {},
+                                        ICreditsSource* creditsSource = nullptr);
+    // A service or a ship, on which only the tax reaches another faction.
+    void RegisterTaxedTradeWithFaction(Ref<Unit> tradeStation, Ref<Faction> otherFaction, float tradeValueToUs,
+                                       FactionTransactionType transactionType, Ref<CargoClass> relatedCargoClass = {},
+                                       Ref<UnitClass> relatedUnitClass = {}, std::optional<int> relatedCount = {});
+    void GiveTaxToControllingFaction(Ref<Unit> placeOfTrade, float tradeValueToUs,
+                                     FactionTransactionType transactionType, Ref<CargoClass> relatedCargoClass = {},
+                                     Ref<UnitClass> relatedUnitClass = {}, std::optional<int> relatedCount = {});
+    void ProvideTaxFromTransaction(float transactionValue, float taxRate, Ref<Faction> otherFaction,
+                                   Ref<Unit> tradeLocation, FactionTransactionTaxType taxType,
+                                   Ref<CargoClass> relatedCargoClass = {}, Ref<UnitClass> relatedUnitClass = {},
+                                   std::optional<int> relatedCount = {});
+    static FactionTransactionTaxType GetTaxTypeFromTransactionType(FactionTransactionType transactionType);
+    const std::vector<FactionTransaction>& GetRecentTransactions() const { return recentTransactions; }  // newest first
+    void SetRecentTransactions(std::vector<FactionTransaction> value) { recentTransactions = std::move(value); }
+    float GetLastTransactionTime() const { return lastTransactionTime; }
+
+    // Net worth and statistics
+    int64_t CalculateNetWorth() const;
+    int64_t GetCachedNetWorth();
+    bool IsNetWorthStale() const;
+    void UpdateNetWorth();
+    int64_t GetHighestEverNetWorth() const { return highestEverNetWorth; }
+    void SetHighestEverNetWorth(int64_t value) { highestEverNetWorth = value; }
+    void UpdateHighestEverNetWorth();
+    float GetRelativeNetWorthTo(Faction& faction);
+    static float GetRelativeNetWorthTo(int64_t ourNetWorth, Faction& faction);
+    FactionStats& GetOrCreateStats();
+    void CreateStats();
+    void CreateStatsIfNull();
+    void RecordStartingStats();
+
+    // Prices
+    float MarkupPriceMultiplier(TradeType tradeType, float priceMultiplier) const;
+    int GetMarkedUpPrice(TradeType tradeType, float price) const;
+    int GetMarkedUpPriceAfterOpinionChange(TradeType tradeType, float price, Ref<Faction> otherTrader,
+                                           float priceMultiplier = 1) const;
+    float ApplyFactionOpinionToPriceMultiplier(TradeType tradeType, Ref<Faction> otherTrader,
+                                               float priceMultiplier) const;
+    float GetOpinionPriceMultiplierChange(TradeType tradeType, Ref<Faction> otherTrader,
+                                          const EngineEconomySettings& economy) const;
+    static float GetOpinionPriceMultiplierChange(TradeType tradeType, const EngineEconomySettings& economy,
+                                                 float opinion);
+
+    // What and where the faction trades
+    bool WillBuyCargoType(const CargoClass&) const { return true; }
+    bool WillTradeCargoType(CargoClass& cargoClass) const;
+    const std::vector<Ref<CargoTrader>>& GetValidTraderTargets();  // a cache: entries may have been destroyed since
+    void RecacheValidTradeTargetIfNeeded();
+    void RecacheValidTraderTargets();
+    void InvalidateTraderTargets();
+    void CheckValidTraderTarget(Unit& unit);
+    void RemoveValidTraderTarget(Unit& dock);
+    bool ValidTraderTargetsFoundRefinery() const { return validTraderTargetsFoundRefinery; }
+    const std::shared_ptr<FactionTradeNetwork>& GetTradeNetwork() const { return tradeNetwork; }
+    void SetTradeNetwork(std::shared_ptr<FactionTradeNetwork> value) { tradeNetwork = std::move(value); }
+    void CreateTradeNetworkIfRequired();
+
+    // Attitudes. Creating one tells the AI, which may at once change attitudes on both sides.
+    const std::vector<std::shared_ptr<FactionAttitude>>& GetRelations() const { return relations; }
+    FactionAttitude* GetAttitude(Ref<Faction> faction) const;
+    bool HasAttitudeToFaction(Ref<Faction> faction) const { return GetAttitude(faction) != nullptr; }
+    FactionAttitude* GetOrCreateAttitude(Ref<Faction> faction);  // none towards no faction or this one
+    FactionAttitude* CreateNewAttitude(Faction& faction);
+    void CreateAttitudeIfNone(Ref<Faction> faction);
+    FactionAttitude* CreateOrSetAttitude(Faction& targetFaction, float opinion, Neutrality neutrality);
+    void RemoveAttitude(Faction& targetFaction);
+    void DiscoverAllFactions();
+    bool IsKnownToPlayer();
+
+    // Neutrality. "Always hostile" is the AI's standing enmity, whatever stance is stored.
+    Neutrality GetNeutralityWithInternal(Ref<Faction> faction) const;
+    Neutrality GetNeutralityWith(Ref<Faction> faction) const;
+    bool IsHostileTo(Ref<Faction> faction) const;
+    bool IsHostileTo(const Unit& unit) const;
+    bool IsHostileTo(const Person& person) const;
+    bool IsHostileToOrAlwaysHostileTo(Ref<Faction> faction) const;
+    bool IsHostileToOrAlwaysHostileTo(const Unit& unit) const;
+    bool IsAlwaysHostileToFaction(Ref<Faction> faction) const;
+    bool IsAlliedTo(Ref<Faction> faction) const;
+    static bool IsFactionHostileTo(Ref<Faction> sourceFaction, Ref<Faction> targetFaction);
+    static bool IsEitherFactionHostileTo(Ref<Faction> sourceFaction, Ref<Faction> targetFaction);
+    void SetNeutralityWith(Ref<Faction> faction, Neutrality neutrality);
+    bool SetAsHostileTo(Ref<Faction> faction, bool permanentWar = false, bool makeAlliesHostile = false);
+    void SetAsHostileToTwoWay(Faction& faction, bool permanentWar = false);
+    void SetAsNeutralWith(Ref<Faction> faction);
+    void SetAsPeaceTwoWay(Faction& faction);
+    void MakePeace(Ref<Faction> otherFaction);
+    static void MakePeace(Faction& faction1, Faction& faction2);
+    void SyncNeutrality(Faction& faction);
+    void SyncNeutralityIfAttitudeExists(Faction& faction);
+    void UpdateHostilityCoolDownTime(FactionAttitude& attitude, float currentOpinion) const;
+    float GetHostilityCoolDownTime(float currentOpinion) const;  // seconds
+    std::vector<Ref<Faction>> GetFactionsWithNeutrality(Neutrality neutrality) const;
+    std::vector<Ref<Faction>> GetEnemies() const { return GetFactionsWithNeutrality(Neutrality::Hostile); }
+    std::vector<Ref<Faction>> GetAllies() const { return GetFactionsWithNeutrality(Neutrality::Allied); }
+
+    // Opinion, -1..1
+    float GetOpinion(Ref<Faction> faction) const;
+    float GetOpinionNormalized(Ref<Faction> faction) const;
+    std::optional<float> GetEffectiveOpinionOrNull(Ref<Faction> faction) const;  // enemies -1, allies 1
+    static float NormalizeOpinion(float opinion) { return (opinion + 1) * 0.5f; }
+    static float ClampOpinion(float value);
+    void SetOpinionWith(Ref<Faction> faction, float opinion);
+    void SetOpinionWithTwoWay(Faction& faction, float opinion);
+    void ChangeOpinion(Ref<Faction> faction, float change);
+    void ChangeOpinion(FactionAttitude& attitude, float change);
+    void ApplyTradeValueToAttitudes(Ref<Faction> otherFaction, float tradeValue);
+    void ChangeVirtue(float newVirtue);
+    // The known factions whose effective opinion of this one lies beyond the given value.
+    std::vector<Ref<Faction>> GetKnownFactionsWithOpinionLessThan(float opinion);
+    std::vector<Ref<Faction>> GetKnownFactionsWithOpinionGreaterThan(float opinion);
+
+    // Docking at this faction's units
+    bool RequestDock(Ref<Unit> dockTarget, Ref<Faction> requestorFaction);
+    bool RequestDock(Ref<Unit> dockTarget, const Unit& requestor);
+    bool RequestDockByAttitude(Ref<Faction> requestorFaction) const;
+    void UndockAllShipsOfFaction(Faction& faction);
+
+    // Harm done to and by this faction
+    void HandleDamageFromSource(float damage, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                DamageDirectType damageDirectType);
+    void HandleOwnedUnitKilled(Unit& lostUnit, UnitClass& lostUnitClass, Ref<Unit> attacker,
+                               Ref<Faction> attackerFaction, DamageDirectType damageDirectType);
+    void HandleOwnedPersonKilled(Person& person, Ref<Unit> killerUnit, Ref<Faction> killerFaction,
+                                 DamageDirectType damageDirectType);
+    void HandleKilledAnotherFactionsUnit(Unit& killedUnit, Ref<Unit> killerUnit, Ref<Faction> killedUnitFaction);
+    void HandleCargoStolen(Ref<Faction> thievingFaction, Ref<Unit> thievingUnit, int cargoValue);
+    void OnUnitScanned(Unit& scannedUnit, Unit& scanningShip);
+    void OnIntelDatabaseChanged();
+
+    // Recent damage and war
+    static FactionRecentDamageSettings& GetRecentDamageSettings();
+    std::vector<FactionRecentDamage> GetRecentDamageItems() const;
+    FactionRecentDamage* GetRecentDamageItem(Ref<Faction> faction);
+    FactionRecentDamage& GetOrCreateRecentDamageItem(Faction& faction);
+    float GetRecentDamageFrom(Ref<Faction> targetFaction) const;
+    void RemoveRecentDamageFrom(Ref<Faction> faction);
+    void UpdateRecentDamageReceived();
+    void UpdateHostilities();
+    float GetRecentAttacksThreshold(float opinion) const;
+    bool SetHostileIfRecentAttackThresholdBreach(Faction& damageInflictorFaction, float damageReceived);
+    static bool ShouldShowPlayerNotificationForNpcWar(const FactionWarDeclaration& warDeclaration);
+    bool RequestToJoinInWar(Faction& requestor, const FactionWarDeclaration& warDeclaration);
+    void RequestHelpAgainstAttackingFaction(FactionAIBase& requestor, Ref<Faction> attackingFaction,
+                                            Sector& attackSector);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void CreateCompanions();
+    void TakeUnitFromItsOwner(Unit& unit);
+    void PayOwnSideOfTrade(Ref<Unit> tradeStation, Ref<Faction> otherFaction, float tradeValueToUs,
+                           FactionTransactionType transactionType, Ref<CargoClass> relatedCargoClass,
+                           Ref<UnitClass> relatedUnitClass, std::optional<int> relatedCount,
+                           ICreditsSource* creditsSource);
+    void OnMadeHostileTo(FactionAttitude& attitude);
+    void OnMadePeaceWith(const FactionAttitude& attitude);
+    void CheckRecentDamage(FactionRecentDamage& record);
+    static void DissipateRecentDamageReceived(FactionRecentDamage& recentDamage);
+    static void GenerateNotificationsForWar(Faction& damageInflictorFaction,
+                                            const FactionWarDeclaration& warDeclaration);
+
+    Ref<EngineKVO> engine;
+    Ref<FactionTypeInfo> factionTypeInfo;
+    Ref<FactionAIBase> factionAi;
+    Ref<FactionBountyBoard> bountyBoard;
+    double spawnTime = 0;
+    float nextFactionAIUpdate = 0;
+    int generatedNameId = -1;
+    int generatedSuffixId = -1;
+
+    std::vector<Ref<Unit>> units;
+    std::map<UnitType, std::vector<Ref<Unit>>> unitsByType;
+    std::shared_ptr<FactionFleetComposition> fleetComposition;
+    std::vector<Ref<Person>> people;
+    Ref<Person> leaderPerson;
+    std::vector<Ref<Fleet>> fleets;
+    std::vector<Ref<MissionSpec>> missionSpecs;
+
+    Ref<Sector> homeSector;
+    std::optional<Vector3> homeSectorPosition;
+    std::vector<Ref<Sector>> controlledSectors;
+    std::set<int> autopilotExcludedSectors;
+    Ref<Faction> cachedNearestControlledSectorFaction;
+    float lastCachedNearestControlledSectorFaction = 0;  // 0: never
+
+    int credits = 10000;
+    std::optional<int> creditsReserve;  // computed on first use
+    std::vector<FactionTransaction> recentTransactions;
+    float lastTransactionTime = 0;
+    int64_t cachedNetWorth = 0;
+    float lastCachedNetWorthTime = 0;  // 0: never
+    int64_t highestEverNetWorth = 0;
+
+    std::shared_ptr<FactionTradeNetwork> tradeNetwork;
+    std::vector<Ref<CargoTrader>> validTraderTargets;
+    bool validTraderTargetsFoundRefinery = false;
+    std::optional<float> lastValidTraderTargetCacheTime;
+
+    std::vector<std::shared_ptr<FactionAttitude>> relations;                // in order of creation
+    std::unordered_map<int, std::shared_ptr<FactionAttitude>> relationMap;  // the same, by target id
+    std::map<int, FactionRecentDamage> recentDamageReceived;                // by source id
+    float nextRecentAttacksChkTime = 0;
+    size_t hostilityTimeoutCheckIndex = 0;
+};

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "Common/Units/UnitType.h"
+#include "Engine/Factions/Intel/DiscoverUnitResult.h"
+#include "Platform/Scene/Component.h"
+
+class Faction;
+class Sector;
+class Unit;
+class Wormhole;
+struct SectorNeighbour;
+struct UniversePath;
+struct WorldNavpoint;
+
+// What one faction knows: the sectors it has found, the gates it can use, the units it has seen and the routes
+// between them. A sighting of another faction's ship is trusted for a short while; static things stay known.
+class FactionIntel : public Component {
+    COMPONENT(FactionIntel, Component)
+
+public:
+    struct DiscoveredUnitData {
+        double TimeOfDiscovery = 0;  // scenario time; the lowest double when not known
+        Ref<Sector> sector;
+        Vector3 SectorPosition;
+        UnitType unitType = UnitType::None;
+        bool IsStatic = false;
+        Ref<Unit> unit;
+    };
+    using MaxAge = std::optional<float>;  // seconds; none: IntelSettings::NonStaticTargetPersistTime
+
+    std::set<int> DiscoveredSectorIds;
+    std::set<int> EnteredWormholeIds;
+
+    void Init(Faction& owner);
+    Ref<Faction> GetFaction() const { return faction; }
+    void SetFaction(Ref<Faction> value) { faction = value; }
+    void Clear();
+
+    // Recording
+    DiscoverUnitResult DiscoverUnit(Ref<Unit> unit, bool setTimeOfDiscovery = true);
+    bool DiscoverSector(Ref<Sector> sector);  // true when it is new
+    void EnterWormhole(Wormhole& wormhole);
+    void RemoveWormholeEntry(Wormhole& wormhole);
+    void OverrideTimeOfDiscovery(Unit& unit, double timeOfDiscovery);
+    void ChangeTimeOfDiscovery(Unit& unit, double delta);
+    void RemoveUnit(Ref<Unit> unit);
+    void RemoveUnit(int unitId);
+    void TrimInvalidDiscoveredUnits();
+
+    // Discovery in bulk
+    void DiscoverAllUnitsOfTypeInSector(Sector& sector, UnitType unitType);
+    void DiscoverEverythingInSector(Sector& sector);
+    void DiscoverUnitsInSector(Sector& sector);
+    void DiscoverStationsInSector(Sector& sector);
+    void DiscoverAsteroidsInSector(Sector& sector);
+    void DiscoverAllOfFaction(const Faction& owner);
+    void DiscoverAllOccupiedScenes();
+    void DiscoverAllSectors();
+    void DiscoverAllUnits(bool staticOnly);
+    void DiscoverAllWormholes();
+    void DiscoverAllNormalWormholes();
+    void EnterAllWormholes(bool includeUnstable);
+    void DiscoverEverything();
+
+    // Scanning
+    void PerformScan(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner);
+    void PerformScanImmediate(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner,
+                              bool callOnNewUnitScanned);
+    bool IsUnitDetectable(Unit& unit) const;
+
+    // Known units
+    std::optional<DiscoveredUnitData> GetDiscoveryData(int unitId, MaxAge maxAge = {});
+    std::optional<DiscoveredUnitData> GetDiscoveryData(Ref<Unit> unit, MaxAge maxAge = {});
+    bool IsUnitDiscovered(int unitId, MaxAge maxAge = {});
+    bool IsUnitDiscovered(Ref<Unit> unit, MaxAge maxAge = {});
+    bool IsUnitDiscoveredOrOwned(Ref<Unit> unit, MaxAge maxAge = {});
+    bool IsUnitDiscoveredUsingDefaultDiscoveryAge(Ref<Unit> unit);
+    std::optional<double> GetScenarioTimeOfDiscovery(const Unit& unit) const;
+    std::optional<WorldNavpoint> GetLastKnownPosition(Ref<Unit> unit, float maxAge);
+    static bool IsStaticOrTreatAsStatic(const Unit& unit);
+    std::vector<int> GetDiscoveredUnitIds() const;
+    std::vector<Ref<Unit>> GetAllDiscoveredUnits() const;
+    std::vector<Ref<Unit>> GetAllDiscoveredUnitsExcludingOwned() const;
+    void GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result,
+                                              MaxAge maxAge = {});  // appends
+
+    // Live indexes. They may hold the ids of units that are gone or forgotten.
+    const std::set<int>& GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const;
+    const std::set<int>& GetAllDiscoveredUnitIdsOfType(UnitType unitType) const;
+    int GetCountOfDiscoveredUnitsByType(UnitType unitType) const;
+    const std::set<int>& GetDiscoveredTraderIds() const { return discoveredTraderIds; }
+
+    // What could be sold to, or bought from, another faction
+    std::vector<Ref<Unit>> GetUndiscoveredUnitsInScene(Sector& sector);
+    bool HasUndiscoveredUnitsInScene(Sector& sector);
+    void GetDiscoveredUnitsInSceneWhichOtherFactionHasntNonAlloc(Sector& sector, Faction& otherFaction,
+                                                                 std::vector<Ref<Unit>>& result);  // appends
+    std::vector<Ref<Unit>> GetDiscoveredUnitsInSceneWhichOtherFactionHasnt(Sector& sector, Faction& otherFaction);
+    bool HasDiscoveredUnitsInSceneWhichOtherFactionHasnt(Sector& sector, Faction& otherFaction);
+
+    // Known sectors and gates
+    bool IsSectorDiscovered(Ref<Sector> sector) const;
+    int GetDiscoveredScenesCount() const { return static_cast<int>(DiscoveredSectorIds.size()); }
+    std::vector<Ref<Sector>> GetCopyOfDiscoveredSectors() const;
+    bool HasWormholeBeenEntered(Ref<Wormhole> wormhole) const;
+    bool HasDiscoveredAnyWormholes() const;
+    bool CanTraverseIntoNeighbour(const SectorNeighbour& neighbour, bool considerExcluded) const;
+    bool SectorHasRecentHostileShips(Ref<Sector> sector, double maxAgeInSeconds) const;
+    bool SectorHasRecentHostileStations(Ref<Sector> sector, double maxAgeInSeconds) const;
+    bool SectorHasRecentHostiles(Ref<Sector> sector, double maxAgeInSeconds) const;
+
+    // Routes through stable gates that the faction has entered. Answers, "no route" included, are cached.
+    std::shared_ptr<const UniversePath> GetUniversePath(Ref<Sector> from, Ref<Sector> to);
+    int GetMinSectorJumpCount(Ref<Sector> from, Ref<Sector> to);  // -1: no route
+    bool AreSectorsConnected(Ref<Sector> from, Ref<Sector> to);
+    bool HasPathFromToSector(Ref<Sector> from, Ref<Sector> to) const;  // asks the cache only
+    bool TrySharePathWithFaction(Ref<Sector> from, Ref<Sector> to, Faction& otherFaction);
+    void ClearCachedUniversePaths() { cachedUniversePaths.clear(); }
+    void InvalidateCachedPaths() { ClearCachedUniversePaths(); }
+    void ClearCachedPathsBetweenSectors(Ref<Sector> from, Ref<Sector> to);
+    void ClearCachedPathsBetweenSectorsTwoWay(Ref<Sector> sector1, Ref<Sector> sector2);
+
+private:
+    struct CachedUniversePath {
+        std::shared_ptr<const UniversePath> Path;
+        float CacheTime = 0;
+    };
+
+    DiscoveredUnitData* FindRecord(int unitId, MaxAge maxAge);
+    bool RecordHostileSighting(Unit& unit);
+    DiscoverUnitResult RefreshRecord(DiscoveredUnitData& record, bool setTimeOfDiscovery, bool hostile);
+    void AddRecord(Unit& unit, bool setTimeOfDiscovery, bool hostile);
+    void EnterGatePairIfBothKnown(Wormhole& gate);
+    void UpdateHeatmap(Unit& hostileUnit);
+
+    Ref<Faction> faction;
+    std::unordered_map<int, DiscoveredUnitData> discoveredUnits;
+    std::map<UnitType, std::set<int>> discoveredUnitsByType;
+    std::map<int, std::set<int>> discoveredUnitsBySector;
+    std::set<int> discoveredTraderIds;
+    std::map<int, double> sectorHostileShipDetectionTimes;
+    std::map<int, double> sectorHostileStationDetectionTimes;
+    std::unordered_map<int64_t, CachedUniversePath> cachedUniversePaths;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "Platform/Scene/Ref.h"
+
+class Faction;
+class Unit;
+
+// Turns the detections of a faction's scans into intel at a steady rate, so that many scans at once stall no frame.
+class FactionIntelProcessor {
+public:
+    explicit FactionIntelProcessor(Faction& owner);
+
+    void Update();
+    void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit);
+    void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
+    void ProcessAll();
+    size_t GetQueueLength() const { return scanQueue.size(); }
+    static bool IsTargetOutOfDetectionRange(const Unit& scanner, const Unit& unit, float distance);
+
+private:
+    struct QueueItem {
+        int DetectedId;  // kept, since the unit may be gone when its turn comes
+        Ref<Unit> Detected;
+        Ref<Unit> Scanner;
+        float Distance;
+    };
+
+    void ProcessOldest();
+
+    Ref<Faction> faction;
+    std::deque<QueueItem> scanQueue;
+    std::unordered_map<int, float> queuedUnitIdsWithDistance;
+};
