@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Common/Fleets/DockedPreference.h"
+#include "Common/Fleets/FleetCargoCollectionPreference.h"
+#include "Platform/Scene/Component.h"
+
+// A fleet's standing preferences. A running order is asked first; these answer when there is none.
+class FleetSettings : public Component {
+    COMPONENT(FleetSettings, Component)
+
+public:
+    static constexpr float DefaultTargetInterceptionLowerDistance = 2000;
+    static constexpr float DefaultTargetInterceptionUpperDistance = 3500;
+
+    bool NotifyWhenOrderComplete = false;
+    bool NotifyWhenScannedHostile = false;
+    bool NotifyWhenAbandonedUnitFound = false;
+    bool NotifyWhenAbandonedCargoFound = false;
+
+    bool AllowCombatInterception = true;
+    bool AllowAttack = true;
+    float Aggression = 0.5f;  // 0..1; lowers the score that a target needs
+    // An interception starts inside the lower distance, and takes on further targets inside the upper.
+    float TargetInterceptionLowerDistance = DefaultTargetInterceptionLowerDistance;
+    float TargetInterceptionUpperDistance = DefaultTargetInterceptionUpperDistance;
+
+    bool PreferCloak = false;
+    DockedPreference PreferToDock = DockedPreference::DontCare;
+    int MaxJumpDistance = 99;
+    bool DestroyWhenNoPilots = true;
+    float FormationTightness = 0.9f;  // 0 is the widest formation, 1 the tightest
+    FleetCargoCollectionPreference CargoCollectionPreference = FleetCargoCollectionPreference::CompatibleEquipment;
+};

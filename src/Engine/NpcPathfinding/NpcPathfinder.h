@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Pathfinding/GridSearch.h"
+#include "Platform/Scene/Ref.h"
+
+class Fleet;
+class NpcPathfindingController;
+class Unit;
+
+// Finds one ship a detour over the obstacle grid of the active sector.
+class NpcPathfinder {
+public:
+    NpcPathfinder(const NpcPathfindingController& obstacles, Ref<Unit> ship, Ref<Fleet> shipFleet)
+        : grid(obstacles), unit(ship), fleet(shipFleet) {}
+
+    // The sector positions to fly through; empty when there is nothing to fly to.
+    std::vector<Vector3> GetPathSectorPositions(Vector3 start, Vector3 end, Vector3 currentForward) const;
+    WorldPoint FindNearestPassableGridCell(WorldPoint start) const;
+
+private:
+    WorldPoint MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel) const;
+    void SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward, std::vector<Vector3>& path) const;
+    float GetStepValue(const SectorPathNode& from, WorldPoint move, WorldPoint end, Vector3 currentForward) const;
+    void AppendPath(const std::vector<SectorPathNode>& nodes, WorldPoint lastMove, std::vector<Vector3>& path) const;
+
+    const NpcPathfindingController& grid;
+    Ref<Unit> unit;
+    Ref<Fleet> fleet;
+};

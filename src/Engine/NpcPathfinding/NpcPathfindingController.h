@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Engine/Pathfinding/GridSearch.h"
+#include "Platform/Scene/Component.h"
+
+class Collider;
+class Fleet;
+class Unit;
+
+// A coarse grid around the camera on which nearby units are stamped as obstacles.
+class NpcPathfindingController : public Component {
+    COMPONENT(NpcPathfindingController, Component)
+
+public:
+    struct CellInfo {
+        Ref<Unit> BlockingUnit;
+        Vector3 BlockingUnitVelocity;
+        Ref<Fleet> BlockingFleet;
+        float Cost = 0;
+        bool IsPassable = false;
+    };
+
+    float PathfindBaseMoveCost = 1;
+    float PathfindDirectionChangeCost = 0.1f;
+    float PathfindWrongDirectionCost = 1;
+    float PathfindBlockedCost = 3;
+    float BlockingUnitEdgeCost = 0.5f;
+    int CellSize = 32;
+    int CellsAcross = 32;
+    int MaxColliders = 100;
+
+    void Init();  // every cell is impassable until the first rebuild
+    void Rebuild();
+    void ApplyColliderToGrid(Collider& collider);
+    float GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell, Vector3 directionOfTravel) const;  // 0..1
+
+    int GetCellIndex(WorldPoint cell) const { return cell.X + cell.Z * CellsAcross; }
+    bool IsCellIndexInGrid(WorldPoint cell) const;
+    WorldPoint ClampCellIndices(WorldPoint cell) const;
+    WorldPoint GetCellIndicesFromSectorPosition(Vector3 position) const;  // may lie outside the grid
+    WorldPoint GetCellIndicesFromWorldPosition(Vector3 position) const;
+    std::optional<int> GetCellIndexFromWorldPosition(Vector3 position) const;
+    Vector3 GetCellBottomLeftSectorPosition(WorldPoint cell) const;
+    Vector3 GetCellCenterSectorPosition(WorldPoint cell) const;
+    std::optional<Vector3> GetGridIntersectionSectorPosition(Vector3 from, Vector3 to) const;
+
+    const CellInfo& GetCellInfo(WorldPoint cell) const { return cells.at(GetCellIndex(cell)); }
+    bool IsCellPassable(WorldPoint cell) const;
+    bool IsCellBlocked(WorldPoint cell, Ref<Unit> ourUnit) const;
+
+private:
+    float GetGridSize() const { return static_cast<float>(CellSize * CellsAcross); }
+
+    std::vector<CellInfo> cells;
+    Vector3 gridBottomLeftSectorPosition;
+};
+
+// Rebuilds the engine's obstacle grid at an interval.
+class NpcPathfindingControllerAutoRebuild : public Component {
+    COMPONENT(NpcPathfindingControllerAutoRebuild, Component)
+
+public:
+    float RebuildFrequency = 0.25f;  // seconds
+
+protected:
+    void OnUpdate() override;
+
+private:
+    float lastRebuild = 0;
+};
+
+// Two markers for trying the pathfinder out in a scene.
+class NpcPathfindingTester : public Component {
+    COMPONENT(NpcPathfindingTester, Component)
+
+public:
+    Ref<SceneObject> StartTransform;
+    Ref<SceneObject> EndTransform;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+class Cargo;
+class NpcPilot;
+class TractorTurretComponent;
+
+// Looks for containers within reach of a pilot's tractor beam, and pulls in the one that the pilot wants most.
+class NpcCargoCollector {
+public:
+    explicit NpcCargoCollector(Ref<NpcPilot> owner) : npc(owner) {}
+
+    void Update();
+    void PerformScan();
+    std::optional<float> ScorePotentialTarget(Ref<Cargo> cargo) const;  // none when it is not wanted
+    bool IsReadyToStartSearching() const;
+
+private:
+    Ref<TractorTurretComponent> GetTractor() const;
+    void ContinueScoringCache();
+    void FireTurretIfAble();
+    float DrawCheckInterval() const;
+
+    Ref<NpcPilot> npc;
+    double nextCheckTime = 0;
+    std::vector<Ref<Cargo>> cargoTargetQueue;
+    Ref<Cargo> bestCargoToCollect;
+    std::optional<float> bestCargoToCollectScore;
+};

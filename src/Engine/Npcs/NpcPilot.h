@@ -1,0 +1,338 @@
+#pragma once
+
+#include <limits>
+
+#include "Engine/Fleets/CargoOwnership.h"
+#include "Engine/Npcs/NpcCargoCollector.h"
+#include "Engine/Npcs/NpcPilotNavpoint.h"
+#include "Engine/Npcs/NpcPilotTargetter.h"
+#include "Engine/Npcs/TargetScanner.h"
+
+class AICombatNavigator;
+class ActiveMineOrder;
+class ActiveUnitShip;
+class CargoClass;
+class ComponentBase;
+class EngineKVO;
+class LaserTurretComponent;
+class Missile;
+class NpcPilotBehaviourCountermeasureSettings;
+class NpcPilotSettings;
+class Person;
+class Projectile;
+class ProjectileTurretComponent;
+class Rigidbody;
+class TurretComponent;
+class UnitComponentHolder;
+
+// Whatever controls a unit.
+class UnitController : public Component {
+    COMPONENT(UnitController, Component)
+};
+
+// The AI that flies and fights one unit for one person. It sits on the person's object and is ticked by the unit:
+// with physics in the active sector, by straight steps elsewhere.
+class NpcPilot : public UnitController {
+    COMPONENT(NpcPilot, UnitController)
+
+public:
+    enum class AIAvoidType { None, Leisurely, Quick, MissileAvoid, OwnMine };
+    enum class AIControllerCombatMode { Defensive, Offensive };
+
+    bool DestroyWhenNotPilotting = false;
+    bool DestroyWhenNoUnit = true;
+    bool AllowUseCloak = true;
+    Vector3 FormationPosition;  // the slot's offset from the fleet point, before the formation scale
+
+    // Lifecycle and bindings
+    void Init();
+    void Tick(float elapsedTime);
+    bool DestroyWhenNotNeeded();
+    void SafeDestroy();
+    std::string ToString() const override;
+    Ref<EngineKVO> GetEngine() const { return engine; }
+    Ref<Person> GetPerson() const { return person; }
+    void SetPerson(Ref<Person> value);
+    Ref<Unit> GetCurrentUnit() const { return currentUnit; }
+    void SetCurrentUnit(Ref<Unit> value);
+    Ref<UnitComponentHolder> GetCurrentUnitComponents() const { return currentUnitComponents; }
+    void SetCurrentUnitComponents(Ref<UnitComponentHolder> value);
+    void FindUnit();
+    Ref<Fleet> GetFleet() const { return fleet; }
+    void SetFleet(Ref<Fleet> value);
+    bool IsFleetLeader() const;
+    Ref<Faction> GetFaction() const;
+    Ref<Sector> GetSector() const;
+    Vector3 GetSectorPosition() const;
+    Ref<Rigidbody> GetUnitRigidBody() const;
+
+    // Skill
+    Ref<NpcPilotSettings> GetSettings() const { return pilotSettings; }
+    void FindOrCreateControllerProfile();
+    void SetCombatEfficiencyFromFactionRange(const Faction& newFaction);
+    float BySkill(float clumsy, float skilled) const;
+
+    // Notices from the person, the unit and its equipment
+    void OnPilotStatusChanging(Ref<UnitComponentHolder> ship);
+    void OnPilotStatusChanged(bool isPilot);
+    void OnUnitSectorChanged();
+    void NotifyComponentAdded(ComponentBase& component);
+    void NotifyTurretAdded(TurretComponent&) { UpdateMineDropperTurretsRefs(); }
+    void NotifyTurretRemoved(TurretComponent&) { UpdateMineDropperTurretsRefs(); }
+    void NotifyMissileLock(Missile& missile, int missileLockCount);
+    void NotifyFleetOutOfCombatInteceptionState();
+
+    // Navigation
+    const NpcPilotNavpoint& GetNavpoint() const { return targetNavpoint; }
+    NpcPilotNavpointType GetNavpointType() const { return targetNavpointType; }
+    void ClearNavpoint() { targetNavpointType = NpcPilotNavpointType::None; }
+    bool IsPathfindingToNavpoint() const { return isNavpointFromPathfind; }
+    const std::vector<Vector3>& GetPathfindWaypoints() const { return pathfindResult; }
+    void ClearThrottle();
+    void ClearDesiredBearing();
+    void ClearThrottleAndBearing();
+    void SetDesiredBearing(float bearing);
+    void SetDesiredBearingFromTargetSectorPosition(Vector3 position);
+    // The turn demand that brings a ship turning at `speed` to rest on `bearing` degrees.
+    static float ApplyDesiredBearing(float bearing, float speed, float acceleration, float turnAggression);
+
+    // Formation and docking
+    bool IsMovingToFormation() const { return movingToFormation; }
+    void SetMovingToFormation(bool value) { movingToFormation = value; }
+    Vector3 GetFormationSectorPosition() const;
+    bool UnitIsInFleet(Unit& unit) const;
+    bool UnitIsCurrentGroupWaypoint(const Unit& unit) const;
+    bool UnitOverlapsGroupWaypoint(const Unit& unit) const;
+    bool CheckIfSeparatedFromGroup() const;
+    bool CanUndock();
+    bool DockCooldownElapsed() const;
+    void SetDockCooldownTime();
+    void UpdateNextComponentUseCooldownTimeForUndock();
+    void ValidateDistanceFromHanger(const Unit& hangarUnit) const;
+
+    // Avoidance
+    void StartAvoidTarget(Ref<SceneObject> object, float distance, float duration, AIAvoidType type);
+    void StartAvoidMissile(Missile& missile);
+    void RequestAvoidUnit(Unit& requestingUnit, float maxDistance);
+    void ClearAvoidTarget();
+    Ref<SceneObject> GetAvoidTarget() const { return avoidTarget; }
+    AIAvoidType GetAvoidType() const { return avoidType; }
+    bool TargetBearingRequiresAvoid(const SceneObject& target, float bearingThreshold) const;
+    Ref<Projectile> GetAvoidMine() const;
+    static float GetMineAvoidDist(float explosionRange);
+    float GetNearestNonHostileDist() const;  // the largest float when nobody is near
+
+    // Targeting
+    Ref<Unit> GetCombatTarget() const { return combatTarget; }
+    void SetCombatTarget(Ref<Unit> value);
+    AIControllerCombatMode GetCombatMode() const { return combatMode; }
+    void SetCombatMode(AIControllerCombatMode value) { combatMode = value; }
+    bool IsOffensive() const { return combatMode == AIControllerCombatMode::Offensive; }
+    bool IsInCombat() const;
+    bool HasCombatTargetOrGroupInCombat() const { return IsInCombat(); }
+    bool IsCombatTargetPriority() const { return combatTargetIsPriority; }
+    float GetLastCombatTargetDistance() const { return lastCombatTargetDistance; }
+    Vector3 GetLastKnownCombatTargetSectorPosition() const { return lastKnownCombatTargetSectorPosition; }
+    float GetNextCombatTargetSearch() const { return nextCombatTargetSearch; }
+    void SetNextCombatTargetSearch(float value) { nextCombatTargetSearch = value; }
+    bool IsTargetValid(Ref<Unit> target) const;
+    bool IsUnitInTargettingRange(const Unit& unit, float distance) const;
+    float GetTargetInterceptionLowerDistance() const;
+    Ref<AICombatNavigator> GetCombatNavigator() const { return combatNavigator; }
+    const std::optional<NpcTargetScanner>& GetTargetScanner() const { return targetScanner; }
+
+    // Weapons and equipment
+    float GetComponentUseCooldownTime() const { return componentUseCooldownTime; }
+    void SetComponentUseCooldownTime(float value) { componentUseCooldownTime = value; }
+    bool HasComponentUseCooldownTimeExpired() const;
+    bool IsLowCapacitorCooldownActive() const { return lowCapacitorCooldownActive; }
+    void SetLowCapacitorCooldownActive(bool value);
+    void AutomateTurrets(bool enabled);
+    void AutoLoadAllTurrets();
+    float GetRestrictedWeaponFireDelayTime(const TurretComponent& turret) const;
+    static bool TurretRequiresChangeOfAmmo(const ProjectileTurretComponent& turret, bool usesAmmo, Ref<Unit> target,
+                                           float targetDistance);
+    static void CacheCompatibleAmmoTypes(Unit& unit, std::vector<int>& cargoClassIds);
+    void UpdateMineDropperTurretsRefs();
+    bool GetPreferredCloak() const;
+
+    // Cargo and mining
+    bool IsCargoClassCompatible(const CargoClass& cargoClass);  // it is ammunition for one of our turrets
+    float ScoreCargoToCollect(Unit& cargoUnit, CargoClass& cargoClass, int availableQuantity,
+                              CargoOwnership cargoOwnership);
+    bool UseActiveMining() const;
+    static float CalculateMineTurretDamage(const LaserTurretComponent& mineTurret);
+    static float CalculateMineTurretDamagePerSecond(const LaserTurretComponent& mineTurret);
+
+private:
+    static constexpr float Far = std::numeric_limits<float>::max();
+
+    void ChangeFleet(Ref<Fleet> value);
+    void OnUnitChanging(Ref<Unit> newUnit);
+    void BindUnit(bool replacesAnother);
+    void SetupUnitForNpcPilotting();
+    bool IsDocked() const;
+    void UpdateCommon(float elapsedTime);
+    void UpdateUndockedActivities();
+
+    void UpdateWhenInActiveSector();
+    void TickInactive(float elapsedTime);
+    bool TrySetNavpoint();
+    void SetNavpointFromCombat();
+    float MoveToNavpointInActiveSector();  // gives the throttle
+    void MoveToNavpointInactive(float elapsedTime);
+    void FaceAlong(Vector3 offset);
+    void ArrivedAtNavpoint();
+    bool CanPathfind(float targetDistance) const;
+    bool RequiresNewPathfind() const;
+    bool IsTouchingDock(const Unit& navpointUnit) const;
+    bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
+    bool PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const;
+    bool UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
+    void ClearPathfindingData();
+
+    float GetPreferredThrottle() const;
+    float GetDesiredThrottle(const NpcPilotNavpoint& navpoint, Vector3 navpointVector) const;
+    float Arrive(float maxThrottle, float dotThreshold, float distance, float dotToNavpoint) const;
+    void UpdateThrottle(float desiredThrottle);
+    void UpdateDesiredBearing();
+    void SetDesiredBearingToMatchFleet();
+    void AngularArrive();
+    void ControlUnitTurn(const ActiveUnitShip& activeShip);
+    float GetShipNewDesiredTurn(const ActiveUnitShip& activeShip) const;
+    void UpdateTurn();
+    void ResetNavpointArrivalDefaults(NpcPilotNavpoint& navpoint) const;
+    void ResetNavpointSlowArrivalDefaults();
+
+    bool UpdateNavpointFromFleet();
+    bool UpdateNavpointFromIdleFleet();
+    bool UpdateNavpointFromMovingFleet();
+    bool UpdateNavpointFromRegroupingFleet();
+    bool UpdateNavpointFromGate();
+    bool SetNavpointToFormationPosition();
+    bool SetNavpointToFormationPositionWhenIdle();
+    bool SetNavpointToApproachDock(Ref<SectorObject> dock);
+    void SetNavpointToArriveAtSectorPosition(Vector3 position);
+    void HandleGroupPilotNavigated();
+    void OnArrivedAtGroupNavpoint();
+    void CreateRegroupOrderWhenSeparated();
+    bool TryUndockForFleetNavpointWhenPossible();
+    void SyncFleetPositionWithDock();
+
+    void UpdateMissileAvoidance();
+    void UpdateMineAvoidance();
+    void UpdateAvoidTarget();
+
+    void StandDownFromCombatWhenRequired();
+    void UpdateCombatTargetting(float elapsedTime);
+    void OnTargetterFinishedCombatTargetSearch(Ref<Unit> bestTarget);
+    float GetAggression() const;
+    bool IsBestTargetAcceptable() const;
+    void EngageTarget(Unit& target);
+    void AnnounceNewTarget(Unit& target);
+    void OnLostContactWithTarget(Unit& oldTarget, bool dueToCloak);
+    void UpdateCombat();
+    void UpdateCombatTargetDist();
+    bool IsCombatTargetOutOfDetectionRange();
+    void CombatTargetDamaged(Ref<Faction> inflictorFaction, float damage);
+    void CreateCombatNavigatorIfNull();
+
+    void ControlWeaponsInCombat();
+    void UpdateCombatFiring();
+    void UpdateCombatFiringWhenActive();
+    void UpdateCombatFiringWhenInactive();
+    bool TryFireAtCombatTarget(TurretComponent& turret, bool ignoreFiringArc);
+    void SetTurretNextFireTime(TurretComponent& turret);
+    void SetRestrictedWeaponsFireTime();
+    void UpdateNextComponentUseCooldownTimeForWeaponsFire();
+    bool ShouldTurretsBeAutomatedForCombatTarget() const;
+    void UpdateTurretAutoLoad();
+    void AutoLoadTurret(ProjectileTurretComponent& turret);
+    void RecacheCompatibleAmmoTypesIfRequired();
+
+    void UpdateMineTurretFiring();
+    bool WouldMineCatchTarget(const ProjectileTurretComponent& turret, float blastRadius) const;
+    void UpdateCountermeasureDeployment(const NpcPilotBehaviourCountermeasureSettings& settings);
+    void DeployCountermeasuresForMissile(const NpcPilotBehaviourCountermeasureSettings& settings, float distance,
+                                         const Missile& missile);
+    void UpdateCloaking();
+
+    void UpdateMining(ActiveMineOrder& mineOrder);
+    void UpdateMiningWhenActive(Unit& mineTarget, ActiveMineOrder& mineOrder);
+    void UpdateMiningWhenInactive(Unit& mineTarget, ActiveMineOrder& mineOrder);
+
+    Ref<EngineKVO> engine;
+    Ref<Person> person;
+    Ref<Unit> currentUnit;
+    Ref<UnitComponentHolder> currentUnitComponents;
+    Ref<Fleet> fleet;
+    Ref<NpcPilotSettings> pilotSettings;
+    bool hasInit = false;
+    bool hasStaticUnit = false;
+
+    NpcPilotNavpoint targetNavpoint;
+    NpcPilotNavpointType targetNavpointType = NpcPilotNavpointType::None;
+    float lastNavPointDistance = 0;
+    float lastCombatNavpointDistanceCheck = 0;
+    std::vector<Vector3> pathfindResult;
+    float lastPathfindTime = -100;
+    bool isNavpointFromPathfind = false;
+    bool movingToFormation = false;
+    float dockCoolDownTime = 0;
+
+    float desiredAngleY = 0;
+    float desiredBearing = 0;  // the yaw still to turn, in [-180, 180)
+    float newDesiredTurn = 0;
+    bool angularArrive = true;  // the heading is held
+
+    AIAvoidType avoidType = AIAvoidType::None;
+    Ref<SceneObject> avoidTarget;
+    Ref<Missile> avoidingMissile;
+    float avoidDistance = 0;
+    float avoidTimeout = 0;
+    float nextMissileAvoidUpdate = 0;
+    float nextAvoidMineCheckTime = 0;
+
+    std::optional<NpcPilotTargetter> targetter;
+    std::optional<NpcTargetScanner> targetScanner;  // only once the pilot has flown without a fleet
+    Ref<AICombatNavigator> combatNavigator;
+    AIControllerCombatMode combatMode = AIControllerCombatMode::Defensive;
+    Ref<Unit> combatTarget;
+    Ref<Faction> combatTargetFaction;
+    bool combatTargetIsPriority = false;
+    float lastCombatTargetDistance = 0;
+    Vector3 lastKnownCombatTargetSectorPosition;
+    float nextCombatTargetSearch = 0;
+    float nearestHostileTargetDistance = Far;
+    float nearestNonHostileTargetDistance = Far;
+
+    float componentUseCooldownTime = 0;
+    int combatFiringCurrentCheckIndex = -1;
+    float nextCheckTurretTime = 0;
+    int nextTurretAutoLoadIndex = 0;
+    float nextAutoLoadTurretTime = 0;
+    bool lowCapacitorCooldownActive = false;
+    float lowCapacitorCooldownCharge = 0;
+    float lowCapacitorCooldownTime = 0;
+    std::vector<Ref<ProjectileTurretComponent>> mineDropperTurrets;
+    float nextMineSolutionCalc = 0;
+    float countermeasureDeployNextCheckTime = 0;
+
+    std::optional<NpcCargoCollector> cargoCollector;
+    std::vector<int> compatibleAmmoTypes;  // cargo class ids
+    std::optional<float> lastCachedCompatibleAmmoTypes;
+};
+
+// Marks the pilot that flies the player's ship on autopilot.
+class AutoPilot : public Component {
+    COMPONENT(AutoPilot, Component)
+
+public:
+    Ref<NpcPilot> GetController() const { return controller; }
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<NpcPilot> controller;
+};

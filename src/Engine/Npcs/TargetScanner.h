@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+class Faction;
+class Fleet;
+class NpcPilot;
+class Sector;
+class Unit;
+
+struct AIGroupHostileTarget {
+    Ref<Unit> Target;
+    float NearestDistanceWhenScanned = 0;
+    float StaleTime = 0;
+    float BaseScore = 0;
+};
+
+// Sifts what a faction knows of a sector for hostile ships and stations, a few units each tick.
+class TargetScanner {
+public:
+    virtual ~TargetScanner() = default;
+
+    const std::vector<AIGroupHostileTarget>& GetHostileTargets() const { return hostileTargets; }
+    bool IsScanInProgress() const { return scanProgressIndex < scannedUnits.size(); }
+    float GetHostileTargetScanDelay() const;
+    float GetIntelMaxAgeOfNonStaticTarget() const;
+
+protected:
+    virtual Ref<Faction> GetFaction() const = 0;
+    virtual Ref<Sector> GetSector() const = 0;
+    virtual void ProcessScannedTarget(Unit& unit) = 0;
+
+    bool StartTargetScanPeriodically(bool enabled);  // true when a scan began
+    void StartScanForTargets();
+    void ProcessScannedTargets(float elapsedTime);
+    static float GetStaleTime();
+
+    std::vector<AIGroupHostileTarget> hostileTargets;
+    float nextTargetScanTime = 0;
+
+private:
+    std::vector<Ref<Unit>> scannedUnits;
+    std::size_t scanProgressIndex = 0;
+};
+
+// A fleet's scanner. Each finished scan replaces the published list.
+class FleetTargetScanner : public TargetScanner {
+public:
+    explicit FleetTargetScanner(Ref<Fleet> owner) : fleet(owner) {}
+
+    void SetNextTargetScanTime();
+    void Update(float elapsedTime);
+    void PerformScanImmediate();
+
+private:
+    Ref<Faction> GetFaction() const override;
+    Ref<Sector> GetSector() const override;
+    void ProcessScannedTarget(Unit& unit) override;
+    void NotifyHostileShipOrStationFound(Unit& unit, float distance);
+    void OnScanFinished();
+
+    Ref<Fleet> fleet;
+    std::vector<AIGroupHostileTarget> hostileTargetsStaging;
+};
+
+// The scanner of a pilot without a fleet. It merges its finds into a standing list, which it prunes now and then.
+class NpcTargetScanner : public TargetScanner {
+public:
+    explicit NpcTargetScanner(Ref<NpcPilot> owner) : npcPilot(owner) {}
+
+    void Update(float elapsedTime);
+    void UpdateTargetScanning(float elapsedTime);
+    void RemoveHostileTargets();
+
+private:
+    Ref<Faction> GetFaction() const override;
+    Ref<Sector> GetSector() const override;
+    void ProcessScannedTarget(Unit& unit) override;
+    void NotifyHostileShipOrStationFound(Unit& unit, float distance);
+
+    Ref<NpcPilot> npcPilot;
+    float nextTargetListUpdate = 0;
+};
