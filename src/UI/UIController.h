@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+#include "Platform/Scene/Routine.h"
+#include "UI/MessageBoxTypes.h"
+
+class AudioClip;
+class Canvas;
+class DockUIHeader;
+class HudQuickMsg;
+class Label;
+class SavingGameIcon;
+class ScreenNavigator;
+
+// The root of the interface, kept for the whole run: it owns the navigator, the message box, the HUD's message queue
+// and the dock header.
+class UIController : public Component {
+    COMPONENT(UIController, Component)
+
+public:
+    Ref<Canvas> HomeCanvas;
+    Ref<Label> VersionWatermarkLabel;
+    Ref<DockUIHeader> dockUIHeader;
+    Ref<SavingGameIcon> savingGameIcon;
+    Ref<AudioClip> NavigateForwardAudio, NavigateBackAudio;
+    Ref<ScreenNavigator> screenNavigator;
+    Ref<HudQuickMsg> QuickMsg;
+
+    static Ref<UIController> Instance();
+
+    bool HasLoaded() const { return hasLoaded; }
+    Ref<MessageBoxScreen> GetMessageBoxScreen() const { return messageBoxScreen; }
+
+    void ShowMessageBox(const std::string& message, MessageBoxButtons buttons = MessageBoxButtons::Ok,
+                        MessageBoxDismissedHandler callback = {}, MessageBoxIcon icon = MessageBoxIcon::Info,
+                        const std::string& title = {}, TextAlignment alignment = TextAlignment::Centre);
+    void ShowWarning(const std::string& message, const std::string& title = {});
+    void ShowError(const std::string& message);
+    void ShowInsufficientCreditsMessageBox();
+    // Asks with OK and Cancel under the warning icon, and acts on OK only.
+    void ShowConfirmation(const std::string& message, const std::string& title, std::function<void()> confirmed);
+    void MessageBoxDismiss();  // without calling its callback
+    void OnDeniedUIOption() {}
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnUpdate() override;
+
+private:
+    Routine PreloadScreens();
+    bool TryLoadMessageBox();
+    bool ShouldShowDockHeader() const;
+
+    Ref<MessageBoxScreen> messageBoxScreen;
+    bool hasLoaded = false;
+};
