@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Cargos/CargoBayItem.h"
+#include "Engine/Cargo/CargoBayItem.h"
 #include "Platform/Scene/Ref.h"
 
 class ComponentClass;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Units/ShieldDamageType.h"
+#include "Common/Units/ShieldDamageType.h"
 #include "Platform/Scene/Component.h"
 
 class CargoClass;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Common/Enum.h"
+#include "Common/Units/ShieldDamageType.h"
 #include "Engine/UnitComponents/ComponentClass.h"
-#include "Engine/Units/ShieldDamageType.h"
 
-class AudioSource;
 class Unit;
 
 // The groups of the player's turret controls.
@@ -36,7 +35,10 @@ public:
     // Use by pilots and automatic fire
     TurretGroups DefaultTurretGroup = TurretGroups::Conventional;
     bool AIConventionalWeapon = true;
-    bool RestrictAIUsage = false;
+    bool RestrictAIUsage = false;  // a pilot waits between shots, the longer the less skilled
+    float AIMinTimeBeforeFire = 5;
+    float AIMaxTimeBeforeFire = 20;
+    float AiFireProbabilityPower = 1;
     bool IsPointDefence = false;
     float AIPointDefenseEffectiveness = 1;
     float AutoTurretFireCooldown = 0;  // seconds
