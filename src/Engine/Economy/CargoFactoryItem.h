@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Common/Units/CargoFactoryItemState.h"
+#include "Engine/Economy/CargoFactoryProfile.h"
+
+class CargoBayComponent;
+class UnitCargoFactory;
+
+// One recipe at work in a station: it waits for its inputs, takes them, counts the time and delivers its outputs.
+class CargoFactoryItem {
+public:
+    CargoFactoryItem(CargoFactoryProfileItem recipe, UnitCargoFactory& owner);
+
+    void Update(float elapsedTime);
+
+    const CargoFactoryProfileItem& GetProfile() const { return profile; }
+    CargoFactoryItemState GetState() const { return state; }
+    void SetState(CargoFactoryItemState value) { state = value; }
+    float GetProductionElapsed() const { return productionElapsed; }
+    void SetProductionElapsed(float value) { productionElapsed = value; }
+    float GetProductionTimeRemaining() const { return profile.ProductionTime - productionElapsed; }
+    float GetCargoVolumeForInputs() const { return cargoVolumeForInputs; }
+    float GetCargoVolumeForOutputs() const { return cargoVolumeForOutputs; }
+
+    bool HasEnoughInput() const;
+    bool EnoughSpaceForOutputs() const;
+    bool HasInputs() const;
+    bool HasOutputs() const;
+    bool HasItems() const { return HasInputs() || HasOutputs(); }
+    bool IsConsumer() const { return profile.IsConsumer(); }
+    bool IsConverter() const { return profile.IsConverter(); }
+    CargoBayComponent& GetCargoBay() const;
+    std::string ToString() const;
+
+private:
+    void UpdateIdle();
+    void ProcessInputs();
+    void TrimCargoWhenNeeded();
+    void TryProduce();
+    void ProvideConsumerRevenue();
+    void ProduceOutputs();
+
+    CargoFactoryProfileItem profile;
+    Ref<UnitCargoFactory> cargoFactory;
+    CargoFactoryItemState state = CargoFactoryItemState::Idle;
+    float productionElapsed = 0;
+    float nextUpdateTime = 0;
+    float cargoVolumeForInputs;
+    float cargoVolumeForOutputs;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "Common/Units/TradeType.h"
+#include "Platform/Scene/Component.h"
+
+class CargoClass;
+class EngineEconomySettings;
+class Faction;
+class Unit;
+class UnitComponentHolder;
+
+// The band of stock over which a market's price for one cargo moves, in items and in rising order.
+struct CargoTraderStockLevels {
+    int LowStockMin = 0;
+    int LowStock = 0;
+    int HighStock = 0;
+    int HighStockMax = 0;
+    bool Bought = false;
+    bool Sold = false;
+};
+
+// What a market deals in besides the goods of its own factory.
+class CargoTraderPriceSetter : public Component {
+    COMPONENT(CargoTraderPriceSetter, Component)
+
+public:
+    bool SetAllEquipmentPrices = false;
+    bool SetAllDeployablePrices = false;
+    bool SetAllPrices = false;
+    std::vector<Ref<CargoClass>> SetSpecificPrices;
+
+    bool Lists(const CargoClass& cargoClass) const;
+    bool Covers(const CargoClass& cargoClass) const;  // equipment and kits traded at list price, whatever the stock
+};
+
+// A station's cargo market. Prices follow its stock, its faction's markup and that faction's opinion of the other
+// party. Directions are the trader's: it buys from and sells to the other party. No price means no deal.
+class CargoTrader : public Component {
+    COMPONENT(CargoTrader, Component)
+
+public:
+    Ref<CargoTraderPriceSetter> PriceSetter;
+
+    void Init();
+    Ref<Unit> GetUnit() const;
+    Ref<UnitComponentHolder> GetUnitComponents() const { return unitComponents; }
+
+    // What it deals in. The sets and the map hold cargo class ids.
+    bool IsSellerOf(const CargoClass& cargoClass) const;
+    bool IsBuyerOf(const CargoClass& cargoClass) const;
+    bool IsConsumer() const;
+    const std::set<int>& GetSoldCargoClasses() const;
+    const std::set<int>& GetBoughtCargoClasses() const;
+    const std::set<int>& GetSoldTradableCargoClasses() const;
+    const std::set<int>& GetBoughtTradableCargoClasses() const;
+    void CacheCargoTypes() const;
+    void CacheCargoTypesIfNeeded() const;
+
+    // Stock
+    const std::map<int, CargoTraderStockLevels>& GetStockLevels() const { return cachedStockLevels; }
+    std::optional<CargoTraderStockLevels> GetStockLevelsForCargo(const CargoClass& cargoClass) const;
+    static CargoTraderStockLevels CreateStockLevels(int maxQuantity, const EngineEconomySettings& economy, bool bought,
+                                                    bool sold);
+    float GetStockLevelsForCargoPercent(const CargoClass& cargoClass) const;  // of the maximum; needs stock levels
+    float GetStockLevelsForCargoPercent01(const CargoClass& cargoClass) const;
+    int GetCargoCountOf(const CargoClass& cargoClass) const;
+    std::string GetCargoCountStr(const CargoClass& cargoClass) const;
+    bool HasInfiniteOf(const CargoClass& cargoClass) const;
+    int GetMaxBuyable(int maxPossibleBuyable, Ref<Faction> otherFaction, const CargoClass& cargoClass) const;
+
+    // Multipliers on the base price: from the stock alone, with the markup, and with the opinion too.
+    std::optional<float> GetPriceMultiplierFromStockLevels(const CargoClass& cargoClass, int newQuantity,
+                                                           TradeType tradeType) const;
+    std::optional<float> CalculatePriceMultiplier(const CargoClass& cargoClass, Ref<Faction> otherFaction,
+                                                  TradeType tradeType, int tradeQuantity) const;
+    std::optional<float> GetPriceMultiplier(const CargoClass& cargoClass, Ref<Faction> otherFaction,
+                                            TradeType tradeType, int tradeQuantity) const;
+    std::optional<float> GetBuyPriceMultiplier(const CargoClass& cargoClass, Ref<Faction> otherFaction = {},
+                                               int tradeQuantity = 1) const;
+    std::optional<float> GetSellPriceMultiplier(const CargoClass& cargoClass, Ref<Faction> otherFaction = {},
+                                                int tradeQuantity = 1) const;
+
+    // Credits per item
+    std::optional<int> GetPrice(const CargoClass& cargoClass, Ref<Faction> otherFaction, TradeType tradeType,
+                                int tradeQuantity) const;
+    std::optional<int> GetBuyPrice(const CargoClass& cargoClass, Ref<Faction> otherFaction = {},
+                                   int tradeQuantity = 1) const;
+    std::optional<int> GetSellPrice(const CargoClass& cargoClass, Ref<Faction> otherFaction = {},
+                                    int tradeQuantity = 1) const;
+    bool HasBuyPrice(const CargoClass& cargoClass) const { return GetBuyPriceMultiplier(cargoClass).has_value(); }
+    bool HasSellPrice(const CargoClass& cargoClass) const { return GetSellPriceMultiplier(cargoClass).has_value(); }
+    bool HasPrice(const CargoClass& cargoClass) const { return HasBuyPrice(cargoClass) || HasSellPrice(cargoClass); }
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    struct CargoIds {
+        std::set<int> all;
+        std::set<int> tradable;
+    };
+
+    bool IsCovered(const CargoClass& cargoClass) const;
+    std::optional<CargoTraderStockLevels> CreateStockLevelsForCargo(const CargoClass& cargoClass) const;
+
+    bool hasInit = false;
+    Ref<UnitComponentHolder> unitComponents;
+    std::map<int, CargoTraderStockLevels> cachedStockLevels;
+    mutable bool hasCachedCargoTypes = false;
+    mutable CargoIds sold;
+    mutable CargoIds bought;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <map>
+
+#include "Platform/Scene/Component.h"
+
+class AvatarProfile;
+class CharacterNames;
+class DialogBase;
+class DialogEvent;
+class DialogProfile;
+class EngineKVO;
+class Faction;
+class NpcPilot;
+class PilotRank;
+class PilotRankingSystemRank;
+class Sector;
+class Unit;
+class UnitComponentHolder;
+
+// Values for the placeholders of a spoken line, by name.
+using DialogArguments = std::map<std::string, std::string>;
+
+// Anybody aboard a unit: the player, an NPC pilot, a faction's leader, a member of a crew.
+class Person : public Component {
+    COMPONENT(Person, Component)
+
+public:
+    int UniqueId = -1;
+    int Seed = -1;  // negative until drawn
+    bool IsMale = true;
+    bool IsAutoPilot = false;
+    bool DestroyGameObjectOnKill = false;
+    int Deaths = 0;
+
+    std::string Name;  // this and the short name are derived by RefreshName
+    std::string ShortName;
+    std::string CustomName;  // wins over a generated name
+    std::string CustomShortName;
+    std::string CustomTitle;
+    Ref<PilotRank> Rank;
+
+    float Properness = 0.5f;  // the personality, 0..1 each
+    float Aggression = 0.5f;
+    float Greed = 0.5f;
+    Ref<AvatarProfile> avatarProfile;
+    Ref<DialogProfile> dialogProfile;
+    Ref<DialogBase> CommsHandler;
+
+    Event<Person&, Ref<Faction>, Ref<Faction>> FactionChanged;  // old, new
+
+    // Identity and registration
+    void Init();
+    bool HasInit() const { return hasInit; }
+    Ref<EngineKVO> GetEngine() const { return engine; }
+    void SetEngine(Ref<EngineKVO> value);
+    Ref<NpcPilot> GetNpcPilot() const { return npcPilot; }
+    void SetNpcPilot(Ref<NpcPilot> value) { npcPilot = value; }
+    void FindNpcPilot();
+    void AssignRandomSeed();
+    bool IsLocalPlayer() const;
+
+    // Whereabouts
+    Ref<Unit> GetCurrentUnit() const { return currentUnit; }
+    void SetCurrentUnit(Ref<Unit> value);
+    void SetCurrentUnitInternal(Ref<Unit> value);  // without moving its object
+    void SetParent();
+    void FindCurrentUnit();
+    Ref<Unit> GetRootUnit() const;
+    Ref<Sector> GetSector() const;
+    bool IsInActiveSector() const;
+    bool IsActiveInGame() const;
+    bool IsRootUnitSameFaction() const;
+
+    // Piloting
+    bool IsPilot() const;
+    void SetIsPilot(bool value);
+    Ref<Unit> GetPilottedUnit() const;
+    void NotifyPilotStatusChanged(UnitComponentHolder& ship);
+    void OnPilotStatusChanging(UnitComponentHolder& ship);
+
+    // Faction
+    Ref<Faction> GetFaction() const { return faction; }
+    void SetFaction(Ref<Faction> value);
+    void SetFactionOnly(Ref<Faction> value) { faction = value; }  // without the bookkeeping
+    void OnFactionChanged(Ref<Faction> oldFaction);
+
+    // Name
+    void RefreshName();
+    static std::string ShortenName(std::string_view name);  // "John Paul Smith" to "J.P.Smith"; empty for one word
+    void AutoAssignName();
+    void AutoAssignName(CharacterNames& characterNames);
+    void ClearGeneratedName();
+    bool HasGeneratedName() const { return hasGeneratedName; }
+    void SetHasGeneratedName(bool value) { hasGeneratedName = value; }
+    int GetGeneratedFirstNameId() const { return generatedFirstNameId; }
+    void SetGeneratedFirstNameId(int value) { generatedFirstNameId = value; }
+    int GetGeneratedLastNameId() const { return generatedLastNameId; }
+    void SetGeneratedLastNameId(int value) { generatedLastNameId = value; }
+    const std::string& GetShortNameElseLong() const;
+    std::string GetNameAndRank(bool shortName, bool shortRank) const;
+    std::string GetFullNameWithFullRank() const { return GetNameAndRank(false, false); }
+    std::string GetFullNameWithShortRank() const { return GetNameAndRank(false, true); }
+    std::string GetShortNameWithFullRank() const { return GetNameAndRank(true, false); }
+    std::string GetShortNameWithShortRank() const { return GetNameAndRank(true, true); }
+    std::string GetNameAndTitle() const;
+    std::string GetNameAndTitleOrFullRank(bool shortName) const;
+    std::string GetTitle() const;
+
+    // Rank
+    void AssignFirstPilotRankIfNull();
+    void ChangeRank(Ref<PilotRank> value);
+    Ref<PilotRankingSystemRank> FindRankingSystemRank() const;
+    Ref<PilotRankingSystemRank> GetRankingSystemRank() const { return rankingSystemRank; }
+    bool OutRanks(const Person& other) const;
+
+    // Personality, voice and face
+    void RandomizeNameAndPersonalityAndAssignDialog();
+    void RandomizeGenderAndName(float probabilityOfMale, CharacterNames& characterNames);
+    void RandomizePersonality();
+    void SyncPersonalityWithFaction(const Faction& source);
+    void AutoAssignDialogProfileIfNone();
+    void AutoAssignAvatarProfileFromFactionIfNone();
+    void RaiseDialogEventRandomly(Ref<DialogEvent> dialogEvent, float additionalDelay = 0,
+                                  const DialogArguments& arguments = {}, float probabilityMultiplier = 1);
+    void RaiseDialogEvent(Ref<DialogEvent> dialogEvent, float additionalDelay = 0,
+                          const DialogArguments& arguments = {});
+
+    // Kills and death
+    int GetKills() const { return kills; }
+    void SetKills(int value) { kills = value; }
+    void AddKill();
+    int GetTotalBounty() const;
+    bool TryKill();  // the scenario may spare the player
+    void Kill();
+    void TryRemoveSpeedModelRequests();
+    void Cleanup();
+    void SafeDestroy();
+
+private:
+    Ref<EngineKVO> engine;
+    Ref<Faction> faction;
+    Ref<Unit> currentUnit;
+    Ref<NpcPilot> npcPilot;
+    Ref<PilotRankingSystemRank> rankingSystemRank;
+    bool hasInit = false;
+    bool hasGeneratedName = false;
+    int generatedFirstNameId = -1;
+    int generatedLastNameId = -1;
+    int kills = 0;
+};

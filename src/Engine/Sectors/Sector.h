@@ -1,0 +1,176 @@
+#pragma once
+
+#include <array>
+
+#include "Common/Units/SectorType.h"
+#include "Common/Units/StationPurpose.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Sectors/SectorNeighbour.h"
+#include "Platform/Scene/Component.h"
+
+class AsteroidType;
+class CustomSectorAppearance;
+class EngineKVO;
+class Faction;
+class Unit;
+class WorldBase;
+
+// One node of the universe's graph. It knows its gates, its units, who controls it and how safe it is. Its units and
+// fleets are children of its object.
+class Sector : public Component {
+    COMPONENT(Sector, Component)
+
+public:
+    static constexpr int DisconnectedJumpDistance = 999;
+
+    int UniqueId = -1;
+    std::string Name = "Scene";
+    std::string Description;
+    SectorType sectorType = SectorType::Unspecified;
+    Vector3 MapPosition;
+    float GateDistanceMultiplier = 1;
+    float SecurityLevel = 0.5f;  // 0..1
+    float UnclampedSecurityLevel = 0.5f;
+    Ref<AsteroidType> asteroidType;
+    double AsteroidRespawnCooldownTime = 0;  // scenario time
+
+    int RandomSeed = -1;  // of the backdrop; -1 until drawn
+    std::string ActiveSceneResourceName;
+    std::string ThumbnailImageName;
+    Quaternion LightRotation;
+    float LightDirectionFudge = 0;
+    Colour SkyTintColor{0.5f, 0.5f, 0.5f, 1};
+    float SkyExposure = 0.8f;
+    Colour AmbientLightColor{0.3f, 0.3f, 0.3f, 1};
+    Colour DirectionLightColor{0.8f, 0.8f, 0.8f, 1};
+
+    // Identity and registration
+    void Init();
+    Ref<EngineKVO> GetEngine() const { return engine; }
+    void SetEngine(Ref<EngineKVO> value);
+    bool IsValid() const;
+    void AssignRandomSeed();
+    static int GetRandomSeed();
+    void AutoNameObject();
+    std::string ToString() const override;
+
+    // Positions
+    Vector3 ToLocalPosition(Vector3 worldPosition) const;
+    Vector3 ToWorldPosition(Vector3 sectorPosition) const;
+    float GetActualGateDistance() const;
+    float GetActualGateDistance(const WorldBase& world) const;
+    float GetDistanceFromUniverseCenter() const { return distanceFromUniverseCenter; }
+    void SetDistanceFromUniverseCenter(float value) { distanceFromUniverseCenter = value; }
+    float GetDistanceFromUniverseCenter01() const { return distanceFromUniverseCenter01; }
+    void SetDistanceFromUniverseCenter01(float value) { distanceFromUniverseCenter01 = value; }
+
+    // Neighbours
+    const std::vector<SectorNeighbour>& GetNeighbours() const { return neighbors; }
+    void AddNeighbor(Sector& targetSector, Wormhole& connectingGate);
+    bool RemoveNeighbor(Ref<Sector> neighboringSector, Ref<Wormhole> connectingGate);
+    std::optional<SectorNeighbour> GetNeighbour(Ref<Wormhole> wormhole) const;
+    Ref<Wormhole> GetConnectingGate(Ref<Sector> neighboringSector, bool includeUnstable = false) const;
+    bool IsNeighbourOfIgnoringUnstable(const Sector& sourceSector) const;
+    bool IsNeighbourOfIncludingUnstable(const Sector& sourceSector) const;
+
+    // Jumps over stable gates; -1 when there is no way.
+    int CalculateSectorJumpDistance(const Sector& target) const;
+    int GetJumpDistanceTo(const Sector& target) const;  // cached by the engine
+    int GetJumpDistanceToAdjustedForDisconnected(const Sector& target) const;
+
+    // Units. A type is one exact value, never a combination.
+    void AddUnit(Unit& unit);
+    void RemoveUnit(Unit& unit);
+    const std::vector<Ref<Unit>>& GetUnitsByType(UnitType type) const;
+    int GetCountOfUnitType(UnitType type) const;
+    int GetCountOfStationPurpose(StationPurpose purpose) const;
+
+    // Content
+    void RefreshSectorContentType();
+    bool DetermineHasAsteroidClusters() const;
+    bool DetermineHasPlanets() const;
+    bool DetermineHasGasClouds() const;
+    bool HasPlanets() const { return hasPlanets; }
+    void SetHasPlanets(bool value) { hasPlanets = value; }
+    bool HasGasClouds() const { return hasGasClouds; }
+    void SetHasGasClouds(bool value) { hasGasClouds = value; }
+    bool HasAsteroidClusters() const { return hasAsteroidClusters; }
+    void SetHasAsteroidClusters(bool value) { hasAsteroidClusters = value; }
+    bool IsDeepSpace() const { return !hasPlanets && !hasAsteroidClusters; }
+
+    // Activity and visibility
+    bool IsActive() const;
+    void RefreshSectorUnitsActive();
+    void UpdateAllUnitsVisibility();
+    void UpdateUnitsVisibility(UnitType type);
+
+    // Control and headquarters
+    Ref<Faction> GetControllingFaction() const { return controllingFaction; }
+    void ChangeControllingFaction(Ref<Faction> faction, bool setTimeOfChange);
+    double GetLastTimeChangedControl() const { return lastTimeChangedControl; }
+    void SetLastTimeChangedControl(double value) { lastTimeChangedControl = value; }
+    const std::vector<Ref<Faction>>& GetFactionsHeadquartered() const { return factionsHeadquarteredInThisSector; }
+    void AddHeadquarateredFaction(Faction& faction);
+    void RemoveHeadquarateredFaction(Faction& faction);
+    bool IsSectorANeighbourOfControllingFaction(Ref<Faction> faction, bool includeUnstable) const;
+    bool IsSectorAnUncontrolledBorderSector(bool includeUnstable) const;
+    bool IsSectorAControlledBorderSector(Ref<Faction> faction, bool includeUnstable) const;
+    Ref<Sector> CalculateNearestControlledSector(int maxJumpDistance, int& jumpDistance);
+    int GetJumpDistanceToNearestControlledSector() const { return jumpDistanceToNearestControlledSector; }
+    void SetJumpDistanceToNearestControlledSector(int value) { jumpDistanceToNearestControlledSector = value; }
+    void RefreshJumpDistanceToNearestControlledSector();
+    int CalculateJumpDistanceToNearestControlledSector() const;
+
+    // Security
+    void RefreshSecurityLevel();
+    float CalculateUnclampedSecurityLevel() const;
+    float GetSecurityFromUnitsOfType(UnitType type, float multiplier) const;
+    static float GetSecurityFromFactionMultiplier(Ref<Faction> faction);
+    static float GetUnitSecurityRating(float combatRatingToSecurityLevelMultiplier, const Unit& unit);
+    std::string GetSectorSecurityLevelDescription() const;
+    float GetFringeSectorRating() const;     // 0 in controlled space, 1 from five jumps out
+    float GetAdjustedSecurityLevel() const;  // -1..1
+    float GetAdjustedSecurityLevel01() const;
+
+    // Overlaps
+    static bool UnitsIntersecting(const Unit& first, const Unit& second, float& distance);
+    static void SeparateUnit(Unit& unit, const Unit& staticUnit);
+    static void SeparateUnit(Unit& unit, const Unit& staticUnit, float distance);
+    void SeparateOverlappingShips();
+
+    // Backdrop
+    Quaternion GetBackgroundRotation() const { return backgroundRotation; }
+    void SetBackgroundRotation(Quaternion value) { backgroundRotation = value; }
+    bool HasCustomAppearanceSettings() const;
+    void GenerateSpaceBackground();
+    void GenerateSpaceBackgroundWithNewSeed();
+    Ref<CustomSectorAppearance> CreateCustomSectorAppearanceSettings();
+    Ref<CustomSectorAppearance> GetOrCreateCustomAppearanceSettings();
+    void RemoveCustomSectorAppearanceSettings();
+
+    // Mines
+    void RegisterMineDeployment();
+    bool HasRecentMineDeployment() const;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    static constexpr size_t UnitTypeCount = 12;
+
+    Ref<EngineKVO> engine;
+    bool hasInit = false;
+    std::vector<SectorNeighbour> neighbors;
+    std::array<std::vector<Ref<Unit>>, UnitTypeCount> unitsByType;  // by the position of the type's bit
+    Ref<Faction> controllingFaction;
+    double lastTimeChangedControl = 0;  // scenario time
+    std::vector<Ref<Faction>> factionsHeadquarteredInThisSector;
+    int jumpDistanceToNearestControlledSector = -1;
+    Quaternion backgroundRotation;
+    bool hasPlanets = false;
+    bool hasGasClouds = false;
+    bool hasAsteroidClusters = false;
+    float distanceFromUniverseCenter = -1;
+    float distanceFromUniverseCenter01 = -1;
+    float lastTimeMineDeployed = -100;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+class Sector;
+
+// The base of everything that lives in a sector and moves between sectors: units and fleets.
+class SectorObject : public Component {
+    COMPONENT(SectorObject, Component)
+
+public:
+    Ref<Sector> GetSector() const { return sector; }
+    void SetSector(Ref<Sector> value, bool reparent = true);
+
+    bool IsInActiveSector() const { return isInActiveSector; }
+    void SetIsInActiveSector(bool value) { isInActiveSector = value; }
+    void RefreshIsInActiveSector();
+
+    void ZeroPositionY();
+
+    virtual bool IsStatic() const { return false; }
+    virtual float GetSpeed() const { return 0; }
+    virtual void OnSectorChanged(Ref<Sector> /*oldSector*/) {}
+    virtual void OnUpdateParent();
+    virtual Vector3 GetSectorPosition() const;
+    virtual bool IsValid() const;
+    virtual bool ShouldZeroPositionY() const { return false; }
+    virtual float GetObjectRadius() const { return 0; }
+    virtual bool ShouldTreatAtStatic() const { return IsStatic(); }
+    virtual Vector3 GetVelocity() const { return {}; }
+
+private:
+    Ref<Sector> sector;
+    bool isInActiveSector = false;
+};

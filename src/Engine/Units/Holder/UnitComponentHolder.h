@@ -1,0 +1,394 @@
+#pragma once
+
+#include <limits>
+
+#include "Common/Units/ConstructionState.h"
+#include "Common/Units/ShieldDamageType.h"
+#include "Common/Units/ShipHullType.h"
+#include "Platform/Scene/Component.h"
+
+class AudioSource;
+class AutoRepairUnit;
+class CapacitorComponent;
+class CargoBayComponent;
+class CargoClass;
+class CargoTrader;
+class CloakComponent;
+class ComponentBase;
+class ComponentBay;
+class ComponentDamageSettings;
+class ComponentType;
+class EngineKVO;
+class Faction;
+class HyperdriveComponent;
+class NpcPilot;
+class PassengerGroup;
+class PassengerModuleComponent;
+class Person;
+class PointDefenceTurretModule;
+class ProjectileTurretClass;
+class ProjectileTurretComponent;
+class PwrGeneratorComponent;
+class Sector;
+class ShieldComponent;
+class ShipNames;
+class TractorTurretComponent;
+class TurretClass;
+class TurretComponent;
+class Unit;
+class UnitAutoTurretModule;
+class UnitCargoFactory;
+class UnitCargoLoadout;
+class UnitClass;
+class UnitEngineComponent;
+class UnitHangar;
+class UnitHangarBay;
+class UnitShipTrader;
+struct KillData;
+struct UnitDamageInfo;
+enum class CloakState;
+enum class ShipNameUsage;
+
+// Everything that a ship or station carries: equipment, hold, hangar, crew and passengers. Its tick runs them all.
+// Times are on the game clock unless they say otherwise.
+class UnitComponentHolder : public Component {
+    COMPONENT(UnitComponentHolder, Component)
+
+public:
+    enum class MoveTypes { Normal, Hyperdrive };
+
+    Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none
+    float CargoCapacity = 0;
+    float ScanRange = 1500;
+    float ClaimCooldownTime = 0;
+    std::optional<float> AutoTurretFireCooldownTime;
+    bool IsMobile = true;  // false while stunned by a collision
+    float ImmobilizeTimeout = 0;
+
+    // The equipment sets and clears these itself as it is attached and detached.
+    Ref<CapacitorComponent> Capacitor;
+    Ref<PwrGeneratorComponent> PowerGenerator;
+    Ref<UnitEngineComponent> EngineComponent;
+    Ref<ShieldComponent> shieldComponent;
+    Ref<CloakComponent> cloakComponent;
+    Ref<PassengerModuleComponent> PassengerModule;
+    Ref<UnitCargoFactory> FactoryComponent;
+    std::vector<Ref<TurretComponent>> Turrets;  // in attach order, cloak and hyperdrive included
+
+    // Set-up and neighbours
+    void Init(Unit& owner);
+    bool HasInit() const { return hasInit; }
+    Ref<Unit> GetUnit() const { return unit; }
+    void SetUnit(Unit& value);
+    Ref<EngineKVO> GetEngine() const { return engine; }
+    Ref<UnitClass> GetUnitClass() const;
+    float GetWidth() const;
+    Ref<CargoBayComponent> GetCargoBayComponent() const { return cargoBayComponent; }
+    Ref<CargoTrader> GetCargoTrader() const { return cargoTrader; }
+    Ref<AutoRepairUnit> GetAutoRepairComponent() const { return autoRepairComponent; }
+    Ref<UnitShipTrader> GetShipTrader() const { return shipTrader; }
+    Ref<UnitShipTrader> GetCustomShipTrader() const;  // this unit's own, not its class's
+    Ref<UnitShipTrader> FindShipTrader() const;
+    void UpdateShipTraderReference() { shipTrader = FindShipTrader(); }
+    double GetCaptureCooldownTime() const { return captureCooldownTime; }  // scenario time
+    void SetCaptureCooldownTime(double value) { captureCooldownTime = value; }
+    Vector3 GetLastKnownVelocity() const { return lastKnownVelocity; }
+    void SetLastKnownVelocity(Vector3 value) { lastKnownVelocity = value; }
+    static std::string GetEditorName(const Unit& editorUnit);
+    void OnUnitActive();
+    void OnUnitInactive();
+    void CleanupUnit();
+
+    // The tick covers all the time since the last one.
+    void Tick();
+    void UpdateComponents(float elapsedTime);
+    bool ShouldRechargeComponents() const { return constructionState == ConstructionState::Constructed; }
+    bool GetIfAnyComponentNeedsRecharge() const;
+    bool GetAnyComponentRequiresRecharge() const { return anyComponentRequiresRecharge; }
+    void SetAnyComponentRequiresRecharge(bool value) { anyComponentRequiresRecharge = value; }
+    bool HasAutoFireTurrets() const { return hasAutoFireTurrets; }
+    void SetHasAutoFireTurrets(bool value) { hasAutoFireTurrets = value; }
+
+    // Installed components, in the order in which they draw on the capacitor
+    const std::vector<Ref<ComponentBase>>& GetUnitComponents() const { return unitComponents; }
+    void RegisterComponent(ComponentBase& component);
+    void DeregisterComponent(ComponentBase& component);
+    void IncreaseComponentRechargePriority(ComponentBase& component);
+    void DecreaseComponentRechargePriority(ComponentBase& component);
+    int CountComponentsOfType(const ComponentType& componentType) const;
+    bool SupportsAdditionalComponentOfType(const ComponentType& componentType) const;
+    bool VerifyHasRequiredComponents() const;
+    void SetComponentsPowered(bool powered);
+    void SetComponentsEnabled(bool enabled);
+    void RemoveAllComponentsCharge();
+    void FullyRechargeComponents();
+    void RestoreComponentsHealth();
+    int GetCurrentComponentsMoneyValue(bool ignoreDamage) const;
+
+    // Bays and fitting
+    const std::vector<Ref<ComponentBay>>& GetBays() const { return bays; }
+    void RegisterComponentBay(ComponentBay& bay);
+    void DeregisterComponentBay(ComponentBay& bay);
+    Ref<ComponentBay> GetBayById(int id) const;
+    Ref<ComponentBay> GetBayByName(std::string_view name) const;
+    std::vector<Ref<ComponentBay>> FindComponentBays() const;  // registered or not
+    void ValidateDuplicateComponentBays() const;
+    void InstallDefaultComponents(bool checkForOverride = true);
+    void InstallBayDefaultComponent(ComponentBay& bay, bool checkForOverride);
+    bool CalculateIsModded() const;
+    void RefreshIsModded() { isModified = CalculateIsModded(); }
+    bool IsModified() const { return isModified; }
+    void SetIsModified(bool value) { isModified = value; }
+
+    // Cargo and ammunition
+    Ref<UnitCargoLoadout> GetDefaultCargoLoadout() const;
+    void AddDefaultCargoLoadout();
+    void AddRandomDefaultCargoLoadout(float minRandomQuantityPercentage, float maxRandomQuantityPercentage);
+    void AddDefaultProjectileAmmo(float countMultiplier = 1, bool ignoreCapacity = false);
+    void AddDefaultProjectileAmmo(float countMultiplier, const ProjectileTurretClass& turretClass, bool ignoreCapacity);
+    std::vector<Ref<CargoClass>> YieldAllCompatibleAmmoCargoClasses() const;  // once per turret that uses each
+    bool IsCargoClassCompatibleWithAnyComponent(CargoClass& cargoClass) const;
+    int GetCargoCountOf(const CargoClass& cargoClass) const;
+
+    // Energy, speed, cloak and shields; neutral answers without the equipment.
+    float GetCapacitorCharge() const;
+    void SetCapacitorCharge(float value);
+    float GetCapacitorNormalized() const;
+    float GetEngineThrottle() const;
+    void SetEngineThrottle(float value);  // clamped to 0..1
+    float GetCurrentMaxSpeed() const;
+    float GetCurrentMaxSpeedIgnoringDamage() const { return currentMaxSpeedIgnoringDamage; }
+    float CalculateMaxSpeed() const;
+    void UpdateMaxSpeed() { currentMaxSpeedIgnoringDamage = CalculateMaxSpeed(); }
+    bool IsCloaked() const;
+    bool IsFullyDecloaked() const;
+    CloakState GetCloakState() const;
+    bool GetIsShieldEnabled(const ShieldComponent& shield) const;
+    bool IsShieldEnabled() const;
+    bool HasDisabledShield() const;
+    Ref<HyperdriveComponent> GetHyperdrive() const { return hyperdrive; }
+    void SetHyperdrive(Ref<HyperdriveComponent> value);
+    void NotifyHyperdriveStateChange();
+    MoveTypes GetMoveType() const;
+
+    // Turrets. Without a turret of the kind, the lowest range is the highest float and the highest the lowest.
+    Ref<TractorTurretComponent> GetTractorTurret() const { return tractorTurretComponent; }
+    void SetTractorTurret(Ref<TractorTurretComponent> value) { tractorTurretComponent = value; }
+    Ref<ProjectileTurretComponent> GetCountermeasureTurret() const { return cachedCountermeasureTurret; }
+    void SetCountermeasureTurret(Ref<ProjectileTurretComponent> value) { cachedCountermeasureTurret = value; }
+    void UpdateTurretRanges();
+    void UpdateTurretRangesWithTurret(const TurretComponent& turret);
+    float GetLowestRangeTurret() const { return lowestRangedTurret; }
+    float GetHighestRangedTurret() const { return highestRangedTurret; }
+    float GetHighestRangePointDefenceTurret() const { return highestRangedPointDefenceTurret; }
+    void RefreshIsArmed() { isArmedWithConventionalWeapons = GetConventionalTurretCount() > 0; }
+    bool IsArmedWithConventionalWeapons() const { return isArmedWithConventionalWeapons; }
+    void SetIsArmedWithConventionalWeapons(bool value) { isArmedWithConventionalWeapons = value; }
+    void RefreshAnyTurretUsesAmmo();
+    bool AnyTurretUsesAmmo() const { return anyTurretUsesAmmo; }
+    void SetAnyTurretUsesAmmo(bool value) { anyTurretUsesAmmo = value; }
+    int GetConventionalTurretCount() const;  // counted now
+    int GetLastConventionalTurretCount() const { return conventionalTurretCount; }
+    void ChangeConventionalTurretCount(int change) { conventionalTurretCount += change; }
+    void SetConventionalTurretsAutoFire(bool autoFire);
+    void CancelFiringOnAllTurrets();
+    const std::shared_ptr<UnitAutoTurretModule>& GetAutoTurretModule() const { return autoTurretModule; }
+    void SetAutoTurretModule(std::shared_ptr<UnitAutoTurretModule> value) { autoTurretModule = std::move(value); }
+    const std::shared_ptr<PointDefenceTurretModule>& GetPointDefenceTurretModule() const {
+        return pointDefenceTurretModule;
+    }
+    void SetPointDefenceTurretModule(std::shared_ptr<PointDefenceTurretModule> value) {
+        pointDefenceTurretModule = std::move(value);
+    }
+    void InitAutoTurretModuleIfNull();
+    void InitPointDefenceAutoTurretModuleIfNull();
+
+    // Pilot and crew
+    Ref<Person> GetPilotPerson() const { return pilotPerson; }
+    void SetPilotPerson(Ref<Person> value);
+    Ref<NpcPilot> GetPilotNpc() const;
+    void SetPilotNpc(Ref<NpcPilot> value);
+    void OnPilotChanged(Ref<Person> oldPilot);
+    void RemovePilotControl();
+    float GetTimePilotStatusChanged() const { return timePilotStatusChanged; }
+    const std::vector<Ref<Person>>& GetCrew() const { return people; }  // the pilot included
+    void RemoveCrew();
+    void DestroyCrew();
+
+    // Ship name
+    const std::string& GetShipName() const { return shipName; }
+    void SetShipName(std::string value);  // releases the generated name that it replaces
+    int GetShipNameId() const { return shipNameId; }
+    bool RequiresShipName() const;
+    void AutoAssignShipName();
+    void TryAutoAssignShipName(Ref<ShipNames> shipNames, ShipNameUsage usage);
+    void AutoAssignShipNameEditor();
+    void AssignAndReserveShipName(ShipNames& shipNames, int id);
+    void ClearShipName() { RemoveShipNameIndex(); }  // the text stays
+    void RemoveShipNameIndex();
+
+    // Passengers
+    const std::vector<std::shared_ptr<PassengerGroup>>& GetPassengerGroups() const { return passengerGroups; }
+    void AddPassengerGroup(std::shared_ptr<PassengerGroup> group);
+    void RemovePassengerGroup(const PassengerGroup& group);
+    int GetPassengerCount() const;
+    int GetPassengerCapacity() const;
+    int GetFreePassengerSpace() const { return GetPassengerCapacity() - GetPassengerCount(); }
+
+    // Docking in another unit
+    bool IsDocked() const;
+    bool CanUndock() const { return IsDocked(); }
+    Ref<UnitHangarBay> GetDockedInHangarBay() const { return dockedInHangarBay; }
+    void SetDockedInHangarBay(Ref<UnitHangarBay> value, bool updateSceneParent = true);
+    bool WouldDockInsideItself(const UnitHangar& hangar) const;
+    Ref<UnitHangar> GetDockedInHangar() const;
+    Ref<Unit> GetDockUnit() const;
+    bool TryDockInHangar(Ref<UnitHangar> hangar);
+    bool TryDockInUnit(Ref<Unit> host);
+    bool UndockIfDocked();
+    void FindParents();
+    Ref<UnitHangarBay> FindDockHangarBay() const;
+    void UpdateParent();
+    void SetParentToDockingBay();
+    void SetDockUnitFactionToOursIfNull();
+    void SetFactionToDockUnitFactionIfNull();
+
+    // Its own hangar
+    Ref<UnitHangar> GetHangarComponent() const { return hangarComponent; }
+    void SetHangarComponent(Ref<UnitHangar> value) { hangarComponent = value; }
+    bool IsDockable() const;
+    int UndockAllDockedUnits();
+    void OnUnitChangedScene();
+
+    // Construction and dismantling
+    ConstructionState GetConstructionState() const { return constructionState; }
+    void SetConstructionState(ConstructionState value) { constructionState = value; }
+    float GetConstructionProgress() const { return constructionProgress; }
+    void SetConstructionProgress(float value);  // clamped to 0..1
+    bool IsUnderConstruction() const { return constructionState == ConstructionState::Constructing; }
+    bool IsUnderConstructionOrDismantling() const { return constructionState != ConstructionState::Constructed; }
+    void StartConstruction();
+    void SetHealthForConstructionProgress();
+    void TickConstruction(float elapsedTime);
+    void CompleteConstruction();
+    void StartDismantle();
+    void TickDismantling(float elapsedTime);
+    void CompleteDismantling();
+    void RefundCreditsPostDismantling();
+    void MovePeopleFromDismantledUnit();
+
+    // Damage
+    void DamageShields(float baseDamage, int shieldIndex, ShieldDamageType shieldDamageType, UnitDamageInfo& damageInfo,
+                       float& remainingDamage);
+    static int WrapShieldIndex(int index);
+    static float GetArmourRating(ShipHullType hullType);
+    static float ReduceDamageFromArmour(const ComponentDamageSettings& settings, float hullArmourRating,
+                                        float hullDamageNormalized, float damage);
+    void ApplyHullDamageToComponents(float baseDamage, float hullHealthBeforeDamage);
+    void OnUnitDamagedButNotDestroyed(const UnitDamageInfo& damageInfo, float baseDamage, Ref<Faction> sourceFaction,
+                                      Ref<Person> ourPilot);
+    void OnAboutToBeDestroyed(Ref<Unit> sourceUnit);
+    void RaiseAttackedDialogEvents(bool shieldDamage, Ref<Faction> sourceFaction);
+    void NotifyCollisionDamage(float forceOfImpact);
+    void Immobilize(float duration);
+    bool CanAutoRepair() const;
+
+    // Shield sounds
+    void PlayShieldHitAudio();
+    void PlayShieldsDownAudio() { PlayShieldStateAudio(GetShieldDownAudio()); }
+    void PlayShieldsUpAudio() { PlayShieldStateAudio(GetShieldUpAudio()); }
+    Ref<AudioSource> GetShieldHitAudio() const;
+    Ref<AudioSource> GetShieldDownAudio() const;
+    Ref<AudioSource> GetShieldUpAudio() const;
+
+    // Death
+    void Kill(Ref<Faction> attackerFaction, KillData& killData);
+    void KillCrew(Ref<Faction> attackingFaction, KillData& killData);
+    void KillDockedShips(KillData& killData);
+    void DropCargoOnDestroyed();
+
+    // Sensing and ratings
+    bool ShouldPerformScan() const;
+    void PerformScan();
+    void PerformImmediateScan(bool callOnNewUnitScanned);
+    float GetNextScanTime() const { return nextScanTime; }
+    void SetNextScanTime(float value) { nextScanTime = value; }
+    float CalculateDetectionRange(float detectionRange) const;
+    void RegisterWeaponsFire();
+    float GetCombatRating() const;
+    void CacheCombatRating() { cachedCombatRating = CalculateCombatRating(); }
+    void InvalidateCombatRating() { cachedCombatRating = -1; }
+    float CalculateCombatRating() const;
+    static float CalculateCombatRatingFromTurretClass(const TurretClass& turretClass);
+    float GetEstimatedPointDefenceEffectiveness() const { return estimatedPointDefenceEffectiveness; }
+    void UpdateEstimatedPointDefenceEffectiveness();
+    float CalculateEstimatedPointDefenceEffectiveness() const;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    friend class Person;  // boards and leaves `people`
+
+    static constexpr float Never = std::numeric_limits<float>::lowest();
+
+    void InitBays();
+    void InitNeighbours();
+    void TickConstructed(float elapsedTime);
+    void TickSensors();
+    void TickAutoTurrets(float elapsedTime);
+    void RechargeComponents(float elapsedTime);
+    void OnDockedInHangar();
+    void PlaceOutside(Unit& rootUnit);
+    void OnDockedInHangarChanged(Ref<UnitHangarBay> oldBay, bool updateSceneParent);
+    void PlayShieldStateAudio(Ref<AudioSource> sound);
+    void ShakeCameraIfWatched(const UnitDamageInfo& damageInfo, float baseDamage) const;
+    float GetScanRadius() const;
+
+    Ref<Unit> unit;
+    Ref<EngineKVO> engine;
+    bool hasInit = false;
+    bool anyComponentRequiresRecharge = true;
+    bool hasAutoFireTurrets = false;
+    bool isModified = false;
+    float lastUpdate = 0;  // 0 until the first tick
+    float nextScanTime = 0;
+    float lastTimeDetectionRangeUpdated = 0;
+    float lastTimeFiredWeapons = Never;
+    float lastTimePlayedShieldSound = Never;
+    double captureCooldownTime = 0;
+    ConstructionState constructionState = ConstructionState::Constructed;
+    float constructionProgress = 1;
+
+    std::vector<Ref<ComponentBay>> bays;
+    std::vector<Ref<ComponentBase>> unitComponents;
+    Ref<CargoBayComponent> cargoBayComponent;
+    Ref<CargoTrader> cargoTrader;
+    Ref<UnitShipTrader> shipTrader;
+    Ref<AutoRepairUnit> autoRepairComponent;
+    Ref<HyperdriveComponent> hyperdrive;
+    Ref<UnitHangar> hangarComponent;
+    Ref<UnitHangarBay> dockedInHangarBay;
+    Vector3 lastKnownVelocity;  // kept while it is moved without physics
+    float currentMaxSpeedIgnoringDamage = 0;
+
+    Ref<TractorTurretComponent> tractorTurretComponent;
+    Ref<ProjectileTurretComponent> cachedCountermeasureTurret;
+    std::shared_ptr<UnitAutoTurretModule> autoTurretModule;
+    std::shared_ptr<PointDefenceTurretModule> pointDefenceTurretModule;
+    float lowestRangedTurret = 0;
+    float highestRangedTurret = 0;
+    float highestRangedPointDefenceTurret = 0;
+    int conventionalTurretCount = 0;
+    bool isArmedWithConventionalWeapons = false;
+    bool anyTurretUsesAmmo = false;
+    mutable float cachedCombatRating = -1;  // negative when stale
+    float estimatedPointDefenceEffectiveness = 0;
+
+    Ref<Person> pilotPerson;
+    std::vector<Ref<Person>> people;
+    float timePilotStatusChanged = -1;
+    std::vector<std::shared_ptr<PassengerGroup>> passengerGroups;
+    std::string shipName;
+    int shipNameId = -1;  // while it holds a generated name's reservation
+};

@@ -1,0 +1,296 @@
+#pragma once
+
+#include "Common/Units/UnitType.h"
+#include "Engine/Sectors/SectorObject.h"
+
+class ActiveUnit;
+class AnimatedUnitExplosion;
+class Asteroid;
+class AudioSource;
+class Cargo;
+class CargoBayComponent;
+class CargoClass;
+class CargoTrader;
+class CloakComponent;
+class Collider;
+class DestructableUnit;
+class EngineEconomySettings;
+class EngineKVO;
+class Faction;
+class Fleet;
+class Missile;
+class NpcPilot;
+class Rigidbody;
+class Sprite;
+class TractorTurretComponent;
+class Unit;
+class UnitClass;
+class UnitComponentHolder;
+class UnitComponentTrader;
+class UnitDebris;
+class UnitGasCloud;
+class UnitShipTrader;
+class Wormhole;
+enum class CloakState;
+
+struct DestroyedUnitArgs {
+    Ref<Unit> Destroyer;
+    Ref<AnimatedUnitExplosion> Animation;
+};
+
+// Any thing in the world: a ship, a station, a container, a gate, a rock, a shell. What it can do comes from the
+// components beside it. It has a model and a physics body only while it is undocked in the active sector.
+class Unit : public SectorObject {
+    COMPONENT(Unit, SectorObject)
+
+public:
+    std::string ClassName;  // the model within its series; empty on a barebones hull
+    std::string UnitName;   // the proper name, if it has one
+    std::string UnitShortName;
+    int Seed = -1;  // negative until drawn; the designation follows from it
+    float Mass = 1;
+    float Radius = 1;
+    int RpProvision = 0;                   // requisition points for its faction's AI
+    float LastTimeEnteredWormhole = -100;  // game clock
+    Ref<Collider> CollisionCollider;       // a trigger while the unit is inactive
+    Ref<Collider> DamageCollider;
+    Ref<Cargo> CargoComponent;
+    Ref<UnitDebris> DebrisComponent;
+
+    Event<Unit&, const DestroyedUnitArgs&> Killed;
+    Event<Unit&, Ref<Sector>> SectorChanged;  // with the old sector
+
+    // SectorObject
+    std::string ToString() const override;
+    bool IsStatic() const override;
+    float GetSpeed() const override { return GetCurrentSpeed(); }
+    void OnSectorChanged(Ref<Sector> oldSector) override;
+    void OnUpdateParent() override;
+    Vector3 GetSectorPosition() const override;
+    bool IsValid() const override;
+    bool ShouldZeroPositionY() const override;
+    float GetObjectRadius() const override { return Radius; }
+    bool ShouldTreatAtStatic() const override;
+    Vector3 GetVelocity() const override;
+    float GetCurrentSpeed() const;
+
+    // Set-up and registration
+    void Init(bool autoFindParents);
+    void InitAndFindParents() { Init(true); }
+    bool HasInit() const { return hasInit; }
+    void ResetForReuse();  // lets a pooled unit be initialised again, under a new id
+    void FindParents();
+    void FindSectorFromParents();
+    void ApplyUnitClass();
+    Ref<EngineKVO> GetEngine() const { return engine; }
+    void SetEngine(Ref<EngineKVO> value);
+    int GetUniqueId() const { return uniqueId; }
+    void SetUniqueId(int value) { uniqueId = value; }
+    int GetInternalUnitIndex() const { return internalUnitIndex; }
+    void SetInternalUnitIndex(int value) { internalUnitIndex = value; }
+    float GetSecondsSinceInit() const;
+
+    bool IsValidAndNotDestroyed() const { return isValidAndNotDestroyed; }
+    bool CalculateIsValidAndNotDestroyed() const { return IsValid() && !IsDestroyed(); }
+    void RefreshIsValidAndNotDestroyed() { isValidAndNotDestroyed = CalculateIsValidAndNotDestroyed(); }
+    bool IsDestroyed() const;
+    void RaiseKilled(const DestroyedUnitArgs& args);
+
+    // Kind
+    Ref<UnitClass> GetUnitClass() const { return unitClass; }
+    void SetUnitClass(Ref<UnitClass> value) { unitClass = value; }
+    UnitType GetUnitType() const;
+    bool CanHaveFaction() const;
+    bool IsDiscoverableType() const { return UnitTypeIsDiscoverable(GetUnitType()); }
+    static bool UnitTypeIsDiscoverable(UnitType type);
+    static bool UnitTypeIsTargettable(UnitType type);
+
+    // Owner
+    Ref<Faction> GetFaction() const { return faction; }
+    void SetFaction(Ref<Faction> value);
+    void SetFactionOnly(Ref<Faction> value) { faction = value; }  // without the bookkeeping
+    void OnFactionChanged(Ref<Faction> oldFaction);
+
+    // The components beside it; none where it has no such part.
+    Ref<UnitComponentHolder> GetComponents() const { return components; }
+    void SetComponents(Ref<UnitComponentHolder> value) { components = value; }
+    Ref<DestructableUnit> GetDestructable() const { return destructable; }
+    Ref<Wormhole> GetWormholeComponent() const { return wormholeComponent; }
+    Ref<Asteroid> GetAsteroid() const { return asteroid; }
+    Ref<TractorTurretComponent> GetTractorer() const { return tractorer; }
+    void SetTractorer(Ref<TractorTurretComponent> value) { tractorer = value; }
+    Ref<CargoBayComponent> GetCargoBayComponent() const;
+    Ref<CargoTrader> GetCargoTrader() const;
+    Ref<UnitShipTrader> GetShipTrader() const;
+    Ref<UnitComponentTrader> GetComponentTrader() const;
+    bool HasComponentTrader() const;
+    Ref<NpcPilot> GetNpcPilot() const;
+    Ref<CloakComponent> GetCloakComponent() const;
+    CloakState GetCloakState() const;
+    bool IsFullyCloaked() const;
+    bool IsFullyDecloaked() const;
+    bool IsShieldEnabled() const;
+    bool IsDocked() const;
+    bool IsUnderConstruction() const;
+    bool IsUnderConstructionOrDismantling() const;
+    float GetCombatRating() const;
+
+    // Names and pictures
+    std::string GetClassName(bool shortName = false) const;
+    std::string GetClassAndSeriesName(bool shortName = false) const;  // ends in "+" once refitted
+    const std::string& GetDesignation() const;
+    const std::string& GetShortDesignation() const;
+    void UpdateDesignation() const;
+    std::string GetEditorName() const;
+    void AutoNameObject();
+    Ref<Sprite> GetRenderSprite() const;
+    Ref<Sprite> GetIconSprite() const;
+
+    // Activity
+    bool CalculateShouldBeActive() const;
+    void UpdateIsActive() { SetIsActiveInEngine(CalculateShouldBeActive()); }
+    bool IsActiveInEngine() const { return isActiveInEngine; }
+    void SetIsActiveInEngine(bool value);
+    void OnUnitActive();
+    void OnUnitInactive();
+    void ReloadActiveUnit() { OnUnitActive(); }
+    void CreateActiveUnit();
+    void DestroyActiveUnit();
+    Ref<ActiveUnit> GetActiveUnit() const { return activeUnit; }
+    void SetActiveUnit(Ref<ActiveUnit> value) { activeUnit = value; }
+    std::string GetActiveUnitResourceName() const;
+    bool IsNearCamera(float distance) const;  // false without an in-scene form
+
+    // Physics
+    Ref<Rigidbody> GetRBody() const { return rBody; }
+    void SetRBody();  // takes the body on its own object
+    void CreateRigidbodyIfNull();
+    void ResetMass();
+    float GetMass() const;
+    void SetCollisionColliderEnabled(bool enabled);
+    bool GetCollisionColliderEnabled() const;
+    void UpdateRigidBodyOnDeath();
+    void RemoveForcesAndControlInputs();
+
+    // The player
+    bool IsOwnedByPlayer() const;
+    bool IsPlayerCurrentUnit() const;
+    bool IsPlayerCurrentUnitOrRoot() const;
+    bool IsSameRootUnitAsPlayer() const;
+    bool IsPlayerOrAllied() const;
+    bool IsScannedByPlayer() const;
+    bool ShowWithOwnershipColours() const;
+    void AwardPlayerWithKilledUnitXp(Ref<Faction> attackerFaction) const;
+
+    // Hostility; false when a faction is missing.
+    bool IsHostileTo(Ref<Unit> other) const;
+    bool IsHostileTo(Ref<Faction> other) const;
+    bool IsHostileToTwoWay(Ref<Unit> other) const;
+    bool IsHostileToTwoWay(Ref<Faction> other) const;
+    bool IsHostileToOrAlwaysHostileToTwoWay(Ref<Faction> other) const;
+
+    // Targeting and attacks
+    bool IsTargettable(Ref<Faction> sourceFaction) const;
+    bool IsTargettableQuick() const;
+    bool IsArmed() const;
+    bool IsUnderAttack() const;
+    bool IsAttackingUnit(const Unit& target) const;
+    bool IsAttackingFleet(const Fleet& fleet) const;
+    bool IsAttackingFaction(const Faction& targetFaction) const;
+    bool HasMissileLock() const;
+    Ref<Missile> GetNearestMissileLock(float& nearestDist) const;
+    Ref<Missile> GetNearestNonDisruptedMissileLock(float& nearestDist) const;
+
+    // Docking
+    Ref<Unit> GetRootUnit() const;  // the outermost host, or the unit itself
+    static Ref<Unit> GetRoot(Ref<Unit> unit);
+    bool IsRootUnit() const { return !IsDocked(); }
+    bool IsDockable() const;
+    bool IsMobile() const;
+    bool CanDock() const { return isValidAndNotDestroyed && IsMobile(); }
+    void TransformForUndockFrom(Unit& rootUnit);
+
+    // Movement and geometry. Bearings are degrees clockwise from +z.
+    void EnterWormhole(Wormhole& wormhole, std::optional<float> distanceFromWormholeMultiplier = {});
+    void OnMoved();
+    int GetShieldIndex(Vector3 worldPosition) const;  // 0 ahead, clockwise to 5
+    static float GetYBearing(Vector3 from, Vector3 to);
+    static float GetYBearing(Vector3 movement);
+    float GetLocalYBearingToWorldPosition(Vector3 position) const;
+    bool OverlapsSectorPosition(Vector3 sectorPosition, float radiusMultiplier = 1) const;
+    int GetJumpDistTo(const Unit& other) const;
+    int GetJumpDistTo(const Sector& other) const;
+
+    // How far off others can detect it
+    float CalculateDetectionRange() const;
+    float GetDetectionRange() const { return detectionRadius; }
+    void UpdateDetectionRadius() { detectionRadius = CalculateDetectionRange(); }
+    Ref<UnitGasCloud> GetUnitGasCloud() const { return unitGasCloud; }
+    void UpdateGasCloud();
+    void UpdateGasCloudIfNecessary();
+    void ChangeGasCloud(Ref<UnitGasCloud> cloud);
+
+    // Worth
+    float GetMaxHealth() const;
+    int CalculateCurrentMoneyValue(bool includeCargo = true, bool includeComponents = true) const;
+    int CalculateCurrentHullValue(const EngineEconomySettings& economySettings) const;
+
+    // Loot and containers
+    void GenerateLoot();
+    Ref<Cargo> CreateLootItem(Ref<CargoClass> cargoClass, int quantity);
+    Ref<Cargo> CreateCargoItem(Ref<CargoClass> cargoClass, int quantity, Vector3 sectorPosition) const;
+    static Ref<Cargo> CreateCargoItem(Ref<CargoClass> cargoClass, Cargo& prefab, int quantity, Sector& sector,
+                                      Vector3 sectorPosition);
+    static void ApplyCargoForces(Vector3 spawnDirection, Rigidbody& body);
+
+    // Collisions. They decloak and stun a ship, but cost it no hull.
+    void TryRaiseNpcCrashDialogEvent(const Collision& collision);
+    void ApplyCollisionDamage(const Collision& collision);
+    bool IsCollisionDamageApplied(const Unit& otherUnit, float forceOfImpact) const;
+
+    // Sounds
+    Ref<AudioSource> GetHullHitAudio() const;
+    void PlayerWormholeEntryAudio() const;
+    void PlayerWormholeExitAudio() const;
+    void TryPlayCargoDoorAudio() const;
+    void PlayEjectCargoAudioSource() const;
+
+    // Removal
+    void CleanupUnit();  // leaves the world and keeps the object
+    void SafeDestroy();
+    bool IsDestroyedUnitReadyToCleanup() const;
+
+protected:
+    void OnEnabled() override;
+    void OnCollision(const Collision& collision) override;
+
+private:
+    void FindSiblings();
+    void SetUpRigidbody();
+    void BringTractoredUnitThroughWormhole(Sector& targetSector, Vector3 exitPosition, Quaternion exitRotation);
+    void PlayWormholeAudio(Ref<AudioSource> sound) const;
+    void DropLoot();
+
+    Ref<UnitClass> unitClass;
+    Ref<EngineKVO> engine;
+    Ref<Faction> faction;
+    int uniqueId = -1;
+    int internalUnitIndex = -1;  // its slot among the engine's updatable units
+    bool hasInit = false;
+    bool isValidAndNotDestroyed = false;
+    bool isActiveInEngine = false;
+    float initTime = 0;
+    float detectionRadius = 0;
+
+    Ref<UnitComponentHolder> components;
+    Ref<DestructableUnit> destructable;
+    Ref<Wormhole> wormholeComponent;
+    Ref<Asteroid> asteroid;
+    Ref<ActiveUnit> activeUnit;
+    Ref<Rigidbody> rBody;
+    Ref<UnitGasCloud> unitGasCloud;
+    Ref<TractorTurretComponent> tractorer;
+
+    mutable std::string designation;  // both empty until first asked for
+    mutable std::string shortDesignation;
+};

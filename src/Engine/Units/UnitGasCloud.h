@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+class GasCloudClass;
+class Unit;
+
+// A cloud that hides the units inside it from scanners.
+class UnitGasCloud : public Component {
+    COMPONENT(UnitGasCloud, Component)
+
+public:
+    Ref<GasCloudClass> gasCloudClass;
+
+    void Init();
+    Ref<Unit> GetUnit() const { return unit; }
+    void SetUnit(Ref<Unit> value) { unit = value; }
+    void ApplyRadius();  // sizes the trigger to the unit
+    float GetDetectionRangeMultiplier() const;
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    Ref<Unit> unit;
+};
