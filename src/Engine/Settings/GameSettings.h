@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common/DateTime.h"
+#include "Common/Units/ShieldDamageType.h"
 #include "Common/Units/UnitType.h"
-#include "Engine/Units/ShieldDamageType.h"
 #include "Platform/Scene/Component.h"
 
 class ActiveSectorPathfindingSettings;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "Platform/Scene/Component.h"
+
+class CargoClass;
+class Faction;
+class Unit;
+class UnitClass;
+enum class FactionType;
+enum class UnitType;
+
+// What has become of one kind of cargo, or of all cargo, by volume and by value at base price.
+struct StatsCargo {
+    struct Amount {
+        double Volume = 0;
+        std::int64_t Value = 0;
+    };
+
+    Ref<CargoClass> CargoType;  // none for all cargo
+    Amount BoughtByAI;
+    Amount SoldByAI;
+    Amount Consumed;
+    Amount Mined;
+    Amount Produced;
+    Amount Trimmed;
+};
+
+// Totals over the whole universe, for balancing the economy. They are not saved.
+class EngineStats : public Component {
+    COMPONENT(EngineStats, Component)
+
+public:
+    struct RetiredFactionInfo {
+        std::string Name;
+        FactionType factionType;
+        double TimeOfRetire = 0;
+        int NumShipsBuilt = -1;  // -1 for a faction that kept no statistics
+        int NumShipsLost = -1;
+    };
+
+    double TotalHullDamageReceived = 0;
+    double TotalShieldDamageReceived = 0;
+
+    void Init();
+
+    void AddCargoProduced(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::Produced, cargo, quantity); }
+    void AddCargoConsumed(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::Consumed, cargo, quantity); }
+    void AddCargoBoughtByAI(const CargoClass& cargo, int quantity) {
+        AddCargo(&StatsCargo::BoughtByAI, cargo, quantity);
+    }
+    void AddCargoSoldByAI(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::SoldByAI, cargo, quantity); }
+    void AddCargoMined(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::Mined, cargo, quantity); }
+    void AddCargoTrimmed(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::Trimmed, cargo, quantity); }
+    const StatsCargo& GetCargoStats(int cargoClassId) const { return cargoStats.at(cargoClassId); }
+    const StatsCargo& GetAllCargoStats() const { return allCargoStats; }
+
+    void AddDamageInflicted(float damage) { TotalHullDamageReceived += damage; }
+    void AddDestroyedUnit(const Unit& unit);
+    int GetDestroyedUnitCountByClass(const UnitClass& unitClass) const;
+    int GetDestroyedUnitCountByType(UnitType type) const;
+    const std::map<int, int>& GetDestroyedUnitCountsByClass() const { return destroyedUnitCountsByClass; }
+    const std::map<UnitType, int>& GetDestroyedUnitsByType() const { return destroyedUnitCountsByType; }
+
+    void AddRetiredFaction(const Faction& faction);
+    int GetRetiredFactionCount(FactionType exactType) const;
+    const std::vector<RetiredFactionInfo>& GetRetiredFactionInfos() const { return retiredFactionInfos; }
+    void AddShipBuildByAI() { ++shipsBuiltByAI; }
+    int GetShipsBuiltByAI() const { return shipsBuiltByAI; }
+
+private:
+    void AddCargo(StatsCargo::Amount StatsCargo::*amount, const CargoClass& cargo, int quantity);
+
+    StatsCargo allCargoStats;
+    std::map<int, StatsCargo> cargoStats;
+    std::map<int, int> destroyedUnitCountsByClass;
+    std::map<UnitType, int> destroyedUnitCountsByType;
+    std::vector<RetiredFactionInfo> retiredFactionInfos;
+    int shipsBuiltByAI = 0;
+};

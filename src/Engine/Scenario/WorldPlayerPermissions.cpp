@@ -1,0 +1,12 @@
+#include "Engine/Scenario/WorldPlayerPermissions.h"
+
+DESCRIBE(WorldPlayerPermissions) {
+    schema.Fields(FIELD(AllowCargoPricesButton), FIELD(AllowContinueOnCompletion), FIELD(AllowDockMissionSpecs),
+                  FIELD(AllowDockPassengerModule), FIELD(AllowDockUIDockedShips), FIELD(AllowDockUIEquipment),
+                  FIELD(AllowDockUIFactionInfo), FIELD(AllowDockUIMap), FIELD(AllowDockUIMessages),
+                  FIELD(AllowDockUIMissions), FIELD(AllowDockUIRepair), FIELD(AllowDockUIShipCargo),
+                  FIELD(AllowDockUIShipTrader), FIELD(AllowBuySectorIntel), FIELD(AllowDockUITrade), FIELD(AllowSaving),
+                  FIELD(AllowTruce), FIELD(AllowPropertyScreen), FIELD(AllowFactionSettings), FIELD(AllowOrders),
+                  FIELD(AllowHypersleep), FIELD(AutoHidePlayerShieldAndHull), FIELD(AutoHideCapacitor),
+                  FIELD(AllowGodMode), FIELD(AllowHudViewOptions));
+}
