@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+
+#include "Platform/Scene/Ref.h"
+
+class Faction;
+class FactionAIBase;
+class Unit;
+enum class RecentAttackType;
+
+// Holds attacks on a faction's units back for a moment, then lets its AI react to one per frame.
+class FactionAIUnitsUnderAttackProcessor {
+public:
+    explicit FactionAIUnitsUnderAttackProcessor(FactionAIBase& owner);
+
+    void RegisterUnitUnderAttack(Unit& unit, Ref<Unit> attackerUnit, Ref<Faction> attackerFaction,
+                                 RecentAttackType attackType);
+    void Update();
+
+private:
+    struct UnitUnderAttack {
+        int UnitId;
+        Ref<Unit> AttackerUnit;
+        Ref<Faction> AttackingFaction;
+        float RegisteredTime;
+        RecentAttackType AttackType;
+    };
+
+    Ref<FactionAIBase> factionAI;
+    std::deque<UnitUnderAttack> unitsToProcess;
+};

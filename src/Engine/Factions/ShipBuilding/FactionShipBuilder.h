@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "Common/Factions/FactionStrategy.h"
+#include "Engine/Factions/ShipBuilding/FactionAIBuildOrder.h"
+
+class FactionAIBase;
+class FactionShipBuildSettings;
+class FactionTypeInfo;
+class Sector;
+
+// Buys an AI faction's ships. It picks the class and shipyard that best serve the strategy the faction lacks most,
+// and keeps that order until it can be paid. The new ship is left docked and uncrewed.
+class FactionShipBuilder {
+public:
+    static constexpr double TimeoutBuildSeconds = 5000;
+
+    explicit FactionShipBuilder(FactionAIBase& owner);
+
+    Ref<FactionAIBase> GetFactionAI() const { return factionAI; }
+    Faction& GetFaction() const;
+    static FactionShipBuildSettings& GetDefaultBuildSettings();
+
+    // True when at least one ship was built.
+    bool BuildShips(float rpMultiplier, int buildCap, bool includeUnaffordableFromCredits,
+                    bool includeUnaffordableFromRp);
+    static bool ShipCountWithinCapacity(const FactionTypeInfo& factionType, int fixedShipCount, int currentShipCount,
+                                        int& maxBuildable);
+
+    // What to build
+    FactionStrategy GetNextBuildItemStrategy() const;
+    float GetShipPreference(UnitClass& unitClass, FactionStrategy desiredStrategy,
+                            const FactionShipBuildSettings& settings, float purposeScoreMultiplier = 1,
+                            float sizeScoreMultiplier = 1) const;
+    bool ShipTraderSellsValidShip(UnitShipTrader& shipTrader) const;
+
+    // Where to build
+    void GetShipBuildSectorsNonAlloc(std::vector<Ref<Sector>>& sectors) const;  // appends
+    static bool IsValidBuildLocation(Ref<Unit> dock);
+    bool IsValidBuildLocationForOurFaction(const Unit& dock) const;
+    bool CanBuildAtDockOwnedBy(Ref<Faction> dockFaction) const;
+
+    // What it costs
+    int GetCreditsCostOfUnit(Ref<Faction> sellingFaction, const UnitClass& unitClass) const;
+    bool IsAffordableFromCredits(int creditsCost) const;
+    bool IsAffordable(int creditsCost, int rpCost, int availableRp) const;
+    bool IsBuildOrderAffordable(const FactionAIBuildOrder& order, int availableRp) const;
+
+    // The pending order
+    const std::optional<FactionAIBuildOrder>& GetNextBuildOrder() const { return nextBuildOrder; }
+    bool IsBuilding() const { return nextBuildOrder && nextBuildOrder->unitClass; }
+    bool CanBuild(int availableRp) const;
+    bool CanBuildNextBuildOrder(int availableRp) const;
+    bool IsBuildOrderTimedOut() const;
+    Ref<Unit> CreateUnitFromBuildOrder(const FactionAIBuildOrder& order);  // without paying
+
+private:
+    struct ShipBuildLocationItem {
+        Ref<Unit> Dock;
+        Ref<UnitClass> unitClass;
+        float Score = 0;
+    };
+
+    bool CanBuildShips(int& maxBuildable) const;
+    bool CanBuildAtForeignDock(Faction& dockFaction) const;
+    void CacheShipBuildLocationCache();
+    void CacheShipsSoldAt(Unit& station, float sectorScore);
+    std::optional<ShipBuildLocationItem> FindBestShipBuildItem(int availableRp, bool includeUnaffordableFromCredits,
+                                                               bool includeUnaffordableFromRp);
+    void UpdateNextBuildOrder(const std::optional<ShipBuildLocationItem>& bestItem);
+    void ExecuteBuildOrder();
+    Ref<Unit> CreateUnit(UnitClass& unitClass, Unit& spawnDock);
+    void ApplyBuildOrderTransaction(const FactionAIBuildOrder& order);
+
+    Ref<FactionAIBase> factionAI;
+    std::optional<FactionAIBuildOrder> nextBuildOrder;
+    std::vector<ShipBuildLocationItem> shipBuildLocationCache;
+    float lastCachedShipBuildLocationTime = 0;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "Math/Vector.h"
+#include "Platform/Scene/Ref.h"
+
+class FactionAIBase;
+class Fleet;
+class Sector;
+class UnitClass;
+
+struct FactionAIBuildStationRequest {
+    Ref<UnitClass> unitClass;
+    Ref<Sector> sector;
+    Vector3 SectorPosition;
+    double RequestTime = 0;  // scenario time
+};
+
+// A faction's short queue of stations to build, at most one per purpose. For each in turn it finds the fleet best
+// suited, one fleet per tick, and sends it to the site with the station's price.
+class FactionStationBuildRequestProcessor {
+public:
+    static constexpr int MaxConcurrentBuildStationRequestsHardLimit = 3;
+    static constexpr float BuildStationOrderPriority = 0.6f;
+    static constexpr float CombatRatingRequiredForSectorControl = 10;
+    static constexpr float CombatRatingRequiredForMajorStation = 8;
+    static constexpr float CombatRatingRequiredForGeneralStation = 5;
+    static constexpr float CombatRatingRequiredForMinorStation = 2;
+
+    explicit FactionStationBuildRequestProcessor(FactionAIBase& owner);
+
+    bool RequestToBuildNewStation(UnitClass& unitClass, Sector& sector, Vector3 sectorPosition);
+    bool CanRequestToBuildNewStations() const;
+    int GetMaxConcurrentBuildStationRequests() const;
+    void ClearRequests();
+    void Tick();
+    bool IsSearchingForFleet() const { return currentFleetSearch.has_value(); }
+
+    static bool CanOrderFleetToBuildStationConsideringCurrentOrders(const Fleet& fleet);
+    static float GetFleetCombatRatingRequiredToBuildStation(const UnitClass& unitClass);
+
+private:
+    struct RequestFleetSearch {
+        FactionAIBuildStationRequest BuildStationRequest;
+        size_t CurrentProcessFleetIndex = 0;
+        Ref<Fleet> BestFleet;
+        float BestScore = 0;
+    };
+
+    void ProcessQueue();
+    bool IsStillWanted(const UnitClass& unitClass) const;
+    void ProcessFleetSearch();
+    static std::optional<float> ScoreFleetAsBuilder(Fleet& fleet, const FactionAIBuildStationRequest& request);
+    void OnFleetSearchFinished(const RequestFleetSearch& search);
+    void OrderFleetToBuildStation(Fleet& fleet, const FactionAIBuildStationRequest& request);
+
+    Ref<FactionAIBase> factionAI;
+    std::deque<FactionAIBuildStationRequest> buildStationRequests;
+    std::optional<RequestFleetSearch> currentFleetSearch;
+};
