@@ -7,11 +7,11 @@
 
 #include "Common/Factions/FactionType.h"
 #include "Common/Units/StationPurpose.h"
+#include "Common/Units/TradeType.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Factions/FactionTransaction.h"
 #include "Engine/Factions/ICreditsSource.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
-#include "Engine/Factions/TradeType.h"
 #include "Engine/Factions/War/FactionRecentDamage.h"
 #include "Platform/Scene/Component.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Engine/Factions/TradeType.h"
+#include "Common/Units/TradeType.h"
 #include "Platform/Scene/Ref.h"
 
 class CargoClass;
