@@ -1,17 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "Platform/Scene/Ref.h"
+#include "Platform/Scene/Component.h"
 
 class EngineKVO;
 class Unit;
 
 // People who travel together. They wait at a station until a ship takes them or they give up, and pay a fare, fixed
-// when they appear, on arrival. The engine and the unit that they are on share the group.
-class PassengerGroup : public std::enable_shared_from_this<PassengerGroup> {
+// when they appear, on arrival.
+class PassengerGroup : public Component {
+    COMPONENT(PassengerGroup, Component)
+
 public:
     int UniqueId = -1;
     Ref<Unit> Source;
@@ -20,6 +18,7 @@ public:
     double ExpiryTime = 0;  // scenario time
     std::optional<int> CachedRevenue;
 
+    static Ref<PassengerGroup> Create();  // not yet registered
     void Init();
     Ref<EngineKVO> GetEngine() const { return engine; }
     void SetEngine(Ref<EngineKVO> value);
@@ -37,6 +36,7 @@ public:
     void DeliverPassengers();
     void SafeDestroy();
     std::string ToString() const;
+    std::string GetDebugName() const override { return ToString(); }
 
 private:
     Ref<EngineKVO> engine;

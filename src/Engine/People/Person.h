@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Engine/Ranks/PilotRankingSystem.h"
 #include "Platform/Scene/Component.h"
 
 class AvatarProfile;
@@ -13,7 +14,6 @@ class EngineKVO;
 class Faction;
 class NpcPilot;
 class PilotRank;
-class PilotRankingSystemRank;
 class Sector;
 class Unit;
 class UnitComponentHolder;
@@ -110,8 +110,8 @@ public:
     // Rank
     void AssignFirstPilotRankIfNull();
     void ChangeRank(Ref<PilotRank> value);
-    Ref<PilotRankingSystemRank> FindRankingSystemRank() const;
-    Ref<PilotRankingSystemRank> GetRankingSystemRank() const { return rankingSystemRank; }
+    std::optional<PilotRankingSystemRank> FindRankingSystemRank() const;
+    std::optional<PilotRankingSystemRank> GetRankingSystemRank() const { return rankingSystemRank; }
     bool OutRanks(const Person& other) const;
 
     // Personality, voice and face
@@ -142,7 +142,7 @@ private:
     Ref<Faction> faction;
     Ref<Unit> currentUnit;
     Ref<NpcPilot> npcPilot;
-    Ref<PilotRankingSystemRank> rankingSystemRank;
+    std::optional<PilotRankingSystemRank> rankingSystemRank;
     bool hasInit = false;
     bool hasGeneratedName = false;
     int generatedFirstNameId = -1;

@@ -12,6 +12,7 @@ class AsteroidType;
 class CustomSectorAppearance;
 class EngineKVO;
 class Faction;
+class PhysicsSpace;
 class Unit;
 class WorldBase;
 
@@ -52,9 +53,11 @@ public:
     void AssignRandomSeed();
     static int GetRandomSeed();
     void AutoNameObject();
-    std::string ToString() const override;
+    std::string ToString() const;
+    std::string GetDebugName() const override { return ToString(); }
 
     // Positions
+    PhysicsSpace& GetPhysicsSpace() const;
     Vector3 ToLocalPosition(Vector3 worldPosition) const;
     Vector3 ToWorldPosition(Vector3 sectorPosition) const;
     float GetActualGateDistance() const;
@@ -153,12 +156,14 @@ public:
     bool HasRecentMineDeployment() const;
 
 protected:
+    void OnCreated() override;
     void OnDestroyed() override;
 
 private:
     static constexpr size_t UnitTypeCount = 12;
 
     Ref<EngineKVO> engine;
+    Ref<PhysicsSpace> physicsSpace;
     bool hasInit = false;
     std::vector<SectorNeighbour> neighbors;
     std::array<std::vector<Ref<Unit>>, UnitTypeCount> unitsByType;  // by the position of the type's bit

@@ -61,7 +61,8 @@ public:
     Event<Unit&, Ref<Sector>> SectorChanged;  // with the old sector
 
     // SectorObject
-    std::string ToString() const override;
+    std::string ToString() const;
+    std::string GetDebugName() const override { return ToString(); }
     bool IsStatic() const override;
     float GetSpeed() const override { return GetCurrentSpeed(); }
     void OnSectorChanged(Ref<Sector> oldSector) override;
@@ -262,6 +263,7 @@ public:
 
 protected:
     void OnEnabled() override;
+    void OnStarted() override;
     void OnCollision(const Collision& collision) override;
 
 private:

@@ -228,15 +228,15 @@ public:
     void RemoveShipNameIndex();
 
     // Passengers
-    const std::vector<std::shared_ptr<PassengerGroup>>& GetPassengerGroups() const { return passengerGroups; }
-    void AddPassengerGroup(std::shared_ptr<PassengerGroup> group);
+    const std::vector<Ref<PassengerGroup>>& GetPassengerGroups() const { return passengerGroups; }
+    void AddPassengerGroup(PassengerGroup& group);
     void RemovePassengerGroup(const PassengerGroup& group);
     int GetPassengerCount() const;
     int GetPassengerCapacity() const;
     int GetFreePassengerSpace() const { return GetPassengerCapacity() - GetPassengerCount(); }
 
     // Docking in another unit
-    bool IsDocked() const;
+    bool IsDocked() const { return static_cast<bool>(dockedInHangarBay); }
     bool CanUndock() const { return IsDocked(); }
     Ref<UnitHangarBay> GetDockedInHangarBay() const { return dockedInHangarBay; }
     void SetDockedInHangarBay(Ref<UnitHangarBay> value, bool updateSceneParent = true);
@@ -388,7 +388,7 @@ private:
     Ref<Person> pilotPerson;
     std::vector<Ref<Person>> people;
     float timePilotStatusChanged = -1;
-    std::vector<std::shared_ptr<PassengerGroup>> passengerGroups;
+    std::vector<Ref<PassengerGroup>> passengerGroups;
     std::string shipName;
     int shipNameId = -1;  // while it holds a generated name's reservation
 };
