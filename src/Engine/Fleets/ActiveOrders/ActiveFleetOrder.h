@@ -65,7 +65,7 @@ public:
     // Credits: the faction's, or the order's own budget
     int GetCredits() const override;
     void SetCredits(int value) override;
-    bool IsAffordableConsideringReserve(int cost) const override;
+    bool IsAffordableConsideringReserve(int cost) override;
     ICreditsSource& GetCreditsSource();
 
     // Events of the fleet

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Common/Fleets/ActiveMineOrderState.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/CargoOrders.h"
+#include "Engine/Fleets/Searches/MineSearchOperation.h"
+
+// Parks a fleet beside one asteroid after another until its holds are full. The pilots do the mining.
+class ActiveMineOrder : public ActiveFleetOrder {
+    COMPONENT(ActiveMineOrder, ActiveFleetOrder)
+
+public:
+    Ref<MineOrder> MineObjective;
+
+    ActiveMineOrderState GetState() const { return state; }
+    void SetState(ActiveMineOrderState value) { state = value; }  // restores; ChangeState acts
+    Ref<Unit> GetMineTarget() const { return mineTarget; }
+    void SetMineTarget(Ref<Unit> value) { mineTarget = value; }
+    float GetAngleFromAsteroid() const { return angleFromAsteroid; }
+    void SetAngleFromAsteroid(float value) { angleFromAsteroid = value; }
+    float GetDistanceFromAsteroid() const { return distanceFromAsteroid; }
+    void SetDistanceFromAsteroid(float value) { distanceFromAsteroid = value; }
+
+    void ChangeState(ActiveMineOrderState newState);
+    void ChangeMineTarget(Ref<Unit> newTarget);
+    void ClearMineTarget() { ChangeMineTarget({}); }
+    bool IsMineTargetValid() const;
+    bool IsSearching() const { return searchOperation.has_value(); }
+    float GetSearchPercentageComplete() const;
+    Ref<Sector> GetActualTargetSector() const;
+
+    void OnReturningFromCombatState() override;
+    FleetOrderCloakPreference GetCloakPreference() const override;
+    float GetFormationScale() const override;
+    float ScoreCargoToCollect(Ref<NpcPilot> pilot, Unit& cargoUnit, CargoClass& cargoClass, int availableQuantity,
+                              CargoOwnership cargoOwnership) const override;
+
+protected:
+    void OnUpdate() override;
+    void tick(float elapsedTime) override;
+    void resetTargetPosition() override;
+    void onFleetReachedTarget() override;
+    void onFinalizeObjective() override { ClearMineTarget(); }
+    std::string GetStatusTextInternal(Ref<Faction> localFaction) const override;
+
+private:
+    void LookForMineTarget();
+    void StartSearchForMineTarget();
+    Vector3 GetArrivalPositionIn(Sector& sector) const;
+    void SetRandomPositionFromAsteroid();
+    void SetTargetToMineTarget();
+
+    ActiveMineOrderState state = ActiveMineOrderState::None;
+    Ref<Unit> mineTarget;
+    float angleFromAsteroid = 0;     // degrees
+    float distanceFromAsteroid = 0;  // from its shield ring
+    std::optional<MineSearchOperation> searchOperation;
+};
