@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Math/Quaternion.h"
+#include "Platform/Content/Asset.h"
+#include "Platform/Rendering/Bitmap.h"
+#include "Platform/Rendering/Gl/VertexArray.h"
+
+class Material;
+
+struct Vertex {
+    Vector3 Position;
+    Vector3 Normal;
+    Vector2 Uv;
+    Pixel Paint{255, 255, 255, 255};
+
+    static std::span<const VertexAttribute> GetLayout();
+};
+
+// A named place on a model, such as a nozzle or a gun mount.
+struct MeshMarker {
+    std::string Name;
+    Vector3 Position;
+    Quaternion Rotation;
+    Vector3 Scale{1, 1, 1};
+};
+
+// Triangles and what goes with them. Front faces are clockwise.
+struct MeshData {
+    // A run of indices drawn with one material.
+    struct Part {
+        std::string Node;  // the model's node that it came from
+        std::size_t FirstIndex = 0;
+        std::size_t IndexCount = 0;
+        std::shared_ptr<Material> material;
+    };
+
+    std::vector<Vertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+    std::vector<Part> Parts;  // none means one part of everything, with no material
+    std::vector<MeshMarker> Markers;
+};
+
+// A model: a binary glTF file, read when first needed, or triangles made in code.
+class Mesh : public Asset {
+public:
+    static constexpr std::string_view Extension = ".glb";
+
+    Mesh() = default;
+    explicit Mesh(MeshData geometry);
+
+    // A file that cannot be read is logged once and gives an empty model.
+    const MeshData& GetData() const;
+    float GetRadius() const;  // about its origin
+    // Those named the prefix and a number ("Thruster0"), in the file's order.
+    std::vector<MeshMarker> FindMarkers(std::string_view prefix) const;
+
+    void SetVertexColours(std::span<const Colour> colours);  // one for each vertex
+
+    VertexArray& GetVertexArray() const;  // needs a window
+
+private:
+    void Adopt(MeshData geometry) const;
+
+    mutable std::optional<MeshData> data;
+    mutable float radius = 0;
+    mutable VertexArray vertexArray;
+};

@@ -1,0 +1,124 @@
+#include "Platform/Rendering/Pipeline/SurfacePass.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "Platform/Rendering/Texture.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Text/Strings.h"
+
+namespace {
+
+constexpr std::size_t IndicesPerQuad = 6;
+
+bool CanShareCall(const DrawList::Item& a, const DrawList::Item& b) {
+    return a.material == b.material && a.mesh == b.mesh && a.Ghost == b.Ghost && (!a.mesh || a.First == b.First);
+}
+
+std::string ChooseSurfaceVariant(const DrawList::Item& item, const Lighting& lighting) {
+    const Material& material = *item.material;
+    std::string defines = Strings::ToUpper(EnumName(material.Shader));
+    defines += ",POINT_LIGHTS " + std::to_string(material.Shader == Shading::Lit ? lighting.LampPlaces.size() : 0);
+    if (item.mesh) defines += ",INSTANCED";
+    if (material.MainTexture) defines += ",TEXTURED";
+    if (material.EmissionMap) defines += ",EMISSION_MAP";
+    if (material.Fog && lighting.Scene.Fog) defines += ",FOG";
+    if (material.Blend == BlendMode::Additive) defines += ",ADDITIVE";
+    return defines;
+}
+
+void SetLightingUniforms(ShaderProgram& shader, const Lighting& lighting) {
+    const RenderSettings& scene = lighting.Scene;
+    shader.Set("uToSun", lighting.ToSun);
+    shader.Set("uSunLight", lighting.SunLight);
+    shader.Set("uAmbientLight", lighting.AmbientLight);
+    shader.Set("uLightPlaces", lighting.LampPlaces);
+    shader.Set("uLightColours", lighting.LampColours);
+    shader.Set("uFogColour", scene.FogColour);
+    shader.Set("uFogRange", Vector2(scene.FogStart, 1 / std::max(scene.FogEnd - scene.FogStart, 0.001f)));
+}
+
+void SetMaterialUniforms(ShaderProgram& shader, const Material& material, bool solid) {
+    shader.Set("uColour", material.Tint);
+    shader.Set("uEmission", material.Emission);
+    shader.Set("uUvTransform", Vector4(material.Tiling, glm::fract(material.Scroll * Time::Real())));
+    shader.Set("uFinish", Vector4(std::max(material.Roughness, 0.1f), material.Metalness, material.Rim, solid ? 1 : 0));
+    shader.Set("uEmissionMap", 1);
+
+    const TextureWrap wrap = material.Repeat ? TextureWrap::Repeat : TextureWrap::Clamp;
+    if (material.EmissionMap) material.EmissionMap->Bind(1, wrap);
+    if (material.MainTexture) material.MainTexture->Bind(0, wrap);
+}
+
+}  // namespace
+
+void SurfacePass::Draw(DrawList& list, const Lighting& lighting) {
+    list.Sort();
+    UploadQuads(list);
+
+    std::size_t nextQuadIndex = 0;
+    const std::vector<DrawList::Item>& items = list.GetItems();
+    for (auto first = items.begin(); first != items.end();) {
+        const auto end =
+            std::find_if_not(first, items.end(), [&](const auto& item) { return CanShareCall(*first, item); });
+        const Batch batch(first, end);
+        first = end;
+
+        Prepare(batch.front(), list.GetView(), lighting);
+        if (batch.front().mesh) {
+            DrawMeshes(list, batch);
+            continue;
+        }
+        std::size_t indexCount = 0;
+        for (const DrawList::Item& item : batch) indexCount += item.Count * IndicesPerQuad;
+        quads.Draw(nextQuadIndex, indexCount);
+        nextQuadIndex += indexCount;
+    }
+}
+
+// The indices are laid out in drawing order, so the corners can stay in the order they were added.
+void SurfacePass::UploadQuads(const DrawList& list) {
+    quadIndices.clear();
+    for (const DrawList::Item& item : list.GetItems()) {
+        if (item.mesh) continue;
+        for (std::size_t quad = item.First; quad < item.First + item.Count; ++quad) {
+            const auto corner = static_cast<std::uint32_t>(quad * 4);
+            quadIndices.insert(quadIndices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+        }
+    }
+    if (quadIndices.empty()) return;
+    if (!quads) quads = VertexArray(Vertex::GetLayout(), sizeof(Vertex), VertexArray::Usage::Stream);
+    quads.Upload(std::as_bytes(std::span(list.GetQuadCorners())), quadIndices);
+}
+
+void SurfacePass::DrawMeshes(const DrawList& list, Batch batch) {
+    instances.clear();
+    for (const DrawList::Item& item : batch) instances.push_back(list.GetInstance(item));
+    const DrawList::Item& part = batch.front();
+    const auto draw = [&] {
+        part.mesh->GetVertexArray().DrawInstances(part.First, part.Count, DrawList::Instance::GetLayout(),
+                                                  sizeof(DrawList::Instance), std::as_bytes(std::span(instances)));
+    };
+
+    if (part.Ghost) {
+        GlState::SetDepth(DepthMode::TestAndWrite);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        draw();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    draw();
+}
+
+void SurfacePass::Prepare(const DrawList::Item& item, const View& view, const Lighting& lighting) {
+    const bool solid = item.GetBlend() == BlendMode::Opaque;
+    GlState::SetBlend(item.GetBlend());
+    GlState::SetDepth(solid ? DepthMode::TestAndWrite : DepthMode::Test);
+    GlState::SetBackFaceCulling(item.mesh && !item.material->TwoSided);
+
+    ShaderProgram& shader = shaders.Use(ChooseSurfaceVariant(item, lighting));
+    shader.Set("uViewProjection", view.ViewProjection);
+    shader.Set("uCameraPosition", view.Position);
+    SetLightingUniforms(shader, lighting);
+    SetMaterialUniforms(shader, *item.material, solid);
+}
