@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Common/Enum.h"
+#include "Platform/Content/Asset.h"
 #include "Platform/Scene/Component.h"
 
 class AudioSource;
@@ -126,10 +127,10 @@ public:
     LayerMask WormholeMask;
     int DetectableLayer = 28;
 
-    // Name lists. The files are paths of text resources, one entry per line.
-    std::string GreekAlphabetFile;
-    std::string NatoAlphabetFile;
-    std::string CustomSectorNamesTextAsset;
+    // Name lists. The files hold one entry per line.
+    Ref<TextAsset> GreekAlphabetFile;
+    Ref<TextAsset> NatoAlphabetFile;
+    Ref<TextAsset> CustomSectorNamesTextAsset;
     std::vector<std::string> GreekAlphabet;
     std::vector<std::string> GreekAlphabetTitleCase;
     std::vector<std::string> NatoAlphabet;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Content/Asset.h"
 #include "Platform/Scene/Component.h"
 
 // Word lists that every scenario shares.
@@ -7,7 +8,7 @@ class GameData : public Component {
     COMPONENT(GameData, Component)
 
 public:
-    std::string BarTypeNamesTextAsset;  // path of a text resource
+    Ref<TextAsset> BarTypeNamesTextAsset;
     std::vector<std::string> BarTypeNames;
 
     void Init();

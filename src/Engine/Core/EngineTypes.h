@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Engine/Speech/DialogRequestArguments.h"
 #include "Math/Quaternion.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
@@ -115,8 +116,7 @@ class WormholeAnimator;
 
 struct CargoBayItem;
 struct CompiledDialogEventHandler;
-struct DialogRequestArguments;
-struct FactionBountyItem;
+class FactionBountyItem;
 struct FleetFormation;
 
 enum class DamageDirectType;

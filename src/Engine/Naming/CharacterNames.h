@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "Platform/Content/Asset.h"
 #include "Platform/Scene/Component.h"
 
 class Person;
@@ -19,8 +20,8 @@ public:
         int Last = -1;
     };
 
-    std::string FirstNamesFile;  // text resource of lines "name,country,gender"
-    std::string LastNamesFile;   // text resource of lines "name,country"
+    Ref<TextAsset> FirstNamesFile;  // lines "name,country,gender"
+    Ref<TextAsset> LastNamesFile;   // lines "name,country"
 
     void Init();
     void Load(std::string_view firstNamesText, std::string_view lastNamesText);

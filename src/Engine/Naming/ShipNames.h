@@ -6,6 +6,7 @@
 
 #include "Common/Enum.h"
 #include "Math/Random.h"
+#include "Platform/Content/Asset.h"
 #include "Platform/Scene/Component.h"
 
 enum class ShipNameNeutraility { None = 0, Neutral = 1, Bad = 2, Good = 4, Any = 7 };
@@ -27,7 +28,7 @@ class ShipNames : public Component {
     COMPONENT(ShipNames, Component)
 
 public:
-    std::string NamesFile;  // text resource: a header, then lines "id,name,enabled,neutrality,usage"
+    Ref<TextAsset> NamesFile;  // a header, then lines "id,name,enabled,neutrality,usage"
 
     void Load();
     void Load(std::string_view text);  // throws on an id that is no number or is used twice

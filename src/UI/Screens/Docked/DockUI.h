@@ -9,7 +9,7 @@ class UnitComponentHolder;
 
 // What the docked screens need to know about the player's situation, and the few ways they change it.
 // Everything is read from the engine when asked, so nothing here goes stale.
-class DockUI {
+class DockUI : public Object {
 public:
     Ref<EngineKVO> GetEngine() const;
     Ref<Unit> GetPlayerCurrentUnit() const;

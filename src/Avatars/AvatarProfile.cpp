@@ -1,0 +1,3 @@
+#include "Avatars/AvatarProfile.h"
+
+DESCRIBE(AvatarProfile) { schema.Fields(FIELD(Id)); }

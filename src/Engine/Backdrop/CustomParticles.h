@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+// The dust that drifts past the camera.
+class CustomParticles : public Component {
+    COMPONENT(CustomParticles, Component)
+};

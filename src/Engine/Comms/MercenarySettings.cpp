@@ -1,0 +1,3 @@
+#include "Engine/Comms/MercenarySettings.h"
+
+DESCRIBE(MercenarySettings) { schema.Fields(FIELD(CombatRatingToHourRateConversion)); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Common/DateTime.h"
+#include "Common/Version.h"
+#include "Platform/Scene/Component.h"
+
+// The summary of one save file.
+struct EngineSaveGameHeader {
+    std::string FullPath;
+    std::int64_t FileSize = 0;
+    Version SaveVersion;
+    Version CreatedVersion;
+    DateTime TimeStamp;
+    int SaveNumber = 0;
+    int GlobalSaveNumber = 0;
+    bool IsAutoSave = false;
+    bool Permadeath = false;
+
+    int ScenarioInfoId = -1;
+    std::string ScenarioTitle;
+    std::string ScenarioAuthor;
+    std::string ScenarioAuthoringTool;
+    std::string ScenarioDescription;
+    DateTime GameStartDate;
+    double SecondsElapsed = 0;
+
+    std::string PilotName;
+    std::string FactionName;
+    std::string SceneName;  // the player's sector
+    std::int64_t Credits = 0;
+    std::int64_t NetWorth = 0;
+
+    bool CanBeLoaded() const;
+};

@@ -1,0 +1,3 @@
+#include "Engine/SaveGame/SaveGameSettings.h"
+
+DESCRIBE(SaveGameSettings) { schema.Fields(FIELD(SaveStatsForAIFactions), FIELD(SavePilotsWithNoFaction)); }

@@ -1,0 +1,5 @@
+#include "Engine/Speech/DialogEventSettings.h"
+
+DESCRIBE(DialogEventSettings) {
+    schema.Fields(FIELD(CollisionEventMinImpulseMagnitude), FIELD(CollisionEventMaxDotVector));
+}

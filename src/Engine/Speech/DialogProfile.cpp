@@ -1,0 +1,3 @@
+#include "Engine/Speech/DialogProfile.h"
+
+DESCRIBE(DialogProfile) { schema.Fields(FIELD(UniqueId)); }

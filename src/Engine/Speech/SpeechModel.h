@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Speech/DialogRequestArguments.h"
+#include "Platform/Scene/Component.h"
+
+class DialogEvent;
+class Person;
+struct CompiledDialogEventHandler;
+
+// Queues what pilots say and shows it on the HUD.
+class SpeechModel : public Component {
+    COMPONENT(SpeechModel, Component)
+
+public:
+    void RequestSpeech(Person& pilot, DialogEvent& dialogEvent, const CompiledDialogEventHandler& handler,
+                       float extraDelay, const DialogRequestArguments& arguments);
+    void RemoveRequestsFromPilot(Person& pilot);
+    void ClearRequests();
+};

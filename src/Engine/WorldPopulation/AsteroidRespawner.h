@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+// Refills mined-out asteroid fields over time.
+class AsteroidRespawner {
+public:
+    void Update();
+};

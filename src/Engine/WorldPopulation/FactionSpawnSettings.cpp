@@ -1,0 +1,3 @@
+#include "Engine/WorldPopulation/FactionSpawnSettings.h"
+
+DESCRIBE(FactionSpawnSettings) { schema.Fields(FIELD(TimeBetweenMinorFactionSpawns)); }

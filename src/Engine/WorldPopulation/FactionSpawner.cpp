@@ -1,0 +1,3 @@
+#include "Engine/WorldPopulation/FactionSpawner.h"
+
+DESCRIBE(FactionSpawner) { schema.Fields(FIELD(Settings)); }

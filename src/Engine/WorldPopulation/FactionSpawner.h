@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+class Faction;
+class FactionSpawnSettings;
+enum class FactionType;
+
+// Brings new factions into the universe during play.
+class FactionSpawner : public Component {
+    COMPONENT(FactionSpawner, Component)
+
+public:
+    Ref<FactionSpawnSettings> Settings;
+    double NextFactionSpawnTime = 0;  // scenario time
+    double NextFreelancerSpawnTime = 0;
+
+    static void AssignFactionName(Faction& faction, FactionType type);
+};

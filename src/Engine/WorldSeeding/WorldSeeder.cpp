@@ -1,0 +1,3 @@
+#include "Engine/WorldSeeding/WorldSeeder.h"
+
+DESCRIBE(WorldSeeder) { schema.Fields(FIELD(Settings)); }

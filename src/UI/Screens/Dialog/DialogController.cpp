@@ -1,0 +1,3 @@
+#include "UI/Screens/Dialog/DialogController.h"
+
+DESCRIBE(DialogController) {}

@@ -1,0 +1,3 @@
+#include "UI/Screens/EndGame/EndGameUI.h"
+
+DESCRIBE(EndGameUI) {}
