@@ -78,7 +78,8 @@ private:
     Ref<SceneObject> poseParent;
 };
 
-// Holds two bodies together, or within a distance of each other, until it takes too much force.
+// Holds two bodies together, or within a distance of each other, until it takes too much force. It then sends
+// the action OnJointBreak, with that force, to its object and is destroyed.
 class Joint : public Component {
     COMPONENT(Joint, Component)
 
@@ -86,7 +87,7 @@ public:
     Ref<Rigidbody> ConnectedBody;  // the other is the one beside the joint
     float MaxDistance = 0;         // between their origins
     float BreakForce = MaxFloat;
-    Event<float> Broke;  // with the force; the joint is destroyed afterwards
+
 
 protected:
     void OnPhysicsStep() override;

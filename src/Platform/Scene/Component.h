@@ -33,7 +33,7 @@ private:                                                                        
 #define DESCRIBE(Class)                                                                                    \
     const ComponentType& Class::StaticType() {                                                             \
         static const ComponentType type = [] {                                                             \
-            ComponentType described = DeriveType(#Class, Base::StaticType(), Factory<Class>(),             \
+            ComponentType described = DeriveType(#Class, Base::StaticType(), ComponentFactory<Class>(),             \
                                                  {IsOverride(&Class::OnPhysicsStep), IsOverride(&Class::OnUpdate), \
                                                   IsOverride(&Class::OnLateUpdate), IsOverride(&Class::OnStarted)}); \
             Schema<Class> schema(described);                                                               \
@@ -105,17 +105,17 @@ protected:
     virtual void OnTriggerExit(Collider&) {}
 
     // For DESCRIBE.
-    struct Overrides {
+    struct OverriddenHooks {
         bool PhysicsStep, Update, LateUpdate, Started;
     };
     static ComponentType DeriveType(std::string_view name, const ComponentType& base, Component* (*create)(),
-                                    Overrides overrides);
+                                    OverriddenHooks overrides);
     template <class Declarer>
     static constexpr bool IsOverride(void (Declarer::*)()) {
         return !std::is_same_v<Declarer, Component>;
     }
     template <class T>
-    static constexpr auto Factory() -> Component* (*)() {
+    static constexpr auto ComponentFactory() -> Component* (*)() {
         if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>)
             return nullptr;
         else

@@ -1,0 +1,16 @@
+#include "Platform/Content/Schema.h"
+
+SchemaBase& SchemaBase::AddFields(std::initializer_list<FieldInfo> fields) {
+    type.Fields.insert(type.Fields.end(), fields);
+    return *this;
+}
+
+SchemaBase& SchemaBase::AddActions(std::initializer_list<ActionInfo> actions) {
+    type.Actions.insert(type.Actions.end(), actions);
+    return *this;
+}
+
+SchemaBase& SchemaBase::Inherit(const RecordType& base) {
+    type.Fields.insert(type.Fields.begin(), base.Fields.begin(), base.Fields.end());
+    return *this;
+}

@@ -1,0 +1,201 @@
+#include "Platform/Scene/Lifecycle.h"
+
+#include <algorithm>
+#include <list>
+#include <map>
+
+namespace {
+
+struct RunningRoutine {
+    int Id;
+    Ref<Component> Owner;  // none once it has been stopped
+    Routine Body;
+    bool IsExecuting = false;
+};
+
+struct LifecycleState {
+    std::vector<Ref<SceneObject>> Roots;
+    std::vector<Ref<Component>> AwaitingStart;
+    std::vector<Component*> Visited[ComponentType::HookCount];  // in order of enabling; null where one has left
+    std::list<RunningRoutine> Routines;
+    int LastRoutineId = 0;
+    std::multimap<double, AnyRef> Doomed;  // by scaled time
+    std::vector<std::unique_ptr<Object>> Retired;
+} lifecycleState;
+
+void AdvanceRoutine(RunningRoutine& routine, Routine::Moment moment) {
+    if (!routine.Owner || routine.IsExecuting) return;
+    bool goesOn = false;
+    routine.IsExecuting = true;
+    Lifecycle::Guarded(*routine.Owner, [&] { goesOn = routine.Body.Advance(moment); });
+    routine.IsExecuting = false;
+    if (!goesOn) routine.Owner = {};
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>>& Lifecycle::Roots() { return lifecycleState.Roots; }
+
+void Lifecycle::RunStartedHooks() {
+    while (!lifecycleState.AwaitingStart.empty()) {
+        for (const Ref<Component>& waiting : std::exchange(lifecycleState.AwaitingStart, {})) {
+            if (!waiting || !waiting->hookState.Running || waiting->hookState.Started) continue;
+            Component& component = *waiting;
+            component.hookState.Started = true;
+            Guarded(component, [&] { component.OnStarted(); });
+        }
+    }
+}
+
+void Lifecycle::RunHook(ComponentType::Hook hook) {
+    constexpr void (Component::*Methods[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
+                                                &Component::OnLateUpdate};
+    RunStartedHooks();
+
+    std::vector<Component*>& list = lifecycleState.Visited[hook];
+    if (std::erase(list, nullptr) > 0)
+        for (size_t i = 0; i < list.size(); ++i) list[i]->hookState.ListIndex[hook] = static_cast<int>(i);
+
+    // Components enabled along the way join at the back, and wait for the next pass.
+    for (size_t i = 0, count = list.size(); i < count; ++i)
+        if (Component* component = list[i]) Guarded(*component, [&] { (component->*Methods[hook])(); });
+}
+
+int Lifecycle::StartRoutine(Component& owner, Routine routine) {
+    const int id = ++lifecycleState.LastRoutineId;
+    owner.hookState.HasRoutines = true;
+    lifecycleState.Routines.push_back({id, owner, std::move(routine)});
+    AdvanceRoutine(lifecycleState.Routines.back(), Routine::Moment::Frame);
+    return id;
+}
+
+void Lifecycle::StopRoutines(Component& owner, std::optional<int> id) {
+    if (!owner.hookState.HasRoutines) return;
+    for (RunningRoutine& routine : lifecycleState.Routines)
+        if (routine.Owner == owner && id.value_or(routine.Id) == routine.Id) routine.Owner = {};
+}
+
+void Lifecycle::RunRoutines(Routine::Moment moment) {
+    const int lastId = lifecycleState.LastRoutineId;
+    for (RunningRoutine& routine : lifecycleState.Routines)
+        if (routine.Id <= lastId) AdvanceRoutine(routine, moment);
+}
+
+void Lifecycle::RefreshActivity(SceneObject& object) {
+    // Every flag changes before the first hook, so that hooks see the whole subtree in its new state.
+    std::vector<Ref<Component>> affected;
+    MarkActivity(object, affected);
+    for (const Ref<Component>& component : affected)
+        if (component) RefreshActivity(*component);
+}
+
+void Lifecycle::MarkActivity(SceneObject& object, std::vector<Ref<Component>>& affected) {
+    const bool active =
+        object.activeSelf && !object.isTemplate && !object.dying && (!object.parent || object.parent->active);
+    if (active == object.active) return;
+    object.active = active;
+    affected.insert(affected.end(), object.components.begin(), object.components.end());
+    for (const Ref<SceneObject>& child : object.children) MarkActivity(*child, affected);
+}
+
+void Lifecycle::RefreshActivity(Component& component) {
+    Component::HookState& state = component.hookState;
+    const auto isLive = [&] { return component.owningObject->active && !state.Dying; };
+    if (isLive() && !state.Created) {
+        state.Created = true;
+        Guarded(component, [&] { component.OnCreated(); });
+    }
+    if (!isLive()) StopRoutines(component);
+
+    const bool shouldRun = isLive() && state.Enabled;
+    if (shouldRun && !state.Running) Enable(component);
+    if (!shouldRun && state.Running) Disable(component);
+}
+
+void Lifecycle::Enable(Component& component) {
+    const ComponentType& type = component.GetComponentType();
+    component.hookState.Running = true;
+    if (type.OverridesStarted && !component.hookState.Started) lifecycleState.AwaitingStart.push_back(component);
+    for (int hook = 0; hook < ComponentType::HookCount; ++hook) {
+        if (!type.Overrides[hook]) continue;
+        component.hookState.ListIndex[hook] = static_cast<int>(lifecycleState.Visited[hook].size());
+        lifecycleState.Visited[hook].push_back(&component);
+    }
+    Guarded(component, [&] { component.OnEnabled(); });
+}
+
+void Lifecycle::Disable(Component& component) {
+    component.hookState.Running = false;
+    for (int hook = 0; hook < ComponentType::HookCount; ++hook) {
+        const int index = std::exchange(component.hookState.ListIndex[hook], -1);
+        if (index >= 0) lifecycleState.Visited[hook][index] = nullptr;
+    }
+    Guarded(component, [&] { component.OnDisabled(); });
+}
+
+void Lifecycle::DestroyLater(const AnyRef& target, float delaySeconds) {
+    if (target) lifecycleState.Doomed.emplace(Time::PreciseNow() + (delaySeconds > 0 ? delaySeconds : 0), target);
+}
+
+void Lifecycle::DestroyDueObjects() {
+    auto& doomed = lifecycleState.Doomed;
+    while (!doomed.empty() && doomed.begin()->first <= Time::PreciseNow())
+        DestroyImmediate(doomed.extract(doomed.begin()).mapped());
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+    if (component.hookState.Dying) return;
+    const Ref<Component> ref = component;
+    NotifyDestroyed(component);
+    if (!ref) return;  // its hooks destroyed the whole object
+    std::erase(component.owningObject->components, ref);
+    Retire(component);
+}
+
+void Lifecycle::DestroyNow(std::vector<Ref<SceneObject>> objects) {
+    std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object || object->dying; });
+    for (const Ref<SceneObject>& object : objects) object->dying = true;
+    for (const Ref<SceneObject>& object : objects)
+        if (object) RefreshActivity(*object);
+    for (const Ref<SceneObject>& object : objects)
+        if (object) NotifyDestroyed(*object);
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        if (!*object) continue;
+        (*object)->LeaveSiblings();
+        Retire(**object);
+    }
+}
+
+// Hooks may still rescue children by moving them elsewhere, hence the copies and the checks.
+void Lifecycle::NotifyDestroyed(SceneObject& object) {
+    object.dying = true;
+    for (const Ref<Component>& component : std::vector(object.components))
+        if (component && !component->hookState.Dying) NotifyDestroyed(*component);
+    for (const Ref<SceneObject>& child : std::vector(object.children))
+        if (child && child->parent == &object) NotifyDestroyed(*child);
+}
+
+void Lifecycle::NotifyDestroyed(Component& component) {
+    component.hookState.Dying = true;
+    RefreshActivity(component);
+    if (component.hookState.Created) Guarded(component, [&] { component.OnDestroyed(); });
+}
+
+void Lifecycle::Retire(SceneObject& object) {
+    for (const Ref<SceneObject>& child : std::exchange(object.children, {})) Retire(*child);
+    for (const Ref<Component>& component : std::exchange(object.components, {})) Retire(*component);
+    object.ExpireRefs();
+    lifecycleState.Retired.emplace_back(&object);
+}
+
+void Lifecycle::Retire(Component& component) {
+    if (component.hookState.Running) Disable(component);
+    component.ExpireRefs();
+    lifecycleState.Retired.emplace_back(&component);
+}
+
+void Lifecycle::ReleaseMemory() {
+    lifecycleState.Routines.remove_if([](const RunningRoutine& routine) { return !routine.Owner; });
+    while (!lifecycleState.Retired.empty()) std::exchange(lifecycleState.Retired, {}).clear();
+    if (lifecycleState.Roots.empty()) lifecycleState.Doomed.clear();
+}

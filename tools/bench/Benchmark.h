@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Platform/Text/Format.h"
+
+// One run of a benchmark: its "--name value" options, and the figures that it prints as one line of JSON.
+class BenchmarkRun {
+public:
+    explicit BenchmarkRun(std::map<std::string, std::string> options) : options(std::move(options)) {}
+
+    int GetInt(const std::string& name, int fallback) const;
+    void Report(const std::string& name, double value);
+    void Report(const std::string& name, const std::string& text);
+    std::string ToJson() const;
+
+private:
+    std::map<std::string, std::string> options;
+    std::vector<std::string> figures;
+};
+
+// Registers a benchmark under the name that the command line gives: const Benchmark scene("scene", MeasureScene);
+struct Benchmark {
+    using Function = void (*)(BenchmarkRun&);
+
+    Benchmark(const std::string& name, Function function) { All()[name] = function; }
+    static std::map<std::string, Function>& All();
+};
+
+// The mean wall-clock seconds of one call.
+template <class Work>
+double SecondsOf(const Work& work, int repeats = 1) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeats; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+}
