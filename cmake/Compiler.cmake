@@ -8,6 +8,8 @@ set(CompileFlags -std=c++20 -ffp-contract=off -D_GLIBCXX_ASSERTIONS -DGLM_FORCE_
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises the last three falsely inside the standard library.
     list(APPEND CompileFlags -fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
+else()
+    list(APPEND CompileFlags -Wno-pch-date-time)  # pcg has a seed made from __TIME__, which we do not use
 endif()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
@@ -32,13 +34,13 @@ if(Ccache)
         CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${Ccache})
 endif()
 
-# Gives a target the third-party headers of Precompiled.h, and any more that follow its extra flags. They are compiled
+# Gives a target the third-party headers of Precompiled.h, and of any lists that follow its extra flags. They are compiled
 # into the user's cache folder and not the build tree, so that a second work tree gets the first one's objects.
 function(use_precompiled_header target flags)
-    file(READ ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h text)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/Precompiled.h)
-    foreach(header ${ARGN})
-        string(APPEND text "#include <${header}>\n")
+    foreach(list cmake/Precompiled.h ${ARGN})
+        file(READ ${CMAKE_SOURCE_DIR}/${list} includes)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+        string(APPEND text "${includes}")
     endforeach()
     string(SHA1 key "${CMAKE_CXX_COMPILER} ${CMAKE_CXX_COMPILER_VERSION} ${CompileFlags} ${flags} ${text}")
 

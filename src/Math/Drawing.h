@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "Math/Colour.h"
+
+namespace Drawing {
+
+// Samples evenly spaced colours over 0..1. Throws if there are none.
+Colour MultiLevelColorLerp(std::span<const Colour> colours, float value);
+
+}  // namespace Drawing

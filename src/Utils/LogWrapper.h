@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Text/Log.h"
+
+// Diagnostic log lines. Callers test LogMsgs first, so that the lines cost nothing while it is off.
+namespace LogWrapper {
+
+inline constexpr bool LogMsgs = false;
+inline int VerboseLevel = 1;
+
+inline void Log(std::string_view message) { ::Log::Info(message); }
+
+// Level -1 is always written.
+inline void Log(std::string_view message, const Ref<Object>& context, int verboseLevel) {
+    if (verboseLevel == -1 || VerboseLevel >= verboseLevel) ::Log::Info("{0} [{1}]", message, context);
+}
+
+}  // namespace LogWrapper

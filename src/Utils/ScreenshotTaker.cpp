@@ -1,0 +1,3 @@
+#include "Utils/ScreenshotTaker.h"
+
+DESCRIBE(ScreenshotTaker) { schema.Fields(FIELD(InputKey), FIELD(NamePrefix), FIELD(TargetPath), FIELD(Counter)); }
