@@ -1,15 +1,29 @@
 #pragma once
 
-#include "Math/Random.h"
-#include "Platform/Scene/Component.h"
+#include <map>
+
+#include "Avatars/AvatarAsset.h"
 
 class AvatarProfile;
-struct AvatarData;
+class AvatarResourceLoader;
+class RandomGenerator;
 
-// Puts random portraits together.
+
+// One face: a picture for each of its layers, and a colour for each channel.
+struct AvatarData {
+    std::vector<AvatarAsset> DataItems;
+    std::map<int, Colour> ColourData;
+
+    void SetColour(const AvatarAssetColourChannel& channel, Colour colour) { ColourData[channel.Id] = colour; }
+    Colour GetColour(const AvatarAssetColourChannel& channel) const;  // white if it has none
+};
+
+// Makes up faces. No portrait is stored: the same seed always gives the same one.
 class AvatarGenerator : public Component {
     COMPONENT(AvatarGenerator, Component)
 
 public:
-    std::shared_ptr<AvatarData> GenerateRandom(AvatarProfile& profile, bool isMale, RandomGenerator& random) const;
+    Ref<AvatarResourceLoader> ResourceLoader;
+
+    AvatarData GenerateRandom(Ref<AvatarProfile> profile, bool isMale, RandomGenerator& random) const;
 };

@@ -2,14 +2,118 @@
 
 #include "Platform/Scene/Component.h"
 
+class ActiveUnitClass;
 class ActiveUnitShip;
+class ActiveUnitThrusterAudio;
+class AnimatedUnitExplosion;
+class EngineKVO;
+class Faction;
+class MeshRenderer;
+class Rigidbody;
+class Unit;
+class UnitDamageParticlesInfo;
 
-// What is seen and heard of a unit while its sector is active.
+struct AmbientSound;
+
+enum class ActiveUnitRenderMode { Opaque = 0, Fade = 1 };
+
+// The root of a unit's model in the active sector. It knows how far off the camera is, and from that decides what
+// is drawn, heard and solid. A copy with no unit is only scenery.
 class ActiveUnit : public Component {
     COMPONENT(ActiveUnit, Component)
 
 public:
-    Ref<ActiveUnitShip> GetActiveUnitShip() const;
-    void PropelFromWormhole();
+    Ref<ActiveUnitClass> activeUnitClass;
+    Ref<SceneObject> CommsDialogPositioner;  // where the camera frames the unit from during a call
+    Ref<AnimatedUnitExplosion> DestructionAnimGameObject;
+    std::vector<Ref<SceneObject>> DrawRangeObjects;  // active only within draw range
+
+    // The fade renderers take over from the normal ones while the unit is cloaked or being built.
+    bool LevelOfDetail = false;  // whether the lists are used, or the single renderers
+    Ref<MeshRenderer> UnitRenderer;
+    std::vector<Ref<MeshRenderer>> UnitRenderers;
+    Ref<MeshRenderer> CloakRenderer;
+    std::vector<Ref<MeshRenderer>> CloakRenderers;
+    Ref<MeshRenderer> CloakOutlineRenderer;  // the list is used when this is none
+    std::vector<Ref<MeshRenderer>> CloakOutlineRenderers;
+    Colour CloakDrawColor = Colour::White;
+
+    Event<ActiveUnit&> DrawDistanceChangedImmediate;
+
+    // Life
+    void Init();
+    void SafeDestroy();
+    Ref<Unit> GetUnit() const { return unit; }
+    void SetUnit(Ref<Unit> value);
+    Ref<EngineKVO> GetEngine() const;
+    Ref<Rigidbody> GetUnitRigidBody() const;
+    Ref<ActiveUnitShip> GetActiveUnitShip() const { return activeUnitShip; }
+    void SetActiveUnitShip(Ref<ActiveUnitShip> value) { activeUnitShip = value; }
+
+    // Visibility. The distance is horizontal, and MaxFloat until first measured.
+    float GetLastDistanceFromCamera() const { return lastDistanceFromCamera; }
+    bool HasMeasuredCameraDistance() const { return lastDistanceFromCamera != MaxFloat; }
+    bool IsInDrawRange() const { return inDrawRange; }
+    bool ShouldEffectsBeDrawn() const { return shouldEffectsBeDrawn; }  // as of the last range check
+    bool GetShouldEffectsBeDrawn() const;                               // as of now
+    void UpdateVisibility(bool immediate);
     void UpdateFxVisibility();
+    void UpdateCameraDistance();
+
+    // Fading
+    ActiveUnitRenderMode GetActiveUnitRenderMode() const { return activeUnitRenderMode; }
+    void SetActiveUnitRenderMode(ActiveUnitRenderMode value);
+    void SetFadeAlpha(float alpha);
+    Colour CalculateCloakColor(float alpha) const { return CloakDrawColor.WithAlpha(alpha); }
+
+    // Damage and death
+    const std::vector<Ref<UnitDamageParticlesInfo>>& GetDamageParticlesInfo() const { return damageParticlesInfo; }
+    void AddDamageParticlesInfo(UnitDamageParticlesInfo& effect);
+    void CreateDamageParticles(float damage);
+    void OnUnitDestroyed();
+    Ref<AnimatedUnitExplosion> RequestAnimatedExplosion();
+    Ref<AnimatedUnitExplosion> StartDeathAnimation();
+    // False once the animation has ended, even if the pool has since handed it to another wreck.
+    bool IsDeathAnimationPlaying() const;
+
+    // Motion and aim
+    void PropelFromWormhole();
+    float GetEffectiveThrottle() const;
+    float GetCurrentTurn() const;
+    Vector3 GetRandomHullTargetLocalPosition() const;
+
+protected:
+    void OnCreated() override;
+    void OnUpdate() override;
+
+private:
+    void UpdateInCameraRangeChanged();
+    void SetDrawObjectsActive();
+    void UpdateAdaptiveCollisionColliders(float cameraDistance);
+    void UpdateRenderMode();
+    void ApplyRenderMode();
+    std::vector<Ref<MeshRenderer>> GetFadeRenderers() const;
+    void SetCloakOutlineRendererEnabled(bool enabled);
+    bool ShouldShowCloakOutline() const;
+    void UpdateFadeMaterial();
+    void UpdateFadeForConstructionProgressValue(float constructionProgress);
+    void PlayAmbientSounds();
+    void RecycleAmbientSounds();
+    int CountActiveDamageParticles() const;
+    Ref<UnitDamageParticlesInfo> GetInactiveDamageParticles() const;
+    void StopTurning();
+    void OnJointBreak(float breakForce);
+
+    Ref<Unit> unit;
+    Ref<ActiveUnitShip> activeUnitShip;
+    std::vector<Ref<ActiveUnitThrusterAudio>> activeUnitThrusterAudios;
+    std::vector<Ref<UnitDamageParticlesInfo>> damageParticlesInfo;
+    std::vector<std::shared_ptr<AmbientSound>> ambientSounds;
+    ActiveUnitRenderMode activeUnitRenderMode = ActiveUnitRenderMode::Opaque;
+    float lastDistanceFromCamera = MaxFloat;
+    float nextCameraDistanceChk = 0;      // real time
+    float nextDamageParticlesGen = 0.1f;  // the share of the hull to lose before the next fire
+    bool shouldEffectsBeDrawn = false;
+    bool inAudioRange = false;
+    bool inDrawRange = false;
 };

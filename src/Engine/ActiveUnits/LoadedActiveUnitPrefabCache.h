@@ -1,13 +1,20 @@
 #pragma once
 
+#include <map>
+
 #include "Platform/Scene/Component.h"
 
 class ActiveUnit;
 
-// Keeps the in-scene templates of units that have been loaded.
+
+// The in-scene templates loaded so far, by class name.
 class LoadedActiveUnitPrefabCache : public Component {
     COMPONENT(LoadedActiveUnitPrefabCache, Component)
 
 public:
-    Ref<ActiveUnit> GetActiveUnit(const std::string& className);
+    Ref<ActiveUnit> GetActiveUnit(const std::string& className);  // none if there is no such template
+    void ClearCache() { templates.clear(); }
+
+private:
+    std::map<std::string, Ref<ActiveUnit>> templates;
 };

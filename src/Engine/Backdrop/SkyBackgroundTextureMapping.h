@@ -2,7 +2,19 @@
 
 #include "Platform/Scene/Component.h"
 
-// The sky pictures by sector.
+struct SkyBackgroundTextureMappingItem {
+    RECORD(SkyBackgroundTextureMappingItem);
+
+    std::string SectorName;
+    std::string TextureName;
+};
+
+// Which picture stands for each kind of sector backdrop.
 class SkyBackgroundTextureMapping : public Component {
     COMPONENT(SkyBackgroundTextureMapping, Component)
+
+public:
+    std::vector<SkyBackgroundTextureMappingItem> Items;
+
+    std::optional<std::string> GetTextureName(const std::string& activeSceneResourceName) const;
 };

@@ -1,12 +1,18 @@
 #pragma once
 
-#include "Platform/Scene/Component.h"
+#include "Common/Units/UnitType.h"
+#include "Math/Vector.h"
+#include "Platform/Scene/Ref.h"
 
 class Sector;
+class UnitGasCloud;
 
-// Finds the gas clouds that units are in.
+
+// Finds which gas cloud things are in.
 namespace GasCloudHelper {
 
+Ref<UnitGasCloud> GetGasCloudAtWorldPosition(Ref<Sector> sector, Vector3 position);
 void FindGasCloudForUnitsInSector(Sector& sector);
+void FindGasCloudForUnitsOfType(Sector& sector, UnitType unitType);
 
 }  // namespace GasCloudHelper

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Common/Enum.h"
+
+enum class NebulaBrightness { NONE = 0, VERY_DARK = 1, DARK = 2, MEDIUM = 4, BRIGHT = 8, VERY_BRIGHT = 16 };
+ENUM_NAMES(NebulaBrightness, NONE, VERY_DARK, DARK, MEDIUM, BRIGHT, VERY_BRIGHT)
+ENUM_FLAGS(NebulaBrightness)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/ActiveUnits/Effects/UnitFX.h"
+
+class ParticleEmitter;
+
+
+// A place on a hull where smoke and fire break out for a while.
+class UnitDamageParticlesInfo : public UnitFX {
+    COMPONENT(UnitDamageParticlesInfo, UnitFX)
+
+public:
+    float Duration = 12;
+
+    void Play() { isPlaying = true; }
+
+protected:
+    void OnCreated() override;
+    void OnUpdate() override;
+    bool ShouldBeActive() const override { return isPlaying && UnitFX::ShouldBeActive(); }
+    void OnFxActive() override;
+    void RecycleObjects() override;
+
+private:
+    void Attach(Ref<ParticleEmitter>& held, const std::vector<Ref<SceneObject>>& prefabs);
+    void Recycle(Ref<ParticleEmitter>& held);
+
+    Ref<ParticleEmitter> plumeParticleSystem;
+    Ref<ParticleEmitter> flameParticleSystem;
+    float expiryTime = 0;
+    bool isPlaying = false;
+};
