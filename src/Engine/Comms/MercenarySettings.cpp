@@ -1,3 +1,3 @@
-#include "Engine/Comms/MercenarySettings.h"
+#include "Engine/Settings/MercenarySettings.h"
 
 DESCRIBE(MercenarySettings) { schema.Fields(FIELD(CombatRatingToHourRateConversion)); }

@@ -24,6 +24,7 @@ public:
     Ref<HudViewOptions> ViewOptions;
     Ref<InGameMenuControllerUI> InGameMenuController;
     Ref<SpeechModel> speechModel;
+    Ref<SceneObject> TouchTargetButton;  // the empty view behind the controls, which takes the camera's touches
 
     // Switched by scripted scenarios
     bool AllowPlayerSteering = true;

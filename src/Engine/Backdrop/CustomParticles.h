@@ -1,8 +1,0 @@
-#pragma once
-
-#include "Platform/Scene/Component.h"
-
-// The dust that drifts past the camera.
-class CustomParticles : public Component {
-    COMPONENT(CustomParticles, Component)
-};
