@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "Math/Bounds.h"
 #include "Math/Ray.h"
 #include "Platform/Scene/Component.h"
 
-class btCollisionShape;
 class Collider;
 class PhysicsWorld;
 class Rigidbody;
@@ -41,6 +39,7 @@ public:
     Vector3 GetCentre() const { return Centre; }
     void SetCentre(Vector3 value);
     Ref<Rigidbody> GetBody() const { return body; }
+    Ref<PhysicsWorld> GetWorld() const { return world; }
 
     // These take and give world coordinates, and work whether or not the collider is active.
     Bounds GetBounds() const;
@@ -56,19 +55,20 @@ protected:
     struct Shape {
         Vector3 HalfExtents;
         float Radius = 0;
-        bool operator==(const Shape&) const = default;
     };
     virtual Shape GetShape(Vector3 scale) const = 0;
 
 private:
+    friend class PhysicsSpace;
     friend class PhysicsWorld;
-    friend class Simulation;
+    friend class Rigidbody;
     friend struct PlacedShape;
 
     void OnPoseChanged() override;
     void OnParentChanged() override;
     void Join();
     void Leave();
+    static void RejoinBelow(const SceneObject& object);  // after a body or a space has come or gone
 
     Vector3 Centre;
     bool isTrigger = false;

@@ -2,8 +2,6 @@
 
 #include "Platform/Scene/Component.h"
 
-class PhysicsWorld;
-
 enum class ForceMode {
     Force,           // over the next step
     Acceleration,    // the same, whatever the mass
@@ -56,6 +54,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    friend class Collider;
+    friend class ContactSolver;
     friend class Simulation;
 
     struct Pose {
@@ -64,7 +64,9 @@ private:
     };
 
     float GetInertia() const;
+    Vector3 GetFreedom(BodyConstraints frozenX) const;  // 1 for each free axis, else 0
     void Accelerate();
+    void Move(Vector3 displacement);
     void ResumeFromShownPose();
     void ShowBetweenSteps(float fraction);
 
@@ -76,6 +78,7 @@ private:
     // Relative to the parent. Between steps the object shows a blend of the last two.
     Pose previous, current, shown;
     Ref<SceneObject> poseParent;
+    std::vector<Ref<Collider>> colliders;
 };
 
 // Holds two bodies together, or within a distance of each other, until it takes too much force. It then sends

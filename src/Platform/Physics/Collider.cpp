@@ -1,0 +1,87 @@
+#include "Platform/Physics/Collider.h"
+
+#include <algorithm>
+
+#include "Platform/Physics/PhysicsWorld.h"
+#include "Platform/Physics/Rigidbody.h"
+
+DESCRIBE(Collider) {
+    schema.Fields(FIELD(Centre), FieldInfo{"IsTrigger", offsetof(Self, isTrigger), &FieldCodec<bool>, false});
+}
+
+void Collider::SetTrigger(bool value) { isTrigger = value; }
+
+void Collider::SetCentre(Vector3 value) {
+    Centre = value;
+    ShapeChanged();
+}
+
+Bounds Collider::GetBounds() const { return PlacedShape::Of(*this, nullptr).GetBounds(); }
+Vector3 Collider::ClosestPoint(Vector3 point) const { return PlacedShape::Of(*this, nullptr).ClosestPoint(point); }
+
+std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {
+    std::optional<RaycastHit> hit = PlacedShape::Of(*this, nullptr).Sweep(ray, 0, maxDistance);
+    if (hit) hit->collider = this;
+    return hit;
+}
+
+void Collider::OnEnabled() { Join(); }
+void Collider::OnDisabled() { Leave(); }
+void Collider::OnPoseChanged() { ShapeChanged(); }
+void Collider::OnParentChanged() { Join(); }
+
+void Collider::ShapeChanged() {
+    if (world) world->MarkMoved(*this);
+}
+
+void Collider::Join() {
+    Leave();
+    world = PhysicsWorld::Containing(GetObject());
+    world->Add(*this);
+    for (Ref<SceneObject> object = GetObject(); object != world->GetFrame(); object = object->GetParent()) {
+        object->AddWatcher(*this);
+        watched.push_back(object);
+        const Ref<Rigidbody> nearest = body ? nullptr : object->GetComponent<Rigidbody>();
+        if (nearest && nearest->IsActiveAndEnabled()) body = nearest;
+    }
+    if (body) body->colliders.push_back(this);
+}
+
+void Collider::Leave() {
+    for (const Ref<SceneObject>& object : std::exchange(watched, {}))
+        if (object) object->RemoveWatcher(*this);
+    if (body) std::erase(body->colliders, this);
+    if (world) world->Remove(*this);
+    body = {};
+    world = {};
+}
+
+void Collider::RejoinBelow(const SceneObject& object) {
+    for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>())
+        if (collider->IsActiveAndEnabled()) collider->Join();
+}
+
+DESCRIBE(SphereCollider) { schema.Fields(FIELD(Radius)); }
+
+void SphereCollider::SetRadius(float value) {
+    Radius = value;
+    ShapeChanged();
+}
+
+Collider::Shape SphereCollider::GetShape(Vector3 scale) const { return {{}, Radius * std::max({scale.x, scale.y, scale.z})}; }
+
+DESCRIBE(BoxCollider) { schema.Fields(FIELD(Size)); }
+
+void BoxCollider::SetSize(Vector3 value) {
+    Size = value;
+    ShapeChanged();
+}
+
+Collider::Shape BoxCollider::GetShape(Vector3 scale) const { return {glm::abs(Size) * scale / 2.f, 0}; }
+
+DESCRIBE(CapsuleCollider) { schema.Fields(FIELD(Radius), FIELD(Length)); }
+
+Collider::Shape CapsuleCollider::GetShape(Vector3 scale) const {
+    const float radius = Radius * std::max(scale.x, scale.y);
+    return {{0, 0, std::max(Length * scale.z / 2 - radius, 0.f)}, radius};
+}

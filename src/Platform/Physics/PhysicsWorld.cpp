@@ -1,0 +1,61 @@
+#include "Platform/Physics/PhysicsWorld.h"
+
+#include "Platform/Physics/PhysicsSpace.h"
+
+PhysicsWorld& PhysicsWorld::Containing(const SceneObject& object) {
+    static PhysicsWorld outsideEverySpace;
+    const Ref<PhysicsSpace> space = object.GetComponentInParent<PhysicsSpace>();
+    if (!space) return outsideEverySpace;
+    space->world->frame = space->GetObject();
+    return *space->world;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (freeProxies.empty()) {
+        freeProxies.push_back(static_cast<int>(proxies.size()));
+        proxies.emplace_back();
+    }
+    collider.proxy = freeProxies.back();
+    freeProxies.pop_back();
+    proxies[collider.proxy].Owner = &collider;
+    MarkMoved(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    Proxy& proxy = proxies[collider.proxy];
+    if (proxy.Leaf) tree.remove(std::exchange(proxy.Leaf, nullptr));
+    proxy.Owner = nullptr;
+    freeProxies.push_back(std::exchange(collider.proxy, -1));
+}
+
+void PhysicsWorld::MarkMoved(const Collider& collider) {
+    if (!std::exchange(proxies[collider.proxy].HasMoved, true)) moved.push_back(collider.proxy);
+}
+
+const PlacedShape& PhysicsWorld::ShapeOf(const Collider& collider) {
+    CatchUp();
+    return proxies[collider.proxy].Shape;
+}
+
+void PhysicsWorld::CatchUp() {
+    for (int index : moved) {
+        proxies[index].HasMoved = false;
+        if (proxies[index].Owner) Place(index);
+    }
+    moved.clear();
+}
+
+void PhysicsWorld::Place(int index) {
+    constexpr float Slack = 5;  // so that a small move leaves the tree alone
+    Proxy& proxy = proxies[index];
+    proxy.Shape = PlacedShape::Of(*proxy.Owner, GetFrame());
+    const Bounds bounds = proxy.Shape.GetBounds();
+    // A NaN would spread up the tree and hide everything near it.
+    btDbvtVolume volume = VolumeOf(IsFinite(bounds.GetMax()) ? bounds : Bounds());
+    if (proxy.Leaf) {
+        tree.update(proxy.Leaf, volume, Slack);
+    } else {
+        proxy.Leaf = tree.insert(volume, nullptr);
+        proxy.Leaf->dataAsInt = index;
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "Platform/Physics/PlacedShape.h"
+
+inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// The colliders of one space in a bounding-volume tree, in the space's own coordinates.
+class PhysicsWorld : public Object {
+public:
+    // That of the nearest space on or above the object. Objects outside every space share one.
+    static PhysicsWorld& Containing(const SceneObject& object);
+
+    const SceneObject* GetFrame() const { return frame.Get(); }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void MarkMoved(const Collider& collider);
+
+    const PlacedShape& ShapeOf(const Collider& collider);
+
+    // Calls visit(collider, shape) for each collider of those layers that may reach into the box. The visitor must
+    // not add, move or remove any.
+    template <class Visitor>
+    void Query(const Bounds& box, LayerMask mask, const Visitor& visit) {
+        struct Policy : btDbvt::ICollide {
+            Policy(const PhysicsWorld& world, LayerMask mask, const Visitor& visit)
+                : World(world), Mask(mask), Visit(visit) {}
+            void Process(const btDbvtNode* leaf) override {
+                const Proxy& proxy = World.proxies[leaf->dataAsInt];
+                if (Mask.Contains(proxy.Owner->GetObject().GetLayer())) Visit(*proxy.Owner, proxy.Shape);
+            }
+            const PhysicsWorld& World;
+            LayerMask Mask;
+            const Visitor& Visit;
+        } policy(*this, mask, visit);
+        CatchUp();
+        tree.collideTV(tree.m_root, VolumeOf(box), policy);
+    }
+
+private:
+    struct Proxy {
+        Collider* Owner = nullptr;  // it removes itself when it is disabled
+        btDbvtNode* Leaf = nullptr;
+        PlacedShape Shape;
+        bool HasMoved = false;
+    };
+
+    static btDbvtVolume VolumeOf(const Bounds& box) {
+        return btDbvtVolume::FromCE(ToBullet(box.Centre), ToBullet(box.Extents));
+    }
+    void CatchUp();
+    void Place(int index);
+
+    Ref<SceneObject> frame;
+    btDbvt tree;
+    std::vector<Proxy> proxies;
+    std::vector<int> freeProxies;
+    std::vector<int> moved;
+};

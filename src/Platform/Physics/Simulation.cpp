@@ -1,0 +1,130 @@
+#include "Platform/Physics/Simulation.h"
+
+#include "Platform/Physics/Physics.h"
+#include "Platform/Physics/PhysicsWorld.h"
+#include "Platform/Scene/Lifecycle.h"
+
+// Calls a contact hook on the components beside a collider and beside its body.
+class ContactDispatcher {
+public:
+    static void Collided(const Ref<Collider>& collider, const Collision& collision) {
+        Send(collider, collision.Other, [&](Component& listener) { listener.OnCollision(collision); });
+    }
+    static void Entered(const Ref<Collider>& collider, const Ref<Collider>& other) {
+        Send(collider, other, [&](Component& listener) { listener.OnTriggerEnter(*other); });
+    }
+    static void Left(const Ref<Collider>& collider, const Ref<Collider>& other) {
+        Send(collider, other, [&](Component& listener) { listener.OnTriggerExit(*other); });
+    }
+
+private:
+    template <class Hook>
+    static void Send(const Ref<Collider>& collider, const Ref<Collider>& other, const Hook& hook) {
+        if (!collider) return;
+        std::vector<Ref<Component>> listeners = collider->GetObject().GetAllComponents();
+        if (const Ref<Rigidbody> body = collider->GetBody(); body && &body->GetObject() != &collider->GetObject())
+            for (const Ref<Component>& listener : body->GetObject().GetAllComponents()) listeners.push_back(listener);
+        for (const Ref<Component>& listener : listeners)
+            if (listener && other && listener->IsActiveAndEnabled()) Lifecycle::Guarded(*listener, [&] { hook(*listener); });
+    }
+};
+
+namespace {
+
+// Visits the colliders of other bodies, and of none, that a collider may touch within `reach`.
+template <class Visitor>
+void ForEachNeighbour(const Collider& collider, float reach, const Visitor& visit) {
+    PhysicsWorld& world = *collider.GetWorld();
+    PlacedShape grown = world.ShapeOf(collider);
+    grown.Radius += reach;
+    world.Query(grown.GetBounds(), Layers::ContactsOf(collider.GetObject().GetLayer()),
+                [&](Collider& other, const PlacedShape& shape) {
+                    if (other.GetBody() != collider.GetBody() && grown.Touches(shape)) visit(other);
+                });
+}
+
+}  // namespace
+
+Simulation& Simulation::Get() {
+    static Simulation simulation;
+    return simulation;
+}
+
+void Simulation::Step() {
+    for (const Ref<Rigidbody>& body : bodies) {
+        body->ResumeFromShownPose();
+        body->Accelerate();
+    }
+    const ContactSolver::Result result = ResolveContacts();
+    for (const Ref<Rigidbody>& body : bodies) {
+        const auto solved = result.Displacements.find(body);
+        body->Move(solved == result.Displacements.end() ? body->velocity * Time::PhysicsStep : solved->second);
+    }
+    ReportCollisions(result);
+    ReportTriggers(FindTriggerOverlaps());
+}
+
+ContactSolver::Result Simulation::ResolveContacts() {
+    constexpr float ContactMargin = 0.05f;
+    std::map<Ref<PhysicsWorld>, std::set<Ref<Collider>>> inContact;
+    for (const Ref<Rigidbody>& body : bodies) {
+        for (const Ref<Collider>& collider : body->colliders) {
+            if (body->IsKinematic || collider->IsTrigger()) continue;
+            ForEachNeighbour(*collider, ContactMargin, [&](Collider& other) {
+                if (!other.IsTrigger()) inContact[collider->GetWorld()].insert({collider, Ref(other)});
+            });
+        }
+    }
+    ContactSolver::Result result;
+    for (const auto& [world, colliders] : inContact) solver.Solve(*world, {colliders.begin(), colliders.end()}, result);
+    return result;
+}
+
+std::set<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
+    std::set<Pair> overlaps;
+    for (const Ref<Rigidbody>& body : bodies)
+        for (const Ref<Collider>& collider : body->colliders)
+            ForEachNeighbour(*collider, 0, [&](Collider& other) {
+                if (collider->IsTrigger() || other.IsTrigger()) overlaps.insert(MakePair(collider, other));
+            });
+    return overlaps;
+}
+
+void Simulation::ReportCollisions(const ContactSolver::Result& result) {
+    const std::set<Pair> before = std::exchange(colliding, {});
+    for (const auto& [collider, seen] : result.Contacts) {
+        const Pair pair = MakePair(collider, seen.Other);
+        if (!colliding.insert(pair).second || before.contains(pair)) continue;
+        ContactDispatcher::Collided(collider, seen);
+        ContactDispatcher::Collided(seen.Other, {collider, seen.Point, -seen.Normal, -seen.RelativeVelocity, -seen.Impulse});
+    }
+}
+
+void Simulation::ReportTriggers(std::set<Pair> overlaps) {
+    const std::set<Pair> before = std::exchange(triggering, overlaps);
+    for (const auto& [a, b] : before) {
+        if (overlaps.erase({a, b}) > 0) continue;
+        ContactDispatcher::Left(a, b);
+        ContactDispatcher::Left(b, a);
+    }
+    for (const auto& [a, b] : overlaps) {
+        ContactDispatcher::Entered(a, b);
+        ContactDispatcher::Entered(b, a);
+    }
+}
+
+void Simulation::ShowBodiesBetweenSteps(float fraction) {
+    for (const Ref<Rigidbody>& body : bodies) {
+        body->ResumeFromShownPose();
+        body->ShowBetweenSteps(fraction);
+    }
+}
+
+void Simulation::ForgetContacts() {
+    colliding.clear();
+    triggering.clear();
+}
+
+void Physics::Step() { Simulation::Get().Step(); }
+void Physics::ShowBodiesBetweenSteps(float fraction) { Simulation::Get().ShowBodiesBetweenSteps(fraction); }
+void Physics::Reset() { Simulation::Get().ForgetContacts(); }

@@ -1,0 +1,84 @@
+#include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Scene/HookRecorder.h"
+#include "Support/SceneTest.h"
+
+class PhysicsSpaces : public SceneTest {
+protected:
+    static constexpr LayerMask All = LayerMask::Everything();
+
+    Ref<Rigidbody> SpawnBall(const std::string& more) {
+        return Spawn("{layer: Ship, SphereCollider: {Radius: 5}, " + more + "}", sector)->GetComponent<Rigidbody>();
+    }
+
+    Ref<SceneObject> sector = Spawn("PhysicsSpace: {}");
+    Ref<PhysicsSpace> space = sector->GetComponent<PhysicsSpace>();
+};
+
+TEST_F(PhysicsSpaces, ABodyLevelsAtForceOverDragOverMassAndMovesEvenlyBetweenSteps) {
+    const Ref<Rigidbody> body = SpawnBall("Rigidbody: {Mass: 4, Drag: 0.5}");
+    for (int step = 0; step < 2000; ++step) {
+        body->AddForce({0, 0, 100});
+        application.Step(Time::PhysicsStep);
+    }
+    EXPECT_NEAR(body->GetVelocity().z, 50, 0.01f);
+
+    body->Drag = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = body->GetObject().GetPosition().z;
+        StepFrames();
+        EXPECT_NEAR(body->GetObject().GetPosition().z - before, 50 * FrameSeconds, 0.01f);
+    }
+}
+
+TEST_F(PhysicsSpaces, QueriesSeeMovesAtOnceAndStayInTheirOwnSpace) {
+    const Ref<SceneObject> other = Spawn("PhysicsSpace: {}");
+    const Ref<SceneObject> ship = Spawn("children: {Hull: {SphereCollider: {Radius: 5, IsTrigger: true}}}", sector);
+    ship->SetPosition({100, 0, 0});
+    sector->SetPosition({0, 0, 1000});
+    EXPECT_TRUE(space->CheckSphere({110, 0, 1000}, 6, All));
+    EXPECT_FALSE(space->CheckSphere({110, 0, 1000}, 4, All));
+    EXPECT_FALSE(space->CheckSphere({110, 0, 1000}, 6, All, Triggers::Ignore));
+    EXPECT_FALSE(space->CheckSphere({110, 0, 1000}, 6, LayerMask::Of(Layers::Named("Ship"))));
+
+    ship->SetParent(other);
+    EXPECT_FALSE(space->CheckSphere({110, 0, 1000}, 6, All));
+    EXPECT_TRUE(other->GetComponent<PhysicsSpace>()->CheckSphere({110, 0, 1000}, 6, All));
+}
+
+TEST_F(PhysicsSpaces, CastsFindTheNearestSurfaceAndPassOverWhatTheyStartIn) {
+    Spawn("SphereCollider: {Radius: 5}", sector);
+    Spawn("{position: [0, 0, 50], rotation: [0, 45, 0], BoxCollider: {Size: 10}}", sector);
+    Spawn("{position: [0, 0, 90], SphereCollider: {Radius: 5}}", sector);
+    const Ray ahead({}, Axis::Forward);
+    EXPECT_NEAR(space->SphereCast(ahead, 2, 200, All).value().Distance, 48 - 5 * std::sqrt(2.f), 0.01f);
+    EXPECT_NEAR(space->SphereCastAll(ahead, 0, 200, All).at(1).Point.z, 85, 0.01f);
+    EXPECT_FALSE(space->Raycast(ahead, 40, All));
+    EXPECT_FALSE(space->Raycast({{8, 0, 0}, Axis::Forward}, 200, All));
+}
+
+TEST_F(PhysicsSpaces, BodiesPassThroughTriggersAndShareMomentumWhenTheyCollide) {
+    const Ref<Rigidbody> runner = SpawnBall("Rigidbody: {}, HookRecorder: {}");
+    const Ref<Rigidbody> sitter = SpawnBall("Rigidbody: {}, position: [0, 0, 60]");
+    Spawn("{layer: Ship, position: [0, 0, 20], BoxCollider: {IsTrigger: true}}", sector);
+    runner->SetVelocity({0, 0, 40});
+    StepFrames();
+    HookRecorder::Lines.clear();
+    StepSeconds(3);
+
+    EXPECT_THAT(HookRecorder::Lines, testing::ElementsAre("Spawned entered", "Spawned left", "Spawned collided"));
+    EXPECT_NEAR(runner->GetVelocity().z + sitter->GetVelocity().z, 40, 0.01f);
+    EXPECT_GE(sitter->GetObject().GetPosition().z - runner->GetObject().GetPosition().z, 9.9f);
+}
+
+TEST_F(PhysicsSpaces, AJointTowsUntilItIsOverloaded) {
+    const Ref<Rigidbody> load = SpawnBall("Rigidbody: {}, position: [0, 0, -20]");
+    const Ref<Rigidbody> tug = SpawnBall("Rigidbody: {}, Joint: {MaxDistance: 20, BreakForce: 1000}");
+    tug->GetComponent<Joint>()->ConnectedBody = load;
+    tug->SetVelocity({0, 0, 10});
+    StepSeconds(1);
+    EXPECT_GT(load->GetVelocity().z, 4.9f);
+    tug->SetVelocity({0, 0, 500});
+    StepSeconds(1);
+    EXPECT_FALSE(tug->GetComponent<Joint>());
+}

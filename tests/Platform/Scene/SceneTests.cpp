@@ -1,0 +1,112 @@
+#include "Platform/Scene/HookRecorder.h"
+#include "Platform/Scene/Scenes.h"
+#include "Support/SceneTest.h"
+
+using testing::ElementsAre;
+
+class SceneObjects : public SceneTest {
+protected:
+    static Ref<HookRecorder> Make(const std::string& name, Ref<SceneObject> parent = {}) {
+        return SceneObject::Create(name, parent)->AddComponent<HookRecorder>();
+    }
+    static std::vector<std::string> TakeLines() { return std::exchange(HookRecorder::Lines, {}); }
+
+    void SetUp() override { TakeLines(); }
+};
+
+TEST_F(SceneObjects, HooksFollowActivityAndDestructionWaitsForTheEndOfTheFrame) {
+    const Ref<SceneObject> root = Spawn("{active: false, children: {A: {HookRecorder: {}}}}");
+    EXPECT_THAT(TakeLines(), ElementsAre());
+    root->SetActive(true);
+    EXPECT_THAT(TakeLines(), ElementsAre("A created", "A enabled"));
+
+    Destroy(root);
+    Destroy(root);
+    EXPECT_TRUE(root);
+    StepFrames();
+    EXPECT_THAT(TakeLines(), ElementsAre("A started", "A disabled", "A destroyed"));
+    EXPECT_FALSE(root);
+    EXPECT_THROW(root->GetName(), MissingReference);
+}
+
+TEST_F(SceneObjects, AnObjectCanDieInsideItsOwnEvent) {
+    const Ref<HookRecorder> doomed = Make("Doomed");
+    Event<int> event;
+    int calls = 0;
+    for (int i = 0; i < 2; ++i)
+        event.Subscribe(*doomed, [&, &self = *doomed](int) {
+            DestroyImmediate(self.GetObject());
+            self.Charge = static_cast<float>(++calls);
+        });
+    doomed->Updated = [&] { event.Raise(1); };
+    StepFrames(2);
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(doomed);
+    EXPECT_NE(Make("Heir of its slot"), doomed);
+    EXPECT_FALSE(doomed);
+}
+
+TEST_F(SceneObjects, UnloadingRunsEveryHookWhileRefsStillWorkAndSparesKeptObjects) {
+    Content::DefineTemplate("Scenes/TestEmpty", "{}");
+    const Ref<HookRecorder> first = Make("First"), second = Make("Second"), kept = Make("Kept");
+    Scenes::KeepAcrossScenes(kept->GetObject());
+    bool sawFirst = false;
+    second->Destroyed = [&] { sawFirst = static_cast<bool>(first); };
+
+    const auto load = Scenes::LoadAsync("TestEmpty");
+    EXPECT_FALSE(load->IsDone);
+    StepFrames();
+    EXPECT_TRUE(load->IsDone && sawFirst && kept && !first && !second);
+}
+
+TEST_F(SceneObjects, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    const ExpectedError error("Thrower (HookRecorder): Followed a missing or destroyed SceneObject");
+    bool reached = false;
+    Make("Thrower")->Updated = [] { Ref<SceneObject>()->GetName(); };
+    Make("Next")->Updated = [&] { reached = true; };
+    StepFrames();
+    EXPECT_TRUE(reached);
+}
+
+TEST_F(SceneObjects, ReparentingKeepsTheWorldPose) {
+    const Ref<SceneObject> parent = Spawn("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2}");
+    const Ref<SceneObject> child = Spawn("position: [14, 0, 0]");
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->GetLocalPosition(), {0, 0, 2}), 1e-4f);
+    EXPECT_LT(Distance(child->GetForward(), Axis::Forward), 1e-4f);
+    EXPECT_THROW(parent->SetParent(child), std::invalid_argument);
+}
+
+namespace {
+
+Routine CountInRealTime(int* stage) {
+    ++*stage;
+    co_await WaitRealSeconds{0.5f};
+}
+
+Routine CountStages(int* stage) {
+    co_await CountInRealTime(stage);
+    for (;;) {
+        ++*stage;
+        co_await WaitSeconds{1};
+    }
+}
+
+}  // namespace
+
+TEST_F(SceneObjects, RoutinesWaitOnTheRightClockAndStopWithTheirObject) {
+    const Ref<HookRecorder> owner = Make("Owner");
+    int stage = 0;
+    Time::SetScale(0);
+    owner->StartRoutine(CountStages(&stage));
+    EXPECT_EQ(stage, 1);
+    StepSeconds(3);
+    EXPECT_EQ(stage, 2);
+    Time::SetScale(1);
+    StepSeconds(1.1f);
+    EXPECT_EQ(stage, 3);
+    owner->GetObject().SetActive(false);
+    StepSeconds(3);
+    EXPECT_EQ(stage, 3);
+}
