@@ -4,12 +4,12 @@ set(CMAKE_CXX_FLAGS_RELEASE "")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 set(CompileFlags -std=c++20 -ffp-contract=off -D_GLIBCXX_ASSERTIONS -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED
-    -Wall -Wextra -Werror -Wno-invalid-offsetof -Wno-missing-field-initializers)
+    -Wall -Wextra -Werror -Wno-invalid-offsetof -Wno-range-loop-construct -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises the last three falsely inside the standard library.
     list(APPEND CompileFlags -fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
 else()
-    list(APPEND CompileFlags -Wno-pch-date-time)  # pcg has a seed made from __TIME__, which we do not use
+    list(APPEND CompileFlags -Wno-mismatched-tags -Wno-pch-date-time)  # pcg has a seed made from __TIME__, which we do not use
 endif()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")

@@ -32,9 +32,9 @@ void Application::Step(float realSeconds) {
     Scenes::FinishPendingLoads();
 
     StepPhysics();
-    Lifecycle::RunHook(ComponentType::Update);
+    Lifecycle::RunHook(ComponentKind::Update);
     Lifecycle::RunRoutines(Routine::Moment::Frame);
-    Lifecycle::RunHook(ComponentType::LateUpdate);
+    Lifecycle::RunHook(ComponentKind::LateUpdate);
     Lifecycle::DestroyDueObjects();
 }
 
@@ -42,7 +42,7 @@ void Application::StepPhysics() {
     for (unsimulatedTime += Time::Delta(); unsimulatedTime >= Time::PhysicsStep; unsimulatedTime -= Time::PhysicsStep) {
         Time::SetInPhysicsStep(true);
         Physics::ShowBodiesBetweenSteps(1);
-        Lifecycle::RunHook(ComponentType::PhysicsStep);
+        Lifecycle::RunHook(ComponentKind::PhysicsStep);
         Physics::Step();
         Lifecycle::RunRoutines(Routine::Moment::PhysicsStep);
         Time::SetInPhysicsStep(false);

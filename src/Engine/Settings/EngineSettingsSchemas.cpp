@@ -1,9 +1,12 @@
+#include "Engine/Asteroids/AsteroidType.h"
 #include "Engine/Settings/DebugSettings.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Settings/GameplaySettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Settings/Presentation/ThrusterDrawDistanceSettings.h"
 #include "Engine/Settings/WorldDiscoverySettings.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
+#include "Engine/WorldGeneration/WorldPopulatorSectorTypeSettings.h"
 
 DESCRIBE(EngineEconomySettings) {
     schema.Fields(

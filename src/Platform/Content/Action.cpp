@@ -11,7 +11,7 @@ constexpr std::string_view SetActiveAction = "SetActive";
 
 bool OffersAction(const SceneObject& object, std::string_view action) {
     return std::ranges::any_of(object.GetAllComponents(), [&](const Ref<Component>& component) {
-        return component->GetComponentType().FindAction(action) != nullptr;
+        return component->GetComponentKind().FindAction(action) != nullptr;
     });
 }
 

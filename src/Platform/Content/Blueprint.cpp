@@ -77,7 +77,7 @@ void Blueprint::Apply(const DataNode& description) {
 
 void Blueprint::ApplyKey(const DataNode& entry) {
     const DataNode* exposed = FindEntry(Exposed, entry.Key);
-    const bool namesComponent = ComponentType::Find(WithoutOrdinal(entry.Key)) != nullptr;
+    const bool namesComponent = ComponentKind::Find(WithoutOrdinal(entry.Key)) != nullptr;
     if (entry.Key == "children") {
         if (!entry.IsMap() && !entry.IsNull()) entry.Fail("children are a map from names to objects");
         for (const DataNode& child : entry.Items) ApplyChild(child);

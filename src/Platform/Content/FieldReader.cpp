@@ -138,7 +138,8 @@ void FieldReader::Read(DateTime& value) const {
 
 int64_t FieldReader::ReadInteger(int64_t min, uint64_t max) const {
     const int64_t value = ParsedOrFail(Strings::ParseInt64(GetText()), node, "a whole number");
-    if (value < min || (value > 0 && static_cast<uint64_t>(value) > max)) node.Fail(Format("{0} is out of range", value));
+    if (value < min || (value > 0 && static_cast<uint64_t>(value) > max))
+        node.Fail(Format("{0} is out of range", value));
     return value;
 }
 
@@ -182,14 +183,14 @@ SceneObject& FieldReader::FindObject(std::string_view reference) const {
 AnyRef FieldReader::ReadObjectRef() const { return Ref(FindObject(GetText())); }
 
 // "@Name:Laser" asks for a Laser among several components that would fit, and "@Name:Laser#2" for the second.
-AnyRef FieldReader::ReadComponentRef(const ComponentType& type) const {
+AnyRef FieldReader::ReadComponentRef(const ComponentKind& type) const {
     const std::vector<std::string> parts = Strings::Split(GetText(), ':');
     const std::string kind = parts.size() > 1 ? parts[1] : std::string(type.Name);
-    const ComponentType* wanted = parts.size() > 1 ? ComponentType::Find(WithoutOrdinal(kind)) : &type;
+    const ComponentKind* wanted = parts.size() > 1 ? ComponentKind::Find(WithoutOrdinal(kind)) : &type;
     int ordinal = Strings::ParseInt(kind.substr(kind.find('#') + 1)).value_or(1);
 
     for (const Ref<Component>& component : FindObject(parts[0]).GetAllComponents()) {
-        const ComponentType& actual = component->GetComponentType();
+        const ComponentKind& actual = component->GetComponentKind();
         if (wanted && actual.IsA(*wanted) && actual.IsA(type) && --ordinal == 0) return component;
     }
     node.Fail(Format("\"{0}\" has no {1}", parts[0], kind));

@@ -9,7 +9,7 @@
 #include "Math/Quaternion.h"
 #include "Platform/Content/Asset.h"
 #include "Platform/Content/DataNode.h"
-#include "Platform/Scene/ComponentType.h"
+#include "Platform/Scene/ComponentKind.h"
 
 class DateTime;
 class EnumTable;
@@ -97,7 +97,7 @@ public:
 private:
     Asset& ReadAsset(const AssetType& type) const;
     AnyRef ReadObjectRef() const;
-    AnyRef ReadComponentRef(const ComponentType& type) const;
+    AnyRef ReadComponentRef(const ComponentKind& type) const;
 
     const DataNode& node;
     const TemplateBuilder* builder;

@@ -12,13 +12,16 @@
 #include "Math/Keyframes.h"
 #include "Platform/Content/Action.h"
 #include "Platform/Content/FieldReader.h"
-#include "Platform/Scene/ComponentType.h"
+#include "Platform/Scene/ComponentKind.h"
 
-#define FIELD(member) FieldInfo{#member, offsetof(Self, member), &FieldCodec<decltype(Self::member)>, false}
+#define FIELD(member) \
+    FieldInfo { #member, offsetof(Self, member), &FieldCodec<decltype(Self::member)>, false }
 // Loading fails if content leaves it none or empty.
-#define REQUIRED(member) FieldInfo{#member, offsetof(Self, member), &FieldCodec<decltype(Self::member)>, true}
+#define REQUIRED(member) \
+    FieldInfo { #member, offsetof(Self, member), &FieldCodec<decltype(Self::member)>, true }
 // A method with no parameter, or with one that an ActionArgument converts to.
-#define ACTION(method) ActionInfo{#method, &CallAction<Self, &Self::method>}
+#define ACTION(method) \
+    ActionInfo { #method, &CallAction<Self, &Self::method> }
 
 // Inside a plain struct that content fills: RECORD(Name); and in its source DESCRIBE_RECORD(Name) { ... }
 #define RECORD(Class)                      \
@@ -26,16 +29,16 @@
     static const RecordType& StaticType(); \
     static void Describe(Schema<Class>& schema)
 
-#define DESCRIBE_RECORD(Class)                       \
-    const RecordType& Class::StaticType() {          \
-        static const RecordType type = [] {          \
-            RecordType described{#Class, {}, {}};    \
-            Schema<Self> schema(described);          \
-            Describe(schema);                        \
-            return described;                        \
-        }();                                         \
-        return type;                                 \
-    }                                                \
+#define DESCRIBE_RECORD(Class)                    \
+    const RecordType& Class::StaticType() {       \
+        static const RecordType type = [] {       \
+            RecordType described{#Class, {}, {}}; \
+            Schema<Self> schema(described);       \
+            Describe(schema);                     \
+            return described;                     \
+        }();                                      \
+        return type;                              \
+    }                                             \
     void Class::Describe([[maybe_unused]] Schema<Self>& schema)
 
 class SchemaBase {

@@ -7,7 +7,7 @@ SceneObject& TemplateBuilder::Create(const Blueprint& blueprint, SceneObject* pa
     blueprints[&object] = &blueprint;
     try {
         for (const DataNode& component : blueprint.Components) {
-            const ComponentType& type = *ComponentType::Find(WithoutOrdinal(component.Key));
+            const ComponentKind& type = *ComponentKind::Find(WithoutOrdinal(component.Key));
             if (!type.Create) component.Fail(Format("{0} is abstract", type.Name));
             object.AttachComponent(type);
         }
@@ -22,7 +22,8 @@ SceneObject& TemplateBuilder::Create(const Blueprint& blueprint, SceneObject* pa
 void TemplateBuilder::ReadFields(SceneObject& object) {
     const Blueprint& blueprint = *blueprints.at(&object);
     for (const DataNode& property : blueprint.Properties) ReadProperty(property, object);
-    for (size_t i = 0; i < blueprint.Components.size(); ++i) ReadComponent(blueprint.Components[i], *object.components[i]);
+    for (size_t i = 0; i < blueprint.Components.size(); ++i)
+        ReadComponent(blueprint.Components[i], *object.components[i]);
     for (const Ref<SceneObject>& child : object.children) ReadFields(*child);
 }
 
@@ -42,7 +43,7 @@ void TemplateBuilder::ReadComponent(const DataNode& fields, Component& component
         others.Items.erase(others.Items.begin() + (enabled - fields.Items.data()));
         return ReadComponent(others, component);
     }
-    FieldReader(fields, this, &component.GetObject()).ReadRecord(component.GetComponentType(), &component);
+    FieldReader(fields, this, &component.GetObject()).ReadRecord(component.GetComponentKind(), &component);
 }
 
 SceneObject& TemplateBuilder::Resolve(std::string_view path, const DataNode& node, SceneObject& owner) const {

@@ -2,12 +2,12 @@
 
 #include "Platform/Scene/Lifecycle.h"
 
-const ComponentType& Component::StaticType() {
-    static const ComponentType type{{"Component", {}, {}}};
+const ComponentKind& Component::StaticType() {
+    static const ComponentKind type{{"Component", {}, {}}};
     return type;
 }
 
-ComponentType Component::DeriveType(std::string_view name, const ComponentType& base, Component* (*create)(),
+ComponentKind Component::DeriveType(std::string_view name, const ComponentKind& base, Component* (*create)(),
                                     OverriddenHooks overrides) {
     return {{name, base.Fields, base.Actions},
             &base,
@@ -17,7 +17,7 @@ ComponentType Component::DeriveType(std::string_view name, const ComponentType& 
 }
 
 std::string Component::GetDebugName() const {
-    return Format("{0} ({1})", owningObject->GetName(), GetComponentType().Name);
+    return Format("{0} ({1})", owningObject->GetName(), GetComponentKind().Name);
 }
 
 void Component::SetEnabled(bool value) {

@@ -18,32 +18,32 @@ class Collider;
 struct Collision;
 
 // Opens the body of every component class. Its source file then has a DESCRIBE(Class).
-#define COMPONENT(Class, BaseClass)                                               \
-public:                                                                           \
-    using Self = Class;                                                           \
-    using Base = BaseClass;                                                       \
-    static const ComponentType& StaticType();                                     \
-    const ComponentType& GetComponentType() const override;                       \
-                                                                                  \
-private:                                                                          \
+#define COMPONENT(Class, BaseClass)                         \
+public:                                                     \
+    using Self = Class;                                     \
+    using Base = BaseClass;                                 \
+    static const ComponentKind& StaticType();               \
+    const ComponentKind& GetComponentKind() const override; \
+                                                            \
+private:                                                    \
     static void Describe(Schema<Class>& schema);
 
 // Registers a component and lists its fields and actions:
 //   DESCRIBE(Beacon) { schema.Fields(FIELD(CallInterval), REQUIRED(CallSound)).Actions(ACTION(Call)); }
-#define DESCRIBE(Class)                                                                                    \
-    const ComponentType& Class::StaticType() {                                                             \
-        static const ComponentType type = [] {                                                             \
-            ComponentType described = DeriveType(#Class, Base::StaticType(), ComponentFactory<Class>(),             \
-                                                 {IsOverride(&Class::OnPhysicsStep), IsOverride(&Class::OnUpdate), \
+#define DESCRIBE(Class)                                                                                              \
+    const ComponentKind& Class::StaticType() {                                                                       \
+        static const ComponentKind type = [] {                                                                       \
+            ComponentKind described = DeriveType(#Class, Base::StaticType(), ComponentFactory<Class>(),              \
+                                                 {IsOverride(&Class::OnPhysicsStep), IsOverride(&Class::OnUpdate),   \
                                                   IsOverride(&Class::OnLateUpdate), IsOverride(&Class::OnStarted)}); \
-            Schema<Class> schema(described);                                                               \
-            Describe(schema);                                                                              \
-            return described;                                                                              \
-        }();                                                                                               \
-        return type;                                                                                       \
-    }                                                                                                      \
-    const ComponentType& Class::GetComponentType() const { return StaticType(); }                          \
-    [[maybe_unused]] static const bool isRegistered##Class = ComponentType::Register(#Class, Class::StaticType); \
+            Schema<Class> schema(described);                                                                         \
+            Describe(schema);                                                                                        \
+            return described;                                                                                        \
+        }();                                                                                                         \
+        return type;                                                                                                 \
+    }                                                                                                                \
+    const ComponentKind& Class::GetComponentKind() const { return StaticType(); }                                    \
+    [[maybe_unused]] static const bool isRegistered##Class = ComponentKind::Register(#Class, Class::StaticType);     \
     void Class::Describe([[maybe_unused]] Schema<Class>& schema)
 
 // A piece of data and behaviour on a scene object. It must be the first base of its class.
@@ -52,8 +52,8 @@ public:
     Component() = default;
     Component(const Component&) = delete;
 
-    static const ComponentType& StaticType();
-    virtual const ComponentType& GetComponentType() const = 0;
+    static const ComponentKind& StaticType();
+    virtual const ComponentKind& GetComponentKind() const = 0;
 
     SceneObject& GetObject() const { return *owningObject; }
     std::string GetDebugName() const override;
@@ -108,7 +108,7 @@ protected:
     struct OverriddenHooks {
         bool PhysicsStep, Update, LateUpdate, Started;
     };
-    static ComponentType DeriveType(std::string_view name, const ComponentType& base, Component* (*create)(),
+    static ComponentKind DeriveType(std::string_view name, const ComponentKind& base, Component* (*create)(),
                                     OverriddenHooks overrides);
     template <class Declarer>
     static constexpr bool IsOverride(void (Declarer::*)()) {
@@ -130,7 +130,7 @@ private:
     friend class TemplateBuilder;
 
     struct HookState {
-        int ListIndex[ComponentType::HookCount] = {-1, -1, -1};
+        int ListIndex[ComponentKind::HookCount] = {-1, -1, -1};
         bool Enabled = true;
         bool Created = false;
         bool Running = false;  // between its enabled and its disabled hook
@@ -151,7 +151,8 @@ template <std::derived_from<Component> T>
 Ref<T> Instantiate(const T& source, Ref<SceneObject> parent = {},
                    const std::type_identity_t<std::function<void(T&)>>& prepare = {}) {
     if (!prepare) return static_cast<T*>(InstantiateComponent(source, parent, {}));
-    return static_cast<T*>(InstantiateComponent(source, parent, [&](Component& copy) { prepare(static_cast<T&>(copy)); }));
+    return static_cast<T*>(
+        InstantiateComponent(source, parent, [&](Component& copy) { prepare(static_cast<T&>(copy)); }));
 }
 
 template <std::derived_from<Component> T>

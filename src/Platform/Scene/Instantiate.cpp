@@ -11,7 +11,7 @@ public:
 
     SceneObject& Copy(const SceneObject& source, SceneObject* parent) {
         SceneObject& copy = CopyTree(source, parent);
-        for (Component* component : copiedComponents) FieldKinds::RemapRecord(component->GetComponentType(), component);
+        for (Component* component : copiedComponents) FieldKinds::RemapRecord(component->GetComponentKind(), component);
         return copy;
     }
 
@@ -34,7 +34,7 @@ private:
     }
 
     void CopyComponent(const Component& source, SceneObject& owner) {
-        const ComponentType& type = source.GetComponentType();
+        const ComponentKind& type = source.GetComponentKind();
         Component& copy = owner.AttachComponent(type);
         Pair(source, copy);
         copy.hookState.Enabled = source.hookState.Enabled;
@@ -71,7 +71,8 @@ Ref<SceneObject> Instantiate(const SceneObject& source, Ref<SceneObject> parent,
     return copy;
 }
 
-Ref<SceneObject> Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation, Ref<SceneObject> parent) {
+Ref<SceneObject> Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation,
+                             Ref<SceneObject> parent) {
     return Instantiate(source, parent, [&](SceneObject& copy) {
         copy.SetPosition(position);
         copy.SetRotation(rotation);

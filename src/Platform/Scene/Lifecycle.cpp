@@ -16,7 +16,7 @@ struct RunningRoutine {
 struct LifecycleState {
     std::vector<Ref<SceneObject>> Roots;
     std::vector<Ref<Component>> AwaitingStart;
-    std::vector<Component*> Visited[ComponentType::HookCount];  // in order of enabling; null where one has left
+    std::vector<Component*> Visited[ComponentKind::HookCount];  // in order of enabling; null where one has left
     std::list<RunningRoutine> Routines;
     int LastRoutineId = 0;
     std::multimap<double, AnyRef> Doomed;  // by scaled time
@@ -47,7 +47,7 @@ void Lifecycle::RunStartedHooks() {
     }
 }
 
-void Lifecycle::RunHook(ComponentType::Hook hook) {
+void Lifecycle::RunHook(ComponentKind::Hook hook) {
     constexpr void (Component::*Methods[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
                                                 &Component::OnLateUpdate};
     RunStartedHooks();
@@ -113,10 +113,10 @@ void Lifecycle::RefreshActivity(Component& component) {
 }
 
 void Lifecycle::Enable(Component& component) {
-    const ComponentType& type = component.GetComponentType();
+    const ComponentKind& type = component.GetComponentKind();
     component.hookState.Running = true;
     if (type.OverridesStarted && !component.hookState.Started) lifecycleState.AwaitingStart.push_back(component);
-    for (int hook = 0; hook < ComponentType::HookCount; ++hook) {
+    for (int hook = 0; hook < ComponentKind::HookCount; ++hook) {
         if (!type.Overrides[hook]) continue;
         component.hookState.ListIndex[hook] = static_cast<int>(lifecycleState.Visited[hook].size());
         lifecycleState.Visited[hook].push_back(&component);
@@ -126,7 +126,7 @@ void Lifecycle::Enable(Component& component) {
 
 void Lifecycle::Disable(Component& component) {
     component.hookState.Running = false;
-    for (int hook = 0; hook < ComponentType::HookCount; ++hook) {
+    for (int hook = 0; hook < ComponentKind::HookCount; ++hook) {
         const int index = std::exchange(component.hookState.ListIndex[hook], -1);
         if (index >= 0) lifecycleState.Visited[hook][index] = nullptr;
     }

@@ -10,7 +10,7 @@ class Lifecycle {
 public:
     // The phases of a frame.
     static void RunStartedHooks();
-    static void RunHook(ComponentType::Hook hook);
+    static void RunHook(ComponentKind::Hook hook);
     static void RunRoutines(Routine::Moment moment);
     static void DestroyDueObjects();
     static void ReleaseMemory();  // only between frames

@@ -1,28 +1,30 @@
-#include "Platform/Scene/Lifecycle.h"
 #include "Platform/Scene/SceneObject.h"
 
-Component& SceneObject::AttachComponent(const ComponentType& type) {
-    if (!type.Create) throw std::invalid_argument(Format("{0} is abstract and cannot be added to {1}", type.Name, name));
+#include "Platform/Scene/Lifecycle.h"
+
+Component& SceneObject::AttachComponent(const ComponentKind& type) {
+    if (!type.Create)
+        throw std::invalid_argument(Format("{0} is abstract and cannot be added to {1}", type.Name, name));
     Component& component = *type.Create();
     component.owningObject = this;
     components.push_back(component);
     return component;
 }
 
-Component& SceneObject::AddComponent(const ComponentType& type) {
+Component& SceneObject::AddComponent(const ComponentKind& type) {
     Component& component = AttachComponent(type);
     Lifecycle::RefreshActivity(component);
     return component;
 }
 
-Ref<Component> SceneObject::GetComponent(const ComponentType& type) const {
+Ref<Component> SceneObject::GetComponent(const ComponentKind& type) const {
     for (const Ref<Component>& component : components)
         if (IsOfType(*component, type)) return component;
     return {};
 }
 
-bool SceneObject::IsOfType(const Component& component, const ComponentType& type) {
-    return component.GetComponentType().IsA(type);
+bool SceneObject::IsOfType(const Component& component, const ComponentKind& type) {
+    return component.GetComponentKind().IsA(type);
 }
 
 const Object* SceneObject::AsObject(const Component* component) { return component; }
@@ -80,7 +82,7 @@ bool SceneObject::BroadcastAction(std::string_view action) { return BroadcastAct
 bool SceneObject::SendAction(std::string_view action, const ActionArgument& argument) {
     bool received = false;
     for (const Ref<Component>& component : std::vector(components)) {
-        const ActionInfo* info = component ? component->GetComponentType().FindAction(action) : nullptr;
+        const ActionInfo* info = component ? component->GetComponentKind().FindAction(action) : nullptr;
         if (!info) continue;
         info->Call(*component, argument);
         received = true;

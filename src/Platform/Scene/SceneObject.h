@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Math/Quaternion.h"
-#include "Platform/Scene/ComponentType.h"
+#include "Platform/Scene/ComponentKind.h"
 #include "Platform/Scene/Ref.h"
 
 class Component;
@@ -55,7 +55,7 @@ public:
     const std::vector<Ref<SceneObject>>& GetChildren() const { return children; }
     int GetChildCount() const { return static_cast<int>(children.size()); }
     Ref<SceneObject> GetChild(int index) const { return children.at(index); }
-    Ref<SceneObject> FindChild(std::string_view path) const;            // "Hull/Turret"
+    Ref<SceneObject> FindChild(std::string_view path) const;             // "Hull/Turret"
     Ref<SceneObject> FindDescendant(std::string_view wantedName) const;  // depth first
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);  // clamped
@@ -137,8 +137,8 @@ public:
         const auto found = GetComponentsInImmediateChildren<T>(Inactive::Include);
         return found.empty() ? Ref<T>() : found.front();
     }
-    Component& AddComponent(const ComponentType& type);
-    Ref<Component> GetComponent(const ComponentType& type) const;
+    Component& AddComponent(const ComponentKind& type);
+    Ref<Component> GetComponent(const ComponentKind& type) const;
     const std::vector<Ref<Component>>& GetAllComponents() const { return components; }
 
     // Calls the ACTION of that name on every component here that has one, and tells whether any did.
@@ -176,7 +176,7 @@ private:
         for (size_t i = 0; i < found.size(); ++i) refs[i] = Cast<T>(found[i]);
         return refs;
     }
-    static bool IsOfType(const Component& component, const ComponentType& type);
+    static bool IsOfType(const Component& component, const ComponentKind& type);
     static const Object* AsObject(const Component* component);
 
     Component* Find(Matcher matches) const;
@@ -187,7 +187,7 @@ private:
     std::vector<Component*> CollectFromChildren(Matcher matches, Inactive inactive) const;
     void AppendDownward(Matcher matches, Inactive inactive, std::vector<Component*>& found) const;
 
-    Component& AttachComponent(const ComponentType& type);  // without running its hooks
+    Component& AttachComponent(const ComponentKind& type);  // without running its hooks
     std::vector<Ref<SceneObject>>& Siblings() const;
     void LeaveSiblings();
     void PoseChanged();

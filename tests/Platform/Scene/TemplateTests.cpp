@@ -15,10 +15,10 @@ TEST_F(Templates, InheritOverrideAndKeepReferencesWithinEachUse) {
         HookRecorder: {Charge: 3, Partner: "@Mate", Route: [{Place: "@."}]}
         exposes: {MateCharge: Mate/HookRecorder.Charge}
         children: {Mate: {HookRecorder: {}}, Spare: {}})");
-    const Ref<SceneObject> root = Spawn(R"(
+    const Ref<SceneObject> root = Spawn(R"yaml(
         children:
           Left: {from: Test/Pair, MateCharge: 7, children: {Spare: remove}}
-          Right: {from: Test/Pair, HookRecorder: {Mood: [Calm, Angry], OnPress: "@Left.SetCharge(9)"}})");
+          Right: {from: Test/Pair, HookRecorder: {Mood: [Calm, Angry], OnPress: "@Left.SetCharge(9)"}})yaml");
     const Ref<HookRecorder> left = root->FindChild("Left")->GetComponent<HookRecorder>();
     const Ref<HookRecorder> right = root->FindChild("Right")->GetComponent<HookRecorder>();
 

@@ -1,3 +1,4 @@
+#include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Settings/AI/ActiveSectorPathfindingSettings.h"
 #include "Engine/Settings/AI/AutoTurretTargetSearchSettings.h"
 #include "Engine/Settings/AI/DistanceSettings.h"

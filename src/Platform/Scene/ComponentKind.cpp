@@ -1,11 +1,11 @@
-#include "Platform/Scene/ComponentType.h"
+#include "Platform/Scene/ComponentKind.h"
 
 #include <map>
 
 namespace {
 
-auto& RegisteredComponentTypes() {
-    static std::map<std::string_view, const ComponentType& (*)()> types;
+auto& RegisteredComponentKinds() {
+    static std::map<std::string_view, const ComponentKind& (*)()> types;
     return types;
 }
 
@@ -22,17 +22,17 @@ const Member* FindMember(const std::vector<Member>& members, std::string_view na
 const FieldInfo* RecordType::FindField(std::string_view name) const { return FindMember(Fields, name); }
 const ActionInfo* RecordType::FindAction(std::string_view name) const { return FindMember(Actions, name); }
 
-bool ComponentType::IsA(const ComponentType& other) const {
-    for (const ComponentType* type = this; type; type = type->Base)
+bool ComponentKind::IsA(const ComponentKind& other) const {
+    for (const ComponentKind* type = this; type; type = type->Base)
         if (type == &other) return true;
     return false;
 }
 
-const ComponentType* ComponentType::Find(std::string_view name) {
-    const auto found = RegisteredComponentTypes().find(name);
-    return found == RegisteredComponentTypes().end() ? nullptr : &found->second();
+const ComponentKind* ComponentKind::Find(std::string_view name) {
+    const auto found = RegisteredComponentKinds().find(name);
+    return found == RegisteredComponentKinds().end() ? nullptr : &found->second();
 }
 
-bool ComponentType::Register(std::string_view name, const ComponentType& (*type)()) {
-    return RegisteredComponentTypes().emplace(name, type).second;
+bool ComponentKind::Register(std::string_view name, const ComponentKind& (*type)()) {
+    return RegisteredComponentKinds().emplace(name, type).second;
 }

@@ -41,16 +41,16 @@ struct RecordType {
 };
 
 // A kind of component. Each registers itself through DESCRIBE.
-struct ComponentType : RecordType {
+struct ComponentKind : RecordType {
     enum Hook : uint8_t { PhysicsStep, Update, LateUpdate, HookCount };
 
-    const ComponentType* Base = nullptr;
+    const ComponentKind* Base = nullptr;
     Component* (*Create)() = nullptr;  // null for an abstract class
     bool Overrides[HookCount] = {};
     bool OverridesStarted = false;
 
-    bool IsA(const ComponentType& other) const;
+    bool IsA(const ComponentKind& other) const;
 
-    static const ComponentType* Find(std::string_view name);
-    static bool Register(std::string_view name, const ComponentType& (*type)());
+    static const ComponentKind* Find(std::string_view name);
+    static bool Register(std::string_view name, const ComponentKind& (*type)());
 };
