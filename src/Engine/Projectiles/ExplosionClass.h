@@ -4,8 +4,10 @@
 #include "Platform/Scene/Component.h"
 
 class ActiveEffectBase;
+class AudioSource;
 class ExplosionModifier;
 class Faction;
+class Light;
 class Sector;
 class Unit;
 
@@ -23,8 +25,8 @@ public:
         Ref<Unit> TargettedUnit;  // the only victim that counts as attacked on purpose
     };
 
-    Ref<SceneObject> LightPrefab;
-    Ref<SceneObject> AudioSourcePrefab;
+    Ref<Light> LightPrefab;
+    Ref<AudioSource> AudioSourcePrefab;
     std::vector<Ref<SceneObject>> ParticlePrefabs;
 
     bool DamageEnabled = true;

@@ -43,16 +43,14 @@ private:
     void UpdateTarget();
     void UpdateGuidance();
     void UpdateHoming();
-    void MeasureTarget();
+    bool MeasureTarget();  // false when it is out of reach
     void RotateTowardsTarget();
     void UpdateLock();
-    void ControlThrust();
-    void UpdateCollision();
+    bool TryHitTarget(float speed);
 
     Ref<Projectile> projectile;
     Ref<Unit> oldTarget;  // the unit under which the lock is registered
     float thrust = 1;
-    float maxSpd = 0;
     float lastTargetDist = 0;
     float lastDotToTarget = 0;
     float timeWhenGuidanceActivates = 0;  // game clock

@@ -4,7 +4,6 @@
 #include "Platform/Scene/Component.h"
 
 class ActiveTurret;
-class Collider;
 class Countermeasure;
 class Faction;
 class Missile;
@@ -38,7 +37,7 @@ public:
 
     // Target
     Ref<Unit> GetTarget() const { return target; }
-    void SetTarget(Ref<Unit> value);
+    void SetTarget(Ref<Unit> value) { target = value; }
     static bool IsTargetValid(Ref<Unit> candidate);
     Vector3 GetAimPosition() const;  // world; needs a target
     Vector3 GetTargetVelocity() const;
@@ -56,7 +55,6 @@ public:
     float GetRemainingTimeBeforeFuelDepletionAtMaxMoveSpeed() const;
 
     // The end of the flight
-    bool IsInFlight() const { return inFlight; }
     void OnHitTarget(Ref<Unit> hitUnit, const Vector3& hitPosition);
     bool FinalizeWhenNoFuel(float fuelReduction);
     void FinalizeProjectile(bool createExplosion, Ref<Unit> hitUnit, const Vector3& hitPosition);
@@ -65,7 +63,6 @@ protected:
     void OnCreated() override;
     void OnUpdate() override;
     void OnPhysicsStep() override;
-    void OnDisabled() override;
 
 private:
     void EnterSector(Sector& sector);
@@ -75,6 +72,7 @@ private:
     void ApplyTimedExplosion(const Vector3& aimPoint);
     void StartMoving(const TurretClass& turretClass);
     Vector3 GetInheritedVelocity() const;
+    void OnShotDown();
     void Explode(Ref<Unit> hitUnit, const Vector3& position);
     void ReturnToPool();
 
@@ -86,11 +84,9 @@ private:
     Ref<ProjectileClass> projectileClass;
     Ref<Unit> sourceUnit;
     Ref<Unit> target;
-    Ref<Collider> targetCollider;
-    Ref<Rigidbody> targetRigidBody;
     Vector3 targetLocalPosition{};
     DamageType damageType;
     double fireTime = 0;  // scenario time
     float remainingMovement = 0;
-    bool inFlight = false;
+    bool isEnding = false;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Platform/Scene/Component.h"
+#include "Engine/UnitComponents/ComponentClass.h"
 
 class CargoClass;
 class ComponentBay;
-class ComponentClass;
 class EngineKVO;
 class Faction;
 class Unit;
@@ -22,6 +21,9 @@ public:
 
     void Init(Ref<ComponentBay> newBay);
     Ref<ComponentClass> GetComponentClass() const { return componentClass; }
+    // T must be the kind of class that creates this kind of component.
+    template <class T>
+    Ref<T> GetClassAs() const { return static_cast<T*>(componentClass.Get()); }
     Ref<ComponentBay> GetBay() const { return bay; }
     void SetBay(Ref<ComponentBay> newBay);
     Ref<UnitComponentHolder> GetUnitComponents() const { return unitComponents; }
@@ -41,6 +43,8 @@ public:
     float GetHealthNormalized() const;
     void SetHealthNormalized(float value);
     float GetNormalizedDamage() const { return 1 - GetHealthNormalized(); }
+    // The share of its output that is left, for a component that loses `maxEffect` of it when wrecked.
+    float GetEfficiency(float maxEffect) const { return 1 - GetNormalizedDamage() * maxEffect; }
     bool IsDamaged() const;
     void RestoreHealth();
     void ApplyDamage(float hullDamage);
@@ -69,7 +73,6 @@ public:
 protected:
     void OnDestroyed() override;
 
-    virtual void OnInit();
     virtual void OnAttachedToUnit(UnitComponentHolder&) {}
     virtual void OnDetachedFromUnit(UnitComponentHolder&) {}
     virtual void EnterScene();
@@ -80,12 +83,10 @@ protected:
 
     // Tells the unit's recharge loop that it has work to do.
     void RequestRecharge() const;
-    // The share of its output that is left to a damaged component which loses `maxEffect` of it when wrecked.
-    float GetEfficiency(float maxEffect) const { return 1 - GetNormalizedDamage() * maxEffect; }
+    void DrawEnergy(float amount) const;
 
 private:
-    friend class ComponentClass;
-
+    friend 
     void AttachTo(UnitComponentHolder& holder);
     void DetachFrom(UnitComponentHolder& holder);
 

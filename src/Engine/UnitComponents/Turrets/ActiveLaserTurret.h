@@ -38,7 +38,7 @@ protected:
 
     void AttachBeam(const Vector3& targetLocalPosition);
 
-    std::optional<float> lastDistToTarget;  // less the shield ring while a shield faces the turret
+    float lastDistToTarget = 0;  // less the shield ring while a shield faces the turret
 
 private:
     void UpdateLastTargetPosition();
@@ -47,7 +47,7 @@ private:
     void UpdateAttachedBeam(bool targetValid);
     void UpdateFadingBeam();
     void IncreaseLaserLength();
-    void ClampLaserLength();
+    void SetLaserLength(float value);  // no further than a little past its range
     Vector3 GetHitPosition() const;
 
     void ApplyDamage();
@@ -55,7 +55,7 @@ private:
     void OnDestroyedTarget(const Unit& target, Ref<Faction> targetFaction) const;
 
     void TryCreateLineRenderer();
-    void UpdateLineRenderer(bool lastFireTargetValid, Vector3 vectorToTarget);
+    void UpdateLineRenderer(Vector3 vectorToTarget);
     void ReleaseLineRenderer();
     void SetLineColors(float alpha);
     void CreateImpactParticles() const;

@@ -99,7 +99,7 @@ private:
     Ref<AudioSource> fireAudioSource;
     Ref<AudioSource> fireLoopAudioSource;
     TurretFireState fireState = TurretFireState::NotFiring;
-    Quaternion lastFireInaccuracy{1, 0, 0, 0};
+    Quaternion lastFireInaccuracy;
     int burstRoundsRemaining = 0;
     float lastFireEnergy = 0;
     float firePrewarmStartTime = 0;  // game clock

@@ -1,0 +1,19 @@
+#include "Engine/AutoTurrets/HostileScan.h"
+
+bool HostileScan::IsWorthwhile(const Unit& unit) {
+    constexpr double maxSightingAge = 30;  // seconds
+    const Ref<Faction> faction = unit.GetFaction();
+    return faction && faction->Intel && unit.GetSector() && faction->Intel->SectorHasRecentHostiles(unit.GetSector(), maxSightingAge);
+}
+
+std::vector<Ref<Unit>> HostileScan::FindHostiles(const Unit& unit, float radius, LayerMask mask) {
+    if (radius <= 0) return {};  // a unit without such turrets has a negative range
+
+    const Ref<Faction> faction = unit.GetFaction();
+    std::vector<Ref<Unit>> hostiles;
+    for (const Ref<Collider>& collider : unit.GetSector()->GetPhysicsSpace().OverlapSphere(unit.GetObject().GetPosition(), radius, mask)) {
+        const Ref<Unit> other = collider->GetComponent<Unit>();
+        if (other && other->GetFaction() != faction && faction->IsHostileTo(*other)) hostiles.push_back(other);
+    }
+    return hostiles;
+}

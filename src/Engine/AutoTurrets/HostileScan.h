@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "Platform/Scene/Layers.h"
+#include "Platform/Scene/Ref.h"
+
+class Unit;
+
+// The look around that automatic turrets and point defence both begin with.
+namespace HostileScan {
+
+// False unless the unit's faction has lately seen an enemy in its sector.
+bool IsWorthwhile(const Unit& unit);
+// The units on those layers within the radius that the unit's faction is hostile to.
+std::vector<Ref<Unit>> FindHostiles(const Unit& unit, float radius, LayerMask mask);
+
+}  // namespace HostileScan

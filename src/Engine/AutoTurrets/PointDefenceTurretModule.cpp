@@ -1,0 +1,23 @@
+#include "Engine/AutoTurrets/PointDefenceTurretModule.h"
+
+PointDefenceTurretModule::PointDefenceTurretModule(UnitComponentHolder& holder) : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
+
+void PointDefenceTurretModule::Update(float) {
+    const Unit& unit = *unitComponents->GetUnit();
+    if (Time::Now() <= nextSearchTime || !HostileScan::IsWorthwhile(unit)) return;
+    if (unit.GetSector()->GetCountOfUnitType(UnitType::Projectile) == 0) return;
+    Search(unit);
+    nextSearchTime = Time::Now() + SearchFrequency;
+}
+
+void PointDefenceTurretModule::Search(const Unit& unit) {
+    constexpr float rangeMultiplier = 1.35f;  // what is beyond range now will be inside it by the time of the shot
+    constexpr float minProjectileAge = 1;     // seconds
+
+    hostileTargets.clear();
+    const float radius = unitComponents->GetHighestRangePointDefenceTurret() * rangeMultiplier;
+    for (const Ref<Unit>& hostile : HostileScan::FindHostiles(unit, radius, GameController::Instance()->MissileLayer)) {
+        const Ref<Projectile> projectile = hostile->GetComponent<Projectile>();
+        if (projectile && hostile->GetSecondsSinceInit() > minProjectileAge) hostileTargets.push_back(projectile);
+    }
+}

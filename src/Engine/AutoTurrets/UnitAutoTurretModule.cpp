@@ -1,0 +1,21 @@
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+
+UnitAutoTurretModule::UnitAutoTurretModule(UnitComponentHolder& holder) : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
+
+void UnitAutoTurretModule::Update(float) {
+    const Unit& unit = *unitComponents->GetUnit();
+    if (Time::Now() <= nextSearchTime || !HostileScan::IsWorthwhile(unit)) return;
+    Search(unit);
+    nextSearchTime = Time::Now() + SearchFrequency;
+}
+
+void UnitAutoTurretModule::Search(const Unit& unit) {
+    hostileTargets.clear();
+    hostileMissiles.clear();
+    for (const Ref<Unit>& hostile : HostileScan::FindHostiles(unit, unitComponents->GetHighestRangedTurret(), GameController::Instance()->ShipsStationsAndMissilesMask)) {
+        if (hostile->GetUnitType() == UnitType::Projectile)
+            hostileMissiles.push_back(hostile);
+        else if (unit.GetFaction()->Intel->IsUnitDiscovered(hostile))
+            hostileTargets.push_back(hostile);
+    }
+}

@@ -1,0 +1,22 @@
+#include "Engine/Combat/TurretControllerSpawner.h"
+
+DESCRIBE(TurretControllerSpawner) {}
+
+void TurretControllerSpawner::SpawnTurretNpcs(EngineKVO& engine) {
+    engine.EnumerateUnitsWithPredicate(AutomateTurrets, [](Unit& unit) { return ShouldAutomateTurrets(unit) && !unit.GetNpcPilot(); });
+}
+
+bool TurretControllerSpawner::ShouldAutomateTurrets(Ref<Unit> unit) {
+    return unit && UnitExtensions::IsStationOrShip(*unit) && !unit->GetUnitClass()->IsPilottable && unit->GetFaction();
+}
+
+void TurretControllerSpawner::AutomateTurrets(Unit& unit) {
+    SetupAutoTurretModule(unit);
+    unit.GetComponents()->SetConventionalTurretsAutoFire(true);
+}
+
+void TurretControllerSpawner::SetupAutoTurretModule(Unit& unit) {
+    UnitComponentHolder& holder = *unit.GetComponents();
+    holder.InitAutoTurretModuleIfNull();
+    holder.GetAutoTurretModule()->FireMode = AutoTurretFireMode::AnyTarget;
+}

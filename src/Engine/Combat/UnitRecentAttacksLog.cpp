@@ -1,0 +1,35 @@
+#include "Engine/Combat/UnitRecentAttacksLog.h"
+
+DESCRIBE(UnitRecentAttacksLog) {}
+
+RecentAttackType UnitRecentAttacksLog::LogAttack(Ref<Unit> receiver) {
+    constexpr float quietTimeThatEndsAttack = 30;
+    constexpr float timeBetweenUpdates = 10;
+
+    if (!receiver) {
+        Log::Error("Null receiver");
+        return RecentAttackType::NewAttack;
+    }
+    const bool isOngoing = IsUnderAttack(*receiver, quietTimeThatEndsAttack);
+    const float now = Time::Now();
+    RecentAttackDetail& detail = attackedUnitsById[receiver->GetUniqueId()];
+    detail.MostRecentAttack = now;
+
+    if (!isOngoing) {
+        detail.AttackStartTime = now;
+        return RecentAttackType::NewAttack;
+    }
+    if (now - detail.LastBroadcastTime <= timeBetweenUpdates) return RecentAttackType::OldAttack;
+    detail.LastBroadcastTime = now;
+    return RecentAttackType::UpdatedAttack;
+}
+
+std::optional<float> UnitRecentAttacksLog::GetLastTimeOfAttack(const Unit& unit) const {
+    const auto entry = attackedUnitsById.find(unit.GetUniqueId());
+    return entry == attackedUnitsById.end() ? std::nullopt : std::optional(entry->second.MostRecentAttack);
+}
+
+bool UnitRecentAttacksLog::IsUnderAttack(const Unit& unit, float maxTime) const {
+    const std::optional<float> lastAttack = GetLastTimeOfAttack(unit);
+    return lastAttack && Time::Now() - *lastAttack < maxTime;
+}

@@ -1,0 +1,64 @@
+#include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+constexpr int NoVariantId = -1;
+
+void ReadVariantBayMods(BinaryReader& reader, CustomUnitVariant& variant) {
+    std::set<int> baysSeen;
+    for (int left = reader.ReadInt32(); left > 0; --left) {
+        const int bayId = reader.ReadInt32();
+        const int classId = reader.ReadInt32();
+        const Ref<ComponentClass> componentClass = EngineKVO::Instance()->GetComponentClassById(classId);
+        const bool isUnknown = classId >= 0 && !componentClass;
+        if (!isUnknown && baysSeen.insert(bayId).second) variant.BayMods.push_back({bayId, componentClass});
+    }
+}
+
+void ReadVariantCargo(BinaryReader& reader, CustomUnitVariant& variant) {
+    int64_t value = 0;
+    for (int left = reader.ReadInt32(); left > 0; --left) {
+        const Ref<CargoClass> cargoClass = EngineKVO::Instance()->GetCargoClassById(reader.ReadInt32());
+        const int quantity = reader.ReadInt32();
+        if (!cargoClass || quantity < 0) continue;
+        if (std::ranges::find(variant.CargoItems, cargoClass, &CargoBayItem::cargoClass) != variant.CargoItems.end()) continue;
+
+        value += int64_t{cargoClass->BasePrice} * quantity;
+        if (value > MaxInt) throw std::range_error("The value of the variant's cargo is too large");
+        variant.CargoItems.push_back({cargoClass, quantity});
+    }
+}
+
+}  // namespace
+
+void CustomUnitVariantWriter::Write(const CustomUnitVariant& variant, BinaryWriter& writer) {
+    writer.WriteString(variant.Name);
+    writer.WriteString(variant.Description);
+    writer.WriteInt32(variant.unitClass ? variant.unitClass->UniqueID : NoVariantId);
+
+    writer.WriteInt32(static_cast<int>(variant.BayMods.size()));
+    for (const CustomUnitVariantBayMod& mod : variant.BayMods) {
+        writer.WriteInt32(mod.BayId);
+        writer.WriteInt32(mod.componentClass ? mod.componentClass->UniqueId : NoVariantId);
+    }
+
+    writer.WriteInt32(static_cast<int>(variant.CargoItems.size()));
+    for (const CargoBayItem& item : variant.CargoItems) {
+        writer.WriteInt32(item.cargoClass ? item.cargoClass->UniqueId : NoVariantId);
+        writer.WriteInt32(item.Quantity);
+    }
+}
+
+CustomUnitVariant CustomUnitVariantReader::Read(BinaryReader& reader) {
+    CustomUnitVariant variant;
+    variant.Name = reader.ReadString();
+    variant.Description = reader.ReadString();
+    variant.unitClass = EngineKVO::Instance()->GetUnitClassById(reader.ReadInt32());
+    ReadVariantBayMods(reader, variant);
+    ReadVariantCargo(reader, variant);
+    return variant;
+}

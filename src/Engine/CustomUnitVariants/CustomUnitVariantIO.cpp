@@ -1,0 +1,132 @@
+#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+
+#include <algorithm>
+
+namespace CustomUnitVariantIO {
+namespace {
+
+// Replaces what no file system takes in a name, so that variants can also travel between devices.
+std::string ToSafeFileName(std::string_view name) {
+    constexpr std::string_view forbidden = "/\\:*?\"<>|";
+    std::string safe(name);
+    std::ranges::replace_if(safe, [&](unsigned char c) { return c < ' ' || forbidden.find(static_cast<char>(c)) != forbidden.npos; }, '_');
+    const bool namesAFolder = safe.find_first_not_of('.') == safe.npos;
+    return namesAFolder ? "_" + safe : safe;
+}
+
+void LoadAndAddVariants(std::vector<ManageUnitVariantItemWrapper>& entries, std::string_view extension) {
+    for (const Files::Path& file : Files::List(GetSaveDirectory(), extension)) {
+        try {
+            entries.push_back({LoadCustomVariant(file), file.filename().string()});
+        } catch (const std::exception& error) {
+            Log::Error("Failed to load custom unit variant: {0}", error);
+        }
+    }
+}
+
+}  // namespace
+
+Files::Path GetSaveDirectory() { return Files::GetDataFolder() / "CustomUnitVariants"; }
+
+Files::Path GetFullPath(std::string_view fileNameWithoutDirectory) { return GetSaveDirectory() / ToSafeFileName(fileNameWithoutDirectory); }
+
+Files::Path GetSavePath(std::string_view saveFileName, std::string_view extension, bool ensureUnique) {
+    Files::Path path = GetFullPath(Format("{0}.{1}", saveFileName, extension));
+    for (int counter = 1; ensureUnique && Files::Exists(path); ++counter) path = GetFullPath(Format("{0}({1}).{2}", saveFileName, counter, extension));
+    return path;
+}
+
+Files::Path GetSavePath(std::string_view saveFileName, bool ensureUnique) { return GetSavePath(saveFileName, Extension, ensureUnique); }
+
+Files::Path GetCustomVariantSavePath(const CustomUnitVariant& variant) { return GetSavePath(variant.GetFullName(), false); }
+
+bool CustomUnitVariantSaveFileExists(const CustomUnitVariant& variant) { return Files::Exists(GetCustomVariantSavePath(variant)); }
+
+bool TryCreateSaveDirectoryIfRequired() {
+    try {
+        Files::CreateFolder(GetSaveDirectory());
+        return true;
+    } catch (const IOError& error) {
+        Log::Error("{0}", error);
+        return false;
+    }
+}
+
+void SaveCustomVariant(const CustomUnitVariant& variant) {
+    TryCreateSaveDirectoryIfRequired();
+    BinaryWriter writer;
+    CustomUnitVariantWriter::Write(variant, writer);
+    Files::Write(GetCustomVariantSavePath(variant), writer.GetBytes());
+}
+
+CustomUnitVariant LoadCustomVariant(const Files::Path& filePath) {
+    const std::string bytes = Files::Read(filePath);
+    BinaryReader reader(bytes);
+    return CustomUnitVariantReader::Read(reader);
+}
+
+std::vector<ManageUnitVariantItemWrapper> LoadCustomVariantsWithFileName() {
+    std::vector<ManageUnitVariantItemWrapper> entries;
+    LoadAndAddVariants(entries, Extension);
+    LoadAndAddVariants(entries, LegacyExtension);
+    return entries;
+}
+
+std::vector<CustomUnitVariant> LoadCustomVariantShips(bool ignoreInvalid) {
+    std::vector<CustomUnitVariant> variants;
+    for (ManageUnitVariantItemWrapper& entry : LoadCustomVariantsWithFileName()) {
+        CustomUnitVariant& variant = entry.customUnitVariant;
+        if (!ignoreInvalid || (variant.IsValid() && variant.unitClass->unitType == UnitType::Ship)) variants.push_back(std::move(variant));
+    }
+    return variants;
+}
+
+bool DeleteCustomVariant(std::string_view fileNameWithoutDirectory) {
+    const Files::Path path = GetFullPath(fileNameWithoutDirectory);
+    if (!Files::Exists(path)) return false;
+    Files::Delete(path);
+    return true;
+}
+
+void DeleteCustomVariants(const std::vector<std::string>& fileNames) {
+    for (const std::string& fileName : fileNames) DeleteCustomVariant(fileName);
+}
+
+std::optional<CustomUnitVariant> TryLoadValidCustomVariantOrError(const Files::Path& filePath, const std::vector<CustomUnitVariant>& existingVariants) {
+    UIController& ui = *UIController::Instance();
+    CustomUnitVariant variant;
+    try {
+        variant = LoadCustomVariant(filePath);
+    } catch (const std::exception& error) {
+        Log::Error("{0}", error);
+        ui.ShowError("An error occured while attempting to load the file. Please ensure that a valid unit variant file is being loaded.");
+        return std::nullopt;
+    }
+
+    if (!variant.IsValid()) {
+        ui.ShowWarning("The loaded unit variant could not be validated");
+        return std::nullopt;
+    }
+    // Classes of one series share their file names.
+    if (std::ranges::find(existingVariants, variant) != existingVariants.end() || CustomUnitVariantSaveFileExists(variant)) {
+        ui.ShowWarning(Format("A custom unit variant already exists with the same name ({0})", variant.GetFullName()));
+        return std::nullopt;
+    }
+    return variant;
+}
+
+std::string PrepareVariantForExport(const std::string& fileName) {
+    const Files::Path legacyPath = GetFullPath(fileName);
+    if (!Strings::EqualsIgnoreCase(legacyPath.extension().string(), Format(".{0}", LegacyExtension))) return fileName;
+
+    const Files::Path currentPath = Files::Path(legacyPath).replace_extension(Extension);
+    try {
+        Files::Move(legacyPath, currentPath);
+        return currentPath.filename().string();
+    } catch (const IOError& error) {
+        Log::Error("{0}", error);
+        return fileName;
+    }
+}
+
+}  // namespace CustomUnitVariantIO

@@ -1,0 +1,3 @@
+#include "Engine/UnitComponents/ComponentBayOverride.h"
+
+DESCRIBE(ComponentBayOverride) { schema.Fields(FIELD(componentClass)); }

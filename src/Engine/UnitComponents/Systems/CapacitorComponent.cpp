@@ -1,0 +1,27 @@
+#include "Engine/UnitComponents/Systems/CapacitorComponent.h"
+
+DESCRIBE(CapacitorComponent) {}
+
+Ref<CapacitorClass> CapacitorComponent::GetCapacitorClass() const { return GetClassAs<CapacitorClass>(); }
+
+void CapacitorComponent::SetCharge(float value) {
+    energyUnitsStored = Clamp(value, 0, GetCapacitorClass()->Capacity);
+    if (!IsFullyCharged()) RequestRecharge();
+}
+
+float CapacitorComponent::GetChargeNormalized() const { return energyUnitsStored / GetCapacitorClass()->Capacity; }
+
+void CapacitorComponent::SetChargeNormalized(float value) { energyUnitsStored = GetCapacitorClass()->Capacity * value; }
+
+bool CapacitorComponent::IsFullyCharged() const { return energyUnitsStored >= GetCapacitorClass()->Capacity; }
+
+void CapacitorComponent::RechargeFull() { SetCharge(GetCapacitorClass()->Capacity); }
+
+void CapacitorComponent::RemoveCharge() { SetCharge(0); }
+
+void CapacitorComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
+    holder.Capacitor = this;
+    RequestRecharge();  // it arrives empty, and the generator may be idle
+}
+
+void CapacitorComponent::OnDetachedFromUnit(UnitComponentHolder& holder) { holder.Capacitor = nullptr; }

@@ -1,0 +1,5 @@
+#include "Engine/UnitComponents/Systems/CloakComponentClass.h"
+
+DESCRIBE(CloakComponentClass) { schema.Fields(FIELD(CloakTime), FIELD(DecloakTime), FIELD(DetectionMultiplier)); }
+
+Ref<ComponentBase> CloakComponentClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<CloakComponent>(); }

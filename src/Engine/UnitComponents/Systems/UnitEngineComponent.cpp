@@ -1,0 +1,46 @@
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+
+DESCRIBE(UnitEngineComponent) {}
+
+Ref<UnitEngineClass> UnitEngineComponent::GetEngineClass() const { return GetClassAs<UnitEngineClass>(); }
+
+UnitEngineComponent::Burn UnitEngineComponent::CalculateEnergy(float deltaTime) const {
+    const GameSettings& settings = GameSettings::Current();
+    const float fullUsage = GetEngineClass()->GetMaxEnergyUsage(settings);
+    if (GetEngineThrottle() <= 0 || fullUsage <= 0) return {};
+
+    const float used = std::min(GetEngineThrottle() * fullUsage * deltaTime, GetUnitComponents()->GetCapacitorCharge());
+    const float efficiency = GetEfficiency(settings.componentDamageEffectSettings->DamagedEngineWastedEnergyEffect);
+    return {.EnergyApplied = GetPowerConsideringDamage() * used / fullUsage * efficiency, .EnergyUsed = used};
+}
+
+float UnitEngineComponent::CalculateRelativeForceAndReduceCapacitor(bool reduceChargeEnergy, float deltaTime) {
+    const Burn burn = CalculateEnergy(deltaTime);
+    if (reduceChargeEnergy) DrawEnergy(burn.EnergyUsed);
+    return burn.EnergyApplied;
+}
+
+void UnitEngineComponent::ApplyForce() {
+    const float impulse = CalculateRelativeForceAndReduceCapacitor(true, Time::Delta());
+    const Ref<Rigidbody> body = GetUnit()->GetRBody();
+    if (impulse != 0 && body) body->AddRelativeForce(Axis::Forward * impulse, ForceMode::Impulse);
+}
+
+float UnitEngineComponent::GetCurrentMaxSpeedConsideringDamage(const Unit& unit) const {
+    return UnitEngineClass::CalculateMaxSpeed(GetPowerConsideringDamage(), unit.GetUnitClass()->Drag, unit.Mass);
+}
+
+float UnitEngineComponent::GetPowerConsideringDamage() const {
+    return GetEngineClass()->EnginePower * GetEfficiency(GameSettings::Current().componentDamageEffectSettings->DamagedEngineMaxPowerDrawEffect);
+}
+
+void UnitEngineComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
+    holder.EngineComponent = this;
+    SetEngineThrottle(0);
+    holder.UpdateMaxSpeed();
+}
+
+void UnitEngineComponent::OnDetachedFromUnit(UnitComponentHolder& holder) {
+    holder.EngineComponent = nullptr;
+    holder.UpdateMaxSpeed();
+}

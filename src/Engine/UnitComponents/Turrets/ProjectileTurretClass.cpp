@@ -1,0 +1,7 @@
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+
+DESCRIBE(ProjectileTurretClass) {
+    schema.Fields(FIELD(CompatibleProjectiles), FIELD(ProjectileTurretType), FIELD(UseSubTargetPositions));
+}
+
+Ref<ComponentBase> ProjectileTurretClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<ProjectileTurretComponent>(); }
