@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The primitives of the game's binary files. Numbers are little-endian. A string is its length in bytes, seven bits
+// at a time from the lowest, followed by its UTF-8.
+
+// The bytes end early, or hold something that no writer makes.
+class BinaryFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads from bytes that outlive it. It never reads, or allocates for, more than they hold.
+class BinaryReader {
+public:
+    explicit BinaryReader(std::string_view bytes) : bytes(bytes) {}
+
+    uint8_t ReadByte() { return ReadNumber<uint8_t>(); }
+    bool ReadBool() { return ReadByte() != 0; }
+    int32_t ReadInt32() { return ReadNumber<int32_t>(); }
+    int64_t ReadInt64() { return ReadNumber<int64_t>(); }
+    float ReadSingle() { return ReadNumber<float>(); }
+    double ReadDouble() { return ReadNumber<double>(); }
+    std::string ReadString();  // invalid UTF-8 becomes U+FFFD
+    std::string_view ReadBytes(size_t count);
+
+    size_t GetPosition() const { return position; }
+    size_t GetRemaining() const { return bytes.size() - position; }
+
+private:
+    template <class Number>
+    Number ReadNumber() {
+        Number value;
+        ReadBytes(sizeof value).copy(reinterpret_cast<char*>(&value), sizeof value);
+        return value;
+    }
+    size_t ReadLength();
+
+    std::string_view bytes;
+    size_t position = 0;
+};
+
+class BinaryWriter {
+public:
+    void WriteByte(uint8_t value) { WriteNumber(value); }
+    void WriteBool(bool value) { WriteByte(value ? 1 : 0); }
+    void WriteInt32(int32_t value) { WriteNumber(value); }
+    void WriteInt64(int64_t value) { WriteNumber(value); }
+    void WriteSingle(float value) { WriteNumber(value); }
+    void WriteDouble(double value) { WriteNumber(value); }
+    void WriteString(std::string_view text);
+    void WriteBytes(std::string_view raw) { bytes += raw; }
+
+    const std::string& GetBytes() const { return bytes; }
+
+private:
+    template <class Number>
+    void WriteNumber(Number value) {
+        WriteBytes({reinterpret_cast<const char*>(&value), sizeof value});
+    }
+
+    std::string bytes;
+};
