@@ -15,4 +15,10 @@ inline void Log(std::string_view message, const Ref<Object>& context, int verbos
     if (verboseLevel == -1 || VerboseLevel >= verboseLevel) ::Log::Info("{0} [{1}]", message, context);
 }
 
+// Tests LogMsgs itself. The pattern is one of Format's.
+template <class... Args>
+void Trace([[maybe_unused]] std::string_view pattern, [[maybe_unused]] const Args&... arguments) {
+    if constexpr (LogMsgs) ::Log::Info(pattern, arguments...);
+}
+
 }  // namespace LogWrapper

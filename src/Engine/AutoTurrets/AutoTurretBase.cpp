@@ -1,4 +1,11 @@
 #include "Engine/AutoTurrets/AutoTurretBase.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Settings/AI/AutoTurretTargetSearchSettings.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 
 AutoTurretBase::AutoTurretBase(TurretComponent& turret, float rangeCheckInterval) : turretComponent(turret), rangeCheckFreq(rangeCheckInterval) {}
 

@@ -1,4 +1,10 @@
 #include "Engine/Combat/CombatRatingHelper.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/Systems/ShieldClass.h"
+#include "Engine/UnitComponents/Systems/UnitEngineClass.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/Units/UnitClass.h"
 
 namespace CombatRatingHelper {
 namespace {

@@ -1,4 +1,11 @@
 #include "Engine/Combat/TurretControllerSpawner.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Units/AutoTurretFireMode.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(TurretControllerSpawner) {}
 

@@ -354,6 +354,7 @@ public:
     int GetInactiveGroupUpdateCount() const;
     virtual bool IsFleetNeedingDestruction(Fleet& fleet) const;
     void RegisterDestroyedUnit(Unit& unit);
+    void DeregisterDestroyedUnit(Ref<Unit> unit) { std::erase(destroyedUnitsToCleanup, unit); }  // to be reused
 
     // Saving
     bool AutoSaveIfPossible();  // false when a save was attempted and failed

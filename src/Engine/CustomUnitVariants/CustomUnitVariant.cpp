@@ -1,4 +1,8 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/Unit.h"
 
 std::string CustomUnitVariant::GetFullName() const { return unitClass->GetSeriesName() + "-" + Name; }
 

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include "Engine/Cargo/CargoBayItem.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Common/BinaryStream.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 
 namespace {
 

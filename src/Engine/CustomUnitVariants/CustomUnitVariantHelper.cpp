@@ -1,6 +1,23 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 
 #include <algorithm>
+#include "Engine/Cargo/CargoBayItem.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Units/UnitDesignationBuilder.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/ComponentType.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Spawning/UnitCargoLoadout.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Text/Strings.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/UnitComponents/ComponentBase.h"
 
 namespace CustomUnitVariantHelper {
 namespace {

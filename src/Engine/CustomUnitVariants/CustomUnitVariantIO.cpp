@@ -1,6 +1,13 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 
 #include <algorithm>
+#include "UI/UIController.h"
+#include "Common/BinaryStream.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Text/Strings.h"
 
 namespace CustomUnitVariantIO {
 namespace {

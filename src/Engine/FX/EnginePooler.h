@@ -25,6 +25,7 @@ public:
     void RecyclePoolObject(Ref<SceneObject> copy);
     void ReturnAllObjectsToPool();
 
+    bool Owns(SceneObject& object) const { return poolInstanceToPrefabMap.contains(object); }
     int GetHandedOutCount() const;
     int GetSpareCount(const SceneObject& prefab) const;
 

@@ -1,4 +1,19 @@
 #include "Engine/Projectiles/Countermeasure.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Combat/CameraDistance.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Projectiles/CountermeasureClass.h"
+#include "Engine/Projectiles/Missile.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Math/Random.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Rendering/ParticleEmitter.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Sectors/Sector.h"
 
 DESCRIBE(Countermeasure) { schema.Fields(REQUIRED(countermeasureClass), FIELD(ParticleSystems)); }
 

@@ -1,4 +1,11 @@
 #include "Engine/Projectiles/Missile.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Projectiles/MissileLockController.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+#include "Platform/Physics/Rigidbody.h"
 
 DESCRIBE(Missile) { schema.Fields(FIELD(LoseTargetDistance)); }
 
@@ -107,7 +114,7 @@ void Missile::RotateTowardsTarget() {
     const Vector3 position = GetObject().GetPosition();
     std::optional<Vector3> aimPoint = projectile->GetAimPosition();
     if (missileClass.MissileIntelligentGuidance && lastTargetDist < missileClass.MissileIntelligentGuidanceMaxDist)
-        aimPoint = Geometry::GetInteceptPosition(position, missileClass.GetMissileMaxSpd(), *aimPoint, projectile->GetTargetVelocity());
+        aimPoint = projectile->FindInterception(missileClass.GetMissileMaxSpd());
     if (aimPoint)
         GetObject().SetRotation(RotateTowards(GetObject().GetRotation(), LookRotation(*aimPoint - position), missileClass.TurnRate * Time::Delta()));
 }

@@ -1,6 +1,10 @@
 #include "Engine/Projectiles/MissileLockController.h"
 
 #include <algorithm>
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Projectiles/Missile.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Sectors/SectorObject.h"
 
 void MissileLockController::AddMissileLock(Missile& missile, Unit& target) {
     if (missileLocks.try_emplace(target.GetUniqueId()).second) EntityGotMissileLock(*this, target);

@@ -1,4 +1,24 @@
 #include "Engine/Projectiles/Projectile.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/Projectiles/Countermeasure.h"
+#include "Engine/Projectiles/Missile.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/UnitComponents/Turrets/ActiveTurret.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Geometry.h"
+#include "Math/Random.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Engine/FX/EnginePooler.h"
+#include "Engine/Projectiles/ExplosionClass.h"
+#include "Engine/Settings/DebugSettings.h"
+#include "Math/Ray.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Rendering/LineRenderer.h"
 
 // The template names its class for the projectiles of a saved game, which no turret launches.
 DESCRIBE(Projectile) { schema.Fields(REQUIRED(projectileClass)); }
@@ -58,7 +78,7 @@ void Projectile::Aim(const ActiveTurret& turret) {
 }
 
 Vector3 Projectile::GetAdjustedTargetPosition() const {
-    return Geometry::GetInteceptPosition(GetObject().GetPosition(), projectileClass->MoveSpeed, GetAimPosition(), GetTargetVelocity()).value_or(target->GetObject().GetPosition());
+    return FindInterception(projectileClass->MoveSpeed).value_or(target->GetObject().GetPosition());
 }
 
 void Projectile::ApplyTimedExplosion(const Vector3& aimPoint) {
@@ -95,7 +115,11 @@ bool Projectile::IsTargetValid(Ref<Unit> candidate) { return candidate && candid
 
 Vector3 Projectile::GetAimPosition() const { return target->GetObject().TransformPoint(targetLocalPosition); }
 
-Vector3 Projectile::GetTargetVelocity() const { return target ? target->GetVelocity() : Vector3(); }
+std::optional<Vector3> Projectile::FindInterception(float speed) const {
+    Vector3 interception;
+    const bool canMeet = Geometry::GetInteceptPosition(GetObject().GetPosition(), speed, GetAimPosition(), target->GetVelocity(), interception);
+    return canMeet ? std::optional(interception) : std::nullopt;
+}
 
 std::optional<Vector3> Projectile::CastAtTarget(const Vector3& origin, float length) const {
     if (!projectileClass->CollisionEnabled || !CollisionDelayExpired()) return std::nullopt;
@@ -153,7 +177,7 @@ void Projectile::FinalizeProjectile(bool createExplosion, Ref<Unit> hitUnit, con
     if (std::exchange(isEnding, true)) return;
     if (createExplosion) Explode(hitUnit, hitPosition);
 
-    EngineKVO::Instance()->DeregisterDestroyedUnit(*unit);
+    EngineKVO::Instance()->DeregisterDestroyedUnit(unit);
     unit->CleanupUnit();
     ReturnToPool();
 }

@@ -40,7 +40,8 @@ public:
     void SetTarget(Ref<Unit> value) { target = value; }
     static bool IsTargetValid(Ref<Unit> candidate);
     Vector3 GetAimPosition() const;  // world; needs a target
-    Vector3 GetTargetVelocity() const;
+    // Where it would meet that point at the given speed; none if the target outruns it.
+    std::optional<Vector3> FindInterception(float speed) const;
     // Where a ray along the heading meets the target's collider, once the projectile is armed.
     std::optional<Vector3> CastAtTarget(const Vector3& origin, float length) const;
     void CheckTargetHasCollider() const;

@@ -1,4 +1,13 @@
 #include "Engine/UnitComponents/CompatibleComponentsCacher.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Common/Units/ShipType.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(CompatibleComponentsCacher) {}
 

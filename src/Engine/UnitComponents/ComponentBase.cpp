@@ -1,4 +1,13 @@
 #include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/UnitComponents/ComponentTradeHelper.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentType.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Sectors/SectorObject.h"
 
 DESCRIBE(ComponentBase) {}
 

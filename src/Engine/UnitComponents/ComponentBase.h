@@ -86,7 +86,8 @@ protected:
     void DrawEnergy(float amount) const;
 
 private:
-    friend 
+    friend class ComponentClass;
+
     void AttachTo(UnitComponentHolder& holder);
     void DetachFrom(UnitComponentHolder& holder);
 

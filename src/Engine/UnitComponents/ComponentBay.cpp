@@ -1,4 +1,13 @@
 #include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBayType.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/UnitComponents/ComponentType.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ComponentBay) {
     schema.Fields(FIELD(Id), FIELD(bayType), FIELD(InitialComponentClass), FIELD(OverrideUnitClassRating), FIELD(MaxClass), FIELD(WeaponArc));

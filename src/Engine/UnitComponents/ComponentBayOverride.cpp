@@ -1,3 +1,4 @@
 #include "Engine/UnitComponents/ComponentBayOverride.h"
+#include "Engine/UnitComponents/ComponentClass.h"
 
 DESCRIBE(ComponentBayOverride) { schema.Fields(FIELD(componentClass)); }

@@ -1,4 +1,9 @@
 #include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/ComponentTradeHelper.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBayType.h"
+#include "Engine/UnitComponents/ComponentType.h"
 
 DESCRIBE(ComponentClass) {
     schema.Fields(FIELD(UniqueId), FIELD(Name), FIELD(Description), FIELD(ShortIconName), FIELD(IconSpriteNameOverride), FIELD(Manufacturer), REQUIRED(componentBayType), REQUIRED(componentType), FIELD(MinHullType), FIELD(MaxHullType), FIELD(AllowBuy), FIELD(BaseCost), FIELD(RepairCostFactor), FIELD(MaxHealthPoints), FIELD(RechargePriority), FIELD(EnergyChargeRate), FIELD(IgnoreFiringArc));

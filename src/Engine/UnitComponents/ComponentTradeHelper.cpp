@@ -1,4 +1,12 @@
 #include "Engine/UnitComponents/ComponentTradeHelper.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Common/Units/TradeType.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Maths.h"
 
 namespace ComponentTradeHelper {
 namespace {

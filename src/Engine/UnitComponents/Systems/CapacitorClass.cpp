@@ -1,4 +1,6 @@
 #include "Engine/UnitComponents/Systems/CapacitorClass.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/UnitComponents/Systems/CapacitorComponent.h"
 
 DESCRIBE(CapacitorClass) { schema.Fields(FIELD(Capacity)); }
 

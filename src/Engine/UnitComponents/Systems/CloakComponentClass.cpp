@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/CloakComponentClass.h"
+#include "Engine/UnitComponents/Systems/CloakComponent.h"
 
 DESCRIBE(CloakComponentClass) { schema.Fields(FIELD(CloakTime), FIELD(DecloakTime), FIELD(DetectionMultiplier)); }
 

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/HyperdriveClass.h"
+#include "Engine/UnitComponents/Systems/HyperdriveComponent.h"
 
 DESCRIBE(HyperdriveClass) { schema.Fields(FIELD(ChargeTime)); }
 

@@ -1,4 +1,8 @@
 #include "Engine/UnitComponents/Systems/HyperdriveComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/UnitComponents/Systems/HyperdriveClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(HyperdriveComponent) {}
 

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/PassengerModuleClass.h"
+#include "Engine/UnitComponents/Systems/PassengerModuleComponent.h"
 
 DESCRIBE(PassengerModuleClass) { schema.Fields(FIELD(PassengerCapacity)); }
 

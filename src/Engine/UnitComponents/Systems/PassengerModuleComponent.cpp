@@ -1,4 +1,6 @@
 #include "Engine/UnitComponents/Systems/PassengerModuleComponent.h"
+#include "Engine/UnitComponents/Systems/PassengerModuleClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 
 DESCRIBE(PassengerModuleComponent) {}
 

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/PwrGeneratorClass.h"
+#include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
 
 DESCRIBE(PwrGeneratorClass) { schema.Fields(FIELD(PowerGenRate)); }
 

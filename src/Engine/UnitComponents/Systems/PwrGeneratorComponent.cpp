@@ -1,4 +1,10 @@
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/GameplaySettings.h"
+#include "Engine/Settings/Rules/ComponentDamageEffectSettings.h"
+#include "Engine/UnitComponents/Systems/CapacitorComponent.h"
+#include "Engine/UnitComponents/Systems/PwrGeneratorClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 
 DESCRIBE(PwrGeneratorComponent) {}
 

@@ -1,6 +1,7 @@
 #include "Engine/UnitComponents/Systems/ShieldClass.h"
 
 #include <numeric>
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 
 DESCRIBE(ShieldClass) {
     schema.Fields(FIELD(Capacities), FIELD(RegenEnergyCost), FIELD(RegenRateMultiplier), FIELD(ShieldRestoreMultiplier));

@@ -1,6 +1,10 @@
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 
 #include <numeric>
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Rules/ComponentDamageEffectSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 
 namespace {
 

@@ -1,4 +1,9 @@
 #include "Engine/UnitComponents/Systems/UnitEngineClass.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Physics/Rigidbody.h"
 
 DESCRIBE(UnitEngineClass) { schema.Fields(FIELD(EnginePower)); }
 

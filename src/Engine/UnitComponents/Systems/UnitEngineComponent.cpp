@@ -1,4 +1,11 @@
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/UnitComponents/Systems/UnitEngineClass.h"
+#include "Engine/Settings/Rules/ComponentDamageEffectSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(UnitEngineComponent) {}
 

@@ -1,4 +1,34 @@
 #include "Engine/UnitComponents/Turrets/ActiveLaserTurret.h"
+#include "Engine/Combat/CameraDistance.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Utils/LogWrapper.h"
+#include "Common/Units/DamageDirectType.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameplaySettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Settings/Presentation/VideoSettings.h"
+#include "Engine/UnitComponents/Turrets/LaserTurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/DamageType.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+#include "Math/Ray.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Rendering/LineRenderer.h"
+#include "Engine/FX/EnginePooler.h"
+#include "Engine/FX/ShieldHitRenderer.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Rendering/ParticleEmitter.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 
 DESCRIBE(ActiveLaserTurret) {}
 
@@ -185,7 +215,8 @@ void ActiveLaserTurret::UpdateLineRenderer(Vector3 vectorToTarget) {
     lastFireLineRenderer->Positions = {start, start + Normalized(vectorToTarget) * laserLength};
 
     const float scroll = (Time::Now() - GetLastFireTime()) * GameSettings::Current().videoSettings->LaserScaleRate;
-    lastFireLineRenderer->SetTextureTransform({laserLength / GetLaserTurretClass()->LaserTextureRealWorldSize, 1}, {-scroll, 0});
+    lastFireLineRenderer->TextureTiling = {laserLength / GetLaserTurretClass()->LaserTextureRealWorldSize, 1};
+    lastFireLineRenderer->TextureOffset = {-scroll, 0};
 }
 
 void ActiveLaserTurret::ReleaseLineRenderer() {
@@ -216,5 +247,5 @@ void ActiveLaserTurret::CreateImpactParticles() const {
 }
 
 void ActiveLaserTurret::UpdateShieldImpact() const {
-    if (lastShieldHitInfo) lastShieldHitInfo->StartExpireTime = Time::Now();
+    if (lastShieldHitInfo) lastShieldHitInfo->StartExpiryTime = Time::Now();
 }

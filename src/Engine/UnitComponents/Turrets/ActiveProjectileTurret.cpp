@@ -1,4 +1,12 @@
 #include "Engine/UnitComponents/Turrets/ActiveProjectileTurret.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(ActiveProjectileTurret) {}
 

@@ -1,4 +1,15 @@
 #include "Engine/UnitComponents/Turrets/ActiveTractorTurret.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/UnitComponents/Turrets/ActiveLaserTurret.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Settings/Rules/TractorBeamSettings.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Physics/Rigidbody.h"
 
 namespace {
 

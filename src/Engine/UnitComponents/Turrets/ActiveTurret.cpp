@@ -1,4 +1,18 @@
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/ActiveUnits/ActiveUnitComponents.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Engine/FX/FadeOutAudioSource.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ActiveTurret) {}
 
@@ -27,11 +41,11 @@ void ActiveTurret::SetActiveUnitComponents(Ref<ActiveUnitComponents> link) {
     if (link == activeUnitComponents) return;
     const Ref<NpcPilot> pilot = unit && turretComponent ? unit->GetNpcPilot() : nullptr;
     if (const Ref<ActiveUnitComponents> old = std::exchange(activeUnitComponents, link)) {
-        old->RemoveActiveTurret(*this);
+        std::erase(old->ActiveTurrets, this);
         if (pilot) pilot->NotifyTurretRemoved(*turretComponent);
     }
     if (link) {
-        link->AddActiveTurret(*this);
+        link->ActiveTurrets.push_back(this);
         if (pilot) pilot->NotifyTurretAdded(*turretComponent);
     }
 }
@@ -188,7 +202,7 @@ bool ActiveTurret::IsAttached(Ref<AudioSource> source) const { return source && 
 void ActiveTurret::CleanupFireAudioSource() {
     const Ref<AudioSource> source = std::exchange(fireAudioSource, {});
     if (!IsAttached(source)) return;
-    source->Volume = 0;
+    source->SetVolume(0);
     source->GetObject().SetParent({});
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Turrets/LaserTurretClass.h"
+#include "Engine/UnitComponents/Turrets/LaserTurretComponent.h"
 
 DESCRIBE(LaserTurretClass) {
     schema.Fields(FIELD(LaserMoveSpd), FIELD(FiringTimeout), FIELD(Duration), FIELD(FadeOutTime), FIELD(MaxRangeMinDamageMultiplier), FIELD(MaxRangeMaxDamageMultiplier), FIELD(MiningDamageMultiplier), FIELD(LaserLineRendererPrefab), FIELD(LaserTextureRealWorldSize), FIELD(ImpactPrefabs));

@@ -1,4 +1,9 @@
 #include "Engine/UnitComponents/Turrets/LaserTurretComponent.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/UnitComponents/Turrets/ActiveLaserTurret.h"
+#include "Engine/UnitComponents/Turrets/LaserTurretClass.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/DamageType.h"
 
 DESCRIBE(LaserTurretComponent) {}
 

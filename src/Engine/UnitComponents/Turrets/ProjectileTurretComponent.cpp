@@ -1,6 +1,25 @@
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Utils/CollectionExtensions.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Diagnostics/EngineDebugInfo.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Projectiles/Countermeasure.h"
+#include "Engine/Projectiles/CountermeasureClass.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/UnitComponents/Turrets/ActiveProjectileTurret.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Units/DamageType.h"
 
 namespace {
 

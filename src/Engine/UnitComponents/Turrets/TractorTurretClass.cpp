@@ -1,4 +1,8 @@
 #include "Engine/UnitComponents/Turrets/TractorTurretClass.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Rules/TractorBeamSettings.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(TractorTurretClass) {}
 

@@ -1,4 +1,13 @@
 #include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
+#include "Engine/UnitComponents/Turrets/LaserTurretComponent.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/UnitComponents/Turrets/ActiveTractorTurret.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretClass.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(TractorTurretComponent) {}
 
