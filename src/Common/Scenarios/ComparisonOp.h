@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Common/Enum.h"
+
+// How a scripted condition compares an amount with its threshold.
+enum class ComparisonOp {
+    Greater = 0,
+    LessThan = 1,
+    GreaterOrEqual = 2,
+    LessThanOrEqual = 3,
+};
+ENUM_NAMES(ComparisonOp, Greater, LessThan, GreaterOrEqual, LessThanOrEqual)
