@@ -12,6 +12,8 @@
 class RandomGenerator {
 public:
     explicit RandomGenerator(int seed = 0);
+    // Another sequence from the same seed. The sum wraps around.
+    static RandomGenerator Offset(int seed, int offset) { return RandomGenerator(static_cast<int>(int64_t{seed} + offset)); }
 
     int Next();                  // [0, MaxInt)
     int Next(int max);           // [0, max)

@@ -11,7 +11,7 @@ struct SpaceConstructorParams {
     RECORD(SpaceConstructorParams);
 
     NebulaBrightness nebulaBrightness{31};
-    NebulaColour NebulaColors{255};
+    NebulaColour NebulaColors = NebulaColours::All;
     NebulaStyle NebulaStyles{15};
     float NebulaComplexity = 0.6f;  // only kept, for saved games
     int NebulaCount = 28;

@@ -53,6 +53,8 @@ public:
     // Visibility. The distance is horizontal, and MaxFloat until first measured.
     float GetLastDistanceFromCamera() const { return lastDistanceFromCamera; }
     bool HasMeasuredCameraDistance() const { return lastDistanceFromCamera != MaxFloat; }
+    // Within the near distance, or, if it already was, still within the far one.
+    bool IsWithinBand(bool wasWithin, float nearDistance, float farDistance) const;
     bool IsInDrawRange() const { return inDrawRange; }
     bool ShouldEffectsBeDrawn() const { return shouldEffectsBeDrawn; }  // as of the last range check
     bool GetShouldEffectsBeDrawn() const;                               // as of now
@@ -89,7 +91,7 @@ protected:
 private:
     void UpdateInCameraRangeChanged();
     void SetDrawObjectsActive();
-    void UpdateAdaptiveCollisionColliders(float cameraDistance);
+    void UpdateAdaptiveCollisionColliders();
     void UpdateRenderMode();
     void ApplyRenderMode();
     std::vector<Ref<MeshRenderer>> GetFadeRenderers() const;

@@ -3,7 +3,6 @@
 #include "Platform/Scene/Component.h"
 
 class ActiveUnit;
-class EngineKVO;
 class Unit;
 
 

@@ -39,6 +39,7 @@ public:
     int GetRandomYieldQuantity() const;
 
 private:
+    Ref<CargoClass> ChooseOreToBreakOff() const;  // none, with a warning, if no piece can be made
     Vector3 GetRandomYieldPoint() const;
     Ref<Cargo> CreateCargo(CargoClass& ore, bool expires) const;
     void PlaceCargo(Unit& piece, Vector3 point, const YieldOptions& options) const;

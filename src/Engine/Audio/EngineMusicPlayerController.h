@@ -23,7 +23,7 @@ private:
     void PlayCombatMusic(const EngineKVO& engine, SimpleMusicPlayer& player);
     void PlaySectorMusic(const std::string& name, SimpleMusicPlayer& player);
     void PlayJukebox(const EngineKVO& engine, SimpleMusicPlayer& player);
-    std::vector<std::string> GetLeastPlayed(const std::vector<std::string>& names) const;
+    std::vector<std::string> GetLeastPlayed(std::vector<std::string> names) const;
 
     std::map<std::string, int> trackPlayCounts;
 };

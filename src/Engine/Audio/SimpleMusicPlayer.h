@@ -54,7 +54,7 @@ private:
     bool IsPlayingUnfaded() const { return playingTrack && playingTrack->State == PlayerState::Playing; }
     void CheckQueue();
     void UpdateFadeOut();
-    void UpdatePlaying();
+    void OnTrackEnded();
     void StopPlayingTrack();
 
     std::optional<PlayingTrack> playingTrack;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Cameras/SteppedPose.h"
 #include "Platform/Scene/Component.h"
 #include "UI/Screens/Hud/HudTarget.h"
 
@@ -47,15 +48,18 @@ public:
     bool IsMouseOverTouchTarget() const;
 
 protected:
+    void OnStarted() override;
     void OnUpdate() override;
 
 private:
+    Routine FollowAfterEachPhysicsStep();
     void Reposition();
-    void EaseTowardsDesired(float deltaTime);
-    void PlaceClearOfObstacles(Vector3 position);
+    void EaseTowardsDesired(bool paused);
+    Vector3 StopAtObstacles(Vector3 position) const;
     void ZoomByMouseWheel();
     void TrackTarget();
 
+    SteppedPose steppedPose;
     Vector3 camDesiredPosition;
     Vector3 camDesiredRotation;
     float cameraElevation = 0;

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+class Sector;
 class ShakeModule;
 class StarParticleSystem;
 
@@ -19,7 +20,10 @@ public:
     void SetWorldPosition(Vector3 worldPosition);
     void SetSectorPosition(Vector3 sectorPosition);
     Vector3 GetSectorPosition() const;
-    Ref<ShakeModule> GetShakeModule() const { return GetComponent<ShakeModule>(); }
+    Ref<ShakeModule> GetShakeModule() const;
+
+private:
+    static Ref<Sector> FindActiveSector();
 };
 
 // A shake that dies away. It is enabled only while it lasts.

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+class EngineKVO;
 class ParticleEmitter;
 
 
@@ -15,10 +16,12 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnStarted() override;
     void OnUpdate() override;
 
     virtual void UpdateField() {}  // each frame while the world is ready
+
+private:
+    Ref<EngineKVO> engine;
 };
 
 // Keeps a particle effect with the camera.
@@ -35,7 +38,7 @@ protected:
 
 namespace CameraParticles {
 
-// Plays an effect as if it had been running for some time already.
-void Prewarm(ParticleEmitter& particles);
+// With `prewarm`, the effect is at once as if it had been running here for some time.
+void Play(ParticleEmitter& particles, bool prewarm);
 
 }  // namespace CameraParticles

@@ -18,14 +18,13 @@ public:
     float MaxRotationSpeed = 100;
     std::vector<Ref<SceneObject>> TrailParticleSystems;
 
-    void Play(EngineKVO& owner);
+    void Play(EngineKVO& engine);
     void Stop();
 
 protected:
     void OnUpdate() override;
 
 private:
-    Ref<EngineKVO> engine;
     std::vector<Ref<ParticleEmitter>> trailParticlesSystems;
     Vector3 moveVector = Axis::Forward;
     Vector3 rotateAngles;

@@ -23,6 +23,7 @@ public:
     Ref<SceneObject> GetPooledObject(const SceneObject& prefab);
 
     void RecyclePoolObject(Ref<SceneObject> copy);
+    static void Recycle(SceneObject& copy);  // into the running engine's pool, if there is one
     void ReturnAllObjectsToPool();
 
     bool Owns(SceneObject& object) const { return poolInstanceToPrefabMap.contains(object); }
@@ -36,8 +37,9 @@ private:
     using Pool = std::vector<Ref<SceneObject>>;
 
     Ref<SceneObject> AddNewToPoolFromPrefab(const SceneObject& prefab, bool keepPooled);
-    void ReturnObjectToPool(Pool& pool, SceneObject& copy);
+    void ReturnObjectToPool(const SceneObject& prefab, SceneObject& copy);
     void StartAudioFadeOut(AudioSource& source);
+    void ForgetDestroyedCopies();
 
     std::map<Ref<SceneObject>, Pool> pooledObjects;  // by template
     std::map<Ref<SceneObject>, Ref<SceneObject>> poolInstanceToPrefabMap;

@@ -11,6 +11,9 @@ class ActiveUnitGasCloud : public Component {
     COMPONENT(ActiveUnitGasCloud, Component)
 
 public:
+    // The camera has left a cloud only once it is this far beyond the edge.
+    static constexpr float EdgeMargin = 50;
+
     Ref<ActiveGasCloud> ActiveGasCloudPrefab;
     Ref<SceneObject> Bilboard;
 

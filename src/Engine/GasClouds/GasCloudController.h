@@ -5,7 +5,7 @@
 class ActiveGasCloud;
 class ActiveUnitGasCloud;
 class GasCloudData;
-class Sector;
+class EngineKVO;
 
 
 // The scene's light and weather. It follows the camera into and out of gas clouds, blending the fog, sky and light
@@ -60,13 +60,15 @@ private:
     void ApplyBlend();
     void ApplyFogBlend();
     void MoveLightTowardsDesired(float fraction);
-    void TurnSun(const Sector& sector);
+    void TurnSun();
     std::optional<Colour> GetDesiredAmbientLight() const;
     std::optional<Colour> GetDesiredDirectionLightColor() const;
     float GetDeltaTime() const;
 
+    Ref<EngineKVO> engine;
     Ref<ActiveUnitGasCloud> currentActiveUnitGasCloud;
     Ref<ActiveGasCloud> activeGasCloud;
     float currentTintBlend = 0;
     float currentFogBlend = 0;
+    std::optional<float> sunPitch;
 };

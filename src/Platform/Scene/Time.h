@@ -18,10 +18,12 @@ void SetScale(float scale);
 
 int Frame();
 bool IsInPhysicsStep();
+float GetStepFraction();  // how far this frame lies between the last two physics steps
 
 // For the frame loop.
 void Reset();
 void BeginFrame(float realSeconds);
 void SetInPhysicsStep(bool inStep);
+void SetStepFraction(float fraction);
 
 }  // namespace Time

@@ -29,6 +29,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    bool HasLivingUnit() const;
     void CheckInRange();
     void UpdateEnabled();
     void UpdateDesiredBrightness(Vector3 cameraPosition);

@@ -22,8 +22,7 @@ protected:
     void RecycleObjects() override;
 
 private:
-    void Attach(Ref<ParticleEmitter>& held, const std::vector<Ref<SceneObject>>& prefabs);
-    void Recycle(Ref<ParticleEmitter>& held);
+    Ref<ParticleEmitter> Attach(const std::vector<Ref<SceneObject>>& prefabs);
 
     Ref<ParticleEmitter> plumeParticleSystem;
     Ref<ParticleEmitter> flameParticleSystem;

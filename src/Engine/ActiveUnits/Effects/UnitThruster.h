@@ -4,7 +4,6 @@
 
 class ActiveUnit;
 class ParticleEmitter;
-class UnitEngineComponent;
 class UnitThrusterClass;
 
 
@@ -25,7 +24,7 @@ protected:
     void OnDestroyed() override { SetIsActive(false); }
 
 private:
-    // A pooled flame, and how it was when it left the pool.
+    // A pooled flame, and how strong it is at full throttle.
     struct ActiveUnitThruster {
         Ref<ParticleEmitter> Flame;
         float MinEmissionRate;
@@ -35,8 +34,7 @@ private:
 
     void CreateParticles();
     void RecycleParticles();
-    void SetParticleEmissionRates(Ref<UnitEngineComponent> unitEngine);
-    bool Holds(const ActiveUnitThruster& thruster) const;
+    void SetParticleEmissionRates();
 
     Ref<ActiveUnit> activeUnit;
     std::vector<ActiveUnitThruster> activeParticleSystems;

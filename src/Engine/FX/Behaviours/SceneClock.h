@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cmath>
-
-#include "Math/Scalar.h"
 #include "Platform/Scene/Time.h"
 
 // For the scene's animations, which run either on the game's clock or, so as to go on in a pause, on the real one.
@@ -10,7 +7,5 @@ namespace SceneClock {
 
 inline float Now(bool useRealTime) { return useRealTime ? Time::Real() : Time::Now(); }
 inline float Delta(bool useRealTime) { return useRealTime ? Time::RealDelta() : Time::Delta(); }
-// A sine that swings between 0 and 1.
-inline float Wave(float radians) { return Clamp01((std::sin(radians) + 1) / 2); }
 
 }  // namespace SceneClock

@@ -97,7 +97,7 @@ void SkyPass::MakeCube() {
         const auto first = static_cast<std::uint32_t>(corners.size());
         // Each face starts elsewhere in the star picture, so that no two look alike.
         const Vector2 shift = Vector2(0.37f, 0.21f) * static_cast<float>(face);
-        for (const Vector2 uv : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+        for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
             corners.push_back({GetCubeFaceRotation(face) * Vector3(uv * 2.f - 1.f, 1), {}, uv + shift});
         }
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

@@ -1,0 +1,7 @@
+#include "Engine/ActiveUnits/ActiveUnitMarkers.h"
+
+DESCRIBE(ActiveUnitHangarBay) {}
+DESCRIBE(ActiveUnitDebrisReceiver) {}
+DESCRIBE(ActiveUnitWaypoint) {}
+DESCRIBE(ActiveWormhole) {}
+DESCRIBE(HullTargetPosition) {}

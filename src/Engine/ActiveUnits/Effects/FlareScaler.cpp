@@ -1,0 +1,59 @@
+#include "Engine/ActiveUnits/Effects/FlareScaler.h"
+#include "Engine/Cameras/MainCamera.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+
+DESCRIBE(FlareScaler) {
+    schema.Fields(FIELD(MinBrightness), FIELD(MaxBrightness), FIELD(BrightnessLerpRate), FIELD(FlickerRate),
+                  FIELD(MaxFlickerBrightnessChange), FIELD(UnitThrottleFlickerEffect));
+}
+
+void FlareScaler::OnCreated() { activeUnit = GetComponentInParent<ActiveUnit>(); }
+
+void FlareScaler::OnStarted() {
+    lensFlare = GetComponent<LensFlare>();
+    desiredBrightness = MaxBrightness;
+    CheckInRange();
+}
+
+void FlareScaler::OnUpdate() {
+    const std::optional<Vector3> camera = MainCamera::FindPosition();
+    if (!EngineKVO::LoadedAndReady() || !camera || !lensFlare) return;
+    CheckInRange();
+    if (inRange && (!activeUnit || HasLivingUnit())) UpdateDesiredBrightness(*camera);
+    lensFlare->Brightness = Lerp(lensFlare->Brightness, desiredBrightness, Time::Delta() * BrightnessLerpRate);
+}
+
+bool FlareScaler::HasLivingUnit() const { return activeUnit && activeUnit->GetUnit() && !activeUnit->GetUnit()->IsDestroyed(); }
+
+void FlareScaler::CheckInRange() {
+    if (Time::Now() <= nextDistanceChk) return;
+    if (!HasLivingUnit()) {
+        desiredBrightness = 0;
+        return;
+    }
+    nextDistanceChk = Time::Now() + DistanceCheckFrequency;
+    inRange = activeUnit->GetLastDistanceFromCamera() < FadeOutDistance;
+    UpdateEnabled();
+}
+
+void FlareScaler::UpdateEnabled() {
+    if (lensFlare) lensFlare->SetEnabled(ShouldBeEnabled());
+}
+
+void FlareScaler::UpdateDesiredBrightness(Vector3 cameraPosition) {
+    float brightness = Lerp(MaxBrightness, MinBrightness, Distance(GetObject().GetPosition(), cameraPosition) / FadeOutDistance);
+    if (activeUnit && activeUnit->GetUnit()->GetComponents()) {
+        const float throttle = activeUnit->GetUnit()->GetComponents()->GetEngineThrottle();
+        brightness += throttle;
+        ApplyFlicker(throttle);
+    }
+    desiredBrightness = brightness + flickerBrightnessChange;
+}
+
+void FlareScaler::ApplyFlicker(float throttle) {
+    flickerBrightnessChange = MaxFlickerBrightnessChange * std::sin(Time::Now() * FlickerRate * (1 + throttle * UnitThrottleFlickerEffect));
+}

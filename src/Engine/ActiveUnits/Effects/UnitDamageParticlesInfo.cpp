@@ -1,0 +1,36 @@
+#include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
+#include "Engine/ActiveUnits/Effects/AttachedParticles.h"
+#include "Engine/ActiveUnits/Effects/UnitFX.h"
+#include "Utils/CollectionExtensions.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitClass.h"
+
+DESCRIBE(UnitDamageParticlesInfo) { schema.Fields(FIELD(Duration)); }
+
+void UnitDamageParticlesInfo::OnCreated() {
+    UnitFX::OnCreated();
+    if (GetActiveUnit()) GetActiveUnit()->AddDamageParticlesInfo(*this);
+}
+
+void UnitDamageParticlesInfo::OnUpdate() {
+    if (!isPlaying && !IsActive()) return;
+    UnitFX::OnUpdate();
+    if (Time::Now() > expiryTime) isPlaying = false;
+}
+
+void UnitDamageParticlesInfo::OnFxActive() {
+    const ActiveUnitClass& look = *GetActiveUnit()->activeUnitClass;
+    plumeParticleSystem = Attach(look.DamageSmokeParticlePrefabs);
+    flameParticleSystem = Attach(look.DamageFlameParticlePrefabs);
+    expiryTime = Time::Now() + Duration;
+}
+
+void UnitDamageParticlesInfo::RecycleObjects() {
+    AttachedParticles::Recycle(std::exchange(plumeParticleSystem, {}), GetObject());
+    AttachedParticles::Recycle(std::exchange(flameParticleSystem, {}), GetObject());
+}
+
+Ref<ParticleEmitter> UnitDamageParticlesInfo::Attach(const std::vector<Ref<SceneObject>>& prefabs) {
+    const Ref<SceneObject> prefab = CollectionExtensions::GetRandom(prefabs);
+    return prefab ? AttachedParticles::Play(*prefab, GetObject()) : Ref<ParticleEmitter>();
+}
