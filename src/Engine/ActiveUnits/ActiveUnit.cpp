@@ -51,7 +51,7 @@ DESCRIBE(ActiveUnit) {
     schema.Fields(REQUIRED(activeUnitClass), FIELD(CommsDialogPositioner), FIELD(DrawRangeObjects), FIELD(LevelOfDetail),
                   FIELD(UnitRenderer), FIELD(UnitRenderers), FIELD(CloakRenderer), FIELD(CloakRenderers),
                   FIELD(CloakOutlineRenderer), FIELD(CloakOutlineRenderers), FIELD(CloakDrawColor),
-                  FIELD(activeUnitThrusterAudios));
+                  FIELD(activeUnitThrusterAudios)).Actions(ACTION(OnJointBreak));
 }
 
 void ActiveUnit::OnCreated() { ApplyRenderMode(); }
@@ -64,7 +64,6 @@ void ActiveUnit::Init() {
     for (const Ref<ActiveUnitThrusterAudio>& audio : activeUnitThrusterAudios) {
         if (audio) audio->Init(this);
     }
-    if (const Ref<Joint> joint = GetComponent<Joint>()) joint->Broke.Subscribe(*this, &ActiveUnit::OnJointBreak);
     ApplyRenderMode();
 }
 

@@ -4,12 +4,6 @@
 
 DESCRIBE(ActiveUnitComponents) {}
 
-void ActiveUnitComponents::SetUnitComponents(Ref<UnitComponentHolder> value) {
-    if (unitComponents == value) return;
-    unitComponents = value;
-    if (unitComponents) unitComponents->SetActiveUnitComponents(this);
-}
-
 Ref<Unit> ActiveUnitComponents::GetUnit() const { return unitComponents ? unitComponents->GetUnit() : Ref<Unit>(); }
 
 void ActiveUnitComponents::OnDestroyed() {

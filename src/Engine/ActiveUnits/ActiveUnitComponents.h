@@ -15,7 +15,7 @@ public:
     std::vector<Ref<ActiveTurret>> ActiveTurrets;  // they add and remove themselves
 
     Ref<UnitComponentHolder> GetUnitComponents() const { return unitComponents; }
-    void SetUnitComponents(Ref<UnitComponentHolder> value);
+    void SetUnitComponents(Ref<UnitComponentHolder> value) { unitComponents = value; }
     Ref<Unit> GetUnit() const;
 
 protected:

@@ -30,7 +30,7 @@ void EngineMusicPlayerController::OnUpdate() {
     if (!EngineKVO::LoadedAndReady() || !GameController::Instance()->MusicPlayer) return;
     const EngineKVO& engine = *EngineKVO::Instance();
     const WorldBase& world = *engine.GetWorld();
-    if (world.GetState() != ScenarioState::Intro && world.GetState() != ScenarioState::Playing) return;
+    if (world.GetObjectiveState() != ScenarioState::Intro && world.GetObjectiveState() != ScenarioState::Playing) return;
 
     SimpleMusicPlayer& player = *GameController::Instance()->MusicPlayer;
     if (engine.IsPlayerInCombat()) return PlayCombatMusic(engine, player);

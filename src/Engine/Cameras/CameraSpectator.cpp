@@ -92,7 +92,7 @@ void CameraSpectator::OnUpdate() {
     if (!target) return;
     const bool rootChanged = GetTargetRootUnit() != lastTargetRootUnit;
     if (currentState == SpectateState::ManualOrbit) {
-        const float wheel = Input::GetMouseWheel();
+        const float wheel = Input::GetWheelDelta();
         if (wheel != 0 && !EventSystem::IsPointerOverWidget()) Zoom(-wheel * OrbitScaleMouseWheelRate);
         if (rootChanged) CurrentOrbitDistance = CalculateOrbitDistance();
     } else if (nextStateChangeTime < GetCurrentGameTime()) {

@@ -152,7 +152,7 @@ void HudCamera::OnUpdate() {
 }
 
 void HudCamera::ZoomByMouseWheel() {
-    const float wheel = Input::GetMouseWheel();
+    const float wheel = Input::GetWheelDelta();
     if (wheel != 0 && IsMouseOverTouchTarget()) SetCamUnitDistance(camUnitDistance - wheel * GetHudCameraTuning().MouseWheelZoomRate);
 }
 

@@ -7,7 +7,7 @@ DESCRIBE(ActiveEffectBase) { schema.Fields(FIELD(Name)); }
 DESCRIBE(RevealTargetActiveEffect) {}
 
 void RevealTargetActiveEffect::ApplyToUnit(Unit& unit, Ref<Faction> sourceFaction) const {
-    if (sourceFaction && unit.IsDiscoverableType()) sourceFaction->GetIntel()->DiscoverUnit(unit, true);
+    if (sourceFaction && unit.IsDiscoverableType()) sourceFaction->Intel->DiscoverUnit(unit, true);
 }
 
 std::optional<LayerMask> RevealTargetActiveEffect::GetTargetMask() const { return GameController::Instance()->AIScanMask; }

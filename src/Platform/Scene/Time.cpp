@@ -13,6 +13,7 @@ struct Clocks {
     float Delta = 0;
     float RealDelta = 0;
     float Scale = 1;
+    float StepFraction = 0;
     int Frame = 0;
     bool InPhysicsStep = false;
 } clocks;
@@ -28,6 +29,7 @@ float GetScale() { return clocks.Scale; }
 void SetScale(float scale) { clocks.Scale = scale > 0 ? scale : 0; }
 int Frame() { return clocks.Frame; }
 bool IsInPhysicsStep() { return clocks.InPhysicsStep; }
+float GetStepFraction() { return clocks.StepFraction; }
 
 void Reset() { clocks = {}; }
 
@@ -40,5 +42,6 @@ void BeginFrame(float realSeconds) {
 }
 
 void SetInPhysicsStep(bool inStep) { clocks.InPhysicsStep = inStep; }
+void SetStepFraction(float fraction) { clocks.StepFraction = fraction; }
 
 }  // namespace Time
