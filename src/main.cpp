@@ -4,6 +4,7 @@
 int main() {
     try {
         Application application;
+        application.OpenWindow({.Title = "Veltrane"});
         Scenes::Load("Bootstrap");
         application.Run();
         return 0;

@@ -1,16 +1,20 @@
 #include "Platform/Application.h"
 
 #include <chrono>
+#include <thread>
 
 #include "Math/Random.h"
+#include "Platform/Audio/Audio.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Physics/Physics.h"
+#include "Platform/Rendering/Rendering.h"
 #include "Platform/Scene/Lifecycle.h"
 #include "Platform/Scene/Scenes.h"
 
 namespace {
 bool quitRequested = false;
-}
+int targetFrameRate = 60;
+}  // namespace
 
 Application::Application() {
     quitRequested = false;
@@ -22,8 +26,15 @@ Application::~Application() {
     Scenes::UnloadAll();
     Lifecycle::ReleaseMemory();
     Physics::Reset();
+    Audio::Shutdown();
+    Rendering::Shutdown();
     Content::UnloadAll();
     Lifecycle::ReleaseMemory();
+}
+
+Window& Application::OpenWindow(const Window::Options& options) {
+    window = std::make_unique<Window>(options);
+    return *window;
 }
 
 void Application::Step(float realSeconds) {
@@ -36,7 +47,10 @@ void Application::Step(float realSeconds) {
     Lifecycle::RunRoutines(Routine::Moment::Frame);
     Lifecycle::RunHook(ComponentKind::LateUpdate);
     Lifecycle::DestroyDueObjects();
+    Audio::Update(realSeconds);
 }
+
+void Application::Draw() { Rendering::DrawScene(); }
 
 void Application::StepPhysics() {
     for (unsimulatedTime += Time::Delta(); unsimulatedTime >= Time::PhysicsStep; unsimulatedTime -= Time::PhysicsStep) {
@@ -47,18 +61,27 @@ void Application::StepPhysics() {
         Lifecycle::RunRoutines(Routine::Moment::PhysicsStep);
         Time::SetInPhysicsStep(false);
     }
-    Physics::ShowBodiesBetweenSteps(unsimulatedTime / Time::PhysicsStep);
+    Time::SetStepFraction(unsimulatedTime / Time::PhysicsStep);
+    Physics::ShowBodiesBetweenSteps(Time::GetStepFraction());
 }
 
 void Application::Run() {
     using Clock = std::chrono::steady_clock;
+    Audio::OpenDevice();
     Clock::time_point frameStart = Clock::now();
     Random::Seed(static_cast<int>(std::chrono::system_clock::now().time_since_epoch().count()));
     while (!quitRequested) {
         const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
+        window->Measure();
         Step(std::chrono::duration<float>(frameStart - previousStart).count());
+        Draw();
+        window->Present();
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / targetFrameRate));
     }
 }
+
+int Application::GetTargetFrameRate() { return targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(framesPerSecond, 1); }
 
 void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitting() { return quitRequested; }

@@ -3,28 +3,29 @@
 #include <queue>
 #include <set>
 
-#include "Engine/FX/CustomParticles.h"
-#include "Engine/Asteroids/AsteroidFieldInstantiator.h"
-#include "Engine/Cameras/MainCamera.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitPlanet.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Asteroids/AsteroidCluster.h"
+#include "Engine/Asteroids/AsteroidFieldInstantiator.h"
+#include "Engine/Asteroids/AsteroidType.h"
 #include "Engine/Cameras/CameraFollowers.h"
+#include "Engine/Cameras/MainCamera.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/FX/CustomParticles.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorNeighbour.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/BackgroundObjectsSettings.h"
 #include "Engine/Settings/Presentation/VideoSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitClassDisplayData.h"
 #include "Engine/Units/UnitPlanet.h"
 #include "Math/Random.h"
 #include "Platform/Rendering/Light.h"
-#include "Platform/Rendering/ParticleEmitter.h"
-#include "Engine/Asteroids/AsteroidType.h"
-#include "Engine/Units/UnitClass.h"
 #include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Rendering/ParticleEmitter.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ const BackgroundObjectsSettings& GetBackgroundTuning() { return *GameSettings::C
 
 }  // namespace
 
-DESCRIBE(ActiveSectorData) { schema.Fields(FIELD(BackgroundObjectsRoot), FIELD(SpaceFog), FIELD(BackgroundMusicResourceName)); }
+DESCRIBE(ActiveSectorData) {
+    schema.Fields(FIELD(BackgroundObjectsRoot), FIELD(SpaceFog), FIELD(BackgroundMusicResourceName));
+}
 
 void ActiveSectorData::Init(EngineKVO& owner) {
     engine = owner;
@@ -61,7 +64,7 @@ Ref<Light> ActiveSectorData::FindFirstChildDirectionalLight() const {
 }
 
 void ActiveSectorData::PlayParticleSystems(bool prewarm) {
-    if (!SpaceFog) return;
+    if (!SpaceFog || !GameController::Instance()->SpaceFogEnabled) return;
     SpaceFog->SetPosition(MainCamera::FindPosition().value_or(Vector3()));
     SpaceFog->SetActive(true);
     for (const Ref<ParticleEmitter>& fog : spaceFogParticleSystems) CameraParticles::Play(*fog, prewarm);
@@ -96,7 +99,8 @@ void ActiveSectorData::CreateAsteroidClusterBackgroundObjects(const Sector& sect
 
 void ActiveSectorData::CreateDistantBackgroundObjects(Sector& activeSector) {
     const BackgroundObjectsSettings& tuning = GetBackgroundTuning();
-    const int mostJumps = std::max(tuning.BackgroundObjectPlanetMaxJumpDistance, tuning.BackgroundObjectAsteroidClusterMaxJumpDistance);
+    const int mostJumps =
+        std::max(tuning.BackgroundObjectPlanetMaxJumpDistance, tuning.BackgroundObjectAsteroidClusterMaxJumpDistance);
 
     std::set<Ref<Sector>> visited{activeSector};
     std::queue<std::pair<Ref<Sector>, int>> open({{activeSector, 0}});
@@ -105,7 +109,8 @@ void ActiveSectorData::CreateDistantBackgroundObjects(Sector& activeSector) {
         if (jumps > 0) CreateDistantBackgroundObjectsForSector(*sector, jumps);
         if (jumps >= mostJumps) continue;
         for (const SectorNeighbour& neighbour : sector->GetNeighbours()) {
-            if (neighbour.IsStableConnection() && visited.insert(neighbour.sector).second) open.emplace(neighbour.sector, jumps + 1);
+            if (neighbour.IsStableConnection() && visited.insert(neighbour.sector).second)
+                open.emplace(neighbour.sector, jumps + 1);
         }
     }
 }
@@ -116,7 +121,8 @@ void ActiveSectorData::CreateDistantBackgroundObjectsForSector(const Sector& nei
         for (const Ref<Unit>& planet : neighbourSector.GetUnitsByType(UnitType::Planet)) CreateDistantPlanet(*planet);
     }
     if (tuning.CreateDistanceAsteroidFields && jumpDistance <= tuning.BackgroundObjectAsteroidClusterMaxJumpDistance) {
-        for (const Ref<Unit>& cluster : neighbourSector.GetUnitsByType(UnitType::AsteroidCluster)) CreateDistantAsteroidCluster(*cluster);
+        for (const Ref<Unit>& cluster : neighbourSector.GetUnitsByType(UnitType::AsteroidCluster))
+            CreateDistantAsteroidCluster(*cluster);
     }
 }
 
@@ -131,7 +137,8 @@ void ActiveSectorData::CreateDistantPlanet(const Unit& planet) {
 
     DrawDistantCelestialBody(position, *visual, tuning.BackgroundPlanetScale * tuning.GeneralBackgroundObjectScale);
     const Ref<ActiveUnitPlanet> model = visual->GetComponentInChildren<ActiveUnitPlanet>();
-    if (model && model->AtmoshphereRenderer && !GameSettings::Current().videoSettings->RenderAtmospheresOnDistantPlanets) {
+    if (model && model->AtmoshphereRenderer &&
+        !GameSettings::Current().videoSettings->RenderAtmospheresOnDistantPlanets) {
         model->AtmoshphereRenderer->SetEnabled(false);
     }
 }
@@ -145,7 +152,8 @@ void ActiveSectorData::CreateDistantAsteroidCluster(const Unit& cluster) {
     if (!visual) return;
 
     const BackgroundObjectsSettings& tuning = GetBackgroundTuning();
-    const float scale = cluster.Radius * tuning.BackgroundAsteroidClusterScaleMultiplier * tuning.GeneralBackgroundObjectScale;
+    const float scale =
+        cluster.Radius * tuning.BackgroundAsteroidClusterScaleMultiplier * tuning.GeneralBackgroundObjectScale;
     DrawDistantCelestialBody(position, *visual, scale);
 
     // The seed gives each field a roll and a height of its own.
@@ -159,7 +167,8 @@ void ActiveSectorData::CreateDistantAsteroidCluster(const Unit& cluster) {
 
 Vector3 ActiveSectorData::GetDistantCelestialBodyRenderPosition(const Sector& sector, Vector3 sectorPosition) const {
     const BackgroundObjectsSettings& tuning = GetBackgroundTuning();
-    return (sector.MapPosition - engine->GetActiveSector()->MapPosition) * tuning.BackgroundPlanetMapDistanceToActualDistance +
+    return (sector.MapPosition - engine->GetActiveSector()->MapPosition) *
+               tuning.BackgroundPlanetMapDistanceToActualDistance +
            sectorPosition * tuning.BackPlanetUnitPositionScaleFactor;
 }
 

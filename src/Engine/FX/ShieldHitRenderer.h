@@ -2,16 +2,15 @@
 
 #include "Platform/Scene/Component.h"
 
-class MeshRenderer;
+class Renderer;
 class Unit;
-
 
 // One flash on a shield. It rides on its unit.
 class ShieldHitInfo : public Component {
     COMPONENT(ShieldHitInfo, Component)
 
 public:
-    Ref<MeshRenderer> renderer;
+    Ref<Renderer> renderer;
     Ref<Unit> TargetUnit;
     Vector3 LocalTranslation;
     Quaternion LocalRotation;

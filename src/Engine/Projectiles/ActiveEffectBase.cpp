@@ -1,6 +1,8 @@
 #include "Engine/Projectiles/ActiveEffectBase.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Units/Unit.h"
 
 DESCRIBE(ActiveEffectBase) { schema.Fields(FIELD(Name)); }
@@ -10,4 +12,6 @@ void RevealTargetActiveEffect::ApplyToUnit(Unit& unit, Ref<Faction> sourceFactio
     if (sourceFaction && unit.IsDiscoverableType()) sourceFaction->Intel->DiscoverUnit(unit, true);
 }
 
-std::optional<LayerMask> RevealTargetActiveEffect::GetTargetMask() const { return GameController::Instance()->AIScanMask; }
+std::optional<LayerMask> RevealTargetActiveEffect::GetTargetMask() const {
+    return GameController::Instance()->AIScanMask;
+}
