@@ -1,8 +1,7 @@
 """Maps of the planets and moons, by longitude and latitude. Noise is taken on the sphere, so they have no seam."""
 import numpy as np
-from PIL import Image
 
-from kit.files import save_png, seeded, to_image
+from kit.files import paletted, save_png, seeded, to_image
 from kit.noise import craters, mix, ramp, smoothstep, solid
 
 
@@ -94,8 +93,7 @@ MOONS = {
 
 
 def save_map(name, colours):
-    """A palette loses nothing that can be seen on a map of a few hues, and takes a third of the room."""
-    save_png(f"Textures/Planets/{name}", to_image(colours).quantize(256, Image.MEDIANCUT, kmeans=2))
+    save_png(f"Textures/Planets/{name}", paletted(to_image(colours)))
 
 
 def make():

@@ -28,6 +28,11 @@ def to_image(pixels):
     return Image.fromarray((np.clip(pixels, 0, 1) * 255 + 0.5).astype(np.uint8))
 
 
+def paletted(image):
+    """A palette loses nothing that can be seen in a picture of a few hues, and takes a third of the room."""
+    return image.quantize(256, Image.LIBIMAGEQUANT)
+
+
 def save_png(path, picture):
     """Saves an image, or an array of values in 0..1, at a resource path without its extension."""
     image = picture if isinstance(picture, Image.Image) else to_image(picture)
