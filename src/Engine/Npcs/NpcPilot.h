@@ -22,6 +22,7 @@ class Person;
 class Projectile;
 class ProjectileTurretComponent;
 class Rigidbody;
+class SectorObject;
 class TurretComponent;
 class UnitComponentHolder;
 
@@ -49,7 +50,7 @@ public:
     void Tick(float elapsedTime);
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
-    std::string ToString() const override;
+    std::string ToString() const;
     Ref<EngineKVO> GetEngine() const { return engine; }
     Ref<Person> GetPerson() const { return person; }
     void SetPerson(Ref<Person> value);

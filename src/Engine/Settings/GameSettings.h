@@ -3,6 +3,7 @@
 #include "Common/DateTime.h"
 #include "Common/Units/ShieldDamageType.h"
 #include "Common/Units/UnitType.h"
+#include "Engine/Units/UnitAttributeLevels.h"
 #include "Platform/Scene/Component.h"
 
 class ActiveSectorPathfindingSettings;
@@ -64,7 +65,6 @@ class TeamColourSettings;
 class TractorBeamSettings;
 class TraderHeatmapSettings;
 class UIButtonColorSettings;
-class UnitAttributeLevels;
 class UniverseBoundsSettings;
 class UnstableWormholeSettings;
 class VideoSettings;
@@ -169,7 +169,7 @@ public:
     int FactionMaxLongNameChars = 30;
     int FactionMinNameChars = 3;
     bool AllowPlayerDock = false;
-    std::vector<Ref<UnitAttributeLevels>> AttributeLevels;
+    std::vector<UnitAttributeLevels> AttributeLevels;
     int AttributePointsPerLevel = 10;
     int MaxAttributePoints = 100;
     float PlayerDamageMultiplier = 0.75f;
