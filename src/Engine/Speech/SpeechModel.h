@@ -16,4 +16,5 @@ public:
                        float extraDelay, const DialogRequestArguments& arguments);
     void RemoveRequestsFromPilot(Person& pilot);
     void ClearRequests();
+    Ref<Person> GetSpeakingPerson() const;  // whose line is on show
 };

@@ -16,6 +16,8 @@ public:
     void SetWaypoint(std::optional<PlayerWaypoint> value);
     bool HasWaypoint() const { return waypoint.has_value(); }
     const std::vector<WorldNavpoint>& GetWaypoints() const { return waypointPath; }
+    std::optional<WorldNavpoint> GetFirstWaypoint() const;
+    Colour GetWaypointColor() const;
     bool IsFirstNavpoint(const Unit& unit) const;
 
 private:

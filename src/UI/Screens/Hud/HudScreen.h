@@ -8,6 +8,7 @@ class HudAutoScanner;
 class HudTargetController;
 class HudViewOptions;
 class InGameMenuControllerUI;
+class MissileLockButtonsController;
 class SpeechModel;
 class Unit;
 
@@ -23,6 +24,7 @@ public:
     Ref<HUDScannerDisplayListController> ScannerDisplayListController;
     Ref<HudViewOptions> ViewOptions;
     Ref<InGameMenuControllerUI> InGameMenuController;
+    Ref<MissileLockButtonsController> missileLockButtonsController;
     Ref<SpeechModel> speechModel;
     Ref<SceneObject> TouchTargetButton;  // the empty view behind the controls, which takes the camera's touches
 
