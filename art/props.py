@@ -10,7 +10,7 @@ from kit.noise import craters, directions, mix, ramp, smoothstep, solid
 from parts import AMBER_LAMP, BLUE_LAMP, DARK, GREEN_LAMP, HAZARD, PALE, RED_LAMP, STEEL
 
 # Dark stone, light stone, veins, and how faceted the rock is.
-ROCKS = {"TypeA": ("#55565c", "#a09e9c", "#a86848", 0.35), "TypeB": ("#5e4838", "#ac8c68", "#f0b848", 0.35),
+ROCKS = {"TypeA": ("#55565c", "#a09e9c", "#a86848", 0.35), "TypeB": ("#5e4838", "#ac8c68", "#d8a048", 0.35),
          "TypeH": ("#6c9cc4", "#f0faff", "#58d0f0", 0.8)}
 
 
@@ -30,7 +30,7 @@ def rock(name, kind, radius, vertex_count):
     dark, light, vein, faceting = ROCKS[kind]
     points, triangles = even_sphere(vertex_count)
     cuts = (rng.uniform(0.68, 0.95, 22) / np.maximum(points @ directions(rng, 22).T, 0.01)).min(1)
-    relief = 0.022 * solid(rng, points, 5, 3) + craters(rng, points, 26, 0.12, 0.42) * (1 - faceting) * 0.8
+    relief = 0.026 * solid(rng, points, 5, 2) + craters(rng, points, 26, 0.12, 0.42) * (1 - faceting)
     height = np.minimum(cuts, 1 + 0.12 * solid(rng, points, 1.3, 2)) + relief
     positions = points * height[:, None] * rng.uniform((0.7, 0.65, 0.95), (1, 0.9, 1.2))
     positions *= radius / np.linalg.norm(positions, axis=1).max()
@@ -41,7 +41,7 @@ def rock(name, kind, radius, vertex_count):
     normals = unit(normals)[triangles]
     if faceting > 0.5:
         normals = unit(normals * (1 - faceting) + unit(facing)[:, None] * faceting)
-    return Finished([Surface("Body", "Rock", positions[triangles], normals, colours[triangles], box_mapped(positions[triangles], radius * 1.2))])
+    return Finished([Surface("Body", "Rock", positions[triangles], normals, colours[triangles], box_mapped(positions[triangles], radius * 1.5))])
 
 
 def planet_sphere(columns=64, rows=32):

@@ -55,6 +55,15 @@ class Ship(Model):
                       [self.main, DARK, Glow("#8fe0ff"), self.trim, self.main])
         mast(self, (0, y + height, z - width * 0.5), height * 0.9)
 
+    def stern_hatch(self, z, size):
+        """Loading doors, where the chase camera would otherwise see a blank wall."""
+        with self.at((0, 0, z), scale=size):
+            self.block((0, 0, 0), (2.3, 1.7, 0.16), self.trim, 1)
+            for _ in self.mirrored():
+                self.block((0.5, 0, -0.06), (0.9, 1.4, 0.16), self.main, 1)
+                self.block((0.5, 0.3, -0.12), (0.5, 0.25, 0.1), Glow("#ffe2a0"), 1)
+                self.lamp((1.15, 0.85, -0.1), 0.13, RED_LAMP)
+
     def running_light(self, side, position, size=0.16):
         self.lamp(position, size, GREEN_LAMP if side > 0 else RED_LAMP)
 
@@ -80,6 +89,7 @@ def shuttle(m):
         m.lamp((0.8, -1, 6.95), 0.22, "#fff4d8")
         m.running_light(side, (5.55, 0.1, -2))
     m.gun((0, -1.8, 4.4), 3)
+    m.stern_hatch(-5.87, 1.1)
     greebles(m, 6, (0.3, 1.7), (-4.5, 1.5), 0.5)
     mast(m, (1, 2, -3.8), 1.8)
 
@@ -174,6 +184,7 @@ def pioneer(m):
     else:
         greebles(m, 9, (0.2, 1.5), (-2.8, 2.6), 0.6)
     mast(m, (-1.1, 2.3, 2.2), 2)
+    m.stern_hatch(-6.85, 0.95)
 
 
 def ranger(m):
@@ -273,6 +284,7 @@ def ares(m):
 def creon(m):
     m.hull([(-7, 1.2, 1.3), (-5, 1.6, 1.7), (1, 1.4, 1.4), (2, 1.3, 1.3), (5.6, 0.7, 0.6, -0.2)], [DARK, m.main, m.trim, m.main], lit=0.7)
     m.bridge(-2.8, 1.5, 1, 1.5)
+    m.stern_hatch(-7.3, 0.7)
     for side in m.mirrored():
         m.box((2.2, 0, -3), (2.4, 1, 3.6), STEEL)
         m.box((2, 0, 2), (2.2, 0.6, 1.2), DARK)

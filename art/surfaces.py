@@ -42,8 +42,10 @@ def rock():
     rng = seeded("Rock")
     height = tiling(rng, SIZE, 1.7, 5)
     cracks = np.exp(-np.abs(warp(tiling(rng, SIZE, 2.6, 5), height * 3, height * 3)) * 16)
-    relief = height - np.roll(height, (2, 1), (0, 1))
-    return 0.82 + 0.045 * height + 0.2 * relief - 0.16 * cracks
+    pits = smoothstep(1.5, 2.2, tiling(rng, SIZE, 4, 24))
+    ledges = height + 0.5 * np.floor(height * 1.5) - 1.5 * pits
+    relief = ledges - np.roll(ledges, (3, 2), (0, 1))
+    return 0.84 + 0.04 * ledges + 0.13 * relief - 0.2 * cracks
 
 
 def make():
