@@ -110,6 +110,6 @@ private:
     Ref<UnitComponentHolder> unitComponents;
     std::map<int, CargoTraderStockLevels> cachedStockLevels;
     mutable bool hasCachedCargoTypes = false;
-    mutable CargoIds sold;
-    mutable CargoIds bought;
+    mutable CargoIds soldIds;
+    mutable CargoIds boughtIds;
 };

@@ -23,5 +23,6 @@ int GetCostToRepairAllDamage(Ref<Faction> repairerFaction, Ref<Faction> repaired
 int ApplyMarkup(Ref<Faction> repairerFaction, Ref<Faction> repairedFaction, float cost);
 
 void RepairAll(Ref<Faction> repairerFaction, Faction& repairedFaction, Unit& repairedUnit, Unit& location);
+void RestoreFully(Unit& unit);  // hull, equipment and shields, at no charge
 
 }  // namespace RepairHelper

@@ -40,8 +40,8 @@ void DestroyInvalidMissionSpecs(Faction& faction);
 std::string GetWealthDescription(const WealthLevels& levels, int64_t credits);
 std::string GetWealthLevelDescription(const Faction& faction);
 std::string GetPowerLevelDescription(Faction& faction);
-std::string GetDescriptiveFactionName(const Faction& faction, bool shortName = false);
-std::string GetDescriptiveFactionNameIncludingPilotName(const Faction& faction, bool shortName = false);
+std::string GetDescriptiveFactionName(Faction& faction, bool shortName = false);
+std::string GetDescriptiveFactionNameIncludingPilotName(Faction& faction, bool shortName = false);
 std::string GetHomeSectorNameForPlayer(const Faction& faction);
 
 }  // namespace FactionExtensions

@@ -118,7 +118,7 @@ public:
     bool IsSectorANeighbourOfControllingFaction(Ref<Faction> faction, bool includeUnstable) const;
     bool IsSectorAnUncontrolledBorderSector(bool includeUnstable) const;
     bool IsSectorAControlledBorderSector(Ref<Faction> faction, bool includeUnstable) const;
-    Ref<Sector> CalculateNearestControlledSector(int maxJumpDistance, int& jumpDistance);
+    Ref<Sector> CalculateNearestControlledSector(int maxJumpDistance, int& jumpDistance) const;
     int GetJumpDistanceToNearestControlledSector() const { return jumpDistanceToNearestControlledSector; }
     void SetJumpDistanceToNearestControlledSector(int value) { jumpDistanceToNearestControlledSector = value; }
     void RefreshJumpDistanceToNearestControlledSector();

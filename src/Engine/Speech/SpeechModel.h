@@ -15,6 +15,8 @@ public:
     void RequestSpeech(Person& pilot, DialogEvent& dialogEvent, const CompiledDialogEventHandler& handler,
                        float extraDelay, const DialogRequestArguments& arguments);
     void RemoveRequestsFromPilot(Person& pilot);
+    void RemoveRequestsFromPilotWhereNotDeathMessage(Person& pilot);
+    void LetRequestOutliveSpeaker(Person& pilot);  // sets PlayWhenSourceNull on the pending request, if any
     void ClearRequests();
     Ref<Person> GetSpeakingPerson() const;  // whose line is on show
 };

@@ -242,6 +242,8 @@ public:
     Ref<Cargo> CreateCargoItem(Ref<CargoClass> cargoClass, int quantity, Vector3 sectorPosition) const;
     static Ref<Cargo> CreateCargoItem(Ref<CargoClass> cargoClass, Cargo& prefab, int quantity, Sector& sector,
                                       Vector3 sectorPosition);
+    // Initialised and tumbled at random, but not yet entered in the sector.
+    static Unit& SpawnAdrift(const Unit& prefab, Sector& sector, Vector3 sectorPosition);
     static void ApplyCargoForces(Vector3 spawnDirection, Rigidbody& body);
 
     // Collisions. They decloak and stun a ship, but cost it no hull.
@@ -278,6 +280,7 @@ private:
     Ref<Faction> faction;
     int uniqueId = -1;
     int internalUnitIndex = -1;  // its slot among the engine's updatable units
+    bool markedStatic = false;   // never moves, whatever its kind
     bool hasInit = false;
     bool isValidAndNotDestroyed = false;
     bool isActiveInEngine = false;

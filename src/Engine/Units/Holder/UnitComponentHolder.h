@@ -26,6 +26,7 @@ class PassengerGroup;
 class PassengerModuleComponent;
 class Person;
 class PointDefenceTurretModule;
+class ProjectileClass;
 class ProjectileTurretClass;
 class ProjectileTurretComponent;
 class PwrGeneratorComponent;
@@ -146,8 +147,9 @@ public:
     void AddRandomDefaultCargoLoadout(float minRandomQuantityPercentage, float maxRandomQuantityPercentage);
     void AddDefaultProjectileAmmo(float countMultiplier = 1, bool ignoreCapacity = false);
     void AddDefaultProjectileAmmo(float countMultiplier, const ProjectileTurretClass& turretClass, bool ignoreCapacity);
-    std::vector<Ref<CargoClass>> YieldAllCompatibleAmmoCargoClasses() const;  // once per turret that uses each
-    bool IsCargoClassCompatibleWithAnyComponent(CargoClass& cargoClass) const;
+    std::vector<Ref<ProjectileClass>> GetProjectilesWithAmmo() const;  // once per turret that fires each
+    std::vector<Ref<CargoClass>> YieldAllCompatibleAmmoCargoClasses() const;
+    bool IsCargoClassCompatibleWithAnyComponent(const CargoClass& cargoClass) const;
     int GetCargoCountOf(const CargoClass& cargoClass) const;
 
     // Energy, speed, cloak and shields; neutral answers without the equipment.
@@ -240,7 +242,7 @@ public:
     bool CanUndock() const { return IsDocked(); }
     Ref<UnitHangarBay> GetDockedInHangarBay() const { return dockedInHangarBay; }
     void SetDockedInHangarBay(Ref<UnitHangarBay> value, bool updateSceneParent = true);
-    bool WouldDockInsideItself(const UnitHangar& hangar) const;
+    bool RefusesToDockIn(const UnitHangar& hangar) const;  // one within itself; the refusal is logged
     Ref<UnitHangar> GetDockedInHangar() const;
     Ref<Unit> GetDockUnit() const;
     bool TryDockInHangar(Ref<UnitHangar> hangar);

@@ -1,0 +1,3 @@
+#include "Engine/Sectors/CustomSectorAppearance.h"
+
+DESCRIBE(CustomSectorAppearance) { schema.Fields(FIELD(spaceConstructorParams)); }

@@ -1,0 +1,3 @@
+#include "Engine/Sectors/UniverseSceneProfile.h"
+
+DESCRIBE(UniverseSceneProfile) { schema.Fields(FIELD(Description)); }

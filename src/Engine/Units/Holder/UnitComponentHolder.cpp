@@ -1,0 +1,251 @@
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+
+#include "Common/Units/StationPurpose.h"
+#include "Engine/AutoTurrets/PointDefenceTurretModule.h"
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Economy/UnitCargoFactory.h"
+#include "Engine/Economy/UnitComponentTrader.h"
+#include "Engine/Economy/UnitShipTrader.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/GameplaySettings.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/Systems/CapacitorComponent.h"
+#include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
+#include "Engine/UnitComponents/Systems/HyperdriveComponent.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/UnitComponents/Systems/UnitEngineClass.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/AutoRepairUnit.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitClassDisplayData.h"
+#include "Engine/Units/UnitController.h"
+#include "Platform/Physics/Rigidbody.h"
+
+namespace {
+
+constexpr float DetectionRefreshInterval = 1;
+
+}  // namespace
+
+DESCRIBE(UnitComponentHolder) {
+    schema.Fields(FIELD(ComponentBaysRoot), FIELD(CargoCapacity), FIELD(ScanRange), FIELD(pilotPerson), FIELD(shipName),
+                  FIELD(constructionState), FIELD(constructionProgress));
+}
+
+void UnitComponentHolder::Init(Unit& owner) {
+    unit = owner;
+    if (hasInit) return;
+    hasInit = true;
+    engine = EngineKVO::Instance();
+    UpdateShipTraderReference();
+    cargoBayComponent = GetComponent<CargoBayComponent>();
+    cargoBayComponent->SetUnitComponents(this);
+    InitBays();
+    InitNeighbours();
+    UpdateMaxSpeed();
+    UpdateTurretRanges();
+    lastUpdate = Time::Now();
+}
+
+void UnitComponentHolder::InitBays() {
+    const SceneObject& root = ComponentBaysRoot ? *ComponentBaysRoot : GetObject();
+    for (const Ref<ComponentBay>& bay : root.GetComponentsInImmediateChildren<ComponentBay>()) bay->Init(this);
+}
+
+void UnitComponentHolder::InitNeighbours() {
+    if ((cargoTrader = GetComponent<CargoTrader>())) cargoTrader->Init();
+    if (const auto componentTrader = GetComponent<UnitComponentTrader>()) componentTrader->Init();
+    if (const auto factory = GetComponent<UnitCargoFactory>()) factory->Init();
+    if (const auto hangar = GetComponentInChildren<UnitHangar>()) hangar->Init(this);
+    if ((autoRepairComponent = GetComponent<AutoRepairUnit>())) autoRepairComponent->Init(*unit);
+}
+
+void UnitComponentHolder::SetUnit(Unit& value) {
+    if (unit == value) return;
+    unit = value;
+    value.SetComponents(this);
+    if (value.GetSector()) OnUnitChangedScene();
+}
+
+Ref<UnitClass> UnitComponentHolder::GetUnitClass() const { return unit->GetUnitClass(); }
+
+float UnitComponentHolder::GetWidth() const { return GetUnitClass()->DisplayData->Width; }
+
+Ref<UnitShipTrader> UnitComponentHolder::GetCustomShipTrader() const { return GetComponent<UnitShipTrader>(); }
+
+Ref<UnitShipTrader> UnitComponentHolder::FindShipTrader() const {
+    const Ref<UnitShipTrader> own = GetCustomShipTrader();
+    return own ? own : GetUnitClass()->GetComponent<UnitShipTrader>();
+}
+
+std::string UnitComponentHolder::GetEditorName(const Unit& editorUnit) {
+    const Ref<Faction> owner = editorUnit.GetFaction();
+    return Format("{0}_{1}_{2}", editorUnit.GetUnitClass()->GetClassAndSeriesName(true), editorUnit.GetUniqueId(),
+                  owner ? owner->GetShortNameElseLong() : "Abandoned");
+}
+
+void UnitComponentHolder::OnUnitActive() {
+    for (const Ref<ComponentBase>& component : unitComponents) component->OnUnitActive();
+}
+
+void UnitComponentHolder::OnUnitInactive() {
+    for (const Ref<ComponentBase>& component : unitComponents) component->OnUnitInactive();
+}
+
+void UnitComponentHolder::CleanupUnit() {
+    engine->DestroyJobsAtUnit(*unit);
+    if (unit->GetSector() && GetUnitClass()->stationPurpose == StationPurpose::SectorControl)
+        unit->GetSector()->ChangeControllingFaction({}, true);
+    DestroyCrew();
+    for (const Ref<PassengerGroup>& group : std::vector(passengerGroups)) group->SafeDestroy();
+    SetDockedInHangarBay({}, false);
+    UndockAllDockedUnits();
+    RemoveShipNameIndex();
+}
+
+void UnitComponentHolder::OnUpdate() {
+    if (hasInit && unit->IsInActiveSector() && unit->GetEngine()) Tick();
+}
+
+void UnitComponentHolder::Tick() {
+    const float now = Time::Now();
+    if (lastUpdate == 0) lastUpdate = now;
+    if (!GameSettings::Current().debugSettings->UnitUpdateEnabled) return;
+    const float elapsedTime = now - std::exchange(lastUpdate, now);
+    if (elapsedTime == 0 || !hasInit || unit->IsDestroyed()) return;
+
+    switch (constructionState) {
+        case ConstructionState::Constructed: return TickConstructed(elapsedTime);
+        case ConstructionState::Constructing: return TickConstruction(elapsedTime);
+        case ConstructionState::Dismantling: return TickDismantling(elapsedTime);
+    }
+}
+
+void UnitComponentHolder::TickConstructed(float elapsedTime) {
+    UpdateComponents(elapsedTime);
+    if (const Ref<NpcPilot> pilot = GetPilotNpc()) pilot->Tick(elapsedTime);
+    TickSensors();
+    TickAutoTurrets(elapsedTime);
+    if (autoRepairComponent && CanAutoRepair()) autoRepairComponent->Tick(elapsedTime);
+    if (FactoryComponent && FactoryComponent->IsEnabled()) FactoryComponent->Tick(elapsedTime);
+    if (!IsMobile && ImmobilizeTimeout >= 0 && Time::Now() > ImmobilizeTimeout) IsMobile = true;
+}
+
+void UnitComponentHolder::TickSensors() {
+    const float now = Time::Now();
+    if (now > nextScanTime && ShouldPerformScan()) {
+        PerformScan();
+        const IntelSettings& intel = *GameSettings::Current().intelSettings;
+        nextScanTime =
+            now + (unit->IsInActiveSector() ? intel.UnitScanWhenActiveFrequency : intel.UnitScanWhenInactiveFrequency);
+    }
+    if (now > lastTimeDetectionRangeUpdated + DetectionRefreshInterval) {
+        unit->UpdateDetectionRadius();
+        lastTimeDetectionRangeUpdated = now;
+    }
+}
+
+void UnitComponentHolder::TickAutoTurrets(float elapsedTime) {
+    if (IsDocked() || !IsFullyDecloaked()) return;
+    if (autoTurretModule) autoTurretModule->Update(elapsedTime);
+    if (pointDefenceTurretModule) pointDefenceTurretModule->Update(elapsedTime);
+}
+
+void UnitComponentHolder::UpdateComponents(float elapsedTime) {
+    if (elapsedTime == 0) return;
+    if (cloakComponent) cloakComponent->UpdateCloak(elapsedTime);
+    if (anyComponentRequiresRecharge) RechargeComponents(elapsedTime);
+    if (!hasAutoFireTurrets) return;
+    for (size_t i = 0; i < Turrets.size(); ++i)
+        if (TurretComponent& turret = *Turrets[i]; turret.GetAutoFire() && turret.IsUserPowered())
+            turret.UpdateAutoFire(elapsedTime);
+}
+
+void UnitComponentHolder::RechargeComponents(float elapsedTime) {
+    bool anyRequiredRecharge = false;
+    for (const Ref<ComponentBase>& component : unitComponents) {
+        if (!component->RequiresRecharge()) continue;
+        anyRequiredRecharge = true;
+        if (component->IsUserPowered() && component->AutoChargeEnabled) component->RechargeTick(elapsedTime);
+    }
+    anyComponentRequiresRecharge = anyRequiredRecharge;
+}
+
+bool UnitComponentHolder::GetIfAnyComponentNeedsRecharge() const {
+    return std::ranges::any_of(unitComponents,
+                               [](Ref<ComponentBase> component) { return component->RequiresRecharge(); });
+}
+
+float UnitComponentHolder::GetCapacitorCharge() const { return Capacitor ? Capacitor->GetCharge() : 0; }
+
+void UnitComponentHolder::SetCapacitorCharge(float value) {
+    if (Capacitor) Capacitor->SetCharge(value);
+}
+
+float UnitComponentHolder::GetCapacitorNormalized() const { return Capacitor ? Capacitor->GetChargeNormalized() : 0; }
+
+float UnitComponentHolder::GetEngineThrottle() const {
+    return EngineComponent ? EngineComponent->GetEngineThrottle() : 0;
+}
+
+void UnitComponentHolder::SetEngineThrottle(float value) {
+    if (EngineComponent) EngineComponent->SetEngineThrottle(Clamp01(value));
+}
+
+float UnitComponentHolder::GetCurrentMaxSpeed() const {
+    return EngineComponent ? EngineComponent->GetCurrentMaxSpeedConsideringDamage(*unit) : 0;
+}
+
+float UnitComponentHolder::CalculateMaxSpeed() const {
+    if (!EngineComponent) return 0;
+    const UnitEngineClass& engineClass = *EngineComponent->GetEngineClass();
+    if (const Ref<Rigidbody> body = unit->GetRBody()) return engineClass.CalculateMaxSpeed(body);
+    return engineClass.CalculateMaxSpeed(GetUnitClass()->Drag, unit->Mass);
+}
+
+CloakState UnitComponentHolder::GetCloakState() const {
+    return cloakComponent ? cloakComponent->GetState() : CloakState::Decloaked;
+}
+
+bool UnitComponentHolder::IsCloaked() const { return GetCloakState() == CloakState::Cloaked; }
+
+bool UnitComponentHolder::IsFullyDecloaked() const { return GetCloakState() == CloakState::Decloaked; }
+
+bool UnitComponentHolder::GetIsShieldEnabled(const ShieldComponent& shield) const {
+    return shield.IsPoweredAndEnergySupplied() &&
+           (IsFullyDecloaked() || GameSettings::Current().gameplaySettings->ShieldsUpWhenCloaked);
+}
+
+bool UnitComponentHolder::IsShieldEnabled() const { return shieldComponent && GetIsShieldEnabled(*shieldComponent); }
+
+bool UnitComponentHolder::HasDisabledShield() const { return shieldComponent && !GetIsShieldEnabled(*shieldComponent); }
+
+void UnitComponentHolder::SetHyperdrive(Ref<HyperdriveComponent> value) {
+    hyperdrive = value;
+    NotifyHyperdriveStateChange();
+}
+
+void UnitComponentHolder::NotifyHyperdriveStateChange() {
+    if (unit->GetActiveUnit() && unit->GetRBody())
+        unit->GetRBody()->IsKinematic = GetMoveType() == MoveTypes::Hyperdrive;
+}
+
+UnitComponentHolder::MoveTypes UnitComponentHolder::GetMoveType() const {
+    return hyperdrive && hyperdrive->IsActivated() ? MoveTypes::Hyperdrive : MoveTypes::Normal;
+}

@@ -1,0 +1,111 @@
+#include "Engine/Units/Unit.h"
+
+#include "Engine/Combat/UnitRecentAttacksLog.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Modules/UnitRecentAttacksLogsByInflictor.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/FleetRecentAttacksLog.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Projectiles/MissileLockController.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/GameplaySettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Hud/HudAutoScanner.h"
+#include "UI/Screens/Hud/HudScreen.h"
+
+namespace {
+
+constexpr float RecentAttackSeconds = 30;
+
+}  // namespace
+
+bool Unit::IsOwnedByPlayer() const { return faction && engine && faction == engine->GetLocalFaction(); }
+
+bool Unit::IsPlayerCurrentUnit() const { return engine && engine->GetLocalUnit() == this; }
+
+bool Unit::IsPlayerCurrentUnitOrRoot() const {
+    return IsPlayerCurrentUnit() || (engine && GetRoot(engine->GetPlayerUnit()) == this);
+}
+
+bool Unit::IsSameRootUnitAsPlayer() const { return engine && GetRoot(engine->GetPlayerUnit()) == GetRootUnit(); }
+
+bool Unit::IsPlayerOrAllied() const {
+    return engine &&
+           (UnitExtensions::IsOwnedByFactionOrAlliedTo(*this, engine->GetLocalFaction()) || IsPlayerCurrentUnit());
+}
+
+bool Unit::IsScannedByPlayer() const {
+    const Ref<HudScreen> hud = engine ? engine->GetHud() : nullptr;
+    return hud && hud->AutoScanner->IsUnitInScanCache(*this);
+}
+
+bool Unit::ShowWithOwnershipColours() const { return unitClass->ShowWithOwnershipColours(); }
+
+void Unit::AwardPlayerWithKilledUnitXp(Ref<Faction> attackerFaction) const {
+    if (GameSettings::Current().PlayerXpEnabled && unitClass->GetXpValue() > 0 && IsHostileTo(attackerFaction) &&
+        attackerFaction == engine->GetLocalFaction())
+        engine->GetLocalPlayer()->AddXp(unitClass->GetXpValue());
+}
+
+bool Unit::IsHostileTo(Ref<Unit> other) const { return other && IsHostileTo(other->faction); }
+
+bool Unit::IsHostileTo(Ref<Faction> other) const { return faction && other && faction->IsHostileTo(other); }
+
+bool Unit::IsHostileToTwoWay(Ref<Unit> other) const {
+    return other && (IsHostileTo(other->faction) || other->IsHostileTo(faction));
+}
+
+bool Unit::IsHostileToTwoWay(Ref<Faction> other) const {
+    return faction && other && other != faction && (faction->IsHostileTo(other) || other->IsHostileTo(faction));
+}
+
+bool Unit::IsHostileToOrAlwaysHostileToTwoWay(Ref<Faction> other) const {
+    return faction && other && other != faction &&
+           (faction->IsHostileToOrAlwaysHostileTo(other) || other->IsHostileToOrAlwaysHostileTo(faction));
+}
+
+bool Unit::IsTargettable(Ref<Faction> sourceFaction) const {
+    if (!isValidAndNotDestroyed || IsDocked()) return false;
+    return !IsFullyCloaked() || GameSettings::Current().gameplaySettings->CanTargetCloakedUnits ||
+           UnitExtensions::IsOwnedByFactionOrAlliedTo(*this, sourceFaction);
+}
+
+bool Unit::IsTargettableQuick() const { return IsTargettable({}); }
+
+bool Unit::IsArmed() const {
+    if (!components) return unitClass->IsArmed;
+    return !components->IsUnderConstructionOrDismantling() && components->IsArmedWithConventionalWeapons();
+}
+
+bool Unit::IsUnderAttack() const {
+    return engine && engine->unitRecentAttacksLog->IsUnderAttack(*this, RecentAttackSeconds);
+}
+
+bool Unit::IsAttackingUnit(const Unit& target) const {
+    return engine &&
+           engine->GetUnitRecentAttacksLogsByInflictor().IsUnitAttackingUnit(*this, target, RecentAttackSeconds);
+}
+
+bool Unit::IsAttackingFleet(const Fleet& fleet) const {
+    return engine && engine->fleetRecentAttacksLog->FleetRecentlyAttackedBy(*this, fleet);
+}
+
+bool Unit::IsAttackingFaction(const Faction& targetFaction) const {
+    return faction && targetFaction.GetRecentDamageFrom(faction) > 0;
+}
+
+bool Unit::HasMissileLock() const { return engine && engine->GetMissileLockController().HasMissileLock(*this); }
+
+Ref<Missile> Unit::GetNearestMissileLock(float& nearestDist) const {
+    const auto lock = engine->GetMissileLockController().GetNearestMissileLock(*this);
+    nearestDist = lock.Distance;
+    return lock.missile;
+}
+
+Ref<Missile> Unit::GetNearestNonDisruptedMissileLock(float& nearestDist) const {
+    const auto lock = engine->GetMissileLockController().GetNearestNonDisruptedMissileLock(*this);
+    nearestDist = lock.Distance;
+    return lock.missile;
+}

@@ -1,0 +1,224 @@
+#include "Engine/Units/Unit.h"
+
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Asteroids/AsteroidCluster.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Economy/UnitComponentTrader.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Projectiles/MissileLockController.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitDebris.h"
+#include "Math/Random.h"
+#include "Platform/Physics/Collider.h"
+#include "Utils/LogWrapper.h"
+
+namespace {
+
+constexpr UnitType PlayerPropertyKinds = UnitType::Ship | UnitType::Station | UnitType::Cargo;
+constexpr UnitType FactionTrackedKinds = PlayerPropertyKinds | UnitType::NavBuoy;
+constexpr UnitType StaticKinds = UnitType::Station | UnitType::Wormhole | UnitType::Asteroid;
+constexpr UnitType DiscoverableKinds = FactionTrackedKinds | StaticKinds;
+constexpr UnitType LevelKinds = StaticKinds | UnitType::Ship | UnitType::AsteroidCluster | UnitType::GasCloud;
+
+}  // namespace
+
+DESCRIBE(Unit) {
+    schema.Fields(FIELD(unitClass), FIELD(ClassName), FIELD(UnitName), FIELD(UnitShortName), FIELD(Seed), FIELD(Mass),
+                  FIELD(Radius), FIELD(RpProvision), FIELD(CollisionCollider), FIELD(DamageCollider), FIELD(asteroid),
+                  FIELD(faction), FIELD(uniqueId), FIELD(markedStatic));
+}
+
+void Unit::OnStarted() { LogWrapper::Trace("{0}: Hello, I'm now active", *this); }
+
+std::string Unit::ToString() const { return Format("[Unit \"{0}\" ID:{1}]", uniqueId, GetObject().GetName()); }
+
+void Unit::Init(bool autoFindParents) {
+    if (hasInit) return;
+    hasInit = true;
+    if (Seed < 0) Seed = Random::Range(0, MaxInt);
+    SetEngine(EngineKVO::Instance());
+    SetCollisionColliderEnabled(false);
+    FindSiblings();
+    ApplyUnitClass();
+    if (autoFindParents) FindParents();
+    if (faction) OnFactionChanged({});
+    UpdateDetectionRadius();
+    engine->OnUnitInitialised(*this);
+    initTime = Time::Now();
+}
+
+void Unit::FindSiblings() {
+    if ((destructable = GetComponent<DestructableUnit>())) destructable->Init(*this);
+    if ((wormholeComponent = GetComponent<Wormhole>())) wormholeComponent->Init(*this);
+    if ((components = GetComponent<UnitComponentHolder>())) components->Init(*this);
+    if ((CargoComponent = GetComponent<Cargo>())) CargoComponent->Init(*this);
+    if (const Ref<AsteroidCluster> cluster = GetComponent<AsteroidCluster>()) cluster->SetUnit(this);
+    if (asteroid) asteroid->Init(*this);
+    if ((DebrisComponent = GetComponent<UnitDebris>())) DebrisComponent->Init();
+}
+
+void Unit::ResetForReuse() {
+    uniqueId = -1;
+    hasInit = false;
+}
+
+void Unit::FindParents() {
+    if (components)
+        components->FindParents();
+    else
+        FindSectorFromParents();
+}
+
+void Unit::FindSectorFromParents() { SetSector(GetComponentInParent<Sector>()); }
+
+void Unit::ApplyUnitClass() {
+    if (destructable && destructable->GetCurrentHealth() < 0) destructable->RestoreHealth();
+    ResetMass();
+}
+
+void Unit::SetEngine(Ref<EngineKVO> value) {
+    if (value == engine) return;
+    if (const Ref<EngineKVO> oldEngine = std::exchange(engine, value)) {
+        oldEngine->GetMissileLockController().RemoveMissileLocks(*this);
+        oldEngine->DeregisterUnit(*this);
+    }
+    if (!engine)
+        uniqueId = -1;
+    else if (uniqueId < 0)
+        uniqueId = engine->GetUniqueUnitId();
+    RefreshIsValidAndNotDestroyed();
+    if (engine) engine->RegisterUnit(*this);
+}
+
+float Unit::GetSecondsSinceInit() const { return Time::Now() - initTime; }
+
+bool Unit::IsValid() const { return engine && uniqueId >= 0 && GetObject().IsActive() && GetSector(); }
+
+bool Unit::IsDestroyed() const { return destructable && destructable->IsDestroyed(); }
+
+void Unit::RaiseKilled(const DestroyedUnitArgs& args) { Killed.Raise(*this, args); }
+
+void Unit::CleanupUnit() {
+    if (!engine) return;
+    LogWrapper::Trace("{0}: Unit Cleanup", *this);
+    DestroyActiveUnit();
+    if (components) components->CleanupUnit();
+    SetSector({}, false);
+    SetFaction({});
+    SetEngine({});
+}
+
+void Unit::SafeDestroy() {
+    LogWrapper::Trace("{0}: Safely destroying", *this);
+    CleanupUnit();
+    Destroy(GetObject());
+}
+
+bool Unit::IsDestroyedUnitReadyToCleanup() const { return !activeUnit || !activeUnit->IsDeathAnimationPlaying(); }
+
+UnitType Unit::GetUnitType() const { return unitClass->unitType; }
+
+bool Unit::IsStatic() const { return markedStatic || HasAny(GetUnitType(), StaticKinds); }
+
+bool Unit::ShouldTreatAtStatic() const { return GetUnitType() != UnitType::Ship || IsStatic(); }
+
+bool Unit::ShouldZeroPositionY() const { return HasAny(GetUnitType(), LevelKinds); }
+
+bool Unit::CanHaveFaction() const { return HasAny(GetUnitType(), FactionTrackedKinds | UnitType::Projectile); }
+
+bool Unit::UnitTypeIsDiscoverable(UnitType type) { return HasAny(type, DiscoverableKinds); }
+
+bool Unit::UnitTypeIsTargettable(UnitType type) { return HasAny(type, DiscoverableKinds | UnitType::Waypoint); }
+
+void Unit::SetFaction(Ref<Faction> value) {
+    if (value == faction) return;
+    LogWrapper::Trace("{0}: I'm Changing faction from {1} to {2}", *this, faction, value);
+    if (engine) engine->RemoveUnitFromShipsByFactionType(*this);
+    OnFactionChanged(std::exchange(faction, value));
+}
+
+void Unit::OnFactionChanged(Ref<Faction> oldFaction) {
+    if (HasAny(GetUnitType(), FactionTrackedKinds)) {
+        if (oldFaction) oldFaction->RemoveUnit(*this);
+        if (faction) faction->AddUnit(*this);
+        if (faction && engine) engine->AddUnitToShipsByFactionType(*this);
+    }
+    if (!HasAny(GetUnitType(), PlayerPropertyKinds) || !GetSector() || !engine) return;
+    if (IsOwnedByPlayer())
+        engine->RaisePlayerPropertyChangedSector(*this, {}, GetSector());
+    else if (oldFaction && oldFaction == engine->GetLocalFaction())
+        engine->RaisePlayerPropertyChangedSector(*this, GetSector(), {});
+}
+
+void Unit::OnSectorChanged(Ref<Sector> oldSector) {
+    const Ref<Sector> newSector = GetSector();
+    RefreshIsValidAndNotDestroyed();
+    SetIsActiveInEngine(false);
+    LogWrapper::Trace("{0}: Changed scene from \"{1}\" to \"{2}\"", *this, oldSector, newSector);
+
+    if (components) components->OnUnitChangedScene();
+    if (oldSector) oldSector->RemoveUnit(*this);
+    if (newSector) newSector->AddUnit(*this);
+    if (faction && faction->Intel && IsDiscoverableType()) faction->Intel->DiscoverUnit(this, true);
+    ChangeGasCloud({});
+    UpdateIsActive();
+
+    if (HasAny(GetUnitType(), PlayerPropertyKinds) && IsOwnedByPlayer())
+        engine->RaisePlayerPropertyChangedSector(*this, oldSector, newSector);
+    SectorChanged.Raise(*this, oldSector);
+}
+
+void Unit::OnUpdateParent() {
+    if (components)
+        components->UpdateParent();
+    else
+        SectorObject::OnUpdateParent();
+}
+
+Vector3 Unit::GetSectorPosition() const {
+    const Vector3 position = GetObject().GetLocalPosition();
+    return IsDocked() ? position + components->GetDockUnit()->GetSectorPosition() : position;
+}
+
+Ref<CargoBayComponent> Unit::GetCargoBayComponent() const {
+    return components ? components->GetCargoBayComponent() : nullptr;
+}
+
+Ref<CargoTrader> Unit::GetCargoTrader() const { return components ? components->GetCargoTrader() : nullptr; }
+
+Ref<UnitShipTrader> Unit::GetShipTrader() const { return components ? components->GetShipTrader() : nullptr; }
+
+Ref<UnitComponentTrader> Unit::GetComponentTrader() const { return GetComponent<UnitComponentTrader>(); }
+
+bool Unit::HasComponentTrader() const { return static_cast<bool>(GetComponentTrader()); }
+
+Ref<NpcPilot> Unit::GetNpcPilot() const { return components ? components->GetPilotNpc() : nullptr; }
+
+Ref<CloakComponent> Unit::GetCloakComponent() const { return components ? components->cloakComponent : nullptr; }
+
+CloakState Unit::GetCloakState() const { return components ? components->GetCloakState() : CloakState::Decloaked; }
+
+bool Unit::IsFullyCloaked() const { return GetCloakState() == CloakState::Cloaked; }
+
+bool Unit::IsFullyDecloaked() const { return GetCloakState() == CloakState::Decloaked; }
+
+bool Unit::IsShieldEnabled() const { return components && components->IsShieldEnabled(); }
+
+bool Unit::IsDocked() const { return components && components->IsDocked(); }
+
+bool Unit::IsUnderConstruction() const { return components && components->IsUnderConstruction(); }
+
+bool Unit::IsUnderConstructionOrDismantling() const {
+    return components && components->IsUnderConstructionOrDismantling();
+}
+
+float Unit::GetCombatRating() const { return components ? components->GetCombatRating() : 0; }

@@ -1,0 +1,7 @@
+#include "Engine/Units/UnitWaypoint.h"
+
+#include "Engine/Units/Unit.h"
+
+DESCRIBE(UnitWaypoint) {}
+
+void UnitWaypoint::Init() { unit = GetComponent<Unit>(); }

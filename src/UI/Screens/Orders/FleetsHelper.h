@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/Scene/Ref.h"
+
+class Fleet;
+
+// What the fleet lists show.
+namespace FleetsHelper {
+
+bool ShouldShowFleet(Ref<Fleet> fleet, bool showSingleShips);
+
+}  // namespace FleetsHelper
