@@ -379,9 +379,9 @@ public:
     bool CheckPlayerUnitWormholeCollision(Vector3 worldPosition, Vector3 forward, float checkDistance);
 
     // The map of sectors. Jump counts follow stable wormholes, are -1 without a route, and are cached for good.
-    int GetSectorJumpCount(Sector& a, Sector& b);
-    bool AreSectorsConnectedByStableWormholes(Sector& a, Sector& b);
-    int CacheSectorConnectionDistance(Sector& a, Sector& b, std::uint64_t pairId);
+    int GetSectorJumpCount(const Sector& a, const Sector& b);
+    bool AreSectorsConnectedByStableWormholes(const Sector& a, const Sector& b);
+    int CacheSectorConnectionDistance(const Sector& a, const Sector& b, std::uint64_t pairId);
     Vector3 GetSectorMapCenter() const;
     void RefreshSectorDistancesFromUniverseCenter();
     void RefreshSectorContentType();

@@ -21,7 +21,7 @@ namespace UnitNamer {
 UnitLabel GetName(Ref<Faction> ourFaction, Unit& unit, bool usePilotNamesAsDesignations, bool preferShortName);
 UnitLabel GetNameWithFactionAndFleet(Ref<Faction> ourFaction, Unit& unit, bool usePilotNamesAsDesignations,
                                      bool preferShortUnitName, bool preferShortFactionName);
-std::string GetNameOfFactionlessUnit(Unit& unit);
+std::string GetNameOfFactionlessUnit(const Unit& unit);
 
 // The unit's own name in quotes, or the job that an NPC ship does. Empty when there is neither.
 std::string GetDesignation(Unit& unit, bool shortName);

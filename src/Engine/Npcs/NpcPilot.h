@@ -7,6 +7,7 @@
 #include "Engine/Npcs/NpcPilotNavpoint.h"
 #include "Engine/Npcs/NpcPilotTargetter.h"
 #include "Engine/Npcs/TargetScanner.h"
+#include "Engine/Units/UnitController.h"
 
 class AICombatNavigator;
 class ActiveMineOrder;
@@ -25,11 +26,6 @@ class Rigidbody;
 class SectorObject;
 class TurretComponent;
 class UnitComponentHolder;
-
-// Whatever controls a unit.
-class UnitController : public Component {
-    COMPONENT(UnitController, Component)
-};
 
 // The AI that flies and fights one unit for one person. It sits on the person's object and is ticked by the unit:
 // with physics in the active sector, by straight steps elsewhere.

@@ -120,9 +120,7 @@ int Sector::CalculateSectorJumpDistance(const Sector& target) const {
     return SectorFinder::FindNearestSectorWithinJumpDistanceOfSimple(*this, -1, false, isTarget).Distance;
 }
 
-int Sector::GetJumpDistanceTo(const Sector& target) const {
-    return engine->GetSectorJumpCount(*Ref(this), *Ref(target));
-}
+int Sector::GetJumpDistanceTo(const Sector& target) const { return engine->GetSectorJumpCount(*this, target); }
 
 int Sector::GetJumpDistanceToAdjustedForDisconnected(const Sector& target) const {
     const int jumps = GetJumpDistanceTo(target);

@@ -197,7 +197,7 @@ std::string GetFriendlyNameForFaction(const Unit& unit, Ref<Faction> ourFaction,
         return ourFaction->Intel->HasWormholeBeenEntered(gate) ? gate->GetFriendlyName(shortName)
                                                                : gate->GetUnexploredName();
 
-    const std::string name = IsNormalShip(unit) && !unit.GetFaction() ? UnitNamer::GetNameOfFactionlessUnit(*Ref(unit))
+    const std::string name = IsNormalShip(unit) && !unit.GetFaction() ? UnitNamer::GetNameOfFactionlessUnit(unit)
                                                                       : GetFriendlyName(unit, shortName);
     return colourByHostility ? RigRichTextHelper::ColorFromOpinion(name, ourFaction, unit.GetFaction()) : name;
 }

@@ -18,6 +18,7 @@ public:
     const std::vector<WorldNavpoint>& GetWaypoints() const { return waypointPath; }
     std::optional<WorldNavpoint> GetFirstWaypoint() const;
     Colour GetWaypointColor() const;
+    bool HasValidPath() const { return HasWaypoint() && !waypointPath.empty(); }
     bool IsFirstNavpoint(const Unit& unit) const;
 
 private:

@@ -15,6 +15,7 @@ class HudAutoScanner : public Component {
 
 public:
     const std::vector<HudScannerUnit>& GetScannedUnitCache() const { return scannedUnitCache; }  // by the last scan
+    bool IsUnitInScanCache(const Unit& unit) const;
     void ClearTargetCache();
 
 private:
