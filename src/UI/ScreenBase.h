@@ -119,7 +119,7 @@ private:
     std::vector<Ref<CanvasScaler>> canvasScalers;
     float canvasGroupAlpha = 1;
     ScreenFadeState fadingState = ScreenFadeState::None;
-    std::optional<double> fadeStartTime;
+    std::optional<float> fadeStartTime;
     float timeLastEnabled = 0;
     int navigationStackIndex = -1;
     std::optional<float> previousTimeScale;  // what this screen's pause replaced

@@ -14,7 +14,7 @@ struct ScreenNavigationRequest {
 
 template <class T>
 ScreenType ScreenTypeOf() {
-    return T::TypeName;
+    return T::StaticType().Name;
 }
 
 // Knows which screens exist and keeps the stack whose top is the current one. It creates screens from their templates,
@@ -39,7 +39,7 @@ public:
     Ref<ScreenBase> GetLoadedScreen(ScreenType type, bool excludeIfInNavigationStack = false) const;
     bool IsScreenOfTypeInNavigationStack(ScreenType type) const;
     Ref<ScreenBase> GetBackTargetScreen(const ScreenBase& screen) const;
-    double GetRealTimeSinceLastScreenChange() const;
+    float GetRealTimeSinceLastScreenChange() const;
     void UpdateLastScreenChangeTime();
 
     // Templates, by path: each is read when its screen is first asked for
@@ -67,7 +67,7 @@ public:
     // The same by class
     template <class T>
     Ref<T> GetLoadedScreen() const {
-        return Cast<T>(GetLoadedScreen(ScreenTypeOf<T>()));
+        return GetLoadedScreen(ScreenTypeOf<T>()).template As<T>();
     }
     template <class T>
     bool IsScreenOfTypeInNavigationStack() const {
@@ -75,20 +75,20 @@ public:
     }
     template <class T>
     bool IsCurrentScreenA() const {  // a subclass counts
-        return static_cast<bool>(Cast<T>(GetCurrentScreen()));
+        return GetCurrentScreen().Is<T>();
     }
     template <class T>
     Ref<T> NavigateToScreen(ReuseScreenMode reuse = ReuseScreenMode::Any) {
-        return Cast<T>(NavigateToScreen(ScreenNavigationRequest{ScreenTypeOf<T>(), reuse}));
+        return NavigateToScreen(ScreenNavigationRequest{ScreenTypeOf<T>(), reuse}).template As<T>();
     }
     template <class T>
     Ref<T> NavigateToRootScene() {
-        return Cast<T>(NavigateToRootScene({ScreenTypeOf<T>()}));
+        return NavigateToRootScene({ScreenTypeOf<T>()}).template As<T>();
     }
     // Creates a new screen without showing it.
     template <class T>
     Ref<T> LoadScreen() {
-        return Cast<T>(LoadAndNavigateToScreen({.Type = ScreenTypeOf<T>(), .LoadOnly = true}));
+        return LoadAndNavigateToScreen({.Type = ScreenTypeOf<T>(), .LoadOnly = true}).template As<T>();
     }
 
 protected:
@@ -105,5 +105,5 @@ private:
     TemplateTable screenNameMapping;
     std::vector<Ref<ScreenBase>> loadedScreens;
     std::vector<Ref<ScreenBase>> navigationStack;  // bottom first
-    double lastScreenChangeRealTime = 0;
+    float lastScreenChangeRealTime = 0;
 };

@@ -19,7 +19,7 @@ class ComponentClass;
 class ComponentTradeScreen;
 class CreateBlueprintSectorsSeederSettings;
 class CreateUnitVariantScreen;
-class CustomUnitVariant;
+struct CustomUnitVariant;
 class EnterNumberScreen;
 class EnterSliderIngameScreen;
 class Faction;
@@ -167,7 +167,7 @@ void TogglePropertyScreen();
 
 // Trade
 using CargoPickerFinishedHandler = std::function<void(CargoPickerScreen&, const std::optional<CargoPickerResult>&)>;
-using ShipBoughtHandler = std::function<void(Unit&)>;
+using ShipBoughtHandler = std::function<void(ShipBuyScreen&, const std::vector<Ref<Unit>>&)>;
 
 void ShowCargoTradeScreen(Ref<Unit> currentUnit, Ref<Unit> dockUnit);
 void ShowCargoTradeItemScreen(Ref<Unit> dockedUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass);

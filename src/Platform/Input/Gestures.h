@@ -10,7 +10,7 @@ enum class GestureState { Possible, Began, Executing, Ended, Failed };
 
 // Watches the pointers, fingers and mouse buttons alike, for one kind of gesture. It listens for as long as it exists,
 // so its owner holds it by a unique_ptr while the gesture is wanted.
-class GestureRecognizer {
+class GestureRecognizer : public Object {
 public:
     Event<GestureRecognizer&> StateUpdated;
     // When set, only pointers whose topmost widget is this object take part.
@@ -20,7 +20,7 @@ public:
     GestureRecognizer();
     GestureRecognizer(const GestureRecognizer&) = delete;
     GestureRecognizer& operator=(const GestureRecognizer&) = delete;
-    virtual ~GestureRecognizer();
+    ~GestureRecognizer() override;
 
     GestureState GetState() const { return state; }
     const std::vector<Pointer>& GetTrackedTouches() const { return touches; }
@@ -31,8 +31,8 @@ public:
     void Reset();  // drops the gesture in progress
 
 protected:
-    // Each returns the state that the gesture is now in.
-    virtual GestureState OnTouchAdded() = 0;
+    // Moving and lifting return the state that the gesture is now in.
+    virtual void OnTouchAdded() = 0;
     virtual GestureState OnTouchesMoved() = 0;  // at most once a frame
     virtual GestureState OnTouchLifted();
 
@@ -41,7 +41,7 @@ protected:
 private:
     void Track(const Pointer& pointer);
     void Lift(const Pointer& pointer);
-    bool SetState(GestureState value);  // false when a subscriber destroyed the recognizer
+    void SetState(GestureState value);
 
     GestureState state = GestureState::Possible;
     std::vector<Pointer> touches;
@@ -55,7 +55,7 @@ public:
     float ThresholdSeconds = 0.4f;
 
 protected:
-    GestureState OnTouchAdded() override;
+    void OnTouchAdded() override;
     GestureState OnTouchesMoved() override;
     GestureState OnTouchLifted() override;
 
@@ -63,7 +63,7 @@ private:
     bool HasStrayed() const;
 
     Vector2 start;
-    double startTime = 0;
+    float startTime = 0;
 };
 
 class PanGestureRecognizer : public GestureRecognizer {
@@ -73,7 +73,7 @@ public:
     Vector2 GetVelocity() const { return velocity; }  // pixels per real second, y up
 
 protected:
-    GestureState OnTouchAdded() override;
+    void OnTouchAdded() override;
     GestureState OnTouchesMoved() override;
 
 private:
@@ -93,7 +93,7 @@ public:
     Vector2 GetAxisDistanceDelta() const { return axisDistanceDelta; }
 
 protected:
-    GestureState OnTouchAdded() override;
+    void OnTouchAdded() override;
     GestureState OnTouchesMoved() override;
 
 private:

@@ -7,8 +7,9 @@ class Button : public Selectable {
 
 public:
     Event<> Clicked;
+    BoundActions OnClick;
 
     void Click();  // does nothing unless the player could click it
 
-    void OnPointerClick(const PointerEvent&) override { Click(); }
+    void OnPointerClick(const PointerEvent& event) override;
 };

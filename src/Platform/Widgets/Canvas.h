@@ -21,6 +21,7 @@ public:
     Ref<Camera> WorldCamera;  // the main camera when none
 
     static std::vector<Ref<Canvas>> GetVisible();  // back to front
+    static bool IsShowing(const SceneObject& object);  // active, and under enabled canvases only
 
     Ref<Canvas> GetOuterCanvas() const;
     float GetScaleFactor() const;  // pixels per unit

@@ -10,6 +10,7 @@ class Dropdown : public Selectable {
 
 public:
     Event<int> ValueChanged;
+    BoundActions OnValueChanged;
 
     const std::vector<std::string>& GetOptions() const { return Options; }
     void SetOptions(std::vector<std::string> options);  // keeps the value when it can, and raises nothing
@@ -23,7 +24,7 @@ public:
     void Open();
     void Close();
 
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     void OnEnabled() override { SetValueWithoutNotify(Value); }

@@ -30,6 +30,7 @@ protected:
 
 class DragHandler {
 public:
+    virtual void OnDragPossible() {}  // a pointer went down
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) = 0;
     virtual void OnEndDrag(const PointerEvent&) {}
@@ -78,6 +79,7 @@ class PointerArea : public Component, public PressHandler, public WheelHandler {
 
 public:
     Event<const PointerEvent&> Pressed, Released, Clicked, Scrolled;
+    BoundActions OnPress, OnRelease, OnClick, OnScroll;  // the last is given the notches
 
     bool IsPressed() const { return isPressed; }
 

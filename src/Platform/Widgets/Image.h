@@ -40,7 +40,7 @@ public:
 
 private:
     void PaintPicture(Painter& painter, const Rect& area, const ::Texture& texture, const Rect& uv) const;
-    void PaintBox(Painter& painter, const Rect& area) const;
+    void PaintWhole(Painter& painter, const Rect& area) const;
 
     Ref<::Sprite> Sprite;
     Ref<::Texture> Texture;

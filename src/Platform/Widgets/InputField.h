@@ -13,6 +13,7 @@ class InputField : public Selectable, public DragHandler {
 
 public:
     Event<const std::string&> ValueChanged;
+    BoundActions OnValueChanged;
     Event<const std::string&> EditEnded;  // by Return, Escape or a press elsewhere
     InputContent ContentType = InputContent::Any;
     int CharacterLimit = 0;  // UTF-16 units; 0 for no limit
@@ -36,12 +37,16 @@ protected:
     void OnUpdate() override;
 
 private:
+    void LoseFocus();
     void HandleKey(Key key);
     void HandleShortcut(Key key);
+    void SelectAll();
     void MoveCaret(std::size_t position, bool extendSelection);
     void ReplaceSelection(std::string_view typed);
     void Erase(std::size_t otherEnd);
     bool Accepts(std::string_view text) const;
+    void NotifyChanged();
+    float GetOffsetOf(std::size_t position) const;
     std::size_t FindCaretAt(Vector2 pixel) const;
     void ShowText();
     void ShowCaret();
@@ -54,6 +59,7 @@ private:
     // Byte offsets into the text
     std::size_t caret = 0;
     std::size_t selectionStart = 0;
-    double caretMoveTime = 0;
+    float caretMoveTime = 0;
+    int focusFrame = 0;
     bool isFocused = false;
 };

@@ -26,13 +26,12 @@ public:
     TextAlignment GetAlignment() const { return Align; }
     void SetAlignment(TextAlignment value) { Align = value; }
 
+    float MeasureText(std::string_view text) const;  // the width that it would have here
     float MeasureWidth() const override;
     float MeasureHeight(float width) const override;
     void Paint(Painter& painter, const Rect& area) const override;
 
 private:
-    friend class InputField;
-
     template <class Field, class Value>
     void Change(Field& field, const Value& value) {
         if (field == value) return;
@@ -42,7 +41,6 @@ private:
     }
 
     TextLayout& GetLayout() const;
-    Rect GetTextArea(const Rect& area) const;
 
     std::string Text;
     std::string Icon;  // a glyph of the icon font before the text

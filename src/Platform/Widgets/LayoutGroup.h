@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Platform/Widgets/WidgetRect.h"
 
 enum class LayoutAlignment { Stretch, Start, Centre, End };  // the start is the left or the top
@@ -13,7 +15,7 @@ public:
     float Spacing = 8;
     Vector4 Padding;                                   // left, top, right, bottom
     LayoutAlignment Justify = LayoutAlignment::Start;  // along a line that the children do not fill
-    LayoutAlignment Align = LayoutAlignment::Stretch;  // across it
+    LayoutAlignment Align = LayoutAlignment::Stretch;  // across it; a child that cannot stretch goes by its pivot
 
     float MeasureWidth() const;
     float MeasureHeight(float width) const;
@@ -32,7 +34,9 @@ protected:
     virtual std::vector<Cell> GetCells(const Children& children, float width, std::optional<float> height) const = 0;
 
     // Lays cells of the given sizes one after the other along an axis, sharing spare room among those that grow.
-    void LineUp(const Children& children, std::vector<Cell>& cells, int axis, std::optional<float> room) const;
+    void LineUp(std::span<WidgetRect* const> children, std::span<Cell> cells, int axis, std::optional<float> room) const;
+    // Completes one horizontal line of cells whose widths are known, and returns the height that it needs.
+    float LayOutLine(std::span<WidgetRect* const> children, std::span<Cell> cells, float width, std::optional<float> height) const;
     void AlignAcross(const WidgetRect& child, Cell& cell, int axis, float room) const;
 
     void OnEnabled() override { WidgetRect::InvalidateLayout(); }
@@ -40,6 +44,8 @@ protected:
 
 private:
     Children GetChildren() const;
+    // Returns the room that is left.
+    float ShareRoom(std::span<WidgetRect* const> children, std::span<Cell> cells, int axis, float room) const;
 };
 
 // Left to right.
@@ -68,6 +74,7 @@ protected:
 };
 
 // Equal cells that share the width: a given number of columns, or as many of at least the cell's width as fit.
+// With any other alignment than stretching, cells keep their width.
 class GridLayout : public LayoutGroup {
     COMPONENT(GridLayout, LayoutGroup)
 

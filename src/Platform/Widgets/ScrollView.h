@@ -59,7 +59,7 @@ public:
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return isDragging; }
 
-    void OnPointerDown(const PointerEvent&) override { StopMovement(); }
+    void OnDragPossible() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { isDragging = false; }
@@ -72,6 +72,7 @@ protected:
 private:
     WidgetRect& GetViewport() const;
     Rect GetContentBounds() const;  // in the window's space
+    Vector2 GetOverflow() const;  // how much of the content does not fit
     void MoveContent(Vector2 offset);
     void CloseGaps();
     void Coast(float deltaTime);

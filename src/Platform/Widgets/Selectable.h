@@ -40,6 +40,7 @@ public:
     void OnPointerUp(const PointerEvent&) override { isPressed = false; }
 
 protected:
+    bool IsOperatedBy(const PointerEvent& event) const { return event.Source.IsPrimary() && CanInteract(); }
     void OnDisabled() override;
 
 private:
@@ -49,5 +50,5 @@ private:
     bool isHovered = false;
     bool isPressed = false;
     mutable Colour shownTint;
-    mutable std::optional<double> shownTime;
+    mutable std::optional<float> shownTime;
 };

@@ -5,6 +5,14 @@
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 ENUM_NAMES(SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
+constexpr int AxisOf(SliderDirection direction) { return direction < SliderDirection::BottomToTop ? 0 : 1; }
+
+// Turns a fraction along the direction into one along its axis, and back.
+constexpr float Orient(SliderDirection direction, float fraction) {
+    const bool isReversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    return isReversed ? 1 - fraction : fraction;
+}
+
 // A value within a range, dragged along a track. Without a handle it is a bar that only shows the value, and pointers
 // pass through it.
 class Slider : public Selectable, public DragHandler {
@@ -12,6 +20,7 @@ class Slider : public Selectable, public DragHandler {
 
 public:
     Event<float> ValueChanged;
+    BoundActions OnValueChanged;
     // Both are anchored within their parents, which are the track.
     Ref<WidgetRect> Fill, Handle;
 

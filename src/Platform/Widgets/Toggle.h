@@ -17,6 +17,8 @@ public:
 private:
     friend class Toggle;
 
+    void SwitchOffAllBut(Ref<Toggle> kept, bool notify);
+
     std::vector<Ref<Toggle>> toggles;  // the enabled ones
 };
 
@@ -26,6 +28,7 @@ class Toggle : public Selectable {
 
 public:
     Event<bool> ValueChanged;
+    BoundActions OnValueChanged;
     Ref<Graphic> CheckGraphic;  // enabled while the toggle is on
 
     bool IsOn() const { return On; }
@@ -35,17 +38,19 @@ public:
     Ref<ToggleGroup> GetGroup() const { return Group; }
     void SetGroup(Ref<ToggleGroup> value);
 
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
+    friend class ToggleGroup;
+
     void Set(bool value, bool notify);
     void JoinGroup();
     void LeaveGroup();
-    void SwitchOthersOff(bool notify);
+    void ShowState();
     bool IsInGroup() const { return Group && IsActiveAndEnabled(); }
 
     bool On = false;

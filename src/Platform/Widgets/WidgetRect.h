@@ -35,10 +35,9 @@ public:
     // Layout is worked out when it is asked for and kept until a widget changes or the frame ends. This discards it,
     // for changes that widgets cannot see, such as a new order of children.
     static void InvalidateLayout();
-    static unsigned GetLayoutVersion();
 
     // Placement
-    void SetAnchor(Anchor value);  // sets the pivot to match
+    void SetAnchor(::Anchor value);  // sets the pivot to match
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 GetAnchorMin() const;
     Vector2 GetAnchorMax() const;
@@ -74,7 +73,7 @@ public:
     float GetGrow() const { return Grow; }
     float MeasureWidth() const;
     float MeasureHeight(float width) const;
-    Vector2 LimitSize(Vector2 wanted) const;
+    float LimitSize(int axis, float wanted) const;
     std::optional<float> GetOwnSize(int axis) const { return axis == 0 ? Width : Height; }
     void AssignSlot(const Rect& value);  // measured from the bottom-left corner of the parent
     Affine2 GetLocalToParent() const;

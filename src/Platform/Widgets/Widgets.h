@@ -3,7 +3,7 @@
 // The interface's part in the frame.
 namespace Widgets {
 
-void BeginFrame();  // after input: sends the pointer events and updates the gestures
+void BeginFrame();  // takes in the input, and hands it to the gestures and the widgets
 void Draw();        // after the scene
 void Shutdown();
 

@@ -16,7 +16,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    double lastRotateTime = 0;
+    float lastRotateTime = 0;
 };
 
 // Covers the screen while a scenario loads, and removes itself when the world is ready.

@@ -1,0 +1,79 @@
+#include "Platform/Widgets/Canvas.h"
+
+#include <algorithm>
+
+#include "Platform/Rendering/Camera.h"
+#include "Platform/Rendering/Screen.h"
+
+namespace {
+
+std::vector<Ref<Canvas>> enabledCanvases;  // in the order they were enabled
+
+struct CanvasDepth {
+    bool IsOnScreen = true;
+    int SortOrder = 0;
+    std::ptrdiff_t RootSequence = 0;
+    int Nesting = 0;
+    auto operator<=>(const CanvasDepth&) const = default;
+};
+
+CanvasDepth DepthOf(Ref<Canvas> canvas) {
+    CanvasDepth depth;
+    for (; canvas; canvas = canvas->GetOuterCanvas()) {
+        depth.IsOnScreen = canvas->Space == CanvasSpace::Screen;
+        depth.SortOrder += canvas->SortOrder;
+        depth.RootSequence = std::ranges::find(enabledCanvases, canvas) - enabledCanvases.begin();
+        ++depth.Nesting;
+    }
+    return depth;
+}
+
+}  // namespace
+
+DESCRIBE(Canvas) { schema.Fields(FIELD(SortOrder), FIELD(Space), FIELD(WorldCamera)); }
+DESCRIBE(CanvasScaler) { schema.Fields(FIELD(Mode), FIELD(ReferenceResolution), FIELD(ScaleFactor)); }
+DESCRIBE(CanvasGroup) { schema.Fields(FIELD(Alpha), FIELD(Interactable), FIELD(BlocksRaycasts)); }
+DESCRIBE(ClipRect) {}
+
+std::vector<Ref<Canvas>> Canvas::GetVisible() {
+    std::vector<Ref<Canvas>> visible;
+    for (const Ref<Canvas>& canvas : enabledCanvases)
+        if (IsShowing(canvas->GetObject())) visible.push_back(canvas);
+    std::ranges::stable_sort(visible, {}, DepthOf);
+    return visible;
+}
+
+bool Canvas::IsShowing(const SceneObject& object) {
+    for (Ref<Canvas> canvas = object.GetComponentInParent<Canvas>(); canvas; canvas = canvas->GetOuterCanvas())
+        if (!canvas->IsEnabled()) return false;
+    return object.IsActive();
+}
+
+Ref<Canvas> Canvas::GetOuterCanvas() const {
+    const Ref<SceneObject> parent = GetObject().GetParent();
+    return parent ? parent->GetComponentInParent<Canvas>() : Ref<Canvas>();
+}
+
+float Canvas::GetScaleFactor() const {
+    if (const Ref<Canvas> outer = GetOuterCanvas()) return outer->GetScaleFactor();
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->GetPixelsPerUnit() : 1;
+}
+
+void Canvas::OnEnabled() { enabledCanvases.push_back(this); }
+void Canvas::OnDisabled() { std::erase(enabledCanvases, this); }
+
+float CanvasScaler::GetPixelsPerUnit() const {
+    constexpr float Smallest = 0.01f;
+    const Vector2 fits = Screen::GetSize() / glm::max(ReferenceResolution, 1.f);
+    return std::max(Mode == CanvasScaleMode::Constant ? ScaleFactor : std::min(fits.x, fits.y), Smallest);
+}
+
+void CanvasGroup::SetAlpha(float value) { Alpha = Clamp01(value); }
+
+bool CanvasGroup::AllowInteraction(const SceneObject& object) {
+    for (Ref<SceneObject> node = object; node; node = node->GetParent())
+        if (const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>())
+            if (group->IsEnabled() && !group->Interactable) return false;
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Math/Rect.h"
+#include "Platform/Rendering/Bitmap.h"
+#include "Platform/Rendering/Gl/ShaderProgram.h"
+#include "Platform/Rendering/Gl/VertexArray.h"
+#include "Platform/Scene/Ref.h"
+
+class GlyphAtlas;
+class Texture;
+
+struct PaintVertex {
+    Vector2 Position;
+    Vector2 Uv;
+    Colour Tint;
+};
+
+// Collects polygons into as few draw calls as their overlaps allow: a polygon joins the latest batch with its texture
+// unless something drawn since then lies under it.
+class DrawList {
+public:
+    void AddPolygon(Ref<Texture> texture, std::span<const PaintVertex> corners);  // convex; no texture is the atlas
+    int GetBatchCount() const { return static_cast<int>(batches.size()); }
+    void Flush(const Matrix4& toClipSpace, GlyphAtlas& atlas);
+
+private:
+    struct Vertex {
+        Vector2 Position;
+        Vector2 Uv;
+        Pixel Tint;
+    };
+    struct Batch {
+        Ref<Texture> Source;
+        Rect Bounds;
+        std::vector<std::uint32_t> Indices;
+    };
+
+    Batch& FindBatch(Ref<Texture> texture, const Rect& bounds);
+    void CreateDeviceObjects();
+
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    ShaderProgram program;
+    VertexArray geometry;
+};

@@ -1,0 +1,195 @@
+#include "Platform/Widgets/EventSystem.h"
+
+#include <algorithm>
+
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/CanvasWalk.h"
+#include "Platform/Widgets/Graphic.h"
+
+namespace EventSystem {
+namespace {
+
+constexpr float DragThresholdInches = 0.08f;
+
+// A pointer that is down.
+struct Press {
+    PointerEvent Event;
+    Ref<SceneObject> Pressed;
+    Ref<SceneObject> Draggable;
+    bool IsDragging = false;
+};
+
+struct State {
+    bool isEnabled = true;
+    Ref<SceneObject> selected;
+    Ref<SceneObject> hovered;
+    std::vector<std::shared_ptr<Press>> presses;  // shared, since a handler may end them all
+};
+
+State state;
+
+template <class Handler>
+Handler* AsHandler(const Ref<Component>& component) {
+    Handler* handler = component && component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component.Get()) : nullptr;
+    if constexpr (std::is_same_v<Handler, PressHandler>)
+        if (handler && !handler->TakesPointers()) return nullptr;
+    return handler;
+}
+
+template <class Handler>
+bool Handles(const SceneObject& object) {
+    return std::ranges::any_of(object.GetAllComponents(), AsHandler<Handler>);
+}
+
+template <class Handler>
+Ref<SceneObject> FindHandling(Ref<SceneObject> object) {
+    while (object && !Handles<Handler>(*object)) object = object->GetParent();
+    return object;
+}
+
+template <class Handler, class... Parameters, class... Arguments>
+void Send(Ref<SceneObject> object, void (Handler::*method)(Parameters...), const Arguments&... arguments) {
+    if (!object) return;
+    const std::string name = object->GetName();
+    for (const Ref<Component>& component : std::vector(object->GetAllComponents())) {
+        try {
+            if (Handler* handler = AsHandler<Handler>(component)) (handler->*method)(arguments...);
+        } catch (const std::exception& error) {
+            Log::Error("{0}: {1}", name, error);
+        }
+    }
+}
+
+bool IsRaycastTarget(const SceneObject& object) {
+    const auto stopsPointers = [](const Ref<Graphic>& graphic) { return graphic->IsEnabled() && graphic->IsRaycastTarget(); };
+    return Handles<PressHandler>(object) || std::ranges::any_of(object.GetComponents<Graphic>(), stopsPointers);
+}
+
+void Select(Ref<SceneObject> object, const PointerEvent* cause) {
+    if (object == state.selected) return;
+    Send(std::exchange(state.selected, object), &SelectHandler::OnDeselect, cause);
+    if (object == state.selected) Send(object, &SelectHandler::OnSelect);
+}
+
+void Hover(Ref<SceneObject> hit) {
+    const Ref<SceneObject> object = FindHandling<PressHandler>(hit);
+    if (object == state.hovered) return;
+    Send(std::exchange(state.hovered, object), &PressHandler::OnPointerExit);
+    Send(object, &PressHandler::OnPointerEnter);
+}
+
+void BeginPress(const PointerEvent& event) {
+    const Press press{event, FindHandling<PressHandler>(event.Hit),
+                      event.Source.IsPrimary() ? FindHandling<DragHandler>(event.Hit) : nullptr};
+    state.presses.push_back(std::make_shared<Press>(press));
+    if (FindHandling<SelectHandler>(event.Hit) != state.selected) Select({}, &event);
+    Send(press.Draggable, &DragHandler::OnDragPossible);
+    Send(press.Pressed, &PressHandler::OnPointerDown, event);
+}
+
+void MovePress(Press& press) {
+    if (!press.Draggable) return;
+    if (!press.IsDragging) {
+        if (Distance(press.Event.Position, press.Event.PressPosition) < DragThresholdInches * Screen::GetDpi()) return;
+        press.IsDragging = true;
+        if (press.Pressed != press.Draggable) Send(std::exchange(press.Pressed, {}), &PressHandler::OnPointerUp, press.Event);
+        Send(press.Draggable, &DragHandler::OnBeginDrag, press.Event);
+    }
+    Send(press.Draggable, &DragHandler::OnDrag, press.Event);
+}
+
+void EndPress(const std::shared_ptr<Press>& press, bool mayClick) {
+    std::erase(state.presses, press);
+    Send(press->Pressed, &PressHandler::OnPointerUp, press->Event);
+    if (press->IsDragging)
+        Send(press->Draggable, &DragHandler::OnEndDrag, press->Event);
+    else if (mayClick && FindHandling<PressHandler>(press->Event.Hit) == press->Pressed)
+        Send(press->Pressed, &PressHandler::OnPointerClick, press->Event);
+}
+
+void HandlePointer(const PointerInput& input) {
+    const Pointer& pointer = input.Source;
+    const Ref<SceneObject> hit = Raycast(pointer.Position);
+    Hover(pointer.IsTouch ? nullptr : hit);
+    for (const std::shared_ptr<Press>& press : std::vector(state.presses)) {
+        if (!state.isEnabled || !pointer.MovesWith(press->Event.Source)) continue;
+        press->Event.Position = pointer.Position;
+        press->Event.Hit = hit;
+        if (input.Phase == PointerPhase::Move)
+            MovePress(*press);
+        else if (pointer.IsSameAs(press->Event.Source))
+            EndPress(press, input.Phase == PointerPhase::Up);
+    }
+    if (input.Phase == PointerPhase::Down) BeginPress({pointer, pointer.Position, pointer.Position, 0, hit});
+}
+
+void HandleWheel(float notches) {
+    const Vector2 position = Input::GetMousePosition();
+    const PointerEvent event{{false, 0, position}, position, position, notches, Raycast(position)};
+    Send(FindHandling<WheelHandler>(event.Hit), &WheelHandler::OnWheel, event);
+}
+
+}  // namespace
+
+bool IsEnabled() { return state.isEnabled; }
+
+void SetEnabled(bool value) {
+    state.isEnabled = value;
+    if (value) return;
+    for (const std::shared_ptr<Press>& press : std::exchange(state.presses, {})) EndPress(press, false);
+    Hover({});
+}
+
+Ref<SceneObject> GetSelectedObject() { return state.selected; }
+void SetSelectedObject(Ref<SceneObject> object) { Select(object, nullptr); }
+
+Ref<SceneObject> Raycast(Vector2 pixel) {
+    const std::vector<Ref<Canvas>> canvases = Canvas::GetVisible();
+    Ref<SceneObject> hit;
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !hit; ++canvas) {
+        if (WidgetRect::Of(**canvas).GetRootCanvas()->Space == CanvasSpace::World) continue;
+        WalkCanvas(**canvas, [&](const PlacedWidget& widget) {
+            if (widget.TakesRaycasts && widget.Contains(pixel) && IsRaycastTarget(*widget.Object)) hit = widget.Object;
+        });
+    }
+    return hit;
+}
+
+bool IsPointerOverWidget() { return static_cast<bool>(Raycast(Input::GetMousePosition())); }
+
+void Update() {
+    for (const InputEvent& event : Input::GetEvents()) {
+        if (!state.isEnabled) return;
+        if (const auto* pointer = std::get_if<PointerInput>(&event)) HandlePointer(*pointer);
+        if (const auto* wheel = std::get_if<WheelInput>(&event)) HandleWheel(wheel->Notches);
+    }
+}
+
+void Reset() { state = {}; }
+
+}  // namespace EventSystem
+
+DESCRIBE(PointerArea) { schema.Fields(FIELD(OnClick), FIELD(OnPress), FIELD(OnRelease), FIELD(OnScroll)); }
+
+void PointerArea::OnPointerDown(const PointerEvent& event) {
+    isPressed = true;
+    OnPress.Invoke(*this);
+    Pressed(event);
+}
+
+void PointerArea::OnPointerUp(const PointerEvent& event) {
+    isPressed = false;
+    OnRelease.Invoke(*this);
+    Released(event);
+}
+
+void PointerArea::OnPointerClick(const PointerEvent& event) {
+    OnClick.Invoke(*this);
+    Clicked(event);
+}
+
+void PointerArea::OnWheel(const PointerEvent& event) {
+    OnScroll.Invoke(*this, event.Wheel);
+    Scrolled(event);
+}

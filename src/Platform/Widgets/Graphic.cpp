@@ -1,0 +1,3 @@
+#include "Platform/Widgets/Graphic.h"
+
+DESCRIBE(Graphic) { schema.Fields(FIELD(Colour), FIELD(RaycastTarget)); }

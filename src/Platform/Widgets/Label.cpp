@@ -1,0 +1,36 @@
+#include "Platform/Widgets/Label.h"
+
+#include "Platform/Rendering/Sprite.h"
+#include "Platform/Widgets/Drawing/TextLayout.h"
+
+DESCRIBE(Label) {
+    schema.Fields(FIELD(Text), FIELD(Icon), FIELD(Font), FIELD(Size), FIELD(Align), FIELD(VerticalAlign), FIELD(Wrap),
+                  FIELD(RichText), FIELD(Shadow), FIELD(Padding), FIELD(Sprites))
+        .Actions(ACTION(SetText));
+}
+
+TextLayout& Label::GetLayout() const {
+    if (!layout) layout = std::make_shared<TextLayout>(Text, Font, RichText, Icon);
+    return *layout;
+}
+
+std::string Label::GetPlainText() const { return GetLayout().GetPlainText(); }
+float Label::MeasureText(std::string_view text) const { return TextLayout(text, Font, RichText).GetWidth() * Size; }
+float Label::MeasureWidth() const { return GetLayout().GetWidth() * Size + Padding.x + Padding.z; }
+
+float Label::MeasureHeight(float width) const {
+    const std::size_t lines = GetLayout().GetLines(Wrap ? (width - Padding.x - Padding.z) / Size : MaxFloat).size();
+    return static_cast<float>(lines) * TextLayout::LineHeight * Size + Padding.y + Padding.w;
+}
+
+void Label::Paint(Painter& painter, const Rect& area) const {
+    const Rect inner{area.x + Padding.x, area.y + Padding.w, area.width - Padding.x - Padding.z, area.height - Padding.y - Padding.w};
+    const TextLayout::Style style{Size, Colour, Align, VerticalAlign, Wrap, false, Sprites};
+    if (Shadow) {
+        TextLayout::Style shadow = style;
+        shadow.Tint = {0, 0, 0, 0.8f * Colour.a};
+        shadow.IsShadow = true;
+        GetLayout().Paint(painter, {inner.x + 1, inner.y - 1, inner.width, inner.height}, shadow);
+    }
+    GetLayout().Paint(painter, inner, style);
+}

@@ -1,0 +1,156 @@
+#include "Platform/Widgets/ScrollView.h"
+
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/Drawing/Painter.h"
+
+namespace {
+
+constexpr float ShortestScrollHandle = 32;
+constexpr float ScrollHandleThickness = 5;
+constexpr float SlowestFling = 4;       // units per second
+constexpr float FlingSampleRate = 20;   // how quickly the fling speed follows the finger, per second
+constexpr float NegligibleOverflow = 0.5f;
+
+}  // namespace
+
+DESCRIBE(Scrollbar) { schema.Fields(FIELD(Direction)); }
+DESCRIBE(ScrollView) {
+    schema.Fields(REQUIRED(Content), FIELD(HorizontalScrollbar), FIELD(VerticalScrollbar), FIELD(Horizontal),
+                  FIELD(Vertical), FIELD(Inertia), FIELD(Clamped), FIELD(DecelerationRate), FIELD(WheelStep));
+}
+
+Ref<ScrollView> Scrollbar::GetView() const { return GetComponentInParent<ScrollView>(); }
+float Scrollbar::GetValue() const { return Orient(Direction, GetView()->GetNormalizedPosition(AxisOf(Direction))); }
+void Scrollbar::SetValue(float value) { GetView()->SetNormalizedPosition(AxisOf(Direction), Orient(Direction, value)); }
+float Scrollbar::GetHandleFraction() const { return GetView()->GetVisibleFraction(AxisOf(Direction)); }
+
+Rect Scrollbar::GetHandle() const {
+    const int axis = AxisOf(Direction);
+    const Rect track = GetWidgetRect().GetRect();
+    Vector2 size(ScrollHandleThickness);
+    size[axis] = Clamp(track.GetSize()[axis] * GetHandleFraction(), ShortestScrollHandle, track.GetSize()[axis]);
+    Vector2 place(0.5f);
+    place[axis] = Clamp01(GetView()->GetNormalizedPosition(axis));
+    const Vector2 corner = track.GetMin() + (track.GetSize() - size) * place;
+    return Rect::FromCorners(corner, corner + size);
+}
+
+void Scrollbar::Paint(Painter& painter, const Rect&) const {
+    if (TakesPointers()) painter.FillBox({GetHandle(), ScrollHandleThickness / 2}, Colour, Colour);
+}
+
+void Scrollbar::OnPointerDown(const PointerEvent& event) {
+    const int axis = AxisOf(Direction);
+    const Rect handle = GetHandle();
+    grabOffset = GetWidgetRect().ScreenToLocal(event.Position)[axis] - handle.GetMin()[axis];
+    if (grabOffset < 0 || grabOffset > handle.GetSize()[axis]) grabOffset = handle.GetSize()[axis] / 2;
+    OnDrag(event);
+}
+
+void Scrollbar::OnDrag(const PointerEvent& event) {
+    if (!CanvasGroup::AllowInteraction(GetObject())) return;
+    const int axis = AxisOf(Direction);
+    const Rect track = GetWidgetRect().GetRect();
+    const float corner = GetWidgetRect().ScreenToLocal(event.Position)[axis] - grabOffset;
+    const float last = track.GetMax()[axis] - GetHandle().GetSize()[axis];
+    GetView()->SetNormalizedPosition(axis, InverseLerp(track.GetMin()[axis], last, corner));
+}
+
+WidgetRect& ScrollView::GetViewport() const { return WidgetRect::Of(*Content->GetObject().GetParent()); }
+Rect ScrollView::GetContentBounds() const { return Content->GetLocalToParent().GetBounds(Content->GetRect()); }
+
+Vector2 ScrollView::GetOverflow() const {
+    const Vector2 overflow = GetContentBounds().GetSize() - GetViewport().GetSize();
+    return overflow * glm::step(NegligibleOverflow, overflow);
+}
+
+float ScrollView::GetNormalizedPosition(int axis) const {
+    const float overflow = GetOverflow()[axis];
+    if (overflow <= 0) return axis == 0 ? 0 : 1;
+    return (GetViewport().GetRect().GetMin() - GetContentBounds().GetMin())[axis] / overflow;
+}
+
+void ScrollView::SetNormalizedPosition(int axis, float value) {
+    Vector2 offset;
+    offset[axis] = (GetNormalizedPosition(axis) - Clamp01(value)) * GetOverflow()[axis];
+    velocity[axis] = 0;
+    MoveContent(offset);
+}
+
+float ScrollView::GetVisibleFraction(int axis) const {
+    const float overflow = GetOverflow()[axis], window = GetViewport().GetSize()[axis];
+    return overflow > 0 ? window / (window + overflow) : 1;
+}
+
+float ScrollView::GetTopOffset() const { return GetContentBounds().GetMax().y - GetViewport().GetRect().GetMax().y; }
+
+void ScrollView::ScrollIntoView(const WidgetRect& widget) {
+    const Rect window = GetViewport().GetRect();
+    const Rect target = GetViewport().GetLocalToScreen().GetInverse().GetBounds(widget.GetScreenRect());
+    MoveContent(glm::max(window.GetMin() - target.GetMin(), 0.f) + glm::min(window.GetMax() - target.GetMax(), 0.f));
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& event) {
+    isDragging = CanvasGroup::AllowInteraction(GetObject());
+    dragPoint = GetViewport().ScreenToLocal(event.PressPosition);
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+    if (!isDragging) return;
+    const Vector2 point = GetViewport().ScreenToLocal(event.Position);
+    const Vector2 moved = point - std::exchange(dragPoint, point);
+    draggedThisFrame += moved;
+    MoveContent(moved);
+}
+
+void ScrollView::OnWheel(const PointerEvent& event) {
+    if (!CanvasGroup::AllowInteraction(GetObject())) return;
+    StopMovement();
+    MoveContent((Vertical ? Vector2(0, -1) : Vector2(1, 0)) * event.Wheel * WheelStep);
+}
+
+void ScrollView::OnLateUpdate() {
+    if (!Canvas::IsShowing(GetObject())) return StopMovement();
+    Coast(Time::RealDelta());
+    const Vector2 position = Content->GetAnchoredPosition(), window = GetViewport().GetSize();
+    if (position == reportedPosition && window == reportedWindow) return;
+    reportedPosition = position;
+    reportedWindow = window;
+    Scrolled({GetNormalizedPosition(0), GetNormalizedPosition(1)});
+}
+
+void ScrollView::OnDisabled() {
+    isDragging = false;
+    StopMovement();
+}
+
+void ScrollView::Coast(float deltaTime) {
+    const Vector2 dragged = std::exchange(draggedThisFrame, {});
+    if (isDragging && deltaTime > 0) {
+        velocity = Lerp(velocity, dragged / deltaTime, deltaTime * FlingSampleRate);
+        return;
+    }
+    velocity *= std::pow(DecelerationRate, deltaTime);
+    if (!Inertia || Length(velocity) < SlowestFling) StopMovement();
+    MoveContent(velocity * deltaTime);
+}
+
+void ScrollView::MoveContent(Vector2 offset) {
+    Content->SetAnchoredPosition(Content->GetAnchoredPosition() + offset * Vector2(Horizontal, Vertical));
+    if (Clamped) CloseGaps();
+}
+
+void ScrollView::CloseGaps() {
+    const Rect window = GetViewport().GetRect(), bounds = GetContentBounds();
+    const Vector2 overflow = GetOverflow();
+    Vector2 position = Content->GetAnchoredPosition();
+    for (const int axis : {0, 1}) {
+        if (!(axis == 0 ? Horizontal : Vertical)) continue;
+        const float correction = overflow[axis] <= 0 ? -position[axis]
+                                                     : Clamp(0.f, (window.GetMax() - bounds.GetMax())[axis],
+                                                             (window.GetMin() - bounds.GetMin())[axis]);
+        position[axis] += correction;
+        if (correction * velocity[axis] < 0) velocity[axis] = 0;
+    }
+    Content->SetAnchoredPosition(position);
+}

@@ -1,0 +1,60 @@
+#include "Platform/Widgets/Slider.h"
+
+DESCRIBE(Slider) {
+    schema.Fields(FIELD(Value), FIELD(MinValue), FIELD(MaxValue), FIELD(WholeNumbers), FIELD(Direction), FIELD(Fill),
+                  FIELD(Handle), FIELD(OnValueChanged))
+        .Actions(ACTION(SetValue));
+}
+
+float Slider::GetNormalizedValue() const { return InverseLerp(MinValue, MaxValue, Value); }
+void Slider::SetNormalizedValue(float fraction) { SetValue(Lerp(MinValue, MaxValue, fraction)); }
+
+void Slider::SetRange(float min, float max) {
+    MinValue = min;
+    MaxValue = max;
+    SetValue(Value);
+    ShowValue();
+}
+
+void Slider::SetWholeNumbers(bool value) {
+    WholeNumbers = value;
+    SetValue(Value);
+}
+
+void Slider::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    OnDrag(event);
+}
+
+void Slider::OnDrag(const PointerEvent& event) {
+    if (!Handle || !IsOperatedBy(event)) return;
+    const WidgetRect& track = WidgetRect::Of(*Handle->GetObject().GetParent());
+    const int axis = AxisOf(Direction);
+    const Rect rect = track.GetRect();
+    const float along = InverseLerp(rect.GetMin()[axis], rect.GetMax()[axis], track.ScreenToLocal(event.Position)[axis]);
+    SetNormalizedValue(Orient(Direction, along));
+}
+
+void Slider::Set(float value, bool notify) {
+    value = std::isnan(value) ? MinValue : Clamp(value, MinValue, MaxValue);
+    if (WholeNumbers) value = Round(value);
+    if (value == Value) return;
+    Value = value;
+    ShowValue();
+    if (!notify) return;
+    OnValueChanged.Invoke(*this, value);
+    ValueChanged(value);
+}
+
+void Slider::ShowValue() {
+    const int axis = AxisOf(Direction);
+    const auto anchorAlong = [axis](WidgetRect& rect, float from, float to) {
+        Vector2 min = rect.GetAnchorMin(), max = rect.GetAnchorMax();
+        min[axis] = std::min(from, to);
+        max[axis] = std::max(from, to);
+        rect.SetAnchors(min, max);
+    };
+    const float end = Orient(Direction, GetNormalizedValue());
+    if (Fill) anchorAlong(*Fill, Orient(Direction, 0), end);
+    if (Handle) anchorAlong(*Handle, end, end);
+}
