@@ -3,8 +3,6 @@
 #include "Math/Rect.h"
 #include "Platform/Scene/Component.h"
 
-class WidgetRect;
-
 // Keeps its panel inside the device's safe area, less the margins that the player has set.
 class CustomSafeArea : public Component {
     COMPONENT(CustomSafeArea, Component)
@@ -25,7 +23,20 @@ private:
     void RefreshIfRequired();
     void ApplySafeArea(Rect area);
 
-    Ref<WidgetRect> panel;
     Rect lastSafeArea;
     Vector2 lastScreenSize;  // a turn of the device changes it too
+};
+
+// Keeps its object's scale equal to the screen's size in pixels.
+class ScreenSizeToScale : public Component {
+    COMPONENT(ScreenSizeToScale, Component)
+
+public:
+    void Apply();
+
+protected:
+    void OnUpdate() override;
+
+private:
+    Vector2 appliedSize;
 };

@@ -112,8 +112,10 @@ private:
 
     void OnMadeCurrentScreen(bool navigatedForward);
     void OnNotCurrentScreen();
+    void CollectCanvasParts();
     void HandleKeys();
     void ApplyVisibility();
+    void UpdatePointerBlocking();
     void Deregister();
 
     std::vector<Ref<CanvasScaler>> canvasScalers;
@@ -122,7 +124,9 @@ private:
     std::optional<float> fadeStartTime;
     float timeLastEnabled = 0;
     int navigationStackIndex = -1;
+    int madeCurrentFrame = -1;
     std::optional<float> previousTimeScale;  // what this screen's pause replaced
     bool isActive = false;
     bool hasInit = false;
+    bool wasRequested = false;  // made by the navigator, not placed in a scene
 };

@@ -97,9 +97,11 @@ protected:
 
 private:
     void AddToNavigationStack(ScreenBase& screen);
-    void RemoveFromNavigationStack(int index);
+    void DropFromStack(ScreenBase& screen);
     void ReassignScreenNavigationStackIndices();
     void UncoverTopScreen();
+    static void PauseFor(ScreenBase& screen);
+    static void RestoreTimeScaleSavedAbove(const ScreenBase& survivor);
     void RefreshBackButtonVisibility();
 
     TemplateTable screenNameMapping;

@@ -1,0 +1,11 @@
+#include "UI/BackButtonController.h"
+
+DESCRIBE(BackButtonController) { schema.Fields(FIELD(button)); }
+
+void BackButtonController::OnCreated() {
+    if (!button) button = GetComponent<Button>();
+    if (!button) return Log::Error("Expecting back button");
+    button->Clicked.Subscribe(*this, &BackButtonController::ButtonClick);
+}
+
+void BackButtonController::ButtonClick() const { UI::GetNavigator().TryNavigateBack(); }

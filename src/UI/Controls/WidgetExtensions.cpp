@@ -1,0 +1,39 @@
+#include "UI/Controls/WidgetExtensions.h"
+
+void ButtonExtensions::SetText(const Component& control, std::string_view text) {
+    if (const Ref<Label> label = control.GetComponentInChildren<Label>()) label->SetText(text);
+}
+
+std::string ButtonExtensions::GetText(const Component& control) {
+    const Ref<Label> label = control.GetComponentInChildren<Label>();
+    return label ? label->GetText() : "";
+}
+
+void SelectableExtensions::SetTextColor(const Component& control, const Colour& colour) {
+    if (const Ref<Label> label = control.GetComponentInChildren<Label>()) label->SetColour(colour);
+}
+
+void SelectableExtensions::SetTextColorFromActiveState(const Component& control, bool active) {
+    const UIButtonColorSettings& colours = *GameController::Instance()->gameSettings->UIButtonColors;
+    SetTextColor(control, active ? colours.DefaultTextColor : colours.NoItemsTextColor);
+}
+
+void ScrollRectExtensions::ResetScrollPosition(const ScrollView& view) {
+    for (const Ref<Scrollbar>& bar : {view.VerticalScrollbar, view.HorizontalScrollbar})
+        if (bar) RigUIExtensions::ResetScrollValue(*bar);
+}
+
+void ScrollRectExtensions::ScrollToPosition(ScrollView& view, float normalizedPosition) {
+    if (view.Vertical) view.SetVerticalNormalizedPosition(1 - normalizedPosition);
+    if (view.Horizontal) view.SetHorizontalNormalizedPosition(1 - normalizedPosition);
+}
+
+void RigUIExtensions::ResetScrollValue(Scrollbar& bar) {
+    bar.SetValue(bar.Direction == SliderDirection::RightToLeft || bar.Direction == SliderDirection::BottomToTop ? 1 : 0);
+}
+
+bool GestureRecognizerExtensions::IsRightMouseButton(const GestureRecognizer& gesture) {
+    const Pointer rightButton{false, ValueOf(MouseButton::Right), {}};
+    return Ref(gesture).Is<TapGestureRecognizer>() && !gesture.GetTrackedTouches().empty() &&
+           gesture.GetTrackedTouches().front().IsSameAs(rightButton);
+}

@@ -1,0 +1,39 @@
+#include "UI/Startup/LoadingScreenUI.h"
+
+namespace {
+
+constexpr float SpinnerStepDegrees = -60;
+
+Ref<LoadingScreenUI> loadingScreenInstance;
+
+}  // namespace
+
+DESCRIBE(LoadingWidgetUI) { schema.Fields(REQUIRED(TransformToRotate), FIELD(TimeBetweenRotation)); }
+DESCRIBE(LoadingScreenUI) { schema.Fields(REQUIRED(LoadingWidget)); }
+
+void LoadingWidgetUI::RotateWidget() { TransformToRotate->Rotate(Euler(0, 0, SpinnerStepDegrees)); }
+
+void LoadingWidgetUI::OnUpdate() {
+    if (Time::Real() <= lastRotateTime + TimeBetweenRotation) return;
+    RotateWidget();
+    lastRotateTime = Time::Real();
+}
+
+Ref<LoadingScreenUI> LoadingScreenUI::Instance() { return loadingScreenInstance; }
+
+void LoadingScreenUI::OnCreated() {
+    loadingScreenInstance = this;
+    Scenes::KeepAcrossScenes(GetObject());
+}
+
+void LoadingScreenUI::OnStarted() {
+    Time::SetScale(0);
+    if (GameController::Instance()) ScreenScaler::ScaleScreen(GetObject());
+}
+
+void LoadingScreenUI::OnUpdate() {
+    const Ref<GameController> game = GameController::Instance();
+    const bool isLoaderBusy = game && game->ScenarioLoader && game->ScenarioLoader->IsLoading();
+    if (!isLoaderBusy && EngineKVO::LoadedAndReady()) Destroy(GetObject());
+    LoadingWidget->GetObject().SetActive(EngineKVO::IsLoading());
+}

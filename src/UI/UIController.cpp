@@ -1,0 +1,95 @@
+#include "UI/UIController.h"
+
+namespace {
+
+// The header holds still this long after a screen change, so that it does not flicker as screens replace each other.
+constexpr float DockHeaderSettleSeconds = 0.05f;
+
+Ref<UIController> uiControllerInstance;
+
+}  // namespace
+
+DESCRIBE(UIController) {
+    schema.Fields(REQUIRED(HomeCanvas), FIELD(VersionWatermarkLabel), REQUIRED(dockUIHeader), FIELD(savingGameIcon),
+                  FIELD(NavigateForwardAudio), FIELD(NavigateBackAudio), FIELD(screenNavigator), FIELD(QuickMsg));
+}
+
+Ref<UIController> UIController::Instance() { return uiControllerInstance; }
+
+void UIController::OnCreated() {
+    uiControllerInstance = this;
+    dockUIHeader->GetObject().SetActive(false);
+    if (!VersionWatermarkLabel) return;
+    VersionWatermarkLabel->SetEnabled(Versioning::IsAlphaVersion);
+    if (Versioning::IsAlphaVersion) VersionWatermarkLabel->SetText(Format("Alpha v{0}", Versioning::Version));
+}
+
+void UIController::OnStarted() {
+    if (!screenNavigator) throw std::runtime_error("Screen navigator is missing");
+    GameController& game = *GameController::Instance();
+    game.SetUIController(this);
+    GetObject().SetParent(game.GetObject());
+    GetObject().SetLocalPosition({});
+    StartRoutine(PreloadScreens());
+
+    screenNavigator->ScreenNavigated.Subscribe(*this, [this](ScreenNavigator& navigator, ScreenBase&) {
+        if (navigator.GetNavigationStack().size() > 1) UI::PlayButtonSound(NavigateForwardAudio);
+    });
+    screenNavigator->NavigatedBack.Subscribe(*this, [this](ScreenNavigator&, ScreenBase&) { UI::PlayButtonSound(NavigateBackAudio); });
+    game.screenScaler->SetScreenNavigator(screenNavigator);
+    ScreenScaler::ScaleScreen(GetObject());
+}
+
+Routine UIController::PreloadScreens() {
+    TryLoadMessageBox();
+    const bool hasPauseMenu = static_cast<bool>(screenNavigator->GetScreenPrefab(ScreenTypeOf<PauseMenuUI>()));
+    const Ref<ScreenBase> pauseMenu = hasPauseMenu ? screenNavigator->LoadScreen<PauseMenuUI>() : nullptr;
+    co_await NextFrame();
+    for (const Ref<ScreenBase>& screen : std::vector<Ref<ScreenBase>>{messageBoxScreen, pauseMenu})
+        if (screen && !screen->IsInNavigationStack()) screen->SetActive(false);
+    hasLoaded = true;
+}
+
+// The box goes with its scene, like every screen, so it is made again after each scenario change.
+bool UIController::TryLoadMessageBox() {
+    if (!messageBoxScreen) messageBoxScreen = screenNavigator->LoadScreen<MessageBoxScreen>();
+    if (!messageBoxScreen) Log::Error("Failed to load message box screen");
+    return static_cast<bool>(messageBoxScreen);
+}
+
+void UIController::OnUpdate() {
+    if (!EngineKVO::LoadedAndReady())
+        dockUIHeader->GetObject().SetActive(false);
+    else if (screenNavigator->GetRealTimeSinceLastScreenChange() > DockHeaderSettleSeconds)
+        dockUIHeader->GetObject().SetActive(ShouldShowDockHeader());
+}
+
+bool UIController::ShouldShowDockHeader() const {
+    const Ref<EngineScreen> screen = screenNavigator->GetCurrentScreen().As<EngineScreen>();
+    return screen && screen->ShouldShowDockHeader();
+}
+
+void UIController::ShowMessageBox(const std::string& message, MessageBoxButtons buttons,
+                                  MessageBoxDismissedHandler callback, MessageBoxIcon icon, const std::string& title,
+                                  TextAlignment alignment) {
+    if (TryLoadMessageBox()) messageBoxScreen->Show({icon, buttons, message, title, alignment}, std::move(callback));
+}
+
+void UIController::ShowWarning(const std::string& message, const std::string& title) {
+    ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, title);
+}
+
+void UIController::ShowError(const std::string& message) { ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error); }
+
+void UIController::ShowInsufficientCreditsMessageBox() { ShowWarning("Insufficient Credits"); }
+
+void UIController::ShowConfirmation(const std::string& message, const std::string& title, std::function<void()> confirmed) {
+    const auto answered = [confirmed = std::move(confirmed)](MessageBoxScreen&, MessageBoxResult result) {
+        if (result == MessageBoxResult::Ok) confirmed();
+    };
+    ShowMessageBox(message, MessageBoxButtons::OkCancel, answered, MessageBoxIcon::Warning, title);
+}
+
+void UIController::MessageBoxDismiss() {
+    if (messageBoxScreen) messageBoxScreen->NavigateBack();
+}
