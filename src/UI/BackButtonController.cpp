@@ -1,4 +1,7 @@
 #include "UI/BackButtonController.h"
+#include "UI/UI.h"
+#include "Platform/Widgets/Button.h"
+#include "UI/ScreenNavigator.h"
 
 DESCRIBE(BackButtonController) { schema.Fields(FIELD(button)); }
 

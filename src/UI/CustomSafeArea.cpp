@@ -1,6 +1,8 @@
 #include "UI/CustomSafeArea.h"
 
 #include "Platform/Rendering/Screen.h"
+#include "Engine/Application/GameController.h"
+#include "Platform/Widgets/WidgetRect.h"
 
 DESCRIBE(CustomSafeArea) { schema.Fields(FIELD(ConformX), FIELD(ConformY), FIELD(Logging)); }
 DESCRIBE(ScreenSizeToScale) {}

@@ -1,4 +1,6 @@
 #include "UI/EngineScreen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/Screens/Docked/DockUI.h"
 
 DESCRIBE(EngineScreen) { schema.Fields(FIELD(ShowDockHeader), FIELD(LegacyPauseWhenShown)); }
 

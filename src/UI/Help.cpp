@@ -1,6 +1,11 @@
 #include "UI/Help.h"
 
 #include <set>
+#include "UI/UI.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/Button.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
 
 DESCRIBE(HelpResource) { schema.Fields(FIELD(Title), FIELD(Description)); }
 DESCRIBE(HelpResourceItem) { schema.Fields(FIELD(HelpResource)); }

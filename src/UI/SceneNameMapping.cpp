@@ -1,4 +1,7 @@
 #include "UI/SceneNameMapping.h"
+#include "Platform/Content/Content.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
 
 DESCRIBE(SceneNameMapping) { schema.Fields(FIELD(screenNavigator), REQUIRED(Folder), FIELD(ScreenTypes)); }
 DESCRIBE(AllScreensLoader) { schema.Fields(REQUIRED(screenNavigator)); }

@@ -1,4 +1,13 @@
 #include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Utils/LogWrapper.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Input/Key.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Canvas.h"
+#include "UI/Help.h"
 
 DESCRIBE(ScreenBase) {
     schema

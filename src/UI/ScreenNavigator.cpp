@@ -1,6 +1,9 @@
 #include "UI/ScreenNavigator.h"
 
 #include <algorithm>
+#include "Utils/LogWrapper.h"
+#include "Platform/Content/Content.h"
+#include "Platform/Widgets/Button.h"
 
 namespace {
 Ref<ScreenNavigator> navigatorInstance;

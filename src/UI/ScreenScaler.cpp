@@ -1,4 +1,9 @@
 #include "UI/ScreenScaler.h"
+#include "Engine/Application/GameController.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/UIController.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/WidgetRect.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
 #include "UI/UI.h"
+#include "Engine/Application/GameController.h"
+#include "UI/ScreenNavigator.h"
+#include "Platform/Input/Input.h"
 
 namespace UI {
 

@@ -1,4 +1,17 @@
 #include "UI/UIController.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/ScreenScaler.h"
+#include "UI/UI.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Controls/SavingGameIcon.h"
+#include "UI/EngineScreen.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
 
 namespace {
 

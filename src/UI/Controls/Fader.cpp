@@ -1,6 +1,8 @@
 #include "UI/Controls/Fader.h"
 
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Rendering/Texture.h"
+#include "Platform/Widgets/Overlay.h"
 
 DESCRIBE(Fader) {
     schema.Fields(FIELD(Texture), FIELD(StretchMode), FIELD(InitialColor), FIELD(EndColor), FIELD(FadeDuration),

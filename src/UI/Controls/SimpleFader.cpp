@@ -1,6 +1,8 @@
 #include "UI/Controls/SimpleFader.h"
 
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Rendering/Texture.h"
+#include "Platform/Widgets/Overlay.h"
 
 DESCRIBE(SimpleFader) {
     schema.Fields(FIELD(Texture), FIELD(StartColor), FIELD(EndColor), FIELD(WaitDuration), FIELD(FadeDuration),

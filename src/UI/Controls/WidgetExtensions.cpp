@@ -1,4 +1,12 @@
 #include "UI/Controls/WidgetExtensions.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Presentation/UIButtonColorSettings.h"
+#include "Platform/Input/Gestures.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/Slider.h"
 
 void ButtonExtensions::SetText(const Component& control, std::string_view text) {
     if (const Ref<Label> label = control.GetComponentInChildren<Label>()) label->SetText(text);

@@ -1,4 +1,9 @@
 #include "UI/Startup/LoadingScreenUI.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/ScreenScaler.h"
+#include "Platform/Scene/Scenes.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 

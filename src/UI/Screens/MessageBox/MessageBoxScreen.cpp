@@ -1,4 +1,15 @@
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "Engine/Application/GameController.h"
+#include "UI/UI.h"
+#include "Platform/Rendering/Sprite.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/Controls/WidgetExtensions.h"
+#include "UI/ScreenNavigator.h"
 
 DESCRIBE(MessageBoxIconSettings) {
     schema.Fields(FIELD(WarningSprite), FIELD(ErrorSprite), FIELD(QuestionSprite), FIELD(OkSprite), FIELD(InfoSprite));
