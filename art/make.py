@@ -5,7 +5,7 @@ import importlib
 
 # In the order they depend on each other: pictures show the models and planets.
 GROUPS = ["surfaces", "ships", "stations", "props", "nodes", "sky", "planets", "effects", "pictures", "icons", "symbols", "title",
-          "portraits", "sounds", "music"]
+          "interface", "portraits", "sounds", "music"]
 
 
 def main():

@@ -1,0 +1,47 @@
+#include "UI/Controls/TextControls.h"
+
+DESCRIBE(SliderLabelValue) { schema.Fields(REQUIRED(Label), FIELD(CustomFormat)); }
+
+// Watching the value also catches the changes that code makes without notifying.
+void SliderLabelValue::OnLateUpdate() {
+    const Slider& slider = *GetComponent<Slider>();
+    if (std::exchange(shownValue, slider.GetValue()) == slider.GetValue()) return;
+    const std::string style = !Strings::IsBlank(CustomFormat) ? CustomFormat : slider.HasWholeNumbers() ? "N0" : "N1";
+    Label->SetText(Format(Strings::Contains(style, "{") ? style : "{0:" + style + "}", slider.GetValue()));
+}
+
+DESCRIBE(ClearableInputFIeld) { schema.Fields(REQUIRED(ClearButton)); }
+
+void ClearableInputFIeld::OnCreated() {
+    ClearButton->Clicked.Subscribe(*this, [this] { GetComponent<InputField>()->SetText(""); });
+}
+
+void ClearableInputFIeld::OnLateUpdate() { ClearButton->GetObject().SetActive(!GetComponent<InputField>()->GetText().empty()); }
+
+DESCRIBE(SimpleLabelCycler) { schema.Fields(FIELD(Labels), FIELD(CurIndex)).Actions(ACTION(CycleLabel)); }
+
+void SimpleLabelCycler::OnCreated() {
+    for (const Ref<Label>& label : Labels)
+        if (label != GetCurrentLabel()) label->GetObject().SetActive(false);
+}
+
+Ref<Label> SimpleLabelCycler::GetCurrentLabel() const { return CurIndex >= 0 && CurIndex < std::ssize(Labels) ? Labels[CurIndex] : nullptr; }
+
+void SimpleLabelCycler::CycleLabel(int step) {
+    const Ref<Label> previous = GetCurrentLabel();
+    CurIndex = Labels.empty() ? 0 : Maths::WrapValue(CurIndex + step, 0, static_cast<int>(Labels.size()));
+    if (previous == GetCurrentLabel()) return;
+    if (previous) previous->GetObject().SetActive(false);
+    GetCurrentLabel()->GetObject().SetActive(true);
+}
+
+DESCRIBE(ScreenTitle) {}
+
+void ScreenTitle::OnLateUpdate() {
+    constexpr float Gap = 16;
+    const Ref<ScreenBase> screen = GetComponentInParent<ScreenBase>();
+    if (!screen || !screen->IsCurrentScreen()) return;
+    const auto roomFor = [](const Component& widget) { return widget.GetObject().IsActive() ? WidgetRect::Of(widget).GetWidth() + Gap : 0; };
+    const Vector4 margin(roomFor(*UI::GetNavigator().BackButton), 0, roomFor(*UIController::Instance()->dockUIHeader), 0);
+    if (WidgetRect& rect = WidgetRect::Of(*this); rect.GetMargin() != margin) rect.SetMargin(margin);
+}

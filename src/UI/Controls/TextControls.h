@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+// Small components around labels and input fields.
+
+class Button;
+class Label;
+
+// Writes the value of the slider on its object into a label.
+class SliderLabelValue : public Component {
+    COMPONENT(SliderLabelValue, Component)
+
+public:
+    Ref<::Label> Label;
+    std::string CustomFormat;  // a number style such as "P0", or a whole pattern such as "{0:N0} Cr"
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    std::optional<float> shownValue;
+};
+
+// Gives the input field on its object a button that empties it, shown while there is text.
+class ClearableInputFIeld : public Component {
+    COMPONENT(ClearableInputFIeld, Component)
+
+public:
+    Ref<Button> ClearButton;
+
+protected:
+    void OnCreated() override;
+    void OnLateUpdate() override;
+};
+
+// Shows one label of several, such as the pages of a story.
+class SimpleLabelCycler : public Component {
+    COMPONENT(SimpleLabelCycler, Component)
+
+public:
+    std::vector<Ref<Label>> Labels;
+    int CurIndex = 0;
+
+    Ref<Label> GetCurrentLabel() const;
+    void CycleLabel(int step);
+
+protected:
+    void OnCreated() override;
+};
+
+// Keeps a screen's title between the shared back button and the dock header, which lie over the title bar.
+class ScreenTitle : public Component {
+    COMPONENT(ScreenTitle, Component)
+
+protected:
+    void OnLateUpdate() override;
+};
