@@ -1,4 +1,11 @@
 #include "UI/Controls/ColourAnimations.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
+#include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Math/Maths.h"
+#include "Math/Random.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/Graphic.h"
+#include "Platform/Widgets/Image.h"
 
 DESCRIBE(FadeInWidget) { schema.Fields(FIELD(FadeRate)); }
 

@@ -1,4 +1,8 @@
 #include "UI/Controls/DifficultySlider.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Application/GameCombatDifficultyLevel.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
 
 DESCRIBE(DifficultySlider) { schema.Fields(REQUIRED(Slider), REQUIRED(DifficultyLevelText)); }
 

@@ -1,6 +1,12 @@
 #include "UI/Controls/PopupMenu.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Selectable.h"
+#include "UI/ScreenNavigator.h"
 
 DESCRIBE(PopupMenu) { schema.Fields(REQUIRED(ToggleTarget)); }
 

@@ -1,6 +1,8 @@
 #include "UI/Controls/StatGeneratorUI.h"
 
 #include <algorithm>
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Label.h"
 
 DESCRIBE(StatGeneratorBase) {
     schema.Fields(REQUIRED(HeadersContainer), REQUIRED(ValuesContainer), REQUIRED(LabelPrefab), REQUIRED(LabelValuePrefab), FIELD(ReverseOrder))

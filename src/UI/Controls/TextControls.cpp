@@ -1,4 +1,15 @@
 #include "UI/Controls/TextControls.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Math/Maths.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/InputField.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
 
 DESCRIBE(SliderLabelValue) { schema.Fields(REQUIRED(Label), FIELD(CustomFormat)); }
 

@@ -1,4 +1,14 @@
 #include "UI/Controls/ToggleControls.h"
+#include "Engine/Application/GameController.h"
+#include "UI/UI.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Presentation/UIButtonColorSettings.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Rendering/Sprite.h"
+#include "Platform/Widgets/Graphic.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Selectable.h"
+#include "Platform/Widgets/Toggle.h"
 
 DESCRIBE(ToggleSpriteSwap) { schema.Fields(REQUIRED(Image), FIELD(IsOnSprite), FIELD(IsOffSprite)); }
 

@@ -1,4 +1,14 @@
 #include "UI/Controls/UnitWidgets.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Core/EngineResources.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
 
 DESCRIBE(HullSlider) { schema.Fields(REQUIRED(Slider), REQUIRED(Label)).Actions(ACTION(Refresh)); }
 

@@ -1,4 +1,14 @@
 #include "UI/Controls/Lists/ListSelectionControls.h"
+#include "Engine/Application/GameController.h"
+#include "UI/UI.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Platform/Input/Gestures.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Graphic.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Toggle.h"
+#include "UI/Controls/Lists/ScrollListBase.h"
+#include "UI/Controls/PopupMenu.h"
 
 DESCRIBE(ItemAutoMultiSelect) { schema.Fields(FIELD(ToggleTarget), FIELD(Item)); }
 

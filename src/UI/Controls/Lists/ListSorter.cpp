@@ -1,4 +1,8 @@
 #include "UI/Controls/Lists/ListSorter.h"
+#include "Platform/Rendering/Sprite.h"
+#include "Platform/Widgets/Dropdown.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Toggle.h"
 
 DESCRIBE(ListSorter) { schema.Fields(FIELD(SortOrder)); }
 DESCRIBE(SortOrderButton) { schema.Fields(REQUIRED(Image), REQUIRED(SortAZSprite), REQUIRED(SortZASprite)); }

@@ -1,6 +1,10 @@
 #include "UI/Controls/Lists/ScrollListBase.h"
 
 #include <algorithm>
+#include "UI/UI.h"
+#include "Utils/LogWrapper.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Widgets/Toggle.h"
 
 int ScrollListBase::GetSelectedIndex() const { return selectedItems.empty() ? -1 : IndexOf(selectedItems.front()); }
 

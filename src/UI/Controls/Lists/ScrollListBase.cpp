@@ -1,6 +1,18 @@
 #include "UI/Controls/Lists/ScrollListBase.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Math/Maths.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Graphic.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/Controls/WidgetExtensions.h"
 
 DESCRIBE(ScrollListItemBase) { schema.Fields(FIELD(toggle)); }
 

@@ -1,0 +1,148 @@
+#include "drive/PlayScript.h"
+
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "Platform/Rendering/Screen.h"
+#include "drive/Driver.h"
+#include "drive/VisibleWidgets.h"
+
+namespace {
+
+// One line of a script, read word by word.
+class ScriptLine {
+public:
+    ScriptLine(const std::string& text, Driver& lineDriver) : words(text), driver(lineDriver) {}
+
+    bool IsAtEnd() { return (words >> std::ws).eof() || words.peek() == '#'; }
+    bool IsAtNumber() { return !IsAtEnd() && std::isdigit(words.peek()); }
+    bool IsAtQuote() { return !IsAtEnd() && words.peek() == '"'; }
+
+    std::string ReadText() {
+        std::string text;
+        if (IsAtEnd() || !(words >> std::quoted(text))) throw std::runtime_error("an argument is missing");
+        return text;
+    }
+
+    float ReadNumber() {
+        const std::string text = ReadText();
+        if (const std::optional<float> number = Strings::ParseFloat(text)) return *number;
+        throw std::runtime_error(Format("\"{0}\" is not a number", text));
+    }
+
+    Key ReadKey() {
+        const std::string name = ReadText();
+        if (const std::optional<Key> key = FindKey(name)) return *key;
+        throw std::runtime_error(Format("there is no key \"{0}\"", name));
+    }
+
+    // Two numbers, or the name of a widget.
+    Vector2 ReadPlace() {
+        if (!IsAtNumber()) return driver.Locate(ReadText());
+        const float x = ReadNumber();
+        return {x, ReadNumber()};
+    }
+
+private:
+    std::istringstream words;
+    Driver& driver;
+};
+
+using ScriptCommand = void (*)(Driver&, ScriptLine&);
+
+void HoldCommand(Driver& driver, ScriptLine& line) {
+    if (line.IsAtNumber() || line.IsAtQuote()) {
+        const Vector2 place = line.ReadPlace();
+        return driver.Hold(place, line.ReadNumber());
+    }
+    const Key key = line.ReadKey();
+    driver.HoldKey(key, line.ReadNumber());
+}
+
+void DragCommand(Driver& driver, ScriptLine& line) {
+    const Vector2 from = line.ReadPlace();
+    driver.Drag(from, line.ReadPlace());
+}
+
+void WheelCommand(Driver& driver, ScriptLine& line) {
+    const Vector2 place = line.ReadPlace();
+    driver.Wheel(place, line.ReadNumber());
+}
+
+void PinchCommand(Driver& driver, ScriptLine& line) {
+    const Vector2 centre = line.ReadPlace();
+    const float fromSpan = line.ReadNumber();
+    driver.Pinch(centre, fromSpan, line.ReadNumber());
+}
+
+void MonkeyCommand(Driver& driver, ScriptLine& line) {
+    const int seed = ToInt(line.ReadNumber());
+    driver.Monkey(seed, ToInt(line.ReadNumber()));
+}
+
+void OpenCommand(Driver& driver, ScriptLine& line) {
+    const std::string type = line.ReadText();
+    driver.WaitUntil([] { return UIController::Instance() && UIController::Instance()->HasLoaded(); });
+    UI::GetNavigator().NavigateToScreen(ScreenNavigationRequest{type});
+    driver.Wait(0.25f);
+}
+
+const std::map<std::string, ScriptCommand> ScriptCommands = {
+    {"tap", [](Driver& driver, ScriptLine& line) { driver.Tap(line.ReadPlace()); }},
+    {"rightclick", [](Driver& driver, ScriptLine& line) { driver.Tap(line.ReadPlace(), MouseButton::Right); }},
+    {"hold", HoldCommand},
+    {"drag", DragCommand},
+    {"wheel", WheelCommand},
+    {"pinch", PinchCommand},
+    {"key", [](Driver& driver, ScriptLine& line) { driver.PressKey(line.ReadKey()); }},
+    {"type", [](Driver& driver, ScriptLine& line) { driver.Type(line.ReadText()); }},
+    {"wait", [](Driver& driver, ScriptLine& line) { driver.Wait(line.ReadNumber()); }},
+    {"expect", [](Driver& driver, ScriptLine& line) { driver.Expect(line.ReadText()); }},
+    {"gone", [](Driver& driver, ScriptLine& line) { driver.ExpectGone(line.ReadText()); }},
+    {"screen", [](Driver&, ScriptLine&) { std::cout << DescribeScreen() << std::endl; }},
+    {"shot", [](Driver& driver, ScriptLine& line) { driver.Screenshot(line.ReadText()); }},
+    {"monkey", MonkeyCommand},
+    {"open", OpenCommand},
+    {"touch", [](Driver& driver, ScriptLine&) { driver.UseTouch(true); }},
+};
+
+void RunScriptLine(Driver& driver, const std::string& text, const PlayOptions& options) {
+    ScriptLine line(text, driver);
+    if (line.IsAtEnd()) return;
+    const std::string name = line.ReadText();
+    if (name == "shot" && !options.Screenshots) return;
+    const auto command = ScriptCommands.find(name);
+    if (command == ScriptCommands.end()) throw std::runtime_error(Format("there is no command \"{0}\"", name));
+    command->second(driver, line);
+    if (!line.IsAtEnd()) throw std::runtime_error("too many arguments");
+}
+
+// A script begins in the scene that its first command names, or else where the game does.
+std::string TakeStartScene(std::vector<std::string>& lines) {
+    constexpr std::string_view Command = "scene ";
+    const auto first = std::ranges::find_if(lines, [](const std::string& line) { return !Strings::IsBlank(line) && line[0] != '#'; });
+    if (first == lines.end() || !first->starts_with(Command)) return "Bootstrap";
+    return Strings::Trim(std::exchange(*first, "").substr(Command.size()));
+}
+
+}  // namespace
+
+void RunPlayScript(Application& application, const std::filesystem::path& file, const PlayOptions& options) {
+    std::vector<std::string> lines = Strings::Split(Files::Read(file), '\n');
+    const int errorsBefore = Log::GetErrorCount();
+    Driver driver(application);
+    driver.UseTouch(options.Touch);
+    Screen::SetSize(options.Width, options.Height);
+    Scenes::Load(TakeStartScene(lines));
+
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        try {
+            RunScriptLine(driver, lines[index], options);
+            if (Log::GetErrorCount() > errorsBefore) throw std::runtime_error("an error was logged");
+        } catch (const std::exception& error) {
+            throw std::runtime_error(Format("{0}:{1}: {2}: {3}", file.string(), index + 1, lines[index], error));
+        }
+    }
+}
