@@ -6,10 +6,13 @@
 #include "Math/Random.h"
 #include "Platform/Audio/Audio.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Input/InputDevices.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Rendering/Rendering.h"
 #include "Platform/Scene/Lifecycle.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Widgets/Widgets.h"
 
 namespace {
 bool quitRequested = false;
@@ -24,9 +27,11 @@ Application::Application() {
 
 Application::~Application() {
     Scenes::UnloadAll();
+    Preferences::Save();
     Lifecycle::ReleaseMemory();
     Physics::Reset();
     Audio::Shutdown();
+    Widgets::Shutdown();
     Rendering::Shutdown();
     Content::UnloadAll();
     Lifecycle::ReleaseMemory();
@@ -41,6 +46,7 @@ void Application::Step(float realSeconds) {
     Lifecycle::ReleaseMemory();
     Time::BeginFrame(realSeconds);
     Scenes::FinishPendingLoads();
+    Widgets::BeginFrame();
 
     StepPhysics();
     Lifecycle::RunHook(ComponentKind::Update);
@@ -50,7 +56,10 @@ void Application::Step(float realSeconds) {
     Audio::Update(realSeconds);
 }
 
-void Application::Draw() { Rendering::DrawScene(); }
+void Application::Draw() {
+    Rendering::DrawScene();
+    Widgets::Draw();
+}
 
 void Application::StepPhysics() {
     for (unsimulatedTime += Time::Delta(); unsimulatedTime >= Time::PhysicsStep; unsimulatedTime -= Time::PhysicsStep) {
@@ -70,7 +79,7 @@ void Application::Run() {
     Audio::OpenDevice();
     Clock::time_point frameStart = Clock::now();
     Random::Seed(static_cast<int>(std::chrono::system_clock::now().time_since_epoch().count()));
-    while (!quitRequested) {
+    while (!quitRequested && InputDevices::Poll()) {
         const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
         window->Measure();
         Step(std::chrono::duration<float>(frameStart - previousStart).count());

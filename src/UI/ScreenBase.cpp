@@ -1,21 +1,23 @@
 #include "UI/ScreenBase.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
-#include "Utils/LogWrapper.h"
+
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Key.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
 #include "UI/Help.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(ScreenBase) {
     schema
-        .Fields(FIELD(Canvases), FIELD(CanvasGroups), FIELD(AcceptButton), FIELD(HelpButton), FIELD(CustomHelpTransform),
-                FIELD(DeactivateType), FIELD(FadeIn), FIELD(FadeOut), FIELD(FadeRateMultiplier),
-                FIELD(IgnoreCanvasGroupAlpha), FIELD(ShowDefaultBackButton), FIELD(KeepInNavigationStack),
-                FIELD(KeepInMemory), FIELD(KeepOtherScreensActive), FIELD(RefreshOnEnable), FIELD(RefreshOnStart),
-                FIELD(UpdateWhenNotCurrentScreen), FIELD(PauseWhenShown), FIELD(AllowTogglePause))
+        .Fields(FIELD(Canvases), FIELD(CanvasGroups), FIELD(AcceptButton), FIELD(HelpButton),
+                FIELD(CustomHelpTransform), FIELD(DeactivateType), FIELD(FadeIn), FIELD(FadeOut),
+                FIELD(FadeRateMultiplier), FIELD(IgnoreCanvasGroupAlpha), FIELD(ShowDefaultBackButton),
+                FIELD(KeepInNavigationStack), FIELD(KeepInMemory), FIELD(KeepOtherScreensActive),
+                FIELD(RefreshOnEnable), FIELD(RefreshOnStart), FIELD(UpdateWhenNotCurrentScreen), FIELD(PauseWhenShown),
+                FIELD(AllowTogglePause))
         .Actions(ACTION(NavigateBack), ACTION(Refresh), ACTION(HelpButtonClick));
 }
 
@@ -31,11 +33,15 @@ void ScreenBase::Init() {
 
 void ScreenBase::CollectCanvasParts() {
     if (Canvases.empty())
-        Log::Error("{0}: For performance it is recommended to assign the Canvases collection to avoid having to scan for these", GetObject());
+        Log::Error(
+            "{0}: For performance it is recommended to assign the Canvases collection to avoid having to scan for "
+            "these",
+            GetObject());
     const bool collectsGroups = CanvasGroups.empty();
     for (const Ref<Canvas>& canvas : Canvases) {
         if (const Ref<CanvasScaler> scaler = canvas->GetComponent<CanvasScaler>()) canvasScalers.push_back(scaler);
-        if (const Ref<CanvasGroup> group = canvas->GetComponent<CanvasGroup>(); group && collectsGroups) CanvasGroups.push_back(group);
+        if (const Ref<CanvasGroup> group = canvas->GetComponent<CanvasGroup>(); group && collectsGroups)
+            CanvasGroups.push_back(group);
     }
 }
 
@@ -84,14 +90,15 @@ bool ScreenBase::ShouldUpdate() const {
            fadingState != ScreenFadeState::FadeOut;
 }
 
-ScreenType ScreenBase::GetScreenType() const { return GetComponentType().Name; }
+ScreenType ScreenBase::GetScreenType() const { return GetComponentKind().Name; }
 
 void ScreenBase::ShowHelp(Ref<SceneObject> target, bool showScreenPrimaryHelp) {
     const Ref<HelpResourceItem> primary = showScreenPrimaryHelp ? GetComponent<HelpResourceItem>() : nullptr;
     const std::string text = ComposeHelp(primary, {target ? target : Ref(GetObject()), CustomHelpTransform});
     if (text.empty()) return;
     const std::string title = primary && primary->HelpResource ? primary->HelpResource->Title : "";
-    UIController::Instance()->ShowMessageBox(text, MessageBoxButtons::Ok, {}, MessageBoxIcon::Info, title, TextAlignment::Left);
+    UIController::Instance()->ShowMessageBox(text, MessageBoxButtons::Ok, {}, MessageBoxIcon::Info, title,
+                                             TextAlignment::Left);
 }
 
 void ScreenBase::NavigateBack() {

@@ -1,7 +1,9 @@
 #include "UI/UI.h"
+
+#include "Engine/Application/AudioHelper.h"
 #include "Engine/Application/GameController.h"
-#include "UI/ScreenNavigator.h"
 #include "Platform/Input/Input.h"
+#include "UI/ScreenNavigator.h"
 
 namespace UI {
 

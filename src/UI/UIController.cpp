@@ -1,8 +1,8 @@
 #include "UI/UIController.h"
+
 #include "Engine/Application/GameController.h"
+#include "Engine/Application/Versioning.h"
 #include "Engine/Core/EngineKVO.h"
-#include "UI/ScreenScaler.h"
-#include "UI/UI.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
@@ -10,8 +10,12 @@
 #include "UI/EngineScreen.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/ScreenScaler.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/PauseMenu/PauseMenuUI.h"
+#include "UI/UI.h"
 
 namespace {
 
@@ -48,7 +52,8 @@ void UIController::OnStarted() {
     screenNavigator->ScreenNavigated.Subscribe(*this, [this](ScreenNavigator& navigator, ScreenBase&) {
         if (navigator.GetNavigationStack().size() > 1) UI::PlayButtonSound(NavigateForwardAudio);
     });
-    screenNavigator->NavigatedBack.Subscribe(*this, [this](ScreenNavigator&, ScreenBase&) { UI::PlayButtonSound(NavigateBackAudio); });
+    screenNavigator->NavigatedBack.Subscribe(
+        *this, [this](ScreenNavigator&, ScreenBase&) { UI::PlayButtonSound(NavigateBackAudio); });
     game.screenScaler->SetScreenNavigator(screenNavigator);
     ScreenScaler::ScaleScreen(GetObject());
 }
@@ -92,11 +97,14 @@ void UIController::ShowWarning(const std::string& message, const std::string& ti
     ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, title);
 }
 
-void UIController::ShowError(const std::string& message) { ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error); }
+void UIController::ShowError(const std::string& message) {
+    ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error);
+}
 
 void UIController::ShowInsufficientCreditsMessageBox() { ShowWarning("Insufficient Credits"); }
 
-void UIController::ShowConfirmation(const std::string& message, const std::string& title, std::function<void()> confirmed) {
+void UIController::ShowConfirmation(const std::string& message, const std::string& title,
+                                    std::function<void()> confirmed) {
     const auto answered = [confirmed = std::move(confirmed)](MessageBoxScreen&, MessageBoxResult result) {
         if (result == MessageBoxResult::Ok) confirmed();
     };

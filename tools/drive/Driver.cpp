@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "Math/Random.h"
 #include "Platform/Application.h"
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/EventSystem.h"
+#include "Platform/Widgets/InputField.h"
+#include "Platform/Widgets/Selectable.h"
 #include "drive/VisibleWidgets.h"
 
 namespace {
@@ -11,8 +16,9 @@ namespace {
 constexpr float SettleSeconds = 0.25f;  // longer than a screen's fade
 constexpr float SearchInterval = 0.1f;
 
-constexpr Key MonkeyKeys[] = {Key::Escape, Key::Escape, Key::Return, Key::Space, Key::Tab, Key::W, Key::A, Key::S, Key::D,
-                              Key::P,      Key::O,      Key::L,      Key::M,     Key::V,   Key::Period, Key::Comma, Key::Pause};
+constexpr Key MonkeyKeys[] = {Key::Escape, Key::Escape, Key::Return, Key::Space, Key::Tab,  Key::W,
+                              Key::A,      Key::S,      Key::D,      Key::P,     Key::O,    Key::L,
+                              Key::M,      Key::V,      Key::Period, Key::Comma, Key::Pause};
 constexpr const char* MonkeyTexts[] = {"7", "-1", "250", "99999999999", "Aurora", "a/b {0} <b>", "Ärger ☃"};
 
 // Between a screenshot's coordinates and the screen's, either way.
@@ -26,7 +32,8 @@ Vector2 RandomPointIn(const Rect& area, RandomGenerator& random) {
 
 }  // namespace
 
-DriveError::DriveError(const std::string& problem) : std::runtime_error(problem + ". On the screen:\n" + DescribeScreen()) {}
+DriveError::DriveError(const std::string& problem)
+    : std::runtime_error(problem + ". On the screen:\n" + DescribeScreen()) {}
 
 void Driver::UseTouch(bool value) {
     usesTouch = value;
@@ -64,10 +71,13 @@ Vector2 Driver::Locate(const std::string& name) {
         return usable != widgets.end() && EventSystem::IsEnabled();
     };
     if (WaitUntil(isFound)) return point;
-    throw DriveError(Format("\"{0}\" is {1}", name, FindVisibleWidgets(name).empty() ? "not visible" : "covered or disabled"));
+    throw DriveError(
+        Format("\"{0}\" is {1}", name, FindVisibleWidgets(name).empty() ? "not visible" : "covered or disabled"));
 }
 
-void Driver::Post(PointerPhase phase, Vector2 point, int id) const { Input::Post(PointerInput{phase, {usesTouch, id, FlipY(point)}}); }
+void Driver::Post(PointerPhase phase, Vector2 point, int id) const {
+    Input::Post(PointerInput{phase, {usesTouch, id, FlipY(point)}});
+}
 
 void Driver::Hold(Vector2 point, float seconds, MouseButton button) {
     Post(PointerPhase::Down, point, ValueOf(button));
@@ -96,7 +106,8 @@ void Driver::Pinch(Vector2 centre, float fromSpan, float toSpan) {
         Step();
     };
     postFingers(PointerPhase::Down, fromSpan);
-    for (int frame = 1; frame <= Frames; ++frame) postFingers(PointerPhase::Move, Lerp(fromSpan, toSpan, static_cast<float>(frame) / Frames));
+    for (int frame = 1; frame <= Frames; ++frame)
+        postFingers(PointerPhase::Move, Lerp(fromSpan, toSpan, static_cast<float>(frame) / Frames));
     postFingers(PointerPhase::Up, toSpan);
     Settle();
 }
@@ -128,7 +139,9 @@ void Driver::Type(const std::string& text) {
 }
 
 bool Driver::IsVisible(const std::string& text) {
-    return std::ranges::any_of(ListVisibleWidgets(), [&](const VisibleWidget& widget) { return Strings::ContainsIgnoreCase(widget.Text, text); });
+    return std::ranges::any_of(ListVisibleWidgets(), [&](const VisibleWidget& widget) {
+        return Strings::ContainsIgnoreCase(widget.Text, text);
+    });
 }
 
 void Driver::Expect(const std::string& text) {
@@ -160,11 +173,13 @@ void Driver::ActAtRandom(RandomGenerator& random) {
     const Ref<SceneObject> selected = EventSystem::GetSelectedObject();
     const int percent = random.Next(100);
 
-    if (selected && selected->GetComponent<InputField>() && percent < 50) return Type(MonkeyTexts[random.Next(std::size(MonkeyTexts))]);
+    if (selected && selected->GetComponent<InputField>() && percent < 50)
+        return Type(MonkeyTexts[random.Next(std::size(MonkeyTexts))]);
     if (percent < 70) return Tap(point);
     if (percent < 76) return Tap(anywhere, usesTouch ? MouseButton::Left : MouseButton::Right);
     if (percent < 84) return Drag(point, anywhere);
     if (percent < 86) return Hold(point, 1.5f);
-    if (percent < 89) return usesTouch ? Pinch(anywhere, 100, random.NextFloat(20, 300)) : Wheel(point, random.NextFloat(-4, 4));
+    if (percent < 89)
+        return usesTouch ? Pinch(anywhere, 100, random.NextFloat(20, 300)) : Wheel(point, random.NextFloat(-4, 4));
     PressKey(MonkeyKeys[random.Next(std::size(MonkeyKeys))]);
 }

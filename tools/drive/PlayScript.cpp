@@ -6,6 +6,12 @@
 #include <sstream>
 
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Text/Strings.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 #include "drive/VisibleWidgets.h"
 
@@ -122,7 +128,8 @@ void RunScriptLine(Driver& driver, const std::string& text, const PlayOptions& o
 // A script begins in the scene that its first command names, or else where the game does.
 std::string TakeStartScene(std::vector<std::string>& lines) {
     constexpr std::string_view Command = "scene ";
-    const auto first = std::ranges::find_if(lines, [](const std::string& line) { return !Strings::IsBlank(line) && line[0] != '#'; });
+    const auto first =
+        std::ranges::find_if(lines, [](const std::string& line) { return !Strings::IsBlank(line) && line[0] != '#'; });
     if (first == lines.end() || !first->starts_with(Command)) return "Bootstrap";
     return Strings::Trim(std::exchange(*first, "").substr(Command.size()));
 }

@@ -3,6 +3,16 @@
 #include <ranges>
 
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/CanvasWalk.h"
+#include "Platform/Widgets/EventSystem.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/Selectable.h"
+#include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 
 namespace {
 
@@ -23,7 +33,9 @@ Ref<SceneObject> ControlOf(Ref<SceneObject> object) {
     return object;
 }
 
-bool HasPathEnding(const SceneObject& object, const std::string& name) { return ("/" + object.GetPath()).ends_with("/" + name); }
+bool HasPathEnding(const SceneObject& object, const std::string& name) {
+    return ("/" + object.GetPath()).ends_with("/" + name);
+}
 
 std::string DescribeControl(const VisibleWidget& widget) {
     const SceneObject& object = *widget.Object;
@@ -57,7 +69,8 @@ std::vector<VisibleWidget> ListVisibleWidgets() {
         if (WidgetRect::Of(*canvas).GetRootCanvas()->Space == CanvasSpace::World) continue;
         WalkCanvas(*canvas, [&](const PlacedWidget& widget) {
             const Rect bounds = widget.GetVisibleRect().Intersection(Rect::FromCorners({}, Screen::GetSize()));
-            if (widget.Opacity > FaintestVisible && !bounds.IsEmpty()) widgets.push_back({widget.Object, TextOn(*widget.Object), bounds});
+            if (widget.Opacity > FaintestVisible && !bounds.IsEmpty())
+                widgets.push_back({widget.Object, TextOn(*widget.Object), bounds});
         });
     }
     return widgets;

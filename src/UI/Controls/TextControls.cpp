@@ -1,6 +1,5 @@
 #include "UI/Controls/TextControls.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
+
 #include "Math/Maths.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
@@ -10,6 +9,9 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 
 DESCRIBE(SliderLabelValue) { schema.Fields(REQUIRED(Label), FIELD(CustomFormat)); }
 
@@ -27,7 +29,9 @@ void ClearableInputFIeld::OnCreated() {
     ClearButton->Clicked.Subscribe(*this, [this] { GetComponent<InputField>()->SetText(""); });
 }
 
-void ClearableInputFIeld::OnLateUpdate() { ClearButton->GetObject().SetActive(!GetComponent<InputField>()->GetText().empty()); }
+void ClearableInputFIeld::OnLateUpdate() {
+    ClearButton->GetObject().SetActive(!GetComponent<InputField>()->GetText().empty());
+}
 
 DESCRIBE(SimpleLabelCycler) { schema.Fields(FIELD(Labels), FIELD(CurIndex)).Actions(ACTION(CycleLabel)); }
 
@@ -36,7 +40,9 @@ void SimpleLabelCycler::OnCreated() {
         if (label != GetCurrentLabel()) label->GetObject().SetActive(false);
 }
 
-Ref<Label> SimpleLabelCycler::GetCurrentLabel() const { return CurIndex >= 0 && CurIndex < std::ssize(Labels) ? Labels[CurIndex] : nullptr; }
+Ref<Label> SimpleLabelCycler::GetCurrentLabel() const {
+    return CurIndex >= 0 && CurIndex < std::ssize(Labels) ? Labels[CurIndex] : nullptr;
+}
 
 void SimpleLabelCycler::CycleLabel(int step) {
     const Ref<Label> previous = GetCurrentLabel();
@@ -52,7 +58,10 @@ void ScreenTitle::OnLateUpdate() {
     constexpr float Gap = 16;
     const Ref<ScreenBase> screen = GetComponentInParent<ScreenBase>();
     if (!screen || !screen->IsCurrentScreen()) return;
-    const auto roomFor = [](const Component& widget) { return widget.GetObject().IsActive() ? WidgetRect::Of(widget).GetWidth() + Gap : 0; };
-    const Vector4 margin(roomFor(*UI::GetNavigator().BackButton), 0, roomFor(*UIController::Instance()->dockUIHeader), 0);
+    const auto roomFor = [](const Component& widget) {
+        return widget.GetObject().IsActive() ? WidgetRect::Of(widget).GetWidth() + Gap : 0;
+    };
+    const Vector4 margin(roomFor(*UI::GetNavigator().BackButton), 0, roomFor(*UIController::Instance()->dockUIHeader),
+                         0);
     if (WidgetRect& rect = WidgetRect::Of(*this); rect.GetMargin() != margin) rect.SetMargin(margin);
 }

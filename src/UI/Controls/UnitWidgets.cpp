@@ -1,11 +1,13 @@
 #include "UI/Controls/UnitWidgets.h"
+
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Text/TextFormattingHelper.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Core/EngineResources.h"
+#include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
@@ -20,7 +22,9 @@ void HullSlider::Refresh() {
                           TextFormattingHelper::FormatHullValue(unit->GetMaxHealth())));
 }
 
-DESCRIBE(UnitNameAndIcon) { schema.Fields(FIELD(UnitIconImage), FIELD(CargoIconImage), FIELD(Label), FIELD(ShortName)).Actions(ACTION(Refresh)); }
+DESCRIBE(UnitNameAndIcon) {
+    schema.Fields(FIELD(UnitIconImage), FIELD(CargoIconImage), FIELD(Label), FIELD(ShortName)).Actions(ACTION(Refresh));
+}
 
 void UnitNameAndIcon::SetUnit(Ref<Unit> value) {
     unit = value;
@@ -30,23 +34,29 @@ void UnitNameAndIcon::SetUnit(Ref<Unit> value) {
 void UnitNameAndIcon::Refresh() {
     RefreshCargoIcon();
     if (!unit) return;
-    if (Label) Label->SetText(UnitExtensions::GetFriendlyNameForFaction(*unit, EngineKVO::Instance()->GetLocalFaction(), ShortName, false));
+    if (Label)
+        Label->SetText(UnitExtensions::GetFriendlyNameForFaction(*unit, EngineKVO::Instance()->GetLocalFaction(),
+                                                                 ShortName, false));
     RefreshLabelColor();
     if (UnitIconImage) UnitIconImage->SetSprite(unit->GetUnitClass()->GetIconSprite());
 }
 
 void UnitNameAndIcon::RefreshCargoIcon() {
     if (!CargoIconImage) return;
-    const Ref<CargoClass> cargoClass = unit && unit->GetCargoComponent() ? unit->GetCargoComponent()->GetCargoClass() : nullptr;
+    const Ref<CargoClass> cargoClass = unit && unit->CargoComponent ? unit->CargoComponent->GetCargoClass() : nullptr;
     CargoIconImage->GetObject().SetActive(cargoClass && UnitIconImage);
-    if (cargoClass) CargoIconImage->SetSprite(EngineKVO::Instance()->engineResources->GetCargoSpriteOrDefault(cargoClass));
+    if (cargoClass)
+        CargoIconImage->SetSprite(EngineKVO::Instance()->engineResources->GetCargoSpriteOrDefault(cargoClass));
 }
 
 void UnitNameAndIcon::RefreshLabelColor() {
-    if (unit && Label) Label->SetColour(EngineKVO::Instance()->GetFactionHostilityColorForPlayerTarget(unit->GetFaction()));
+    if (unit && Label)
+        Label->SetColour(EngineKVO::Instance()->GetFactionHostilityColorForPlayerTarget(unit->GetFaction()));
 }
 
-DESCRIBE(ShipIconsController) { schema.Fields(REQUIRED(ShipImagesTransform), FIELD(ColorByHealth), FIELD(ReverseOrder)); }
+DESCRIBE(ShipIconsController) {
+    schema.Fields(REQUIRED(ShipImagesTransform), FIELD(ColorByHealth), FIELD(ReverseOrder));
+}
 
 void ShipIconsController::OnCreated() {
     if (!shipImages) RefreshShipImages({});

@@ -75,5 +75,3 @@ DESCRIBE(GasCloudSettings) {
 }
 
 DESCRIBE(ThrusterDrawDistanceSettings) { schema.Fields(FIELD(QualityLevelSettings)); }
-
-DESCRIBE_RECORD(ButtonColourSet) { schema.Fields(FIELD(Normal), FIELD(Highlighted), FIELD(Pressed), FIELD(Disabled)); }
