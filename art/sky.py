@@ -5,7 +5,7 @@ from scipy import ndimage
 from kit.files import save_png, seeded
 from kit.noise import mix, smoothstep, tiling, warp
 
-NEBULA_SIZE = 512
+NEBULA_SIZE = 768
 STARS_SIZE = 1024
 
 
@@ -41,9 +41,9 @@ def nebula(rng, style):
     if style == "DarkMatter":
         return np.dstack([np.ones((size, size, 3)), smoothstep(-1, 1.8, billows(rng, size, 1.8, 2)) * shape])
     stretch = 4 if style == "Streaky" else 1
-    gas = billows(rng, size, 1.95, stretch, 0.045 if style == "Streaky" else 0.016)
+    gas = billows(rng, size, 1.8, stretch, 0.045 if style == "Streaky" else 0.016)
     filaments = np.exp(-np.abs(billows(rng, size, 2.2, stretch)) * 2.5)
-    dust = smoothstep(0.1, 1.5, billows(rng, size, 1.8, stretch, 0.012))
+    dust = smoothstep(0.1, 1.5, billows(rng, size, 1.7, stretch, 0.012))
     density = (0.3 * np.exp(0.5 * gas) + 0.2 * filaments * smoothstep(-1.5, 1, gas)) * (1 - 0.72 * dust) * shape
     density /= np.percentile(density, 99.5)
     light = 1 - np.exp(-1.5 * density[..., None] * mix("#a8d0ff", "#ffd0c0", smoothstep(-1.4, 1.4, tiling(rng, size, 2.6))))
