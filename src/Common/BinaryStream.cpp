@@ -35,8 +35,10 @@ size_t BinaryReader::ReadLength() {
 std::string BinaryReader::ReadString() { return utf8::replace_invalid(ReadBytes(ReadLength())); }
 
 void BinaryWriter::WriteString(std::string_view text) {
+    if (!utf8::is_valid(text)) throw BinaryFormatError("A text is not valid UTF-8");
     size_t length = text.size();
-    for (; length >= MoreLengthFollows; length >>= LengthBitsPerByte) WriteByte(static_cast<uint8_t>(length | MoreLengthFollows));
+    for (; length >= MoreLengthFollows; length >>= LengthBitsPerByte)
+        WriteByte(static_cast<uint8_t>(length | MoreLengthFollows));
     WriteByte(static_cast<uint8_t>(length));
     WriteBytes(text);
 }

@@ -27,17 +27,17 @@ public:
     double ReadDouble() { return ReadNumber<double>(); }
     std::string ReadString();  // invalid UTF-8 becomes U+FFFD
     std::string_view ReadBytes(size_t count);
-
-    size_t GetPosition() const { return position; }
-    size_t GetRemaining() const { return bytes.size() - position; }
-
-private:
     template <class Number>
     Number ReadNumber() {
         Number value;
         ReadBytes(sizeof value).copy(reinterpret_cast<char*>(&value), sizeof value);
         return value;
     }
+
+    size_t GetPosition() const { return position; }
+    size_t GetRemaining() const { return bytes.size() - position; }
+
+private:
     size_t ReadLength();
 
     std::string_view bytes;
@@ -52,16 +52,15 @@ public:
     void WriteInt64(int64_t value) { WriteNumber(value); }
     void WriteSingle(float value) { WriteNumber(value); }
     void WriteDouble(double value) { WriteNumber(value); }
-    void WriteString(std::string_view text);
+    void WriteString(std::string_view text);  // throws unless it is valid UTF-8
     void WriteBytes(std::string_view raw) { bytes += raw; }
-
-    const std::string& GetBytes() const { return bytes; }
-
-private:
     template <class Number>
     void WriteNumber(Number value) {
         WriteBytes({reinterpret_cast<const char*>(&value), sizeof value});
     }
 
+    const std::string& GetBytes() const { return bytes; }
+
+private:
     std::string bytes;
 };
