@@ -1,3 +1,0 @@
-#include "Engine/Settings/MercenarySettings.h"
-
-DESCRIBE(MercenarySettings) { schema.Fields(FIELD(CombatRatingToHourRateConversion)); }
