@@ -28,6 +28,8 @@ out vec4 oColour;
 
 void main() {
     vec4 sky = texture(uPanorama, vDirection);
+    // Lifts faint nebulas and holds back those that pile up, so that the sky stays behind what flies before it.
+    sky.rgb *= 2.0 / (1.0 + 3.0 * max(sky.r, max(sky.g, sky.b)));
     vec3 stars = texture(uStars, vUv, -0.5).rgb * uStarIntensity * (1.0 - sky.a);
     oColour = vec4(sky.rgb + stars, 1.0);
 }

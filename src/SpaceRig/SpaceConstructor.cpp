@@ -1,13 +1,13 @@
 #include "SpaceRig/SpaceConstructor.h"
 
-#include "Platform/Rendering/Skybox.h"
-#include "SpaceRig/SkyAssets.h"
-#include "Utils/CollectionExtensions.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Material.h"
 #include "Platform/Rendering/Renderer.h"
-#include "SpaceRig/SpaceConstructorSettings.h"
+#include "Platform/Rendering/Skybox.h"
 #include "Platform/Rendering/Texture.h"
+#include "SpaceRig/SkyAssets.h"
+#include "SpaceRig/SpaceConstructorSettings.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ std::vector<std::string> FindStarTextures(StarsCount wanted) {
 }
 
 // Up to `maxEntries` different entries, in the order drawn.
-std::vector<std::string> LimitedRandomList(const std::vector<std::string>& list, int maxEntries, RandomGenerator& random) {
+std::vector<std::string> LimitedRandomList(const std::vector<std::string>& list, int maxEntries,
+                                           RandomGenerator& random) {
     std::vector<std::string> chosen;
     while (std::ssize(chosen) < std::min<std::ptrdiff_t>(std::ssize(list), maxEntries)) {
         std::string entry;
@@ -54,13 +55,17 @@ std::vector<std::string> LimitedRandomList(const std::vector<std::string>& list,
 
 DESCRIBE(SpaceConstructor) { schema.Fields(REQUIRED(NebulaPrefab), REQUIRED(NebulasTransform), REQUIRED(starField)); }
 
-SpaceConstructorParams SpaceConstructor::GenerateParams(const SpaceConstructorSettings& settings, RandomGenerator& random) {
+SpaceConstructorParams SpaceConstructor::GenerateParams(const SpaceConstructorSettings& settings,
+                                                        RandomGenerator& random) {
     SpaceConstructorParams params;
-    params.StarsIntensity = Maths::RandomFloatWithPower(random, settings.MinStarsIntensity, settings.MaxStarsIntensity, settings.StarsIntensityPower);
+    params.StarsIntensity = Maths::RandomFloatWithPower(random, settings.MinStarsIntensity, settings.MaxStarsIntensity,
+                                                        settings.StarsIntensityPower);
     if (!settings.NebulaColourSettings.empty()) {
-        params.NebulaColors = CollectionExtensions::GetRandomWeighted(settings.NebulaColourSettings, random).NebulaColours;
+        params.NebulaColors =
+            CollectionExtensions::GetRandomWeighted(settings.NebulaColourSettings, random).NebulaColours;
     }
-    params.NebulaCount = Maths::RandomIntWithPower(random, settings.MinNebulaCount, settings.MaxNebulaCount, settings.NebulaCountPower);
+    params.NebulaCount =
+        Maths::RandomIntWithPower(random, settings.MinNebulaCount, settings.MaxNebulaCount, settings.NebulaCountPower);
     return params;
 }
 
@@ -78,8 +83,8 @@ void SpaceConstructor::Generate(RandomGenerator& random, const SpaceConstructorP
 }
 
 void NebulaConstructor::InstantiateNebulas(const std::vector<std::string>& nebulaAssetPaths, SceneObject& nebulaParent,
-                                           const SceneObject& nebulaPrefab, int nebulaCount, int maxPossibleTextureCount,
-                                           RandomGenerator& random) {
+                                           const SceneObject& nebulaPrefab, int nebulaCount,
+                                           int maxPossibleTextureCount, RandomGenerator& random) {
     const std::vector<std::string> paths = LimitedRandomList(nebulaAssetPaths, maxPossibleTextureCount, random);
     if (paths.empty()) return;
     for (int i = 0; i < nebulaCount; ++i) {
@@ -88,12 +93,13 @@ void NebulaConstructor::InstantiateNebulas(const std::vector<std::string>& nebul
         if (!material) throw ContentError("Could not load nebula material at path: " + path);
 
         const Ref<SceneObject> nebula = Instantiate(nebulaPrefab, nebulaParent);
-        nebula->GetComponent<Renderer>()->material = material;
+        nebula->GetComponentInChildren<Renderer>()->material = material;
         nebula->SetRotation(random.RandomQuaternion());
     }
 }
 
-void StarsConstructor::InstantiateStars(const std::vector<std::string>& starsTexturePaths, StarField& starField, RandomGenerator& random) {
+void StarsConstructor::InstantiateStars(const std::vector<std::string>& starsTexturePaths, StarField& starField,
+                                        RandomGenerator& random) {
     const std::string path = CollectionExtensions::GetRandom(starsTexturePaths, random);
     starField.StarsTexture = path.empty() ? Ref<Texture>() : Content::Load<Texture>(path);
     if (!starField.StarsTexture) Log::Warning("Missing stars texture.. no resource found at path \"{0}\"", path);

@@ -1,14 +1,14 @@
 #include "Platform/Rendering/LineRenderer.h"
 
 #include "Platform/Rendering/Material.h"
-#include "Platform/Rendering/Pipeline/DrawList.h"
+#include "Platform/Rendering/Pipeline/RenderQueue.h"
 
 DESCRIBE(LineRenderer) {
     schema.Fields(FIELD(Positions), FIELD(UseWorldSpace), FIELD(StartWidth), FIELD(EndWidth), FIELD(StartColour),
                   FIELD(EndColour));
 }
 
-void LineRenderer::Submit(DrawList& list) const {
+void LineRenderer::Submit(RenderQueue& list) const {
     if (!material || Positions.size() < 2) return;
     std::vector<RibbonPoint> ribbon;
     for (const Vector3& position : Positions) {
@@ -22,7 +22,7 @@ void LineRenderer::Submit(DrawList& list) const {
 
 DESCRIBE(TrailRenderer) { schema.Fields(FIELD(Lifetime), FIELD(MinVertexDistance), FIELD(Width), FIELD(Colours)); }
 
-void TrailRenderer::Submit(DrawList& list) const {
+void TrailRenderer::Submit(RenderQueue& list) const {
     if (!material || points.empty()) return;
     const float scale = GetObject().GetScale().x;
     std::vector<RibbonPoint> ribbon;

@@ -17,7 +17,7 @@ public:
     Colour EndColour = Colour::White;
 
     void SetPosition(int index, Vector3 position) { Positions.at(index) = position; }
-    void Submit(DrawList& list) const override;
+    void Submit(RenderQueue& list) const override;
 };
 
 // A ribbon along the path that its object has lately taken. Width and colour run from the head to the oldest end.
@@ -32,7 +32,7 @@ public:
 
     void Clear() { points.clear(); }
     int GetPointCount() const { return static_cast<int>(points.size()); }
-    void Submit(DrawList& list) const override;
+    void Submit(RenderQueue& list) const override;
 
 protected:
     void OnLateUpdate() override;

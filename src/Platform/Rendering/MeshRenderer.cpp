@@ -2,11 +2,11 @@
 
 #include "Platform/Rendering/Material.h"
 #include "Platform/Rendering/Mesh.h"
-#include "Platform/Rendering/Pipeline/DrawList.h"
+#include "Platform/Rendering/Pipeline/RenderQueue.h"
 
 DESCRIBE(MeshRenderer) { schema.Fields(FIELD(mesh), FIELD(Node), FIELD(Translucent)); }
 
-void MeshRenderer::Submit(DrawList& list) const {
+void MeshRenderer::Submit(RenderQueue& list) const {
     if (!mesh) return;
     list.AddMesh(*mesh, GetObject().GetWorldMatrix(),
                  {.Override = material.Get(),
@@ -18,7 +18,7 @@ void MeshRenderer::Submit(DrawList& list) const {
 
 DESCRIBE(QuadRenderer) { schema.Fields(FIELD(Size), FIELD(Offset), FIELD(FacesCamera)); }
 
-void QuadRenderer::Submit(DrawList& list) const {
+void QuadRenderer::Submit(RenderQueue& list) const {
     if (!material || Tint.a <= 0) return;
     const Matrix4 world = GetObject().GetWorldMatrix();
     const Vector3 centre = world * Vector4(Offset, 1);
@@ -35,7 +35,7 @@ void QuadRenderer::Submit(DrawList& list) const {
 
 DESCRIBE(LensFlare) { schema.Fields(FIELD(Brightness), FIELD(ScreenSize), FIELD(Directional)); }
 
-void LensFlare::Submit(DrawList& list) const {
+void LensFlare::Submit(RenderQueue& list) const {
     if (!material || Brightness <= 0) return;
     const View& view = list.GetView();
     const Vector3 centre =

@@ -13,7 +13,7 @@ public:
     std::string Node;          // only this node of the model; empty for all
     bool Translucent = false;  // lets the tint's alpha show through a solid model
 
-    void Submit(DrawList& list) const override;
+    void Submit(RenderQueue& list) const override;
 };
 
 // Draws a square of side Size in its object's xy plane, or turned toward the camera.
@@ -25,7 +25,7 @@ public:
     Vector3 Offset;  // of its centre
     bool FacesCamera = false;
 
-    void Submit(DrawList& list) const override;
+    void Submit(RenderQueue& list) const override;
 };
 
 // A glare that keeps its size on the screen, and grows and brightens with Brightness.
@@ -37,5 +37,5 @@ public:
     float ScreenSize = 0.1f;   // as a fraction of the view's height, at brightness 1
     bool Directional = false;  // infinitely far behind its object, where a sun's light comes from
 
-    void Submit(DrawList& list) const override;
+    void Submit(RenderQueue& list) const override;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Rendering/Material.h"
-#include "Platform/Rendering/Pipeline/DrawList.h"
+#include "Platform/Rendering/Pipeline/RenderQueue.h"
 
 namespace {
 constexpr float ParticleWarmUpStep = 0.25f;
@@ -162,7 +162,7 @@ Vector3 ParticleEmitter::DrawDirection() {
     return {std::cos(around) * aside, std::sin(around) * aside, ahead};
 }
 
-void ParticleEmitter::Submit(DrawList& list) const {
+void ParticleEmitter::Submit(RenderQueue& list) const {
     if (!Visible || !material || particles.empty()) return;
     const Matrix4 toWorld = WorldSpace ? Matrix4(1) : GetObject().GetWorldMatrix();
     const float scale = Length(Vector3(toWorld[0]));
@@ -170,7 +170,7 @@ void ParticleEmitter::Submit(DrawList& list) const {
     for (const Particle& particle : particles) SubmitParticle(list, particle, toWorld, scale);
 }
 
-void ParticleEmitter::SubmitParticle(DrawList& list, const Particle& particle, const Matrix4& toWorld,
+void ParticleEmitter::SubmitParticle(RenderQueue& list, const Particle& particle, const Matrix4& toWorld,
                                      float scale) const {
     const View& view = list.GetView();
     const float life = particle.Age / particle.Lifetime;

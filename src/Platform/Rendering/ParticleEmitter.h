@@ -64,7 +64,7 @@ public:
     bool IsAlive() const;  // particles are in flight, or yet to come
     int GetParticleCount() const { return static_cast<int>(particles.size()); }
 
-    void Submit(DrawList& list) const override;
+    void Submit(RenderQueue& list) const override;
 
 protected:
     void OnCreated() override;
@@ -92,7 +92,7 @@ private:
     Particle MakeParticle();
     Vector3 DrawDirection();
     float Draw(const ParticleRange& range) { return random.NextFloat(range.Min, range.Max); }
-    void SubmitParticle(DrawList& list, const Particle& particle, const Matrix4& toWorld, float scale) const;
+    void SubmitParticle(RenderQueue& list, const Particle& particle, const Matrix4& toWorld, float scale) const;
 
     std::vector<Particle> particles;
     RandomGenerator random;  // its own, so that what is shown never changes what happens

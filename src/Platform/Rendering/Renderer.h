@@ -2,7 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
-class DrawList;
+class RenderQueue;
 class Material;
 
 // Base of everything that cameras see. It is drawn while enabled, by the cameras whose mask holds its object's layer.
@@ -16,7 +16,7 @@ public:
     Vector2 TextureTiling{1, 1};
     Vector2 TextureOffset;
 
-    virtual void Submit(DrawList& list) const = 0;
+    virtual void Submit(RenderQueue& list) const = 0;
 
 protected:
     void OnEnabled() override;

@@ -1,12 +1,12 @@
 #include "Platform/Rendering/SpriteRenderer.h"
 
 #include "Math/Rect.h"
-#include "Platform/Rendering/Pipeline/DrawList.h"
+#include "Platform/Rendering/Pipeline/RenderQueue.h"
 #include "Platform/Rendering/Sprite.h"
 
 DESCRIBE(SpriteRenderer) { schema.Fields(FIELD(sprite), FIELD(Size), FIELD(Offset), FIELD(Order)); }
 
-void SpriteRenderer::Submit(DrawList& list) const {
+void SpriteRenderer::Submit(RenderQueue& list) const {
     if (!sprite) return;
     look.MainTexture = sprite->GetTexture();
     look.Blend = BlendMode::Alpha;

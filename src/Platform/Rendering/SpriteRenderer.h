@@ -15,7 +15,7 @@ public:
     Vector2 Offset;
     int Order = 0;  // higher is on top
 
-    void Submit(DrawList& list) const override;
+    void Submit(RenderQueue& list) const override;
 
 private:
     mutable Material look;

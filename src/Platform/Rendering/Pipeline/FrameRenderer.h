@@ -23,7 +23,7 @@ private:
     void DrawCamera(Camera& camera, std::span<const LooseMesh> looseMeshes);
     void Collect(LayerMask layers, std::span<const LooseMesh> looseMeshes);
 
-    DrawList list;
+    RenderQueue list;
     SurfacePass surfaces;
     SkyPass sky;
     BloomPass bloom;

@@ -79,7 +79,7 @@ void SkyPass::Paint(SurfacePass& surfaces) {
     Matrix4 projection = glm::perspectiveLH_NO(Pi / 2, 1.f, SkyPaintingNear, SkyPaintingFar);
     projection[1][1] *= -1;  // a face is stored with its top row first
     Lighting unlit;
-    DrawList list;
+    RenderQueue list;
     for (int face = 0; face < CubeFaces; ++face) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face,
                                panorama.GetName(), 0);

@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::size_t IndicesPerQuad = 6;
 
-bool CanShareCall(const DrawList::Item& a, const DrawList::Item& b) {
+bool CanShareCall(const RenderQueue::Item& a, const RenderQueue::Item& b) {
     return a.material == b.material && a.mesh == b.mesh && a.Ghost == b.Ghost && (!a.mesh || a.First == b.First);
 }
 
-std::string ChooseSurfaceVariant(const DrawList::Item& item, const Lighting& lighting) {
+std::string ChooseSurfaceVariant(const RenderQueue::Item& item, const Lighting& lighting) {
     const Material& material = *item.material;
     std::string defines = Strings::ToUpper(EnumName(material.Shader));
     defines += ",POINT_LIGHTS " + std::to_string(material.Shader == Shading::Lit ? lighting.LampPlaces.size() : 0);
@@ -53,12 +53,12 @@ void SetMaterialUniforms(ShaderProgram& shader, const Material& material, bool s
 
 }  // namespace
 
-void SurfacePass::Draw(DrawList& list, const Lighting& lighting) {
+void SurfacePass::Draw(RenderQueue& list, const Lighting& lighting) {
     list.Sort();
     UploadQuads(list);
 
     std::size_t nextQuadIndex = 0;
-    const std::vector<DrawList::Item>& items = list.GetItems();
+    const std::vector<RenderQueue::Item>& items = list.GetItems();
     for (auto first = items.begin(); first != items.end();) {
         const auto end =
             std::find_if_not(first, items.end(), [&](const auto& item) { return CanShareCall(*first, item); });
@@ -71,16 +71,16 @@ void SurfacePass::Draw(DrawList& list, const Lighting& lighting) {
             continue;
         }
         std::size_t indexCount = 0;
-        for (const DrawList::Item& item : batch) indexCount += item.Count * IndicesPerQuad;
+        for (const RenderQueue::Item& item : batch) indexCount += item.Count * IndicesPerQuad;
         quads.Draw(nextQuadIndex, indexCount);
         nextQuadIndex += indexCount;
     }
 }
 
 // The indices are laid out in drawing order, so the corners can stay in the order they were added.
-void SurfacePass::UploadQuads(const DrawList& list) {
+void SurfacePass::UploadQuads(const RenderQueue& list) {
     quadIndices.clear();
-    for (const DrawList::Item& item : list.GetItems()) {
+    for (const RenderQueue::Item& item : list.GetItems()) {
         if (item.mesh) continue;
         for (std::size_t quad = item.First; quad < item.First + item.Count; ++quad) {
             const auto corner = static_cast<std::uint32_t>(quad * 4);
@@ -92,13 +92,13 @@ void SurfacePass::UploadQuads(const DrawList& list) {
     quads.Upload(std::as_bytes(std::span(list.GetQuadCorners())), quadIndices);
 }
 
-void SurfacePass::DrawMeshes(const DrawList& list, Batch batch) {
+void SurfacePass::DrawMeshes(const RenderQueue& list, Batch batch) {
     instances.clear();
-    for (const DrawList::Item& item : batch) instances.push_back(list.GetInstance(item));
-    const DrawList::Item& part = batch.front();
+    for (const RenderQueue::Item& item : batch) instances.push_back(list.GetInstance(item));
+    const RenderQueue::Item& part = batch.front();
     const auto draw = [&] {
-        part.mesh->GetVertexArray().DrawInstances(part.First, part.Count, DrawList::Instance::GetLayout(),
-                                                  sizeof(DrawList::Instance), std::as_bytes(std::span(instances)));
+        part.mesh->GetVertexArray().DrawInstances(part.First, part.Count, RenderQueue::Instance::GetLayout(),
+                                                  sizeof(RenderQueue::Instance), std::as_bytes(std::span(instances)));
     };
 
     if (part.Ghost) {
@@ -110,7 +110,7 @@ void SurfacePass::DrawMeshes(const DrawList& list, Batch batch) {
     draw();
 }
 
-void SurfacePass::Prepare(const DrawList::Item& item, const View& view, const Lighting& lighting) {
+void SurfacePass::Prepare(const RenderQueue::Item& item, const View& view, const Lighting& lighting) {
     const bool solid = item.GetBlend() == BlendMode::Opaque;
     GlState::SetBlend(item.GetBlend());
     GlState::SetDepth(solid ? DepthMode::TestAndWrite : DepthMode::Test);

@@ -17,7 +17,7 @@ struct RibbonPoint {
 
 // What renderers want drawn in one view. It is filled, drawn and emptied within one camera's turn, during which no
 // asset can go away.
-class DrawList {
+class RenderQueue {
 public:
     static constexpr Vector4 WholeTexture{1, 1, 0, 0};  // tiling, then offset
 

@@ -1,4 +1,4 @@
-#include "Platform/Rendering/Pipeline/DrawList.h"
+#include "Platform/Rendering/Pipeline/RenderQueue.h"
 
 #include <algorithm>
 #include <tuple>
@@ -8,7 +8,7 @@ namespace {
 // Smaller than this fraction of the view's height, a model covers no pixel worth drawing.
 constexpr float SmallestVisibleRadius = 0.0006f;
 
-auto GetDrawOrder(const DrawList::Item& item) {
+auto GetDrawOrder(const RenderQueue::Item& item) {
     const BlendMode blend = item.GetBlend();
     const float farFirst = blend == BlendMode::Alpha ? -item.Depth : 0;
     return std::tuple(blend != BlendMode::Opaque, item.material->Order, blend, farFirst, item.material->GetInstanceId(),
@@ -17,7 +17,7 @@ auto GetDrawOrder(const DrawList::Item& item) {
 
 }  // namespace
 
-std::span<const VertexAttribute> DrawList::Instance::GetLayout() {
+std::span<const VertexAttribute> RenderQueue::Instance::GetLayout() {
     static const VertexAttribute layout[] = {
         {4, 4, 0},
         {5, 4, sizeof(Vector4)},
@@ -28,14 +28,14 @@ std::span<const VertexAttribute> DrawList::Instance::GetLayout() {
     return layout;
 }
 
-void DrawList::Begin(const View& newView) {
+void RenderQueue::Begin(const View& newView) {
     view = newView;
     items.clear();
     instances.clear();
     quadCorners.clear();
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const Matrix4& placement, const MeshLook& look) {
+void RenderQueue::AddMesh(const Mesh& mesh, const Matrix4& placement, const MeshLook& look) {
     const Vector3 centre = placement[3];
     const float scale =
         std::max({Length(Vector3(placement[0])), Length(Vector3(placement[1])), Length(Vector3(placement[2]))});
@@ -53,7 +53,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Matrix4& placement, const MeshLoo
     }
 }
 
-void DrawList::AddRibbon(const Material& material, std::span<const RibbonPoint> points) {
+void RenderQueue::AddRibbon(const Material& material, std::span<const RibbonPoint> points) {
     if (points.size() < 2) return;
     BeginShapes(material, points.front().Position);
     Vertex lastLeft;
@@ -71,11 +71,11 @@ void DrawList::AddRibbon(const Material& material, std::span<const RibbonPoint> 
     }
 }
 
-void DrawList::BeginShapes(const Material& material, Vector3 place) {
+void RenderQueue::BeginShapes(const Material& material, Vector3 place) {
     items.push_back({&material, nullptr, quadCorners.size() / 4, 0, 0, view.GetDepthOf(place), false});
 }
 
-void DrawList::AddQuad(Vector3 centre, Vector3 halfWidth, Vector3 halfHeight, Colour colour, Vector4 uv) {
+void RenderQueue::AddQuad(Vector3 centre, Vector3 halfWidth, Vector3 halfHeight, Colour colour, Vector4 uv) {
     const Pixel paint = Pixel::From(colour);
     AddCorners({centre - halfWidth + halfHeight, {}, {uv.z, uv.w}, paint},
                {centre + halfWidth + halfHeight, {}, {uv.z + uv.x, uv.w}, paint},
@@ -83,12 +83,12 @@ void DrawList::AddQuad(Vector3 centre, Vector3 halfWidth, Vector3 halfHeight, Co
                {centre - halfWidth - halfHeight, {}, {uv.z, uv.w + uv.y}, paint});
 }
 
-void DrawList::Sort() {
+void RenderQueue::Sort() {
     std::erase_if(items, [](const Item& item) { return item.Count == 0 || std::isnan(item.Depth); });
     std::ranges::sort(items, {}, GetDrawOrder);
 }
 
-void DrawList::AddCorners(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+void RenderQueue::AddCorners(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     quadCorners.insert(quadCorners.end(), {a, b, c, d});
     ++items.back().Count;
 }
