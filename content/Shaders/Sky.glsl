@@ -28,8 +28,9 @@ out vec4 oColour;
 
 void main() {
     vec4 sky = texture(uPanorama, vDirection);
-    // Lifts faint nebulas and holds back those that pile up, so that the sky stays behind what flies before it.
-    sky.rgb *= 2.0 / (1.0 + 3.0 * max(sky.r, max(sky.g, sky.b)));
+    // Nebulas that pile up pale instead of glaring, so that the sky stays behind what flies before it.
+    float peak = max(sky.r, max(sky.g, sky.b));
+    sky.rgb = (sky.rgb + 0.3 * peak * peak) / (1.0 + 0.9 * peak);
     vec3 stars = texture(uStars, vUv, -0.5).rgb * uStarIntensity * (1.0 - sky.a);
     oColour = vec4(sky.rgb + stars, 1.0);
 }

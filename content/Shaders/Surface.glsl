@@ -101,7 +101,7 @@ vec3 ShadeHull(vec3 paint, vec3 normal, vec3 toEye) {
 
 vec3 ShadePlanet(vec3 paint, vec3 normal, vec3 toEye) {
     float sunward = dot(normal, uToSun);
-    float day = smoothstep(-0.1, 0.25, sunward) * (0.2 + 0.8 * max(sunward, 0.0));
+    float day = smoothstep(-0.1, 0.25, sunward) * (0.4 + 0.8 * max(sunward, 0.0));
     vec3 shine = uSunLight * day * uFinish.y * 0.1 * Highlight(normal, toEye, uFinish.x);
     return paint * paint * (uSunLight * day + uAmbientLight * 0.22) + shine;
 }
