@@ -13,7 +13,9 @@ class RandomGenerator {
 public:
     explicit RandomGenerator(int seed = 0);
     // Another sequence from the same seed. The sum wraps around.
-    static RandomGenerator Offset(int seed, int offset) { return RandomGenerator(static_cast<int>(int64_t{seed} + offset)); }
+    static RandomGenerator Offset(int seed, int offset) {
+        return RandomGenerator(static_cast<int>(int64_t{seed} + offset));
+    }
 
     int Next();                  // [0, MaxInt)
     int Next(int max);           // [0, max)
@@ -38,6 +40,7 @@ float Value();                      // [0, 1]
 float Range(float min, float max);  // both ends included
 int Range(int min, int max);        // max excluded; min when the range is empty
 
+inline bool Chance(float probability) { return Generator().NextFloat() < probability; }
 Vector2 InsideUnitCircle();
 Vector3 InsideUnitSphere();
 Vector3 OnUnitSphere();

@@ -398,10 +398,6 @@ protected:
 private:
     void CreateCompanions();
     void TakeUnitFromItsOwner(Unit& unit);
-    void PayOwnSideOfTrade(Ref<Unit> tradeStation, Ref<Faction> otherFaction, float tradeValueToUs,
-                           FactionTransactionType transactionType, Ref<CargoClass> relatedCargoClass,
-                           Ref<UnitClass> relatedUnitClass, std::optional<int> relatedCount,
-                           ICreditsSource* creditsSource);
     void OnMadeHostileTo(FactionAttitude& attitude);
     void OnMadePeaceWith(const FactionAttitude& attitude);
     void CheckRecentDamage(FactionRecentDamage& record);
@@ -448,7 +444,7 @@ private:
 
     std::vector<std::shared_ptr<FactionAttitude>> relations;                // in order of creation
     std::unordered_map<int, std::shared_ptr<FactionAttitude>> relationMap;  // the same, by target id
-    std::map<int, FactionRecentDamage> recentDamageReceived;                // by source id
+    std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;
     float nextRecentAttacksChkTime = 0;
     size_t hostilityTimeoutCheckIndex = 0;
 };

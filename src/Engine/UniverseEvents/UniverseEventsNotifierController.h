@@ -24,6 +24,8 @@ public:
     static MessagePtr CreatePlayerFleetCompletedOrderMessage(ActiveFleetOrder& order);
 
     void Engine_UnitConstructed(EngineKVO& engine, Unit& unit);
+    void NotifyPlayerScannedByOther(Unit& scanner);
+    void OnFactionPissedAtPlayerForAttackingCivilians(Faction& faction, Faction& requestorFaction, Sector& sector);
     void OnPlayerFleetScannedNewHostile(Unit& scanner, Unit& scanned);
     void OnPlayerSatelliteScannedNewHostile(Unit& scanner, Unit& scanned);
     void OnPlayerFleetScannedAbandonedShipOrStation(Unit& scanner, Unit& scanned);

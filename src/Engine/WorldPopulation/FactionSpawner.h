@@ -4,6 +4,8 @@
 
 class Faction;
 class FactionSpawnSettings;
+class FactionTypeInfo;
+class Sector;
 enum class FactionType;
 
 // Brings new factions into the universe during play.
@@ -15,5 +17,6 @@ public:
     double NextFactionSpawnTime = 0;  // scenario time
     double NextFreelancerSpawnTime = 0;
 
+    static Ref<Sector> GetBestHomeSectorForNewFactionType(const FactionTypeInfo& typeInfo, bool isMajorFaction);
     static void AssignFactionName(Faction& faction, FactionType type);
 };

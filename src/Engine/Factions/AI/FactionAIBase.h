@@ -33,6 +33,7 @@ class FactionStationBuilder;
 class FactionTypeInfo;
 class FleetOrder;
 class MoveToOrder;
+class PatrolOrder;
 class NpcPilot;
 class Person;
 class ProtectOrder;
@@ -40,6 +41,7 @@ class ReturnToBaseOrder;
 class SectorTarget;
 class UnitClass;
 struct FactionWarDeclaration;
+struct PatrolRouteOptions;
 enum class CargoOwnership;
 enum class CollectCargoOwnerMode;
 enum class RecentAttackType;
@@ -57,6 +59,10 @@ public:
     static constexpr int DefaultShipBuildCap = 4;            // ships per building step
     static constexpr float CheckForRepairsFrequency = 0.7f;  // least seconds between checks
     static constexpr float CheckForIdleFrequency = 5;
+    static constexpr float StealCargoVirtueThreshold = 0.38f;          // below it, anybody's cargo is fair game
+    static constexpr float StealHostilesCargoVirtueThreshold = 0.98f;  // from it on, not even an enemy's is
+    static constexpr float StolenCargoValueToBountyConversion = 0.5f;
+    static constexpr float DestroyedShipValueToBountyConversion = 0.1f;
 
     FactionSpawnMode ShipBuildSectorMode = FactionSpawnMode::AnySector;
     std::vector<Ref<Sector>> ShipBuildSectors;
@@ -116,7 +122,7 @@ public:
     std::optional<Vector3> GetBestHomeSectorPositionFromFriendlyStations(Sector& homeSector);
     Ref<Unit> GetBestHomeBaseFromFriendlyStations(Sector& homeSector);
     virtual float GetStationScoreAsFleetHomeBase(Unit& station, Ref<Fleet> fleet, float maxRandomness);
-    std::shared_ptr<SectorTarget> FindBestHomeBaseForFleet(Fleet& fleet);
+    std::optional<SectorTarget> FindBestHomeBaseForFleet(Fleet& fleet);
     void UpdateFleetHomeBase(Fleet& fleet);
     bool IsFleetHomeBaseValid(const Fleet& fleet, Ref<Unit> homeBaseUnit) const;
     virtual bool CanTraverseIntoSector(Sector& sector) const;
@@ -367,7 +373,9 @@ protected:
     virtual void UpdateHeavyExtra() {}
     virtual void UpdateHeavyInternal();
 
-    void OrderPatrolFromCurrentSector(Fleet& fleet, int minNodes, int maxNodes, int maxJumps);
+    bool TryOrderFleetToDefendOrAttack(Fleet& fleet, float attackChance);
+    void OrderPatrolAwayFromStations(Fleet& fleet, int minNodes, int maxNodes, int maxJumps);
+    static bool IsLab(const UnitClass& unitClass);
     bool TrustsEnoughToSellIntel(Ref<Faction> otherFaction) const;  // the wariness of criminals
 
     Ref<EngineKVO> engine;  // none until Init
@@ -389,17 +397,21 @@ private:
     bool IsFreeToFly(Ref<Person> person) const;
     std::vector<Ref<Unit>> GetUsableShipsStrongestFirst(const std::function<bool(Unit&)>& filter) const;
     int CountShipsJoining(Fleet& fleet) const;
+    void OrderNextIdleFleet();
+    PatrolRouteOptions GetPatrolRouteOptions() const;
+    void QueuePatrol(Fleet& fleet, PatrolOrder& patrol);
     void OrderScouting(Fleet& fleet);
     void OrderTrading(Fleet& fleet);
     void OrderMining(Fleet& fleet);
     void OrderEquipmentDealerTour(Fleet& fleet);
     void OrderEscort(Fleet& fleet);
     void OrderFleetToFlee(Fleet& fleet);
-    FleetOrder& CreateEscapeOrder(Fleet& fleet);
     DistressCall TakeDistressCall(size_t index);
-    bool ConsiderCollectingCargo(Fleet& fleet, Unit& cargoUnit);
+    void ConsiderCollectingCargo(Fleet& fleet, Cargo& cargo);
     void ConsiderClaiming(Fleet& fleet, Unit& unit);
     void ConsiderPlacingBounty(float bounty, Ref<Unit> offender, Ref<Faction> offenderFaction);
+    void AvengeOldestLoss();
+    void ConsiderUpgradingStations();
     void ResentSectorHolder(Faction& holder);
 
     std::unique_ptr<FactionAIStrategy> strategy;

@@ -20,6 +20,9 @@ public:
     size_t GetQueueLength() const { return scanQueue.size(); }
     static bool IsTargetOutOfDetectionRange(const Unit& scanner, const Unit& unit, float distance);
 
+    static bool IsHiddenFromScans(const Unit& unit);  // at any range
+    static bool HasJustLeftWormhole(const Unit& unit);
+
 private:
     struct QueueItem {
         int DetectedId;  // kept, since the unit may be gone when its turn comes

@@ -65,12 +65,13 @@ private:
     bool CanBuildShips(int& maxBuildable) const;
     bool CanBuildAtForeignDock(Faction& dockFaction) const;
     void CacheShipBuildLocationCache();
+    bool IsKnownOpenShipyard(Ref<Unit> station) const;
     void CacheShipsSoldAt(Unit& station, float sectorScore);
-    std::optional<ShipBuildLocationItem> FindBestShipBuildItem(int availableRp, bool includeUnaffordableFromCredits,
-                                                               bool includeUnaffordableFromRp);
-    void UpdateNextBuildOrder(const std::optional<ShipBuildLocationItem>& bestItem);
+    ShipBuildLocationItem FindBestShipBuildItem(int availableRp, bool includeUnaffordableFromCredits,
+                                                bool includeUnaffordableFromRp);
+    float GetSizePreference(const UnitClass& unitClass) const;
+    void PlanNextBuildOrder(int availableRp, bool includeUnaffordableFromCredits, bool includeUnaffordableFromRp);
     void ExecuteBuildOrder();
-    Ref<Unit> CreateUnit(UnitClass& unitClass, Unit& spawnDock);
     void ApplyBuildOrderTransaction(const FactionAIBuildOrder& order);
 
     Ref<FactionAIBase> factionAI;

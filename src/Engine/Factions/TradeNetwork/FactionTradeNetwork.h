@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <vector>
 
 #include "Platform/Scene/Ref.h"
 
@@ -11,9 +10,9 @@ class Fleet;
 class Unit;
 
 struct FactionTradeNetworkBuy {
+    Ref<Unit> TradeLocation;
     Ref<CargoClass> cargoClass;
     int BuyingQuantity = 0;
-    Ref<Fleet> fleet;
 };
 
 // Where the trading fleets of one faction plan to buy, so that two of them do not fly for the same stock.
@@ -31,6 +30,5 @@ public:
 
 private:
     Ref<ActiveAutonomousTradeOrder> lockingTradeOrder;
-    std::map<int, int> traderIdByFleetId;
-    std::map<int, std::vector<FactionTradeNetworkBuy>> buyingItemsByTraderId;
+    std::map<Ref<Fleet>, FactionTradeNetworkBuy> purchases;
 };

@@ -20,7 +20,7 @@ public:
 
 private:
     struct UnitUnderAttack {
-        int UnitId;
+        Ref<Unit> Victim;
         Ref<Unit> AttackerUnit;
         Ref<Faction> AttackingFaction;
         float RegisteredTime;

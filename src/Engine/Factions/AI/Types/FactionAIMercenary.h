@@ -50,6 +50,7 @@ private:
     void ProtectHirer(Fleet& fleet);
     Ref<Fleet> GetFirstValidOrderableFleet() const;
     static bool CheckForNearbyMercenaries(Fleet& fleet);
+    void AvoidRivals(Fleet& fleet);
     void LookForWork(Fleet& fleet);
     Ref<Person> TryOfferServices(Fleet& ourFleet);
     void MakeSalesPitch(Fleet& ourFleet);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "Platform/Scene/Ref.h"
 
@@ -28,6 +29,8 @@ public:
 
 private:
     bool IsInPlainSight(Unit& unit) const;
+    std::optional<float> ValueLoot(Unit& unit) const;
+    static float ScoreRaid(const Faction& victim, float opinion, float loot);
     bool IsSupplyingHomeSector(Unit& unit) const;
     void TellPlayerOfScan(Unit& unit) const;
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Engine/Heatmaps/TraderHeatmapTarget.h"
+#include "Engine/Heatmaps/TraderHeatmapModule.h"
 
 class Fleet;
 

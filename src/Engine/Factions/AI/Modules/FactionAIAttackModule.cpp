@@ -1,0 +1,77 @@
+#include "Engine/Factions/AI/Modules/FactionAIAttackModule.h"
+
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionSupport.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+
+namespace {
+
+constexpr size_t MaxRememberedHostiles = 50;
+constexpr float SecondsBetweenTargetScans = 10;
+constexpr int TargetsScoredPerFrame = 2;
+
+}  // namespace
+
+FactionAIAttackModule::FactionAIAttackModule(Faction& owner) : faction(owner) {}
+
+void FactionAIAttackModule::NotifyScannedHostileTarget(const Unit& hostileUnit) {
+    if (possibleAttackTargetCache.size() < MaxRememberedHostiles)
+        possibleAttackTargetCache.insert(hostileUnit.GetUniqueId());
+}
+
+void FactionAIAttackModule::Update() {
+    if (IsProcessing())
+        ProcessHostileTargets();
+    else if (Time::Now() - lastProcessedTime > SecondsBetweenTargetScans)
+        StartProcessing();
+}
+
+void FactionAIAttackModule::StartProcessing() {
+    sectorsWithHostileTargets.clear();
+    attackTargetProcessQueue.assign(possibleAttackTargetCache.begin(), possibleAttackTargetCache.end());
+    lastProcessedTime = Time::Now();
+}
+
+void FactionAIAttackModule::ProcessHostileTargets() {
+    for (int scored = 0; scored < TargetsScoredPerFrame && IsProcessing(); ++scored) {
+        ProcessTarget(attackTargetProcessQueue.front());
+        attackTargetProcessQueue.pop_front();
+    }
+}
+
+void FactionAIAttackModule::ProcessTarget(int unitId) {
+    const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(unitId);
+    if (!IsUnitValidAttackTarget(unit)) {
+        possibleAttackTargetCache.erase(unitId);
+        return;
+    }
+    sectorsWithHostileTargets.insert(unit->GetSector()->UniqueId);
+    const float score = ScoreHostileTargetForAttack(*unit);
+    if (!bestAttackTarget || score > bestAttackTargetScore) {
+        bestAttackTarget = unit;
+        bestAttackTargetScore = score;
+    }
+}
+
+bool FactionAIAttackModule::IsUnitValidAttackTarget(Ref<Unit> unit) const {
+    return IsAlive(unit) && faction->IsHostileToOrAlwaysHostileTo(*unit);
+}
+
+float FactionAIAttackModule::ScoreHostileTargetForAttack(Unit& unit) const {
+    const Sector& sector = *unit.GetSector();
+    const Ref<Sector> home = faction->GetHomeSector();
+    const float borderWeight = sector.IsSectorANeighbourOfControllingFaction(faction, false) ? 5 : 1;
+    const int jumpsFromHome = home ? sector.GetJumpDistanceTo(*home) : 0;
+    const bool isIntruder = home == sector || sector.GetControllingFaction() == faction;
+    return borderWeight * FactionAIBase::GetUnitDefendOrderPriority(unit) - 5 * jumpsFromHome + 5 * Random::Value() +
+           (isIntruder ? 10 : 0);
+}
+
+void FactionAIAttackModule::ClearBestAttackTarget() {
+    bestAttackTarget = {};
+    bestAttackTargetScore = 0;
+}

@@ -1,0 +1,3 @@
+#include "Engine/Factions/AI/Types/FactionAIEquipmentDealer.h"
+
+DESCRIBE(FactionAIEquipmentDealer) {}

@@ -1,0 +1,3 @@
+#include "Engine/Factions/AI/Types/FactionAIExplorer.h"
+
+DESCRIBE(FactionAIExplorer) {}

@@ -1,0 +1,3 @@
+#include "Engine/Factions/AI/Types/FactionAIMiner.h"
+
+DESCRIBE(FactionAIMiner) {}

@@ -1,0 +1,295 @@
+#include "Engine/Factions/Faction.h"
+
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/FactionSupport.h"
+#include "Engine/People/Person.h"
+#include "Engine/Settings/FactionSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Utils/LogWrapper.h"
+
+namespace {
+
+template <class Predicate>
+std::vector<Ref<Faction>> TargetsOfAttitudes(const Faction& faction, Predicate predicate) {
+    std::vector<Ref<Faction>> targets;
+    for (const auto& attitude : faction.GetRelations())
+        if (attitude->TargetFaction && predicate(*attitude)) targets.push_back(attitude->TargetFaction);
+    return targets;
+}
+
+}  // namespace
+
+FactionAttitude* Faction::GetAttitude(Ref<Faction> faction) const {
+    if (!faction) return nullptr;
+    const auto found = relationMap.find(faction->UniqueId);
+    return found == relationMap.end() ? nullptr : found->second.get();
+}
+
+FactionAttitude* Faction::GetOrCreateAttitude(Ref<Faction> faction) {
+    if (!faction) return nullptr;
+    FactionAttitude* existing = GetAttitude(faction);
+    return existing ? existing : CreateNewAttitude(*faction);
+}
+
+FactionAttitude* Faction::CreateNewAttitude(Faction& faction) {
+    if (HasAttitudeToFaction(faction)) {
+        Log::Error("Faction \"{0}\" - already has attitude with faction {1}", *this, faction);
+        return nullptr;
+    }
+    if (!faction.engine)
+        Log::Error("Faction \"{0}\" - attempting to create attitude with uninitialised faction: \"{1}\"", *this,
+                   faction);
+    if (&faction == this) {
+        Log::Error("Faction \"{0}\" cannot set attitude with itself", *this);
+        return nullptr;
+    }
+
+    const auto attitude = std::make_shared<FactionAttitude>();
+    attitude->TargetFaction = faction;
+    attitude->CreatedTime = ScenarioNow();
+    relationMap[faction.UniqueId] = attitude;
+    relations.push_back(attitude);
+    if (factionAi) factionAi->OnNewAttitudeWithFaction(faction, *attitude);
+    return attitude.get();
+}
+
+void Faction::CreateAttitudeIfNone(Ref<Faction> faction) { GetOrCreateAttitude(faction); }
+
+FactionAttitude* Faction::CreateOrSetAttitude(Faction& targetFaction, float opinion, Neutrality neutrality) {
+    if (&targetFaction == this) {
+        Log::Error("Faction {0}:Cannot create an attitude to oneself", *this);
+        return nullptr;
+    }
+    FactionAttitude* attitude = GetOrCreateAttitude(targetFaction);
+    attitude->SetOpinionAndRecordTimeOfChange(opinion);
+    attitude->neutrality = neutrality;
+    return attitude;
+}
+
+void Faction::RemoveAttitude(Faction& targetFaction) {
+    SetAsNeutralWith(targetFaction);
+    relationMap.erase(targetFaction.UniqueId);
+    std::erase_if(relations, [&](const auto& attitude) { return attitude->TargetFaction == targetFaction; });
+}
+
+void Faction::DiscoverAllFactions() {
+    for (const Ref<Faction> other : engine->GetFactions()) {
+        if (!other || other == this) continue;
+        CreateAttitudeIfNone(other);
+        other->CreateAttitudeIfNone(this);
+    }
+}
+
+bool Faction::IsKnownToPlayer() {
+    const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
+    return player && player->HasAttitudeToFaction(this);
+}
+
+Neutrality Faction::GetNeutralityWithInternal(Ref<Faction> faction) const {
+    const FactionAttitude* attitude = GetAttitude(faction);
+    return attitude ? attitude->neutrality : Neutrality::Neutral;
+}
+
+Neutrality Faction::GetNeutralityWith(Ref<Faction> faction) const {
+    return IsAlwaysHostileToFaction(faction) ? Neutrality::Hostile : GetNeutralityWithInternal(faction);
+}
+
+bool Faction::IsHostileTo(Ref<Faction> faction) const {
+    return GetNeutralityWithInternal(faction) == Neutrality::Hostile;
+}
+
+bool Faction::IsHostileTo(const Unit& unit) const { return IsHostileTo(unit.GetFaction()); }
+
+bool Faction::IsHostileTo(const Person& person) const { return IsHostileTo(person.GetFaction()); }
+
+bool Faction::IsHostileToOrAlwaysHostileTo(Ref<Faction> faction) const {
+    return GetNeutralityWith(faction) == Neutrality::Hostile;
+}
+
+bool Faction::IsHostileToOrAlwaysHostileTo(const Unit& unit) const {
+    return IsHostileToOrAlwaysHostileTo(unit.GetFaction());
+}
+
+bool Faction::IsAlwaysHostileToFaction(Ref<Faction> faction) const {
+    return faction && faction != this && factionAi && factionAi->IsAlwaysAtWarWithFaction(*faction);
+}
+
+bool Faction::IsAlliedTo(Ref<Faction> faction) const {
+    return GetNeutralityWithInternal(faction) == Neutrality::Allied;
+}
+
+bool Faction::IsFactionHostileTo(Ref<Faction> sourceFaction, Ref<Faction> targetFaction) {
+    return sourceFaction && sourceFaction->IsHostileTo(targetFaction);
+}
+
+bool Faction::IsEitherFactionHostileTo(Ref<Faction> sourceFaction, Ref<Faction> targetFaction) {
+    return IsFactionHostileTo(sourceFaction, targetFaction) || IsFactionHostileTo(targetFaction, sourceFaction);
+}
+
+void Faction::SetNeutralityWith(Ref<Faction> faction, Neutrality neutrality) {
+    if (neutrality == GetNeutralityWithInternal(faction)) return;
+    FactionAttitude* attitude = GetOrCreateAttitude(faction);
+    if (!attitude) return;
+
+    const bool wasHostile = attitude->IsHostile();
+    attitude->neutrality = neutrality;
+    if (attitude->IsHostile())
+        OnMadeHostileTo(*attitude);
+    else if (wasHostile)
+        OnMadePeaceWith(*attitude);
+}
+
+void Faction::OnMadeHostileTo(FactionAttitude& attitude) {
+    LogWrapper::Trace("{0}: Now hostile to {1}. Current opinion: {2}", *this, attitude.TargetFaction,
+                      attitude.GetOpinion());
+    UpdateHostilityCoolDownTime(attitude, attitude.GetOpinion());
+    attitude.SetOpinion(std::min(attitude.GetOpinion(), SlightlyUnfriendlyOpinion));
+    if (!attitude.RestrictHostilityTimeout)
+        LogWrapper::Trace("{0}: I'll make peace with ({1}) in {2} seconds.", *this, attitude.TargetFaction,
+                          attitude.HostilityEndTime - ScenarioNow());
+}
+
+void Faction::OnMadePeaceWith(const FactionAttitude& attitude) {
+    LogWrapper::Trace("{0}: Making peace with {1}. Opinion: {2}", *this, attitude.TargetFaction, attitude.GetOpinion());
+}
+
+bool Faction::SetAsHostileTo(Ref<Faction> faction, bool permanentWar, bool makeAlliesHostile) {
+    if (faction == this) {
+        Log::Error("Faction \"{0}\" cannot be an enemy of itself", *this);
+        return false;
+    }
+    if (!faction || IsHostileTo(faction)) return false;
+
+    SetNeutralityWith(faction, Neutrality::Hostile);
+    GetAttitude(faction)->RestrictHostilityTimeout = permanentWar;
+    if (makeAlliesHostile)
+        for (const Ref<Faction> ally : GetAllies())
+            if (!ally->IsAlliedTo(faction)) ally->SetAsHostileTo(faction);
+    UndockAllShipsOfFaction(*faction);
+    return true;
+}
+
+void Faction::SetAsHostileToTwoWay(Faction& faction, bool permanentWar) {
+    SetAsHostileTo(faction, permanentWar);
+    faction.SetAsHostileTo(this, permanentWar);
+}
+
+void Faction::SetAsNeutralWith(Ref<Faction> faction) { SetNeutralityWith(faction, Neutrality::Neutral); }
+
+void Faction::SetAsPeaceTwoWay(Faction& faction) {
+    SetAsNeutralWith(faction);
+    faction.SetAsNeutralWith(this);
+}
+
+void Faction::MakePeace(Ref<Faction> otherFaction) {
+    if (IsHostileTo(otherFaction)) SetAsNeutralWith(otherFaction);
+    RemoveRecentDamageFrom(otherFaction);
+}
+
+void Faction::MakePeace(Faction& faction1, Faction& faction2) {
+    faction1.MakePeace(faction2);
+    faction2.MakePeace(faction1);
+}
+
+void Faction::SyncNeutrality(Faction& faction) {
+    SetNeutralityWith(faction, faction.GetNeutralityWithInternal(this));
+    SetOpinionWith(faction, faction.GetOpinion(this));
+}
+
+void Faction::SyncNeutralityIfAttitudeExists(Faction& faction) {
+    if (HasAttitudeToFaction(faction)) SyncNeutrality(faction);
+}
+
+void Faction::UpdateHostilityCoolDownTime(FactionAttitude& attitude, float currentOpinion) const {
+    attitude.HostilityEndTime = ScenarioNow() + GetHostilityCoolDownTime(currentOpinion);
+}
+
+float Faction::GetHostilityCoolDownTime(float currentOpinion) const {
+    const FactionSettings& settings = GetFactionSettings();
+    const float power =
+        settings.HostilityCoolDownTimePower + settings.HostilityCoolDownTimeAggressionPower * (1 - Aggression);
+    const float grudge = std::pow((1 - currentOpinion) / 2, power);
+    return Lerp(settings.MinHostilityCoolDownTime, settings.MaxHostilityCoolDownTime, grudge);
+}
+
+std::vector<Ref<Faction>> Faction::GetFactionsWithNeutrality(Neutrality neutrality) const {
+    return TargetsOfAttitudes(*this,
+                              [&](const FactionAttitude& attitude) { return attitude.neutrality == neutrality; });
+}
+
+float Faction::GetOpinion(Ref<Faction> faction) const {
+    const FactionAttitude* attitude = GetAttitude(faction);
+    return attitude ? attitude->GetOpinion() : NeutralOpinion;
+}
+
+float Faction::GetOpinionNormalized(Ref<Faction> faction) const { return NormalizeOpinion(GetOpinion(faction)); }
+
+std::optional<float> Faction::GetEffectiveOpinionOrNull(Ref<Faction> faction) const {
+    if (IsHostileToOrAlwaysHostileTo(faction)) return WorstOpinion;
+    const FactionAttitude* attitude = GetAttitude(faction);
+    if (!attitude) return std::nullopt;
+    return attitude->neutrality == Neutrality::Allied ? BestOpinion : attitude->GetOpinion();
+}
+
+float Faction::ClampOpinion(float value) {
+    return std::isnan(value) ? NeutralOpinion : Clamp(value, WorstOpinion, BestOpinion);
+}
+
+void Faction::SetOpinionWith(Ref<Faction> faction, float opinion) {
+    if (FactionAttitude* attitude = GetOrCreateAttitude(faction)) attitude->SetOpinionAndRecordTimeOfChange(opinion);
+}
+
+void Faction::SetOpinionWithTwoWay(Faction& faction, float opinion) {
+    SetOpinionWith(faction, opinion);
+    faction.SetOpinionWith(this, opinion);
+}
+
+void Faction::ChangeOpinion(Ref<Faction> faction, float change) {
+    if (FactionAttitude* attitude = GetOrCreateAttitude(faction)) ChangeOpinion(*attitude, change);
+}
+
+void Faction::ChangeOpinion(FactionAttitude& attitude, float change) {
+    attitude.SetOpinionAndRecordTimeOfChange(attitude.GetOpinion() + change);
+}
+
+void Faction::ApplyTradeValueToAttitudes(Ref<Faction> otherFaction, float tradeValue) {
+    ChangeOpinion(otherFaction, std::abs(tradeValue / 1'000'000) * GetFactionSettings().TradeOpinionChangePerMillionCr);
+}
+
+void Faction::ChangeVirtue(float newVirtue) {
+    if (!std::isnan(newVirtue)) Virtue = Clamp01(newVirtue);
+}
+
+std::vector<Ref<Faction>> Faction::GetKnownFactionsWithOpinionLessThan(float opinion) {
+    return TargetsOfAttitudes(*this, [&](const FactionAttitude& attitude) {
+        return attitude.TargetFaction->GetEffectiveOpinionOrNull(this).value_or(opinion) < opinion;
+    });
+}
+
+std::vector<Ref<Faction>> Faction::GetKnownFactionsWithOpinionGreaterThan(float opinion) {
+    return TargetsOfAttitudes(*this, [&](const FactionAttitude& attitude) {
+        return attitude.TargetFaction->GetEffectiveOpinionOrNull(this).value_or(opinion) > opinion;
+    });
+}
+
+bool Faction::RequestDock(Ref<Unit> dockTarget, Ref<Faction> requestorFaction) {
+    if (factionAi) return factionAi->RequestDock(dockTarget, requestorFaction);
+    return requestorFaction == this || RequestDockByAttitude(requestorFaction);
+}
+
+bool Faction::RequestDock(Ref<Unit> dockTarget, const Unit& requestor) {
+    return RequestDock(dockTarget, requestor.GetFaction());
+}
+
+bool Faction::RequestDockByAttitude(Ref<Faction> requestorFaction) const {
+    if (!requestorFaction || IsHostileToOrAlwaysHostileTo(requestorFaction)) return false;
+    return requestorFaction->IsCivilianFromFactionType() ||
+           GetOpinion(requestorFaction) >= MinOpinionForOtherFactionToDock;
+}
+
+void Faction::UndockAllShipsOfFaction(Faction& faction) {
+    for (const Ref<Unit> unit : std::vector(units))
+        if (unit && unit->IsDockable()) UnitExtensions::UndockAllShipsOfFaction(*unit, faction);
+}

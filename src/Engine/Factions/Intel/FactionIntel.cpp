@@ -1,0 +1,324 @@
+#include "Engine/Factions/Intel/FactionIntel.h"
+
+#include <algorithm>
+
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Modules/RecentWormholeEntries.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionSupport.h"
+#include "Engine/Factions/Intel/DiscoverUnitResult.h"
+#include "Engine/Heatmaps/FactionHeatmap.h"
+#include "Engine/Heatmaps/HeatmapSettings.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/WorldNavpoint.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+
+DESCRIBE(FactionIntel) {}
+
+namespace {
+
+constexpr double UnknownDiscoveryTime = std::numeric_limits<double>::lowest();
+constexpr double SecondsSightingStaysCurrent = 20;
+
+const IntelSettings& CurrentIntelSettings() { return *GameSettings::Current().intelSettings; }
+
+template <class Key>
+const std::set<int>& IdsIndexedUnder(const std::map<Key, std::set<int>>& index, Key key) {
+    static const std::set<int> none;
+    const auto found = index.find(key);
+    return found == index.end() ? none : found->second;
+}
+
+bool HasRecentSighting(const std::map<int, double>& times, Ref<Sector> sector, double maxAge) {
+    if (!sector) return false;
+    const auto found = times.find(sector->UniqueId);
+    return found != times.end() && ScenarioNow() - found->second < maxAge;
+}
+
+}  // namespace
+
+void FactionIntel::Init(Faction& owner) { faction = owner; }
+
+void FactionIntel::Clear() {
+    discoveredTraderIds.clear();
+    DiscoveredSectorIds.clear();
+    EnteredWormholeIds.clear();
+    cachedUniversePaths.clear();
+    discoveredUnits.clear();
+    discoveredUnitsByType.clear();
+    discoveredUnitsBySector.clear();
+}
+
+DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDiscovery) {
+    if (!unit || !unit->GetSector()) return DiscoverUnitResult::Ignored;
+    DiscoverSector(unit->GetSector());
+    const bool hostile = RecordHostileSighting(*unit);
+
+    const auto found = discoveredUnits.find(unit->GetUniqueId());
+    if (found != discoveredUnits.end() && found->second.unit == unit)
+        return RefreshRecord(found->second, setTimeOfDiscovery, hostile);
+    AddRecord(*unit, setTimeOfDiscovery, hostile);
+    return DiscoverUnitResult::New;
+}
+
+bool FactionIntel::RecordHostileSighting(Unit& unit) {
+    if (!UnitExtensions::IsStationOrShip(unit) || !unit.IsHostileToOrAlwaysHostileToTwoWay(faction)) return false;
+    auto& times = UnitExtensions::IsShip(unit) ? sectorHostileShipDetectionTimes : sectorHostileStationDetectionTimes;
+    times[unit.GetSector()->UniqueId] = ScenarioNow();
+    return true;
+}
+
+DiscoverUnitResult FactionIntel::RefreshRecord(DiscoveredUnitData& record, bool setTimeOfDiscovery, bool hostile) {
+    Unit& unit = *record.unit;
+    const double age = ScenarioNow() - record.TimeOfDiscovery;
+    if (setTimeOfDiscovery && !record.IsStatic) record.TimeOfDiscovery = ScenarioNow();
+
+    const bool moved = record.sector != unit.GetSector();
+    if (moved) {
+        if (record.sector) discoveredUnitsBySector[record.sector->UniqueId].erase(unit.GetUniqueId());
+        record.sector = unit.GetSector();
+        discoveredUnitsBySector[record.sector->UniqueId].insert(unit.GetUniqueId());
+    }
+    record.SectorPosition = unit.GetSectorPosition();
+
+    if (hostile && faction->Heatmap && (moved || age > GameSettings::Current().heatmapSettings->HostileTargetStaleTime))
+        UpdateHeatmap(unit);
+    return moved || age > SecondsSightingStaysCurrent ? DiscoverUnitResult::Updated : DiscoverUnitResult::Current;
+}
+
+void FactionIntel::AddRecord(Unit& unit, bool setTimeOfDiscovery, bool hostile) {
+    const int id = unit.GetUniqueId();
+    discoveredUnits[id] = {.TimeOfDiscovery = setTimeOfDiscovery ? ScenarioNow() : UnknownDiscoveryTime,
+                           .sector = unit.GetSector(),
+                           .SectorPosition = unit.GetSectorPosition(),
+                           .unitType = unit.GetUnitType(),
+                           .IsStatic = IsStaticOrTreatAsStatic(unit),
+                           .unit = unit};
+    discoveredUnitsByType[unit.GetUnitType()].insert(id);
+    discoveredUnitsBySector[unit.GetSector()->UniqueId].insert(id);
+
+    if (unit.GetFaction() != faction) faction->CreateAttitudeIfNone(unit.GetFaction());
+    if (hostile) UpdateHeatmap(unit);
+    if (UnitExtensions::IsStationOrShip(unit) && unit.GetCargoTrader()) discoveredTraderIds.insert(id);
+    if (const Ref<Wormhole> gate = unit.GetWormholeComponent()) EnterGatePairIfBothKnown(*gate);
+}
+
+void FactionIntel::EnterGatePairIfBothKnown(Wormhole& gate) {
+    const Ref<Wormhole> partner = gate.TargetGate;
+    if (!partner || partner->TargetGate != gate || !IsUnitDiscovered(partner->GetUnit())) return;
+    EnteredWormholeIds.insert({gate.GetUnit()->GetUniqueId(), partner->GetUnit()->GetUniqueId()});
+    ClearCachedPathsBetweenSectorsTwoWay(gate.GetSector(), partner->GetSector());
+}
+
+void FactionIntel::UpdateHeatmap(Unit& hostileUnit) {
+    if (faction->Heatmap && GameSettings::Current().debugSettings->FactionHeatmapEnabled)
+        faction->Heatmap->UpdateHeatmapWithHostileUnit(hostileUnit);
+}
+
+bool FactionIntel::DiscoverSector(Ref<Sector> sector) {
+    return sector && DiscoveredSectorIds.insert(sector->UniqueId).second;
+}
+
+void FactionIntel::EnterWormhole(Wormhole& wormhole) {
+    EnteredWormholeIds.insert(wormhole.GetUnit()->GetUniqueId());
+    DiscoverSector(wormhole.GetActualTargetSector());
+    ClearCachedPathsBetweenSectorsTwoWay(wormhole.GetSector(), wormhole.GetActualTargetSector());
+
+    if (const Ref<Unit> farGate = wormhole.TargetGate ? wormhole.TargetGate->GetUnit() : nullptr) {
+        DiscoverUnit(farGate);
+        if (!wormhole.IsUnstable) EnteredWormholeIds.insert(farGate->GetUniqueId());
+    }
+    DiscoverUnit(wormhole.GetUnit());
+}
+
+void FactionIntel::RemoveWormholeEntry(Wormhole& wormhole) {
+    EnteredWormholeIds.erase(wormhole.GetUnit()->GetUniqueId());
+}
+
+void FactionIntel::OverrideTimeOfDiscovery(Unit& unit, double timeOfDiscovery) {
+    if (DiscoveredUnitData* record = FindRecord(unit.GetUniqueId(), MaxFloat))
+        record->TimeOfDiscovery = timeOfDiscovery;
+}
+
+void FactionIntel::ChangeTimeOfDiscovery(Unit& unit, double delta) {
+    if (DiscoveredUnitData* record = FindRecord(unit.GetUniqueId(), MaxFloat)) record->TimeOfDiscovery += delta;
+}
+
+void FactionIntel::RemoveUnit(Ref<Unit> unit) {
+    if (unit) RemoveUnit(unit->GetUniqueId());
+}
+
+void FactionIntel::RemoveUnit(int unitId) {
+    const auto found = discoveredUnits.find(unitId);
+    if (found == discoveredUnits.end()) return;
+
+    const DiscoveredUnitData& record = found->second;
+    if (record.sector) discoveredUnitsBySector[record.sector->UniqueId].erase(unitId);
+    discoveredUnitsByType[record.unitType].erase(unitId);
+    discoveredTraderIds.erase(unitId);
+    discoveredUnits.erase(found);
+}
+
+void FactionIntel::TrimInvalidDiscoveredUnits() {
+    std::erase_if(discoveredUnits, [&](const auto& entry) {
+        const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(entry.first);
+        if (!unit) return true;
+        if (unit->GetFaction() == faction || IsStaticOrTreatAsStatic(*unit)) return false;
+        return ScenarioNow() - entry.second.TimeOfDiscovery > CurrentIntelSettings().NonStaticMaxTimeBeforeDisposal;
+    });
+}
+
+FactionIntel::DiscoveredUnitData* FactionIntel::FindRecord(int unitId, MaxAge maxAge) {
+    const auto found = discoveredUnits.find(unitId);
+    if (found == discoveredUnits.end()) return nullptr;
+
+    DiscoveredUnitData& record = found->second;
+    if (!record.unit) {
+        discoveredUnits.erase(found);
+        return nullptr;
+    }
+    if (record.IsStatic || UnitExtensions::IsOwnedByFactionOrAlliedTo(*record.unit, faction)) return &record;
+    const bool isFresh =
+        ScenarioNow() - record.TimeOfDiscovery < maxAge.value_or(CurrentIntelSettings().NonStaticTargetPersistTime);
+    return isFresh ? &record : nullptr;
+}
+
+std::optional<FactionIntel::DiscoveredUnitData> FactionIntel::GetDiscoveryData(int unitId, MaxAge maxAge) {
+    const DiscoveredUnitData* record = FindRecord(unitId, maxAge);
+    return record ? std::optional(*record) : std::nullopt;
+}
+
+std::optional<FactionIntel::DiscoveredUnitData> FactionIntel::GetDiscoveryData(Ref<Unit> unit, MaxAge maxAge) {
+    return unit ? GetDiscoveryData(unit->GetUniqueId(), maxAge) : std::nullopt;
+}
+
+bool FactionIntel::IsUnitDiscovered(int unitId, MaxAge maxAge) { return FindRecord(unitId, maxAge) != nullptr; }
+
+bool FactionIntel::IsUnitDiscovered(Ref<Unit> unit, MaxAge maxAge) {
+    return unit && IsUnitDiscovered(unit->GetUniqueId(), maxAge);
+}
+
+bool FactionIntel::IsUnitDiscoveredOrOwned(Ref<Unit> unit, MaxAge maxAge) {
+    return unit && (unit->GetFaction() == faction || IsUnitDiscovered(unit, maxAge));
+}
+
+bool FactionIntel::IsUnitDiscoveredUsingDefaultDiscoveryAge(Ref<Unit> unit) {
+    if (unit && unit->IsInActiveSector())
+        return IsUnitDiscovered(unit, CurrentIntelSettings().NonStaticTargetPersistTimeActiveSector);
+    return IsUnitDiscovered(unit);
+}
+
+std::optional<double> FactionIntel::GetScenarioTimeOfDiscovery(const Unit& unit) const {
+    const auto found = discoveredUnits.find(unit.GetUniqueId());
+    return found == discoveredUnits.end() ? std::nullopt : std::optional(found->second.TimeOfDiscovery);
+}
+
+std::optional<WorldNavpoint> FactionIntel::GetLastKnownPosition(Ref<Unit> unit, float maxAge) {
+    const auto record = GetDiscoveryData(unit, MaxFloat);
+    if (!record) return std::nullopt;
+    if (record->IsStatic || UnitExtensions::IsOwnedByFactionOrAlliedTo(*unit, faction))
+        return WorldNavpoint::FromUnit(*unit);
+
+    const float age = static_cast<float>(ScenarioNow() - record->TimeOfDiscovery);
+    if (const Ref<Wormhole> gate =
+            EngineKVO::Instance()->GetRecentWormholeEntries().GetRecentEnteredWormhole(*unit, age)) {
+        if (HasWormholeBeenEntered(gate))
+            return WorldNavpoint::FromSectorPosition(gate->GetActualTargetSector(), gate->GetTargetSectorPosition());
+        WorldNavpoint navpoint = WorldNavpoint::FromUnit(*gate->GetUnit());
+        navpoint.TargetType = WorldNavpointTargetType::Gate;
+        return navpoint;
+    }
+
+    if (age < CurrentIntelSettings().NonStaticTargetPersistTime) return WorldNavpoint::FromUnit(*unit);
+    if (age > maxAge) return std::nullopt;
+    return WorldNavpoint::FromSectorPosition(record->sector, record->SectorPosition);
+}
+
+bool FactionIntel::IsStaticOrTreatAsStatic(const Unit& unit) {
+    return unit.IsStatic() || unit.GetUnitType() == UnitType::Cargo;
+}
+
+std::vector<int> FactionIntel::GetDiscoveredUnitIds() const {
+    std::vector<int> ids;
+    for (const auto& entry : discoveredUnits) ids.push_back(entry.first);
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<Ref<Unit>> FactionIntel::GetAllDiscoveredUnits() const {
+    std::vector<Ref<Unit>> units;
+    for (const int id : GetDiscoveredUnitIds())
+        if (const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(id)) units.push_back(unit);
+    return units;
+}
+
+std::vector<Ref<Unit>> FactionIntel::GetAllDiscoveredUnitsExcludingOwned() const {
+    std::vector<Ref<Unit>> units = GetAllDiscoveredUnits();
+    std::erase_if(units, [&](Ref<Unit> unit) { return unit->GetFaction() == faction; });
+    return units;
+}
+
+void FactionIntel::GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result, MaxAge maxAge) {
+    for (const int id : GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(sector)) {
+        // A trimmed record leaves its id behind, and the unit may since have been seen elsewhere.
+        const DiscoveredUnitData* record = FindRecord(id, maxAge);
+        if (record && record->sector == sector) result.push_back(record->unit);
+    }
+}
+
+const std::set<int>& FactionIntel::GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const {
+    return IdsIndexedUnder(discoveredUnitsBySector, sector.UniqueId);
+}
+
+const std::set<int>& FactionIntel::GetAllDiscoveredUnitIdsOfType(UnitType unitType) const {
+    return IdsIndexedUnder(discoveredUnitsByType, unitType);
+}
+
+int FactionIntel::GetCountOfDiscoveredUnitsByType(UnitType unitType) const {
+    return static_cast<int>(GetAllDiscoveredUnitIdsOfType(unitType).size());
+}
+
+bool FactionIntel::IsSectorDiscovered(Ref<Sector> sector) const {
+    return sector && DiscoveredSectorIds.contains(sector->UniqueId);
+}
+
+std::vector<Ref<Sector>> FactionIntel::GetCopyOfDiscoveredSectors() const {
+    std::vector<Ref<Sector>> sectors;
+    for (const int id : DiscoveredSectorIds)
+        if (const Ref<Sector> sector = EngineKVO::Instance()->GetSectorById(id)) sectors.push_back(sector);
+    return sectors;
+}
+
+bool FactionIntel::HasWormholeBeenEntered(Ref<Wormhole> wormhole) const {
+    return wormhole && EnteredWormholeIds.contains(wormhole->GetUnit()->GetUniqueId());
+}
+
+bool FactionIntel::HasDiscoveredAnyWormholes() const {
+    return std::ranges::any_of(GetAllDiscoveredUnitIdsOfType(UnitType::Wormhole),
+                               [](int id) { return IsAlive(EngineKVO::Instance()->GetUnitByid(id)); });
+}
+
+bool FactionIntel::CanTraverseIntoNeighbour(const SectorNeighbour& neighbour, bool considerExcluded) const {
+    if (considerExcluded && faction->GetAutopilotExcludedSectors().contains(neighbour.sector->UniqueId)) return false;
+    const Ref<FactionAIBase> ai = faction->GetFactionAI();
+    return HasWormholeBeenEntered(neighbour.ConnectingGate) && (!ai || ai->CanTraverseIntoSector(*neighbour.sector));
+}
+
+bool FactionIntel::SectorHasRecentHostileShips(Ref<Sector> sector, double maxAgeInSeconds) const {
+    return HasRecentSighting(sectorHostileShipDetectionTimes, sector, maxAgeInSeconds);
+}
+
+bool FactionIntel::SectorHasRecentHostileStations(Ref<Sector> sector, double maxAgeInSeconds) const {
+    return HasRecentSighting(sectorHostileStationDetectionTimes, sector, maxAgeInSeconds);
+}
+
+bool FactionIntel::SectorHasRecentHostiles(Ref<Sector> sector, double maxAgeInSeconds) const {
+    return SectorHasRecentHostileStations(sector, maxAgeInSeconds) ||
+           SectorHasRecentHostileShips(sector, maxAgeInSeconds);
+}

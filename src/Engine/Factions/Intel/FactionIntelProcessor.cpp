@@ -1,0 +1,70 @@
+#include "Engine/Factions/Intel/FactionIntelProcessor.h"
+
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/DiscoverUnitResult.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Factions/Intel/FactionIntelScanner.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/GameplaySettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Maths.h"
+
+namespace {
+constexpr size_t MaxQueuedDetections = 1000;  // beyond this, detections are processed at once
+}
+
+FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
+
+void FactionIntelProcessor::Update() {
+    if (scanQueue.empty()) return;
+    const int perSecond = GameSettings::Current().performanceSettings->FactionIntelMaxScansProcessedPerSecond;
+    for (int budget = CeilToInt(Time::Delta() * perSecond); budget > 0 && !scanQueue.empty(); --budget) ProcessOldest();
+}
+
+void FactionIntelProcessor::ProcessAll() {
+    while (!scanQueue.empty()) ProcessOldest();
+}
+
+void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit) {
+    const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerUnit.GetSectorPosition());
+    if (scanQueue.size() > MaxQueuedDetections) return ProcessScannedItem(detectedUnit, scannerUnit, distance, true);
+
+    const auto [waiting, isNew] = queuedUnitIdsWithDistance.try_emplace(detectedUnit.GetUniqueId(), distance);
+    if (!isNew && distance >= waiting->second) return;
+    waiting->second = distance;
+    scanQueue.push_back({detectedUnit.GetUniqueId(), detectedUnit, scannerUnit, distance});
+}
+
+void FactionIntelProcessor::ProcessOldest() {
+    const QueueItem item = scanQueue.front();
+    scanQueue.pop_front();
+    queuedUnitIdsWithDistance.erase(item.DetectedId);
+    ProcessScannedItem(item.Detected, item.Scanner, item.Distance, true);
+}
+
+void FactionIntelProcessor::ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance,
+                                               bool callOnNewUnitScanned) {
+    if (!unit || !scanner || unit->GetFaction() == faction || unit->GetSector() != scanner->GetSector()) return;
+    if (IsTargetOutOfDetectionRange(*scanner, *unit, distance) || IsHiddenFromScans(*unit)) return;
+
+    const DiscoverUnitResult result = faction->Intel->DiscoverUnit(unit);
+    if (result != DiscoverUnitResult::Ignored && callOnNewUnitScanned)
+        faction->IntelScanner->OnNewUnitScanned(*scanner, *unit, result);
+}
+
+bool FactionIntelProcessor::IsTargetOutOfDetectionRange(const Unit& scanner, const Unit& unit, float distance) {
+    return unit.GetDetectionRange() + scanner.GetComponents()->ScanRange + unit.Radius + scanner.Radius < distance;
+}
+
+bool FactionIntelProcessor::IsHiddenFromScans(const Unit& unit) {
+    if (unit.GetFaction() && unit.GetFaction()->IsIgnoredByAI) return true;
+    if (!GameSettings::Current().gameplaySettings->CanDetectCloakedUnits && unit.IsFullyCloaked()) return true;
+    return HasJustLeftWormhole(unit);
+}
+
+bool FactionIntelProcessor::HasJustLeftWormhole(const Unit& unit) {
+    return Time::Now() <
+           unit.LastTimeEnteredWormhole + GameSettings::Current().gameplaySettings->WormholeEntryScanCooldownTime;
+}

@@ -1,0 +1,33 @@
+#include "Engine/Factions/Intel/IntelHelper.h"
+
+#include "Engine/Factions/Intel/SectorIntelSettings.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/UIController.h"
+
+namespace IntelHelper {
+
+int GetCostToDiscoverUnit(const Unit& unit, Ref<Faction> buyingFaction) {
+    if (buyingFaction && unit.GetFaction() == buyingFaction) return 0;
+    const SectorIntelSettings& prices = *GameSettings::Current().sectorIntelSettings;
+    switch (unit.GetUnitType()) {
+        case UnitType::Asteroid: return prices.BuyIntelCostPerAsteroid;
+        case UnitType::Station:
+            return UnitExtensions::IsMinorStation(unit) ? prices.BuyIntelCostPerTurret : prices.BuyIntelCostPerStation;
+        case UnitType::Wormhole: return prices.BuyIntelCostPerWormhole;
+        default: return prices.BuyIntelCostMiscCost;
+    }
+}
+
+int GetCostToDiscoverUnits(const std::vector<Ref<Unit>>& units, Ref<Faction> buyingFaction) {
+    int total = 0;
+    for (const Ref<Unit> unit : units)
+        if (unit) total += GetCostToDiscoverUnit(*unit, buyingFaction);
+    return total;
+}
+
+void AddIntelPurchasedQuickMessage() { UIController::Instance()->QuickMsg->AddMessage("Intel added to database"); }
+
+}  // namespace IntelHelper

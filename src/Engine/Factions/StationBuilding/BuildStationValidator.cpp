@@ -1,0 +1,90 @@
+#include "Engine/Factions/StationBuilding/BuildStationValidator.h"
+
+#include "Common/Units/UnitType.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitClassDisplayData.h"
+#include "Engine/Units/UnitExtensions.h"
+
+namespace BuildStationValidator {
+namespace {
+
+std::string FindObjectionToHeadquarters(const Sector& sector) {
+    const std::string refusal = "Sector HQ cannot be constructed because ";
+    if (sector.GetCountOfStationPurpose(StationPurpose::SectorControl) > 0)
+        return refusal + "the sector already contains a Sector HQ";
+
+    const Ref<Faction> controller = sector.GetControllingFaction();
+    if (!controller) return {};
+    if (controller->IsPlayerFaction()) return refusal + "you already control this sector";
+    return refusal + Format("the sector is already controlled by \"{0}\"", controller->Name);
+}
+
+}  // namespace
+
+bool CanBuild(const UnitClass& unitClass, Sector& sector, Vector3 sectorPosition, std::string& errorMessage) {
+    if (!CanBuildInSector(unitClass, sector, errorMessage)) return false;
+
+    Ref<Unit> blocker;
+    if (!UnitOutOfBoundsValidator::IsLocalPositionWithinLowerBounds(sectorPosition))
+        errorMessage = "Build position is out of sector bounds";
+    else if (!CheckBlockingUnits(unitClass, sector, sectorPosition, blocker))
+        errorMessage = Format("Cannot build - too close to \"{0}\"", UnitExtensions::GetFriendlyName(*blocker));
+    return errorMessage.empty();
+}
+
+bool CanBuild(const UnitClass& unitClass, Sector& sector, Vector3 sectorPosition) {
+    std::string ignored;
+    return CanBuild(unitClass, sector, sectorPosition, ignored);
+}
+
+bool CanBuildInSector(const UnitClass& unitClass, Sector& sector, std::string& errorMessage) {
+    errorMessage.clear();
+    if (unitClass.unitType != UnitType::Station) return true;
+    if (unitClass.stationPurpose == StationPurpose::TradeStation && !sector.HasPlanets())
+        errorMessage = "Trade station can only be built in a Planet sector";
+    if (unitClass.stationPurpose == StationPurpose::SectorControl) errorMessage = FindObjectionToHeadquarters(sector);
+    return errorMessage.empty();
+}
+
+bool CanBuildConsideringSourcePosition(Ref<Sector> buildSector, Vector3 buildSectorPosition, Ref<Sector> sourceSector,
+                                       Vector3 sourceSectorPosition, std::string& errorMessage) {
+    errorMessage.clear();
+    if (buildSector != sourceSector)
+        errorMessage = "Cannot build in a different sector";
+    else if (Distance(buildSectorPosition, sourceSectorPosition) > MaxDistanceFromSourcePosition)
+        errorMessage = "Cannot build - too far away";
+    return errorMessage.empty();
+}
+
+bool CheckBlockingUnits(const UnitClass& unitClass, Sector& sector, Vector3 sectorPosition, Ref<Unit>& blockingUnit) {
+    const float requiredDistance = unitClass.DisplayData->Radius + unitClass.DisplayData->BuildBlockerRadius;
+    const bool isMinor = unitClass.IsMinorStation() || unitClass.unitType == UnitType::Ship;
+
+    blockingUnit = {};
+    for (const UnitType type : {UnitType::Station, UnitType::Asteroid, UnitType::Wormhole}) {
+        for (const Ref<Unit> unit : sector.GetUnitsByType(type)) {
+            if (!unit || !IsUnitBlockingDeployment(sector, sectorPosition, *unit, requiredDistance, isMinor)) continue;
+            blockingUnit = unit;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsUnitBlockingDeployment(const Sector& deploymentSector, Vector3 deploymentSectorPosition, const Unit& unit,
+                              float requiredDistance, bool isDeployingMinorStation) {
+    if (unit.GetSector() != deploymentSector) return false;
+    const UnitClassDisplayData& size = *unit.GetUnitClass()->DisplayData;
+    float clearance = Distance(unit.GetSectorPosition(), deploymentSectorPosition) - size.Radius;
+
+    // Turrets and satellites may stand inside another station's zone, but nothing may stand inside a wormhole's.
+    const bool eitherIsMinor = isDeployingMinorStation || UnitExtensions::IsMinorStation(unit);
+    if (unit.GetUnitType() == UnitType::Wormhole || !eitherIsMinor) clearance -= size.BuildBlockerRadius;
+    return clearance < requiredDistance;
+}
+
+}  // namespace BuildStationValidator

@@ -1,0 +1,8 @@
+#pragma once
+
+class Unit;
+
+// Which abandoned units may be claimed.
+namespace ClaimUnitHelper {
+bool CanClaimUnit(const Unit& unit);
+}

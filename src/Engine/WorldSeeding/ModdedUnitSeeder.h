@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Scene/Ref.h"
+
+class ComponentBase;
+class ComponentBay;
+class Faction;
+class ModdedUnitSeederSettings;
+class Unit;
+
+// Refits ships and stations with better equipment than their class comes with.
+namespace ModdedUnitSeeder {
+bool ShouldModUnitRandomly(Unit& unit, const ModdedUnitSeederSettings& settings);
+void ModUnit(Unit& unit, const ModdedUnitSeederSettings& settings);
+void AddUnitEquipment(Unit& unit, const ModdedUnitSeederSettings& settings, float maxEquipmentUsage);
+Ref<ComponentBase> ModUnitBayForFaction(Unit& unit, ComponentBay& bay, bool allowDowngrade, Faction& faction,
+                                        int availableCredits);
+}  // namespace ModdedUnitSeeder
