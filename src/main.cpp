@@ -1,10 +1,13 @@
 #include "Platform/Application.h"
+#include "Platform/Content/Content.h"
+#include "Platform/Rendering/Texture.h"
 #include "Platform/Scene/Scenes.h"
 
 int main() {
     try {
         Application application;
-        application.OpenWindow({.Title = "Veltrane"});
+        Window& window = application.OpenWindow({.Title = "Veltrane"});
+        window.SetIcon(Content::Require<Texture>("Textures/UI/Title/WindowIcon")->GetBitmap());
         Scenes::Load("Bootstrap");
         application.Run();
         return 0;

@@ -106,7 +106,7 @@ void UnitCompass::AddScannedTargets(const HudScreen& hud, Ref<SectorObject> miss
                                     Ref<SectorObject> customPathObject) {
     for (const HudScannerUnit& scanned : hud.AutoScanner->GetScannedUnitCache()) {
         if (!scanned.unit || scanned.unit == missionPathObject || scanned.unit == customPathObject) continue;
-        if (const auto priority = GetCompassPriority(*scanned.unit, scanned.DistanceFromLocalUnitIgnoringY))
+        if (const auto priority = ShouldShowCompassPointForUnit(*scanned.unit, scanned.DistanceFromLocalUnitIgnoringY))
             compassPointQueue.Enqueue(scanned.unit, *priority);
     }
 }
@@ -120,7 +120,7 @@ void UnitCompass::AddLockedMissiles() {
     }
 }
 
-std::optional<float> UnitCompass::GetCompassPriority(const Unit& unit, float distance) const {
+std::optional<float> UnitCompass::ShouldShowCompassPointForUnit(const Unit& unit, float distance) const {
     const Ref<Faction> viewer = TargetUnit->GetFaction();
     if (TargetUnit == unit || !unit.IsTargettable(viewer) || unit.GetSector() != TargetUnit->GetSector())
         return std::nullopt;

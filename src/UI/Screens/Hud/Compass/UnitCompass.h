@@ -33,8 +33,8 @@ public:
     const std::vector<UnitCompassPoint>& GetCompassPoints() const { return compassPoints; }
     bool CompassPointsBelowMax() const { return std::ssize(compassPoints) < MaxPoints; }
 
-    // How much a scanned unit deserves a marker; none if it should not have one.
-    std::optional<float> GetCompassPriority(const Unit& unit, float distance) const;
+    // If so, with what priority.
+    std::optional<float> ShouldShowCompassPointForUnit(const Unit& unit, float distance) const;
     static bool IsInScreen(const Unit& unit);
     static bool UnitIsSpeaking(const Unit& unit);
     float GetDistanceFromUnit(const UnitClass& unitClass) const;  // the ring's radius
