@@ -31,7 +31,7 @@ class UIController;
 class UnitClass;
 class UnitClasses;
 class WorldBlueprint;
-enum class ScreenMode;
+enum class FullScreenMode;
 
 // Where the running scenario was started from, so that the menu can reopen that list afterwards.
 enum class EngineLaunchSource {
@@ -230,9 +230,9 @@ public:
     void SaveHypersleepTimeMultiplier();
     void ApplyQualityLevel();
     void ApplyUISafeArea();
-    void ApplyResolution(ScreenMode mode);
+    void ApplyResolution(FullScreenMode mode);
     void ApplyResolution(bool fullScreen);
-    ScreenMode GetFullScreenMode(bool fullScreen) const;
+    FullScreenMode GetFullScreenMode(bool fullScreen) const;
     Ref<AutoSaveSettings> GetAutoSaveSettings() const { return autoSaveSettings; }
 
     // Options as slider positions in 0..1

@@ -3,6 +3,7 @@
 #include "Common/Version.h"
 #include "Platform/Scene/Component.h"
 
+
 // Which game this is.
 namespace Versioning {
 

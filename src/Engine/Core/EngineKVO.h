@@ -8,7 +8,6 @@
 #include "Engine/Core/EngineTypes.h"
 #include "Engine/Core/Registry.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Routine.h"
 
 // The engine of one running scenario. It knows every world object and definition by id, owns the active sector and
 // the frame loop, chooses the player's view, and is where the world reports what happened to it.
@@ -27,6 +26,7 @@ public:
     static bool IsLoading();
     static bool LoadFailed();
     bool HasInitialized() const { return hasInitialized; }
+    const std::optional<std::string>& GetInitFailure() const { return initFailure; }  // why it never will
 
     // Events
     Event<Unit&, Ref<Sector>, Ref<Sector>> PlayerPropertyChangedSector;  // old sector, new sector
@@ -586,8 +586,10 @@ private:
     // Start-up
     void Init();
     void InitialisePools();
-    Routine LoadScreens();
+    void TakeOverCamera();
+    void LoadScreens();
     void LoadWorldData();
+    void LoadFactionDefinitions();
     void LoadUnitClassDefinitions();
     void LoadDialogProfiles();
     void CompileFleetFormations();
@@ -608,18 +610,23 @@ private:
     void AssignUpdatableSlot(Unit& unit);
     void FreeUpdatableSlot(Unit& unit);
     void ClearSectorPresentation(bool hadActiveSector);
+    bool CanStartSectorTransition(Ref<Sector> targetSector) const;
     void StartWormholeAnimation();
+    void EndWormholeAnimation();
     void FinishSectorTransition();
     void OnCinematicFinished();
     void OnPlayerEnteredUnit(Unit& unit);
     void OnPlayerUnitChangedSector();
     void LogAttack(Unit& unit, Ref<Faction> attackingFaction, Ref<Unit> attackingUnit);
+    void RemoveBountiesIf(const Person& person, const std::function<bool(const FactionBountyItem&)>& matches);
+    void TakeSectorControl(Unit& unit, Ref<Faction> previousOwner, bool silent);
     bool ReleaseSectorControl(Unit& unit, bool importantNews);
     bool HasPlayerDiscovered(Sector& sector) const;
     void AnnounceCredits(int credits);
 
     std::shared_ptr<Modules> modules;
     bool hasInitialized = false;
+    std::optional<std::string> initFailure;
     bool loadedAndReady = false;
     Ref<WorldBase> world;
 
@@ -673,7 +680,6 @@ private:
     int curInactiveFleetSpawnerIndex = 0;
     int badGroupCheckIndex = 0;
     std::vector<Ref<Unit>> destroyedUnitsToCleanup;
-    float lastTimeAutoValidatedState = 0;
 
     Ref<Sector> activeSector;
     std::optional<SectorTransitionInfo> sectorTransitionInfo;

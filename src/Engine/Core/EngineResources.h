@@ -39,6 +39,9 @@ public:
     Ref<Sprite> GetUnitThumbnailSpriteOrCargoClassSprite(const Unit& unit) const;
 
 private:
+    void LoadCargoIcons(const EngineKVO& engine);
+    void LoadUnitSprites(const EngineKVO& engine);
+
     Registry<Sprite> cargoIcons;
     Registry<Sprite> bayTypeIcons;
     Registry<Sprite> componentIcons;

@@ -130,6 +130,8 @@ enum class StationPurpose;
 enum class TradeType;
 enum class UnitType;
 
+inline constexpr const char* WorldDataFolder = "Prefabs/WorldData/";
+
 // Ids below this one belong to authored objects.
 inline constexpr int FirstGeneratedId = 100000;
 

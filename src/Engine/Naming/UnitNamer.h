@@ -18,31 +18,31 @@ struct UnitLabel {
 // Decides what units, wormholes and pilots are called in labels, lists and messages, as `ourFaction` knows them.
 namespace UnitNamer {
 
-UnitLabel GetName(Ref<Faction> ourFaction, Unit& unit, bool usePilotNamesAsDesignations, bool preferShortName);
-UnitLabel GetNameWithFactionAndFleet(Ref<Faction> ourFaction, Unit& unit, bool usePilotNamesAsDesignations,
+UnitLabel GetName(Ref<Faction> ourFaction, const Unit& unit, bool usePilotNamesAsDesignations, bool preferShortName);
+UnitLabel GetNameWithFactionAndFleet(Ref<Faction> ourFaction, const Unit& unit, bool usePilotNamesAsDesignations,
                                      bool preferShortUnitName, bool preferShortFactionName);
 std::string GetNameOfFactionlessUnit(const Unit& unit);
 
 // The unit's own name in quotes, or the job that an NPC ship does. Empty when there is neither.
-std::string GetDesignation(Unit& unit, bool shortName);
-std::string GetDesignationFromFleetStrategy(Faction& faction, FactionStrategy strategy, bool shortName);
+std::string GetDesignation(const Unit& unit, bool shortName);
+std::string GetDesignationFromFleetStrategy(const Faction& faction, FactionStrategy strategy, bool shortName);
 
-std::string GetWormholeName(Ref<Faction> ourFaction, Wormhole& wormhole, bool preferShortName);
-std::string GetWormholeNameFromTargetSector(Wormhole& wormhole, bool preferShortName);
-std::string GetUnexploredWormholeName(Wormhole& wormhole);
+std::string GetWormholeName(Ref<Faction> ourFaction, const Wormhole& wormhole, bool preferShortName);
+std::string GetWormholeNameFromTargetSector(const Wormhole& wormhole, bool preferShortName);
+std::string GetUnexploredWormholeName(const Wormhole& wormhole);
 
 std::string GetPilotNameShipAndFleet(Ref<Person> person);
-std::string GetFriendlyNameAndFactionShortNameAndSector(Unit& unit);
+std::string GetFriendlyNameAndFactionShortNameAndSector(const Unit& unit);
 std::string GetFriendlyNameInBracketsAndFactionShortNameAndLastKnownSector(Faction& ourFaction, Ref<Sector> ourSector,
-                                                                           Unit& unit, bool colourByHostility,
+                                                                           const Unit& unit, bool colourByHostility,
                                                                            bool shortName);
 std::string GetSectorNameAndDistanceForFaction(Faction& ourFaction, Ref<Sector> ourSector, Ref<Sector> targetSector,
                                                bool includeInText);
 std::string AppendJumpDistanceIfMoreThanZero(Ref<Sector> ourSector, Sector& targetSector, Faction& ourFaction);
 
-std::string GetNameAndFactionShortNameInParenthesis(Unit& unit);
-std::string GetNameAndFactionLongNameInParenthesis(Unit& unit);
-std::string GetNameAndFactionShortNameInParenthesisForPlayer(Unit& unit, bool shortName);
-std::string GetNameAndFactionLongNameInParenthesisForPlayer(Unit& unit);
+std::string GetNameAndFactionShortNameInParenthesis(const Unit& unit);
+std::string GetNameAndFactionLongNameInParenthesis(const Unit& unit);
+std::string GetNameAndFactionShortNameInParenthesisForPlayer(const Unit& unit, bool shortName);
+std::string GetNameAndFactionLongNameInParenthesisForPlayer(const Unit& unit);
 
 }  // namespace UnitNamer

@@ -26,6 +26,7 @@ class Unit;
 class WorldPlayerPermissions;
 class WorldSeeder;
 struct ScenarioLoadData;
+struct SceneLoad;
 
 enum class ScenarioState { Intro = 0, Playing = 1, Completing = 2, Complete = 3 };
 ENUM_NAMES(ScenarioState, Intro, Playing, Completing, Complete)
@@ -199,12 +200,14 @@ protected:
     Ref<EngineKVO> engine;
 
 private:
+    void StartWhenEngineIsReady();
     void Init();
     void AttachToEngine();
     void PrepareScenario();
     void OnNewGameStarting();
     void LoadSavedGame();
-    void OnFailedToStart(const std::exception& error);
+    void ShuffleNames(RandomGenerator& random);
+    void ScheduleFactionSpawns();
     void FixRandomSeed();
     void SetInitialScene();
     void NamePeople();
@@ -218,12 +221,13 @@ private:
     static void FindTriggerGroups(SceneObject& root);
 
     void OnWorldInitSuccessful(bool isLoadedGame);
-    void FinishSectors();
+    void RaiseInitialised();
     void RemoveInvalidRotations();
     void StartPlayerAsPilotIfPossible();
     void CreateAndInitFactions();
     void ApplyDefaultPlayerNames();
     void ApplyDefaultPlayerFactionName();
+    void SpreadPeriodicWork();
     void RandomizeTradeSearchStartTimes();
     void RandomizeFactionIntelScanStartTimes();
     void PerformImmediateScanFromAllUnits(bool notifyNewUnits);
@@ -237,6 +241,7 @@ private:
     std::map<int, Ref<DialogBase>> dialogsById;
     std::map<int, Ref<DialogStage>> dialogStagesById;
     std::map<int, Ref<MessageTemplate>> messageTemplatesById;
+    std::shared_ptr<const SceneLoad> engineSceneLoad;
     bool hasInitialised = false;
     ScenarioState objectiveState = ScenarioState::Intro;
     bool scenarioSuccess = false;

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "Common/Enum.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Component.h"
 
-enum class ScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
-ENUM_NAMES(ScreenMode, ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed)
 
 // Screen and visual effects.
 class VideoSettings : public Component {
     COMPONENT(VideoSettings, Component)
 
 public:
-    ScreenMode DefaultFullScreenMode = ScreenMode::ExclusiveFullScreen;
+    FullScreenMode DefaultFullScreenMode = FullScreenMode::ExclusiveFullScreen;
     int MinDisplayWidth = 1024;
     int MinDisplayHeight = 768;
     bool StaticBatchAsteroids = true;

@@ -64,5 +64,6 @@ private:
     IntroCinematicMsg currentMessage;
     double playTime = 0;
     double waitExpiryTime = 0;
+    bool wasTapped = false;
     std::shared_ptr<TapGestureRecognizer> tapGesture;
 };

@@ -2,15 +2,18 @@
 
 #include "UI/EngineScreen.h"
 
+class CurrentUnitUI;
+class DockFacilitiesUI;
 class Unit;
 
-// What the player sees when not at the controls of a ship.
+// What the player sees when not at the controls of a ship: their own unit, and what its dock has to offer.
 class DockedScreen : public EngineScreen {
     COMPONENT(DockedScreen, EngineScreen)
 
 public:
-    void RefreshShipUIAvailable();
-    void RefreshDockUIAvailable();
+    Ref<CurrentUnitUI> ShipUI;
+    Ref<DockFacilitiesUI> dockFacilitiesUI;
+
     bool ShouldShowCurrentUnitUI() const;
 
 protected:

@@ -5,6 +5,7 @@
 class ScenarioInfo;
 struct EngineSaveGameHeader;
 struct ScenarioLoadData;
+struct SceneLoad;
 
 // The one way into any scenario: it stops time, shows the loading screen and, a moment later, swaps the scenes.
 class ScenarioLoaderUI : public Component {
@@ -20,12 +21,17 @@ public:
     bool TryLoadScenario(const EngineSaveGameHeader& header);
     bool IsLoading() const;
 
+    // Tells the player that the scenario cannot start, and then leads back to the main menu.
+    static void ReportFailedStart(const std::string& cause);
+
 protected:
     void OnUpdate() override;
 
 private:
     void QueueSceneLoad(std::shared_ptr<ScenarioLoadData> loadData);
+    void FinishSceneLoad();
 
+    std::shared_ptr<const SceneLoad> loadOperation;
     std::shared_ptr<ScenarioLoadData> queuedLoadData;
     double loadScenarioTime = 0;
 };

@@ -1,0 +1,195 @@
+#include "Engine/Application/GameController.h"
+#include "Engine/Application/StoredOption.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/SaveGame/AutoSaveSettings.h"
+#include "Utils/CollectionExtensions.h"
+#include "Engine/Application/PlayerOptionConstants.h"
+#include "Engine/Application/PlayerOptions.h"
+#include "Engine/Audio/SimpleMusicPlayer.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Platform/Application.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Rendering/QualitySettings.h"
+#include "Platform/Widgets/Canvas.h"
+#include "UI/CustomSafeArea.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenScaler.h"
+#include "UI/UIController.h"
+#include "Engine/Sandbox/SandboxPlayerSettings.h"
+#include "Engine/Sandbox/SandboxSettings.h"
+#include "Engine/Settings/Presentation/VideoSettings.h"
+#include "Engine/Settings/Rules/HypersleepSettings.h"
+#include "UI/ScreenNavigator.h"
+
+namespace {
+
+using Keys = PlayerOptionConstants;
+
+constexpr const char* MasterVolumeKey = "master_volume";
+constexpr const char* MusicVolumeKey = "music_volume";
+constexpr const char* CombatDifficultyLevelKey = "combat_difficulty";
+constexpr const char* GraphicsQualityLevelKey = "graphics_quality_level";
+constexpr const char* CanvasHeight01Key = "interface_scale";
+constexpr const char* HypersleepTimeMultiplierKey = "hypersleep_time_multiplier";
+
+// Calls visit(key, field, default) for each option that is simply a stored field.
+template <class Visit>
+void ForEachPlainOption(GameController& game, Visit visit) {
+    PlayerOptions& options = *game.playerOptions;
+    const PlayerOptionConstants& defaults = *game.playerOptionConstants;
+
+    visit("button_sounds", game.PlayButtonSounds, true);
+    visit(Keys::Audio_MissileLockSoundKey, options.Audio_MissileLockSound, true);
+
+    visit("space_fog_enabled", game.SpaceFogEnabled, true);
+    visit("cloaked_outline_enabled", game.RenderCloakedShipOutlinesEnabled, true);
+    visit("lighting_fx_enabled", game.LightingFXEnabled, true);
+    visit(Keys::Video_WormholeAnimationEnabledKey, options.Video_WormholeAnimationEnabled, defaults.Video_DefaultWormholeAnimationEnabled);
+
+    visit("prefer_camera_lock", game.PreferCameraLock, false);
+    visit("auto_target_hostiles", game.AutoTargetHostiles, true);
+    visit("auto_close_ingame_menu", game.AutoCloseInGameMenu, true);
+    visit("respawn_on_death", game.RespawnOnDeath, true);
+    visit(Keys::General_AllowFireAtAlliedKey, options.General_AllowFireAtAllied, false);
+    visit(Keys::General_AllowFireAtNeutralKey, options.General_AllowFireAtNeutral, true);
+    visit(Keys::General_CameraShakeOnHullHitKey, options.General_CameraShakeOnHullHit, defaults.General_DefaultCameraShakeOnHullHit);
+    visit(Keys::General_CameraShakeOnShieldHitKey, options.General_CameraShakeOnShieldHit, defaults.General_DefaultCameraShakeOnShieldHit);
+
+    visit("force_touch_input_enabled", game.ForceTouchInputEnabled, false);
+    visit("tilt_control_enabled", game.TiltControlEnabled, false);
+    visit("tilt_sensitivity", game.TiltSensitivity, GameController::DefaultTiltSensitivity);
+    visit("tilt_default_pos_x", game.TiltControlDefaultAccelerationX, 0.0f);
+    visit("touch_turn_sensitivity", game.TouchTurnRadius, GameController::DefaultTouchTurnRadius);
+    visit("camera_drag_rotate_sensitivity", game.CameraDragRotateSensitivity, 0.5f);
+
+    visit(CanvasHeight01Key, game.CanvasHeight01, GameController::DefaultCanvasHeight01);
+    visit("ui_safe_area_top", game.UISafeAreaTop, 0.0f);
+    visit("ui_safe_area_bottom", game.UISafeAreaBottom, 0.0f);
+    visit("ui_safe_area_left", game.UISafeAreaLeft, 0.0f);
+    visit("ui_safe_area_right", game.UISafeAreaRight, 0.0f);
+    visit(Keys::UI_AutoHideShieldsKey, options.UI_AutoHideShields, true);
+    visit(Keys::UI_ScreenSpaceShieldsKey, options.UI_ScreenSpaceShields, true);
+    visit(Keys::UI_ShowPointDefenceTurretsKey, options.UI_ShowPointDefenceTurrets, false);
+
+    visit("default_pilot_name", game.DefaultPilotName, game.DefaultPilotName);
+    visit("default_pilot_title", game.DefaultPilotTitle, game.DefaultPilotTitle);
+    visit("default_faction_name", game.DefaultFactionName, game.DefaultFactionName);
+    visit("default_faction_short_name", game.DefaultFactionShortName, game.DefaultFactionShortName);
+}
+
+template <class Visit>
+void ForEachAutoSaveOption(AutoSaveSettings& settings, const AutoSaveSettings& defaults, Visit visit) {
+    visit(AutoSaveSettings::AutoSaveOnDockingKey, settings.AutoSaveOnDocking, defaults.AutoSaveOnDocking);
+    visit(AutoSaveSettings::AutoSaveOnWormholeExitKey, settings.AutoSaveOnWormholeExit, defaults.AutoSaveOnWormholeExit);
+    visit(AutoSaveSettings::AutoSaveAfterDurationKey, settings.AutoSaveAfterDuration, defaults.AutoSaveAfterDuration);
+    visit(AutoSaveSettings::AutoSaveAfterDurationMinutesKey, settings.AutoSaveAfterDurationMinutes, defaults.AutoSaveAfterDurationMinutes);
+}
+
+constexpr auto ReadOption = [](const char* key, auto& field, auto fallback) { field = StoredOption::Read(key, fallback); };
+constexpr auto WriteOption = [](const char* key, const auto& field, const auto&) { StoredOption::Write(key, field); };
+
+// The HUD stores these itself, as they are toggled.
+void ReadHudViewOptions(PlayerOptions& options) {
+    ReadOption(Keys::UI_ShowHudHeaderKey, options.UI_ShowHudHeader, true);
+    ReadOption(Keys::UI_ShowHudComponentsKey, options.UI_ShowHudComponents, true);
+    ReadOption(Keys::UI_ShowHudTargetPanelKey, options.UI_ShowHudTargetPanel, true);
+    ReadOption(Keys::UI_ShowHudTargetsKey, options.UI_ShowHudTargets, true);
+    ReadOption(Keys::UI_ShowHudControlsKey, options.UI_ShowHudControls, true);
+    ReadOption(Keys::UI_ShowHudDialogKey, options.UI_ShowHudDialog, true);
+    ReadOption(Keys::UI_ShowHudIndicatorsKey, options.UI_ShowHudIndicators, true);
+    ReadOption(Keys::UI_ShowHudTargetIndicatorsKey, options.UI_ShowHudTargetIndicators, true);
+}
+
+}  // namespace
+
+void GameController::ApplyAllPlayerPrefs() {
+    Log::Info("GameController: Applying player preferences...");
+    if (MusicPlayer) MusicPlayer->SetVolume(StoredOption::Read(MusicVolumeKey, DefaultMusicVolume));
+    AudioListener::SetVolume(StoredOption::Read(MasterVolumeKey, 1.0f));
+    ForEachPlainOption(*this, ReadOption);
+    ReadHudViewOptions(*playerOptions);
+    ReadOption(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier, gameSettings->hypersleepSettings->DefaultTimeMultiplier);
+
+    ApplyDifficultyPreference();
+    ApplyFrameRatePreference();
+    ApplyUISafeArea();
+    ApplyAutoSaveSettings();
+    ApplySandboxSettings();
+    ApplyQualityLevel();
+    screenScaler->ScaleScreens();
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) engine->ApplyAllPlayerPrefs();
+}
+
+void GameController::SavePlayerPrefs() {
+    StoredOption::Write(MasterVolumeKey, AudioListener::GetVolume());
+    StoredOption::Write(MusicVolumeKey, MusicPlayer ? MusicPlayer->GetVolume() : DefaultMusicVolume);
+    StoredOption::Write(GraphicsQualityLevelKey, QualitySettings::GetQualityLevel());
+    StoredOption::Write(Keys::Video_TargetFrameRateKey, Application::GetTargetFrameRate());
+    ForEachPlainOption(*this, WriteOption);
+    SaveAutoSaveSettings();
+    SaveCombatDifficultyPreference();
+    Preferences::Save();
+}
+
+void GameController::ApplyDifficultyPreference() {
+    const int stored = StoredOption::Read(CombatDifficultyLevelKey, CollectionExtensions::IndexOf(CombatDifficultyLevels, DefaultCombatDifficultyLevel));
+    SetCombatDifficultyLevelIndex(Clamp(stored, 0, static_cast<int>(CombatDifficultyLevels.size()) - 1));
+}
+
+void GameController::ApplyFrameRatePreference() {
+    const int fallback = playerOptionConstants->Video_DefaultTargetFrameRate;
+    const int stored = StoredOption::Read(Keys::Video_TargetFrameRateKey, fallback);
+    const auto [lowest, highest] = std::ranges::minmax(playerOptionConstants->Video_TargetFrameRates);
+    Application::SetTargetFrameRate(stored < lowest || stored > highest ? fallback : stored);
+}
+
+void GameController::ApplyQualityLevel() {
+    QualitySettings::SetQualityLevel(StoredOption::Read(GraphicsQualityLevelKey, DefaultQualityLevel));
+    CurrentQualityLevel = QualitySettings::GetQualityLevel();
+}
+
+void GameController::ApplyUISafeArea() {
+    if (!uiController || !uiController->screenNavigator) return;
+    for (const Ref<ScreenBase>& screen : uiController->screenNavigator->GetLoadedScreens()) {
+        if (!screen) continue;
+        for (const Ref<CanvasGroup>& group : screen->CanvasGroups) {
+            if (const auto safeArea = group->GetComponentInChildren<CustomSafeArea>()) safeArea->Refresh();
+        }
+    }
+}
+
+void GameController::ApplyAutoSaveSettings() { ForEachAutoSaveOption(*autoSaveSettings, *gameSettings->autoSaveSettings, ReadOption); }
+
+void GameController::SaveAutoSaveSettings() { ForEachAutoSaveOption(*autoSaveSettings, *gameSettings->autoSaveSettings, WriteOption); }
+
+void GameController::SaveCombatDifficultyPreference() { StoredOption::Write(CombatDifficultyLevelKey, GetCombatDifficultyLevelIndex()); }
+
+void GameController::SaveCanvasHeight() { StoredOption::Write(CanvasHeight01Key, CanvasHeight01); }
+
+void GameController::SaveHypersleepTimeMultiplier() { StoredOption::Write(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier); }
+
+void GameController::ApplySandboxSettings() { sandboxPlayerSettings->Load(*gameSettings->sandboxSettings); }
+
+void GameController::SaveSandboxPlayerSettings() { sandboxPlayerSettings->Save(); }
+
+void GameController::ResetSandboxPlayerSettings() { sandboxPlayerSettings->Reset(*gameSettings->sandboxSettings); }
+
+bool GameController::IsEmpireSeedingInSandboxEnabled() const { return sandboxPlayerSettings->FactionSeedingNonBanditFactions && sandboxPlayerSettings->FactionSeedingMinEmpireFactions > 0; }
+
+void GameController::ApplyResolution(FullScreenMode mode) { Screen::SetFullScreenMode(mode); }
+
+void GameController::ApplyResolution(bool fullScreen) { ApplyResolution(GetFullScreenMode(fullScreen)); }
+
+FullScreenMode GameController::GetFullScreenMode(bool fullScreen) const { return fullScreen ? gameSettings->videoSettings->DefaultFullScreenMode : FullScreenMode::Windowed; }
+
+float GameController::GetTiltSensitivityNorm(float sensitivity) { return (sensitivity - MinTiltSensitivity) / (MaxTiltSensitivity - MinTiltSensitivity); }
+
+float GameController::GetTiltSensitivityFromNorm(float norm) { return Lerp(MinTiltSensitivity, MaxTiltSensitivity, norm); }
+
+float GameController::GetTouchTurnRadiusNorm(float radius) { return (radius - MinTouchTurnRadius) / (MaxTouchTurnRadius - MinTouchTurnRadius); }
+
+float GameController::GetTouchTurnRadiusFromNorm(float norm) { return Lerp(MinTouchTurnRadius, MaxTouchTurnRadius, norm); }
+
+float GameController::SafeAreaMargin(float value01) const { return Lerp(MinUIScaleValue, MaxUIScaleValue, value01); }
+
+float GameController::GetInterfaceReferenceHeight() const { return Lerp(MinCanvasRefHeight, MaxCanvasRefHeight, CanvasHeight01); }

@@ -1,0 +1,190 @@
+#include "Engine/Core/EngineKVO.h"
+
+#include "Engine/Core/EngineKVO.Modules.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
+#include "Engine/UnitComponents/Systems/UnitEngineClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/UIController.h"
+#include "Engine/Cameras/HudCamera.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/Spawning/FleetSpawner.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Settings/UniverseBoundsSettings.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
+#include "Engine/Units/UnitClass.h"
+
+namespace {
+
+constexpr float WormholeProbeLength = 20;
+
+// How many entries of a list to visit this frame so that each comes round about once per interval.
+int VisitsThisFrame(std::size_t listSize, float preferredInterval) {
+    if (Time::Delta() == 0) return 0;
+    const int count = static_cast<int>(listSize);
+    const int visits = ToInt(Time::GetScale() * (static_cast<float>(count) / preferredInterval / (1 / Time::Delta())));
+    return visits > count ? count : std::max(visits, 1);
+}
+
+template <class T>
+int NextByRemainder(int cursor, const std::vector<T>& list) {
+    return (cursor + 1) % static_cast<int>(list.size());
+}
+
+template <class T>
+int NextOrFirst(int cursor, const std::vector<T>& list) {
+    return cursor + 1 < std::ssize(list) ? cursor + 1 : 0;
+}
+
+bool IsInactiveSector(Ref<Sector> sector) { return sector && !sector->IsActive(); }
+
+}  // namespace
+
+void EngineKVO::OnUpdate() {
+    if (IsPaused()) return;
+    ElapsedTimeAsPilot = IsPlayerPilot() ? ElapsedTimeAsPilot + Time::Delta() : 0;
+    if (!world || !world->HasInitialised() || world->LoadFailed) return;
+
+    if (localPlayer) UpdateLocalPlayer();
+    UpdateModules();
+    if (CanPlayerEnterWormholeAutomatically()) {
+        const SceneObject& ship = GetPlayerUnit()->GetObject();
+        CheckPlayerUnitWormholeCollision(ship.GetPosition(), ship.GetForward(), WormholeProbeLength);
+    }
+    if (!localPlayer || Time::Now() > playerCombatTimeout) playerInCombat = false;
+    if (hud && !hud->GetObject().IsActive()) hud->UpdateInactive();
+
+    UpdateInactiveUnits();
+    UpdateInactiveFleets();
+    UpdateInactiveGroupSpawners();
+    CleanupEmptyFleets();
+    ScenarioElapsedTime += Time::Delta();
+    CleanupDestroyedUnits();
+}
+
+void EngineKVO::UpdateLocalPlayer() {
+    const Ref<Unit> unit = GetPlayerUnit();
+    const Ref<Faction> faction = GetLocalFaction();
+    if (unit && unit->IsValidAndNotDestroyed() && unit->IsOwnedByPlayer() && !unit->IsStatic()) MovePlayerUnitBackWhenTooFarOutOfBounds(*unit);
+    if (faction) modules->PlayerRelations.SyncFor(*faction);
+    if (IsPlayerPilot() && unit->GetSector() && unit->GetSector() != activeSector) MovePlayerUnitWhenInactive(*unit);
+
+    const Ref<Unit> carrier = GetPlayerRootUnit();
+    if (faction && carrier && UnitExtensions::IsShip(*carrier) && !carrier->IsOwnedByPlayer()) faction->Intel->DiscoverUnit(carrier, true);
+}
+
+void EngineKVO::MovePlayerUnitBackWhenTooFarOutOfBounds(Unit& unit) {
+    const Vector3 position = unit.GetSectorPosition();
+    if (UnitOutOfBoundsValidator::IsLocalPositionWithinBounds(position)) return;
+
+    const Vector3 outward = Normalized(position);
+    if (const Ref<UnitComponentHolder> ship = unit.GetComponents()) ship->CancelFiringOnAllTurrets();
+    unit.GetObject().SetLocalRotation(LookRotation(-outward));
+    unit.GetObject().SetLocalPosition(outward * GetGameSettings().universeBoundsSettings->MaxUnitDistanceFromOriginLowerBound);
+    unit.RemoveForcesAndControlInputs();
+    unit.OnMoved();
+    hudCamera->ResetOrientation();
+    if (!activeSector) return;
+    UIController::Instance()->QuickMsg->AddMessage("You cannot go that way", 0.1f);
+    CreateIntroFader();
+}
+
+// Outside the active sector there is no physics, so the ship is moved by as much as its engine would have.
+void EngineKVO::MovePlayerUnitWhenInactive(Unit& unit) {
+    if (Time::Delta() == 0) return;
+    UnitComponentHolder& ship = *unit.GetComponents();
+    const Ref<UnitEngineComponent> drive = ship.EngineComponent;
+    if (ship.GetEngineThrottle() <= 0 || !drive || !drive->IsPoweredAndEnergySupplied()) return ship.SetLastKnownVelocity({});
+
+    const float impulse = drive->CalculateRelativeForceAndReduceCapacitor(true, Time::Delta());
+    const float distance = UnitEngineClass::CalculateMaxSpeed(impulse, unit.GetUnitClass()->Drag, unit.GetMass());
+    const Vector3 origin = GetLocalPlayerWorldPosition();
+    const Vector3 step = DirectionFromYaw(unit.GetObject().GetEulerAngles().y) * distance;
+    unit.GetObject().Translate(step);
+    if (UnitExtensions::IsPullingUnit(unit)) ship.GetTractorTurret()->GetTractorTarget()->GetObject().Translate(step);
+    unit.UpdateGasCloud();
+    if (CanPlayerEnterWormholeAutomatically()) CheckPlayerUnitWormholeCollision(origin, Normalized(step), Length(step) + WormholeProbeLength);
+    ship.SetLastKnownVelocity(step / Time::Delta());
+}
+
+void EngineKVO::UpdateModules() {
+    modules->TraderHeatmap.Update();
+    modules->Asteroids.Update();
+    modules->Wormholes.Update();
+    modules->Captures.Update();
+    modules->Ditching.Update();
+    modules->DitchedUnits.Update();
+    modules->FloatingCargo.Update();
+}
+
+int EngineKVO::GetInactiveUnitUpdateCount() const { return VisitsThisFrame(updatableUnits.size(), GetPerformanceSettings().PreferredTimeBetweenUnitUpdates); }
+
+int EngineKVO::GetInactiveGroupUpdateCount() const { return VisitsThisFrame(fleets.size(), GetPerformanceSettings().PreferredTimeBetweenGroupUpdates); }
+
+void EngineKVO::UpdateInactiveUnits() {
+    if (updatableUnits.empty()) return;
+    for (int visits = GetInactiveUnitUpdateCount(); visits > 0; --visits) {
+        curInactiveUnitIndex = NextOrFirst(curInactiveUnitIndex, updatableUnits);
+        const Ref<Unit> unit = updatableUnits[curInactiveUnitIndex];
+        if (unit && IsInactiveSector(unit->GetSector()) && unit->GetComponents()) unit->GetComponents()->Tick();
+    }
+}
+
+void EngineKVO::UpdateInactiveFleets() {
+    // A tick can disband fleets, down to the last one.
+    for (int visits = GetInactiveGroupUpdateCount(); visits > 0 && !fleets.empty(); --visits) {
+        curInactiveFleetIndex = NextByRemainder(curInactiveFleetIndex, fleets);
+        const Ref<Fleet> fleet = fleets[curInactiveFleetIndex];
+        if (fleet && IsInactiveSector(fleet->GetSector())) fleet->Tick();
+    }
+}
+
+void EngineKVO::UpdateInactiveGroupSpawners() {
+    if (FleetSpawners.empty()) return;
+    curInactiveFleetSpawnerIndex = NextByRemainder(curInactiveFleetSpawnerIndex, FleetSpawners);
+    const Ref<FleetSpawner> spawner = FleetSpawners[curInactiveFleetSpawnerIndex];
+    if (!spawner)
+        FleetSpawners.erase(FleetSpawners.begin() + curInactiveFleetSpawnerIndex);
+    else if (IsInactiveSector(spawner->GetSector()))
+        spawner->Tick();
+}
+
+void EngineKVO::CleanupEmptyFleets() {
+    if (fleets.empty()) return;
+    badGroupCheckIndex = NextOrFirst(badGroupCheckIndex, fleets);
+    const Ref<Fleet> fleet = fleets[badGroupCheckIndex];
+    if (!fleet)
+        fleets.erase(fleets.begin() + badGroupCheckIndex);
+    else if (IsFleetNeedingDestruction(*fleet))
+        fleet->SafeDestroy();
+}
+
+bool EngineKVO::IsFleetNeedingDestruction(Fleet& fleet) const { return fleet.GetNpcPilots().empty() && fleet.Settings->DestroyWhenNoPilots; }
+
+void EngineKVO::RegisterDestroyedUnit(Unit& unit) {
+    destroyedUnitsToCleanup.push_back(unit);
+    NotifyUnitDestroyed(unit);
+}
+
+void EngineKVO::CleanupDestroyedUnits() {
+    // Removing a unit can destroy others, which join the list.
+    for (std::size_t i = 0; i < destroyedUnitsToCleanup.size();) {
+        const Ref<Unit> unit = destroyedUnitsToCleanup[i];
+        if (unit && !unit->IsDestroyedUnitReadyToCleanup()) {
+            ++i;
+            continue;
+        }
+        destroyedUnitsToCleanup.erase(destroyedUnitsToCleanup.begin() + i);
+        if (unit) unit->SafeDestroy();
+    }
+}

@@ -1,0 +1,3 @@
+#include "Engine/Diagnostics/EngineDebugInfo.h"
+
+DESCRIBE(EngineDebugInfo) {}

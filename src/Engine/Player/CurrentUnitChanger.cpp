@@ -1,0 +1,58 @@
+#include "Engine/Player/CurrentUnitChanger.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Engine/Cameras/HudCamera.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/UnitClass.h"
+
+namespace {
+
+// A screen that has paused the game knows the speed at which it was running.
+float TimeScaleToRestore() {
+    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
+    return screen ? screen->GetPausedTimeScale().value_or(Time::GetScale()) : Time::GetScale();
+}
+
+}  // namespace
+
+DESCRIBE(CurrentUnitChanger) {}
+
+void CurrentUnitChanger::ChangeUnit(Person& player, Unit& unit) {
+    if (!unit.GetSector()->IsActive()) return ChangeUnitToInactiveSector(player, unit);
+    const float timeScale = TimeScaleToRestore();
+    UI::GetNavigator().NavigateToRootScreen({});
+    Time::SetScale(0);
+    ChangeUnitInternal(player, unit);
+    Time::SetScale(timeScale);
+}
+
+void CurrentUnitChanger::ChangeUnitToInactiveSector(Person& player, Unit& unit) {
+    EngineKVO& engine = *EngineKVO::Instance();
+    const float timeScale = TimeScaleToRestore();
+    Time::SetScale(0);
+    engine.SetActiveSector({});
+    UI::GetNavigator().NavigateToRootScreen({});
+    ChangeUnitInternal(player, unit);
+    if (const Ref<Sector> sector = engine.GetActiveSector()) sector->SeparateOverlappingShips();
+    Time::SetScale(timeScale);
+}
+
+void CurrentUnitChanger::ChangeUnitInternal(Person& player, Unit& unit) {
+    EngineKVO& engine = *EngineKVO::Instance();
+    UIController::Instance()->QuickMsg->ClearMessages();
+    engine.CreateIntroFader();
+    if (unit.GetUnitClass()->IsPilottable && !OrdersHelper::IsPilottedByNpc(unit))
+        unit.GetComponents()->SetPilotPerson(player);
+    else
+        player.SetCurrentUnit(unit);
+    engine.SetUIFromPlayerStatus();
+    if (engine.hudCamera->IsEnabled()) engine.SnapHudCameraToTarget();
+}

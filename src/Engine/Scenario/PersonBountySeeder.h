@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+class Faction;
+
+struct PersonBountySeedItem {
+    RECORD(PersonBountySeedItem);
+
+    Ref<Faction> FactionPlacingBounty;
+    Ref<Faction> BountyBoardFaction;  // none for the nearest board
+    int Bounty = 0;
+    float ProbabilityOfUpdatingLastKnownPosition = 1;
+};
+
+// The bounties that an authored person starts a new game with.
+class PersonBountySeeder : public Component {
+    COMPONENT(PersonBountySeeder, Component)
+
+public:
+    std::vector<PersonBountySeedItem> BountyItems;
+};

@@ -1,0 +1,3 @@
+#include "Engine/Scenario/RemoveAllUnitTurrets.h"
+
+DESCRIBE(RemoveAllUnitTurrets) {}

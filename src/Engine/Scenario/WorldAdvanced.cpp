@@ -1,0 +1,3 @@
+#include "Engine/Scenario/WorldAdvanced.h"
+
+DESCRIBE(WorldAdvanced) {}

@@ -1,0 +1,88 @@
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Application/Versioning.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "UI/Startup/LoadingScreenUI.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Engine/Audio/SimpleMusicPlayer.h"
+#include "Engine/SaveGame/EngineSaveGameHeader.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
+#include "Platform/Application.h"
+#include "Platform/Scene/Scenes.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+
+DESCRIBE(ScenarioLoaderUI) { schema.Fields(FIELD(LoadScenarioDelay)); }
+
+bool ScenarioLoaderUI::IsLoading() const { return queuedLoadData || loadOperation; }
+
+bool ScenarioLoaderUI::TryLoadScenario(Ref<ScenarioInfo> scenario) {
+    const auto loadData = std::make_shared<ScenarioLoadData>();
+    loadData->scenarioInfo = scenario;
+    return TryLoadScenario(loadData);
+}
+
+bool ScenarioLoaderUI::TryLoadScenario(const EngineSaveGameHeader& header) {
+    const auto loadData = std::make_shared<ScenarioLoadData>();
+    loadData->scenarioInfo = GameController::Instance()->GetScenarioInfoById(header.ScenarioInfoId);
+    loadData->FullSaveGamePath = header.FullPath;
+    loadData->SaveVersion = header.SaveVersion;
+    return TryLoadScenario(loadData);
+}
+
+bool ScenarioLoaderUI::TryLoadScenario(std::shared_ptr<ScenarioLoadData> loadData) {
+    if (!loadData || !loadData->scenarioInfo) {
+        Log::Error("Unable to LoadScenario. Null ScenarioInfo specified");
+        return false;
+    }
+    if (loadOperation && !loadOperation->IsDone) return false;
+
+    Time::SetScale(0);
+    const std::string& scene = loadData->scenarioInfo->TargetSceneName;
+    Log::Info("Scenario loading Scene: {0} SaveGame: \"{1}\"", scene, loadData->FullSaveGamePath);
+    if (scene.empty()) {
+        Log::Error("RigSceneName is not assigned");
+        return false;
+    }
+    QueueSceneLoad(std::move(loadData));
+    return true;
+}
+
+void ScenarioLoaderUI::QueueSceneLoad(std::shared_ptr<ScenarioLoadData> loadData) {
+    constexpr float MusicFadeSeconds = 0.8f;
+    if (const auto music = GameController::Instance()->MusicPlayer) music->ClearAllTracksWithFadeOut(MusicFadeSeconds);
+    LoadingScenario(*this, *loadData);
+    queuedLoadData = std::move(loadData);
+    loadScenarioTime = Time::Real() + LoadScenarioDelay;
+
+    UIController::Instance()->QuickMsg->ClearMessages();
+    UI::GetNavigator().RemoveAllInStack();
+    Time::SetScale(0);  // a pausing screen restarts the clock as it closes
+    if (!LoadingScreenUI::Instance()) Scenes::Load(ScreenNames::LoadingSceneName, SceneMode::Additive);
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) engine->SetActiveSector({});
+}
+
+void ScenarioLoaderUI::OnUpdate() {
+    if (loadOperation && loadOperation->IsDone) FinishSceneLoad();
+    if (!queuedLoadData || Time::Real() <= loadScenarioTime) return;
+    WorldBase::LoadData = std::move(queuedLoadData);
+    loadOperation = Scenes::LoadAsync(WorldBase::LoadData->scenarioInfo->TargetSceneName);
+}
+
+void ScenarioLoaderUI::FinishSceneLoad() {
+    const Ref<SceneObject> scene = std::exchange(loadOperation, nullptr)->Root;
+    if (scene && scene->GetComponentInChildren<WorldBase>()) return;
+    WorldBase::LoadData.reset();
+    ReportFailedStart("The scenario's scene could not be loaded, or has no world");
+}
+
+void ScenarioLoaderUI::ReportFailedStart(const std::string& cause) {
+    Log::Error("Failed to start game: {0}", cause);
+    if (const auto loadingScreen = LoadingScreenUI::Instance()) Destroy(loadingScreen->GetObject().GetRoot());
+    std::string text = "Failed to start game";
+    if (Application::IsDevelopmentBuild() || Versioning::IsAlphaVersion) text += "\n" + cause;
+    UIController::Instance()->ShowMessageBox(text, MessageBoxButtons::Ok, [](MessageBoxScreen&, MessageBoxResult) { UI::QuitToMainMenu(); }, MessageBoxIcon::Error);
+}
