@@ -94,3 +94,11 @@ void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = st
 
 void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitting() { return quitRequested; }
+
+bool Application::IsDevelopmentBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}

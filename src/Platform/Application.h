@@ -22,6 +22,8 @@ public:
     // Steps and draws by the wall clock, with sound, until Quit.
     void Run();
 
+    static bool IsDevelopmentBuild();
+
     static int GetTargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 

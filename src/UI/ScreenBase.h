@@ -62,6 +62,7 @@ public:
     int GetNavigationStackIndex() const { return navigationStackIndex; }
     Ref<ScreenBase> NextInStack() const;
     bool ShouldAllowTogglePause() const { return AllowTogglePause; }
+    std::optional<float> GetPausedTimeScale() const { return previousTimeScale; }  // while it holds the game paused
     virtual Ref<ScreenBase> GetBackTarget();
     virtual bool ForceShowBackButton() { return false; }
     virtual bool RequestNavigationAwayTo(ScreenType /*target*/) { return !RestrictNavigationAwayEnabled; }

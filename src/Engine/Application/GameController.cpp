@@ -103,10 +103,9 @@ void GameController::RefreshIsFirstRun() {
 }
 
 void GameController::ApplyDefaultInterfaceScale() {
-    DisplayMetricsAndroid::GetMetrics();
     if (!isFirstRun) return;
     if (LogWrapper::LogMsgs) Log::Info("isFirstRun: Applying default canvas height");
-    CanvasHeight01 = Clamp01(DisplayMetricsAndroid::GetPhysicalHeight() / TargetScreenHeightInches - 1);
+    CanvasHeight01 = Clamp01(AndroidDisplayMetrics::GetMetrics().GetPhysicalHeight() / TargetScreenHeightInches - 1);
     SaveCanvasHeight();
 }
 

@@ -133,12 +133,12 @@ void EngineKVO::NotifyLocalPlayerChangedCurrentUnit(Ref<Unit> oldUnit) {
     const Ref<Unit> unit = GetPlayerUnit();
     if (LogWrapper::LogMsgs) Log::Info("{0}: changing player CurrentUnit from: {1} to {2}", *this, oldUnit, unit);
     if (hudCamera) {
-        hudCamera->SetSpectateTarget(unit);
+        hudCamera->SpectateTarget = unit;
         hudCamera->ResetOrientation();
     }
     if (oldUnit) oldUnit->SectorChanged.Unsubscribe(*this);
     if (unit) OnPlayerEnteredUnit(*unit);
-    AmbientSoundPlayer->SetCurrentShip(unit);
+    AmbientSoundPlayer->CurrentShip = unit;
     if (world) world->OnPlayerUnitChanged(*this, oldUnit);
     PlayerUnitChanged(*this, oldUnit);
 }

@@ -29,8 +29,8 @@ void PlayOneOfTracks(const std::vector<std::string>& names) {
     if (!music || names.empty()) return;
     const std::string name = CollectionExtensions::GetRandom(names);
     music->FadeOutIfPlaying();
-    music->ClearQueue();
-    music->EnqueueTrack(name, SimpleMusicPlayer::FinishMode::Discard, false);
+    music->QueuedTracks.clear();
+    music->EnqueueTrack(name, TrackFinishMode::Discard, false);
 }
 
 Ref<Faction> FactionOfPilot(Ref<Person> pilot) { return pilot ? pilot->GetFaction() : Ref<Faction>(); }

@@ -160,8 +160,8 @@ void EngineKVO::RegisterMissionSpec(MissionSpec& job) { jobs.Add(job.UniqueId, j
 void EngineKVO::DeregisterMissionSpec(MissionSpec& job) { jobs.Remove(job.UniqueId, job); }
 void EngineKVO::RegisterMissionObjective(MissionObjective& objective) { missionObjectives.Add(objective.UniqueId, objective); }
 void EngineKVO::DeregisterMissionObjective(MissionObjective& objective) { missionObjectives.Remove(objective.UniqueId, objective); }
-void EngineKVO::RegisterPath(AIPatrolPath& path) { patrolPaths.Add(path.UniqueId, path); }
-void EngineKVO::DeregisterPath(AIPatrolPath& path) { patrolPaths.Remove(path.UniqueId, path); }
+void EngineKVO::RegisterPath(AIPatrolPath& path) { patrolPaths.Add(path.GetUniqueId(), path); }
+void EngineKVO::DeregisterPath(AIPatrolPath& path) { patrolPaths.Remove(path.GetUniqueId(), path); }
 void EngineKVO::RegisterTriggerGroup(TriggerGroup& group) { triggerGroups.Add(group.UniqueId, group); }
 
 void EngineKVO::RegisterMissionSpecAtUnit(Unit& unit, MissionSpec& job) {

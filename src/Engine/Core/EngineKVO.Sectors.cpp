@@ -244,7 +244,7 @@ void EngineKVO::FinishSectorTransition() {
 void EngineKVO::EndWormholeAnimation() {
     if (!wormholeAnimator) {
         CreateIntroFader();
-        if (WormholeAnimationPrefab && WormholeAnimationPrefab->FinishAudioPrefab) Instantiate(*WormholeAnimationPrefab->FinishAudioPrefab);
+        if (WormholeAnimationPrefab && WormholeAnimationPrefab->FinishAudioSourcePrefab) Instantiate(*WormholeAnimationPrefab->FinishAudioSourcePrefab);
         return;
     }
     if (SceneTransitionFaderPrefab) Instantiate(*SceneTransitionFaderPrefab);

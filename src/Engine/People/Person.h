@@ -111,6 +111,7 @@ public:
     void AssignFirstPilotRankIfNull();
     void ChangeRank(Ref<PilotRank> value);
     std::optional<PilotRankingSystemRank> FindRankingSystemRank() const;
+    void RefreshRankingSystemRank() { rankingSystemRank = FindRankingSystemRank(); }
     std::optional<PilotRankingSystemRank> GetRankingSystemRank() const { return rankingSystemRank; }
     bool OutRanks(const Person& other) const;
 

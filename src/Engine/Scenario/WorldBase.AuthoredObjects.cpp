@@ -162,7 +162,7 @@ void WorldBase::InitNewGameSector(Sector& sector) {
     for (const Ref<Person>& person : AllUnder<Person>(root)) {
         person->Init();
         person->RefreshName();
-        person->FindRankingSystemRank();
+        person->RefreshRankingSystemRank();
         person->FindCurrentUnit();
         OnInitNewGamePerson(*person);
     }

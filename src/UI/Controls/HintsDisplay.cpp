@@ -15,6 +15,6 @@ Ref<HintItem> HintsDisplay::GetNewDisplayItem() {
     if (Prefabs.empty()) return {};
     const Ref<HintItem> hint = Instantiate(*CollectionExtensions::GetRandom(Prefabs), HintTransform);
     hint->GetObject().SetActive(true);
-    hint->GetComponent<WidgetRect>()->Stretch();
+    WidgetRect::Of(*hint).SetAnchor(Anchor::Fill);
     return hint;
 }

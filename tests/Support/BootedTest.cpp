@@ -1,0 +1,49 @@
+#include "Support/BootedTest.h"
+
+BootedTest::BootedTest() { Boot(); }
+
+BootedTest::~BootedTest() { WorldBase::LoadData.reset(); }
+
+void BootedTest::Boot() {
+    Instantiate(*Content::Require<SceneObject>("Prefabs/Application/GameController"));
+    if (!StepUntil([] { return UIController::Instance() && UIController::Instance()->HasLoaded(); })) throw std::runtime_error("The interface did not load");
+}
+
+void BootedTest::Restart() {
+    Preferences::Save();
+    Scenes::UnloadAll();
+    Preferences::Reload();
+    Boot();
+}
+
+bool BootedTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0 && !condition(); --frames) StepFrames();
+    return condition();
+}
+
+void BootedTest::FastForward(float seconds) {
+    for (int frames = RoundToInt(seconds / Time::LongestFrame); frames > 0; --frames) application.Step(Time::LongestFrame);
+}
+
+void BootedTest::StartScenario(std::shared_ptr<ScenarioLoadData> request) {
+    if (!Game().ScenarioLoader->TryLoadScenario(std::move(request))) throw std::runtime_error("The loader refused the scenario");
+    WaitForWorld();
+}
+
+void BootedTest::WaitForWorld() {
+    if (!StepUntil([] { return !Game().ScenarioLoader->IsLoading() && !EngineKVO::IsLoading() && !LoadingScreenUI::Instance(); })) throw std::runtime_error("The world did not start");
+}
+
+// The scene stands in for the custom scenario's, so that a saved test world can be loaded again.
+void BootedTest::StartScene(const std::string& yaml, int seed) {
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = Game().CustomScenarioInfo;
+    request->CustomSeed = seed;
+    Content::DefineTemplate("Scenes/" + request->scenarioInfo->TargetSceneName, yaml);
+    StartScenario(request);
+}
+
+void BootedTest::SkipIntro() {
+    Engine().GetCinematicScreen()->Finish();
+    StepFrames();
+}

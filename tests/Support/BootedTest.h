@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Support/ExpectedError.h"
+#include "Support/SceneTest.h"
+#include <functional>
+
+
+// A test in the real application, on the shipped content and an empty data folder, before any scenario has started.
+class BootedTest : public SceneTest {
+protected:
+    BootedTest();
+    ~BootedTest() override;
+
+    static GameController& Game() { return *GameController::Instance(); }
+    static GameSettings& Settings() { return GameSettings::Current(); }
+    static EngineKVO& Engine() { return *EngineKVO::Instance(); }
+    static WorldBase& CurrentWorld() { return *Engine().GetWorld(); }
+
+    // False when the condition has not come true within that many real seconds.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
+    // Lets scenario time pass in frames as long as the clock allows, which is six times cheaper than StepSeconds.
+    void FastForward(float seconds);
+
+    // These return once the world is ready or has failed to start. A world with a player then waits in its intro.
+    void StartScenario(std::shared_ptr<ScenarioLoadData> request);
+    void StartScene(const std::string& yaml, int seed = 1);  // a scene that starts "from: Scenes/_World"
+    void WaitForWorld();
+    void SkipIntro();
+
+    void Restart();  // ends the application and boots it again on the same data folder
+
+private:
+    void Boot();
+};
