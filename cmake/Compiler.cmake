@@ -13,7 +13,7 @@ else()
 endif()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    list(APPEND CompileFlags -O2)
+    list(APPEND CompileFlags -O2 -DVELTRANE_RELEASE)
 elseif(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     set(Sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all)
     list(APPEND CompileFlags -O1 -gline-tables-only -fno-omit-frame-pointer ${Sanitizers})

@@ -1,4 +1,12 @@
 #include "Avatars/AvatarController.h"
+#include "Utils/CollectionExtensions.h"
+#include "Avatars/AvatarGenerator.h"
+#include "Avatars/AvatarProfile.h"
+#include "Avatars/AvatarRenderer.h"
+#include "Avatars/AvatarResourceLoader.h"
+#include "Engine/People/Person.h"
+#include "Math/Vector.h"
+#include "Platform/Scene/Ref.h"
 
 DESCRIBE(AvatarController) { schema.Fields(REQUIRED(avatarGenerator), REQUIRED(avatarResourceLoader), FIELD(AllAvatarProfiles), FIELD(HumanAvatarProfiles), FIELD(HumanCleanAvatarProfiles), FIELD(HumanPunkAvatarProfiles)); }
 

@@ -96,7 +96,7 @@ void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitting() { return quitRequested; }
 
 bool Application::IsDevelopmentBuild() {
-#ifdef NDEBUG
+#ifdef VELTRANE_RELEASE
     return false;
 #else
     return true;

@@ -4,6 +4,7 @@
 namespace ScreenNames {
 
 inline constexpr const char* UIControllerScene = "UIControllerScene";
+inline constexpr const char* EngineScene = "EngineScene";
 inline constexpr const char* UIScaleScreenName = "UIScaleScene";
 inline constexpr const char* LoadingSceneName = "LoadingScene";
 

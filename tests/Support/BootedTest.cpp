@@ -1,4 +1,13 @@
 #include "Support/BootedTest.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "UI/Startup/LoadingScreenUI.h"
+#include "UI/UIController.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Preferences.h"
+#include "UI/Screens/Cinematic/CinematicScreen.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 BootedTest::BootedTest() { Boot(); }
 

@@ -1,4 +1,8 @@
 #include "Support/GameTest.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Sectors/SectorPositioner.h"
+#include "Engine/Settings/UniverseBoundsSettings.h"
 
 GameTest::GameTest() {
     StartScene("from: Scenes/_World");

@@ -39,6 +39,8 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Rendering/Sprite.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/ScreenNames.h"
+#include "Platform/Rendering/AndroidDisplayMetrics.h"
 
 namespace {
 

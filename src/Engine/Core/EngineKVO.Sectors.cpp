@@ -43,6 +43,7 @@
 #include "UI/Controls/SimpleFader.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
+#include "Platform/Audio/AudioSource.h"
 
 namespace {
 

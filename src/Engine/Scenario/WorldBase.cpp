@@ -24,6 +24,7 @@
 #include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "UI/ScreenNames.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "UI/ScreenNames.h"
 
 DESCRIBE(ScenarioLoaderUI) { schema.Fields(FIELD(LoadScenarioDelay)); }
 
