@@ -41,6 +41,7 @@ Faction& GameTest::AddFaction(FactionType type, const std::string& name) {
     faction.Name = name;
     faction.factionType = type;
     faction.Init();
+    faction.CreateOrInitFactionAIIfNeeded();
     faction.SetCredits(100'000);
     return faction;
 }

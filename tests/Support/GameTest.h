@@ -32,7 +32,8 @@ protected:
     // asks for the jumps between them: the engine remembers its first answer.
     static Wormhole& Connect(Sector& from, Sector& to);
 
-    static Faction& AddFaction(FactionType type = FactionType::Generic, const std::string& name = "Strangers");  // no AI
+    // A faction without a type has no AI, and does nothing of its own accord.
+    static Faction& AddFaction(FactionType type = FactionType::None, const std::string& name = "Strangers");
     Faction& PlayerFaction();
 
     // By the name of the template. They come fully equipped and charged, without a pilot.
