@@ -6,6 +6,7 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Heatmaps/HeatmapSettings.h"
 #include "Engine/Missions/MissionManager.h"
 #include "Engine/Missions/MissionSettings.h"
@@ -42,6 +43,8 @@ const ComponentKind& (*InterimComponents[])() = {
     &DynamicCommsSettings::StaticType,
     &DynamicCommsWelcomeMessageCalculator::StaticType,
     &Fleet::StaticType,
+    &FleetFormationDesignPosition::StaticType,
+    &FleetFormationStyle::StaticType,
     &FleetRecentAttacksLog::StaticType,
     &FleetSettings::StaticType,
     &HUDScannerDisplayListController::StaticType,
