@@ -336,6 +336,7 @@ private:
     void CacheControllerHullTypes();
     void OnAllPilotsRemoved();
 
+    bool IsDisbanded() const { return hasInit && !engine; }  // though its object lasts until the frame ends
     bool CanTick() const;
     void UpdateIsInCombat();
     void UpdateState(float elapsedTime);
@@ -355,6 +356,7 @@ private:
     void OnTargetSet(Ref<ActiveFleetOrder> requestor);
     bool IsPathFindDue() const;
     bool FindPathToTarget();
+    std::optional<WorldNavpoint> GetDestination() const;
     void OnPathFindFailed();
     bool AdjustTargetForLastKnownPosition(Unit& targetUnit, WorldNavpoint& destination) const;
     bool NavigateToWaypoint(const WorldNavpoint& navpoint, float elapsedTime, bool isLastWaypoint);
@@ -374,6 +376,7 @@ private:
     void SendShipThroughGate(NpcPilot& pilot, Wormhole& gate);
 
     void AssignCachedFormationPositions();
+    void PlaceFleetPoint(Vector3 position, Quaternion rotation);
     void DockEachShip(Ref<Unit> dock);
     const HealthStats& GetHealthStats();
 

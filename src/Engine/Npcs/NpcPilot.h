@@ -23,7 +23,6 @@ class Person;
 class Projectile;
 class ProjectileTurretComponent;
 class Rigidbody;
-class SectorObject;
 class TurretComponent;
 class UnitComponentHolder;
 
@@ -47,6 +46,7 @@ public:
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
     std::string ToString() const;
+    std::string GetDebugName() const override { return ToString(); }
     Ref<EngineKVO> GetEngine() const { return engine; }
     Ref<Person> GetPerson() const { return person; }
     void SetPerson(Ref<Person> value);
@@ -164,11 +164,12 @@ public:
 private:
     static constexpr float Far = std::numeric_limits<float>::max();
 
-    void ChangeFleet(Ref<Fleet> value);
+    void JoinFleet();
     void OnUnitChanging(Ref<Unit> newUnit);
     void BindUnit(bool replacesAnother);
     void SetupUnitForNpcPilotting();
     bool IsDocked() const;
+    bool IsFlying() const;
     void UpdateCommon(float elapsedTime);
     void UpdateUndockedActivities();
 

@@ -22,7 +22,6 @@ public:
     float GetHostileTargetScore(Unit& target, float distance) const;  // never negative
     static float GetDistanceScore(float distance);
     static float GetTargetCombatRating(Unit& target);
-    float GetIntelMaxAgeOfNonStaticTarget() const;
 
 private:
     struct Candidate {

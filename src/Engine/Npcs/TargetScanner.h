@@ -23,7 +23,7 @@ public:
     const std::vector<AIGroupHostileTarget>& GetHostileTargets() const { return hostileTargets; }
     bool IsScanInProgress() const { return scanProgressIndex < scannedUnits.size(); }
     float GetHostileTargetScanDelay() const;
-    float GetIntelMaxAgeOfNonStaticTarget() const;
+    static float GetIntelMaxAgeOfNonStaticTarget(Ref<Sector> sector);
 
 protected:
     virtual Ref<Faction> GetFaction() const = 0;

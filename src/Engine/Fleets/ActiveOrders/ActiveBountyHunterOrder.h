@@ -27,7 +27,7 @@ public:
     bool CanFleetAttack() const override { return true; }
     bool CanFleetIntercept() const override { return true; }
     void AddSpecificTargets(std::vector<AISpecificTarget>& targets) const override;
-    void OnFleetFailedToFindPathToTarget() override { targetPilot = {}; }
+    void OnFleetFailedToFindPathToTarget() override { DropTarget(); }
 
 protected:
     void OnUpdate() override;
@@ -38,6 +38,7 @@ protected:
 
 private:
     void EndHunt();
+    void DropTarget();
     void CheckForStolenKill(int targetUnitId);
 
     Ref<Person> targetPilot;

@@ -10,6 +10,7 @@ class EngineKVO;
 class Faction;
 class Fleet;
 class Sector;
+class Unit;
 
 // One instruction in a fleet's queue: what to do and within which limits. Each order has a scene object of its own,
 // to which it adds its running form when the fleet takes it.
@@ -53,7 +54,12 @@ public:
     virtual std::string GetGameObjectAutoName() const;
     virtual std::string Validate(Fleet&) const { return {}; }  // the objection, if any
 
+    // A unit or sector as the faction knows it, seen from the current sector.
+    static std::string GetKnownName(Faction& faction, Ref<Sector> currentSector, Unit& unit);
+    static std::string GetKnownName(Faction& faction, Ref<Sector> currentSector, Sector& sector);
+
 protected:
+    static std::string InSector(Ref<Sector> sector);  // " in Name", or nothing
     virtual bool CanBeStackedOnInternal() const { return true; }
     virtual Ref<ActiveFleetOrder> createActiveFleetOrder() { return {}; }
 

@@ -30,6 +30,7 @@ public:
     void Initialise(ActiveAutonomousTradeOrder& order);
     void Process(float elapsedTime) override;
     void ProcessUntilCompletion() override;
+    void Cancel() { Finish({}); }
     float GetSearchPercentageComplete() const;
     std::shared_ptr<AITradeRoute> GetResult() const { return tradeRouteResult; }
     bool HadTradeableCargoUnableToSell() const { return hadTradeableCargoUnableToSell; }

@@ -1,0 +1,43 @@
+#include "Engine/Fleets/AIObjectiveTarget.h"
+
+void AIObjectiveTarget::SetTargetSectorObject(Ref<SectorObject> value) {
+    targetSceneObject = value;
+    HadTargetSceneObject = static_cast<bool>(value);
+    if (!value) return;
+    OriginalSector = value->GetSector();
+    SectorPosition = value->GetSectorPosition();
+}
+
+Ref<SectorObject> AIObjectiveTarget::GetTargetRootSceneObject() const {
+    if (const Ref<Unit> unit = targetSceneObject.As<Unit>()) return unit->GetRootUnit();
+    return targetSceneObject;
+}
+
+bool AIObjectiveTarget::IsMovingTarget() const { return targetSceneObject && !targetSceneObject->IsStatic(); }
+
+Ref<Sector> AIObjectiveTarget::GetTargetSector() const { return targetSceneObject ? targetSceneObject->GetSector() : OriginalSector; }
+
+Vector3 AIObjectiveTarget::GetTargetSectorPosition() const {
+    if (!targetSceneObject) return SectorPosition;
+    return targetSceneObject->GetSectorPosition() + targetSceneObject->GetObject().GetLocalRotation() * RelativeTargetPosition;
+}
+
+Vector3 AIObjectiveTarget::GetTargetWorldPosition() const { return GetTargetSector()->ToWorldPosition(GetTargetSectorPosition()); }
+
+bool AIObjectiveTarget::HasStalePath() const {
+    return HasAttemptedToCalculatedPath && GetTargetSector() != LastPathCalculationTargetSector;
+}
+
+AIObjectiveTarget::InvalidNavpointResult AIObjectiveTarget::GetIsValid() const {
+    using enum InvalidNavpointResult;
+    if (HadTargetSceneObject && !(targetSceneObject && targetSceneObject->IsValid())) return NullOrInvalidTargetSectorObject;
+    if (!GetTargetSector()) return NoTargetSector;
+    if (TargetType != WorldNavpointTargetType::None && !targetSceneObject) return DockTargetWithNoSectorObject;
+    return Valid;
+}
+
+void AIObjectiveTarget::Reset() {
+    const Ref<ActiveFleetOrder> order = SourceOrder;
+    *this = {};
+    SourceOrder = order;
+}

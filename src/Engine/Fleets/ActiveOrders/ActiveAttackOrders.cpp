@@ -1,0 +1,102 @@
+#include "Engine/Fleets/ActiveOrders/ActiveAttackOrders.h"
+
+DESCRIBE(ActiveAttackTargetOrder) {}
+DESCRIBE(ActiveAttackFleetOrder) {}
+
+namespace {
+
+constexpr float SiegeDistance = 500;  // from a docked target, inside which the fleet starts to prowl
+constexpr float SiegeMinRadius = 200;
+constexpr float SiegeClearance = 20;
+constexpr float SiegeSpeedMultiplier = 0.2f;
+constexpr float HostileShelterPriority = 5;
+constexpr float SingleMindedAttackPriority = 20;
+constexpr float MaxDistractionScore = 1000;
+constexpr float OwnTargetCargoScore = -1000;
+
+}  // namespace
+
+void ActiveAttackTargetOrder::onInit() {
+    SetTarget(AttackTargetObjective->TargetUnit);
+    if (targetUnit) originalTargetFaction = targetUnit->GetFaction();
+}
+
+void ActiveAttackTargetOrder::SetTarget(Ref<Unit> value) {
+    if (std::exchange(targetUnit, value) != value) ResetTargetPosition();
+}
+
+bool ActiveAttackTargetOrder::IsComplete() const { return !targetUnit || targetUnit->IsDestroyed(); }
+
+bool ActiveAttackTargetOrder::IsTargetDocked() const { return targetUnit && targetUnit->IsValidAndNotDestroyed() && targetUnit->IsDocked(); }
+
+void ActiveAttackTargetOrder::tick(float) {
+    const bool isAtPeace = AttackTargetObjective->CompleteWhenNotHostile && !GetFaction()->IsHostileTo(*targetUnit);
+    const bool changedHands = AttackTargetObjective->CompleteWhenChangedFaction && targetUnit->GetFaction() != originalTargetFaction;
+    if (isAtPeace || changedHands)
+        OnComplete(false);
+    else if (fleet->IsIdle())
+        ResetTargetPosition();
+}
+
+void ActiveAttackTargetOrder::resetTargetPosition() {
+    if (!targetUnit || !targetUnit->IsValidAndNotDestroyed()) return;
+    const bool isAtItsDock = IsTargetDocked() && targetUnit->GetSector() == fleet->GetSector() && Distance(fleet->GetSectorPosition(), targetUnit->GetSectorPosition()) < SiegeDistance;
+    if (!isAtItsDock) return fleet->SetTargetToUnit(this, targetUnit);
+    if (!currentDockSectorPosition) AssignRandomPositionNearDockedTarget();
+    fleet->SetTargetToSectorPosition(this, targetUnit->GetSector(), *currentDockSectorPosition);
+    fleet->GetNavTarget().PreferredMoveSpeedMultiplier = SiegeSpeedMultiplier;
+}
+
+void ActiveAttackTargetOrder::AssignRandomPositionNearDockedTarget() {
+    const Unit& shelter = *targetUnit->GetRootUnit();
+    const float radius = std::max(2 * shelter.GetUnitClass()->GetShieldRingRadius(), SiegeMinRadius);
+    currentDockSectorPosition = PhysicsNonOverlappingPositionFinder::FindSectorPosition(*targetUnit->GetSector(), shelter.GetSectorPosition() + Geometry::RandomXZUnitVector() * radius, SiegeClearance, GameController::Instance()->StaticNonOverlappingMask);
+}
+
+void ActiveAttackTargetOrder::onFleetReachedTarget() {
+    if (!IsTargetDocked()) return;
+    GetFaction()->SetNeutralityWith(targetUnit->GetFaction(), Neutrality::Hostile);
+    fleet->GetLeader()->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->AttackTargetIsDockedEvent);
+    AssignRandomPositionNearDockedTarget();
+}
+
+void ActiveAttackTargetOrder::AddSpecificTargets(std::vector<AISpecificTarget>& targets) const {
+    if (targetUnit && !targetUnit->IsDocked()) targets.push_back({targetUnit, AttackTargetObjective->AttackPriority});
+}
+
+float ActiveAttackTargetOrder::GetAdditionalCombatTargetPriority(Unit& combatTarget) const {
+    const bool sheltersTarget = IsTargetDocked() && UnitExtensions::GetDockUnit(*targetUnit) == combatTarget;
+    return sheltersTarget && GetFaction()->IsHostileTo(combatTarget) ? HostileShelterPriority : 0;
+}
+
+float ActiveAttackTargetOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit& cargoUnit, CargoClass&, int, CargoOwnership) const {
+    return AttackTargetObjective->TargetUnit == cargoUnit ? OwnTargetCargoScore : Fleet::NpcCargoCollectScore_DontCare;
+}
+
+bool ActiveAttackTargetOrder::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore, bool priorityTarget) {
+    if (targetUnit == target) return true;
+    const bool isSingleMinded = targetUnit && AttackTargetObjective->AttackPriority > SingleMindedAttackPriority;
+    if (isSingleMinded && (targetScore > MaxDistractionScore || target.GetSector() != targetUnit->GetSector())) return false;
+    return Base::RequestInterception(requestor, target, distance, targetScore, priorityTarget);
+}
+
+void ActiveAttackFleetOrder::onInit() { SetTarget(AttackGroupObjective->Target); }
+
+void ActiveAttackFleetOrder::SetTarget(Ref<Fleet> value) {
+    if (std::exchange(target, value) != value) ResetTargetPosition();
+}
+
+bool ActiveAttackFleetOrder::IsValid() const { return target && target->IsValid(); }
+
+void ActiveAttackFleetOrder::tick(float) {
+    if (fleet->IsIdle()) ResetTargetPosition();
+}
+
+void ActiveAttackFleetOrder::resetTargetPosition() {
+    if (IsValid()) fleet->SetTargetToFleet(this, target);
+}
+
+void ActiveAttackFleetOrder::AddSpecificTargets(std::vector<AISpecificTarget>& targets) const {
+    if (!target) return;
+    for (const Ref<Unit>& ship : target->GetUnits()) targets.push_back({ship, AttackGroupObjective->AttackPriority});
+}

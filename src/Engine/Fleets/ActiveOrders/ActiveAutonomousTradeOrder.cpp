@@ -1,0 +1,63 @@
+#include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+
+DESCRIBE(ActiveAutonomousTradeOrder) {}
+
+void ActiveAutonomousTradeOrder::OnUpdate() {
+    if (isSearching && fleet && !searchOperation.HasFinished()) searchOperation.Process(Time::Delta());
+}
+
+void ActiveAutonomousTradeOrder::OnNoTradeRoute() {
+    if (!isSearching) {
+        if (Time::Now() <= nextSearchTradeRoutes) return;
+        nextSearchTradeRoutes = Time::Now() + Random::Range(4.0f, 12.0f);
+        StartSearchForBestTradeRoute();
+    } else if (searchOperation.HasFinished()) {
+        TakeSearchResult();
+        if (searchOperation.HadTradeableCargoUnableToSell() && !fleet->IsOwnedByPlayer()) FleetExtensions::DumpAllTradeableCargo(*fleet);
+    }
+}
+
+void ActiveAutonomousTradeOrder::TakeSearchResult() {
+    isSearching = false;
+    SetTradeRoute(searchOperation.GetResult());
+    if (!searchOperation.GetResult()) LogWrapper::Trace("{0} ({1}) Failed to find a trade route", fleet, GetFaction());
+}
+
+void ActiveAutonomousTradeOrder::StartSearchForBestTradeRoute() {
+    searchOperation.Initialise(*this);
+    isSearching = true;
+}
+
+void ActiveAutonomousTradeOrder::ProcessTradeSearchUntilCompletion() {
+    searchOperation.ProcessUntilCompletion();
+    isSearching = false;
+}
+
+std::shared_ptr<AITradeRoute> ActiveAutonomousTradeOrder::SearchForBestTradeRouteImmediate() {
+    StartSearchForBestTradeRoute();
+    ProcessTradeSearchUntilCompletion();
+    return searchOperation.GetResult();
+}
+
+void ActiveAutonomousTradeOrder::FindImmediateTradeRoute() {
+    searchOperation.AllowSellCompatibleEquipment = !fleet->IsOwnedByPlayer();
+    SearchForBestTradeRouteImmediate();
+    TakeSearchResult();
+}
+
+void ActiveAutonomousTradeOrder::OnFleetFailedToFindPathToTarget() { SetTradeRoute({}); }
+
+void ActiveAutonomousTradeOrder::onFinalizeObjective() {
+    Base::onFinalizeObjective();
+    isSearching = false;
+    searchOperation.Cancel();
+}
+
+float ActiveAutonomousTradeOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass& cargoClass, int, CargoOwnership) const {
+    if (!AutonomousTradeObjective->TradeOnlySpecificCargoTypes) return Fleet::NpcCargoCollectScore_DontCare;
+    return AutonomousTradeObjective->ListsCargoType(cargoClass) ? Fleet::NpcCargoCollectScore_Always : Fleet::NpcCargoCollectScore_Never;
+}
+
+std::string ActiveAutonomousTradeOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
+    return isSearching ? Format("Finding trade route - {0:P0}", GetSearchPercentageComplete()) : Base::GetStatusTextInternal(localFaction);
+}

@@ -1,0 +1,112 @@
+#include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
+
+DESCRIBE(ActiveCollectCargoOrder) {}
+DESCRIBE(ActiveScavengeOrder) {}
+DESCRIBE(ActiveDisposeCargoOrder) {}
+
+namespace {
+
+constexpr float ContainerArrivalThreshold = 50;
+constexpr float RoamArrivalThreshold = 300;
+constexpr float RoamRadiusInGateDistances = 0.8f;
+constexpr float MinScavengeSearchInterval = 3;
+constexpr float MaxScavengeSearchInterval = 6;
+
+}  // namespace
+
+void ActiveCollectCargoOrder::tick(float) {
+    const Ref<Unit> container = CollectCargoObjective->TargetUnit;
+    if (!container || !container->IsValidAndNotDestroyed() || !container->CargoComponent || container->CargoComponent->Quantity == 0)
+        OnInvalid();
+    else if (fleet->GetCachedFreeCargoSpace() <= 0 && container->CargoComponent->GetVolume() > 0)
+        OnInvalid("No free cargo space");
+}
+
+void ActiveCollectCargoOrder::resetTargetPosition() {
+    const Ref<Unit> container = CollectCargoObjective->TargetUnit;
+    if (!container || !container->IsValidAndNotDestroyed()) return;
+    fleet->SetTargetToUnit(this, container);
+    fleet->GetNavTarget().ArrivalThreshold = ContainerArrivalThreshold;
+}
+
+void ActiveCollectCargoOrder::OnCargoCollectedByShip(Unit&, Ref<Cargo> cargo) {
+    if (cargo && cargo->GetUnit() == CollectCargoObjective->TargetUnit) OnComplete(false);
+}
+
+float ActiveCollectCargoOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit& cargoUnit, CargoClass&, int, CargoOwnership) const {
+    return CollectCargoObjective->TargetUnit == cargoUnit ? Fleet::NpcCargoCollectScore_Always : Fleet::NpcCargoCollectScore_Never;
+}
+
+FleetOrderCloakPreference ActiveCollectCargoOrder::GetCloakPreference() const {
+    const Ref<Unit> container = CollectCargoObjective->TargetUnit;
+    return container && container->GetSector() != fleet->GetSector() ? FleetOrderCloakPreference::DontCare : FleetOrderCloakPreference::None;
+}
+
+void ActiveScavengeOrder::OnUpdate() {
+    if (IsValid() && searchOperation) searchOperation->Process(Time::Delta());
+}
+
+void ActiveScavengeOrder::tick(float elapsedTime) {
+    if (fleet->GetCurState() == FleetState::CombatInterception) return;
+    if (CollectCargoHelper::CheckFullCargoBay(*fleet, ScavengeObjective->FullCargoThreshold)) return CompleteDueToFullCargoBay();
+
+    if (!searchOperation) {
+        if (Time::Now() > nextSearchTime) {
+            StartSearch();
+            searchOperation->Process(elapsedTime);
+        }
+        if (!HasSearchFoundItem() && !roamSectorLocalPosition) SetNewRoamPosition();
+    } else if (searchOperation->HasFinished()) {
+        const Ref<Unit> container = searchOperation->GetBestCargoUnit();
+        searchOperation.reset();
+        if (container && FactionAIBase::HasFleetOrderCooldownTimeElapsed(*fleet)) Collect(*container);
+    }
+}
+
+void ActiveScavengeOrder::StartSearch() {
+    nextSearchTime = Time::Now() + Random::Range(MinScavengeSearchInterval, MaxScavengeSearchInterval);
+    const Ref<Sector> sector = GetActualTargetSector();
+    searchOperation.emplace().MaxRange = MaxFloat;
+    searchOperation->InitialiseAndPopulateSearchItem(*fleet, sector, sector == fleet->GetSector() ? fleet->GetSectorPosition() : Vector3());
+}
+
+void ActiveScavengeOrder::Collect(Unit& container) {
+    const Ref<CollectCargoOrder> order = NewSceneObject<CollectCargoOrder>();
+    order->TargetUnit = container;
+    order->Notifications = false;
+    if (GetFaction()->GetFactionAI()) FactionAIBase::OnFleetOrdered(*fleet);
+    fleet->InsertOrderAndRequeueActive(order);
+}
+
+Ref<Sector> ActiveScavengeOrder::GetActualTargetSector() const { return ScavengeObjective->TargetSector ? ScavengeObjective->TargetSector : fleet->GetSector(); }
+
+Vector3 ActiveScavengeOrder::GetRoamLocalPosition() const {
+    return Geometry::RandomXZUnitVector() * RoamRadiusInGateDistances * GetActualTargetSector()->GetActualGateDistance();
+}
+
+void ActiveScavengeOrder::SetNewRoamPosition() {
+    roamSectorLocalPosition = GetRoamLocalPosition();
+    ResetTargetPosition();
+}
+
+void ActiveScavengeOrder::resetTargetPosition() {
+    if (!roamSectorLocalPosition) return;
+    fleet->SetTargetToSectorPosition(this, GetActualTargetSector(), *roamSectorLocalPosition);
+    fleet->GetNavTarget().ArrivalThreshold = RoamArrivalThreshold;
+}
+
+float ActiveScavengeOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass& cargoClass, int availableQuantity, CargoOwnership cargoOwnership) const {
+    const bool isWanted = CollectCargoHelper::IsCargoOwnershipCompatible(cargoOwnership, ScavengeObjective->CollectOwnerMode) && GetFaction()->WillTradeCargoType(cargoClass);
+    return isWanted ? ScoreCargoToCollectBasedOnValue(cargoClass, availableQuantity) : Fleet::NpcCargoCollectScore_Never;
+}
+
+std::string ActiveScavengeOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
+    return IsSearching() ? "Searching" : Base::GetStatusTextInternal(localFaction);
+}
+
+void ActiveDisposeCargoOrder::onInit() {
+    for (const Ref<Unit>& ship : fleet->GetUnits())
+        if (ship->GetCargoBayComponent()) ship->GetCargoBayComponent()->RemoveAllCargo();
+    fleet->InvalidateCargoUsageStats();
+    OnComplete(false);
+}

@@ -1,0 +1,50 @@
+#include "Engine/Fleets/ActiveOrders/ActiveServiceOrder.h"
+
+DESCRIBE(ActiveServiceOrder) {}
+
+bool ActiveServiceOrder::HasGoodRelationsWithLocation(Unit& unit, Faction& localFaction) {
+    constexpr float MinOpinionForService = -0.2f;
+    if (unit.GetFaction() == localFaction) return true;
+    return !unit.IsHostileToOrAlwaysHostileToTwoWay(localFaction) && unit.GetFaction()->GetOpinion(localFaction) > MinOpinionForService;
+}
+
+void ActiveServiceOrder::SetLocation(Ref<Unit> value) {
+    if (value == location) return;
+    location = value;
+    if (location) ResetTimeoutTime();
+    ResetTargetPosition();
+}
+
+void ActiveServiceOrder::SetStage(Stage value) {
+    if (value == stage) return;
+    stage = value;
+    hasInsufficientCredits = false;
+    if (stage == Stage::MoveToLocation)
+        SetIsIdle(false);
+    else
+        OnIdle();
+}
+
+void ActiveServiceOrder::OnLocationNullOrInvalid() {
+    SetLocation({});
+    SetStage(Stage::None);
+}
+
+void ActiveServiceOrder::resetTargetPosition() {
+    if (IsLocationValid(location)) fleet->SetTargetToDock(this, location);
+}
+
+void ActiveServiceOrder::tick(float) {
+    constexpr float AttemptInterval = 3;  // seconds
+    if (!IsLocationValid(location)) return OnLocationNullOrInvalid();
+    if (stage == Stage::None) return SetStage(Stage::MoveToLocation);
+    if (!fleet->AllUnitsAtDock(location)) return;
+    if (stage == Stage::MoveToLocation) return SetStage(Stage::InService);
+    if (Time::Now() <= nextAttemptTime) return;
+    nextAttemptTime = Time::Now() + AttemptInterval;
+    AttemptService();
+}
+
+std::string ActiveServiceOrder::GetServiceText(std::string_view inProgress) const {
+    return std::string(hasInsufficientCredits ? "Insufficient credits" : inProgress);
+}

@@ -1,0 +1,223 @@
+#include <algorithm>
+
+#include "Engine/Fleets/Fleet.h"
+
+namespace {
+
+// A new leader farther away than this takes the fleet point with it.
+constexpr float MaxNewLeaderDistance = 2000;
+
+Ref<Unit> UnitFlownBy(const Ref<NpcPilot>& pilot) { return pilot ? pilot->GetCurrentUnit() : nullptr; }
+
+}  // namespace
+
+bool Fleet::CanAddNpc(Ref<NpcPilot> npcPilot) const {
+    if (!npcPilot)
+        Log::Error("Trying to add null pilot");
+    else if (std::ranges::count(pilots, npcPilot) > 0)
+        return false;
+    else if (!npcPilot->GetPerson())
+        Log::Error("Cannot add AIUnitController {0} as it is missing Person component", npcPilot);
+    else if (!npcPilot->GetCurrentUnit())
+        Log::Error("{0}: Cannot add pilot {1} to the fleet because it does not have a controlled unit", this, npcPilot);
+    else if (!npcPilot->GetCurrentUnit()->GetComponents() || !UnitExtensions::IsPilottable(npcPilot->GetCurrentUnit()))
+        Log::Error("{0}: Cannot add pilot {1} to the fleet because it is not pilottable", this, npcPilot);
+    else
+        return true;
+    return false;
+}
+
+void Fleet::AddNpc(Ref<NpcPilot> npcPilot) {
+    if (!CanAddNpc(npcPilot)) return;
+    Unit& unit = *npcPilot->GetCurrentUnit();
+    npcPilot->GetPerson()->SetFaction(faction);
+    if (unit.GetFaction() != faction) unit.SetFaction(faction);
+
+    AddNpcPilotInternal(*npcPilot);
+    npcShips.push_back(unit.GetComponents());
+    npcShipHullTypes.push_back(unit.GetUnitClass()->HullType);
+    canAllUnitsCloak = CheckCanAllUnitCloak();
+    isArmed = isArmed || unit.IsArmed();
+    cachedCombatRating += unit.GetCombatRating();
+    npcPilot->SetFleet(this);
+
+    if (!leader || IsIdleAndNoObjectives()) DesignateLeader();
+    SetFormationPositions();
+    InvalidateCargoCapacityStats();
+}
+
+void Fleet::AddNpcPilotInternal(NpcPilot& npcPilot) {
+    const float cost = npcPilot.GetCurrentUnit()->GetUnitClass()->RelativeShipSaleCost;
+    const auto firstAsDear = std::ranges::find_if(pilots, [&](const Ref<NpcPilot>& member) {
+        const Ref<Unit> unit = UnitFlownBy(member);
+        return unit && unit->GetUnitClass()->RelativeShipSaleCost >= cost;
+    });
+    pilots.insert(firstAsDear, npcPilot);
+}
+
+void Fleet::RemoveNpc(Ref<NpcPilot> pilot) {
+    if (std::erase(pilots, pilot) == 0) return;
+    if (pilot && pilot->GetFleet() == this) pilot->SetFleet({});
+    canAllUnitsCloak = CheckCanAllUnitCloak();
+    RecacheControlledUnits();
+
+    if (pilots.empty()) {
+        if (activeOrder) activeOrder->OnInvalid();
+        SetLeader({});
+        OnAllPilotsRemoved();
+        return;
+    }
+    if (pilot == leader) leader = {};
+    if (!leader || IsIdleAndNoObjectives()) DesignateLeader();
+    SetFormationPositions();
+}
+
+void Fleet::OnAllPilotsRemoved() {
+    AllPilotsRemoved.Raise(*this);
+    if (Settings && Settings->DestroyWhenNoPilots) SafeDestroy();
+}
+
+void Fleet::SetPilotsFleet(Ref<Fleet> fleet) {
+    for (const Ref<NpcPilot> pilot : std::vector(pilots))
+        if (pilot) pilot->SetFleet(fleet);
+}
+
+void Fleet::LogIfMaxPilotsExceeded() const {
+    if (GetPilotCount() == MaxFleetPilots)
+        Log::Warning("{0}: Adding pilot will exceed maximum allowable pilots ({1})", GetObject(), MaxFleetPilots);
+}
+
+std::vector<Ref<Unit>> Fleet::GetUnits() const {
+    std::vector<Ref<Unit>> units;
+    for (const Ref<NpcPilot>& pilot : pilots)
+        if (const Ref<Unit> unit = UnitFlownBy(pilot)) units.push_back(unit);
+    return units;
+}
+
+bool Fleet::ContainsUnit(Ref<Unit> unit) const { return unit && std::ranges::count(pilots, unit, UnitFlownBy) > 0; }
+
+bool Fleet::AllUnitsInSector(Ref<Sector> targetSector) const {
+    return std::ranges::all_of(pilots, [&](Ref<Unit> unit) { return !unit || unit->GetSector() == targetSector; }, UnitFlownBy);
+}
+
+void Fleet::RecacheControlledUnits() {
+    CacheControlledUnits();
+    CacheControllerHullTypes();
+    UpdateSimpleCombatRating();
+    InvalidateCargoCapacityStats();
+}
+
+void Fleet::CacheControlledUnits() {
+    isArmed = false;
+    npcShips.clear();
+    for (const Ref<Unit>& unit : GetUnits()) {
+        npcShips.push_back(unit->GetComponents());
+        isArmed = isArmed || unit->IsArmed();
+    }
+}
+
+void Fleet::CacheControllerHullTypes() {
+    npcShipHullTypes.clear();
+    for (const Ref<UnitComponentHolder>& ship : npcShips) npcShipHullTypes.push_back(ship->GetUnitClass()->HullType);
+}
+
+bool Fleet::CheckCanAllUnitCloak() const {
+    return std::ranges::all_of(pilots, [](Ref<Unit> unit) { return !unit || unit->GetCloakComponent(); }, UnitFlownBy);
+}
+
+bool Fleet::GetPrefersCloak() const {
+    using enum FleetOrderCloakPreference;
+    switch (activeOrder ? activeOrder->GetCloakPreference() : DontCare) {
+        case None: return false;
+        case Always: return true;
+        case OnlyIfAllCanCloak: return canAllUnitsCloak;
+        default: return Settings->PreferCloak;
+    }
+}
+
+void Fleet::SetLeader(Ref<NpcPilot> value) {
+    if (value == leader) return;
+    leader = value;
+    if (!GetLeaderUnit()) return;
+    if (leader->GetSector() != GetSector() ||
+        Maths::GetDistanceIgnoreY(GetSectorPosition(), leader->GetSectorPosition()) > MaxNewLeaderDistance)
+        SetPositionToLeaderShipPosition();
+}
+
+Ref<Unit> Fleet::GetLeaderUnit() const { return UnitFlownBy(leader); }
+
+void Fleet::DesignateLeader() {
+    Ref<NpcPilot> toughest;
+    float bestHealth = 0;
+    for (const Ref<NpcPilot>& pilot : pilots) {
+        const Ref<Unit> unit = UnitFlownBy(pilot);
+        if (!unit || unit->GetUnitClass()->maxHealth <= bestHealth) continue;
+        toughest = pilot;
+        bestHealth = unit->GetUnitClass()->maxHealth;
+    }
+    SetLeader(toughest);
+}
+
+void Fleet::NpcPilotsControlShips() {
+    for (const Ref<NpcPilot> pilot : std::vector(pilots)) {
+        const Ref<Unit> unit = UnitFlownBy(pilot);
+        if (unit && unit->GetFaction() == faction && UnitExtensions::IsPilottable(unit))
+            unit->GetComponents()->SetPilotPerson(pilot->GetPerson());
+    }
+}
+
+void Fleet::DiscoverOwnUnits() {
+    if (!faction || !faction->Intel) return;
+    for (const Ref<Unit>& unit : GetUnits()) faction->Intel->DiscoverUnit(unit, true);
+}
+
+void Fleet::DockEachShip(Ref<Unit> dock) {
+    for (const Ref<NpcPilot> pilot : std::vector(pilots))
+        if (UnitFlownBy(pilot) && pilot->GetCurrentUnitComponents()->TryDockInUnit(dock)) pilot->SetDockCooldownTime();
+}
+
+void Fleet::DockAll(Ref<Unit> dock) {
+    DockEachShip(dock);
+    SetPositionToLeaderShipPosition();
+}
+
+void Fleet::DockAllAtHomeBase() { DockEachShip(GetHomeBaseUnit()); }
+
+void Fleet::UndockAll() {
+    for (const Ref<NpcPilot> pilot : std::vector(pilots))
+        if (UnitFlownBy(pilot) && pilot->GetCurrentUnitComponents()->UndockIfDocked()) pilot->SetDockCooldownTime();
+}
+
+bool Fleet::AllUnitsAtDock(Ref<Unit> dock) const {
+    const auto isInside = [&](Ref<Unit> unit) { return !unit || (dock && UnitExtensions::GetDockUnit(*unit) == dock); };
+    return std::ranges::all_of(pilots, isInside, UnitFlownBy);
+}
+
+bool Fleet::ArePilotsAllAtSameDock() const {
+    const Ref<Unit> first = pilots.empty() ? nullptr : UnitFlownBy(pilots.front());
+    return first && AllUnitsAtDock(UnitExtensions::GetDockUnit(*first));
+}
+
+bool Fleet::AllShipsDockedAtNavTarget() const {
+    return navTarget.TargetType == WorldNavpointTargetType::Dock && GetLeaderUnit() &&
+           AllUnitsAtDock(navTarget.GetTargetSectorObject().As<Unit>());
+}
+
+bool Fleet::AllControllersDockCooldownElapsed() const {
+    return std::ranges::all_of(pilots, [](const Ref<NpcPilot>& pilot) {
+        const Ref<Unit> unit = UnitFlownBy(pilot);
+        return !unit || !unit->IsDocked() || pilot->DockCooldownElapsed();
+    });
+}
+
+bool Fleet::IsAnyShipDocked() const {
+    return std::ranges::any_of(npcShips, [](const auto& ship) { return ship && ship->IsDocked(); });
+}
+
+bool Fleet::CanDockAllAtUnit(Unit& dock) const {
+    return dock.IsDockable() && TradeSearchOperation::CanAllGroupUnitsDockAtUnit(npcShipHullTypes, dock);
+}
+
+bool Fleet::CanDockAllAtUnitIgnoreOccupancy(Unit& dock) const {
+    return TradeSearchOperation::CanAllGroupUnitsDockAtUnitIgnoreOccupancy(npcShipHullTypes, dock);
+}

@@ -1,0 +1,203 @@
+#include <algorithm>
+
+#include "Engine/Fleets/Fleet.h"
+
+namespace {
+
+// In seconds.
+constexpr float UnderAttackWindow = 30;
+constexpr float RegroupTimeout = 60;
+constexpr float RegroupCheckFrequency = 4;
+constexpr float CombatInterceptionTimeoutTime = 90;
+constexpr float MovementSampleWindow = 4;
+
+}  // namespace
+
+bool Fleet::CanTick() const {
+    return engine && faction && EngineKVO::LoadedAndReady() && !engine->IsPaused() &&
+           GameSettings::Current().debugSettings->FleetUpdateEnabled;
+}
+
+void Fleet::Tick() {
+    if (!CanTick()) return;
+    if (!leader && !pilots.empty()) DesignateLeader();
+    const float elapsedTime = Time::Now() - std::exchange(lastUpdate, Time::Now());
+
+    UpdateMoveSpeed();
+    targetScanner->Update(elapsedTime);
+    UpdateIsInCombat();
+    if (activeOrder) activeOrder->Tick(elapsedTime);
+    if (IsDisbanded()) return;
+
+    if (GetLeaderUnit() && GetLeaderUnit()->GetSector() != GetSector()) SetPositionToLeaderShipPosition();
+    UpdateState(elapsedTime);
+    SampleMovement();
+}
+
+void Fleet::UpdateState(float elapsedTime) {
+    switch (curState) {
+        case FleetState::Idle: UpdateIdleFleet(); break;
+        case FleetState::MoveToTarget: UpdateMoveToTargetState(elapsedTime); break;
+        case FleetState::Regrouping: UpdateGroupRegrouping(); break;
+        case FleetState::EnteringGate: UpdateGroupEnteringGate(); break;
+        case FleetState::Docking: break;
+        case FleetState::CombatInterception:
+            UpdateGroupCombatInterception();
+            SetPositionToLeaderShipPosition();
+            break;
+    }
+}
+
+void Fleet::SampleMovement() {
+    const float sampleTime = Time::Now() - lastTimeCheckMovementPerSecond;
+    if (sampleTime <= MovementSampleWindow) return;
+    movementPerSecond = std::exchange(cumulativeMovement, 0.0f) / sampleTime;
+    lastTimeCheckMovementPerSecond = Time::Now();
+}
+
+void Fleet::SetCurState(FleetState value) {
+    if (value == curState) return;
+    const FleetState oldState = std::exchange(curState, value);
+    if (oldState == FleetState::EnteringGate) SetWormholeBeingEntered({});
+    if (value != FleetState::MoveToTarget) ClearTarget();
+    if (oldState == FleetState::CombatInterception) SetPositionToLeaderShipPosition();
+    if (oldState == FleetState::MoveToTarget) navTarget.HasAttemptedToCalculatedPath = false;
+
+    if (value == FleetState::Regrouping) {
+        regroupCoolDownTime = Time::Now() + RegroupTimeout;
+        for (const Ref<NpcPilot>& pilot : pilots) pilot->SetMovingToFormation(true);
+    }
+}
+
+bool Fleet::IsIdle() const { return curState == FleetState::Idle && !navTarget.IsActive; }
+
+bool Fleet::IsIdleAndNoObjectives() const { return IsIdle() && !HasAnyOrders(); }
+
+void Fleet::ClearStateAndTarget() {
+    SetCurState(FleetState::Idle);
+    ClearTarget();
+}
+
+void Fleet::UpdateIdleFleet() {
+    if (pilots.empty()) return;
+    if (GetSector() && GameSettings::Current().debugSettings->AIGroupAutoObjectiveAssignEnabled) AssignNextOrderIfNoCurrentOrder();
+
+    if (navTarget.IsActive)
+        SetCurState(FleetState::MoveToTarget);
+    else if (activeOrder)
+        activeOrder->ResetTargetPosition();
+
+    if (!IsIdle() || Time::Now() <= nextRegroupCheck) return;
+    nextRegroupCheck = Time::Now() + RegroupCheckFrequency;
+    if (GetLeaderUnit() && GetLeaderUnit()->IsDocked() && !ArePilotsAllAtSameDock()) SetTargetToGroupLeader();
+}
+
+void Fleet::UpdateGroupRegrouping() {
+    if (Time::Now() > regroupCoolDownTime || GetPilotsMovingToFormationCount() == 0) SetCurState(FleetState::Idle);
+}
+
+bool Fleet::RequiresRegroup(float maxDistanceFromNavpoint) const {
+    return pilots.size() > 1 && maxDistanceFromNavpoint > GameSettings::Current().AIPilotRegroupDist &&
+           !IsUnderAttack() && !ArePilotsAllAtSameDock();
+}
+
+bool Fleet::RequestRegroup() const { return !IsUnderAttack() && (!activeOrder || activeOrder->RequestFleetRegroup()); }
+
+bool Fleet::RequestUndock(NpcPilot& npcPilot) const { return !activeOrder || activeOrder->RequestUndock(npcPilot); }
+
+DockedPreference Fleet::GetPreferToDockWhenIdle() const {
+    const DockedPreference ordered = activeOrder ? activeOrder->GetPreferToDockWhenIdle() : DockedPreference::DontCare;
+    return ordered != DockedPreference::DontCare ? ordered : Settings->PreferToDock;
+}
+
+void Fleet::SetInCombat(bool value) {
+    if (value == inCombat) return;
+    inCombat = value;
+    LogWrapper::Trace("{0}: Changed InCombat - {1}", this, value);
+}
+
+void Fleet::UpdateIsInCombat() {
+    SetInCombat(curState == FleetState::CombatInterception || IsUnderAttack());
+    if (inCombat) lastTimeInCombat = Time::Now();
+}
+
+bool Fleet::IsUnderAttack() const {
+    return engine && engine->fleetRecentAttacksLog->FleetRecentlyAttacked(*this, UnderAttackWindow);
+}
+
+bool Fleet::IsUnderAttackBy(const Unit& unit) const {
+    return engine && engine->fleetRecentAttacksLog->FleetRecentlyAttackedBy(unit, *this);
+}
+
+bool Fleet::AllowAttack() const { return activeOrder ? activeOrder->CanFleetAttack() : Settings->AllowAttack; }
+
+bool Fleet::AllowCombatInterception() const {
+    return activeOrder ? activeOrder->CanFleetIntercept() : Settings->AllowCombatInterception;
+}
+
+bool Fleet::CanMoveIntoCombatState() const {
+    return curState != FleetState::EnteringGate && curState != FleetState::Docking && AllowAttack() && AllowCombatInterception();
+}
+
+bool Fleet::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore, bool priorityTarget) {
+    if (!isArmed || !requestor.GetCurrentUnit()->IsArmed() || !CanMoveIntoCombatState()) return false;
+    const bool granted = activeOrder ? activeOrder->RequestInterception(requestor, target, distance, targetScore, priorityTarget)
+                                     : RequestInterceptionInternal(requestor, target, distance, targetScore, priorityTarget);
+    if (!granted) return false;
+    SetCurState(FleetState::CombatInterception);
+    combatInterceptionTimeout = Time::Now() + CombatInterceptionTimeoutTime;
+    return true;
+}
+
+bool Fleet::RequestInterceptionInternal(NpcPilot& requestor, Unit& target, float distance, float targetScore, bool priorityTarget) const {
+    if (priorityTarget || IsUnitTargettedByOtherPilots(requestor, target)) return true;
+    if (targetScore < GetInterceptScoreThresholdFromAggression()) return false;
+    return distance < Settings->TargetInterceptionLowerDistance ||
+           (curState == FleetState::CombatInterception && distance < Settings->TargetInterceptionUpperDistance);
+}
+
+bool Fleet::IsUnitTargettedByOtherPilots(const NpcPilot& exclusion, const Unit& target) const {
+    return std::ranges::any_of(pilots, [&](const Ref<NpcPilot>& pilot) {
+        return pilot != exclusion && pilot->IsOffensive() && pilot->GetCombatTarget() == target;
+    });
+}
+
+bool Fleet::HasPilotsIntercepting() const {
+    return std::ranges::any_of(pilots, [](const auto& pilot) { return pilot->IsOffensive() && pilot->GetCombatTarget(); });
+}
+
+void Fleet::ExtendCombatInterceptionTime(float time) {
+    if (curState == FleetState::CombatInterception) combatInterceptionTimeout = std::max(combatInterceptionTimeout, Time::Now() + time);
+}
+
+void Fleet::UpdateGroupCombatInterception() {
+    if (CanMoveIntoCombatState() && Time::Now() <= combatInterceptionTimeout && HasPilotsIntercepting()) return;
+    ClearCombatInterception();
+    if (activeOrder) activeOrder->OnReturningFromCombatState();
+}
+
+void Fleet::ClearCombatInterception() {
+    if (curState != FleetState::CombatInterception) return;
+    SetCurState(FleetState::Idle);
+    for (const Ref<NpcPilot>& pilot : pilots) pilot->NotifyFleetOutOfCombatInteceptionState();
+}
+
+float Fleet::GetAdditionalCombatTargetPriority(Unit& combatTarget) const {
+    return activeOrder ? activeOrder->GetAdditionalCombatTargetPriority(combatTarget) : 0;
+}
+
+void Fleet::AddSpecificTargets(std::vector<AISpecificTarget>& targets) const {
+    if (activeOrder) activeOrder->AddSpecificTargets(targets);
+}
+
+float Fleet::GetInterceptScoreThresholdFromAggression(float aggression) {
+    return (1 - aggression) * GameSettings::Current().npcTargetSearchSettings->InterceptTargetScoreThreshold;
+}
+
+float Fleet::GetAttackTargetScoreThresholdFromAggression(float aggression) {
+    return (1 - aggression) * GameSettings::Current().npcTargetSearchSettings->AttackTargetScoreThreshold;
+}
+
+float Fleet::GetInterceptScoreThresholdFromAggression() const { return GetInterceptScoreThresholdFromAggression(Settings->Aggression); }
+
+float Fleet::GetAttackTargetScoreThresholdFromAggression() const { return GetAttackTargetScoreThresholdFromAggression(Settings->Aggression); }

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "Engine/Fleets/Fleet.h"
+
+namespace {
+
+constexpr float FleetExitDistanceMultiplier = 2;  // so that the fleet point comes out ahead of its ships
+constexpr float FleetExitSpread = 1.5f;           // wormhole radii to either side
+
+}  // namespace
+
+bool Fleet::IsAboutToEnterGate() const {
+    const auto waypoint = GetCurrentWaypoint();
+    return curState == FleetState::EnteringGate || (waypoint && waypoint->TargetType == WorldNavpointTargetType::Gate);
+}
+
+void Fleet::InitGateEntry() {
+    SetWormholeBeingEntered(GetPath().front().TargetSectorObject->GetComponent<Wormhole>());
+    if (!enteringGate) {
+        Log::Error("Group is entering gate but TargetUnit does not have a JumpGate component");
+    } else if (ShouldRaiseDialogEvent() && pilots.size() > 1 && enteringGate->GetActualTargetSector()) {
+        leader->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->FleetMovingToNewSector, 0, {{"TargetSector", enteringGate->GetActualTargetSector()->Name}});
+    }
+    SetCurState(FleetState::EnteringGate);
+}
+
+void Fleet::SetWormholeBeingEntered(Ref<Wormhole> value) {
+    if (value == enteringGate) return;
+    enteringGate = value;
+    if (enteringGate) UpdateRandomWormholeExitPosition(*enteringGate);
+}
+
+void Fleet::UpdateRandomWormholeExitPosition(Wormhole& wormhole) {
+    wormholeExitRotation = wormhole.TargetGate ? Euler(0, wormhole.TargetGate->GetObject().GetEulerAngles().y, 0) : Quaternion();
+    const float spread = wormhole.GetUnit()->GetUnitClass()->GetShieldRingRadius() * FleetExitSpread;
+    wormholeExitSectorPosition = wormhole.GetSafeTargetSectorPositionWithExitDistanceMultiplier(FleetExitDistanceMultiplier);
+    wormholeExitSectorPosition += wormholeExitRotation * Axis::Right * Random::Range(-spread, spread);
+}
+
+void Fleet::UpdateGroupEnteringGate() {
+    if (!enteringGate) Log::Warning("Leaving EnteringGate state because EnteringGate is null");
+    if (!enteringGate || !enteringGate->IsEnterable() || GetPilotsNotInGateTargetSector() == 0) SetCurState(FleetState::Idle);
+}
+
+int Fleet::GetPilotsNotInGateTargetSector() const {
+    const Ref<Sector> farSide = enteringGate->GetActualTargetSector();
+    return static_cast<int>(std::ranges::count_if(pilots, [&](const auto& pilot) { return pilot->GetSector() != farSide; }));
+}
+
+void Fleet::OnPilotReachedGate(NpcPilot& pilot) {
+    if (!enteringGate) return LogWrapper::Trace("{0}: Entering gate but no gate reference", this);
+    Wormhole& gate = *enteringGate;
+    if (!gate.IsEnterable()) return;
+    if (leader == pilot && GetSector() != gate.GetActualTargetSector()) SetPositionToWormholeExit(gate);
+    if (pilot.GetSector() == gate.GetSector()) SendShipThroughGate(pilot, gate);
+    if (activeOrder) activeOrder->OnFleetEnteredWormhole(gate);
+}
+
+void Fleet::SetPositionToWormholeExit(Wormhole& gate) {
+    SetSector(gate.GetActualTargetSector());
+    PlaceFleetPoint(wormholeExitSectorPosition, wormholeExitRotation);
+}
+
+void Fleet::SendShipThroughGate(NpcPilot& pilot, Wormhole& gate) {
+    Unit& ship = *pilot.GetCurrentUnit();
+    if (engine->GetActiveSector() && engine->GetPlayerRootUnit() == ship) {
+        engine->TryStartSectorTransition(ship, gate, gate.GetActualTargetSector());
+        return;
+    }
+    ship.EnterWormhole(gate);
+    const Vector3 offset = pilot.FormationPosition - Axis::Forward * GameSettings::Current().JumpGateExitDistance;
+    ship.GetObject().SetLocalPosition(wormholeExitSectorPosition + wormholeExitRotation * offset);
+    ship.UpdateGasCloud();
+    if (ship.GetActiveUnit()) ship.GetActiveUnit()->PropelFromWormhole();
+}

@@ -1,0 +1,6 @@
+#include "Engine/Fleets/FleetMarkers.h"
+
+DESCRIBE(AutoPilotGroup) {}
+DESCRIBE(FleetStatistics) {}
+
+void AutoPilotGroup::OnCreated() { fleet = GetComponent<Fleet>(); }

@@ -1,0 +1,9 @@
+#include "Engine/Fleets/FleetOrders/AttackOrders.h"
+
+DESCRIBE(AttackTargetOrder) { schema.Fields(FIELD(TargetUnit), FIELD(AttackPriority), FIELD(CompleteWhenNotHostile), FIELD(CompleteWhenChangedFaction)); }
+DESCRIBE(AttackFleetOrder) { schema.Fields(FIELD(Target), FIELD(AttackPriority)); }
+DESCRIBE(AutonomousBountyHunterOrder) {}
+
+std::string AttackTargetOrder::GetDescriptionForFaction(Ref<Faction> faction, Ref<Sector> currentSector) const {
+    return faction && TargetUnit ? "Attack " + GetKnownName(*faction, currentSector, *TargetUnit) : GetDescription();
+}

@@ -1,0 +1,46 @@
+#include "Engine/Fleets/Searches/CollectCargoSearchOperation.h"
+
+void CollectCargoSearchOperation::InitialiseAndPopulateSearchItem(Fleet& collector, Ref<Sector> sector, Vector3 position) {
+    fleet = collector;
+    sectorTarget = sector;
+    sectorPosition = position;
+    bestCargo = {};
+    bestScore = 0;
+    largestCargoSpace = 0;
+    for (const Ref<Unit>& ship : collector.GetUnits())
+        if (ship->IsValidAndNotDestroyed() && ship->GetCargoBayComponent() && UnitExtensions::HasTractorBeam(*ship))
+            largestCargoSpace = std::max(largestCargoSpace, ship->GetCargoBayComponent()->GetFreeSpace());
+    PopulateSearchItems();
+    OnItemsQueued();
+}
+
+void CollectCargoSearchOperation::PopulateSearchItems() {
+    searchItems.clear();
+    if (!fleet->GetFaction()) return;
+    for (const int unitId : fleet->GetFaction()->Intel->GetAllDiscoveredUnitIdsOfType(UnitType::Cargo))
+        if (const Ref<Unit> container = EngineKVO::Instance()->GetUnitByid(unitId)) searchItems.push_back(container);
+}
+
+float CollectCargoSearchOperation::GetItemsPerSecond() const {
+    const PerformanceSettings& settings = *GameSettings::Current().performanceSettings;
+    return fleet && fleet->IsOwnedByPlayer() ? settings.AICargoSearchSearchesPerSecondPlayer : settings.AICargoSearchSearchesPerSecond;
+}
+
+bool CollectCargoSearchOperation::IsCargoUnitValidTarget(Ref<Unit> cargoUnit) const {
+    constexpr float UsableShareOfHold = 0.9f;
+    if (!cargoUnit || !cargoUnit->IsValidAndNotDestroyed() || cargoUnit->GetSector() != sectorTarget || !cargoUnit->CargoComponent) return false;
+    const Cargo& cargo = *cargoUnit->CargoComponent;
+    if (cargo.GetVolume() > UsableShareOfHold * largestCargoSpace || cargoUnit->GetTractorer()) return false;
+    const CargoOwnership ownership = CollectCargoHelper::CalculateCargoOwnership(cargo, fleet->GetFaction());
+    return fleet->ScoreCargoToCollect({}, *cargoUnit, *cargo.GetCargoClass(), cargo.Quantity, ownership) > Fleet::NpcCargoCollectScore_Never;
+}
+
+void CollectCargoSearchOperation::ProcessNextItem() {
+    const Ref<Unit> container = TakeNextItem();
+    if (!fleet || !fleet->GetFaction() || !IsCargoUnitValidTarget(container)) return;
+    const float distance = Maths::GetDistanceIgnoreY(container->GetSectorPosition(), sectorPosition);
+    const float score = static_cast<float>(container->CargoComponent->GetCreditsValue()) - distance;
+    if (distance >= MaxRange || (bestCargo && score <= bestScore)) return;
+    bestCargo = container;
+    bestScore = score;
+}

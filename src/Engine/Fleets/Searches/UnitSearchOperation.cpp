@@ -1,0 +1,31 @@
+#include "Engine/Fleets/Searches/UnitSearchOperation.h"
+
+void UnitSearchOperation::InitialiseAndStartSearch(Ref<Sector> startSector, Ref<Sector> home, Vector3 startPosition, Ref<Faction> searcher, int maxJumpDistance) {
+    homeSector = home;
+    Start(startSector, startPosition, searcher, maxJumpDistance);
+}
+
+void UnitSearchOperation::QueueUnitsInSector(Sector& sector) { QueueUnitsOfType(sector, UnitType::Station); }
+
+bool UnitSearchOperation::CanSearchNeighbour(const SectorNeighbour& neighbour) const {
+    if (!faction->Intel->HasWormholeBeenEntered(neighbour.ConnectingGate)) return false;
+    const int jumps = faction->Intel->GetMinSectorJumpCount(homeSector, neighbour.sector);
+    return jumps >= 0 && jumps <= MaxJumpDistance;
+}
+
+void UnitSearchOperation::Consider(Unit& unit, float distanceFromEntry) {
+    if (const std::optional<float> score = ScoreUnit(unit, distanceFromEntry)) Offer(unit, *score, distanceFromEntry);
+}
+
+std::optional<float> UnitSearchOperation::ScoreUnit(Unit& unit, float distance) const { return CustomScorer ? CustomScorer(unit, distance) : -distance; }
+
+void RearmAtNearestSearchOperation::QueueUnitsInSector(Sector& sector) {
+    UnitSearchOperation::QueueUnitsInSector(sector);
+    for (const Ref<Unit>& ship : sector.GetUnitsByType(UnitType::Ship))
+        if (UnitExtensions::IsEquipmentTrader(*ship)) searchItems.push_back(ship);
+}
+
+std::optional<float> RearmAtNearestSearchOperation::ScoreUnit(Unit& unit, float distance) const {
+    if (!ActiveRearmOrder::IsRearmLocationValid(unit, LocalFleet, ShipHullTypes, *faction)) return std::nullopt;
+    return UnitSearchOperation::ScoreUnit(unit, distance);
+}

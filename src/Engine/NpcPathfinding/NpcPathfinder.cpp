@@ -1,0 +1,86 @@
+#include "Engine/NpcPathfinding/NpcPathfinder.h"
+
+namespace {
+
+constexpr float BlockedTargetCostThreshold = 0.5f;  // a dearer cell is no place to start or end
+constexpr float FirstTurnCostMultiplier = 8;        // a ship cannot turn on the spot
+
+Vector2 GridDirection(int x, int z) { return Normalized(Vector2(x, z)); }
+
+}  // namespace
+
+std::vector<Vector3> NpcPathfinder::GetPathSectorPositions(Vector3 start, Vector3 end, Vector3 currentForward) const {
+    std::vector<Vector3> path;
+    WorldPoint startCell = grid.GetCellIndicesFromSectorPosition(start);
+    const WorldPoint endCell = grid.GetCellIndicesFromSectorPosition(end);
+    if (!grid.IsCellIndexInGrid(startCell)) {
+        const std::optional<Vector3> crossing = grid.GetGridIntersectionSectorPosition(start, end);
+        if (!crossing) return {end};
+        path.push_back(*crossing);
+        startCell = grid.GetCellIndicesFromSectorPosition(*crossing);
+    }
+
+    const Vector3 direction = Normalized(end - start);
+    SectorPathFind(MoveOffObstacle(startCell, direction), MoveOffObstacle(endCell, direction), currentForward, path);
+    if (!grid.IsCellIndexInGrid(endCell)) path.push_back(end);
+    return path;
+}
+
+WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel) const {
+    cell = grid.ClampCellIndices(cell);
+    return grid.GetCost(unit, fleet, cell, directionOfTravel) > BlockedTargetCostThreshold ? FindNearestPassableGridCell(cell) : cell;
+}
+
+WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start) const {
+    std::vector<bool> wasQueued(static_cast<std::size_t>(grid.CellsAcross) * grid.CellsAcross);
+    std::vector<WorldPoint> queue{start};
+    wasQueued[grid.GetCellIndex(start)] = true;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const WorldPoint cell = queue[next];
+        if (grid.GetCost(unit, fleet, cell, Axis::Forward) < BlockedTargetCostThreshold) return cell;
+        for (const WorldPoint move : GridSearch::Moves) {
+            const WorldPoint neighbour = cell + move;
+            if (!grid.IsCellIndexInGrid(neighbour) || wasQueued[grid.GetCellIndex(neighbour)]) continue;
+            wasQueued[grid.GetCellIndex(neighbour)] = true;
+            queue.push_back(neighbour);
+        }
+    }
+    return start;
+}
+
+void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward, std::vector<Vector3>& path) const {
+    if (start == end) return;
+    GridSearch search(grid.CellsAcross);
+    search.QueueSectorNode(start, -1, 0, GridSearch::GetSimplifiedMovement(currentForward));
+    while (!search.IsExhausted()) {
+        const SectorPathNode node = search.TakeCheapest();
+        for (const WorldPoint move : GridSearch::Moves) {
+            const WorldPoint cell = node.Cell + move;
+            if (!search.Contains(cell) || !grid.IsCellPassable(cell)) continue;
+            if (cell == end) return AppendPath(search.GetPathTo(node), move, path);
+            if (!search.IsVisited(cell)) search.QueueSectorNode(cell, node.Index, GetStepValue(node, move, end, currentForward), move);
+        }
+    }
+    Log::Error("Pathfinding failure. Total nodes visited: {0}. Start: {1},{2} End: {3},{4} Unit: {5}", search.GetVisitedCount(), start.X, start.Z, end.X, end.Z, unit);
+}
+
+// The search is greedy: a cell is judged by the step into it and the way still to go, not by the path so far.
+float NpcPathfinder::GetStepValue(const SectorPathNode& from, WorldPoint move, WorldPoint end, Vector3 currentForward) const {
+    const WorldPoint cell = from.Cell + move;
+    const float wrongness = (1 - Dot(GridDirection(move.X, move.Z), GridDirection(end.X - from.Cell.X, end.Z - from.Cell.Z))) / 2;
+    const float turnCost = grid.PathfindDirectionChangeCost * (from.PreviousNodeIndex < 0 ? FirstTurnCostMultiplier : 1);
+    return grid.PathfindBaseMoveCost + wrongness * grid.PathfindWrongDirectionCost +
+           turnCost * static_cast<float>(GridSearch::GetCityBlockDistance(move, from.Movement)) +
+           grid.GetCost(unit, fleet, cell, currentForward) * grid.PathfindBlockedCost +
+           static_cast<float>(GridSearch::GetCityBlockDistance(cell, end));
+}
+
+void NpcPathfinder::AppendPath(const std::vector<SectorPathNode>& nodes, WorldPoint lastMove, std::vector<Vector3>& path) const {
+    const bool skipStraightRuns = GameSettings::Current().debugSettings->OptimizeNpcPathfindingPaths;
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const WorldPoint nextMove = i + 1 < nodes.size() ? nodes[i + 1].Movement : lastMove;
+        const bool isMidRun = nodes[i].Movement == nextMove && nodes[i].Movement == nodes[i - 1].Movement;
+        if (!skipStraightRuns || !isMidRun) path.push_back(grid.GetCellCenterSectorPosition(nodes[i].Cell));
+    }
+    path.push_back(grid.GetCellCenterSectorPosition(nodes.back().Cell + lastMove));
+}

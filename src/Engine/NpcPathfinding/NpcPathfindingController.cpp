@@ -1,0 +1,127 @@
+#include "Engine/NpcPathfinding/NpcPathfindingController.h"
+
+DESCRIBE(NpcPathfindingController) {
+    schema.Fields(FIELD(PathfindBaseMoveCost), FIELD(PathfindDirectionChangeCost), FIELD(PathfindWrongDirectionCost), FIELD(PathfindBlockedCost), FIELD(BlockingUnitEdgeCost), FIELD(CellSize), FIELD(CellsAcross), FIELD(MaxColliders));
+}
+DESCRIBE(NpcPathfindingControllerAutoRebuild) { schema.Fields(FIELD(RebuildFrequency)); }
+DESCRIBE(NpcPathfindingTester) { schema.Fields(FIELD(StartTransform), FIELD(EndTransform)); }
+
+namespace {
+
+constexpr float BigShipRadius = 30;
+constexpr float MovingFleetSpeed = 5;
+constexpr float ParallelCourseDot = 0.8f;
+
+// Ships get out of the way by themselves, and the smaller the sooner.
+float GetObstacleWeight(const Unit& unit) {
+    return unit.IsStatic() ? 1 : Lerp(0.25f, 0.9f, unit.GetUnitClass()->GetShieldRingRadius() / BigShipRadius);
+}
+
+}  // namespace
+
+void NpcPathfindingController::Init() { cells.assign(static_cast<std::size_t>(CellsAcross) * CellsAcross, {}); }
+
+void NpcPathfindingController::Rebuild() {
+    CellInfo open;
+    open.IsPassable = true;
+    std::ranges::fill(cells, open);
+    const Ref<Sector> sector = EngineKVO::Instance()->GetActiveSector();
+    if (!sector) return;
+
+    const GameController& game = *GameController::Instance();
+    const auto size = static_cast<float>(CellSize);
+    const Vector3 centre = WithY(glm::trunc(game.GetMainCamera()->GetObject().GetPosition() / size) * size, 0);
+    const Vector3 diagonal{GetGridSize(), 0, GetGridSize()};
+    gridBottomLeftSectorPosition = sector->ToLocalPosition(centre) - diagonal / 2.0f;
+    for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(centre, Length(diagonal), game.NonOVerlappingUnitsMask, Triggers::Ignore, MaxColliders))
+        ApplyColliderToGrid(*collider);
+}
+
+void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
+    const Ref<Unit> unit = collider.GetComponent<Unit>();
+    if (!unit) return;
+    const CellInfo body{unit, unit->GetVelocity(), UnitExtensions::GetFleet(*unit), GetObstacleWeight(*unit), !unit->IsStatic()};
+    CellInfo edge = body;
+    edge.Cost *= BlockingUnitEdgeCost;
+    edge.IsPassable = true;
+
+    const Bounds bounds = collider.GetBounds();
+    const WorldPoint min = GetCellIndicesFromWorldPosition(bounds.GetMin());
+    const WorldPoint max = GetCellIndicesFromWorldPosition(bounds.GetMax());
+    for (int x = std::max(min.X - 1, 0); x <= std::min(max.X + 1, CellsAcross - 1); ++x) {
+        for (int z = std::max(min.Z - 1, 0); z <= std::min(max.Z + 1, CellsAcross - 1); ++z) {
+            const CellInfo& stamp = x >= min.X && x <= max.X && z >= min.Z && z <= max.Z ? body : edge;
+            CellInfo& cell = cells[GetCellIndex({x, z})];
+            if (cell.IsPassable && (stamp.Cost > cell.Cost || !stamp.IsPassable)) cell = stamp;
+        }
+    }
+}
+
+float NpcPathfindingController::GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell, Vector3 directionOfTravel) const {
+    if (!IsCellIndexInGrid(cell)) return 0;
+    const CellInfo& info = GetCellInfo(cell);
+    if (!info.IsPassable) return 1;
+    if (!info.BlockingUnit || info.BlockingUnit == unit) return 0;
+    if (fleet && info.BlockingFleet == fleet) return fleet->GetMoveSpeed() > MovingFleetSpeed ? 0 : info.Cost * 0.05f;
+
+    const Vector3 heading = Normalized(info.BlockingUnitVelocity);
+    if (heading == Vector3()) return info.Cost;
+    const float alignment = Dot(heading, directionOfTravel);
+    if (std::abs(alignment) < ParallelCourseDot) return 0;
+    return alignment > ParallelCourseDot ? info.Cost * 0.1f : info.Cost;
+}
+
+bool NpcPathfindingController::IsCellIndexInGrid(WorldPoint cell) const { return cell == ClampCellIndices(cell); }
+
+WorldPoint NpcPathfindingController::ClampCellIndices(WorldPoint cell) const {
+    return {Clamp(cell.X, 0, CellsAcross - 1), Clamp(cell.Z, 0, CellsAcross - 1)};
+}
+
+WorldPoint NpcPathfindingController::GetCellIndicesFromSectorPosition(Vector3 position) const {
+    const Vector3 inCells = (position - gridBottomLeftSectorPosition) / static_cast<float>(CellSize);
+    return {ToInt(inCells.x), ToInt(inCells.z)};
+}
+
+WorldPoint NpcPathfindingController::GetCellIndicesFromWorldPosition(Vector3 position) const {
+    return GetCellIndicesFromSectorPosition(EngineKVO::Instance()->GetActiveSector()->ToLocalPosition(position));
+}
+
+std::optional<int> NpcPathfindingController::GetCellIndexFromWorldPosition(Vector3 position) const {
+    const WorldPoint cell = GetCellIndicesFromWorldPosition(position);
+    return IsCellIndexInGrid(cell) ? std::optional(GetCellIndex(cell)) : std::nullopt;
+}
+
+Vector3 NpcPathfindingController::GetCellBottomLeftSectorPosition(WorldPoint cell) const {
+    return gridBottomLeftSectorPosition + Vector3(cell.X * CellSize, 0, cell.Z * CellSize);
+}
+
+Vector3 NpcPathfindingController::GetCellCenterSectorPosition(WorldPoint cell) const {
+    return GetCellBottomLeftSectorPosition(cell) + Vector3(CellSize, 0, CellSize) / 2.0f;
+}
+
+std::optional<Vector3> NpcPathfindingController::GetGridIntersectionSectorPosition(Vector3 from, Vector3 to) const {
+    const Vector2 low{gridBottomLeftSectorPosition.x, gridBottomLeftSectorPosition.z};
+    const Vector2 high = low + GetGridSize();
+    const Vector2 outline[] = {low, {low.x, high.y}, high, {high.x, low.y}, low};
+    std::optional<float> nearest;
+    for (int side = 0; side < 4; ++side) {
+        const std::optional<float> crossing = Line::IntersectionDist({from.x, from.z}, {to.x, to.z}, outline[side], outline[side + 1]);
+        if (crossing && (!nearest || *crossing < *nearest)) nearest = crossing;
+    }
+    if (!nearest) return std::nullopt;
+    return WithY(Lerp(from, to, *nearest), 0);
+}
+
+bool NpcPathfindingController::IsCellPassable(WorldPoint cell) const { return !IsCellIndexInGrid(cell) || GetCellInfo(cell).IsPassable; }
+
+bool NpcPathfindingController::IsCellBlocked(WorldPoint cell, Ref<Unit> ourUnit) const {
+    if (!IsCellIndexInGrid(cell)) return false;
+    const CellInfo& info = GetCellInfo(cell);
+    return !info.IsPassable || (info.BlockingUnit && info.BlockingUnit != ourUnit);
+}
+
+void NpcPathfindingControllerAutoRebuild::OnUpdate() {
+    if (!EngineKVO::LoadedAndReady() || Time::Now() <= lastRebuild + RebuildFrequency) return;
+    lastRebuild = Time::Now();
+    EngineKVO::Instance()->npcPathfindingController->Rebuild();
+}

@@ -1,0 +1,80 @@
+#include "Engine/Npcs/NpcCargoCollector.h"
+
+namespace {
+
+constexpr float RequiredFreeSpaceUnitsToSearch = 1;
+constexpr float CargoScanLeadSeconds = 1.5f;
+
+bool IsCargoAfloat(Ref<Cargo> cargo) { return cargo && cargo->GetUnit() && cargo->GetUnit()->IsValidAndNotDestroyed(); }
+
+}  // namespace
+
+void NpcCargoCollector::Update() {
+    if (bestCargoToCollect && npc->HasComponentUseCooldownTimeExpired()) FireTurretIfAble();
+    if (!cargoTargetQueue.empty()) return ContinueScoringCache();
+    if (Time::Now() <= nextCheckTime) return;
+    if (GetTractor() && IsReadyToStartSearching()) PerformScan();
+    nextCheckTime = Time::Now() + DrawCheckInterval();
+}
+
+Ref<TractorTurretComponent> NpcCargoCollector::GetTractor() const {
+    const Ref<UnitComponentHolder> ship = npc->GetCurrentUnitComponents();
+    return ship ? ship->GetTractorTurret() : nullptr;
+}
+
+bool NpcCargoCollector::IsReadyToStartSearching() const {
+    return npc->GetCurrentUnit()->GetCargoBayComponent()->GetFreeSpace() >= RequiredFreeSpaceUnitsToSearch;
+}
+
+float NpcCargoCollector::DrawCheckInterval() const {
+    if (npc->IsInCombat() && Random::Value() < 0.25f) return Random::Range(2.0f, 8.0f);
+    const PerformanceSettings& settings = *GameSettings::Current().performanceSettings;
+    return npc->BySkill(settings.MinNpcCargoCollectorCheckInterval, settings.MaxNpcCargoCollectorCheckInterval);
+}
+
+void NpcCargoCollector::PerformScan() {
+    bestCargoToCollect = {};
+    bestCargoToCollectScore.reset();
+    cargoTargetQueue.clear();
+    const TractorTurretComponent& tractor = *GetTractor();
+    if (!tractor.IsReadyToFireIgnoringTarget()) return;
+
+    const Ref<Sector> sector = npc->GetSector();
+    const Ref<Rigidbody> body = sector->IsActive() ? npc->GetUnitRigidBody() : nullptr;
+    const Vector3 centre = tractor.GetObject().GetPosition() + (body ? body->GetVelocity() * CargoScanLeadSeconds : Vector3());
+    for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(centre, tractor.GetTurretClass()->MaxFiringRange, GameController::Instance()->CargoLayer)) {
+        const Ref<Unit> unit = collider->GetComponent<Unit>();
+        if (unit && IsCargoAfloat(unit->CargoComponent) && unit->GetSector() == sector && !unit->GetTractorer()) cargoTargetQueue.push_back(unit->CargoComponent);
+    }
+}
+
+void NpcCargoCollector::ContinueScoringCache() {
+    const Ref<Cargo> cargo = cargoTargetQueue.front();
+    cargoTargetQueue.erase(cargoTargetQueue.begin());
+    if (const std::optional<float> score = ScorePotentialTarget(cargo); score > bestCargoToCollectScore) {
+        bestCargoToCollect = cargo;
+        bestCargoToCollectScore = score;
+    }
+    if (cargoTargetQueue.empty()) FireTurretIfAble();
+}
+
+std::optional<float> NpcCargoCollector::ScorePotentialTarget(Ref<Cargo> cargo) const {
+    if (!IsCargoAfloat(cargo)) return std::nullopt;
+    const float reactionTime = npc->BySkill(2, 1);
+    if (cargo->Expires && npc->GetEngine()->ScenarioElapsedTime - cargo->GetSpawnTime() < reactionTime) return std::nullopt;
+
+    CargoClass& cargoClass = *cargo->GetCargoClass();
+    const int available = std::min(cargo->Quantity, npc->GetCurrentUnit()->GetCargoBayComponent()->GetFreeSpaceFor(cargoClass));
+    if (available < 1) return std::nullopt;
+    const float score = npc->ScoreCargoToCollect(*cargo->GetUnit(), cargoClass, available, CollectCargoHelper::CalculateCargoOwnership(*cargo, npc->GetFaction()));
+    return score > 0 ? std::optional(score) : std::nullopt;
+}
+
+void NpcCargoCollector::FireTurretIfAble() {
+    const Ref<TractorTurretComponent> tractor = GetTractor();
+    if (!tractor || !IsCargoAfloat(bestCargoToCollect)) return;
+    const Unit& ship = *npc->GetCurrentUnit();
+    const Ref<Unit> container = bestCargoToCollect->GetUnit();
+    if (container->GetSector() != ship.GetSector() || ship.GetCargoBayComponent()->GetFreeSpaceFor(*bestCargoToCollect->GetCargoClass()) <= 0) return;
+    if (ship.IsInActiveSector() ? tractor->IsReadyToFireIgnoringTarget() : tractor->IsReadyToFire(container)) tractor->Fire(container);
+}

@@ -1,0 +1,121 @@
+#include "Engine/Npcs/NpcPilot.h"
+
+namespace {
+
+constexpr float MoveThrottleRate = 0.5f;  // per second, where the player would see a jump
+constexpr float ThrottleRampCameraDistance = 1500;
+constexpr float YawTolerance = 0.1f;  // degrees
+
+Ref<ActiveUnitShip> GetShipInScene(const Unit& unit) { return unit.GetActiveUnit() ? unit.GetActiveUnit()->GetActiveUnitShip() : nullptr; }
+
+float GetArrivalThreshold(const Unit& unit, float shareOfMinimum) {
+    const NpcPiilotArrivalSettings& settings = *GameSettings::Current().npcPiilotArrivalSettings;
+    return std::max(settings.AIArrive_MinArrivalDistance * shareOfMinimum, unit.GetUnitClass()->GetShieldRingRadius() * settings.AIArrive_ArrivalDistanceRadiusMultiplier);
+}
+
+}  // namespace
+
+float NpcPilot::GetPreferredThrottle() const {
+    switch (targetNavpointType) {
+        case NpcPilotNavpointType::Combat: return combatNavigator ? combatNavigator->GetPreferredThrottle() : 1;
+        case NpcPilotNavpointType::Fleet: {
+            const float maxSpeed = currentUnitComponents->GetCurrentMaxSpeed();
+            return maxSpeed > 0 ? fleet->GetPreferredSpeed() / maxSpeed : 0;
+        }
+        case NpcPilotNavpointType::Avoid:
+            return avoidType == AIAvoidType::None || avoidType == AIAvoidType::Leisurely ? GameSettings::Current().AIPreferredThrottleWhenAvoiding : 1;
+        default: return 1;
+    }
+}
+
+float NpcPilot::GetDesiredThrottle(const NpcPilotNavpoint& navpoint, Vector3 navpointVector) const {
+    if (!navpoint.Arrive) return GetPreferredThrottle();
+    return Arrive(GetPreferredThrottle(), navpoint.ThrottleDotThreshold, Length(navpointVector), Dot(currentUnit->GetObject().GetForward(), Normalized(navpointVector)));
+}
+
+float NpcPilot::Arrive(float maxThrottle, float dotThreshold, float distance, float dotToNavpoint) const {
+    if (dotToNavpoint <= dotThreshold) return 0;
+    const Ref<Rigidbody> body = GetUnitRigidBody();
+    const float speed = body ? Length(body->GetVelocity()) : 0;
+    if (speed == 0) return maxThrottle;
+
+    const NpcPiilotArrivalSettings& settings = *GameSettings::Current().npcPiilotArrivalSettings;
+    const float stoppingDistance = speed / body->Drag * settings.AIArrive_StoppingDistMultiplier;
+    const float braking = distance < stoppingDistance ? std::pow(distance / stoppingDistance, settings.AIArrive_StoppingPower) : 1;
+    return maxThrottle * braking * std::pow(dotToNavpoint, settings.AIArrive_TurnThrottlePower);
+}
+
+void NpcPilot::UpdateThrottle(float desiredThrottle) {
+    const Ref<UnitEngineComponent> drive = currentUnitComponents->EngineComponent;
+    if (!drive) return;
+    const float maxChange = currentUnit->IsNearCamera(ThrottleRampCameraDistance) ? MoveThrottleRate * Time::Delta() : MaxFloat;
+    drive->SetEngineThrottle(MoveTowards(drive->GetEngineThrottle(), Clamp01(desiredThrottle), maxChange));
+}
+
+void NpcPilot::ClearThrottle() { currentUnitComponents->SetEngineThrottle(0); }
+
+void NpcPilot::ClearThrottleAndBearing() {
+    ClearThrottle();
+    ClearDesiredBearing();
+}
+
+void NpcPilot::SetDesiredBearingFromTargetSectorPosition(Vector3 position) { SetDesiredBearing(Yaw(position - GetSectorPosition())); }
+
+void NpcPilot::SetDesiredBearing(float bearing) {
+    desiredAngleY = bearing;
+    UpdateDesiredBearing();
+    if (std::abs(desiredBearing) > YawTolerance) angularArrive = false;
+}
+
+void NpcPilot::UpdateDesiredBearing() {
+    desiredBearing = Maths::WrapValue(desiredAngleY - currentUnit->GetObject().GetLocalEulerAngles().y, -180.0f, 180.0f);
+}
+
+void NpcPilot::SetDesiredBearingToMatchFleet() {
+    if (fleet->GetPilotCount() > 1 || fleet->GetActiveOrder()) SetDesiredBearing(Yaw(fleet->GetObject().GetForward()));
+}
+
+void NpcPilot::ClearDesiredBearing() {
+    desiredAngleY = Yaw(currentUnit->GetObject().GetForward());
+    AngularArrive();
+}
+
+void NpcPilot::AngularArrive() {
+    newDesiredTurn = 0;
+    angularArrive = true;
+    if (const Ref<ActiveUnitShip> activeShip = GetShipInScene(*currentUnit)) activeShip->RemoveForces();
+    UnitExtensions::ClearZAndXRotation(*currentUnit);
+}
+
+void NpcPilot::ControlUnitTurn(const ActiveUnitShip& activeShip) {
+    if (angularArrive) return;
+    UpdateDesiredBearing();
+    if (std::abs(desiredBearing + activeShip.GetCurrentTurn() * Time::Delta()) < YawTolerance) return AngularArrive();
+    newDesiredTurn = ApplyDesiredBearing(desiredBearing, activeShip.GetCurrentTurn(), currentUnit->GetUnitClass()->TurnAcceleration, GameSettings::Current().ActiveUnitTurnArrivalAggression);
+}
+
+float NpcPilot::ApplyDesiredBearing(float bearing, float speed, float acceleration, float turnAggression) {
+    if (speed == 0 || Sign(speed) != Sign(bearing)) return Sign(bearing);
+    return (bearing - Maths::CalculateStoppingDistance(speed, acceleration * turnAggression)) / acceleration;
+}
+
+float NpcPilot::GetShipNewDesiredTurn(const ActiveUnitShip& activeShip) const {
+    return MoveTowards(activeShip.GetDesiredTurn(), newDesiredTurn, GameSettings::Current().AIActivePilotTurnChangeRate * Time::Delta());
+}
+
+void NpcPilot::UpdateTurn() {
+    const Ref<ActiveUnitShip> activeShip = GetShipInScene(*currentUnit);
+    if (!activeShip || !currentUnit->IsActiveInEngine()) return;
+    ControlUnitTurn(*activeShip);
+    activeShip->SetDesiredTurn(GetShipNewDesiredTurn(*activeShip));
+}
+
+void NpcPilot::ResetNavpointArrivalDefaults(NpcPilotNavpoint& navpoint) const {
+    navpoint.ThrottleDotThreshold = GameSettings::Current().npcPiilotArrivalSettings->AIArrive_DefaultThrottleDotThreshold;
+    navpoint.ArrivalThreshold = GetArrivalThreshold(*currentUnit, 1);
+}
+
+void NpcPilot::ResetNavpointSlowArrivalDefaults() {
+    targetNavpoint.ThrottleDotThreshold = GameSettings::Current().npcPiilotArrivalSettings->AIArrive_SlowThrottleDotThreshold;
+    targetNavpoint.ArrivalThreshold = GetArrivalThreshold(*currentUnit, 0.5f);
+}

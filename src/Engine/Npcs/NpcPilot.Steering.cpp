@@ -1,0 +1,227 @@
+#include "Engine/Npcs/NpcPilot.h"
+
+namespace {
+
+constexpr float CombatBoundsCheckInterval = 30;
+constexpr float CombatBoundsPullIn = 0.9f;
+constexpr float DockContactMargin = 5;
+constexpr float ForwardProbeLength = 80;
+constexpr float DetourArrivalSlack = 1.2f;
+constexpr float MaxDetourAge = 8;      // seconds
+constexpr float LookAheadSeconds = 2;
+constexpr float SameCourseDot = 0.8f;
+constexpr float MinCruisingFleetSpeed = 5;
+constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close burns only as long as it needs
+
+std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float distance, LayerMask mask) {
+    const Ray ray{ship.GetObject().GetPosition(), direction};
+    return ship.GetSector()->GetPhysicsSpace().SphereCast(ray, ship.GetComponents()->GetWidth() / 2, distance, mask, Triggers::Ignore);
+}
+
+}  // namespace
+
+void NpcPilot::UpdateWhenInActiveSector() {
+    if (currentUnitComponents->GetPilotPerson() != person) return;
+    UpdateCommon(Time::Delta());
+    if (hasStaticUnit || !IsFlying()) return;
+
+    ClearNavpoint();
+    if (IsDocked()) {
+        SyncFleetPositionWithDock();
+    } else {
+        if (GameSettings::Current().debugSettings->NpcMissileAvoidanceEnabled) UpdateMissileAvoidance();
+        UpdateMineAvoidance();
+        UpdateAvoidTarget();
+    }
+    if (targetNavpointType == NpcPilotNavpointType::None) TrySetNavpoint();
+    if (!IsFlying() || IsDocked() || !currentUnit->IsActiveInEngine()) return;
+
+    float throttle = 0;
+    if (targetNavpointType != NpcPilotNavpointType::None)
+        throttle = MoveToNavpointInActiveSector();
+    else
+        ClearPathfindingData();
+    if (!IsFlying()) return;
+    UpdateThrottle(throttle);
+    UpdateTurn();
+}
+
+bool NpcPilot::TrySetNavpoint() {
+    if (!IsDocked() && IsInCombat() && IsOffensive()) {
+        SetNavpointFromCombat();
+        return true;
+    }
+    if (!fleet || !UpdateNavpointFromFleet()) return false;
+    targetNavpointType = NpcPilotNavpointType::Fleet;
+    return TryUndockForFleetNavpointWhenPossible();
+}
+
+void NpcPilot::SetNavpointFromCombat() {
+    targetNavpointType = NpcPilotNavpointType::Combat;
+    CreateCombatNavigatorIfNull();
+    combatNavigator->SetNavPointFromCombat(targetNavpoint);
+
+    if (Time::Now() - lastCombatNavpointDistanceCheck <= CombatBoundsCheckInterval) return;
+    lastCombatNavpointDistanceCheck = Time::Now();
+    const float bound = GameSettings::Current().universeBoundsSettings->MaxUnitDistanceFromOriginLowerBound;
+    Vector3& position = targetNavpoint.SectorPosition;
+    if (Length(position) > bound) position = Normalized(position) * bound * CombatBoundsPullIn;
+}
+
+float NpcPilot::MoveToNavpointInActiveSector() {
+    const auto arrive = [this] {
+        ArrivedAtNavpoint();
+        return 0.0f;
+    };
+    NpcPilotNavpoint navpoint = targetNavpoint;
+    Vector3 toNavpoint = navpoint.SectorPosition - GetSectorPosition();
+    lastNavPointDistance = Length(toNavpoint);
+    const bool isFleetNavpoint = targetNavpointType == NpcPilotNavpointType::Fleet;
+    if (isFleetNavpoint) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
+
+    bool obstacleAhead = false;
+    bool isOnDetour = false;
+    if (CanPathfind(lastNavPointDistance)) {
+        const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
+        if (navpointUnit && IsTouchingDock(*navpointUnit)) return arrive();
+        obstacleAhead = IsStaticObstacleAhead(navpointUnit);
+        if (RequiresNewPathfind() && !UpdateDetour(navpointUnit, toNavpoint, obstacleAhead)) return arrive();
+        isOnDetour = !pathfindResult.empty();
+    }
+    isNavpointFromPathfind = isOnDetour;
+    if (isOnDetour) {
+        navpoint = {pathfindResult.front(), true};
+        ResetNavpointArrivalDefaults(navpoint);
+        navpoint.ArrivalThreshold *= DetourArrivalSlack;
+        toNavpoint = navpoint.SectorPosition - GetSectorPosition();
+        lastNavPointDistance = Length(toNavpoint);
+    }
+
+    if (lastNavPointDistance > navpoint.ArrivalThreshold) {
+        SetDesiredBearingFromTargetSectorPosition(navpoint.SectorPosition);
+        return obstacleAhead && !isOnDetour ? 0 : GetDesiredThrottle(navpoint, toNavpoint);
+    }
+    if (isOnDetour) pathfindResult.erase(pathfindResult.begin());
+    return isOnDetour && !pathfindResult.empty() ? 0 : arrive();
+}
+
+bool NpcPilot::CanPathfind(float targetDistance) const {
+    const GameSettings& settings = GameSettings::Current();
+    return settings.debugSettings->NpcPathfindingEnabled && currentUnit->CollisionCollider && !currentUnit->CollisionCollider->IsTrigger() &&
+           targetDistance >= settings.AiUnitControllerSettings->RequirePathfindThresholdDistance;
+}
+
+bool NpcPilot::RequiresNewPathfind() const {
+    const float age = Time::Now() - lastPathfindTime;
+    if (age < GameSettings::Current().AiUnitControllerSettings->PathfindFrequency) return false;
+    return age > MaxDetourAge || !isNavpointFromPathfind || pathfindResult.empty();
+}
+
+bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
+    if (navpointUnit.GetSector() != GetSector() || fleet->GetPath().front().TargetType != WorldNavpointTargetType::Dock) return false;
+    const float rings = navpointUnit.GetUnitClass()->GetShieldRingRadius() + currentUnit->GetUnitClass()->GetShieldRingRadius();
+    return Distance(navpointUnit.GetSectorPosition(), GetSectorPosition()) < rings + DockContactMargin;
+}
+
+bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
+    const auto hit = SweepHull(*currentUnit, currentUnit->GetObject().GetForward(), std::min(lastNavPointDistance, ForwardProbeLength), GameController::Instance()->StaticNonOverlappingMask);
+    const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
+    return obstacle && obstacle->IsStatic() && obstacle != currentUnit && obstacle != navpointUnit;
+}
+
+bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const {
+    const Vector3 course = Normalized(navpointVector);
+    const auto hit = SweepHull(*currentUnit, course, lastNavPointDistance, GameController::Instance()->NonOVerlappingUnitsMask);
+    if (!hit) return false;
+    collisionDistance = hit->Distance;
+
+    const Ref<Unit> other = hit->collider->GetComponent<Unit>();
+    if (!other || other == navpointUnit || (other == combatTarget && IsOffensive())) return false;
+    if (other->IsStatic()) return true;
+    if (UnitIsInFleet(*other) && fleet->GetMoveSpeed() >= MinCruisingFleetSpeed) return false;
+
+    const Vector3 otherCourse = Normalized(other->GetVelocity());
+    if (otherCourse == Vector3()) return true;
+    const float alignment = Dot(course, otherCourse);
+    if (alignment > SameCourseDot) return collisionDistance <= LookAheadSeconds * currentUnit->GetSpeed();
+    return std::abs(alignment) >= SameCourseDot;
+}
+
+bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead) {
+    float collisionDistance = 0;
+    if (!obstacleAhead && !PathToNavpointIsBlocked(navpointUnit, navpointVector, collisionDistance)) {
+        ClearPathfindingData();
+        return true;
+    }
+    // The detour starts where momentum is about to carry the ship.
+    const Vector3 forward = currentUnit->GetObject().GetForward();
+    Vector3 drift = currentUnit->GetVelocity() * LookAheadSeconds;
+    if (collisionDistance < Length(drift)) drift = Normalized(drift) * (collisionDistance / 2);
+    const Vector3 start = GetSectorPosition() + forward * currentUnit->Radius + drift;
+
+    pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet).GetPathSectorPositions(start, targetNavpoint.SectorPosition, forward);
+    lastPathfindTime = Time::Now();
+    return !pathfindResult.empty();
+}
+
+void NpcPilot::ClearPathfindingData() {
+    pathfindResult.clear();
+    lastPathfindTime = std::numeric_limits<float>::lowest();
+    isNavpointFromPathfind = false;
+}
+
+void NpcPilot::ArrivedAtNavpoint() {
+    ClearThrottle();
+    if (targetNavpointType == NpcPilotNavpointType::Combat) combatNavigator->ArrivedAtNavpoint();
+    if (targetNavpointType == NpcPilotNavpointType::Fleet) OnArrivedAtGroupNavpoint();
+    ClearPathfindingData();
+}
+
+void NpcPilot::TickInactive(float elapsedTime) {
+    UpdateCommon(elapsedTime);
+    if (hasStaticUnit || !IsFlying()) return;
+    ClearNavpoint();
+    if (TrySetNavpoint())
+        MoveToNavpointInactive(elapsedTime);
+    else if (IsFlying())
+        ClearThrottleAndBearing();
+}
+
+void NpcPilot::MoveToNavpointInactive(float elapsedTime) {
+    const Ref<UnitEngineComponent> drive = currentUnitComponents->EngineComponent;
+    if (elapsedTime == 0 || !drive) return;
+    Unit& ship = *currentUnit;
+    const Vector3 toNavpoint = targetNavpoint.SectorPosition - ship.GetSectorPosition();
+    const Vector3 course = WithY(toNavpoint, 0);
+    lastNavPointDistance = Length(toNavpoint);
+    if (targetNavpointType == NpcPilotNavpointType::Fleet) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
+
+    float burnTime = elapsedTime;
+    float step = 0;
+    if (lastNavPointDistance > 0) {
+        drive->SetEngineThrottle(GetPreferredThrottle());
+        const float maxSpeed = currentUnitComponents->GetCurrentMaxSpeed();
+        if (lastNavPointDistance < FinalApproachDistance && maxSpeed > 0) burnTime = std::min(burnTime, lastNavPointDistance / maxSpeed);
+        step = UnitEngineClass::CalculateMaxSpeed(drive->CalculateRelativeForceAndReduceCapacitor(true, burnTime), ship.GetUnitClass()->Drag, ship.Mass);
+    }
+
+    if (lastNavPointDistance - step > targetNavpoint.ArrivalThreshold) {
+        ship.GetObject().SetLocalPosition(ship.GetSectorPosition() + Normalized(course) * step);
+        currentUnitComponents->SetLastKnownVelocity(Normalized(course) * step / burnTime);
+        FaceAlong(course);
+    } else {
+        currentUnitComponents->SetLastKnownVelocity({});
+        ship.GetObject().SetLocalPosition(targetNavpoint.SectorPosition);
+        ArrivedAtNavpoint();
+        if (!IsFlying()) return;
+        if (fleet && (fleet->GetPilotCount() > 1 || fleet->GetActiveOrder()))
+            ship.GetObject().SetRotation(fleet->GetObject().GetRotation());
+        else
+            FaceAlong(course);
+    }
+    ship.UpdateGasCloud();
+}
+
+void NpcPilot::FaceAlong(Vector3 offset) {
+    if (Length(offset) > currentUnit->GetUnitClass()->GetShieldRingRadius()) currentUnit->GetObject().SetRotation(LookRotation(offset));
+}

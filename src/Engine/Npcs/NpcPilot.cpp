@@ -1,0 +1,194 @@
+#include "Engine/Npcs/NpcPilot.h"
+
+DESCRIBE(NpcPilot) {
+    schema.Fields(FIELD(DestroyWhenNotPilotting), FIELD(DestroyWhenNoUnit), FIELD(AllowUseCloak), FIELD(fleet), FIELD(pilotSettings));
+}
+DESCRIBE(AutoPilot) {}
+
+void AutoPilot::OnCreated() { controller = GetComponent<NpcPilot>(); }
+
+void NpcPilot::Init() {
+    constexpr float MinTimeBeforeSelectTarget = 3;
+    if (hasInit) return;
+    hasInit = true;
+    targetter.emplace(*this);
+    cargoCollector.emplace(*this);
+    nextCombatTargetSearch = Time::Now() + MinTimeBeforeSelectTarget;
+    engine = EngineKVO::Instance();
+    if (!person) SetPerson(GetComponent<Person>());
+    FindOrCreateControllerProfile();
+    FindUnit();
+    JoinFleet();
+    UpdateMineDropperTurretsRefs();
+}
+
+void NpcPilot::FindOrCreateControllerProfile() {
+    if (!pilotSettings) pilotSettings = GetObject().GetOrAddComponent<NpcPilotSettings>();
+}
+
+void NpcPilot::SetCombatEfficiencyFromFactionRange(const Faction& newFaction) {
+    FindOrCreateControllerProfile();
+    pilotSettings->CombatEfficiency = Random::Range(newFaction.MinAIUnitControllerCombatEfficiency, newFaction.MaxAIUnitControllerCombatEfficiency);
+}
+
+float NpcPilot::BySkill(float clumsy, float skilled) const {
+    return Lerp(clumsy, skilled, pilotSettings ? pilotSettings->CombatEfficiency : 0);
+}
+
+std::string NpcPilot::ToString() const {
+    return Format("[AIU: {0}]", (currentUnit ? currentUnit->GetObject() : GetObject()).GetName());
+}
+
+void NpcPilot::SetPerson(Ref<Person> value) {
+    if (value == person) return;
+    person = value;
+    if (person) person->FindNpcPilot();
+}
+
+void NpcPilot::FindUnit() { SetCurrentUnitComponents(GetComponentInParent<UnitComponentHolder>()); }
+
+void NpcPilot::SetCurrentUnit(Ref<Unit> value) {
+    if (value == currentUnit) return;
+    if (value)
+        value->GetComponents()->SetPilotPerson(person);
+    else if (currentUnitComponents && currentUnitComponents->GetPilotPerson() == person)
+        currentUnitComponents->SetPilotPerson({});
+}
+
+void NpcPilot::SetCurrentUnitComponents(Ref<UnitComponentHolder> value) {
+    if (value == currentUnitComponents) return;
+    // Until its unit is initialised, a holder does not know it.
+    const Ref<Unit> newUnit = value ? value->GetComponent<Unit>() : nullptr;
+    OnUnitChanging(newUnit);
+
+    const Ref<UnitComponentHolder> oldShip = std::exchange(currentUnitComponents, value);
+    const Ref<Unit> oldUnit = std::exchange(currentUnit, newUnit);
+    if (oldUnit) oldUnit->SectorChanged.Unsubscribe(*this);
+    if (oldShip && oldShip->GetPilotNpc() == this) oldShip->SetPilotNpc({});
+    if (currentUnit) BindUnit(static_cast<bool>(oldShip));
+}
+
+void NpcPilot::OnUnitChanging(Ref<Unit> newUnit) {
+    if (!newUnit) return SetFleet({});
+    newUnit->Init(true);
+    newUnit->GetComponents()->SetComponentsPowered(true);
+    const Ref<Faction> owner = fleet ? fleet->GetFaction() : nullptr;
+    if (fleet) newUnit->SetFaction(owner);
+    if (owner && owner->Intel) owner->Intel->DiscoverUnit(newUnit, true);
+}
+
+void NpcPilot::BindUnit(bool replacesAnother) {
+    currentUnit->SectorChanged.Subscribe(*this, &NpcPilot::OnUnitSectorChanged);
+    if (!person) SetPerson(GetComponent<Person>());
+    if (person) person->SetCurrentUnit(currentUnit);
+    if (!currentUnitComponents->GetPilotPerson() && UnitExtensions::IsPilottable(currentUnit)) currentUnitComponents->SetPilotPerson(person);
+    GetObject().SetLocalPosition({});
+    UpdateMineDropperTurretsRefs();
+    hasStaticUnit = currentUnit->IsStatic();
+    if (fleet && replacesAnother) fleet->RecacheControlledUnits();
+}
+
+void NpcPilot::SetFleet(Ref<Fleet> value) {
+    if (value == fleet) return;
+    if (const Ref<Fleet> oldFleet = std::exchange(fleet, value)) oldFleet->RemoveNpc(this);
+    JoinFleet();
+}
+
+void NpcPilot::JoinFleet() {
+    if (fleet && !currentUnit) FindUnit();
+    if (!fleet) return;
+    fleet->AddNpc(this);
+    if (currentUnit) currentUnit->SetFaction(fleet->GetFaction());
+}
+
+bool NpcPilot::IsFleetLeader() const { return fleet && fleet->GetLeader() == this; }
+
+Ref<Faction> NpcPilot::GetFaction() const { return person ? person->GetFaction() : nullptr; }
+
+Ref<Sector> NpcPilot::GetSector() const { return person ? person->GetSector() : nullptr; }
+
+Vector3 NpcPilot::GetSectorPosition() const { return currentUnit->GetSectorPosition(); }
+
+Ref<Rigidbody> NpcPilot::GetUnitRigidBody() const { return currentUnit->GetRBody(); }
+
+bool NpcPilot::IsDocked() const { return currentUnitComponents && currentUnitComponents->IsDocked(); }
+
+// A pilot can lose its ship in the middle of its own tick: to a spawner, say, when the last order completes.
+bool NpcPilot::IsFlying() const { return currentUnit && currentUnit->IsValidAndNotDestroyed(); }
+
+void NpcPilot::OnPilotStatusChanging(Ref<UnitComponentHolder> ship) {
+    if (!ship) return;
+    if (const auto& turrets = ship->GetAutoTurretModule()) turrets->FireMode = AutoTurretFireMode::PreferredTargetOnly;
+    ship->SetConventionalTurretsAutoFire(false);
+}
+
+void NpcPilot::OnPilotStatusChanged(bool isPilot) {
+    if (isPilot && currentUnitComponents) SetupUnitForNpcPilotting();
+}
+
+void NpcPilot::SetupUnitForNpcPilotting() {
+    if (const auto& turrets = currentUnitComponents->GetAutoTurretModule()) turrets->FireMode = AutoTurretFireMode::Disabled;
+    for (const Ref<TurretComponent>& turret : currentUnitComponents->Turrets)
+        if (!turret.Is<CloakComponent>() && turret->CanCancelFire()) turret->CancelFiring();
+    AutoLoadAllTurrets();
+}
+
+void NpcPilot::OnUnitSectorChanged() {
+    ClearNavpoint();
+    ClearAvoidTarget();
+    ClearDesiredBearing();
+    ClearPathfindingData();
+}
+
+void NpcPilot::NotifyComponentAdded(ComponentBase& component) { component.SetUserPowered(true); }
+
+void NpcPilot::Tick(float elapsedTime) {
+    if (!hasInit || !EngineKVO::LoadedAndReady() || !GameSettings::Current().debugSettings->NpcUpdateEnabled) return;
+    if (!IsFlying() || currentUnit->IsUnderConstructionOrDismantling()) return;
+    if (currentUnit->IsInActiveSector())
+        UpdateWhenInActiveSector();
+    else
+        TickInactive(elapsedTime);
+}
+
+void NpcPilot::UpdateCommon(float elapsedTime) {
+    if (!hasStaticUnit) CreateRegroupOrderWhenSeparated();
+    StandDownFromCombatWhenRequired();
+    if (!fleet) {
+        if (!targetScanner) targetScanner.emplace(*this);
+        targetScanner->Update(elapsedTime);
+    }
+    if (GameSettings::Current().debugSettings->NpcTargettingEnabled) UpdateCombatTargetting(elapsedTime);
+
+    if (!IsDocked())
+        UpdateUndockedActivities();
+    else if (combatTarget && IsOffensive() && CanUndock())
+        currentUnitComponents->UndockIfDocked();
+}
+
+void NpcPilot::UpdateUndockedActivities() {
+    if (!hasStaticUnit) {
+        if (fleet && (fleet->GetCurState() == FleetState::Idle || fleet->GetCurState() == FleetState::MoveToTarget))
+            if (const Ref<ActiveMineOrder> mineOrder = fleet->GetActiveOrder().As<ActiveMineOrder>()) UpdateMining(*mineOrder);
+        if (currentUnit->GetCargoBayComponent()) cargoCollector->Update();
+    }
+    if (IsFlying() && combatTarget) UpdateTurretAutoLoad();
+    if (IsFlying() && IsInCombat()) UpdateCombat();
+    if (IsFlying() && GameSettings::Current().AICloakingUpdateEnabled) UpdateCloaking();
+}
+
+bool NpcPilot::DestroyWhenNotNeeded() {
+    const bool isNeeded = currentUnit && (!DestroyWhenNotPilotting || currentUnitComponents->GetPilotPerson() == person);
+    if (isNeeded || !DestroyWhenNoUnit) return false;
+    LogWrapper::Trace("{0}: Destroying because no controlled unit or not pilotting", this);
+    SafeDestroy();
+    return true;
+}
+
+void NpcPilot::SafeDestroy() {
+    SetFleet({});
+    SetCurrentUnit({});
+    if (combatTarget && combatTarget->GetDestructable()) combatTarget->GetDestructable()->Damaged.Unsubscribe(*this);
+    Destroy(combatNavigator);
+    Destroy(*this);
+}

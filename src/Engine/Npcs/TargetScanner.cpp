@@ -1,0 +1,121 @@
+#include "Engine/Npcs/TargetScanner.h"
+
+float TargetScanner::GetHostileTargetScanDelay() const {
+    const PerformanceSettings& settings = *GameSettings::Current().performanceSettings;
+    return GetSector() && GetSector()->IsActive() ? settings.NpcTargetScanActiveFrequency : settings.NpcTargetScanInactiveFrequency;
+}
+
+float TargetScanner::GetIntelMaxAgeOfNonStaticTarget(Ref<Sector> sector) {
+    const IntelSettings& settings = *GameSettings::Current().intelSettings;
+    return sector && sector->IsActive() ? settings.NonStaticTargetPersistTimeActiveSector : settings.NonStaticTargetPersistTime;
+}
+
+float TargetScanner::GetStaleTime() { return Time::Now() + GameSettings::Current().AIGroupStaleTargetRemoveTime; }
+
+bool TargetScanner::StartTargetScanPeriodically(bool enabled) {
+    if (Time::Now() <= nextTargetScanTime) return false;
+    nextTargetScanTime = Time::Now() + GetHostileTargetScanDelay();
+    if (enabled) StartScanForTargets();
+    return enabled;
+}
+
+void TargetScanner::StartScanForTargets() {
+    scanProgressIndex = 0;
+    scannedUnits.clear();
+    const Ref<Faction> faction = GetFaction();
+    if (faction && faction->Intel && GetSector())
+        faction->Intel->GetDiscoveredUnitIdsInSectorNonAlloc(*GetSector(), scannedUnits, GetIntelMaxAgeOfNonStaticTarget(GetSector()));
+}
+
+void TargetScanner::ProcessScannedTargets(float elapsedTime) {
+    int budget = TimeSlicedSearch::GetBudget(GameSettings::Current().performanceSettings->NpcTargetScanProcessedUnitsPerSecond, elapsedTime);
+    for (; budget > 0 && IsScanInProgress(); --budget)
+        if (const Ref<Unit> unit = scannedUnits[scanProgressIndex++]) ProcessScannedTarget(*unit);
+}
+
+Ref<Faction> FleetTargetScanner::GetFaction() const { return fleet->GetFaction(); }
+
+Ref<Sector> FleetTargetScanner::GetSector() const { return fleet->GetSector(); }
+
+void FleetTargetScanner::SetNextTargetScanTime() {
+    nextTargetScanTime = Time::Now() + GameSettings::Current().performanceSettings->NpcTargetScanActiveFrequency * Random::Value();
+}
+
+void FleetTargetScanner::Update(float elapsedTime) {
+    if (IsScanInProgress())
+        ProcessScannedTargets(elapsedTime);
+    else if (!StartTargetScanPeriodically(GameSettings::Current().debugSettings->FleetTargettingEnabled))
+        return;
+    if (!IsScanInProgress()) OnScanFinished();
+}
+
+void FleetTargetScanner::PerformScanImmediate() {
+    hostileTargetsStaging.clear();
+    StartScanForTargets();
+    while (IsScanInProgress()) ProcessScannedTargets(0.1f);
+    OnScanFinished();
+}
+
+void FleetTargetScanner::ProcessScannedTarget(Unit& unit) {
+    if (!UnitExtensions::IsStationOrShip(unit) || unit.GetSector() != GetSector() || !unit.IsTargettableQuick()) return;
+    const FactionAttitude* attitude = GetFaction() ? GetFaction()->GetAttitude(unit.GetFaction()) : nullptr;
+    if (attitude && attitude->IsHostile()) NotifyHostileShipOrStationFound(unit, Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), fleet->GetSectorPosition()));
+}
+
+void FleetTargetScanner::NotifyHostileShipOrStationFound(Unit& unit, float distance) {
+    const NpcTargetSearchSettings& settings = *GameSettings::Current().npcTargetSearchSettings;
+    float baseScore = fleet->GetAdditionalCombatTargetPriority(unit);
+    if (unit.IsAttackingFleet(*fleet))
+        baseScore += settings.AITargetSearchAttackingFleetScore;
+    else if (unit.IsAttackingFaction(*GetFaction()))
+        baseScore += settings.AITargetSearchAttackingFactionScore;
+
+    hostileTargetsStaging.push_back({unit, distance, GetStaleTime(), baseScore});
+    if (const Ref<FactionAIBase> ai = GetFaction()->GetFactionAI()) ai->NotifyScannedHostileTargetByFleet(*fleet, unit, distance);
+}
+
+void FleetTargetScanner::OnScanFinished() {
+    hostileTargets.swap(hostileTargetsStaging);
+    hostileTargetsStaging.clear();
+}
+
+Ref<Faction> NpcTargetScanner::GetFaction() const { return npcPilot->GetFaction(); }
+
+Ref<Sector> NpcTargetScanner::GetSector() const { return npcPilot->GetSector(); }
+
+void NpcTargetScanner::Update(float elapsedTime) {
+    constexpr float TimeBetweenTargetListUpdates = 10;
+    UpdateTargetScanning(elapsedTime);
+    if (Time::Now() <= nextTargetListUpdate) return;
+    nextTargetListUpdate = Time::Now() + TimeBetweenTargetListUpdates;
+    RemoveHostileTargets();
+}
+
+void NpcTargetScanner::UpdateTargetScanning(float elapsedTime) {
+    if (IsScanInProgress())
+        ProcessScannedTargets(elapsedTime);
+    else
+        StartTargetScanPeriodically(GameSettings::Current().debugSettings->FleetlessNpcTargettingEnabled);
+}
+
+void NpcTargetScanner::ProcessScannedTarget(Unit& unit) {
+    const Ref<Faction> faction = GetFaction();
+    if (!faction) return Log::Error("Not expecting faction to be null");
+    if (unit.GetFaction() == faction || !npcPilot->IsTargetValid(unit)) return;
+    if (unit.GetFaction()) faction->CreateAttitudeIfNone(unit.GetFaction());
+    if (UnitExtensions::IsStationOrShip(unit) && faction->IsHostileTo(unit))
+        NotifyHostileShipOrStationFound(unit, Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), npcPilot->GetSectorPosition()));
+}
+
+void NpcTargetScanner::NotifyHostileShipOrStationFound(Unit& unit, float distance) {
+    const auto known = std::ranges::find(hostileTargets, Ref(unit), &AIGroupHostileTarget::Target);
+    if (known == hostileTargets.end())
+        hostileTargets.push_back({unit, distance, GetStaleTime()});
+    else
+        *known = {unit, std::min(distance, known->NearestDistanceWhenScanned), GetStaleTime()};
+    if (const Ref<FactionAIBase> ai = GetFaction()->GetFactionAI()) ai->NotifyScannedHostileTargetByNpc(*npcPilot, unit, distance);
+}
+
+void NpcTargetScanner::RemoveHostileTargets() {
+    std::erase_if(hostileTargets, [](const AIGroupHostileTarget& entry) { return !entry.Target || entry.StaleTime < Time::Now(); });
+}

@@ -1,0 +1,62 @@
+#include "Engine/Pathfinding/AdvPathfinder.h"
+
+namespace AdvPathfinder {
+
+PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endSector, Vector3 endPosition, Faction& faction, std::vector<WorldNavpoint>& navpoints) {
+    PathfindResult result = PathfindResult::Success(0, 0);
+    Vector3 position = startPosition;
+    if (&startSector != &endSector) {
+        const auto route = faction.Intel ? faction.Intel->GetUniversePath(startSector, endSector) : nullptr;
+        if (!route) return PathfindResult::Failure();
+        const auto jumps = std::span(route->Nodes).subspan(1);
+        // Routes are cached, and a wormhole may have gone since.
+        if (!std::ranges::all_of(jumps, [](const UniversePathNode& node) { return node.wormhole && node.wormhole->GetSector(); })) return PathfindResult::Failure();
+
+        for (const auto& [sector, wormhole] : jumps) {
+            const Vector3 entry = wormhole->GetUnit()->GetSectorPosition();
+            result.TotalDistance += Distance(position, entry);
+            position = wormhole->GetTargetSectorPosition();
+            navpoints.push_back({wormhole->GetSector(), entry, wormhole->GetUnit(), WorldNavpointTargetType::Gate});
+            navpoints.push_back(WorldNavpoint::FromSectorPosition(sector, position));
+        }
+        result.TotalJumps = route->Jumps;
+    }
+    result.TotalDistance += Distance(position, endPosition);
+    navpoints.push_back(WorldNavpoint::FromSectorPosition(endSector, endPosition));
+    return result;
+}
+
+void SectorPathFind(std::vector<WorldNavpoint>& navpoints, const FactionHeatmap& heatmap, Sector& sector, Vector3 currentPosition, Vector3 targetPosition) {
+    constexpr float CostOfFullHeat = 100;
+    const auto append = [&](Vector3 position) {
+        navpoints.push_back(WorldNavpoint::FromSectorPosition(sector, position));
+        navpoints.back().ArrivalThreshold = heatmap.GetCellSizeOverTwo().x;
+    };
+    const WorldPoint start = heatmap.GetSectorCoordinatesFromLocalPosition(currentPosition);
+    const WorldPoint target = heatmap.GetSectorCoordinatesFromLocalPosition(targetPosition);
+    if (start == target) return append(targetPosition);
+
+    const WorldPoint desiredMove = GridSearch::GetSimplifiedMovement(targetPosition - currentPosition);
+    GridSearch search(heatmap.GetCellsAcross());
+    search.QueueSectorNode(start, -1, 0, {});
+    while (!search.IsExhausted()) {
+        const SectorPathNode node = search.TakeCheapest();
+        for (const WorldPoint move : GridSearch::Moves) {
+            const WorldPoint cell = node.Cell + move;
+            if (cell == target) {
+                for (const SectorPathNode& passed : search.GetPathTo(node))
+                    if (passed.Cell != start) append(heatmap.GetCellCenterLocalPosition(passed.Cell));
+                return append(targetPosition);
+            }
+            if (!search.Contains(cell) || search.IsVisited(cell)) continue;
+            const auto detour = static_cast<float>(GridSearch::GetCityBlockDistance(move, desiredMove));
+            search.QueueSectorNode(cell, node.Index, node.TotalCost + detour + CostOfFullHeat * heatmap.GetHeat(sector, cell), move);
+        }
+    }
+}
+
+int GetSimpleCostOfMovement(Vector3 ourPosition, Vector3 targetPosition, Vector3 proposedPosition) {
+    return GridSearch::GetCityBlockDistance(GridSearch::GetSimplifiedMovement(proposedPosition - ourPosition), GridSearch::GetSimplifiedMovement(targetPosition - ourPosition));
+}
+
+}  // namespace AdvPathfinder
