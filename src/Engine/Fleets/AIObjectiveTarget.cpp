@@ -1,4 +1,7 @@
 #include "Engine/Fleets/AIObjectiveTarget.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Units/Unit.h"
 
 void AIObjectiveTarget::SetTargetSectorObject(Ref<SectorObject> value) {
     targetSceneObject = value;

@@ -1,4 +1,12 @@
 #include "Engine/Fleets/CachedFleetSettingsController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/FleetSettingsConversion.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Fleets/FleetSettings.h"
 
 bool DefaultPlayerFleetSettings::IsSameAs(const DefaultPlayerFleetSettings& item) const {
     const bool sameHome = HomeBase && item.HomeBase ? HomeBase->IsSameTargetAs(*item.HomeBase) : !HomeBase && !item.HomeBase;

@@ -1,4 +1,11 @@
 #include "Engine/Fleets/CollectCargoHelper.h"
+#include "Engine/Fleets/CargoOwnership.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Units/Unit.h"
 
 bool CollectCargoHelper::CheckFullCargoBay(const Fleet& fleet, float cargoFullThreshold) {
     float load = 0;

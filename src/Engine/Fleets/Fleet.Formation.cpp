@@ -1,6 +1,18 @@
 #include <algorithm>
 
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Settings/AI/FormationSettings.h"
+#include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Maths.h"
+#include "Engine/Units/UnitClass.h"
 
 namespace {
 

@@ -1,6 +1,18 @@
 #include <algorithm>
 
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Maths.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/People/Person.h"
+#include "Engine/Units/UnitClass.h"
 
 namespace {
 

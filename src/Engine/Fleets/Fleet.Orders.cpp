@@ -1,6 +1,19 @@
 #include <algorithm>
 
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Utils/LogWrapper.h"
+#include "Common/Fleets/FleetOrderCompletionMode.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
+#include "Engine/Speech/EngineDialogEvents.h"
+#include "Math/Vector.h"
+#include "Platform/Scene/Ref.h"
 
 namespace {
 

@@ -1,6 +1,16 @@
 #include <algorithm>
 
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetRecentAttacksLog.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Settings/AI/NpcTargetSearchSettings.h"
+#include "Engine/Settings/DebugSettings.h"
+#include "Engine/Units/Unit.h"
 
 namespace {
 

@@ -1,6 +1,21 @@
 #include <algorithm>
 
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/CargoOwnership.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Fleets/FleetCargoCollectionPreference.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
 
 namespace {
 

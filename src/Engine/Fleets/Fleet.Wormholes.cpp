@@ -1,6 +1,19 @@
 #include <algorithm>
 
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Speech/EngineDialogEvents.h"
+#include "Engine/Units/UnitClass.h"
 
 namespace {
 

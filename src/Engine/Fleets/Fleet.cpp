@@ -1,6 +1,20 @@
 #include "Engine/Fleets/Fleet.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitDesignationBuilder.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Settings/AI/DistanceSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+#include "Platform/Text/Strings.h"
+#include "Engine/People/Person.h"
 
 DESCRIBE(Fleet) {
     schema.Fields(FIELD(UniqueId), FIELD(Seed), FIELD(Name), FIELD(FleetStrategy), FIELD(ExcludeFromFactionAI),

@@ -1,6 +1,26 @@
 #include "Engine/Fleets/FleetExtensions.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/FactionExtensions.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Factions/FactionTransactionTaxType.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Diagnostics/EngineDebugInfo.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/People/Person.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/Units/UnitClass.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
+#include "Utils/Helper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(FleetRecentAttacksLog) { schema.Fields(FIELD(RecentAttackTime)); }
 

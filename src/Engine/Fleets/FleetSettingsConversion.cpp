@@ -1,4 +1,7 @@
 #include "Engine/Fleets/FleetSettingsConversion.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
 
 namespace {
 

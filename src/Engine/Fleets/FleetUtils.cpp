@@ -1,6 +1,16 @@
 #include "Engine/Fleets/FleetUtils.h"
 
 #include <algorithm>
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Math/Geometry.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/UnitClass.h"
 
 bool FleetUtils::CanSplitFleet(const Fleet& fleet) { return fleet.GetShips().size() >= 2; }
 

@@ -1,6 +1,17 @@
 #include "Engine/Fleets/RearmHelper.h"
 
 #include <algorithm>
+#include "Engine/Cargo/CargoBayItem.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 
 namespace {
 

@@ -1,4 +1,13 @@
 #include "Engine/Heatmaps/FactionHeatmap.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Heatmaps/HeatmapSettings.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Settings/UniverseBoundsSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(FactionHeatmap) {}
 

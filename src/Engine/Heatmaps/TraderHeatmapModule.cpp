@@ -1,4 +1,16 @@
 #include "Engine/Heatmaps/TraderHeatmapModule.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/FactionExtensions.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Utils/CollectionExtensions.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Heatmaps/HeatmapSettings.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Factions/Faction.h"
+#include "Platform/Physics/PhysicsSpace.h"
 
 namespace {
 

@@ -1,4 +1,8 @@
 #include "Engine/NpcPathfinding/NpcPathfinder.h"
+#include "Engine/Pathfinding/GridSearch.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/NpcPathfinding/NpcPathfindingController.h"
+#include "Engine/Settings/DebugSettings.h"
 
 namespace {
 

@@ -1,4 +1,15 @@
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Bounds.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Rendering/Camera.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(NpcPathfindingController) {
     schema.Fields(FIELD(PathfindBaseMoveCost), FIELD(PathfindDirectionChangeCost), FIELD(PathfindWrongDirectionCost), FIELD(PathfindBlockedCost), FIELD(BlockingUnitEdgeCost), FIELD(CellSize), FIELD(CellsAcross), FIELD(MaxColliders));

@@ -1,4 +1,20 @@
 #include "Engine/Npcs/AICombatNavigator.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Npcs/NpcPilotBehaviourSettings.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Geometry.h"
+#include "Math/Random.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(AICombatNavigator) {}
 

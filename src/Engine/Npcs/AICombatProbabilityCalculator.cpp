@@ -1,4 +1,6 @@
 #include "Engine/Npcs/AICombatProbabilityCalculator.h"
+#include "Engine/Npcs/NpcPilotTargetter.h"
+#include "Engine/Fleets/Fleet.h"
 
 namespace AICombatProbabilityCalculator {
 

@@ -1,4 +1,23 @@
 #include "Engine/Npcs/NpcCargoCollector.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Fleets/CollectCargoHelper.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Platform/Physics/PhysicsSpace.h"
 
 namespace {
 

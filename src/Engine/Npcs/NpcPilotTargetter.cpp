@@ -1,4 +1,23 @@
 #include "Engine/Npcs/NpcPilotTargetter.h"
+#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
+#include "Engine/Npcs/AICombatProbabilityCalculator.h"
+#include "Engine/Npcs/TargetScanner.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/AISpecificTarget.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Settings/AI/NpcTargetSearchSettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Maths.h"
+#include "Math/Random.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Core/Modules/UnitRecentAttacksLogsByInflictor.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 namespace {
 

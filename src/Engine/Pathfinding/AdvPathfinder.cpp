@@ -1,4 +1,14 @@
 #include "Engine/Pathfinding/AdvPathfinder.h"
+#include "Engine/Pathfinding/GridSearch.h"
+#include "Engine/Sectors/WorldNavpoint.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Heatmaps/FactionHeatmap.h"
+#include "Engine/Pathfinding/UniversePathNode.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Factions/Intel/UniversePath.h"
+#include "Engine/Units/Unit.h"
 
 namespace AdvPathfinder {
 

@@ -1,4 +1,18 @@
 #include "Engine/Fleets/ActiveOrders/ActiveAttackOrders.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Factions/Neutrality.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Geometry.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Speech/EngineDialogEvents.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ActiveAttackTargetOrder) {}
 DESCRIBE(ActiveAttackFleetOrder) {}

@@ -1,4 +1,8 @@
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetExtensions.h"
+#include "Utils/LogWrapper.h"
+#include "Math/Random.h"
 
 DESCRIBE(ActiveAutonomousTradeOrder) {}
 

@@ -1,4 +1,15 @@
 #include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Fleets/FleetState.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Modules/DestroyedUnitInfoController.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Relations/FactionAttitude.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/People/Person.h"
+#include "Engine/Diagnostics/EngineDebugInfo.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(ActiveBountyHunterOrder) {}
 

@@ -1,4 +1,14 @@
 #include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Fleets/CollectCargoHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Geometry.h"
+#include "Math/Random.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 
 DESCRIBE(ActiveCollectCargoOrder) {}
 DESCRIBE(ActiveScavengeOrder) {}

@@ -1,4 +1,11 @@
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
+#include "Engine/Fleets/UnableToDockReason.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ActiveWaitOrder) {}
 DESCRIBE(ActiveDockOrder) {}

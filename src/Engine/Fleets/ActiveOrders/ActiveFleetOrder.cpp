@@ -1,4 +1,19 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/UnableToDockReason.h"
+#include "Engine/Sectors/SectorFinder.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Speech/EngineDialogEvents.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Text/Strings.h"
+#include "Engine/People/Person.h"
 
 DESCRIBE(ActiveFleetOrder) {}
 

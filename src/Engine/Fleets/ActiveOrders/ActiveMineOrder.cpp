@@ -1,4 +1,17 @@
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/CollectCargoHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Factions/Intel/UniversePath.h"
+#include "Engine/Sectors/Wormhole.h"
 
 DESCRIBE(ActiveMineOrder) {}
 

@@ -1,4 +1,19 @@
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/AI/DistanceSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Geometry.h"
+#include "Math/Maths.h"
+#include "Math/Random.h"
+#include "Engine/Core/Modules/UnitRecentAttacksLogsByInflictor.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ActiveMoveToOrder) {}
 DESCRIBE(ActiveProtectOrder) {}

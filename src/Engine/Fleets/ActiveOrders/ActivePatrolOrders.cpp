@@ -1,4 +1,16 @@
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Utils/CollectionExtensions.h"
+#include "Utils/LogWrapper.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 DESCRIBE(ActivePatrolOrder) {}
 DESCRIBE(ActiveWanderingOrder) {}

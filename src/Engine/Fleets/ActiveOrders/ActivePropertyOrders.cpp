@@ -1,4 +1,18 @@
 #include "Engine/Fleets/ActiveOrders/ActivePropertyOrders.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Factions/StationBuilding/BuildStationValidator.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/WorldPopulation/ClaimUnitHelper.h"
+#include "Common/Factions/FactionTransactionTaxType.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Math/Geometry.h"
 
 DESCRIBE(ActiveBuildStationOrder) {}
 DESCRIBE(ActiveClaimUnitOrder) {}

@@ -1,4 +1,13 @@
 #include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
+#include "Engine/Fleets/RearmHelper.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
+#include "Engine/Fleets/UnableToDockReason.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(ActiveRearmOrder) {}
 DESCRIBE(ActiveManualRearmOrder) {}

@@ -1,4 +1,22 @@
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Economy/RepairHelper.h"
+#include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Units/Holder/UnitComponentHolderExtensions.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Speech/EngineDialogEvents.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/People/Person.h"
 
 DESCRIBE(ActiveRepairFleetOrder) {}
 DESCRIBE(ActiveManualRepairFleetOrder) {}

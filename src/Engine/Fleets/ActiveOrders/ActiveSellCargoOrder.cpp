@@ -1,4 +1,12 @@
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+#include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(ActiveSellCargoOrder) {}
 

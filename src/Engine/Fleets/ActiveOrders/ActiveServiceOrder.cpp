@@ -1,4 +1,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveServiceOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Factions/Faction.h"
 
 DESCRIBE(ActiveServiceOrder) {}
 

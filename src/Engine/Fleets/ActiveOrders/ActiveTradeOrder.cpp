@@ -1,4 +1,16 @@
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 
 DESCRIBE(ActiveTradeOrder) {}
 DESCRIBE(ActiveManualTradeOrder) {}

@@ -1,4 +1,22 @@
 #include "Engine/Fleets/ActiveOrders/ActiveTransportPassengersOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Utils/Helper.h"
+#include "Utils/LogWrapper.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Random.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Passengers/PassengerManager.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ActiveTransportPassengersOrder) {}
 

@@ -1,4 +1,10 @@
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
+#include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Cargo/CargoClass.h"
 
 DESCRIBE(CollectCargoOrder) { schema.Fields(FIELD(TargetUnit)); }
 DESCRIBE(ScavengeOrder) { schema.Fields(FIELD(CollectOwnerMode), FIELD(FullCargoThreshold), FIELD(TargetSector)); }

@@ -1,4 +1,11 @@
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Naming/UnitNamer.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Factions/Faction.h"
 
 DESCRIBE(FleetOrder) {
     schema.Fields(FIELD(UniqueId), FIELD(Notifications), FIELD(credits), FIELD(HasUnlimitedSpend), FIELD(Priority), FIELD(AllowTimeout), FIELD(TimeoutTime), FIELD(MaxDuration), FIELD(AllowCombatInterception), FIELD(completionMode), FIELD(MaxJumpDistance), FIELD(PreferCloak));

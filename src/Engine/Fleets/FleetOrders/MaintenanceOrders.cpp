@@ -1,4 +1,6 @@
 #include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(RepairFleetOrder) { schema.Fields(FIELD(insufficientCreditsMode)); }
 DESCRIBE(ManualRepairFleetOrder) { schema.Fields(FIELD(SpecificRepairLocation)); }

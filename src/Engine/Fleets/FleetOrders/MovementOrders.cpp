@@ -1,4 +1,11 @@
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Naming/UnitNamer.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/Unit.h"
 
 DESCRIBE(WaitOrder) { schema.Fields(FIELD(WaitTime)); }
 DESCRIBE(DockOrder) { schema.Fields(FIELD(TargetDock)); }

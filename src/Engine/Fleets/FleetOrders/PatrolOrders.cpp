@@ -1,4 +1,6 @@
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+#include "Engine/Sectors/Sector.h"
+#include "Platform/Text/Strings.h"
 
 DESCRIBE(PatrolOrderBase) { schema.Fields(FIELD(IsLooping), FIELD(PathDirection)); }
 DESCRIBE(PatrolOrder) { schema.Fields(FIELD(IsLoop), FIELD(Nodes)); }

@@ -1,4 +1,7 @@
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(BuildStationOrder) { schema.Fields(FIELD(insufficientCreditsMode), FIELD(unitClass), FIELD(sector), FIELD(SectorPosition)); }
 DESCRIBE(ClaimUnitOrder) { schema.Fields(FIELD(TargetUnit)); }

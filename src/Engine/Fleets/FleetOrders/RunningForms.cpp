@@ -1,6 +1,24 @@
 // Which running form each kind of order takes.
 
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTransportPassengersOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveAttackOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
+#include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+#include "Engine/Fleets/FleetOrders/PropertyOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActivePropertyOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Economy/CargoTrader.h"
 
 DESCRIBE(TradeOrder) { schema.Fields(FIELD(MinBuyCargoPercentage), FIELD(MinBuyQuantity)); }
 DESCRIBE(AutonomousTradeOrder) { schema.Fields(FIELD(TradeOnlySpecificCargoTypes), FIELD(TradeSpecificCargoTypes)); }

@@ -1,6 +1,7 @@
 #include "Engine/Fleets/Formations/FleetFormation.h"
 
 #include <algorithm>
+#include "Platform/Rendering/Sprite.h"
 
 DESCRIBE(FleetFormationDesignPosition) { schema.Fields(FIELD(ShipSizePreference)); }
 DESCRIBE(FleetFormationDesign) {}

@@ -1,6 +1,8 @@
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/Sector.h"
 
 DESCRIBE_RECORD(AIPatrolPathNode) { schema.Fields(FIELD(sectorPosition), FIELD(sector)); }
 DESCRIBE(AIPatrolPathNodeBehaviour) { schema.Fields(FIELD(Order), FIELD(patrolPath)); }

@@ -1,4 +1,16 @@
 #include "Engine/Fleets/Searches/BountyHunterSearchOperation.h"
+#include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
+#include "Engine/Npcs/AICombatProbabilityCalculator.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Factions/Bounty/FactionBountyItem.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
 
 void BountyHunterSearchOperation::Initialise(ActiveBountyHunterOrder& hunter) {
     order = hunter;

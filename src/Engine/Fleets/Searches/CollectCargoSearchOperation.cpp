@@ -1,4 +1,17 @@
 #include "Engine/Fleets/Searches/CollectCargoSearchOperation.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/CollectCargoHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Maths.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 void CollectCargoSearchOperation::InitialiseAndPopulateSearchItem(Fleet& collector, Ref<Sector> sector, Vector3 position) {
     fleet = collector;

@@ -1,4 +1,11 @@
 #include "Engine/Fleets/Searches/CompositeTradeSearchOperation.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Npcs/NpcPilot.h"
 
 namespace {
 

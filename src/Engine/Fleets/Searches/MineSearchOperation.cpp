@@ -1,4 +1,10 @@
 #include "Engine/Fleets/Searches/MineSearchOperation.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Settings/AI/NpcMiningSettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Math/Random.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 float MineSearchOperation::GetItemsPerSecond() const {
     return static_cast<float>(GameSettings::Current().performanceSettings->AIMineSearchSearchesPerSecond);

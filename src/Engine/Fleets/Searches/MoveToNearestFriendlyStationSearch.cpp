@@ -1,4 +1,14 @@
 #include "Engine/Fleets/Searches/MoveToNearestFriendlyStationSearch.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/SectorFinder.h"
+#include "Engine/Core/StationDistanceCalculator.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 
 Ref<Unit> FindNearestStationInSector(Sector& sector, Ref<Unit> reference, const std::function<bool(Unit&)>& isAcceptable) {
     Ref<Unit> nearest;

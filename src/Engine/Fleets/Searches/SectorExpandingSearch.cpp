@@ -1,4 +1,10 @@
 #include "Engine/Fleets/Searches/SectorExpandingSearch.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorNeighbour.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 void SectorExpandingSearch::Start(Ref<Sector> startSector, Vector3 startPosition, Ref<Faction> searcher, int maxJumpDistance) {
     faction = searcher;

@@ -1,4 +1,23 @@
 #include "Engine/Fleets/Searches/TradeSearchOperation.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
+#include "Engine/Pathfinding/AdvPathfinder.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
+#include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/TradeOrders.h"
+#include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Math/Random.h"
 
 namespace {
 

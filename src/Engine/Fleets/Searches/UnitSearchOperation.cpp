@@ -1,4 +1,11 @@
 #include "Engine/Fleets/Searches/UnitSearchOperation.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorNeighbour.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 void UnitSearchOperation::InitialiseAndStartSearch(Ref<Sector> startSector, Ref<Sector> home, Vector3 startPosition, Ref<Faction> searcher, int maxJumpDistance) {
     homeSector = home;

@@ -1,4 +1,18 @@
 #include "Engine/Fleets/Spawning/FleetSpawn.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Math/Random.h"
+#include "Math/Vector.h"
+#include "Platform/Scene/Ref.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 
 DESCRIBE_RECORD(FleetSpawnShipParams) { schema.Fields(FIELD(PilotPrefab), FIELD(ShipName), FIELD(unitClass), FIELD(AddCargoLoadout)); }
 

@@ -1,6 +1,20 @@
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Spawning/FleetSpawn.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Utils/CollectionExtensions.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Math/Vector.h"
+#include "Platform/Scene/Ref.h"
+#include "Platform/Text/Strings.h"
 
 DESCRIBE(FleetSpawner) {
     schema.Fields(FIELD(Prefab), FIELD(PilotPrefabs), FIELD(UnitClasses), FIELD(MinUnitCount), FIELD(MaxUnitCount), FIELD(faction), FIELD(HomeBaseUnit), FIELD(HomeSector), FIELD(NamePrefix), FIELD(ShipDesignation), FIELD(ShipName), FIELD(AllowRespawnInActiveScene), FIELD(RespawnWhenNoObjectives), FIELD(RespawnWhenNoPilots), FIELD(InitialSpawnTimeRandomness), FIELD(MinTimeBeforeSpawn), FIELD(MaxTimeBeforeSpawn), FIELD(SpawnTimeRandomness), FIELD(NextSpawnTime), FIELD(orders));
