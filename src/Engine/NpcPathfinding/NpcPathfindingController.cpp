@@ -1,18 +1,22 @@
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Bounds.h"
+#include "Math/Line.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Rendering/Camera.h"
-#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(NpcPathfindingController) {
-    schema.Fields(FIELD(PathfindBaseMoveCost), FIELD(PathfindDirectionChangeCost), FIELD(PathfindWrongDirectionCost), FIELD(PathfindBlockedCost), FIELD(BlockingUnitEdgeCost), FIELD(CellSize), FIELD(CellsAcross), FIELD(MaxColliders));
+    schema.Fields(FIELD(PathfindBaseMoveCost), FIELD(PathfindDirectionChangeCost), FIELD(PathfindWrongDirectionCost),
+                  FIELD(PathfindBlockedCost), FIELD(BlockingUnitEdgeCost), FIELD(CellSize), FIELD(CellsAcross),
+                  FIELD(MaxColliders));
 }
 DESCRIBE(NpcPathfindingControllerAutoRebuild) { schema.Fields(FIELD(RebuildFrequency)); }
 DESCRIBE(NpcPathfindingTester) { schema.Fields(FIELD(StartTransform), FIELD(EndTransform)); }
@@ -44,14 +48,16 @@ void NpcPathfindingController::Rebuild() {
     const Vector3 centre = WithY(glm::trunc(game.GetMainCamera()->GetObject().GetPosition() / size) * size, 0);
     const Vector3 diagonal{GetGridSize(), 0, GetGridSize()};
     gridBottomLeftSectorPosition = sector->ToLocalPosition(centre) - diagonal / 2.0f;
-    for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(centre, Length(diagonal), game.NonOVerlappingUnitsMask, Triggers::Ignore, MaxColliders))
+    for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(
+             centre, Length(diagonal), game.NonOVerlappingUnitsMask, Triggers::Ignore, MaxColliders))
         ApplyColliderToGrid(*collider);
 }
 
 void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
     const Ref<Unit> unit = collider.GetComponent<Unit>();
     if (!unit) return;
-    const CellInfo body{unit, unit->GetVelocity(), UnitExtensions::GetFleet(*unit), GetObstacleWeight(*unit), !unit->IsStatic()};
+    const CellInfo body{unit, unit->GetVelocity(), UnitExtensions::GetFleet(*unit), GetObstacleWeight(*unit),
+                        !unit->IsStatic()};
     CellInfo edge = body;
     edge.Cost *= BlockingUnitEdgeCost;
     edge.IsPassable = true;
@@ -68,7 +74,8 @@ void NpcPathfindingController::ApplyColliderToGrid(Collider& collider) {
     }
 }
 
-float NpcPathfindingController::GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell, Vector3 directionOfTravel) const {
+float NpcPathfindingController::GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldPoint cell,
+                                        Vector3 directionOfTravel) const {
     if (!IsCellIndexInGrid(cell)) return 0;
     const CellInfo& info = GetCellInfo(cell);
     if (!info.IsPassable) return 1;
@@ -116,14 +123,17 @@ std::optional<Vector3> NpcPathfindingController::GetGridIntersectionSectorPositi
     const Vector2 outline[] = {low, {low.x, high.y}, high, {high.x, low.y}, low};
     std::optional<float> nearest;
     for (int side = 0; side < 4; ++side) {
-        const std::optional<float> crossing = Line::IntersectionDist({from.x, from.z}, {to.x, to.z}, outline[side], outline[side + 1]);
+        const std::optional<float> crossing =
+            Line::IntersectionDist({from.x, from.z}, {to.x, to.z}, outline[side], outline[side + 1]);
         if (crossing && (!nearest || *crossing < *nearest)) nearest = crossing;
     }
     if (!nearest) return std::nullopt;
     return WithY(Lerp(from, to, *nearest), 0);
 }
 
-bool NpcPathfindingController::IsCellPassable(WorldPoint cell) const { return !IsCellIndexInGrid(cell) || GetCellInfo(cell).IsPassable; }
+bool NpcPathfindingController::IsCellPassable(WorldPoint cell) const {
+    return !IsCellIndexInGrid(cell) || GetCellInfo(cell).IsPassable;
+}
 
 bool NpcPathfindingController::IsCellBlocked(WorldPoint cell, Ref<Unit> ourUnit) const {
     if (!IsCellIndexInGrid(cell)) return false;

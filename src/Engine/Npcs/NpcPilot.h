@@ -23,6 +23,7 @@ class Person;
 class Projectile;
 class ProjectileTurretComponent;
 class Rigidbody;
+class SectorObject;
 class TurretComponent;
 class UnitComponentHolder;
 

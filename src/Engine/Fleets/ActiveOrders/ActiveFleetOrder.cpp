@@ -1,19 +1,20 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
-#include "Engine/Fleets/UnableToDockReason.h"
-#include "Engine/Sectors/SectorFinder.h"
-#include "Utils/LogWrapper.h"
-#include "Engine/Cargo/CargoClass.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/UnableToDockReason.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorFinder.h"
 #include "Engine/Speech/EngineDialogEvents.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Text/Strings.h"
-#include "Engine/People/Person.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(ActiveFleetOrder) {}
 
@@ -39,7 +40,9 @@ void ActiveFleetOrder::ResetTargetPosition() {
 }
 
 void ActiveFleetOrder::Tick(float elapsedTime) {
-    if (!fleet || !fleet->GetLeader() || !GetFaction() || !GetFaction()->IsValidInGame() || fleet->GetActiveOrder() != this) return;
+    if (!fleet || !fleet->GetLeader() || !GetFaction() || !GetFaction()->IsValidInGame() ||
+        fleet->GetActiveOrder() != this)
+        return;
     if (Time::Now() < updateCooldownTime) return;
 
     if (IsComplete()) {
@@ -47,7 +50,8 @@ void ActiveFleetOrder::Tick(float elapsedTime) {
     } else if (HasTimedOut()) {
         OnTimeout();
     } else if (HasMaxDurationExpired()) {
-        LogWrapper::Trace("Fleet: {0}. Max duration has passed on {1}({2})", fleet, fleetOrder->GetOrderType(), fleetOrder->GetDescription());
+        LogWrapper::Trace("Fleet: {0}. Max duration has passed on {1}({2})", fleet, fleetOrder->GetOrderType(),
+                          fleetOrder->GetDescription());
         fleet->OnFleetOrderMaxDurationReached(*this);
         OnComplete(false);
     } else if (!IsValid()) {
@@ -78,7 +82,9 @@ void ActiveFleetOrder::OnInvalid(const std::string& message) {
 
 void ActiveFleetOrder::OnTimeout() {
     if (LogWrapper::LogMsgs)
-        Log::Warning("Fleet: {0}. Timing out trying on {1}({2}). Credits: {3} Credits Reserve: {4}", fleet, fleetOrder->GetOrderType(), fleetOrder->GetDescriptionForFaction(GetFaction(), fleet->GetSector()), GetCredits(), GetFaction()->GetCreditsReserve());
+        Log::Warning("Fleet: {0}. Timing out trying on {1}({2}). Credits: {3} Credits Reserve: {4}", fleet,
+                     fleetOrder->GetOrderType(), fleetOrder->GetDescriptionForFaction(GetFaction(), fleet->GetSector()),
+                     GetCredits(), GetFaction()->GetCreditsReserve());
     fleet->OnGroupObjectiveIimeout(*this);
     OnInvalid("Time out");
 }
@@ -112,11 +118,17 @@ void ActiveFleetOrder::OnIdle() {
 
 double ActiveFleetOrder::GetTimeElapsed() const { return GetScenarioTime() - startTime; }
 
-double ActiveFleetOrder::GetTimeIdle() const { return isIdle ? GetScenarioTime() - (timeoutTime - fleetOrder->TimeoutTime) : 0; }
+double ActiveFleetOrder::GetTimeIdle() const {
+    return isIdle ? GetScenarioTime() - (timeoutTime - fleetOrder->TimeoutTime) : 0;
+}
 
-bool ActiveFleetOrder::HasTimedOut() const { return isIdle && fleetOrder->AllowTimeout && GetScenarioTime() > timeoutTime; }
+bool ActiveFleetOrder::HasTimedOut() const {
+    return isIdle && fleetOrder->AllowTimeout && GetScenarioTime() > timeoutTime;
+}
 
-bool ActiveFleetOrder::HasMaxDurationExpired() const { return fleetOrder->MaxDuration > 0 && GetTimeElapsed() > fleetOrder->MaxDuration; }
+bool ActiveFleetOrder::HasMaxDurationExpired() const {
+    return fleetOrder->MaxDuration > 0 && GetTimeElapsed() > fleetOrder->MaxDuration;
+}
 
 int ActiveFleetOrder::GetActualMaxJumpDist() const {
     constexpr int NoLimit = 999;
@@ -130,7 +142,8 @@ bool ActiveFleetOrder::IsJumpDistanceToSceneValid(Sector& scene) const {
 
 std::vector<Ref<Sector>> ActiveFleetOrder::FindSectorsInRangeOf(Ref<Sector> origin) const {
     std::vector<Ref<Sector>> sectors;
-    for (const SectorResult& found : SectorFinder::FindNavigableDiscoveredSectorsWithinJumpDistanceOf(*origin, GetActualMaxJumpDist(), *GetFaction(), false))
+    for (const SectorResult& found : SectorFinder::FindNavigableDiscoveredSectorsWithinJumpDistanceOf(
+             *origin, GetActualMaxJumpDist(), *GetFaction(), false))
         sectors.push_back(found.sector);
     return sectors;
 }
@@ -173,13 +186,16 @@ void ActiveFleetOrder::OnFleetFailedToFindPathToTarget() {
 void ActiveFleetOrder::OnNpcUnableToDockAtNavpoint(NpcPilot&, Unit&, UnableToDockReason) { SetIsIdle(true); }
 
 bool ActiveFleetOrder::HasGivenUpOnDock(UnableToDockReason reason) const {
-    if (reason == UnableToDockReason::Refused) LogWrapper::Trace("Fleet {0} refused permission to dock. Invalidating state of ${1}", fleet, this);
-    if (reason == UnableToDockReason::DockingBaysFull) LogWrapper::Trace("Fleet {0} unable to dock as bays full. Invalidating state of ${1}", fleet, this);
+    if (reason == UnableToDockReason::Refused)
+        LogWrapper::Trace("Fleet {0} refused permission to dock. Invalidating state of ${1}", fleet, this);
+    if (reason == UnableToDockReason::DockingBaysFull)
+        LogWrapper::Trace("Fleet {0} unable to dock as bays full. Invalidating state of ${1}", fleet, this);
     return reason != UnableToDockReason::Other;
 }
 
 void ActiveFleetOrder::CompleteDueToFullCargoBay() {
-    if (!fleet->IsInCombat()) fleet->GetLeader()->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->CargoBayFull);
+    if (!fleet->IsInCombat())
+        fleet->GetLeader()->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->CargoBayFull);
     OnComplete(false);
 }
 
@@ -187,15 +203,19 @@ bool ActiveFleetOrder::CanFleetAttack() const { return fleet->Settings->AllowAtt
 
 bool ActiveFleetOrder::CanFleetIntercept() const { return fleet->Settings->AllowCombatInterception; }
 
-bool ActiveFleetOrder::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore, bool priorityTarget) {
-    return fleetOrder->AllowCombatInterception && fleet->RequestInterceptionInternal(requestor, target, distance, targetScore, priorityTarget);
+bool ActiveFleetOrder::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore,
+                                           bool priorityTarget) {
+    return fleetOrder->AllowCombatInterception &&
+           fleet->RequestInterceptionInternal(requestor, target, distance, targetScore, priorityTarget);
 }
 
 FleetOrderCloakPreference ActiveFleetOrder::GetCloakPreference() const { return fleetOrder->PreferCloak; }
 
 float ActiveFleetOrder::GetFormationScale() const { return fleet->GetDefaultFormationScale(); }
 
-float ActiveFleetOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass&, int, CargoOwnership) const { return Fleet::NpcCargoCollectScore_DontCare; }
+float ActiveFleetOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass&, int, CargoOwnership) const {
+    return Fleet::NpcCargoCollectScore_DontCare;
+}
 
 float ActiveFleetOrder::ScoreCargoToCollectBasedOnValue(const CargoClass& cargoClass, int availableQuantity) {
     return static_cast<float>(int64_t{availableQuantity} * cargoClass.BasePrice);
@@ -227,6 +247,6 @@ std::string ActiveFleetOrder::GetKnownName(Ref<Faction> localFaction, Unit& unit
     return FleetOrder::GetKnownName(*localFaction, fleet->GetSector(), unit);
 }
 
-std::string ActiveFleetOrder::GetGameObjectAutoName() const { return std::string(GetComponentType().Name); }
+std::string ActiveFleetOrder::GetGameObjectAutoName() const { return std::string(GetComponentKind().Name); }
 
 void ActiveFleetOrder::AutoNameGameObject() { GetObject().SetName(GetGameObjectAutoName()); }

@@ -1,22 +1,24 @@
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
-#include "Engine/Core/WorldHelper.h"
-#include "Engine/Economy/RepairHelper.h"
-#include "Engine/Fleets/FleetExtensions.h"
-#include "Engine/Units/Holder/UnitComponentHolderExtensions.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Economy/RepairHelper.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/Unit.h"
+#include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Fleets/Searches/MoveToNearestFriendlyStationSearch.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Speech/EngineDialogEvents.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Holder/UnitComponentHolderExtensions.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
-#include "Engine/People/Person.h"
+#include "Engine/Units/UnitExtensions.h"
 
 DESCRIBE(ActiveRepairFleetOrder) {}
 DESCRIBE(ActiveManualRepairFleetOrder) {}
@@ -24,10 +26,13 @@ DESCRIBE(ActiveRepairAtNearestStationOrder) {}
 DESCRIBE(ActiveWaitForAutoRepairOrder) {}
 
 bool ActiveRepairFleetOrder::IsRepairLocationValid(Ref<Unit> unit) const {
-    return unit && unit->IsDockable() && unit->GetUnitClass()->HasRepairFacilities && HasGoodRelationsWithLocation(*unit, *GetFaction());
+    return unit && unit->IsDockable() && unit->GetUnitClass()->HasRepairFacilities &&
+           HasGoodRelationsWithLocation(*unit, *GetFaction());
 }
 
-bool ActiveRepairFleetOrder::UnitRequiresRepair(Unit& unit) { return UnitExtensions::RequiresRepair(unit, true, true, 1.0f); }
+bool ActiveRepairFleetOrder::UnitRequiresRepair(Unit& unit) {
+    return UnitExtensions::RequiresRepair(unit, true, true, 1.0f);
+}
 
 void ActiveRepairFleetOrder::AttemptService() {
     bool foundDamage = false;
@@ -36,7 +41,8 @@ void ActiveRepairFleetOrder::AttemptService() {
         foundDamage = true;
         if (TryPerformRepairs(*ship)) continue;
         hasInsufficientCredits = true;
-        if (RepairGroupObjective->insufficientCreditsMode == InsufficientCreditsMode::Abort) return InvalidateFromInsufficientCredits();
+        if (RepairGroupObjective->insufficientCreditsMode == InsufficientCreditsMode::Abort)
+            return InvalidateFromInsufficientCredits();
     }
     if (!foundDamage) OnComplete(false);
 }
@@ -58,7 +64,8 @@ bool ActiveRepairFleetOrder::TryPerformRepairs(Unit& unit) {
 std::string ActiveRepairFleetOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
     if (GetStage() == Stage::InService) return GetServiceText("Repair In progress");
     if (GetStage() == Stage::None) return "Looking for repair station";
-    return GetLocation() ? "Moving to " + GetKnownName(localFaction, *GetLocation()) : Base::GetStatusTextInternal(localFaction);
+    return GetLocation() ? "Moving to " + GetKnownName(localFaction, *GetLocation())
+                         : Base::GetStatusTextInternal(localFaction);
 }
 
 void ActiveManualRepairFleetOrder::onInit() {
@@ -89,19 +96,24 @@ void ActiveRepairAtNearestStationOrder::StartSearch() {
 }
 
 Ref<Unit> ActiveRepairAtNearestStationOrder::SearchInSector(Sector& searchSector) const {
-    const Ref<Unit> reference = WorldHelper::FindNearestStationOrWormhole(*fleet->GetSector(), fleet->GetSectorPosition());
-    return FindNearestStationInSector(searchSector, reference, [this](Unit& station) { return IsRepairLocationValid(station); });
+    const Ref<Unit> reference =
+        WorldHelper::FindNearestStationOrWormhole(*fleet->GetSector(), fleet->GetSectorPosition());
+    return FindNearestStationInSector(searchSector, reference,
+                                      [this](Unit& station) { return IsRepairLocationValid(station); });
 }
 
-bool ActiveWaitForAutoRepairOrder::DoesUnitNeedRepair(Unit& unit, float hullThreshold, float componentsThreshold, float shieldThreshold) {
+bool ActiveWaitForAutoRepairOrder::DoesUnitNeedRepair(Unit& unit, float hullThreshold, float componentsThreshold,
+                                                      float shieldThreshold) {
     const UnitComponentHolder& ship = *unit.GetComponents();
-    return unit.GetDestructable()->GetHealthNormalized() < hullThreshold || UnitComponentHolderExtensions::AnyComponentDamaged(ship, 1 - componentsThreshold) ||
+    return unit.GetDestructable()->GetHealthNormalized() < hullThreshold ||
+           UnitComponentHolderExtensions::AnyComponentDamaged(ship, 1 - componentsThreshold) ||
            (ship.shieldComponent && ship.shieldComponent->GetNormalizedShieldCharge() < shieldThreshold);
 }
 
 bool ActiveWaitForAutoRepairOrder::AnyFleetUnitRequiresRepair() const {
     const WaitForAutoRepairOrder& order = *waitForAutoRepairOrder;
-    return FleetExtensions::NeedsRepair(*fleet, order.HullConditionThreshold, order.ComponentsConditionThreshold, order.ShieldConditionThreshold);
+    return FleetExtensions::NeedsRepair(*fleet, order.HullConditionThreshold, order.ComponentsConditionThreshold,
+                                        order.ShieldConditionThreshold);
 }
 
 void ActiveWaitForAutoRepairOrder::tick(float) {
@@ -112,6 +124,7 @@ void ActiveWaitForAutoRepairOrder::tick(float) {
 }
 
 void ActiveWaitForAutoRepairOrder::OnComplete(bool silent) {
-    if (!silent && fleet && fleet->ShouldRaiseDialogEvent()) fleet->GetLeader()->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->FleetRepairOrderComplete);
+    if (!silent && fleet && fleet->ShouldRaiseDialogEvent())
+        fleet->GetLeader()->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->FleetRepairOrderComplete);
     Base::OnComplete(silent);
 }
