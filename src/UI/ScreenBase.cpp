@@ -21,7 +21,7 @@ DESCRIBE(ScreenBase) {
         .Actions(ACTION(NavigateBack), ACTION(Refresh), ACTION(HelpButtonClick));
 }
 
-void ScreenBase::Init() {
+void ScreenBase::Initialise() {
     if (std::exchange(hasInit, true)) return;
     CollectCanvasParts();
     if (HelpButton) HelpButton->Clicked.Subscribe(*this, &ScreenBase::HelpButtonClick);
@@ -61,7 +61,7 @@ void ScreenBase::OnUpdate() {
     if (!ScreenNavigator::Instance()) return;
     if (ShouldUpdate()) update();
     // The stroke that brought a screen up is not meant for it.
-    if (IsCurrentScreen() && madeCurrentFrame != Time::Frame()) HandleKeys();
+    if (IsCurrentScreen() && madeCurrentFrame != Time::Frame() && !FilePicker::IsOpen()) HandleKeys();
     if (fadingState != ScreenFadeState::None) ApplyFadingState();
 }
 
@@ -107,6 +107,10 @@ void ScreenBase::NavigateBack() {
         navigator.TryNavigateBack();
     else
         Log::Error("{0}: Only current panel {1} can navigate back", *this, navigator.GetCurrentScreen());
+}
+
+void ScreenBase::CloseIfCurrent() {
+    if (IsCurrentScreen()) NavigateBack();
 }
 
 bool ScreenBase::IsCurrentScreen() const {

@@ -48,7 +48,6 @@ public:
 
     Event<ScreenBase&, bool&> NavigatingBack;  // a handler sets the flag to stay
 
-    void Init();  // once; the navigator calls it for templates that are authored inactive
     void Refresh() { refresh(); }
     void ShowHelp(Ref<SceneObject> target, bool showScreenPrimaryHelp);
     void HelpButtonClick() { ShowHelp({}, true); }
@@ -57,6 +56,7 @@ public:
 
     // Navigation
     void NavigateBack();
+    void CloseIfCurrent();  // for after a callback, which may have navigated already
     bool IsCurrentScreen() const;
     bool IsInNavigationStack() const { return navigationStackIndex >= 0; }
     int GetNavigationStackIndex() const { return navigationStackIndex; }
@@ -102,7 +102,7 @@ protected:
     virtual void OnNavigateBackFromEscapeKey() { NavigateBack(); }
     virtual void ApplyFadingState();
 
-    void OnCreated() final { Init(); }
+    void OnCreated() final { Initialise(); }
     void OnStarted() final;
     void OnUpdate() final;
     void OnLateUpdate() final;
@@ -111,6 +111,7 @@ protected:
 private:
     friend class ScreenNavigator;
 
+    void Initialise();  // once; the navigator calls it for templates that are authored inactive
     void OnMadeCurrentScreen(bool navigatedForward);
     void OnNotCurrentScreen();
     void CollectCanvasParts();

@@ -59,7 +59,7 @@ Ref<ScreenBase> ScreenNavigator::LoadAndNavigateToScreen(const ScreenNavigationR
     }
     const Ref<ScreenBase> screen = Instantiate(*prefab);
     screen->wasRequested = true;
-    screen->Init();
+    screen->Initialise();
     if (!request.LoadOnly) NavigateToScreen(screen);
     return screen;
 }

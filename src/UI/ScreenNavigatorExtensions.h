@@ -43,7 +43,7 @@ class SceneObject;
 class Sector;
 class SectorMapScreen;
 class SectorPickerScreen;
-class SectorTarget;
+struct SectorTarget;
 class ShipBuyScreen;
 class ShipTraderItemWrapper;
 class SkirmishTeamSetupScreen;

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+class Faction;
 class ICommsHandler;
 class Unit;
 
@@ -9,5 +10,6 @@ class Unit;
 namespace CommsHelper {
 
 std::shared_ptr<ICommsHandler> TryGetCommsHandlerFromUnit(Unit& unit);  // none when nobody would
+void OpenCommsWithHandler(std::shared_ptr<ICommsHandler> commsHandler, Ref<Faction> requestorFaction);
 
 }  // namespace CommsHelper

@@ -15,6 +15,8 @@ constexpr bool CanExportFiles() { return true; }
 constexpr bool CanExportMultipleFiles() { return true; }
 constexpr bool CanPickMultipleFiles() { return true; }
 
+bool IsOpen();
+
 // The type that stands for an extension in a request. "bin" stands for any file.
 std::string GetFileType(std::string_view extension);
 

@@ -59,7 +59,7 @@ void MessageBoxScreen::Finish(MessageBoxResult result) {
     currentResult = result;
     CancelDismiss = false;
     if (const MessageBoxDismissedHandler handler = dismissed) handler(*this, result);  // it may replace itself
-    if (!CancelDismiss && IsCurrentScreen()) NavigateBack();
+    if (!CancelDismiss) CloseIfCurrent();
 }
 
 const std::string& MessageBoxScreen::GetText() const { return TextLabel->GetText(); }

@@ -8,5 +8,7 @@ class Fleet;
 namespace FleetsHelper {
 
 bool ShouldShowFleet(Ref<Fleet> fleet, bool showSingleShips);
+bool PlayerHasAnyVisibleFleets(bool includeSingleShips);
+void ViewFleet(Fleet& fleet);  // on the sector map
 
 }  // namespace FleetsHelper

@@ -1,0 +1,11 @@
+#include "UI/Controls/Lists/GenericCargoList.h"
+
+DESCRIBE(GenericCargoList) {}
+DESCRIBE(GenericCargoListItem) { schema.Fields(REQUIRED(Icon), REQUIRED(NameLabel), REQUIRED(QuantityLabel), REQUIRED(TotalVolumeLabel)); }
+
+void GenericCargoListItem::Refresh() {
+    QuantityLabel->SetText(TextFormattingHelper::FormatNumber(Item->Quantity));
+    NameLabel->SetText(Item->cargoClass->ClassName);
+    TotalVolumeLabel->SetText(TextFormattingHelper::FormatCargoVolume(Item->GetLoad()));
+    Icon->SetSprite(EngineKVO::Instance()->engineResources->GetCargoSpriteOrDefault(Item->cargoClass));
+}

@@ -1,0 +1,22 @@
+#include "UI/Controls/Popups/SectorPositionPopupMenu.h"
+
+DESCRIBE(SectorPositionPopupMenu) { schema.Fields(REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton)); }
+
+void SectorPositionPopupMenu::OnCreated() {
+    OptionsPopup::OnCreated();
+    AddOption(SetWaypointButton, &Self::HasTarget, [this] { SetWaypoint(); });
+    AddOption(OrderShipMoveHereButton, &Self::CanOrderShipHere, [this] { OrderShipHere(); });
+}
+
+bool SectorPositionPopupMenu::CanOrderShipHere() const {
+    return HasTarget() && OrdersHelper::CanPlayerOrderUnit(EngineKVO::Instance()->GetPlayerUnit());
+}
+
+void SectorPositionPopupMenu::SetWaypoint() const {
+    EngineKVO::Instance()->GetLocalPlayer()->SetCustomWaypointToSectorPosition(*sectorTarget.GetTargetSector(), sectorTarget.GetTargetSectorPosition(), true);
+}
+
+void SectorPositionPopupMenu::OrderShipHere() const {
+    Fleet& fleet = *OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(*EngineKVO::Instance()->GetPlayerUnit());
+    OrdersHelper::OrderMoveToSectorTarget(fleet, sectorTarget, false);
+}

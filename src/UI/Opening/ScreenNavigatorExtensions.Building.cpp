@@ -1,0 +1,55 @@
+#include "UI/Opening/OpenScreen.h"
+
+namespace ScreenNavigatorExtensions {
+
+void ShowBuildModeScreen() {
+    ShowCustomBuildModeScreen([](BuildModeScreen&, UnitClass& unitClass) { BuildModeHelper::AttemptToBuildStation(unitClass); });
+}
+
+void ShowCustomBuildModeScreen(BuildModeItemSelectedHandler itemSelected) {
+    Show<BuildModeScreen>([&](auto& screen) { ReplaceSubscribers(screen.BuildModeItemSelected, std::move(itemSelected)); });
+}
+
+void ShowBuildModePlacementScreen(Ref<UnitClass> unitClass, const Setup<BuildModePlacementScreen>& setup) {
+    EngineKVO::Instance()->TrySetCameraSpectatorEnabled(false);
+    auto& screen = Open<BuildModePlacementScreen>();
+    screen.unitClass = unitClass;
+    SetUpAndRefresh(screen, setup);
+}
+
+void ShowManageCustomUnitVariantsScreen() { Show<ManageUnitVariantsScreen>(); }
+
+void ShowCreateShipVariantWizard(std::optional<std::vector<Ref<UnitClass>>> unitClassFilter) {
+    const auto editNewVariant = [](UnitClass& unitClass) {
+        const auto variant = std::make_shared<CustomUnitVariant>();
+        variant->unitClass = unitClass;
+        variant->Name = CustomUnitVariantHelper::GetNewUnitVariantName(unitClass);
+        ShowCreateCustomVariantScreen(variant, true, {});
+    };
+    Show<UnitClassPickerScreen>([&](auto& screen) {
+        screen.UnitClassFilter = std::move(unitClassFilter);
+        screen.KeepInNavigationStack = false;
+        screen.TitleText->SetText("Select class to customize...");
+        ReplaceSubscribers(screen.UnitClassPicked, editNewVariant);
+    });
+}
+
+void ShowCreateCustomVariantScreen(std::shared_ptr<CustomUnitVariant> variant, bool isNew, const std::string& fileName,
+                                   const Setup<CreateUnitVariantScreen>& setup) {
+    auto& screen = Open<CreateUnitVariantScreen>();
+    screen.customUnitVariant = std::move(variant);
+    screen.IsItemDirty = isNew;
+    screen.OriginalUnitVariantFileName = fileName;
+    if (!isNew) screen.CacheOriginalVariant();
+    SetUpAndRefresh(screen, setup);
+}
+
+void ShowCreateUnitVariantCargoScreen(std::shared_ptr<CustomUnitVariant> variant) {
+    Show<CreateUnitVariantCargoScreen>([&](auto& screen) { screen.customUnitVariant = std::move(variant); });
+}
+
+void ShowCreateUnitVariantComponentsScreen(std::shared_ptr<CustomUnitVariant> variant) {
+    Show<CreateUnitVariantComponentsScreen>([&](auto& screen) { screen.UnitVariant = std::move(variant); });
+}
+
+}  // namespace ScreenNavigatorExtensions

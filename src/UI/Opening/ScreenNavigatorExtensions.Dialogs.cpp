@@ -1,0 +1,128 @@
+#include "UI/Opening/OpenScreen.h"
+
+#include <algorithm>
+
+namespace ScreenNavigatorExtensions {
+
+void ShowAdjustSafeAreaScreen(std::function<void()> callback) {
+    Show<AdjustSafeAreaScreen>([&](auto& screen) { screen.AdjustedCallback = std::move(callback); });
+}
+
+void ShowEnterNumberScreen(std::optional<int> initialValue, EnterNumberConfirmedHandler callback,
+                           const std::string& prompt, const Setup<EnterNumberScreen>& setup) {
+    auto& screen = Open<EnterNumberScreen>();
+    screen.ResetInputs();
+    if (initialValue) screen.InputField->SetText(std::to_string(*initialValue));
+    screen.PromptText->SetText(prompt);
+    ReplaceSubscribers(screen.EnterNumberConfirmed, std::move(callback));
+    SetUpAndRefresh(screen, setup);
+}
+
+void ShowEnterSliderScreen(const Setup<EnterSliderIngameScreen>& setup) {
+    auto& screen = Open<EnterSliderIngameScreen>();
+    screen.ResetInputs();
+    SetUpAndRefresh(screen, setup);
+}
+
+void ShowRenameScreen(const Setup<RenameUnitScreen>& setup) {
+    auto& screen = Open<RenameUnitScreen>();
+    screen.ResetInputs();
+    SetUpAndRefresh(screen, setup);
+}
+
+void ShowRenameScreen(const std::string& currentName, const std::string& initialText, int minCharacters,
+                      int maxCharacters, RenameConfirmedHandler callback, const std::string& pattern,
+                      const std::string& patternMessage) {
+    ShowRenameScreen([&](RenameUnitScreen& screen) {
+        screen.SetCurrentName(currentName);
+        screen.NewName = initialText;
+        screen.MinCharacters = minCharacters;
+        screen.SetMaxCharacters(maxCharacters);
+        ReplaceSubscribers(screen.RenameConfirmed, std::move(callback));
+        screen.RegexPatternValidation = pattern;
+        screen.RegexPatternValidationMessage = patternMessage;
+    });
+}
+
+void ShowRenameScreen(const std::string& currentName, int minCharacters, int maxCharacters,
+                      RenameConfirmedHandler callback, const std::string& pattern, const std::string& patternMessage) {
+    ShowRenameScreen(currentName, currentName, minCharacters, maxCharacters, std::move(callback), pattern, patternMessage);
+}
+
+void ShowRenameSectorScreen(Sector& sector, RenameConfirmedHandler callback) {
+    constexpr int ShortestName = 3, LongestName = 30;
+    ShowRenameScreen(sector.Name, ShortestName, LongestName, std::move(callback));
+}
+
+void ShowRenameUnitScreen(Unit& unit, RenameConfirmedHandler callback) {
+    if (!callback)
+        callback = [target = Ref(unit)](RenameUnitScreen&, bool confirmed, const std::string& name) {
+            if (confirmed && target) EngineKVO::Instance()->RenameUnit(*target, name);
+        };
+    ShowRenameScreen([&](RenameUnitScreen& screen) {
+        const std::string friendlyName = UnitExtensions::GetFriendlyName(unit, false);
+        screen.NewName = unit.GetUnitType() == UnitType::Ship ? unit.GetComponents()->GetShipName() : friendlyName;
+        screen.SetCurrentName(friendlyName);
+        screen.MinCharacters = 1;
+        ReplaceSubscribers(screen.RenameConfirmed, std::move(callback));
+    });
+}
+
+void ShowUnitPickerScreen(std::vector<Ref<Unit>> units, Ref<Sector> localSector, bool allowNone,
+                          UnitPickedHandler callback, const std::string& title, bool keepInStack) {
+    Show<UnitPickerScreen>([&](auto& screen) {
+        screen.AllowNone = allowNone;
+        screen.KeepInNavigationStack = keepInStack;
+        screen.Units = std::move(units);
+        screen.LocalSector = localSector;
+        screen.TitleText->SetText(title);
+        ReplaceSubscribers(screen.UnitPickResult, std::move(callback));
+    });
+}
+
+void ShowFleetPicker(const std::vector<Ref<Fleet>>& fleets, FleetPickedHandler callback, bool allowNone,
+                     bool allowCreateNew, const std::string& title, bool keepInStack) {
+    std::vector<std::shared_ptr<FleetPickerItem>> items;
+    const auto add = [&](FleetPickerItem item) { items.push_back(std::make_shared<FleetPickerItem>(item)); };
+    if (allowNone) add({{}, FleetPickerItemType::None});
+    if (allowCreateNew) add({{}, FleetPickerItemType::CreateNew});
+    for (const Ref<Fleet>& fleet : fleets) add({fleet, FleetPickerItemType::Fleet});
+
+    Show<FleetPickerScreen>([&](auto& screen) {
+        screen.KeepInNavigationStack = keepInStack;
+        screen.FleetItems = std::move(items);
+        screen.TitleText->SetText(title);
+        ReplaceSubscribers(screen.FleetPickedResult, std::move(callback));
+    });
+}
+
+void ShowFleetFormationStylePickerScreen(Ref<FleetFormationStyle> currentStyle, FormationPickedHandler callback) {
+    Show<FleetFormationStylePickerScreen>([&](auto& screen) {
+        screen.DefaultItem = currentStyle;
+        screen.Callback = std::move(callback);
+    });
+}
+
+void ShowMultiCargoPickerScreen(const Setup<MultiCargoPickerScreen>& setup) {
+    auto& screen = Open<MultiCargoPickerScreen>();
+    screen.Finished.Clear();
+    screen.Items.clear();
+    SetUpAndRefresh(screen, setup);
+}
+
+void ShowUniverseSectorPicker(bool allowNone, bool allowMultiple, const std::vector<Ref<Sector>>& sectors,
+                              const std::vector<Ref<Sector>>& selectedSectors, const std::string& title,
+                              ScenePickedHandler callback) {
+    auto& screen = Open<SectorPickerScreen>();
+    screen.ScenePicked.Clear();  // filling the list must report nothing
+    screen.AllowNone = allowNone;
+    screen.ItemList->IsMultiSelectEnabled = allowMultiple;
+    screen.ItemList->SetItems(SectorPickerScreen::GetItemsFromScenes(sectors, allowNone));
+    for (const std::shared_ptr<SectorPickerItem>& item : screen.ItemList->GetActiveItems())
+        screen.ItemList->SetItemSelected(item, item->sector && std::ranges::count(selectedSectors, item->sector) > 0);
+    screen.Refresh();
+    screen.TitleText->SetText(title);
+    ReplaceSubscribers(screen.ScenePicked, std::move(callback));
+}
+
+}  // namespace ScreenNavigatorExtensions

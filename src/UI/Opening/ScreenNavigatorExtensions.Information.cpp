@@ -1,0 +1,85 @@
+#include "UI/Opening/OpenScreen.h"
+
+namespace ScreenNavigatorExtensions {
+
+void ShowCargoInfoScreen(Ref<CargoClass> cargoClass) { Show<CargoInfoScreen>([&](auto& screen) { screen.cargoClass = cargoClass; }); }
+
+void ShowComponentInfoScreen(Ref<ComponentClass> componentClass) {
+    Show<ComponentInfoUI>([&](auto& screen) { screen.CurrentComponentClass = componentClass; });
+}
+
+void ShowProjectilesScreen(Ref<ProjectileTurretClass> turretClass) {
+    Show<CompatibleProjectilesScreen>([&](auto& screen) { screen.turretClass = turretClass; });
+}
+
+void ShowUnitCargoScreen(Ref<Unit> unit) {
+    Show<UnitCargoScreen>([&](auto& screen) {
+        screen.sourceUnit = unit;
+        screen.NavigateBackWhenUnitInvaild = true;
+    });
+}
+
+void ShowUnitComponentsScreen(Ref<Unit> unit) { Show<UnitComponentsScreen>([&](auto& screen) { screen.unit = unit; }); }
+
+void ShowShipScanScreen(Ref<Unit> unit) { Show<ShipScanScreen>([&](auto& screen) { screen.unit = unit; }); }
+
+void ShowShipInfoScreen(Ref<Unit> unit) { Show<UnitInfoScreen>([&](auto& screen) { screen.unit = unit; }); }
+
+void ShowUnitInfoScreen(Unit& unit) {
+    if (unit.GetUnitType() != UnitType::Cargo) return ShowShipInfoScreen(unit);
+    if (unit.CargoComponent && unit.CargoComponent->GetCargoClass()) ShowCargoInfoScreen(unit.CargoComponent->GetCargoClass());
+}
+
+void ShowUnitContextMenuScreen(Ref<Unit> unit) { Show<UnitContextMenuScreen>([&](auto& screen) { screen.unit = unit; }); }
+
+void ShowDockedShipsScreen(Ref<UnitHangar> hangar) {
+    Show<DockedShipsScreen>([&](auto& screen) {
+        screen.Hangar = hangar;
+        screen.NavigateBackWhenUnitInvaild = true;
+    });
+}
+
+void ShowPassengerInfoScreen(Ref<Unit> unit, Ref<Unit> dockUnit) {
+    Show<PassengersScreen>([&](auto& screen) {
+        screen.CurrentUnit = unit;
+        screen.DockUnit = dockUnit;
+    });
+}
+
+void ShowRequestTaxiScreen() { Show<RequestTaxiScreen>(); }
+void ShowJobBoardScreen() { Show<JobBoardScreen>(); }
+void ShowMissionsScreen() { Open<MissionsScreen>(); }
+void ShowTopPilotsScreen() { Show<TopPilotsScreen>(); }
+void ShowLogScreen() { Show<LogScreen>(); }
+
+void ToggleLogScreen() {
+    if (!TryClose<LogScreen>()) ShowLogScreen();
+}
+
+void ShowActiveMissionScreen(Ref<Mission> mission) {
+    auto& screen = Open<MissionScreen>();
+    screen.mission = mission;
+    screen.Refresh();
+    screen.RefreshMissionStateChangeTime();
+}
+
+void ShowBountyScreen(Ref<FactionBountyBoard> bountyBoard) { Show<BountyScreen>([&](auto& screen) { screen.BountyBoard = bountyBoard; }); }
+
+void ShowFactionsScreen(Ref<Faction> displayedFaction) {
+    auto& screen = Open<FactionsScreen>();
+    screen.ShowMinorFactions = displayedFaction && displayedFaction->IsMinor();
+    screen.ShowBandits = displayedFaction && displayedFaction->factionType == FactionType::Bandit;
+    screen.ShowFreelancers = displayedFaction && displayedFaction->IsFreelancer();
+    screen.Refresh();
+    if (displayedFaction) {
+        screen.ItemList->SetFirstSelectedItem(displayedFaction);
+        screen.ItemList->ScrollToSelected();
+    }
+    screen.Init();
+}
+
+void ShowFactionSettingsScreen(Ref<Faction> faction) { Show<FactionSettingsScreen>([&](auto& screen) { screen.faction = faction; }); }
+
+void ShowTransactionsScreen(Ref<Faction> faction) { Show<FactionTransactionsScreen>([&](auto& screen) { screen.faction = faction; }); }
+
+}  // namespace ScreenNavigatorExtensions

@@ -1,0 +1,76 @@
+#include "UI/Opening/OpenScreen.h"
+
+namespace ScreenNavigatorExtensions {
+
+void ShowUnitMainScreen() { ThrowIfScreenNull(UI::GetNavigator().NavigateToRootScene<DockedScreen>()).Refresh(); }
+void ShowEndGameScreen() { ThrowIfScreenNull(UI::GetNavigator().NavigateToRootScene<EndGameUI>()).Refresh(); }
+void ShowHypersleepScreen() { Show<HypersleepScreen>(); }
+void ShowRepairScreen() { Show<RepairUI>(); }
+void ShowBattlesScreen() { Show<BattlesScreen>(); }
+void ShowSkirmishTeamSetupScreen(const Setup<SkirmishTeamSetupScreen>& setup) { Show(setup); }
+
+void ShowScreenType(UIScreenType screenType, Ref<SceneObject> screenContext) {
+    if (screenType != UIScreenType::OrdersScreen) return Log::Info("Unable to show screen type: {0}. Not implemented", screenType);
+    if (const Ref<Unit> unit = screenContext ? screenContext->GetComponent<Unit>() : nullptr) ShowOrdersScreen(*unit);
+}
+
+void ShowPauseMenu(bool wasPaused) {
+    Show<PauseMenuUI>([&](auto& screen) {
+        screen.wasPaused = wasPaused;
+        EngineKVO::Instance()->SetIsPaused(true);
+    });
+}
+
+void ShowMessagesScreen() { Open<MessagesUI>(); }
+
+void ToggleMessagesScreen() {
+    if (!TryClose<MessagesUI>()) ShowMessagesScreen();
+}
+
+void ShowScenariosScreen(EngineLaunchSource launchSource, bool showTutorials, bool showMissions, const std::string& title) {
+    Show<ScenariosUI>([&](auto& screen) {
+        screen.SetListedKinds(showTutorials, showMissions);
+        screen.LaunchOrigin = launchSource;
+        if (screen.TitleText) screen.TitleText->SetText(title);
+    });
+}
+
+void ShowScenariosScreen() { ShowScenariosScreen(EngineLaunchSource::ScenariosUI, false, true, "Scenarios"); }
+void ShowTutorialsScreen() { ShowScenariosScreen(EngineLaunchSource::TutorialsUI, true, false, "Tutorials"); }
+
+void ShowUniverseGameTypeScreen(Ref<ScenarioInfo> scenario, Ref<WorldSeedSettings> seedSettings) {
+    Show<UniverseGameTypeScreen>([&](auto& screen) { screen.SetUniverseScenarioData(scenario, seedSettings); });
+}
+
+void ShowUniverseBlueprintScreen(std::shared_ptr<WorldBlueprint> blueprint, Ref<WorldGeneratorSettings> generatorSettings,
+                                 Ref<CreateBlueprintSectorsSeederSettings> seederSettings,
+                                 std::function<std::shared_ptr<WorldBlueprint>()> regenerate) {
+    Show<UniverseBlueprintMapScreen>([&](auto& screen) {
+        screen.worldBlueprint = std::move(blueprint);
+        screen.worldGeneratorSettings = generatorSettings;
+        screen.createBlueprintSectorsSeederSettings = seederSettings;
+        screen.RegenerateCallback = std::move(regenerate);
+    });
+}
+
+void ShowScratchcardScreen(Ref<Faction> faction) { Show<ScratchcardScreen>([&](auto& screen) { screen.faction = faction; }); }
+
+void ShowGodModeScreen() {
+    GodModeUtils::OnGodModeActionExecuted();
+    Open<GodModeScreen>();
+}
+
+void ToggleGodModeScreen() {
+    if (!TryClose<GodModeScreen>()) ShowGodModeScreen();
+}
+
+void ShowChangeUnitCargoScreen(Unit& unit, const Setup<ChangeUnitCargoScreen>& setup) {
+    if (!unit.GetCargoBayComponent()) return Log::Error("Cannot modify cargo for this unit as it doesn't have a cargo bay");
+    auto& screen = Open<ChangeUnitCargoScreen>();
+    screen.unit = unit;
+    SetUpAndRefresh(screen, setup);
+}
+
+void ShowChangeSectorAppearanceScreen() { Show<ChangeSectorAppearanceScreen>(); }
+
+}  // namespace ScreenNavigatorExtensions

@@ -1,0 +1,73 @@
+#include "UI/Opening/OpenScreen.h"
+
+namespace ScreenNavigatorExtensions {
+
+void ShowCargoTradeScreen(Ref<Unit> currentUnit, Ref<Unit> dockUnit) {
+    Show<CargoTradeScreen>([&](auto& screen) {
+        screen.DockedUnit = currentUnit;
+        screen.DockUnit = dockUnit;
+        screen.InvalidateWhenUnitsNull = true;
+    });
+}
+
+void ShowCargoTradeItemScreen(Ref<Unit> dockedUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass) {
+    Show<CargoTradeItemScreen>([&](auto& screen) {
+        screen.DockedUnit = dockedUnit;
+        screen.DockUnit = dockUnit;
+        screen.cargoClass = cargoClass;
+    });
+}
+
+void ShowCargoTransferScreen(Ref<Unit> firstUnit, Ref<Unit> secondUnit) {
+    Show<CargoTransferScreen>([&](auto& screen) {
+        screen.SetUnits(firstUnit, secondUnit);
+        screen.NavigateBackWhenUnitInvaild = true;
+    });
+}
+
+void ShowCargoPickerScreen(std::vector<std::shared_ptr<CargoPickerItem>> items, CargoPickerFinishedHandler callback,
+                           const std::string& title, bool keepInStack, const Setup<CargoPickerScreen>& setup) {
+    auto& screen = Open<CargoPickerScreen>();
+    screen.Finished.Clear();
+    screen.Items = std::move(items);
+    screen.KeepInNavigationStack = keepInStack;
+    screen.TitleLabel->SetText(title);
+    SetUpAndRefresh(screen, setup);
+    if (callback) screen.Finished.Subscribe(std::move(callback));
+}
+
+void ShowCargoPricesScreen(Ref<CargoClass> cargoClass) { Show<CargoPricesScreen>([&](auto& screen) { screen.cargoClass = cargoClass; }); }
+
+void ShowEquipmentTradeScreen(Ref<Unit> upgradingUnit, Ref<Unit> dockUnit, Ref<UnitComponentTrader> componentTrader,
+                              const Setup<ComponentTradeScreen>& setup) {
+    auto& screen = Open<ComponentTradeScreen>();
+    screen.ComponentTrader = componentTrader;
+    screen.DockUnit = dockUnit;
+    screen.UpgradingUnit = upgradingUnit;
+    SetUpAndRefresh(screen, setup);
+}
+
+void ShowBuySectorIntelScreen(Ref<Unit> currentLocation, Ref<GamePlayer> buyingPlayer) {
+    Show<BuySectorIntelScreen>([&](auto& screen) {
+        screen.CurrentLocation = currentLocation;
+        screen.BuyingPlayer = buyingPlayer;
+    });
+}
+
+void ShowBuySectorIntelConfirmScreen(const std::vector<Ref<Unit>>& units) {
+    Show<BuySectorIntelConfirmScreen>([&](auto& screen) { screen.units.insert(screen.units.end(), units.begin(), units.end()); });
+}
+
+void ShowShipTradeScreen(Ref<Unit> dockUnit) { Show<ShipTradeScreen>([&](auto& screen) { screen.ShipTraderUnit = dockUnit; }); }
+
+void ShowBuyShipScreen(Ref<Unit> shipTraderUnit, std::shared_ptr<ShipTraderItemWrapper> offer, ShipBoughtHandler bought) {
+    Show<ShipBuyScreen>([&](auto& screen) {
+        screen.ShipTraderUnit = shipTraderUnit;
+        screen.CurrentItem = std::move(offer);
+        ReplaceSubscribers(screen.OnShipBought, std::move(bought));
+    });
+}
+
+void ShowSellShipScreen() { Show<SellShipScreen>(); }
+
+}  // namespace ScreenNavigatorExtensions

@@ -1,0 +1,49 @@
+#include "UI/Screens/Entry/RenameUnitScreen.h"
+
+#include <regex>
+
+DESCRIBE(RenameUnitScreen) {
+    schema.Fields(REQUIRED(TitleLabel), REQUIRED(CurrentNameText), REQUIRED(MaxCharactersText), REQUIRED(InputField),
+                  REQUIRED(OkButton), REQUIRED(CancelButton));
+}
+
+void RenameUnitScreen::awake() {
+    OkButton->Clicked.Subscribe(*this, &Self::OkButtonClick);
+    CancelButton->Clicked.Subscribe(*this, &Self::CancelButtonClick);
+    defaultTitle = TitleLabel->GetText();
+    defaultMaxCharacters = GetMaxCharacters();
+}
+
+void RenameUnitScreen::ResetInputs() {
+    RenameConfirmed.Clear();
+    SetTitleText(defaultTitle);
+    SetCurrentName({});
+    SetMaxCharacters(defaultMaxCharacters);
+    MinCharacters = 0;
+    NewName = RegexPatternValidation = RegexPatternValidationMessage = {};
+}
+
+void RenameUnitScreen::SetTitleText(const std::string& value) { TitleLabel->SetText(value); }
+void RenameUnitScreen::SetCurrentName(const std::string& value) { CurrentNameText->SetText(value); }
+int RenameUnitScreen::GetMaxCharacters() const { return InputField->CharacterLimit; }
+void RenameUnitScreen::SetMaxCharacters(int value) { InputField->CharacterLimit = value; }
+
+void RenameUnitScreen::refresh() {
+    InputField->SetText(NewName);
+    InputField->Focus();
+    MaxCharactersText->SetText(Format("({0}-{1} chars)", MinCharacters, GetMaxCharacters()));
+}
+
+void RenameUnitScreen::update() { OkButton->SetInteractable(InputField->GetLength() >= MinCharacters); }
+
+void RenameUnitScreen::OkButtonClick() {
+    if (Strings::IsBlank(RegexPatternValidation) || std::regex_search(InputField->GetText(), std::regex(RegexPatternValidation)))
+        return Finish(true);
+    const bool hasMessage = !Strings::IsBlank(RegexPatternValidationMessage);
+    UIController::Instance()->ShowWarning(hasMessage ? RegexPatternValidationMessage : "The input text is invalid");
+}
+
+void RenameUnitScreen::Finish(bool confirmed) {
+    RenameConfirmed(*this, confirmed, std::string(InputField->GetText()));
+    CloseIfCurrent();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "UI/EngineScreen.h"
+
+class Unit;
+class UnitComponentTrader;
+
+// Buys and sells a unit's equipment.
+class ComponentTradeScreen : public EngineScreen {
+    COMPONENT(ComponentTradeScreen, EngineScreen)
+
+public:
+    Ref<UnitComponentTrader> ComponentTrader;
+    Ref<Unit> DockUnit, UpgradingUnit;
+};

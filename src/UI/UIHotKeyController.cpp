@@ -1,0 +1,42 @@
+#include "UI/UIHotKeyController.h"
+
+namespace {
+
+struct ScreenHotKey {
+    Key Code;
+    ScreenType (*Target)();
+    void (*Toggle)();
+};
+
+constexpr ScreenHotKey ScreenHotKeys[] = {
+    {Key::P, ScreenTypeOf<PropertyScreen>, ScreenNavigatorExtensions::TogglePropertyScreen},
+    {Key::O, ScreenTypeOf<FleetsScreen>, ScreenNavigatorExtensions::ToggleFleetsScreen},
+    {Key::L, ScreenTypeOf<LogScreen>, ScreenNavigatorExtensions::ToggleLogScreen},
+    {Key::Period, ScreenTypeOf<SectorMapScreen>, ScreenNavigatorExtensions::ToggleSectorMapScreenWhenPilotting},
+    {Key::Comma, ScreenTypeOf<UniverseMapScreen>, DockUIHeader::ToggleUniverseMap},
+    {Key::M, ScreenTypeOf<MessagesUI>, ScreenNavigatorExtensions::ToggleMessagesScreen},
+    {Key::G, ScreenTypeOf<GodModeScreen>, ScreenNavigatorExtensions::ToggleGodModeScreen},
+};
+
+bool IsPlayerTyping() {
+    const Ref<SceneObject> selected = EventSystem::GetSelectedObject();
+    return selected && selected->GetComponent<InputField>();
+}
+
+}  // namespace
+
+DESCRIBE(UIHotKeyController) {}
+
+void UIHotKeyController::OnUpdate() {
+    if (!Input::WasAnyKeyPressed() || !EngineKVO::LoadedAndReady() || !EngineKVO::Instance()->GetLocalPlayer() || IsPlayerTyping()) return;
+    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
+    if (!screen || screen->GetFadingState() != ScreenFadeState::None) return;
+    if (Input::WasKeyPressed(Key::Pause) && screen->ShouldAllowTogglePause()) EngineKVO::Instance()->TogglePause();
+    if (screen.Is<HudScreen>() || screen.Is<GodModeScreen>() || UIController::Instance()->dockUIHeader->GetObject().IsActive())
+        NavigationHotKeyUpdate(*screen);
+}
+
+void UIHotKeyController::NavigationHotKeyUpdate(ScreenBase& screen) {
+    for (const ScreenHotKey& hotKey : ScreenHotKeys)
+        if (Input::WasKeyPressed(hotKey.Code) && screen.RequestNavigationAwayTo(hotKey.Target())) hotKey.Toggle();
+}
