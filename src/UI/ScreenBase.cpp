@@ -9,6 +9,7 @@
 #include "UI/UI.h"
 #include "UI/UIController.h"
 #include "Utils/LogWrapper.h"
+#include "Platform/Storage/FilePicker.h"
 
 DESCRIBE(ScreenBase) {
     schema

@@ -1,4 +1,23 @@
 #include "UI/UIHotKeyController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Input/Key.h"
+#include "Platform/Widgets/EventSystem.h"
+#include "Platform/Widgets/InputField.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Log/LogScreen.h"
+#include "UI/Screens/Messages/MessagesUI.h"
+#include "UI/Screens/Test/GodModeScreen.h"
+#include "UI/Screens/Fleets/FleetsScreen.h"
+#include "UI/Screens/Property/PropertyScreen.h"
+#include "UI/Screens/SectorMap/SectorMapScreen.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
 namespace {
 

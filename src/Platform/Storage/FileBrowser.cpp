@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include "Platform/Input/Input.h"
+#include "Platform/Input/Key.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/Toggle.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Platform/Storage/FilePicker.h"
 
 #include "Platform/Storage/FileBrowser.h"
+#include "Platform/Content/Content.h"
 
 namespace FilePicker {
 namespace {

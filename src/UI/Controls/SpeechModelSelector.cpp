@@ -1,4 +1,8 @@
 #include "UI/Controls/SpeechModelSelector.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/People/Person.h"
+#include "Engine/Speech/SpeechModel.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 DESCRIBE(SpeechModelSelector) { schema.Actions(ACTION(OnClick)); }
 

@@ -1,6 +1,13 @@
 #include "UI/Controls/TestMenu.h"
 
 #include "Platform/Rendering/Screen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Widgets/Overlay.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 DESCRIBE(TestMenuLoader) {}
 DESCRIBE(TestingChangePlayerShipcs) { schema.Fields(FIELD(ButtonWidth), FIELD(ButtonHeight), FIELD(PositionOffset)); }

@@ -1,4 +1,16 @@
 #include "UI/Opening/OpenScreen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "UI/Screens/StationPlacement/BuildModeHelper.h"
+#include "Engine/Units/UnitClass.h"
+#include "UI/Screens/Pickers/UnitClassPickerScreen.h"
+#include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
+#include "UI/Screens/StationPlacement/BuildModeScreen.h"
+#include "UI/Screens/Variants/CreateUnitVariantCargoScreen.h"
+#include "UI/Screens/Variants/CreateUnitVariantComponentsScreen.h"
+#include "UI/Screens/Variants/CreateUnitVariantScreen.h"
+#include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
+#include "Platform/Widgets/Label.h"
 
 namespace ScreenNavigatorExtensions {
 

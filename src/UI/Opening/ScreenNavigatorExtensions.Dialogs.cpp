@@ -1,6 +1,23 @@
 #include "UI/Opening/OpenScreen.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Pickers/SectorPickerScreen.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/Entry/AdjustSafeAreaScreen.h"
+#include "UI/Screens/Entry/EnterNumberScreen.h"
+#include "UI/Screens/Entry/EnterSliderIngameScreen.h"
+#include "UI/Screens/Entry/RenameUnitScreen.h"
+#include "UI/Screens/Pickers/FleetFormationStylePickerScreen.h"
+#include "UI/Screens/Pickers/FleetPickerScreen.h"
+#include "UI/Screens/Pickers/MultiCargoPickerScreen.h"
+#include "UI/Screens/Pickers/UnitPickerScreen.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Platform/Widgets/InputField.h"
 
 namespace ScreenNavigatorExtensions {
 

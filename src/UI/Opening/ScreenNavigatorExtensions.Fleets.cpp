@@ -1,4 +1,20 @@
 #include "UI/Opening/OpenScreen.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Orders/FleetsHelper.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/UIController.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Unit.h"
+#include "UI/Screens/FleetSettings/FleetOrderSettingsScreen.h"
+#include "UI/Screens/FleetSettings/FleetSettingsScreen.h"
+#include "UI/Screens/Fleets/FleetCargoScreen.h"
+#include "UI/Screens/Fleets/FleetsScreen.h"
+#include "UI/Screens/Orders/NewFleetOrderScreen.h"
+#include "UI/Screens/Orders/OrdersScreen.h"
+#include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
+#include "UI/Screens/Property/PropertyScreen.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
 
 namespace ScreenNavigatorExtensions {
 

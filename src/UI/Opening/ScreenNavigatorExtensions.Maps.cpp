@@ -1,4 +1,19 @@
 #include "UI/Opening/OpenScreen.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Unit.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
+#include "UI/Screens/SectorMap/SectorMapForm.h"
+#include "UI/Screens/SectorMap/SectorMapScreen.h"
+#include "UI/Screens/SectorMap/SectorPositionContextScreen.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
 namespace ScreenNavigatorExtensions {
 namespace {

@@ -1,4 +1,16 @@
 #include "UI/Opening/OpenScreen.h"
+#include "UI/Screens/Cargo/CargoPickerScreen.h"
+#include "UI/Screens/CargoTrade/CargoPricesScreen.h"
+#include "UI/Screens/CargoTrade/CargoTradeItemScreen.h"
+#include "UI/Screens/CargoTrade/CargoTradeScreen.h"
+#include "UI/Screens/CargoTransfer/CargoTransferScreen.h"
+#include "UI/Screens/Equipment/ComponentTradeScreen.h"
+#include "UI/Screens/Intel/BuySectorIntelConfirmScreen.h"
+#include "UI/Screens/Intel/BuySectorIntelScreen.h"
+#include "UI/Screens/ShipTrade/SellShipScreen.h"
+#include "UI/Screens/ShipTrade/ShipBuyScreen.h"
+#include "UI/Screens/ShipTrade/ShipTradeScreen.h"
+#include "Platform/Widgets/Label.h"
 
 namespace ScreenNavigatorExtensions {
 

@@ -1,4 +1,22 @@
 #include "UI/Controls/Popups/FleetPopupMenu.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Fleets/FleetUtils.h"
+#include "UI/Controls/Popups/OptionsPopup.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Orders/FleetsHelper.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Settings/AI/GeneralFleetSettings.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/ScreenNavigator.h"
+#include "Engine/Units/Unit.h"
+#include "UI/Screens/SectorMap/SectorMapScreen.h"
 
 DESCRIBE(FleetPopupMenu) {
     schema.Fields(FIELD(FleetNameLabel), FIELD(FleetSettingsButton), FIELD(ViewFleetButton), FIELD(OrdersButton),

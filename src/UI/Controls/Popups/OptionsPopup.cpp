@@ -1,4 +1,6 @@
 #include "UI/Controls/Popups/OptionsPopup.h"
+#include "Platform/Widgets/Button.h"
+#include "UI/Controls/PopupMenu.h"
 
 DESCRIBE(OptionsPopup) {}
 

@@ -1,4 +1,12 @@
 #include "UI/Controls/Popups/SectorPositionPopupMenu.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/Controls/Popups/OptionsPopup.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Widgets/Button.h"
 
 DESCRIBE(SectorPositionPopupMenu) { schema.Fields(REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton)); }
 

@@ -1,4 +1,17 @@
 #include "UI/Controls/Popups/UnitPopupMenu.h"
+#include "Engine/Comms/CommsHelper.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "UI/Controls/Popups/OptionsPopup.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/UIController.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Widgets/Button.h"
 
 namespace {
 Ref<Unit> ShipToOrder() { return EngineKVO::Instance()->GetPlayerUnit(); }

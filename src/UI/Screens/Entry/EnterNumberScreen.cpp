@@ -1,4 +1,8 @@
 #include "UI/Screens/Entry/EnterNumberScreen.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/InputField.h"
+#include "Platform/Widgets/Label.h"
 
 DESCRIBE(EnterNumberScreen) { schema.Fields(REQUIRED(InputField), REQUIRED(PromptText), REQUIRED(OkButton), REQUIRED(CancelButton)); }
 

@@ -1,6 +1,11 @@
 #include "UI/Screens/Entry/RenameUnitScreen.h"
 
 #include <regex>
+#include "UI/UIController.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/InputField.h"
+#include "Platform/Widgets/Label.h"
 
 DESCRIBE(RenameUnitScreen) {
     schema.Fields(REQUIRED(TitleLabel), REQUIRED(CurrentNameText), REQUIRED(MaxCharactersText), REQUIRED(InputField),

@@ -1,4 +1,7 @@
 #include "UI/Screens/Pickers/FleetPickerScreen.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/Fleets/FleetListItem.h"
 
 DESCRIBE(FleetPickerList) { schema.Fields(REQUIRED(NoneFleetItemPrefab), REQUIRED(CreateNewFleetItemPrefab)); }
 DESCRIBE(FleetPickerListGenericItem) {}

@@ -1,4 +1,12 @@
 #include "UI/Screens/Pickers/MultiCargoPickerScreen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "UI/EngineScreen.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineResources.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
 
 DESCRIBE(MultiCargoPickerList) {}
 DESCRIBE(MultiCargoPickerListItem) { schema.Fields(REQUIRED(CargoIconImage), REQUIRED(NameLabel)); }

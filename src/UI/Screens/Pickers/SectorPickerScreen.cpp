@@ -1,4 +1,12 @@
 #include "UI/Screens/Pickers/SectorPickerScreen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Sectors/Sector.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
+#include "UI/Screens/UniverseMap/SectorPathIconsDisplay.h"
 
 DESCRIBE(SectorPickerItemList) {}
 DESCRIBE(SectorPickerItemListItem) { schema.Fields(REQUIRED(NameLabel), REQUIRED(sectorDisplayIcons), REQUIRED(sectorPathIconsDisplay)); }

@@ -1,6 +1,17 @@
 #include "UI/Screens/Pickers/UnitClassPickerScreen.h"
 
 #include <algorithm>
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/Screens/ShipTrade/ShipBuyScreen.h"
+#include "Common/Units/ShipType.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitSeries.h"
 
 namespace {
 

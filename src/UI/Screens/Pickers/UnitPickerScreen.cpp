@@ -1,4 +1,13 @@
 #include "UI/Screens/Pickers/UnitPickerScreen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/Cargo/CargoUsageSlider.h"
+#include "UI/Screens/Hud/UnitConditionControllerUI.h"
 
 DESCRIBE(UnitPickerItemList) {}
 DESCRIBE(UnitPickerItemListItem) {

@@ -1,6 +1,8 @@
 #include "UI/Screens/SectorMap/SectorMap.h"
 
 #include <algorithm>
+#include "Platform/Scene/SceneObject.h"
+#include "UI/Screens/SectorMap/SectorMapItem.h"
 
 Ref<SectorMapItem> SectorMap::GetMapItemFromCache(const SectorMapItem& prefab) {
     const auto cached = std::ranges::find_if(itemCache, [&](const Ref<SectorMapItem>& item) {
