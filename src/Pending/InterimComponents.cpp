@@ -32,7 +32,6 @@
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/HudViewOptions.h"
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
-#include "UI/UIHotKeyController.h"
 
 const ComponentKind& (*InterimComponents[])() = {
     &AdvDialogController::StaticType,
@@ -70,6 +69,5 @@ const ComponentKind& (*InterimComponents[])() = {
     &SectorNamer::StaticType,
     &SpeechModel::StaticType,
     &TraderHeatmapSettings::StaticType,
-    &UIHotKeyController::StaticType,
     &UniverseEventsNotifierController::StaticType,
 };
