@@ -179,15 +179,16 @@ void Faction::GenerateNotificationsForWar(Faction& damageInflictorFaction,
 }
 
 bool Faction::ShouldShowPlayerNotificationForNpcWar(const FactionWarDeclaration& warDeclaration) {
-    const auto isNewsworthy = [](Faction& side, std::string_view role) {
+    const auto isNewsworthy = [](Faction& side, std::string_view settingsMissing) {
         if (side.IsFreelancer() || !side.IsAIFactionType()) return false;
         if (!side.AISettings) {
-            Log::Error("Expecting NPC faction ({1}) {0} to have AI Settings", side, role);
+            Log::Error(settingsMissing, side);
             return false;
         }
         return !side.AISettings->HostileWithAll && side.factionType != FactionType::Bandit && side.IsKnownToPlayer();
     };
-    return isNewsworthy(*warDeclaration.Aggressor, "aggressor") && isNewsworthy(*warDeclaration.Defender, "defender");
+    return isNewsworthy(*warDeclaration.Aggressor, "Expecting NPC faction (aggressor) {0} to have AI Settings") &&
+           isNewsworthy(*warDeclaration.Defender, "Expecting NPC faction (defender) {0} to have AI Settings");
 }
 
 void Faction::UpdateHostilities() {

@@ -13,14 +13,14 @@ namespace BuildStationValidator {
 namespace {
 
 std::string FindObjectionToHeadquarters(const Sector& sector) {
-    const std::string refusal = "Sector HQ cannot be constructed because ";
     if (sector.GetCountOfStationPurpose(StationPurpose::SectorControl) > 0)
-        return refusal + "the sector already contains a Sector HQ";
+        return "Sector HQ cannot be constructed because the sector already contains a Sector HQ";
 
     const Ref<Faction> controller = sector.GetControllingFaction();
     if (!controller) return {};
-    if (controller->IsPlayerFaction()) return refusal + "you already control this sector";
-    return refusal + Format("the sector is already controlled by \"{0}\"", controller->Name);
+    if (controller->IsPlayerFaction()) return "Sector HQ cannot be constructed because you already control this sector";
+    return Format("Sector HQ cannot be constructed because the sector is already controlled by \"{0}\"",
+                  controller->Name);
 }
 
 }  // namespace

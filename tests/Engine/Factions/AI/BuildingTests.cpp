@@ -1,0 +1,174 @@
+#include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
+#include "Engine/Factions/StationBuilding/BuildStationValidator.h"
+#include "Engine/Factions/StationBuilding/FactionStationBuilder.h"
+#include "Engine/Units/UnitClassDisplayData.h"
+#include "Engine/WorldPopulation/WorldStationSeeder.h"
+#include "Support/FactionTest.h"
+
+using AIBuilding = FactionTest;
+using StationSites = FactionTest;
+
+TEST_F(AIBuilding, ALateStarterBuysAShipCrewsItOrdersItAndSurvives) {
+    CurrentWorld().AllowFactionRetire = true;
+    Engine().ChangeScenarioElapsedTime(5000);
+    Faction& yardOwner = AddFaction(FactionType::StationBuilder);
+    Unit& yard = AddStation("Shipyard", home, yardOwner);
+    const Ref<Faction> starter = AddAIFaction(FactionType::Trader);
+    starter->Intel->DiscoverUnit(yard);
+    AI(*starter).NextUnitSpawnTime = 0;
+
+    ASSERT_TRUE(
+        FastForwardUntil([&] { return !starter->GetFleets().empty() && starter->GetFleets()[0]->HasAnyOrders(); }, 60));
+    EXPECT_EQ(starter->GetFleets()[0]->FleetStrategy, FactionStrategy::Trade);
+    EXPECT_LT(starter->GetCredits(), 100'000);
+    EXPECT_GT(yardOwner.GetCredits(), 100'000);
+}
+
+TEST_F(AIBuilding, AnOrderAtALostShipyardIsReplacedAtOnce) {
+    Faction& traders = AddAIFaction(FactionType::Trader);
+    Unit& firstYard = AddStation("Shipyard", home, traders);
+    FactionShipBuilder& builder = AI(traders).GetShipBuilder();
+    traders.SetCredits(0);
+    EXPECT_FALSE(builder.BuildShips(1, 4, true, true));
+    ASSERT_TRUE(builder.IsBuilding());
+
+    firstYard.GetDestructable()->KillAnonymously();
+    AddStation("Shipyard", home, traders, {2000, 0, 0});
+    FastForward(121);
+    traders.SetCredits(10'000'000);
+    traders.AISettings->FixedShipCount = 2;
+    EXPECT_TRUE(builder.BuildShips(1, 4, true, true));
+    EXPECT_EQ(traders.GetValidShipCount(), 2);
+}
+
+TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
+    Faction& navy = AddAIFaction(FactionType::Empire);
+    AddStation("Shipyard", home, navy);
+    navy.SetCredits(1'000'000'000);
+    navy.RequisitionPointMultiplier = 0.2f;
+    EXPECT_FALSE(AI(navy).GetShipBuilder().BuildShips(1, 4, true, true)) << "an empire builds only within its borders";
+
+    home.ChangeControllingFaction(navy, false);
+    while (AI(navy).GetShipBuilder().BuildShips(1, 4, true, true)) continue;
+    EXPECT_GT(navy.GetValidShipCount(), 0);
+    EXPECT_GE(AI(navy).GetAvailableRequisitionPoints(), 0);
+    EXPECT_GT(AI(navy).GetShipBuilder().GetNextBuildOrder().value().RpCost, AI(navy).GetAvailableRequisitionPoints());
+}
+
+TEST_F(AIBuilding, AFleetFliesToTheSiteAndBuildsAStation) {
+    Faction& traders = AddAIFaction(FactionType::Trader);
+    traders.SetCredits(800'000);
+    AddAIFleet(traders, {"RangerX"}, home, FactionStrategy::Escort);
+    AI(traders).OnBuildStations();
+    ASSERT_TRUE(FastForwardUntil([&] { return AI(traders).AnyFleetBuildingStations(); }, 5));
+    const int creditsLeft = traders.GetCredits();
+
+    ASSERT_TRUE(FastForwardUntil([&] { return traders.GetValidStationCount() == 1; }, 600));
+    const UnitClass& built = *traders.GetUnitsByType(UnitType::Station)[0]->GetUnitClass();
+    EXPECT_EQ(built.stationPurpose, StationPurpose::Factory);
+    EXPECT_EQ(creditsLeft, 800'000 - built.SaleCost);
+    EXPECT_EQ(traders.GetCredits(), creditsLeft);
+}
+
+TEST_F(AIBuilding, RequestsAreOnePerPurposeAndLapseWithoutAStrongEnoughFleet) {
+    Faction& faction = AddAIFaction(FactionType::Generic);
+    faction.SetCredits(10'000'000);
+    for (int count = 0; count < 2; ++count) AddAIFleet(faction, {"ShuttleA"}, home, FactionStrategy::Scout);
+    const auto request = [&](const std::string& station) {
+        return AI(faction).RequestToBuildNewStation(UnitClassNamed("Stations/" + station), home, {2000, 0, 0});
+    };
+    EXPECT_TRUE(request("Farm"));
+    EXPECT_FALSE(request("Brewery"));
+    EXPECT_TRUE(request("Shipyard"));
+    EXPECT_FALSE(request("Refinery"));
+
+    FastForward(62);
+    EXPECT_EQ(DebugCounters().NumFactionAIRequestsToBuildStationsTimedOut, 2);
+    EXPECT_EQ(faction.GetCredits(), 10'000'000);
+}
+
+TEST_F(AIBuilding, AnEmpireBuildsAHeadquartersInTheBestSectorNextDoor) {
+    Sector &barren = AddSector(), &fertile = AddSector();
+    Connect(home, barren);
+    Connect(home, fertile);
+    fertile.SetHasPlanets(true);
+    Faction& empire = AddAIFaction(FactionType::Empire);
+    empire.AISettings->SectorControlLikelihood = 1;
+    empire.Greed = 1;
+    empire.SetCredits(10'000'000);
+    empire.Intel->DiscoverEverything();
+    home.ChangeControllingFaction(empire, false);
+    AddAIFleet(empire, {"ThunderA"}, home, FactionStrategy::War);
+    AI(empire).CacheMostPowerfulFleet();
+    Engine().ChangeScenarioElapsedTime(1000);
+
+    EXPECT_TRUE(FastForwardUntil([&] { return fertile.GetControllingFaction() == empire; }, 1500));
+    EXPECT_FALSE(barren.GetControllingFaction());
+}
+
+TEST_F(AIBuilding, OnlyAnAmbitiousFactionResentsTheHolderOfASectorItWants) {
+    Faction& holder = AddFaction(FactionType::Empire);
+    home.ChangeControllingFaction(holder, false);
+    for (const float likelihood : {0.5f, 0.8f}) {
+        Faction& rival = AddAIFaction(FactionType::Empire);
+        rival.Cooperation = 0.1f;
+        rival.AISettings->SectorControlLikelihood = likelihood;
+        AI(rival).OnExpansionSearchFoundBestSector(home);
+        EXPECT_EQ(rival.GetRecentDamageFrom(holder) > 0, likelihood > 0.75f);
+    }
+}
+
+TEST_F(StationSites, TheValidatorSaysWhyNot) {
+    const auto objection = [&](const std::string& station, Vector3 site) {
+        std::string message = "stale";
+        EXPECT_EQ(BuildStationValidator::CanBuild(UnitClassNamed("Stations/" + station), home, site, message),
+                  message.empty());
+        return message;
+    };
+    EXPECT_EQ(objection("TradeStation", {}), "Trade station can only be built in a Planet sector");
+    EXPECT_EQ(objection("Farm", {0, 0, 20'000}), "Build position is out of sector bounds");
+    EXPECT_EQ(objection("SectorHQ", {}), "");
+
+    home.ChangeControllingFaction(AddFaction(FactionType::Empire, "Concord"), false);
+    EXPECT_EQ(objection("SectorHQ", {}),
+              "Sector HQ cannot be constructed because the sector is already controlled by \"Concord\"");
+    const UnitClassDisplayData& size =
+        *AddStation("SectorHQ", home, home.GetControllingFaction()).GetUnitClass()->DisplayData;
+    EXPECT_EQ(objection("SectorHQ", {3000, 0, 0}),
+              "Sector HQ cannot be constructed because the sector already contains a Sector HQ");
+
+    const Vector3 turretRing{size.Radius * Settings().TurretBuildDistanceRadiusMultiplier, 0, 0};
+    EXPECT_TRUE(objection("Farm", turretRing).starts_with("Cannot build - too close to \""));
+    EXPECT_EQ(objection("LaserIII", turretRing), "");
+}
+
+TEST_F(StationSites, EveryStationThatTheAIPlacesBesideAnotherPassesValidation) {
+    home.SetHasPlanets(true);
+    for (const Ref<UnitClass> neighbour : Engine().GetUnitClasses()) {
+        if (!WorldStationSeeder::CanBuildStation({}, *neighbour) || neighbour->IsMinorStation()) continue;
+        Faction& faction = AddAIFaction(FactionType::Generic);
+        const Ref<Unit> existing = FactionStationBuilder::BuildStation(*neighbour, home, {}, faction, false, false);
+        for (const char* name : {"Stations/Farm", "Stations/LaserIII", "Stations/LaserV"}) {
+            const auto site = WorldStationSeeder::GetNewStationSectorPosition(UnitClassNamed(name), home, faction);
+            EXPECT_TRUE(site && BuildStationValidator::CanBuild(UnitClassNamed(name), home, *site))
+                << name << " beside " << neighbour->GetDebugName();
+        }
+        existing->SafeDestroy();
+        StepFrames();
+    }
+}
+
+TEST_F(StationSites, EssentialsComeFirstAndOnlyWhereTheyMakeSense) {
+    Faction& miners = AddAIFaction(FactionType::Miner);
+    const auto next = [&] { return AI(miners).GetStationBuilder().GetNextStationBuild({}, false); };
+    EXPECT_FALSE(next()) << "no ore, and nothing to defend";
+
+    home.SetHasAsteroidClusters(true);
+    const auto refinery = next();
+    ASSERT_TRUE(refinery);
+    EXPECT_EQ(refinery->unitClass->stationPurpose, StationPurpose::Refinery);
+    FactionStationBuilder::BuildStation(*refinery, false, false);
+    EXPECT_FALSE(WorldStationSeeder::CanFactionHaveStation(miners, *refinery->unitClass, {}, true))
+        << "too few ships for a second";
+}

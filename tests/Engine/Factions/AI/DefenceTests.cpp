@@ -1,0 +1,110 @@
+#include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Factions/AI/Modules/FactionAIAttackModule.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Settings/FactionSettings.h"
+#include "Support/FactionTest.h"
+
+class AIDefence : public FactionTest {
+protected:
+    AIDefence() { faction.SetAsHostileToTwoWay(enemy); }
+
+    // A ship that holds its fire, so that only the test's shots land.
+    Unit& AddEnemy(const std::string& ship) { return AddShip(ship, home, enemy, {0, 0, 2500}); }
+
+    Faction& faction = AddAIFaction(FactionType::Trader, "Kestrel");
+    Faction& enemy = AddFaction(FactionType::Outlaw, "Crooks");
+};
+
+TEST_F(AIDefence, AFreighterFleesAndKeptUnderFireDrawsDefenders) {
+    AddStation("Farm", home, faction, {-3000, 0, 0});
+    Fleet& guards = AddAIFleet(faction, {"RangerA"}, AddSector(), FactionStrategy::War);
+    Connect(home, *guards.GetSector());
+    faction.Intel->EnterAllWormholes(false);
+    Loiter(guards);
+    Fleet& freighter = AddAIFleet(faction, {"HaulerH"}, home, FactionStrategy::Trade);
+    Unit& ship = *freighter.GetLeaderUnit();
+    Unit& attacker = AddEnemy("OrionA");
+
+    Shoot(ship, attacker);
+    FastForward(2.5f);
+    ASSERT_EQ(CurrentOrderType(freighter), FleetOrderType::RTB);
+    EXPECT_FALSE(freighter.GetCurrentOrNextOrder()->AllowCombatInterception);
+
+    const auto shootUntilHelpComes = [&] {
+        ship.GetDestructable()->SetHealthNormalized(0.2f);
+        Shoot(ship, attacker, 0.1f);
+        return DebugCounters().NumTimesFleetOrderedToDefendAttackedUnit > 0;
+    };
+    ASSERT_TRUE(FastForwardUntil(shootUntilHelpComes, 90));
+    EXPECT_EQ(guards.GetCurrentOrNextOrder().As<ProtectOrder>()->Target->TargetUnit, ship);
+}
+
+TEST_F(AIDefence, AStrongFleetFightsBackAndAHomelessWeakOneLeavesTheSector) {
+    Connect(home, AddSector());
+    faction.Intel->DiscoverAllWormholes();
+    Fleet& strong = AddAIFleet(faction, {"AresA"}, home, FactionStrategy::Escort);
+    Fleet& weak = AddAIFleet(faction, {"ShuttleA"}, home, FactionStrategy::Trade);
+    Unit& attacker = AddEnemy("RangerA");
+    AI(faction).TryOrderUnitToRespondToAttack(strong, attacker);
+    AI(faction).TryOrderUnitToRespondToAttack(weak, attacker);
+    EXPECT_EQ(CurrentOrderType(strong), FleetOrderType::AttackTarget);
+    EXPECT_EQ(CurrentOrderType(weak), FleetOrderType::EnterWormhole);
+}
+
+TEST_F(AIDefence, ADistressCallReachesThePlayerAndIsAnsweredOnceByTheAttackersEnemies) {
+    AddPlayerShip("HornetA", {-2000, 0, 0});
+    Faction::GetFactionSettings().ProbabilityOfDistressCall =
+        Faction::GetFactionSettings().ProbabilityOfDistressCallGoingToPlayer = 1;
+    Faction& navy = AddAIFaction(FactionType::Empire);
+    Fleet& rescuers = AddAIFleet(navy, {"RangerA"}, home, FactionStrategy::War, {2000, 0, 0});
+    navy.Intel->GetUniversePath(home, home);
+
+    AI(faction).SendDistressCalls(*AddAIFleet(faction, {"PioneerA"}, home, FactionStrategy::Trade).GetLeaderUnit(),
+                                  enemy, AddEnemy("OrionA"));
+    ASSERT_TRUE(FindMessage("Distress Call in Home"));
+    EXPECT_EQ(FindMessage("Distress")->MessageText,
+              "To all friendly pilots. I am under attack in the Home sector by ships belonging to the Crooks gang. "
+              "Please send immediate help.");
+
+    EXPECT_FALSE(AI(navy).TryOrderNavalGroupToRespondToDistressCall(rescuers));
+    navy.SetAsHostileTo(enemy);
+    EXPECT_TRUE(AI(navy).TryOrderNavalGroupToRespondToDistressCall(rescuers));
+    EXPECT_TRUE(AI(navy).GetRecentDistressCalls().empty());
+}
+
+TEST_F(AIDefence, DeadEnemiesMakeRoomForNewOnes) {
+    FactionAIAttackModule& module = *AI(faction).GetAttackModule();
+    const auto scoreAll = [&] {
+        for (module.StartProcessing(); module.IsProcessing();) module.ProcessHostileTargets();
+    };
+    std::vector<Ref<Unit>> old;
+    for (int count = 0; count < 50; ++count) module.NotifyScannedHostileTarget(*old.emplace_back(AddEnemy("ShuttleA")));
+    for (const Ref<Unit> unit : old) unit->SafeDestroy();
+
+    Unit& fresh = AddEnemy("ShuttleA");
+    module.NotifyScannedHostileTarget(fresh);
+    scoreAll();
+    EXPECT_FALSE(module.GetBestAttackTarget());
+    module.NotifyScannedHostileTarget(fresh);
+    scoreAll();
+    EXPECT_EQ(module.GetBestAttackTarget(), fresh);
+}
+
+TEST_F(AIDefence, ABestTargetNowAtPeaceDoesNotBlockOtherAttacks) {
+    Sector& faraway = AddSector();
+    Connect(home, faraway);
+    Faction& otherEnemy = AddFaction();
+    faction.SetAsHostileTo(otherEnemy);
+    Fleet& fleet = AddAIFleet(faction, {"RangerA"}, AddSector(), FactionStrategy::War);
+    fleet.ExcludeFromFactionAI = true;
+    AI(faction).NotifyScannedHostileTargetByFleet(fleet, AddEnemy("HornetA"), 0);
+    AI(faction).NotifyScannedHostileTargetByFleet(fleet, AddShip("HornetA", faraway, otherEnemy), 0);
+    FastForward(11);
+
+    faction.MakePeace(enemy);
+    EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(fleet));
+    FastForward(11);
+    EXPECT_TRUE(AI(faction).TryOrderFleetToAttack(fleet));
+}

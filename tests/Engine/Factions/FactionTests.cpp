@@ -1,0 +1,246 @@
+#include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Factions/FactionFleetComposition.h"
+#include "Engine/Factions/FactionNaming/FactionNames.h"
+#include "Engine/Factions/FactionRetirer.h"
+#include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
+#include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
+#include "Engine/Settings/EngineEconomySettings.h"
+#include "Support/ExpectedError.h"
+#include "Support/FactionTest.h"
+
+using FactionProperty = FactionTest;
+using FactionMoney = FactionTest;
+using FactionNaming = FactionTest;
+using FactionLeadership = FactionTest;
+
+TEST_F(FactionProperty, ListsAndReserveFollowAUnitBetweenOwners) {
+    Faction& first = AddFaction();
+    Faction& second = AddFaction();
+    Unit& ship = AddShip("HaulerA", home);
+    const int reserve = ship.GetUnitClass()->AICreditsReserve;
+
+    first.AddUnit(ship);
+    first.AddUnit(ship);
+    EXPECT_EQ(ship.GetFaction(), first);
+    EXPECT_EQ(first.GetUnits().size(), 1u);
+    EXPECT_EQ(first.GetCreditsReserve(), reserve);
+    EXPECT_FLOAT_EQ(first.GetFleetComposition().GetPercentageOf(FactionStrategy::Trade), 1);
+
+    ship.SetFaction(second);
+    first.RemoveUnit(ship);
+    EXPECT_EQ(ship.GetFaction(), second);
+    EXPECT_EQ(first.GetValidShipCount(), 0);
+    EXPECT_EQ(first.GetCreditsReserve(), 0);
+    EXPECT_EQ(first.GetFleetComposition().GetPercentageOf(FactionStrategy::Trade), 0);
+    EXPECT_EQ(second.GetCreditsReserve(), reserve);
+}
+
+TEST_F(FactionProperty, CaptureKillsOnlyAnEnemyCrewAndPatchesAWreck) {
+    for (const bool atWar : {false, true}) {
+        Faction& captor = AddFaction();
+        Faction& owner = AddFaction();
+        Unit& prize = AddShip("HaulerA", home, owner);
+        AddPilot(prize);
+        prize.GetDestructable()->SetHealthNormalized(0.25f);
+        if (atWar) captor.SetAsHostileTo(owner);
+
+        captor.CaptureUnit(prize, true);
+        EXPECT_EQ(prize.GetFaction(), captor);
+        EXPECT_FALSE(prize.GetComponents()->GetPilotPerson());
+        EXPECT_EQ(prize.GetComponents()->GetCrew().empty(), atWar);
+        EXPECT_NEAR(prize.GetDestructable()->GetHealthNormalized(), 0.45f, 1e-4);
+    }
+}
+
+TEST_F(FactionProperty, HomeIsWhereItsBestStationsAre) {
+    Sector& other = AddSector();
+    Faction& miners = AddFaction(FactionType::Miner);
+    AddStation("Farm", home, miners);
+    AddStation("Refinery", other, miners);
+    miners.FindAndPickHomeSectorIfNull();
+    EXPECT_EQ(miners.GetHomeSector(), other);
+    EXPECT_EQ(other.GetFactionsHeadquartered().size(), 1u);
+
+    miners.ChangeHomeSector(home);
+    EXPECT_TRUE(other.GetFactionsHeadquartered().empty());
+}
+
+TEST_F(FactionMoney, APurchasePaysTheSellerAndTaxesForTheController) {
+    AddPlayerShip();
+    Faction& seller = AddFaction(FactionType::Trader);
+    Faction& controller = AddFaction(FactionType::Empire);
+    home.ChangeControllingFaction(controller, false);
+    Unit& market = AddStation("TradeStation", home, seller, {1000, 0, 0});
+    PlayerFaction().SetCredits(5000);
+
+    Engine().RegisterPlayerTrade(market, -1000, FactionTransactionType::Trade, CargoClassNamed("IronOre"), {}, 10);
+    EXPECT_EQ(PlayerFaction().GetCredits(), 4000);
+    EXPECT_EQ(seller.GetCredits(), 101'000);
+    EXPECT_EQ(controller.GetCredits(), 100'100);
+    EXPECT_GT(seller.GetOpinion(PlayerFaction()), 0);
+    const FactionTransaction& logged = PlayerFaction().GetRecentTransactions().at(0);
+    EXPECT_EQ(logged.Value, -1000);
+    EXPECT_EQ(logged.CurrentBalance, 4000);
+    EXPECT_EQ(logged.OtherFaction, seller);
+
+    // Without a controller the yard keeps the tax, and nothing else.
+    home.ChangeControllingFaction({}, false);
+    controller.RegisterTaxedTradeWithFaction(market, seller, -80'000, FactionTransactionType::ShipPurchase);
+    EXPECT_EQ(seller.GetCredits(), 103'000);
+    EXPECT_TRUE(controller.GetRecentTransactions().empty());
+}
+
+TEST_F(FactionMoney, CreditsSaturateAndTheStatementKeepsTheNewest) {
+    AddPlayerShip();
+    Faction& player = PlayerFaction();
+    player.SetCredits(1'900'000'000);
+    player.ApplyTransaction(1'900'000'000, FactionTransactionType::Gift);
+    EXPECT_EQ(player.GetCredits(), 1'999'999'999);
+    player.ApplyTransaction(MinInt, FactionTransactionType::Gift);
+    EXPECT_EQ(player.GetCredits(), 0);
+
+    for (int gift = 1; gift <= 40; ++gift) player.ApplyTransaction(gift, FactionTransactionType::Gift);
+    ASSERT_EQ(player.GetRecentTransactions().size(), 30u);
+    EXPECT_EQ(player.GetRecentTransactions().front().Value, 40);
+}
+
+TEST_F(FactionMoney, PricesImproveWithOpinion) {
+    Engine().EconomySettings->TraderMarkupLower = Engine().EconomySettings->TraderMarkupUpper = 0.2f;
+    Engine().EconomySettings->CargoGoodOpinionMultiplier = 0.2f;
+    Faction& trader = AddFaction();
+    Faction& customer = AddFaction();
+    for (const auto& [opinion, asks, offers] : {std::tuple{0.f, 1200, 800}, {0.5f, 1150, 850}, {-1.f, 1400, 600}}) {
+        trader.SetOpinionWith(customer, opinion);
+        EXPECT_EQ(trader.GetMarkedUpPriceAfterOpinionChange(TradeType::Sell, 1000, customer), asks);
+        EXPECT_EQ(trader.GetMarkedUpPriceAfterOpinionChange(TradeType::Buy, 1000, customer), offers);
+    }
+    EXPECT_EQ(trader.GetMarkedUpPriceAfterOpinionChange(TradeType::Buy, 1000, customer, 0.1f), 0);
+    EXPECT_EQ(trader.GetMarkedUpPriceAfterOpinionChange(TradeType::Sell, 1000, trader, 1.5f), 1000);
+}
+
+TEST_F(FactionMoney, TradersUseTheirOwnAndStrangersMarketsButNotAnEnemys) {
+    Faction& traders = AddAIFaction(FactionType::Trader);
+    Faction& strangers = AddFaction(FactionType::Miner);
+    AddStation("Farm", home, traders);
+    traders.Intel->DiscoverUnit(AddStation("Refinery", home, strangers, {2000, 0, 0}));
+    EXPECT_EQ(traders.GetValidTraderTargets().size(), 2u);
+    EXPECT_TRUE(traders.ValidTraderTargetsFoundRefinery());
+
+    strangers.SetAsHostileTo(traders);
+    traders.InvalidateTraderTargets();
+    EXPECT_EQ(traders.GetValidTraderTargets().size(), 1u);
+}
+
+TEST_F(FactionMoney, FleetsSeeOnlyEachOthersPlannedPurchases) {
+    Faction& traders = AddAIFaction(FactionType::Trader);
+    Fleet& first = AddAIFleet(traders, {"HaulerA"}, home, FactionStrategy::Trade);
+    Fleet& second = AddAIFleet(traders, {"HaulerA"}, home, FactionStrategy::Trade);
+    Unit& farm = AddStation("Farm", home, traders);
+    CargoClass& ore = CargoClassNamed("IronOre");
+
+    FactionTradeNetwork network;
+    network.RegisterBuyingCargo(first, farm, ore, 40);
+    network.RegisterBuyingCargo(second, farm, ore, 60);
+    EXPECT_EQ(network.GetQuantityOfCargoClassBeingBoughtAt({}, farm, ore), 100);
+    EXPECT_EQ(network.GetQuantityOfCargoClassBeingBoughtAt(first, farm, ore), 60);
+    network.RegisterBuyingCargo(second, AddStation("Refinery", home, traders), ore, 60);
+    EXPECT_EQ(network.GetQuantityOfCargoClassBeingBoughtAt(first, farm, ore), 0);
+}
+
+TEST_F(FactionMoney, ShipsDealOnlyInTheirOwnLineOfGoods) {
+    Faction& miners = AddAIFaction(FactionType::Miner);
+    Unit& miner = *AddAIFleet(miners, {"HaulerM"}, home, FactionStrategy::Mine).GetLeaderUnit();
+    Faction& customer = AddFaction();
+    CargoClass& ore = CargoClassNamed("IronOre");
+    EXPECT_TRUE(FactionAICargoBuySellCheck::FactionWillSellItem(AI(miners), miner, ore, customer));
+    EXPECT_FALSE(
+        FactionAICargoBuySellCheck::FactionWillSellItem(AI(miners), miner, CargoClassNamed("ScrapMetal"), customer));
+
+    EXPECT_FALSE(FactionAICargoBuySellCheck::FactionWillBuyItem(AI(miners), miner, ore, 10, customer))
+        << "nowhere to sell it on";
+    AddStation("Refinery", home, miners, {1000, 0, 0});
+    miners.InvalidateTraderTargets();
+    EXPECT_TRUE(FactionAICargoBuySellCheck::FactionWillBuyItem(AI(miners), miner, ore, 10, customer));
+}
+
+TEST(FactionNameTable, ReadsLenientlyAndReportsBrokenLines) {
+    const ExpectedError badId("Could not read faction name at line 2");
+    const ExpectedError tooShort("Could not read faction name at line 3");
+    const auto names = ParseFactionNames(
+        "header\r\n7, Alpha ,yes,0.2,0.9,1,0,0,0,0,0,0,0,0,2\r\n\r\nx,Beta,,,,,,,,,,,,,\n8,Gamma\n9,,,,,,,,,,,,,,\n");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].Value, "Alpha");
+    EXPECT_TRUE(names[0].Matches(FactionType::Trader, 0.9f));
+    EXPECT_FALSE(names[0].Matches(FactionType::Trader, 0.1f));
+    EXPECT_FALSE(names[0].Matches(FactionType::Trader | FactionType::Generic, 0.5f));
+}
+
+TEST_F(FactionNaming, EveryNamedTypeGetsAUniqueNameAtAnyVirtue) {
+    using enum FactionType;
+    std::set<std::string> taken;
+    for (const FactionType type : {Trader, Scavenger, Miner, BountyHunter, StationBuilder, Empire, Bandit,
+                                   PassengerTransport, Explorer, Generic}) {
+        for (const float virtue : {0.f, 0.3f, 0.5f, 0.7f, 1.f}) {
+            Faction& faction = AddFaction(type);
+            faction.Virtue = virtue;
+            ASSERT_TRUE(Engine().factionNames->TryGenerateAndAssignName(faction, type)) << EnumName(type) << virtue;
+            EXPECT_TRUE(faction.Name.starts_with(faction.ShortName + ' '));
+            EXPECT_TRUE(taken.insert(faction.ShortName).second) << faction.Name;
+        }
+    }
+}
+
+TEST_F(FactionNaming, ADeadFactionsNameIsNextInLine) {
+    Faction& first = AddFaction(FactionType::Trader);
+    Engine().factionNames->TryGenerateAndAssignName(first, FactionType::Trader);
+    const std::string name = first.ShortName;
+    first.SafeDestroy();
+
+    Faction& heir = AddFaction(FactionType::Trader);
+    Engine().factionNames->TryGenerateAndAssignName(heir, FactionType::Trader);
+    EXPECT_EQ(heir.ShortName, name);
+}
+
+TEST_F(FactionLeadership, TheLeaderLivesAtTheBestStation) {
+    Faction& traders = AddAIFaction(FactionType::Trader);
+    AddStation("Farm", home, traders);
+    Unit& seat = AddStation("TradeStation", home, traders, {2000, 0, 0});
+    FastForward(4);
+    ASSERT_TRUE(traders.GetLeaderPerson());
+    EXPECT_EQ(traders.GetLeaderPerson()->GetCurrentUnit(), seat);
+}
+
+TEST_F(FactionLeadership, ARuinedFactionRetiresWithNewsAndLeavesItsRemainsOwnerless) {
+    Unit& playerShip = AddPlayerShip();
+    CurrentWorld().AllowFactionRetire = true;
+    const Ref<Faction> ruined = AddAIFaction(FactionType::Trader, "Kestrel");
+    ruined->SetHighestEverNetWorth(5'000'000);
+    Unit& satellite = AddStation("SmallSatellite", home, ruined, {1000, 0, 0});
+    Unit& lastShip = *AddAIFleet(*ruined, {"PioneerA"}, home, FactionStrategy::Trade, {0, 0, 1000}).GetLeaderUnit();
+    Engine().ChangeScenarioElapsedTime(Engine().ScenarioElapsedTime + 3600);
+    FastForward(5);
+    ASSERT_TRUE(ruined);
+
+    Kill(lastShip, playerShip);
+    ASSERT_TRUE(FastForwardUntil([&] { return !ruined; }, 30));
+    FastForward(15);
+    EXPECT_TRUE(FindMessage("News: Kestrel"));
+    EXPECT_FALSE(satellite.GetFaction());
+    EXPECT_TRUE(PlayerFaction().GetRelations().empty());
+    EXPECT_TRUE(home.GetFactionsHeadquartered().empty());
+}
+
+TEST_F(FactionLeadership, RetiringAFactionInFullFlightLeavesNothingRunning) {
+    AddPlayerShip();
+    Faction& empire = AddAIFaction(FactionType::Empire);
+    AddStation("SectorHQ", home, empire, {1500, 0, 0});
+    home.ChangeControllingFaction(empire, false);
+    const Ref<Fleet> fleet = AddAIFleet(empire, {"HornetA", "HornetA"}, home, FactionStrategy::War, {0, 0, 800});
+    AI(empire).AssignOrdersToIdleFleet(*fleet);
+    FastForward(2);
+
+    FactionRetirer::RetireFaction(empire);
+    FastForward(10);
+    EXPECT_FALSE(fleet);
+    EXPECT_EQ(Engine().GetControlledSectorCount(), 0);
+}

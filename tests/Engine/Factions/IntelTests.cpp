@@ -1,0 +1,106 @@
+#include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Factions/Intel/DiscoverUnitResult.h"
+#include "Engine/Factions/Intel/FactionIntelProcessor.h"
+#include "Engine/Factions/Intel/UniversePath.h"
+#include "Support/FactionTest.h"
+
+class FactionKnowledge : public FactionTest {
+protected:
+    static void PassTime(double seconds) { Engine().ScenarioElapsedTime += seconds; }
+
+    Faction& faction = AddFaction();
+    Faction& strangers = AddFaction();
+    FactionIntel& intel = *faction.Intel;
+};
+
+TEST_F(FactionKnowledge, ScansFindWhatIsInRangeAndShipsFadeWhileStationsStay) {
+    AddShip("HornetA", home, faction);
+    Unit& ship = AddShip("HaulerA", home, strangers, {1500, 0, 0});
+    Unit& station = AddStation("Farm", home, strangers, {0, 0, 1500});
+    Unit& distant = AddShip("HaulerA", home, strangers, {-6000, 0, 0});
+    FastForward(6);
+    EXPECT_TRUE(intel.IsUnitDiscovered(ship));
+    EXPECT_TRUE(faction.HasAttitudeToFaction(strangers));
+    EXPECT_FALSE(intel.IsUnitDiscovered(distant));
+
+    ship.GetObject().SetLocalPosition({6000, 0, 0});
+    FastForward(26);
+    EXPECT_FALSE(intel.IsUnitDiscovered(ship));
+    EXPECT_TRUE(intel.IsUnitDiscovered(station));
+    EXPECT_EQ(intel.GetLastKnownPosition(ship, 100).value().SectorPosition, Vector3(1500, 0, 0));
+    EXPECT_FALSE(intel.GetLastKnownPosition(ship, 10));
+}
+
+TEST_F(FactionKnowledge, SightingsAreNewCurrentOrUpdated) {
+    Unit& ship = AddShip("HaulerA", home, strangers);
+    EXPECT_EQ(intel.DiscoverUnit(ship, false), DiscoverUnitResult::New);
+    EXPECT_FALSE(intel.IsUnitDiscovered(ship, MaxFloat));
+    EXPECT_EQ(intel.DiscoverUnit(ship), DiscoverUnitResult::Updated);
+    PassTime(10);
+    EXPECT_EQ(intel.DiscoverUnit(ship), DiscoverUnitResult::Current);
+    ship.SetSector(AddSector());
+    EXPECT_EQ(intel.DiscoverUnit(ship), DiscoverUnitResult::Updated);
+    EXPECT_TRUE(intel.GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(home).empty());
+
+    PassTime(3600);
+    strangers.SetNeutralityWith(faction, Neutrality::Allied);
+    EXPECT_TRUE(intel.IsUnitDiscovered(ship));
+}
+
+TEST_F(FactionKnowledge, AForgottenShipSeenElsewhereIsListedOnlyThere) {
+    Sector& elsewhere = AddSector();
+    Unit& ship = AddShip("HaulerA", home, strangers);
+    intel.DiscoverUnit(ship);
+    PassTime(601);
+    intel.TrimInvalidDiscoveredUnits();
+    ship.SetSector(elsewhere);
+    EXPECT_EQ(intel.DiscoverUnit(ship), DiscoverUnitResult::New);
+
+    std::vector<Ref<Unit>> listed;
+    intel.GetDiscoveredUnitIdsInSectorNonAlloc(home, listed);
+    EXPECT_TRUE(listed.empty());
+    intel.GetDiscoveredUnitIdsInSectorNonAlloc(elsewhere, listed);
+    EXPECT_EQ(listed.size(), 1u);
+}
+
+TEST_F(FactionKnowledge, OnlyCloserDetectionsAreQueuedAgainAndAFreshArrivalIsMissed) {
+    Unit& target = AddShip("HaulerA", home, strangers);
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    for (const float distance : {300.f, 200.f, 400.f})
+        processor.QueueUnitForProcessing(target, AddShip("HornetA", home, faction, {distance, 0, 0}));
+    EXPECT_EQ(processor.GetQueueLength(), 2u);
+
+    target.LastTimeEnteredWormhole = Time::Now() - 1;
+    processor.ProcessAll();
+    EXPECT_FALSE(intel.IsUnitDiscovered(target));
+}
+
+TEST_F(FactionKnowledge, RoutesNeedEnteredGatesAndAvoidExcludedSectors) {
+    Sector &middle = AddSector(), &goal = AddSector(), &detour = AddSector(), &further = AddSector();
+    Wormhole& firstGate = Connect(home, middle);
+    Wormhole& secondGate = Connect(middle, goal);
+    Connect(home, detour);
+    Connect(detour, further);
+    Connect(further, goal);
+    intel.DiscoverAllSectors();
+    intel.EnterWormhole(firstGate);
+    EXPECT_EQ(intel.GetMinSectorJumpCount(home, goal), -1);
+
+    // Knowing both ends is as good as having passed through.
+    intel.DiscoverUnit(secondGate.GetUnit());
+    intel.DiscoverUnit(secondGate.TargetGate->GetUnit());
+    intel.ClearCachedUniversePaths();
+    EXPECT_FALSE(intel.HasPathFromToSector(home, goal));
+    const auto path = intel.GetUniversePath(home, goal);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->Jumps, 2);
+    EXPECT_EQ(path->Nodes[2].wormhole, secondGate);
+    EXPECT_TRUE(intel.TrySharePathWithFaction(home, goal, strangers));
+    EXPECT_EQ(strangers.Intel->GetMinSectorJumpCount(goal, home), 2);
+
+    intel.EnterAllWormholes(false);
+    faction.ToggleAllowSectorNavigation(middle);
+    faction.OnIntelDatabaseChanged();
+    EXPECT_EQ(intel.GetMinSectorJumpCount(home, goal), 3);
+    EXPECT_EQ(intel.GetMinSectorJumpCount(home, middle), 1);
+}

@@ -1,0 +1,198 @@
+#include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Relations/FactionOpinionNeutralizerComponent.h"
+#include "Engine/Factions/Relations/FactionSetup.h"
+#include "Platform/Text/Strings.h"
+#include "Support/ExpectedError.h"
+#include "Support/FactionTest.h"
+
+using FactionRelations = FactionTest;
+using FactionWar = FactionTest;
+
+TEST_F(FactionRelations, NobodyIsHostileToItselfOrToNoOne) {
+    Faction& berserkers = AddAIFaction(FactionType::Generic);
+    berserkers.AISettings->HostileWithAll = true;
+    EXPECT_EQ(berserkers.GetNeutralityWith(berserkers), Neutrality::Neutral);
+    EXPECT_FALSE(AddAIFaction(FactionType::Bandit).IsAlwaysHostileToFaction({}));
+
+    Faction& stranger = AddAIFaction(FactionType::Trader);
+    berserkers.CreateAttitudeIfNone(stranger);
+    EXPECT_TRUE(stranger.IsHostileTo(berserkers));
+    EXPECT_LE(berserkers.GetOpinion(stranger), -0.5f);
+    EXPECT_FALSE(AI(stranger).RequestEnforcePeace(*stranger.GetAttitude(berserkers)));
+
+    const ExpectedError refused("cannot set attitude with itself");
+    stranger.SetOpinionWith(stranger, 1);
+    stranger.SetNeutralityWith(stranger, Neutrality::Hostile);
+    EXPECT_EQ(stranger.GetRelations().size(), 1u);
+}
+
+TEST_F(FactionRelations, HostilityLastsByTheOpinionHeldBeforeIt) {
+    Faction& faction = AddFaction();
+    Faction& enemy = AddFaction();
+    EXPECT_NEAR(faction.GetHostilityCoolDownTime(-0.5f), 2160.4f, 0.1f);
+
+    faction.SetOpinionWith(enemy, 0.6f);
+    EXPECT_TRUE(faction.SetAsHostileTo(enemy));
+    EXPECT_NEAR(faction.GetAttitude(enemy)->HostilityEndTime - ScenarioNow(), 30.8, 0.1);
+    EXPECT_EQ(faction.GetOpinion(enemy), -0.25f);
+    EXPECT_FALSE(faction.SetAsHostileTo(enemy, true));
+    EXPECT_FALSE(faction.GetAttitude(enemy)->RestrictHostilityTimeout);
+}
+
+TEST_F(FactionRelations, AlliesFollowIntoWarUnlessAlliedToBoth) {
+    Faction &leader = AddFaction(), &enemy = AddFaction(), &loyal = AddFaction(), &torn = AddFaction();
+    leader.SetNeutralityWith(loyal, Neutrality::Allied);
+    leader.SetNeutralityWith(torn, Neutrality::Allied);
+    torn.SetNeutralityWith(enemy, Neutrality::Allied);
+    leader.SetAsHostileTo(enemy, false, true);
+    EXPECT_TRUE(loyal.IsHostileTo(enemy));
+    EXPECT_FALSE(torn.IsHostileTo(enemy));
+}
+
+TEST_F(FactionRelations, DockingDependsOnWhoAsksAndWhere) {
+    Faction& host = AddAIFaction(FactionType::Empire);
+    Unit& station = AddStation("TradeStation", home, host);
+    Unit& carrier = AddShip("MagnusA", home, host, {2000, 0, 0});
+    const auto admits = [&](Unit& dock, FactionType type, float opinion) {
+        Faction& guest = AddFaction(type);
+        host.SetOpinionWith(guest, opinion);
+        return host.RequestDock(dock, guest);
+    };
+    EXPECT_TRUE(admits(station, FactionType::Trader, -0.9f));
+    EXPECT_TRUE(admits(station, FactionType::Outlaw, -0.4f));
+    EXPECT_FALSE(admits(station, FactionType::Outlaw, -0.41f));
+    EXPECT_FALSE(admits(carrier, FactionType::Trader, 0.8f));
+    EXPECT_TRUE(admits(carrier, FactionType::Trader, 0.81f));
+}
+
+TEST_F(FactionRelations, AuthoredAttitudesAreAppliedOnceAndEnmityGoesBothWays) {
+    Faction& other = AddFaction();
+    const Ref<SceneObject> authored = Spawn(
+        "Faction: {}\nFactionSetup: {GlobalAttitudes: [{neutrality: Hostile, Opinion: -1.7, HostilityDuration: 600}]}");
+    Faction& raiders = *authored->GetComponent<Faction>();
+    raiders.Init();
+
+    authored->GetComponent<FactionSetup>()->ApplyAttitudes();
+    EXPECT_EQ(other.GetOpinion(raiders), -1);
+    EXPECT_DOUBLE_EQ(other.GetAttitude(raiders)->HostilityEndTime, ScenarioNow() + 600);
+    Faction::MakePeace(raiders, other);
+    authored->GetComponent<FactionSetup>()->ApplyAttitudes();
+    EXPECT_FALSE(Faction::IsEitherFactionHostileTo(raiders, other));
+}
+
+TEST_F(FactionRelations, BaselineOpinionFollowsVirtueAndTerritory) {
+    const auto baseline = [](FactionType type, float ours, float theirs) {
+        Faction &faction = AddFaction(type), &other = AddFaction();
+        faction.Virtue = ours;
+        other.Virtue = theirs;
+        return FactionOpinionNeutralizerComponent::GetBaselineOpinion(faction, other).Opinion;
+    };
+    EXPECT_NEAR(baseline(FactionType::Generic, 0.9f, 0.1f), -0.6f, 1e-5);
+    EXPECT_NEAR(baseline(FactionType::Generic, 0.7f, 0.6f), 0.3333f, 1e-4);
+    EXPECT_EQ(baseline(FactionType::Generic, 0.5f, 0.5f), 0);
+    EXPECT_EQ(baseline(FactionType::Trader, 0.3f, 0.3f), 0);
+
+    Faction &empire = AddFaction(FactionType::Empire), &occupier = AddFaction(FactionType::Empire);
+    empire.ChangeHomeSector(home);
+    home.ChangeControllingFaction(occupier, false);
+    AddSector().ChangeControllingFaction(occupier, false);
+    AddSector();
+    AddSector();
+    const auto resentment = FactionOpinionNeutralizerComponent::GetBaselineOpinion(empire, occupier);
+    EXPECT_EQ(resentment.Opinion, -1);
+    EXPECT_NEAR(resentment.ChangeMultiplier, 1.07f, 0.01f);
+}
+
+TEST_F(FactionRelations, AnOpinionLeftAloneDriftsToItsBaseline) {
+    Faction &faction = AddFaction(), &stale = AddFaction(), &fresh = AddFaction();
+    faction.SetOpinionWith(fresh, 0.3f);
+    faction.SetOpinionWith(stale, 0.3f);
+    faction.GetAttitude(stale)->TimeOfLastOpinionChange -= 2 * 3600;
+    FastForward(1);
+    EXPECT_LT(faction.GetOpinion(stale), 0.29f);
+    EXPECT_EQ(faction.GetOpinion(fresh), 0.3f);
+}
+
+TEST_F(FactionWar, AShotStartsAWarThatEndsAfterItsCoolDown) {
+    Unit& playerShip = AddPlayerShip();
+    Faction& traders = AddAIFaction(FactionType::Trader, "Kestrel");
+    Unit& station = AddStation("Farm", AddSector(), traders);
+    Unit& victim = AddShip("HaulerH", home, traders, {500, 0, 0});
+    traders.AISettings->ExcludedUnitIds.insert(victim.GetUniqueId());
+    FastForward(4);
+
+    Shoot(victim, playerShip);
+    ASSERT_TRUE(FastForwardUntil([&] { return traders.IsHostileTo(PlayerFaction()); }, 4.5f));
+    EXPECT_TRUE(PlayerFaction().IsHostileTo(traders));
+    EXPECT_FALSE(traders.RequestDock(station, playerShip));
+    ASSERT_TRUE(FindMessage("War declared"));
+    EXPECT_EQ(FindMessage("War declared")->SubjectText, "War declared against you by Kestrel");
+
+    FastForward(10);
+    EXPECT_TRUE(traders.IsHostileTo(PlayerFaction()));
+    const float wartimeOpinion = traders.GetOpinion(PlayerFaction());
+    Engine().ChangeScenarioElapsedTime(traders.GetAttitude(PlayerFaction())->HostilityEndTime);
+    FastForward(5);
+    EXPECT_FALSE(Faction::IsEitherFactionHostileTo(traders, PlayerFaction()));
+    EXPECT_GT(traders.GetOpinion(PlayerFaction()), wartimeOpinion);
+    EXPECT_EQ(traders.GetRecentDamageFrom(PlayerFaction()), 0);
+}
+
+TEST_F(FactionWar, OnlyAnOldAndAggressiveFriendJoins) {
+    Unit& playerShip = AddPlayerShip();
+    Faction& victims = AddAIFaction(FactionType::Generic, "Kestrel");
+    victims.Cooperation = 1;
+    Unit& station = AddStation("Farm", home, victims, {2000, 0, 0});
+    const auto befriend = [&](const std::string& name, float aggression, bool isOld) -> Faction& {
+        Faction& ally = AddAIFaction(FactionType::Empire, name);
+        ally.Aggression = aggression;
+        ally.Cooperation = 1;
+        victims.SetOpinionWithTwoWay(ally, 0.5f);
+        victims.GetAttitude(ally)->CreatedTime = isOld ? 0 : 0.01;
+        return ally;
+    };
+    Faction &hawk = befriend("Hawks", 1, true), &dove = befriend("Doves", 0.1f, true),
+            &newcomer = befriend("Newcomers", 1, false);
+    FastForward(4);
+
+    Shoot(station, playerShip, 500);
+    FastForward(4.5f);
+    EXPECT_TRUE(hawk.IsHostileTo(PlayerFaction()) && PlayerFaction().IsHostileTo(hawk));
+    EXPECT_FALSE(dove.IsHostileTo(PlayerFaction()) || newcomer.IsHostileTo(PlayerFaction()));
+    EXPECT_NEAR(victims.GetOpinion(hawk), 0.6f, 1e-3);
+    EXPECT_NEAR(victims.GetOpinion(dove), 0.35f, 1e-3);
+    ASSERT_TRUE(FindMessage("War declared against you by Kestrel and others"));
+    EXPECT_TRUE(Strings::Contains(FindMessage("and others")->MessageText, "join the war:\n\tHawks\n"));
+}
+
+TEST_F(FactionWar, PermanentPeaceCostsOnlyOpinionAndGrudgesAreCappedThenFade) {
+    Faction &faction = AddFaction(), &attacker = AddFaction();
+    faction.GetOrCreateAttitude(attacker)->PermanentPeace = true;
+    faction.HandleDamageFromSource(1, attacker, {}, DamageDirectType::Direct);
+    faction.UpdateRecentDamageReceived();
+    EXPECT_FALSE(faction.IsHostileTo(attacker));
+    EXPECT_NEAR(faction.GetOpinion(attacker), -0.2f, 0.01f);
+
+    faction.HandleDamageFromSource(1e6f, attacker, {}, DamageDirectType::Direct);
+    faction.UpdateRecentDamageReceived();
+    EXPECT_EQ(faction.GetRecentDamageFrom(attacker), 800);
+
+    faction.GetRecentDamageItem(attacker)->SetRecentDamageReceived(0.1f);
+    faction.GetRecentDamageItem(attacker)->TimeOfLastDamageReceived -= 121;
+    faction.UpdateRecentDamageReceived();
+    EXPECT_TRUE(faction.GetRecentDamageItems().empty());
+}
+
+TEST_F(FactionWar, AControllerAnswersAppealsButNotAgainstItself) {
+    Faction& controller = AddAIFaction(FactionType::Empire);
+    Faction& civilians = AddAIFaction(FactionType::Trader);
+    Faction& attacker = AddFaction();
+    controller.SetOpinionWith(civilians, 0.8f);
+
+    AI(controller).ProcessRequestForHelp(AI(civilians), controller, home);
+    AI(controller).ProcessRequestForHelp(AI(civilians), {}, home);
+    EXPECT_TRUE(controller.GetRecentDamageItems().empty());
+    AI(controller).ProcessRequestForHelp(AI(civilians), attacker, home);
+    EXPECT_GT(controller.GetRecentDamageFrom(attacker), 0);
+}
