@@ -37,7 +37,7 @@ TEST_F(EnginePoolerTest, GrowsWhenEmptyAndLendsTheLatestReturnFirst) {
 TEST_F(EnginePoolerTest, NeverLendsACopyThatWasDestroyed) {
     const Ref<SceneObject> copy = pooler->GetPooledObjectOrCreate(*beam);
     pooler->RecyclePoolObject(copy);
-    Destroy(copy);
+    DestroyImmediate(copy);
     EXPECT_NE(pooler->GetPooledObjectOrCreate(*beam), copy);
 }
 
