@@ -1,0 +1,193 @@
+#include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
+#include "Engine/ActiveUnits/Effects/UnitThruster.h"
+#include "Engine/FX/DebrisSimple.h"
+#include "Engine/Presentation/PresentationTest.h"
+#include "Platform/Scene/Scenes.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/FX/AnimatedUnitExplosion.h"
+#include "Engine/FX/EnginePooler.h"
+#include "Engine/FX/ShieldHitRenderer.h"
+#include "Engine/FX/ShieldRing.h"
+#include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/UnitClassDisplayData.h"
+#include "Engine/Units/UnitDebris.h"
+#include "Platform/Rendering/Mesh.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Rendering/ParticleEmitter.h"
+
+namespace {
+
+class ActiveUnitTest : public PresentationTest {
+protected:
+    Unit& AddStranger(Vector3 position) {
+        Unit& stranger = AddShip("RangerA", *home, strangers, position);
+        StepFrames(2);
+        return stranger;
+    }
+
+    // Kills it so that it takes its time over dying.
+    static Ref<AnimatedUnitExplosion> KillSlowly(Unit& unit) {
+        for (const auto& death : Engine().Pooler->GetComponentsInChildren<AnimatedUnitExplosion>(Inactive::Include)) death->InstaDeathProbability = 0;
+        unit.GetDestructable()->KillAnonymously();
+        return unit.GetActiveUnit()->DestructionAnimGameObject;
+    }
+
+    Ref<Faction> strangers = AddFaction();
+};
+
+TEST_F(ActiveUnitTest, EveryUnitClassThatNamesAModelHasOne) {
+    for (const Ref<UnitClass>& unitClass : EngineKVO::LoadUnitClasses()) {
+        const std::string& name = unitClass->DisplayData->ActiveUnitClassName;
+        EXPECT_TRUE(name.empty() || EngineKVO::LoadAndInstantiateActiveUnit(name)) << name;
+    }
+    StepFrames(2);
+}
+
+TEST_F(ActiveUnitTest, DrawRangeAndCollidersChangeOnlyBeyondTheirBands) {
+    Unit& other = AddStranger({0, 0, 100});
+    const ActiveUnit& model = *other.GetActiveUnit();
+    const struct {
+        float Distance;
+        bool Drawn, Solid;
+    } steps[] = {{2100, true, true}, {2600, true, false}, {2800, false, false}, {2600, false, false}, {2100, true, false}, {1900, true, true}};
+    for (const auto& step : steps) {
+        JumpCameraTo({0, 5000, 100 - step.Distance});
+        EXPECT_EQ(model.IsInDrawRange(), step.Drawn) << step.Distance;
+        EXPECT_EQ(model.UnitRenderer->IsActiveAndEnabled(), step.Drawn) << step.Distance;
+        EXPECT_EQ(other.GetCollisionColliderEnabled(), step.Solid) << step.Distance;
+    }
+    Time::SetScale(4);
+    Engine().OnCameraMoved();
+    EXPECT_FALSE(other.GetCollisionColliderEnabled());
+}
+
+TEST_F(ActiveUnitTest, FlamesFollowTheThrottle) {
+    const auto flame = ship->GetActiveUnit()->GetComponentInChildren<UnitThruster>()->GetComponentInChildren<ParticleEmitter>();
+    ASSERT_TRUE(flame);
+    EXPECT_EQ(flame->EmissionRate, 0);
+
+    ship->GetComponents()->SetEngineThrottle(0.5f);
+    StepSeconds(0.5f);
+    const float halfRate = flame->EmissionRate;
+    EXPECT_FLOAT_EQ(flame->StartColour.a, 0.5f);
+    EXPECT_GT(flame->GetParticleCount(), 0);
+    ship->GetComponents()->SetEngineThrottle(1);
+    StepFrames();
+    EXPECT_GT(flame->EmissionRate, halfRate);
+}
+
+TEST_F(ActiveUnitTest, AShipWorksUpToItsTurnAndBanksIntoIt) {
+    Unit& other = AddStranger({30, 0, 60});
+    ActiveUnitShip& helm = *other.GetActiveUnit()->GetActiveUnitShip();
+    helm.SetDesiredTurn(3);
+    StepFrames();
+    EXPECT_NEAR(helm.GetCurrentTurn(), other.GetUnitClass()->TurnAcceleration * FrameSeconds, 1e-3f);
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(helm.GetCurrentTurn(), other.GetUnitClass()->turnRate);
+    EXPECT_GT(Yaw(other.GetObject().GetForward()), 20);
+    EXPECT_LT(other.GetObject().GetRight().y, -0.05f) << "the right wing dips in a right turn";
+
+    helm.RemoveForces();
+    EXPECT_NEAR(other.GetObject().GetRight().y, 0, 1e-4f);
+}
+
+TEST_F(ActiveUnitTest, ACloakedShipFadesAndOnlyAFriendsIsOutlined) {
+    for (const bool isFriend : {true, false}) {
+        Unit& scout = AddShip("FlyerX", *home, isFriend ? Ref(PlayerFaction()) : strangers, {isFriend ? 40 : -40, 0, 60});
+        scout.GetCloakComponent()->StartCloak();
+        StepSeconds(4);
+        const ActiveUnit& model = *scout.GetActiveUnit();
+        EXPECT_FALSE(model.UnitRenderer->IsEnabled());
+        EXPECT_TRUE(model.CloakRenderer->IsEnabled());
+        EXPECT_NEAR(model.CloakRenderer->Tint.a, scout.GetCloakComponent()->GetCloakMinAlpha(), 1e-4f);
+        EXPECT_EQ(model.CloakOutlineRenderer->IsEnabled(), isFriend);
+    }
+}
+
+TEST_F(ActiveUnitTest, AStationPulsesWhileItIsBuiltAndThenTurnsSolid) {
+    Unit& station = AddStation("SmallOutpost", *home, strangers, {0, 0, 300});
+    station.GetComponents()->StartConstruction();
+    const ActiveUnit& model = *station.GetActiveUnit();
+    StepFrames(2);
+    const float alpha = model.CloakRenderer->Tint.a;
+    StepSeconds(0.3f);
+    EXPECT_TRUE(model.CloakRenderer->IsEnabled());
+    EXPECT_NE(model.CloakRenderer->Tint.a, alpha);
+
+    station.GetComponents()->CompleteConstruction();
+    StepFrames();
+    EXPECT_TRUE(model.UnitRenderer->IsEnabled());
+    EXPECT_FALSE(model.CloakRenderer->IsEnabled());
+}
+
+TEST_F(ActiveUnitTest, OnlyABadlyDamagedHullBurnsAndOnlyForAWhile) {
+    Unit& other = AddStranger({0, 0, 60});
+    const auto firesAfterHitAt = [&](float health) {
+        other.GetDestructable()->SetHealthNormalized(health);
+        other.GetActiveUnit()->CreateDamageParticles(other.GetUnitClass()->maxHealth * 0.1f);
+        StepFrames();
+        return std::ranges::count_if(other.GetActiveUnit()->GetDamageParticlesInfo(), [](const auto& fire) { return fire->IsActive(); });
+    };
+    EXPECT_EQ(firesAfterHitAt(0.8f), 0);
+    EXPECT_EQ(firesAfterHitAt(0.5f), 1);
+    FastForward(13);
+    EXPECT_EQ(firesAfterHitAt(1), 0);
+}
+
+TEST_F(ActiveUnitTest, ADeathShedsDebrisAndGivesEverythingBackToThePools) {
+    const int handedOut = Engine().Pooler->GetHandedOutCount();
+    const Ref<Unit> victim = AddStranger({0, 0, 100});
+    ASSERT_TRUE(KillSlowly(*victim)->IsPlaying());
+    ASSERT_TRUE(StepUntil([&] { return !victim; }));
+    EXPECT_FALSE(Scenes::FindComponents<DebrisSimple>().empty());
+    FastForward(10);
+    EXPECT_EQ(Engine().Pooler->GetHandedOutCount(), handedOut);
+}
+
+TEST_F(ActiveUnitTest, AWreckDoesNotWaitForAnAnimationThatHasMovedOnToAnother) {
+    Unit& first = AddStranger({-50, 0, 100});
+    Unit& second = AddStranger({50, 0, 100});
+    const Ref<AnimatedUnitExplosion> animation = KillSlowly(first);
+    animation->CreateFinalExplosion();
+    ASSERT_EQ(KillSlowly(second), animation);
+    EXPECT_TRUE(first.IsDestroyedUnitReadyToCleanup());
+    EXPECT_FALSE(second.IsDestroyedUnitReadyToCleanup());
+}
+
+TEST_F(ActiveUnitTest, ANewWreckLastsItsLifetimeAndNeverVanishesInView) {
+    Engine().ScenarioElapsedTime = 1000;
+    const Ref<UnitDebris> wreck = ship->GetUnitClass()->CreateDebris(Engine(), *home, {0, 0, 200});
+    EXPECT_EQ(wreck->GetExpiryTime(), 1000 + Settings().DebrisLifetime);
+    EXPECT_TRUE(wreck->GetUnit()->UnitName.ends_with(" Debris"));
+    StepFrames(2);
+
+    Engine().ScenarioElapsedTime += Settings().DebrisLifetime;
+    StepFrames(2);
+    EXPECT_TRUE(wreck);
+    JumpCameraTo({5000, 0, 0});
+    StepFrames(2);
+    EXPECT_FALSE(wreck);
+}
+
+TEST_F(ActiveUnitTest, ShieldFlashesAreLimitedInNumberAndRange) {
+    ShieldHitRenderer& flashes = *Engine().shieldHitRenderer;
+    EXPECT_FALSE(flashes.RequestShieldHit(AddStranger({0, 0, 2000}), {}, 10));
+    for (int i = 0; i < flashes.InitialPoolSize; ++i) EXPECT_TRUE(flashes.RequestShieldHit(*ship, {0, 0, 5}, 10));
+    EXPECT_FALSE(flashes.RequestShieldHit(*ship, {0, 0, 5}, 10));
+    StepSeconds(flashes.ShieldHitDuration + 0.1f);
+    EXPECT_TRUE(flashes.GetPooledShieldHit());
+}
+
+TEST_F(ActiveUnitTest, AShieldRingDropsTheBarOfADepletedFacing) {
+    const auto ring = Instantiate(*Content::Require<ShieldRing>("Prefabs/Presentation/Effects/ShieldRing"), ship->GetObject());
+    ring->FindUnit();
+    ship->GetComponents()->shieldComponent->DepleteShield(3);
+    StepFrames();
+    const std::vector<Vertex>& corners = ring->GetRingMesh()->GetData().Vertices;
+    EXPECT_EQ(corners[4 * 3].Paint.A, 0);
+    EXPECT_NEAR(corners[0].Paint.ToColour().a, ring->BarAlpha, 0.01f);
+}
+
+}  // namespace
