@@ -19,6 +19,7 @@ public:
     float GetDetectionRangeMultiplier() const;
 
 protected:
+    void OnCreated() override { Init(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
