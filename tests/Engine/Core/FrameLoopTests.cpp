@@ -1,20 +1,75 @@
 #include "Support/GameTest.h"
 
-class FrameLoopTest : public GameTest {};
-
-TEST_F(FrameLoopTest, ASmallWorldRunsWithThePlayerAtTheControls) {
+class FrameLoopTest : public GameTest {
+protected:
     Sector& home = AddSector("Home");
-    Connect(home, AddSector("Away"));
-    AddStation("TradeStation", home, AddFaction(), {0, 0, 900});
+    Sector& away = AddSector("Away");
+    Wormhole& gate = Connect(home, away);
     Unit& ship = AddShip("HornetA", home, PlayerFaction());
-    AddPlayer(ship);
-    AddFleet({AddShip("HaulerA", home, AddFaction(), {500, 0, 0})});
+    GamePlayer& player = AddPlayer(ship);
+
+    void FlyAtGate() {
+        const Vector3 target = gate.GetUnit()->GetSectorPosition();
+        ship.GetObject().SetLocalPosition(target - Normalized(target) * 150.0f);
+        ship.GetObject().SetLocalRotation(LookRotation(target));
+        ship.GetComponents()->SetEngineThrottle(1);
+    }
+};
+
+TEST_F(FrameLoopTest, TimeRunsOnlyWhileTheGameIsNotPaused) {
     ship.GetComponents()->SetEngineThrottle(1);
     const double start = Engine().ScenarioElapsedTime;
     StepSeconds(2);
-
-    EXPECT_TRUE(Engine().IsPlayerPilotAndHudCurrentPanel());
-    EXPECT_EQ(Engine().GetActiveSector(), home);
     EXPECT_NEAR(Engine().ScenarioElapsedTime - start, 2, 0.05);
     EXPECT_GT(ship.GetSectorPosition().z, 5);
+
+    Engine().Pause();
+    StepSeconds(1);
+    EXPECT_NEAR(Engine().ScenarioElapsedTime - start, 2, 0.05);
+    EXPECT_NEAR(Engine().ElapsedTimeAsPilot, 2, 0.05);
+}
+
+TEST_F(FrameLoopTest, FlyingIntoAGateCarriesThePlayerToTheNextSector) {
+    Unit& bystander = AddShip("HaulerA", home, {}, {500, 0, 500});
+    const Ref<ActiveUnit> bystanderInScene = bystander.GetActiveUnit();
+    FlyAtGate();
+    Time::SetScale(2);
+    ASSERT_TRUE(StepUntil([] { return Engine().IsShowingJumpGateAnimation(); }));
+    EXPECT_FALSE(Engine().GetActiveSector());
+    EXPECT_TRUE(Engine().IsPaused());
+
+    ASSERT_TRUE(StepUntil([] { return !Engine().IsShowingJumpGateAnimation(); }));
+    EXPECT_EQ(ship.GetSector(), away);
+    EXPECT_EQ(Engine().GetActiveSector(), away);
+    EXPECT_TRUE(Engine().IsPlayerPilotAndHudCurrentPanel());
+    EXPECT_TRUE(PlayerFaction().Intel->IsSectorDiscovered(away));
+    EXPECT_TRUE(Engine().TimeOfLastAutoSave);
+    EXPECT_EQ(Time::GetScale(), 2);
+    EXPECT_TRUE(bystanderInScene.IsDestroyed());
+}
+
+TEST_F(FrameLoopTest, WithoutAnActiveSectorThePlayerStillFliesAndJumps) {
+    Engine().SetActiveSector({});
+    FlyAtGate();
+    ASSERT_TRUE(StepUntil([&] { return ship.GetSector() == away; }));
+    EXPECT_FALSE(Engine().GetActiveSector());
+}
+
+TEST_F(FrameLoopTest, ThePlayerIsTurnedBackAtTheEdgeOfTheSector) {
+    ship.GetObject().SetLocalPosition({7001, 0, 0});
+    StepFrames();
+    EXPECT_NEAR(ship.GetSectorPosition().x, 6500, 1);
+    EXPECT_NEAR(ship.GetObject().GetForward().x, -1, 0.01);
+}
+
+TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheView) {
+    Unit& station = AddStation("TradeStation", home, AddFaction(), {0, 0, 900});
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(station));
+    StepFrames();
+    EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DockedScreen>());
+    EXPECT_EQ(Engine().GetDockUI().GetPlayerDockUnit(), station);
+
+    Engine().GetDockUI().UndockCurrentShip();
+    StepFrames();
+    EXPECT_TRUE(Engine().IsPlayerPilotAndHudCurrentPanel());
 }

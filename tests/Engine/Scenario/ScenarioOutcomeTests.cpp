@@ -1,0 +1,89 @@
+#include "Support/GameTest.h"
+
+class ScenarioOutcomeTest : public GameTest {
+protected:
+    Sector& home = AddSector("Home");
+    Sector& away = AddSector("Away");
+    Wormhole& gate = Connect(home, away);
+    Ref<Unit> ship = AddShip("HornetA", home, PlayerFaction());
+    Ref<GamePlayer> player = AddPlayer(*ship);
+
+    static bool IsOnEndScreen() { return UI::GetNavigator().IsCurrentScreenA<EndGameUI>(); }
+};
+
+TEST_F(ScenarioOutcomeTest, WinningThePrimaryMissionPaysAndEndsTheScenarioAfterADelay) {
+    Game().SetCombatDifficultyLevelIndex(0);
+    Game().SetCombatDifficultyLevelIndex(2);
+    Settings().ShowMissionMsgs = false;
+    const Ref<Mission> mission = NewSceneObject<Mission>();
+    mission->IsPrimary = true;
+    mission->MissionRewardCredits = 700;
+    const int credits = player->GetCredits();
+    CurrentWorld().OnMissionComplete(*mission, true);
+    EXPECT_EQ(player->GetCredits(), credits + 700);
+    EXPECT_FALSE(Engine().AllowPlayerDock);
+
+    FastForward(4.8f);
+    EXPECT_FALSE(IsOnEndScreen());
+    FastForward(0.4f);
+    EXPECT_TRUE(IsOnEndScreen());
+    EXPECT_EQ(CurrentWorld().scenarioInfo->GetCompletionDifficultyLevel(), 0);
+
+    CurrentWorld().NotifyPlayerRequireExit(true);
+    EXPECT_TRUE(Engine().GetHud()->IsCurrentScreen());
+    EXPECT_TRUE(ship->GetDestructable()->AllowDestruction);
+}
+
+TEST_F(ScenarioOutcomeTest, AKilledPlayerCarriesOnInTheirNearestShip) {
+    AddShip("HaulerA", home, PlayerFaction(), {3000, 0, 0});
+    Unit& nearest = AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
+    ship->GetDestructable()->KillAnonymously();
+    StepFrames(2);
+    EXPECT_EQ(Engine().GetLocalPilottedUnit(), nearest);
+    EXPECT_EQ(player->GetPerson()->Deaths, 1);
+    EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
+}
+
+TEST_F(ScenarioOutcomeTest, WithoutAShipThePlayerWakesInAStationEvenInAnotherSector) {
+    Unit& station = AddStation("TradeStation", away, AddFaction());
+    ship->GetDestructable()->KillAnonymously();
+    StepFrames(2);
+    EXPECT_EQ(Engine().GetPlayerUnit(), station);
+    EXPECT_EQ(Engine().GetActiveSector(), away);
+    EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DockedScreen>());
+    EXPECT_EQ(Time::GetScale(), 1);
+}
+
+TEST_F(ScenarioOutcomeTest, UnderPermadeathDeathEndsTheScenario) {
+    AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
+    CurrentWorld().GetScenarioOptions()->Permadeath = true;
+    ship->GetDestructable()->KillAnonymously();
+    StepSeconds(1);
+    EXPECT_TRUE(IsOnEndScreen());
+    EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
+}
+
+TEST_F(ScenarioOutcomeTest, FactionsArePaidOncePerDayUnlessTheyAreRich) {
+    Faction& poor = AddFaction(FactionType::Trader, "Poor");
+    Faction& rich = AddFaction(FactionType::Trader, "Rich");
+    Settings().debugSettings->FactionAIUpdateEnabled = false;
+    poor.AISettings->DailyIncome = rich.AISettings->DailyIncome = 300;
+    poor.SetCredits(4'999'999);
+    rich.SetCredits(5'000'000);
+    Engine().ChangeScenarioElapsedTime(3 * DateAndTimeUtils::SecondsInOneGameDay);
+    StepFrames(3);
+    EXPECT_EQ(poor.GetCredits(), 5'000'299);
+    EXPECT_EQ(rich.GetCredits(), 5'000'000);
+}
+
+class RespawnTargetTest : public GameTest {};
+
+TEST_F(RespawnTargetTest, AnUnreachableDockIsTheLastChoice) {
+    StartScene("from: Scenes/_World\nWorld: {replaces: WorldBase, RespawnOnNewGame: false}");
+    Sector& home = AddSector("Home");
+    Sector& next = AddSector("Next");
+    Connect(home, next);
+    World& world = *Engine().GetWorld().As<World>();
+    world.RespawnTargets = {AddStation("Bar", AddSector("Island")).GetComponents(), AddStation("Bar", next).GetComponents()};
+    EXPECT_EQ(world.GetRespawnUnit(home, {}), world.RespawnTargets[1]);
+}

@@ -1,0 +1,116 @@
+#include "Support/GameTest.h"
+
+namespace {
+
+// A player in a ship, a station, and a pilot whose ship has no owner of its own.
+constexpr const char* AuthoredScene = R"(
+from: Scenes/_World
+WorldBase: {InitialPlayer: "@Player", PlayerFaction: "@Us"}
+children:
+  NewGameRoot:
+    children:
+      Us: {Faction: {Name: Us, factionType: Player}}
+      Them: {Faction: {Name: Them}}
+      Asleep: {active: false, Sector: {}}
+      Kessel:
+        Sector: {Name: Kessel}
+        children:
+          Ship:
+            from: Prefabs/WorldData/Units/Ships/HornetA
+            Unit: {faction: "@Us"}
+            children:
+              Player: {from: Prefabs/WorldData/People/Player, Person: {faction: "@Us"}}
+          Unarmed:
+            from: Prefabs/WorldData/Units/Ships/HornetA
+            position: [400, 0, 0]
+            RemoveAllUnitTurrets: {}
+            UnitComponentHolder: {pilotPerson: "@Stranger"}
+            children:
+              Stranger: {from: Prefabs/WorldData/People/Pilot, Person: {faction: "@Them"}}
+)";
+
+}  // namespace
+
+class ScenarioStartTest : public BootedTest {
+protected:
+    void ExpectFailureLeadsToTheMenu(std::shared_ptr<ScenarioLoadData> request) {
+        const ExpectedError failure("Failed to start game");
+        Game().ScenarioLoader->TryLoadScenario(std::move(request));
+        const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
+        ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
+        EXPECT_TRUE(box()->GetText().starts_with("Failed to start game"));
+
+        const double time = EngineKVO::Instance() ? Engine().ScenarioElapsedTime : 0;
+        StepSeconds(0.5f);
+        EXPECT_FALSE(LoadingScreenUI::Instance());
+        if (EngineKVO::Instance()) {
+            EXPECT_EQ(Engine().ScenarioElapsedTime, time);
+        }
+        box()->Ok();
+        WaitForWorld();
+        EXPECT_TRUE(EngineKVO::LoadedAndReady());
+        EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
+    }
+
+    static std::shared_ptr<ScenarioLoadData> RequestFor(const std::string& scene) {
+        const auto request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = Content::DefineTemplate("Test/Scenario", "ScenarioInfo: {TargetSceneName: " + scene + "}")->GetComponent<ScenarioInfo>();
+        return request;
+    }
+};
+
+TEST_F(ScenarioStartTest, AnAuthoredWorldComesToLifeAndPlaysItsIntro) {
+    StartScene(AuthoredScene);
+    ASSERT_EQ(Engine().GetSectors().size(), 1u);
+    EXPECT_EQ(Engine().GetActiveSector()->GetDistanceFromUniverseCenter01(), 0);
+
+    const Unit& unarmed = *Scenes::FindComponent<RemoveAllUnitTurrets>()->GetComponent<Unit>();
+    EXPECT_EQ(unarmed.GetFaction()->Name, "Them");
+    EXPECT_FALSE(unarmed.IsArmed());
+    EXPECT_TRUE(unarmed.GetComponents()->EngineComponent);
+    EXPECT_TRUE(unarmed.GetComponents()->GetPilotPerson()->HasGeneratedName());
+    EXPECT_NE(unarmed.GetComponents()->GetShipName(), Engine().GetPlayerUnit()->GetComponents()->GetShipName());
+
+    EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Intro);
+    EXPECT_TRUE(Engine().IsPaused());
+    const Ref<Label> caption = Engine().GetCinematicScreen()->rollingTextUI->label;
+    EXPECT_TRUE(StepUntil([&] { return caption->GetText() == " Kessel Sector"; }));
+    ASSERT_TRUE(StepUntil([] { return Engine().IsPlayerPilotAndHudCurrentPanel(); }, 15));
+    EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
+    EXPECT_EQ(Time::GetScale(), 1);
+}
+
+TEST_F(ScenarioStartTest, ARetryKeepsTheSeedThatWasDrawn) {
+    StartScene(AuthoredScene, -1);
+    const int seed = CurrentWorld().GetLastLoadedData()->CustomSeed;
+    const std::string shipName = Engine().GetPlayerUnit()->GetComponents()->GetShipName();
+    CurrentWorld().NotifyPlayerRequireRetry();
+    WaitForWorld();
+    EXPECT_GE(seed, 0);
+    EXPECT_EQ(Engine().GetPlayerUnit()->GetComponents()->GetShipName(), shipName);
+}
+
+TEST_F(ScenarioStartTest, AFailureInTheWorldsOwnSetUpLeadsBackToTheMenu) {
+    Content::DefineTemplate("Scenes/Broken", "from: Scenes/_World\nchildren:\n  NewGameRoot/Sector:\n    Sector: {}\n    children:\n      Classless: {Unit: {}}");
+    ExpectFailureLeadsToTheMenu(RequestFor("Broken"));
+}
+
+TEST_F(ScenarioStartTest, AMissingSceneLeadsBackToTheMenu) {
+    const ExpectedError missing("Cannot load the scene");
+    ExpectFailureLeadsToTheMenu(RequestFor("Nowhere"));
+}
+
+TEST_F(ScenarioStartTest, AnEngineThatCannotStartIsReported) {
+    const ExpectedError failure("already in use");
+    Content::Require<PilotRank>("Prefabs/WorldData/PilotRanks/Ensign")->UniqueId = Content::Require<PilotRank>("Prefabs/WorldData/PilotRanks/Admiral")->UniqueId;
+    StartScene("from: Scenes/_World");
+    EXPECT_TRUE(EngineKVO::LoadFailed());
+}
+
+TEST_F(ScenarioStartTest, AWorldChangesOnlyItsOwnPermissions) {
+    StartScene("from: Scenes/_World");
+    CurrentWorld().GetOwnPermissions().AllowSaving = false;
+    EXPECT_FALSE(CurrentWorld().GetPermissions().AllowSaving);
+    StartScene("from: Scenes/_World");
+    EXPECT_TRUE(CurrentWorld().GetPermissions().AllowSaving);
+}
