@@ -1,3 +1,10 @@
+#include "Engine/Application/GameController.h"
+#include "Engine/Application/PlayerOptions.h"
+#include "Engine/Sandbox/SandboxPlayerSettings.h"
+#include "Engine/SaveGame/AutoSaveSettings.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Preferences.h"
 #include "Support/BootedTest.h"
 
 class GameControllerTest : public BootedTest {};

@@ -1,4 +1,9 @@
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Docked/DockUI.h"
+#include "UI/Screens/Docked/DockedScreen.h"
+#include "UI/UI.h"
 
 class FrameLoopTest : public GameTest {
 protected:

@@ -1,3 +1,8 @@
+#include "Engine/Core/Modules/DestroyedUnitInfoController.h"
+#include "Engine/Core/Modules/UnitCaptureModule.h"
+#include "Engine/Factions/Bounty/FactionBountyItem.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Support/GameTest.h"
 
 class NotificationTest : public GameTest {

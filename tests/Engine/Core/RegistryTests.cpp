@@ -1,3 +1,4 @@
+#include "Engine/Core/WorldHelper.h"
 #include "Support/GameTest.h"
 
 class RegistryTest : public GameTest {
@@ -39,7 +40,8 @@ TEST_F(RegistryTest, JumpsFollowStableWormholesOnly) {
     EXPECT_FALSE(Engine().AreSectorsConnectedByStableWormholes(home, island));
 
     std::string visited;
-    WorldHelper::SimpleSectorSearch(next, 1, [&](Sector& sector) { visited += sector.Name; }, false);
+    WorldHelper::SimpleSectorSearch(
+        next, 1, [&](Sector& sector) { visited += sector.Name; }, false);
     EXPECT_EQ(visited, "NextHomeFar");
 }
 

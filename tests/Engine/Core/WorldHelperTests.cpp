@@ -1,3 +1,9 @@
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
+#include "Engine/Core/StationDistanceCalculator.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Sectors/WorldNavpoint.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Support/GameTest.h"
 
 class WorldHelperTest : public GameTest {
@@ -16,7 +22,9 @@ TEST_F(WorldHelperTest, AnOccupiedPositionGivesWayToTheFirstRing) {
 }
 
 TEST_F(WorldHelperTest, AJumpAddsNothingToARoute) {
-    const std::vector<WorldNavpoint> route = {WorldNavpoint::FromSectorPosition(home, {100, 0, 0}), WorldNavpoint::FromSectorPosition(away, {0, 0, 0}), WorldNavpoint::FromSectorPosition(away, {0, 0, 300})};
+    const std::vector<WorldNavpoint> route = {WorldNavpoint::FromSectorPosition(home, {100, 0, 0}),
+                                              WorldNavpoint::FromSectorPosition(away, {0, 0, 0}),
+                                              WorldNavpoint::FromSectorPosition(away, {0, 0, 300})};
     EXPECT_EQ(StationDistanceCalculator::CalculateWaypointsDistance({}, route), 400);
     EXPECT_EQ(WorldHelper::Lerp({}, home, route, 0.25f)->sector, home);
     EXPECT_EQ(WorldHelper::Lerp({}, home, route, 0.5f)->SectorPosition, Vector3(0, 0, 100));
@@ -32,7 +40,8 @@ TEST_F(WorldHelperTest, ThePlayerReachesOnlyTheirOwnUnitsAlongside) {
     Unit& foreign = AddShip("HaulerA", home, AddFaction(), {-70, 0, 0});
     Unit& elsewhere = AddShip("HaulerA", away, PlayerFaction());
 
-    for (const auto& [unit, inReach] : {std::pair{&alongside, true}, {&foreign, false}, {&elsewhere, false}, {&ship, false}}) {
+    for (const auto& [unit, inReach] :
+         {std::pair{&alongside, true}, {&foreign, false}, {&elsewhere, false}, {&ship, false}}) {
         EXPECT_EQ(WorldHelper::CanEnterUnitFromCurrentUnit(*unit), inReach);
         EXPECT_EQ(WorldHelper::CanTransferCargoToUnit(ship, unit), inReach);
     }

@@ -1,6 +1,12 @@
-#include "Support/GameTest.h"
-
 #include <set>
+
+#include "Engine/Factions/FactionNaming/FactionNames.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Naming/CharacterNames.h"
+#include "Engine/Naming/ShipNames.h"
+#include "Engine/Naming/StationPostscriptGenerator.h"
+#include "Engine/Naming/UnitNamer.h"
+#include "Support/GameTest.h"
 
 class NameListTest : public SceneTest {};
 
@@ -19,7 +25,9 @@ TEST_F(NameListTest, PeopleAreNamedFromTheirCountryAndGender) {
 TEST_F(NameListTest, AShipNameBelongsToOneShipAtATime) {
     const Ref<ShipNames> names = NewSceneObject<ShipNames>();
     names->Load("header\n0,Dove,True,1,4\n1,Fang,true,1,2\n2,Retired,FALSE,1,4\n3,Short,True\n4,Lark,?,?,4\n");
-    const auto civilian = [&] { return names->GetAndReserveUniqueShipName(ShipNameNeutraility::Any, ShipNameUsage::CivilianOnly); };
+    const auto civilian = [&] {
+        return names->GetAndReserveUniqueShipName(ShipNameNeutraility::Any, ShipNameUsage::CivilianOnly);
+    };
 
     EXPECT_EQ(civilian()->Name, "Lark");
     EXPECT_EQ(civilian()->Name, "Dove");
@@ -34,7 +42,8 @@ TEST_F(NameListTest, AShipNameBelongsToOneShipAtATime) {
 }
 
 TEST(StationPostscriptTest, CountsInLetters) {
-    for (const auto& [index, name] : {std::pair{0, "A"}, {25, "Z"}, {26, "BA"}, {27, "BB"}, {675, "ZZ"}, {702, "BA"}}) EXPECT_EQ(StationPostscriptGenerator::GetName(index), name);
+    for (const auto& [index, name] : {std::pair{0, "A"}, {25, "Z"}, {26, "BA"}, {27, "BB"}, {675, "ZZ"}, {702, "BA"}})
+        EXPECT_EQ(StationPostscriptGenerator::GetName(index), name);
 }
 
 class SeededNamesTest : public BootedTest {
@@ -42,7 +51,8 @@ protected:
     std::string DrawNames(int seed) {
         StartScene("from: Scenes/_World", seed);
         const int factionName = Engine().factionNames->GetAndReserveUniqueFactionName(FactionType::Trader, 0.5f);
-        return Engine().shipNames->GetAndReserveUniqueShipName(ShipNameNeutraility::Any, ShipNameUsage::Any)->Name + Engine().factionNames->GetShortNameById(factionName);
+        return Engine().shipNames->GetAndReserveUniqueShipName(ShipNameNeutraility::Any, ShipNameUsage::Any)->Name +
+               Engine().factionNames->GetShortNameById(factionName);
     }
 };
 
@@ -54,7 +64,9 @@ TEST_F(SeededNamesTest, TheSameSeedGivesTheSameNames) {
 
 class UnitNamerTest : public GameTest {
 protected:
-    std::string Label(Unit& unit) { return UnitNamer::GetNameWithFactionAndFleet(PlayerFaction(), unit, false, false, false).Text; }
+    std::string Label(Unit& unit) {
+        return UnitNamer::GetNameWithFactionAndFleet(PlayerFaction(), unit, false, false, false).Text;
+    }
 };
 
 TEST_F(UnitNamerTest, ShipsAreCalledByJobOwnerOrFleet) {
@@ -83,10 +95,12 @@ TEST_F(UnitNamerTest, AWormholeIsNamedForItsFarSideOncePassed) {
     Sector& away = AddSector("Away");
     Wormhole& gate = Connect(home, away);
     EXPECT_EQ(Label(*gate.GetUnit()), "Wormhole " + gate.GetUnit()->GetDesignation());
-    EXPECT_EQ(UnitNamer::GetSectorNameAndDistanceForFaction(PlayerFaction(), home, away, true), " in Away (<sprite index= 0> -)");
+    EXPECT_EQ(UnitNamer::GetSectorNameAndDistanceForFaction(PlayerFaction(), home, away, true),
+              " in Away (<sprite index= 0> -)");
 
     PlayerFaction().Intel->DiscoverAllSectors();
     PlayerFaction().Intel->EnterWormhole(gate);
     EXPECT_EQ(Label(*gate.GetUnit()), "Wormhole to Away");
-    EXPECT_EQ(UnitNamer::GetSectorNameAndDistanceForFaction(PlayerFaction(), home, away, false), "Away (<sprite index= 0> 1)");
+    EXPECT_EQ(UnitNamer::GetSectorNameAndDistanceForFaction(PlayerFaction(), home, away, false),
+              "Away (<sprite index= 0> 1)");
 }

@@ -1,4 +1,7 @@
+#include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Player/GamePlayer.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/CreditsAnimation.h"
 
 class GamePlayerTest : public GameTest {
 protected:
@@ -7,7 +10,8 @@ protected:
 };
 
 TEST_F(GamePlayerTest, ExperienceAddsUpAcrossLevels) {
-    for (const auto& [level, xp] : {std::pair{1, 600}, {4, 5200}, {10, 20500}, {29, 101500}}) EXPECT_EQ(GamePlayer::CalculateLevelUpXP(level), xp);
+    for (const auto& [level, xp] : {std::pair{1, 600}, {4, 5200}, {10, 20500}, {29, 101500}})
+        EXPECT_EQ(GamePlayer::CalculateLevelUpXP(level), xp);
     player.AddXp(2600);
     EXPECT_EQ(player.GetLevel(), 3);
     player.AddXp(MaxInt);

@@ -1,4 +1,16 @@
+#include "Engine/Factions/AI/FactionAISettings.h"
+#include "Engine/Missions/Mission.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/World.h"
+#include "Engine/Settings/DebugSettings.h"
+#include "Engine/Text/DateAndTimeUtils.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Docked/DockedScreen.h"
+#include "UI/Screens/EndGame/EndGameUI.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/UI.h"
 
 class ScenarioOutcomeTest : public GameTest {
 protected:
@@ -84,6 +96,7 @@ TEST_F(RespawnTargetTest, AnUnreachableDockIsTheLastChoice) {
     Sector& next = AddSector("Next");
     Connect(home, next);
     World& world = *Engine().GetWorld().As<World>();
-    world.RespawnTargets = {AddStation("Bar", AddSector("Island")).GetComponents(), AddStation("Bar", next).GetComponents()};
+    world.RespawnTargets = {AddStation("Bar", AddSector("Island")).GetComponents(),
+                            AddStation("Bar", next).GetComponents()};
     EXPECT_EQ(world.GetRespawnUnit(home, {}), world.RespawnTargets[1]);
 }

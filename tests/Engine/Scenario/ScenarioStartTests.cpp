@@ -1,4 +1,17 @@
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Ranks/PilotRank.h"
+#include "Engine/Scenario/RemoveAllUnitTurrets.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/RollingTextUI.h"
+#include "UI/Screens/Cinematic/CinematicScreen.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/Startup/LoadingScreenUI.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -54,7 +67,9 @@ protected:
 
     static std::shared_ptr<ScenarioLoadData> RequestFor(const std::string& scene) {
         const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Content::DefineTemplate("Test/Scenario", "ScenarioInfo: {TargetSceneName: " + scene + "}")->GetComponent<ScenarioInfo>();
+        request->scenarioInfo =
+            Content::DefineTemplate("Test/Scenario", "ScenarioInfo: {TargetSceneName: " + scene + "}")
+                ->GetComponent<ScenarioInfo>();
         return request;
     }
 };
@@ -91,7 +106,9 @@ TEST_F(ScenarioStartTest, ARetryKeepsTheSeedThatWasDrawn) {
 }
 
 TEST_F(ScenarioStartTest, AFailureInTheWorldsOwnSetUpLeadsBackToTheMenu) {
-    Content::DefineTemplate("Scenes/Broken", "from: Scenes/_World\nchildren:\n  NewGameRoot/Sector:\n    Sector: {}\n    children:\n      Classless: {Unit: {}}");
+    Content::DefineTemplate("Scenes/Broken",
+                            "from: Scenes/_World\nchildren:\n  NewGameRoot/Sector:\n    Sector: {}\n    children:\n    "
+                            "  Classless: {Unit: {}}");
     ExpectFailureLeadsToTheMenu(RequestFor("Broken"));
 }
 
@@ -102,7 +119,8 @@ TEST_F(ScenarioStartTest, AMissingSceneLeadsBackToTheMenu) {
 
 TEST_F(ScenarioStartTest, AnEngineThatCannotStartIsReported) {
     const ExpectedError failure("already in use");
-    Content::Require<PilotRank>("Prefabs/WorldData/PilotRanks/Ensign")->UniqueId = Content::Require<PilotRank>("Prefabs/WorldData/PilotRanks/Admiral")->UniqueId;
+    Content::Require<PilotRank>("Prefabs/WorldData/PilotRanks/Ensign")->UniqueId =
+        Content::Require<PilotRank>("Prefabs/WorldData/PilotRanks/Admiral")->UniqueId;
     StartScene("from: Scenes/_World");
     EXPECT_TRUE(EngineKVO::LoadFailed());
 }
