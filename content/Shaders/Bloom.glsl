@@ -17,7 +17,7 @@ uniform vec2 uTexel;  // of uSource
 
 out vec4 oColour;
 
-const float Threshold = 0.62;
+const float Threshold = 0.72;
 const float Strength = 0.75;
 
 vec3 Blur(float reach) {

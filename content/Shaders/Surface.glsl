@@ -103,7 +103,8 @@ vec3 ShadePlanet(vec3 paint, vec3 normal, vec3 toEye) {
     float sunward = dot(normal, uToSun);
     float day = smoothstep(-0.1, 0.25, sunward) * (0.4 + 0.8 * max(sunward, 0.0));
     vec3 shine = uSunLight * day * uFinish.y * 0.1 * Highlight(normal, toEye, uFinish.x);
-    return paint * paint * (uSunLight * day + uAmbientLight * 0.22) + shine;
+    vec3 light = paint * paint * (uSunLight * day + uAmbientLight * 0.22) + shine;
+    return sqrt(light / (1.0 + 1.1 * light));  // even ice stays short of white
 }
 
 // The thickness of air along the line of sight, drawn on a shell uFinish.z times the size of the planet.
@@ -112,7 +113,7 @@ float Haze(vec3 normal, vec3 toEye) {
     float miss = sqrt(max(1.0 - facing * facing, 0.0)) * uFinish.z;  // in planet radii from its centre
     float above = clamp((uFinish.z - miss) / (uFinish.z - 1.0), 0.0, 1.0);
     float depth = miss > 1.0 ? above * above * above : 0.06 + 0.94 * pow(miss, 14.0);
-    return depth * (0.06 + 0.94 * smoothstep(-0.35, 0.45, dot(normal, uToSun)));
+    return 0.7 * depth * (0.06 + 0.94 * smoothstep(-0.35, 0.45, dot(normal, uToSun)));
 }
 
 void main() {
@@ -128,7 +129,7 @@ void main() {
 #if defined(LIT)
     colour.rgb = Develop(ShadeHull(colour.rgb, normal, toEye));
 #elif defined(PLANET)
-    colour.rgb = Develop(ShadePlanet(colour.rgb, normal, toEye));
+    colour.rgb = ShadePlanet(colour.rgb, normal, toEye);
 #elif defined(ATMOSPHERE)
     colour.a *= Haze(normal, toEye);
 #elif defined(FRESNEL)
