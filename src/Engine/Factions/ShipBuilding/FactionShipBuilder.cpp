@@ -153,7 +153,8 @@ FactionStrategy FactionShipBuilder::GetNextBuildItemStrategy() const {
     if (!strategy) return FactionStrategy::Unspecified;
 
     Faction& faction = GetFaction();
-    const bool hasUseForOre = faction.AISettings->FixedShipCount >= 0 || faction.ValidTraderTargetsFoundRefinery();
+    faction.RecacheValidTradeTargetIfNeeded();  // a faction without traders has never looked for a refinery
+const bool hasUseForOre = faction.AISettings->FixedShipCount >= 0 || faction.ValidTraderTargetsFoundRefinery();
     const auto deficit = [&](const FactionAIStrategyItem& item) -> std::optional<float> {
         if (item.Weight <= 0 || (item.Strategy == FactionStrategy::Mine && !hasUseForOre)) return std::nullopt;
         return item.Weight / strategy->GetTotalWeight() - faction.GetFleetComposition().GetPercentageOf(item.Strategy);

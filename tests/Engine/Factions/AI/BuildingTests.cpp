@@ -42,6 +42,14 @@ TEST_F(AIBuilding, AnOrderAtALostShipyardIsReplacedAtOnce) {
     EXPECT_EQ(traders.GetValidShipCount(), 2);
 }
 
+TEST_F(AIBuilding, ANewMiningCompanyWantsMinersOnceItKnowsARefinery) {
+Faction& miners = AddAIFaction(FactionType::Miner);
+EXPECT_EQ(AI(miners).GetShipBuilder().GetNextBuildItemStrategy(), FactionStrategy::Escort);
+AddStation("Refinery", home, miners);
+miners.InvalidateTraderTargets();
+EXPECT_EQ(AI(miners).GetShipBuilder().GetNextBuildItemStrategy(), FactionStrategy::Mine);
+}
+
 TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
     Faction& navy = AddAIFaction(FactionType::Empire);
     AddStation("Shipyard", home, navy);
