@@ -23,7 +23,6 @@ struct PaintVertex {
 class DrawList {
 public:
     void AddPolygon(Ref<Texture> texture, std::span<const PaintVertex> corners);  // convex; no texture is the atlas
-    int GetBatchCount() const { return static_cast<int>(batches.size()); }
     void Flush(const Matrix4& toClipSpace, GlyphAtlas& atlas);
 
 private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <map>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,6 +11,7 @@
 #include FT_TRUETYPE_TAGS_H
 
 #include "Platform/Content/Content.h"
+#include "Platform/Widgets/Drawing/OpenType.h"
 
 namespace {
 
@@ -27,38 +28,12 @@ FT_Library GetFreeType() {
     return library;
 }
 
-// A record of an OpenType table: big-endian 16-bit words, some of which are offsets to further records.
-struct FontRecord {
-    std::span<const FT_Byte> Bytes;
-
-    unsigned Word(std::size_t index) const {
-        return 2 * index + 1 < Bytes.size() ? Bytes[2 * index] << 8 | Bytes[2 * index + 1] : 0;
-    }
-    FontRecord Follow(std::size_t index) const { return {Bytes.subspan(std::min<std::size_t>(Word(index), Bytes.size()))}; }
-};
-
-std::optional<unsigned> FindInCoverage(FontRecord coverage, unsigned glyph) {
-    const bool listsRanges = coverage.Word(0) == 2;
-    for (unsigned i = 0; i < coverage.Word(1); ++i) {
-        if (!listsRanges && coverage.Word(2 + i) == glyph) return i;
-        const unsigned first = coverage.Word(2 + 3 * i), last = coverage.Word(3 + 3 * i);
-        if (listsRanges && glyph >= first && glyph <= last) return coverage.Word(4 + 3 * i) + glyph - first;
-    }
-    return std::nullopt;
-}
-
-unsigned FindInLigatureTable(FontRecord table, const std::vector<unsigned>& letters) {
-    const std::optional<unsigned> setIndex = FindInCoverage(table.Follow(1), letters.front());
-    if (!setIndex) return 0;
-    const FontRecord set = table.Follow(3 + *setIndex);
-    for (unsigned i = 0; i < set.Word(0); ++i) {
-        const FontRecord ligature = set.Follow(1 + i);
-        bool matches = ligature.Word(1) == letters.size();
-        for (std::size_t letter = 1; matches && letter < letters.size(); ++letter)
-            matches = ligature.Word(1 + letter) == letters[letter];
-        if (matches) return ligature.Word(0);
-    }
-    return 0;
+std::vector<std::uint8_t> ReadFontTable(FT_Face face, FT_ULong tag) {
+    FT_ULong size = 0;
+    FT_Load_Sfnt_Table(face, tag, 0, nullptr, &size);
+    std::vector<std::uint8_t> table(size);
+    if (size > 0) FT_Load_Sfnt_Table(face, tag, 0, table.data(), &size);
+    return table;
 }
 
 }  // namespace
@@ -68,6 +43,7 @@ Font::Font(const std::filesystem::path& file) : face(nullptr, FT_Done_Face) {
     if (FT_New_Face(GetFreeType(), file.c_str(), 0, &opened) != 0)
         throw std::runtime_error("Cannot read the font " + file.string());
     face.reset(opened);
+    positioningTable = ReadFontTable(opened, TTAG_GPOS);
 }
 
 Font& Font::Get(Typeface typeface) {
@@ -100,21 +76,15 @@ Font::Glyph Font::Measure(unsigned index) const {
 
 // The icon font has no glyph names; it draws each icon as the ligature of its name's letters.
 unsigned Font::FindLigature(std::string_view letters) {
-    constexpr unsigned LigatureLookup = 4;
-    FT_ULong size = 0;
-    if (letters.empty() || FT_Load_Sfnt_Table(face.get(), TTAG_GSUB, 0, nullptr, &size) != 0) return 0;
-    std::vector<FT_Byte> substitutions(size);
-    FT_Load_Sfnt_Table(face.get(), TTAG_GSUB, 0, substitutions.data(), &size);
-
     std::vector<unsigned> indices;
     for (const char letter : letters) indices.push_back(GetGlyph(letter).Index);
-    const FontRecord lookups = FontRecord{substitutions}.Follow(4);
-    for (unsigned i = 0; i < lookups.Word(0); ++i) {
-        const FontRecord lookup = lookups.Follow(1 + i);
-        for (unsigned table = 0; lookup.Word(0) == LigatureLookup && table < lookup.Word(2); ++table)
-            if (const unsigned glyph = FindInLigatureTable(lookup.Follow(3 + table), indices)) return glyph;
-    }
-    return 0;
+    return OpenType::FindLigature(ReadFontTable(face.get(), TTAG_GSUB), indices);
+}
+
+float Font::GetKerning(unsigned first, unsigned second) {
+    const auto [entry, isNew] = kernings.try_emplace(first << 16 | second);
+    if (isNew) entry->second = static_cast<float>(OpenType::FindKerning(positioningTable, first, second)) / face->units_per_EM;
+    return entry->second;
 }
 
 Font::Picture Font::Rasterise(unsigned index, float pixelsPerEm, float penFraction) {

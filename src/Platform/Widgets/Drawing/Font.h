@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +29,7 @@ public:
     static Glyph FindIcon(std::string_view name);
 
     Glyph GetGlyph(char32_t character);
+    float GetKerning(unsigned first, unsigned second);
     Picture Rasterise(unsigned index, float pixelsPerEm, float penFraction);
 
 private:
@@ -40,4 +40,6 @@ private:
 
     std::unique_ptr<FT_FaceRec_, int (*)(FT_FaceRec_*)> face;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::vector<std::uint8_t> positioningTable;
+    std::unordered_map<unsigned, float> kernings;  // by both indices
 };

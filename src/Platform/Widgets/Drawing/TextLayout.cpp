@@ -44,6 +44,7 @@ TextLayout::TextLayout(std::string_view text, Typeface typeface, bool hasTags, s
         if (!isTag) AddCharacters(text.substr(0, end), markup);
         text.remove_prefix(end);
     }
+    Kern();
     for (const Line& line : GetLines()) width = std::max(width, line.Width);
 }
 
@@ -97,6 +98,14 @@ void TextLayout::AddIcon(std::string_view name, const Markup& markup) {
     Item& item = AddItem(markup);
     item.Face = Typeface::Icons;
     item.Glyph = {Font::FindIcon(name).Index, InlinePictureSize};
+}
+
+void TextLayout::Kern() {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        Item &first = items[i - 1], &second = items[i];
+        if (first.Character > U' ' && second.Character > U' ' && first.Face == second.Face)
+            first.Glyph.Advance += Font::Get(first.Face).GetKerning(first.Glyph.Index, second.Glyph.Index);
+    }
 }
 
 std::string TextLayout::GetPlainText() const {

@@ -59,6 +59,7 @@ private:
     Item& AddItem(const Markup& markup);
     void AddCharacters(std::string_view text, const Markup& markup);
     void AddIcon(std::string_view name, const Markup& markup);
+    void Kern();
     Line BreakLine(std::size_t& next, float maxWidth) const;
     void PaintLine(Painter& painter, Line line, const Rect& area, float baseline, const Style& style) const;
     static void PaintItem(Painter& painter, const Item& item, Vector2 pen, const Style& style);

@@ -1,0 +1,74 @@
+#include "Support/SceneTest.h"
+
+namespace {
+
+class InputTest : public SceneTest {
+protected:
+    // Counts the times that the gesture reaches a state.
+    static std::shared_ptr<int> Count(GestureRecognizer& gesture, GestureState state) {
+        const auto count = std::make_shared<int>(0);
+        gesture.StateUpdated.Subscribe([=](GestureRecognizer& sender) { *count += sender.GetState() == state; });
+        return count;
+    }
+
+    Driver driver{application};
+};
+
+TEST_F(InputTest, AStrokeShorterThanAFrameIsSeenOnceAndRepeatsAreNotPresses) {
+    Input::Post(KeyInput{Key::A, true});
+    Input::Post(KeyInput{Key::A, false});
+    Input::Post(KeyInput{Key::W, true});
+    StepFrames();
+    EXPECT_TRUE(Input::WasKeyPressed(Key::A));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::A));
+
+    Input::Post(KeyInput{Key::W, true});
+    StepFrames();
+    EXPECT_FALSE(Input::WasAnyKeyPressed());
+    EXPECT_TRUE(Input::IsKeyHeld(Key::W));
+}
+
+TEST_F(InputTest, ATapIsShortStillAndBeginsInItsArea) {
+    const Ref<SceneObject> hud = Spawn(R"(
+from: UI/Theme/Canvas
+children:
+  View: {PointerArea: {}}
+  Fire: {from: UI/Theme/Button, Anchor: TopLeft, Text: Fire})");
+    TapGestureRecognizer tap;
+    tap.StartArea = hud->FindChild("View");
+    std::vector<std::pair<Vector2, bool>> taps;
+    tap.StateUpdated.Subscribe([&](GestureRecognizer& sender) {
+        if (sender.GetState() == GestureState::Ended) taps.emplace_back(sender.GetFocus(), GestureRecognizerExtensions::IsRightMouseButton(sender));
+    });
+
+    driver.Tap("Fire");
+    driver.Hold({600, 300}, 1);
+    driver.Drag({600, 300}, {700, 300});
+    driver.Tap({600, 300});
+    driver.Tap({500, 700}, MouseButton::Right);
+    EXPECT_THAT(taps, testing::ElementsAre(std::pair(Vector2(600, 420), false), std::pair(Vector2(500, 20), true)));
+}
+
+TEST_F(InputTest, OneFingerPansAndTwoPinch) {
+    driver.UseTouch(true);
+    PanGestureRecognizer pan;
+    PinchGestureRecognizer pinch;
+    const auto pans = Count(pan, GestureState::Ended), pinches = Count(pinch, GestureState::Ended);
+
+    driver.Drag({300, 300}, {600, 300}, 0.5f);
+    EXPECT_NEAR(pan.GetVelocity().x, 600, 1);
+    EXPECT_EQ(std::pair(*pans, *pinches), std::pair(1, 0));
+
+    driver.Pinch({600, 300}, 100, 400);
+    EXPECT_NEAR(pinch.GetAxisDistanceDelta().y, Gestures::PixelsToUnits(20), 1e-3);
+    EXPECT_EQ(std::pair(*pans, *pinches), std::pair(1, 1));
+}
+
+TEST_F(InputTest, ARecognizerMayBeDestroyedByItsOwnSubscriber) {
+    auto tap = std::make_unique<TapGestureRecognizer>();
+    tap->StateUpdated.Subscribe([&](GestureRecognizer&) { tap.reset(); });
+    driver.Tap({10, 10});
+    EXPECT_EQ(tap, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "Support/SceneTest.h"
+
+namespace {
+
+class WidgetTest : public SceneTest {
+protected:
+    // On a canvas of one unit to a pixel.
+    void Show(const std::string& children) { canvas = Spawn("from: UI/Theme/Canvas\nchildren:" + children); }
+
+    template <class T>
+    T& Find(std::string_view name) const {
+        return *canvas->FindDescendant(name)->GetComponent<T>();
+    }
+    Rect RectOf(std::string_view name) const { return WidgetRect::Of(*canvas->FindDescendant(name)).GetScreenRect(); }
+
+    Bitmap Capture() {
+        application.OpenWindow({"Test", Screen::GetWidth(), Screen::GetHeight(), true});
+        application.Draw();
+        return Window::GetCurrent()->Capture();
+    }
+
+    Ref<SceneObject> canvas;
+    Driver driver{application};
+};
+
+TEST_F(WidgetTest, AnchorsFollowTheScreenAndTheScale) {
+    Show(R"(
+  Corner: {WidgetRect: {Anchor: TopRight, Width: 100, Height: 50, Margin: [0, 10, 20, 0]}}
+  Edge: {WidgetRect: {Anchor: BottomEdge, Height: 40, Margin: 8}}
+  Turned: {WidgetRect: {Anchor: Centre, Width: 200, Height: 20, Pivot: [0, 0.5]}, rotation: [0, 0, 90]}
+  Popup: {WidgetRect: {Anchor: BottomLeft, Width: 100, Height: 100, KeepOnScreen: true}, position: [-30, -30, 0]})");
+    EXPECT_EQ(RectOf("Corner"), (Rect{1160, 660, 100, 50}));
+    EXPECT_EQ(RectOf("Edge"), (Rect{8, 8, 1264, 40}));
+    EXPECT_EQ(RectOf("Popup"), (Rect{0, 0, 100, 100}));
+    EXPECT_TRUE(Find<WidgetRect>("Turned").ContainsScreenPoint({640, 550})) << "it turns counter-clockwise";
+
+    Screen::SetSize(2560, 1440);
+    StepFrames();
+    EXPECT_EQ(RectOf("Corner"), (Rect{2320, 1320, 200, 100}));
+    Find<WidgetRect>("Corner").SetScreenPosition({1000, 500});
+    EXPECT_EQ(RectOf("Corner").GetMax(), Vector2(1000, 500));
+}
+
+TEST_F(WidgetTest, GroupsShareRoomAndFollowChangesAtOnce) {
+    Show(R"(
+  Line:
+    WidgetRect: {Anchor: BottomLeft, Width: 440}
+    RowLayout: {Spacing: 10, Padding: 10}
+    children:
+      Fixed: {WidgetRect: {Width: 100, Height: 30}}
+      One: {WidgetRect: {Grow: 1}}
+      Two: {WidgetRect: {Grow: 2}}
+  Flow:
+    WidgetRect: {Anchor: BottomRight, Width: 210}
+    FlowLayout: {Spacing: 10}
+    children:
+      A: {WidgetRect: {Width: 100, Height: 20}}
+      B: {WidgetRect: {Width: 100, Height: 20}}
+      C: {WidgetRect: {Width: 100, Height: 20}})");
+    EXPECT_EQ(RectOf("Line"), (Rect{0, 0, 440, 50}));
+    EXPECT_EQ(RectOf("One"), (Rect{120, 10, 100, 30}));
+    EXPECT_EQ(RectOf("Two"), (Rect{230, 10, 200, 30}));
+    EXPECT_EQ(RectOf("B"), (Rect{1180, 30, 100, 20}));
+    EXPECT_EQ(RectOf("C"), (Rect{1070, 0, 100, 20}));
+
+    canvas->FindDescendant("One")->SetActive(false);
+    EXPECT_EQ(RectOf("Two"), (Rect{120, 10, 310, 30}));
+}
+
+TEST_F(WidgetTest, TagsAreResolvedAndAnythingElseIsShownAsItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>Bold</b> <color=#FF8000CC>warm</color><br>next", "Bold warm\nnext"},
+        {"<sprite index= 0>3 jumps<sprite index=1>", "3 jumps"},
+        {"1 < 2, <unknown> <color=nonsense> <", "1 < 2, <unknown> <color=nonsense> <"},
+        {"</color></b>stray \xFF", "stray \xEF\xBF\xBD"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(TextLayout(text, Typeface::Body, true).GetPlainText(), plain);
+}
+
+TEST_F(WidgetTest, TextIsKernedAndWrapsAtBlanksOrInsideAnOverlongWord) {
+    const auto widthOf = [](std::string_view text) { return TextLayout(text, Typeface::Body, true).GetWidth(); };
+    EXPECT_LT(widthOf("AV"), widthOf("A") + widthOf("V") - 0.02f);
+
+    TextLayout words("one two three", Typeface::Body, true);
+    EXPECT_EQ(words.GetLines(widthOf("one two") + 0.5f).size(), 2u);
+    EXPECT_EQ(words.GetLines(widthOf("three") + 0.1f).size(), 3u);
+    EXPECT_EQ(TextLayout("mmmm", Typeface::Body, true).GetLines(0).size(), 4u);
+}
+
+TEST_F(WidgetTest, AButtonClicksOnlyWhenReleasedOnItUncoveredAndUnlocked) {
+    Show(R"(
+  Go: {from: UI/Theme/Button, Anchor: Centre, Text: Go}
+  Cover: {active: false, Image: {Colour: Clear, RaycastTarget: true}})");
+    int clicks = 0;
+    Find<Button>("Go").Clicked.Subscribe([&] { ++clicks; });
+    const Vector2 middle(640, 360);
+    driver.Tap(middle);
+    ASSERT_EQ(clicks, 1);
+
+    driver.Drag(middle, {100, 100});
+    driver.Tap(middle, MouseButton::Right);
+    canvas->GetComponent<CanvasGroup>()->SetInteractable(false);
+    driver.Tap(middle);
+    canvas->GetComponent<CanvasGroup>()->SetInteractable(true);
+    canvas->FindChild("Cover")->SetActive(true);
+    driver.Tap(middle);
+    EXPECT_THROW(driver.Tap("Go"), DriveError);
+    EXPECT_EQ(clicks, 1);
+
+    canvas->FindChild("Cover")->SetActive(false);
+    Find<Button>("Go").Clicked.Subscribe([&] { DestroyImmediate(canvas); });
+    driver.Tap(middle);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetTest, DraggingAButtonScrollsItsViewWhichCoastsAndStopsAtTheEnd) {
+    Show(R"(
+  View:
+    from: UI/Theme/ScrollView
+    children:
+      Viewport/Content/Tall: {from: UI/Theme/Button, Height: 2000})");
+    ScrollView& view = Find<ScrollView>("View");
+    Find<Button>("Tall").Clicked.Subscribe([] { ADD_FAILURE() << "a drag is no click"; });
+
+    driver.Drag({600, 600}, {600, 400});
+    EXPECT_GT(view.GetTopOffset(), 250);
+    driver.Drag({600, 700}, {600, 50}, 0.1f);
+    driver.Wait(1);
+    EXPECT_NEAR(view.GetTopOffset(), 1280, 0.01);
+
+    Find<WidgetRect>("Tall").SetHeight(100);
+    StepFrames();
+    EXPECT_EQ(view.GetTopOffset(), 0) << "content that shrank leaves no gap";
+}
+
+TEST_F(WidgetTest, AGroupSwitchesTheOldToggleOffFirstAndKeepsOneOn) {
+    Show(R"(
+  Group: {ToggleGroup: {}}
+  A: {Toggle: {On: true, Group: "@Group"}}
+  B: {Toggle: {Group: "@Group"}})");
+    std::string heard;
+    for (const char* name : {"A", "B"})
+        Find<Toggle>(name).ValueChanged.Subscribe([&heard, name](bool isOn) { heard += Format("{0}{1}", name, isOn ? "+" : "-"); });
+
+    Find<Toggle>("B").SetOn(true);
+    Find<Toggle>("A").SetOnWithoutNotify(true);
+    EXPECT_EQ(heard, "A-B+");
+    EXPECT_FALSE(Find<Toggle>("B").IsOn());
+    Find<Toggle>("A").SetOn(false);
+    EXPECT_TRUE(Find<Toggle>("A").IsOn());
+}
+
+TEST_F(WidgetTest, ASliderClampsRoundsAndReportsOnlyChanges) {
+    Show("\n  Amount: {from: UI/Theme/Slider, Max: 10, WholeNumbers: true}");
+    Slider& slider = Find<Slider>("Amount");
+    std::vector<float> heard;
+    slider.ValueChanged.Subscribe([&](float value) { heard.push_back(value); });
+
+    for (const float value : {2.5f, 2.f, 99.f}) slider.SetValue(value);
+    slider.SetMaxValue(8);
+    slider.SetValueWithoutNotify(1);
+    driver.Tap({640, 360});
+    EXPECT_THAT(heard, testing::ElementsAre(2, 10, 8, 4));
+}
+
+TEST_F(WidgetTest, AFieldEditsWholeCharactersWithinItsLimitAndKind) {
+    Show(R"(
+  Name: {from: UI/Theme/InputField, Anchor: TopEdge, CharacterLimit: 5}
+  Number: {from: UI/Theme/InputField, Anchor: BottomEdge, ContentType: Integer, Text: "77"})");
+    driver.Tap("Name");
+    driver.Type("aä🚀bc");
+    EXPECT_EQ(Find<InputField>("Name").GetText(), "aä🚀b");
+    for (const Key key : {Key::LeftArrow, Key::Backspace, Key::Home, Key::Delete}) driver.PressKey(key);
+    EXPECT_EQ(Find<InputField>("Name").GetText(), "äb");
+
+    driver.Tap("Number");
+    driver.Type("-1x2.-3");
+    EXPECT_EQ(Find<InputField>("Number").GetText(), "-123") << "typing replaces what the field held";
+}
+
+TEST_F(WidgetTest, ClipsFillsAndOrderShowInThePicture) {
+    Show(R"(
+  Ground: {Image: {Colour: "#0000ff"}}
+  Window:
+    WidgetRect: {Anchor: TopLeft, Width: 100, Height: 100}
+    ClipRect: {}
+    children:
+      Spill: {WidgetRect: {Margin: -50}, Image: {Colour: "#ff0000"}}
+  Dial: {WidgetRect: {Anchor: Centre, Width: 200, Height: 200}, Image: {Corner: 100, Fill: Clockwise, FillAmount: 0.75}})");
+    const Bitmap picture = Capture();
+    const Pixel blue{0, 0, 255, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255};
+    EXPECT_EQ(picture.At(99, 99), red);
+    EXPECT_EQ(picture.At(100, 99), blue);
+    EXPECT_EQ(picture.At(680, 320), white);
+    EXPECT_EQ(picture.At(600, 400), white);
+    EXPECT_EQ(picture.At(600, 320), blue) << "the last quarter is unfilled";
+    EXPECT_EQ(picture.At(735, 265), blue) << "the corner is round";
+}
+
+TEST_F(WidgetTest, EveryIconThatALayoutNamesExists) {
+    for (const char* folder : {"UI", "Scenes"}) {
+        for (const Ref<SceneObject>& layout : Content::LoadAll<SceneObject>(folder)) {
+            for (const Ref<Label>& label : layout->GetComponentsInChildren<Label>(Inactive::Include)) label->MeasureWidth();
+            for (const Ref<Image>& image : layout->GetComponentsInChildren<Image>(Inactive::Include))
+                EXPECT_TRUE(image->GetIcon().empty() || Font::FindIcon(image->GetIcon()).Index != 0) << image->GetObject().GetPath();
+        }
+    }
+}
+
+}  // namespace
