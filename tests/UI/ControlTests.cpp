@@ -1,11 +1,20 @@
+#include "Platform/Scene/Component.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
 #include "Support/SceneTest.h"
+#include "UI/Controls/Lists/ColumnHeaderUI.h"
+#include "UI/Controls/Lists/ListSorter.h"
+#include "UI/Controls/SimpleFader.h"
+#include "UI/Controls/StatGeneratorUI.h"
+#include "drive/Driver.h"
 
 class CountingStats : public StatGeneratorUI<int> {
     COMPONENT(CountingStats, StatGeneratorUI)
 
 protected:
     void refresh() override {
-        for (int row = 0; row < Item; ++row) AddStat(Format("Stat {0}", row), 1233.5f + static_cast<float>(row), row / 2 * 2);
+        for (int row = 0; row < Item; ++row)
+            AddStat(Format("Stat {0}", row), 1233.5f + static_cast<float>(row), row / 2 * 2);
     }
 };
 DESCRIBE(CountingStats) {}
@@ -30,12 +39,14 @@ namespace {
 using ControlTest = SceneTest;
 
 TEST_F(ControlTest, AStatTableReusesItsLabelsAndStopsAtTwentyRows) {
-    CountingStats& table = *Spawn("{from: UI/Theme/StatTable, CountingStats: {replaces: StatGeneratorBase}}")->GetComponent<CountingStats>();
+    CountingStats& table = *Spawn("{from: UI/Theme/StatTable, CountingStats: {replaces: StatGeneratorBase}}")
+                                ->GetComponent<CountingStats>();
     const auto valuesFor = [&](int rows) {
         table.Item = rows;
         table.Refresh();
         std::vector<std::string> texts;
-        for (const Ref<Label>& label : table.ValuesContainer->GetComponentsInChildren<Label>()) texts.push_back(label->GetText());
+        for (const Ref<Label>& label : table.ValuesContainer->GetComponentsInChildren<Label>())
+            texts.push_back(label->GetText());
         return texts;
     };
     EXPECT_EQ(valuesFor(25).size(), 20u);
@@ -76,7 +87,8 @@ children:
 }
 
 TEST_F(ControlTest, OnlyARealTimeFaderRunsWhilePaused) {
-    const std::string fader = "SimpleFader: {PlayOnAwake: true, DestroyOnComplete: true, WaitDuration: 0.2, FadeDuration: 0.2";
+    const std::string fader =
+        "SimpleFader: {PlayOnAwake: true, DestroyOnComplete: true, WaitDuration: 0.2, FadeDuration: 0.2";
     const Ref<SceneObject> real = Spawn(fader + "}"), scaled = Spawn(fader + ", UseRealTime: false}");
     Time::SetScale(0);
     StepSeconds(0.3f);
@@ -87,7 +99,8 @@ TEST_F(ControlTest, OnlyARealTimeFaderRunsWhilePaused) {
 }
 
 TEST_F(ControlTest, AWidgetFadesInOnlyAfterItsOwnObjectWasHidden) {
-    const Ref<SceneObject> parent = Spawn("children: {Mark: {Image: {}, FadeInWidget: {}}}"), mark = parent->GetChild(0);
+    const Ref<SceneObject> parent = Spawn("children: {Mark: {Image: {}, FadeInWidget: {}}}"),
+                           mark = parent->GetChild(0);
     const auto alphaAfterBlinking = [&](SceneObject& object) {
         object.SetActive(false);
         object.SetActive(true);

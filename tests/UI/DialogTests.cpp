@@ -1,4 +1,19 @@
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Widgets/InputField.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/Popups/FleetPopupMenu.h"
+#include "UI/Controls/Popups/UnitPopupMenu.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Entry/EnterNumberScreen.h"
+#include "UI/Screens/Entry/EnterSliderIngameScreen.h"
+#include "UI/Screens/Pickers/FleetPickerScreen.h"
+#include "UI/Screens/Pickers/MultiCargoPickerScreen.h"
+#include "UI/Screens/Pickers/SectorPickerScreen.h"
+#include "UI/Screens/Pickers/UnitPickerScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
 
 namespace {
 
@@ -20,7 +35,8 @@ EngineScreen: {replaces: ScreenBase, PauseWhenShown: true}
 children:
   Frame/Actions/UnitMenu: {from: UI/Widgets/UnitPopupMenu}
   Frame/Actions/FleetMenu: {from: UI/Widgets/FleetPopupMenu}
-  Frame/Actions/Search: {from: UI/Theme/SearchField})")->GetComponent<ScreenBase>();
+  Frame/Actions/Search: {from: UI/Theme/SearchField})")
+                               ->GetComponent<ScreenBase>();
     Driver driver{application};
 };
 
@@ -47,7 +63,8 @@ TEST_F(DialogTest, TypingIntoAFieldTriggersNoHotKey) {
 
 TEST_F(DialogTest, ANameMustBeLongEnoughAndMatchItsPattern) {
     std::vector<std::string> names;
-    Screens::ShowRenameScreen("Old", 3, 6, [&](auto&, bool, const std::string& name) { names.push_back(name); }, "^\\w+$", "No blanks");
+    Screens::ShowRenameScreen(
+        "Old", 3, 6, [&](auto&, bool, const std::string& name) { names.push_back(name); }, "^\\w+$", "No blanks");
     driver.Expect("(3-6 chars)");
     driver.Type("a ");
     driver.PressKey(Key::Return);
@@ -64,8 +81,9 @@ TEST_F(DialogTest, ANameMustBeLongEnoughAndMatchItsPattern) {
 
 TEST_F(DialogTest, ReturnConfirmsOnlyANumberInRange) {
     std::vector<std::optional<int>> answers;
-    Screens::ShowEnterNumberScreen(500, [&](auto&, bool, std::optional<int> value) { answers.push_back(value); }, "Credits",
-                                   [](EnterNumberScreen& screen) { screen.Min = 100; });
+    Screens::ShowEnterNumberScreen(
+        500, [&](auto&, bool, std::optional<int> value) { answers.push_back(value); }, "Credits",
+        [](EnterNumberScreen& screen) { screen.Min = 100; });
     driver.Wait(0.3f);
     for (const char* text : {"99", "2147483648", "-", "2147483647"}) {
         Scenes::FindComponent<EnterNumberScreen>()->InputField->SetText(text);
@@ -88,7 +106,8 @@ TEST_F(DialogTest, TheSliderDialogShowsItsValueAsTheOpenerFormatsIt) {
 
 TEST_F(DialogTest, APickersFirstRowCanBePickedAgainAndAgain) {
     std::vector<Ref<Unit>> picks;
-    Screens::ShowUnitPickerScreen({ship}, home, false, [&](auto&, bool, auto item) { picks.push_back(item->unit); }, "Partner", true);
+    Screens::ShowUnitPickerScreen(
+        {ship}, home, false, [&](auto&, bool, auto item) { picks.push_back(item->unit); }, "Partner", true);
     driver.Tap("UnitPickerRow");
     driver.Tap("UnitPickerRow");
     EXPECT_THAT(picks, testing::ElementsAre(Ref(ship), Ref(ship)));
@@ -101,7 +120,8 @@ TEST_F(DialogTest, TheFleetPickersSpecialRowsStayRightWhenItIsReused) {
     Screens::ShowFleetPicker({fleet}, record, false, false, "Join", true);
     Screens::ShowFleetPicker({fleet}, record, true, true, "Join", true);
     for (const char* row : {"No fleet", "New fleet", "FleetPickerRow"}) driver.Tap(row);
-    EXPECT_THAT(picks, testing::ElementsAre(FleetPickerItemType::None, FleetPickerItemType::CreateNew, FleetPickerItemType::Fleet));
+    EXPECT_THAT(picks, testing::ElementsAre(FleetPickerItemType::None, FleetPickerItemType::CreateNew,
+                                            FleetPickerItemType::Fleet));
 }
 
 TEST_F(DialogTest, TheSectorPickerReportsATapOrAConfirmedSelection) {

@@ -1,4 +1,18 @@
+#include "Math/Rect.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/PopupMenu.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
+#include "UI/Screens/Entry/RenameUnitScreen.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/Pickers/UnitPickerScreen.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "drive/Driver.h"
 
 namespace {
 
@@ -16,7 +30,9 @@ from: UI/Theme/_Screen
 Title: {0} screen
 ScreenBase: {{{1}}}
 children:
-  Frame/Actions/Act: {{from: UI/Theme/Button, Text: {0} button}})", title, settings))->GetComponent<ScreenBase>();
+  Frame/Actions/Act: {{from: UI/Theme/Button, Text: {0} button}})",
+                                                    title, settings))
+                                           ->GetComponent<ScreenBase>();
         Navigator().NavigateToScreen(screen);
         driver.Wait(0.3f);
         return screen;
@@ -127,7 +143,7 @@ TEST_F(NavigationTest, AMessageBoxDimsAndLocksTheScreenBelowAndMayShowTheNext) {
 }
 
 TEST_F(NavigationTest, AScreenOpenedFromAMessageBoxCoversWhatTheBoxDimmed) {
-    const Ref<ScreenBase> below = Push("Root");
+    Push("Root");
     Controller().ShowConfirmation("Sure?", "", [] { Navigator().NavigateToScreen<UnitPickerScreen>(); });
     driver.Tap("OK");
     driver.ExpectGone("Root screen");
@@ -151,14 +167,17 @@ HelpResource: {Title: Trading, Description: Buy low.}
 HelpResourceItem: {HelpResource: "@."}
 children:
   Prices: {active: false, HelpResource: {Title: Prices, Description: Green is cheap.}, HelpResourceItem: {HelpResource: "@Prices"}}
-  Blank: {HelpResource: {Title: Nothing}, HelpResourceItem: {HelpResource: "@Blank"}})")->GetComponent<ScreenBase>();
+  Blank: {HelpResource: {Title: Nothing}, HelpResourceItem: {HelpResource: "@Blank"}})")
+                                       ->GetComponent<ScreenBase>();
     screen->HelpButtonClick();
     EXPECT_EQ(Controller().GetMessageBoxScreen()->GetText(), "Buy low.\n\n<b>Prices</b>\nGreen is cheap.");
     driver.Expect("Trading");
 }
 
 TEST_F(NavigationTest, ScaleAndMarginsMoveOpenAndLaterScreensAndTapsStillLand) {
-    const auto buttonOf = [](Ref<ScreenBase> screen) { return WidgetRect::Of(*screen->GetComponentInChildren<Button>()).GetScreenRect(); };
+    const auto buttonOf = [](Ref<ScreenBase> screen) {
+        return WidgetRect::Of(*screen->GetComponentInChildren<Button>()).GetScreenRect();
+    };
     Game().CanvasHeight01 = 0;
     Game().screenScaler->ScaleScreens();
     const Ref<ScreenBase> open = Push("Same");

@@ -1,4 +1,9 @@
+#include "Platform/Scene/Component.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Toggle.h"
 #include "Support/BootedTest.h"
+#include "UI/Controls/Lists/ScrollList.h"
+#include "drive/Driver.h"
 
 using WordItem = std::shared_ptr<std::string>;
 
@@ -25,7 +30,8 @@ namespace {
 class ScrollListTest : public BootedTest {
 protected:
     void Show(int count, const std::string& settings = "") {
-        Content::DefineTemplate("Test/WordRow", "{from: UI/Theme/ListRow, WordRow: {}, children: {Word: {from: UI/Theme/Text, Grow: 1}}}");
+        Content::DefineTemplate(
+            "Test/WordRow", "{from: UI/Theme/ListRow, WordRow: {}, children: {Word: {from: UI/Theme/Text, Grow: 1}}}");
         const Ref<SceneObject> screen = Spawn(R"(
 from: UI/Theme/_Screen
 children:
@@ -33,7 +39,8 @@ children:
   Frame/Body/List:
     from: UI/Theme/List
     ToggleGroup: {}
-    WordList: {replaces: ScrollListBase, ItemPrefab: Test/WordRow, )" + settings + "}");
+    WordList: {replaces: ScrollListBase, ItemPrefab: Test/WordRow, )" +
+                                              settings + "}");
         list = screen->GetComponentInChildren<WordList>();
         for (int i = 0; i < count; ++i) words.push_back(std::make_shared<std::string>(Format("Word {0:000}", i)));
         list->SetItems(words);

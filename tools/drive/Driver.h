@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -32,7 +33,7 @@ public:
 
     // A name is a visible text, or the end of an object's path. The widget must be uncovered and enabled.
     Vector2 Locate(const std::string& name);
-    void Tap(const std::string& name) { Tap(Locate(name)); }
+    void Tap(const std::convertible_to<std::string> auto& name) { Tap(Locate(name)); }
     void Tap(Vector2 point, MouseButton button = MouseButton::Left) { Hold(point, 0, button); }
     void Hold(Vector2 point, float seconds, MouseButton button = MouseButton::Left);
     void Drag(Vector2 from, Vector2 to, float seconds = 0.25f);  // lets go while still moving

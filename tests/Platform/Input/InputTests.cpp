@@ -1,4 +1,7 @@
+#include "Platform/Input/Gestures.h"
 #include "Support/SceneTest.h"
+#include "UI/Controls/WidgetExtensions.h"
+#include "drive/Driver.h"
 
 namespace {
 
@@ -38,7 +41,8 @@ children:
     tap.StartArea = hud->FindChild("View");
     std::vector<std::pair<Vector2, bool>> taps;
     tap.StateUpdated.Subscribe([&](GestureRecognizer& sender) {
-        if (sender.GetState() == GestureState::Ended) taps.emplace_back(sender.GetFocus(), GestureRecognizerExtensions::IsRightMouseButton(sender));
+        if (sender.GetState() == GestureState::Ended)
+            taps.emplace_back(sender.GetFocus(), GestureRecognizerExtensions::IsRightMouseButton(sender));
     });
 
     driver.Tap("Fire");

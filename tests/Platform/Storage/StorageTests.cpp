@@ -1,4 +1,9 @@
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/FileBrowser.h"
+#include "Platform/Storage/FilePicker.h"
+#include "Platform/Storage/Preferences.h"
 #include "Support/SceneTest.h"
+#include "drive/Driver.h"
 
 namespace {
 
@@ -24,7 +29,8 @@ TEST_F(StorageTest, ADamagedPreferenceFileGivesTheDefaultsAndAWarning) {
     for (const char* text : {"i \"slot\" \"3\"\ns \"name\" \"cut of", "i \"slot\" \"three\"\n", "\x01\x02 noise"}) {
         Files::Write(Files::GetDataFolder() / "preferences.txt", text);
         int warnings = 0;
-        const Log::Sink previous = Log::SetSink([&](Log::Level level, const std::string&) { warnings += level == Log::Level::Warning; });
+        const Log::Sink previous =
+            Log::SetSink([&](Log::Level level, const std::string&) { warnings += level == Log::Level::Warning; });
         Preferences::Reload();
         Log::SetSink(previous);
         EXPECT_EQ(Preferences::GetInt("slot", 9), 9) << text;
@@ -53,7 +59,9 @@ TEST_F(StorageTest, ThePlayerPicksAndExportsFilesInTheBrowser) {
     Driver driver(application);
 
     std::optional<std::string> picked;
-    const auto pick = [&] { FilePicker::PickFile([&](const std::string& path) { picked = path; }, {FilePicker::GetFileType("bin")}); };
+    const auto pick = [&] {
+        FilePicker::PickFile([&](const std::string& path) { picked = path; }, {FilePicker::GetFileType("bin")});
+    };
     pick();
     Scenes::FindComponent<FileBrowser>()->ShowFolder(dataFolder.GetPath());
     for (const char* name : {"Inbox", "first.dat", "second.dat", "Choose"}) driver.Tap(name);

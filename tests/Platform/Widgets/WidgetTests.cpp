@@ -1,4 +1,17 @@
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/Drawing/Font.h"
+#include "Platform/Widgets/Drawing/TextLayout.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/InputField.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/TextStyle.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/SceneTest.h"
+#include "drive/Driver.h"
 
 namespace {
 
@@ -140,7 +153,8 @@ TEST_F(WidgetTest, AGroupSwitchesTheOldToggleOffFirstAndKeepsOneOn) {
   B: {Toggle: {Group: "@Group"}})");
     std::string heard;
     for (const char* name : {"A", "B"})
-        Find<Toggle>(name).ValueChanged.Subscribe([&heard, name](bool isOn) { heard += Format("{0}{1}", name, isOn ? "+" : "-"); });
+        Find<Toggle>(name).ValueChanged.Subscribe(
+            [&heard, name](bool isOn) { heard += Format("{0}{1}", name, isOn ? "+" : "-"); });
 
     Find<Toggle>("B").SetOn(true);
     Find<Toggle>("A").SetOnWithoutNotify(true);
@@ -200,9 +214,11 @@ TEST_F(WidgetTest, ClipsFillsAndOrderShowInThePicture) {
 TEST_F(WidgetTest, EveryIconThatALayoutNamesExists) {
     for (const char* folder : {"UI", "Scenes"}) {
         for (const Ref<SceneObject>& layout : Content::LoadAll<SceneObject>(folder)) {
-            for (const Ref<Label>& label : layout->GetComponentsInChildren<Label>(Inactive::Include)) label->MeasureWidth();
+            for (const Ref<Label>& label : layout->GetComponentsInChildren<Label>(Inactive::Include))
+                label->MeasureWidth();
             for (const Ref<Image>& image : layout->GetComponentsInChildren<Image>(Inactive::Include))
-                EXPECT_TRUE(image->GetIcon().empty() || Font::FindIcon(image->GetIcon()).Index != 0) << image->GetObject().GetPath();
+                EXPECT_TRUE(image->GetIcon().empty() || Font::FindIcon(image->GetIcon()).Index != 0)
+                    << image->GetObject().GetPath();
         }
     }
 }
