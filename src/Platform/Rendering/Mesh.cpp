@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Rendering/GltfReader.h"
+#include "Platform/Rendering/MeshSimplifier.h"
 #include "Platform/Text/Log.h"
 
 std::span<const VertexAttribute> Vertex::GetLayout() {
@@ -40,6 +41,17 @@ std::vector<MeshMarker> Mesh::FindMarkers(std::string_view prefix) const {
         if (marker.Name.starts_with(prefix) && numbered) found.push_back(marker);
     }
     return found;
+}
+
+const Mesh& Mesh::GetSimplified(float dispensableDetail) const {
+    if (GetFile().empty() || GetRadius() == 0) return *this;
+    for (std::size_t level = 0; level < RoughDetails.size(); ++level) {
+        if (RoughDetails[level] > dispensableDetail) continue;
+        std::unique_ptr<Mesh>& rough = roughVersions[level];
+        if (!rough) rough = std::make_unique<Mesh>(SimplifyMesh(*data, radius * RoughDetails[level]));
+        return *rough;
+    }
+    return *this;
 }
 
 void Mesh::SetVertexColours(std::span<const Colour> colours) {

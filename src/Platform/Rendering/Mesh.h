@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -60,14 +61,20 @@ public:
     // Those named the prefix and a number ("Thruster0"), in the file's order.
     std::vector<MeshMarker> FindMarkers(std::string_view prefix) const;
 
+    // The roughest version in which nothing larger than this share of its radius is lost. Only files have rough ones.
+    const Mesh& GetSimplified(float dispensableDetail) const;
+
     void SetVertexColours(std::span<const Colour> colours);  // one for each vertex
 
     VertexArray& GetVertexArray() const;  // needs a window
 
 private:
+    static constexpr std::array<float, 2> RoughDetails{1 / 4.f, 1 / 10.f};
+
     void Adopt(MeshData geometry) const;
 
     mutable std::optional<MeshData> data;
     mutable float radius = 0;
     mutable VertexArray vertexArray;
+    mutable std::array<std::unique_ptr<Mesh>, RoughDetails.size()> roughVersions;
 };

@@ -6,9 +6,27 @@
 namespace {
 
 constexpr std::array<QualityLevel, 3> QualityLevels{{
-    {.Name = "Low", .Samples = 1, .PointLights = 0, .SkySize = 512, .Bloom = false, .FineTextures = false},
-    {.Name = "Medium", .Samples = 1, .PointLights = 2, .SkySize = 1024, .Bloom = true, .FineTextures = true},
-    {.Name = "High", .Samples = 4, .PointLights = 4, .SkySize = 1024, .Bloom = true, .FineTextures = true},
+    {.Name = "Low",
+     .Samples = 1,
+     .PointLights = 0,
+     .SkySize = 512,
+     .Bloom = false,
+     .FineTextures = false,
+     .DispensableDetail = 0.005f},
+    {.Name = "Medium",
+     .Samples = 1,
+     .PointLights = 2,
+     .SkySize = 1024,
+     .Bloom = true,
+     .FineTextures = true,
+     .DispensableDetail = 0.0025f},
+    {.Name = "High",
+     .Samples = 4,
+     .PointLights = 4,
+     .SkySize = 1024,
+     .Bloom = true,
+     .FineTextures = true,
+     .DispensableDetail = 0.0012f},
 }};
 
 int qualityLevelInForce = static_cast<int>(QualityLevels.size()) - 1;

@@ -6,11 +6,12 @@
 // What one graphics quality level spends.
 struct QualityLevel {
     std::string_view Name;
-    int Samples;        // for each pixel; 1 is no multisampling
-    int PointLights;    // how many light a view at once
-    int SkySize;        // pixels along one face of the painted sky
-    bool Bloom;         // bright things bleed light
-    bool FineTextures;  // blend between texture resolutions
+    int Samples;              // for each pixel; 1 is no multisampling
+    int PointLights;          // how many light a view at once
+    int SkySize;              // pixels along one face of the painted sky
+    bool Bloom;               // bright things bleed light
+    bool FineTextures;        // blend between texture resolutions
+    float DispensableDetail;  // what far models may lose, as a fraction of the view's height
 };
 
 // The graphics quality levels, from lowest to highest, and the one in force.

@@ -45,6 +45,14 @@ TEST_F(ModelTest, MarkersAreFoundByName) {
     EXPECT_LT((nozzles[0].Rotation * Axis::Forward).z, -0.99f) << "flames go astern";
 }
 
+TEST_F(ModelTest, AFarModelHasFarFewerTrianglesAndTheSameSize) {
+    const Mesh& ship = *Content::Require<Mesh>("Models/Ships/OverlordA");
+    EXPECT_EQ(&ship.GetSimplified(0.01f), &ship);
+    const Mesh& rough = ship.GetSimplified(1);
+    EXPECT_LT(rough.GetData().Indices.size(), ship.GetData().Indices.size() / 5);
+    EXPECT_NEAR(rough.GetRadius(), ship.GetRadius(), ship.GetRadius() / 4);
+}
+
 TEST_F(ModelTest, AFileThatIsNoModelIsRefused) {
     EXPECT_THROW(ReadGltf(Content::Folder() / "Layers.yaml", "Layers"), std::runtime_error);
 }
@@ -179,7 +187,7 @@ TEST_F(PictureTest, EqualModelsShareACallAndThoseOutOfSightCostNone) {
     const Ref<SceneObject> rock = Spawn("{position: [0, 0, -10], MeshRenderer: {mesh: Models/Asteroids/TypeA1}}");
     Look();
     const int withNoneInSight = Rendering::GetDrawCalls();
-    for (int i = 0; i < 50; ++i) Instantiate(*rock, Vector3(0, 0, 5 + i), {});
+    for (int i = 0; i < 50; ++i) Instantiate(*rock, Vector3(0.1f * static_cast<float>(i), 0, 5), {});
     Look();
     EXPECT_EQ(Rendering::GetDrawCalls(), withNoneInSight + 1);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "Platform/Rendering/QualitySettings.h"
+
 namespace {
 
 // Smaller than this fraction of the view's height, a model covers no pixel worth drawing.
@@ -40,16 +42,18 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Matrix4& placement, const Mesh
     const float scale =
         std::max({Length(Vector3(placement[0])), Length(Vector3(placement[1])), Length(Vector3(placement[2]))});
     const float radius = mesh.GetRadius() * scale;
-    if (!view.Sees(centre, radius) || radius <= view.GetHeightAt(centre) * SmallestVisibleRadius) return;
+    const float viewHeight = view.GetHeightAt(centre);
+    if (!view.Sees(centre, radius) || radius <= viewHeight * SmallestVisibleRadius) return;
+    const Mesh& shown = mesh.GetSimplified(viewHeight * QualitySettings::GetCurrent().DispensableDetail / radius);
 
     const Matrix4 rows = glm::transpose(placement);
     instances.push_back({{rows[0], rows[1], rows[2]}, look.Tint, look.UvTransform});
-    for (const MeshData::Part& part : mesh.GetData().Parts) {
+    for (const MeshData::Part& part : shown.GetData().Parts) {
         const Material* material = look.Override ? look.Override : part.material.get();
         if (!material || (!look.Node.empty() && look.Node != part.Node)) continue;
         const bool ghost = look.Translucent && material->Blend == BlendMode::Opaque;
         items.push_back(
-            {material, &mesh, part.FirstIndex, part.IndexCount, instances.size() - 1, view.GetDepthOf(centre), ghost});
+            {material, &shown, part.FirstIndex, part.IndexCount, instances.size() - 1, view.GetDepthOf(centre), ghost});
     }
 }
 
