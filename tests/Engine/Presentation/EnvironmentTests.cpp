@@ -1,21 +1,22 @@
 #include "Engine/ActiveUnits/ActiveUnitPlanet.h"
-#include "Engine/Presentation/PresentationTest.h"
-#include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cargo/Cargo.h"
+#include "Engine/FX/WormholeAnimator.h"
 #include "Engine/GasClouds/ActiveGasCloud.h"
 #include "Engine/GasClouds/ActiveUnitGasCloud.h"
+#include "Engine/GasClouds/GasCloudClass.h"
+#include "Engine/GasClouds/GasCloudHelper.h"
+#include "Engine/Presentation/PresentationTest.h"
 #include "Engine/Projectiles/ExplosionModifier.h"
 #include "Engine/Units/UnitGasCloud.h"
 #include "Engine/Units/UnitPlanet.h"
+#include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Rendering/RenderSettings.h"
 #include "Platform/Scene/Scenes.h"
 #include "SpaceRig/SpaceConstructor.h"
-#include "Engine/GasClouds/GasCloudClass.h"
-#include "Platform/Audio/AudioClip.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ protected:
     // Where every nebula and scenery rock is.
     static std::vector<Vector3> Scenery() {
         std::vector<Vector3> places;
-        for (const auto& nebula : Engine().spaceConstructor->NebulasTransform->GetChildren()) places.push_back(nebula->GetForward());
-        for (const auto& rock : Engine().activeSectorData->BackgroundObjectsRoot->GetChildren()) places.push_back(rock->GetLocalPosition());
+        for (const auto& nebula : Engine().spaceConstructor->NebulasTransform->GetChildren())
+            places.push_back(nebula->GetForward());
+        for (const auto& rock : Engine().activeSectorData->BackgroundObjectsRoot->GetChildren())
+            places.push_back(rock->GetLocalPosition());
         return places;
     }
 
@@ -49,6 +52,24 @@ TEST_F(EnvironmentTest, ASectorLooksTheSameOnEveryVisitAndUnlikeAnother) {
 
     Engine().SetActiveSector({});
     EXPECT_EQ(Engine().activeSectorData->BackgroundObjectsRoot->GetChildCount(), 0);
+}
+
+TEST_F(EnvironmentTest, AJumpPlaysItsAnimationWithTheClockStoppedAndComesBackToTheSameSky) {
+    Sector& other = AddSector("Other");
+    Wormhole& gate = Connect(*home, other);
+    Engine().activeSectorData->OnSectorChanged();
+    const std::vector<Vector3> before = Scenery();
+    for (const Ref<Wormhole>& way : {Ref(gate), gate.TargetGate}) {
+        const Ref<Sector> destination = way->TargetGate->GetComponent<Unit>()->GetSector();
+        ASSERT_TRUE(Engine().TryStartSectorTransition(*ship, way, destination));
+        StepSeconds(0.5f);
+        EXPECT_TRUE(CameraObject().GetComponentInChildren<WormholeAnimator>());
+        EXPECT_EQ(Time::GetScale(), 0);
+        ASSERT_TRUE(StepUntil([&] { return Engine().GetActiveSector() == destination; }));
+        EXPECT_EQ(Scenery() == before, destination == home);
+        StepSeconds(0.5f);
+        EXPECT_GT(ship->GetCurrentSpeed(), 1);
+    }
 }
 
 TEST_F(EnvironmentTest, PlanetsOfNearbySectorsHangInTheirDirection) {
@@ -78,7 +99,8 @@ TEST_F(EnvironmentTest, AMoonsPlaceFollowsFromItsSeedAndTheClock) {
 
 TEST_F(EnvironmentTest, ACloudsFogBlendsInAndOutInASecondEvenInAPause) {
     const Unit& cloud = AddUnit("Space/GasCloud1", *home, {}, {5000, 0, 0});
-    const GasCloudData& look = *cloud.GetActiveUnit()->GetComponent<ActiveUnitGasCloud>()->ActiveGasCloudPrefab->gasCloudData;
+    const GasCloudData& look =
+        *cloud.GetActiveUnit()->GetComponent<ActiveUnitGasCloud>()->ActiveGasCloudPrefab->gasCloudData;
     const RenderSettings& scene = RenderSettings::Current();
     const auto hoverOutsideBy = [&](float distance, float seconds) {
         CameraObject().SetPosition({5000 - cloud.Radius - distance, 0, 0});
@@ -121,7 +143,8 @@ TEST_F(EnvironmentTest, MiningBreaksOffTheMinersOreUntilTheRockDies) {
     Asteroid& asteroid = *rock->GetAsteroid();
     asteroid.RemainingYield = 40;
     EXPECT_FALSE(asteroid.RegisterDamage(0));
-    for (int hit = 0; hit < 1000 && !rock->IsDestroyed(); ++hit) asteroid.RegisterDamageWithYield(10, home->ToWorldPosition({0, 0, 105}), ship);
+    for (int hit = 0; hit < 1000 && !rock->IsDestroyed(); ++hit)
+        asteroid.RegisterDamageWithYield(10, home->ToWorldPosition({0, 0, 105}), ship);
     ASSERT_TRUE(rock->IsDestroyed());
 
     int mined = 0;
