@@ -211,6 +211,20 @@ TEST_F(WidgetTest, ClipsFillsAndOrderShowInThePicture) {
     EXPECT_EQ(picture.At(735, 265), blue) << "the corner is round";
 }
 
+TEST_F(WidgetTest, AWorldCanvasIsSeenThroughTheCameraAndTakesNoInput) {
+    Spawn("Camera: {IsMain: true, FieldOfView: 90}");
+    Spawn(R"(
+position: [0, 5, 10]
+scale: 0.01
+Canvas: {Space: World}
+WidgetRect: {Width: 200, Height: 200}
+Image: {Colour: "#00ff00", RaycastTarget: true})");
+    const Bitmap picture = Capture();
+    EXPECT_EQ(picture.At(640, 180), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(picture.At(640, 230).G, 0);
+    EXPECT_FALSE(EventSystem::Raycast({10, 10}));
+}
+
 TEST_F(WidgetTest, EveryIconThatALayoutNamesExists) {
     for (const char* folder : {"UI", "Scenes"}) {
         for (const Ref<SceneObject>& layout : Content::LoadAll<SceneObject>(folder)) {

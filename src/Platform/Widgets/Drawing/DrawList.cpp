@@ -29,6 +29,19 @@ void main() {
 #endif
 )";
 
+constexpr int OverlapGridSize = 256;
+constexpr float OverlapCellSize = 8;
+
+// The grid repeats, so it serves any screen; that can only make polygons seem to overlap when they do not.
+template <class Visit>
+void ForEachCellUnder(const Rect& bounds, Visit visit) {
+    const auto cellOf = [](float position) { return FloorToInt(Clamp(position / OverlapCellSize, -1e6f, 1e6f)); };
+    const int left = cellOf(bounds.x), right = std::min(cellOf(bounds.GetMax().x), left + OverlapGridSize - 1);
+    const int bottom = cellOf(bounds.y), top = std::min(cellOf(bounds.GetMax().y), bottom + OverlapGridSize - 1);
+    for (int y = bottom; y <= top; ++y)
+        for (int x = left; x <= right; ++x) visit((y & (OverlapGridSize - 1)) * OverlapGridSize + (x & (OverlapGridSize - 1)));
+}
+
 }  // namespace
 
 void DrawList::AddPolygon(Ref<Texture> texture, std::span<const PaintVertex> corners) {
@@ -45,15 +58,13 @@ void DrawList::AddPolygon(Ref<Texture> texture, std::span<const PaintVertex> cor
 }
 
 DrawList::Batch& DrawList::FindBatch(Ref<Texture> texture, const Rect& bounds) {
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->Source == texture) {
-            batch->Bounds = Rect::FromCorners(glm::min(batch->Bounds.GetMin(), bounds.GetMin()),
-                                              glm::max(batch->Bounds.GetMax(), bounds.GetMax()));
-            return *batch;
-        }
-        if (batch->Bounds.Overlaps(bounds)) break;
-    }
-    return batches.emplace_back(Batch{texture, bounds, {}});
+    if (batches.empty()) topBatches.assign(OverlapGridSize * OverlapGridSize, 0);
+    std::uint16_t index = 0;
+    ForEachCellUnder(bounds, [&](int cell) { index = std::max(index, topBatches[cell]); });
+    while (index < batches.size() && batches[index].Source != texture) ++index;
+    if (index == batches.size()) batches.push_back({texture, {}});
+    ForEachCellUnder(bounds, [&](int cell) { topBatches[cell] = index; });
+    return batches[index];
 }
 
 void DrawList::CreateDeviceObjects() {

@@ -18,8 +18,8 @@ struct PaintVertex {
     Colour Tint;
 };
 
-// Collects polygons into as few draw calls as their overlaps allow: a polygon joins the latest batch with its texture
-// unless something drawn since then lies under it.
+// Collects polygons into as few draw calls as their overlaps allow: a polygon joins the earliest batch with its texture
+// that is not drawn before something that lies under the polygon.
 class DrawList {
 public:
     void AddPolygon(Ref<Texture> texture, std::span<const PaintVertex> corners);  // convex; no texture is the atlas
@@ -33,7 +33,6 @@ private:
     };
     struct Batch {
         Ref<Texture> Source;
-        Rect Bounds;
         std::vector<std::uint32_t> Indices;
     };
 
@@ -42,6 +41,7 @@ private:
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    std::vector<std::uint16_t> topBatches;  // for each cell of a coarse grid, the last batch that draws there
     ShaderProgram program;
     VertexArray geometry;
 };
