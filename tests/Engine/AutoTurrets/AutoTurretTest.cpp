@@ -1,0 +1,67 @@
+#include "Support/CombatTest.h"
+#include "Engine/Combat/TurretControllerSpawner.h"
+#include "Common/Units/AutoTurretFireMode.h"
+#include "Engine/AutoTurrets/AutoTurretTargetter.h"
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+
+using AutoTurretTest = CombatTest;
+
+TEST_F(AutoTurretTest, APlatformInAnInactiveSectorKillsAHostileShipWithoutProjectiles) {
+    Unit& platform = Launch("Stations/LaserIII", blue, {}, 0, away);
+    Fit<ProjectileTurretComponent>(platform, "Turret 1", "Weapons/PhotonBurst2");
+    TurretControllerSpawner::SpawnTurretNpcs(Engine());
+    const Ref<Unit> raider = Launch("Ships/HornetA", red, {300, 0, 0}, 0, away);
+    const Unit& trader = Launch("Ships/PioneerA", AddFaction(), {100, 0, 0}, 0, away);
+
+    EXPECT_TRUE(StepUntil([&] {
+        EXPECT_EQ(away->GetCountOfUnitType(UnitType::Projectile), 0);
+        return !raider;
+    }, 180));
+    EXPECT_EQ(DamageTaken(trader), 0);
+}
+
+TEST_F(AutoTurretTest, TheFireModeDecidesWhoIsShot) {
+    struct Case {
+        AutoTurretFireMode Mode;
+        bool HasPreferred, HitsNear, HitsFar;
+    };
+    using enum AutoTurretFireMode;
+    for (const Case& c : {Case{Disabled, true, false, false}, {PreferredTargetOnly, false, false, false}, {PreferredTargetOnly, true, false, true}, {AnyTarget, false, true, false}, {AnyTarget, true, false, true}}) {
+        Unit& platform = Launch("Stations/LaserIII", blue);
+        Unit& near = Launch("Ships/Overlord", red, {200, 0, 0});
+        Unit& far = Launch("Ships/Overlord", red, {0, 0, 500});
+        TurretControllerSpawner::AutomateTurrets(platform);
+        UnitAutoTurretModule& module = *platform.GetComponents()->GetAutoTurretModule();
+        module.FireMode = c.Mode;
+        if (c.HasPreferred) module.PreferredTurretTarget = far;
+
+        StepSeconds(7);
+        EXPECT_EQ(DamageTaken(near) > 0, c.HitsNear) << EnumName(c.Mode);
+        EXPECT_EQ(DamageTaken(far) > 0, c.HitsFar) << EnumName(c.Mode);
+        for (Unit* unit : {&platform, &near, &far}) unit->SafeDestroy();
+    }
+}
+
+TEST_F(AutoTurretTest, ACapturedUnitHoldsItsFire) {
+    Unit& platform = Launch("Stations/LaserIII", blue);
+    Unit& target = Launch("Ships/Overlord", red, {200, 0, 0});
+    TurretControllerSpawner::AutomateTurrets(platform);
+    platform.GetComponents()->AutoTurretFireCooldownTime = Time::Now() + 8;
+    StepSeconds(8);
+    EXPECT_EQ(DamageTaken(target), 0);
+    EXPECT_TRUE(StepUntil([&] { return DamageTaken(target) > 0; }, 2));
+}
+
+TEST_F(AutoTurretTest, ASearchIsSpreadOverTicksAndKeepsTheFirstOfEquals) {
+    Unit& first = Launch("Ships/Hornet", red);
+    Unit& second = Launch("Ships/Hornet", red, {50, 0, 0});
+    AutoTurretTargetter targetter;
+    targetter.StartNewSearch({{second, -1}, {first}, {second}});
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_TRUE(targetter.IsSearching());
+        targetter.ProcessSearch(0.01f, [](Unit&) { return 1.f; });
+    }
+    EXPECT_FALSE(targetter.IsSearching());
+    EXPECT_EQ(targetter.GetBestTarget(), first);
+}

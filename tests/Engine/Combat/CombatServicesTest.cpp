@@ -1,0 +1,33 @@
+#include "Support/CombatTest.h"
+#include "Engine/Combat/CombatRatingHelper.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/Combat/UnitRecentAttacksLog.h"
+
+using CombatServicesTest = CombatTest;
+
+TEST(CombatRatingTest, HullShieldAndSpeedMultiplyTheGunsWithinLimits) {
+    EXPECT_FLOAT_EQ(CombatRatingHelper::CalculateCombatRating(100, 150, 0, 0), 1);
+    EXPECT_FLOAT_EQ(CombatRatingHelper::CalculateCombatRating(100, 2100, 25, 95), 2 * 1.25f);
+    EXPECT_FLOAT_EQ(CombatRatingHelper::CalculateCombatRating(100, 9000, 9000, 900), 3 * 2 * 1.5f);
+}
+
+TEST_F(CombatServicesTest, ADesignsGunsCountByTheirArc) {
+    UnitClass& hornet = ClassOf("Ships/Hornet");
+    const auto rateWithGunIn = [&](int bayId) {
+        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(hornet);
+        design.BayMods.push_back({bayId, Equipment("Weapons/Laser1")});
+        return CombatRatingHelper::CalculateCustomVariantCombatRating(design);
+    };
+    EXPECT_FLOAT_EQ(rateWithGunIn(20) / rateWithGunIn(21), 0.75f / 0.5f);
+}
+
+TEST_F(CombatServicesTest, HitsAreGroupedIntoAttacks) {
+    using enum RecentAttackType;
+    Unit& victim = Launch("Ships/Hornet", blue, {}, 0, away);
+    UnitRecentAttacksLog log;
+    EXPECT_FALSE(log.IsUnderAttack(victim, 30));
+    for (const auto& [pause, expected] : {std::pair{11.f, NewAttack}, {1.f, UpdatedAttack}, {9.f, OldAttack}, {2.f, UpdatedAttack}, {31.f, NewAttack}}) {
+        FastForward(pause);
+        EXPECT_EQ(log.LogAttack(victim), expected) << pause;
+    }
+}

@@ -1,0 +1,159 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "Support/CombatTest.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+#include "Common/BinaryStream.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+
+using namespace std::string_literals;
+
+class CustomUnitVariantTest : public CombatTest {
+protected:
+    static CustomUnitVariant Design(const std::string& ship, const std::string& name) {
+        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(ClassOf("Ships/" + ship));
+        design.Name = name;
+        return design;
+    }
+    static ComponentBay& Bay(const CustomUnitVariant& design, const std::string& name) {
+        return *design.unitClass->UnitPrefab->GetObject().FindChild(name)->GetComponent<ComponentBay>();
+    }
+    // A design for a Hornet-A followed by the given numbers.
+    static std::string FileWith(std::initializer_list<int> numbers) {
+        BinaryWriter writer;
+        writer.WriteString("Odd");
+        writer.WriteString("");
+        writer.WriteInt32(41000);
+        for (const int number : numbers) writer.WriteInt32(number);
+        return writer.GetBytes();
+    }
+    static std::optional<CustomUnitVariant> Import(const std::string& bytes) {
+        const Files::Path file = Files::GetDataFolder() / "import.dat";
+        Files::Write(file, bytes);
+        return CustomUnitVariantIO::TryLoadValidCustomVariantOrError(file, CustomUnitVariantIO::LoadCustomVariantShips(false));
+    }
+    static std::string BytesOf(const CustomUnitVariant& design) {
+        BinaryWriter writer;
+        CustomUnitVariantWriter::Write(design, writer);
+        return writer.GetBytes();
+    }
+};
+
+TEST_F(CustomUnitVariantTest, AStoredDesignIsPricedAndBuiltWithExactlyItsFittingAndCargo) {
+    CustomUnitVariant design = Design("HornetX", "Lance");
+    EXPECT_EQ(CustomUnitVariantHelper::CalculateMoneyValue(design), design.unitClass->SaleCost);
+    CustomUnitVariantHelper::SetComponentClass(design, Bay(design, "Fore Gun 1"), Equipment("Weapons/PlasmaPulse1"));
+    CustomUnitVariantHelper::RemoveComponentClass(design, Bay(design, "Fore Gun 2"));
+    design.CargoItems.push_back({CargoClassNamed("MineII"), 100});
+    CustomUnitVariantIO::SaveCustomVariant(design);
+    const int classPrice = design.unitClass->SaleCost;
+
+    Restart();
+    StartScene("from: Scenes/_World");
+    const CustomUnitVariant loaded = CustomUnitVariantIO::LoadCustomVariantShips(true).at(0);
+    EXPECT_EQ(CustomUnitVariantHelper::CalculateMoneyValue(loaded), classPrice + Equipment("Weapons/PlasmaPulse1").GetActualCost() - 2 * Equipment("Weapons/Laser2").GetActualCost() + 100 * CargoClassNamed("MineII").BasePrice);
+
+    Unit& ship = *WorldHelper::SpawnUnit(*loaded.unitClass->UnitPrefab, AddSector(), false, false, false);
+    CustomUnitVariantHelper::InstallComponentsAddCargoAndRename(loaded, ship);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    EXPECT_EQ(ship.GetClassAndSeriesName(), "Hornet-Lance+");
+    EXPECT_EQ(holder.GetBayByName("Fore Gun 1")->GetInstalledComponentClass(), Equipment("Weapons/PlasmaPulse1"));
+    EXPECT_FALSE(holder.GetBayByName("Fore Gun 2")->GetInstalledComponent());
+    EXPECT_EQ(holder.GetBayByName("Fore Gun 3")->GetInstalledComponentClass(), Equipment("Weapons/SmallLauncher"));
+    EXPECT_TRUE(holder.shieldComponent->IsFullyCharged());
+    EXPECT_EQ(holder.GetCargoBayComponent()->GetCargos().size(), design.CargoItems.size());
+    EXPECT_EQ(holder.GetCargoCountOf(CargoClassNamed("MineII")), 100);
+}
+
+TEST_F(CustomUnitVariantTest, LaunchersOfOneKindAddTheirAmmunitionUp) {
+    const CustomUnitVariant design = Design("CreonX", "Arsenal");
+    const std::vector<CargoBayItem> load = CustomUnitVariantHelper::GetDefaultCompatibleCargoItems(design);
+    ASSERT_EQ(load.size(), 4u);
+    EXPECT_EQ(CustomUnitVariantHelper::GetCompatibleCargoClasses(design).size(), 4u);
+    EXPECT_EQ(load.back().cargoClass, CargoClassNamed("AchillesMissile"));
+    EXPECT_EQ(load.back().Quantity, 12);
+
+    std::string error;
+    EXPECT_FALSE(CustomUnitVariantHelper::IsComponentCompatible(design, Bay(design, "Fore Gun"), Equipment("Weapons/Laser5"), error));
+    EXPECT_EQ(error, "This component is not compatible with the current bay");
+}
+
+TEST_F(CustomUnitVariantTest, TheFileLayoutIsFixed) {
+    CustomUnitVariant design = Design("Ares", "Abc");
+    design.BayMods.push_back({2, {}});
+    EXPECT_EQ(BytesOf(design), "\x03" "Abc" "\0" "\x32\0\0\0" "\x01\0\0\0" "\x02\0\0\0\xFF\xFF\xFF\xFF" "\0\0\0\0"s);
+}
+
+TEST_F(CustomUnitVariantTest, ReadingDropsUnknownRepeatedAndNegativeEntries) {
+    const auto design = Import(FileWith({4, 20, 70100, 20, 70050, 21, 999, 22, -5, 4, 1000, -3, 8000, 2, 8000, 9, 5, 1}));
+    ASSERT_TRUE(design);
+    EXPECT_THAT(design->BayMods, testing::ElementsAre(CustomUnitVariantBayMod{20, Equipment("Weapons/Laser2")}, CustomUnitVariantBayMod{22, {}}));
+    ASSERT_EQ(design->CargoItems.size(), 1u);
+    EXPECT_EQ(design->CargoItems[0].Quantity, 2);
+}
+
+TEST_F(CustomUnitVariantTest, DamagedAndHostileFilesAreRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "beyond the end"},
+        {"\xFF\xFF\xFF\xFF\x07", "beyond the end"},
+        {FileWith({MaxInt, 20, 70100}), "beyond the end"},
+        {FileWith({0, 1, 1000, MaxInt}), "too large"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const ExpectedError expected(reason);
+        EXPECT_FALSE(Import(bytes));
+    }
+    EXPECT_FALSE(Import("\0\0\x88\x13\0\0\0\0\0\0\0\0\0\0"s)) << "a cargo container is no ship";
+}
+
+TEST_F(CustomUnitVariantTest, ImportNeverOverwritesADesignOfTheSameSeries) {
+    CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Twin"));
+    EXPECT_FALSE(Import(BytesOf(Design("HornetA", "Twin"))));
+    EXPECT_FALSE(Import(BytesOf(Design("HornetX", "Twin"))));
+    EXPECT_TRUE(Import(BytesOf(Design("RaptorA", "Twin"))));
+}
+
+TEST_F(CustomUnitVariantTest, NoNameLeadsOutOfTheFolder) {
+    for (const std::string& name : {"/../../escaped"s, "..\\escaped"s, "nul\0inside"s}) CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", name));
+    EXPECT_EQ(CustomUnitVariantIO::LoadCustomVariantShips(true).size(), 3u);
+
+    const Files::Path outside = Files::GetDataFolder() / "precious.dat";
+    Files::Write(outside, "x");
+    CustomUnitVariantIO::DeleteCustomVariants({"../precious.dat", outside.string(), "..", ""});
+    EXPECT_TRUE(Files::Exists(outside));
+}
+
+TEST_F(CustomUnitVariantTest, AFailedSaveKeepsTheEarlierFile) {
+    CustomUnitVariant design = Design("HornetA", "Kept");
+    CustomUnitVariantIO::SaveCustomVariant(design);
+    design.Description = std::string(10'000, 'x');
+
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit fullDisk{100, unlimited.rlim_max};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    EXPECT_THROW(CustomUnitVariantIO::SaveCustomVariant(design), IOError);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(CustomUnitVariantIO::LoadCustomVariantShips(true).at(0).Description, "");
+}
+
+TEST_F(CustomUnitVariantTest, LegacyFilesAreListedAndRenamedForExportUnlessThatWouldOverwrite) {
+    CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Both"));
+    for (const char* name : {"Hornet-Both.tvv", "Hornet-Old.tvv"}) Files::Write(CustomUnitVariantIO::GetFullPath(name), FileWith({0, 0}));
+    Files::Write(CustomUnitVariantIO::GetFullPath("Broken.dat"), "\x09");
+    const ExpectedError skipped("Failed to load custom unit variant: ");
+    EXPECT_EQ(CustomUnitVariantIO::LoadCustomVariantsWithFileName().size(), 3u);
+
+    EXPECT_EQ(CustomUnitVariantIO::PrepareVariantForExport("Hornet-Old.tvv"), "Hornet-Old.dat");
+    EXPECT_EQ(CustomUnitVariantIO::GetSavePath("Hornet-Old", true).filename(), "Hornet-Old(1).dat");
+    const ExpectedError refused("Hornet-Both");
+    EXPECT_EQ(CustomUnitVariantIO::PrepareVariantForExport("Hornet-Both.tvv"), "Hornet-Both.tvv");
+}

@@ -1,0 +1,231 @@
+#include "Support/CombatTest.h"
+#include "Engine/UnitComponents/ComponentTradeHelper.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/UnitComponents/CompatibleComponentsCacher.h"
+#include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/UnitComponents/Systems/HyperdriveComponent.h"
+#include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+
+using EquipmentTest = CombatTest;
+
+TEST_F(EquipmentTest, ReplacingAComponentKeepsTheHolderInStep) {
+    Unit& ship = Launch("Ships/HornetA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    const Ref<ShieldComponent> old = holder.shieldComponent;
+    const size_t componentCount = holder.GetUnitComponents().size();
+
+    ShieldComponent& fitted = Fit<ShieldComponent>(ship, "Shield", "Shields/Shield200");
+    EXPECT_FALSE(old->GetUnit());
+    StepFrames();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(holder.shieldComponent, fitted);
+    EXPECT_EQ(holder.GetUnitComponents().size(), componentCount);
+    EXPECT_EQ(fitted.GetBay()->GetFriendlyNameAndIfModded(), "Shield+");
+
+    for (const char* gun : {"Fore Gun 1", "Fore Gun 2", "Fore Gun 3"}) holder.GetBayByName(gun)->DestroyInstalledComponent(true);
+    EXPECT_FALSE(ship.IsArmed());
+    EXPECT_EQ(holder.GetLastConventionalTurretCount(), 0);
+    EXPECT_EQ(ship.GetCombatRating(), 0);
+}
+
+TEST_F(EquipmentTest, FittingLooksAtTypeRatingAndCount) {
+    UnitComponentHolder& holder = *Launch("Ships/AresA", blue).GetComponents();
+    ComponentBay& gun = *holder.GetBayByName("Fore Gun");
+    EXPECT_TRUE(gun.ComponentCanBeInstalled(Equipment("Weapons/Laser4"), true));
+    EXPECT_FALSE(gun.ComponentCanBeInstalled(Equipment("Weapons/Laser4"), false)) << "occupied";
+    EXPECT_FALSE(gun.ComponentCanBeInstalled(Equipment("Weapons/Laser5"), true)) << "too big";
+    EXPECT_FALSE(gun.ComponentCanBeInstalled(Equipment("Shields/Shield100"), true)) << "wrong bay";
+    gun.OverrideUnitClassRating = true;
+    EXPECT_FALSE(gun.ComponentCanBeInstalled(Equipment("Weapons/Laser3"), true)) << "rated for a fighter";
+
+    ComponentBay& shield = *holder.GetBayByName("Shield");
+    ComponentBay& spare = *holder.GetBayByName("Cloak");
+    spare.bayType = shield.bayType;
+    EXPECT_TRUE(shield.ComponentCanBeInstalled(Equipment("Shields/Shield100"), true));
+    EXPECT_FALSE(spare.ComponentCanBeInstalled(Equipment("Shields/Shield100"), true)) << "a second shield";
+}
+
+TEST_F(EquipmentTest, ABayFacesAsternAnywhereBehindTheBeam) {
+    struct Case {
+        float Yaw, Arc;
+        bool IsRearFacing;
+    };
+    const Ref<ComponentBay> bay = NewSceneObject<ComponentBay>();
+    for (const Case& c : {Case{135, 180, true}, {180, 90, true}, {200, 180, true}, {269, 90, true}, {90, 90, false}, {270, 90, false}, {0, 90, false}, {180, 270, false}}) {
+        bay->GetObject().SetLocalEulerAngles({0, c.Yaw, 0});
+        bay->WeaponArc.y = c.Arc;
+        EXPECT_EQ(bay->GetIsRearFacingOnly(), c.IsRearFacing) << c.Yaw << " " << c.Arc;
+    }
+}
+
+TEST_F(EquipmentTest, PriceFormulas) {
+    const auto price = [](const std::string& kind, const std::string& fields) {
+        const std::string yaml = Format("from: Prefabs/WorldData/ComponentClasses/{0}\n{1}", kind, fields);
+        return Content::DefineTemplate("Test/Priced", yaml)->GetComponent<ComponentClass>()->GetRawActualCost();
+    };
+    EXPECT_EQ(price("Capacitors/_Capacitor", "CapacitorClass: {Capacity: 1300}"), 9225);
+    EXPECT_EQ(price("Capacitors/_Capacitor", "CapacitorClass: {Capacity: 100}"), 0);
+    EXPECT_EQ(price("Generators/_Generator", "PwrGeneratorClass: {PowerGenRate: 100}"), 103'875);
+    EXPECT_EQ(price("Generators/_Generator", "PwrGeneratorClass: {PowerGenRate: 90000}"), 100'000'000);
+    EXPECT_EQ(price("Engines/_Engine", "UnitEngineClass: {EnginePower: 20}"), 7775);
+    EXPECT_EQ(price("Engines/_Engine", "UnitEngineClass: {EnginePower: 4}"), 800);
+    EXPECT_EQ(price("Shields/_Shield", "ShieldClass: {Capacities: [500, 1, 1, 1, 1, 1]}"), 67'525);
+}
+
+TEST_F(EquipmentTest, DamageLowersWhatADealerPays) {
+    ComponentClass& listed = Equipment("Generators/Generator12");
+    ASSERT_EQ(listed.BaseCost, 1000);
+    ComponentBase& installed = Fit<ComponentBase>(Launch("Ships/Hornet", blue), "Generator", "Generators/Generator12");
+    const Ref<Faction> dealer = AddFaction();
+
+    EXPECT_EQ(ComponentTradeHelper::GetComponentClassSaleCost(listed, {}, blue), 875);
+    EXPECT_GT(ComponentTradeHelper::GetComponentClassSaleCost(listed, dealer, blue), 875);
+    EXPECT_LT(ComponentTradeHelper::GetComponentClassBuyCost(listed, blue, dealer), 875);
+    installed.SetHealthNormalized(0.5f);
+    EXPECT_EQ(installed.GetRepairCost(), 416);
+    EXPECT_EQ(ComponentTradeHelper::GetComponentBuyCost(installed, blue, {}), 525);
+}
+
+TEST_F(EquipmentTest, TheCacheListsWhatCanBeBoughtForEachBay) {
+    const CompatibleComponentsCacher& cache = *Engine().CompatibleComponentCacher;
+    const BayCompatibleComponents* guns = cache.GetUnitBayComponents(ClassOf("Ships/HornetA"), 20);
+    ASSERT_TRUE(guns);
+    EXPECT_THAT(guns->ComponentClasses, testing::Contains(Ref(Equipment("Weapons/Laser2"))));
+    for (const char* unfit : {"Weapons/Laser3", "Weapons/TestLauncher"})
+        EXPECT_THAT(guns->ComponentClasses, testing::Not(testing::Contains(Ref(Equipment(unfit)))));
+    EXPECT_FALSE(cache.GetUnitMods(ClassOf("Space/Container")));
+}
+
+TEST_F(EquipmentTest, FullThrottleLevelsAtTheSameSpeedAtAnyFrameRate) {
+    for (const float frameRate : {20.f, 50.f, 144.f}) {
+        Unit& ship = Launch("Ships/HornetA", blue);
+        ship.GetComponents()->SetEngineThrottle(1);
+        for (int frame = 0; frame < 14 * frameRate; ++frame) application.Step(1 / frameRate);
+        const float topSpeed = 10 / 0.5f / ship.Mass;
+        EXPECT_NEAR(ship.GetCurrentSpeed(), topSpeed, topSpeed * 0.5f * std::max(1 / frameRate, Time::PhysicsStep)) << frameRate;  // one push
+        ship.SafeDestroy();
+    }
+}
+
+TEST_F(EquipmentTest, AnEmptyCapacitorStopsThrustAndCharging) {
+    Unit& ship = Launch("Ships/HornetA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    TurretComponent& laser = Installed<TurretComponent>(ship, "Fore Gun 1");
+    holder.PowerGenerator->SetUserPowered(false);
+    holder.SetCapacitorCharge(0);
+    laser.RemoveCharge();
+    holder.SetEngineThrottle(1);
+    StepSeconds(1);
+    EXPECT_EQ(ship.GetCurrentSpeed(), 0);
+    EXPECT_EQ(laser.GetChargedEnergy(), 0);
+
+    holder.PowerGenerator->SetUserPowered(true);
+    StepSeconds(1);
+    EXPECT_GT(ship.GetCurrentSpeed(), 20);
+    EXPECT_GT(laser.GetChargedEnergy(), 0);
+}
+
+TEST_F(EquipmentTest, ANewCapacitorIsFilledByAnIdleGenerator) {
+    Unit& ship = Launch("Ships/Hornet", blue);
+    StepSeconds(0.1f);
+    ship.GetComponents()->GetBayByName("Capacitor")->InstallComponent(Equipment("Capacitors/Capacitor900"));
+    StepSeconds(1);
+    EXPECT_NEAR(ship.GetComponents()->GetCapacitorCharge(), 48 * 1.25f, 2);
+}
+
+TEST_F(EquipmentTest, DamageWeakensEachEnergyEffect) {
+    Unit& ship = Launch("Ships/HornetA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    for (const Ref<ComponentBase>& component : holder.GetUnitComponents()) component->SetHealthNormalized(0.5f);
+
+    holder.SetCapacitorCharge(0);
+    holder.PowerGenerator->RechargeTick(1);
+    EXPECT_FLOAT_EQ(holder.GetCapacitorCharge(), 48 * 1.25f * 0.6f * 0.75f);
+
+    holder.SetCapacitorCharge(10);
+    holder.SetEngineThrottle(1);
+    const UnitEngineComponent::Burn burn = holder.EngineComponent->CalculateEnergy(1);
+    EXPECT_FLOAT_EQ(burn.EnergyUsed, 10);
+    EXPECT_FLOAT_EQ(burn.EnergyApplied, 10.f / 4 * 0.875f * 0.9f);
+
+    TurretComponent& laser = Installed<TurretComponent>(ship, "Fore Gun 1");
+    holder.SetCapacitorCharge(4);
+    laser.RemoveCharge();
+    laser.RechargeTick(1);
+    EXPECT_FLOAT_EQ(laser.GetChargedEnergy(), 3);
+    EXPECT_EQ(holder.GetCapacitorCharge(), 0);
+}
+
+TEST_F(EquipmentTest, FireFromAsternBreaksOnlyTheRearFacingWhichReturnsAfterItsDelay) {
+    Unit& victim = Launch("Ships/HornetA", red, {0, 0, 200});
+    const ShieldComponent& shield = *victim.GetComponents()->shieldComponent;
+    TurretComponent& laser = Fit<TurretComponent>(Launch("Ships/Ranger", blue), "Main Turret", "Weapons/Laser3");
+
+    ASSERT_TRUE(StepUntil([&] {
+        EXPECT_EQ(victim.GetDestructable()->IsHullDamaged(), shield.IsShieldDepleted(3));
+        if (laser.IsReadyToFire(victim)) laser.Fire(victim);
+        return shield.IsShieldDepleted(3);
+    }, 20));
+    EXPECT_EQ(shield.GetCurrentTotalShieldPoints(), 500);
+
+    const float brokenAt = Time::Now();
+    ASSERT_TRUE(StepUntil([&] { return !shield.IsShieldDepleted(3); }, 30));
+    EXPECT_NEAR(Time::Now() - brokenAt, 21 + 1.5f, 1.6f);  // it is looked at every three seconds
+    EXPECT_FLOAT_EQ(shield.GetShieldPoints(3), 5);
+}
+
+TEST_F(EquipmentTest, ALowCapacitorFeedsTheForwardFacingFirst) {
+    UnitComponentHolder& holder = *Launch("Ships/HornetA", blue).GetComponents();
+    ShieldComponent& shield = *holder.shieldComponent;
+    shield.SetShieldsPoints(0, 60);
+    shield.SetShieldsPoints(1, 0);
+    shield.SetShieldsPoints(2, 60);
+    holder.SetCapacitorCharge(50 * shield.GetShieldClass()->RegenEnergyCost);
+
+    shield.RegenerateShields(1000);
+    EXPECT_FLOAT_EQ(shield.GetShieldPoints(0), 100);
+    EXPECT_EQ(shield.GetShieldPoints(1), 0);
+    EXPECT_NEAR(shield.GetShieldPoints(2), 70, 0.01f);
+    EXPECT_NEAR(holder.GetCapacitorCharge(), 0, 0.01f);
+}
+
+TEST_F(EquipmentTest, CloakingTakesItsTimeSilencesGunsAndCutsDetection) {
+    Unit& raptor = Launch("Ships/RaptorA", blue);
+    Unit& victim = Launch("Ships/AresA", red, {0, 0, 300});
+    CloakComponent& cloak = *raptor.GetCloakComponent();
+    TurretComponent& laser = Installed<TurretComponent>(raptor, "Fore Gun 1");
+    const float normalRange = raptor.GetDetectionRange();
+
+    laser.Fire(victim);
+    ASSERT_TRUE(cloak.CanCloak());
+    cloak.StartCloak();
+    EXPECT_FALSE(laser.IsFiring());
+    StepSeconds(2.9f);
+    cloak.StartDecloak();
+    EXPECT_EQ(cloak.GetState(), CloakState::Cloaking);
+    StepSeconds(0.2f);
+    EXPECT_EQ(cloak.GetState(), CloakState::Cloaked);
+    EXPECT_FLOAT_EQ(raptor.GetDetectionRange(), normalRange * 0.2f);
+    EXPECT_FALSE(laser.IsReadyToFire(victim));
+    EXPECT_THROW(cloak.SetCloakProgress(0.5f), std::invalid_argument);
+
+    cloak.StartDecloak();
+    StepSeconds(2.1f);
+    EXPECT_TRUE(laser.IsReadyToFire(victim));
+}
+
+TEST_F(EquipmentTest, TheHyperdriveSpoolsUpAndIsCancelled) {
+    Unit& ship = Launch("Ships/Raptor", blue);
+    HyperdriveComponent& drive = Fit<HyperdriveComponent>(ship, "Cloak", "Utility/Hyperdrive");
+    drive.Fire({});
+    StepSeconds(7.9f);
+    EXPECT_FALSE(drive.IsActivated());
+    StepSeconds(0.2f);
+    EXPECT_EQ(ship.GetComponents()->GetMoveType(), UnitComponentHolder::MoveTypes::Hyperdrive);
+    drive.CancelFiring();
+    EXPECT_FALSE(drive.IsFiring());
+}
