@@ -1,4 +1,5 @@
 #include "Support/CombatTest.h"
+#include "Engine/Settings/GameplaySettings.h"
 
 CombatTest::CombatTest() {
     Connect(*here, *away);
@@ -11,6 +12,8 @@ Unit& CombatTest::Launch(const std::string& kindAndName, Ref<Faction> faction, V
     unit.GetObject().SetLocalEulerAngles({0, yaw, 0});
     return unit;
 }
+
+float CombatTest::Scaled(float damage) { return damage * Settings().gameplaySettings->GlobalDamageMultiplier; }
 
 UnitClass& CombatTest::ClassOf(const std::string& kindAndName) { return *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/" + kindAndName); }
 

@@ -26,6 +26,8 @@ protected:
         return Installed<T>(unit, bay);
     }
 
+    // What a hit comes to after the global damage multiplier, and the sum of such hits on a unit.
+    static float Scaled(float damage);
     static float DamageTaken(const Unit& unit) { return unit.GetDestructable()->GetTotalDamageReceived(); }
     int CountProjectiles() const { return here->GetCountOfUnitType(UnitType::Projectile); }
 

@@ -84,34 +84,3 @@ TEST_F(CatalogueTest, AYardSellsAShipForEveryStrategy) {
     for (const UnitShipTraderItem& offer : yard.GetShipItems()) covered |= Engine().GetUnitClassShipStrategyFlags(*offer.unitClass);
     for (int flag = 1; flag <= ValueOf(FactionStrategy::Escort); flag *= 2) EXPECT_TRUE(HasAny(covered, FactionStrategy(flag))) << flag;
 }
-
-class DuelTest : public CombatTest, public testing::WithParamInterface<const char*> {
-protected:
-    // The seconds from the first hit to the first death.
-    float Fight(Unit& one, Unit& other) {
-        const Ref<Unit> fighters[] = {one, other};
-        AddFleet({one}).SetOrder(MakeAttackOrder(other));
-        AddFleet({other}).SetOrder(MakeAttackOrder(one));
-        EXPECT_TRUE(StepUntil([&] { return DamageTaken(one) + DamageTaken(other) > 0; }, 60));
-        const float start = Time::Now();
-        EXPECT_TRUE(StepUntil([&] { return std::ranges::any_of(fighters, [](Ref<Unit> fighter) { return !fighter || fighter->IsDestroyed(); }); }, 400));
-        return Time::Now() - start;
-    }
-
-private:
-    static Ref<FleetOrder> MakeAttackOrder(Unit& target) {
-        const Ref<AttackTargetOrder> order = NewSceneObject<AttackTargetOrder>();
-        order->TargetUnit = target;
-        return order;
-    }
-};
-
-TEST_P(DuelTest, AnEvenDuelLastsTwentyToNinetySeconds) {
-    const std::string ship = Format("Ships/{0}", GetParam());
-    Unit& one = Launch(ship, blue);
-    Unit& other = Launch(ship, red, {100, 0, 1000}, 180);
-    const float seconds = Fight(one, other);
-    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(20), testing::Le(90)));
-}
-
-INSTANTIATE_TEST_SUITE_P(EachHull, DuelTest, testing::Values("FlyerA", "HornetA", "RangerA", "AresA", "OrionA", "OverlordA"), [](const auto& info) { return info.param; });

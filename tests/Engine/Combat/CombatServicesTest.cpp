@@ -12,13 +12,15 @@ TEST(CombatRatingTest, HullShieldAndSpeedMultiplyTheGunsWithinLimits) {
 }
 
 TEST_F(CombatServicesTest, ADesignsGunsCountByTheirArc) {
-    UnitClass& hornet = ClassOf("Ships/Hornet");
+    UnitClass& hauler = ClassOf("Ships/Hauler");
     const auto rateWithGunIn = [&](int bayId) {
-        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(hornet);
+        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(hauler);
         design.BayMods.push_back({bayId, Equipment("Weapons/Laser1")});
         return CombatRatingHelper::CalculateCustomVariantCombatRating(design);
     };
-    EXPECT_FLOAT_EQ(rateWithGunIn(20) / rateWithGunIn(21), 0.75f / 0.5f);
+    const float allRound = rateWithGunIn(20);
+    EXPECT_FLOAT_EQ(rateWithGunIn(21), allRound * 0.5f) << "90 degrees";
+    EXPECT_FLOAT_EQ(rateWithGunIn(22), allRound * 0.75f) << "180 degrees";
 }
 
 TEST_F(CombatServicesTest, HitsAreGroupedIntoAttacks) {

@@ -44,7 +44,7 @@ TEST_F(ProjectileTest, AMissileWarnsOfItsLockTurnsAndHits) {
     EXPECT_EQ(locks.GetNearestMissileLock(target).missile, first.GetMissile());
 
     ASSERT_TRUE(AllProjectilesEnd());
-    EXPECT_GT(DamageTaken(target), 2 * 190 * 0.9f / 2);
+    EXPECT_GT(DamageTaken(target), Scaled(2 * 0.9f * Round("Interceptor")->Damage));
     EXPECT_THAT(warnings, testing::ElementsAre("locked", "clear"));
     EXPECT_EQ(ship.GetComponents()->GetCargoCountOf(CargoClassNamed("InterceptorMissile")), missiles - 2);
 }
@@ -98,7 +98,7 @@ TEST_F(ProjectileTest, MissilesThatSetEachOtherOffEachExplodeOnce) {
 
     first.FinalizeProjectile(true, {}, first.GetObject().GetPosition());
     EXPECT_EQ(CountProjectiles(), 0);
-    EXPECT_NEAR(DamageTaken(target), 2 * 200 * std::pow(1 - 10.f / 40, 1.4f) / 2, 1);
+    EXPECT_NEAR(DamageTaken(target), Scaled(2 * 200 * std::pow(1 - 10.f / 40, 1.4f)), 1);
 }
 
 TEST_F(ProjectileTest, ATimedShellThatIsNotAimedStillFusesForItsTarget) {

@@ -19,9 +19,9 @@ TEST_F(TurretTest, FiresOnlyInArcAndRange) {
         float Bearing, Distance, Height;
         bool IsReady;
     };
-    Unit& ship = Launch("Ships/HornetA", blue, {}, 90);
+    Unit& ship = Launch("Ships/PioneerA", blue, {}, 90);
     Unit& target = Launch("Ships/HornetA", red, {0, 0, 500});
-    const TurretComponent& laser = Installed<TurretComponent>(ship, "Fore Gun 2");
+    const TurretComponent& laser = Installed<TurretComponent>(ship, "Fore Gun");
     for (const Case& c : {Case{0, 440, 0, true}, {0, 460, 0, false}, {43, 300, 0, true}, {-43, 300, 900, true}, {47, 300, 0, false}, {180, 100, 0, false}}) {
         target.GetObject().SetPosition(laser.GetObject().GetPosition() + WithY(DirectionFromYaw(90 + c.Bearing) * c.Distance, c.Height));
         EXPECT_EQ(laser.IsReadyToFire(target), c.IsReady) << c.Bearing << " " << c.Distance;
@@ -54,7 +54,8 @@ TEST_F(TurretTest, ABeamGrowsHurtsOnceAndFades) {
 
     ASSERT_TRUE(reaches(ActiveLaserState::HitTarget));
     const float damage = DamageTaken(target);
-    EXPECT_THAT(damage, testing::AllOf(testing::Ge(45 * 0.8f / 2), testing::Le(45.f / 2)));
+    const float fullHit = Scaled(laser.GetTurretClass()->GetMaxDamageFromEnergyCost());
+    EXPECT_THAT(damage, testing::AllOf(testing::Ge(fullHit * 0.8f), testing::Le(fullHit)));
     ASSERT_TRUE(reaches(ActiveLaserState::FadeOut));
     EXPECT_EQ(laser.GetChargedEnergy(), 0);
     ASSERT_TRUE(reaches(ActiveLaserState::NotActive));
@@ -93,7 +94,7 @@ TEST_F(TurretTest, ShellsLeadACrossingTarget) {
     cannon.Fire(target);
     StepSeconds(2);
     EXPECT_EQ(cannon.GetAvailableAmmoCount(), shells - 5);
-    EXPECT_GT(DamageTaken(target), 3 * 13 * 0.9f / 2);
+    EXPECT_GT(DamageTaken(target), Scaled(4 * cannon.GetCurProjectileClass()->Damage));
     EXPECT_EQ(CountProjectiles(), 0);
 }
 
@@ -134,7 +135,7 @@ TEST_F(TurretTest, OutsideTheActiveSectorABurstIsOneImmediateHit) {
 
     ASSERT_TRUE(cannon.IsReadyToFire(target));
     cannon.Fire(target);
-    EXPECT_FLOAT_EQ(DamageTaken(target), 5 * 13 * Settings().InactiveFireMultiplier / 2);
+    EXPECT_FLOAT_EQ(DamageTaken(target), Scaled(5 * cannon.GetCurProjectileClass()->Damage) * Settings().InactiveFireMultiplier);
     EXPECT_EQ(cannon.GetAvailableAmmoCount(), shells - 1);
     EXPECT_EQ(cannon.GetChargedEnergy(), 0);
 }
