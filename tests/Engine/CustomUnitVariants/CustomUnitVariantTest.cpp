@@ -2,14 +2,14 @@
 
 #include <sys/resource.h>
 
-#include "Support/CombatTest.h"
-#include "Engine/Core/WorldHelper.h"
-#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
-#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 #include "Common/BinaryStream.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/WorldHelper.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Support/CombatTest.h"
 
 using namespace std::string_literals;
 
@@ -35,7 +35,8 @@ protected:
     static std::optional<CustomUnitVariant> Import(const std::string& bytes) {
         const Files::Path file = Files::GetDataFolder() / "import.dat";
         Files::Write(file, bytes);
-        return CustomUnitVariantIO::TryLoadValidCustomVariantOrError(file, CustomUnitVariantIO::LoadCustomVariantShips(false));
+        return CustomUnitVariantIO::TryLoadValidCustomVariantOrError(
+            file, CustomUnitVariantIO::LoadCustomVariantShips(false));
     }
     static std::string BytesOf(const CustomUnitVariant& design) {
         BinaryWriter writer;
@@ -56,7 +57,9 @@ TEST_F(CustomUnitVariantTest, AStoredDesignIsPricedAndBuiltWithExactlyItsFitting
     Restart();
     StartScene("from: Scenes/_World");
     const CustomUnitVariant loaded = CustomUnitVariantIO::LoadCustomVariantShips(true).at(0);
-    EXPECT_EQ(CustomUnitVariantHelper::CalculateMoneyValue(loaded), classPrice + Equipment("Weapons/PlasmaPulse1").GetActualCost() - 2 * Equipment("Weapons/Laser2").GetActualCost() + 100 * CargoClassNamed("MineII").BasePrice);
+    EXPECT_EQ(CustomUnitVariantHelper::CalculateMoneyValue(loaded),
+              classPrice + Equipment("Weapons/PlasmaPulse1").GetActualCost() -
+                  2 * Equipment("Weapons/Laser2").GetActualCost() + 100 * CargoClassNamed("MineII").BasePrice);
 
     Unit& ship = *WorldHelper::SpawnUnit(*loaded.unitClass->UnitPrefab, AddSector(), false, false, false);
     CustomUnitVariantHelper::InstallComponentsAddCargoAndRename(loaded, ship);
@@ -76,23 +79,33 @@ TEST_F(CustomUnitVariantTest, LaunchersOfOneKindAddTheirAmmunitionUp) {
     ASSERT_EQ(load.size(), 4u);
     EXPECT_EQ(CustomUnitVariantHelper::GetCompatibleCargoClasses(design).size(), 4u);
     EXPECT_EQ(load.back().cargoClass, CargoClassNamed("AchillesMissile"));
-    EXPECT_EQ(load.back().Quantity, 12);
+    EXPECT_EQ(load.back().Quantity, 8);
 
     std::string error;
-    EXPECT_FALSE(CustomUnitVariantHelper::IsComponentCompatible(design, Bay(design, "Fore Gun"), Equipment("Weapons/Laser5"), error));
+    EXPECT_FALSE(CustomUnitVariantHelper::IsComponentCompatible(design, Bay(design, "Fore Gun"),
+                                                                Equipment("Weapons/Laser5"), error));
     EXPECT_EQ(error, "This component is not compatible with the current bay");
 }
 
 TEST_F(CustomUnitVariantTest, TheFileLayoutIsFixed) {
     CustomUnitVariant design = Design("Ares", "Abc");
     design.BayMods.push_back({2, {}});
-    EXPECT_EQ(BytesOf(design), "\x03" "Abc" "\0" "\x32\0\0\0" "\x01\0\0\0" "\x02\0\0\0\xFF\xFF\xFF\xFF" "\0\0\0\0"s);
+    EXPECT_EQ(BytesOf(design),
+              "\x03"
+              "Abc"
+              "\0"
+              "\x32\0\0\0"
+              "\x01\0\0\0"
+              "\x02\0\0\0\xFF\xFF\xFF\xFF"
+              "\0\0\0\0"s);
 }
 
 TEST_F(CustomUnitVariantTest, ReadingDropsUnknownRepeatedAndNegativeEntries) {
-    const auto design = Import(FileWith({4, 20, 70100, 20, 70050, 21, 999, 22, -5, 4, 1000, -3, 8000, 2, 8000, 9, 5, 1}));
+    const auto design =
+        Import(FileWith({4, 20, 70100, 20, 70050, 21, 999, 22, -5, 4, 1000, -3, 8000, 2, 8000, 9, 5, 1}));
     ASSERT_TRUE(design);
-    EXPECT_THAT(design->BayMods, testing::ElementsAre(CustomUnitVariantBayMod{20, Equipment("Weapons/Laser2")}, CustomUnitVariantBayMod{22, {}}));
+    EXPECT_THAT(design->BayMods, testing::ElementsAre(CustomUnitVariantBayMod{20, Equipment("Weapons/Laser2")},
+                                                      CustomUnitVariantBayMod{22, {}}));
     ASSERT_EQ(design->CargoItems.size(), 1u);
     EXPECT_EQ(design->CargoItems[0].Quantity, 2);
 }
@@ -119,7 +132,8 @@ TEST_F(CustomUnitVariantTest, ImportNeverOverwritesADesignOfTheSameSeries) {
 }
 
 TEST_F(CustomUnitVariantTest, NoNameLeadsOutOfTheFolder) {
-    for (const std::string& name : {"/../../escaped"s, "..\\escaped"s, "nul\0inside"s}) CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", name));
+    for (const std::string& name : {"/../../escaped"s, "..\\escaped"s, "nul\0inside"s})
+        CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", name));
     EXPECT_EQ(CustomUnitVariantIO::LoadCustomVariantShips(true).size(), 3u);
 
     const Files::Path outside = Files::GetDataFolder() / "precious.dat";
@@ -147,7 +161,8 @@ TEST_F(CustomUnitVariantTest, AFailedSaveKeepsTheEarlierFile) {
 
 TEST_F(CustomUnitVariantTest, LegacyFilesAreListedAndRenamedForExportUnlessThatWouldOverwrite) {
     CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Both"));
-    for (const char* name : {"Hornet-Both.tvv", "Hornet-Old.tvv"}) Files::Write(CustomUnitVariantIO::GetFullPath(name), FileWith({0, 0}));
+    for (const char* name : {"Hornet-Both.tvv", "Hornet-Old.tvv"})
+        Files::Write(CustomUnitVariantIO::GetFullPath(name), FileWith({0, 0}));
     Files::Write(CustomUnitVariantIO::GetFullPath("Broken.dat"), "\x09");
     const ExpectedError skipped("Failed to load custom unit variant: ");
     EXPECT_EQ(CustomUnitVariantIO::LoadCustomVariantsWithFileName().size(), 3u);

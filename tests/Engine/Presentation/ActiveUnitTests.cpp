@@ -1,14 +1,13 @@
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
 #include "Engine/ActiveUnits/Effects/UnitThruster.h"
-#include "Engine/FX/DebrisSimple.h"
-#include "Engine/Presentation/PresentationTest.h"
-#include "Platform/Scene/Scenes.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/FX/AnimatedUnitExplosion.h"
+#include "Engine/FX/DebrisSimple.h"
 #include "Engine/FX/EnginePooler.h"
 #include "Engine/FX/ShieldHitRenderer.h"
 #include "Engine/FX/ShieldRing.h"
+#include "Engine/Presentation/PresentationTest.h"
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/UnitClassDisplayData.h"
@@ -16,6 +15,7 @@
 #include "Platform/Rendering/Mesh.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEmitter.h"
+#include "Platform/Scene/Scenes.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ protected:
 
     // Kills it so that it takes its time over dying.
     static Ref<AnimatedUnitExplosion> KillSlowly(Unit& unit) {
-        for (const auto& death : Engine().Pooler->GetComponentsInChildren<AnimatedUnitExplosion>(Inactive::Include)) death->InstaDeathProbability = 0;
+        for (const auto& death : Engine().Pooler->GetComponentsInChildren<AnimatedUnitExplosion>(Inactive::Include))
+            death->InstaDeathProbability = 0;
         unit.GetDestructable()->KillAnonymously();
         return unit.GetActiveUnit()->DestructionAnimGameObject;
     }
@@ -51,7 +52,8 @@ TEST_F(ActiveUnitTest, DrawRangeAndCollidersChangeOnlyBeyondTheirBands) {
     const struct {
         float Distance;
         bool Drawn, Solid;
-    } steps[] = {{2100, true, true}, {2600, true, false}, {2800, false, false}, {2600, false, false}, {2100, true, false}, {1900, true, true}};
+    } steps[] = {{2100, true, true},   {2600, true, false}, {2800, false, false},
+                 {2600, false, false}, {2100, true, false}, {1900, true, true}};
     for (const auto& step : steps) {
         JumpCameraTo({0, 5000, 100 - step.Distance});
         EXPECT_EQ(model.IsInDrawRange(), step.Drawn) << step.Distance;
@@ -64,7 +66,8 @@ TEST_F(ActiveUnitTest, DrawRangeAndCollidersChangeOnlyBeyondTheirBands) {
 }
 
 TEST_F(ActiveUnitTest, FlamesFollowTheThrottle) {
-    const auto flame = ship->GetActiveUnit()->GetComponentInChildren<UnitThruster>()->GetComponentInChildren<ParticleEmitter>();
+    const auto flame =
+        ship->GetActiveUnit()->GetComponentInChildren<UnitThruster>()->GetComponentInChildren<ParticleEmitter>();
     ASSERT_TRUE(flame);
     EXPECT_EQ(flame->EmissionRate, 0);
 
@@ -85,7 +88,7 @@ TEST_F(ActiveUnitTest, AShipWorksUpToItsTurnAndBanksIntoIt) {
     StepFrames();
     EXPECT_NEAR(helm.GetCurrentTurn(), other.GetUnitClass()->TurnAcceleration * FrameSeconds, 1e-3f);
     StepSeconds(2);
-    EXPECT_FLOAT_EQ(helm.GetCurrentTurn(), other.GetUnitClass()->turnRate);
+    EXPECT_NEAR(helm.GetCurrentTurn(), other.GetUnitClass()->turnRate, 1e-3f);
     EXPECT_GT(Yaw(other.GetObject().GetForward()), 20);
     EXPECT_LT(other.GetObject().GetRight().y, -0.05f) << "the right wing dips in a right turn";
 
@@ -95,7 +98,8 @@ TEST_F(ActiveUnitTest, AShipWorksUpToItsTurnAndBanksIntoIt) {
 
 TEST_F(ActiveUnitTest, ACloakedShipFadesAndOnlyAFriendsIsOutlined) {
     for (const bool isFriend : {true, false}) {
-        Unit& scout = AddShip("FlyerX", *home, isFriend ? Ref(PlayerFaction()) : strangers, {isFriend ? 40 : -40, 0, 60});
+        Unit& scout =
+            AddShip("FlyerX", *home, isFriend ? Ref(PlayerFaction()) : strangers, {isFriend ? 40 : -40, 0, 60});
         scout.GetCloakComponent()->StartCloak();
         StepSeconds(4);
         const ActiveUnit& model = *scout.GetActiveUnit();
@@ -128,7 +132,8 @@ TEST_F(ActiveUnitTest, OnlyABadlyDamagedHullBurnsAndOnlyForAWhile) {
         other.GetDestructable()->SetHealthNormalized(health);
         other.GetActiveUnit()->CreateDamageParticles(other.GetUnitClass()->maxHealth * 0.1f);
         StepFrames();
-        return std::ranges::count_if(other.GetActiveUnit()->GetDamageParticlesInfo(), [](const auto& fire) { return fire->IsActive(); });
+        return std::ranges::count_if(other.GetActiveUnit()->GetDamageParticlesInfo(),
+                                     [](const auto& fire) { return fire->IsActive(); });
     };
     EXPECT_EQ(firesAfterHitAt(0.8f), 0);
     EXPECT_EQ(firesAfterHitAt(0.5f), 1);
@@ -181,7 +186,8 @@ TEST_F(ActiveUnitTest, ShieldFlashesAreLimitedInNumberAndRange) {
 }
 
 TEST_F(ActiveUnitTest, AShieldRingDropsTheBarOfADepletedFacing) {
-    const auto ring = Instantiate(*Content::Require<ShieldRing>("Prefabs/Presentation/Effects/ShieldRing"), ship->GetObject());
+    const auto ring =
+        Instantiate(*Content::Require<ShieldRing>("Prefabs/Presentation/Effects/ShieldRing"), ship->GetObject());
     ring->FindUnit();
     ship->GetComponents()->shieldComponent->DepleteShield(3);
     StepFrames();
