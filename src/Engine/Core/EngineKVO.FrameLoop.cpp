@@ -1,28 +1,28 @@
 #include "Engine/Core/EngineKVO.h"
 
-#include "Engine/Core/EngineKVO.Modules.h"
-#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
-#include "Engine/UnitComponents/Systems/UnitEngineClass.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/UIController.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Settings/UniverseBoundsSettings.h"
+#include "Engine/UnitComponents/Systems/UnitEngineClass.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Fleets/FleetSettings.h"
-#include "Engine/Settings/UniverseBoundsSettings.h"
-#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
-#include "Engine/Units/UnitClass.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -75,12 +75,14 @@ void EngineKVO::OnUpdate() {
 void EngineKVO::UpdateLocalPlayer() {
     const Ref<Unit> unit = GetPlayerUnit();
     const Ref<Faction> faction = GetLocalFaction();
-    if (unit && unit->IsValidAndNotDestroyed() && unit->IsOwnedByPlayer() && !unit->IsStatic()) MovePlayerUnitBackWhenTooFarOutOfBounds(*unit);
+    if (unit && unit->IsValidAndNotDestroyed() && unit->IsOwnedByPlayer() && !unit->IsStatic())
+        MovePlayerUnitBackWhenTooFarOutOfBounds(*unit);
     if (faction) modules->PlayerRelations.SyncFor(*faction);
     if (IsPlayerPilot() && unit->GetSector() && unit->GetSector() != activeSector) MovePlayerUnitWhenInactive(*unit);
 
     const Ref<Unit> carrier = GetPlayerRootUnit();
-    if (faction && carrier && UnitExtensions::IsShip(*carrier) && !carrier->IsOwnedByPlayer()) faction->Intel->DiscoverUnit(carrier, true);
+    if (faction && carrier && UnitExtensions::IsShip(*carrier) && !carrier->IsOwnedByPlayer())
+        faction->Intel->DiscoverUnit(carrier, true);
 }
 
 void EngineKVO::MovePlayerUnitBackWhenTooFarOutOfBounds(Unit& unit) {
@@ -90,7 +92,8 @@ void EngineKVO::MovePlayerUnitBackWhenTooFarOutOfBounds(Unit& unit) {
     const Vector3 outward = Normalized(position);
     if (const Ref<UnitComponentHolder> ship = unit.GetComponents()) ship->CancelFiringOnAllTurrets();
     unit.GetObject().SetLocalRotation(LookRotation(-outward));
-    unit.GetObject().SetLocalPosition(outward * GetGameSettings().universeBoundsSettings->MaxUnitDistanceFromOriginLowerBound);
+    unit.GetObject().SetLocalPosition(outward *
+                                      GetGameSettings().universeBoundsSettings->MaxUnitDistanceFromOriginLowerBound);
     unit.RemoveForcesAndControlInputs();
     unit.OnMoved();
     hudCamera->ResetOrientation();
@@ -104,16 +107,18 @@ void EngineKVO::MovePlayerUnitWhenInactive(Unit& unit) {
     if (Time::Delta() == 0) return;
     UnitComponentHolder& ship = *unit.GetComponents();
     const Ref<UnitEngineComponent> drive = ship.EngineComponent;
-    if (ship.GetEngineThrottle() <= 0 || !drive || !drive->IsPoweredAndEnergySupplied()) return ship.SetLastKnownVelocity({});
+    if (ship.GetEngineThrottle() <= 0 || !drive || !drive->IsPoweredAndEnergySupplied())
+        return ship.SetLastKnownVelocity({});
 
     const float impulse = drive->CalculateRelativeForceAndReduceCapacitor(true, Time::Delta());
-    const float distance = UnitEngineClass::CalculateMaxSpeed(impulse, unit.GetUnitClass()->Drag, unit.GetMass());
+    const float distance = UnitEngineClass::CalculateMaxSpeed(impulse, unit.GetUnitClass()->Drag, unit.Mass);
     const Vector3 origin = GetLocalPlayerWorldPosition();
     const Vector3 step = DirectionFromYaw(unit.GetObject().GetEulerAngles().y) * distance;
     unit.GetObject().Translate(step);
     if (UnitExtensions::IsPullingUnit(unit)) ship.GetTractorTurret()->GetTractorTarget()->GetObject().Translate(step);
     unit.UpdateGasCloud();
-    if (CanPlayerEnterWormholeAutomatically()) CheckPlayerUnitWormholeCollision(origin, Normalized(step), Length(step) + WormholeProbeLength);
+    if (CanPlayerEnterWormholeAutomatically())
+        CheckPlayerUnitWormholeCollision(origin, Normalized(step), Length(step) + WormholeProbeLength);
     ship.SetLastKnownVelocity(step / Time::Delta());
 }
 
@@ -127,9 +132,13 @@ void EngineKVO::UpdateModules() {
     modules->FloatingCargo.Update();
 }
 
-int EngineKVO::GetInactiveUnitUpdateCount() const { return VisitsThisFrame(updatableUnits.size(), GetPerformanceSettings().PreferredTimeBetweenUnitUpdates); }
+int EngineKVO::GetInactiveUnitUpdateCount() const {
+    return VisitsThisFrame(updatableUnits.size(), GetPerformanceSettings().PreferredTimeBetweenUnitUpdates);
+}
 
-int EngineKVO::GetInactiveGroupUpdateCount() const { return VisitsThisFrame(fleets.size(), GetPerformanceSettings().PreferredTimeBetweenGroupUpdates); }
+int EngineKVO::GetInactiveGroupUpdateCount() const {
+    return VisitsThisFrame(fleets.size(), GetPerformanceSettings().PreferredTimeBetweenGroupUpdates);
+}
 
 void EngineKVO::UpdateInactiveUnits() {
     if (updatableUnits.empty()) return;
@@ -169,7 +178,9 @@ void EngineKVO::CleanupEmptyFleets() {
         fleet->SafeDestroy();
 }
 
-bool EngineKVO::IsFleetNeedingDestruction(Fleet& fleet) const { return fleet.GetNpcPilots().empty() && fleet.Settings->DestroyWhenNoPilots; }
+bool EngineKVO::IsFleetNeedingDestruction(Fleet& fleet) const {
+    return fleet.GetNpcPilots().empty() && fleet.Settings->DestroyWhenNoPilots;
+}
 
 void EngineKVO::RegisterDestroyedUnit(Unit& unit) {
     destroyedUnitsToCleanup.push_back(unit);
