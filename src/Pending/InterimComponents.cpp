@@ -3,17 +3,9 @@
 #include "Engine/Comms/AdvDialogController.h"
 #include "Engine/Comms/DynamicCommsSettings.h"
 #include "Engine/Comms/DynamicCommsWelcomeMessageCalculator.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Fleets/FleetRecentAttacksLog.h"
-#include "Engine/Fleets/FleetSettings.h"
-#include "Engine/Fleets/Formations/FleetFormation.h"
-#include "Engine/Heatmaps/HeatmapSettings.h"
 #include "Engine/Missions/MissionManager.h"
 #include "Engine/Missions/MissionSettings.h"
 #include "Engine/Missions/MissionSpecSettings.h"
-#include "Engine/NpcPathfinding/NpcPathfindingController.h"
-#include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Npcs/NpcPilotBehaviourSettings.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Engine/UniverseEvents/RandomUniverseEventsController.h"
 #include "Engine/UniverseEvents/UniverseEventsNotifierController.h"
@@ -41,13 +33,7 @@ const ComponentKind& (*InterimComponents[])() = {
     &DockUIHeader::StaticType,
     &DynamicCommsSettings::StaticType,
     &DynamicCommsWelcomeMessageCalculator::StaticType,
-    &Fleet::StaticType,
-    &FleetFormationDesignPosition::StaticType,
-    &FleetFormationStyle::StaticType,
-    &FleetRecentAttacksLog::StaticType,
-    &FleetSettings::StaticType,
     &HUDScannerDisplayListController::StaticType,
-    &HeatmapSettings::StaticType,
     &HudAutoScanner::StaticType,
     &HudQuickMsg::StaticType,
     &HudTargetController::StaticType,
@@ -57,17 +43,11 @@ const ComponentKind& (*InterimComponents[])() = {
     &MissionSettings::StaticType,
     &MissionSpecSettings::StaticType,
     &ModdedUnitSeederSettings::StaticType,
-    &NpcPathfindingController::StaticType,
-    &NpcPiilotArrivalSettings::StaticType,
-    &NpcPilot::StaticType,
-    &NpcPilotBehaviourMineDropSettings::StaticType,
-    &NpcPilotBehaviourSettings::StaticType,
     &OutlawNamesController::StaticType,
     &PlayerWaypointController::StaticType,
     &RandomUniverseEventsController::StaticType,
     &SavingGameIcon::StaticType,
     &SectorNamer::StaticType,
     &SpeechModel::StaticType,
-    &TraderHeatmapSettings::StaticType,
     &UniverseEventsNotifierController::StaticType,
 };

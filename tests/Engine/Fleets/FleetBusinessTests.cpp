@@ -1,0 +1,326 @@
+#include "Support/FleetTest.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
+#include "Engine/Passengers/PassengerManager.h"
+#include "Common/Fleets/InsufficientCreditsMode.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
+#include "Engine/Fleets/FleetOrders/CargoOrders.h"
+#include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
+#include "Engine/Fleets/FleetOrders/PropertyOrders.h"
+#include "Engine/Fleets/Searches/UnitSearchOperation.h"
+#include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
+
+namespace {
+
+void Damage(Unit& ship) { ship.GetDestructable()->SetHealthNormalized(0.4f); }
+
+
+}  // namespace
+
+using FleetBusiness = WatchedOrNotTest;
+RUN_WATCHED_AND_NOT(FleetBusiness);
+
+TEST_P(FleetBusiness, ATraderBuysCheapWaitsAndSellsDear) {
+    Settings().AIDockPreferredCoolDownTime = 20;
+    Faction& millers = AddFaction();
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    Unit& farm = AddStation("Farm", home, them, {0, 0, 800});
+    Unit& factory = AddStation("RationsFactory", home, millers, {1200, 0, 0});
+    Hold(farm).SetCount(grain, farm.GetCargoTrader()->GetStockLevelsForCargo(grain)->HighStockMax);
+    const int stock = Hold(farm).GetCountOf(grain);
+    Fleet& fleet = Launch({"PioneerA"});
+    RevealAll(us);
+    Enqueue<AutonomousTradeOrder>(fleet);
+    const ActiveTradeOrder& run = Start<ActiveTradeOrder>(fleet);
+    const auto reaches = [&](ActiveTradeOrderState state) { return RunUntil([&] { return run.GetCurrentState() == state; }, 150); };
+
+    ASSERT_TRUE(reaches(ActiveTradeOrderState::GoBuy));
+    EXPECT_TRUE(Status(fleet).starts_with("Buy " + grain.GetShortNameIfAssigned() + " at [")) << Status(fleet);
+    ASSERT_TRUE(reaches(ActiveTradeOrderState::PostBuy));
+    const int bought = fleet.GetCargoCount(grain);
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(Hold(farm).GetCountOf(grain), stock - bought);
+    EXPECT_GT(them.GetCredits(), 100'000);
+    FastForward(15);
+    EXPECT_TRUE(fleet.AllUnitsAtDock(farm));
+
+    ASSERT_TRUE(reaches(ActiveTradeOrderState::PostSell));
+    EXPECT_EQ(Hold(factory).GetCountOf(grain), bought);
+    EXPECT_LT(millers.GetCredits(), 100'000);
+    EXPECT_GT(us.GetCredits(), 100'000);
+}
+
+TEST_P(FleetBusiness, AMinerFillsItsHoldSellsTheOreAndStartsAgain) {
+    Settings().AIDockPreferredCoolDownTime = 5;
+    AddUnit("Space/AsteroidTypeH", home, {}, {0, 0, 400});
+    AddUnit("Space/AsteroidTypeH", home, {}, {-400, 0, 300});
+    AddStation("Refinery", home, them, {1000, 0, 0});
+    Fleet& fleet = Launch({"HaulerM"});
+    fleet.GetLeaderUnit()->GetComponents()->CargoCapacity = 40;
+    RevealAll(us);
+    Enqueue<MineOrder>(fleet).SetCompletionMode(FleetOrderCompletionMode::Requeue);
+    Enqueue<SellCargoOrder>(fleet).SetCompletionMode(FleetOrderCompletionMode::Requeue);
+
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet).starts_with("Mining "); }, 90)) << Status(fleet);
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveSellCargoOrder>(); }, 400)) << fleet.CalculateCargoUsage();
+    EXPECT_LT(fleet.GetFreeCargoSpace01(), 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveMineOrder>(); }, 200)) << Status(fleet);
+    EXPECT_GT(us.GetCredits(), 100'000);
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet).starts_with("Mining "); }, 120)) << Status(fleet);
+    EXPECT_TRUE(fleet.GetLastOrder().Is<SellCargoOrder>());
+}
+
+TEST_P(FleetBusiness, AScavengerFetchesTheBestContainerFirstAndRoamsOn) {
+    const Ref<Unit> poor = AddContainer(home, "FoodGrains", 2, {900, 0, 0});
+    const Ref<Unit> rich = AddContainer(home, "Diamond", 40, {-1200, 0, 0});
+    Fleet& fleet = Launch({"HaulerA"});
+    RevealAll(us);
+    Enqueue<ScavengeOrder>(fleet);
+
+    ASSERT_TRUE(RunUntil([&] { return !rich; }, 200));
+    EXPECT_TRUE(poor);
+    EXPECT_EQ(fleet.GetCargoCount(CargoClassNamed("Diamond")), 40);
+    ASSERT_TRUE(RunUntil([&] { return !poor; }, 300));
+    EXPECT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveScavengeOrder>() && fleet.GetNavTarget().IsActive; }, 20));
+
+    Hold(*fleet.GetLeaderUnit()).AddToCargo(CargoClassNamed("Ice"), Hold(*fleet.GetLeaderUnit()).GetFreeSpaceFor(CargoClassNamed("Ice")));
+    Enqueue<DisposeCargoOrder>(fleet);
+    ASSERT_TRUE(RunOrders(fleet, 20));
+    EXPECT_EQ(fleet.CalculateCargoUsage(), 0);
+}
+
+TEST_P(FleetBusiness, AWornFleetRepairsAndRearmsFromItsBudgetAndReturnsTheRest) {
+    AddStation("RepairShop", home, them, {0, 0, 900});
+    AddStation("TradeStation", home, them, {1000, 0, 900});
+    Fleet& fleet = Launch({"RaptorX", "HornetX"});
+    for (const Ref<Unit>& ship : fleet.GetUnits()) {
+        Damage(*ship);
+        Hold(*ship).RemoveAllCargo();
+    }
+    RevealAll(us);
+    us.SetCredits(0);
+    Enqueue<RepairAtNearestStationOrder>(fleet).SetCreditsAndSetAsRestrictedSpend(fleet, 50'000);
+
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet) == "Repair In progress"; }, 150)) << Status(fleet);
+    ASSERT_TRUE(RunOrders(fleet, 20));
+    EXPECT_EQ(fleet.GetActualHealth(), fleet.GetActualMaxHealth());
+    const int refund = us.GetCredits();
+    EXPECT_GT(refund, 0);
+    EXPECT_LT(refund, 50'000);
+
+    Enqueue<RearmAtNearestOrder>(fleet).SetCreditsAndSetAsRestrictedSpend(fleet, 50'000);
+    ASSERT_TRUE(RunOrders(fleet, 200)) << Status(fleet);
+    for (const Ref<Unit>& ship : fleet.GetUnits()) EXPECT_NEAR(Hold(*ship).GetEquipmentLoad01(), 0.5f, 0.1f);
+    EXPECT_GT(us.GetCredits(), refund);
+    EXPECT_LT(us.GetCredits(), refund + 50'000);
+}
+
+TEST_P(FleetBusiness, ACarrierDeliversPassengersToAnotherSectorForTheFare) {
+    Settings().AIDockPreferredCoolDownTime = 10;
+    Sector& next = AddSector("Next");
+    const Wormhole& gate = Connect(home, next);
+    const Vector3 nearGate = gate.GetUnit()->GetSectorPosition() * 0.7f;
+    Unit& source = AddStation("Farm", home, them, nearGate);
+    Unit& destination = AddStation("Farm", next, them, gate.GetTargetSectorPosition() * 0.7f);
+    Engine().passengerManager->SetEnabled(false);
+    PassengerManager::CreatePassengerGroup(source, destination, false);
+    const Ref<PassengerGroup> group = source.GetComponents()->GetPassengerGroups().at(0);
+    const int fare = group->GetCachedRevenueOrCalculate().value();
+    Fleet& fleet = Launch({"HaulerP"}, nearGate * 0.7f);
+    RevealAll(us);
+    Enqueue<AutonomousTransportPassengersOrder>(fleet);
+
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet).starts_with("Picking up "); }, 20)) << Status(fleet);
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet) == "Embarking"; }, 120)) << Status(fleet);
+    EXPECT_EQ(group->GetCurrentUnit(), fleet.GetLeaderUnit());
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet) == "Disembarking"; }, 400)) << Status(fleet);
+    EXPECT_TRUE(fleet.AllUnitsAtDock(destination));
+    EXPECT_EQ(us.GetCredits(), 100'000 + fare);
+    EXPECT_TRUE(RunOrders(fleet, 220));  // nobody else is waiting
+}
+
+TEST_P(FleetBusiness, ABuilderWaitsForTheMoneyAndPaysOnce) {
+    Fleet& fleet = Launch({"HaulerA"});
+    BuildStationOrder& order = Enqueue<BuildStationOrder>(fleet);
+    order.unitClass = Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Stations/Farm");
+    order.sector = home;
+    order.SectorPosition = {0, 0, 900};
+    const int price = order.unitClass->SaleCost;
+    us.SetCredits(price - 1);
+    EXPECT_FALSE(RunOrders(fleet, 70));
+
+    us.SetCredits(price * 3);
+    ASSERT_TRUE(RunOrders(fleet, 30));
+    ASSERT_EQ(us.GetUnitsByType(UnitType::Station).size(), 1u);
+    EXPECT_TRUE(us.GetUnitsByType(UnitType::Station).front()->IsUnderConstruction());
+    EXPECT_EQ(us.GetCredits(), price * 2);
+}
+
+TEST_P(FleetBusiness, AnAbandonedShipIsClaimed) {
+    Unit& derelict = AddShip("RaptorA", home, {}, {0, 0, 900});
+    Fleet& fleet = Launch({"HornetA"});
+    us.Intel->DiscoverUnit(derelict);
+    Enqueue<ClaimUnitOrder>(fleet).TargetUnit = derelict;
+    ASSERT_TRUE(RunOrders(fleet, 90));
+    EXPECT_EQ(derelict.GetFaction(), us);
+}
+
+using FleetDealings = FleetTest;
+
+TEST_F(FleetDealings, AManualRouteRepeatsUntilAStationIsLost) {
+    Settings().AIDockPreferredCoolDownTime = 5;
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    Unit& farm = AddStation("Farm", home, them, {0, 0, 600});
+    Unit& factory = AddStation("RationsFactory", home, them, {800, 0, 0});
+    Hold(farm).SetCount(grain, 500);
+    Fleet& fleet = Launch({"ShuttleA"});
+    const auto route = std::make_shared<AITradeRoute>(AITradeRoute{farm.GetCargoTrader(), 0, grain, factory.GetCargoTrader()});
+    Enqueue<ManualTradeOrder>(fleet).CustomTradeRoute = route;
+
+    ASSERT_TRUE(RunUntil([&] { return Hold(farm).GetCountOf(grain) < 500; }, 90));
+    const int load = fleet.GetCargoCount(grain);
+    ASSERT_TRUE(RunUntil([&] { return Hold(farm).GetCountOf(grain) == 500 - 2 * load; }, 300));
+    factory.GetDestructable()->KillAnonymously();
+    EXPECT_TRUE(RunOrders(fleet, 30));
+}
+
+TEST_F(FleetDealings, AFactionsTradersDoNotCountOnTheSameGoods) {
+    us.SetTradeNetwork(std::make_shared<FactionTradeNetwork>());
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    Hold(AddStation("Farm", home, them, {0, 0, 3000})).SetCount(grain, 50);
+    AddStation("RationsFactory", home, them, {800, 0, 3000});
+    RevealAll(us);
+    std::vector<Ref<ActiveAutonomousTradeOrder>> traders;
+    for (int i = 0; i < 2; ++i) {
+        Fleet& fleet = Launch({"PioneerA"});
+        Enqueue<AutonomousTradeOrder>(fleet);
+        traders.push_back(Start<ActiveAutonomousTradeOrder>(fleet));
+    }
+
+    // A search that must finish at once cannot wait for one that holds the lock.
+    traders[1]->StartSearchForBestTradeRoute();
+    traders[1]->GetSearchOperation().Process(0);
+    traders[0]->FindImmediateTradeRoute();
+    EXPECT_TRUE(traders[0]->GetTradeRoute());
+    EXPECT_FALSE(traders[1]->SearchForBestTradeRouteImmediate());
+    traders[0]->GetFleet()->ClearOrders();
+    EXPECT_TRUE(traders[1]->SearchForBestTradeRouteImmediate());
+}
+
+TEST_F(FleetDealings, GoodsWithoutAQuoteAreNeverChargedForAndThePlayerKeepsThem) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {3000, 0, 0}));
+    CurrentWorld().AITradePurchaseRequiresCredits = false;
+    CargoClass& unwanted = CargoClassNamed("Diamond");
+    Unit& farm = AddStation("Farm", home, them);
+    for (Faction* seller : {&us, &PlayerFaction()}) {
+        Fleet& fleet = Launch({"HaulerA"}, {500, 0, 0}, seller);
+        Hold(*fleet.GetLeaderUnit()).AddToCargo(unwanted, 10);
+        const int creditsBefore = seller->GetCredits();
+        ActiveTradeOrder::SellFleetCargo(fleet, unwanted, 0, farm, *seller);
+        EXPECT_EQ(seller->GetCredits(), creditsBefore);
+        EXPECT_EQ(fleet.GetCargoCount(unwanted), seller->IsPlayerFaction() ? 10 : 0);
+    }
+}
+
+TEST_F(FleetDealings, RearmingNeverOverfillsAHoldThatCarriesOtherEquipment) {
+    Unit& dealer = AddStation("TradeStation", home, them, {0, 0, 400});
+    Fleet& fleet = Launch({"HornetX"});
+    CargoBayComponent& hold = Hold(*fleet.GetLeaderUnit());
+    hold.RemoveAllCargo();
+    CargoClass& useless = CargoClassNamed("Achilles");
+    hold.AddToCargo(useless, hold.GetFreeSpaceFor(useless) * 9 / 10);
+    ManualRearmOrder& order = Enqueue<ManualRearmOrder>(fleet);
+    order.SpecificRearmLocation = dealer;
+    order.EquipmentUsage = 1;
+
+    ASSERT_TRUE(RunOrders(fleet, 90));
+    EXPECT_GT(hold.GetUsagePercent(), 0.95f);
+    EXPECT_FALSE(hold.IsOverloaded());
+}
+
+TEST_F(FleetDealings, ARepairThatCannotBePaidForWaitsOrAborts) {
+    Unit& yard = AddStation("RepairShop", home, them, {0, 0, 400});
+    Fleet& fleet = Launch({"RaptorX"});
+    Damage(*fleet.GetLeaderUnit());
+    us.SetCredits(0);
+    ManualRepairFleetOrder& order = Enqueue<ManualRepairFleetOrder>(fleet);
+    order.SpecificRepairLocation = yard;
+
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet) == "Insufficient credits"; }, 60));
+    EXPECT_FALSE(RunOrders(fleet, 20));
+    order.insufficientCreditsMode = InsufficientCreditsMode::Abort;
+    EXPECT_TRUE(RunOrders(fleet, 10));
+    EXPECT_LT(fleet.GetActualHealth(), fleet.GetActualMaxHealth());
+}
+
+TEST_F(FleetDealings, WaitingForRepairsEndsWhenTheShieldsAreBack) {
+    Fleet& fleet = Launch({"HornetA"});
+    fleet.GetLeaderUnit()->GetComponents()->shieldComponent->DepleteAllShields();
+    Enqueue<WaitForAutoRepairOrder>(fleet);
+    EXPECT_FALSE(RunOrders(fleet, 10));
+    EXPECT_TRUE(RunOrders(fleet, 300));
+}
+
+TEST_F(FleetDealings, PlainOrdersRunWithWhatTheyAreGiven) {
+    Unit& yard = AddStation("Shipyard", home, them, {0, 0, 500});
+    Fleet& fleet = Launch({"RaptorX"});
+    Damage(*fleet.GetLeaderUnit());
+    Enqueue<RepairFleetOrder>(fleet);
+    Start<ActiveRepairFleetOrder>(fleet).SetCurrentRepairLocation(yard);
+    ASSERT_TRUE(RunOrders(fleet, 90));
+    EXPECT_EQ(fleet.GetActualHealth(), fleet.GetActualMaxHealth());
+
+    Hold(*fleet.GetLeaderUnit()).RemoveAllCargo();
+    Enqueue<RearmOrder>(fleet);
+    Start<ActiveRearmOrder>(fleet).SetCurrentRearmLocation(yard);
+    ASSERT_TRUE(RunOrders(fleet, 60));
+    EXPECT_GT(fleet.GetEquipmentCargo().CompatibleLoad, 0);
+
+    Enqueue<TradeOrder>(fleet).MaxDuration = 10;
+    Start<ActiveTradeOrder>(fleet);
+    EXPECT_EQ(Status(fleet), "Finding trade route");
+    EXPECT_TRUE(RunOrders(fleet, 20));
+}
+
+TEST_F(FleetDealings, ATractorDoesNotReachIntoASectorThatOverlapsItsOwn) {
+    Sector& other = AddSector("Other");
+    other.GetObject().SetPosition(home.GetObject().GetPosition());
+    const Ref<Unit> theirs = AddContainer(other, "Diamond", 40, {40, 0, 0});
+    const Ref<Unit> ours = AddContainer(home, "Diamond", 20, {-40, 0, 0});
+    Launch({"HaulerA"}).Settings->CargoCollectionPreference = FleetCargoCollectionPreference::TradableCargo;
+    FastForward(60);
+    EXPECT_FALSE(ours);
+    EXPECT_TRUE(theirs);
+}
+
+TEST_F(FleetDealings, AStationSearchStopsAtTheFirstSectorWithAResultAndAtTheJumpLimit) {
+    Sector& next = AddSector("Next");
+    Sector& far = AddSector("Far");
+    const Wormhole& gate = Connect(home, next);
+    Connect(next, far);
+    Unit& distant = AddStation("Farm", home, them, {-3000, 0, 0});
+    Unit& besideGate = AddStation("Farm", next, them, gate.GetTargetSectorPosition() * 0.9f);
+    Unit& dealer = AddStation("TradeStation", far, them);
+    RevealAll(us);
+    const auto find = [&](auto search, bool allSectors, int maxJumps) {
+        search.SearchAllSectors = allSectors;
+        search.InitialiseAndStartSearch(home, home, {}, us, maxJumps);
+        search.ProcessUntilCompletion();
+        return search.GetResult();
+    };
+    EXPECT_EQ(find(UnitSearchOperation(), false, 9), distant);
+    EXPECT_EQ(find(UnitSearchOperation(), true, 9), besideGate);
+    EXPECT_EQ(find(RearmAtNearestSearchOperation(), false, 2), dealer);
+    EXPECT_FALSE(find(RearmAtNearestSearchOperation(), false, 1));
+    EXPECT_EQ(TimeSlicedSearch::GetBudget(20, 0.1f), 2);
+}

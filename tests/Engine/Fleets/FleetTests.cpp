@@ -1,0 +1,232 @@
+#include "Support/FleetTest.h"
+#include "Engine/Fleets/CachedFleetSettingsController.h"
+#include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Fleets/FleetUtils.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/Spawning/FleetSpawner.h"
+#include "Platform/Text/Strings.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
+
+using FleetMembers = FleetTest;
+
+TEST_F(FleetMembers, TheToughestSurvivorTakesOverAndTheOrderGoesOn) {
+    const Ref<Fleet> fleet = Launch({"HornetA", "OrionA", "HaulerA"});
+    const auto leaderSeries = [&] { return fleet->GetLeaderUnit()->GetUnitClass()->GetSeriesName(); };
+    EnqueueMove(*fleet, home, {0, 0, 2000});
+    FastForward(10);
+    EXPECT_EQ(leaderSeries(), "Orion");
+
+    fleet->GetLeaderUnit()->GetDestructable()->KillAnonymously();
+    EXPECT_EQ(leaderSeries(), "Hauler");
+    ASSERT_TRUE(RunOrders(fleet, 200));
+    EXPECT_GT(fleet->GetLeaderUnit()->GetSectorPosition().z, 1500);
+
+    for (const Ref<Unit>& ship : fleet->GetUnits()) ship->GetDestructable()->KillAnonymously();
+    StepFrames();
+    EXPECT_FALSE(fleet);
+    EXPECT_TRUE(Engine().GetFleets().empty());
+}
+
+TEST_F(FleetMembers, SplittingKeepsTheLeaderAndSendsEveryOtherShipByPrice) {
+    Fleet& fleet = Launch({"OrionA", "HornetA", "RaptorA", "HornetX", "RaptorX"});
+    const std::vector<Ref<Unit>> byPrice = fleet.GetUnits();
+    const Ref<Fleet> other = FleetUtils::SplitFleet(fleet, *Engine().PlayerFleetPrefab);
+    EXPECT_EQ(other->GetUnits(), (std::vector{byPrice[0], byPrice[2]}));
+    EXPECT_EQ(fleet.GetUnits(), (std::vector{byPrice[1], byPrice[3], byPrice[4]}));
+    EXPECT_GT(Distance(fleet.GetSectorPosition(), other->GetSectorPosition()), 600);
+}
+
+TEST_F(FleetMembers, RememberedSettingsWithoutAFormationStillGiveEachShipASlot) {
+    Fleet& model = Launch({"HornetA"});
+    model.Settings->Aggression = 0.9f;
+    model.Settings->NotifyWhenScannedHostile = true;
+    model.SetHomeBaseToSectorPosition(home, {1, 0, 2});
+    model.SetFleetFormation({});
+    const CachedFleetSettingsItem remembered = CachedFleetSettingsController::CreateFromFleet(model);
+
+    Fleet& fleet = Launch({"HornetA"});
+    EXPECT_FALSE(remembered.IsSameAs(CachedFleetSettingsController::CreateFromFleet(fleet)));
+    CachedFleetSettingsController::ApplyToFleet(remembered, fleet);
+    EXPECT_TRUE(remembered.IsSameAs(CachedFleetSettingsController::CreateFromFleet(fleet)));
+
+    AddPilot(AddShip("HornetA", home, us)).SetFleet(fleet);
+    EXPECT_GE(Distance(fleet.GetNpcPilots()[0]->FormationPosition, fleet.GetNpcPilots()[1]->FormationPosition), 120);
+}
+
+TEST_F(FleetMembers, DumpedGoodsEarnFourFifthsOfTheirPriceAndAmmunitionStays) {
+    Fleet& fleet = Launch({"RaptorX"});
+    CargoBayComponent& hold = Hold(*fleet.GetLeaderUnit());
+    const float ammunition = hold.GetEquipmentLoad();
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    hold.AddToCargo(grain, 5, true);
+    const int creditsBefore = us.GetCredits();
+
+    FleetExtensions::DumpAllIncompatibleAmmo(fleet);
+    FleetExtensions::DumpAllTradeableCargo(fleet);
+    EXPECT_EQ(us.GetCredits() - creditsBefore, 4 * grain.BasePrice);
+    EXPECT_EQ(hold.GetCountOf(grain), 0);
+    EXPECT_EQ(hold.GetEquipmentLoad(), ammunition);
+}
+
+class FleetSpawners : public FleetTest {
+protected:
+    FleetSpawner& AddSpawner() {
+        const Ref<FleetSpawner> spawner = Spawn(R"(
+position: [1000, 0, 500]
+FleetSpawner:
+  Prefab: Prefabs/WorldData/Fleets/Generic
+  PilotPrefabs: [Prefabs/WorldData/People/Pilot]
+  UnitClasses: [Prefabs/WorldData/UnitClasses/Ships/HornetA]
+  MinUnitCount: 2
+  MaxUnitCount: 2
+  MinTimeBeforeSpawn: 30
+  MaxTimeBeforeSpawn: 40
+  SpawnTimeRandomness: 0
+children:
+  B: {UndockOrder: {}}
+  A: {WaitOrder: {WaitTime: 20}}
+)", home.GetObject())->GetComponent<FleetSpawner>();
+        spawner->faction = us;
+        return *spawner;
+    }
+};
+
+TEST_F(FleetSpawners, AFleetIsReplacedAfterTheDelayWhetherItDiesOrRunsOutOfOrders) {
+    FleetSpawner& spawner = AddSpawner();
+    spawner.Init();
+    ASSERT_TRUE(RunUntil([&] { return spawner.SpawnCounter == 1; }, 5));
+    const Ref<Fleet> first = spawner.GetSpawnedGroup();
+    EXPECT_TRUE(first->GetCurrentOrNextOrder().Is<WaitOrder>());
+    ASSERT_EQ(first->GetPilotCount(), 2);
+    EXPECT_NEAR(Distance(first->GetUnits()[0]->GetSectorPosition(), {1025, 0, 500}), 25, 0.1f);
+
+    for (const Ref<Unit>& ship : first->GetUnits()) ship->GetDestructable()->KillAnonymously();
+    EXPECT_FALSE(RunUntil([&] { return spawner.SpawnCounter == 2; }, 29));
+    ASSERT_TRUE(RunUntil([&] { return spawner.SpawnCounter == 2; }, 15));
+
+    const Ref<Fleet> second = spawner.GetSpawnedGroup();
+    ASSERT_TRUE(RunUntil([&] { return !second; }, 40));
+    EXPECT_TRUE(Engine().GetFleets().empty());
+    EXPECT_TRUE(Engine().GetFleetOrders().empty());
+    EXPECT_TRUE(home.GetUnitsByType(UnitType::Ship).empty());
+}
+
+TEST_F(FleetSpawners, ARestoredSpawnerKeepsItsSavedTime) {
+    Engine().ScenarioElapsedTime = 5000;
+    FleetSpawner& spawner = AddSpawner();
+    spawner.NextSpawnTime = 5010;
+    spawner.InitRestored();
+    EXPECT_FALSE(RunUntil([&] { return spawner.SpawnCounter == 1; }, 9));
+    EXPECT_TRUE(RunUntil([&] { return spawner.SpawnCounter == 1; }, 5));
+}
+
+using OrderQueue = FleetTest;
+
+TEST_F(OrderQueue, TheCompletionModeDecidesWhereAFinishedOrderGoes) {
+    using enum FleetOrderCompletionMode;
+    for (const auto& [mode, place] : std::map<FleetOrderCompletionMode, int>{{Repeat, 0}, {Requeue, 1}, {Destroy, -1}}) {
+        Fleet& fleet = Launch({"HornetA"});
+        const Ref<FleetOrder> order = Enqueue<WaitOrder>(fleet);
+        order->SetCompletionMode(mode);
+        Enqueue<UndockOrder>(fleet);
+        Start<ActiveWaitOrder>(fleet).OnComplete(false);
+
+        EXPECT_FALSE(fleet.GetActiveOrder());
+        EXPECT_EQ(order->IsValid(), place >= 0);
+        ASSERT_EQ(fleet.OrderQueue.size(), place >= 0 ? 2u : 1u);
+        if (place >= 0) {
+            EXPECT_EQ(fleet.OrderQueue[place], order);
+        }
+    }
+}
+
+TEST_F(OrderQueue, AnInterruptedOrderWaitsSecondAndClearingRefundsEveryBudget) {
+    Fleet& fleet = Launch({"HornetA"});
+    int timesOutOfOrders = 0;
+    fleet.AllObjectivesRemoved.Subscribe(fleet, [&](Fleet&) { ++timesOutOfOrders; });
+    const Ref<FleetOrder> interrupted = Enqueue<WaitOrder>(fleet);
+    interrupted->SetCreditsAndSetAsRestrictedSpend(fleet, 500);
+    fleet.AssignNextOrder();
+    const int creditsBefore = us.GetCredits();
+
+    const Ref<FleetOrder> urgent = NewSceneObject<UndockOrder>();
+    fleet.InsertOrderAndRequeueActive(urgent);
+    EXPECT_EQ(fleet.OrderQueue, (std::vector{urgent, interrupted}));
+    EXPECT_EQ(us.GetCredits(), creditsBefore);
+    fleet.ClearOrders();
+    EXPECT_EQ(us.GetCredits(), creditsBefore + 500);
+    EXPECT_EQ(timesOutOfOrders, 0);
+    EXPECT_TRUE(Engine().GetFleetOrders().empty());
+}
+
+TEST_F(OrderQueue, OnlyAnIdleOrderTimesOutAndIsThenNeverRepeated) {
+    Fleet& fleet = Launch({"HornetA"});
+    WaitOrder& order = Enqueue<WaitOrder>(fleet);
+    order.WaitTime = 1000;
+    order.TimeoutTime = 20;
+    order.SetCompletionMode(FleetOrderCompletionMode::Repeat);
+    EXPECT_FALSE(RunOrders(fleet, 40));
+
+    fleet.GetActiveOrder()->SetIsIdle(true);
+    EXPECT_FALSE(RunOrders(fleet, 19));
+    fleet.GetActiveOrder()->SetIsIdle(true);  // again: the clock runs on
+    EXPECT_TRUE(RunOrders(fleet, 6));
+    EXPECT_TRUE(fleet.HasRecentlyTimedOutObjective());
+}
+
+TEST_F(OrderQueue, ADockOrderForAFleetAlreadyInsideCompletes) {
+    Unit& station = AddStation("Farm", home, us);
+    Fleet& fleet = Launch({"HornetA", "HornetA"}, {500, 0, 0});
+    fleet.DockAll(station);
+    Enqueue<DockOrder>(fleet).TargetDock = station;
+    EXPECT_TRUE(RunOrders(fleet, 10));
+    EXPECT_TRUE(fleet.AllUnitsAtDock(station));
+}
+
+TEST_F(OrderQueue, AJoiningFleetEndsTheEscortOfItself) {
+    Fleet& escort = Launch({"RaptorA"});
+    const Ref<Fleet> charge = Launch({"HaulerA"}, {900, 0, 0});
+    Enqueue<ProtectOrder>(escort).Target = SectorTarget::FromFleet(*charge);
+    EXPECT_EQ(FleetExtensions::IsEscortingFleet(escort), charge);
+    Enqueue<JoinFleetOrder>(*charge).TargetFleet = escort;
+
+    ASSERT_TRUE(RunUntil([&] { return !charge; }, 90));
+    EXPECT_EQ(escort.GetPilotCount(), 2);
+    EXPECT_FALSE(escort.HasAnyOrders());
+}
+
+class OrderReports : public FleetTest {
+protected:
+    OrderReports() {
+        AddPlayer(AddShip("HornetA", AddSector("Afar"), PlayerFaction()));
+        PlayerFaction().Intel->DiscoverSector(home);
+    }
+
+    bool WasPlayerTold(const std::string& text) {
+        return std::ranges::any_of(Engine().GetLocalPlayer()->GetMessages(), [&](const auto& message) { return Strings::Contains(message->GetMessageText(), text); });
+    }
+};
+
+TEST_F(OrderReports, AnUnknownRouteIsReported) {
+    Sector& unknown = AddSector("Unknown");
+    Connect(home, unknown);
+    Fleet& fleet = Launch({"HornetA"}, {}, PlayerFaction());
+    EnqueueMove(fleet, unknown, {});
+    ASSERT_TRUE(RunOrders(fleet, 20));
+    EXPECT_TRUE(WasPlayerTold("There is no path to the target"));
+}
+
+TEST_F(OrderReports, ADockThatTurnsHostileIsReportedAndTheNextOrderStarts) {
+    Fleet& fleet = Launch({"HornetA"}, {}, PlayerFaction());
+    Enqueue<DockOrder>(fleet).TargetDock = AddStation("Farm", home, them, {0, 0, 5000});
+    Enqueue<WaitOrder>(fleet).WaitTime = 100;
+    FastForward(10);
+    them.SetAsHostileToTwoWay(PlayerFaction());
+
+    EXPECT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveWaitOrder>(); }, 12));
+    EXPECT_TRUE(WasPlayerTold("Denied docking permission"));
+}

@@ -1,0 +1,268 @@
+#include "Support/FleetTest.h"
+#include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
+#include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Pathfinding/AdvPathfinder.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+#include "Engine/Fleets/Patrols/AIPatrolPath.h"
+#include "Engine/NpcPathfinding/NpcPathfinder.h"
+#include "Engine/NpcPathfinding/NpcPathfindingController.h"
+#include "Engine/Pathfinding/GridSearch.h"
+
+using FleetTravel = WatchedOrNotTest;
+RUN_WATCHED_AND_NOT(FleetTravel);
+
+TEST_P(FleetTravel, MixedShipsKeepFormationAtTheSlowestPaceAndStopFacingOneWay) {
+    Fleet& fleet = Launch({"HornetA", "RaptorA", "HaulerA", "OrionA"}, {-1000, 0, -1000});
+    const float slowest = AIGroupMinMoveSpeedCalculator::Calculate(fleet);
+    const Vector3 goal{1200, 0, 1000};
+    EnqueueMove(fleet, home, goal);
+
+    float fastestPace = 0;
+    float worstLag = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        fastestPace = std::max(fastestPace, fleet.GetActualMovementPerSecond());
+        worstLag = std::max(worstLag, fleet.CalculateMaxPilotDistFromNavpoint(fleet.GetNavTarget()));
+        return !fleet.HasAnyOrders();
+    }, 240));
+    EXPECT_GT(fastestPace, slowest * 0.3f);
+    EXPECT_LT(fastestPace, slowest * 1.01f);
+    EXPECT_LT(worstLag, 350);
+
+    FastForward(30);
+    EXPECT_NEAR(Distance(fleet.GetSectorPosition(), goal), 4 * 140, 10);
+    EXPECT_LT(fleet.CalculateMaxPilotDistFromNavpoint(fleet.GetNavTarget()), 60);
+    for (const Ref<Unit>& ship : fleet.GetUnits()) {
+        EXPECT_LT(ship->GetSpeed(), 2) << ship->ToString();
+        EXPECT_LT(Angle(ship->GetObject().GetForward(), fleet.GetObject().GetForward()), 24) << ship->ToString();
+    }
+}
+
+TEST_P(FleetTravel, EveryShipPassesTwoWormholes) {
+    Sector& middle = AddSector("Middle");
+    Sector& far = AddSector("Far");
+    const Wormhole& gate = Connect(home, middle);
+    Connect(middle, far);
+    Fleet& fleet = Launch({"HornetA", "RaptorA", "DrakeA"}, gate.GetUnit()->GetSectorPosition() * 0.6f);
+    RevealAll(us);
+    Enqueue<MoveToSectorOrder>(fleet).TargetSector = far;
+
+    // The watcher follows the fleet into the second sector.
+    ASSERT_TRUE(RunUntil([&] { return fleet.AllUnitsInSector(middle); }, 200));
+    if (IsWatched()) Watch(middle);
+    ASSERT_TRUE(RunOrders(fleet, 500));
+    EXPECT_TRUE(fleet.AllUnitsInSector(far));
+    EXPECT_EQ(fleet.GetPilotCount(), 3);
+    EXPECT_EQ(us.GetFleets().size(), 1u);
+}
+
+TEST_P(FleetTravel, AnOrderedWormholeIsEnteredWithoutBeingKnown) {
+    Sector& beyond = AddSector("Beyond");
+    Wormhole& gate = Connect(home, beyond);
+    Fleet& fleet = Launch({"HornetA", "HornetA"}, gate.GetUnit()->GetSectorPosition() * 0.5f);
+    Enqueue<EnterWormholeOrder>(fleet).TargetWormhole = gate;
+
+    ASSERT_TRUE(RunOrders(fleet, 200));
+    ASSERT_TRUE(RunUntil([&] { return fleet.AllUnitsInSector(beyond); }, 60));
+    EXPECT_TRUE(us.Intel->HasWormholeBeenEntered(gate));
+}
+
+TEST_P(FleetTravel, AStrayShipFormsAFleetFliesBackAndMerges) {
+    Sector& elsewhere = AddSector("Elsewhere");
+    Wormhole& gate = Connect(home, elsewhere);
+    Fleet& fleet = Launch({"OrionA", "HornetA"}, gate.GetUnit()->GetSectorPosition() * 0.6f);
+    RevealAll(us);
+    Unit& stray = *fleet.GetUnits().front();
+    stray.EnterWormhole(gate);
+
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetPilotCount() == 1; }, 10));
+    const Ref<Fleet> stragglers = UnitExtensions::GetFleet(stray);
+    EXPECT_TRUE(FleetExtensions::HasOrderToJoinFleet(*stragglers));
+    ASSERT_TRUE(RunUntil([&] { return !stragglers; }, 300));
+    EXPECT_TRUE(fleet.ContainsUnit(stray));
+    EXPECT_TRUE(fleet.AllUnitsInSector(home));
+}
+
+TEST_P(FleetTravel, MoveWaitDockAndUndockRunInQueueOrder) {
+    Unit& station = AddStation("Farm", home, them, {0, 0, 1500});
+    Fleet& fleet = Launch({"HornetA", "RaptorA"});
+    EnqueueMove(fleet, home, {1000, 0, 500});
+    Enqueue<WaitOrder>(fleet).WaitTime = 10;
+    Enqueue<DockOrder>(fleet).TargetDock = station;
+    Enqueue<UndockOrder>(fleet);
+
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet) == "Moving"; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveWaitOrder>(); }, 60));
+    const float waitBegan = Time::Now();
+    EXPECT_EQ(Status(fleet), "");
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveDockOrder>(); }, 20));
+    EXPECT_GE(Time::Now() - waitBegan, 10);
+    ASSERT_TRUE(RunUntil([&] { return fleet.AllUnitsAtDock(station); }, 120));
+    ASSERT_TRUE(RunOrders(fleet, 30));
+    EXPECT_TRUE(fleet.AreAllShipsUndocked());
+}
+
+TEST_P(FleetTravel, ReturningToBaseDocksOnlyWhenTheFleetPrefersTo) {
+    Unit& base = AddStation("Farm", home, us, {0, 0, 1200});
+    Fleet& fleet = Launch({"HornetA"});
+    fleet.SetHomeBaseToUnit(base);
+    Enqueue<ReturnToBaseOrder>(fleet);
+    ASSERT_TRUE(RunOrders(fleet, 90));
+    EXPECT_FALSE(fleet.IsAnyShipDocked());
+    EXPECT_LT(Distance(fleet.GetLeaderUnit()->GetSectorPosition(), base.GetSectorPosition()), 250);
+
+    fleet.Settings->PreferToDock = DockedPreference::Dock;
+    Enqueue<ReturnToBaseOrder>(fleet);
+    ASSERT_TRUE(RunOrders(fleet, 60));
+    EXPECT_TRUE(fleet.AllUnitsAtDock(base));
+}
+
+using FleetRoutes = FleetTest;
+
+TEST_F(FleetRoutes, AShipFliesRoundAStationInItsWay) {
+    Watch(home);
+    const Unit& station = AddStation("SectorHQ", home, us);
+    for (const char* shipName : {"HornetA", "HaulerA", "OrionA"}) {
+        Fleet& fleet = Launch({shipName}, {5, 0, -900});
+        const Unit& ship = *fleet.GetLeaderUnit();
+        EnqueueMove(fleet, home, {0, 0, 900});
+        float closest = MaxFloat;
+        EXPECT_TRUE(RunUntil([&] {
+            closest = std::min(closest, Length(ship.GetSectorPosition()));
+            return !fleet.HasAnyOrders();
+        }, 120)) << shipName;
+        EXPECT_GT(closest, station.Radius + ship.Radius + 1) << shipName;
+        EXPECT_GT(ship.GetSectorPosition().z, 800) << shipName;
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
+TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
+    const Ref<NpcPathfindingController> grid = NewSceneObject<NpcPathfindingController>();
+    grid->Init();  // impassable throughout
+    const WorldPoint centre{16, 16};
+    EXPECT_EQ(NpcPathfinder(*grid, {}, {}).FindNearestPassableGridCell(centre), centre);
+}
+
+TEST_F(FleetRoutes, ARouteListsEachGateAndCountsOnlyTheWayFlown) {
+    Sector& next = AddSector("Next");
+    const Wormhole& gate = Connect(home, next);
+    std::vector<WorldNavpoint> navpoints;
+    EXPECT_FALSE(AdvPathfinder::Pathfind(home, {}, next, {}, us, navpoints).IsSuccess);
+    EXPECT_TRUE(navpoints.empty());
+
+    RevealAll(us);
+    const AdvPathfinder::PathfindResult route = AdvPathfinder::Pathfind(home, {}, next, {}, us, navpoints);
+    ASSERT_EQ(navpoints.size(), 3u);
+    EXPECT_EQ(navpoints[0].TargetType, WorldNavpointTargetType::Gate);
+    EXPECT_EQ(navpoints[1].sector, next);
+    EXPECT_EQ(route.TotalJumps, 1);
+    EXPECT_FLOAT_EQ(route.TotalDistance, Length(gate.GetUnit()->GetSectorPosition()) + Length(gate.GetTargetSectorPosition()));
+}
+
+TEST_F(FleetRoutes, AnAuthoredPatrolIsFlownInItsOwnSectorAndEndsWhereItBegan) {
+    Sector& outer = AddSector("Outer");
+    outer.GetObject().SetPosition({40000, 0, 0});
+    const auto path = Spawn(R"(
+AIPatrolPath: {}
+children:
+  Last: {position: [900, 0, 900], AIPatrolPathNodeBehaviour: {Order: 3}}
+  First: {position: [0, 0, 100], AIPatrolPathNodeBehaviour: {Order: 1}}
+  Middle: {position: [900, 0, 0], AIPatrolPathNodeBehaviour: {Order: 2}}
+)", outer.GetObject())->GetComponent<AIPatrolPath>();
+    path->Init();
+    EXPECT_EQ(path->GetNodeAtIndex(2).GetSectorPosition(), Vector3(900, 0, 900));
+
+    Fleet& fleet = Launch({"HornetA"}, {}, us, outer);
+    PatrolPathOrder& order = Enqueue<PatrolPathOrder>(fleet);
+    order.PatrolPath = path;
+    order.IsLooping = false;
+    const Ref<ActivePatrolOrder> patrol = Start<ActivePatrolOrder>(fleet);
+    EXPECT_TRUE(Status(fleet).starts_with("Move to waypoint 1 in Outer: {")) << Status(fleet);
+
+    std::vector<int> visited{0};
+    ASSERT_TRUE(RunUntil([&] {
+        if (patrol && patrol->NodeIndex != visited.back()) visited.push_back(patrol->NodeIndex);
+        return !patrol;
+    }, 300));
+    EXPECT_EQ(visited, (std::vector{0, 1, 2, 1, 0}));
+}
+
+TEST_F(FleetRoutes, APatrolJoinsAtTheNearestReachableNodeAndLoops) {
+    Sector& cutOff = AddSector("CutOff");
+    Fleet& fleet = Launch({"HornetA"});
+    PatrolOrder& order = Enqueue<PatrolOrder>(fleet);
+    order.Nodes = {{cutOff, {}}, {home, {0, 0, 900}}, {home, {0, 0, 400}}};
+    EXPECT_EQ(order.FindNearestNodeIndex(home, {}), 2);
+    EXPECT_EQ(order.GetDescription(), "Patrol CutOff, Home");
+
+    order.Nodes = {{home, {0, 0, 300}}, {home, {0, 0, 900}}, {home, {600, 0, 600}}};
+    order.IsLoop = true;
+    order.IsLooping = false;
+    ASSERT_TRUE(RunOrders(fleet, 200));
+    EXPECT_LT(Distance(fleet.GetSectorPosition(), {600, 0, 600}), 20);
+}
+
+TEST_F(FleetRoutes, AnExplorerDiscoversTheNextSector) {
+    Sector& unknown = AddSector("Unknown");
+    Wormhole& gate = Connect(home, unknown);
+    Fleet& fleet = Launch({"HornetA"}, gate.GetUnit()->GetSectorPosition() * 0.7f);
+    us.Intel->DiscoverUnit(gate.GetUnit());
+    Enqueue<ExploreOrder>(fleet).MaxDuration = 150;
+
+    ASSERT_FALSE(us.Intel->IsSectorDiscovered(unknown));
+    ASSERT_TRUE(RunUntil([&] { return fleet.AllUnitsInSector(unknown); }, 120));
+    EXPECT_TRUE(us.Intel->IsSectorDiscovered(unknown));
+    EXPECT_TRUE(RunOrders(fleet, 160));
+}
+
+TEST_F(FleetRoutes, RoamersAndSectorExplorersGoFromPlaceToPlaceUntilTheirTimeIsUp) {
+    Fleet& roamer = Launch({"HornetA"});
+    Fleet& explorer = Launch({"HornetA"});
+    Enqueue<AutonomousRoamLocationsOrder>(roamer).MaxDuration = 400;
+    ExploreSectorOrder& order = Enqueue<ExploreSectorOrder>(explorer);
+    order.sector = home;
+    order.MaxDuration = 400;
+
+    std::set<float> roamed, explored;
+    ASSERT_TRUE(RunUntil([&] {
+        if (roamer.GetNavTarget().IsActive) roamed.insert(roamer.GetNavTarget().SectorPosition.x);
+        if (explorer.GetNavTarget().IsActive) explored.insert(explorer.GetNavTarget().SectorPosition.x);
+        return !roamer.HasAnyOrders() && !explorer.HasAnyOrders();
+    }, 420));
+    EXPECT_GE(roamed.size(), 3u);
+    EXPECT_GE(explored.size(), 3u);
+}
+
+TEST_F(FleetRoutes, TheNearestFriendlyStationIsNeitherATurretNorAnEnemy) {
+    Faction& enemies = AddFaction();
+    us.SetAsHostileToTwoWay(enemies);
+    AddStation("LaserIII", home, us, {300, 0, 0});
+    AddStation("Farm", home, enemies, {-1500, 0, 0});
+    const Unit& friendly = AddStation("Farm", home, them, {2500, 0, 0});
+    Fleet& fleet = Launch({"HornetA"});
+    fleet.Settings->AllowAttack = false;
+    RevealAll(us);
+    Enqueue<MoveToNearestFriendlyStationOrder>(fleet);
+
+    ASSERT_TRUE(RunOrders(fleet, 200));
+    EXPECT_LT(Distance(fleet.GetSectorPosition(), friendly.GetSectorPosition()), 450);
+}
+
+TEST_F(FleetRoutes, ChoosingWhereToStopLeavesTheSharedRandomSequenceAlone) {
+    Unit& station = AddStation("Farm", home, us, {0, 0, 2000});
+    Fleet& fleet = Launch({"HornetA"});
+    Enqueue<MoveToOrder>(fleet).Target = SectorTarget::FromUnit(station);
+    const ActiveMoveToOrder& move = Start<ActiveMoveToOrder>(fleet);
+
+    Random::Seed(5);
+    EXPECT_EQ(move.GetRelativePositionFromTarget(station), fleet.GetNavTarget().RelativeTargetPosition);
+    EXPECT_EQ(Random::Generator().Next(), RandomGenerator(5).Next());
+}

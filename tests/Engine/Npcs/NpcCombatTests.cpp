@@ -1,0 +1,211 @@
+#include "Support/FleetTest.h"
+#include "Engine/Factions/Bounty/BountyHelper.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Npcs/NpcPilotTargetter.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
+#include "Engine/Fleets/FleetOrders/AttackOrders.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Npcs/AICombatNavigator.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
+#include "Engine/Settings/AI/NpcTargetSearchSettings.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+
+namespace {
+
+bool IsDead(const Ref<Unit>& unit) { return !unit || unit->IsDestroyed(); }
+
+bool WasHit(const Unit& unit) { return unit.GetDestructable()->GetTotalDamageReceived() > 0 || UnitExtensions::IsShieldDamaged(unit); }
+
+}  // namespace
+
+using NpcCombat = WatchedOrNotTest;
+RUN_WATCHED_AND_NOT(NpcCombat);
+
+TEST_P(NpcCombat, EnemiesMeetAndFightAndTheSurvivorResumesItsOrder) {
+    us.SetAsHostileToTwoWay(them, true);
+    Fleet& fleet = Launch({"OrionA"}, {0, 0, -1500});
+    const Ref<Unit> enemy = Launch({"DrakeA"}, {500, 0, 500}, them).GetLeaderUnit();
+    const Vector3 goal{0, 0, 2500};
+    EnqueueMove(fleet, home, goal);
+
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetCurState() == FleetState::CombatInterception; }, 120));
+    EXPECT_TRUE(Status(fleet).ends_with("In Combat"));
+    ASSERT_TRUE(RunUntil([&] { return IsDead(enemy); }, 240));
+    ASSERT_TRUE(RunOrders(fleet, 300));
+    EXPECT_LT(Distance(fleet.GetLeaderUnit()->GetSectorPosition(), goal), 120);
+    EXPECT_TRUE(them.GetFleets().empty());
+}
+
+TEST_P(NpcCombat, EveryGunFiresWhateverThePilotsRhythm) {
+    us.SetAsHostileToTwoWay(them, true);
+    Unit& target = AddShip("HaulerA", home, them, {0, 0, 700});
+    target.GetDestructable()->AllowDestruction = false;
+    Fleet& fleet = Launch({"OrionA"});
+    // At 20 frames a second this pilot looks at a turret on every second frame, and the ship has eight.
+    fleet.GetLeader()->GetSettings()->CombatEfficiency = 0.5f;
+    Enqueue<AttackTargetOrder>(fleet).TargetUnit = target;
+    us.Intel->DiscoverUnit(target);
+
+    std::vector<Ref<TurretComponent>> unfired = fleet.GetLeaderUnit()->GetComponents()->Turrets;
+    std::erase_if(unfired, [](const auto& turret) { return !turret->GetTurretClass()->AIConventionalWeapon; });
+    ASSERT_GE(unfired.size(), 5u);
+    EXPECT_TRUE(RunUntil([&] {
+        std::erase_if(unfired, [](const auto& turret) { return !turret->HasFullEnergyCharge(); });
+        return unfired.empty();
+    }, 150)) << unfired.size();
+}
+
+TEST_P(NpcCombat, AFleetThatMayNotAttackHoldsItsFire) {
+    us.SetAsHostileToTwoWay(them, true);
+    const Unit& enemy = AddShip("HaulerA", home, them, {0, 0, 250});
+    Fleet& fleet = Launch({"OrionA"});
+    fleet.Settings->AllowAttack = false;
+    FastForward(40);
+    EXPECT_TRUE(fleet.HasHostileTargets());
+    EXPECT_FALSE(WasHit(enemy));
+
+    fleet.Settings->AllowAttack = true;
+    EXPECT_TRUE(RunUntil([&] { return WasHit(enemy); }, 40));
+}
+
+TEST_P(NpcCombat, AnAttackOnAFleetEndsWithItsLastShip) {
+    us.SetAsHostileToTwoWay(them, true);
+    Fleet& attackers = Launch({"OrionA", "OrionA"});
+    const Ref<Fleet> victims = Launch({"HornetA", "ShuttleA"}, {0, 0, 2500}, them);
+    Enqueue<AttackFleetOrder>(attackers).Target = victims;
+    ASSERT_TRUE(RunOrders(attackers, 400));
+    EXPECT_TRUE(them.GetFleets().empty());
+}
+
+TEST_P(NpcCombat, AnEscortGoesAfterItsChargesAttacker) {
+    us.SetAsHostileToTwoWay(them, true);
+    Unit& charge = AddShip("HaulerA", home, us, {0, 0, 400});
+    charge.GetDestructable()->AllowDestruction = false;
+    Fleet& escort = Launch({"OrionA"});
+    escort.Settings->AllowAttack = false;
+    escort.Settings->Aggression = 0;
+    Enqueue<ProtectOrder>(escort).Target = SectorTarget::FromUnit(charge);
+    Fleet& raiders = Launch({"HornetA"}, {0, 0, 1500}, them);
+    const Ref<Unit> raider = raiders.GetLeaderUnit();
+    Enqueue<AttackTargetOrder>(raiders).TargetUnit = charge;
+    them.Intel->DiscoverUnit(charge);
+
+    ASSERT_TRUE(RunUntil([&] { return escort.GetCurState() == FleetState::CombatInterception; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return IsDead(raider); }, 200));
+    EXPECT_TRUE(escort.GetActiveOrder().Is<ActiveProtectOrder>());
+    charge.GetDestructable()->AllowDestruction = true;
+    charge.GetDestructable()->KillAnonymously();
+    EXPECT_TRUE(RunOrders(escort, 10));
+}
+
+TEST_P(NpcCombat, ACloakedAttackerShowsItselfInsideInterceptionRange) {
+    us.SetAsHostileToTwoWay(them, true);
+    Unit& target = AddStation("Farm", home, them, {0, 0, 3500});
+    Fleet& fleet = Launch({"RaptorX"});
+    const Unit& attacker = *fleet.GetLeaderUnit();
+    fleet.Settings->PreferCloak = true;
+    us.Intel->DiscoverUnit(target);
+    Enqueue<AttackTargetOrder>(fleet).TargetUnit = target;
+    const auto range = [&] { return Distance(attacker.GetSectorPosition(), target.GetSectorPosition()); };
+
+    ASSERT_TRUE(RunUntil([&] { return attacker.IsFullyCloaked(); }, 30));
+    ASSERT_TRUE(RunUntil([&] { return !attacker.IsFullyCloaked(); }, 120));
+    EXPECT_LT(range(), 2000);
+    EXPECT_GT(range(), 1300);
+    EXPECT_TRUE(RunUntil([&] { return WasHit(target); }, 60));
+}
+
+TEST_P(NpcCombat, ABountyHunterKillsItsManIsPaidAndMakesPeace) {
+    Faction& law = AddFaction();
+    const Ref<Person> outlaw = Launch({"HornetA"}, {0, 0, 2500}, them).GetLeader()->GetPerson();
+    AddStation("StorageLocker", home, them, {-5000, 0, -5000});
+    BountyHelper::AddBounty(law, law.FindOrCreateBountyBoard(), outlaw, 20000, Engine().ScenarioElapsedTime, true);
+    Fleet& hunter = Launch({"OrionA"});
+    us.DiscoverAllFactions();
+    const int creditsBefore = us.GetCredits();
+    Enqueue<AutonomousBountyHunterOrder>(hunter);
+
+    ASSERT_TRUE(RunUntil([&] { return us.IsHostileTo(Ref(them)); }, 20));
+    EXPECT_TRUE(Status(hunter).starts_with("Hunting"));
+    ASSERT_TRUE(RunUntil([&] { return us.GetCredits() > creditsBefore; }, 300));
+    EXPECT_EQ(us.GetCredits(), creditsBefore + 20000);
+    EXPECT_TRUE(RunUntil([&] { return !us.IsHostileTo(Ref(them)); }, 10));
+}
+
+using NpcTactics = FleetTest;
+
+TEST_F(NpcTactics, APilotUnderMissileLockFiresACountermeasure) {
+    Watch(home);
+    us.SetAsHostileToTwoWay(them, true);
+    Fleet& defenders = Launch({"RaptorX"});
+    Unit& defender = *defenders.GetLeaderUnit();
+    Unit& attacker = *Launch({"CreonX"}, {0, 0, 1000}, them).GetLeaderUnit();
+    for (const Unit* ship : {&defender, &attacker}) ship->GetDestructable()->AllowDestruction = false;
+    const TurretComponent& launcher = *defender.GetComponents()->GetCountermeasureTurret();
+
+    ASSERT_TRUE(RunUntil([&] { return defender.HasMissileLock(); }, 120));
+    const int decoys = launcher.GetAvailableAmmoCount();
+    EXPECT_TRUE(RunUntil([&] { return launcher.GetAvailableAmmoCount() < decoys; }, 120));
+}
+
+TEST_F(NpcTactics, AMineLayerMinesItsPursuerAndRunsFromTheBlast) {
+    Watch(home);
+    us.SetAsHostileToTwoWay(them, true);
+    Fleet& layers = Launch({"CreonML"});
+    Fleet& pursuers = Launch({"HornetA", "HornetA", "HornetA"}, {0, 0, -700}, them);
+    for (const Fleet* fleet : {&layers, &pursuers})
+        for (const Ref<Unit>& ship : fleet->GetUnits()) ship->GetDestructable()->IsInvulnerable = true;
+
+    ASSERT_TRUE(RunUntil([&] { return home.HasRecentMineDeployment(); }, 300));
+    EXPECT_EQ(layers.GetLeader()->GetAvoidType(), NpcPilot::AIAvoidType::OwnMine);
+}
+
+TEST_F(NpcTactics, AStationDefendsItselfWithoutAFleet) {
+    us.SetAsHostileToTwoWay(them, true);
+    AddStation("MilitaryOutpost", home, us);
+    const Unit& intruder = AddShip("HaulerA", home, them, {0, 0, 400});
+    EXPECT_TRUE(RunUntil([&] { return WasHit(intruder); }, 60));
+}
+
+TEST_F(NpcTactics, AnAttackerProwlsRoundTheDockInWhichItsTargetHides) {
+    us.SetAsHostileToTwoWay(them, true);
+    Unit& shelter = AddStation("Farm", home, AddFaction(), {0, 0, 1000});
+    Unit& target = AddShip("HornetA", home, them);
+    ASSERT_TRUE(target.GetComponents()->TryDockInUnit(shelter));
+    Fleet& fleet = Launch({"RaptorA"});
+    us.Intel->DiscoverUnit(target);
+    Enqueue<AttackTargetOrder>(fleet).TargetUnit = target;
+
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetNavTarget().PreferredMoveSpeedMultiplier < 1; }, 60));
+    EXPECT_NEAR(Distance(fleet.GetNavTarget().SectorPosition, shelter.GetSectorPosition()), 200, 1);
+    us.SetAsPeaceTwoWay(them);
+    EXPECT_TRUE(RunOrders(fleet, 10));
+}
+
+TEST_F(NpcTactics, TheDistancePenaltyStartsAgainBeyondCloseRange) {
+    const float full = Settings().npcTargetSearchSettings->AITargetSearchNegativeDistanceScore;
+    for (const auto& [distance, share] : std::map<float, float>{{50, 0}, {275, 0.5f}, {500, 1}, {501, 0}, {2250, 0.5f}, {7500, 2}})
+        EXPECT_NEAR(NpcPilotTargetter::GetDistanceScore(distance), share * full, 0.01f) << distance;
+}
+
+TEST_F(NpcTactics, TheStrongestShieldIsTurnedToTheEnemyOnlyWhenItMatters) {
+    Fleet& fleet = Launch({"OrionA"});
+    fleet.GetLeader()->SetCombatTarget(AddShip("HornetA", home, them, {0, 0, 400}));
+    AICombatNavigator& navigator = *fleet.GetLeader()->GetCombatNavigator();
+    const auto strongestOf = [&](std::array<float, 6> levels) {
+        for (int facing = 0; facing < 6; ++facing) fleet.GetLeaderUnit()->GetComponents()->shieldComponent->SetNormalizedShieldPoints(facing, levels[facing]);
+        return navigator.TryGetStrongestShieldIndex();
+    };
+    EXPECT_EQ(strongestOf({0.2f, 0.3f, 0.9f, 0.5f, 0.3f, 0.2f}), 2);
+    EXPECT_EQ(strongestOf({0.9f, 0.9f, 0.1f, 0.9f, 0.9f, 0.9f}), 0);
+    EXPECT_EQ(strongestOf({0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f}), std::nullopt);
+    EXPECT_EQ(strongestOf({1, 0.8f, 1, 1, 1, 1}), std::nullopt);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Support/GameTest.h"
+
+// A game with one sector and two factions at peace, for tests of fleets and their orders.
+class FleetTest : public GameTest {
+protected:
+    FleetTest();
+
+    // A row of ships in the home sector, unless another is given.
+    Fleet& Launch(const std::vector<std::string>& ships, Vector3 position = {}, Ref<Faction> faction = {}, Ref<Sector> sector = {});
+    // The faction has discovered everything that exists so far, and been through every wormhole.
+    static void RevealAll(Faction& faction);
+    static Unit& AddContainer(Sector& sector, const std::string& cargo, int quantity, Vector3 position);
+    static CargoBayComponent& Hold(Unit& unit) { return *unit.GetCargoBayComponent(); }
+    static void Watch(Sector& sector);
+
+    template <class Order>
+    static Order& Enqueue(Fleet& fleet) {
+        const Ref<Order> order = NewSceneObject<Order>();
+        fleet.EnqueueOrder(order, false);
+        return *order;
+    }
+    static void EnqueueMove(Fleet& fleet, Sector& sector, Vector3 position);
+    template <class Running>
+    static Running& Start(Fleet& fleet) {
+        fleet.AssignNextOrder();
+        return *fleet.GetActiveOrder().As<Running>();
+    }
+    std::string Status(const Fleet& fleet);
+
+    // These give false when that many seconds of play were not enough.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds);
+    [[nodiscard]] bool RunOrders(Ref<Fleet> fleet, float seconds);
+
+    Sector& home;
+    Faction& us;
+    Faction& them;
+};
+
+// Runs twice, since ships fly under physics in the active sector and by straight steps elsewhere.
+class WatchedOrNotTest : public FleetTest, public testing::WithParamInterface<bool> {
+protected:
+    WatchedOrNotTest() {
+        if (IsWatched()) Watch(home);
+    }
+    static bool IsWatched() { return GetParam(); }
+};
+
+#define RUN_WATCHED_AND_NOT(Suite) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Bool(), [](const auto& run) { return run.param ? "Watched" : "OffScreen"; })
