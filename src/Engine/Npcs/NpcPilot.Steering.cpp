@@ -98,7 +98,8 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     Vector3 toNavpoint = navpoint.SectorPosition - GetSectorPosition();
     lastNavPointDistance = Length(toNavpoint);
     const bool isFleetNavpoint = targetNavpointType == NpcPilotNavpointType::Fleet;
-    if (isFleetNavpoint) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
+    // Waiting for a ship to reach a slot that lies inside a station would halt the fleet for good.
+    if (isFleetNavpoint && engine->npcPathfindingController->IsPassableAt(navpoint.SectorPosition)) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
     bool obstacleAhead = false;
     bool isOnDetour = false;

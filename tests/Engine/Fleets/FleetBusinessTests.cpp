@@ -237,7 +237,7 @@ TEST_F(FleetDealings, RearmingNeverOverfillsAHoldThatCarriesOtherEquipment) {
     Fleet& fleet = Launch({"HornetX"});
     CargoBayComponent& hold = Hold(*fleet.GetLeaderUnit());
     hold.RemoveAllCargo();
-    CargoClass& useless = CargoClassNamed("Achilles");
+    CargoClass& useless = CargoClassNamed("AchillesMissile");
     hold.AddToCargo(useless, hold.GetFreeSpaceFor(useless) * 9 / 10);
     ManualRearmOrder& order = Enqueue<ManualRearmOrder>(fleet);
     order.SpecificRearmLocation = dealer;

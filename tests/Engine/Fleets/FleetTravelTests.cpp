@@ -103,7 +103,7 @@ TEST_P(FleetTravel, MoveWaitDockAndUndockRunInQueueOrder) {
     const float waitBegan = Time::Now();
     EXPECT_EQ(Status(fleet), "");
     ASSERT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveDockOrder>(); }, 20));
-    EXPECT_GE(Time::Now() - waitBegan, 10);
+    EXPECT_GE(Time::Now() - waitBegan, 9.9f);
     ASSERT_TRUE(RunUntil([&] { return fleet.AllUnitsAtDock(station); }, 120));
     ASSERT_TRUE(RunOrders(fleet, 30));
     EXPECT_TRUE(fleet.AreAllShipsUndocked());

@@ -95,10 +95,12 @@ TEST_P(NpcCombat, AnEscortGoesAfterItsChargesAttacker) {
     Enqueue<ProtectOrder>(escort).Target = SectorTarget::FromUnit(charge);
     Fleet& raiders = Launch({"HornetA"}, {0, 0, 1500}, them);
     const Ref<Unit> raider = raiders.GetLeaderUnit();
+    raider->GetDestructable()->IsInvulnerable = true;
     Enqueue<AttackTargetOrder>(raiders).TargetUnit = charge;
     them.Intel->DiscoverUnit(charge);
 
     ASSERT_TRUE(RunUntil([&] { return escort.GetCurState() == FleetState::CombatInterception; }, 120));
+    raider->GetDestructable()->IsInvulnerable = false;
     ASSERT_TRUE(RunUntil([&] { return IsDead(raider); }, 200));
     EXPECT_TRUE(escort.GetActiveOrder().Is<ActiveProtectOrder>());
     charge.GetDestructable()->AllowDestruction = true;
