@@ -27,11 +27,14 @@ constexpr float CombatBoundsCheckInterval = 30;
 constexpr float CombatBoundsPullIn = 0.9f;
 constexpr float DockContactMargin = 5;
 constexpr float ForwardProbeLength = 80;
+constexpr float FleetCourseProbeLength = 250;
+constexpr float FleetCourseDetourLength = 700;  // past the far side of the largest station
 constexpr float DetourArrivalSlack = 1.2f;
 constexpr float MaxDetourAge = 8;      // seconds
 constexpr float LookAheadSeconds = 2;
 constexpr float SameCourseDot = 0.8f;
-constexpr float MinCruisingFleetSpeed = 5;
+constexpr float MinCruisingSpeed = 5;
+constexpr float OnCourseBearing = 5;  // degrees
 constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close burns only as long as it needs
 
 std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float distance, LayerMask mask) {
@@ -106,7 +109,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     if (CanPathfind(lastNavPointDistance)) {
         const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
         if (navpointUnit && IsTouchingDock(*navpointUnit)) return arrive();
-        obstacleAhead = IsStaticObstacleAhead(navpointUnit);
+        obstacleAhead = IsStaticObstacleAlong(currentUnit->GetObject().GetForward() * std::min(lastNavPointDistance, ForwardProbeLength), navpointUnit);
         if (RequiresNewPathfind() && !UpdateDetour(navpointUnit, toNavpoint, obstacleAhead)) return arrive();
         isOnDetour = !pathfindResult.empty();
     }
@@ -136,7 +139,10 @@ bool NpcPilot::CanPathfind(float targetDistance) const {
 bool NpcPilot::RequiresNewPathfind() const {
     const float age = Time::Now() - lastPathfindTime;
     if (age < GameSettings::Current().AiUnitControllerSettings->PathfindFrequency) return false;
-    return age > MaxDetourAge || !isNavpointFromPathfind || pathfindResult.empty();
+    if (!isNavpointFromPathfind || pathfindResult.empty()) return true;
+    // A new search could pick the other way round, and keep a ponderous ship swinging between the two.
+    const bool isTurningOnTheSpot = currentUnit->GetSpeed() < MinCruisingSpeed && std::abs(desiredBearing) > OnCourseBearing;
+    return age > MaxDetourAge && !isTurningOnTheSpot;
 }
 
 bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
@@ -145,8 +151,8 @@ bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
     return Distance(navpointUnit.GetSectorPosition(), GetSectorPosition()) < rings + DockContactMargin;
 }
 
-bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
-    const auto hit = SweepHull(*currentUnit, currentUnit->GetObject().GetForward(), std::min(lastNavPointDistance, ForwardProbeLength), GameController::Instance()->StaticNonOverlappingMask);
+bool NpcPilot::IsStaticObstacleAlong(Vector3 way, Ref<Unit> navpointUnit) const {
+    const auto hit = SweepHull(*currentUnit, Normalized(way), Length(way), GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
     return obstacle && obstacle->IsStatic() && obstacle != currentUnit && obstacle != navpointUnit;
 }
@@ -160,7 +166,7 @@ bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointV
     const Ref<Unit> other = hit->collider->GetComponent<Unit>();
     if (!other || other == navpointUnit || (other == combatTarget && IsOffensive())) return false;
     if (other->IsStatic()) return true;
-    if (UnitIsInFleet(*other) && fleet->GetMoveSpeed() >= MinCruisingFleetSpeed) return false;
+    if (UnitIsInFleet(*other) && fleet->GetMoveSpeed() >= MinCruisingSpeed) return false;
 
     const Vector3 otherCourse = Normalized(other->GetVelocity());
     if (otherCourse == Vector3()) return true;
@@ -170,8 +176,10 @@ bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointV
 }
 
 bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead) {
+    // A slot moves on only a little ahead of its ship, too close to stop in, and straight through whatever stands there.
+    const bool isFleetCourseBlocked = targetNavpointType == NpcPilotNavpointType::Fleet && IsStaticObstacleAlong(navpointVector + fleet->GetCourseAhead(FleetCourseProbeLength), navpointUnit);
     float collisionDistance = 0;
-    if (!obstacleAhead && !PathToNavpointIsBlocked(navpointUnit, navpointVector, collisionDistance)) {
+    if (!obstacleAhead && !isFleetCourseBlocked && !PathToNavpointIsBlocked(navpointUnit, navpointVector, collisionDistance)) {
         ClearPathfindingData();
         return true;
     }
@@ -180,8 +188,9 @@ bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool
     Vector3 drift = currentUnit->GetVelocity() * LookAheadSeconds;
     if (collisionDistance < Length(drift)) drift = Normalized(drift) * (collisionDistance / 2);
     const Vector3 start = GetSectorPosition() + forward * currentUnit->Radius + drift;
+    const Vector3 end = targetNavpoint.SectorPosition + (isFleetCourseBlocked ? fleet->GetCourseAhead(FleetCourseDetourLength) : Vector3());
 
-    pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet).GetPathSectorPositions(start, targetNavpoint.SectorPosition, forward);
+    pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet).GetPathSectorPositions(start, end, forward);
     lastPathfindTime = Time::Now();
     return !pathfindResult.empty();
 }

@@ -185,7 +185,7 @@ private:
     bool CanPathfind(float targetDistance) const;
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
-    bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
+    bool IsStaticObstacleAlong(Vector3 way, Ref<Unit> navpointUnit) const;
     bool PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const;
     bool UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
     void ClearPathfindingData();

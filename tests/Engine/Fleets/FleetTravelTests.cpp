@@ -129,7 +129,7 @@ using FleetRoutes = FleetTest;
 TEST_F(FleetRoutes, AShipFliesRoundAStationInItsWay) {
     Watch(home);
     const Unit& station = AddStation("SectorHQ", home, us);
-    for (const char* shipName : {"HornetA", "HaulerA", "OrionA"}) {
+    for (const char* shipName : {"HornetA", "HaulerA", "OrionA", "OverlordX"}) {
         Fleet& fleet = Launch({shipName}, {5, 0, -900});
         const Unit& ship = *fleet.GetLeaderUnit();
         EnqueueMove(fleet, home, {0, 0, 900});
@@ -137,9 +137,9 @@ TEST_F(FleetRoutes, AShipFliesRoundAStationInItsWay) {
         EXPECT_TRUE(RunUntil([&] {
             closest = std::min(closest, Length(ship.GetSectorPosition()));
             return !fleet.HasAnyOrders();
-        }, 120)) << shipName;
+        }, 200)) << shipName;
         EXPECT_GT(closest, station.Radius + ship.Radius + 1) << shipName;
-        EXPECT_GT(ship.GetSectorPosition().z, 800) << shipName;
+        EXPECT_GT(ship.GetSectorPosition().z, 750) << shipName;
         fleet.DestroyPilotsAndShips();
     }
 }

@@ -170,9 +170,9 @@ TEST_F(NpcTactics, AMineLayerMinesItsPursuerAndRunsFromTheBlast) {
     EXPECT_EQ(layers.GetLeader()->GetAvoidType(), NpcPilot::AIAvoidType::OwnMine);
 }
 
-TEST_F(NpcTactics, AStationDefendsItselfWithoutAFleet) {
+TEST_F(NpcTactics, APilotDefendsItsStationWithoutAFleet) {
     us.SetAsHostileToTwoWay(them, true);
-    AddStation("MilitaryOutpost", home, us);
+    AddPilot(AddStation("MilitaryOutpost", home, us));
     const Unit& intruder = AddShip("HaulerA", home, them, {0, 0, 400});
     EXPECT_TRUE(RunUntil([&] { return WasHit(intruder); }, 60));
 }
