@@ -10,3 +10,5 @@ DESCRIBE(WorldPlayerPermissions) {
                   FIELD(AllowHypersleep), FIELD(AutoHidePlayerShieldAndHull), FIELD(AutoHideCapacitor),
                   FIELD(AllowGodMode), FIELD(AllowHudViewOptions));
 }
+
+const WorldPlayerPermissions& WorldPlayerPermissions::Current() { return EngineKVO::Instance()->GetWorld()->GetPermissions(); }

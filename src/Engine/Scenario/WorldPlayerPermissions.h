@@ -7,6 +7,8 @@ class WorldPlayerPermissions : public Component {
     COMPONENT(WorldPlayerPermissions, Component)
 
 public:
+    static const WorldPlayerPermissions& Current();  // of the running scenario
+
     bool AllowCargoPricesButton = true;
     bool AllowContinueOnCompletion = true;
     bool AllowDockMissionSpecs = true;

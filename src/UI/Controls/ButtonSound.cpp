@@ -1,0 +1,9 @@
+#include "UI/Controls/ButtonSound.h"
+
+#include "UI/UI.h"
+
+DESCRIBE(ButtonSound) { schema.Fields(FIELD(audioClip)); }
+
+void ButtonSound::OnCreated() {
+    GetComponent<Button>()->Clicked.Subscribe(*this, [this] { UI::PlayButtonSound(audioClip); });
+}

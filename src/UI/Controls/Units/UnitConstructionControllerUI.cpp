@@ -1,0 +1,17 @@
+#include "UI/Controls/Units/UnitConstructionControllerUI.h"
+
+#include "UI/Controls/Showing.h"
+
+DESCRIBE(UnitConstructionControllerUI) { schema.Fields(REQUIRED(Text), REQUIRED(image), FIELD(IgnoreDistance)); }
+
+void UnitConstructionControllerUI::Refresh() {
+    const bool isShown = ShouldShowUnderConstructionInfo();
+    SetShown(image, isShown);
+    SetShown(Text, isShown);
+    if (isShown) Text->SetText(Format("{0}%", ToInt(unit->GetComponents()->GetConstructionProgress() * 100)));
+}
+
+bool UnitConstructionControllerUI::ShouldShowUnderConstructionInfo() const {
+    if (!unit || !unit->IsValidAndNotDestroyed() || !unit->IsUnderConstructionOrDismantling()) return false;
+    return IgnoreDistance || unit->IsNearCamera(GameSettings::Current().UIUnderConstructionDrawDistance);
+}

@@ -1,0 +1,123 @@
+#include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
+
+#include "UI/Controls/Showing.h"
+
+DESCRIBE(SectorMapCurrentTargetController) {
+    schema.Fields(REQUIRED(sectorMap), FIELD(EnabledSelectedUnitContextMenu), FIELD(SyncSelectionWithHud), FIELD(SelectionImage), FIELD(SelectedImageUnitSprite), FIELD(SelectedImagePositionSprite), REQUIRED(SelectedUnitLabel), REQUIRED(SelectedUnitFactionLabel), REQUIRED(SelectedUnitFactionRoot), FIELD(SelectedUnitConditionControllerUI), REQUIRED(UnitDisplayButton), REQUIRED(SelectedFactionContextButton), REQUIRED(SelectedSectorPositionContextButton), REQUIRED(unitPopupMenu), REQUIRED(fleetPopupMenu), REQUIRED(sectorPositionPopupMenu));
+}
+
+void SectorMapCurrentTargetController::SetSelectedUnit(Ref<Unit> unit) {
+    SelectedObject = unit ? std::optional(SectorMapSelectionItem::FromUnit(*unit)) : std::nullopt;
+}
+
+Ref<Faction> SectorMapCurrentTargetController::GetSelectedFaction() const { return GetSelectedUnit() ? GetSelectedUnit()->GetFaction() : nullptr; }
+
+Ref<Fleet> SectorMapCurrentTargetController::GetSelectedFleet() const { return GetSelectedUnit() ? UnitExtensions::GetFleet(*GetSelectedUnit()) : nullptr; }
+
+bool SectorMapCurrentTargetController::IsUnitValidForSelection(Ref<Unit> unit) const {
+    return sectorMap->ShouldShowUnitOnMap(unit, sector) && sectorMap->CanSelectUnit(*unit);
+}
+
+bool SectorMapCurrentTargetController::TrySelect(const SectorMapSelectionItem& item) {
+    if (OnSelecting && !OnSelecting(item)) return false;
+    SelectedObject = item;
+    const Ref<HudScreen> hud = HudScreen::Instance();
+    if (SyncSelectionWithHud && hud && item.unit && sector && sector->IsActive()) hud->SetCurrentTarget(item.unit);
+    Refresh();
+    SelectedObjectChanged(*this, SelectedObject);
+    return true;
+}
+
+void SectorMapCurrentTargetController::ClearSelection() {
+    SelectedObject.reset();
+    Refresh();
+}
+
+void SectorMapCurrentTargetController::AutopickHudTarget() {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    if (!engine || !sector) return;
+    const Ref<Unit> target = engine->GetHud() ? engine->GetHud()->GetCurrentTarget() : nullptr;
+    if (engine->IsPlayerPilot() && sector->IsActive() && IsUnitValidForSelection(target)) SetSelectedUnit(target);
+    Refresh();
+}
+
+void SectorMapCurrentTargetController::AutoDeselectObject() {
+    if (SelectedObject && !IsSelectedObjectValid()) ClearSelection();
+}
+
+void SectorMapCurrentTargetController::Tick() {
+    AutoDeselectObject();
+    if (!sector) return;
+    UpdateSelectionImage();
+    RefreshFactionRootEnabled();
+}
+
+void SectorMapCurrentTargetController::Refresh() {
+    UpdateSelectionImage();
+    RefreshFactionRootEnabled();
+    RefreshSelectedUnitLabel();
+    RefreshSelectedFactionLabel();
+    RefreshContextButtons();
+    RefreshSelectedConditionControllerUI();
+}
+
+void SectorMapCurrentTargetController::UpdateSelectionImage() {
+    if (!SelectionImage) return;
+    const Ref<Unit> unit = GetSelectedUnit();
+    SelectionImage->SetEnabled(unit || IsSelectedSectorPosition());
+    if (!SelectionImage->IsEnabled()) return;
+    SelectionImage->SetSprite(unit ? SelectedImageUnitSprite : SelectedImagePositionSprite);
+    SelectionImage->GetObject().SetLocalPosition(sectorMap->ConvertWorldToScreen(SelectedObject->GetActualWorldPosition()));
+    SelectionImage->GetWidgetRect().SetSize(Vector2(sectorMap->GetUnitBracketsDrawSize(unit)));
+}
+
+void SectorMapCurrentTargetController::RefreshFactionRootEnabled() {
+    SelectedUnitFactionRoot->SetActive(GetSelectedUnit() && GetSelectedUnit()->ShowWithOwnershipColours());
+}
+
+void SectorMapCurrentTargetController::RefreshSelectedUnitLabel() {
+    if (const Ref<Unit> unit = GetSelectedUnit())
+        SelectedUnitLabel->SetText(UnitExtensions::GetFriendlyNameForLocalFaction(*unit));
+    else if (IsSelectedSectorPosition())
+        SelectedUnitLabel->SetText(UnitExtensions::GetSectorLocationText(SelectedObject->SectorPosition));
+    else
+        SelectedUnitLabel->SetText(NoTargetText);
+}
+
+void SectorMapCurrentTargetController::RefreshSelectedFactionLabel() {
+    if (const Ref<Faction> faction = GetSelectedFaction())
+        SelectedUnitFactionLabel->SetText(FactionExtensions::GetDescriptiveFactionNameIncludingPilotName(*faction));
+    else
+        SelectedUnitFactionLabel->SetText(GetSelectedUnit() ? NoTargetText : "");
+}
+
+void SectorMapCurrentTargetController::RefreshContextButtons() {
+    const Ref<Unit> unit = GetSelectedUnit();
+    const bool offersUnit = EnabledSelectedUnitContextMenu && unit;
+    const bool isOwn = unit && unit->IsOwnedByPlayer();
+
+    fleetPopupMenu->fleet = isOwn ? GetSelectedFleet() : nullptr;
+    SetShown(fleetPopupMenu, offersUnit && FleetsHelper::ShouldShowFleetContextMenu(fleetPopupMenu->fleet));
+    fleetPopupMenu->Refresh();
+    unitPopupMenu->unit = unit;
+    SetShown(unitPopupMenu, offersUnit);
+    UnitDisplayButton->SetUnit(offersUnit ? unit : nullptr);
+    SelectedFactionContextButton->SetFaction(offersUnit && !isOwn ? GetSelectedFaction() : nullptr);
+    RefreshSelectedSectorTargetButton();
+}
+
+void SectorMapCurrentTargetController::RefreshSelectedSectorTargetButton() {
+    std::optional<SectorTarget> position;
+    if (EnabledSelectedUnitContextMenu && IsSelectedSectorPosition()) position = SelectedObject->ToSectorTargetPosition();
+    sectorPositionPopupMenu->sectorTarget = position.value_or(SectorTarget());
+    SetShown(sectorPositionPopupMenu, position.has_value());
+    SelectedSectorPositionContextButton->SetTarget(position);
+}
+
+void SectorMapCurrentTargetController::RefreshSelectedConditionControllerUI() {
+    if (!SelectedUnitConditionControllerUI) return;
+    const Ref<Unit> unit = GetSelectedUnit();
+    const bool hasCondition = unit && unit->GetDestructable() && unit->GetUnitType() != UnitType::Asteroid;
+    SetShown(SelectedUnitConditionControllerUI, hasCondition);
+    if (hasCondition) SelectedUnitConditionControllerUI->SetLocalUnit(unit);
+}

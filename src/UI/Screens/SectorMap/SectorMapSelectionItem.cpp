@@ -1,0 +1,8 @@
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
+
+
+SectorMapSelectionItem SectorMapSelectionItem::FromUnit(Unit& selected) { return {selected, selected.GetSector(), selected.GetSectorPosition(), true}; }
+
+SectorTarget SectorMapSelectionItem::ToSectorTargetPosition() const { return SectorTarget::FromSectorPosition(sector, SectorPosition); }
+
+Vector3 SectorMapSelectionItem::GetActualWorldPosition() const { return unit ? unit->GetObject().GetPosition() : sector->ToWorldPosition(SectorPosition); }

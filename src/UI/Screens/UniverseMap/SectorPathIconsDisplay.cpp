@@ -1,0 +1,14 @@
+#include "UI/Screens/UniverseMap/SectorPathIconsDisplay.h"
+
+#include "UI/Controls/Showing.h"
+
+DESCRIBE(SectorPathIconsDisplay) { schema.Fields(REQUIRED(MissionPathIcon), REQUIRED(CustomPathIcon)); }
+
+void SectorPathIconsDisplay::Refresh() {
+    const Ref<EngineKVO> engine = sector ? sector->GetEngine() : nullptr;
+    SetShown(MissionPathIcon, engine && SectorExtensions::ContainsPlayerMissionWaypointTarget(*sector));
+    SetShown(CustomPathIcon, engine && SectorExtensions::ContainsPlayerCustomWaypointTarget(*sector));
+    if (!engine) return;
+    MissionPathIcon->SetColour(engine->MissionPathColor);
+    CustomPathIcon->SetColour(engine->CustomPathColor);
+}
