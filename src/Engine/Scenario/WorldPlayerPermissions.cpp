@@ -1,4 +1,6 @@
 #include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Scenario/WorldBase.h"
 
 DESCRIBE(WorldPlayerPermissions) {
     schema.Fields(FIELD(AllowCargoPricesButton), FIELD(AllowContinueOnCompletion), FIELD(AllowDockMissionSpecs),

@@ -252,4 +252,6 @@ bool IsPlayerCustomPathTargetOrFirstWaypointOrPathMarker(const Unit& unit) {
     return IsPlayerCustomPathTarget(unit) || IsPlayerFirstCustomWaypoint(unit) || IsPlayerCustomPathMarker(unit);
 }
 
+bool IsOnPlayerPath(const Unit& unit) { return IsPlayerMissionPathTargetOrFirstWaypoint(unit) || IsPlayerCustomPathTargetOrFirstWaypointOrPathMarker(unit); }
+
 }  // namespace UnitExtensions

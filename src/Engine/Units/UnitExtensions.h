@@ -123,6 +123,7 @@ bool IsPlayerMissionPathTargetOrFirstWaypoint(const Unit& unit);
 bool IsPlayerCustomPathMarker(const Unit& unit);
 bool IsPlayerFirstCustomWaypoint(const Unit& unit);
 bool IsPlayerCustomPathTargetOrFirstWaypointOrPathMarker(const Unit& unit);
+bool IsOnPlayerPath(const Unit& unit);  // by either of the two combined tests above
 
 // Placement
 bool IsWithinDistanceOf(const Unit& unit, const Unit& otherUnit, float requiredDistance);  // edge to edge

@@ -1,4 +1,6 @@
 #include "UI/Controls/BuildModeButton.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "Platform/Widgets/Button.h"
 
 
 DESCRIBE(BuildModeButton) {}

@@ -1,6 +1,13 @@
 #include "UI/Controls/CheatButtonUI.h"
 
 #include "UI/UI.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/UIController.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Platform/Widgets/Button.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
 
 namespace {
 
@@ -8,7 +15,7 @@ void UnlockAllScenarios() {
     GameController::Instance()->IgnoreScenarioPrereqs = true;
     const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
     UIController::Instance()->ShowMessageBox("Scenario Prerequisites ignored");
-    if (screen.Is<ScenarioUI>()) screen->Refresh();
+    if (screen.Is<ScenariosUI>()) screen->Refresh();
 }
 
 }  // namespace

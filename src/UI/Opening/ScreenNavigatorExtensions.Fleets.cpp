@@ -20,7 +20,7 @@ namespace ScreenNavigatorExtensions {
 
 void ShowOrdersScreen(Unit& unit) {
     const Ref<Fleet> fleet = UnitExtensions::GetFleet(unit);
-    ShowOrdersScreen(fleet ? *fleet : *OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(unit));
+    ShowOrdersScreen(fleet ? *fleet : OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(unit));
 }
 
 void ShowOrdersScreen(Fleet& fleet) {

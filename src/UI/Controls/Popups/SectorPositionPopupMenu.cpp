@@ -25,6 +25,6 @@ void SectorPositionPopupMenu::SetWaypoint() const {
 }
 
 void SectorPositionPopupMenu::OrderShipHere() const {
-    Fleet& fleet = *OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(*EngineKVO::Instance()->GetPlayerUnit());
+    Fleet& fleet = OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(*EngineKVO::Instance()->GetPlayerUnit());
     OrdersHelper::OrderMoveToSectorTarget(fleet, sectorTarget, false);
 }

@@ -1,4 +1,9 @@
 #include "UI/Controls/Units/CapacitorSlider.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/UnitComponents/Systems/CapacitorComponent.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
+#include "Engine/UnitComponents/Systems/CapacitorClass.h"
 
 
 DESCRIBE(CapacitorSlider) { schema.Fields(REQUIRED(label), REQUIRED(slider)); }

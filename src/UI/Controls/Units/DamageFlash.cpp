@@ -1,4 +1,7 @@
 #include "UI/Controls/Units/DamageFlash.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Presentation/DamageFlashSettings.h"
+#include "Platform/Widgets/Graphic.h"
 
 
 namespace {

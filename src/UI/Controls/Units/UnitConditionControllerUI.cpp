@@ -1,6 +1,15 @@
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 
 #include "UI/Controls/Showing.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Core/EngineResources.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitClassDisplayData.h"
+#include "Platform/Widgets/Image.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 
 namespace {
 

@@ -1,6 +1,19 @@
 #include "UI/Controls/Units/UnitContextButton.h"
 
 #include "UI/Controls/Showing.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "Engine/Core/EngineResources.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "Engine/Cargo/Cargo.h"
 
 DESCRIBE(UnitContextButton) {
     schema.Fields(REQUIRED(button), FIELD(UnitIconImage), FIELD(CargoIconImage), FIELD(ShowRenderSpriteInIconImage), FIELD(HideWhenNoUnit), FIELD(Interactable), FIELD(ShortName), FIELD(HandleClick));

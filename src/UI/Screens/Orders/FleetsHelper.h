@@ -9,6 +9,7 @@ namespace FleetsHelper {
 
 bool ShouldShowFleet(Ref<Fleet> fleet, bool showSingleShips);
 bool PlayerHasAnyVisibleFleets(bool includeSingleShips);
+bool ShouldShowFleetContextMenu(Ref<Fleet> fleet);
 void ViewFleet(Fleet& fleet);  // on the sector map
 
 }  // namespace FleetsHelper

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 
 namespace {
 

@@ -8,6 +8,16 @@
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 
 namespace OrdersHelper {
 

@@ -1,6 +1,20 @@
 #include <algorithm>
 
 #include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/UnitClass.h"
 
 namespace OrdersHelper {
 

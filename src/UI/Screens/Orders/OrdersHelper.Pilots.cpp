@@ -1,4 +1,19 @@
 #include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/CachedFleetSettingsController.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
+#include "Engine/People/Person.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Maths.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 
 namespace OrdersHelper {
 

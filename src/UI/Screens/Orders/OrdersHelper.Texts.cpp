@@ -1,4 +1,10 @@
 #include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Common/Fleets/FleetState.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Platform/Text/Strings.h"
 
 namespace OrdersHelper {
 

@@ -8,7 +8,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
-#include "UI/Screens/Hud/UnitConditionControllerUI.h"
+#include "UI/Controls/Units/UnitConditionControllerUI.h"
 
 DESCRIBE(UnitPickerItemList) {}
 DESCRIBE(UnitPickerItemListItem) {

@@ -1,4 +1,19 @@
 #include "UI/Screens/SectorMap/SectorMap.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Settings/Presentation/SectorMapSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Widgets/Toggle.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 
 namespace {

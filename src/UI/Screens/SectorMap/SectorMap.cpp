@@ -1,6 +1,17 @@
 #include "UI/Screens/SectorMap/SectorMap.h"
 
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
+#include "Engine/Settings/GameSettings.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/UniverseBoundsSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
 
 DESCRIBE(SectorMap) {
     schema.Fields(FIELD(WorldToScreenConversion), REQUIRED(MapAreaTransform), FIELD(MapScrollRect), FIELD(ShowLabelsToggle), FIELD(sectorMapCurrentTargetController), REQUIRED(GridLinesItemsRoot), REQUIRED(ScanRangeItemsRoot), REQUIRED(BackgroundUnitsRoot), REQUIRED(OtherUnitsRoot), REQUIRED(WormholesRoot), REQUIRED(ShipAndStationUnitsRoot), REQUIRED(OverlayRoot), FIELD(MapAreaBorderDistance), FIELD(MinDrawSize), FIELD(MinPlayerUnitDrawSize), FIELD(UnitSizeMultiplierShips), FIELD(UnitSizeMultiplierStations), FIELD(UnitSizeMultiplierOther), FIELD(MinTargetSpriteSize), FIELD(SelectedUnitSpriteSizeMultiplier), FIELD(SelectedUnitSpriteSizeFudge), FIELD(ShowLabelsZoomLevel), FIELD(ShowMajorStationsZoomLevel), FIELD(ShowEverythingZoomLevel));

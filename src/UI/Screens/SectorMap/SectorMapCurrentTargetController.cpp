@@ -1,6 +1,28 @@
 #include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
 
 #include "UI/Controls/Showing.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/FactionExtensions.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Orders/FleetsHelper.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Rendering/Sprite.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Controls/Popups/FleetPopupMenu.h"
+#include "UI/Controls/Popups/SectorPositionPopupMenu.h"
+#include "UI/Controls/Popups/UnitPopupMenu.h"
+#include "UI/Controls/UnitWidgets.h"
+#include "UI/Controls/Units/UnitConditionControllerUI.h"
+#include "UI/Screens/Factions/FactionContextButton.h"
+#include "UI/Screens/Intel/SectorPositionContextButton.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "Engine/Factions/Faction.h"
 
 DESCRIBE(SectorMapCurrentTargetController) {
     schema.Fields(REQUIRED(sectorMap), FIELD(EnabledSelectedUnitContextMenu), FIELD(SyncSelectionWithHud), FIELD(SelectionImage), FIELD(SelectedImageUnitSprite), FIELD(SelectedImagePositionSprite), REQUIRED(SelectedUnitLabel), REQUIRED(SelectedUnitFactionLabel), REQUIRED(SelectedUnitFactionRoot), FIELD(SelectedUnitConditionControllerUI), REQUIRED(UnitDisplayButton), REQUIRED(SelectedFactionContextButton), REQUIRED(SelectedSectorPositionContextButton), REQUIRED(unitPopupMenu), REQUIRED(fleetPopupMenu), REQUIRED(sectorPositionPopupMenu));

@@ -1,6 +1,18 @@
 #include "UI/Screens/SectorMap/SectorMapForm.h"
 
 #include "UI/Controls/Showing.h"
+#include "Engine/Core/EngineKVO.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
+#include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
+#include "UI/Screens/SectorMap/SectorMapZoomer.h"
 
 DESCRIBE(SectorMapForm) {
     schema.Fields(REQUIRED(sectorMap), REQUIRED(SectorMapDrawer), REQUIRED(sectorMapLabelDrawer), REQUIRED(Zoomer), FIELD(TitleLabel), REQUIRED(ConfirmSelectionButton), FIELD(CenterOnPlayerButton), REQUIRED(StaticTargetInfoTransform), FIELD(AutoRefresh), FIELD(TimeBetweenUnitRefresh));

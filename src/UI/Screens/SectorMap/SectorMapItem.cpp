@@ -1,4 +1,21 @@
 #include "UI/Screens/SectorMap/SectorMapItem.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Naming/UnitNamer.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Text/RigRichTextHelper.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/Presentation/HudSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClassDisplayData.h"
+#include "Engine/Units/UnitGasCloud.h"
+#include "Platform/Widgets/Image.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/UnitClass.h"
 
 
 DESCRIBE(SectorMapItem) { schema.Fields(FIELD(image)); }

@@ -1,6 +1,10 @@
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 
 #include "UI/Controls/Showing.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapItem.h"
 
 DESCRIBE(SectorMapLabelDrawer) { schema.Fields(REQUIRED(sectorMap), REQUIRED(LabelPrefab), REQUIRED(LabelHolderTransform), FIELD(LabelOffsetFudge)); }
 

@@ -1,4 +1,16 @@
 #include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/Presentation/SectorMapSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitWaypoint.h"
+#include "Engine/Waypoints/PlayerWaypointPath.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 
 namespace {

@@ -1,4 +1,7 @@
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
 
 
 SectorMapSelectionItem SectorMapSelectionItem::FromUnit(Unit& selected) { return {selected, selected.GetSector(), selected.GetSectorPosition(), true}; }

@@ -1,6 +1,15 @@
 #include "UI/Screens/SectorMap/SectorMapUnitSelector.h"
 
 #include "Utils/BestOf.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Widgets/Button.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
+#include "UI/Screens/SectorMap/SectorMapItem.h"
+#include "Platform/Widgets/Image.h"
 
 DESCRIBE(SectorMapUnitSelector) { schema.Fields(REQUIRED(sectorMap), FIELD(MaxSelectDistance)); }
 DESCRIBE(SectorMapSelectableUnit) {}

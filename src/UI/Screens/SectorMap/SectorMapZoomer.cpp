@@ -1,4 +1,6 @@
 #include "UI/Screens/SectorMap/SectorMapZoomer.h"
+#include "UI/Controls/RepeatableButton.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
 
 
 DESCRIBE(SectorMapZoomer) {

@@ -1,4 +1,12 @@
 #include "UI/Screens/SectorMap/SectorPositionContextScreen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
 
 
 DESCRIBE(SectorPositionContextScreen) { schema.Fields(REQUIRED(TitleLabel), REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton)); }

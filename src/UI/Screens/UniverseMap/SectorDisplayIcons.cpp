@@ -2,6 +2,20 @@
 
 #include "UI/Controls/Showing.h"
 #include <limits>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Asteroids/AsteroidCluster.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitPlanet.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Image.h"
+#include "Engine/Asteroids/AsteroidType.h"
 
 namespace {
 

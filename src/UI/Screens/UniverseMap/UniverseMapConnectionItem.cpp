@@ -2,6 +2,18 @@
 
 #include "UI/Controls/Showing.h"
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/Presentation/ColorSettings.h"
+#include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Engine/Waypoints/PlayerWaypointPath.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Image.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 DESCRIBE(UniverseMapConnectionItem) { schema.Fields(REQUIRED(image), REQUIRED(WaypointImage)); }
 

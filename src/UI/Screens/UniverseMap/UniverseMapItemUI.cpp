@@ -2,6 +2,23 @@
 
 #include "UI/Controls/Showing.h"
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Settings/GameSettings.h"
+#include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/Presentation/ColorSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitGasCloud.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/UniverseMap/SectorPathIconsDisplay.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+#include "Engine/GasClouds/GasCloudClass.h"
+#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(UniverseMapItemUI) {
     schema.Fields(REQUIRED(button), REQUIRED(NameLabel), REQUIRED(image), REQUIRED(HighlightImage), REQUIRED(SelectedImage), REQUIRED(PatrolPathCreatorImage), REQUIRED(SectorControlImage), REQUIRED(PlayerUnitImage), REQUIRED(PlanetImage), REQUIRED(AsteroidIconImage), REQUIRED(GasCloudImage), REQUIRED(sectorDisplayIcons), REQUIRED(sectorPathIconsDisplay));

@@ -1,4 +1,11 @@
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/Sector.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
+#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 
 
 Vector3 UniverseMapScreen::GetLocalPosition(Vector3 mapPosition) const {

@@ -2,6 +2,23 @@
 
 #include "UI/Controls/Showing.h"
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Text/Strings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/Fleets/FleetsScreen.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "UI/Screens/Property/PropertyScreen.h"
+#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 
 Ref<Sector> UniverseMapScreen::GetSelectedSector() const { return selectedSectorItem ? selectedSectorItem->sector : nullptr; }
 

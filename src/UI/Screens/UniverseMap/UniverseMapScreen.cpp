@@ -2,6 +2,28 @@
 
 #include "UI/Controls/Showing.h"
 #include <algorithm>
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/GameSettings.h"
+#include "UI/EngineScreen.h"
+#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorNeighbour.h"
+#include "Engine/Sectors/WorldNavpoint.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/Presentation/ColorSettings.h"
+#include "Engine/Waypoints/PlayerWaypointPath.h"
+#include "Platform/Rendering/Sprite.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
+#include "UI/Screens/UniverseMap/UniverseMapZoomer.h"
+#include "Math/Random.h"
 
 DESCRIBE(UniverseMapScreen) {
     schema.Fields(REQUIRED(ItemHolder), REQUIRED(MapScrollView), REQUIRED(Zoomer), FIELD(ItemPrefab), REQUIRED(SectorConnectionPrefab), REQUIRED(SectorUnstableConnectionPrefab), FIELD(ConnectionSprite), FIELD(ConnectionStubSprite), FIELD(ScaleFactor), FIELD(MinScaleFactor), FIELD(MaxScaleFactor), FIELD(MinItemScale), FIELD(ShowLabelsScaleFactorThreshold), FIELD(GutterSize), FIELD(SceneConnectionStubLength), FIELD(DiscoveredSectorConnectionLengthMultiplier), FIELD(StableConnectionLengthMultiplierFudge), FIELD(ConnectionRotationZFudge), FIELD(ConnectionAlpha), FIELD(UseSecurityColors), FIELD(DefaultSceneColor), FIELD(DefaultSceneConnectionColor), REQUIRED(TitleLabel), REQUIRED(SelectedSceneRoot), REQUIRED(SelectedSectorLabel), REQUIRED(SelectedSectorOwnershipLabel), REQUIRED(SelectedSectorHomeSectorsLabel), REQUIRED(SelectedSectorSecurityRatingLabel), REQUIRED(ViewSectorMapButton), REQUIRED(FlyToSectorButton), REQUIRED(SetWaypointToSectorButton), REQUIRED(RenameSectorButton), REQUIRED(ViewPropertyButton), REQUIRED(ViewFleetsButton), REQUIRED(AllowSectorNavigationButton), REQUIRED(RestrictSectorNavigationButton), REQUIRED(ConfirmSectorSelectionButton), REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton));

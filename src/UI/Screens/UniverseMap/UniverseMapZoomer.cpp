@@ -1,4 +1,7 @@
 #include "UI/Screens/UniverseMap/UniverseMapZoomer.h"
+#include "Platform/Input/Input.h"
+#include "UI/Controls/RepeatableButton.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
 
 DESCRIBE(UniverseMapZoomer) {

@@ -1,0 +1,4 @@
+#include "UI/Controls/RepeatableButton.h"
+
+
+DESCRIBE(RepeatableButton) {}
