@@ -1,13 +1,14 @@
 #include "UI/Controls/CheatButtonUI.h"
 
-#include "UI/UI.h"
+#include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "UI/UIController.h"
-#include "Common/Factions/FactionTransactionType.h"
 #include "Platform/Widgets/Button.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/Screens/Scenarios/ScenariosUI.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 
 namespace {
 
