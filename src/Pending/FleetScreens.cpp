@@ -1,0 +1,42 @@
+// Neutral bodies of operations that are declared and not yet written.
+
+#include "UI/Screens/Factions/FactionSettingsScreen.h"
+#include "UI/Screens/Factions/FactionTransactionsScreen.h"
+#include "UI/Screens/FleetSettings/FleetOrderSettingsScreen.h"
+#include "UI/Screens/FleetSettings/FleetSettingsScreen.h"
+#include "UI/Screens/Fleets/FleetCargoScreen.h"
+#include "UI/Screens/Fleets/FleetListItem.h"
+#include "UI/Screens/Fleets/FleetsScreen.h"
+#include "UI/Screens/Orders/FleetsHelper.h"
+#include "UI/Screens/Orders/NewFleetOrderScreen.h"
+#include "UI/Screens/Orders/OrdersScreen.h"
+#include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
+#include "UI/Screens/Property/PropertyScreen.h"
+#include "UI/Screens/UnitInfo/DockedShipsScreen.h"
+#include "UI/Screens/UnitInfo/ShipScanScreen.h"
+#include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
+#include "UI/Screens/UnitInfo/UnitInfoScreen.h"
+
+DESCRIBE(DockedShipsScreen) {}
+DESCRIBE(FactionSettingsScreen) {}
+DESCRIBE(FactionTransactionsScreen) {}
+DESCRIBE(FleetCargoScreen) {}
+void FleetListItem::Refresh(Ref<Fleet>) {}
+DESCRIBE(FleetListItem) {}
+DESCRIBE(FleetOrderSettingsScreen) {}
+DESCRIBE(FleetSettingsScreen) {}
+bool FleetsHelper::PlayerHasAnyVisibleFleets(bool) { return {}; }
+void FleetsHelper::ViewFleet(Fleet&) {}
+void FleetsScreen::ResetFiltersWhenShown() {}
+void FleetsScreen::SetSectorFilter(Ref<Sector>) {}
+DESCRIBE(FleetsScreen) {}
+DESCRIBE(NewFleetOrderScreen) {}
+void OrdersScreen::SetOrderedFleet(Ref<Fleet>) {}
+DESCRIBE(OrdersScreen) {}
+DESCRIBE(PatrolOrderCreatorScreen) {}
+void PropertyScreen::ResetFiltersWhenShown() {}
+void PropertyScreen::SetSectorFilter(Ref<Sector>) {}
+DESCRIBE(PropertyScreen) {}
+DESCRIBE(ShipScanScreen) {}
+DESCRIBE(UnitContextMenuScreen) {}
+DESCRIBE(UnitInfoScreen) {}

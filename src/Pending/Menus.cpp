@@ -1,0 +1,21 @@
+// Neutral bodies of operations that are declared and not yet written.
+
+#include "UI/Screens/Messages/MessagesUI.h"
+#include "UI/Screens/PauseMenu/PauseMenuUI.h"
+#include "UI/Screens/Repair/RepairUI.h"
+#include "UI/Screens/Scenarios/BattlesScreen.h"
+#include "UI/Screens/Scenarios/ScenariosUI.h"
+#include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
+#include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
+#include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
+
+DESCRIBE(BattlesScreen) {}
+DESCRIBE(MessagesUI) {}
+DESCRIBE(PauseMenuUI) {}
+DESCRIBE(RepairUI) {}
+void ScenariosUI::SetListedKinds(bool, bool) {}
+DESCRIBE(ScenariosUI) {}
+DESCRIBE(SkirmishTeamSetupScreen) {}
+DESCRIBE(UniverseBlueprintMapScreen) {}
+void UniverseGameTypeScreen::SetUniverseScenarioData(Ref<ScenarioInfo>, Ref<WorldSeedSettings>) {}
+DESCRIBE(UniverseGameTypeScreen) {}

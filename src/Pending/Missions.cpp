@@ -1,0 +1,82 @@
+// Neutral bodies of operations that are declared and not yet written.
+
+#include "Engine/Comms/AdvDialogController.h"
+#include "Engine/Comms/CommsHelper.h"
+#include "Engine/Comms/DialogBase.h"
+#include "Engine/Comms/DialogStage.h"
+#include "Engine/Comms/DynamicCommsSettings.h"
+#include "Engine/Comms/DynamicCommsWelcomeMessageCalculator.h"
+#include "Engine/Missions/Mission.h"
+#include "Engine/Missions/MissionData.h"
+#include "Engine/Missions/MissionManager.h"
+#include "Engine/Missions/MissionSettings.h"
+#include "Engine/Missions/MissionSpec.h"
+#include "Engine/Missions/MissionSpecSettings.h"
+#include "Engine/Speech/DialogProfile.h"
+#include "Engine/Speech/SpeechModel.h"
+#include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/UniverseEvents/RandomUniverseEventsController.h"
+#include "Engine/UniverseEvents/UniverseEventsNotifierController.h"
+#include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Engine/Waypoints/PlayerWaypointPath.h"
+#include "UI/Screens/Scratchcard/ScratchcardScreen.h"
+
+std::string AdvDialogController::GetMessaage(AdvDialogType, Ref<Faction>, Ref<Person>, std::optional<float>) const { return {}; }
+void AdvDialogController::Init() {}
+DESCRIBE(AdvDialogController) {}
+void CommsHelper::OpenCommsWithHandler(std::shared_ptr<ICommsHandler>, Ref<Faction>) {}
+std::shared_ptr<ICommsHandler> CommsHelper::TryGetCommsHandlerFromUnit(Unit&) { return {}; }
+void DialogBase::Init() {}
+DESCRIBE(DialogBase) {}
+const CompiledDialogEventHandler* DialogProfile::GetDialogEventHandler(Ref<DialogEvent>) const { return {}; }
+void DialogProfile::Init() {}
+void DialogStage::Init() {}
+DESCRIBE(DialogStage) {}
+DESCRIBE(DynamicCommsSettings) {}
+DESCRIBE(DynamicCommsWelcomeMessageCalculator) {}
+bool Mission::AbortIfInvalid() { return {}; }
+void Mission::Init() {}
+void Mission::InitObjectives() {}
+bool Mission::IsFinished() const { return {}; }
+std::string Mission::CalculateTitle() const { return {}; }
+void Mission::RecordStartTime() {}
+DESCRIBE(Mission) {}
+void Mission::UpdateObjectiveState() {}
+DESCRIBE(MissionData) {}
+void MissionManager::ReplenishUnitMissions(Unit&) {}
+DESCRIBE(MissionManager) {}
+DESCRIBE(MissionSettings) {}
+void MissionSpec::Init() {}
+void MissionSpec::SafeDestroy() {}
+bool MissionSpec::IsValid() const { return {}; }
+DESCRIBE(MissionSpec) {}
+DESCRIBE(MissionSpecSettings) {}
+void PlayerWaypointController::Init() {}
+void PlayerWaypointController::RefreshAllPaths() {}
+DESCRIBE(PlayerWaypointController) {}
+std::optional<WorldNavpoint> PlayerWaypointPath::GetFirstWaypoint() const { return {}; }
+Colour PlayerWaypointPath::GetWaypointColor() const { return {}; }
+DESCRIBE(RandomUniverseEventsController) {}
+DESCRIBE(ScratchcardScreen) {}
+void SpeechModel::ClearRequests() {}
+Ref<Person> SpeechModel::GetSpeakingPerson() const { return {}; }
+void SpeechModel::LetRequestOutliveSpeaker(Person&) {}
+void SpeechModel::RemoveRequestsFromPilotWhereNotDeathMessage(Person&) {}
+void SpeechModel::RequestSpeech(Person&, DialogEvent&, const CompiledDialogEventHandler&, float, const DialogRequestArguments&) {}
+DESCRIBE(SpeechModel) {}
+void TriggerGroup::FindTriggers() {}
+void TriggerGroup::Init() {}
+DESCRIBE(TriggerGroup) {}
+UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::CreatePlayerFleetCompletedOrderMessage(ActiveFleetOrder&) { return {}; }
+UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::CreatePlayerFleetInvalidOrderMessage(ActiveFleetOrder&, const std::string&) { return {}; }
+void UniverseEventsNotifierController::Engine_UnitConstructed(EngineKVO&, Unit&) {}
+UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::GenerateFactionCapturesSectorMessage(Sector&, Faction&, Faction&) { return {}; }
+UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::GenerateFactionGainedControlOfSectorMessage(Sector&, Faction&) { return {}; }
+UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::GenerateFactionLostControlOfSectorMessage(Sector&, Faction&) { return {}; }
+void UniverseEventsNotifierController::NotifyPlayerScannedByOther(Unit&) {}
+void UniverseEventsNotifierController::OnFactionPissedAtPlayerForAttackingCivilians(Faction&, Faction&, Sector&) {}
+void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedCargo(Unit&, Unit&) {}
+void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedShipOrStation(Unit&, Unit&) {}
+void UniverseEventsNotifierController::OnPlayerFleetScannedNewHostile(Unit&, Unit&) {}
+void UniverseEventsNotifierController::OnPlayerSatelliteScannedNewHostile(Unit&, Unit&) {}
+DESCRIBE(UniverseEventsNotifierController) {}

@@ -1,0 +1,67 @@
+// Neutral bodies of operations that are declared and not yet written.
+
+#include "UI/Screens/Cargo/CargoInfoScreen.h"
+#include "UI/Screens/Cargo/CargoPickerScreen.h"
+#include "UI/Screens/Cargo/CargoUsageSlider.h"
+#include "UI/Screens/Cargo/UnitCargoScreen.h"
+#include "UI/Screens/CargoTrade/CargoPricesScreen.h"
+#include "UI/Screens/CargoTrade/CargoTradeItemScreen.h"
+#include "UI/Screens/CargoTrade/CargoTradeScreen.h"
+#include "UI/Screens/CargoTransfer/CargoTransferScreen.h"
+#include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
+#include "UI/Screens/Equipment/ComponentInfoUI.h"
+#include "UI/Screens/Equipment/ComponentTradeScreen.h"
+#include "UI/Screens/Factions/FactionContextButton.h"
+#include "UI/Screens/Factions/FactionsScreen.h"
+#include "UI/Screens/Intel/BuySectorIntelConfirmScreen.h"
+#include "UI/Screens/Intel/BuySectorIntelScreen.h"
+#include "UI/Screens/Intel/SectorPositionContextButton.h"
+#include "UI/Screens/Log/LogScreen.h"
+#include "UI/Screens/Missions/BountyScreen.h"
+#include "UI/Screens/Missions/JobBoardScreen.h"
+#include "UI/Screens/Missions/MissionScreen.h"
+#include "UI/Screens/Missions/MissionsScreen.h"
+#include "UI/Screens/Passengers/PassengersScreen.h"
+#include "UI/Screens/Passengers/RequestTaxiScreen.h"
+#include "UI/Screens/StationPlacement/BuildModeHelper.h"
+#include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
+#include "UI/Screens/StationPlacement/BuildModeScreen.h"
+#include "UI/Screens/Variants/CreateUnitVariantScreen.h"
+#include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
+
+DESCRIBE(BountyScreen) {}
+void BuildModeHelper::AttemptToBuildStation(UnitClass&) {}
+DESCRIBE(BuildModePlacementScreen) {}
+DESCRIBE(BuildModeScreen) {}
+DESCRIBE(BuySectorIntelConfirmScreen) {}
+DESCRIBE(BuySectorIntelScreen) {}
+DESCRIBE(CargoInfoScreen) {}
+DESCRIBE(CargoPickerScreen) {}
+DESCRIBE(CargoPricesScreen) {}
+DESCRIBE(CargoTradeItemScreen) {}
+DESCRIBE(CargoTradeScreen) {}
+void CargoTransferScreen::SetUnits(Ref<Unit>, Ref<Unit>) {}
+DESCRIBE(CargoTransferScreen) {}
+void CargoUsageSlider::RefreshFromCargoBayComponent(Ref<CargoBayComponent>) {}
+DESCRIBE(CargoUsageSlider) {}
+DESCRIBE(CompatibleProjectilesScreen) {}
+DESCRIBE(ComponentInfoUI) {}
+DESCRIBE(ComponentTradeScreen) {}
+void CreateUnitVariantScreen::CacheOriginalVariant() {}
+DESCRIBE(CreateUnitVariantScreen) {}
+void FactionContextButton::SetFaction(Ref<Faction>) {}
+DESCRIBE(FactionContextButton) {}
+DESCRIBE(FactionsList) {}
+void FactionsScreen::Init() {}
+DESCRIBE(FactionsScreen) {}
+DESCRIBE(JobBoardScreen) {}
+DESCRIBE(LogScreen) {}
+DESCRIBE(ManageUnitVariantsScreen) {}
+void MissionScreen::RefreshMissionStateChangeTime() {}
+DESCRIBE(MissionScreen) {}
+DESCRIBE(MissionsScreen) {}
+DESCRIBE(PassengersScreen) {}
+DESCRIBE(RequestTaxiScreen) {}
+void SectorPositionContextButton::SetTarget(std::optional<SectorTarget>) {}
+DESCRIBE(SectorPositionContextButton) {}
+DESCRIBE(UnitCargoScreen) {}
