@@ -16,6 +16,7 @@
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
 #include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
 #include "UI/Screens/UnitInfo/UnitInfoScreen.h"
+#include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 
 DESCRIBE(DockedShipsScreen) {}
 DESCRIBE(FactionSettingsScreen) {}
@@ -40,3 +41,4 @@ DESCRIBE(PropertyScreen) {}
 DESCRIBE(ShipScanScreen) {}
 DESCRIBE(UnitContextMenuScreen) {}
 DESCRIBE(UnitInfoScreen) {}
+DESCRIBE(DockingBayButtonController) {}

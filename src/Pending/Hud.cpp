@@ -47,3 +47,4 @@ DESCRIBE(InGameMenuControllerUI) {}
 Colour MissileLockButtonsController::GetPulseColor() const { return {}; }
 void SavingGameIcon::Activate() {}
 DESCRIBE(SavingGameIcon) {}
+DESCRIBE(MissileLockButtonsController) {}

@@ -20,6 +20,7 @@
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Engine/Waypoints/PlayerWaypointPath.h"
 #include "UI/Screens/Scratchcard/ScratchcardScreen.h"
+#include "Engine/Missions/MissionObjective.h"
 
 std::string AdvDialogController::GetMessaage(AdvDialogType, Ref<Faction>, Ref<Person>, std::optional<float>) const { return {}; }
 void AdvDialogController::Init() {}
@@ -80,3 +81,4 @@ void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedShipOrStatio
 void UniverseEventsNotifierController::OnPlayerFleetScannedNewHostile(Unit&, Unit&) {}
 void UniverseEventsNotifierController::OnPlayerSatelliteScannedNewHostile(Unit&, Unit&) {}
 DESCRIBE(UniverseEventsNotifierController) {}
+DESCRIBE(MissionObjective) {}

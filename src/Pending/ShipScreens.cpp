@@ -7,6 +7,7 @@
 #include "UI/Screens/ShipTrade/ShipTradeScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantCargoScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantComponentsScreen.h"
+#include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
 
 DESCRIBE(CreateUnitVariantCargoScreen) {}
 DESCRIBE(CreateUnitVariantComponentsScreen) {}
@@ -16,3 +17,4 @@ DESCRIBE(ShipBuyScreen) {}
 DESCRIBE(ShipTradeScreen) {}
 DESCRIBE(TopPilotsScreen) {}
 DESCRIBE(UnitComponentsScreen) {}
+DESCRIBE(ToggleWaypointButtonController) {}

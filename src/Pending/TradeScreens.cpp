@@ -28,6 +28,8 @@
 #include "UI/Screens/StationPlacement/BuildModeScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
+#include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
+#include "UI/Screens/Missions/MissionOptionsController.h"
 
 DESCRIBE(BountyScreen) {}
 void BuildModeHelper::AttemptToBuildStation(UnitClass&) {}
@@ -65,3 +67,5 @@ DESCRIBE(RequestTaxiScreen) {}
 void SectorPositionContextButton::SetTarget(std::optional<SectorTarget>) {}
 DESCRIBE(SectorPositionContextButton) {}
 DESCRIBE(UnitCargoScreen) {}
+DESCRIBE(DynamicCargoTransferButtonController) {}
+DESCRIBE(MissionOptionsController) {}

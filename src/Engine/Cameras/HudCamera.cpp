@@ -4,7 +4,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Settings/GameSettings.h"
-#include "UI/Screens/Hud/HudTarget.h"
+#include "Engine/Cameras/HudTarget.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
 #include "Engine/Cameras/MainCamera.h"

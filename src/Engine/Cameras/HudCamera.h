@@ -2,7 +2,7 @@
 
 #include "Engine/Cameras/SteppedPose.h"
 #include "Platform/Scene/Component.h"
-#include "UI/Screens/Hud/HudTarget.h"
+#include "Engine/Cameras/HudTarget.h"
 
 class ActiveUnit;
 class Unit;

@@ -1,7 +1,7 @@
 #include "Engine/Presentation/PresentationTest.h"
 #include "UI/Screens/Hud/Compass/UnitCompass.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "UI/Screens/Hud/HudTarget.h"
+#include "Engine/Cameras/HudTarget.h"
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
 #include "Engine/Cameras/CameraSpectator.h"
 #include "Engine/Settings/Presentation/HudCameraSettings.h"

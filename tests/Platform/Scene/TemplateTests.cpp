@@ -1,3 +1,4 @@
+#include "Platform/Rendering/Material.h"
 #include "Platform/Scene/HookRecorder.h"
 #include "Support/SceneTest.h"
 
@@ -6,7 +7,10 @@ using Templates = SceneTest;
 TEST_F(Templates, EveryShippedFileLoads) {
     for (const std::string& path : Content::List("")) {
         if (path == "Layers" || path == "Colours") continue;
-        EXPECT_NO_THROW(Content::LoadTemplate(path)) << path;
+        if (path.starts_with("Materials/") || path.find("/Materials/") != std::string::npos)
+            EXPECT_NO_THROW(Content::Load<Material>(path)) << path;
+        else
+            EXPECT_NO_THROW(Content::LoadTemplate(path)) << path;
     }
 }
 

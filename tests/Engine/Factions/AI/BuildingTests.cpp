@@ -130,8 +130,8 @@ TEST_F(AIBuilding, OnlyAnAmbitiousFactionResentsTheHolderOfASectorItWants) {
 TEST_F(StationSites, TheValidatorSaysWhyNot) {
     const auto objection = [&](const std::string& station, Vector3 site) {
         std::string message = "stale";
-        EXPECT_EQ(BuildStationValidator::CanBuild(UnitClassNamed("Stations/" + station), home, site, message),
-                  message.empty());
+        const bool canBuild = BuildStationValidator::CanBuild(UnitClassNamed("Stations/" + station), home, site, message);
+        EXPECT_EQ(canBuild, message.empty());
         return message;
     };
     EXPECT_EQ(objection("TradeStation", {}), "Trade station can only be built in a Planet sector");

@@ -1,4 +1,4 @@
-#include "UI/Screens/Hud/HudTarget.h"
+#include "Engine/Cameras/HudTarget.h"
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
