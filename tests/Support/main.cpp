@@ -6,8 +6,33 @@
 #include "Platform/Text/Log.h"
 #include "Support/ExpectedError.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTRANE_ADDRESS_SANITIZER
+#endif
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(VELTRANE_ADDRESS_SANITIZER)
+#include <dlfcn.h>
+
+// Mesa's software renderer keeps a few allocations for the life of the process. The leak checker runs after the video
+// system has unloaded it, when those blocks can no longer be told apart from ours, so the driver is pinned in memory
+// for the checker to name, and its blocks are passed over.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libglapi.so\nleak:libGLX_mesa.so\n";
+}
+
+static void PinGraphicsDriver() {
+    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(library, RTLD_NOW | RTLD_NODELETE);
+}
+#else
+static void PinGraphicsDriver() {}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    PinGraphicsDriver();
     const bool verbose = std::getenv("VELTRANE_TEST_LOG") != nullptr;
     Log::SetSink([verbose](Log::Level level, const std::string& message) {
         if (level == Log::Level::Error && !ExpectedError::Absorb(message))
