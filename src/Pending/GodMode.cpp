@@ -1,6 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "Testing/GodModeUtils.h"
 #include "UI/Screens/Test/ChangeSectorAppearanceScreen.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
 #include "UI/Screens/Test/GodModeScreen.h"
@@ -8,4 +7,8 @@
 DESCRIBE(ChangeSectorAppearanceScreen) {}
 DESCRIBE(ChangeUnitCargoScreen) {}
 DESCRIBE(GodModeScreen) {}
-void GodModeUtils::OnGodModeActionExecuted() {}
+
+#include "Testing/Spawning/SpawnUtils.h"
+
+// Needs the bandit spawn types of the faction spawner's settings.
+Ref<Faction> SpawnUtils::CreateHostileWithAllBanditFaction() { return {}; }

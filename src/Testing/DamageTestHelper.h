@@ -1,0 +1,32 @@
+#pragma once
+
+class Unit;
+
+// Damages and restores hulls, components and shields directly, without a fight. The full restore is also the game's
+// own full repair of a faction's property.
+namespace DamageTestHelper {
+
+// Full hull, shields and components; a destroyed unit only gets its numbers back.
+void FullyRestoreUnitHealth(Unit& unit);
+void RestorePlayerUnitShieldAndHull();
+
+void RestoreHull(Unit& unit);
+void RestorePlayerUnitHull();
+void DamageUnitHullSeverely(Unit& unit);  // to a tenth of what it has
+void DamagePlayerUnitHullSeverely();
+
+void RestoreComponentHealth(Unit& unit);
+void RestorePlayerUnitComponentHealth();
+void DamageUnitComponentsSeverely(Unit& unit);
+void DamagePlayerComponentsSeverely();
+void SetUnitRandomComponentHealth(Unit& unit);  // never 0
+void SetRandomComponentHealth();
+void SetUnitRandomHullHealth(Unit& unit);  // despite its name, the components' health; the hull stays
+
+void SetUnitShieldRandomCharge(Unit& unit);
+void SetPlayerShieldRandomCharge();
+void DamageUnitShieldSeverely(Unit& unit);
+void DamagePlayerShieldSeverely();
+void Deplete(Unit& unit);
+
+}  // namespace DamageTestHelper
