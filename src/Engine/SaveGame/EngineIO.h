@@ -1,18 +1,39 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Common/Version.h"
 #include "Platform/Scene/Component.h"
 
 class EngineKVO;
+struct ModelHeader;
+struct SavedGame;
 
-// Saves the running game and loads it back.
+// Saves the running game and loads it back. Everything blocks until done.
 namespace EngineIO {
 
 inline constexpr Version SaveVersion{2, 0, 50};
+inline constexpr Version MinCompatibleSaveVersion{1, 7, 21};
+inline constexpr const char* AutoSaveName = "AutoSave";
 
 bool IsSaveVersionCompatible(Version version);
+
+// A manual save under the engine's file name. On failure, false and perhaps a message for the player.
+bool Save(EngineKVO& engine, std::optional<std::string>& errorMessage);
+// Into the ring of autosave slots, or over the one save of a permadeath game. False when it failed.
+bool AutoSave(EngineKVO& engine);
+// `saveFileName` has no folder and no extension.
+bool SaveWithValidation(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave,
+                        std::optional<std::string>& errorMessage);
+// Throws on failure. `savePath` receives the full path as soon as it is known; the old file there stays whole until
+// the new one is completely written, and then becomes the backup.
+void Save(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, std::optional<std::string>& savePath);
+bool Validate(EngineKVO& engine, std::string& reason);
+
 void Load(const std::string& savePath, EngineKVO& engine);  // throws on failure
-bool AutoSave(EngineKVO& engine);                           // false when it failed
+SavedGame ReadSavedGame(const std::string& savePath);       // throws for a file that no reader takes
+
 bool TryCreateSaveDirectoryIfRequired();
 void TryDeletePreviousSaveFileWhenPermadeath(EngineKVO& engine);
 

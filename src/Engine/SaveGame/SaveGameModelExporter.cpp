@@ -1,0 +1,461 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
+#include <algorithm>
+
+#include "Avatars/AvatarProfile.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Comms/DialogBase.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Ranks/PilotRank.h"
+#include "Engine/Ranks/PilotRankingSystem.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/SaveGame/SaveGameSettings.h"
+#include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Speech/DialogProfile.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Holder/UnitHangarBay.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Text/Strings.h"
+#include "Engine/Units/UnitPlanet.h"
+#include "Engine/WorldPopulation/FactionSpawner.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Text/Log.h"
+
+using namespace SaveGameValues;
+
+namespace {
+
+template <class Record>
+Record* Lookup(const std::unordered_map<int, Record*>& table, int id) {
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : found->second;
+}
+
+ModelUnitClass ClassId(Ref<UnitClass> unitClass) { return ModelUnitClass{unitClass ? unitClass->UniqueID : -1}; }
+ModelCargoClass CargoId(Ref<CargoClass> cargoClass) { return ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1}; }
+
+constexpr UnitType EnumerationOrder[] = {
+    UnitType::Ship,         UnitType::Station,         UnitType::Cargo,    UnitType::Wormhole,
+    UnitType::Asteroid,     UnitType::Debris,          UnitType::NavBuoy,  UnitType::Projectile,
+    UnitType::Planet,       UnitType::AsteroidCluster, UnitType::GasCloud, UnitType::Waypoint,
+};
+
+}  // namespace
+
+template <class Record>
+Record& SaveGameModelExporter::Add(std::deque<Record>& records, std::unordered_map<int, Record*>& table,
+                                   Record record) {
+    const int id = record.Id;
+    Record& added = records.emplace_back(std::move(record));
+    if (!table.emplace(id, &added).second) throw std::runtime_error("Two objects of one kind share the id " + std::to_string(id));
+    return added;
+}
+
+SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
+    engine = &engineToSave;
+    ExportSectors();
+    ExportFactions();
+    ExportFactionRelations();
+    ExportUnits();
+    ExportUnitComponents();
+    ExportWormholes();
+    ExportDockedUnits();
+    ExportFleets();
+    ExportPeople();
+    ExportPlayer();
+    ExportScenarioData();
+    ExportEngineData();
+    return std::move(savedGame);
+}
+
+ModelHeader SaveGameModelExporter::ExportHeader(EngineKVO& engine, Version saveVersion, bool isAutoSave) {
+    ModelHeader header;
+    const WorldBase& world = *engine.GetWorld();
+    header.version = saveVersion;
+    header.CreatedVersion = world.CreatedVersion;
+    header.IsAutoSave = isAutoSave;
+    header.TimeStamp = DateTime::Now();
+    header.ScenarioInfoId = world.scenarioInfo ? world.scenarioInfo->UniqueId : -1;
+    if (DateTime::IsValid(world.ScenarioDateYear, world.ScenarioDateMonth, world.ScenarioDateDay, world.ScenarioDateHour,
+                          world.ScenarioDateMinute))
+        header.GameStartDate = DateTime(world.ScenarioDateYear, world.ScenarioDateMonth, world.ScenarioDateDay,
+                                        world.ScenarioDateHour, world.ScenarioDateMinute);
+    header.GlobalSaveNumber = -1;
+    header.SaveNumber = world.SaveGameCount;
+    const Ref<ScenarioOptions> options = world.GetScenarioOptions();
+    header.Permadeath = options && options->Permadeath;
+    header.SecondsElapsed = engine.ScenarioElapsedTime;
+    header.ScenarioTitle = world.ScenarioTitle;
+    header.ScenarioAuthor = world.ScenarioAuthor;
+    header.ScenarioAuthoringTool = world.ScenarioAuthoringTool;
+    header.ScenarioDescription = world.ScenarioDescription;
+    const Ref<GamePlayer> player = engine.GetLocalPlayer();
+    header.HavePlayer = static_cast<bool>(player);
+    if (!player) return header;
+    if (const Ref<Sector> sector = engine.GetLocalPlayerSector()) header.PlayerSectorName = sector->Name;
+    if (const Ref<Person> person = player->GetPerson()) header.PlayerName = person->CustomName;
+    if (const Ref<Faction> faction = player->GetFaction()) {
+        header.Credits = faction->GetCredits();
+        header.NetWorth = faction->CalculateNetWorth();
+        header.FactionName = faction->GetLongNameElseShort();
+    }
+    return header;
+}
+
+// Lookups: none for none, and none for an object that no pass exported.
+
+ModelSector* SaveGameModelExporter::GetModelSector(Ref<Sector> sector) const { return sector ? Lookup(sectorsById, sector->UniqueId) : nullptr; }
+ModelFaction* SaveGameModelExporter::GetModelFaction(Ref<Faction> faction) const { return faction ? Lookup(factionsById, faction->UniqueId) : nullptr; }
+ModelUnit* SaveGameModelExporter::GetModelUnit(Ref<Unit> unit) const { return unit ? Lookup(unitsById, unit->GetUniqueId()) : nullptr; }
+ModelFleet* SaveGameModelExporter::GetModelFleet(Ref<Fleet> fleet) const { return fleet ? Lookup(fleetsById, fleet->UniqueId) : nullptr; }
+ModelPerson* SaveGameModelExporter::GetModelPerson(Ref<Person> person) const { return person ? Lookup(peopleById, person->UniqueId) : nullptr; }
+
+std::optional<ModelSectorTarget> SaveGameModelExporter::GetModelSectorTarget(const std::optional<SectorTarget>& target) const {
+    if (!target) return std::nullopt;
+    ModelSectorTarget record;
+    record.HadValidTarget = target->HadSceneObject;
+    record.Position = ToVec3(target->SectorPosition);
+    record.Sector = GetModelSector(target->sector);
+    record.TargetFleet = GetModelFleet(target->TargetFleet);
+    record.TargetUnit = GetModelUnit(target->TargetUnit);
+    return record;
+}
+
+// Sectors
+
+void SaveGameModelExporter::ExportSectors() {
+    for (const Ref<Sector>& sector : engine->GetSectors()) {
+        if (!sector) continue;
+        ModelSector record;
+        record.Id = sector->UniqueId;
+        record.Name = sector->Name;
+        record.Description = sector->Description;
+        record.GateDistanceMultiplier = sector->GateDistanceMultiplier;
+        record.RandomSeed = sector->RandomSeed;
+        record.MapPosition = ToVec3(sector->MapPosition);
+        record.BackgroundRotation = ToVec3(EulerAngles(sector->GetBackgroundRotation()));
+        record.DirectionLightRotation = ToVec3(EulerAngles(sector->LightRotation));
+        record.AmbientLightColor = ToVec3(sector->AmbientLightColor);
+        record.DirectionLightColor = ToVec3(sector->DirectionLightColor);
+        record.LastTimeChangedControl = sector->GetLastTimeChangedControl();
+        record.LightDirectionFudge = sector->LightDirectionFudge;
+        Add(savedGame.Sectors, sectorsById, std::move(record));
+    }
+}
+
+// Factions
+
+void SaveGameModelExporter::ExportFactions() {
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        if (!faction) continue;
+        ModelFaction record;
+        record.Id = faction->UniqueId;
+        record.GeneratedNameId = faction->GetGeneratedNameId();
+        record.GeneratedSuffixId = faction->GetGeneratedSuffixId();
+        if (faction->GetGeneratedNameId() < 0) {
+            record.CustomName = faction->Name;
+            record.CustomShortName = faction->ShortName;
+        }
+        record.HomeSector = GetModelSector(faction->GetHomeSector());
+        if (const auto position = faction->GetHomeSectorPosition()) record.HomeSectorPosition = ToVec3(*position);
+        record.Credits = faction->GetCredits();
+        record.Description = faction->Description;
+        record.IsCivilian = faction->IsCivilian;
+        record.factionType = faction->factionType;
+        record.Aggression = faction->Aggression;
+        record.Virtue = faction->Virtue;
+        record.Greed = faction->Greed;
+        record.Cooperation = faction->Cooperation;
+        record.TradeEfficiency = faction->TradeEfficiency;
+        record.DynamicRelations = faction->DynamicFactionAttitudes;
+        record.ShowJobBoards = faction->ShouldFactionShowMissionSpecs;
+        record.CreateJobs = faction->CreateMissions;
+        record.RequisitionPointMultiplier = faction->RequisitionPointMultiplier;
+        record.DestroyWhenNoUnits = faction->DestroyWhenNoUnits;
+        record.MinNpcCombatEfficiency = faction->MinAIUnitControllerCombatEfficiency;
+        record.MaxNpcCombatEfficiency = faction->MaxAIUnitControllerCombatEfficiency;
+        record.AdditionalRpProvision = faction->AdditionalRpProvision;
+        record.TradeIllegalGoods = faction->TradeIllegalGoods;
+        record.SpawnTime = faction->GetSpawnTime();
+        record.HighestEverNetWorth = faction->GetHighestEverNetWorth();
+        record.RankingSystemId = faction->pilotRankingSystem ? faction->pilotRankingSystem->UniqueId : -1;
+        record.PreferredFormationId = faction->PreferredFormationStyle ? faction->PreferredFormationStyle->UniqueId : -1;
+        for (const int sectorId : faction->GetAutopilotExcludedSectors())
+            record.AutopilotExcludedSectors.push_back(Lookup(sectorsById, sectorId));
+        if (!faction->PersonAvatarProfiles.empty()) {
+            for (const Ref<AvatarProfile>& profile : faction->PersonAvatarProfiles)
+                if (profile) record.AvatarProfileIds.push_back(static_cast<uint8_t>(profile->Id & 0xff));
+        }
+        Add(savedGame.Factions, factionsById, std::move(record));
+    }
+}
+
+void SaveGameModelExporter::ExportFactionRelations() {
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        ModelFaction* record = GetModelFaction(faction);
+        if (!record) continue;
+        for (const auto& attitude : faction->GetRelations()) {
+            ModelFaction* other = attitude ? GetModelFaction(attitude->TargetFaction) : nullptr;
+            if (!other) continue;
+            record->Relations.Items.push_back({other, attitude->PermanentPeace, attitude->RestrictHostilityTimeout,
+                                               attitude->neutrality, attitude->HostilityEndTime});
+            record->Opinions.Items.push_back({other, attitude->GetOpinion(), attitude->CreatedTime});
+        }
+    }
+}
+
+// Units
+
+bool SaveGameModelExporter::ShouldWriteUnit(Unit& unit) {
+    switch (unit.GetUnitType()) {
+        case UnitType::Projectile: return unit.IsInActiveSector();
+        case UnitType::Waypoint: return false;
+        default: return true;
+    }
+}
+
+void SaveGameModelExporter::ExportUnits() {
+    for (const Ref<Sector>& sector : engine->GetSectors()) {
+        if (!sector) continue;
+        for (const UnitType type : EnumerationOrder) {
+            for (const Ref<Unit>& unit : std::vector(sector->GetUnitsByType(type))) {
+                if (!unit) continue;
+                if (unit->GetUniqueId() < 0) {
+                    Log::Error("Exporting unit with negative ID: {0}", *unit);
+                    continue;
+                }
+                if (ShouldWriteUnit(*unit)) Add(savedGame.Units, unitsById, ExportUnit(*unit));
+            }
+        }
+    }
+}
+
+ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
+    ModelUnit record;
+    record.Id = unit.GetUniqueId();
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    const Ref<Unit> prefab = unitClass ? unitClass->UnitPrefab : Ref<Unit>();
+    if (!prefab || unit.Radius != prefab->Radius) record.Radius = unit.Radius;
+    if (!prefab || unit.Mass != prefab->Mass) record.Mass = unit.Mass;
+    record.Seed = unit.Seed;
+    record.Class = ClassId(unitClass);
+    record.Sector = GetModelSector(unit.GetSector());
+    record.Position = ToVec3(unit.GetObject().GetLocalPosition());
+    const Ref<UnitPlanet> planet = unit.GetComponent<UnitPlanet>();
+    record.Rotation = ToVec3(planet ? planet->Rotation : EulerAngles(unit.GetObject().GetLocalRotation()));
+    record.Faction = GetModelFaction(unit.GetFaction());
+    record.RpProvision = unit.RpProvision;
+    record.Name = unit.UnitName;
+    record.ShortName = unit.UnitShortName;
+    if (const Ref<Cargo> cargo = unit.CargoComponent)
+        record.CargoData = ModelUnitCargoData{CargoId(cargo->GetCargoClass()), cargo->Quantity, cargo->Expires, cargo->GetSpawnTime()};
+    if (unit.IsInActiveSector()) {
+        if (const Ref<ActiveUnit> active = unit.GetActiveUnit()) {
+            ModelUnitActiveData motion;
+            if (const Ref<Rigidbody> body = active->GetUnitRigidBody()) motion.Velocity = ToVec3(body->GetVelocity());
+            motion.CurrentTurn = active->GetCurrentTurn();
+            record.ActiveData = motion;
+        }
+    }
+    if (const Ref<DestructableUnit> destructable = unit.GetDestructable()) {
+        const float fullHealth = unit.CargoComponent ? unit.CargoComponent->GetHealthBasedOnVolume() : (unitClass ? unitClass->maxHealth : 0);
+        if (destructable->IsDestroyed() || destructable->GetCurrentHealth() != fullHealth)
+            record.HealthData = ModelUnitHealthData{destructable->IsDestroyed(), destructable->GetCurrentHealth()};
+        if (UnitExtensions::IsStationOrShip(unit)) record.TotalDamagedReceived = destructable->GetTotalDamageReceived();
+        record.AvoidDestruction = !destructable->AllowDestruction;
+        record.IsInvulnerable = destructable->IsInvulnerable;
+    }
+    if (prefab && unit.ClassName != prefab->ClassName && !Strings::IsBlank(unit.ClassName)) record.CustomClassName = unit.ClassName;
+    return record;
+}
+
+void SaveGameModelExporter::ExportUnitComponents() {
+    for (ModelUnit& record : savedGame.Units) {
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();
+        if (!holder) continue;
+        auto data = std::make_unique<ModelComponentUnitData>();
+        data->ShipNameIndex = holder->GetShipNameId();
+        if (data->ShipNameIndex < 0) data->CustomShipName = holder->GetShipName();
+        data->constructionState = holder->GetConstructionState();
+        data->ConstructionProgress = holder->GetConstructionProgress();
+        if (const Ref<CargoBayComponent> bay = holder->GetCargoBayComponent(); bay && bay->HasCargo()) {
+            ModelComponentUnitCargoData cargo;
+            for (const CargoBayItem& item : bay->GetCargos())
+                if (item.cargoClass) cargo.Items.push_back({CargoId(item.cargoClass), item.Quantity});
+            data->CargoData = std::move(cargo);
+        }
+        record.ComponentUnitData = std::move(data);
+    }
+}
+
+void SaveGameModelExporter::ExportWormholes() {
+    for (ModelUnit& record : savedGame.Units) {
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        const Ref<Wormhole> wormhole = unit ? unit->GetWormholeComponent() : Ref<Wormhole>();
+        if (!wormhole) continue;
+        ModelUnitWormholeData data;
+        data.IsUnstable = wormhole->IsUnstable;
+        data.TargetWormholeUnit = wormhole->TargetGate ? GetModelUnit(wormhole->TargetGate->GetUnit()) : nullptr;
+        data.UnstableNextChangeTargetTime = wormhole->GetNextUnstableChgTargetTime();
+        data.UnstableTargetPosition = ToVec3(wormhole->ManualTargetSectorPosition);
+        data.UnstableTargetRotation = ToVec3(wormhole->ManualTargetRotation);
+        data.UnstableTargetSector = GetModelSector(wormhole->GetManualTargetSector());
+        record.WormholeData = data;
+    }
+}
+
+void SaveGameModelExporter::ExportDockedUnits() {
+    for (ModelUnit& record : savedGame.Units) {
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();
+        const Ref<UnitHangar> hangar = holder ? holder->GetHangarComponent() : Ref<UnitHangar>();
+        if (!hangar || hangar->GetDockedShips().empty()) continue;
+        if (!record.ComponentUnitData) throw std::runtime_error("A hangar unit has no component data: " + std::to_string(record.Id));
+        ModelComponentUnitDockData dock;
+        for (const Ref<UnitComponentHolder>& docked : hangar->GetDockedShips()) {
+            if (!docked) continue;
+            const Ref<UnitHangarBay> bay = docked->GetDockedInHangarBay();
+            dock.Items.push_back({GetModelUnit(docked->GetUnit()), bay ? bay->BayId : -1});
+        }
+        record.ComponentUnitData->DockData = std::move(dock);
+    }
+}
+
+// Fleets and people
+
+void SaveGameModelExporter::ExportFleets() {
+    for (const Ref<Fleet>& fleet : engine->GetFleets()) {
+        if (!fleet) continue;
+        ModelFleet record;
+        record.Id = fleet->UniqueId;
+        record.Name = fleet->Name;
+        record.IsActive = fleet->GetObject().IsActiveSelf();
+        record.Position = ToVec3(fleet->GetObject().GetLocalPosition());
+        record.Rotation = ToVec4(fleet->GetObject().GetLocalRotation());
+        record.Sector = GetModelSector(fleet->GetSector());
+        record.Faction = GetModelFaction(fleet->GetFaction());
+        record.HomeBase = GetModelSectorTarget(fleet->GetHomeBase());
+        record.ExcludeFromFactionAI = fleet->ExcludeFromFactionAI;
+        record.Seed = fleet->Seed;
+        record.Strategy = fleet->FleetStrategy;
+        const auto formation = fleet->GetFleetFormation();
+        record.FormationId = formation && formation->FormationStyle ? formation->FormationStyle->UniqueId : -1;
+        if (fleet->Settings) {
+            record.FleetSettings = ExportFleetSettings(*fleet->Settings);
+            if (fleet->IsOwnedByPlayer()) record.FleetSettings->PlayerFleetSettings = ExportPlayerFleetSettings(*fleet->Settings);
+        }
+        Add(savedGame.Fleets, fleetsById, std::move(record));
+    }
+}
+
+void SaveGameModelExporter::ExportPeople() {
+    const Ref<SaveGameSettings> settings = GameSettings::Current().saveGameSettings;
+    const bool withoutFaction = settings && settings->SavePilotsWithNoFaction;
+    for (const Ref<Person>& person : engine->GetPeople()) {
+        if (!person) continue;
+        if (!person->GetFaction() && !withoutFaction) continue;
+        ModelPerson record;
+        record.Id = person->UniqueId;
+        if (person->HasGeneratedName()) {
+            record.GeneratedFirstNameId = person->GetGeneratedFirstNameId();
+            record.GeneratedLastNameId = person->GetGeneratedLastNameId();
+        }
+        record.Seed = person->Seed;
+        record.CustomName = person->CustomName;
+        record.CustomShortName = person->CustomShortName;
+        record.CustomTitle = person->CustomTitle;
+        record.DialogId = person->CommsHandler ? person->CommsHandler->UniqueId : -1;
+        record.Faction = GetModelFaction(person->GetFaction());
+        record.CurrentUnit = GetModelUnit(person->GetCurrentUnit());
+        record.IsPilot = record.CurrentUnit && person->IsPilot();
+        record.DestroyGameObjectOnKill = person->DestroyGameObjectOnKill;
+        record.IsMale = person->IsMale;
+        record.IsAutoPilot = person->IsAutoPilot;
+        record.Kills = person->GetKills();
+        record.Deaths = person->Deaths;
+        record.Properness = person->Properness;
+        record.Aggression = person->Aggression;
+        record.Greed = person->Greed;
+        record.RankId = person->Rank ? person->Rank->UniqueId : -1;
+        record.AvatarProfileId = person->avatarProfile ? person->avatarProfile->Id : -1;
+        record.DialogProfileId = person->dialogProfile ? static_cast<int8_t>(person->dialogProfile->UniqueId & 0xff) : int8_t{-1};
+        if (const Ref<NpcPilot> npc = person->GetNpcPilot()) {
+            auto pilot = std::make_shared<ModelNpcPilot>();
+            pilot->DestroyWhenNoUnit = npc->DestroyWhenNoUnit;
+            pilot->DestroyWhenNotPilotting = npc->DestroyWhenNotPilotting;
+            if (ModelFleet* fleet = GetModelFleet(npc->GetFleet())) {
+                pilot->Fleet = fleet;
+                fleet->Npcs.push_back(pilot);
+            }
+            record.NpcPilot = pilot;
+        }
+        ModelPerson& added = Add(savedGame.People, peopleById, std::move(record));
+        if (added.NpcPilot) added.NpcPilot->Person = &added;
+        if (const Ref<Faction> faction = person->GetFaction(); faction && faction->GetLeaderPerson() == person)
+            if (ModelFaction* factionRecord = GetModelFaction(faction)) factionRecord->Leader = &added;
+    }
+}
+
+void SaveGameModelExporter::ExportPlayer() {
+    const Ref<GamePlayer> player = engine->GetLocalPlayer();
+    if (!player) return;
+    ModelPlayer record;
+    record.Person = GetModelPerson(player->GetPerson());
+    savedGame.Player = std::move(record);
+}
+
+// The scenario
+
+void SaveGameModelExporter::ExportScenarioData() {
+    ModelScenarioData& data = savedGame.ScenarioData;
+    const WorldBase& world = *engine->GetWorld();
+    const Ref<ScenarioOptions> options = world.GetScenarioOptions();
+    if (!options) throw std::runtime_error("The world has no scenario options to save");
+    if (const Ref<FactionSpawner> spawner = engine->factionSpawner; spawner && spawner->GetObject().IsActive())
+        data.FactionSpawner = ModelFactionSpawner{spawner->NextFactionSpawnTime};
+    data.RespawnOnDeath = options->RespawnOnDeath;
+    data.AllowTeleporting = options->AllowTeleporting;
+    data.Permadeath = options->Permadeath;
+    data.AsteroidRespawningEnabled = options->AsteroidRespawningEnabled;
+    data.AsteroidRespawnTime = options->AsteroidRespawnTime;
+    data.AllowStationCapture = options->AllowStationCapture;
+    data.AllowAbandonShip = options->AllowAbandonShip;
+    data.NextProcessOtherEventsTime = EncodeCheatMark(engine->ScenarioElapsedTime, world.HasCheated);
+}
+
+void SaveGameModelExporter::ExportEngineData() {
+    ModelEngineData data;
+    data.UnitIdCounter = engine->UnitIdCounter;
+    data.PlayerMessageIdCounter = engine->PlayerMessageIdCounter;
+    data.PersonIdCounter = engine->PersonIdCounter;
+    data.FactionIdCounter = engine->FactionIdCounter;
+    data.FleetOrderIdCounter = engine->FleetOrderIdCounter;
+    data.PassengerGroupIdCounter = engine->PassengerGroupIdCounter;
+    data.JobIdCounter = engine->JobIdCounter;
+    data.FleetIdCounter = engine->FleetIdCounter;
+    data.SectorIdCounter = engine->SectorIdCounter;
+    data.MissionIdCounter = engine->MissionIdCounter;
+    data.PatrolPathIdCounter = engine->PatrolPathIdCounter;
+    data.MissionObjectiveIdCounter = engine->MissionObjectiveIdCounter;
+    savedGame.EngineData = data;
+}

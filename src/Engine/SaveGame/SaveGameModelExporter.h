@@ -1,0 +1,60 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "Common/Version.h"
+#include "Platform/Scene/Component.h"
+#include "SavedGames/V2/Model/SavedGame.h"
+
+class EngineKVO;
+class Faction;
+class Fleet;
+class NpcPilot;
+class Person;
+class Sector;
+class Unit;
+class UnitComponentHolder;
+struct SectorTarget;
+
+// Turns the running world into a saved game, pass by pass. Each pass may point only at records that the passes
+// before it made: sectors come first, then factions, units, fleets and people. One exporter serves one save.
+class SaveGameModelExporter {
+public:
+    SavedGame Export(EngineKVO& engine);
+    static ModelHeader ExportHeader(EngineKVO& engine, Version saveVersion, bool isAutoSave);
+
+    ModelSector* GetModelSector(Ref<Sector> sector) const;
+    ModelFaction* GetModelFaction(Ref<Faction> faction) const;
+    ModelUnit* GetModelUnit(Ref<Unit> unit) const;
+    ModelFleet* GetModelFleet(Ref<Fleet> fleet) const;
+    ModelPerson* GetModelPerson(Ref<Person> person) const;
+    std::optional<ModelSectorTarget> GetModelSectorTarget(const std::optional<SectorTarget>& target) const;
+
+private:
+    void ExportSectors();
+    void ExportFactions();
+    void ExportFactionRelations();
+    void ExportUnits();
+    void ExportUnitComponents();
+    void ExportWormholes();
+    void ExportDockedUnits();
+    void ExportFleets();
+    void ExportPeople();
+    void ExportPlayer();
+    void ExportScenarioData();
+    void ExportEngineData();
+
+    ModelUnit ExportUnit(Unit& unit) const;
+    static bool ShouldWriteUnit(Unit& unit);
+
+    template <class Record>
+    static Record& Add(std::deque<Record>& records, std::unordered_map<int, Record*>& table, Record record);
+
+    EngineKVO* engine = nullptr;
+    SavedGame savedGame;
+    std::unordered_map<int, ModelSector*> sectorsById;
+    std::unordered_map<int, ModelFaction*> factionsById;
+    std::unordered_map<int, ModelUnit*> unitsById;
+    std::unordered_map<int, ModelFleet*> fleetsById;
+    std::unordered_map<int, ModelPerson*> peopleById;
+};

@@ -1,0 +1,587 @@
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+
+#include <algorithm>
+
+#include "Avatars/AvatarController.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionNaming/FactionNames.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Naming/CharacterNames.h"
+#include "Engine/Naming/ShipNames.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
+#include "Engine/People/Person.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorPositioner.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/UniverseBoundsSettings.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Holder/UnitHangarBay.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Units/UnitPlanet.h"
+#include "Engine/WorldPopulation/FactionSpawnSettings.h"
+#include "Engine/WorldPopulation/FactionSpawner.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Math/Random.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Text/Log.h"
+#include "Platform/Text/Format.h"
+#include "Platform/Text/Strings.h"
+
+using namespace SaveGameValues;
+
+namespace {
+
+constexpr Version TradeIllegalGoodsRepair{2, 0, 18};
+
+int IdOf(const auto* record) { return record ? record->Id : -1; }
+
+// Guarded repairs must not stop a load that has come this far.
+template <class Repair>
+void Guarded(const Repair& repair) {
+    try {
+        repair();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) {
+    engine = &engineToFill;
+    savedGame = &game;
+    ImportHeader();
+    ImportSectors();
+    SectorPositioner::PositionSectors(engine->GetSectors(), *GameSettings::Current().universeBoundsSettings);
+    ImportFactions();
+    for (const Ref<Faction>& faction : std::vector(engine->GetFactions()))
+        if (faction) faction->CreateTradeNetworkIfRequired();
+    ImportFactionRelations();
+    ImportUnits();
+    ImportUnitCargos();
+    ImportActiveUnits();
+    ImportDestructableUnits();
+    ImportWormholes();
+    ImportHangars();
+    ImportFleets();
+    ImportPeople();
+    ImportNpcs();
+    ImportFactionLeaders();
+    ImportWorld();
+    ImportEngineData();
+    RunRepairs();
+}
+
+void SaveGameModelImporter170::MissingUnitMessage(int unitId) { Log::Error("SaveGameReader: Cannot find unit ID: {0}", unitId); }
+
+Ref<Unit> SaveGameModelImporter170::FindUnit(const ModelUnit* record) const {
+    return record ? engine->GetUnitByid(record->Id) : Ref<Unit>();
+}
+
+std::optional<SectorTarget> SaveGameModelImporter170::ImportSectorTarget(const std::optional<ModelSectorTarget>& target) const {
+    if (!target) return std::nullopt;
+    SectorTarget result;
+    result.SectorPosition = Finite(ToVector3(target->Position));
+    result.sector = engine->GetSectorById(IdOf(target->Sector));
+    result.TargetUnit = engine->GetUnitByid(IdOf(target->TargetUnit));
+    result.TargetFleet = engine->GetFleetByid(IdOf(target->TargetFleet));
+    result.HadSceneObject = target->HadValidTarget;
+    return result;
+}
+
+void SaveGameModelImporter170::ImportHeader() {
+    WorldBase& world = *engine->GetWorld();
+    const ModelHeader& header = savedGame->Header;
+    world.SaveGameCount = header.SaveNumber;
+    world.CreatedVersion = header.CreatedVersion;
+    world.ScenarioTitle = header.ScenarioTitle;
+    world.ScenarioAuthor = header.ScenarioAuthor;
+    world.ScenarioAuthoringTool = header.ScenarioAuthoringTool;
+    world.ScenarioDescription = header.ScenarioDescription;
+    world.ScenarioDateYear = header.GameStartDate.GetYear();
+    world.ScenarioDateMonth = header.GameStartDate.GetMonth();
+    world.ScenarioDateDay = header.GameStartDate.GetDay();
+    world.ScenarioDateHour = header.GameStartDate.GetHour();
+    world.ScenarioDateMinute = header.GameStartDate.GetMinute();
+    engine->ChangeScenarioElapsedTime(std::max(0.0, Finite(header.SecondsElapsed)));
+}
+
+// Sectors
+
+void SaveGameModelImporter170::ImportSectors() {
+    const Ref<Sector> prefab = GameSettings::Current().LoadGameScenePrefab;
+    if (!prefab) throw std::runtime_error("The game settings name no sector template for loaded games");
+    for (const ModelSector& record : savedGame->Sectors) {
+        Sector& sector = *Instantiate(*prefab);
+        sector.GetObject().SetLocalPosition({});
+        sector.UniqueId = record.Id;
+        sector.Init();
+        sector.Name = record.Name;
+        sector.GetObject().SetName(record.Name);
+        sector.MapPosition = Finite(ToVector3(record.MapPosition));
+        sector.Description = record.Description;
+        sector.GateDistanceMultiplier = Finite(record.GateDistanceMultiplier, 1);
+        sector.RandomSeed = record.RandomSeed;
+        sector.SetBackgroundRotation(Euler(Finite(ToVector3(record.BackgroundRotation))));
+        sector.AmbientLightColor = ToColor(record.AmbientLightColor);
+        sector.DirectionLightColor = ToColor(record.DirectionLightColor);
+        sector.LightRotation = Euler(Finite(ToVector3(record.DirectionLightRotation)));
+        sector.SetLastTimeChangedControl(Finite(record.LastTimeChangedControl));
+        sector.LightDirectionFudge = Finite(record.LightDirectionFudge);
+    }
+}
+
+// Factions
+
+void SaveGameModelImporter170::ImportFactions() {
+    const Ref<Faction> prefab = GameController::Instance()->GenericFactionPrefab;
+    if (!prefab) throw std::runtime_error("The game controller names no faction template");
+    for (const ModelFaction& record : savedGame->Factions) {
+        Faction& faction = *Instantiate(*prefab);
+        faction.UniqueId = record.Id;
+        faction.Init();
+        faction.Name = record.CustomName;
+        faction.ShortName = record.CustomShortName;
+        if (Strings::IsBlank(record.CustomName)) {
+            faction.SetGeneratedNameId(record.GeneratedNameId);
+            faction.SetGeneratedSuffixId(record.GeneratedSuffixId);
+            if (engine->factionNames) {
+                if (record.GeneratedNameId >= 0) engine->factionNames->ReserveName(record.GeneratedNameId);
+                if (record.GeneratedSuffixId >= 0) engine->factionNames->ReserveSuffix(record.GeneratedSuffixId);
+            }
+            if (faction.HasGeneratedName()) faction.UpdateGeneratedName();
+        }
+        faction.GetObject().SetName(faction.Name);
+        faction.ChangeHomeSector(engine->GetSectorById(IdOf(record.HomeSector)));
+        if (record.HomeSectorPosition) faction.SetHomeSectorPosition(Finite(ToVector3(*record.HomeSectorPosition)));
+        faction.SetCredits(record.Credits);
+        faction.Description = record.Description;
+        faction.IsCivilian = record.IsCivilian;
+        faction.factionType = record.factionType;
+        faction.Aggression = Finite(record.Aggression, 0.5f);
+        faction.Virtue = Finite(record.Virtue, 0.5f);
+        faction.Greed = Finite(record.Greed, 0.5f);
+        faction.Cooperation = Finite(record.Cooperation, 0.5f);
+        faction.TradeEfficiency = Finite(record.TradeEfficiency, 0.5f);
+        faction.DynamicFactionAttitudes = record.DynamicRelations;
+        faction.ShouldFactionShowMissionSpecs = record.ShowJobBoards;
+        faction.CreateMissions = record.CreateJobs;
+        faction.RequisitionPointMultiplier = Finite(record.RequisitionPointMultiplier, 1);
+        faction.DestroyWhenNoUnits = record.DestroyWhenNoUnits;
+        faction.MinAIUnitControllerCombatEfficiency = Finite(record.MinNpcCombatEfficiency, 0.25f);
+        faction.MaxAIUnitControllerCombatEfficiency = Finite(record.MaxNpcCombatEfficiency, 1);
+        faction.AdditionalRpProvision = record.AdditionalRpProvision;
+        faction.TradeIllegalGoods = record.TradeIllegalGoods;
+        faction.SetSpawnTime(Finite(record.SpawnTime));
+        faction.SetHighestEverNetWorth(record.HighestEverNetWorth);
+        faction.pilotRankingSystem = engine->GetPilotRankingSystemById(record.RankingSystemId);
+        faction.GetAutopilotExcludedSectors().clear();
+        for (const ModelSector* sector : record.AutopilotExcludedSectors)
+            if (sector) faction.GetAutopilotExcludedSectors().insert(sector->Id);
+        faction.SetFactionTypeInfo(faction.FindFactionTypeInfo());
+        if (const Ref<AvatarController> avatars = GameController::Instance()->avatarController) {
+            for (const uint8_t id : record.AvatarProfileIds)
+                if (const Ref<AvatarProfile> profile = avatars->GetAvatarProfileById(id)) faction.PersonAvatarProfiles.push_back(profile);
+        }
+        faction.CreateOrInitFactionAIIfNeeded();
+    }
+}
+
+void SaveGameModelImporter170::ImportFactionRelations() {
+    for (const ModelFaction& record : savedGame->Factions) {
+        const Ref<Faction> faction = engine->GetFactionByid(record.Id);
+        if (!faction) continue;
+        for (const ModelFactionRelationDataItem& item : record.Relations.Items) {
+            const Ref<Faction> other = engine->GetFactionByid(IdOf(item.OtherFaction));
+            FactionAttitude* attitude = other ? faction->GetOrCreateAttitude(other) : nullptr;
+            if (!attitude) continue;
+            attitude->PermanentPeace = item.PermanentPeace;
+            attitude->RestrictHostilityTimeout = item.RestrictHostilityTimeout;
+            attitude->neutrality = item.neutrality;
+            attitude->HostilityEndTime = Finite(item.HostilityEndTime);
+        }
+        for (const ModelFactionOpinionDataItem& item : record.Opinions.Items) {
+            const Ref<Faction> other = engine->GetFactionByid(IdOf(item.OtherFaction));
+            if (!other) {
+                Log::Error("SaveGameReader: Cannot find faction ID: {0}", IdOf(item.OtherFaction));
+                continue;
+            }
+            FactionAttitude* attitude = faction->GetOrCreateAttitude(other);
+            if (!attitude) continue;
+            attitude->SetOpinion(Finite(item.Opinion));
+            attitude->CreatedTime = Finite(item.CreatedTime, -1);
+        }
+    }
+}
+
+// Units
+
+Ref<Unit> SaveGameModelImporter170::CreateUnit(EngineKVO& engine, int id, int unitClassId, int sectorId) {
+    const Ref<UnitClass> unitClass = engine.GetUnitClassById(unitClassId);
+    if (!unitClass || !unitClass->UnitPrefab) {
+        Log::Error("EngineIO: Unknown unitclass UniqueID: \"{0}\"", unitClassId);
+        return {};
+    }
+    const Ref<Unit> unit = Instantiate(*unitClass->UnitPrefab);
+    unit->SetUniqueId(id);
+    unit->Init(false);
+    unit->SetSector(engine.GetSectorById(sectorId));
+    return unit;
+}
+
+void SaveGameModelImporter170::ImportUnits() {
+    Log::Info("Importing {0} units", savedGame->Units.size());
+    for (const ModelUnit& record : savedGame->Units) ImportUnit(record);
+    for (const ModelUnit& record : savedGame->Units) {
+        if (Strings::IsBlank(record.Name)) continue;
+        if (const Ref<Unit> unit = engine->GetUnitByid(record.Id)) {
+            unit->UnitName = record.Name;
+            unit->UnitShortName = record.ShortName;
+        } else {
+            MissingUnitMessage(record.Id);
+        }
+    }
+}
+
+void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
+    const Ref<Unit> unit = CreateUnit(*engine, record.Id, static_cast<int>(record.Class), IdOf(record.Sector));
+    if (!unit) throw std::runtime_error("Cannot create unit " + std::to_string(record.Id));
+    unit->Seed = record.Seed;
+    unit->GetObject().SetLocalPosition(Finite(ToVector3(record.Position)));
+    if (const Ref<UnitPlanet> planet = unit->GetComponent<UnitPlanet>())
+        planet->Rotation = Finite(ToVector3(record.Rotation));
+    else
+        unit->GetObject().SetLocalRotation(Euler(Finite(ToVector3(record.Rotation))));
+    unit->SetFaction(engine->GetFactionByid(IdOf(record.Faction)));
+    unit->RpProvision = record.RpProvision;
+    if (record.CargoData && unit->CargoComponent) {
+        Cargo& cargo = *unit->CargoComponent;
+        cargo.SetCargoClass(engine->GetCargoClassById(static_cast<int>(record.CargoData->CargoClass)));
+        cargo.Quantity = record.CargoData->Quantity;
+        cargo.Expires = record.CargoData->Expires;
+        cargo.SetSpawnTime(Finite(record.CargoData->SpawnTime));
+        if (cargo.GetCargoClass()) cargo.SetHealthBasedOnVolume();
+    }
+    if (record.Radius) unit->Radius = std::max(0.0f, Finite(*record.Radius, unit->Radius));
+    if (record.Mass) unit->Mass = std::max(0.0f, Finite(*record.Mass, unit->Mass));
+    if (!Strings::IsBlank(record.CustomClassName)) unit->ClassName = record.CustomClassName;
+
+    const Ref<UnitComponentHolder> holder = unit->GetComponents();
+    if (!holder) return;
+    holder->InstallDefaultComponents(false);
+    if (const ModelComponentUnitData* data = record.ComponentUnitData.get()) {
+        if (data->ShipNameIndex >= 0 && engine->shipNames)
+            holder->AssignAndReserveShipName(*engine->shipNames, data->ShipNameIndex);
+        else if (!data->CustomShipName.empty())
+            holder->SetShipName(data->CustomShipName);
+        holder->SetConstructionState(data->constructionState);
+        holder->SetConstructionProgress(Finite(data->ConstructionProgress, 1));
+    }
+    if (holder->ShouldRechargeComponents()) holder->FullyRechargeComponents();
+}
+
+void SaveGameModelImporter170::ImportUnitCargos() {
+    for (const ModelUnit& record : savedGame->Units) {
+        if (!record.ComponentUnitData || !record.ComponentUnitData->CargoData) continue;
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        if (!unit) {
+            MissingUnitMessage(record.Id);
+            continue;
+        }
+        const Ref<CargoBayComponent> bay = unit->GetCargoBayComponent();
+        if (!bay) continue;
+        bay->RemoveAllCargo();
+        for (const ModelComponentUnitCargoDataItem& item : record.ComponentUnitData->CargoData->Items) {
+            const Ref<CargoClass> cargoClass = engine->GetCargoClassById(static_cast<int>(item.CargoClass));
+            if (cargoClass && item.Quantity > 0) bay->AddToCargo(*cargoClass, item.Quantity, true);
+        }
+    }
+}
+
+void SaveGameModelImporter170::ImportActiveUnits() {
+    for (const ModelUnit& record : savedGame->Units) {
+        if (!record.ActiveData) continue;
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        if (!unit) {
+            MissingUnitMessage(record.Id);
+            continue;
+        }
+        const Ref<ActiveUnit> active = unit->GetActiveUnit();
+        const Ref<Rigidbody> body = active ? active->GetUnitRigidBody() : Ref<Rigidbody>();
+        if (body) body->SetVelocity(Finite(ToVector3(record.ActiveData->Velocity)));
+    }
+}
+
+void SaveGameModelImporter170::ImportDestructableUnits() {
+    for (const ModelUnit& record : savedGame->Units) {
+        if (!record.HealthData && !(record.TotalDamagedReceived > 0) && !record.IsInvulnerable && !record.AvoidDestruction) continue;
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        if (!unit) {
+            MissingUnitMessage(record.Id);
+            continue;
+        }
+        const Ref<DestructableUnit> destructable = unit->GetDestructable();
+        if (!destructable) continue;
+        if (record.HealthData) {
+            destructable->SetIsDestroyed(record.HealthData->IsDestroyed);
+            destructable->SetCurrentHealth(Finite(record.HealthData->Health, destructable->GetCurrentHealth()));
+            destructable->ClampHealth();
+        }
+        if (record.TotalDamagedReceived > 0) destructable->SetTotalDamageReceived(Finite(record.TotalDamagedReceived));
+        destructable->AllowDestruction = !record.AvoidDestruction;
+        destructable->IsInvulnerable = record.IsInvulnerable;
+    }
+}
+
+void SaveGameModelImporter170::ImportWormholes() {
+    for (const ModelUnit& record : savedGame->Units) {
+        if (!record.WormholeData) continue;
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        if (!unit) {
+            MissingUnitMessage(record.Id);
+            continue;
+        }
+        const ModelUnitWormholeData& data = *record.WormholeData;
+        const Ref<Wormhole> wormhole = unit->GetWormholeComponent();
+        if (!wormhole) throw std::runtime_error("EngineIO: Unit " + std::to_string(record.Id) + " has wormhole data but is no wormhole");
+        if (const Ref<Unit> target = FindUnit(data.TargetWormholeUnit)) {
+            if (!target->GetWormholeComponent())
+                throw std::runtime_error("EngineIO: Wormhole " + std::to_string(record.Id) + " leads to unit " + std::to_string(target->GetUniqueId()) + ", which is no wormhole");
+            wormhole->TargetGate = target->GetWormholeComponent();
+            wormhole->OnTargetGateChanged();
+        }
+        wormhole->IsUnstable = data.IsUnstable;
+        wormhole->SetNextUnstableChgTargetTime(Finite(data.UnstableNextChangeTargetTime));
+        wormhole->ManualTargetSectorPosition = Finite(ToVector3(data.UnstableTargetPosition));
+        wormhole->ManualTargetRotation = Finite(ToVector3(data.UnstableTargetRotation));
+        wormhole->SetManualTargetSector(engine->GetSectorById(IdOf(data.UnstableTargetSector)));
+    }
+}
+
+void SaveGameModelImporter170::ImportHangars() {
+    for (const ModelUnit& record : savedGame->Units) {
+        if (!record.ComponentUnitData || !record.ComponentUnitData->DockData) continue;
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        if (!unit) {
+            MissingUnitMessage(record.Id);
+            continue;
+        }
+        const auto& items = record.ComponentUnitData->DockData->Items;
+        const Ref<UnitComponentHolder> holder = unit->GetComponents();
+        const Ref<UnitHangar> hangar = holder ? holder->GetHangarComponent() : Ref<UnitHangar>();
+        if (!hangar && !items.empty()) throw std::runtime_error("EngineIO: Unit " + std::to_string(record.Id) + " docks ships but has no hangar");
+        for (const ModelComponentUnitDockDataItem& item : items) {
+            const Ref<Unit> docked = FindUnit(item.DockedUnit);
+            if (!docked) throw std::runtime_error("EngineIO: Unknown docked unit. iD: " + std::to_string(IdOf(item.DockedUnit)));
+            const Ref<UnitHangarBay> bay = hangar->GetBayById(item.BayId);
+            if (!bay) throw std::runtime_error(Format("EngineIO: Unknown bay iD: {0} of unit {1}", item.BayId, record.Id));
+            // A unit in itself, or in a ring of hosts, would have no outermost carrier.
+            for (Ref<Unit> host = unit; host; host = host->GetComponents() && host->GetComponents()->GetDockedInHangar() ? host->GetComponents()->GetDockedInHangar()->GetUnitComponents()->GetUnit() : Ref<Unit>())
+                if (host == docked) throw std::runtime_error(Format("EngineIO: Unit {0} cannot dock in {1}, which it carries", docked->GetUniqueId(), record.Id));
+            if (const Ref<UnitComponentHolder> dockedHolder = docked->GetComponents()) dockedHolder->SetDockedInHangarBay(bay);
+        }
+    }
+}
+
+// Fleets and people
+
+void SaveGameModelImporter170::ImportFleets() {
+    for (const ModelFleet& record : savedGame->Fleets) {
+        const Ref<Fleet> fleet = NewSceneObject<Fleet>();
+        fleet->GetObject().SetActive(record.IsActive);
+        fleet->UniqueId = record.Id;
+        fleet->Seed = record.Seed;
+        fleet->Init();
+        fleet->SetSector(engine->GetSectorById(IdOf(record.Sector)));
+        fleet->GetObject().SetLocalPosition(Finite(ToVector3(record.Position)));
+        fleet->GetObject().SetLocalRotation(ToQuaternion(record.Rotation));
+        fleet->SetFaction(engine->GetFactionByid(IdOf(record.Faction)));
+        fleet->SetHomeBase(ImportSectorTarget(record.HomeBase));
+        fleet->ExcludeFromFactionAI = record.ExcludeFromFactionAI;
+        fleet->FleetStrategy = record.Strategy;
+        const auto formation = engine->GetFleetFormationById(record.FormationId);
+        fleet->SetFleetFormation(formation ? formation : engine->GetDefaultFleetFormation());
+        if (record.FleetSettings) {
+            if (!fleet->Settings) fleet->Settings = fleet->GetObject().AddComponent<FleetSettings>();
+            ImportFleetSettings(*fleet->Settings, *record.FleetSettings);
+            if (record.FleetSettings->PlayerFleetSettings) ImportPlayerFleetSettings(*record.FleetSettings->PlayerFleetSettings, *fleet->Settings);
+        }
+        if (!Strings::IsBlank(record.Name)) fleet->Name = record.Name;
+    }
+}
+
+void SaveGameModelImporter170::ImportPeople() {
+    const ModelPerson* playerRecord = savedGame->Player ? savedGame->Player->Person : nullptr;
+    for (const ModelPerson& record : savedGame->People) {
+        const Ref<Person> person = NewSceneObject<Person>();
+        person->UniqueId = record.Id;
+        person->Init();
+        const Ref<CharacterNames> names = engine->characterNames;
+        if (record.GeneratedFirstNameId < 0) {
+            person->CustomName = record.CustomName;
+            person->CustomShortName = record.CustomShortName;
+        } else if (names && !names->GetName(record.GeneratedFirstNameId, record.GeneratedLastNameId).empty()) {
+            person->SetHasGeneratedName(true);
+            person->SetGeneratedFirstNameId(record.GeneratedFirstNameId);
+            person->SetGeneratedLastNameId(record.GeneratedLastNameId);
+        } else {
+            Log::Warning("Pilot: {0} - Read unknown first ({1}) or last ({2}) name index. Generating new name...", record.Id,
+                         record.GeneratedFirstNameId, record.GeneratedLastNameId);
+            if (names) names->GenerateName(*person);
+        }
+        person->RefreshName();
+        person->CustomTitle = record.CustomTitle;
+        person->IsMale = record.IsMale;
+        person->IsAutoPilot = record.IsAutoPilot;
+        person->SetFaction(engine->GetFactionByid(IdOf(record.Faction)));
+        person->DestroyGameObjectOnKill = record.DestroyGameObjectOnKill;
+        Ref<Unit> unit;
+        if (record.CurrentUnit && record.CurrentUnit->Id >= 0) {
+            unit = engine->GetUnitByid(record.CurrentUnit->Id);
+            if (!unit) Log::Error("Pilot id: {0} ({1}) is assigned to non-existant unit (id: {2})", record.Id, person->Name, record.CurrentUnit->Id);
+        }
+        person->SetCurrentUnit(unit);
+        if (record.IsPilot && !person->GetCurrentUnit())
+            Log::Error("Pilot id: {0} ({1}) is assigned as pilot but does not have a unit", record.Id, person->Name);
+        else
+            person->SetIsPilot(record.IsPilot);
+        person->Seed = record.Seed;
+        person->SetKills(record.Kills);
+        person->Deaths = record.Deaths;
+        person->Properness = Finite(record.Properness, 0.5f);
+        person->Aggression = Finite(record.Aggression, 0.5f);
+        person->Greed = Finite(record.Greed, 0.5f);
+        person->ChangeRank(engine->GetPilotRankById(record.RankId));
+        if (const Ref<AvatarController> avatars = GameController::Instance()->avatarController)
+            person->avatarProfile = avatars->GetAvatarProfileById(record.AvatarProfileId);
+        person->dialogProfile = engine->GetDialogProfileById(record.DialogProfileId);
+        person->AutoAssignDialogProfileIfNone();
+        if (&record == playerRecord) {
+            const Ref<GamePlayer> player = person->GetObject().AddComponent<GamePlayer>();
+            engine->SetLocalPlayer(player);
+            player->CreateStatsIfNull();
+        }
+        if (record.NpcPilotSettings) {
+            const Ref<NpcPilotSettings> settings = person->GetObject().AddComponent<NpcPilotSettings>();
+            settings->RestrictedWeaponPreference = Finite(record.NpcPilotSettings->RestrictedWeaponPreference, 0.5f);
+            settings->CombatEfficiency = Finite(record.NpcPilotSettings->CombatEfficiency, 0.5f);
+            settings->AICheatAmmo = record.NpcPilotSettings->CheatAmmo;
+            settings->AllowDitchShip = record.NpcPilotSettings->AllowDitchShip;
+        }
+    }
+}
+
+void SaveGameModelImporter170::ImportNpcs() {
+    for (const ModelPerson& record : savedGame->People) {
+        if (!record.NpcPilot) continue;
+        const Ref<Person> person = engine->GetPersonById(record.Id);
+        if (!person) continue;
+        const Ref<NpcPilot> pilot = person->GetObject().GetOrAddComponent<NpcPilot>();
+        person->FindNpcPilot();
+        pilot->Init();
+        pilot->DestroyWhenNoUnit = record.NpcPilot->DestroyWhenNoUnit;
+        pilot->DestroyWhenNotPilotting = record.NpcPilot->DestroyWhenNotPilotting;
+        const ModelFleet* fleetRecord = record.NpcPilot->Fleet;
+        if (!fleetRecord || fleetRecord->Id < 0) continue;
+        if (!person->GetCurrentUnit()) {
+            Log::Error("Cannot assign pilot id: {0} ({1}) to Fleet: {2} as no ControlledUnit assigned", record.Id, person->Name, fleetRecord->Id);
+            continue;
+        }
+        const Ref<Fleet> fleet = engine->GetFleetByid(fleetRecord->Id);
+        if (!fleet) Log::Error("Unknown Fleet id: {0}", fleetRecord->Id);
+        pilot->SetFleet(fleet);
+    }
+}
+
+void SaveGameModelImporter170::ImportFactionLeaders() {
+    for (const ModelFaction& record : savedGame->Factions) {
+        const Ref<Faction> faction = engine->GetFactionByid(record.Id);
+        if (!faction || !record.Leader) continue;
+        const Ref<Person> person = engine->GetPersonById(record.Leader->Id);
+        if (!person) continue;
+        if (person->GetFaction() != faction) {
+            Log::Error("Cannot assign person to be leader of faction as person doesn't belong to faction. Person ID: {0}. Faction ID: {1}", person->UniqueId, faction->UniqueId);
+            continue;
+        }
+        faction->SetLeaderPerson(person);
+    }
+}
+
+// The scenario
+
+void SaveGameModelImporter170::ImportWorld() {
+    WorldBase& world = *engine->GetWorld();
+    const ModelScenarioData& data = savedGame->ScenarioData;
+    const Ref<ScenarioOptions> options = world.GetScenarioOptions();
+    if (!options) throw std::runtime_error("The world has no scenario options to load into");
+    options->FactionSpawningEnabled = data.FactionSpawner.has_value();
+    if (data.FactionSpawner && engine->factionSpawner) {
+        FactionSpawner& spawner = *engine->factionSpawner;
+        spawner.NextFactionSpawnTime = Finite(data.FactionSpawner->NextUpdate);
+        const float between = spawner.Settings ? spawner.Settings->TimeBetweenMinorFactionSpawns : 0;
+        spawner.NextFreelancerSpawnTime = engine->ScenarioElapsedTime + Random::Value() * between;
+    }
+    options->RespawnOnDeath = data.RespawnOnDeath;
+    options->AllowTeleporting = data.AllowTeleporting;
+    options->Permadeath = data.Permadeath;
+    options->AsteroidRespawningEnabled = data.AsteroidRespawningEnabled;
+    options->AsteroidRespawnTime = std::clamp(Finite(data.AsteroidRespawnTime, 0.5f), 0.0f, 1.0f);
+    options->AllowStationCapture = data.AllowStationCapture;
+    options->AllowAbandonShip = data.AllowAbandonShip;
+    world.HasCheated = DecodeCheatMark(data.NextProcessOtherEventsTime, savedGame->Header.SecondsElapsed);
+}
+
+void SaveGameModelImporter170::ImportEngineData() {
+    if (!savedGame->EngineData) return;
+    const ModelEngineData& data = *savedGame->EngineData;
+    engine->UnitIdCounter = data.UnitIdCounter;
+    engine->PlayerMessageIdCounter = data.PlayerMessageIdCounter;
+    engine->PersonIdCounter = data.PersonIdCounter;
+    engine->FactionIdCounter = data.FactionIdCounter;
+    engine->FleetOrderIdCounter = data.FleetOrderIdCounter;
+    engine->PassengerGroupIdCounter = data.PassengerGroupIdCounter;
+    engine->JobIdCounter = data.JobIdCounter;
+    engine->FleetIdCounter = data.FleetIdCounter;
+    engine->SectorIdCounter = data.SectorIdCounter;
+    engine->MissionIdCounter = data.MissionIdCounter;
+    engine->PatrolPathIdCounter = data.PatrolPathIdCounter;
+    engine->MissionObjectiveIdCounter = data.MissionObjectiveIdCounter;
+}
+
+void SaveGameModelImporter170::RunRepairs() {
+    const Version version = savedGame->Header.version;
+    Guarded([&] {
+        for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
+            if (!faction) continue;
+            for (const Ref<Person>& person : std::vector(faction->GetPeople())) {
+                const Ref<Unit> unit = person ? person->GetCurrentUnit() : Ref<Unit>();
+                if (!unit || !person->IsPilot() || UnitExtensions::IsPilottable(unit)) continue;
+                Log::Error("Removing {0} control of unit {1} as the unit is not pilottable", *person, *unit);
+                person->SetIsPilot(false);
+                if (const Ref<NpcPilot> pilot = person->GetNpcPilot()) pilot->SetFleet({});
+            }
+        }
+    });
+    if (version > TradeIllegalGoodsRepair) return;
+    Guarded([&] { engine->GetLocalFaction()->TradeIllegalGoods = true; });
+    Guarded([&] {
+        const Ref<Faction> local = engine->GetLocalFaction();
+        for (const Ref<Faction>& faction : engine->GetFactions())
+            if (faction && faction != local) faction->GetAutopilotExcludedSectors().clear();
+    });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Common/Version.h"
+#include "Platform/Scene/Component.h"
+#include "SavedGames/V2/Model/SavedGame.h"
+
+class EngineKVO;
+class Unit;
+struct SectorTarget;
+
+// Rebuilds the world from a saved game of any format that loads, pass by pass, and then mends what older formats
+// lacked. A pass finds what earlier passes made through the engine's registries, by the ids of the records.
+class SaveGameModelImporter170 {
+public:
+    void Import(SavedGame& game, EngineKVO& engine);
+
+    static Ref<Unit> CreateUnit(EngineKVO& engine, int id, int unitClassId, int sectorId);
+    std::optional<SectorTarget> ImportSectorTarget(const std::optional<ModelSectorTarget>& target) const;
+
+private:
+    void ImportHeader();
+    void ImportSectors();
+    void ImportFactions();
+    void ImportFactionRelations();
+    void ImportUnits();
+    void ImportUnitCargos();
+    void ImportActiveUnits();
+    void ImportDestructableUnits();
+    void ImportWormholes();
+    void ImportHangars();
+    void ImportFleets();
+    void ImportPeople();
+    void ImportNpcs();
+    void ImportFactionLeaders();
+    void ImportWorld();
+    void ImportEngineData();
+    void RunRepairs();
+
+    void ImportUnit(const ModelUnit& record);
+    Ref<Unit> FindUnit(const ModelUnit* record) const;
+    static void MissingUnitMessage(int unitId);
+
+    EngineKVO* engine = nullptr;
+    SavedGame* savedGame = nullptr;
+};

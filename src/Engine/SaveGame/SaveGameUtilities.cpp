@@ -1,0 +1,215 @@
+#include "Engine/SaveGame/SaveGameUtilities.h"
+
+#include <algorithm>
+
+#include "Common/BinaryStream.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Text/Format.h"
+#include "Platform/Text/Log.h"
+#include "SavedGames/V2/BinarySerialization/FormatVersions.h"
+#include "SavedGames/V2/BinarySerialization/HeaderFormat.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+
+bool EngineSaveGameHeader::CanBeLoaded() const { return EngineIO::IsSaveVersionCompatible(SaveVersion); }
+
+namespace SaveGameUtilities {
+
+namespace {
+
+constexpr Version Header162{1, 6, 2};
+
+std::string SafeFileName(std::string name) {
+    constexpr std::string_view Separators = "/\\:";
+    std::ranges::replace_if(name, [&](unsigned char c) { return c < ' ' || c == 0x7f || Separators.find(c) != Separators.npos; }, '_');
+    if (name.empty() || name == "." || name == "..") name.insert(0, "_");
+    return name;
+}
+
+void CopyHeader(const ModelHeader& model, EngineSaveGameHeader& header, bool withScenarioTexts) {
+    header.Credits = model.Credits;
+    header.NetWorth = model.NetWorth;
+    header.GlobalSaveNumber = model.GlobalSaveNumber;
+    header.IsAutoSave = model.IsAutoSave;
+    header.PilotName = model.PlayerName;
+    header.FactionName = model.FactionName;
+    header.SaveNumber = model.SaveNumber;
+    header.SaveVersion = model.version;
+    header.CreatedVersion = model.CreatedVersion;
+    header.ScenarioInfoId = model.ScenarioInfoId;
+    header.SceneName = model.PlayerSectorName;
+    header.TimeStamp = model.TimeStamp;
+    header.Permadeath = model.Permadeath;
+    header.SecondsElapsed = model.SecondsElapsed;
+    header.GameStartDate = model.GameStartDate;
+    if (!withScenarioTexts) return;
+    header.ScenarioTitle = model.ScenarioTitle;
+    header.ScenarioAuthor = model.ScenarioAuthor;
+    header.ScenarioAuthoringTool = model.ScenarioAuthoringTool;
+    header.ScenarioDescription = model.ScenarioDescription;
+}
+
+}  // namespace
+
+std::string GetSaveDirectory() { return (Files::GetDataFolder() / FolderName).string(); }
+
+std::string GetSavePath(const std::string& saveFileName, bool ensureUnique) {
+    return GetSavePath(saveFileName, Extension, ensureUnique);
+}
+
+std::string GetSavePath(const std::string& saveFileName, const std::string& extension, bool ensureUnique) {
+    const std::string name = SafeFileName(saveFileName);
+    const Files::Path folder = GetSaveDirectory();
+    std::string fileName = name + "." + extension;
+    for (int counter = 1; ensureUnique && Files::Exists(folder / fileName); ++counter)
+        fileName = Format("{0}({1}).{2}", name, counter, extension);
+    return (folder / fileName).string();
+}
+
+void BackupSaveFile(const std::string& savePath) {
+    const std::string backupPath = GetSavePath(BackupName, BackupExtension, false);
+    Files::Copy(savePath, backupPath);  // replaces the earlier backup in one step
+    Log::Info("Backed up old save game to: {0}", backupPath);
+}
+
+std::vector<std::string> GetOrderedSaveGames() {
+    const Files::Path folder = GetSaveDirectory();
+    if (!Files::FolderExists(folder)) return {};
+    struct Entry {
+        Files::Path path;
+        std::filesystem::file_time_type time;
+    };
+    std::vector<Entry> entries;
+    for (const Files::Path& path : Files::List(folder)) {
+        if (path.extension().string() != std::string(".") + Extension) continue;
+        try {
+            entries.push_back({path, Files::GetLastWriteTime(path)});
+        } catch (const IOError&) {
+            // gone since the listing
+        }
+    }
+    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) { return a.time > b.time; });
+    std::vector<std::string> paths;
+    for (const Entry& entry : entries) paths.push_back(entry.path.string());
+    return paths;
+}
+
+std::optional<EngineSaveGameHeader> LoadHeader(const std::string& savePath) {
+    EngineSaveGameHeader header;
+    header.FullPath = savePath;
+    const std::string bytes = Files::Read(savePath);
+    header.FileSize = static_cast<std::int64_t>(bytes.size());
+    BinaryReader versionReader(bytes);
+    const Version version = ReadVersion(versionReader);
+    BinaryReader reader(bytes);
+    if (version < Header162) {
+        if (!LegacySaveGameHeaderReader::ReadHeader160(reader, header)) return std::nullopt;
+    } else if (version < EngineIO::MinCompatibleSaveVersion) {
+        if (!LegacySaveGameHeaderReader::ReadHeader162(reader, header)) return std::nullopt;
+    } else if (version < FormatVersions::ScenarioTexts) {
+        CopyHeader(HeaderReader2019::Read(reader), header, false);
+    } else {
+        CopyHeader(HeaderReader::Read(reader), header, true);
+    }
+    return header;
+}
+
+std::vector<EngineSaveGameHeader> FindSavedGameHeaders(bool includeIncompatibleVersions) {
+    std::vector<EngineSaveGameHeader> headers;
+    for (const std::string& path : GetOrderedSaveGames()) {
+        std::optional<EngineSaveGameHeader> header;
+        try {
+            header = LoadHeader(path);
+        } catch (const std::exception& error) {
+            Log::Error("Failed to read save game header at path \"{0}\"", path);
+            Log::Error("{0}", error.what());
+            continue;
+        }
+        if (header && (header->CanBeLoaded() || includeIncompatibleVersions)) headers.push_back(std::move(*header));
+    }
+    return headers;
+}
+
+std::optional<EngineSaveGameHeader> FindFirstValidGameHeader() {
+    for (const std::string& path : GetOrderedSaveGames()) {
+        try {
+            if (auto header = LoadHeader(path)) return header;
+        } catch (const std::exception& error) {
+            Log::Error("Failed to read save game header at path\"{0}\"", path);
+            Log::Error("{0}", error.what());
+        }
+    }
+    return std::nullopt;
+}
+
+bool CanFindHeaders(std::optional<EngineSaveGameHeader>& firstHeader) {
+    firstHeader = FindFirstValidGameHeader();
+    return firstHeader.has_value();
+}
+
+bool CanFindHeaders() {
+    std::optional<EngineSaveGameHeader> first;
+    return CanFindHeaders(first);
+}
+
+std::optional<EngineSaveGameHeader> GetMostRecentSaveGame() {
+    std::optional<EngineSaveGameHeader> latest;
+    for (EngineSaveGameHeader& header : FindSavedGameHeaders(false))
+        if (!latest || header.TimeStamp > latest->TimeStamp) latest = std::move(header);
+    return latest;
+}
+
+bool TryLoadLastSavedGame(ScenarioLoaderUI& loader) {
+    const std::optional<EngineSaveGameHeader> header = GetMostRecentSaveGame();
+    return header && loader.TryLoadScenario(*header);
+}
+
+}  // namespace SaveGameUtilities
+
+namespace LegacySaveGameHeaderReader {
+
+namespace {
+
+// Days since 30 December 1899, the fraction being the time of day.
+DateTime FromOleDate(double days) {
+    static const DateTime Epoch(1899, 12, 30);
+    return Epoch + TimeSpan::FromDays(days);
+}
+
+template <class ReadStamp>
+bool ReadHeader(BinaryReader& reader, EngineSaveGameHeader& header, const ReadStamp& readStamp) {
+    try {
+        header.SaveVersion = ReadVersion(reader);
+        header.IsAutoSave = reader.ReadBool();
+        header.TimeStamp = readStamp();
+        header.ScenarioInfoId = reader.ReadInt32();
+        header.GlobalSaveNumber = reader.ReadInt32();
+        header.SaveNumber = reader.ReadInt32();
+        if (reader.ReadBool()) {
+            header.SceneName = reader.ReadString();
+            header.PilotName = reader.ReadString();
+            header.Credits = reader.ReadInt32();
+        }
+        return true;
+    } catch (const std::exception&) {
+        Log::Warning("Failed to read header");
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ReadHeader160(BinaryReader& reader, EngineSaveGameHeader& header) {
+    return ReadHeader(reader, header, [&] { return FromOleDate(reader.ReadDouble()); });
+}
+
+bool ReadHeader162(BinaryReader& reader, EngineSaveGameHeader& header) {
+    return ReadHeader(reader, header, [&] {
+        const auto stamp = DateTime::Parse(reader.ReadString(), SaveGameUtilities::HeaderDateFormat);
+        if (!stamp) throw BinaryFormatError("The time stamp is not a date");
+        return *stamp;
+    });
+}
+
+}  // namespace LegacySaveGameHeaderReader
