@@ -32,8 +32,6 @@ void FleetsScreen::ResetFiltersWhenShown() {}
 void FleetsScreen::SetSectorFilter(Ref<Sector>) {}
 DESCRIBE(FleetsScreen) {}
 DESCRIBE(NewFleetOrderScreen) {}
-void OrdersScreen::SetOrderedFleet(Ref<Fleet>) {}
-DESCRIBE(OrdersScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
 void PropertyScreen::ResetFiltersWhenShown() {}
 void PropertyScreen::SetSectorFilter(Ref<Sector>) {}

@@ -1,15 +1,87 @@
 #pragma once
 
+#include "UI/Controls/Lists/ScrollList.h"
 #include "UI/EngineScreen.h"
 
+class CargoUsageSlider;
+class CloakImageComponent;
+class ActiveFleetOrder;
+class FleetActiveOrderListItem;
+class FleetOrderListItem;
 class Fleet;
+class FleetOrder;
+class Graphic;
+class Unit;
+class UnitConditionControllerUI;
+class UnitContextButton;
 
-// A fleet's running and queued orders.
+class OrdersScreenShipList : public ScrollList<Ref<Unit>> {
+    COMPONENT(OrdersScreenShipList, ScrollList)
+};
+
+// A ship of the fleet: its condition, hold, pilot and alerts.
+class OrdersScreenShipItem : public ScrollListItem<Ref<Unit>> {
+    COMPONENT(OrdersScreenShipItem, ScrollListItem)
+
+public:
+    Ref<CloakImageComponent> CloakImage;
+    Ref<CargoUsageSlider> CargoUsage;
+    Ref<UnitConditionControllerUI> UnitCondition;
+    Ref<Label> NameLabel, PilotNameLabel;
+    Ref<Graphic> UnderAttackGraphic, BountyGraphic;
+
+    void Refresh() override;
+    void Tick() override;
+
+protected:
+    void awake() override;
+    void CleanupOnDisable() override;
+};
+
+// A fleet's running and queued orders, and its ships. From here the player adds, removes and clears orders, and opens
+// the fleet's settings and cargo.
 class OrdersScreen : public EngineScreen {
     COMPONENT(OrdersScreen, EngineScreen)
 
 public:
-    bool NavigateBackWhenFleetInvalid = false;
+    static constexpr float ordersButtonAndTextUpdateFrequency = 1;  // seconds, scaled
 
+    Ref<Button> FleetCargoButton, ClearOrdersButton, NewOrderButton, FleetSettingsButton;
+    Ref<::UnitContextButton> UnitContextButton;
+    Ref<OrdersScreenShipList> ShipList;
+    bool NavigateBackWhenFleetInvalid = false;
+    Ref<Label> FleetNameLabel, CurrentLocationLabel, NoOrdersText;
+    Ref<SceneObject> FleetOrdersTransform;
+    Ref<FleetActiveOrderListItem> ActiveOrderListItem;
+    Ref<FleetOrderListItem> FleetOrderListItemPrefab;
+
+    Ref<Fleet> GetOrderedFleet() const { return orderedFleet; }
     void SetOrderedFleet(Ref<Fleet> fleet);
+    bool OrderedFleetIsValid() const;
+    const std::vector<Ref<FleetOrderListItem>>& GetFleetOrderListItems() const { return fleetOrderListItems; }
+
+    // Buttons
+    void NewOrderButtonClick();
+    void ClearOrdersButtonClick();
+    void FleetSettingsButtonClick();
+    void FleetCargoButtonClick();
+
+protected:
+    void awake() override;
+    void refresh() override;
+    void update() override;
+    void onDisable() override;
+
+private:
+    void RefreshFleetNameText();
+    void RefreshCurrentLocationText();
+    void RefreshFleetOrderListItems();
+    void PopulateShipList();
+    void RefreshContextButton();
+    void OnQueuedOrderDeleted(FleetOrderListItem& row, Ref<FleetOrder> order);
+    void OnActiveOrderDeleted(FleetActiveOrderListItem& row, Ref<ActiveFleetOrder> order);
+
+    float nextUpdateOrdersButtonAndText = 0;
+    std::vector<Ref<FleetOrderListItem>> fleetOrderListItems;
+    Ref<Fleet> orderedFleet;
 };

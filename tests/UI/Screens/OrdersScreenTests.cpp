@@ -1,0 +1,102 @@
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/Orders/FleetOrderListItem.h"
+#include "UI/Screens/Orders/OrdersScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class OrdersScreenTest : public GameTest {
+protected:
+    OrdersScreenTest() {
+        AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+        driver.Wait(0.3f);
+    }
+
+    MoveToOrder& Queue(Fleet& target, Vector3 position) {
+        const Ref<MoveToOrder> order = NewSceneObject<MoveToOrder>();
+        order->Target = SectorTarget::FromSectorPosition(home, position);
+        target.EnqueueOrder(order, false);
+        return *order;
+    }
+
+    OrdersScreen& Open() {
+        ScreenNavigatorExtensions::ShowOrdersScreen(fleet);
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<OrdersScreen>();
+    }
+
+    static int ShownRows(const OrdersScreen& screen) {
+        return static_cast<int>(std::ranges::count_if(screen.GetFleetOrderListItems(),
+                                                      [](auto& row) { return row->GetObject().IsActiveSelf(); }));
+    }
+
+    Sector& home = AddSector("Home");
+    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0}),
+                             AddShip("HaulerA", home, PlayerFaction(), {400, 0, 0})});
+    Driver driver{application};
+};
+
+TEST_F(OrdersScreenTest, ShowsAtMostTheStackLimitOfQueuedRowsAndRefusesMore) {
+    for (int index = 0; index < 10; ++index) Queue(fleet, {1000.f + index * 100, 0, 0});
+    OrdersScreen& screen = Open();
+    EXPECT_EQ(ShownRows(screen), Settings().MaxPlayerFleetStackedOrders);
+    EXPECT_FALSE(screen.NoOrdersText->GetObject().IsActiveSelf());
+
+    screen.NewOrderButtonClick();
+    driver.Wait(0.3f);
+    driver.Expect("Cannot stack any more orders");
+}
+
+TEST_F(OrdersScreenTest, WithoutOrdersSaysSoAndCannotClear) {
+    OrdersScreen& screen = Open();
+    EXPECT_EQ(ShownRows(screen), 0);
+    EXPECT_TRUE(screen.NoOrdersText->GetObject().IsActiveSelf());
+    EXPECT_FALSE(screen.ActiveOrderListItem->GetObject().IsActiveSelf());
+    EXPECT_FALSE(screen.ClearOrdersButton->IsInteractable());
+}
+
+TEST_F(OrdersScreenTest, DeletingTheRunningOrderKeepsTheQueueAndAQueuedOneLeavesIt) {
+    Queue(fleet, {3000, 0, 0});
+    MoveToOrder& second = Queue(fleet, {-3000, 0, 0});
+    Ref<MoveToOrder> third = Queue(fleet, {0, 0, 3000});
+    fleet.AssignNextOrder();
+    OrdersScreen& screen = Open();
+    ASSERT_EQ(ShownRows(screen), 2);
+    EXPECT_TRUE(screen.ActiveOrderListItem->GetObject().IsActiveSelf());
+
+    screen.GetFleetOrderListItems()[1]->DeleteButtonClick();
+    driver.Wait(0.1f);
+    EXPECT_FALSE(third);
+    EXPECT_THAT(fleet.OrderQueue, testing::ElementsAre(Ref(second)));
+
+    screen.ActiveOrderListItem->DeleteButtonClick();
+    driver.Wait(0.1f);
+    EXPECT_TRUE(fleet.GetActiveOrder() == nullptr || fleet.GetActiveOrder()->GetFleetOrder() == Ref(second));
+    EXPECT_TRUE(fleet.HasAnyOrders());
+}
+
+TEST_F(OrdersScreenTest, TheLeaderComesFirstWhateverItsRating) {
+    const Ref<Unit> leader = fleet.GetLeaderUnit();
+    OrdersScreen& screen = Open();
+    ASSERT_EQ(screen.ShipList->GetTotalItemCount(), 2);
+    EXPECT_EQ(screen.ShipList->GetActiveItems().front(), leader);
+}
+
+TEST_F(OrdersScreenTest, ClosesWhenTheFleetIsGone) {
+    OrdersScreen& screen = Open();
+    Ref<OrdersScreen> shown = screen;
+    fleet.DestroyPilotsAndShips();
+    driver.Wait(0.5f);
+    EXPECT_FALSE(shown && shown->IsCurrentScreen());
+}
+
+}  // namespace
