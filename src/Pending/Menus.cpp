@@ -3,8 +3,10 @@
 #include "UI/Screens/Messages/MessagesUI.h"
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
 #include "UI/Screens/Repair/RepairUI.h"
+#include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenariosUI.h"
+#include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
@@ -19,3 +21,9 @@ DESCRIBE(SkirmishTeamSetupScreen) {}
 DESCRIBE(UniverseBlueprintMapScreen) {}
 void UniverseGameTypeScreen::SetUniverseScenarioData(Ref<ScenarioInfo>, Ref<WorldSeedSettings>) {}
 DESCRIBE(UniverseGameTypeScreen) {}
+void ScreenNavigatorExtensions::ShowOptionsScreen() {}
+void ScreenNavigatorExtensions::ShowLoadGameScreen() {}
+void ScreenNavigatorExtensions::ShowGameModeScreen() {}
+void ScreenNavigatorExtensions::ShowSkirmishSetupScreen() {}
+void SkirmishSetupScreen::PlayRandomSkirmish() {}
+DESCRIBE(SkirmishSetupScreen) {}

@@ -128,6 +128,11 @@ void ShowScreenType(UIScreenType screenType, Ref<SceneObject> screenContext);
 
 // Menus, game set-up and god mode
 void ShowPauseMenu(bool wasPaused);
+void ShowOptionsScreen();
+void ShowLoadGameScreen();
+void ShowGameModeScreen();
+void ShowCreditsScreen();
+void ShowSkirmishSetupScreen();
 void ShowMessagesScreen();
 void ToggleMessagesScreen();
 void ShowRepairScreen();

@@ -7,6 +7,7 @@
 #include "UI/Screens/Docked/DockedScreen.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
+#include "UI/Screens/MainMenu/CreditsUI.h"
 #include "UI/Screens/Messages/MessagesUI.h"
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
 #include "UI/Screens/Repair/RepairUI.h"
@@ -41,6 +42,8 @@ void ShowPauseMenu(bool wasPaused) {
         EngineKVO::Instance()->SetIsPaused(true);
     });
 }
+
+void ShowCreditsScreen() { Show<CreditsUI>(); }
 
 void ShowMessagesScreen() { Open<MessagesUI>(); }
 

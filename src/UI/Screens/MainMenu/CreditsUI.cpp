@@ -1,0 +1,3 @@
+#include "UI/Screens/MainMenu/CreditsUI.h"
+
+DESCRIBE(CreditsUI) {}

@@ -1,0 +1,80 @@
+#include "UI/Screens/Options/UIScaleScreen.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/FX/Behaviours/SineAnimations.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Slider.h"
+#include "UI/ScreenScaler.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/UIController.h"
+
+DESCRIBE(UIScaleScreen) {
+    schema.Fields(REQUIRED(AdjustmentSliderAnimationScaler), REQUIRED(AdjustmentSlider), REQUIRED(ConfirmButton),
+                  REQUIRED(AdjustmentObjectsRoot), FIELD(ConfirmTimeoutTime));
+}
+
+namespace {
+
+void ApplyInterfaceSize(float sliderValue) {
+    GameController& game = *GameController::Instance();
+    game.CanvasHeight01 = Clamp01(1 - sliderValue);
+    if (game.screenScaler) game.screenScaler->ScaleScreens();
+}
+
+}  // namespace
+
+void UIScaleScreen::awake() {
+    ConfirmButton->GetObject().SetActive(false);
+    AdjustmentSliderAnimationScaler->SetEnabled(true);
+    ConfirmButton->Clicked.Subscribe(*this, &Self::Confirm);
+}
+
+void UIScaleScreen::update() {
+    if (!hasInitialised) {
+        if (GameController::Instance()) Initialise();
+        return;
+    }
+    if (!isConfirming || Time::Real() <= confirmExpireTime) return;
+    // Nobody answered: the box answers Cancel for them.
+    if (const Ref<UIController> controller = UIController::Instance(); controller && controller->GetMessageBoxScreen())
+        controller->GetMessageBoxScreen()->Cancel();
+    if (isConfirming) OnAnswered(false);
+}
+
+void UIScaleScreen::Initialise() {
+    hasInitialised = true;
+    AdjustmentObjectsRoot->SetActive(true);
+    ApplyInterfaceSize(AdjustmentSlider->GetValue());
+    AdjustmentSlider->ValueChanged.Subscribe(*this, &Self::OnSliderChanged);
+}
+
+void UIScaleScreen::OnSliderChanged(float value) {
+    AdjustmentSliderAnimationScaler->SetEnabled(false);
+    if (!GameController::Instance()) return;
+    ApplyInterfaceSize(value);
+    ConfirmButton->GetObject().SetActive(true);
+}
+
+void UIScaleScreen::Confirm() {
+    GameController::Instance()->SaveCanvasHeight();
+    isConfirming = true;
+    confirmExpireTime = Time::Real() + ConfirmTimeoutTime;
+    const Ref<UIScaleScreen> self = *this;
+    UIController::Instance()->ShowMessageBox(
+        "Keep this setting? Button sizes can be adjusted again from the Options screen", MessageBoxButtons::OkCancel,
+        [self](MessageBoxScreen&, MessageBoxResult result) {
+            if (self) self->OnAnswered(result == MessageBoxResult::Ok);
+        },
+        MessageBoxIcon::Question);
+}
+
+void UIScaleScreen::OnAnswered(bool keep) {
+    isConfirming = false;
+    if (keep) return GameController::Instance()->QuitToMainMenu();
+    ResetConfirmation();
+}
+
+void UIScaleScreen::ResetConfirmation() {
+    ConfirmButton->GetObject().SetActive(false);
+    AdjustmentSliderAnimationScaler->SetEnabled(true);
+}
