@@ -35,22 +35,7 @@ void DialogStage::Init() {}
 DESCRIBE(DialogStage) {}
 DESCRIBE(DynamicCommsSettings) {}
 DESCRIBE(DynamicCommsWelcomeMessageCalculator) {}
-bool Mission::AbortIfInvalid() { return {}; }
-void Mission::Init() {}
-void Mission::InitObjectives() {}
-bool Mission::IsFinished() const { return {}; }
-std::string Mission::CalculateTitle() const { return {}; }
-void Mission::RecordStartTime() {}
-DESCRIBE(Mission) {}
-void Mission::UpdateObjectiveState() {}
 DESCRIBE(MissionData) {}
-void MissionManager::ReplenishUnitMissions(Unit&) {}
-DESCRIBE(MissionManager) {}
-DESCRIBE(MissionSettings) {}
-void MissionSpec::Init() {}
-void MissionSpec::SafeDestroy() {}
-bool MissionSpec::IsValid() const { return {}; }
-DESCRIBE(MissionSpec) {}
 DESCRIBE(MissionSpecSettings) {}
 void PlayerWaypointController::Init() {}
 void PlayerWaypointController::RefreshAllPaths() {}
@@ -81,4 +66,3 @@ void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedShipOrStatio
 void UniverseEventsNotifierController::OnPlayerFleetScannedNewHostile(Unit&, Unit&) {}
 void UniverseEventsNotifierController::OnPlayerSatelliteScannedNewHostile(Unit&, Unit&) {}
 DESCRIBE(UniverseEventsNotifierController) {}
-DESCRIBE(MissionObjective) {}

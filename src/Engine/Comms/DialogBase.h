@@ -8,6 +8,7 @@ class DialogBase : public Component {
 
 public:
     int UniqueId = -1;
+    bool AllowDialogToShow = true;  // taken away when the mission it belongs to is over
 
     void Init();
 };

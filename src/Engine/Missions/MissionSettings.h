@@ -2,7 +2,23 @@
 
 #include "Platform/Scene/Component.h"
 
-// Tuning of running missions.
+// Pay for courier jobs.
+struct CourierMissionSettings {
+    RECORD(CourierMissionSettings);
+
+    float RewardPerMetreTravelled = 0.5f;
+    float RewardLoadMultiplier = 50;  // credits a unit of cargo volume
+    int MinReward = 300;
+};
+
+// Tuning shared by running missions and the jobs they come from.
 class MissionSettings : public Component {
     COMPONENT(MissionSettings, Component)
+
+public:
+    CourierMissionSettings courierMissionSettings;
+    float CompletionOpinionChangeReferenceValue = 350000;  // profit credits that add 1 to the opinion change
+    float CompletionMinOpinionChange = 0.005f;
+    float MissionProfitabilityPower = 2;  // applied to the uniform draw, so that rich jobs are rare
+    float MissionsMaxRewardRandomness = 3;  // reward multiplier at profitability 1
 };

@@ -1,0 +1,3 @@
+#include "Engine/Missions/MissionGenerator.h"
+
+DESCRIBE(MissionGenerator) {}

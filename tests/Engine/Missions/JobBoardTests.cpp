@@ -1,0 +1,172 @@
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Missions/Courier/CourierMission.h"
+#include "Engine/Missions/Courier/CourierMissionGenerator.h"
+#include "Engine/Missions/Courier/CourierMissionSpec.h"
+#include "Engine/Missions/MissionManager.h"
+#include "Engine/Missions/MissionObjective.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Support/ExpectedError.h"
+#include "Support/GameTest.h"
+
+// Two stations of different factions on good terms, in one sector, and the player's hauler docked at the first.
+class JobBoard : public GameTest {
+protected:
+    Sector& home = AddSector("Home");
+    Faction& giver = AddFaction(FactionType::None, "Givers");
+    Faction& receiver = AddFaction(FactionType::None, "Receivers");
+    Unit& pickup = AddStation("TradeStation", home, giver, {0, 0, 900});
+    Unit& destination = AddStation("TradeStation", home, receiver, {0, 0, -2000});
+    Unit& hauler = AddShip("HaulerA", home, PlayerFaction(), {0, 0, 600});
+
+    JobBoard() {
+        giver.Intel->DiscoverSector(home);
+        receiver.GetOrCreateAttitude(giver);
+        AddPlayer(hauler);
+    }
+
+    MissionManager& Manager() { return *Engine().missionManager; }
+    std::vector<Ref<MissionSpec>> Board(const Unit& station) { return Engine().GetJobsAtUnit(station); }
+
+    Ref<CourierMission> AcceptCourierJob() {
+        for (const Ref<MissionSpec>& job : Board(pickup)) {
+            const Ref<CourierMissionSpec> courier = job->GetObject().GetComponent<CourierMissionSpec>();
+            if (!courier) continue;
+            const Ref<Mission> mission = courier->CreateMission(PlayerFaction());
+            courier->SafeDestroy();
+            return mission ? mission->GetObject().GetComponent<CourierMission>() : Ref<CourierMission>{};
+        }
+        return {};
+    }
+};
+
+TEST_F(JobBoard, DockingFillsTheBoardAndAnOfferIsListedThreeTimesUntilItGoes) {
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(pickup));
+    StepFrames();
+    const std::vector<Ref<MissionSpec>> offers = Board(pickup);
+    ASSERT_GE(offers.size(), 5u);
+    EXPECT_LE(offers.size(), 8u);
+    EXPECT_EQ(giver.GetMissionSpecs().size(), offers.size());
+
+    MissionSpec& offer = *offers.front();
+    EXPECT_EQ(offer.GetObject().GetParent(), pickup.GetObject());
+    EXPECT_EQ(Engine().GetJobCount(), static_cast<int>(offers.size()));
+    EXPECT_GT(offer.GetProfitCredits(), 300);
+    EXPECT_EQ(offer.GetProfitCredits(), offer.GetRewardCredits());
+    EXPECT_EQ(offer.CalculateMissionSpecTitle(), "Courier Needed");
+    EXPECT_NE(offer.CalculateBrief().find("need to be delivered to"), std::string::npos);
+
+    offer.SafeDestroy();
+    offer.SafeDestroy();
+    EXPECT_EQ(Board(pickup).size(), offers.size() - 1);
+    EXPECT_EQ(giver.GetMissionSpecs().size(), offers.size() - 1);
+    EXPECT_EQ(Engine().GetJobCount(), static_cast<int>(offers.size()) - 1);
+
+    // A second docking keeps what is there, and an offer whose destination is gone is swept away.
+    Manager().ReplenishUnitMissions(pickup);
+    EXPECT_GE(Board(pickup).size(), offers.size() - 1);
+    destination.SetFaction({});
+    Manager().ReplenishUnitMissions(pickup);
+    EXPECT_TRUE(Board(pickup).empty());
+}
+
+TEST_F(JobBoard, ACourierJobIsPickedUpDeliveredAndPaid) {
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(pickup));
+    StepFrames();
+    const Ref<CourierMission> mission = AcceptCourierJob();
+    ASSERT_TRUE(mission);
+    const int reward = mission->MissionRewardCredits;
+    EXPECT_GT(reward, 300);
+    EXPECT_EQ(mission->DestinationUnit, destination);
+    EXPECT_EQ(mission->CalculateTitle().find("Courier - "), 0u);
+
+    std::vector<MissionOption> options;
+    mission->GetMissionOptions(options);
+    ASSERT_EQ(options.size(), 1u);
+    EXPECT_EQ(options[0].Title, "Pickup Cargo");
+    EXPECT_FALSE(mission->CanPlayerManualComplete());
+    std::vector<PlayerWaypoint> waypoints;
+    mission->AddWaypointsToList(waypoints);
+    ASSERT_EQ(waypoints.size(), 1u);
+    EXPECT_EQ(waypoints[0].TargetUnit, pickup);
+
+    ASSERT_TRUE(mission->GetObject().SendAction(options[0].MethodName));
+    const CargoClass& cargo = *mission->CargoItem.cargoClass;
+    EXPECT_TRUE(hauler.GetCargoBayComponent()->HasCargo(cargo, mission->CargoItem.Quantity));
+    EXPECT_TRUE(mission->PickupObjective->IsComplete);
+    waypoints.clear();
+    mission->AddWaypointsToList(waypoints);
+    EXPECT_EQ(waypoints.at(0).TargetUnit, destination);
+
+    ASSERT_TRUE(hauler.GetComponents()->UndockIfDocked());
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(destination));
+    StepFrames();
+    ASSERT_TRUE(mission->CanPlayerManualComplete());
+    const int creditsBefore = PlayerFaction().GetCredits();
+    const float opinionBefore = giver.GetOpinion(PlayerFaction());
+    mission->ManualComplete();
+    EXPECT_TRUE(mission->IsFinished());
+    EXPECT_TRUE(mission->GetCompletionSuccess());
+    EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore + reward);
+    EXPECT_GT(giver.GetOpinion(PlayerFaction()), opinionBefore);
+    EXPECT_FALSE(hauler.GetCargoBayComponent()->HasCargo(cargo));
+
+    // Ending it again changes nothing more.
+    mission->ForceFailed();
+    EXPECT_TRUE(mission->GetCompletionSuccess());
+    EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore + reward);
+    StepFrames();
+    EXPECT_FALSE(mission);
+}
+
+TEST_F(JobBoard, LosingTheDestinationAbortsTheJobWithThePenalty) {
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(pickup));
+    StepFrames();
+    const Ref<CourierMission> mission = AcceptCourierJob();
+    ASSERT_TRUE(mission);
+    mission->MakeActiveMission();
+    mission->CompletionOpinionChange = 0.105f;
+    const float opinionBefore = giver.GetOpinion(PlayerFaction());
+
+    destination.GetDestructable()->KillAnonymously();
+    StepFrames(3);
+    EXPECT_FALSE(mission);
+    EXPECT_NEAR(giver.GetOpinion(PlayerFaction()), opinionBefore - 0.42f, 0.001f);
+    EXPECT_FALSE(Engine().GetLocalPlayer()->GetActiveMission());
+}
+
+TEST_F(JobBoard, TheHandOverNeedsAShipAtTheDestinationNotTheStationItself) {
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(pickup));
+    StepFrames();
+    const Ref<CourierMission> mission = AcceptCourierJob();
+    ASSERT_TRUE(mission);
+    destination.GetCargoBayComponent()->AddToCargo(*mission->CargoItem.cargoClass, mission->CargoItem.Quantity, true);
+    Engine().ChangePlayerUnit(destination);
+    StepFrames();
+    EXPECT_FALSE(mission->CanPlayerManualComplete());
+}
+
+TEST_F(JobBoard, CargoLoadsFollowThePlayersWealth) {
+    CourierMissionGenerator& generator = *Manager().GetGenerator(MissionManagerMissionType::Courier)->GetObject().GetComponent<CourierMissionGenerator>();
+    CargoClass& crate = CargoClassNamed("Medipacks");
+    const float volume = crate.Volume;
+    crate.Volume = 0;
+    {
+        ExpectedError error("Cannot determine cargo quantity");
+        EXPECT_EQ(generator.DetermineCargoQuantity(crate), 0);
+    }
+    crate.Volume = volume;
+
+    auto meanLoad = [&] {
+        float sum = 0;
+        for (int i = 0; i < 200; ++i) sum += static_cast<float>(generator.DetermineCargoQuantity(crate)) * crate.Volume;
+        return sum / 200;
+    };
+    const float poor = meanLoad();
+    PlayerFaction().SetCredits(5'000'000);
+    PlayerFaction().UpdateNetWorth();
+    const float rich = meanLoad();
+    EXPECT_LT(poor, 45);  // power 3: mostly small
+    EXPECT_GT(rich, 70);  // power 0.5: mostly large
+}
