@@ -20,6 +20,14 @@ namespace EngineIO {
 
 namespace {
 
+constexpr std::string_view EndMarker = "[HappyModding_Veltrane2022]";
+
+// The name needs the scenario; without one, validation refuses the save before the name matters.
+std::string SaveFileName(const EngineKVO& engine) {
+    const Ref<WorldBase> world = engine.GetWorld();
+    return world && world->scenarioInfo ? engine.GetSaveFileName() : std::string();
+}
+
 bool IsPermadeath(const EngineKVO& engine) {
     const Ref<WorldBase> world = engine.GetWorld();
     const Ref<ScenarioOptions> options = world ? world->GetScenarioOptions() : Ref<ScenarioOptions>();
@@ -46,7 +54,7 @@ void RecordPath(EngineKVO& engine, const std::string& path) {
 // never leaves the player with none.
 bool SaveKeepingOneFile(EngineKVO& engine, std::optional<std::string>& errorMessage) {
     const std::string previous = RecordedPath(engine);
-    if (!SaveWithValidation(engine, engine.GetSaveFileName(), false, errorMessage)) {
+    if (!SaveWithValidation(engine, SaveFileName(engine), false, errorMessage)) {
         RecordPath(engine, previous);
         return false;
     }
@@ -69,7 +77,7 @@ bool IsSaveVersionCompatible(Version version) {
 bool Save(EngineKVO& engine, std::optional<std::string>& errorMessage) {
     if (const Ref<WorldBase> world = engine.GetWorld()) ++world->SaveGameCount;
     if (IsPermadeath(engine)) return SaveKeepingOneFile(engine, errorMessage);
-    return SaveWithValidation(engine, engine.GetSaveFileName(), false, errorMessage);
+    return SaveWithValidation(engine, SaveFileName(engine), false, errorMessage);
 }
 
 bool AutoSave(EngineKVO& engine) {
@@ -147,7 +155,11 @@ SavedGame ReadSavedGame(const std::string& savePath) {
     const Version version = ReadVersion(versionReader);
     if (!IsSaveVersionCompatible(version)) throw IOError("Unable to load save game. No compatible reader found");
     BinaryReader reader(bytes);
-    return SaveGameReader(version).Read(reader);
+    SavedGame game = SaveGameReader(version).Read(reader);
+    // Every file ends with its marker: one that does not was cut short, and may lack what the last sections held.
+    if (reader.GetRemaining() == 0 || reader.ReadString() != EndMarker || reader.GetRemaining() != 0)
+        throw BinaryFormatError("The save file is incomplete");
+    return game;
 }
 
 void Load(const std::string& savePath, EngineKVO& engine) {

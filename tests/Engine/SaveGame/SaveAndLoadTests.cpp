@@ -5,7 +5,10 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/GameTest.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/UIController.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
 
 namespace {
 
@@ -91,4 +94,90 @@ TEST_F(SaveAndLoadTest, AWorldComesBackInANewProcess) {
     // Ids handed out after the load do not collide with the saved ones.
     EXPECT_FALSE(Engine().GetUnitByid(Engine().GetUniqueUnitId()));
     StepSeconds(2);
+}
+
+TEST_F(SaveAndLoadTest, AutosavesRotateThroughTheirSlotsAndKeepTheLastOverwrittenOneAsBackup) {
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    Preferences::DeleteKey(GameController::AutoSaveNumKey);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+    EXPECT_EQ(Preferences::GetInt(GameController::AutoSaveNumKey), 2);
+    const auto path = [](const std::string& name, const char* extension = SaveGameUtilities::Extension) {
+        return SaveGameUtilities::GetSavePath(name, extension, false);
+    };
+    for (const char* slot : {"AutoSave0", "AutoSave1", "AutoSave2"}) EXPECT_TRUE(Files::Exists(path(slot)));
+    EXPECT_FALSE(Files::Exists(path("AutoSave3")));
+    EXPECT_TRUE(Files::Exists(path("backup", SaveGameUtilities::BackupExtension)));
+    const auto listed = SaveGameUtilities::GetOrderedSaveGames();
+    EXPECT_EQ(listed.size(), 3u);
+    EXPECT_TRUE(SaveGameUtilities::CanFindHeaders());
+}
+
+TEST_F(SaveAndLoadTest, ManualSavesGetUniqueNamesThatStayInTheSaveFolder) {
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    Engine().GetLocalPerson()->CustomName = "../x";
+    Engine().GetLocalPerson()->RefreshName();
+    const std::string first = SaveNow();
+    const std::string second = SaveNow();
+    EXPECT_NE(first, second);
+    for (const std::string& path : {first, second}) {
+        EXPECT_EQ(Files::Path(path).parent_path(), Files::Path(SaveGameUtilities::GetSaveDirectory()));
+        EXPECT_TRUE(Files::Exists(path));
+    }
+    EXPECT_TRUE(second.ends_with("(1).dat"));
+    const auto header = SaveGameUtilities::LoadHeader(first);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->PilotName, "../x");
+    EXPECT_EQ(header->SceneName, "Kessel Reach");
+    EXPECT_EQ(header->Credits, PlayerFaction().GetCredits());
+    EXPECT_EQ(header->SaveVersion, EngineIO::SaveVersion);
+    EXPECT_TRUE(header->CanBeLoaded());
+    EXPECT_EQ(SaveGameUtilities::GetSavePath("a/b\\c:d\x01", false), (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "a_b_c_d_.dat").string());
+}
+
+TEST_F(SaveAndLoadTest, APermadeathGameKeepsItsOneSaveWhenANewOneFails) {
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    CurrentWorld().GetScenarioOptions()->Permadeath = true;
+    const std::string first = SaveNow();
+    ASSERT_TRUE(Files::Exists(first));
+    EngineIO::AutoSave(Engine());
+    const std::string second = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+    EXPECT_FALSE(Files::Exists(first));
+    EXPECT_TRUE(Files::Exists(second));
+    EXPECT_EQ(SaveGameUtilities::GetOrderedSaveGames().size(), 1u);
+
+    // Without a scenario description the save cannot be made: the earlier file must survive.
+    const Ref<ScenarioInfo> info = CurrentWorld().scenarioInfo;
+    CurrentWorld().scenarioInfo = {};
+    {
+        const ExpectedError failure("Validation failed");
+        std::optional<std::string> message;
+        EXPECT_FALSE(EngineIO::Save(Engine(), message));
+        ASSERT_TRUE(message);
+        EXPECT_NE(message->find(Game().SupportEmail), std::string::npos);
+    }
+    CurrentWorld().scenarioInfo = info;
+    EXPECT_TRUE(Files::Exists(second));
+    EXPECT_EQ(CurrentWorld().GetLastLoadedData()->FullSaveGamePath, second);
+
+    EngineIO::TryDeletePreviousSaveFileWhenPermadeath(Engine());
+    EXPECT_FALSE(Files::Exists(second));
+}
+
+TEST_F(SaveAndLoadTest, ACutSaveFailsToStartAndLeavesAWorkingMenu) {
+    BuildWorld();
+    const std::string path = SaveNow();
+    const std::string bytes = Files::Read(path);
+    for (const size_t length : {size_t{5}, bytes.size() / 3, bytes.size() - 1}) {
+        Files::Write(path, bytes.substr(0, length));
+        const ExpectedError failure("Failed to start game");
+        const auto request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = Game().CustomScenarioInfo;
+        request->FullSaveGamePath = path;
+        ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+        const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
+        ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); })) << length;
+        box()->Ok();
+        WaitForWorld();
+        EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
+    }
 }
