@@ -13,6 +13,7 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Ranks/PilotRank.h"
@@ -77,6 +78,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportFactionRelations();
     ExportUnits();
     ExportUnitComponents();
+    ExportPassengerGroups();
     ExportWormholes();
     ExportDockedUnits();
     ExportFleets();
@@ -305,6 +307,26 @@ void SaveGameModelExporter::ExportUnitComponents() {
             data->CargoData = std::move(cargo);
         }
         record.ComponentUnitData = std::move(data);
+    }
+}
+
+void SaveGameModelExporter::ExportPassengerGroups() {
+    std::unordered_map<int, bool> seen;
+    for (const Ref<PassengerGroup>& group : engine->GetPassengerGroups()) {
+        if (!group) continue;
+        // A group outlives a destroyed ship; it has no place in the save then.
+        ModelUnit* aboard = GetModelUnit(group->GetCurrentUnit());
+        if (!aboard) continue;
+        if (!seen.emplace(group->UniqueId, true).second) throw std::runtime_error("Two passenger groups share the id " + std::to_string(group->UniqueId));
+        ModelPassengerGroup record;
+        record.Id = group->UniqueId;
+        record.Unit = aboard;
+        record.SourceUnit = GetModelUnit(group->Source);
+        record.DestinationUnit = GetModelUnit(group->Destination);
+        record.PassengerCount = group->PassengerCount;
+        record.ExpiryTime = group->ExpiryTime;
+        record.Revenue = group->CachedRevenue.value_or(-1);
+        aboard->PassengerGroups.push_back(record);
     }
 }
 

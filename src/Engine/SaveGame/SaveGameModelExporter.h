@@ -36,6 +36,7 @@ private:
     void ExportFactionRelations();
     void ExportUnits();
     void ExportUnitComponents();
+    void ExportPassengerGroups();
     void ExportWormholes();
     void ExportDockedUnits();
     void ExportFleets();

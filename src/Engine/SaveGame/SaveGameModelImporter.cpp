@@ -16,6 +16,7 @@
 #include "Engine/Naming/ShipNames.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
+#include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/SaveGame/SaveGameValues.h"
@@ -76,6 +77,7 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportUnitCargos();
     ImportActiveUnits();
     ImportDestructableUnits();
+    ImportPassengerGroups();
     ImportWormholes();
     ImportHangars();
     ImportFleets();
@@ -345,6 +347,25 @@ void SaveGameModelImporter170::ImportDestructableUnits() {
         if (record.TotalDamagedReceived > 0) destructable->SetTotalDamageReceived(Finite(record.TotalDamagedReceived));
         destructable->AllowDestruction = !record.AvoidDestruction;
         destructable->IsInvulnerable = record.IsInvulnerable;
+    }
+}
+
+void SaveGameModelImporter170::ImportPassengerGroups() {
+    for (const ModelUnit& record : savedGame->Units) {
+        if (record.PassengerGroups.empty()) continue;
+        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        if (!unit) continue;
+        for (const ModelPassengerGroup& groupRecord : record.PassengerGroups) {
+            const Ref<PassengerGroup> group = PassengerGroup::Create();
+            group->UniqueId = groupRecord.Id;
+            group->Init();
+            group->SetCurrentUnit(engine->GetUnitByid(IdOf(groupRecord.Unit)));
+            group->Source = FindUnit(groupRecord.SourceUnit);
+            group->Destination = FindUnit(groupRecord.DestinationUnit);
+            group->PassengerCount = std::max(0, groupRecord.PassengerCount);
+            group->ExpiryTime = Finite(groupRecord.ExpiryTime);
+            if (groupRecord.Revenue >= 0) group->CachedRevenue = groupRecord.Revenue;
+        }
     }
 }
 

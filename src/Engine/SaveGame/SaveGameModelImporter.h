@@ -26,6 +26,7 @@ private:
     void ImportUnitCargos();
     void ImportActiveUnits();
     void ImportDestructableUnits();
+    void ImportPassengerGroups();
     void ImportWormholes();
     void ImportHangars();
     void ImportFleets();

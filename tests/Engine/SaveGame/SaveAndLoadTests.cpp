@@ -1,4 +1,5 @@
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
@@ -36,6 +37,13 @@ protected:
         Fleet& fleet = AddFleet({trader});
         fleet.Name = "Kupci z Ostravy";
         strangers.SetCredits(54321);
+        const Ref<PassengerGroup> passengers = PassengerGroup::Create();
+        passengers->Init();
+        passengers->SetCurrentUnit(ship);
+        passengers->Source = ship;
+        passengers->Destination = station;
+        passengers->PassengerCount = 3;
+        passengers->ExpiryTime = 5000;
         ids = {ship.GetUniqueId(), station.GetUniqueId(), trader.GetUniqueId(), fleet.UniqueId, home.UniqueId, away.UniqueId, strangers.UniqueId};
         return ids;
     }
@@ -79,6 +87,11 @@ TEST_F(SaveAndLoadTest, AWorldComesBackInANewProcess) {
     EXPECT_EQ(Engine().GetPlayerUnit(), ship);
     EXPECT_EQ(ship->GetCargoBayComponent()->GetCountOf(CargoClassNamed("IronOre")), 7);
     EXPECT_EQ(ship->GetSector()->UniqueId, ids.home);
+    ASSERT_EQ(ship->GetComponents()->GetPassengerGroups().size(), 1u);
+    const Ref<PassengerGroup> passengers = ship->GetComponents()->GetPassengerGroups().front();
+    EXPECT_EQ(passengers->PassengerCount, 3);
+    EXPECT_EQ(passengers->Destination->GetUniqueId(), ids.station);
+    EXPECT_EQ(passengers->ExpiryTime, 5000);
     EXPECT_NEAR(ship->GetObject().GetLocalPosition().x, 120, 1);
     const Ref<Faction> strangers = Engine().GetFactionByid(ids.strangers);
     ASSERT_TRUE(strangers);
@@ -176,6 +189,7 @@ TEST_F(SaveAndLoadTest, ACutSaveFailsToStartAndLeavesAWorkingMenu) {
         ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
         const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
         ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); })) << length;
+        Files::Write(path, bytes);  // the menu lists the saves' headers
         box()->Ok();
         WaitForWorld();
         EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
