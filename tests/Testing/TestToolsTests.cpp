@@ -1,0 +1,171 @@
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Support/FactionTest.h"
+#include "Testing/DamageTestHelper.h"
+#include "Testing/FactionControl/FactionControlUtil.h"
+#include "Testing/MovePlayer/MovePlayerTestUtils.h"
+#include "Testing/MovePlayer/MoveUtils.h"
+#include "Testing/Spawning/SpawnUtils.h"
+#include "Testing/TestHelper.h"
+#include "Testing/UnitMassUtils.h"
+
+using TestTools = FactionTest;
+
+TEST_F(TestTools, MassStaysWithinItsBounds) {
+    Unit& ship = AddShip("HaulerA", home);
+    const std::tuple<float, float, float> cases[] = {{0.06f, 0.75f, 0.05f}, {900, 1.25f, 1000}, {1000, 1.25f, 1000}};
+    for (const auto& [mass, multiplier, expected] : cases) {
+        ship.Mass = mass;
+        UnitMassUtils::ChangeUnitMassWithMultiplier(ship, multiplier);
+        EXPECT_FLOAT_EQ(ship.Mass, expected) << mass << " x " << multiplier;
+    }
+}
+
+TEST_F(TestTools, DamageAndFullRestore) {
+    Unit& ship = AddShip("HornetA", home);
+    ShieldComponent& shield = *ship.GetComponents()->shieldComponent;
+    const float capacity = shield.GetShieldPoints(0);  // it comes charged
+
+    ship.GetDestructable()->SetHealthNormalized(0.5f);
+    DamageTestHelper::DamageUnitHullSeverely(ship);
+    DamageTestHelper::DamageUnitShieldSeverely(ship);
+    DamageTestHelper::DamageUnitComponentsSeverely(ship);
+    EXPECT_NEAR(ship.GetDestructable()->GetHealthNormalized(), 0.05f, 1e-5f);
+    EXPECT_NEAR(shield.GetShieldPoints(0), capacity * 0.1f, 1e-3f);
+    for (const Ref<ComponentBase>& component : ship.GetComponents()->GetUnitComponents())
+        EXPECT_LE(component->GetHealthNormalized(), 0.1f + 1e-5f);
+
+    DamageTestHelper::FullyRestoreUnitHealth(ship);
+    EXPECT_FLOAT_EQ(ship.GetDestructable()->GetHealthNormalized(), 1);
+    EXPECT_TRUE(shield.IsFullyCharged());
+    for (const Ref<ComponentBase>& component : ship.GetComponents()->GetUnitComponents())
+        EXPECT_FLOAT_EQ(component->GetHealthNormalized(), 1);
+}
+
+TEST_F(TestTools, SwitchingFactionHandsItToThePlayer) {
+    Unit& own = AddPlayerShip();
+    Faction& target = AddAIFaction(FactionType::Trader);
+    Fleet& fleet = AddAIFleet(target, {"HaulerA"}, home, FactionStrategy::Trade);
+    const Ref<Faction> old = own.GetFaction();
+
+    FleetOrder& queued = *fleet.OrderQueue.emplace_back(fleet.GetObject().AddComponent<FleetOrder>());
+    queued.SetCompletionMode(FleetOrderCompletionMode::Repeat);
+    queued.MaxDuration = 600;
+
+    FactionControlUtil::SwitchLocalPlayerFactionToAndAutomateExisting(target);
+    EXPECT_EQ(Engine().GetLocalFaction(), target);
+    EXPECT_EQ(target.factionType, FactionType::Player);
+    EXPECT_FALSE(target.GetFactionAI());
+    EXPECT_FLOAT_EQ(target.Greed, 0.5f);
+    EXPECT_TRUE(target.TradeIllegalGoods);
+    EXPECT_EQ(target.GetLeaderPerson(), Engine().GetLocalPerson());
+    EXPECT_EQ(queued.GetCompletionMode(), FleetOrderCompletionMode::Destroy);
+    EXPECT_FALSE(queued.AllowTimeout);
+    EXPECT_EQ(queued.MaxDuration, 0);
+    EXPECT_EQ(own.GetFaction(), target);  // the ship the player flies goes along
+
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->factionType, FactionType::Generic);
+    EXPECT_TRUE(old->GetFactionAI());
+}
+
+TEST_F(TestTools, LeavingGivesAFreshFaction) {
+    Unit& own = AddPlayerShip();
+    const Ref<Faction> before = own.GetFaction();
+    Ref<Faction> oldFaction, newFaction;
+    FactionControlUtil::LeaveCurrentPlayerFactionAndAutomate(oldFaction, newFaction);
+    ASSERT_TRUE(newFaction);
+    EXPECT_EQ(oldFaction, before);
+    EXPECT_NE(newFaction, before);
+    EXPECT_GE(newFaction->UniqueId, 0);
+    EXPECT_EQ(newFaction->GetCredits(), 30000);
+    EXPECT_EQ(Engine().GetLocalFaction(), newFaction);
+    EXPECT_EQ(own.GetFaction(), newFaction);
+    EXPECT_EQ(before->factionType, FactionType::Generic);
+}
+
+TEST_F(TestTools, WhatMayMoveWhere) {
+    Sector& away = AddSector("Away");
+    Connect(home, away);
+    Unit& ship = AddShip("HaulerA", home);
+    Unit& hq = AddStation("SectorHQ", home);
+    Unit& refinery = AddStation("Refinery", home, {}, {2000, 0, 0});
+    std::string reason;
+    EXPECT_TRUE(MoveUtils::CanMoveUnitToSector(ship, away, reason));
+    EXPECT_TRUE(MoveUtils::CanMoveUnitToSector(refinery, away, reason));
+    EXPECT_TRUE(MoveUtils::CanMoveUnitToSector(hq, home, reason));
+    EXPECT_FALSE(MoveUtils::CanMoveUnitToSector(hq, away, reason));
+    EXPECT_EQ(reason, "It is not possible to move the unit into a different sector");
+    EXPECT_FALSE(MoveUtils::CanMoveUnitToSector({}, away, reason));
+    EXPECT_EQ(reason, "Target unit is invalid");
+}
+
+TEST_F(TestTools, NearestStationPrefersOneThatCanBeReached) {
+    Sector& island = AddSector("Island");  // joined to nothing
+    Sector& near = AddSector("Near");
+    Connect(home, near);
+    Unit& stranded = AddStation("Refinery", island);
+    Unit& reachable = AddStation("Refinery", near, {}, {300, 0, 300});
+    Unit& own = AddPlayerShip();
+    (void)stranded;
+
+    MovePlayerTestUtils::MoveToNearestStationOfPurpose(StationPurpose::Refinery);
+    EXPECT_EQ(own.GetSector(), near);
+    EXPECT_NEAR(Distance(own.GetSectorPosition(), reachable.GetSectorPosition()), 0, 1);
+}
+
+TEST_F(TestTools, MovingWithinTheSectorKeepsScreensAndStopsTheShip) {
+    Unit& own = AddPlayerShip();
+    MovePlayerTestUtils::MoveLocalUnitToSectorPosition(home, {500, 0, 700});
+    EXPECT_EQ(own.GetSector(), home);
+    EXPECT_EQ(Engine().GetActiveSector(), home);
+    EXPECT_NEAR(Distance(own.GetSectorPosition(), Vector3{500, 0, 700}), 0, 0.01f);
+
+    Sector& away = AddSector("Away");
+    MovePlayerTestUtils::MoveLocalUnitToSectorPosition(away, {100, 0, 100});
+    EXPECT_EQ(own.GetSector(), away);
+    EXPECT_EQ(Engine().GetActiveSector(), away);
+}
+
+TEST_F(TestTools, ARowFromASetStandsAlongX) {
+    Faction& faction = AddFaction();
+    const std::vector<Ref<Unit>> templates = {UnitClassNamed("Ships/HaulerA").UnitPrefab};
+    const std::vector<Ref<Unit>> row = SpawnUtils::SpawnUnitsFromSet(faction, home, {100, 50, 200}, templates, 3);
+    ASSERT_EQ(row.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(row[i]->GetFaction(), faction);
+        EXPECT_NEAR(Distance(row[i]->GetSectorPosition(), Vector3{100.0f + 100 * i, 0, 200}), 0, 0.01f);
+    }
+    EXPECT_TRUE(SpawnUtils::SpawnUnitsFromSet(faction, home, {}, templates, 0).empty());
+    EXPECT_TRUE(SpawnUtils::SpawnUnitsFromSet(faction, home, {}, {}, 4).empty());
+}
+
+TEST_F(TestTools, SpawnedFleetIsPiloted) {
+    Faction& faction = AddFaction();
+    SpawnUtils::SpawnFleetWithSmallUnits(faction, home, {0, 0, 0}, 8);
+    ASSERT_EQ(faction.GetFleets().size(), 1u);
+    EXPECT_EQ(faction.GetFleets()[0]->GetShips().size(), 8u);
+}
+
+TEST_F(TestTools, SetCreditsNeverGoesBelowZero) {
+    AddPlayerShip();
+    Faction& player = *Engine().GetLocalFaction();
+    player.SetCredits(1000);
+    TestHelper::SetCredits(-50);
+    EXPECT_EQ(player.GetCredits(), 0);
+    TestHelper::SetCredits(2500);
+    EXPECT_EQ(player.GetCredits(), 2500);
+}
+
+TEST_F(TestTools, HostileSweepKillsOnlyEnemies) {
+    AddPlayerShip();
+    Faction& player = *Engine().GetLocalFaction();
+    Faction& enemy = AddFaction();
+    Faction& neutral = AddFaction();
+    player.SetAsHostileToTwoWay(enemy);
+    Unit& foe = AddShip("HaulerA", home, enemy, {800, 0, 0});
+    Unit& bystander = AddShip("HaulerA", home, neutral, {-800, 0, 0});
+    TestHelper::KillActiveSectorHostiles(player, player);
+    EXPECT_TRUE(foe.GetDestructable()->IsDestroyed());
+    EXPECT_FALSE(bystander.GetDestructable()->IsDestroyed());
+}
