@@ -3,7 +3,9 @@
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Math/Random.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Text/Log.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
@@ -194,4 +196,31 @@ TEST_F(SaveAndLoadTest, ACutSaveFailsToStartAndLeavesAWorkingMenu) {
         WaitForWorld();
         EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
     }
+}
+
+// A save that parses but holds nonsense either loads or fails to start; it never takes the game down.
+TEST_F(SaveAndLoadTest, DamagedSavesLoadOrFailCleanly) {
+    BuildWorld();
+    const std::string path = SaveNow();
+    const std::string bytes = Files::Read(path);
+    RandomGenerator random(7);
+    const Log::Sink previous = Log::SetSink([](Log::Level, const std::string&) {});
+    for (int round = 0; round < 40; ++round) {
+        std::string damaged = bytes;
+        for (int flips = 0; flips < 3; ++flips) damaged[random.Next(static_cast<int>(damaged.size()))] = static_cast<char>(random.Next(256));
+        Files::Write(path, damaged);
+        const auto request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = Game().CustomScenarioInfo;
+        request->FullSaveGamePath = path;
+        ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+        WaitForWorld();
+        Files::Write(path, bytes);
+        if (const auto box = UIController::Instance()->GetMessageBoxScreen(); box && box->IsCurrentScreen()) {
+            box->Ok();
+            WaitForWorld();
+        } else {
+            StepSeconds(0.5f);
+        }
+    }
+    Log::SetSink(previous);
 }
