@@ -2,11 +2,8 @@
 
 #include "UI/Screens/Cargo/CargoInfoScreen.h"
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
-#include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/Screens/CargoTrade/CargoPricesScreen.h"
-#include "UI/Screens/CargoTrade/CargoTradeItemScreen.h"
-#include "UI/Screens/CargoTrade/CargoTradeScreen.h"
 #include "UI/Screens/CargoTransfer/CargoTransferScreen.h"
 #include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
 #include "UI/Screens/Equipment/ComponentInfoUI.h"
@@ -40,12 +37,8 @@ DESCRIBE(BuySectorIntelScreen) {}
 DESCRIBE(CargoInfoScreen) {}
 DESCRIBE(CargoPickerScreen) {}
 DESCRIBE(CargoPricesScreen) {}
-DESCRIBE(CargoTradeItemScreen) {}
-DESCRIBE(CargoTradeScreen) {}
 void CargoTransferScreen::SetUnits(Ref<Unit>, Ref<Unit>) {}
 DESCRIBE(CargoTransferScreen) {}
-void CargoUsageSlider::RefreshFromCargoBayComponent(Ref<CargoBayComponent>) {}
-DESCRIBE(CargoUsageSlider) {}
 DESCRIBE(CompatibleProjectilesScreen) {}
 DESCRIBE(ComponentInfoUI) {}
 DESCRIBE(ComponentTradeScreen) {}

@@ -1,0 +1,243 @@
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/CargoTrade/CargoTradeHelper.h"
+#include "UI/Screens/CargoTrade/CargoTradeItemScreen.h"
+#include "UI/Screens/CargoTrade/CargoTradeScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+namespace Trade = CargoTradeHelper;
+namespace Screens = ScreenNavigatorExtensions;
+
+// The player's hauler, docked at a farm of another faction that sells grain and buys nothing the test uses, and beside
+// it a trade station that buys rations and sells ammunition without limit.
+class CargoTradeTest : public GameTest {
+protected:
+    CargoTradeTest() {
+        farm.GetCargoBayComponent()->SetCount(grain, 50);
+        DockAt(farm);
+        AddPlayer(ship);
+        StepFrames(2);
+    }
+
+    void DockAt(Unit& dock) {
+        ship.GetComponents()->UndockIfDocked();
+        ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(dock));
+    }
+    static int Held(const Unit& unit, const CargoClass& cargo) { return unit.GetCargoBayComponent()->GetCountOf(cargo); }
+    int BuyPrice(Unit& dock, CargoClass& cargo, int quantity = 1) {
+        int price = -1;
+        Trade::GetBuyPrice(PlayerFaction(), dock, cargo, quantity, price);
+        return price;
+    }
+    int SellPrice(Unit& dock, CargoClass& cargo, int quantity = 1) {
+        int price = -1;
+        Trade::GetSellPrice(PlayerFaction(), dock, cargo, quantity, price);
+        return price;
+    }
+    CargoTradeItemScreen& OpenItemScreen(Unit& dock, CargoClass& cargo) {
+        Screens::ShowCargoTradeScreen(&ship, &dock);
+        Screens::ShowCargoTradeItemScreen(&ship, &dock, &cargo);
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<CargoTradeItemScreen>();
+    }
+
+    Sector& home = AddSector("Home");
+    Faction& merchants = AddFaction(FactionType::None, "Merchants");
+    Unit& farm = AddStation("Farm", home, merchants, {900, 0, 0});
+    Unit& tradeStation = AddStation("TradeStation", home, merchants, {-900, 0, 0});
+    Unit& ship = AddShip("HaulerA", home, PlayerFaction());
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    CargoClass& rations = CargoClassNamed("OrganicRations");
+    CargoClass& rockets = CargoClassNamed("SmallRockets");
+    Driver driver{application};
+};
+
+TEST_F(CargoTradeTest, BuyingTheMostIsBoundByCreditsAndChargesExactlyTheShownPrice) {
+    const int price = BuyPrice(farm, grain);
+    ASSERT_GT(price, 0);
+    PlayerFaction().SetCredits(price * 9 + price / 2);
+    ASSERT_EQ(Trade::GetMaxBuyable(&ship, &farm, &grain), 9);
+    const int charged = 9 * BuyPrice(farm, grain, 9);
+    const int credits = PlayerFaction().GetCredits();
+
+    EXPECT_TRUE(Trade::BuyMax(&ship, &farm, &grain));
+    EXPECT_EQ(Held(ship, grain), 9);
+    EXPECT_EQ(Held(farm, grain), 41);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits - charged);
+    ASSERT_FALSE(PlayerFaction().GetRecentTransactions().empty());
+    EXPECT_EQ(PlayerFaction().GetRecentTransactions().front().TransactionType, FactionTransactionType::Trade);
+    EXPECT_EQ(PlayerFaction().GetRecentTransactions().front().Value, -charged);
+
+    PlayerFaction().SetCredits(price - 1);  // now too poor for one more
+    EXPECT_EQ(Trade::GetMaxBuyable(&ship, &farm, &grain), 0);
+    EXPECT_FALSE(Trade::BuyMax(&ship, &farm, &grain));
+}
+
+TEST_F(CargoTradeTest, SellingTheMostEmptiesTheHoldIntoTheDockForItsPrice) {
+    DockAt(tradeStation);
+    ship.GetCargoBayComponent()->SetCount(rations, 10);
+    const int paid = 10 * SellPrice(tradeStation, rations, 10);
+    const int credits = PlayerFaction().GetCredits();
+
+    EXPECT_TRUE(Trade::SellMax(&ship, &tradeStation, &rations));
+    EXPECT_EQ(Held(ship, rations), 0);
+    EXPECT_EQ(Held(tradeStation, rations), 10);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits + paid);
+    EXPECT_FALSE(Trade::SellMax(&ship, &tradeStation, &rations));
+}
+
+TEST_F(CargoTradeTest, WhatATraderDoesNotDealInHasNoPriceAndNoTrade) {
+    EXPECT_EQ(SellPrice(farm, grain), -1);  // the farm sells grain but does not buy it
+    EXPECT_EQ(BuyPrice(tradeStation, rations), -1);
+    DockAt(tradeStation);
+    EXPECT_EQ(Trade::GetMaxBuyable(&ship, &tradeStation, &rations), 0);
+    EXPECT_EQ(Trade::GetMaxPlayerQuantityIgnoreCredits(&ship, &tradeStation, &rations), 0);
+    EXPECT_FALSE(Trade::BuyMax(&ship, &tradeStation, &rations));
+}
+
+TEST_F(CargoTradeTest, AtTheirOwnDockPlayersMoveStockFreeButPayForUnlimitedStock) {
+    farm.SetFaction(PlayerFaction());
+    tradeStation.SetFaction(PlayerFaction());
+    const int credits = PlayerFaction().GetCredits();
+    const size_t transactions = PlayerFaction().GetRecentTransactions().size();
+
+    EXPECT_EQ(BuyPrice(farm, grain), 0);
+    EXPECT_TRUE(Trade::BuyMax(&ship, &farm, &grain));
+    EXPECT_EQ(Held(ship, grain), 50);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits);
+    EXPECT_EQ(PlayerFaction().GetRecentTransactions().size(), transactions);
+
+    DockAt(tradeStation);
+    const int price = BuyPrice(tradeStation, rockets);
+    EXPECT_GT(price, 0);
+    Trade::DoTransferToPlayerAndExchangeCredits(&ship, &tradeStation, &rockets, 5, 5 * price);
+    EXPECT_EQ(Held(ship, rockets), 5);
+    EXPECT_EQ(Held(tradeStation, rockets), 0);  // unlimited stock leaves the hold alone
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits - 5 * price);
+}
+
+TEST_F(CargoTradeTest, AProposedTradeIsRefusedForTheFirstReasonThatApplies) {
+    CargoTradeItemScreen& screen = OpenItemScreen(farm, grain);
+    std::string message;
+    const auto refusal = [&](int proposed) {
+        screen.SetNewPlayerQuantity(proposed);
+        return screen.CanBuySell(message) ? std::string("accepted") : message;
+    };
+    EXPECT_EQ(refusal(0), "");
+    EXPECT_EQ(refusal(51), "Insufficient stock");
+    PlayerFaction().SetCredits(BuyPrice(farm, grain, 10) * 10 - 1);
+    EXPECT_EQ(refusal(10), "Insufficient credits");
+    EXPECT_EQ(refusal(9), "accepted");
+    ship.GetCargoBayComponent()->SetCount(rations, ToInt(ship.GetCargoBayComponent()->GetFreeSpace()) - 5);
+    EXPECT_EQ(refusal(6), "Insufficient cargo space");
+
+    ship.GetCargoBayComponent()->SetCount(grain, 3);
+    EXPECT_EQ(refusal(1), "Trader does not buy");
+
+    screen.BuySell();  // refused: nothing moves
+    EXPECT_EQ(Held(ship, grain), 3);
+    EXPECT_EQ(Held(farm, grain), 50);
+}
+
+TEST_F(CargoTradeTest, ASaleIsRefusedWhenTheOwnerCannotPay) {
+    DockAt(tradeStation);
+    ship.GetCargoBayComponent()->SetCount(rations, 10);
+    CargoTradeItemScreen& screen = OpenItemScreen(tradeStation, rations);
+    const int price = SellPrice(tradeStation, rations, 10);
+    std::string message;
+    screen.SetNewPlayerQuantity(0);
+
+    merchants.SetCredits(price * 10 - 1);
+    EXPECT_FALSE(screen.CanBuySell(message));
+    EXPECT_EQ(message, "Station owner has insufficient credits");
+    merchants.SetCredits(price * 10);
+    EXPECT_TRUE(screen.CanBuySell(message));
+
+    screen.BuySell();
+    EXPECT_EQ(Held(ship, rations), 0);
+    EXPECT_EQ(screen.GetNewPlayerQuantity(), 0);  // back to what is held
+}
+
+TEST_F(CargoTradeTest, TheSliderProposesByItsCurveAndTheButtonsByOne) {
+    ship.GetCargoBayComponent()->SetCount(grain, 10);
+    CargoTradeItemScreen& screen = OpenItemScreen(farm, grain);
+    ASSERT_EQ(screen.GetNewPlayerQuantity(), 10);
+    ASSERT_FLOAT_EQ(screen.QuantitySlider->GetValue(), 0.5f);
+
+    const std::vector<std::pair<float, int>> cases{{0.75f, 22}, {0.5f, 11}, {1, 60}, {0, 0}, {0.25f, 8}};
+    for (const auto& [value, proposed] : cases) {
+        screen.QuantitySlider->SetValue(value);
+        EXPECT_EQ(screen.GetNewPlayerQuantity(), proposed) << value;
+    }
+    screen.SetNewPlayerQuantity(-3);
+    EXPECT_EQ(screen.GetNewPlayerQuantity(), 0);
+    screen.AddCargo();
+    EXPECT_EQ(screen.GetNewPlayerQuantity(), 1);
+    screen.RemoveCargo();
+    screen.RemoveCargo();
+    EXPECT_EQ(screen.GetNewPlayerQuantity(), 0);
+}
+
+TEST_F(CargoTradeTest, TheMarketSortsByItsCaptionsFiltersAndWarnsOfAPoorTrader) {
+    DockAt(tradeStation);
+    ship.GetCargoBayComponent()->SetCount(rations, 7);
+    Screens::ShowCargoTradeScreen(&ship, &tradeStation);
+    driver.Wait(0.3f);
+    CargoTradeScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+    driver.Expect("Organic Rations");
+    EXPECT_EQ(screen.ItemList->GetActiveItems().front(), Ref(&rations));  // most held first
+
+    driver.Tap("Ship");
+    EXPECT_EQ(screen.SortDirection, 1);
+    driver.Tap("Cargo");
+    EXPECT_EQ(screen.SortMode, CargoTradeSortMode::Name);
+    EXPECT_EQ(screen.SortDirection, 1);
+
+    for (const char* shown : {"Showing Cargo", "Showing Ammo", "Showing All"}) {
+        driver.Tap("Filter");
+        EXPECT_EQ(screen.FilterModeLabel->GetText(), shown);
+    }
+    screen.CargoTypeFilter = TraderFilterCargoType::Ammo;
+    screen.Refresh();
+    for (const Ref<CargoClass>& shown : screen.ItemList->GetActiveItems()) EXPECT_TRUE(shown->IsEquipment) << shown->ClassName;
+
+    merchants.SetCredits(4999);
+    screen.Refresh();
+    EXPECT_TRUE(screen.CargoTradeWarningButton->GetObject().IsActive());
+    merchants.SetCredits(5000);
+    screen.Refresh();
+    EXPECT_FALSE(screen.CargoTradeWarningButton->GetObject().IsActive());
+}
+
+TEST_F(CargoTradeTest, ARowsMaxButtonsTradeAndTheRowFollows) {
+    Screens::ShowCargoTradeScreen(&ship, &farm);
+    driver.Wait(0.3f);
+    const auto screen = [] { return UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>(); };
+    for (const Ref<CargoClass>& shown : screen()->ItemList->GetActiveItems())
+        EXPECT_TRUE(farm.GetCargoTrader()->IsSellerOf(*shown) || farm.GetCargoTrader()->IsBuyerOf(*shown) || Held(ship, *shown) > 0) << shown->ClassName;
+    const int credits = PlayerFaction().GetCredits();
+    const int charged = 50 * BuyPrice(farm, grain, 50);
+    screen()->ItemList->GetActiveListItem(&grain).As<TradeMenuCargoItem>()->BuyMaxButton->GetObject().GetComponent<Button>()->Click();
+    EXPECT_EQ(Held(ship, grain), 50);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits - charged);
+    driver.Expect("50");
+}
+
+TEST_F(CargoTradeTest, LeavingTheDockClosesTheMarket) {
+    Screens::ShowCargoTradeScreen(&ship, &farm);
+    driver.Wait(0.3f);
+    ship.GetComponents()->UndockIfDocked();
+    driver.Wait(0.5f);
+    EXPECT_FALSE(UI::GetNavigator().GetCurrentScreen().Is<CargoTradeScreen>());
+}
+
+}  // namespace
