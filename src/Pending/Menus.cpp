@@ -21,7 +21,6 @@ DESCRIBE(SkirmishTeamSetupScreen) {}
 DESCRIBE(UniverseBlueprintMapScreen) {}
 void UniverseGameTypeScreen::SetUniverseScenarioData(Ref<ScenarioInfo>, Ref<WorldSeedSettings>) {}
 DESCRIBE(UniverseGameTypeScreen) {}
-void ScreenNavigatorExtensions::ShowOptionsScreen() {}
 void ScreenNavigatorExtensions::ShowLoadGameScreen() {}
 void ScreenNavigatorExtensions::ShowGameModeScreen() {}
 void ScreenNavigatorExtensions::ShowSkirmishSetupScreen() {}

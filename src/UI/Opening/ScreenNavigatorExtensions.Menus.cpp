@@ -9,6 +9,7 @@
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
 #include "UI/Screens/MainMenu/CreditsUI.h"
 #include "UI/Screens/Messages/MessagesUI.h"
+#include "UI/Screens/Options/OptionsScreen.h"
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
 #include "UI/Screens/Repair/RepairUI.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
@@ -44,6 +45,7 @@ void ShowPauseMenu(bool wasPaused) {
 }
 
 void ShowCreditsScreen() { Show<CreditsUI>(); }
+void ShowOptionsScreen() { Show<OptionsScreen>(); }
 
 void ShowMessagesScreen() { Open<MessagesUI>(); }
 

@@ -1,0 +1,82 @@
+#include "Engine/Application/PlayerOptions.h"
+#include "Engine/SaveGame/AutoSaveSettings.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Support/BootedTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Options/OptionsScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class OptionsScreenTest : public BootedTest {
+protected:
+    // The options open over another screen, as they do from the menus.
+    OptionsScreen& Open() {
+        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        ScreenNavigatorExtensions::ShowOptionsScreen();
+        driver.Wait(0.5f);
+        return *UI::GetNavigator().GetCurrentScreen()->GetComponent<OptionsScreen>();
+    }
+
+    Driver driver{application};
+};
+
+TEST_F(OptionsScreenTest, AnInterfaceSizeChangedJustBeforeLeavingIsKeptAndSurvivesRestart) {
+    OptionsScreen& options = Open();
+    options.InterfaceSizeSlider->SetValue(0.25f);
+    EXPECT_TRUE(options.IsResizePending());
+    driver.Wait(0.2f);  // well within the delay
+    driver.PressKey(Key::Escape);
+    EXPECT_FLOAT_EQ(Game().CanvasHeight01, 0.75f);
+
+    Restart();
+    EXPECT_FLOAT_EQ(Game().CanvasHeight01, 0.75f);
+}
+
+TEST_F(OptionsScreenTest, DraggingTheSizeRescalesOnceASecondAfterTheLastChange) {
+    OptionsScreen& options = Open();
+    const float before = Game().CanvasHeight01;
+    options.InterfaceSizeSlider->SetValue(0.1f);
+    driver.Wait(0.6f);
+    options.InterfaceSizeSlider->SetValue(0.2f);
+    driver.Wait(0.6f);
+    EXPECT_EQ(Game().CanvasHeight01, before);
+    driver.Wait(0.6f);
+    EXPECT_FLOAT_EQ(Game().CanvasHeight01, 0.8f);
+    EXPECT_FALSE(options.IsResizePending());
+}
+
+TEST_F(OptionsScreenTest, TheShieldPairSetsTheFlagOnlyWhenTurnedOn) {
+    OptionsScreen& options = Open();
+    PlayerOptions& flags = *Game().playerOptions;
+    flags.UI_ScreenSpaceShields = true;
+    options.Refresh();
+    options.ScreenSpaceShieldsToggle->SetOn(false);
+    EXPECT_TRUE(flags.UI_ScreenSpaceShields);
+    options.WorldSpaceShieldsToggle->SetOn(true);
+    EXPECT_FALSE(flags.UI_ScreenSpaceShields);
+    options.WorldSpaceShieldsToggle->SetOn(false);
+    EXPECT_FALSE(flags.UI_ScreenSpaceShields);
+}
+
+TEST_F(OptionsScreenTest, AnAutosaveIntervalAndAToggleAreStoredOnLeaving) {
+    Open();
+    driver.Tap("Saving");
+    driver.Tap("30 min");
+    driver.Tap("Autosave on docking");
+    EXPECT_EQ(Game().GetAutoSaveSettings()->AutoSaveAfterDurationMinutes, 30);
+    driver.Tap("Back");
+
+    Restart();
+    EXPECT_EQ(Game().GetAutoSaveSettings()->AutoSaveAfterDurationMinutes, 30);
+    EXPECT_FALSE(Game().GetAutoSaveSettings()->AutoSaveOnDocking);
+    Open();
+    driver.Tap("Saving");
+    driver.Expect("30 min");
+}
+
+}  // namespace
