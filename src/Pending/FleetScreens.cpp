@@ -22,15 +22,8 @@ DESCRIBE(DockedShipsScreen) {}
 DESCRIBE(FactionSettingsScreen) {}
 DESCRIBE(FactionTransactionsScreen) {}
 DESCRIBE(FleetCargoScreen) {}
-void FleetListItem::Refresh(Ref<Fleet>) {}
-DESCRIBE(FleetListItem) {}
 DESCRIBE(FleetOrderSettingsScreen) {}
 DESCRIBE(FleetSettingsScreen) {}
-bool FleetsHelper::PlayerHasAnyVisibleFleets(bool) { return {}; }
-void FleetsHelper::ViewFleet(Fleet&) {}
-void FleetsScreen::ResetFiltersWhenShown() {}
-void FleetsScreen::SetSectorFilter(Ref<Sector>) {}
-DESCRIBE(FleetsScreen) {}
 DESCRIBE(NewFleetOrderScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
 void PropertyScreen::ResetFiltersWhenShown() {}
