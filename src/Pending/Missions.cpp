@@ -50,9 +50,6 @@ void SpeechModel::LetRequestOutliveSpeaker(Person&) {}
 void SpeechModel::RemoveRequestsFromPilotWhereNotDeathMessage(Person&) {}
 void SpeechModel::RequestSpeech(Person&, DialogEvent&, const CompiledDialogEventHandler&, float, const DialogRequestArguments&) {}
 DESCRIBE(SpeechModel) {}
-void TriggerGroup::FindTriggers() {}
-void TriggerGroup::Init() {}
-DESCRIBE(TriggerGroup) {}
 UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::CreatePlayerFleetCompletedOrderMessage(ActiveFleetOrder&) { return {}; }
 UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::CreatePlayerFleetInvalidOrderMessage(ActiveFleetOrder&, const std::string&) { return {}; }
 void UniverseEventsNotifierController::Engine_UnitConstructed(EngineKVO&, Unit&) {}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Engine/Triggers/EngineAction.h"
+
+class Mission;
+class MissionObjective;
+class MissionStage;
+class TriggerGroup;
+
+// The changes that scenarios script, one small class each. Each reports its stored code.
+
+class Action_Player_ChangeCredits : public EngineAction {
+    COMPONENT(Action_Player_ChangeCredits, EngineAction)
+
+public:
+    int Quantity = 1000;  // negative takes credits
+
+    ActionType GetType() const override { return ActionType::Player_ChangeCredits; }
+    void Execute() override;
+};
+
+// A message in the player's inbox. "#player#" in To becomes the player's name when it is shown.
+class Action_Player_NewMessageSimple : public EngineAction {
+    COMPONENT(Action_Player_NewMessageSimple, EngineAction)
+
+public:
+    bool Notifications = true;
+    std::string From;
+    std::string Message;
+    std::string Subject;
+    std::string To = "#player#";
+
+    ActionType GetType() const override { return ActionType::Player_NewMessageSimple; }
+    void Execute() override;
+};
+
+// Starts a mission, and guides the player by it when nothing else does.
+class Action_Mission_Activate : public EngineAction {
+    COMPONENT(Action_Mission_Activate, EngineAction)
+
+public:
+    Ref<Mission> mission;
+
+    ActionType GetType() const override { return ActionType::Mission_Activate; }
+    void Execute() override;
+};
+
+class Action_Mission_CompleteObjective : public EngineAction {
+    COMPONENT(Action_Mission_CompleteObjective, EngineAction)
+
+public:
+    Ref<MissionObjective> Objective;
+    bool Success = true;
+
+    ActionType GetType() const override { return ActionType::Mission_CompleteObjective; }
+    void Execute() override;
+};
+
+class Action_Mission_ActivateObjective : public EngineAction {
+    COMPONENT(Action_Mission_ActivateObjective, EngineAction)
+
+public:
+    Ref<MissionObjective> Objective;  // kept for older scenarios
+    std::vector<Ref<MissionObjective>> Objectives;
+
+    ActionType GetType() const override { return ActionType::Mission_ActivateObjective; }
+    void Execute() override;
+
+protected:
+    void validate() override;
+};
+
+class Action_Mission_ChangeStage : public EngineAction {
+    COMPONENT(Action_Mission_ChangeStage, EngineAction)
+
+public:
+    Ref<Mission> mission;
+    Ref<MissionStage> Stage;
+
+    ActionType GetType() const override { return ActionType::Mission_ChangeStage; }
+    void Execute() override;
+};
+
+// Switches any object on or off. Saved games cannot keep it, so scenarios that may be saved avoid it.
+class Action_Misc_ActivateGameObject : public EngineAction {
+    COMPONENT(Action_Misc_ActivateGameObject, EngineAction)
+
+public:
+    bool Active = true;
+    Ref<SceneObject> Target;
+
+    ActionType GetType() const override { return ActionType::Misc_ActivateGameObject; }
+    void Execute() override;
+
+protected:
+    void validate() override;
+};
+
+// Switches a trigger group on, so that it starts evaluating. Active is stored but not read.
+class Action_TriggerGroup_Activate : public EngineAction {
+    COMPONENT(Action_TriggerGroup_Activate, EngineAction)
+
+public:
+    bool Active = true;
+    Ref<TriggerGroup> Target;
+
+    ActionType GetType() const override { return ActionType::TriggerGroup_Activate; }
+    void Execute() override;
+};

@@ -1,0 +1,165 @@
+#include "Common/BinaryStream.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Missions/Mission.h"
+#include "Engine/Missions/MissionObjective.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Triggers/EngineActions.h"
+#include "Engine/Triggers/TriggerConditions.h"
+#include "Engine/Triggers/TriggerGroup.h"
+#include "Support/ExpectedError.h"
+#include "Support/GameTest.h"
+
+// A small scenario script under the world: groups are found and registered as at the start of a new game.
+class TriggerScript : public GameTest {
+protected:
+    Sector& home = AddSector("Home");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction());
+
+    TriggerScript() { AddPlayer(ship); }
+
+    Ref<SceneObject> Script(const std::string& yaml) {
+        const Ref<SceneObject> root = Spawn(yaml, &CurrentWorld().GetObject());
+        for (const Ref<Mission>& mission : root->GetComponentsInChildren<Mission>(Inactive::Include)) {
+            mission->OwnerFaction = PlayerFaction();
+            mission->Init();
+            mission->InitObjectives();
+        }
+        for (const Ref<TriggerGroup>& group : root->GetComponentsInChildren<TriggerGroup>(Inactive::Include)) {
+            group->FindTriggers();
+            group->Init();
+        }
+        return root;
+    }
+    static Ref<TriggerGroup> Group(const Ref<SceneObject>& root, const std::string& name) {
+        return root->FindChild(name)->GetComponent<TriggerGroup>();
+    }
+};
+
+TEST_F(TriggerScript, GroupsFireByTheirLimitsAndWhatTheyDoAfterwards) {
+    struct Case {
+        std::string settings;
+        int firesAfterFiveSeconds;
+        bool objectExists, objectActive;
+    };
+    const std::vector<Case> cases = {
+        {"{UniqueId: 1}", 1, false, false},  // the defaults: once, then gone
+        {"{UniqueId: 2, FireAndDisable: false, maxFireCount: 0, MaxFiredAction: None}", 5, true, true},
+        {"{UniqueId: 3, FireAndDisable: false, maxFireCount: 3, MaxFiredAction: Deactivate}", 3, true, false},
+    };
+    for (const Case& test : cases) {
+        const int creditsBefore = PlayerFaction().GetCredits();
+        const Ref<SceneObject> root = Script("children:\n  Rule: {TriggerGroup: " + test.settings +
+                                             ", Trigger_Always: {}, Action_Player_ChangeCredits: {Quantity: 10}}\n");
+        const Ref<TriggerGroup> group = Group(root, "Rule");
+        StepSeconds(4.5f);
+        EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore + 10 * test.firesAfterFiveSeconds) << test.settings;
+        EXPECT_EQ(static_cast<bool>(group), test.objectExists) << test.settings;
+        if (group) {
+            EXPECT_EQ(group->GetObject().IsActiveSelf(), test.objectActive) << test.settings;
+        }
+        Destroy(*root);
+    }
+}
+
+TEST_F(TriggerScript, EveryConditionIsTestedAndInvertedOnesHold) {
+    const Ref<SceneObject> root = Script(R"(
+children:
+  Rule:
+    TriggerGroup: {UniqueId: 7}
+    Trigger_Player_DockedAtUnit: {}
+    Trigger_Scenario_TimeElapsed: {Time: 2}
+    Trigger_Player_NoHostileFactions: {Invert: true}
+    Action_Player_ChangeCredits: {Quantity: -500}
+)");
+    const Ref<TriggerGroup> group = Group(root, "Rule");
+    EXPECT_EQ(group->GetGameObjectName(), "Trigger_7_Player_DockedAtUnit_then_Player_ChangeCredits");
+    EXPECT_EQ(Engine().GetTriggerGroupById(7), group);
+    StepFrames();
+    // The failing first condition did not stop the clock of the second from starting.
+    const auto& timer = *group->GetObject().GetComponent<Trigger_Scenario_TimeElapsed>();
+    BinaryWriter writer;
+    timer.WriteBinary(writer, Engine());
+    BinaryReader reader(writer.GetBytes());
+    EXPECT_TRUE(reader.ReadBool());
+    EXPECT_NEAR(reader.ReadDouble(), Engine().ScenarioElapsedTime + 2, 0.1);
+
+    // Not docked, inverted, holds; no hostile faction holds; the group fires once the timer runs out.
+    group->GetObject().GetComponent<Trigger_Player_DockedAtUnit>()->Invert = true;
+    group->GetObject().GetComponent<Trigger_Player_NoHostileFactions>()->Invert = false;
+    const int creditsBefore = PlayerFaction().GetCredits();
+    StepSeconds(1);
+    EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore);
+    StepSeconds(2.5f);
+    EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore - 500);
+}
+
+TEST_F(TriggerScript, ATutorialScriptAdvancesItsObjectivesAndWinsTheScenario) {
+    const Ref<SceneObject> root = Script(R"(
+children:
+  Tutorial:
+    active: false
+    Mission: {Title: Learn to fly, IsPrimary: true, Objectives: ["@Tutorial/Look", "@Tutorial/Fly"]}
+    children:
+      Look: {active: false, MissionObjective: {Title: Look around}}
+      Fly: {active: false, MissionObjective: {Title: Fly about}}
+  Start:
+    TriggerGroup: {UniqueId: 20}
+    Trigger_Always: {}
+    Action_Mission_Activate: {mission: "@Tutorial"}
+    Action_Mission_ActivateObjective: {Objectives: ["@Tutorial/Look"]}
+    Action_Player_NewMessageSimple: {From: Instructor, Subject: Welcome, Message: Have a look around.}
+    Action_TriggerGroup_Activate: {Target: "@Looked:TriggerGroup"}
+  Looked:
+    active: false
+    TriggerGroup: {UniqueId: 21}
+    Trigger_Scenario_TimeElapsed: {Time: 2}
+    Action_Mission_CompleteObjective: {Objective: "@Tutorial/Look"}
+    Action_Mission_ActivateObjective: {Objectives: ["@Tutorial/Fly"]}
+    Action_TriggerGroup_Activate: {Target: "@Flown:TriggerGroup"}
+  Flown:
+    active: false
+    TriggerGroup: {UniqueId: 22}
+    Trigger_Player_IsPilotting: {WaitForHud: false}
+    Action_Mission_CompleteObjective: {Objective: "@Tutorial/Fly"}
+)");
+    const Ref<Mission> mission = root->FindChild("Tutorial")->GetComponent<Mission>();
+    const Ref<MissionObjective> look = root->FindChild("Tutorial/Look")->GetComponent<MissionObjective>();
+    StepSeconds(1.1f);
+    EXPECT_TRUE(mission->GetObject().IsActiveSelf());
+    EXPECT_EQ(Engine().GetLocalPlayer()->GetActiveMission(), mission);
+    EXPECT_TRUE(look->GetObject().IsActiveSelf());
+    EXPECT_FALSE(look->IsComplete);
+
+    StepSeconds(4);
+    EXPECT_TRUE(look->IsComplete);
+    EXPECT_TRUE(look->Success);
+    EXPECT_TRUE(StepUntil([&] { return mission->IsFinished(); }, 6));
+    EXPECT_TRUE(mission->GetCompletionSuccess());
+    EXPECT_NE(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
+}
+
+TEST_F(TriggerScript, UnitsDestroyedCountsWhatIsGoneAndReadsBackMissingIds) {
+    Unit& first = AddShip("HornetA", home, AddFaction(), {300, 0, 0});
+    Unit& second = AddShip("HornetA", home, AddFaction(), {-300, 0, 0});
+    const Ref<SceneObject> root = Script("children:\n  Rule: {TriggerGroup: {UniqueId: 30}, Trigger_Units_Destroyed: {}}\n");
+    Trigger_Units_Destroyed& condition = *root->FindChild("Rule")->GetComponent<Trigger_Units_Destroyed>();
+    condition.Units = {first, second};
+    EXPECT_FALSE(condition.Evaluate(Engine()));
+    first.GetDestructable()->KillAnonymously();
+    StepFrames();
+    EXPECT_FALSE(condition.Evaluate(Engine()));
+    condition.MinCount = 1;
+    EXPECT_TRUE(condition.Evaluate(Engine()));
+
+    BinaryWriter writer;
+    writer.WriteInt32(2);
+    writer.WriteInt32(-1);
+    writer.WriteInt32(987654321);
+    BinaryReader reader(writer.GetBytes());
+    {
+        ExpectedError missing("Unit ID 987654321 does not exist");
+        condition.ReadBinary(reader, Engine());
+    }
+    ASSERT_EQ(condition.Units.size(), 2u);
+    EXPECT_FALSE(condition.Units[0]);
+}
