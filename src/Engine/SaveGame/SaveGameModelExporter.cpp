@@ -290,26 +290,6 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
     return record;
 }
 
-void SaveGameModelExporter::ExportUnitComponents() {
-    for (ModelUnit& record : savedGame.Units) {
-        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
-        const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();
-        if (!holder) continue;
-        auto data = std::make_unique<ModelComponentUnitData>();
-        data->ShipNameIndex = holder->GetShipNameId();
-        if (data->ShipNameIndex < 0) data->CustomShipName = holder->GetShipName();
-        data->constructionState = holder->GetConstructionState();
-        data->ConstructionProgress = holder->GetConstructionProgress();
-        if (const Ref<CargoBayComponent> bay = holder->GetCargoBayComponent(); bay && bay->HasCargo()) {
-            ModelComponentUnitCargoData cargo;
-            for (const CargoBayItem& item : bay->GetCargos())
-                if (item.cargoClass) cargo.Items.push_back({CargoId(item.cargoClass), item.Quantity});
-            data->CargoData = std::move(cargo);
-        }
-        record.ComponentUnitData = std::move(data);
-    }
-}
-
 void SaveGameModelExporter::ExportPassengerGroups() {
     std::unordered_map<int, bool> seen;
     for (const Ref<PassengerGroup>& group : engine->GetPassengerGroups()) {

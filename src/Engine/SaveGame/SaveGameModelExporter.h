@@ -46,6 +46,7 @@ private:
     void ExportEngineData();
 
     ModelUnit ExportUnit(Unit& unit) const;
+    std::unique_ptr<ModelComponentUnitData> ExportUnitComponentData(Unit& unit, UnitComponentHolder& holder) const;
     static bool ShouldWriteUnit(Unit& unit);
 
     template <class Record>

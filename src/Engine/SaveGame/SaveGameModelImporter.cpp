@@ -74,7 +74,17 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
         if (faction) faction->CreateTradeNetworkIfRequired();
     ImportFactionRelations();
     ImportUnits();
+    ImportUnitComponents();
+    ImportModdedComponents();
+    RechargeComponents();
+    ImportUnitCapacitorCharges();
+    ImportUnitCloakStates();
+    ImportPoweredDownComponents();
+    ImportAutoFireComponents();
+    ImportUnitEngineThrottles();
     ImportUnitCargos();
+    ImportDamagedUnitShields();
+    ImportDamagedComponents();
     ImportActiveUnits();
     ImportDestructableUnits();
     ImportPassengerGroups();
@@ -83,6 +93,8 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportFleets();
     ImportPeople();
     ImportNpcs();
+    // Seating the player and the pilots powers their ships up again; what was switched off stays off.
+    ImportPoweredDownComponents();
     ImportFactionLeaders();
     ImportWorld();
     ImportEngineData();
@@ -282,19 +294,6 @@ void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
     if (record.Radius) unit->Radius = std::max(0.0f, Finite(*record.Radius, unit->Radius));
     if (record.Mass) unit->Mass = std::max(0.0f, Finite(*record.Mass, unit->Mass));
     if (!Strings::IsBlank(record.CustomClassName)) unit->ClassName = record.CustomClassName;
-
-    const Ref<UnitComponentHolder> holder = unit->GetComponents();
-    if (!holder) return;
-    holder->InstallDefaultComponents(false);
-    if (const ModelComponentUnitData* data = record.ComponentUnitData.get()) {
-        if (data->ShipNameIndex >= 0 && engine->shipNames)
-            holder->AssignAndReserveShipName(*engine->shipNames, data->ShipNameIndex);
-        else if (!data->CustomShipName.empty())
-            holder->SetShipName(data->CustomShipName);
-        holder->SetConstructionState(data->constructionState);
-        holder->SetConstructionProgress(Finite(data->ConstructionProgress, 1));
-    }
-    if (holder->ShouldRechargeComponents()) holder->FullyRechargeComponents();
 }
 
 void SaveGameModelImporter170::ImportUnitCargos() {

@@ -23,6 +23,16 @@ private:
     void ImportFactions();
     void ImportFactionRelations();
     void ImportUnits();
+    void ImportUnitComponents();
+    void ImportModdedComponents();
+    void RechargeComponents();
+    void ImportUnitCapacitorCharges();
+    void ImportUnitCloakStates();
+    void ImportPoweredDownComponents();
+    void ImportAutoFireComponents();
+    void ImportUnitEngineThrottles();
+    void ImportDamagedUnitShields();
+    void ImportDamagedComponents();
     void ImportUnitCargos();
     void ImportActiveUnits();
     void ImportDestructableUnits();
@@ -39,6 +49,9 @@ private:
 
     void ImportUnit(const ModelUnit& record);
     Ref<Unit> FindUnit(const ModelUnit* record) const;
+    // The running unit of each record that has component data, with that data; a missing unit is logged.
+    template <class Visit>
+    void ForEachComponentRecord(const Visit& visit) const;
     static void MissingUnitMessage(int unitId);
 
     EngineKVO* engine = nullptr;

@@ -1,5 +1,8 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
@@ -223,4 +226,38 @@ TEST_F(SaveAndLoadTest, DamagedSavesLoadOrFailCleanly) {
         }
     }
     Log::SetSink(previous);
+}
+
+TEST_F(SaveAndLoadTest, ARefittedDamagedShipReturnsExactlySo) {
+    Sector& home = AddSector("Kessel Reach");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction(), {50, 0, 0});
+    AddPlayer(ship);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    std::vector<Ref<ComponentBay>> fitted;
+    for (const Ref<ComponentBay>& bay : holder.GetBays())
+        if (bay->GetInstalledComponent()) fitted.push_back(bay);
+    ASSERT_GE(fitted.size(), 3u);
+    const int emptied = fitted[0]->Id, switchedOff = fitted[1]->Id, worn = fitted[2]->Id;
+    fitted[0]->DestroyInstalledComponent(true);
+    fitted[1]->GetInstalledComponent()->SetUserPowered(false);
+    fitted[2]->GetInstalledComponent()->SetHealthNormalized(0.4f);
+    ship.GetDestructable()->SetHealthNormalized(0.55f);
+    if (holder.shieldComponent) holder.shieldComponent->SetNormalizedShieldPoints(2, 0.25f);
+    holder.SetShipName("Vlaštovka");
+    const float health = ship.GetDestructable()->GetCurrentHealth();
+    const int id = ship.GetUniqueId();
+
+    LoadInNewProcess(SaveNow());
+    const Ref<Unit> loaded = Engine().GetUnitByid(id);
+    ASSERT_TRUE(loaded);
+    UnitComponentHolder& back = *loaded->GetComponents();
+    EXPECT_FALSE(back.GetBayById(emptied)->GetInstalledComponent());
+    EXPECT_TRUE(back.IsModified());
+    EXPECT_FALSE(back.GetBayById(switchedOff)->GetInstalledComponent()->IsUserPowered());
+    EXPECT_FLOAT_EQ(back.GetBayById(worn)->GetInstalledComponent()->GetHealthNormalized(), 0.4f);
+    EXPECT_FLOAT_EQ(loaded->GetDestructable()->GetCurrentHealth(), health);
+    if (back.shieldComponent) {
+        EXPECT_NEAR(back.shieldComponent->GetShieldPointNormalized(2), 0.25f, 0.01f);
+    }
+    EXPECT_EQ(back.GetShipName(), "Vlaštovka");
 }
