@@ -1,6 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "UI/Screens/Cargo/CargoInfoScreen.h"
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/Screens/CargoTrade/CargoPricesScreen.h"
@@ -34,7 +33,6 @@ DESCRIBE(BuildModePlacementScreen) {}
 DESCRIBE(BuildModeScreen) {}
 DESCRIBE(BuySectorIntelConfirmScreen) {}
 DESCRIBE(BuySectorIntelScreen) {}
-DESCRIBE(CargoInfoScreen) {}
 DESCRIBE(CargoPickerScreen) {}
 DESCRIBE(CargoPricesScreen) {}
 void CargoTransferScreen::SetUnits(Ref<Unit>, Ref<Unit>) {}
