@@ -1,7 +1,6 @@
 // Neutral bodies of operations that are declared and not yet written.
 
 #include "UI/Screens/Messages/MessagesUI.h"
-#include "UI/Screens/PauseMenu/PauseMenuUI.h"
 #include "UI/Screens/Repair/RepairUI.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
@@ -13,7 +12,6 @@
 
 DESCRIBE(BattlesScreen) {}
 DESCRIBE(MessagesUI) {}
-DESCRIBE(PauseMenuUI) {}
 DESCRIBE(RepairUI) {}
 void ScenariosUI::SetListedKinds(bool, bool) {}
 DESCRIBE(ScenariosUI) {}

@@ -1,0 +1,91 @@
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Button.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/PauseMenu/PauseMenuUI.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class PauseMenuTest : public GameTest {
+protected:
+    PauseMenuTest() {
+        AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+        driver.Wait(0.5f);
+    }
+
+    PauseMenuUI& Open() {
+        ScreenNavigatorExtensions::ShowPauseMenu(Engine().IsPaused());
+        driver.Wait(0.5f);
+        return *UI::GetNavigator().GetCurrentScreen()->GetComponent<PauseMenuUI>();
+    }
+
+    Driver driver{application};
+};
+
+TEST_F(PauseMenuTest, ResumingRestoresThePauseStateTheMenuFound) {
+    Open();
+    EXPECT_TRUE(Engine().IsPaused());
+    driver.Tap("Resume");
+    EXPECT_FALSE(Engine().IsPaused());
+    EXPECT_GT(Time::GetScale(), 0);
+
+    Engine().SetIsPaused(true);
+    Open();
+    driver.PressKey(Key::Escape);
+    EXPECT_TRUE(Engine().IsPaused());
+}
+
+TEST_F(PauseMenuTest, SavingSaysHowItWent) {
+    Open();
+    driver.Tap("Save Game");
+    driver.Expect("Game saved OK");
+    driver.Tap("OK");
+    EXPECT_EQ(SaveGameUtilities::FindSavedGameHeaders(false).size(), 1u);
+
+    CurrentWorld().scenarioInfo = {};
+    const ExpectedError failure("Validation failed");
+    driver.Tap("Save Game");
+    driver.Expect("Game save failed: ");
+}
+
+TEST_F(PauseMenuTest, SavingOnlyWhenDockedRefusesInOpenSpace) {
+    Settings().SaveOnlyWhenDocked = true;
+    EXPECT_FALSE(Open().SaveGameButton->IsInteractable());
+    Settings().SaveOnlyWhenDocked = false;
+}
+
+TEST_F(PauseMenuTest, APermadeathGameCannotSaveOrLoadAndSavesOnQuitting) {
+    CurrentWorld().GetScenarioOptions()->Permadeath = true;
+    PauseMenuUI& menu = Open();
+    EXPECT_FALSE(menu.SaveGameButton->IsInteractable());
+    EXPECT_FALSE(menu.LoadGameButton->IsInteractable());
+    driver.Tap("Quit to Main Menu");
+    driver.Expect("Are you sure you want to quit? All progress will be saved.");
+    driver.Tap("OK");
+    ASSERT_TRUE(StepUntil([] { return !EngineKVO::Instance() || EngineKVO::Instance()->GetWorld()->scenarioInfo == GameController::Instance()->MainMenuScenario; }));
+    EXPECT_EQ(SaveGameUtilities::FindSavedGameHeaders(false).size(), 1u);
+}
+
+TEST_F(PauseMenuTest, WhenThePermadeathSaveFailsThePlayerMayStay) {
+    CurrentWorld().GetScenarioOptions()->Permadeath = true;
+    Open();
+    // A file where the save folder should be: nothing can be written.
+    std::filesystem::remove_all(SaveGameUtilities::GetSaveDirectory());
+    std::ofstream(SaveGameUtilities::GetSaveDirectory()) << "in the way";
+    const ExpectedError failure("");
+    driver.Tap("Quit to Main Menu");
+    driver.Tap("OK");
+    driver.Expect("Game save failed");
+    driver.Tap("Cancel");
+    driver.Expect("Resume");
+    EXPECT_TRUE(Engine().IsPaused());
+}
+
+}  // namespace
