@@ -78,12 +78,16 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportFactionRelations();
     ExportUnits();
     ExportUnitComponents();
+    ExportFactionIntel();
     ExportPassengerGroups();
     ExportWormholes();
     ExportDockedUnits();
     ExportFleets();
     ExportPeople();
+    ExportFactionAIs();
+    ExportBountyBoards();
     ExportPlayer();
+    ExportFactionTransactions();
     ExportScenarioData();
     ExportEngineData();
     return std::move(savedGame);
@@ -203,25 +207,15 @@ void SaveGameModelExporter::ExportFactions() {
         record.PreferredFormationId = faction->PreferredFormationStyle ? faction->PreferredFormationStyle->UniqueId : -1;
         for (const int sectorId : faction->GetAutopilotExcludedSectors())
             record.AutopilotExcludedSectors.push_back(Lookup(sectorsById, sectorId));
+        if (faction->AISettings) record.CustomSettings = ExportFactionCustomSettings(*faction->AISettings);
+        const Ref<SaveGameSettings> saveSettings = GameSettings::Current().saveGameSettings;
+        if (faction->Stats && (faction->IsPlayerFaction() || (saveSettings && saveSettings->SaveStatsForAIFactions)))
+            record.Stats = ExportFactionStats(*faction->Stats);
         if (!faction->PersonAvatarProfiles.empty()) {
             for (const Ref<AvatarProfile>& profile : faction->PersonAvatarProfiles)
                 if (profile) record.AvatarProfileIds.push_back(static_cast<uint8_t>(profile->Id & 0xff));
         }
         Add(savedGame.Factions, factionsById, std::move(record));
-    }
-}
-
-void SaveGameModelExporter::ExportFactionRelations() {
-    for (const Ref<Faction>& faction : engine->GetFactions()) {
-        ModelFaction* record = GetModelFaction(faction);
-        if (!record) continue;
-        for (const auto& attitude : faction->GetRelations()) {
-            ModelFaction* other = attitude ? GetModelFaction(attitude->TargetFaction) : nullptr;
-            if (!other) continue;
-            record->Relations.Items.push_back({other, attitude->PermanentPeace, attitude->RestrictHostilityTimeout,
-                                               attitude->neutrality, attitude->HostilityEndTime});
-            record->Opinions.Items.push_back({other, attitude->GetOpinion(), attitude->CreatedTime});
-        }
     }
 }
 

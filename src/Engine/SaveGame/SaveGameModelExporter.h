@@ -8,6 +8,9 @@
 
 class EngineKVO;
 class Faction;
+class FactionAIBase;
+class FactionAISettings;
+class FactionStats;
 class Fleet;
 class NpcPilot;
 class Person;
@@ -34,6 +37,13 @@ private:
     void ExportSectors();
     void ExportFactions();
     void ExportFactionRelations();
+    void ExportFactionIntel();
+    void ExportFactionAIs();
+    void ExportBountyBoards();
+    void ExportFactionTransactions();
+    static ModelFactionCustomSettings ExportFactionCustomSettings(const FactionAISettings& settings);
+    static ModelFactionStats ExportFactionStats(FactionStats& stats);
+    std::unique_ptr<ModelFactionAI> ExportFactionAI(const FactionAIBase& ai) const;
     void ExportUnits();
     void ExportUnitComponents();
     void ExportPassengerGroups();

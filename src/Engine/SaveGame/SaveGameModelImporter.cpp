@@ -50,8 +50,6 @@ namespace {
 
 constexpr Version TradeIllegalGoodsRepair{2, 0, 18};
 
-int IdOf(const auto* record) { return record ? record->Id : -1; }
-
 // Guarded repairs must not stop a load that has come this far.
 template <class Repair>
 void Guarded(const Repair& repair) {
@@ -70,6 +68,7 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportSectors();
     SectorPositioner::PositionSectors(engine->GetSectors(), *GameSettings::Current().universeBoundsSettings);
     ImportFactions();
+    ImportFactionAIs();
     for (const Ref<Faction>& faction : std::vector(engine->GetFactions()))
         if (faction) faction->CreateTradeNetworkIfRequired();
     ImportFactionRelations();
@@ -87,6 +86,7 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportDamagedComponents();
     ImportActiveUnits();
     ImportDestructableUnits();
+    ImportFactionIntel();
     ImportPassengerGroups();
     ImportWormholes();
     ImportHangars();
@@ -96,7 +96,12 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     // Seating the player and the pilots powers their ships up again; what was switched off stays off.
     ImportPoweredDownComponents();
     ImportFactionLeaders();
+    ImportFactionAIExcludedUnits();
+    ImportFactionMercenaryData();
+    SetFreelancerFactionNames();
+    ImportFactionTransactions();
     ImportWorld();
+    ImportFactionBountyBoards();
     ImportEngineData();
     RunRepairs();
 }
@@ -204,6 +209,15 @@ void SaveGameModelImporter170::ImportFactions() {
         faction.SetSpawnTime(Finite(record.SpawnTime));
         faction.SetHighestEverNetWorth(record.HighestEverNetWorth);
         faction.pilotRankingSystem = engine->GetPilotRankingSystemById(record.RankingSystemId);
+        if (record.PreferredFormationId >= 0) faction.PreferredFormationStyle = FindFormationStyle(record.PreferredFormationId);
+        if (record.CustomSettings) {
+            if (!faction.AISettings) faction.CreateAISettingsIfNull();
+            ImportFactionAISettings(*faction.AISettings, *record.CustomSettings);
+        }
+        if (record.Stats) {
+            faction.CreateStats();
+            ImportFactionStats(*faction.Stats, *record.Stats);
+        }
         faction.GetAutopilotExcludedSectors().clear();
         for (const ModelSector* sector : record.AutopilotExcludedSectors)
             if (sector) faction.GetAutopilotExcludedSectors().insert(sector->Id);
@@ -211,34 +225,6 @@ void SaveGameModelImporter170::ImportFactions() {
         if (const Ref<AvatarController> avatars = GameController::Instance()->avatarController) {
             for (const uint8_t id : record.AvatarProfileIds)
                 if (const Ref<AvatarProfile> profile = avatars->GetAvatarProfileById(id)) faction.PersonAvatarProfiles.push_back(profile);
-        }
-        faction.CreateOrInitFactionAIIfNeeded();
-    }
-}
-
-void SaveGameModelImporter170::ImportFactionRelations() {
-    for (const ModelFaction& record : savedGame->Factions) {
-        const Ref<Faction> faction = engine->GetFactionByid(record.Id);
-        if (!faction) continue;
-        for (const ModelFactionRelationDataItem& item : record.Relations.Items) {
-            const Ref<Faction> other = engine->GetFactionByid(IdOf(item.OtherFaction));
-            FactionAttitude* attitude = other ? faction->GetOrCreateAttitude(other) : nullptr;
-            if (!attitude) continue;
-            attitude->PermanentPeace = item.PermanentPeace;
-            attitude->RestrictHostilityTimeout = item.RestrictHostilityTimeout;
-            attitude->neutrality = item.neutrality;
-            attitude->HostilityEndTime = Finite(item.HostilityEndTime);
-        }
-        for (const ModelFactionOpinionDataItem& item : record.Opinions.Items) {
-            const Ref<Faction> other = engine->GetFactionByid(IdOf(item.OtherFaction));
-            if (!other) {
-                Log::Error("SaveGameReader: Cannot find faction ID: {0}", IdOf(item.OtherFaction));
-                continue;
-            }
-            FactionAttitude* attitude = faction->GetOrCreateAttitude(other);
-            if (!attitude) continue;
-            attitude->SetOpinion(Finite(item.Opinion));
-            attitude->CreatedTime = Finite(item.CreatedTime, -1);
         }
     }
 }

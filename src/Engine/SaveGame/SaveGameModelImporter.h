@@ -5,6 +5,9 @@
 #include "SavedGames/V2/Model/SavedGame.h"
 
 class EngineKVO;
+class FactionAISettings;
+class FactionStats;
+class FleetFormationStyle;
 class Unit;
 struct SectorTarget;
 
@@ -21,7 +24,18 @@ private:
     void ImportHeader();
     void ImportSectors();
     void ImportFactions();
+    void ImportFactionAIs();
     void ImportFactionRelations();
+    void ImportFactionIntel();
+    void ImportFactionAIExcludedUnits();
+    void ImportFactionMercenaryData();
+    void SetFreelancerFactionNames();
+    void ImportFactionTransactions();
+    void ImportFactionBountyBoards();
+    static void ImportFactionAISettings(FactionAISettings& settings, const ModelFactionCustomSettings& record);
+    void ImportFactionStats(FactionStats& stats, const ModelFactionStats& record) const;
+    static Ref<FleetFormationStyle> FindFormationStyle(int id);
+    static void MissingFactionMessage(int factionId);
     void ImportUnits();
     void ImportUnitComponents();
     void ImportModdedComponents();

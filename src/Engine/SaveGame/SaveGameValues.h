@@ -31,6 +31,12 @@ ModelPlayerFleetSettings ExportPlayerFleetSettings(const FleetSettings& settings
 void ImportFleetSettings(FleetSettings& settings, const ModelFleetSettings& record);
 void ImportPlayerFleetSettings(const ModelPlayerFleetSettings& record, FleetSettings& settings);
 
+// The id of a record that may be none: -1 then.
+template <class Record>
+int IdOf(const Record* record) {
+    return record ? record->Id : -1;
+}
+
 // A number from a file made safe for the engine: NaN and infinities become `fallback`.
 float Finite(float value, float fallback = 0);
 double Finite(double value, double fallback = 0);

@@ -1,4 +1,7 @@
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Bounty/BountyHelper.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
@@ -260,4 +263,35 @@ TEST_F(SaveAndLoadTest, ARefittedDamagedShipReturnsExactlySo) {
         EXPECT_NEAR(back.shieldComponent->GetShieldPointNormalized(2), 0.25f, 0.01f);
     }
     EXPECT_EQ(back.GetShipName(), "Vlaštovka");
+}
+
+TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
+    const WorldIds ids = BuildWorld();
+    Faction& strangers = *Engine().GetFactionByid(ids.strangers);
+    Faction& us = PlayerFaction();
+    us.SetAsHostileTo(strangers, true);
+    strangers.SetOpinionWith(us, -0.7f);
+    Faction& third = AddFaction(FactionType::None, "Third");
+    strangers.SetOpinionWith(third, 0.4f);
+    strangers.GetOrCreateRecentDamageItem(third).SetRecentDamageReceived(12.5f);
+    us.Intel->DiscoverSector(Engine().GetSectorById(ids.away));
+    BountyHelper::AddBounty(strangers, strangers.FindOrCreateBountyBoard(), Engine().GetLocalPerson(), 5000, Engine().ScenarioElapsedTime, false);
+    const int thirdId = third.UniqueId;
+
+    LoadInNewProcess(SaveNow());
+    const Ref<Faction> loadedStrangers = Engine().GetFactionByid(ids.strangers);
+    const Ref<Faction> loadedUs = Engine().GetLocalFaction();
+    ASSERT_TRUE(loadedStrangers && loadedUs);
+    EXPECT_TRUE(loadedUs->IsHostileTo(loadedStrangers));
+    EXPECT_TRUE(loadedUs->GetAttitude(loadedStrangers)->RestrictHostilityTimeout);
+    EXPECT_FLOAT_EQ(loadedStrangers->GetOpinion(loadedUs), -0.7f);
+    const Ref<Faction> loadedThird = Engine().GetFactionByid(thirdId);
+    FactionRecentDamage* damage = loadedStrangers->GetRecentDamageItem(loadedThird);
+    ASSERT_TRUE(damage);
+    EXPECT_FLOAT_EQ(damage->GetRecentDamageReceived(), 12.5f);
+    EXPECT_FLOAT_EQ(damage->LastAttackOpinionChangeRecentAttacks, 12.5f);  // not a fresh attack after loading
+    EXPECT_TRUE(loadedUs->Intel->DiscoveredSectorIds.contains(ids.away));
+    EXPECT_EQ(Engine().GetBountyValueOnPerson(*Engine().GetLocalPerson()), 5000);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(loadedStrangers->GetOpinion(loadedThird), 0.4f);
 }

@@ -1,0 +1,181 @@
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/AI/FactionAISettings.h"
+#include "Engine/Factions/AI/Types/FactionAITrader.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Bounty/FactionBountyItem.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionStats.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/People/Person.h"
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+#include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+
+using namespace SaveGameValues;
+
+namespace {
+
+bool AttitudeRequiresSaving(const FactionAttitude& attitude) {
+    return attitude.PermanentPeace || attitude.RestrictHostilityTimeout || attitude.neutrality != Neutrality::Neutral;
+}
+
+std::map<ModelUnitClass, int> CountsById(const FactionStats::CountByClass& counts) {
+    std::map<ModelUnitClass, int> byId;
+    for (const auto& [unitClass, count] : counts)
+        if (unitClass) byId[ModelUnitClass{unitClass->UniqueID}] += count;
+    return byId;
+}
+
+}  // namespace
+
+ModelFactionCustomSettings SaveGameModelExporter::ExportFactionCustomSettings(const FactionAISettings& settings) {
+    ModelFactionCustomSettings record;
+    record.PreferSingleShip = settings.PreferSingleShip();
+    record.BuildShips = settings.BuildShips;
+    record.RepairShips = settings.RepairShips;
+    record.UpgradeShips = settings.UpgradeShips;
+    record.RepairMinHullDamage = settings.RepairMinHullDamage;
+    record.RepairMinCreditsBeforeRepair = settings.RepairMinCreditsBeforeRepair;
+    record.PreferenceToPlaceBounty = settings.PreferenceToPlaceBounty;
+    record.LargeShipPreference = settings.LargeShipPreference;
+    record.CloakShipPreference = settings.CloakShipPreference;
+    record.DailyIncome = settings.DailyIncome;
+    record.HostileWithAll = settings.HostileWithAll;
+    record.MinFleetUnitCount = settings.MinGroupUnitCount;
+    record.MaxFleetUnitCount = settings.MaxGroupUnitCount;
+    record.OffensiveStance = settings.OffensiveStance;
+    record.AllowOtherFactionToUseDocks = settings.AllowForeignFactionToUseDocks;
+    record.PreferenceToBuildTurrets = settings.PreferenceToBuildTurrets;
+    record.PreferenceToBuildStations = settings.PreferenceToBuildStations;
+    record.IgnoreStationCreditsReserve = settings.IgnoreStationCreditsReserve;
+    record.PilotGender = settings.PilotGender;
+    record.MaxJumpDistanceFromHomeSector = settings.MaxJumpDistanceFromHomeSector;
+    record.MaxStationBuildDistanceFromHomeSector = settings.MaxStationBuildDistanceFromHomeSector;
+    record.FixedShipCount = settings.FixedShipCount;
+    record.SectorControlLikelihood = settings.SectorControlLikelihood;
+    record.PreferenceToHaveAmmo = settings.PreferenceToHaveAmmo;
+    return record;
+}
+
+ModelFactionStats SaveGameModelExporter::ExportFactionStats(FactionStats& stats) {
+    ModelFactionStats record;
+    record.TotalShipsClaimed = stats.GetTotalShipsClaimed();
+    record.UnitsDestroyedByClassId = CountsById(stats.GetUnitsDestroyedCountByClass());
+    record.UnitLostByClassId = CountsById(stats.GetUnitsLostCountByClass());
+    record.ScratchcardsScratched = stats.ScratchcardsScratched;
+    record.HighestScratchcardWin = stats.HighestScratchcardWin;
+    return record;
+}
+
+void SaveGameModelExporter::ExportFactionRelations() {
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        ModelFaction* record = GetModelFaction(faction);
+        if (!record) continue;
+        for (const auto& attitude : faction->GetRelations()) {
+            if (!attitude) continue;
+            ModelFaction* other = GetModelFaction(attitude->TargetFaction);
+            const float recentDamage = faction->GetRecentDamageFrom(attitude->TargetFaction);
+            if (AttitudeRequiresSaving(*attitude))
+                record->Relations.Items.push_back({other, attitude->PermanentPeace, attitude->RestrictHostilityTimeout,
+                                                   attitude->neutrality, attitude->HostilityEndTime});
+            if (attitude->neutrality != Neutrality::Hostile && recentDamage > 0)
+                record->RecentDamageItems.push_back({other, recentDamage});
+            if (attitude->TargetFaction && (attitude->GetOpinion() != 0 || recentDamage > 0))
+                record->Opinions.Items.push_back({other, attitude->GetOpinion(), attitude->CreatedTime});
+        }
+    }
+}
+
+void SaveGameModelExporter::ExportFactionIntel() {
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        ModelFaction* record = GetModelFaction(faction);
+        if (!record || !faction->Intel) continue;
+        FactionIntel& intel = *faction->Intel;
+        intel.TrimInvalidDiscoveredUnits();
+        for (const Ref<Unit>& unit : intel.GetAllDiscoveredUnitsExcludingOwned())
+            if (ModelUnit* unitRecord = GetModelUnit(unit)) record->Intel.Units.push_back(unitRecord);
+        for (const int sectorId : intel.DiscoveredSectorIds)
+            if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId))) record->Intel.Sectors.push_back(sector);
+        for (const int wormholeId : intel.EnteredWormholeIds)
+            if (ModelUnit* wormhole = GetModelUnit(engine->GetUnitByid(wormholeId))) record->Intel.EnteredWormholes.push_back(wormhole);
+    }
+}
+
+std::unique_ptr<ModelFactionAI> SaveGameModelExporter::ExportFactionAI(const FactionAIBase& ai) const {
+    std::unique_ptr<ModelFactionAI> record = CreateFactionAIFromType::Create(ai.GetAIType());
+    record->NextUnitSpawnTime = ai.NextUnitSpawnTime;
+    record->NumFleetsSpawned = ai.NumGroupsSpawned;
+    record->NumUnitsSpawned = ai.NumUnitsSpawned;
+    record->SpawnOnlyAtOwnedDocks = ai.ShipBuildOnlyAtOwnedDocks;
+    record->LastBuiltUnitTime = ai.LastBuiltUnitTime;
+    record->LastOrderedPatrolTime = ai.LastOrderedPatrolTime;
+    record->SpawnMode = ai.ShipBuildSectorMode;
+    for (const Ref<Sector>& sector : ai.ShipBuildSectors)
+        if (ModelSector* sectorRecord = GetModelSector(sector)) record->SpawnSectors.push_back(sectorRecord);
+    if (const Ref<Faction> faction = ai.GetFaction(); faction && faction->AISettings)
+        for (const int unitId : faction->AISettings->ExcludedUnitIds)
+            if (ModelUnit* unit = GetModelUnit(engine->GetUnitByid(unitId))) record->ExcludedUnits.push_back(unit);
+    if (auto* trader = dynamic_cast<ModelFactionAITrader*>(record.get())) {
+        const auto& engineTrader = dynamic_cast<const FactionAITrader&>(ai);
+        trader->TradeOnlySpecificCargoTypes = engineTrader.TradeOnlySpecificCargoTypes;
+        for (const Ref<CargoClass>& cargoClass : engineTrader.TradeSpecificCargoTypes)
+            trader->TradeSpecificCargoTypes.push_back(ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1});
+    }
+    if (ai.mercenaryHireInfo)
+        record->FactionMercenaryHireInfo = ModelFactionMercenaryHireInfo{GetModelFaction(ai.mercenaryHireInfo->HiringFaction), ai.mercenaryHireInfo->HireTimeExpiry};
+    return record;
+}
+
+void SaveGameModelExporter::ExportFactionAIs() {
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        ModelFaction* record = GetModelFaction(faction);
+        if (record && faction->GetFactionAI()) record->FactionAI = ExportFactionAI(*faction->GetFactionAI());
+    }
+}
+
+void SaveGameModelExporter::ExportBountyBoards() {
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        ModelFaction* record = GetModelFaction(faction);
+        const Ref<FactionBountyBoard> board = faction ? faction->GetBountyBoard() : Ref<FactionBountyBoard>();
+        if (!record || !board || !board->HasAnyBounty()) continue;
+        ModelFactionBountyBoard saved;
+        for (const auto& item : board->GetBountyItems()) {
+            if (!item || !item->IsValid()) continue;
+            ModelFactionBountyBoardItem entry;
+            entry.TargetPerson = GetModelPerson(item->person);
+            entry.Reward = item->Bounty;
+            entry.LastKnownTargetUnit = GetModelUnit(item->LastKnownPilottedShip);
+            entry.LastKnownTargetSector = GetModelSector(item->LastKnownSector);
+            if (item->LastKnownSectorPosition) entry.LastKnownTargetPosition = ToVec3(*item->LastKnownSectorPosition);
+            entry.TimeOfLastSighting = item->TimeOfLastSighting;
+            entry.SourceFaction = GetModelFaction(item->Source);
+            saved.Items.push_back(entry);
+        }
+        record->BountyBoard = std::move(saved);
+    }
+}
+
+void SaveGameModelExporter::ExportFactionTransactions() {
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        ModelFaction* record = GetModelFaction(faction);
+        if (!record || !faction->IsPlayerFaction()) continue;
+        for (const FactionTransaction& transaction : faction->GetRecentTransactions()) {
+            ModelFactionTransaction entry;
+            entry.TransactionType = transaction.TransactionType;
+            entry.TaxType = transaction.TaxType;
+            entry.Value = transaction.Value;
+            entry.CurrentBalance = transaction.CurrentBalance;
+            entry.LocationUnit = GetModelUnit(transaction.Location);
+            entry.OtherFaction = GetModelFaction(transaction.OtherFaction);
+            entry.RelatedCargoClass = ModelCargoClass{transaction.RelatedCargoClass ? transaction.RelatedCargoClass->UniqueId : -1};
+            entry.RelatedUnitClass = ModelUnitClass{transaction.RelatedUnitClass ? transaction.RelatedUnitClass->UniqueID : -1};
+            entry.GameWorldTime = transaction.GameWorldTime;
+            entry.RelatedCount = transaction.RelatedCount;
+            record->Transactions.push_back(entry);
+        }
+    }
+}
