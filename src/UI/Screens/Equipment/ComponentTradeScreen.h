@@ -12,4 +12,6 @@ class ComponentTradeScreen : public EngineScreen {
 public:
     Ref<UnitComponentTrader> ComponentTrader;
     Ref<Unit> DockUnit, UpgradingUnit;
+    bool IgnoreCompatibility = false;  // every component for every bay
+    bool IgnoreCost = false;           // nothing is charged
 };
