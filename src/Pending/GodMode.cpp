@@ -2,11 +2,9 @@
 
 #include "UI/Screens/Test/ChangeSectorAppearanceScreen.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
-#include "UI/Screens/Test/GodModeScreen.h"
 
 DESCRIBE(ChangeSectorAppearanceScreen) {}
 DESCRIBE(ChangeUnitCargoScreen) {}
-DESCRIBE(GodModeScreen) {}
 
 #include "Testing/Spawning/SpawnUtils.h"
 
