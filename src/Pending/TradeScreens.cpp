@@ -2,7 +2,6 @@
 
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
-#include "UI/Screens/CargoTrade/CargoPricesScreen.h"
 #include "UI/Screens/CargoTransfer/CargoTransferScreen.h"
 #include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
 #include "UI/Screens/Equipment/ComponentInfoUI.h"
@@ -34,7 +33,6 @@ DESCRIBE(BuildModeScreen) {}
 DESCRIBE(BuySectorIntelConfirmScreen) {}
 DESCRIBE(BuySectorIntelScreen) {}
 DESCRIBE(CargoPickerScreen) {}
-DESCRIBE(CargoPricesScreen) {}
 void CargoTransferScreen::SetUnits(Ref<Unit>, Ref<Unit>) {}
 DESCRIBE(CargoTransferScreen) {}
 DESCRIBE(CompatibleProjectilesScreen) {}
