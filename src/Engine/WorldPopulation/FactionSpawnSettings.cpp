@@ -1,3 +1,7 @@
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 
-DESCRIBE(FactionSpawnSettings) { schema.Fields(FIELD(TimeBetweenMinorFactionSpawns)); }
+#include "Engine/WorldPopulation/FactionSpawnerSpawnType.h"
+
+DESCRIBE(FactionSpawnSettings) {
+    schema.Fields(FIELD(TimeBetweenFactionSpawns), FIELD(TimeBetweenMinorFactionSpawns), FIELD(FactionTypes));
+}

@@ -2,10 +2,14 @@
 
 #include "Platform/Scene/Component.h"
 
-// How often new factions appear during play.
+class FactionSpawnerSpawnType;
+
+// How often new factions appear during play, and every kind of faction that may be seeded or spawned.
 class FactionSpawnSettings : public Component {
     COMPONENT(FactionSpawnSettings, Component)
 
 public:
-    float TimeBetweenMinorFactionSpawns = 0;  // seconds
+    float TimeBetweenFactionSpawns = 600;      // seconds after a major faction was chosen
+    float TimeBetweenMinorFactionSpawns = 60;  // seconds after a freelancer was chosen
+    std::vector<Ref<FactionSpawnerSpawnType>> FactionTypes;
 };

@@ -2,8 +2,19 @@
 
 #include "Engine/Settings/WorldDiscoverySettings.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
+#include "Engine/WorldGeneration/SectorCreator.h"
+#include "Engine/WorldPopulation/FactionSpawnSettings.h"
+#include "Engine/WorldSeeding/FactionIntelSeeding.h"
+#include "Engine/WorldSeeding/FactionSeeding.h"
+#include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Engine/WorldSeeding/CreateShipsSeeder.h"
+
 
 DESCRIBE(WorldSeedSettings) {
-    schema.Fields(FIELD(scenarioOptions), FIELD(DiscoverySettings), FIELD(worldGeneratorSettings));
+    schema.Fields(FIELD(scenarioOptions), FIELD(DiscoverySettings), FIELD(worldGeneratorSettings),
+                  FIELD(createBlueprintSectorsSeederSettings), FIELD(factionIntelSeederSettings),
+                  FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
+                  FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
+                  FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
 }

@@ -2,11 +2,21 @@
 
 #include "Platform/Scene/Component.h"
 
+class CreateBlueprintSectorsSeederSettings;
+class CreateEmpireFactionsSeederSettings;
+class CreateShipsSeederSettings;
+class CreateStationsSeederSettings;
+class FactionIntelSeederSettings;
+class FactionSeederSettings;
+class FactionSpawnSettings;
+class ModdedUnitSeederSettings;
 class ScenarioOptions;
+class SpawnPointSeederSettings;
 class WorldDiscoverySettings;
 class WorldGeneratorSettings;
 
-// The settings of one world's seeding layers.
+// The settings of one world's seeding layers, one block per kind of layer. A block that the scene leaves out is
+// none, and the layer that needs it reports that and does nothing.
 class WorldSeedSettings : public Component {
     COMPONENT(WorldSeedSettings, Component)
 
@@ -14,4 +24,13 @@ public:
     Ref<ScenarioOptions> scenarioOptions;
     Ref<WorldDiscoverySettings> DiscoverySettings;
     Ref<WorldGeneratorSettings> worldGeneratorSettings;
+    Ref<CreateBlueprintSectorsSeederSettings> createBlueprintSectorsSeederSettings;
+    Ref<FactionIntelSeederSettings> factionIntelSeederSettings;
+    Ref<FactionSeederSettings> factionSeederSettings;
+    Ref<CreateEmpireFactionsSeederSettings> createEmpireFactionsSeederSettings;
+    Ref<CreateStationsSeederSettings> createStationsSeederSettings;
+    Ref<CreateShipsSeederSettings> createShipsSeederSettings;
+
+    Ref<FactionSpawnSettings> factionSpawnSettings;
+    Ref<ModdedUnitSeederSettings> ModdedUnitSettings;
 };
