@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Enum.h"
+#include "Engine/Factions/FactionTypeInfo.h"
 #include "Platform/Scene/Component.h"
 
 class UnitClass;
@@ -28,8 +29,6 @@ ENUM_NAMES(UniverseGameType, Newcomer, Enforcer, Merchant, Plunderer, Scavenger,
            MiningFleetCaptain, Miner, Citizen, VeteranFighter, FleetCommander, RefineryOwner, Interceptor, TheFugitive,
            Empire, Bandits, PassengerTransporter)
 
-enum class SecurityTypePreference { None = 0, Secure = 1, Insecure = 2 };
-ENUM_NAMES(SecurityTypePreference, None, Secure, Insecure)
 
 // A ship or station that a starting role comes with.
 class UniverseGameTypeSpawnUnit : public Component {

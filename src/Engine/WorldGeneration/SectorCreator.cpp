@@ -9,6 +9,7 @@
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/UniverseBoundsSettings.h"
+#include "Engine/Settings/WorldGeneratorSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/WorldGeneration/WorldBlueprintGenerator.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
@@ -41,7 +42,10 @@ void CreateBlueprintSectorsSeeder::SeedLayer(WorldBase& world) {
     if (!blueprint) {
         const Ref<WorldGeneratorSettings> generatorSettings = world.Seeder->Settings->worldGeneratorSettings;
         if (!generatorSettings) return Log::Error("{0}: the seed settings have no universe generator settings", GetObject().GetName());
-        blueprint = WorldBlueprintGenerator::Generate(*generatorSettings, &game.CustomSectorNames);
+        // An unseeded universe follows the game's seed, so that a retry or a replay builds the same one.
+        std::optional<int> seed;
+        if (generatorSettings->SeedValue < 0) seed = Random::Range(0, MaxInt);
+        blueprint = WorldBlueprintGenerator::Generate(*generatorSettings, &game.CustomSectorNames, {}, seed);
     }
     SectorCreator::CreateSectorsAndWormholes({}, blueprint->SectorNodes, *world.GetEngine(), Settings->SectorPrefabs,
                                              *Settings->JumpGatePrefab, Settings->SectorMapPositionScaleFudge,

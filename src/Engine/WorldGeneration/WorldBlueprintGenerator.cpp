@@ -9,6 +9,7 @@
 #include "Engine/WorldGeneration/SectorNamer.h"
 #include "Engine/WorldGeneration/WorldPopulatorSectorTypeSettings.h"
 #include "Math/Geometry.h"
+#include "Math/Vector.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
 #include "Utils/LogWrapper.h"
@@ -32,7 +33,19 @@ void ExtendLine(Vector2& p1, Vector2& p2, float addition) {
     p2 += direction * addition;
 }
 
-bool Intersects(Vector2 p1, Vector2 p2, Vector2 q1, Vector2 q2) { return Line::IntersectionDist(p1, p2, q1, q2).has_value(); }
+// Strict at both ends like the plane's segment test, with a margin for the rounding of a shared end point: two
+// connections of one sector would otherwise count as crossing now and then, and stunt the growth.
+bool Intersects(Vector2 p1, Vector2 p2, Vector2 q1, Vector2 q2) {
+    constexpr float Margin = 1e-4f;
+    const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
+    const Vector2 r = p2 - p1;
+    const Vector2 s = q2 - q1;
+    const float determinant = cross(r, s);
+    if (LengthSquared(r) < 1e-10f || LengthSquared(s) < 1e-10f || determinant == 0) return false;
+    const float alongQ = cross(r, p1 - q1) / determinant;
+    const float alongP = cross(s, p1 - q1) / determinant;
+    return alongQ > Margin && alongQ < 1 - Margin && alongP > Margin && alongP < 1 - Margin;
+}
 
 void RemoveIfFull(std::vector<SectorBlueprint*>& open, SectorBlueprint& sector, int maxConnections) {
     if (static_cast<int>(sector.Connections.size()) < maxConnections) return;
@@ -65,9 +78,9 @@ int Nearest(float value) { return RoundToInt(value); }
 
 std::shared_ptr<WorldBlueprint> WorldBlueprintGenerator::Generate(const WorldGeneratorSettings& settings,
                                                                   const std::vector<std::string>* customSectorNames,
-                                                                  Ref<SectorNamer> namer) {
-    const int seed = settings.SeedValue >= 0 ? settings.SeedValue : static_cast<int>(std::random_device()() >> 1);
-    RandomGenerator random(seed);
+                                                                  Ref<SectorNamer> namer, std::optional<int> seed) {
+    if (!seed) seed = settings.SeedValue >= 0 ? settings.SeedValue : static_cast<int>(std::random_device()() >> 1);
+    RandomGenerator random(*seed);
     if (!namer && GameController::Instance()) namer = GameController::Instance()->sectorNamer;
 
     auto blueprint = std::make_shared<WorldBlueprint>();
@@ -159,7 +172,7 @@ std::vector<std::shared_ptr<SectorBlueprint>> WorldBlueprintSectorGenerator::Gen
 
         const Vector3 position = node->Position + direction * length;
         if (SectorIntersectsArea(position, settings.MinSectorDistance)) continue;
-        if (ConnectionIntersects(node->Position, position, settings.LineOvershootDistance, settings.LineOvershootDistance)) continue;
+        if (ConnectionIntersects(node->Position, position, settings.LineOvershootDistance, 0)) continue;
 
         SectorBlueprint& sector = CreateAndAddNewSector(settings, position);
         LogWrapper::Trace("Created new sector node {0} connected to {1}", sector.Name, node->Name);

@@ -14,10 +14,11 @@ class WorldGeneratorSettings;
 // Grows a universe's sector graph from a seed: sectors on a plane joined by connections that never cross, named, and
 // then given their kinds. The same seed and settings always give the same universe.
 namespace WorldBlueprintGenerator {
-// Without a name list the sectors get generated names. The namer is the game controller's unless one is given.
+// Without a name list the sectors get generated names. The namer is the game controller's unless one is given. A
+// seed given here overrides the settings' own.
 std::shared_ptr<WorldBlueprint> Generate(const WorldGeneratorSettings& settings,
                                          const std::vector<std::string>* customSectorNames,
-                                         Ref<SectorNamer> namer = {});
+                                         Ref<SectorNamer> namer = {}, std::optional<int> seed = {});
 }  // namespace WorldBlueprintGenerator
 
 // The graph growth of one blueprint.

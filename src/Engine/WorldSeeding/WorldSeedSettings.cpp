@@ -8,6 +8,7 @@
 #include "Engine/WorldSeeding/FactionSeeding.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Engine/WorldSeeding/SpawnPointSeeder.h"
 #include "Engine/WorldSeeding/CreateShipsSeeder.h"
 
 
@@ -16,5 +17,5 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(createBlueprintSectorsSeederSettings), FIELD(factionIntelSeederSettings),
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
-                  FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
+                  FIELD(spawnPointSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
 }

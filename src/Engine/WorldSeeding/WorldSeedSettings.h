@@ -31,6 +31,7 @@ public:
     Ref<CreateStationsSeederSettings> createStationsSeederSettings;
     Ref<CreateShipsSeederSettings> createShipsSeederSettings;
 
+    Ref<SpawnPointSeederSettings> spawnPointSeederSettings;
     Ref<FactionSpawnSettings> factionSpawnSettings;
     Ref<ModdedUnitSeederSettings> ModdedUnitSettings;
 };

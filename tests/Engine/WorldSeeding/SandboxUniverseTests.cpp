@@ -1,0 +1,117 @@
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/WorldSeeding/FactionSeeding.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Support/BootedTest.h"
+
+namespace {
+
+// What a universe is made of, to compare two of them.
+struct Census {
+    std::vector<std::string> sectors;
+    std::vector<std::string> factions;
+    std::vector<std::string> stations;
+    int ships = 0;
+    bool operator==(const Census&) const = default;
+};
+
+}  // namespace
+
+class SandboxUniverseTest : public BootedTest {
+protected:
+    void StartSandbox(int seed, Ref<WorldSeedSettings> settings = {}) {
+        const auto request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = Game().SandboxScenarioInfo;
+        request->CustomSeed = seed;
+        request->SeedSettings = settings;
+        StartScenario(request);
+        ASSERT_FALSE(CurrentWorld().LoadFailed);
+    }
+
+    static Census TakeCensus() {
+        Census census;
+        for (const Ref<Sector>& sector : Engine().GetSectors()) {
+            census.sectors.push_back(sector->Name);
+            for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) census.stations.push_back(sector->Name + ": " + station->GetUnitClass()->GetObject().GetName());
+            census.ships += sector->GetCountOfUnitType(UnitType::Ship);
+        }
+        for (const Ref<Faction>& faction : Engine().GetFactions()) census.factions.push_back(faction->Name);
+        return census;
+    }
+
+    static int CountFactions(FactionType type) {
+        return static_cast<int>(std::ranges::count_if(Engine().GetFactions(), [&](const Ref<Faction>& f) { return f->factionType == type; }));
+    }
+
+    // The shipped settings with one block changed.
+    static Ref<WorldSeedSettings> SettingsWith(const std::string& factionSeeding) {
+        return Content::DefineTemplate("Test/Seed", "from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: " + factionSeeding)->GetComponent<WorldSeedSettings>();
+    }
+};
+
+TEST_F(SandboxUniverseTest, TheSameSeedBuildsTheSameUniverse) {
+    StartSandbox(7);
+    const Census first = TakeCensus();
+    StartSandbox(7);
+    EXPECT_EQ(TakeCensus(), first);
+    StartSandbox(8);
+    EXPECT_NE(TakeCensus(), first);
+}
+
+TEST_F(SandboxUniverseTest, EverySectorIsReachableThroughGatesThatFaceTheirNeighbours) {
+    StartSandbox(11);
+    const std::vector<Ref<Sector>>& sectors = Engine().GetSectors();
+    ASSERT_GE(sectors.size(), 8u);
+    for (const Ref<Sector>& sector : sectors) {
+        EXPECT_GE(sectors.front()->CalculateSectorJumpDistance(*sector), 0) << sector->Name << " cannot be reached";
+        for (const Ref<Unit>& unit : sector->GetUnitsByType(UnitType::Wormhole)) {
+            const Wormhole& gate = *unit->GetWormholeComponent();
+            ASSERT_TRUE(gate.TargetGate) << sector->Name;
+            EXPECT_EQ(gate.TargetGate->TargetGate, Ref(&gate));
+            const Ref<Sector> target = gate.GetActualTargetSector();
+            ASSERT_TRUE(target);
+            EXPECT_EQ(gate.TargetGate->GetSector(), target);
+            const Vector3 onMap = Normalized(target->MapPosition - sector->MapPosition);
+            EXPECT_GT(Dot(Normalized(unit->GetSectorPosition()), onMap), 0.99f) << sector->Name << " to " << target->Name;
+        }
+    }
+}
+
+TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
+    StartSandbox(21);
+    ASSERT_GE(CountFactions(FactionType::Empire), 1);
+    for (const Ref<Sector>& sector : Engine().GetSectors()) {
+        if (const Ref<Faction> owner = sector->GetControllingFaction()) {
+            const Ref<Unit> hq = SectorExtensions::GetSectorHQ(*sector);
+            ASSERT_TRUE(hq) << sector->Name;
+            EXPECT_EQ(hq->GetFaction(), owner);
+        }
+        for (const Ref<Unit>& ship : sector->GetUnitsByType(UnitType::Ship)) {
+            if (ship->IsDocked()) continue;
+            for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
+                float distance = 0;
+                EXPECT_FALSE(Sector::UnitsIntersecting(*ship, *station, distance)) << ship->GetDebugName() << " inside " << station->GetDebugName();
+            }
+        }
+    }
+    int pilotedFleets = 0;
+    for (const Ref<Fleet>& fleet : Engine().GetFleets()) pilotedFleets += fleet->GetFaction() && !fleet->GetFaction()->IsPlayerFaction();
+    EXPECT_GE(pilotedFleets, 20);
+    EXPECT_TRUE(Engine().GetPlayerUnit());
+}
+
+TEST_F(SandboxUniverseTest, FactionSwitchesBite) {
+    StartSandbox(5, SettingsWith("{SeedBanditFactions: false}"));
+    EXPECT_EQ(CountFactions(FactionType::Bandit), 0);
+    EXPECT_GT(CountFactions(FactionType::Trader), 0);
+
+    StartSandbox(5, SettingsWith("{SeedBanditFactions: false, SeedNonBanditFactions: false, SeedFreelancers: false}"));
+    EXPECT_EQ(Engine().GetFactions().size(), 1u) << "only the player's";
+    EXPECT_TRUE(Engine().GetPlayerUnit());
+}
