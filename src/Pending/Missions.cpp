@@ -6,6 +6,7 @@
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Comms/DynamicCommsSettings.h"
 #include "Engine/Comms/DynamicCommsWelcomeMessageCalculator.h"
+#include "Engine/Comms/DynamicCommsOptionFamilies.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionData.h"
 #include "Engine/Missions/MissionManager.h"
@@ -25,16 +26,8 @@
 std::string AdvDialogController::GetMessaage(AdvDialogType, Ref<Faction>, Ref<Person>, std::optional<float>) const { return {}; }
 void AdvDialogController::Init() {}
 DESCRIBE(AdvDialogController) {}
-void CommsHelper::OpenCommsWithHandler(std::shared_ptr<ICommsHandler>, Ref<Faction>) {}
-std::shared_ptr<ICommsHandler> CommsHelper::TryGetCommsHandlerFromUnit(Unit&) { return {}; }
-void DialogBase::Init() {}
-DESCRIBE(DialogBase) {}
 const CompiledDialogEventHandler* DialogProfile::GetDialogEventHandler(Ref<DialogEvent>) const { return {}; }
 void DialogProfile::Init() {}
-void DialogStage::Init() {}
-DESCRIBE(DialogStage) {}
-DESCRIBE(DynamicCommsSettings) {}
-DESCRIBE(DynamicCommsWelcomeMessageCalculator) {}
 DESCRIBE(MissionData) {}
 DESCRIBE(MissionSpecSettings) {}
 void PlayerWaypointController::Init() {}
@@ -63,3 +56,7 @@ void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedShipOrStatio
 void UniverseEventsNotifierController::OnPlayerFleetScannedNewHostile(Unit&, Unit&) {}
 void UniverseEventsNotifierController::OnPlayerSatelliteScannedNewHostile(Unit&, Unit&) {}
 DESCRIBE(UniverseEventsNotifierController) {}
+
+void MercenaryHireOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}
+void CargoTradeOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}
+void SectorIntelOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}

@@ -2,6 +2,6 @@
 
 #include "Engine/Core/EngineKVO.h"
 
-DESCRIBE(EngineAction) {}
+DESCRIBE(EngineAction) { schema.Actions(ACTION(Execute)); }
 
 Ref<EngineKVO> EngineAction::GetEngine() { return EngineKVO::Instance(); }

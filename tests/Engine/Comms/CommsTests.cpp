@@ -1,0 +1,169 @@
+#include "Engine/Comms/CommsHelper.h"
+#include "Engine/Comms/CommsModel.h"
+#include "Engine/Comms/DialogBase.h"
+#include "Engine/Comms/DialogOption.h"
+#include "Engine/Comms/DialogStage.h"
+#include "Engine/Comms/DynamicCommsSettings.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Support/FactionTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Dialog/DialogController.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+
+// The player in a ship beside a trader of an AI faction, ready to hail it.
+class Comms : public FactionTest {
+protected:
+    Faction& traders = AddAIFaction(FactionType::Trader, "Traders");
+    Fleet& fleet = AddAIFleet(traders, {"HaulerA"}, home, FactionStrategy::Trade, {400, 0, 0});
+    Unit& trader = *fleet.GetNpcPilots().front()->GetCurrentUnit();
+    Unit& ship = AddPlayerShip("HornetA");
+
+    DialogController& Screen() { return *Engine().GetDialogController(); }
+
+    // Picks the displayed reply whose text begins as given.
+    void Pick(const std::string& text) {
+        for (const std::shared_ptr<ICommsStageOption>& option : std::vector(Screen().GetDisplayedOptions())) {
+            if (option->GetOptionText().rfind(text, 0) == 0) return Screen().SelectOption(option);
+        }
+        ADD_FAILURE() << "No reply " << text;
+    }
+    std::vector<std::string> Replies() {
+        std::vector<std::string> texts;
+        for (const auto& option : Screen().GetDisplayedOptions()) texts.push_back(option->GetOptionText());
+        return texts;
+    }
+    void Hail(Unit& unit) {
+        const std::shared_ptr<ICommsHandler> handler = CommsHelper::TryGetCommsHandlerFromUnit(unit);
+        ASSERT_TRUE(handler);
+        CommsHelper::OpenCommsWithHandler(handler, PlayerFaction());
+        StepFrames();
+    }
+};
+
+TEST_F(Comms, HailingATraderPausesAndAWarDeclarationEndsTheTalk) {
+    Hail(trader);
+    EXPECT_TRUE(Engine().IsPaused());
+    EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DialogController>());
+    EXPECT_EQ(Screen().GetNumStagesShownFromCommsHandler(), 1);
+    EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Diplomacy..."}));
+    EXPECT_FALSE(Screen().GetCommsStage()->GetMessage()->GetMessageText().empty());
+
+    Pick("Diplomacy...");
+    EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Prepare to die! [Declare War]"}));
+    Pick("Nevermind");
+    EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Diplomacy..."}));
+    Pick("Diplomacy...");
+    Pick("Prepare to die!");
+    StepFrames();
+    EXPECT_TRUE(traders.IsHostileTo(PlayerFaction()));
+    EXPECT_FALSE(Screen().GetCommsStage());
+    EXPECT_FALSE(Engine().IsPaused());
+}
+
+TEST_F(Comms, APaidTruceMovesTheCreditsAndMakesPeace) {
+    traders.SetNeutralityWith(PlayerFaction(), Neutrality::Hostile);
+    PlayerFaction().SetNeutralityWith(traders, Neutrality::Hostile);
+    Hail(trader);
+    Pick("Diplomacy...");
+    Pick("Truce");
+    const std::string offer = Screen().GetCommsStage()->GetMessage()->GetMessageText();
+    ASSERT_NE(offer.find("willing to forgive"), std::string::npos) << offer;
+    ASSERT_EQ(Replies().size(), 2u);
+    EXPECT_EQ(Replies()[0], "Nevermind");
+
+    PlayerFaction().SetCredits(100);
+    Pick("Ok [Pay");
+    EXPECT_TRUE(traders.IsHostileTo(PlayerFaction()));  // too poor: only the message box
+    UIController::Instance()->MessageBoxDismiss();
+
+    PlayerFaction().SetCredits(10'000'000);
+    const int theirsBefore = traders.GetCredits();
+    Pick("Ok [Pay");
+    StepFrames();
+    EXPECT_FALSE(traders.IsHostileTo(PlayerFaction()));
+    EXPECT_LT(PlayerFaction().GetCredits(), 10'000'000);
+    EXPECT_EQ(traders.GetCredits() - theirsBefore, 10'000'000 - PlayerFaction().GetCredits());
+    // Back at the greeting, which now offers war instead of peace, greeted from the repeat list.
+    EXPECT_EQ(Screen().GetNumStagesShownFromCommsHandler(), 3);
+    Pick("Diplomacy...");
+    EXPECT_EQ(Replies().back(), "Prepare to die! [Declare War]");
+    Pick("Nevermind");
+    Pick("Nevermind");
+    EXPECT_FALSE(Engine().IsPaused());
+}
+
+TEST_F(Comms, AnAuthoredDialogChargesAfterItsActionsAndMovesOn) {
+    const Ref<SceneObject> root = Spawn(R"(
+active: false
+DialogBase: {EntryDialogStage: "@Hello", UniqueId: 1}
+children:
+  Hello:
+    active: false
+    DialogStage: {UniqueId: 10}
+    children:
+      Said: {DialogMessage: {Text: "Fancy a tip?"}}
+      Buy:
+        DialogOption: {Text: Tell me, CreditsCost: 500, TargetDialogStage: "@Tip"}
+        Action_Player_ChangeCredits: {Quantity: 20}
+      Hidden: {active: false, DialogOption: {Text: Never offered}}
+  Tip:
+    active: false
+    DialogStage: {UniqueId: 11, ChangeDialogEntry: true, NewDialogEntry: "@Tip"}
+    children:
+      Said: {DialogMessage: {Text: Stay out of the nebula.}}
+)");
+    DialogBase& dialog = *root->GetComponent<DialogBase>();
+    for (const Ref<DialogStage>& stage : dialog.FindStages(true)) stage->Init();
+    Person& pilot = *fleet.GetNpcPilots().front()->GetPerson();
+    pilot.CommsHandler = dialog;
+    pilot.IsAutoPilot = true;  // an authored dialog answers even so
+
+    Hail(trader);
+    EXPECT_EQ(Replies(), (std::vector<std::string>{"Tell me [Pay 500 Credits]"}));
+    const int before = PlayerFaction().GetCredits();
+    Pick("Tell me");
+    EXPECT_EQ(PlayerFaction().GetCredits(), before + 20 - 500);
+    EXPECT_EQ(Screen().GetCommsStage()->GetMessage()->GetMessageText(), "Stay out of the nebula.");
+    EXPECT_EQ(Screen().GetNumStagesShownFromCommsHandler(), 2);
+    Screen().ConfirmCommsStage();
+    EXPECT_FALSE(Screen().GetCommsStage());
+    EXPECT_EQ(dialog.EntryDialogStage->UniqueId, 11);
+}
+
+TEST_F(Comms, TheBestGreetingScoresMatchesOverNeutralEntries) {
+    using Opinion = DynamicCommsProfileOpinion;
+    auto profile = [](Neutrality neutrality, Opinion opinion) {
+        DynamicCommsProfile made;
+        made.neutrality = neutrality;
+        made.Opinion = opinion;
+        return made;
+    };
+    struct Case {
+        std::vector<DynamicCommsProfile> profiles;
+        Neutrality neutrality;
+        Opinion opinion;
+        int best;
+    };
+    const std::vector<Case> cases = {
+        {{profile(Neutrality::Hostile, Opinion::Unfriendly), profile(Neutrality::Neutral, Opinion::Neutral),
+          profile(Neutrality::Allied, Opinion::Friendly)},
+         Neutrality::Hostile, Opinion::Neutral, 1},
+        {{profile(Neutrality::Neutral, Opinion::Neutral), profile(Neutrality::Allied, Opinion::Friendly)},
+         Neutrality::Allied, Opinion::Unfriendly, 1},
+        {{profile(Neutrality::Allied, Opinion::Neutral), profile(Neutrality::Neutral, Opinion::Unfriendly)},
+         Neutrality::Hostile, Opinion::Friendly, 0},
+    };
+    for (const Case& test : cases) {
+        const DynamicCommsProfile* best = DynamicCommsProfileFinder::GetBestProfile(test.profiles, test.neutrality, test.opinion);
+        EXPECT_EQ(best - test.profiles.data(), test.best);
+    }
+    EXPECT_EQ(DynamicCommsProfileFinder::GetBestProfile({}, Neutrality::Neutral, Opinion::Neutral), nullptr);
+}
+
+TEST_F(Comms, TurretsAndCrewOfOtherFactionsDoNotAnswer) {
+    Unit& turret = AddStation("LaserIII", home, traders, {0, 0, 800});
+    EXPECT_FALSE(CommsHelper::TryGetCommsHandlerFromUnit(turret));
+    EXPECT_FALSE(CommsHelper::TryGetCommsHandlerFromUnit(AddStation("TradeStation", home, AddFaction(), {0, 0, -1500})));
+}
