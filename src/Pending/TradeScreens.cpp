@@ -8,9 +8,6 @@
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Factions/FactionsScreen.h"
-#include "UI/Screens/Intel/BuySectorIntelConfirmScreen.h"
-#include "UI/Screens/Intel/BuySectorIntelScreen.h"
-#include "UI/Screens/Intel/SectorPositionContextButton.h"
 #include "UI/Screens/Log/LogScreen.h"
 #include "UI/Screens/Missions/BountyScreen.h"
 #include "UI/Screens/Missions/JobBoardScreen.h"
@@ -30,8 +27,6 @@ DESCRIBE(BountyScreen) {}
 void BuildModeHelper::AttemptToBuildStation(UnitClass&) {}
 DESCRIBE(BuildModePlacementScreen) {}
 DESCRIBE(BuildModeScreen) {}
-DESCRIBE(BuySectorIntelConfirmScreen) {}
-DESCRIBE(BuySectorIntelScreen) {}
 DESCRIBE(CargoPickerScreen) {}
 void CargoTransferScreen::SetUnits(Ref<Unit>, Ref<Unit>) {}
 DESCRIBE(CargoTransferScreen) {}
@@ -53,8 +48,6 @@ DESCRIBE(MissionScreen) {}
 DESCRIBE(MissionsScreen) {}
 DESCRIBE(PassengersScreen) {}
 DESCRIBE(RequestTaxiScreen) {}
-void SectorPositionContextButton::SetTarget(std::optional<SectorTarget>) {}
-DESCRIBE(SectorPositionContextButton) {}
 DESCRIBE(UnitCargoScreen) {}
 DESCRIBE(DynamicCargoTransferButtonController) {}
 DESCRIBE(MissionOptionsController) {}

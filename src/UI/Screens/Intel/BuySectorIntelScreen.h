@@ -3,13 +3,37 @@
 #include "UI/EngineScreen.h"
 
 class GamePlayer;
+class Label;
 class Unit;
 
-// Buys knowledge of sectors.
+// A traveller at the station sells the locations of the sector's stations and other fixed objects that the player's
+// faction has not found yet.
 class BuySectorIntelScreen : public EngineScreen {
     COMPONENT(BuySectorIntelScreen, EngineScreen)
 
 public:
-    Ref<Unit> CurrentLocation;
+    Ref<Unit> CurrentLocation;  // its sector's intel is sold
     Ref<GamePlayer> BuyingPlayer;
+    Ref<Button> BuyButton;
+    Ref<Label> PromptText;
+
+    // Stations other than satellites and defence platforms, gates, asteroids and buoys can be bought.
+    static bool CanPlayerBuySectorIntelOnUnit(const Unit& unit);
+    int GetTotalCost();  // also gathers the offer
+    std::string GetPromptText() const;
+    int GetCachedCost() const { return cachedCost; }
+    const std::vector<Ref<Unit>>& GetUndiscoveredUnits() const { return undiscoveredUnits; }
+    void TryBuy();
+
+protected:
+    void awake() override;
+    void refresh() override;
+    void update() override;
+
+private:
+    int GetBuyerCredits() const;
+    void Buy();
+
+    std::vector<Ref<Unit>> undiscoveredUnits;
+    int cachedCost = 0;
 };
