@@ -1,10 +1,6 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "UI/Screens/Test/ChangeSectorAppearanceScreen.h"
-#include "UI/Screens/Test/ChangeUnitCargoScreen.h"
 
-DESCRIBE(ChangeSectorAppearanceScreen) {}
-DESCRIBE(ChangeUnitCargoScreen) {}
 
 #include "Testing/Spawning/SpawnUtils.h"
 
