@@ -8,7 +8,6 @@
 #include "UI/Screens/Fleets/FleetListItem.h"
 #include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
-#include "UI/Screens/Orders/NewFleetOrderScreen.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
 #include "UI/Screens/Property/PropertyScreen.h"
@@ -24,7 +23,6 @@ DESCRIBE(FactionTransactionsScreen) {}
 DESCRIBE(FleetCargoScreen) {}
 DESCRIBE(FleetOrderSettingsScreen) {}
 DESCRIBE(FleetSettingsScreen) {}
-DESCRIBE(NewFleetOrderScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
 void PropertyScreen::ResetFiltersWhenShown() {}
 void PropertyScreen::SetSectorFilter(Ref<Sector>) {}

@@ -32,7 +32,7 @@ void ShowOrdersScreen(Fleet& fleet) {
 
 void ShowNewFleetOrderScreen(std::shared_ptr<NewOrderTarget> target, std::function<void()> orderIssued, bool stack) {
     Show<NewFleetOrderScreen>([&](auto& screen) {
-        screen.OrderTarget = std::move(target);
+        screen.SetOrderTarget(std::move(target));
         screen.OrderIssuedCallback = std::move(orderIssued);
         screen.StackOrder = stack;
     });

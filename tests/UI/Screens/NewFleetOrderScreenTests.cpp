@@ -1,0 +1,153 @@
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Widgets/Button.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Orders/NewFleetOrderScreen.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "UI/Screens/Orders/OrderButtons.h"
+#include "UI/Screens/Orders/OrdersScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+namespace Screens = ScreenNavigatorExtensions;
+
+class NewFleetOrderScreenTest : public GameTest {
+protected:
+    NewFleetOrderScreenTest() {
+        AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+        driver.Wait(0.3f);
+    }
+
+    Unit& Ship(Vector3 position) { return AddShip("HornetA", home, PlayerFaction(), position); }
+    Fleet& FleetOf(int ships, Vector3 position) {
+        std::vector<Ref<Unit>> units;
+        for (int index = 0; index < ships; ++index) units.push_back(Ship(position + Vector3(70.f * index, 0, 0)));
+        return AddFleet(units);
+    }
+    static MoveToOrder& Queue(Fleet& fleet, Sector& sector, Vector3 position) {
+        const Ref<MoveToOrder> order = NewSceneObject<MoveToOrder>();
+        order->Target = SectorTarget::FromSectorPosition(sector, position);
+        fleet.EnqueueOrder(order, false);
+        return *order;
+    }
+    NewFleetOrderScreen& Current() { return *UI::GetNavigator().GetCurrentScreen().As<NewFleetOrderScreen>(); }
+    template <class T>
+    T& Button() {
+        for (const Ref<OrderButton>& button : Current().GetOrderButtons())
+            if (const Ref<T> found = button.As<T>(); found && typeid(*found) == typeid(T)) return *found;
+        throw std::runtime_error("no such button");
+    }
+
+    Sector& home = AddSector("Home");
+    Driver driver{application};
+};
+
+TEST_F(NewFleetOrderScreenTest, TheTitleNamesUpToThreeOfOneKind) {
+    const auto title = [](std::shared_ptr<NewOrderTarget> target) { return NewFleetOrderScreen::GetFleetNameText(*target); };
+    Fleet& first = FleetOf(2, {0, 0, 500});
+    Fleet& second = FleetOf(2, {0, 0, 900});
+    Unit& a = Ship({500, 0, 0});
+    Unit& b = Ship({600, 0, 0});
+    Unit& c = Ship({700, 0, 0});
+    Unit& d = Ship({800, 0, 0});
+    EXPECT_EQ(title(NewOrderTarget::CreateFromUnits({first.GetUnits()[0], a})), "[Multiple targets]");
+    EXPECT_EQ(title(NewOrderTarget::CreateFromUnits({a, b, c, d})), "[Multiple ships]");
+    EXPECT_EQ(title(NewOrderTarget::CreateFromUnits({a, b})),
+              UnitExtensions::GetFriendlyName(a) + ", " + UnitExtensions::GetFriendlyName(b));
+    EXPECT_EQ(title(NewOrderTarget::CreateFromFleets({first, second, FleetOf(2, {0, 0, -500}), FleetOf(2, {0, 0, -900})})),
+              "[Multiple fleets]");
+    EXPECT_EQ(title(NewOrderTarget::CreateFromFleets({first, second})),
+              first.GetFriendlyName(true) + ", " + second.GetFriendlyName(true));
+}
+
+// A lone ship, New order, Move to, its sector, a position: the pickers close, and the ship has a pilot and a fleet
+// and flies there.
+TEST_F(NewFleetOrderScreenTest, MovingALoneShipThroughBothMapsGivesItAFleetThatFlies) {
+    Unit& lone = Ship({300, 0, 0});
+    int issued = 0;
+    Screens::ShowNewFleetOrderScreen(lone, [&] {
+        ++issued;
+        if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
+    }, true);
+    driver.Wait(0.5f);
+    driver.Tap("Move to...");
+    driver.Tap("Confirm");
+    driver.Wait(0.5f);
+    driver.Tap(Vector2(900, 250));
+    driver.Tap("Confirm");
+    driver.Wait(0.5f);
+
+    EXPECT_EQ(issued, 1);
+    const Ref<Fleet> fleet = UnitExtensions::GetFleet(lone);
+    ASSERT_TRUE(fleet);
+    ASSERT_TRUE(fleet->GetActiveOrder());
+    EXPECT_TRUE(fleet->GetActiveOrder()->GetFleetOrder().Is<MoveToOrder>());
+    const Vector3 start = lone.GetSectorPosition();
+    driver.Wait(3);
+    EXPECT_GT(glm::distance(lone.GetSectorPosition(), start), 20);
+}
+
+TEST_F(NewFleetOrderScreenTest, ButtonsThatCannotActGoBehindThoseThatCan) {
+    Screens::ShowNewFleetOrderScreen(FleetOf(2, {300, 0, 0}), {}, true);
+    driver.Wait(0.3f);
+    const auto index = [](OrderButton& button) { return button.GetObject().GetSiblingIndex(); };
+    OrderButton& cannot = Button<MoveToMyTargetOrderButton>();  // there is no target
+    OrderButton& can = Button<ExploreSectorOrderButton>();
+    EXPECT_FALSE(cannot.GetButton()->IsInteractable());
+    EXPECT_TRUE(can.GetButton()->IsInteractable());
+    EXPECT_LT(index(can), index(cannot));
+}
+
+TEST_F(NewFleetOrderScreenTest, StackingAppendsAndStartsAnIdleFleetWhileReplacingDoesNot) {
+    Fleet& busy = FleetOf(2, {300, 0, 0});
+    Queue(busy, home, {3000, 0, 0});
+    busy.AssignNextOrder();
+    Screens::ShowNewFleetOrderScreen(busy, {}, true);
+    driver.Wait(0.3f);
+    Button<ExploreOrderButton>().ButtonClick();
+    EXPECT_EQ(busy.OrderQueue.size(), 1u);
+    EXPECT_TRUE(busy.GetActiveOrder()->GetFleetOrder().Is<MoveToOrder>());
+
+    Screens::ShowNewFleetOrderScreen(busy, {}, false);
+    driver.Wait(0.3f);
+    Button<ExploreOrderButton>().ButtonClick();
+    EXPECT_TRUE(busy.OrderQueue.empty());
+    ASSERT_TRUE(busy.GetActiveOrder());
+    EXPECT_FALSE(busy.GetActiveOrder()->GetFleetOrder().Is<MoveToOrder>());
+
+    Fleet& idle = FleetOf(2, {300, 0, 900});
+    Screens::ShowNewFleetOrderScreen(idle, {}, true);
+    driver.Wait(0.3f);
+    Button<ExploreOrderButton>().ButtonClick();
+    EXPECT_TRUE(idle.GetActiveOrder());
+}
+
+TEST_F(NewFleetOrderScreenTest, ALastOrderThatTakesNoOtherDisablesEveryButton) {
+    Fleet& fleet = FleetOf(2, {300, 0, 0});
+    Fleet& other = FleetOf(2, {300, 0, 900});
+    const Ref<JoinFleetOrder> join = NewSceneObject<JoinFleetOrder>();
+    join->TargetFleet = other;
+    fleet.EnqueueOrder(join, false);
+    Screens::ShowNewFleetOrderScreen(fleet, {}, false);
+    driver.Wait(0.3f);
+    for (const Ref<OrderButton>& button : Current().GetOrderButtons()) EXPECT_FALSE(button->ShouldBeInteractable());
+}
+
+// Ships picked one by one from a fleet are counted once each, so they fit where their number fits.
+TEST_F(NewFleetOrderScreenTest, MergeCandidatesCountEachShipOnce) {
+    Fleet& three = FleetOf(3, {300, 0, 0});
+    Fleet& five = FleetOf(5, {300, 0, 900});
+    Fleet& six = FleetOf(6, {300, 0, -900});
+    Screens::ShowNewFleetOrderScreen(NewOrderTarget::CreateFromUnits(three.GetUnits()), {}, true);
+    driver.Wait(0.3f);
+    EXPECT_THAT(Button<MergeWithFleetOrderButton>().GetMergeFleetTargets(), testing::ElementsAre(Ref(five)));
+    (void)six;
+}
+
+}  // namespace
