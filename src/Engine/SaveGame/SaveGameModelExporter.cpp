@@ -4,7 +4,11 @@
 
 #include "Avatars/AvatarProfile.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/Cargo.h"
+#include "Engine/Economy/UnitShipTrader.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Units/UnitDebris.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Comms/DialogBase.h"
@@ -20,6 +24,7 @@
 #include "Engine/Ranks/PilotRankingSystem.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/CustomSectorAppearance.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Sectors/Wormhole.h"
@@ -75,6 +80,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     engine = &engineToSave;
     ExportSectors();
     ExportFactions();
+    ExportPatrolPaths();
     ExportFactionRelations();
     ExportUnits();
     ExportUnitComponents();
@@ -89,7 +95,9 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportPlayer();
     ExportFactionTransactions();
     ExportScenarioData();
+    ExportMoons();
     ExportEngineData();
+    ExportTractoringUnits();
     return std::move(savedGame);
 }
 
@@ -164,6 +172,8 @@ void SaveGameModelExporter::ExportSectors() {
         record.DirectionLightColor = ToVec3(sector->DirectionLightColor);
         record.LastTimeChangedControl = sector->GetLastTimeChangedControl();
         record.LightDirectionFudge = sector->LightDirectionFudge;
+        if (const Ref<CustomSectorAppearance> appearance = sector->GetComponent<CustomSectorAppearance>())
+            record.CustomAppearance = ExportSectorCustomAppearance(*appearance);
         Add(savedGame.Sectors, sectorsById, std::move(record));
     }
 }
@@ -264,6 +274,28 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
     record.ShortName = unit.UnitShortName;
     if (const Ref<Cargo> cargo = unit.CargoComponent)
         record.CargoData = ModelUnitCargoData{CargoId(cargo->GetCargoClass()), cargo->Quantity, cargo->Expires, cargo->GetSpawnTime()};
+    if (const Ref<UnitDebris> debris = unit.DebrisComponent)
+        record.DebrisData = ModelUnitDebrisData{debris->ScrapQuantity, debris->Expires, debris->GetExpiryTime(), ClassId(debris->RelatedUnitClass)};
+    if (const Ref<Asteroid> asteroid = unit.GetAsteroid()) record.AsteroidData = ModelUnitAsteroidData{asteroid->RemainingYield};
+    if (const Ref<UnitComponentHolder> holder = unit.GetComponents()) {
+        if (const Ref<UnitShipTrader> trader = holder->GetShipTrader()) {
+            ModelUnitShipTraderData offers;
+            for (const UnitShipTraderItem& item : trader->ShipTradeItems) offers.Items.push_back({item.SellMultiplier, ClassId(item.unitClass)});
+            record.ShipTraderData = std::move(offers);
+        }
+    }
+    if (unit.GetUnitType() == UnitType::Projectile) {
+        if (const Ref<Projectile> projectile = unit.GetComponent<Projectile>()) {
+            ModelUnitProjectileData data;
+            data.SourceUnit = GetModelUnit(projectile->GetSourceUnit());
+            data.TargetUnit = GetModelUnit(projectile->GetTarget());
+            data.FireTime = projectile->GetFireTime();
+            data.RemainingMovement = projectile->GetRemainingMovement();
+            const DamageType& damage = projectile->GetDamage();
+            data.DamageType = ModelDamageType{damage.Damage, damage.MiningDamage, damage.shieldDamageType};
+            record.ProjectileData = data;
+        }
+    }
     if (unit.IsInActiveSector()) {
         if (const Ref<ActiveUnit> active = unit.GetActiveUnit()) {
             ModelUnitActiveData motion;

@@ -6,6 +6,8 @@
 #include "Platform/Scene/Component.h"
 #include "SavedGames/V2/Model/SavedGame.h"
 
+class AIPatrolPath;
+class CustomSectorAppearance;
 class EngineKVO;
 class Faction;
 class FactionAIBase;
@@ -31,11 +33,16 @@ public:
     ModelUnit* GetModelUnit(Ref<Unit> unit) const;
     ModelFleet* GetModelFleet(Ref<Fleet> fleet) const;
     ModelPerson* GetModelPerson(Ref<Person> person) const;
+    ModelSectorPatrolPath* GetModelPatrolPath(Ref<AIPatrolPath> path);
     std::optional<ModelSectorTarget> GetModelSectorTarget(const std::optional<SectorTarget>& target) const;
 
 private:
     void ExportSectors();
     void ExportFactions();
+    void ExportPatrolPaths();
+    void ExportMoons();
+    void ExportTractoringUnits();
+    static ModelSectorAppearance ExportSectorCustomAppearance(const CustomSectorAppearance& appearance);
     void ExportFactionRelations();
     void ExportFactionIntel();
     void ExportFactionAIs();

@@ -5,7 +5,14 @@
 #include "Avatars/AvatarController.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Application/GameController.h"
+#include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/Cargo.h"
+#include "Engine/Economy/UnitShipTrader.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Sectors/CustomSectorAppearance.h"
+#include "Engine/Units/DamageType.h"
+#include "Engine/Units/UnitDebris.h"
+#include "Engine/Units/UnitGasCloud.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
@@ -49,6 +56,8 @@ using namespace SaveGameValues;
 namespace {
 
 constexpr Version TradeIllegalGoodsRepair{2, 0, 18};
+constexpr int BrokenSectorSeed = 5466554;  // what two releases gave every sector
+constexpr int MaxNebulaCount = 64;
 
 // Guarded repairs must not stop a load that has come this far.
 template <class Repair>
@@ -71,6 +80,7 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportFactionAIs();
     for (const Ref<Faction>& faction : std::vector(engine->GetFactions()))
         if (faction) faction->CreateTradeNetworkIfRequired();
+    ImportPatrolPaths();
     ImportFactionRelations();
     ImportUnits();
     ImportUnitComponents();
@@ -101,8 +111,10 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     SetFreelancerFactionNames();
     ImportFactionTransactions();
     ImportWorld();
+    ImportMoons();
     ImportFactionBountyBoards();
     ImportEngineData();
+    ImportTractoringUnits();
     RunRepairs();
 }
 
@@ -162,6 +174,20 @@ void SaveGameModelImporter170::ImportSectors() {
         sector.LightRotation = Euler(Finite(ToVector3(record.DirectionLightRotation)));
         sector.SetLastTimeChangedControl(Finite(record.LastTimeChangedControl));
         sector.LightDirectionFudge = Finite(record.LightDirectionFudge);
+        const Version created = savedGame->Header.CreatedVersion;
+        if (sector.RandomSeed == BrokenSectorSeed && (created == Version{2, 0, 10} || created == Version{2, 0, 11})) sector.AssignRandomSeed();
+        if (record.CustomAppearance) {
+            const ModelSectorAppearance& look = *record.CustomAppearance;
+            SpaceConstructorParams& params = sector.GetObject().AddComponent<CustomSectorAppearance>()->spaceConstructorParams;
+            params.nebulaBrightness = look.nebulaBrightness;
+            params.NebulaColors = look.NebulaColors;
+            params.NebulaStyles = look.NebulaStyles;
+            params.NebulaComplexity = Finite(look.NebulaComplexity, params.NebulaComplexity);
+            params.NebulaCount = std::clamp(look.NebulaCount, 0, MaxNebulaCount);
+            params.NebulaTextureCount = std::max(0, look.NebulaTextureCount);
+            params.StarsIntensity = Finite(look.StarsIntensity, params.StarsIntensity);
+            params.starsCount = look.starsCount;
+        }
     }
 }
 
@@ -277,8 +303,50 @@ void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
         cargo.SetSpawnTime(Finite(record.CargoData->SpawnTime));
         if (cargo.GetCargoClass()) cargo.SetHealthBasedOnVolume();
     }
+    if (record.DebrisData && unit->DebrisComponent) {
+        UnitDebris& debris = *unit->DebrisComponent;
+        debris.ScrapQuantity = std::max(0, record.DebrisData->ScrapQuantity);
+        debris.Expires = record.DebrisData->Expires;
+        debris.SetExpiryTime(Finite(record.DebrisData->ExpiryTime));
+        debris.RelatedUnitClass = engine->GetUnitClassById(static_cast<int>(record.DebrisData->RelatedUnitClass));
+        debris.UpdateName();
+    }
+    if (record.AsteroidData) {
+        if (const Ref<Asteroid> asteroid = unit->GetAsteroid()) asteroid->RemainingYield = record.AsteroidData->RemainingYield;
+    }
+    if (record.ShipTraderData) {
+        if (const Ref<UnitComponentHolder> holder = unit->GetComponents()) {
+            Ref<UnitShipTrader> trader = holder->GetObject().GetComponent<UnitShipTrader>();
+            if (!trader) trader = holder->GetObject().AddComponent<UnitShipTrader>();
+            for (const ModelUnitShipTraderItem& item : record.ShipTraderData->Items) {
+                const Ref<UnitClass> offered = engine->GetUnitClassById(static_cast<int>(item.UnitClass));
+                if (!offered) continue;
+                UnitShipTraderItem& added = trader->ShipTradeItems.emplace_back();
+                added.unitClass = offered;
+                added.SellMultiplier = Finite(item.SellMultiplier, 1);
+            }
+            // The template's own offers are in the list already: saving and loading must not add them again.
+            trader->TrimDuplicates();
+            holder->UpdateShipTraderReference();
+        }
+    }
+    if (record.ProjectileData) {
+        if (const Ref<Projectile> projectile = unit->GetComponent<Projectile>()) {
+            const ModelUnitProjectileData& data = *record.ProjectileData;
+            projectile->SetSourceUnit(FindUnit(data.SourceUnit));
+            projectile->SetTarget(FindUnit(data.TargetUnit));
+            projectile->SetFireTime(Finite(data.FireTime));
+            projectile->SetRemainingMovement(Finite(data.RemainingMovement));
+            DamageType damage;
+            damage.Damage = Finite(data.DamageType.Damage);
+            damage.MiningDamage = Finite(data.DamageType.MiningDamage);
+            damage.shieldDamageType = data.DamageType.shieldDamageType;
+            projectile->SetDamage(damage);
+        }
+    }
     if (record.Radius) unit->Radius = std::max(0.0f, Finite(*record.Radius, unit->Radius));
     if (record.Mass) unit->Mass = std::max(0.0f, Finite(*record.Mass, unit->Mass));
+    if (const Ref<UnitGasCloud> cloud = unit->GetComponent<UnitGasCloud>()) cloud->ApplyRadius();
     if (!Strings::IsBlank(record.CustomClassName)) unit->ClassName = record.CustomClassName;
 }
 
@@ -536,6 +604,7 @@ void SaveGameModelImporter170::ImportWorld() {
     const Ref<ScenarioOptions> options = world.GetScenarioOptions();
     if (!options) throw std::runtime_error("The world has no scenario options to load into");
     options->FactionSpawningEnabled = data.FactionSpawner.has_value();
+    if (engine->factionSpawner) engine->SetFactionSpawningEnabled(options->FactionSpawningEnabled);
     if (data.FactionSpawner && engine->factionSpawner) {
         FactionSpawner& spawner = *engine->factionSpawner;
         spawner.NextFactionSpawnTime = Finite(data.FactionSpawner->NextUpdate);

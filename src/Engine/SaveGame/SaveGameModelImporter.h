@@ -36,6 +36,9 @@ private:
     void ImportFactionStats(FactionStats& stats, const ModelFactionStats& record) const;
     static Ref<FleetFormationStyle> FindFormationStyle(int id);
     static void MissingFactionMessage(int factionId);
+    void ImportPatrolPaths();
+    void ImportMoons();
+    void ImportTractoringUnits();
     void ImportUnits();
     void ImportUnitComponents();
     void ImportModdedComponents();

@@ -10,6 +10,7 @@
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Math/Random.h"
+#include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Storage/Preferences.h"
@@ -294,4 +295,35 @@ TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
     EXPECT_EQ(Engine().GetBountyValueOnPerson(*Engine().GetLocalPerson()), 5000);
     StepSeconds(1);
     EXPECT_FLOAT_EQ(loadedStrangers->GetOpinion(loadedThird), 0.4f);
+}
+
+// Everything that a save holds comes back: a loaded game, saved and loaded again, writes the same file, the clocks
+// aside. (The first load may settle what a new game left open, such as a dialog profile for the player.)
+TEST_F(SaveAndLoadTest, ALoadedGameSavesTheSameFileAgain) {
+    const WorldIds ids = BuildWorld();
+    AddStation("Shipyard", *Engine().GetSectorById(ids.home), Engine().GetFactionByid(ids.strangers), {-900, 0, 300});
+    StepSeconds(2);
+    LoadInNewProcess(SaveNow());
+    const std::string first = SaveNow();
+    LoadInNewProcess(first);
+    const std::string second = SaveNow();
+
+    const auto normalised = [](const std::string& path) {
+        SavedGame game = EngineIO::ReadSavedGame(path);
+        game.Header.TimeStamp = {};
+        game.Header.SecondsElapsed = 0;
+        game.Header.SaveNumber = 0;
+        game.ScenarioData.NextProcessOtherEventsTime = 0;
+        // Angles go through a rotation and back, which may move their last digits.
+        const auto round = [](float angle) { return std::round(angle * 1000) / 1000; };
+        for (ModelUnit& unit : game.Units) unit.Rotation = {round(unit.Rotation.X), round(unit.Rotation.Y), round(unit.Rotation.Z)};
+        BinaryWriter writer;
+        SaveGameWriter::Write(writer, game);
+        return writer.GetBytes();
+    };
+    const std::string a = normalised(first), b = normalised(second);
+    EXPECT_EQ(a.size(), b.size());
+    size_t firstDifference = 0;
+    while (firstDifference < std::min(a.size(), b.size()) && a[firstDifference] == b[firstDifference]) ++firstDifference;
+    EXPECT_EQ(firstDifference, a.size()) << "the files differ from byte " << firstDifference;
 }
