@@ -7,7 +7,6 @@
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/PromotePilotsFromShipSeeder.h"
-#include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
 
 void AsteroidRespawner::Update() {}
@@ -22,5 +21,4 @@ Ref<ComponentBase> ModdedUnitSeeder::ModUnitBayForFaction(Unit&, ComponentBay&, 
 bool ModdedUnitSeeder::ShouldModUnitRandomly(Unit&, const ModdedUnitSeederSettings&) { return {}; }
 DESCRIBE(ModdedUnitSeederSettings) {}
 void PromotePilotsFromShipSeeder::AssignRanksForFaction(Faction&, bool) {}
-void ScenarioOptions::ApplyOptions(WorldBase&) const {}
 void TraderHeatmapSeeder::SeedHeatmap() {}

@@ -3,6 +3,7 @@
 #include "Engine/Settings/WorldDiscoverySettings.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
 #include "Engine/WorldGeneration/SectorCreator.h"
+#include "Engine/WorldSeeding/AsteroidSeeding.h"
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Engine/WorldSeeding/FactionSeeding.h"
@@ -14,7 +15,9 @@
 
 DESCRIBE(WorldSeedSettings) {
     schema.Fields(FIELD(scenarioOptions), FIELD(DiscoverySettings), FIELD(worldGeneratorSettings),
-                  FIELD(createBlueprintSectorsSeederSettings), FIELD(factionIntelSeederSettings),
+                  FIELD(createBlueprintSectorsSeederSettings), FIELD(createPlanetsSeederSettings), FIELD(createAsteroidClustersSeederSettings),
+                  FIELD(createAsteroidsSeederSettings), FIELD(asteroidYieldSeederSettings), FIELD(createGasCloudsSeederSettings),
+                  FIELD(factionIntelSeederSettings),
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
                   FIELD(spawnPointSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));

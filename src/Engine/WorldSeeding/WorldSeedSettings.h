@@ -2,7 +2,12 @@
 
 #include "Platform/Scene/Component.h"
 
+class AsteroidYieldSeederSettings;
+class CreateAsteroidClustersSeederSettings;
+class CreateAsteroidsSeederSettings;
 class CreateBlueprintSectorsSeederSettings;
+class CreateGasCloudsSeederSettings;
+class CreatePlanetsSeederSettings;
 class CreateEmpireFactionsSeederSettings;
 class CreateShipsSeederSettings;
 class CreateStationsSeederSettings;
@@ -25,6 +30,11 @@ public:
     Ref<WorldDiscoverySettings> DiscoverySettings;
     Ref<WorldGeneratorSettings> worldGeneratorSettings;
     Ref<CreateBlueprintSectorsSeederSettings> createBlueprintSectorsSeederSettings;
+    Ref<CreatePlanetsSeederSettings> createPlanetsSeederSettings;
+    Ref<CreateAsteroidClustersSeederSettings> createAsteroidClustersSeederSettings;
+    Ref<CreateAsteroidsSeederSettings> createAsteroidsSeederSettings;
+    Ref<AsteroidYieldSeederSettings> asteroidYieldSeederSettings;
+    Ref<CreateGasCloudsSeederSettings> createGasCloudsSeederSettings;
     Ref<FactionIntelSeederSettings> factionIntelSeederSettings;
     Ref<FactionSeederSettings> factionSeederSettings;
     Ref<CreateEmpireFactionsSeederSettings> createEmpireFactionsSeederSettings;

@@ -86,7 +86,13 @@ TEST_F(SandboxUniverseTest, EverySectorIsReachableThroughGatesThatFaceTheirNeigh
 TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
     StartSandbox(21);
     ASSERT_GE(CountFactions(FactionType::Empire), 1);
+    int asteroids = 0;
     for (const Ref<Sector>& sector : Engine().GetSectors()) {
+        EXPECT_EQ(sector->GetCountOfUnitType(UnitType::Planet) > 0, HasAny(sector->sectorType, SectorType::Planet)) << sector->Name;
+        if (HasAny(sector->sectorType, SectorType::Asteroid)) {
+            EXPECT_GT(sector->GetCountOfUnitType(UnitType::AsteroidCluster), 0) << sector->Name;
+        }
+        asteroids += sector->GetCountOfUnitType(UnitType::Asteroid);
         if (const Ref<Faction> owner = sector->GetControllingFaction()) {
             const Ref<Unit> hq = SectorExtensions::GetSectorHQ(*sector);
             ASSERT_TRUE(hq) << sector->Name;
@@ -103,6 +109,7 @@ TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
     int pilotedFleets = 0;
     for (const Ref<Fleet>& fleet : Engine().GetFleets()) pilotedFleets += fleet->GetFaction() && !fleet->GetFaction()->IsPlayerFaction();
     EXPECT_GE(pilotedFleets, 20);
+    EXPECT_GE(asteroids, 20);
     EXPECT_TRUE(Engine().GetPlayerUnit());
 }
 
