@@ -1,6 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "UI/Screens/Cargo/CargoPickerScreen.h"
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/Screens/CargoTransfer/CargoTransferScreen.h"
 #include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
@@ -27,7 +26,6 @@ DESCRIBE(BountyScreen) {}
 void BuildModeHelper::AttemptToBuildStation(UnitClass&) {}
 DESCRIBE(BuildModePlacementScreen) {}
 DESCRIBE(BuildModeScreen) {}
-DESCRIBE(CargoPickerScreen) {}
 void CargoTransferScreen::SetUnits(Ref<Unit>, Ref<Unit>) {}
 DESCRIBE(CargoTransferScreen) {}
 DESCRIBE(CompatibleProjectilesScreen) {}
