@@ -8,7 +8,6 @@
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
-#include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
 
 DESCRIBE(BattlesScreen) {}
 DESCRIBE(MessagesUI) {}
@@ -17,10 +16,7 @@ void ScenariosUI::SetListedKinds(bool, bool) {}
 DESCRIBE(ScenariosUI) {}
 DESCRIBE(SkirmishTeamSetupScreen) {}
 DESCRIBE(UniverseBlueprintMapScreen) {}
-void UniverseGameTypeScreen::SetUniverseScenarioData(Ref<ScenarioInfo>, Ref<WorldSeedSettings>) {}
-DESCRIBE(UniverseGameTypeScreen) {}
-void ScreenNavigatorExtensions::ShowLoadGameScreen() {}
-void ScreenNavigatorExtensions::ShowGameModeScreen() {}
+void ScreenNavigatorExtensions::ShowSandboxSettingsScreen() {}
 void ScreenNavigatorExtensions::ShowSkirmishSetupScreen() {}
 void SkirmishSetupScreen::PlayRandomSkirmish() {}
 DESCRIBE(SkirmishSetupScreen) {}

@@ -131,6 +131,7 @@ void ShowPauseMenu(bool wasPaused);
 void ShowOptionsScreen();
 void ShowLoadGameScreen();
 void ShowGameModeScreen();
+void ShowSandboxSettingsScreen();
 void ShowCreditsScreen();
 void ShowSkirmishSetupScreen();
 void ShowMessagesScreen();

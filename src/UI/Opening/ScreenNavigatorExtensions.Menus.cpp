@@ -7,6 +7,7 @@
 #include "UI/Screens/Docked/DockedScreen.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
+#include "UI/Screens/LoadGame/LoadGameScreen.h"
 #include "UI/Screens/MainMenu/CreditsUI.h"
 #include "UI/Screens/Messages/MessagesUI.h"
 #include "UI/Screens/Options/OptionsScreen.h"
@@ -19,6 +20,7 @@
 #include "UI/Screens/Test/ChangeSectorAppearanceScreen.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
 #include "UI/Screens/Test/GodModeScreen.h"
+#include "UI/Screens/UniverseSetup/GameModeScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
 #include "Platform/Widgets/Label.h"
@@ -46,6 +48,8 @@ void ShowPauseMenu(bool wasPaused) {
 
 void ShowCreditsScreen() { Show<CreditsUI>(); }
 void ShowOptionsScreen() { Show<OptionsScreen>(); }
+void ShowGameModeScreen() { Show<GameModeScreen>(); }
+void ShowLoadGameScreen() { Show<LoadGameScreen>(); }
 
 void ShowMessagesScreen() { Open<MessagesUI>(); }
 

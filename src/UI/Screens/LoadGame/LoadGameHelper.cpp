@@ -1,0 +1,84 @@
+#include "UI/Screens/LoadGame/LoadGameHelper.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Platform/Storage/FilePicker.h"
+#include "Platform/Storage/Files.h"
+#include "UI/UIController.h"
+
+namespace LoadGameHelper {
+
+namespace {
+
+std::string FileName(const std::string& path) { return Files::Path(path).filename().string(); }
+
+void ShowLoadError(const std::string& text) {
+    UIController::Instance()->ShowMessageBox(text, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error, "Load save file");
+}
+
+}  // namespace
+
+void GetSaveGameHeaders(HeadersHandler successfulCallback) {
+    if (FilePicker::CanPickMultipleFiles()) return GetMultipleSaveGameHeaders(std::move(successfulCallback));
+    GetSaveGameHeader([callback = std::move(successfulCallback)](EngineSaveGameHeader header) { callback({std::move(header)}); });
+}
+
+void GetSaveGameHeader(std::function<void(EngineSaveGameHeader)> successfulCallback) {
+    FilePicker::PickFile(
+        [callback = std::move(successfulCallback)](const std::string& path) {
+            if (path.empty()) return;
+            if (std::optional<EngineSaveGameHeader> header = GetSaveGameHeaderFromFilePath(path)) callback(std::move(*header));
+        },
+        {FilePicker::GetFileType("bin")});
+}
+
+void GetMultipleSaveGameHeaders(HeadersHandler successfulCallback) {
+    FilePicker::PickFiles([callback = std::move(successfulCallback)](const std::vector<std::string>& paths) { TakeHeadersFromPaths(paths, callback); },
+                          {FilePicker::GetFileType("bin")});
+}
+
+void TakeHeadersFromPaths(const std::vector<std::string>& paths, const HeadersHandler& successfulCallback) {
+    std::vector<EngineSaveGameHeader> headers;
+    for (const std::string& path : paths) {
+        std::optional<EngineSaveGameHeader> header = GetSaveGameHeaderFromFilePath(path);
+        if (!header) return;  // its message has been shown; the whole pick ends here
+        headers.push_back(std::move(*header));
+    }
+    if (!headers.empty()) successfulCallback(std::move(headers));
+}
+
+std::optional<EngineSaveGameHeader> GetSaveGameHeaderFromFilePath(const std::string& path) {
+    Log::Info("Attempting to load header from custom path...");
+    try {
+        std::optional<EngineSaveGameHeader> header = SaveGameUtilities::LoadHeader(path);
+        if (!header) throw std::runtime_error("The file has no save header");
+        if (header->SaveVersion < EngineIO::MinCompatibleSaveVersion) {
+            ShowLoadError(Format("Cannot load the selected save file \"{0}\" as it was created in incompatible version {1}", FileName(path),
+                                 header->SaveVersion.ToString()));
+            return std::nullopt;
+        }
+        return header;
+    } catch (const std::exception& error) {
+        Log::Error("Failed to read save game header at path \"{0}\": {1}", path, error.what());
+        ShowLoadError(Format("It was not possible to load the file \"{0}\". Please ensure that a valid save file was selected or contact {1}", FileName(path),
+                             GameController::Instance()->SupportEmail));
+        return std::nullopt;
+    }
+}
+
+bool TryImportSaveGameHeaders(std::vector<EngineSaveGameHeader>& headers) {
+    EngineIO::TryCreateSaveDirectoryIfRequired();
+    for (EngineSaveGameHeader& header : headers) {
+        try {
+            const std::string destination = SaveGameUtilities::GetSavePath(Files::Path(header.FullPath).stem().string(), true);
+            Files::Copy(header.FullPath, destination);
+            header.FullPath = destination;
+        } catch (const std::exception& error) {
+            Log::Error("Failed to import save game header into local directory: {0}", error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace LoadGameHelper

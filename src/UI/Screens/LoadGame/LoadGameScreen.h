@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Engine/SaveGame/EngineSaveGameHeader.h"
+#include "UI/Controls/Lists/ScrollList.h"
+#include "UI/ScreenBase.h"
+
+class Image;
+class Label;
+class LoadGameScreen;
+class MessageBoxScreen;
+class ScenarioInfo;
+enum class MessageBoxResult;
+
+using SaveHeader = std::shared_ptr<EngineSaveGameHeader>;
+
+// Every save in the save folder, newest first.
+class LoadGameItemsUI : public ScrollList<SaveHeader> {
+    COMPONENT(LoadGameItemsUI, ScrollList)
+
+public:
+    Ref<LoadGameScreen> LoadGameUI;
+
+protected:
+    void OnRefreshing() override;
+};
+
+class LoadGameItemUI : public ScrollListItem<SaveHeader> {
+    COMPONENT(LoadGameItemUI, ScrollListItem)
+
+public:
+    static constexpr const char* DateFormat = "dd-MMM-yyyy H:mm";
+
+    Ref<Label> DateLabel, ScenarioNameLabel;
+    Ref<SceneObject> DisabledIndicator, IsAutoSaveGraphic, PermadeathGraphic;
+
+    void Refresh() override;
+    static std::string GetActualTitle(const std::string& scenarioTitle, Ref<ScenarioInfo> scenarioInfo);
+};
+
+// The saved-game browser: load, rename, delete, export and import saves.
+class LoadGameScreen : public ScreenBase {
+    COMPONENT(LoadGameScreen, ScreenBase)
+
+public:
+    static constexpr std::array<const char*, 7> fileSizeSuffixes = {"B", "Kb", "Mb", "Gb", "Tb", "Pb", "Eb"};
+
+    Ref<Button> ExportFileButton, RenameFileButton, ImportFileButton, DeleteGameConfirmButton;
+    Ref<SceneObject> GameInfoRoot, MultipleItemsSelectedRoot;
+    Ref<LoadGameItemsUI> ItemsList;
+    Ref<Button> LoadGameButton;
+    Ref<Label> ScenarioAuthorLabel, ScenarioAuthoringToolLabel, SaveGameCreditsLabel, SaveGameNetWorthLabel, SaveGameDateLabel,
+        SaveGameNameLabel, SaveGamePilotLabel, SaveGameFactionLabel, SaveGameVersion, SaveGameCreatedVersion, SaveGameFilename,
+        SaveGameFilesize, SaveGameSectorLabel, SaveGamePermadeathLabel, SaveGameScenarioDateLabel;
+    Ref<SceneObject> IncompatibleSaveIndicator;
+
+    SaveHeader GetFirstSelectedItem() const { return ItemsList->GetFirstSelectedItem(); }
+    void SetFirstSelectedItem(const SaveHeader& header) { ItemsList->SetFirstSelectedItem(header); }
+
+    void RefreshItemData();
+    bool ShouldShowLoadGameButton() const;
+    bool ShouldShowRenameButton() const;
+    void LoadGameButton_Pressed();
+    void LoadCurrentItem();
+    void DeleteGameButton_Activated();
+    void AttemptDeleteSelectedGames();
+    void DeleteGames(const std::vector<SaveHeader>& headers);
+    bool TryDeleteItem(const EngineSaveGameHeader& item);
+    void RenameFileButtonClick();
+    void TryRenameItem(SaveHeader item);
+    void ExportFileButtonClick();
+    static void ExportVariant(ScreenBase& caller, const EngineSaveGameHeader& singleSelectedItem);
+    void ExportMultipleVariants(const std::vector<SaveHeader>& headers);
+    void ImportFileButtonClick();
+    void RefreshSingleSelectedItemInfo(const EngineSaveGameHeader& selectedItem);
+    static std::string BytesToString(std::int64_t byteCount);
+    static std::string GetSaveName(const EngineSaveGameHeader& header, const std::string& title);
+
+protected:
+    void awake() override;
+    void refresh() override;
+
+private:
+    void ItemsList_SelectedItemsChanged(ScrollListBase& sender);
+    void DeleteSelectedGamesConfirm(MessageBoxScreen& sender, MessageBoxResult result);
+    void RenameConfirmed(const SaveHeader& item, const std::string& newName);
+};

@@ -1,0 +1,165 @@
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "Platform/Widgets/InputField.h"
+#include "UI/Screens/Entry/RenameUnitScreen.h"
+#include "UI/Screens/LoadGame/LoadGameHelper.h"
+#include "UI/Screens/LoadGame/LoadGameScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class LoadGameScreenTest : public GameTest {
+protected:
+    LoadGameScreenTest() {
+        AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+        driver.Wait(0.3f);
+    }
+
+    std::string SaveNow() {
+        std::optional<std::string> message;
+        EXPECT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
+        return CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+    }
+
+    LoadGameScreen& Open() {
+        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        ScreenNavigatorExtensions::ShowLoadGameScreen();
+        driver.Wait(0.5f);
+        return *UI::GetNavigator().GetCurrentScreen()->GetComponent<LoadGameScreen>();
+    }
+
+    static void Select(LoadGameScreen& screen, const std::string& path) {
+        for (const SaveHeader& header : screen.ItemsList->GetActiveItems()) {
+            if (header->FullPath == path) return screen.ItemsList->SetFirstSelectedItem(header);
+        }
+        FAIL() << "no row for " << path;
+    }
+
+    void Rename(const std::string& name) {
+        driver.Tap("Rename");
+        UI::GetNavigator().GetCurrentScreen()->GetComponent<RenameUnitScreen>()->InputField->SetText(name);
+        driver.Tap("OK");
+    }
+
+    Driver driver{application};
+};
+
+TEST_F(LoadGameScreenTest, FileSizesReadInTheirLargestWholeUnit) {
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0 B"}, {512, "512 B"}, {1023, "1023 B"}, {1536, "1.5 Kb"}, {1048576, "1 Mb"}, {-2048, "-2 Kb"}};
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(LoadGameScreen::BytesToString(bytes), text) << bytes;
+}
+
+TEST_F(LoadGameScreenTest, ASelectedSaveShowsItsDetails) {
+    const std::string path = SaveNow();
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    const auto header = SaveGameUtilities::LoadHeader(path);
+    EXPECT_EQ(screen.SaveGameNameLabel->GetText(), LoadGameScreen::GetSaveName(*header, CurrentWorld().scenarioInfo->Title));
+    EXPECT_EQ(screen.SaveGameSectorLabel->GetText(), "Kessel Reach");
+    EXPECT_EQ(screen.SaveGameFilename->GetText(), Files::Path(path).filename().string());
+    EXPECT_EQ(screen.SaveGameVersion->GetText(), EngineIO::SaveVersion.ToString());
+    EXPECT_TRUE(screen.LoadGameButton->GetObject().IsActive());
+    EXPECT_TRUE(screen.RenameFileButton->GetObject().IsActive());
+
+    EngineSaveGameHeader numbered;
+    numbered.SaveNumber = 12;
+    EXPECT_EQ(LoadGameScreen::GetSaveName(numbered, "Skirmish"), "Skirmish - 012");
+    numbered.SaveNumber = 1234;
+    EXPECT_EQ(LoadGameScreen::GetSaveName(numbered, "Skirmish"), "Skirmish - 1234");
+    numbered.IsAutoSave = true;
+    EXPECT_EQ(LoadGameScreen::GetSaveName(numbered, "Skirmish"), "Skirmish - Auto");
+}
+
+TEST_F(LoadGameScreenTest, ARenameNeverReplacesAnotherSave) {
+    const std::string first = SaveNow();
+    const std::string second = SaveNow();
+    ASSERT_NE(first, second);
+    LoadGameScreen& screen = Open();
+    Select(screen, first);
+    Rename("Homeward");
+    const std::string renamed = (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "Homeward.dat").string();
+    EXPECT_FALSE(Files::Exists(first));
+    EXPECT_EQ(screen.GetFirstSelectedItem()->FullPath, renamed);
+
+    Select(screen, second);
+    const ExpectedError refused("File exists");
+    Rename("Homeward");
+    driver.Expect("Unable to rename the save file. Ensure that the new name is unique");
+    driver.Tap("OK");
+    EXPECT_TRUE(Files::Exists(renamed));
+    EXPECT_TRUE(Files::Exists(second));
+    EXPECT_EQ(SaveGameUtilities::FindSavedGameHeaders(true).size(), 2u);
+}
+
+TEST_F(LoadGameScreenTest, DeletingAsksAndTheListReadsTheFolderAgain) {
+    SaveNow();
+    const std::string kept = SaveNow();
+    LoadGameScreen& screen = Open();
+    ASSERT_EQ(screen.ItemsList->GetTotalItemCount(), 2);
+    screen.ItemsList->SetSelectedItems(screen.ItemsList->GetActiveItems());
+    EXPECT_TRUE(screen.MultipleItemsSelectedRoot->IsActive());
+    EXPECT_FALSE(screen.GameInfoRoot->IsActive());
+    driver.Tap("Delete");
+    driver.Expect("Are you sure you want to delete the 2 selected games?");
+    driver.Tap("Cancel");
+    EXPECT_TRUE(Files::Exists(kept));
+
+    Select(screen, kept);
+    driver.Tap("Delete");
+    driver.Expect("Are you sure you want to delete this game?");
+    driver.Tap("OK");
+    EXPECT_FALSE(Files::Exists(kept));
+    EXPECT_EQ(screen.ItemsList->GetTotalItemCount(), 1);
+}
+
+TEST_F(LoadGameScreenTest, ASaveOfAnUnknownScenarioShowsItsHeaderAndLeavesTheGameRunning) {
+    const std::string path = SaveNow();
+    const Ref<ScenarioInfo> scenario = CurrentWorld().scenarioInfo;
+    const int id = scenario->UniqueId;
+    scenario->UniqueId = 987654;  // as if the game no longer had it
+    const ExpectedError unknown("Unknown scenario id");
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    EXPECT_EQ(screen.SaveGameFilename->GetText(), Files::Path(path).filename().string());
+    EXPECT_EQ(screen.SaveGameSectorLabel->GetText(), "Kessel Reach");
+
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    driver.Tap("Load");
+    driver.Expect("no longer available");
+    EXPECT_TRUE(engine);
+    scenario->UniqueId = id;
+}
+
+TEST_F(LoadGameScreenTest, ImportingRefusesAFileThatIsNoSaveAndCopiesOneThatIs) {
+    const std::string save = SaveNow();
+    const Files::Path outside = Files::GetDataFolder() / "Outside";
+    Files::CreateFolder(outside);
+    Files::Write(outside / "Notes.bin", "not a saved game");
+    Files::Copy(save, outside / "Friend.bin");
+
+    {
+        const ExpectedError refused("Failed to read save game header");
+        EXPECT_FALSE(LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Notes.bin").string()));
+    }
+    driver.Expect("It was not possible to load the file \"Notes.bin\"");
+    driver.Tap("OK");
+
+    std::vector<EngineSaveGameHeader> headers = {*LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Friend.bin").string())};
+    ASSERT_TRUE(LoadGameHelper::TryImportSaveGameHeaders(headers));
+    EXPECT_EQ(headers[0].FullPath, (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "Friend.dat").string());
+    EXPECT_TRUE(Files::Exists(headers[0].FullPath));
+    EXPECT_TRUE(Files::Exists(outside / "Friend.bin"));
+
+    headers = {*LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Friend.bin").string())};
+    ASSERT_TRUE(LoadGameHelper::TryImportSaveGameHeaders(headers));
+    EXPECT_EQ(Files::Path(headers[0].FullPath).filename(), "Friend(1).dat");
+}
+
+}  // namespace
