@@ -5,10 +5,6 @@
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
-#include "UI/Screens/Hud/HudAutoScanner.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/HudViewOptions.h"
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
@@ -22,28 +18,15 @@ DESCRIBE(DockFacilitiesUI) {}
 DESCRIBE(DockUIHeader) {}
 void DockUIHeader::ToggleUniverseMap() {}
 void HUDScannerDisplayListController::RefreshItems() {}
+void HUDScannerDisplayListController::Tick() {}
+void HUDScannerDisplayListController::CleanupOnDisable() {}
 DESCRIBE(HUDScannerDisplayListController) {}
-void HudAutoScanner::ClearTargetCache() {}
-bool HudAutoScanner::IsUnitInScanCache(const Unit&) const { return {}; }
-DESCRIBE(HudAutoScanner) {}
-void HudQuickMsg::AddChangeInCreditsMessage(int) {}
-void HudQuickMsg::AddMessage(const std::string&, float) {}
-void HudQuickMsg::ClearMessages() {}
-DESCRIBE(HudQuickMsg) {}
-void HudScreen::ApplyShieldsDisplayType() {}
-void HudScreen::ClearAutoTurnDesiredBearing() {}
-void HudScreen::ClearTargetIfInvalid() {}
-void HudScreen::NotifyPlayerTargettedByAI(Unit&) {}
-void HudScreen::RefreshTurretGrids() {}
-void HudScreen::UpdateInactive() {}
-void HudScreen::UpdateTractorTurretRef() {}
-void HudTargetController::ClearActiveTargets() {}
-DESCRIBE(HudTargetController) {}
 void HudViewOptions::ApplyPlayerPrefs() {}
 DESCRIBE(HudViewOptions) {}
 bool HypersleepHelper::IsHypersleepActive() { return {}; }
 DESCRIBE(HypersleepScreen) {}
 DESCRIBE(InGameMenuControllerUI) {}
+void InGameMenuControllerUI::CloseMenu() {}
 Colour MissileLockButtonsController::GetPulseColor() const { return {}; }
 void SavingGameIcon::Activate() {}
 DESCRIBE(SavingGameIcon) {}

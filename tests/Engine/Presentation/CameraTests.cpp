@@ -5,6 +5,7 @@
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
 #include "Engine/Cameras/CameraSpectator.h"
 #include "Engine/Settings/Presentation/HudCameraSettings.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ TEST_F(FlightCameraTest, LooksOnAMomentAtWhereItsTargetDied) {
     int losses = 0;
     camera.LostTarget.Subscribe([&](HudCamera&, Ref<Unit>) { ++losses; });
     Engine().GetHud()->CameraMode = HudCameraMode::LockTarget;
-    camera.SetHudTarget(HudTarget::CreateFromUnit(target));
+    // The HUD hands its target to the camera, and drops a camera target that it has not chosen.
+    Engine().GetLocalFaction()->Intel->DiscoverUnit(target);
+    Engine().GetHud()->SetCurrentTarget(target);
     StepSeconds(1);
     EXPECT_NEAR(Yaw(CameraObject().GetForward()), 90, 1);
 

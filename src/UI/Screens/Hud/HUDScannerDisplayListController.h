@@ -8,4 +8,6 @@ class HUDScannerDisplayListController : public Component {
 
 public:
     void RefreshItems();
+    void Tick();
+    void CleanupOnDisable();
 };

@@ -1,13 +1,84 @@
 #pragma once
 
+#include <deque>
+#include <memory>
+
 #include "Platform/Scene/Component.h"
 
-// The short notices that appear over the game.
+class QuickMsgUI;
+struct DocKMenuRequestData;
+
+// The short notices that appear over the game: one queue for the whole game, shown on a few rows that fade in, hold
+// for a time that grows with the text, and fade out. It runs on real time, so notices also pass while paused.
 class HudQuickMsg : public Component {
     COMPONENT(HudQuickMsg, Component)
 
 public:
-    void AddMessage(const std::string& message, float waitTime = 0);
-    void AddChangeInCreditsMessage(int change);
+    struct QuickMsg {
+        std::shared_ptr<DocKMenuRequestData> DockMenuRequestData;
+        std::string Text;
+    };
+    struct DelayedMsg {
+        QuickMsg Message;
+        float ShowTime = 0;  // real time
+    };
+    enum class ShowMessageState { None = 0, FadeIn = 1, Show = 2, FadeOut = 3 };
+    struct MessageInfo {
+        ShowMessageState State = ShowMessageState::None;
+        std::string Message;
+        float CurExpiryTime = 0;  // real time
+        Ref<QuickMsgUI> ItemUI;
+    };
+
+    float FadeInTime = 0.25f;
+    float FadeOutTime = 0.5f;
+    int MaxQueuedMessages = 5;
+    std::vector<Ref<QuickMsgUI>> MessageItems;
+    float ShowTime = 3;
+    float ShowTimePerCharacter = 0.05f;
+
+    void AddMessage(const std::string& message, float waitTime = 0,
+                    std::shared_ptr<DocKMenuRequestData> dockMenuRequestData = {});
+    void AddChangeInCreditsMessage(int changeInCredits);
+    void AddInsufficientCreditsMessage() { AddMessage("Insufficient Credits"); }
     void ClearMessages();
+
+    int GetMaxShownMessages() const { return static_cast<int>(MessageItems.size()); }
+    int GetShownMessageCount() const { return static_cast<int>(shownMessages.size()); }
+    int GetQueuedMessageCount() const { return static_cast<int>(messageQueue.size()); }
+
+protected:
+    void OnStarted() override;
+    void OnUpdate() override;
+
+private:
+    void CheckMessageQueue(float now);
+    void ResetRows();
+
+    std::vector<DelayedMsg> delayedMsgs;
+    std::deque<Ref<QuickMsgUI>> itemPool;
+    std::deque<QuickMsg> messageQueue;
+    std::vector<MessageInfo> shownMessages;
+};
+
+// One row of the notices: its text, at an opacity that the queue sets.
+class QuickMsgUI : public Component {
+    COMPONENT(QuickMsgUI, Component)
+
+public:
+    Ref<class Label> TextLabel;
+    Ref<class Image> Background;
+
+    void SetMessage(const HudQuickMsg::QuickMsg& message) { this->message = message; }
+    const HudQuickMsg::QuickMsg& GetMessage() const { return message; }
+    void Refresh();
+    void SetAlpha(float factor);  // of the label's and background's own opacities
+
+protected:
+    void OnCreated() override;
+
+private:
+    HudQuickMsg::QuickMsg message;
+    float labelAlpha = 1;
+    float backgroundAlpha = 1;
 };

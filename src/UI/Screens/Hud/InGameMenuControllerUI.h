@@ -8,4 +8,6 @@ class InGameMenuControllerUI : public Component {
 
 public:
     bool AutoCloseMenu = true;
+
+    void CloseMenu();
 };

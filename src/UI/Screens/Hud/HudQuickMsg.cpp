@@ -1,0 +1,129 @@
+#include "UI/Screens/Hud/HudQuickMsg.h"
+
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Text/Format.h"
+#include "Platform/Text/Log.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+
+DESCRIBE(HudQuickMsg) {
+    schema.Fields(FIELD(FadeInTime), FIELD(FadeOutTime), FIELD(MaxQueuedMessages), REQUIRED(MessageItems), FIELD(ShowTime),
+                  FIELD(ShowTimePerCharacter));
+}
+DESCRIBE(QuickMsgUI) { schema.Fields(REQUIRED(TextLabel), FIELD(Background)); }
+
+namespace {
+
+// A fade of no length is over at once, rather than a division by zero.
+float Progress(float now, float end, float length) { return length > 0 ? Clamp01((now - (end - length)) / length) : 1.f; }
+
+}  // namespace
+
+void HudQuickMsg::AddMessage(const std::string& message, float waitTime, std::shared_ptr<DocKMenuRequestData> dockMenuRequestData) {
+    QuickMsg quick{std::move(dockMenuRequestData), message};
+    if (waitTime > 0) {
+        delayedMsgs.push_back({std::move(quick), Time::Real() + waitTime});
+    } else if (static_cast<int>(messageQueue.size()) < MaxQueuedMessages) {
+        messageQueue.push_back(std::move(quick));
+    } else {
+        Log::Warning("Ignoring message. Queue full: \"{0}\"", message);
+    }
+}
+
+void HudQuickMsg::AddChangeInCreditsMessage(int changeInCredits) {
+    if (changeInCredits == 0) return;
+    const std::int64_t magnitude = std::abs(static_cast<std::int64_t>(changeInCredits));
+    AddMessage(Format("{0} Credit{1} {2}", TextFormattingHelper::FormatCredits(magnitude), magnitude == 1 ? "" : "s",
+                      changeInCredits > 0 ? "Added" : "Removed"));
+}
+
+void HudQuickMsg::ClearMessages() {
+    shownMessages.clear();
+    messageQueue.clear();
+    ResetRows();
+}
+
+void HudQuickMsg::ResetRows() {
+    itemPool.clear();
+    for (const Ref<QuickMsgUI>& row : MessageItems) {
+        if (!row) continue;
+        row->GetObject().SetActive(false);
+        itemPool.push_back(row);
+    }
+}
+
+void HudQuickMsg::OnStarted() { ResetRows(); }
+
+void HudQuickMsg::CheckMessageQueue(float now) {
+    if (messageQueue.empty() || shownMessages.size() >= MessageItems.size() || itemPool.empty()) return;
+    const Ref<QuickMsgUI> row = itemPool.front();
+    itemPool.pop_front();
+    row->GetObject().SetActive(true);
+    row->SetMessage(messageQueue.front());
+    row->Refresh();
+    row->SetAlpha(0);
+    shownMessages.push_back({ShowMessageState::FadeIn, messageQueue.front().Text, now + FadeInTime, row});
+    messageQueue.pop_front();
+}
+
+void HudQuickMsg::OnUpdate() {
+    const float now = Time::Real();
+    for (std::size_t index = 0; index < delayedMsgs.size();) {
+        if (delayedMsgs[index].ShowTime < now) {
+            messageQueue.push_back(std::move(delayedMsgs[index].Message));
+            delayedMsgs.erase(delayedMsgs.begin() + static_cast<std::ptrdiff_t>(index));
+        } else {
+            ++index;
+        }
+    }
+    CheckMessageQueue(now);
+
+    for (std::size_t index = 0; index < shownMessages.size();) {
+        MessageInfo& shown = shownMessages[index];
+        switch (shown.State) {
+            case ShowMessageState::FadeIn:
+                if (now > shown.CurExpiryTime) {
+                    shown.ItemUI->SetAlpha(1);
+                    shown.State = ShowMessageState::Show;
+                    shown.CurExpiryTime = now + ShowTime + ShowTimePerCharacter * static_cast<float>(shown.Message.size());
+                } else {
+                    shown.ItemUI->SetAlpha(Progress(now, shown.CurExpiryTime, FadeInTime));
+                }
+                break;
+            case ShowMessageState::Show:
+                if (now > shown.CurExpiryTime) {
+                    shown.State = ShowMessageState::FadeOut;
+                    shown.CurExpiryTime = now + FadeOutTime;
+                }
+                break;
+            case ShowMessageState::FadeOut:
+                if (now <= shown.CurExpiryTime) {
+                    shown.ItemUI->SetAlpha(1 - Progress(now, shown.CurExpiryTime, FadeOutTime));
+                    break;
+                }
+                shown.State = ShowMessageState::None;
+                [[fallthrough]];
+            case ShowMessageState::None:
+                if (shown.ItemUI) {
+                    shown.ItemUI->GetObject().SetActive(false);
+                    itemPool.push_back(shown.ItemUI);
+                }
+                shownMessages.erase(shownMessages.begin() + static_cast<std::ptrdiff_t>(index));
+                continue;
+        }
+        ++index;
+    }
+}
+
+void QuickMsgUI::OnCreated() {
+    labelAlpha = TextLabel->GetAlpha();
+    if (Background) backgroundAlpha = Background->GetAlpha();
+}
+
+void QuickMsgUI::Refresh() { TextLabel->SetText(message.Text); }
+
+void QuickMsgUI::SetAlpha(float factor) {
+    TextLabel->SetAlpha(labelAlpha * factor);
+    if (Background) Background->SetAlpha(backgroundAlpha * factor);
+}
