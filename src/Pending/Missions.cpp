@@ -43,19 +43,6 @@ void SpeechModel::LetRequestOutliveSpeaker(Person&) {}
 void SpeechModel::RemoveRequestsFromPilotWhereNotDeathMessage(Person&) {}
 void SpeechModel::RequestSpeech(Person&, DialogEvent&, const CompiledDialogEventHandler&, float, const DialogRequestArguments&) {}
 DESCRIBE(SpeechModel) {}
-UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::CreatePlayerFleetCompletedOrderMessage(ActiveFleetOrder&) { return {}; }
-UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::CreatePlayerFleetInvalidOrderMessage(ActiveFleetOrder&, const std::string&) { return {}; }
-void UniverseEventsNotifierController::Engine_UnitConstructed(EngineKVO&, Unit&) {}
-UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::GenerateFactionCapturesSectorMessage(Sector&, Faction&, Faction&) { return {}; }
-UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::GenerateFactionGainedControlOfSectorMessage(Sector&, Faction&) { return {}; }
-UniverseEventsNotifierController::MessagePtr UniverseEventsNotifierController::GenerateFactionLostControlOfSectorMessage(Sector&, Faction&) { return {}; }
-void UniverseEventsNotifierController::NotifyPlayerScannedByOther(Unit&) {}
-void UniverseEventsNotifierController::OnFactionPissedAtPlayerForAttackingCivilians(Faction&, Faction&, Sector&) {}
-void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedCargo(Unit&, Unit&) {}
-void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedShipOrStation(Unit&, Unit&) {}
-void UniverseEventsNotifierController::OnPlayerFleetScannedNewHostile(Unit&, Unit&) {}
-void UniverseEventsNotifierController::OnPlayerSatelliteScannedNewHostile(Unit&, Unit&) {}
-DESCRIBE(UniverseEventsNotifierController) {}
 
 void MercenaryHireOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}
 void CargoTradeOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}
