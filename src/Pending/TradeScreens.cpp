@@ -1,7 +1,6 @@
 // Neutral bodies of operations that are declared and not yet written.
 
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
-#include "UI/Screens/CargoTransfer/CargoTransferScreen.h"
 #include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
 #include "UI/Screens/Equipment/ComponentInfoUI.h"
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
@@ -26,8 +25,6 @@ DESCRIBE(BountyScreen) {}
 void BuildModeHelper::AttemptToBuildStation(UnitClass&) {}
 DESCRIBE(BuildModePlacementScreen) {}
 DESCRIBE(BuildModeScreen) {}
-void CargoTransferScreen::SetUnits(Ref<Unit>, Ref<Unit>) {}
-DESCRIBE(CargoTransferScreen) {}
 DESCRIBE(CompatibleProjectilesScreen) {}
 DESCRIBE(ComponentInfoUI) {}
 DESCRIBE(ComponentTradeScreen) {}
