@@ -16,7 +16,6 @@ void ScenariosUI::SetListedKinds(bool, bool) {}
 DESCRIBE(ScenariosUI) {}
 DESCRIBE(SkirmishTeamSetupScreen) {}
 DESCRIBE(UniverseBlueprintMapScreen) {}
-void ScreenNavigatorExtensions::ShowSandboxSettingsScreen() {}
 void ScreenNavigatorExtensions::ShowSkirmishSetupScreen() {}
 void SkirmishSetupScreen::PlayRandomSkirmish() {}
 DESCRIBE(SkirmishSetupScreen) {}

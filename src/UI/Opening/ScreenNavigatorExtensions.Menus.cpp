@@ -22,6 +22,7 @@
 #include "UI/Screens/Test/GodModeScreen.h"
 #include "UI/Screens/UniverseSetup/GameModeScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
+#include "UI/Screens/UniverseSetup/UniverseSandboxSettingsScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
 #include "Platform/Widgets/Label.h"
 
@@ -50,6 +51,7 @@ void ShowCreditsScreen() { Show<CreditsUI>(); }
 void ShowOptionsScreen() { Show<OptionsScreen>(); }
 void ShowGameModeScreen() { Show<GameModeScreen>(); }
 void ShowLoadGameScreen() { Show<LoadGameScreen>(); }
+void ShowSandboxSettingsScreen() { Show<UniverseSandboxSettingsScreen>(); }
 
 void ShowMessagesScreen() { Open<MessagesUI>(); }
 
