@@ -1,0 +1,291 @@
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "Engine/Application/GameController.h"
+#include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Platform/Application.h"
+#include "Platform/Content/Content.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Text/Log.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/UIController.h"
+#include "bench/Benchmark.h"
+#include "drive/TemporaryFolder.h"
+
+namespace {
+
+constexpr float FrameSeconds = 1.f / 60;
+
+// What the benchmark counts by watching the universe from outside, sampled once a second.
+class Observer {
+public:
+    explicit Observer(EngineKVO& engine) : engine(engine) {
+        for (const Ref<Faction>& faction : engine.GetFactions()) factionsAtStart.insert(faction);
+        engine.UnitKilled.Subscribe(*subscriber, [this](EngineKVO&, Unit& unit, Ref<Sector>, Ref<Unit>, Ref<Faction>) {
+            if (unit.GetUnitType() == UnitType::Ship || unit.GetUnitType() == UnitType::Station) ++kills;
+        });
+        Sample(true);
+    }
+
+    void Sample(bool first = false) {
+        SampleNewUnits(first);
+        SampleFactions(first);
+        SampleAsteroids(first);
+        SampleShips(first);
+        SamplePassengers();
+        SampleFleets();
+    }
+
+    int kills = 0, shipsBuilt = 0, stationsBuilt = 0, wars = 0, trades = 0, passengers = 0;
+    int64_t oreMined = 0;
+
+    int FactionsSpawned() const {
+        return static_cast<int>(std::ranges::count_if(engine.GetFactions(), [&](const Ref<Faction>& f) { return !factionsAtStart.contains(f); }));
+    }
+    // Fleets with an order that have neither moved nor changed order in the last twenty minutes.
+    std::pair<int, int> StuckFleets() const {
+        constexpr double StuckSeconds = 20 * 60;
+        int stuck = 0;
+        for (const auto& [fleet, watch] : fleets) {
+            if (fleet && watch.hasOrder && engine.ScenarioElapsedTime - watch.since >= StuckSeconds) ++stuck;
+        }
+        return {stuck, static_cast<int>(fleets.size())};
+    }
+
+private:
+    struct FleetWatch {
+        Vector3 position;
+        const void* order = nullptr;
+        bool hasOrder = false;
+        double since = 0;
+    };
+
+    // A ship or station that was not there before was built, bought or spawned.
+    void SampleNewUnits(bool first) {
+        for (const Ref<Sector>& sector : engine.GetSectors()) {
+            for (const UnitType type : {UnitType::Ship, UnitType::Station}) {
+                for (const Ref<Unit>& unit : sector->GetUnitsByType(type)) {
+                    if (!knownUnits.insert(unit->GetUniqueId()).second || first) continue;
+                    ++(type == UnitType::Ship ? shipsBuilt : stationsBuilt);
+                }
+            }
+        }
+    }
+
+    void SampleFactions(bool first) {
+        std::set<std::pair<int, int>> hostile;
+        for (const Ref<Faction>& a : engine.GetFactions()) {
+            for (const Ref<Faction>& b : engine.GetFactions()) {
+                if (a->UniqueId < b->UniqueId && a->IsHostileTo(b)) hostile.insert({a->UniqueId, b->UniqueId});
+            }
+        }
+        if (!first) {
+            for (const auto& pair : hostile) wars += !hostilePairs.contains(pair);
+        }
+        hostilePairs = std::move(hostile);
+    }
+
+    void SampleAsteroids(bool first) {
+        std::map<int, int> seen;
+        for (const Ref<Sector>& sector : engine.GetSectors()) {
+            for (const Ref<Unit>& unit : sector->GetUnitsByType(UnitType::Asteroid)) {
+                const Ref<Asteroid> asteroid = unit->GetObject().GetComponent<Asteroid>();
+                if (asteroid && asteroid->RemainingYield >= 0) seen[unit->GetUniqueId()] = asteroid->RemainingYield;
+            }
+        }
+        if (!first) {
+            for (const auto& [id, yield] : asteroidYields) {
+                const auto now = seen.find(id);
+                oreMined += now == seen.end() ? yield : std::max(0, yield - now->second);
+            }
+        }
+        asteroidYields = std::move(seen);
+    }
+
+    // A change of hold next to a station is a trade.
+    void SampleShips(bool first) {
+        std::map<int, int64_t> holds;
+        for (const Ref<Sector>& sector : engine.GetSectors()) {
+            for (const Ref<Unit>& ship : sector->GetUnitsByType(UnitType::Ship)) {
+                const Ref<CargoBayComponent> bay = ship->GetCargoBayComponent();
+                if (!bay || ship->IsOwnedByPlayer()) continue;
+                int64_t hold = 0;
+                for (const CargoBayItem& item : bay->GetCargoItems()) hold = hold * 31 + item.Quantity;
+                holds[ship->GetUniqueId()] = hold;
+                if (first) continue;
+                const auto before = shipHolds.find(ship->GetUniqueId());
+                if (before == shipHolds.end() || before->second == hold) continue;
+                const bool atStation = ship->IsDocked() || std::ranges::any_of(sector->GetUnitsByType(UnitType::Station), [&](const Ref<Unit>& station) {
+                    return Distance(station->GetSectorPosition(), ship->GetSectorPosition()) < station->GetUnitClass()->GetShieldRingRadius() + 400;
+                });
+                trades += atStation;
+            }
+        }
+        shipHolds = std::move(holds);
+    }
+
+    void SamplePassengers() {
+        for (const Ref<PassengerGroup>& group : engine.GetPassengerGroups()) {
+            if (group->Destination && group->GetCurrentUnit() == group->Destination && delivered.insert(group->UniqueId).second) ++passengers;
+        }
+    }
+
+    void SampleFleets() {
+        const double now = engine.ScenarioElapsedTime;
+        for (const Ref<Fleet>& fleet : engine.GetFleets()) {
+            if (!fleet || fleet->GetFaction() == engine.GetLocalFaction()) continue;
+            const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
+            const bool waits = order && order->GetFleetOrder() && order->GetFleetOrder()->GetOrderType() == FleetOrderType::Wait;
+            const Vector3 position = fleet->GetObject().GetPosition();
+            FleetWatch& watch = fleets[fleet];
+            const void* identity = order ? static_cast<const void*>(&*order) : nullptr;
+            if (watch.since == 0 || Distance(position, watch.position) > 10 || identity != watch.order || waits) {
+                watch = {position, identity, order && !waits, now};
+            }
+        }
+    }
+
+    EngineKVO& engine;
+    Ref<SceneObject> subscriber = SceneObject::Create("Benchmark observer");
+    std::set<Ref<Faction>> factionsAtStart;
+    std::set<std::pair<int, int>> hostilePairs;
+    std::map<int, int> asteroidYields;
+    std::map<int, int64_t> shipHolds;
+    std::set<int> delivered;
+    std::set<int> knownUnits;
+    std::map<Ref<Fleet>, FleetWatch> fleets;
+};
+
+// A digest of where everything is and who owns what.
+uint64_t Digest(EngineKVO& engine) {
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&](int64_t value) { hash = (hash ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
+    for (const Ref<Sector>& sector : engine.GetSectors()) {
+        mix(sector->UniqueId);
+        for (const Ref<Unit>& unit : engine.GetUnits()) {
+            if (unit->GetSector() != sector) continue;
+            const Vector3 position = unit->GetSectorPosition();
+            mix(unit->GetUniqueId());
+            mix(unit->GetFaction() ? unit->GetFaction()->UniqueId : -1);
+            mix(RoundToInt(position.x));
+            mix(RoundToInt(position.z));
+        }
+    }
+    for (const Ref<Faction>& faction : engine.GetFactions()) mix(faction->GetCredits());
+    return hash;
+}
+
+int CountUnits(EngineKVO& engine, UnitType type) {
+    int count = 0;
+    for (const Ref<Sector>& sector : engine.GetSectors()) count += sector->GetCountOfUnitType(type);
+    return count;
+}
+
+void KeepPlayerSafe(EngineKVO& engine) {
+    const Ref<Unit> ship = engine.GetPlayerUnit();
+    if (!ship || !ship->GetComponents() || !ship->GetSector()) return;
+    Ref<Unit> nearest;
+    for (const Ref<Unit>& station : ship->GetSector()->GetUnitsByType(UnitType::Station)) {
+        if (!nearest || Distance(station->GetSectorPosition(), ship->GetSectorPosition()) < Distance(nearest->GetSectorPosition(), ship->GetSectorPosition())) nearest = station;
+    }
+    if (nearest) ship->GetComponents()->TryDockInUnit(nearest);
+    if (ship->GetDestructable()) ship->GetDestructable()->IsInvulnerable = true;
+}
+
+void MeasureUniverse(BenchmarkRun& run) {
+    const int sectors = run.GetInt("sectors", 32);
+    const int seed = run.GetInt("seed", 1);
+    const int minutes = run.GetInt("minutes", 10);
+    const int timeScale = run.GetInt("time-scale", 1);
+
+    TemporaryFolder dataFolder;
+    Files::SetDataFolder(dataFolder.GetPath());
+    Screen::SetSize(1280, 720);
+    Application application;
+    Instantiate(*Content::Require<SceneObject>("Prefabs/Application/GameController"));
+    for (int i = 0; i < 600 && !(UIController::Instance() && UIController::Instance()->HasLoaded()); ++i) application.Step(FrameSeconds);
+
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = GameController::Instance()->SandboxScenarioInfo;
+    request->CustomSeed = seed;
+    request->SeedSettings = Content::DefineTemplate("Bench/Seed", Format("from: Prefabs/Settings/WorldSeed\nWorldGeneratorSettings: {{MinNumScenes: {0}, MaxNumScenes: {0}}}", sectors))
+                                ->GetComponent<WorldSeedSettings>();
+    const double generate = SecondsOf([&] {
+        GameController::Instance()->ScenarioLoader->TryLoadScenario(request);
+        for (int i = 0; i < 60 * 120; ++i) {
+            application.Step(FrameSeconds);
+            const Ref<EngineKVO> engine = EngineKVO::Instance();
+            if (engine && engine->GetWorld() && engine->GetWorld()->HasInitialised() && EngineKVO::LoadedAndReady() &&
+                engine->GetWorld()->scenarioInfo == GameController::Instance()->SandboxScenarioInfo) break;
+        }
+    });
+    EngineKVO& engine = *EngineKVO::Instance();
+    engine.GetWorld()->SetObjectiveState(ScenarioState::Playing);
+    KeepPlayerSafe(engine);
+
+    run.Report("sectors", static_cast<double>(engine.GetSectors().size()));
+    run.Report("factions", static_cast<double>(engine.GetFactions().size()));
+    run.Report("ships", CountUnits(engine, UnitType::Ship));
+    run.Report("stations", CountUnits(engine, UnitType::Station));
+    run.Report("generate_s", generate);
+
+    Observer observer(engine);
+    const int errorsBefore = Log::GetErrorCount();
+    Time::SetScale(static_cast<float>(timeScale));
+    std::vector<double> frames;
+    const int frameCount = minutes * 60 * 60;
+    frames.reserve(frameCount);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        frames.push_back(SecondsOf([&] { application.Step(FrameSeconds); }) * 1e3);
+        if (frame % 60 == 0) observer.Sample();
+    }
+    std::vector<double> sorted = frames;
+    std::ranges::sort(sorted);
+    double total = 0;
+    for (const double ms : frames) total += ms;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto [stuck, watched] = observer.StuckFleets();
+
+    run.Report("ships_end", CountUnits(engine, UnitType::Ship));
+    run.Report("frame_ms_mean", frames.empty() ? 0 : total / static_cast<double>(frames.size()));
+    run.Report("frame_ms_p99", sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)]);
+    run.Report("frame_ms_max", sorted.empty() ? 0 : sorted.back());
+    run.Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    run.Report("errors", Log::GetErrorCount() - errorsBefore);
+    run.Report("digest", Format("{0:x}", Digest(engine)));
+    run.Report("trades", observer.trades);
+    run.Report("ore_mined", static_cast<double>(observer.oreMined));
+    run.Report("passengers_delivered", observer.passengers);
+    run.Report("ships_built", observer.shipsBuilt);
+    run.Report("stations_built", observer.stationsBuilt);
+    run.Report("kills", observer.kills);
+    run.Report("wars_declared", observer.wars);
+    run.Report("factions_spawned", observer.FactionsSpawned());
+    run.Report("stuck_fleets", stuck);
+    run.Report("watched_fleets", watched);
+}
+
+const Benchmark universeBenchmark("universe", MeasureUniverse);
+
+}  // namespace
