@@ -12,6 +12,7 @@ public:
     std::shared_ptr<CustomUnitVariant> customUnitVariant;
     bool IsItemDirty = false;
     std::string OriginalUnitVariantFileName;
+    bool TransientVariant = false;  // a design for one purchase: not saved, not renamed, left without a question
 
     void CacheOriginalVariant();
 };

@@ -1,0 +1,92 @@
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Units/UnitSeries.h"
+#include "Platform/Scene/Time.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/ShipTrade/SellShipScreen.h"
+#include "UI/Screens/ShipTrade/ShipBuyScreen.h"
+#include "UI/Screens/ShipTrade/ShipTradeScreen.h"
+#include "UI/Screens/ShipTrade/ShipTraderItemWrapper.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+class ShipTrade : public GameTest {
+protected:
+    ShipTrade() { Time::SetScale(1); }
+
+    Sector& home = AddSector("Home");
+    Faction& dealers = AddFaction(FactionType::None, "Dealers");
+    Unit& yard = AddStation("Shipyard", home, dealers);
+    Driver driver{application};
+
+    Unit& DockPlayerAtYard() {
+        Unit& own = AddShip("HornetA", home, PlayerFaction(), {600, 0, 0});
+        AddPlayer(own);
+        own.GetComponents()->TryDockInUnit(yard);
+        return own;
+    }
+};
+
+TEST_F(ShipTrade, PricesRoundUpToTheStep) {
+    EngineKVO& engine = Engine();
+    const int step = engine.EconomySettings->ShipSaleRounding;
+    EXPECT_EQ(ShipBuyScreen::GetItemSaleCostPerUnit(engine, step * 40 + 1, {}, {}), step * 41);
+    EXPECT_EQ(ShipBuyScreen::GetItemSaleCostPerUnit(engine, step * 40, {}, {}), step * 40);
+}
+
+TEST_F(ShipTrade, ClassificationNamesTheKind) {
+    EXPECT_EQ(ShipBuyScreen::GetUnitClassification(yard), "Station");
+    EXPECT_EQ(ShipBuyScreen::GetUnitClassification(AddShip("HaulerA", home)), "Freighter");
+    EXPECT_EQ(ShipBuyScreen::GetUnitClassification(AddShip("HornetA", home)), "Fighter");
+}
+
+TEST_F(ShipTrade, OffersAreSortedBySeriesThenPriceAndBuyingChargesThePrice) {
+    DockPlayerAtYard();
+    Faction& player = PlayerFaction();
+    player.SetCredits(50'000'000);
+    ScreenNavigatorExtensions::ShowShipTradeScreen(yard);
+    driver.Wait(0.5f);
+    ShipTradeScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<ShipTradeScreen>();
+    const std::vector<ShipOffer> offers = screen.ItemList->GetActiveItems();
+    ASSERT_GT(offers.size(), 1u);
+    for (size_t i = 1; i < offers.size(); ++i) {
+        const int before = offers[i - 1]->UnitClass->unitSeries ? offers[i - 1]->UnitClass->unitSeries->DisplayOrder : 0;
+        const int after = offers[i]->UnitClass->unitSeries ? offers[i]->UnitClass->unitSeries->DisplayOrder : 0;
+        EXPECT_TRUE(before < after || (before == after && offers[i - 1]->GetCost(dealers, player) <= offers[i]->GetCost(dealers, player)));
+    }
+    EXPECT_EQ(screen.ChangeShip(offers.back(), 1), offers.front());
+    EXPECT_EQ(screen.ChangeShip(offers.front(), -1), offers.back());
+
+    const ShipOffer offer = offers.front();
+    const int price = offer->GetCost(dealers, player);
+    screen.AttemptToBuyShip(offer);
+    driver.Wait(0.5f);
+    ShipBuyScreen& buy = *UI::GetNavigator().GetCurrentScreen().As<ShipBuyScreen>();
+    ASSERT_EQ(buy.CurrentItem, offer);
+    const size_t ownedBefore = player.GetUnits().size();
+    const int creditsBefore = player.GetCredits();
+    buy.TryBuyWithoutEnter();
+    EXPECT_EQ(player.GetUnits().size(), ownedBefore + 1);
+    EXPECT_EQ(player.GetCredits(), creditsBefore - price);
+}
+
+TEST_F(ShipTrade, SellingPaysTheOfferAndPutsThePlayerInTheStation) {
+    Unit& own = DockPlayerAtYard();
+    const Ref<Unit> sold = own;
+    ScreenNavigatorExtensions::ShowSellShipScreen();
+    driver.Wait(0.5f);
+    SellShipScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<SellShipScreen>();
+    ASSERT_EQ(screen.GetUnitBeingSold(), sold);
+    const int step = Engine().EconomySettings->ShipSaleRounding;
+    const int offered = screen.GetSaleCredits();
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(offered % step, 0);
+    const int creditsBefore = PlayerFaction().GetCredits();
+    screen.ConfirmSale();
+    driver.Wait(0.2f);
+    EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore + offered);
+    EXPECT_EQ(Engine().GetLocalUnit(), yard);
+    EXPECT_FALSE(sold);
+}
