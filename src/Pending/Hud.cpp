@@ -11,12 +11,6 @@
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
 
-void CurrentUnitUI::Refresh() {}
-DESCRIBE(CurrentUnitUI) {}
-void DockFacilitiesUI::Refresh() {}
-DESCRIBE(DockFacilitiesUI) {}
-DESCRIBE(DockUIHeader) {}
-void DockUIHeader::ToggleUniverseMap() {}
 void HUDScannerDisplayListController::RefreshItems() {}
 void HUDScannerDisplayListController::Tick() {}
 void HUDScannerDisplayListController::CleanupOnDisable() {}

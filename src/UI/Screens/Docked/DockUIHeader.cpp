@@ -1,0 +1,176 @@
+#include "UI/Screens/Docked/DockUIHeader.h"
+
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Text/Format.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Controls/CreditsAnimation.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Docked/DockUI.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+#include "UI/UIController.h"
+
+namespace {
+
+constexpr float LocationRewriteSeconds = 2;  // real time
+
+void Click(const Ref<Button>& button, Component& owner, std::function<void()> action) {
+    if (button) button->Clicked.Subscribe(owner, std::move(action));
+}
+
+void SetButtonInteractable(const Ref<Button>& button, bool interactable) {
+    if (button && button->IsInteractable() != interactable) button->SetInteractable(interactable);
+}
+
+int AnimatedCredits() {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    return engine && engine->creditsAnimation ? engine->creditsAnimation->GetAnimatedValue() : 0;
+}
+
+}  // namespace
+
+DESCRIBE(DockUIHeader) {
+    schema
+        .Fields(FIELD(CreditsText), FIELD(LocationText), FIELD(PausedActivatorImage), FIELD(NewMessagesButton),
+                FIELD(LogButton), FIELD(MenuButton), FIELD(PauseButton), FIELD(SectorMapButton),
+                FIELD(UniverseMapButton), FIELD(PropertyButton), FIELD(FleetsButton))
+        .Actions(ACTION(PauseButtonClick), ACTION(MenuButtonClick));
+}
+
+void DockUIHeader::OnCreated() {
+    namespace Screens = ScreenNavigatorExtensions;
+    Click(LogButton, *this, [] { Screens::ToggleLogScreen(); });
+    Click(MenuButton, *this, [this] { MenuButtonClick(); });
+    Click(PauseButton, *this, [this] { PauseButtonClick(); });
+    Click(NewMessagesButton, *this, [] { Screens::ToggleMessagesScreen(); });
+    Click(PropertyButton, *this, [] { Screens::TogglePropertyScreen(); });
+    Click(FleetsButton, *this, [] { Screens::ToggleFleetsScreen(); });
+    Click(SectorMapButton, *this, [] { Screens::ToggleSectorMapScreenWhenPilotting(); });
+    Click(UniverseMapButton, *this, [] { ToggleUniverseMap(); });
+    if (PausedActivatorImage) PausedActivatorImage->SetEnabled(false);
+    if (CreditsText) CreditsText->SetText("");
+}
+
+void DockUIHeader::PauseButtonClick() {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    if (!engine) return;
+    const bool pausing = !engine->IsPaused();
+    engine->SetIsPaused(pausing);
+    if (const Ref<UIController> ui = UIController::Instance(); pausing && ui && ui->QuickMsg) ui->QuickMsg->AddMessage("Paused");
+}
+
+void DockUIHeader::MenuButtonClick() {
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) ScreenNavigatorExtensions::ShowPauseMenu(engine->IsPaused());
+}
+
+void DockUIHeader::ToggleUniverseMap() {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    const Ref<Sector> sector = engine ? engine->GetDockUI().GetPlayerSector() : Ref<Sector>();
+    ScreenNavigatorExtensions::ToggleCustomUniverseMapScreen([sector](UniverseMapScreen& map) {
+        if (!sector) return;
+        map.SelectSector(sector);
+        map.CenterOnSector(sector);
+    });
+}
+
+// Credits
+
+void DockUIHeader::StorePlayerCreditsValue() {
+    oldPlayerCredits = AnimatedCredits();
+    ShowCredits(oldPlayerCredits);
+}
+
+void DockUIHeader::StopCreditsAnimation(int playerCredits) {
+    oldPlayerCredits = playerCredits;
+    ShowCredits(playerCredits);
+}
+
+void DockUIHeader::ShowCredits(int credits) {
+    if (CreditsText) CreditsText->SetText(TextFormattingHelper::FormatCredits(credits, true));
+}
+
+// Location
+
+std::string DockUIHeader::GetUnitName(const Unit& unit, bool shortName) {
+    std::string name = UnitExtensions::GetFriendlyName(unit, shortName);
+    const Ref<Faction> faction = unit.GetFaction();
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    if (faction && engine && faction != engine->GetLocalFaction()) {
+        const std::string factionName = faction->GetShortNameElseLong();
+        if (factionName != unit.UnitName) name += Format(" ({0})", factionName);
+    }
+    return name;
+}
+
+std::string DockUIHeader::GetLocationTextNonAlloc(const Unit& currentUnit) {
+    std::string text = GetUnitName(currentUnit, true);
+    if (currentUnit.IsDocked() && currentUnit.GetComponents() && currentUnit.GetComponents()->GetDockUnit())
+        text += ", docked in " + GetUnitName(*currentUnit.GetComponents()->GetDockUnit(), true);
+    const Ref<Sector> sector = currentUnit.GetRootUnit() ? currentUnit.GetRootUnit()->GetSector() : currentUnit.GetSector();
+    if (sector) text += ", " + sector->Name;
+    return text;
+}
+
+std::string DockUIHeader::GetLocationText() const {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    const Ref<Unit> unit = engine ? engine->GetDockUI().GetPlayerCurrentUnit() : Ref<Unit>();
+    return unit ? GetLocationTextNonAlloc(*unit) : std::string();
+}
+
+void DockUIHeader::UpdateTitleLabels() {
+    if (LocationText) LocationText->SetText(GetLocationText());
+    lastTimeRefreshedTitleLabel = Time::Real();
+}
+
+void DockUIHeader::OnUpdate() {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    if (!engine || !engine->GetWorld()) return;
+    const WorldPlayerPermissions& permissions = engine->GetWorld()->GetPermissions();
+    SetButtonInteractable(SectorMapButton, permissions.AllowDockUIMap);
+    SetButtonInteractable(UniverseMapButton, permissions.AllowDockUIMap);
+    SetButtonInteractable(NewMessagesButton, engine->GetLocalPlayer() && engine->AllowUiMessagesNavigation() && permissions.AllowDockUIMessages);
+    SetButtonInteractable(PropertyButton, permissions.AllowPropertyScreen);
+    if (PausedActivatorImage && PausedActivatorImage->IsEnabled() != engine->IsPaused())
+        PausedActivatorImage->SetEnabled(engine->IsPaused());
+    if (!engine->GetLocalPlayer()) return;
+
+    if (const Ref<Unit> unit = engine->GetDockUI().GetPlayerCurrentUnit()) {
+        const Ref<Unit> root = unit->GetRootUnit();
+        const std::string shipName = unit->GetComponents() ? unit->GetComponents()->GetShipName() : std::string();
+        const bool changed = unit != lastPlayerUnit || root != lastPlayerRootUnit || unit->UnitName != lastKnownUnitName ||
+                             (root ? root->UnitName : std::string()) != lastKnownRootUnitName ||
+                             engine->GetActiveSector() != lastPlayerScene || shipName != lastKnownShipName ||
+                             Time::Real() - lastTimeRefreshedTitleLabel > LocationRewriteSeconds;
+        if (changed) {
+            if (unit->IsValid()) UpdateTitleLabels();
+            lastKnownUnitName = unit->UnitName;
+            lastKnownRootUnitName = root ? root->UnitName : std::string();
+            lastKnownShipName = shipName;
+            lastPlayerUnit = unit;
+            lastPlayerScene = engine->GetActiveSector();
+            lastPlayerRootUnit = root;
+        }
+    }
+
+    if (const int credits = AnimatedCredits(); credits != oldPlayerCredits) {
+        oldPlayerCredits = credits;
+        ShowCredits(credits);
+    }
+    if (LocationText) {
+        const Ref<UIController> ui = UIController::Instance();
+        const bool quiet = !ui || !ui->QuickMsg || (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
+        if (LocationText->GetObject().IsActiveSelf() != quiet) LocationText->GetObject().SetActive(quiet);
+    }
+}
