@@ -137,6 +137,14 @@ void GamePlayer::TrimUnimportantMessages() {
     }
 }
 
+void GamePlayer::RestoreInbox(std::vector<MessagePtr> messages, std::vector<DelayedMessage> delayed) {
+    std::set<int> ids;
+    for (const MessagePtr& message : messages)
+        if (!message || !ids.insert(message->UniqueId).second) throw std::runtime_error("Two messages of the inbox have one id");
+    messageList = std::move(messages);
+    delayedMessages = std::move(delayed);
+}
+
 GamePlayer::MessagePtr GamePlayer::GetMessageById(int id) const {
     const auto found = std::ranges::find(messageList, id, &PlayerActiveMessage::UniqueId);
     return found == messageList.end() ? nullptr : *found;

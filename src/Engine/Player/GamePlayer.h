@@ -76,6 +76,8 @@ public:
     const std::vector<MessagePtr>& GetMessages() const { return messageList; }  // oldest first
     const std::vector<DelayedMessage>& GetDelayedMessages() const { return delayedMessages; }
     std::vector<DelayedMessage>& GetDelayedMessages() { return delayedMessages; }
+    // A saved game's inbox, put back without announcing anything. Throws for two messages with one id.
+    void RestoreInbox(std::vector<MessagePtr> messages, std::vector<DelayedMessage> delayed);
     int GetUnreadMessageCount() const;
     bool HasUnreadMessages() const { return GetUnreadMessageCount() > 0; }
 

@@ -93,6 +93,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportFactionAIs();
     ExportBountyBoards();
     ExportPlayer();
+    ExportHudTarget();
     ExportFactionTransactions();
     ExportScenarioData();
     ExportMoons();
@@ -442,14 +443,6 @@ void SaveGameModelExporter::ExportPeople() {
         if (const Ref<Faction> faction = person->GetFaction(); faction && faction->GetLeaderPerson() == person)
             if (ModelFaction* factionRecord = GetModelFaction(faction)) factionRecord->Leader = &added;
     }
-}
-
-void SaveGameModelExporter::ExportPlayer() {
-    const Ref<GamePlayer> player = engine->GetLocalPlayer();
-    if (!player) return;
-    ModelPlayer record;
-    record.Person = GetModelPerson(player->GetPerson());
-    savedGame.Player = std::move(record);
 }
 
 // The scenario

@@ -9,6 +9,7 @@
 class AIPatrolPath;
 class CustomSectorAppearance;
 class EngineKVO;
+struct PlayerActiveMessage;
 class Faction;
 class FactionAIBase;
 class FactionAISettings;
@@ -59,6 +60,8 @@ private:
     void ExportFleets();
     void ExportPeople();
     void ExportPlayer();
+    void ExportHudTarget();
+    ModelPlayerMessage ExportPlayerMessage(const PlayerActiveMessage& message) const;
     void ExportScenarioData();
     void ExportEngineData();
 

@@ -108,7 +108,9 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportFactionLeaders();
     ImportFactionAIExcludedUnits();
     ImportFactionMercenaryData();
+    if (savedGame->Player) ImportGamePlayer();
     SetFreelancerFactionNames();
+    ImportHudData();
     ImportFactionTransactions();
     ImportWorld();
     ImportMoons();

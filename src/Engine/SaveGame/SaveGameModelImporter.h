@@ -5,6 +5,7 @@
 #include "SavedGames/V2/Model/SavedGame.h"
 
 class EngineKVO;
+struct PlayerActiveMessage;
 class FactionAISettings;
 class FactionStats;
 class FleetFormationStyle;
@@ -60,6 +61,9 @@ private:
     void ImportPeople();
     void ImportNpcs();
     void ImportFactionLeaders();
+    void ImportGamePlayer();
+    void ImportHudData();
+    std::shared_ptr<PlayerActiveMessage> ImportPlayerActiveMessage(const ModelPlayerMessage& record) const;
     void ImportWorld();
     void ImportEngineData();
     void RunRepairs();

@@ -1,5 +1,7 @@
 #include "Engine/Scenario/WorldBase.h"
 
+#include "Engine/Messages/MessageTemplate.h"
+
 #include <random>
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
@@ -202,7 +204,12 @@ void WorldBase::LoadSavedGame() {
     FixIncorrectScenarioInfo();
 }
 
-void WorldBase::DestroyNewGameUnits() { DestroyImmediate(NewGameRoot); }
+// The scene's message templates outlive what it authored: a loaded inbox still refers to them.
+void WorldBase::DestroyNewGameUnits() {
+    for (const auto& [id, message] : messageTemplatesById)
+        if (message) message->GetObject().SetParent(GetObject());
+    DestroyImmediate(NewGameRoot);
+}
 
 void WorldBase::OnLoadGame() {
     EngineIO::Load(LoadData->FullSaveGamePath, *engine);

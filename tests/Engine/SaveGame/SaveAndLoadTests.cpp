@@ -2,7 +2,9 @@
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Passengers/PassengerGroup.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
@@ -326,4 +328,25 @@ TEST_F(SaveAndLoadTest, ALoadedGameSavesTheSameFileAgain) {
     size_t firstDifference = 0;
     while (firstDifference < std::min(a.size(), b.size()) && a[firstDifference] == b[firstDifference]) ++firstDifference;
     EXPECT_EQ(firstDifference, a.size()) << "the files differ from byte " << firstDifference;
+}
+
+TEST_F(SaveAndLoadTest, TheInboxWaypointAndHudTargetRemain) {
+    const WorldIds ids = BuildWorld();
+    GamePlayer& player = *Engine().GetLocalPlayer();
+    player.AddMessage("Ostravan Guild", "#player#", "Zakázka", "Přivezte rudu do Ostravy.", false, true);
+    player.AddMessageDelayed(std::make_shared<PlayerActiveMessage>(PlayerActiveMessage{.SubjectText = "Later", .MessageText = "Soon"}), 600, false, false);
+    player.SetCustomWaypointToUnit(Engine().GetUnitByid(ids.station), false, false);
+    Engine().GetHud()->SetCurrentTarget(Engine().GetUnitByid(ids.trader));
+    const int messageId = player.GetMessages().back()->UniqueId;
+
+    LoadInNewProcess(SaveNow());
+    GamePlayer& loaded = *Engine().GetLocalPlayer();
+    const auto message = loaded.GetMessageById(messageId);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->SubjectText, "Zakázka");
+    EXPECT_EQ(message->MessageText, "Přivezte rudu do Ostravy.");
+    ASSERT_EQ(loaded.GetDelayedMessages().size(), 1u);
+    EXPECT_EQ(loaded.GetDelayedMessages().front().Message->MessageText, "Soon");
+    EXPECT_EQ(loaded.GetCustomUnitWaypoint(), Engine().GetUnitByid(ids.station));
+    EXPECT_EQ(Engine().GetHud()->GetCurrentTarget(), Engine().GetUnitByid(ids.trader));
 }

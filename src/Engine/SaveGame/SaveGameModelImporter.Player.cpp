@@ -1,0 +1,70 @@
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Messages/MessageTemplate.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/GamePlayerStats.h"
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+#include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Waypoints/PlayerWaypointController.h"
+#include "UI/Screens/Hud/HudScreen.h"
+
+using namespace SaveGameValues;
+
+std::shared_ptr<PlayerActiveMessage> SaveGameModelImporter170::ImportPlayerActiveMessage(const ModelPlayerMessage& record) const {
+    auto message = std::make_shared<PlayerActiveMessage>();
+    message->UniqueId = record.Id;
+    message->EngineTimeStamp = Finite(record.EngineTimeStamp);
+    message->AllowDelete = record.AllowDelete;
+    message->Opened = record.Opened;
+    message->SenderUnit = FindUnit(record.SenderUnit);
+    message->SubjectUnit = FindUnit(record.SubjectUnit);
+    message->SenderUnitSector = engine->GetSectorById(IdOf(record.SenderUnitSector));
+    message->SubjectUnitSector = engine->GetSectorById(IdOf(record.SubjectUnitSector));
+    message->SenderUnitSectorPosition = Finite(ToVector3(record.SenderUnitSectorPosition));
+    message->SubjectUnitSectorPosition = Finite(ToVector3(record.SubjectUnitSectorPosition));
+    message->messageTemplate = engine->GetWorld()->GetMessageDataById(record.MessageTemplateId);
+    message->FromText = record.FromText;
+    message->ToText = record.ToText;
+    message->MessageText = record.MessageText;
+    message->SubjectText = record.SubjectText;
+    return message;
+}
+
+void SaveGameModelImporter170::ImportGamePlayer() {
+    const Ref<GamePlayer> player = engine->GetLocalPlayer();
+    if (!player) return;
+    const ModelPlayer& record = *savedGame->Player;
+    for (const ModelUnit* unit : record.VisitedUnits)
+        if (const Ref<Unit> found = FindUnit(unit)) player->RegisterUnitVisited(found);
+    std::vector<GamePlayer::MessagePtr> messages;
+    for (const ModelPlayerMessage& message : record.Messages) messages.push_back(ImportPlayerActiveMessage(message));
+    std::vector<GamePlayer::DelayedMessage> delayed;
+    for (const ModelPlayerDelayedMessage& waiting : record.DelayedMessages)
+        delayed.push_back({ImportPlayerActiveMessage(waiting.Message), Finite(waiting.ShowTime), waiting.Notifications, waiting.Important});
+    player->RestoreInbox(std::move(messages), std::move(delayed));
+    if (record.CustomWaypoint) {
+        if (const Ref<PlayerWaypointController> waypoints = player->GetWaypointController()) {
+            PlayerWaypoint waypoint;
+            waypoint.SectorPosition = Finite(ToVector3(record.CustomWaypoint->SectorPosition));
+            waypoint.sector = engine->GetSectorById(IdOf(record.CustomWaypoint->Sector));
+            waypoint.TargetUnit = FindUnit(record.CustomWaypoint->TargetUnit);
+            waypoint.HadSceneObject = record.CustomWaypoint->HadTargetObject;
+            waypoints->GetCustomPath().SetWaypoint(waypoint);
+        }
+    }
+    player->CreateStatsIfNull();
+    if (const Ref<GamePlayerStats> stats = player->GetStats()) {
+        stats->ClearVisitedSectors();
+        for (const ModelSector* sector : record.Stats.SectorsVisited)
+            if (const Ref<Sector> found = engine->GetSectorById(IdOf(sector))) stats->AddVisitedSector(*found);
+        stats->TotalBountyClaimed = record.Stats.TotalBountyClaimed;
+        stats->ShipsMinedToDeath = record.Stats.ShipsMinedToDeath;
+    }
+}
+
+void SaveGameModelImporter170::ImportHudData() {
+    if (const Ref<HudScreen> hud = engine->GetHud()) hud->SetCurrentTarget(FindUnit(savedGame->CurrentHudTarget));
+}
