@@ -1,5 +1,6 @@
 #include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
 #include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
 #include "Engine/Text/TextFormattingHelper.h"
@@ -22,7 +23,7 @@ void UniverseGameTypeListItem::Refresh() {
     if (!Item) return NameLabel->SetText("");
     NameLabel->SetText(Item->Name);
     DescriptionLabel->SetText(Item->Description);
-    if (!IconImage) return;
+    if (!IconImage || !EngineKVO::Instance()) return;  // pictures come from the running engine
     Ref<UnitClass> shown = Item->DisplayIconOverrideUnitClass;
     if (!shown && Item->PlayerSpawnUnit) shown = Item->PlayerSpawnUnit->unitClass;
     if (shown) IconImage->SetSprite(shown->GetRenderSprite());

@@ -101,6 +101,8 @@ bool UniverseSandboxSettingsScreen::onNavigatingBack() {
 }
 
 void UniverseSandboxSettingsScreen::Next() {
+    // The role screen asks the stored settings which roles this universe allows.
+    SavePreferences();
     PopulateSeedSettings(*seedSettings);
     GameController::Instance()->WorldBlueprintToGenerate = worldBlueprint;
     ScreenNavigatorExtensions::ShowUniverseGameTypeScreen(SandboxScenarioInfo, seedSettings);

@@ -1,0 +1,109 @@
+#include "Engine/Sandbox/SandboxPlayerSettings.h"
+#include "Engine/Scenario/UniverseGameTypeInfo.h"
+#include "Engine/Settings/WorldGeneratorSettings.h"
+#include "Engine/WorldGeneration/WorldBlueprint.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
+#include "UI/Screens/UniverseSetup/UniverseSandboxSettingsScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+// The menus stand over a running world, as the main menu does.
+class UniverseSetupTest : public GameTest {
+protected:
+    UniverseSandboxSettingsScreen& OpenSandbox() {
+        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        ScreenNavigatorExtensions::ShowSandboxSettingsScreen();
+        driver.Wait(0.5f);
+        return *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseSandboxSettingsScreen>();
+    }
+
+    static std::vector<UniverseGameType> Roles(const UniverseGameTypeScreen& screen) {
+        std::vector<UniverseGameType> roles;
+        for (const Ref<UniverseGameTypeInfo>& info : screen.GetShownGameTypes()) roles.push_back(info->GameType);
+        return roles;
+    }
+
+    Driver driver{application};
+};
+
+TEST_F(UniverseSetupTest, TheSandboxControlsFillTheSeedSettingsAndKeepTheirPairsInOrder) {
+    UniverseSandboxSettingsScreen& screen = OpenSandbox();
+    EXPECT_GT(screen.GetSeed(), 0);
+    screen.NumSectorsSlider->SetValue(0);
+    EXPECT_EQ(screen.SectorCountLabel->GetText(), "Tiny (4-6)");
+    screen.MaxSectorSizeSlider->SetValue(0.3f);
+    screen.MinSectorSizeSlider->SetValue(0.6f);
+    EXPECT_FLOAT_EQ(screen.MaxSectorSizeSlider->GetValue(), 0.6f);
+    screen.PermadeathToggle->SetOn(true);
+    EXPECT_FALSE(screen.RespawnOnDeathToggle->GetObject().IsActive());
+
+    WorldSeedSettings& settings = *screen.GetSeedSettings();
+    screen.PopulateSeedSettings(settings);
+    EXPECT_EQ(settings.worldGeneratorSettings->MinNumScenes, 4);
+    EXPECT_EQ(settings.worldGeneratorSettings->MaxNumScenes, 6);
+    EXPECT_FLOAT_EQ(settings.worldGeneratorSettings->MinGateDistanceMultiplier, 0.4f + 0.6f * 0.6f);
+    EXPECT_TRUE(settings.scenarioOptions->Permadeath);
+    EXPECT_EQ(settings.scenarioOptions->RespawnOnDeath, RespawnOnDeathPreference::NotSet);  // hidden, and still counted
+}
+
+TEST_F(UniverseSetupTest, SwitchingFactionsOffHidesTheirControlsAndTakesFreelancersAlong) {
+    UniverseSandboxSettingsScreen& screen = OpenSandbox();
+    screen.FactionSeedingToggle->SetOn(false);
+    EXPECT_FALSE(screen.FreelancerSeedingToggle->IsOn());
+    EXPECT_FALSE(screen.GroupEmpireFactionsToggle->GetObject().IsActive());
+    screen.FactionSeedingToggle->SetOn(true);
+    EXPECT_FALSE(screen.FreelancerSeedingToggle->IsOn());
+    EXPECT_TRUE(screen.GroupEmpireFactionsToggle->GetObject().IsActive());
+}
+
+TEST_F(UniverseSetupTest, AConfirmedSeedMakesTheUniverseAndAGeneratorControlDropsIt) {
+    UniverseSandboxSettingsScreen& screen = OpenSandbox();
+    driver.Tap("Actions/Seed");
+    driver.Type("4242");
+    driver.Tap("OK");
+    EXPECT_EQ(screen.GetSeed(), 4242);
+    driver.Expect("Seed: 4242");
+    const std::shared_ptr<WorldBlueprint> made = screen.GetWorldBlueprint();
+    ASSERT_TRUE(made);
+    screen.FactionSeedingCargoVolumeSlider->SetValue(0.9f);
+    EXPECT_EQ(screen.GetWorldBlueprint(), made);
+    screen.SnakinessSlider->SetValue(0.9f);
+    EXPECT_FALSE(screen.GetWorldBlueprint());
+}
+
+TEST_F(UniverseSetupTest, TheChoicesAreStoredWhenTheScreenIsLeft) {
+    UniverseSandboxSettingsScreen& screen = OpenSandbox();
+    screen.NumSectorsSlider->SetValue(3);
+    screen.BanditFactionSeedingToggle->SetOn(false);
+    driver.Tap("Next");
+    Restart();
+    EXPECT_EQ(Game().GetSandboxPlayerSettings()->GenerationNumSectorsIndex, 3);
+    EXPECT_FALSE(Game().GetSandboxPlayerSettings()->FactionSeedingBanditFactions);
+}
+
+TEST_F(UniverseSetupTest, TheSandboxOffersOnlyTheRolesItsFactionsAllow) {
+    UniverseSandboxSettingsScreen& sandbox = OpenSandbox();
+    sandbox.BanditFactionSeedingToggle->SetOn(false);
+    sandbox.FactionSeedingToggle->SetOn(false);
+    driver.Tap("Next");
+    auto& roles = *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseGameTypeScreen>();
+    const std::vector<UniverseGameType> shown = Roles(roles);
+    EXPECT_EQ(std::ranges::count(shown, UniverseGameType::Bandits), 0);
+    EXPECT_EQ(std::ranges::count(shown, UniverseGameType::Empire), 0);
+    EXPECT_EQ(std::ranges::count(shown, UniverseGameType::Newcomer), 1);
+
+    roles.SetUniverseScenarioData(Game().MainMenuScenario, {});  // any prepared universe offers them all
+    EXPECT_EQ(Roles(roles).size(), 17u);
+}
+
+}  // namespace
