@@ -1,11 +1,9 @@
 // Neutral bodies of operations that are declared and not yet written.
 
 #include "UI/Screens/Equipment/UnitComponentsScreen.h"
-#include "UI/Screens/Factions/TopPilotsScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantCargoScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantComponentsScreen.h"
 
 DESCRIBE(CreateUnitVariantCargoScreen) {}
 DESCRIBE(CreateUnitVariantComponentsScreen) {}
-DESCRIBE(TopPilotsScreen) {}
 DESCRIBE(UnitComponentsScreen) {}
