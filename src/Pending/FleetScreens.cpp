@@ -10,7 +10,6 @@
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
-#include "UI/Screens/Property/PropertyScreen.h"
 #include "UI/Screens/UnitInfo/DockedShipsScreen.h"
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
 #include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
@@ -24,9 +23,6 @@ DESCRIBE(FleetCargoScreen) {}
 DESCRIBE(FleetOrderSettingsScreen) {}
 DESCRIBE(FleetSettingsScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
-void PropertyScreen::ResetFiltersWhenShown() {}
-void PropertyScreen::SetSectorFilter(Ref<Sector>) {}
-DESCRIBE(PropertyScreen) {}
 DESCRIBE(ShipScanScreen) {}
 DESCRIBE(UnitContextMenuScreen) {}
 DESCRIBE(UnitInfoScreen) {}

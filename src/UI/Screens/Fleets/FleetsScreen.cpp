@@ -22,6 +22,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Fleets/FleetListItem.h"
+#include "UI/Screens/Fleets/SortKeys.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/Orders/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
@@ -51,14 +52,8 @@ void FleetListItemWrapper::Refresh() { ListItemDisplay->Refresh(Item); }
 
 namespace {
 
-// NaN below every number and equal to another NaN.
-int CompareFloats(float a, float b) {
-    const bool nanA = std::isnan(a), nanB = std::isnan(b);
-    if (nanA || nanB) return nanA == nanB ? 0 : (nanA ? -1 : 1);
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-int CompareTexts(const std::string& a, const std::string& b) { return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1); }
+using SortKeys::CompareFloats;
+using SortKeys::CompareTexts;
 
 float DistanceFromPlayer(const Fleet& fleet) {
     const EngineKVO& engine = *EngineKVO::Instance();

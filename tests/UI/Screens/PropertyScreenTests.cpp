@@ -1,0 +1,145 @@
+#include <chrono>
+
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Widgets/InputField.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Support/GameTest.h"
+#include "UI/Controls/WidgetExtensions.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Pickers/FleetPickerScreen.h"
+#include "UI/Screens/Property/PlayerPropertyList.h"
+#include "UI/Screens/Property/PropertyScreen.h"
+#include "UI/Screens/Property/PropertyUnitPopupMenu.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class PropertyScreenTest : public GameTest {
+protected:
+    PropertyScreenTest() {
+        AddPlayer(player);
+        driver.Wait(0.3f);
+    }
+
+    Unit& Ship(Vector3 position, Ref<Sector> sector = {}) { return AddShip("HornetA", sector ? *sector : home, PlayerFaction(), position); }
+    PropertyScreen& Open() {
+        ScreenNavigatorExtensions::ShowPropertyScreen([](PropertyScreen& screen) { screen.SetSectorFilter({}); });
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<PropertyScreen>();
+    }
+    static std::vector<Ref<Unit>> Listed(const PropertyScreen& screen) { return screen.GetListedUnits(); }
+
+    Sector& home = AddSector("Home");
+    Unit& player = Ship({});
+    Driver driver{application};
+};
+
+TEST_F(PropertyScreenTest, DockedShipsFollowTheirHostEvenWhenItIsHidden) {
+    Unit& station = AddStation("Refinery", home, PlayerFaction(), {2000, 0, 0});
+    Unit& docked = Ship({2100, 0, 0});
+    ASSERT_TRUE(docked.GetComponents()->TryDockInUnit(station));
+    PropertyScreen& screen = Open();
+    const auto listed = Listed(screen);
+    const auto at = std::ranges::find(listed, Ref(station));
+    ASSERT_NE(at, listed.end());
+    ASSERT_NE(at + 1, listed.end());
+    EXPECT_EQ(*(at + 1), Ref(docked));
+    EXPECT_EQ(ButtonExtensions::GetText(*screen.ShowDockedShipsToggle), "Docked ships (1)");
+
+    screen.ShowStationsToggle->SetOn(false);
+    EXPECT_THAT(Listed(screen), testing::Contains(Ref(docked)));
+    EXPECT_THAT(Listed(screen), testing::Not(testing::Contains(Ref(station))));
+    screen.ShowDockedShipsToggle->SetOn(false);
+    EXPECT_THAT(Listed(screen), testing::Not(testing::Contains(Ref(docked))));
+}
+
+TEST_F(PropertyScreenTest, TheSearchTextNarrowsTheListOnceTypingPauses) {
+    Unit& other = Ship({300, 0, 0});
+    other.GetComponents()->SetShipName("Quiet Harvest");
+    PropertyScreen& screen = Open();
+    const size_t all = Listed(screen).size();
+    screen.PropertyListSearchFilter->SetText("harv");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Listed(screen).size(), all);  // still waiting for the player to finish
+    driver.Wait(1);
+    EXPECT_THAT(Listed(screen), testing::ElementsAre(Ref(other)));
+}
+
+TEST_F(PropertyScreenTest, AnExistingFleetTakesShipsUpToItsLimit) {
+    std::vector<Ref<Unit>> six;
+    for (int index = 0; index < 6; ++index) six.push_back(Ship({500.f + 70 * index, 0, 0}));
+    Fleet& fleet = AddFleet(six);
+    std::vector<Ref<Unit>> three = {Ship({0, 0, 300}), Ship({70, 0, 300}), Ship({140, 0, 300})};
+    PropertyScreen& screen = Open();
+    FleetPickerItem picked{fleet, FleetPickerItemType::Fleet};
+
+    screen.AssignUnitsToFleet(three, picked);
+    driver.Wait(0.3f);
+    driver.Expect("Too many ships (Max: 8)");
+    EXPECT_EQ(fleet.GetPilotCount(), 6);
+
+    three.pop_back();
+    screen.AssignUnitsToFleet(three, picked);
+    EXPECT_EQ(fleet.GetPilotCount(), 8);
+}
+
+TEST_F(PropertyScreenTest, ANewFleetFormsWhereMostShipsAreAndTheFarOneJoinsIt) {
+    Sector& far = AddSector("Far");
+    Connect(home, far);
+    Unit& near1 = Ship({0, 0, 400});
+    Unit& near2 = AddShip("HaulerA", home, PlayerFaction(), {60, 0, 400});
+    Unit& away = Ship({0, 0, 0}, far);
+    PropertyScreen& screen = Open();
+    screen.AssignUnitsToFleet({near1, near2, away}, FleetPickerItem{{}, FleetPickerItemType::CreateNew});
+
+    const Ref<Fleet> target = UnitExtensions::GetFleet(near1);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(UnitExtensions::GetFleet(near2), target);
+    EXPECT_EQ(target->GetSector(), Ref(home));
+    const Ref<Fleet> own = UnitExtensions::GetFleet(away);
+    ASSERT_TRUE(own);
+    EXPECT_NE(own, target);
+    ASSERT_EQ(own->OrderQueue.size() + (own->GetActiveOrder() ? 1 : 0), 1u);
+}
+
+TEST_F(PropertyScreenTest, ShipsLostWhileThePickerWasOpenMakeNoFleet) {
+    Unit& lone = Ship({0, 0, 400});
+    PropertyScreen& screen = Open();
+    screen.PropertyList->SetSelectedItems({lone});
+    lone.SafeDestroy();
+    driver.Wait(0.1f);
+    const size_t fleets = PlayerFaction().GetFleets().size();
+    screen.PropertyUnitPopupMenu->AssignToFleetPicked(true, FleetPickerItem{{}, FleetPickerItemType::CreateNew});
+    EXPECT_EQ(PlayerFaction().GetFleets().size(), fleets);
+}
+
+TEST_F(PropertyScreenTest, RemovingAShipFromAPairLeavesTheOtherAlone) {
+    Unit& a = Ship({0, 0, 400});
+    Unit& b = Ship({70, 0, 400});
+    Fleet& pair = AddFleet({a, b});
+    PropertyScreen& screen = Open();
+    screen.PropertyList->SetSelectedItems({a});
+    ASSERT_TRUE(screen.PropertyUnitPopupMenu->ShouldShowRemoveFromFleetButton());
+    EXPECT_FALSE(screen.PropertyUnitPopupMenu->ShouldShowAssignToFleetButton());
+    screen.PropertyUnitPopupMenu->RemoveFromFleetButtonClick();
+    EXPECT_FALSE(UnitExtensions::GetFleet(a));
+    EXPECT_EQ(UnitExtensions::GetFleet(b), Ref(pair));
+    screen.PropertyList->SetSelectedItems({b});
+    EXPECT_FALSE(screen.PropertyUnitPopupMenu->ShouldShowRemoveFromFleetButton());
+}
+
+TEST_F(PropertyScreenTest, FiveHundredShipsOpenWithinATenthOfASecond) {
+    for (int index = 0; index < 500; ++index) Ship({40.f * (index % 25), 0, 40.f * (index / 25) + 500});
+    driver.Wait(0.1f);
+    const auto start = std::chrono::steady_clock::now();
+    ScreenNavigatorExtensions::ShowPropertyScreen([](PropertyScreen& screen) { screen.SetSectorFilter({}); });
+    application.Step(Driver::FrameSeconds);
+    const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(took, 0.1);
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen().As<PropertyScreen>()->GetListedUnits().size(), 501u);
+}
+
+}  // namespace
