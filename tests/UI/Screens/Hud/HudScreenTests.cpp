@@ -1,0 +1,190 @@
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Math/Geometry.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Docked/DockedScreen.h"
+#include "UI/Screens/Hud/HudAutoScanner.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Hud/HudTargetController.h"
+#include "UI/Screens/Hud/TurretGridUI.h"
+#include "UI/Screens/Hud/UnitInfoUI.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class HudTest : public GameTest {
+protected:
+    HudTest() {
+        GameController::Instance()->AutoTargetHostiles = false;
+        AddPlayer(ship);
+        SkipIntro();
+        driver.Wait(0.5f);
+    }
+
+    HudScreen& Hud() { return *Engine().GetHud(); }
+
+    // Where a unit's small bracket is, in the driver's top-left pixels.
+    std::optional<Vector2> BracketOf(const Unit& unit) {
+        HudTargetController& brackets = *Hud().hudTargetController;
+        for (int index = 0; index < brackets.GetActiveTargetsCount(); ++index) {
+            const Ref<HudTargetUI> bracket = brackets.GetActiveTarget(index);
+            if (bracket->GetUnit() != unit || !bracket->GetObject().IsActive()) continue;
+            const Vector2 pixel = WidgetRect::Of(*bracket).GetScreenPosition();
+            return Vector2{pixel.x, static_cast<float>(Screen::GetHeight()) - pixel.y};
+        }
+        return std::nullopt;
+    }
+
+    Unit& Seen(Unit& unit) {
+        PlayerFaction().Intel->DiscoverUnit(unit);
+        return unit;
+    }
+
+    Sector& home = AddSector("Home");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction());
+    Driver driver{application};
+};
+
+TEST_F(HudTest, ARightClickNearABracketTargetsThatShipUntilItDies) {
+    Faction& strangers = AddFaction();
+    Unit& other = Seen(AddShip("HaulerA", home, strangers, {60, 0, 300}));
+    ASSERT_TRUE(StepUntil([&] { return BracketOf(other).has_value(); }));
+    int changes = 0;
+    Hud().CurrentTargetChanged.Subscribe([&](HudScreen&, Ref<Unit>) { ++changes; });
+
+    driver.Tap(*BracketOf(other) + Vector2{20, 10}, MouseButton::Right);
+    EXPECT_EQ(Hud().GetCurrentTarget(), other);
+    driver.Wait(0.1f);
+    const UnitInfoUI& panel = *Hud().TargetInfoUI;
+    ASSERT_FALSE(panel.NameLabel->GetText().empty());
+    EXPECT_TRUE(Driver::IsVisible(panel.NameLabel->GetText()));
+    EXPECT_TRUE(Driver::IsVisible(panel.DistanceLabel->GetText()));
+    EXPECT_TRUE(Hud().hudTargetController->CurrentTargetUI->GetObject().IsActive());
+
+    driver.Tap(Vector2{30, static_cast<float>(Screen::GetHeight()) / 2}, MouseButton::Right);  // far from any bracket
+    EXPECT_EQ(Hud().GetCurrentTarget(), other);
+
+    other.GetDestructable()->KillAnonymously();
+    StepFrames(2);
+    EXPECT_FALSE(Hud().GetCurrentTarget());
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(Hud().hudTargetController->CurrentTargetUI->GetObject().IsActive());
+}
+
+TEST_F(HudTest, TheTargetMustBeSeenAndInTheSameSector) {
+    Faction& strangers = AddFaction();
+    Unit& unseen = AddShip("HaulerA", home, strangers, {0, 0, 300});
+    Unit& seen = Seen(AddShip("HaulerA", home, strangers, {0, 0, 400}));
+    Sector& away = AddSector("Away");
+    Unit& elsewhere = Seen(AddShip("HaulerA", away, strangers));
+
+    EXPECT_FALSE(Hud().IsUnitValidAsCurrentTarget(unseen));
+    EXPECT_TRUE(Hud().IsUnitValidAsCurrentTarget(seen));
+    EXPECT_FALSE(Hud().IsUnitValidAsCurrentTarget(elsewhere));
+    EXPECT_FALSE(Hud().IsUnitValidAsCurrentTarget(ship));
+
+    Hud().SetCurrentTarget(unseen);  // as a script or a list may
+    StepFrames(2);
+    EXPECT_FALSE(Hud().GetCurrentTarget());
+}
+
+TEST_F(HudTest, TheThrottleKeysAndAClickSteerTheShip) {
+    driver.HoldKey(Key::W, 1);
+    EXPECT_NEAR(ship.GetComponents()->GetEngineThrottle(), 0.5f, 0.05f);
+    driver.Wait(2);
+    EXPECT_GT(Length(ship.GetActiveUnit()->GetUnitRigidBody()->GetVelocity()), 5);
+    driver.HoldKey(Key::S, 2);
+    EXPECT_EQ(ship.GetComponents()->GetEngineThrottle(), 0);
+
+    GameController::Instance()->AutoTurnEnabled = true;
+    const float before = ship.GetObject().GetEulerAngles().y;
+    driver.Tap(Vector2{static_cast<float>(Screen::GetWidth()) - 40, static_cast<float>(Screen::GetHeight()) * 0.6f});
+    EXPECT_FALSE(Hud().GetAutoTurnAngularArrived());
+    EXPECT_TRUE(Hud().TurnSpriteRoot->IsActive());
+    const float wanted = Hud().GetDesiredAngleY();
+    ASSERT_TRUE(StepUntil([&] { return Hud().GetAutoTurnAngularArrived(); }, 20));
+    EXPECT_NEAR(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - wanted), 0, 1);
+    EXPECT_GT(std::abs(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - before)), 5);
+    EXPECT_EQ(ship.GetActiveUnit()->GetActiveUnitShip()->GetDesiredTurn(), 0);
+    EXPECT_FALSE(Hud().TurnSpriteRoot->IsActive());
+}
+
+TEST_F(HudTest, AWeaponFiresAtAHostileButNotAtAnAlly) {
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    Unit& hostile = Seen(AddShip("HaulerA", home, pirates, {0, 0, 150}));
+    Unit& ally = Seen(AddShip("HaulerA", home, PlayerFaction(), {0, 0, 160}));
+    const TurretGridUI& weapons = *Hud().TurretGrids.at(0);
+    ASSERT_FALSE(weapons.GetActiveItems().empty());
+    TurretComponent& gun = *weapons.GetActiveItems().front();
+
+    Hud().SetCurrentTarget(ally);
+    driver.Wait(0.2f);
+    EXPECT_FALSE(TurretGridUI::CanFireTurret(gun, ally));
+
+    Hud().SetCurrentTarget(hostile);
+    driver.Wait(0.2f);
+    ASSERT_TRUE(TurretGridUI::CanFireTurret(gun, hostile));
+    const float shields = hostile.GetComponents()->shieldComponent->GetShieldPoints(3) + hostile.GetComponents()->shieldComponent->GetShieldPoints(0);
+    const float hull = hostile.GetDestructable()->GetCurrentHealth();
+    for (const Ref<TurretGridUI::Row>& button : Hud().TurretGrids.at(0)->GetUIItemPool())
+        if (button->GetObject().IsActive()) button.As<TurretGridItemUI>()->ToggleTurretActivated();
+    driver.Wait(2);
+    const float shieldsAfter = hostile.GetComponents()->shieldComponent->GetShieldPoints(3) + hostile.GetComponents()->shieldComponent->GetShieldPoints(0);
+    EXPECT_TRUE(shieldsAfter < shields || hostile.GetDestructable()->GetCurrentHealth() < hull);
+}
+
+TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("Bar", home, traders, {0, 0, 900}));
+    Hud().SetCurrentTarget(station);
+    driver.Wait(1.5f);
+    EXPECT_FALSE(Hud().DockButtonRoot->IsActiveSelf());
+
+    ship.GetObject().SetPosition(station.GetObject().GetPosition() - Vector3{0, 0, station.GetUnitClass()->GetShieldRingRadius() + ship.GetUnitClass()->GetShieldRingRadius() + 20});
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Hud().DockButtonRoot->IsActiveSelf());
+    driver.Tap("Dock");
+    ASSERT_TRUE(StepUntil([&] { return UI::GetNavigator().IsCurrentScreenA<DockedScreen>(); }));
+    driver.Expect(", docked in " + UnitExtensions::GetFriendlyName(station, true));
+
+    driver.Tap("Undock");
+    ASSERT_TRUE(StepUntil([&] { return UI::GetNavigator().IsCurrentScreenA<HudScreen>(); }));
+    EXPECT_FALSE(ship.IsDocked());
+}
+
+TEST_F(HudTest, QuickMessagesWaitTheirTurnAndTheSurplusIsDropped) {
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    messages.ClearMessages();
+    for (int index = 0; index < messages.MaxQueuedMessages + 2; ++index) messages.AddMessage("Notice " + std::to_string(index));
+    EXPECT_EQ(messages.GetQueuedMessageCount(), messages.MaxQueuedMessages);
+    messages.AddMessage("Later", 0.5f);
+    StepFrames(1);
+    EXPECT_EQ(messages.GetShownMessageCount(), 1);  // one row starts a frame
+    driver.Expect("Notice 0");
+    ASSERT_TRUE(StepUntil([&] { return Driver::IsVisible("Later"); }, 30));
+    EXPECT_FALSE(Driver::IsVisible("Notice 6"));
+
+    messages.ClearMessages();
+    messages.AddChangeInCreditsMessage(-1);
+    messages.AddChangeInCreditsMessage(1500);
+    messages.AddChangeInCreditsMessage(0);
+    EXPECT_EQ(messages.GetQueuedMessageCount(), 2);
+    driver.Expect("1 Credit Removed");
+    driver.Expect("1,500 Credits Added");
+}
+
+}  // namespace
