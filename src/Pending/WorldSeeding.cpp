@@ -1,20 +1,12 @@
 // Neutral bodies of operations that are declared and not yet written.
 
 #include "Engine/WorldPopulation/AsteroidRespawner.h"
-#include "Engine/WorldPopulation/ClaimUnitHelper.h"
-#include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
-#include "Engine/WorldPopulation/DitchUnitModule.h"
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/PromotePilotsFromShipSeeder.h"
 #include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
 
 void AsteroidRespawner::Update() {}
-bool ClaimUnitHelper::CanClaimUnit(const Unit&) { return {}; }
-bool ClaimUnitHelper::IsClaimableUnitType(Ref<Unit>) { return {}; }
-void DitchUnitCleanupModule::Update() {}
-void DitchUnitModule::ConsiderForDitching(Unit&, Ref<Faction>, Ref<Unit>, DamageDirectType) {}
-void DitchUnitModule::Update() {}
 void ModdedUnitSeeder::AddUnitEquipment(Unit&, const ModdedUnitSeederSettings&, float) {}
 void ModdedUnitSeeder::ModUnit(Unit&, const ModdedUnitSeederSettings&) {}
 Ref<ComponentBase> ModdedUnitSeeder::ModUnitBayForFaction(Unit&, ComponentBay&, bool, Faction&, int) { return {}; }
