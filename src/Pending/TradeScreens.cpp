@@ -13,18 +13,12 @@
 #include "UI/Screens/Missions/MissionsScreen.h"
 #include "UI/Screens/Passengers/PassengersScreen.h"
 #include "UI/Screens/Passengers/RequestTaxiScreen.h"
-#include "UI/Screens/StationPlacement/BuildModeHelper.h"
-#include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
-#include "UI/Screens/StationPlacement/BuildModeScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 #include "UI/Screens/Missions/MissionOptionsController.h"
 
 DESCRIBE(BountyScreen) {}
-void BuildModeHelper::AttemptToBuildStation(UnitClass&) {}
-DESCRIBE(BuildModePlacementScreen) {}
-DESCRIBE(BuildModeScreen) {}
 DESCRIBE(CompatibleProjectilesScreen) {}
 DESCRIBE(ComponentInfoUI) {}
 DESCRIBE(ComponentTradeScreen) {}

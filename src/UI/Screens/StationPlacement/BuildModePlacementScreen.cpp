@@ -1,0 +1,208 @@
+#include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Cameras/MainCamera.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Math/Quaternion.h"
+#include "Math/Scalar.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Rendering/Renderer.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Controls/CreditsAnimation.h"
+#include "UI/Controls/RepeatableButton.h"
+#include "UI/Screens/StationPlacement/BuildModeHelper.h"
+#include "UI/Screens/StationPlacement/PlacementValidator.h"
+
+DESCRIBE(PlacementUnitTransformer) {
+    schema.Fields(FIELD(RotateRate), FIELD(TranslationRate), FIELD(RotateLeftButton), FIELD(RotateRightButton), FIELD(TranslateUpButton),
+                  FIELD(TranslateDownButton), FIELD(TranslateLeftButton), FIELD(TranslateRightButton));
+}
+DESCRIBE(BuildModePlacementScreen) {
+    schema.Fields(REQUIRED(CreditsLabel), REQUIRED(PlacementValidator), REQUIRED(PlacementUnitTransformer), REQUIRED(BuildAndExitButton),
+                  REQUIRED(BuildAndContinueButton), FIELD(CamAngleX), FIELD(DefaultDistanceFromNewStation), FIELD(CameraDistanceRadiusMultiplier),
+                  FIELD(InitialPlacementOffsetFromLocalUnit), FIELD(NewStationFadeRateMultiplier), FIELD(NewStationMinAlpha),
+                  FIELD(NewStationMaxAlpha), FIELD(PlacementRadiusRendererValidColor), FIELD(PlacementRadiusRendererInvalidColor),
+                  FIELD(PlacementRadiusRendererRadiusMultiplier), REQUIRED(RingPrefab));
+}
+
+namespace {
+
+bool Held(const Ref<RepeatableButton>& button, Key key, Key other = Key::None) {
+    return (button && button->IsPressed()) || Input::IsKeyHeld(key) || (other != Key::None && Input::IsKeyHeld(other));
+}
+
+// The direction on the sector plane, and the yaw in degrees, that the main camera faces.
+float CameraYaw() {
+    const Ref<MainCamera> camera = EngineKVO::Instance()->GetMainCamera();
+    if (!camera) return 0;
+    const Vector3 forward = camera->GetObject().GetForward();
+    return forward.x == 0 && forward.z == 0 ? 0 : std::atan2(forward.x, forward.z) * RadToDeg;
+}
+
+}  // namespace
+
+// Moving the preview
+
+void PlacementUnitTransformer::Rotate(float turn) {
+    if (Target) Target->Rotate(Euler({0, RotateRate * turn * Time::RealDelta(), 0}));
+}
+
+void PlacementUnitTransformer::OnUpdate() {
+    if (!Target) return;
+    if (Held(RotateLeftButton, Key::Q)) Rotate(-1);
+    if (Held(RotateRightButton, Key::E)) Rotate(1);
+    Vector3 move;
+    if (Held(TranslateUpButton, Key::UpArrow, Key::W)) move += Vector3{0, 0, 1};
+    if (Held(TranslateDownButton, Key::DownArrow, Key::S)) move += Vector3{0, 0, -1};
+    if (Held(TranslateLeftButton, Key::LeftArrow, Key::A)) move += Vector3{-1, 0, 0};
+    if (Held(TranslateRightButton, Key::RightArrow, Key::D)) move += Vector3{1, 0, 0};
+    if (move == Vector3{}) return;
+    const Vector3 turned = Euler({0, CameraYaw(), 0}) * move;
+    Target->Translate(Vector3{turned.x, 0, turned.z} * (TranslationRate * Time::RealDelta()));
+}
+
+// The screen
+
+void BuildModePlacementScreen::awake() {
+    EngineScreen::awake();
+    BuildAndExitButton->Clicked.Subscribe(*this, [this] { BuildNewStation(true); });
+    BuildAndContinueButton->Clicked.Subscribe(*this, [this] { BuildNewStation(false); });
+    targetTransform = SceneObject::Create("Station placement");
+    PlacementUnitTransformer->Target = targetTransform;
+    PlacementRadiusRenderer = Instantiate(*RingPrefab, *targetTransform)->GetComponentInChildren<Renderer>();
+}
+
+void BuildModePlacementScreen::onDestroy() {
+    DestroyPreview();
+    if (targetTransform) Destroy(*targetTransform);
+    EngineScreen::onDestroy();
+}
+
+float BuildModePlacementScreen::GetClassRadius() const { return unitClass ? unitClass->GetShieldRingRadius() : 0; }
+
+void BuildModePlacementScreen::DestroyPreview() {
+    if (activeUnitPreview) Destroy(activeUnitPreview->GetObject());
+    activeUnitPreview = nullptr;
+}
+
+void BuildModePlacementScreen::refresh() {
+    EngineScreen::refresh();
+    DestroyPreview();
+    EngineKVO& engine = *GetEng();
+    const Ref<Unit> ship = engine.GetPlayerUnit();
+    if (!unitClass || !ship) return;
+    activeUnitPreview = EngineKVO::InstantiateActiveUnit(*unitClass);
+    if (activeUnitPreview) {
+        SceneObject& preview = activeUnitPreview->GetObject();
+        preview.SetParent(targetTransform, Keep::LocalPose);
+        preview.SetLocalScale({1, 1, 1});
+        preview.SetLocalPosition({});
+        preview.SetLocalRotation({});
+        activeUnitPreview->SetActiveUnitRenderMode(ActiveUnitRenderMode::Fade);
+        activeUnitPreview->SetFadeAlpha(0.5f);
+    }
+    const float shipRadius = ship->GetUnitClass() ? ship->GetUnitClass()->GetShieldRingRadius() : 0;
+    const Vector3 forward = ship->GetObject().GetForward();
+    targetTransform->SetPosition(ship->GetObject().GetPosition() + forward * (shipRadius + GetClassRadius() + InitialPlacementOffsetFromLocalUnit));
+    distanceFromNewStation = DefaultDistanceFromNewStation + GetClassRadius() * CameraDistanceRadiusMultiplier;
+    const Vector3 fromPreview = ship->GetObject().GetPosition() - targetTransform->GetPosition();
+    CamAngleY = Unit::GetYBearing(Vector3{fromPreview.x, 0, fromPreview.z});
+    cameraInitialDirectionFromNewStation = {0, 0, 1};
+    targetTransform->SetLocalRotation(LookRotation(Vector3{forward.x, 0, forward.z}));
+    PlacementValidator->unitClass = unitClass;
+    PlacementValidator->TargetSector = engine.GetLocalPlayerSector();
+    PlacementValidator->TargetTransform = targetTransform;
+    engine.TrySetCameraSpectatorEnabled(false);
+    RefreshCredits();
+}
+
+void BuildModePlacementScreen::update() {
+    EngineScreen::update();
+    if (activeUnitPreview && unitClass) {
+        const bool valid = PlacementValidator->IsValid();
+        BuildAndExitButton->SetInteractable(valid);
+        BuildAndContinueButton->SetInteractable(valid && BuildModeHelper::CanBuildMultiple(*unitClass) && BuildModeHelper::CanAffordToBuildMultiple(*unitClass));
+        UpdatePlacementWidget();
+    } else {
+        BuildAndExitButton->SetInteractable(false);
+        BuildAndContinueButton->SetInteractable(false);
+    }
+    RefreshCredits();
+}
+
+void BuildModePlacementScreen::RefreshCredits() {
+    const Ref<GamePlayer> player = GetEng() ? GetEng()->GetLocalPlayer() : nullptr;
+    const int credits = player ? player->GetCredits() : 0;
+    if (credits == oldCredits) return;
+    oldCredits = credits;
+    CreditsLabel->SetText(TextFormattingHelper::FormatCredits(credits, true));
+}
+
+void BuildModePlacementScreen::lateUpdate() {
+    EngineScreen::lateUpdate();
+    if (!activeUnitPreview) return;
+    const Vector3 centre = targetTransform->GetPosition();
+    if (const Ref<MainCamera> camera = GetEng()->GetMainCamera()) {
+        const Vector3 offset = Euler({0, CamAngleY, 0}) * (Euler({-CamAngleX, 0, 0}) * cameraInitialDirectionFromNewStation) * distanceFromNewStation;
+        camera->SetWorldPosition(centre + offset);
+        camera->GetObject().SetRotation(LookRotation(-offset));
+    }
+    time += Time::RealDelta() * NewStationFadeRateMultiplier;
+    activeUnitPreview->SetFadeAlpha(NewStationMinAlpha + (NewStationMaxAlpha - NewStationMinAlpha) * Clamp01((std::sin(time) + 1) * 0.5f));
+}
+
+// The ring lies flat under the preview: its quad is turned onto the sector plane in the template, so it scales in x and y.
+void BuildModePlacementScreen::UpdatePlacementWidget() {
+    if (!PlacementRadiusRenderer) return;
+    PlacementRadiusRenderer->Tint = PlacementValidator->IsValid() ? PlacementRadiusRendererValidColor : PlacementRadiusRendererInvalidColor;
+    const float radius = GetClassRadius() * PlacementRadiusRendererRadiusMultiplier;
+    SceneObject& ring = PlacementRadiusRenderer->GetObject();
+    ring.SetLocalScale({radius, radius, 1});
+    ring.SetLocalPosition({0, -std::max(0.5f * GetClassRadius(), 3.f), 0});
+}
+
+Ref<Unit> BuildModePlacementScreen::BuildNewStation(bool preferExit) {
+    EngineKVO& engine = *GetEng();
+    const Ref<Sector> sector = engine.GetLocalPlayerSector();
+    const Ref<GamePlayer> player = engine.GetLocalPlayer();
+    const Ref<Faction> faction = player ? player->GetFaction() : nullptr;
+    if (!unitClass || !unitClass->UnitPrefab || !sector || !faction || !activeUnitPreview) return nullptr;
+    const Ref<Sector> active = engine.GetActiveSector() ? engine.GetActiveSector() : sector;
+    Vector3 spot = active->ToLocalPosition(activeUnitPreview->GetObject().GetPosition());
+    spot.y = 0;
+    const bool underConstruction = unitClass->unitType != UnitType::Ship;
+    const Ref<Unit> station = WorldHelper::SpawnUnitAndInstallComponents(*unitClass->UnitPrefab, *sector, spot, false, underConstruction);
+    if (!station) return nullptr;
+    const Vector3 facing = activeUnitPreview->GetObject().GetForward();
+    station->GetObject().SetLocalRotation(LookRotation(Vector3{facing.x, 0, facing.z}));
+    station->SetFaction(faction);
+    faction->ApplyTransaction(-unitClass->SaleCost, FactionTransactionType::StationBuild, {}, {}, {}, unitClass);
+    if (engine.creditsAnimation) engine.creditsAnimation->AllowCreditBeepAudio = true;
+    engine.NotifyNewStationConstructionStarted(*station, false);
+    if (preferExit) DestroyPreview();
+    OnBuilt(preferExit);
+    return station;
+}
+
+bool BuildModePlacementScreen::TryBuildNewStation(bool preferExit) {
+    if (unitClass && RequestBuild.HasSubscribers()) {
+        bool allowed = true;
+        RequestBuild(*unitClass, allowed);
+        if (!allowed) return false;
+    }
+    return static_cast<bool>(BuildNewStation(preferExit));
+}
+
+bool BuildModePlacementScreen::onNavigatingBack() {
+    DestroyPreview();
+    return EngineScreen::onNavigatingBack();
+}

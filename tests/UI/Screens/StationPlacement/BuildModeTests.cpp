@@ -1,0 +1,114 @@
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Factions/FactionTransaction.h"
+#include "Platform/Rendering/Renderer.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/StationPlacement/BuildModeHelper.h"
+#include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
+#include "UI/Screens/StationPlacement/BuildModeScreen.h"
+#include "UI/Screens/StationPlacement/PlacementValidator.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+namespace Screens = ScreenNavigatorExtensions;
+
+class BuildModeTest : public GameTest {
+protected:
+    BuildModeTest() {
+        gate = Connect(home, away).GetUnit();
+        AddPlayer(ship);
+        StepFrames(2);
+    }
+
+    static UnitClass& ClassNamed(const std::string& name) { return *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Stations/" + name); }
+    BuildModePlacementScreen& Place(UnitClass& unitClass) {
+        BuildModeHelper::AttemptToBuildStation(unitClass);
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<BuildModePlacementScreen>();
+    }
+    void MoveAnchorTo(BuildModePlacementScreen& screen, Vector3 sectorPosition) {
+        screen.GetTargetTransform()->SetPosition(home.ToWorldPosition(sectorPosition));
+        driver.Wait(0.1f);
+    }
+
+    Sector& home = AddSector("Home");
+    Sector& away = AddSector("Away");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction());
+    Ref<Unit> gate;
+    UnitClass& farm = ClassNamed("Farm");
+    Driver driver{application};
+};
+
+TEST_F(BuildModeTest, TheListHoldsBuildableStationsCheapestFirst) {
+    const std::vector<Ref<UnitClass>> classes = BuildModeScreen::GetBuildableUnitClasses();
+    ASSERT_FALSE(classes.empty());
+    for (size_t i = 0; i + 1 < classes.size(); ++i) EXPECT_LE(classes[i]->SaleCost, classes[i + 1]->SaleCost);
+    for (const Ref<UnitClass>& unitClass : classes) {
+        EXPECT_TRUE(unitClass->AllowBuildByPlayer) << unitClass->className;
+        EXPECT_TRUE(unitClass->unitType == UnitType::Station || unitClass->shipType == ShipType::Container) << unitClass->className;
+    }
+    EXPECT_EQ(BuildModeListItem::GetStationKind(farm), "Factory");
+    EXPECT_EQ(BuildModeListItem::GetStationKind(ClassNamed("Refinery")), "");
+}
+
+TEST_F(BuildModeTest, ASectorRuleOrAnEmptyPurseStopsBeforePlacement) {
+    BuildModeHelper::AttemptToBuildStation(ClassNamed("TradeStation"));
+    driver.Expect("Trade station can only be built in a Planet sector");
+    EXPECT_FALSE(UI::GetNavigator().GetCurrentScreen().Is<BuildModePlacementScreen>());
+    driver.Tap("OK");
+
+    PlayerFaction().SetCredits(farm.SaleCost - 1);
+    BuildModeHelper::AttemptToBuildStation(farm);
+    driver.Expect("Insufficient Credits");
+    EXPECT_FALSE(UI::GetNavigator().GetCurrentScreen().Is<BuildModePlacementScreen>());
+}
+
+TEST_F(BuildModeTest, ARingTurnsRedNearAGateAndBuildingChargesAndStartsConstruction) {
+    PlayerFaction().SetCredits(farm.SaleCost);
+    BuildModePlacementScreen& screen = Place(farm);
+    ASSERT_TRUE(screen.GetPreview());
+
+    ASSERT_TRUE(gate);
+    MoveAnchorTo(screen, gate->GetSectorPosition() + Vector3{50, 0, 0});
+    EXPECT_FALSE(screen.PlacementValidator->IsValid());
+    EXPECT_FALSE(screen.BuildAndExitButton->IsInteractable());
+    EXPECT_EQ(screen.PlacementRadiusRenderer->Tint, screen.PlacementRadiusRendererInvalidColor);
+    EXPECT_TRUE(screen.PlacementValidator->ErrorMessageText->GetObject().IsActive());
+
+    const Vector3 clear = ship.GetSectorPosition() + Vector3{0, 40, 900};
+    MoveAnchorTo(screen, clear);
+    ASSERT_TRUE(screen.PlacementValidator->IsValid()) << screen.PlacementValidator->Validate();
+    EXPECT_EQ(screen.PlacementRadiusRenderer->Tint, screen.PlacementRadiusRendererValidColor);
+    EXPECT_TRUE(screen.BuildAndExitButton->IsInteractable());
+    EXPECT_FALSE(screen.BuildAndContinueButton->IsInteractable());  // one price only
+
+    const Ref<Unit> station = screen.BuildNewStation(true);
+    ASSERT_TRUE(station);
+    EXPECT_EQ(PlayerFaction().GetCredits(), 0);
+    EXPECT_EQ(PlayerFaction().GetRecentTransactions().front().TransactionType, FactionTransactionType::StationBuild);
+    EXPECT_EQ(station->GetFaction(), Ref(&PlayerFaction()));
+    EXPECT_TRUE(station->IsUnderConstruction());
+    EXPECT_EQ(station->GetSectorPosition().y, 0);
+    EXPECT_NEAR(station->GetSectorPosition().z, clear.z, 1);
+    EXPECT_FALSE(screen.GetPreview());
+}
+
+TEST_F(BuildModeTest, OnlyTwoPricesAndAClassThatMayBeBuiltAgainAllowBuildingOn) {
+    PlayerFaction().SetCredits(farm.SaleCost * 2);
+    BuildModePlacementScreen& screen = Place(farm);
+    MoveAnchorTo(screen, ship.GetSectorPosition() + Vector3{0, 0, 900});
+    ASSERT_TRUE(screen.PlacementValidator->IsValid()) << screen.PlacementValidator->Validate();
+    EXPECT_TRUE(screen.BuildAndContinueButton->IsInteractable());
+    screen.BuildAndContinueButton->Click();
+    EXPECT_TRUE(screen.GetPreview());  // it stays for the next one
+    driver.Wait(0.1f);
+    EXPECT_EQ(screen.CreditsLabel->GetText(), "260,000 Cr");
+    EXPECT_FALSE(BuildModeHelper::CanBuildMultiple(ClassNamed("SectorHQ")));
+}
+
+}  // namespace
