@@ -1,9 +1,7 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "UI/Screens/Equipment/UnitComponentsScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantCargoScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantComponentsScreen.h"
 
 DESCRIBE(CreateUnitVariantCargoScreen) {}
 DESCRIBE(CreateUnitVariantComponentsScreen) {}
-DESCRIBE(UnitComponentsScreen) {}
