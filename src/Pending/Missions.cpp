@@ -30,11 +30,6 @@ const CompiledDialogEventHandler* DialogProfile::GetDialogEventHandler(Ref<Dialo
 void DialogProfile::Init() {}
 DESCRIBE(MissionData) {}
 DESCRIBE(MissionSpecSettings) {}
-void PlayerWaypointController::Init() {}
-void PlayerWaypointController::RefreshAllPaths() {}
-DESCRIBE(PlayerWaypointController) {}
-std::optional<WorldNavpoint> PlayerWaypointPath::GetFirstWaypoint() const { return {}; }
-Colour PlayerWaypointPath::GetWaypointColor() const { return {}; }
 DESCRIBE(RandomUniverseEventsController) {}
 DESCRIBE(ScratchcardScreen) {}
 void SpeechModel::ClearRequests() {}

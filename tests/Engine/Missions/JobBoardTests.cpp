@@ -7,6 +7,7 @@
 #include "Engine/Missions/MissionManager.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
 
@@ -169,4 +170,27 @@ TEST_F(JobBoard, CargoLoadsFollowThePlayersWealth) {
     const float rich = meanLoad();
     EXPECT_LT(poor, 45);  // power 3: mostly small
     EXPECT_GT(rich, 70);  // power 0.5: mostly large
+}
+
+TEST_F(JobBoard, TheJobsWaypointLeadsThroughTheGateToTheDestination) {
+    Sector& afar = AddSector("Afar");
+    Wormhole& gate = Connect(home, afar);
+    Unit& farStation = AddStation("TradeStation", afar, receiver, {0, 0, 1500});
+    PlayerFaction().Intel->DiscoverEverythingInSector(home);
+    PlayerFaction().Intel->DiscoverEverythingInSector(afar);
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(pickup));
+    StepFrames();
+    const Ref<CourierMission> mission = AcceptCourierJob();
+    ASSERT_TRUE(mission);
+    mission->DestinationUnit = farStation;
+    mission->MakeActiveMission();
+    mission->MsgPickupCargo();
+    StepSeconds(2.5f);
+
+    const auto& paths = Engine().WaypointController->GetMissionPaths();
+    ASSERT_EQ(paths.size(), 1u);
+    const std::optional<WorldNavpoint> next = paths[0]->GetFirstWaypoint();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->TargetSectorObject, gate.GetUnit());
+    EXPECT_EQ(paths[0]->GetWaypoints().back().TargetSectorObject, farStation);
 }
