@@ -1,3 +1,4 @@
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/InputField.h"
 #include "Support/GameTest.h"
@@ -159,6 +160,7 @@ TEST_F(DialogTest, AUnitPopupShowsWhatIsValidAndActsWhilePaused) {
     driver.Tap("OK");
 
     menu.unit = AddShip("HornetA", home, AddFaction(), {300, 0, 0});
+    PlayerFaction().Intel->DiscoverUnit(menu.unit);  // a waypoint on a unit the player has not seen is lost at once
     driver.Tap("UnitMenu");
     EXPECT_FALSE(driver.IsVisible("View cargo"));
     ASSERT_EQ(Time::GetScale(), 0);
