@@ -7,7 +7,6 @@
 #include "UI/Screens/Scenarios/ScenariosUI.h"
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
-#include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
 
 DESCRIBE(BattlesScreen) {}
 DESCRIBE(MessagesUI) {}
@@ -15,7 +14,6 @@ DESCRIBE(RepairUI) {}
 void ScenariosUI::SetListedKinds(bool, bool) {}
 DESCRIBE(ScenariosUI) {}
 DESCRIBE(SkirmishTeamSetupScreen) {}
-DESCRIBE(UniverseBlueprintMapScreen) {}
 void ScreenNavigatorExtensions::ShowSkirmishSetupScreen() {}
 void SkirmishSetupScreen::PlayRandomSkirmish() {}
 DESCRIBE(SkirmishSetupScreen) {}

@@ -10,7 +10,10 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "UI/Screens/UniverseSetup/UniverseSandboxSettingsScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
@@ -104,6 +107,31 @@ TEST_F(UniverseSetupTest, TheSandboxOffersOnlyTheRolesItsFactionsAllow) {
 
     roles.SetUniverseScenarioData(Game().MainMenuScenario, {});  // any prepared universe offers them all
     EXPECT_EQ(Roles(roles).size(), 17u);
+}
+
+TEST_F(UniverseSetupTest, ThePreviewDrawsOneLinePerGatePairAndSizesMarkersWithinBounds) {
+    auto blueprint = std::make_shared<WorldBlueprint>();
+    for (int i = 0; i < 3; ++i) blueprint->SectorNodes.push_back(std::make_shared<SectorBlueprint>());
+    SectorBlueprint &a = *blueprint->SectorNodes[0], &b = *blueprint->SectorNodes[1], &c = *blueprint->SectorNodes[2];
+    a.Name = "Alder";
+    b.Name = " ";
+    a.Position = {-100, 0, 0};
+    c.Position = {100, 0, 50};
+    a.GateDistanceMultiplier = 0.1f;
+    c.GateDistanceMultiplier = 3;
+    for (auto [from, to] : {std::pair{&a, &b}, {&b, &a}, {&b, &c}, {&c, &b}}) from->Connections.push_back(std::make_shared<SectorConnection>(*to));
+
+    OpenSandbox();
+    ScreenNavigatorExtensions::ShowUniverseBlueprintScreen(blueprint, {}, {}, {});
+    driver.Wait(0.3f);
+    auto& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
+    const auto& children = drawer.ItemHolder->GetObject().GetChildren();
+    EXPECT_EQ(std::ranges::count_if(children, [](const Ref<SceneObject>& child) { return child->GetName().find(" to ") != std::string::npos; }), 2);
+    ASSERT_EQ(drawer.GetItems().size(), 3u);
+    EXPECT_EQ(drawer.GetItems()[1]->GetObject().GetName(), "Sector_Unnamed");
+    EXPECT_FLOAT_EQ(drawer.GetItems()[0]->Sprite->GetObject().GetLocalScale().x, 0.25f);
+    EXPECT_FLOAT_EQ(drawer.GetItems()[2]->Sprite->GetObject().GetLocalScale().x, 2.0f);
+    EXPECT_EQ(drawer.GetWorldCenterMapPosition(), Vector3(0, 0, 25));
 }
 
 }  // namespace
