@@ -169,3 +169,17 @@ TEST_F(TestTools, HostileSweepKillsOnlyEnemies) {
     EXPECT_TRUE(foe.GetDestructable()->IsDestroyed());
     EXPECT_FALSE(bystander.GetDestructable()->IsDestroyed());
 }
+
+TEST_F(TestTools, EveryHordeCallMakesItsOwnBanditsHostileToAll) {
+    const size_t factionsBefore = Engine().GetFactions().size();
+    const int first = SpawnUtils::SpawnBanditHordesAtSectorPosition(home, {0, 0, 0}, 1, 1);
+    EXPECT_GE(first, 10);
+    EXPECT_LE(first, 14);
+    EXPECT_EQ(SpawnUtils::SpawnBanditHordesAtSectorPosition(home, {0, 0, 3000}, 0, 0), 0);
+    ASSERT_EQ(Engine().GetFactions().size(), factionsBefore + 2);
+    const Ref<Faction> bandits = Engine().GetFactions()[factionsBefore];
+    EXPECT_EQ(bandits->factionType, FactionType::Bandit);
+    EXPECT_TRUE(bandits->AISettings->HostileWithAll);
+    EXPECT_EQ(bandits->GetFleets().size(), 2u);
+    EXPECT_EQ(SpawnUtils::GetOrCreateHostileWithAllBanditFaction()->factionType, FactionType::Bandit);
+}

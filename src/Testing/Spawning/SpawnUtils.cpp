@@ -23,6 +23,10 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/WorldPopulation/FactionSpawnSettings.h"
+#include "Engine/WorldPopulation/FactionSpawner.h"
+#include "Engine/WorldPopulation/FactionSpawnerSpawnType.h"
 #include "Math/Geometry.h"
 #include "Math/Maths.h"
 #include "Math/Random.h"
@@ -189,6 +193,23 @@ Ref<Faction> GetOrCreateHostileWithAllBanditFaction() {
             hostile.push_back(faction);
     if (!hostile.empty()) return CollectionExtensions::GetRandom(hostile);
     return CreateHostileWithAllBanditFaction();
+}
+
+Ref<Faction> CreateHostileWithAllBanditFaction() {
+    const Ref<FactionSpawner> spawner = Engine().factionSpawner;
+    if (!spawner || !spawner->Settings) return {};
+    for (const Ref<FactionSpawnerSpawnType>& type : spawner->Settings->FactionTypes) {
+        // A kind that always runs exactly one ship is no horde.
+        if (!type || !type->TypeInfo || type->TypeInfo->factionType != FactionType::Bandit ||
+            (type->MinFixedShipCount == 1 && type->MaxFixedShipCount == 1))
+            continue;
+        const Ref<Faction> faction = FactionSpawner::CreateFactionAndAIAndAssignName(*type);
+        if (!faction) return {};
+        faction->CreateAISettingsIfNull();
+        if (faction->AISettings) faction->AISettings->HostileWithAll = true;
+        return faction;
+    }
+    return {};
 }
 
 int SpawnBanditHordesAtSectorPosition(Sector& sector, Vector3 sectorPosition, int bigFleetCount, int smallFleetCount) {
