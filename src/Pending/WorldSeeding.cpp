@@ -1,12 +1,10 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "Engine/WorldPopulation/AsteroidRespawner.h"
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/PromotePilotsFromShipSeeder.h"
 #include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
 
-void AsteroidRespawner::Update() {}
 void ModdedUnitSeeder::AddUnitEquipment(Unit&, const ModdedUnitSeederSettings&, float) {}
 void ModdedUnitSeeder::ModUnit(Unit&, const ModdedUnitSeederSettings&) {}
 Ref<ComponentBase> ModdedUnitSeeder::ModUnitBayForFaction(Unit&, ComponentBay&, bool, Faction&, int) { return {}; }
