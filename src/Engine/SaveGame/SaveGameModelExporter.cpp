@@ -90,6 +90,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportDockedUnits();
     ExportFleets();
     ExportPeople();
+    ExportFleetOrders();
     ExportFactionAIs();
     ExportBountyBoards();
     ExportPlayer();

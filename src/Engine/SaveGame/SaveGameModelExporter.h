@@ -8,7 +8,10 @@
 
 class AIPatrolPath;
 class CustomSectorAppearance;
+class ActiveFleetOrder;
 class EngineKVO;
+class FleetOrder;
+struct AITradeRoute;
 struct PlayerActiveMessage;
 class Faction;
 class FactionAIBase;
@@ -35,6 +38,8 @@ public:
     ModelFleet* GetModelFleet(Ref<Fleet> fleet) const;
     ModelPerson* GetModelPerson(Ref<Person> person) const;
     ModelSectorPatrolPath* GetModelPatrolPath(Ref<AIPatrolPath> path);
+    std::unique_ptr<ModelFleetOrder> ExportFleetOrder(FleetOrder& order) const;
+    std::optional<ModelCustomTradeRoute> GetModelCustomTradeRoute(const std::shared_ptr<AITradeRoute>& route) const;
     std::optional<ModelSectorTarget> GetModelSectorTarget(const std::optional<SectorTarget>& target) const;
 
 private:
@@ -59,6 +64,10 @@ private:
     void ExportDockedUnits();
     void ExportFleets();
     void ExportPeople();
+    void ExportFleetOrders();
+    void ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection);
+    std::unique_ptr<ModelActiveFleetOrder> ExportActiveFleetOrder(ActiveFleetOrder& running, ModelFleetOrder& order) const;
+    ModelPassengerGroup* FindPassengerGroupRecord(int id) const;
     void ExportPlayer();
     void ExportHudTarget();
     ModelPlayerMessage ExportPlayerMessage(const PlayerActiveMessage& message) const;

@@ -102,6 +102,8 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportHangars();
     ImportFleets();
     ImportPeople();
+    ImportFleetOrders();
+    RepopulateTradeRouteEstimatedQuantities();
     ImportNpcs();
     // Seating the player and the pilots powers their ships up again; what was switched off stays off.
     ImportPoweredDownComponents();
@@ -642,6 +644,7 @@ void SaveGameModelImporter170::ImportEngineData() {
 
 void SaveGameModelImporter170::RunRepairs() {
     const Version version = savedGame->Header.version;
+    Guarded([&] { FixUpAIOrdersWithInfiniteMaxDuration(); });
     Guarded([&] {
         for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
             if (!faction) continue;

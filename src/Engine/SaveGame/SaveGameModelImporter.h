@@ -4,7 +4,13 @@
 #include "Platform/Scene/Component.h"
 #include "SavedGames/V2/Model/SavedGame.h"
 
+class ActiveFleetOrder;
+class ActiveTradeOrder;
+class CargoClass;
 class EngineKVO;
+class Fleet;
+class FleetOrder;
+struct AITradeRoute;
 struct PlayerActiveMessage;
 class FactionAISettings;
 class FactionStats;
@@ -18,6 +24,7 @@ class SaveGameModelImporter170 {
 public:
     void Import(SavedGame& game, EngineKVO& engine);
 
+    Ref<FleetOrder> ImportFleetOrder(const ModelFleetOrder& record, Fleet& fleet);
     static Ref<Unit> CreateUnit(EngineKVO& engine, int id, int unitClassId, int sectorId);
     std::optional<SectorTarget> ImportSectorTarget(const std::optional<ModelSectorTarget>& target) const;
 
@@ -58,6 +65,14 @@ private:
     void ImportWormholes();
     void ImportHangars();
     void ImportFleets();
+    void ImportFleetOrders();
+    void ImportFleetOrders(Fleet& fleet, const ModelFleet& record);
+    Ref<ActiveFleetOrder> ImportActiveFleetOrder(Fleet& fleet, FleetOrder& order, const ModelActiveFleetOrder& record);
+    std::shared_ptr<AITradeRoute> ImportTradeRoute(const ModelCustomTradeRoute& record) const;
+    std::vector<Ref<CargoClass>> CargoClassesOf(const std::vector<ModelCargoClass>& ids) const;
+    void RepopulateTradeRouteEstimatedQuantities();
+    static int CalculateEstimatedTradeRouteQuantity(Fleet& fleet, const ActiveTradeOrder& order, const AITradeRoute& route);
+    void FixUpAIOrdersWithInfiniteMaxDuration();
     void ImportPeople();
     void ImportNpcs();
     void ImportFactionLeaders();

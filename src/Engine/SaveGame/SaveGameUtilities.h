@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Common/Fleets/FleetOrderType.h"
 #include "Engine/SaveGame/EngineSaveGameHeader.h"
 
 class BinaryReader;
+class FleetOrder;
 class ScenarioLoaderUI;
 
 // The save folder and the files in it.
@@ -33,6 +35,10 @@ bool CanFindHeaders();
 bool CanFindHeaders(std::optional<EngineSaveGameHeader>& firstHeader);
 std::optional<EngineSaveGameHeader> GetMostRecentSaveGame();
 bool TryLoadLastSavedGame(ScenarioLoaderUI& loader);
+
+// A new order of the kind that a stored code names, on an object of its own. Throws std::logic_error for a code that
+// no order kind answers (0, 31, or any unknown one).
+Ref<FleetOrder> CreateFleetOrderFromType(FleetOrderType type);
 
 }  // namespace SaveGameUtilities
 

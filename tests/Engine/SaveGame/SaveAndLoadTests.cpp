@@ -2,6 +2,8 @@
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -349,4 +351,55 @@ TEST_F(SaveAndLoadTest, TheInboxWaypointAndHudTargetRemain) {
     EXPECT_EQ(loaded.GetDelayedMessages().front().Message->MessageText, "Soon");
     EXPECT_EQ(loaded.GetCustomUnitWaypoint(), Engine().GetUnitByid(ids.station));
     EXPECT_EQ(Engine().GetHud()->GetCurrentTarget(), Engine().GetUnitByid(ids.trader));
+}
+
+TEST_F(SaveAndLoadTest, AFleetKeepsItsRunningOrderAndAQueueOfEveryKind) {
+    const WorldIds ids = BuildWorld();
+    Fleet& fleet = *Engine().GetFleetByid(ids.fleet);
+    const auto make = [&](FleetOrderType type) {
+        const Ref<FleetOrder> order = SaveGameUtilities::CreateFleetOrderFromType(type);
+        order->Init();
+        order->GetObject().SetParent(fleet.GetObject());
+        return order;
+    };
+    const Ref<WaitOrder> wait = make(FleetOrderType::Wait).As<WaitOrder>();
+    wait->WaitTime = 5000;
+    wait->SetCreditsAndSetAsRestrictedSpend(fleet, 0);  // a budget spent down to nothing
+    const Ref<ActiveFleetOrder> running = wait->CreateActiveFleetOrder();
+    fleet.SetActiveOrder(running);
+    running->Init();
+    std::vector<FleetOrderType> kinds;
+    for (int code = 1; code <= 35; ++code) {
+        if (code == static_cast<int>(FleetOrderType::Rearm)) continue;
+        const Ref<FleetOrder> order = make(static_cast<FleetOrderType>(code));
+        if (const Ref<DockOrder> dock = order.As<DockOrder>()) dock->TargetDock = Engine().GetUnitByid(ids.station);
+        if (const Ref<MoveToSectorOrder> move = order.As<MoveToSectorOrder>()) move->TargetSector = Engine().GetSectorById(ids.away);
+        fleet.OrderQueue.push_back(order);
+        kinds.push_back(static_cast<FleetOrderType>(code));
+    }
+    ASSERT_EQ(kinds.size(), 34u);
+    const double expiry = running.As<ActiveWaitOrder>()->WaitExpiryTime;
+    const double started = running->GetStartTime();
+    StepSeconds(1);
+
+    std::string path;
+    {
+        const ExpectedError plainTrade("Unable to save data for objective of type Trade");  // it has no fields to keep
+        path = SaveNow();
+    }
+    LoadInNewProcess(path);
+    const Ref<Fleet> loaded = Engine().GetFleetByid(ids.fleet);
+    ASSERT_TRUE(loaded);
+    std::vector<FleetOrderType> loadedKinds;
+    for (const Ref<FleetOrder>& order : loaded->OrderQueue) loadedKinds.push_back(order->GetOrderType());
+    EXPECT_EQ(loadedKinds, kinds);
+    EXPECT_EQ(loaded->OrderQueue.at(1).As<DockOrder>()->TargetDock->GetUniqueId(), ids.station);
+    const Ref<ActiveWaitOrder> loadedWait = loaded->GetActiveOrder().As<ActiveWaitOrder>();
+    ASSERT_TRUE(loadedWait);
+    EXPECT_EQ(loadedWait->WaitExpiryTime, expiry);
+    EXPECT_EQ(loadedWait->GetStartTime(), started);
+    EXPECT_FALSE(loadedWait->GetFleetOrder()->HasUnlimitedSpend);
+    EXPECT_EQ(loadedWait->GetFleetOrder()->GetCredits(), 0);
+    StepSeconds(1);
+    EXPECT_EQ(loaded->GetActiveOrder(), loadedWait);
 }
