@@ -48,10 +48,10 @@ void SetValueThenRange(Slider& slider, float value, float min, float max) {
 // Keeps a pair of sliders in order: moving one past the other takes the other along.
 void Couple(Component& owner, Slider& lower, Slider& upper) {
     const Ref<Slider> low = lower, high = upper;
-    lower.ValueChanged.Subscribe(owner, [low, high](float value) {
+    lower.ValueChanged.Subscribe(owner, [high](float value) {
         if (high && high->GetValue() < value) high->SetValue(value);
     });
-    upper.ValueChanged.Subscribe(owner, [low, high](float value) {
+    upper.ValueChanged.Subscribe(owner, [low](float value) {
         if (low && low->GetValue() > value) low->SetValue(value);
     });
 }
