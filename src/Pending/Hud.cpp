@@ -17,8 +17,6 @@ void HUDScannerDisplayListController::CleanupOnDisable() {}
 DESCRIBE(HUDScannerDisplayListController) {}
 void HudViewOptions::ApplyPlayerPrefs() {}
 DESCRIBE(HudViewOptions) {}
-bool HypersleepHelper::IsHypersleepActive() { return {}; }
-DESCRIBE(HypersleepScreen) {}
 DESCRIBE(InGameMenuControllerUI) {}
 void InGameMenuControllerUI::CloseMenu() {}
 Colour MissileLockButtonsController::GetPulseColor() const { return {}; }

@@ -20,6 +20,7 @@
 #include "UI/Controls/WidgetExtensions.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUI.h"
+#include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -52,7 +53,7 @@ void Subscribe(DockFacilitiesUI& menu, const Ref<Button>& button, void (DockFaci
 }  // namespace
 
 DESCRIBE(DockFacilitiesUI) {
-    schema.Fields(FIELD(BuildButton), FIELD(CinematicButton), FIELD(RenameStationButton), FIELD(StationInfoButton),
+    schema.Fields(FIELD(HypersleepButton), FIELD(BuildButton), FIELD(CinematicButton), FIELD(RenameStationButton), FIELD(StationInfoButton),
                   FIELD(CompleteMissionButton), FIELD(BountyButton), FIELD(BuySectorIntelButton), FIELD(BuyShipButton),
                   FIELD(CargoPricesButton), FIELD(JobBoardButton), FIELD(RequestTaxiButton), FIELD(unitContextButton),
                   FIELD(MissionSpecsLabel), REQUIRED(ButtonsLayoutRect));
@@ -70,6 +71,7 @@ void DockFacilitiesUI::OnCreated() {
     Subscribe(*this, RenameStationButton, &DockFacilitiesUI::RenameStationButtonClick);
     Subscribe(*this, CinematicButton, &DockFacilitiesUI::CinematicButtonClick);
     Subscribe(*this, BuildButton, &DockFacilitiesUI::BuildButtonClick);
+    Subscribe(*this, HypersleepButton, &DockFacilitiesUI::HypersleepButtonClick);
 }
 
 // Rules
@@ -150,6 +152,7 @@ void DockFacilitiesUI::RefreshButtons() {
     RefreshVolatileButtonsVisible(changed);
     SetShown(BuildButton, ShouldShowBuildButton());
     SetShown(RenameStationButton, ShouldShowRenameStationButton());
+    SetShown(HypersleepButton, HypersleepHelper::ShouldShowHypersleepOption());
     RefreshVolatileButtonsVisible(changed);
 }
 
@@ -218,3 +221,5 @@ void DockFacilitiesUI::CinematicButtonClick() {
 }
 
 void DockFacilitiesUI::BuildButtonClick() { FacilityScreens::ShowBuildModeScreen(); }
+
+void DockFacilitiesUI::HypersleepButtonClick() { HypersleepHelper::TryEnterHypersleep(); }

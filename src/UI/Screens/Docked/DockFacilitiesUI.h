@@ -13,7 +13,7 @@ class DockFacilitiesUI : public Component {
     COMPONENT(DockFacilitiesUI, Component)
 
 public:
-    Ref<Button> BuildButton, CinematicButton, RenameStationButton, StationInfoButton,
+    Ref<Button> HypersleepButton, BuildButton, CinematicButton, RenameStationButton, StationInfoButton,
         CompleteMissionButton, BountyButton, BuySectorIntelButton, BuyShipButton, CargoPricesButton, JobBoardButton,
         RequestTaxiButton;
     Ref<UnitContextButton> unitContextButton;
@@ -47,6 +47,7 @@ public:
     void RenameStationButtonClick();
     void CinematicButtonClick();
     void BuildButtonClick();
+    void HypersleepButtonClick();
 
 protected:
     void OnCreated() override;

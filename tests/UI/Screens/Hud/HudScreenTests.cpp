@@ -18,6 +18,10 @@
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
+#include "UI/Screens/Hypersleep/HypersleepHelper.h"
+#include "UI/Screens/Hypersleep/HypersleepScreen.h"
+#include "Platform/Scene/Time.h"
+#include "Engine/Units/DamageType.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -185,6 +189,28 @@ TEST_F(HudTest, QuickMessagesWaitTheirTurnAndTheSurplusIsDropped) {
     EXPECT_EQ(messages.GetQueuedMessageCount(), 2);
     driver.Expect("1 Credit Removed");
     driver.Expect("1,500 Credits Added");
+}
+
+TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
+    GameController::Instance()->HypersleepTimeMultiplier = 4;
+    HypersleepHelper::TryEnterHypersleep();
+    driver.Wait(0.5f);
+    ASSERT_TRUE(HypersleepHelper::IsHypersleepActive());
+    EXPECT_FALSE(Engine().GetActiveSector());
+    driver.Expect("4.00x");
+    ASSERT_TRUE(StepUntil([] { return Time::GetScale() == 4; }, 10));
+
+    HypersleepScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<HypersleepScreen>();
+    screen.SetSectorMapEnabled(true);  // armed, so that later arrivals are drawn too
+    EXPECT_LT(screen.GetNextSectorMapAutoRebuildTime(), Time::Real() + 3);
+
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    Unit& raider = AddShip("HornetA", home, pirates, {0, 0, 200});
+    ship.GetDestructable()->ApplyDamage(raider.GetObject().GetPosition(), pirates, raider, DamageDirectType::Direct, DamageType{.Damage = 5});
+    ASSERT_TRUE(StepUntil([] { return !HypersleepHelper::IsHypersleepActive(); }, 5));
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_EQ(Engine().GetActiveSector(), home);
+    driver.Expect("Exiting hypersleep: Cannot enter hypersleep when current ship is under attack");
 }
 
 }  // namespace
