@@ -1,7 +1,9 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Core/WorldHelper.h"
 #include "Engine/Missions/Courier/CourierMission.h"
+#include "Engine/Missions/DeliverShip/DeliverShipMission.h"
 #include "Engine/Missions/Courier/CourierMissionGenerator.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
 #include "Engine/Missions/MissionManager.h"
@@ -29,6 +31,12 @@ protected:
 
     MissionManager& Manager() { return *Engine().missionManager; }
     std::vector<Ref<MissionSpec>> Board(const Unit& station) { return Engine().GetJobsAtUnit(station); }
+    std::vector<Ref<CourierMissionSpec>> Couriers(const Unit& station) {
+        std::vector<Ref<CourierMissionSpec>> couriers;
+        for (const Ref<MissionSpec>& job : Board(station))
+            if (const Ref<CourierMissionSpec> courier = job->GetObject().GetComponent<CourierMissionSpec>()) couriers.push_back(courier);
+        return couriers;
+    }
 
     Ref<CourierMission> AcceptCourierJob() {
         for (const Ref<MissionSpec>& job : Board(pickup)) {
@@ -50,7 +58,8 @@ TEST_F(JobBoard, DockingFillsTheBoardAndAnOfferIsListedThreeTimesUntilItGoes) {
     EXPECT_LE(offers.size(), 8u);
     EXPECT_EQ(giver.GetMissionSpecs().size(), offers.size());
 
-    MissionSpec& offer = *offers.front();
+    ASSERT_FALSE(Couriers(pickup).empty());
+    MissionSpec& offer = *Couriers(pickup).front();
     EXPECT_EQ(offer.GetObject().GetParent(), pickup.GetObject());
     EXPECT_EQ(Engine().GetJobCount(), static_cast<int>(offers.size()));
     EXPECT_GT(offer.GetProfitCredits(), 300);
@@ -69,7 +78,7 @@ TEST_F(JobBoard, DockingFillsTheBoardAndAnOfferIsListedThreeTimesUntilItGoes) {
     EXPECT_GE(Board(pickup).size(), offers.size() - 1);
     destination.SetFaction({});
     Manager().ReplenishUnitMissions(pickup);
-    EXPECT_TRUE(Board(pickup).empty());
+    EXPECT_TRUE(Couriers(pickup).empty());
 }
 
 TEST_F(JobBoard, ACourierJobIsPickedUpDeliveredAndPaid) {
@@ -193,4 +202,41 @@ TEST_F(JobBoard, TheJobsWaypointLeadsThroughTheGateToTheDestination) {
     ASSERT_TRUE(next);
     EXPECT_EQ(next->TargetSectorObject, gate.GetUnit());
     EXPECT_EQ(paths[0]->GetWaypoints().back().TargetSectorObject, farStation);
+}
+
+TEST_F(JobBoard, AShipDeliveryPaysTheShipsValueAndTheRewardOnHandOver) {
+    PlayerFaction().SetCredits(3'000'000);
+    PlayerFaction().UpdateNetWorth();
+    DeliverShipMissionGenerator& generator =
+        *Manager().GetGenerator(MissionManagerMissionType::DeliverShip)->GetObject().GetComponent<DeliverShipMissionGenerator>();
+    const Ref<MissionSpec> made = generator.GenerateMissionSpec(pickup, giver, Engine());
+    ASSERT_TRUE(made);
+    DeliverShipMissionSpec& offer = *made->GetObject().GetComponent<DeliverShipMissionSpec>();
+    offer.Init();
+    UnitClass& wanted = *offer.unitClass;
+    EXPECT_FALSE(DeliverShipMissionGenerator::CanDeliverUnitClassToDestination(wanted, pickup, *offer.DestinationUnit, wanted.SaleCost));
+    EXPECT_TRUE(DeliverShipMissionGenerator::UnitHasExistingDeliverShipMissionSpec(pickup, wanted, *offer.DestinationUnit));
+    offer.SetRewardCredits(offer.CalculateRewardCredits(0.5f));
+    EXPECT_EQ(offer.GetRewardCredits(), 750 + static_cast<int>(std::nearbyint(wanted.SaleCost * 0.05 * 2)));
+
+    const Ref<DeliverShipMission> mission = offer.CreateMission(PlayerFaction())->GetObject().GetComponent<DeliverShipMission>();
+    offer.SafeDestroy();
+    EXPECT_EQ(mission->CalculateTitle(), "Deliver a " + wanted.GetClassAndSeriesName());
+    EXPECT_FALSE(mission->CanPlayerManualComplete());
+
+    const Ref<Unit> bought = WorldHelper::SpawnUnitAndInstallComponents(*wanted.UnitPrefab, home, {0, 0, 500}, false, false);
+    bought->SetFaction(PlayerFaction());
+    Engine().ChangePlayerUnit(*bought);
+    ASSERT_TRUE(bought->GetComponents()->TryDockInUnit(mission->Destination));
+    StepFrames();
+    ASSERT_TRUE(mission->CanPlayerManualComplete());
+    const int revenue = DeliverShipMission::CalculateShipRevenue(*bought);
+    const int before = PlayerFaction().GetCredits();
+    const int reward = mission->MissionRewardCredits;
+    const Ref<Unit> destinationStation = mission->Destination;
+    mission->ManualComplete();
+    StepFrames();
+    EXPECT_EQ(PlayerFaction().GetCredits(), before + revenue + reward);
+    EXPECT_FALSE(bought);
+    EXPECT_EQ(Engine().GetPlayerUnit(), destinationStation);  // left aboard the station
 }
