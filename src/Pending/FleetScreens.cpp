@@ -2,9 +2,7 @@
 
 #include "UI/Screens/Factions/FactionSettingsScreen.h"
 #include "UI/Screens/Factions/FactionTransactionsScreen.h"
-#include "UI/Screens/FleetSettings/FleetOrderSettingsScreen.h"
 #include "UI/Screens/FleetSettings/FleetSettingsScreen.h"
-#include "UI/Screens/Fleets/FleetCargoScreen.h"
 #include "UI/Screens/Fleets/FleetListItem.h"
 #include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
@@ -19,8 +17,6 @@
 DESCRIBE(DockedShipsScreen) {}
 DESCRIBE(FactionSettingsScreen) {}
 DESCRIBE(FactionTransactionsScreen) {}
-DESCRIBE(FleetCargoScreen) {}
-DESCRIBE(FleetOrderSettingsScreen) {}
 DESCRIBE(FleetSettingsScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
 DESCRIBE(ShipScanScreen) {}

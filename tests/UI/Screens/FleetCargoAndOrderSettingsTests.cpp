@@ -1,0 +1,106 @@
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/TradeOrders.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Cargo/ShipCargoItemList.h"
+#include "UI/Screens/Entry/EnterNumberScreen.h"
+#include "UI/Screens/FleetSettings/FleetOrderSettingsScreen.h"
+#include "UI/Screens/Fleets/FleetCargoScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class FleetScreensTest : public GameTest {
+protected:
+    FleetScreensTest() {
+        AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+        driver.Wait(0.3f);
+    }
+
+    template <class T>
+    T& Current() { return *UI::GetNavigator().GetCurrentScreen().As<T>(); }
+
+    Sector& home = AddSector("Home");
+    Unit& first = AddShip("HaulerA", home, PlayerFaction(), {300, 0, 0});
+    Unit& second = AddShip("HaulerA", home, PlayerFaction(), {400, 0, 0});
+    Fleet& fleet = AddFleet({first, second});
+    Driver driver{application};
+};
+
+TEST_F(FleetScreensTest, EjectingTakesFromTheShipsInFleetOrderAndTheSliderRoundsHalvesToEven) {
+    CargoClass& ore = CargoClassNamed("IronOre");
+    const std::vector<Ref<Unit>> ships = fleet.GetUnits();
+    ships[0]->GetCargoBayComponent()->AddToCargo(ore, 3);
+    ships[1]->GetCargoBayComponent()->AddToCargo(ore, 7);
+    ScreenNavigatorExtensions::ShowFleetCargoScreen(fleet);
+    driver.Wait(0.3f);
+    FleetCargoScreen& screen = Current<FleetCargoScreen>();
+    for (const auto& item : screen.ItemList->GetActiveItems())
+        if (item->cargoClass == Ref(ore)) screen.ItemList->SetFirstSelectedItem(item);
+    ASSERT_TRUE(screen.ItemList->GetFirstSelectedItem());
+    EXPECT_EQ(screen.ItemList->GetFirstSelectedItem()->Quantity, 10);
+
+    for (const auto& [share, quantity] : std::vector<std::pair<float, int>>{{0.5f, 5}, {0.55f, 6}, {0, 1}, {1, 10}}) {
+        screen.EjectCargoSlider->SetValue(share);
+        EXPECT_EQ(screen.GetEjectCargoQuantity(), quantity) << share;
+    }
+    screen.EjectCargoSlider->SetValue(0.5f);
+    screen.EjectSelectedQuantity();
+    EXPECT_EQ(ships[0]->GetCargoBayComponent()->GetCountOf(ore), 0);
+    EXPECT_EQ(ships[1]->GetCargoBayComponent()->GetCountOf(ore), 5);
+}
+
+TEST_F(FleetScreensTest, TheDurationSliderSpreadsShortTimesAndGivingUpCanBeSwitchedOff) {
+    const Ref<MoveToOrder> order = NewSceneObject<MoveToOrder>();
+    order->Target = SectorTarget::FromSectorPosition(home, {3000, 0, 0});
+    fleet.EnqueueOrder(order, false);
+    ScreenNavigatorExtensions::ShowFleetOrderSettingsScreen(fleet, *order);
+    driver.Wait(0.3f);
+    FleetOrderSettingsScreen& screen = Current<FleetOrderSettingsScreen>();
+    EXPECT_FALSE(screen.HasMaxDurationToggle->IsOn());
+    EXPECT_EQ(screen.GetMaxDurationSliderText(), "-");
+    EXPECT_FLOAT_EQ(screen.GetMaxDurationRealSecondsFromSlider(0.5f), 2709.375f);
+
+    screen.HasMaxDurationToggle->SetOn(true);
+    EXPECT_FLOAT_EQ(order->MaxDuration, 10);
+    screen.MaxDurationSlider->SetValue(1);
+    EXPECT_FLOAT_EQ(order->MaxDuration, 43200);
+    order->MaxDuration = 3600;
+    EXPECT_NEAR(screen.GetMaxDurationRealSecondsSliderValueFromFleet(), 0.537f, 0.001f);
+    screen.HasMaxDurationToggle->SetOn(false);
+    EXPECT_EQ(order->MaxDuration, 0);
+}
+
+TEST_F(FleetScreensTest, ABudgetMovesCreditsBothWaysButNotOnceTheFleetIsGone) {
+    PlayerFaction().SetCredits(10000);
+    const Ref<AutonomousTradeOrder> order = NewSceneObject<AutonomousTradeOrder>();
+    fleet.EnqueueOrder(order, false);
+    ScreenNavigatorExtensions::ShowFleetOrderSettingsScreen(fleet, *order);
+    driver.Wait(0.3f);
+    FleetOrderSettingsScreen& screen = Current<FleetOrderSettingsScreen>();
+    screen.RestrictedCreditsToggle->SetOn(true);
+    driver.Wait(0.3f);
+    EnterNumberScreen& dialog = Current<EnterNumberScreen>();
+    EXPECT_EQ(dialog.Max, 10000);
+    screen.Screen_EnterNumberConfirmed(dialog, true, 2500);
+    EXPECT_EQ(order->GetCredits(), 2500);
+    EXPECT_EQ(PlayerFaction().GetCredits(), 7500);
+    EXPECT_EQ(screen.TotalAvailableCredits(), 10000);
+
+    screen.UnlimitedCreditsToggle->SetOn(true);
+    EXPECT_EQ(PlayerFaction().GetCredits(), 10000);
+    EXPECT_EQ(order->GetCredits(), 0);
+
+    fleet.DestroyPilotsAndShips();
+    driver.Wait(0.3f);
+    screen.Screen_EnterNumberConfirmed(dialog, true, 4000);
+    EXPECT_EQ(PlayerFaction().GetCredits(), 10000);
+}
+
+}  // namespace
