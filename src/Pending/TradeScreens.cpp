@@ -8,15 +8,11 @@
 #include "UI/Screens/Factions/FactionsScreen.h"
 #include "UI/Screens/Log/LogScreen.h"
 #include "UI/Screens/Missions/BountyScreen.h"
-#include "UI/Screens/Missions/JobBoardScreen.h"
-#include "UI/Screens/Missions/MissionScreen.h"
-#include "UI/Screens/Missions/MissionsScreen.h"
 #include "UI/Screens/Passengers/PassengersScreen.h"
 #include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
-#include "UI/Screens/Missions/MissionOptionsController.h"
 
 DESCRIBE(BountyScreen) {}
 DESCRIBE(CompatibleProjectilesScreen) {}
@@ -29,14 +25,9 @@ DESCRIBE(FactionContextButton) {}
 DESCRIBE(FactionsList) {}
 void FactionsScreen::Init() {}
 DESCRIBE(FactionsScreen) {}
-DESCRIBE(JobBoardScreen) {}
 DESCRIBE(LogScreen) {}
 DESCRIBE(ManageUnitVariantsScreen) {}
-void MissionScreen::RefreshMissionStateChangeTime() {}
-DESCRIBE(MissionScreen) {}
-DESCRIBE(MissionsScreen) {}
 DESCRIBE(PassengersScreen) {}
 DESCRIBE(RequestTaxiScreen) {}
 DESCRIBE(UnitCargoScreen) {}
 DESCRIBE(DynamicCargoTransferButtonController) {}
-DESCRIBE(MissionOptionsController) {}

@@ -1,0 +1,112 @@
+#include "UI/Screens/Missions/MissionScreen.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Missions/Mission.h"
+#include "Engine/Missions/MissionObjective.h"
+#include "Engine/Missions/MissionStage.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Toggle.h"
+#include "UI/Screens/Missions/MissionOptionsController.h"
+
+DESCRIBE(MissionObjectivesGrid) {}
+DESCRIBE(MissionObjectivesGridItem) { schema.Fields(REQUIRED(TextLabel), REQUIRED(StateLabel)); }
+DESCRIBE(MissionScreen) {
+    schema
+        .Fields(REQUIRED(TitleLabel), REQUIRED(FactionLabel), REQUIRED(StageLabel), REQUIRED(RewardText), REQUIRED(ActivateGuidanceButtonLabel),
+                REQUIRED(ActiveGuidanceLabel), REQUIRED(ActivateGuidanceToggle), REQUIRED(AbortMissionButton), REQUIRED(CompleteMissionButton),
+                REQUIRED(ObjectivesGrid), REQUIRED(MissionOptionsController))
+        .Actions(ACTION(AbortMission), ACTION(CompleteMission));
+}
+
+// Objectives
+
+void MissionObjectivesGrid::OnRefreshing() {
+    Items objectives;
+    if (Mission)
+        for (const Ref<MissionObjective>& objective : Mission->Objectives)
+            if (objective && objective->ShowInJournal) objectives.push_back(objective);
+    SetItems(std::move(objectives));
+    ScrollList::OnRefreshing();
+}
+
+void MissionObjectivesGridItem::Refresh() {
+    if (!Item) return;
+    const Ref<MissionObjectivesGrid> grid = GetParentListBase().As<MissionObjectivesGrid>();
+    TextLabel->SetText(grid && grid->Mission ? grid->Mission->GetMissionObjectiveText(*Item) : Item->Title);
+    if (!Item->IsComplete) {
+        StateLabel->SetIcon(Item->IsOptional ? "radio_button_unchecked" : "chevron_right");
+        StateLabel->SetColour(Colour{0.25f, 0.85f, 0.96f, 1});
+    } else {
+        StateLabel->SetIcon(Item->Success ? "check_circle" : "cancel");
+        StateLabel->SetColour(Item->Success ? Colour{0.37f, 0.88f, 0.54f, 1} : Colour{1, 0.35f, 0.35f, 1});
+    }
+}
+
+// The screen
+
+void MissionScreen::awake() {
+    EngineScreen::awake();
+    ActivateGuidanceToggle->ValueChanged.Subscribe(*this, &Self::OnGuidanceToggled);
+    AbortMissionButton->Clicked.Subscribe(*this, &Self::AbortMission);
+    CompleteMissionButton->Clicked.Subscribe(*this, &Self::CompleteMission);
+}
+
+void MissionScreen::refresh() {
+    EngineScreen::refresh();
+    MissionOptionsController->SetMission(mission);
+    if (mission) {
+        CompleteMissionButton->SetInteractable(mission->ManualCompletionEnabled() && mission->CanPlayerManualComplete());
+        const bool guided = mission->IsGuidanceActive();
+        ActivateGuidanceToggle->SetOnWithoutNotify(guided);
+        ActivateGuidanceButtonLabel->SetText(guided ? "Guidance On" : "Guidance Off");
+        StageLabel->SetText(mission->CurrentStage ? mission->CurrentStage->JournalEntry : std::string());
+        TitleLabel->SetText(mission->CalculateTitle());
+        ObjectivesGrid->Mission = mission;
+        ObjectivesGrid->Refresh();
+        FactionLabel->SetText(mission->MissionGiverFaction ? mission->MissionGiverFaction->Name : std::string());
+        ActiveGuidanceLabel->GetObject().SetActive(guided);
+        AbortMissionButton->SetInteractable(mission->AllowAbortMission());
+        RewardText->SetText(mission->MissionRewardCredits < 1 ? std::string("-") : TextFormattingHelper::FormatCredits(mission->MissionRewardCredits, true));
+    }
+    MissionOptionsController->Refresh();
+}
+
+void MissionScreen::update() {
+    EngineScreen::update();
+    if (IsCurrentScreen() && (!mission || !mission->IsValid())) {
+        NavigateBack();
+        return;
+    }
+    if (mission && mission->GetLastChangedStateTime() > lastMissionStateChangeTime) {
+        Refresh();
+        RefreshMissionStateChangeTime();
+    }
+}
+
+void MissionScreen::RefreshMissionStateChangeTime() {
+    if (mission) lastMissionStateChangeTime = mission->GetLastChangedStateTime();
+}
+
+void MissionScreen::OnGuidanceToggled(bool on) {
+    const Ref<GamePlayer> player = GetEng() ? GetEng()->GetLocalPlayer() : nullptr;
+    if (!player) return;
+    player->SetActiveMission(on ? mission : nullptr);
+    if (const Ref<PlayerWaypointController> waypoints = player->GetWaypointController()) waypoints->RefreshAllPaths();
+    Refresh();
+}
+
+void MissionScreen::AbortMission() {
+    if (!mission || !mission->AllowAbortMission()) return;
+    mission->AbortMission();
+    GetEng()->SetUIFromPlayerStatus(false);
+}
+
+void MissionScreen::CompleteMission() {
+    if (!mission || !mission->CanPlayerManualComplete()) return;
+    mission->ManualComplete();
+    GetEng()->SetUIFromPlayerStatus(false);
+}
