@@ -77,7 +77,8 @@ void PlayerWaypointPath::UpdatePath(bool forcePathRefresh) {
         return;
     }
     const Ref<Unit> target = waypoint->TargetUnit;
-    if (IsCustomPath && target && LostTrackOfCustomPathTarget(*target)) {
+    // Only what moves can be lost sight of: a station stays where the player last knew it.
+    if (IsCustomPath && target && !target->IsStatic() && LostTrackOfCustomPathTarget(*target)) {
         QuickMessage("Lost track of target waypoint");
         SetWaypoint(PlayerWaypoint::FromSectorPosition(target->GetSector(), target->GetSectorPosition()));
         AutoRemoveWaypoint = true;
