@@ -1,7 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "UI/Screens/Variants/CreateUnitVariantCargoScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantComponentsScreen.h"
 
-DESCRIBE(CreateUnitVariantCargoScreen) {}
 DESCRIBE(CreateUnitVariantComponentsScreen) {}

@@ -1,0 +1,198 @@
+#include "UI/Screens/Variants/CreateUnitVariantCargoScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/EngineResources.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariant.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
+#include "UI/Controls/Lists/GenericCargoList.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Cargo/CargoPickerScreen.h"
+#include "UI/Screens/Cargo/CargoUsageSlider.h"
+#include "UI/UIController.h"
+
+DESCRIBE(CreateUnitVariantCargoScreen) {
+    schema.Fields(REQUIRED(TitleLabel), REQUIRED(CargoItemList), REQUIRED(cargoUsageSlider), REQUIRED(InfoRoot),
+                  REQUIRED(SelectedLabel), REQUIRED(SelectedCargoIconImage), REQUIRED(SelectedCargoQuantitySlider),
+                  REQUIRED(SelectedCargoQuantityText), REQUIRED(AddCargoButton), REQUIRED(RemoveCargoButton),
+                  REQUIRED(CargoInfoButton), REQUIRED(AddCargoQuantityButton), REQUIRED(DeductCargoQuantityButton),
+                  REQUIRED(AutoAddCargoButton));
+}
+
+namespace {
+
+constexpr int CountOfWeightlessCargo = 1000;
+
+int CountThatFitsInDesign(float room, const CargoClass& cargoClass) {
+    return cargoClass.Volume > 0 ? static_cast<int>(std::trunc(room / cargoClass.Volume)) : CountOfWeightlessCargo;
+}
+
+}  // namespace
+
+void CreateUnitVariantCargoScreen::awake() {
+    ScreenBase::awake();
+    SelectedCargoQuantitySlider->ValueChanged.Subscribe(*this, &Self::SelectedCargoQuantitySlider_ValueChanged);
+    RemoveCargoButton->Clicked.Subscribe(*this, &Self::RemoveCargoButtonClick);
+    CargoInfoButton->Clicked.Subscribe(*this, &Self::ShowCargoInfo);
+    CargoItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, const Row&, const Row&) { RefreshSelectedItemInfo(); });
+    AddCargoButton->Clicked.Subscribe(*this, &Self::AddCargoButtonClick);
+    AddCargoQuantityButton->Clicked.Subscribe(*this, [this] { ChangeCargoQuantity(1); });
+    DeductCargoQuantityButton->Clicked.Subscribe(*this, [this] { ChangeCargoQuantity(-1); });
+    AutoAddCargoButton->Clicked.Subscribe(*this, &Self::AutoAddCargoButtonClick);
+}
+
+void CreateUnitVariantCargoScreen::WriteBack() {
+    if (!customUnitVariant) return;
+    customUnitVariant->CargoItems.clear();
+    for (const Row& row : rows) customUnitVariant->CargoItems.push_back(*row);
+}
+
+void CreateUnitVariantCargoScreen::refresh() {
+    ScreenBase::refresh();
+    if (!customUnitVariant) return;
+    rows.clear();
+    for (const CargoBayItem& item : customUnitVariant->CargoItems) rows.push_back(std::make_shared<CargoBayItem>(item));
+    std::vector<Row> shown = rows;
+    std::ranges::stable_sort(shown, std::greater<>(), [](const Row& row) { return row->GetLoad(); });
+    CargoItemList->SetItems(shown);
+    RefreshCargoUsageSlider();
+    RefreshSelectedItemInfo();
+    TitleLabel->SetText("Customize " + customUnitVariant->GetFullName() + " cargo");
+}
+
+int CreateUnitVariantCargoScreen::GetMaxCountOfCargoItem(const CargoBayItem& item) const {
+    if (!customUnitVariant || !item.cargoClass) return 0;
+    float room = customUnitVariant->GetCargoCapacity();
+    for (const Row& row : rows)
+        if (row.get() != &item) room -= row->GetLoad();
+    return CountThatFitsInDesign(room, *item.cargoClass);
+}
+
+int CreateUnitVariantCargoScreen::GetSelectedCargoQuantity() const {
+    const Row row = CargoItemList->GetFirstSelectedItem();
+    if (!row) return 0;
+    const int max = GetMaxCountOfCargoItem(*row);
+    const float position = std::clamp(SelectedCargoQuantitySlider->GetValue(), 0.0f, 1.0f);
+    return static_cast<int>(std::nearbyint(1 + static_cast<float>(max - 1) * position));
+}
+
+void CreateUnitVariantCargoScreen::RefreshCargoUsageSlider() {
+    if (customUnitVariant) cargoUsageSlider->Refresh(customUnitVariant->GetCargoUsage(), customUnitVariant->GetCargoCapacity());
+}
+
+void CreateUnitVariantCargoScreen::RefreshSelectedItemInfo() {
+    const Row row = CargoItemList->GetFirstSelectedItem();
+    InfoRoot->SetActive(static_cast<bool>(row));
+    if (!row || !row->cargoClass) return;
+    SelectedLabel->SetText(row->cargoClass->ClassName);
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->engineResources)
+        SelectedCargoIconImage->SetSprite(engine->engineResources->GetCargoSpriteOrDefault(row->cargoClass));
+    const int max = GetMaxCountOfCargoItem(*row);
+    const float position = max < 1 ? 0 : max == 1 ? 1 : static_cast<float>(row->Quantity - 1) / static_cast<float>(max - 1);
+    SelectedCargoQuantitySlider->SetValue(std::clamp(position, 0.0f, 1.0f));
+    RefreshSelectCargoQuantityText();
+}
+
+void CreateUnitVariantCargoScreen::RefreshSelectCargoQuantityText() {
+    if (const Row row = CargoItemList->GetFirstSelectedItem())
+        SelectedCargoQuantityText->SetText(TextFormattingHelper::FormatNumber(row->Quantity));
+}
+
+void CreateUnitVariantCargoScreen::SelectedCargoQuantitySlider_ValueChanged(float) {
+    const Row row = CargoItemList->GetFirstSelectedItem();
+    if (!customUnitVariant || !row) return;
+    // Never less than one: a full hold must not store nothing, or less, in the design.
+    row->Quantity = std::max(1, GetSelectedCargoQuantity());
+    WriteBack();
+    RefreshSelectCargoQuantityText();
+    RefreshCargoUsageSlider();
+    CargoItemList->RefreshVisibleItems();
+}
+
+void CreateUnitVariantCargoScreen::ChangeCargoQuantity(int value) {
+    const Row row = CargoItemList->GetFirstSelectedItem();
+    if (!row) return;
+    if (value < 1) {
+        if (row->Quantity > 1) --row->Quantity;
+    } else if (row->Quantity < GetMaxCountOfCargoItem(*row)) {
+        ++row->Quantity;
+    }
+    WriteBack();
+    RefreshCargoUsageSlider();
+    RefreshSelectedItemInfo();
+    CargoItemList->RefreshVisibleItems();
+}
+
+std::vector<std::shared_ptr<CargoPickerItem>> CreateUnitVariantCargoScreen::GetAddableCargoItems() const {
+    std::vector<std::shared_ptr<CargoPickerItem>> offers;
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    if (!customUnitVariant || !engine) return offers;
+    const float room = customUnitVariant->GetAvailableCargoCapacity();
+    std::set<int> held, compatible;
+    for (const Row& row : rows)
+        if (row->cargoClass) held.insert(row->cargoClass->UniqueId);
+    for (const Ref<CargoClass>& cargoClass : CustomUnitVariantHelper::GetCompatibleCargoClasses(*customUnitVariant))
+        if (cargoClass) compatible.insert(cargoClass->UniqueId);
+    for (const Ref<CargoClass>& cargoClass : engine->GetCargoClasses()) {
+        if (!cargoClass || !cargoClass->IsEquipment || cargoClass->IsReserved || held.contains(cargoClass->UniqueId) ||
+            !compatible.contains(cargoClass->UniqueId))
+            continue;
+        const int max = CountThatFitsInDesign(room, *cargoClass);
+        if (max >= 1) offers.push_back(std::make_shared<CargoPickerItem>(CargoPickerItem{cargoClass, 1, max, "max"}));
+    }
+    return offers;
+}
+
+void CreateUnitVariantCargoScreen::AddCargoButtonClick() {
+    std::vector<std::shared_ptr<CargoPickerItem>> items = GetAddableCargoItems();
+    if (items.empty())
+        return UIController::Instance()->ShowMessageBox("No more compatible cargo types can fit", MessageBoxButtons::Ok, {},
+                                                        MessageBoxIcon::Warning);
+    const Ref<CreateUnitVariantCargoScreen> self = *this;
+    ScreenNavigatorExtensions::ShowCargoPickerScreen(
+        std::move(items),
+        [self](CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result) {
+            if (self) self->CargoPickerItemPicked(picker, result);
+        },
+        "Select Cargo...", false, [](CargoPickerScreen& picker) { picker.AutoSetCargoAmountSliderToMax = false; });
+}
+
+void CreateUnitVariantCargoScreen::CargoPickerItemPicked(CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result) {
+    if (picker.IsCurrentScreen()) picker.NavigateBack();
+    if (!customUnitVariant || !result || !result->cargoClass || result->Quantity <= 0) return;
+    const Row row = std::make_shared<CargoBayItem>(CargoBayItem{result->cargoClass, result->Quantity});
+    rows.push_back(row);
+    WriteBack();
+    CargoItemList->Add(row);
+    CargoItemList->SetFirstSelectedItem(row);
+    RefreshCargoUsageSlider();
+}
+
+void CreateUnitVariantCargoScreen::RemoveCargoButtonClick() {
+    const Row row = CargoItemList->GetFirstSelectedItem();
+    if (!row) return;
+    std::erase(rows, row);
+    WriteBack();
+    Refresh();
+}
+
+void CreateUnitVariantCargoScreen::ShowCargoInfo() {
+    if (const Row row = CargoItemList->GetFirstSelectedItem(); row && row->cargoClass)
+        ScreenNavigatorExtensions::ShowCargoInfoScreen(row->cargoClass);
+}
+
+void CreateUnitVariantCargoScreen::AutoAddCargoButtonClick() {
+    if (!customUnitVariant) return;
+    customUnitVariant->CargoItems = CustomUnitVariantHelper::GetDefaultCompatibleCargoItems(*customUnitVariant);
+    Refresh();
+}
