@@ -7,6 +7,7 @@
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Engine/WorldSeeding/FactionSeeding.h"
+#include "Engine/WorldSeeding/FleetSeeding.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/WorldSeeding/SpawnPointSeeder.h"
@@ -20,5 +21,6 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionIntelSeederSettings),
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
+                  FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
                   FIELD(spawnPointSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
 }

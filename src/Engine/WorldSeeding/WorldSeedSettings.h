@@ -15,6 +15,8 @@ class FactionIntelSeederSettings;
 class FactionSeederSettings;
 class FactionSpawnSettings;
 class ModdedUnitSeederSettings;
+class OrderFleetsSeederSettings;
+class RandomShipDamageSeederSettings;
 class ScenarioOptions;
 class SpawnPointSeederSettings;
 class WorldDiscoverySettings;
@@ -41,6 +43,8 @@ public:
     Ref<CreateStationsSeederSettings> createStationsSeederSettings;
     Ref<CreateShipsSeederSettings> createShipsSeederSettings;
 
+    Ref<OrderFleetsSeederSettings> orderFleetsSeederSettings;
+    Ref<RandomShipDamageSeederSettings> randomShipDamageSeederSettings;
     Ref<SpawnPointSeederSettings> spawnPointSeederSettings;
     Ref<FactionSpawnSettings> factionSpawnSettings;
     Ref<ModdedUnitSeederSettings> ModdedUnitSettings;

@@ -1,5 +1,7 @@
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
@@ -107,8 +109,15 @@ TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
         }
     }
     int pilotedFleets = 0;
-    for (const Ref<Fleet>& fleet : Engine().GetFleets()) pilotedFleets += fleet->GetFaction() && !fleet->GetFaction()->IsPlayerFaction();
+    int underWay = 0;
+    for (const Ref<Fleet>& fleet : Engine().GetFleets()) {
+        if (!fleet->GetFaction() || fleet->GetFaction()->IsPlayerFaction()) continue;
+        ++pilotedFleets;
+        underWay += fleet->GetActiveOrder() || !fleet->OrderQueue.empty();
+    }
     EXPECT_GE(pilotedFleets, 20);
+    EXPECT_GT(underWay, pilotedFleets / 2);
+    EXPECT_FALSE(Engine().GetPassengerGroups().empty());
     EXPECT_GE(asteroids, 20);
     EXPECT_TRUE(Engine().GetPlayerUnit());
 }
