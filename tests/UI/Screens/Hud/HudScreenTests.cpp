@@ -22,6 +22,7 @@
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
 #include "Platform/Scene/Time.h"
 #include "Engine/Units/DamageType.h"
+#include "Engine/Cameras/HudCamera.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -189,6 +190,25 @@ TEST_F(HudTest, QuickMessagesWaitTheirTurnAndTheSurplusIsDropped) {
     EXPECT_EQ(messages.GetQueuedMessageCount(), 2);
     driver.Expect("1 Credit Removed");
     driver.Expect("1,500 Credits Added");
+}
+
+TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
+    driver.UseTouch(true);
+    Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {-60, 0, 300}));
+    ASSERT_TRUE(StepUntil([&] { return BracketOf(other).has_value(); }));
+    driver.Tap(*BracketOf(other));
+    EXPECT_EQ(Hud().GetCurrentTarget(), other);
+
+    const float yaw = Engine().hudCamera->GetDesiredRotation().y;
+    const Vector2 middle{static_cast<float>(Screen::GetWidth()) / 2, static_cast<float>(Screen::GetHeight()) / 3};
+    driver.Drag(middle, middle + Vector2{300, 0});
+    EXPECT_EQ(Hud().CameraMode, HudCameraMode::Free);
+    EXPECT_GT(std::abs(Geometry::WrapDegreesForBearing(Engine().hudCamera->GetDesiredRotation().y - yaw)), 5);
+
+    ASSERT_TRUE(Hud().TurnButtonsRoot->IsActive());
+    const float heading = ship.GetObject().GetEulerAngles().y;
+    driver.Hold(driver.Locate("Turn/Right"), 1);
+    EXPECT_GT(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - heading), 2);
 }
 
 TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
