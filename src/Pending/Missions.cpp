@@ -39,6 +39,5 @@ void SpeechModel::RemoveRequestsFromPilotWhereNotDeathMessage(Person&) {}
 void SpeechModel::RequestSpeech(Person&, DialogEvent&, const CompiledDialogEventHandler&, float, const DialogRequestArguments&) {}
 DESCRIBE(SpeechModel) {}
 
-void MercenaryHireOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}
 void CargoTradeOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}
 void SectorIntelOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}

@@ -161,7 +161,7 @@ void PopulateOptions(DynamicCommsInitialStage& greeting) {
 namespace DynamicCommsOptionFamilies {
 
 void AddAll(DynamicCommsInitialStage& greeting) {
-    MercenaryHireOptionsController::PopulateOptions(greeting);
+    MercenaryOptionsController::PopulateOptions(greeting);
     DiplomacyOptionsController::PopulateOptions(greeting);
     CargoTradeOptionsController::PopulateOptions(greeting);
     SectorIntelOptionsController::PopulateOptions(greeting);

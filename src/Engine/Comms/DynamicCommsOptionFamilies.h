@@ -10,7 +10,7 @@ void AddAll(DynamicCommsInitialStage& greeting);  // hire, diplomacy, cargo, int
 }  // namespace DynamicCommsOptionFamilies
 
 // Hiring the hailed pilot's fleet.
-namespace MercenaryHireOptionsController {
+namespace MercenaryOptionsController {
 void PopulateOptions(DynamicCommsInitialStage& greeting);
 }
 

@@ -167,3 +167,26 @@ TEST_F(Comms, TurretsAndCrewOfOtherFactionsDoNotAnswer) {
     EXPECT_FALSE(CommsHelper::TryGetCommsHandlerFromUnit(turret));
     EXPECT_FALSE(CommsHelper::TryGetCommsHandlerFromUnit(AddStation("TradeStation", home, AddFaction(), {0, 0, -1500})));
 }
+
+TEST_F(Comms, AHiredMercenaryIsPaidInAdvanceAndBecomesAnAlly) {
+    Faction& blades = AddAIFaction(FactionType::Mercenary, "Blades");
+    Fleet& hired = AddAIFleet(blades, {"RangerA"}, home, FactionStrategy::War, {-400, 0, 0});
+    Loiter(hired);
+    StepFrames();
+    PlayerFaction().SetCredits(5'000'000);
+    Hail(*hired.GetNpcPilots().front()->GetCurrentUnit());
+    ASSERT_EQ(Replies().at(1), "Hire you...");
+    Pick("Hire you...");
+    const std::vector<std::string> offers = Replies();
+    ASSERT_EQ(offers.size(), 4u);
+    EXPECT_EQ(offers[0], "Nevermind");
+    EXPECT_EQ(offers[1].rfind("4 Hours [Pay ", 0), 0u);
+
+    const int before = PlayerFaction().GetCredits();
+    Pick("4 Hours");
+    StepFrames();
+    EXPECT_LT(PlayerFaction().GetCredits(), before);
+    EXPECT_FALSE(blades.IsHostileTo(PlayerFaction()));
+    EXPECT_EQ(blades.GetNeutralityWith(PlayerFaction()), Neutrality::Allied);
+    EXPECT_NE(Replies().at(1), "Hire you...");  // hired already
+}
