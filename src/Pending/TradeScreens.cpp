@@ -6,7 +6,6 @@
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Factions/FactionsScreen.h"
-#include "UI/Screens/Log/LogScreen.h"
 #include "UI/Screens/Missions/BountyScreen.h"
 #include "UI/Screens/Passengers/PassengersScreen.h"
 #include "UI/Screens/Passengers/RequestTaxiScreen.h"
@@ -25,7 +24,6 @@ DESCRIBE(FactionContextButton) {}
 DESCRIBE(FactionsList) {}
 void FactionsScreen::Init() {}
 DESCRIBE(FactionsScreen) {}
-DESCRIBE(LogScreen) {}
 DESCRIBE(ManageUnitVariantsScreen) {}
 DESCRIBE(PassengersScreen) {}
 DESCRIBE(RequestTaxiScreen) {}

@@ -1,0 +1,45 @@
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Log/LogScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class LogScreenTest : public GameTest {
+protected:
+    LogScreenTest() {
+        player = &AddPlayer(AddShip("HornetA", AddSector("Home"), PlayerFaction()));
+        ScreenNavigatorExtensions::ShowLogScreen();
+        driver.Wait(0.3f);
+        screen = UI::GetNavigator().GetCurrentScreen().As<LogScreen>();
+    }
+
+    Ref<GamePlayer> player;
+    Ref<LogScreen> screen;
+    Driver driver{application};
+};
+
+TEST_F(LogScreenTest, TheRecordShowsLevelExperienceAndFiguresThatFollowTheGame) {
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->LevelLabel->GetText(), "Lvl " + std::to_string(player->GetLevel()));
+    EXPECT_EQ(screen->XpLabel->GetText(), screen->CalculateXpLabelText());
+    EXPECT_THAT(screen->XpLabel->GetText(), testing::StartsWith("XP "));
+    driver.Expect("Sectors discovered");
+    PlayerFaction().SetCredits(123456);
+    driver.Wait(0.5f);
+    driver.Expect("123,456 Cr");
+}
+
+TEST_F(LogScreenTest, WithoutFleetsOrMessagesTheirButtonsLeadNowhere) {
+    EXPECT_FALSE(screen->FleetsButton->IsInteractable());
+    EXPECT_FALSE(screen->BountyBoardButton->IsInteractable());
+    ASSERT_FALSE(screen->PlayerHasDisplaybleMessages());
+    driver.Tap("Messages");
+    driver.Expect("You do not have any messages");
+}
+
+}  // namespace
