@@ -1,6 +1,8 @@
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Support/FactionTest.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Testing/CargoCountRecorder.h"
 #include "Testing/DamageTestHelper.h"
 #include "Testing/FactionControl/FactionControlUtil.h"
 #include "Testing/MovePlayer/MovePlayerTestUtils.h"
@@ -182,4 +184,17 @@ TEST_F(TestTools, EveryHordeCallMakesItsOwnBanditsHostileToAll) {
     EXPECT_TRUE(bandits->AISettings->HostileWithAll);
     EXPECT_EQ(bandits->GetFleets().size(), 2u);
     EXPECT_EQ(SpawnUtils::GetOrCreateHostileWithAllBanditFaction()->factionType, FactionType::Bandit);
+}
+
+TEST_F(TestTools, CargoCountsHaveALineForEveryTradedClass) {
+    Unit& hauler = AddShip("HaulerA", home);
+    CargoClass& iron = CargoClassNamed("IronOre");
+    hauler.GetCargoBayComponent()->RemoveAllCargo();
+    hauler.GetCargoBayComponent()->AddToCargo(iron, 17, true);
+    const Ref<SceneObject> object = SceneObject::Create("Recorder");
+    const std::string records = object->AddComponent<CargoCountRecorder>()->WriteCargoCounts();
+    size_t traded = 0;
+    for (const Ref<CargoClass>& cargoClass : Engine().GetCargoClasses()) traded += cargoClass->IsTraded && !cargoClass->IsReserved;
+    EXPECT_EQ(static_cast<size_t>(std::ranges::count(records, '\n')), traded);
+    EXPECT_NE(records.find(",Iron Ore,17\n"), std::string::npos) << records;
 }
