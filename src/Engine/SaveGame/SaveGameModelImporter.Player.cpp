@@ -65,6 +65,13 @@ void SaveGameModelImporter170::ImportGamePlayer() {
     }
 }
 
+// The HUD takes a target only in the active sector, and the player's sector becomes active once the world is ready.
 void SaveGameModelImporter170::ImportHudData() {
-    if (const Ref<HudScreen> hud = engine->GetHud()) hud->SetCurrentTarget(FindUnit(savedGame->CurrentHudTarget));
+    const Ref<Unit> target = FindUnit(savedGame->CurrentHudTarget);
+    if (!target) return;
+    EngineKVO& loadingEngine = *engine;
+    loadingEngine.WorldLoaded.Subscribe(*target, [target](EngineKVO& ready) {
+        if (const Ref<HudScreen> hud = ready.GetHud(); hud && target) hud->SetCurrentTarget(target);
+        if (target) ready.WorldLoaded.Unsubscribe(*target);
+    });
 }

@@ -337,8 +337,14 @@ TEST_F(SaveAndLoadTest, TheInboxWaypointAndHudTargetRemain) {
     GamePlayer& player = *Engine().GetLocalPlayer();
     player.AddMessage("Ostravan Guild", "#player#", "Zakázka", "Přivezte rudu do Ostravy.", false, true);
     player.AddMessageDelayed(std::make_shared<PlayerActiveMessage>(PlayerActiveMessage{.SubjectText = "Later", .MessageText = "Soon"}), 600, false, false);
+    PlayerFaction().Intel->DiscoverUnit(Engine().GetUnitByid(ids.station));
     player.SetCustomWaypointToUnit(Engine().GetUnitByid(ids.station), false, false);
-    Engine().GetHud()->SetCurrentTarget(Engine().GetUnitByid(ids.trader));
+    ASSERT_EQ(player.GetCustomUnitWaypoint(), Engine().GetUnitByid(ids.station));
+    const Ref<Unit> wingman = AddShip("HaulerA", *Engine().GetSectorById(ids.home), PlayerFaction(), {300, 0, 40});
+    Engine().GetHud()->SetCurrentTarget(wingman);
+    StepFrames();
+    ASSERT_EQ(Engine().GetHud()->GetCurrentTarget(), wingman);
+    const int wingmanId = wingman->GetUniqueId();
     const int messageId = player.GetMessages().back()->UniqueId;
 
     LoadInNewProcess(SaveNow());
@@ -350,7 +356,7 @@ TEST_F(SaveAndLoadTest, TheInboxWaypointAndHudTargetRemain) {
     ASSERT_EQ(loaded.GetDelayedMessages().size(), 1u);
     EXPECT_EQ(loaded.GetDelayedMessages().front().Message->MessageText, "Soon");
     EXPECT_EQ(loaded.GetCustomUnitWaypoint(), Engine().GetUnitByid(ids.station));
-    EXPECT_EQ(Engine().GetHud()->GetCurrentTarget(), Engine().GetUnitByid(ids.trader));
+    EXPECT_EQ(Engine().GetHud()->GetCurrentTarget(), Engine().GetUnitByid(wingmanId));
 }
 
 TEST_F(SaveAndLoadTest, AFleetKeepsItsRunningOrderAndAQueueOfEveryKind) {
