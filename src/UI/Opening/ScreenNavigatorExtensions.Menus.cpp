@@ -16,6 +16,7 @@
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenariosUI.h"
 #include "UI/Screens/Scratchcard/ScratchcardScreen.h"
+#include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
 #include "UI/Screens/Test/ChangeSectorAppearanceScreen.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
@@ -51,6 +52,7 @@ void ShowCreditsScreen() { Show<CreditsUI>(); }
 void ShowOptionsScreen() { Show<OptionsScreen>(); }
 void ShowGameModeScreen() { Show<GameModeScreen>(); }
 void ShowLoadGameScreen() { Show<LoadGameScreen>(); }
+void ShowSkirmishSetupScreen() { Show<SkirmishSetupScreen>(); }
 void ShowSandboxSettingsScreen() { Show<UniverseSandboxSettingsScreen>(); }
 
 void ShowMessagesScreen() { Open<MessagesUI>(); }

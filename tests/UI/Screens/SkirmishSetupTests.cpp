@@ -1,0 +1,149 @@
+#include "Engine/CustomUnitVariants/CustomUnitVariant.h"
+#include "Engine/Scenario/SkirmishScenarioParams.h"
+#include "Engine/Settings/Rules/SkirmishSettings.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Widgets/Button.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
+#include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class SkirmishSetupTest : public GameTest {
+protected:
+    SkirmishSetupScreen& Open() {
+        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        ScreenNavigatorExtensions::ShowSkirmishSetupScreen();
+        driver.Wait(0.5f);
+        return *UI::GetNavigator().GetCurrentScreen()->GetComponent<SkirmishSetupScreen>();
+    }
+
+    static Ref<UnitClass> ClassNamed(const std::string& name) { return Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name); }
+
+    static std::vector<std::string> Names(const SkirmishTeam& team) {
+        std::vector<std::string> names;
+        for (const SkirmishShip& ship : team.Ships) names.push_back(ship->GetClassAndSeriesName());
+        return names;
+    }
+
+    Driver driver{application};
+};
+
+TEST_F(SkirmishSetupTest, AFirstVisitShowsAReadyMadeLineUpAndLaterVisitsTheStoredOne) {
+    SkirmishSetupScreen& first = Open();
+    EXPECT_EQ(Preferences::GetInt(SkirmishSetupScreen::VisitedKey), 1);
+    ASSERT_EQ(first.GetTeams().size(), 8u);
+    EXPECT_TRUE(first.HasSelectedAnyShips());
+    EXPECT_TRUE(first.GetTeams()[0]->Ships.front()->IsPlayer);
+
+    first.ClearAllTeams();
+    first.GetTeams()[0]->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("RangerA"), false), SkirmishShipItem::FromUnitClass(ClassNamed("HornetA"), false)};
+    first.GetTeams()[3]->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("FlyerA"), false)};
+    driver.PressKey(Key::Escape);
+    EXPECT_EQ(Preferences::GetString(SkirmishSetupScreen::GetShipKey(0, 1)), Format("{0}_", ClassNamed("HornetA")->UniqueID));
+    EXPECT_EQ(Preferences::GetString("skirmish_team03_00"), Format("{0}_", ClassNamed("FlyerA")->UniqueID));
+
+    Restart();
+    StartScene("from: Scenes/_World");
+    SkirmishSetupScreen& again = Open();
+    const std::vector<SkirmishTeamRef> teams = again.GetTeams();
+    EXPECT_EQ(teams[0]->Ships.size(), 2u);
+    EXPECT_EQ(teams[0]->Ships[0]->UnitClass, ClassNamed("RangerA"));
+    EXPECT_TRUE(teams[0]->Ships[0]->IsPlayer);
+    EXPECT_EQ(teams[3]->Ships.size(), 1u);
+    EXPECT_EQ(teams[7]->TeamName, "Team 8");
+}
+
+TEST_F(SkirmishSetupTest, AStoredVariantComesBackByItsWholeNameAndBadSlotsAreDropped) {
+    SkirmishSetupScreen& screen = Open();
+    const Ref<UnitClass> hornet = ClassNamed("HornetA");
+    auto variant = std::make_shared<CustomUnitVariant>();
+    variant->unitClass = hornet;
+    variant->Name = "Long_Range";
+    screen.GetLoadedCustomVariants().push_back(variant);
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 0), Format("{0}_{1}", hornet->UniqueID, variant->GetFullName()));
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 1), "");
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 2), "x_");
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 3), Format("{0}_No such design", hornet->UniqueID));
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 4), "999999_");
+    screen.LoadShipSelection();
+    const SkirmishTeam& team = *screen.GetTeams()[0];
+    ASSERT_EQ(team.Ships.size(), 2u);
+    EXPECT_EQ(team.Ships[0]->CustomVariant, variant);
+    EXPECT_FALSE(team.Ships[1]->CustomVariant);
+    EXPECT_EQ(team.Ships[1]->UnitClass, hornet);
+}
+
+TEST_F(SkirmishSetupTest, ARandomTeamSpendsItsBudgetOnTheStrongestFirst) {
+    SkirmishSetupScreen& screen = Open();
+    const std::vector<SkirmishTeamParamsItem> pool = SkirmishHelper::GetAvailableShips(false, nullptr);
+    ASSERT_FALSE(pool.empty());
+    float cheapest = pool.front().GetCombatRating();
+    for (const auto& item : pool) cheapest = std::min(cheapest, item.GetCombatRating());
+    for (const float budget : {cheapest, 5.f, 40.f, 400.f}) {
+        std::vector<SkirmishShip> ships;
+        screen.RandomizeTeam(ships, pool, budget);
+        float spent = 0;
+        for (size_t i = 0; i < ships.size(); ++i) {
+            spent += ships[i]->GetCombatRating();
+            if (i > 0) {
+                EXPECT_GE(ships[i - 1]->GetCombatRating(), ships[i]->GetCombatRating());
+            }
+        }
+        EXPECT_LE(spent, budget + 1e-3f);
+        EXPECT_LE(ships.size(), 12u);
+        if (budget == cheapest) {
+            EXPECT_TRUE(ships.empty());
+        }
+    }
+}
+
+TEST_F(SkirmishSetupTest, FightNeedsAShipOnEachSideAndPasteSharesTheCopiedTeam) {
+    SkirmishSetupScreen& screen = Open();
+    screen.ClearAllTeams();
+    driver.Wait(0.1f);
+    EXPECT_FALSE(screen.PlayButton->IsInteractable());
+    const std::vector<SkirmishTeamRef> teams = screen.GetTeams();
+    teams[1]->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("FlyerA"), false)};
+    screen.TeamList->SetFirstSelectedItem(teams[1]);
+    screen.CopyTeam();
+    teams[1]->Ships.push_back(SkirmishShipItem::FromUnitClass(ClassNamed("RaptorA"), false));
+    screen.PasteTeamToAll();
+    EXPECT_EQ(Names(*teams[0]), Names(*teams[1]));
+    EXPECT_EQ(teams[0]->Ships.size(), 2u);
+    screen.TeamList->SetFirstSelectedItem(teams[2]);
+    screen.ClearSelectedTeamClick();
+    EXPECT_EQ(teams[3]->Ships.size(), 2u);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(screen.PlayButton->IsInteractable());
+}
+
+TEST_F(SkirmishSetupTest, TheTeamScreenEditsACopyAndMovesTheChosenShipToTheTop) {
+    SkirmishSetupScreen& setup = Open();
+    setup.ClearAllTeams();
+    const SkirmishTeamRef first = setup.GetTeams()[0];
+    first->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("HornetA"), false), SkirmishShipItem::FromUnitClass(ClassNamed("FlyerA"), false),
+                    SkirmishShipItem::FromUnitClass(ClassNamed("RangerA"), false)};
+    setup.TeamList->SetFirstSelectedItem(first);
+    driver.Tap("Edit");
+    auto& team = *UI::GetNavigator().GetCurrentScreen()->GetComponent<SkirmishTeamSetupScreen>();
+    driver.Expect("(Max 12 ships)");
+    driver.Expect("Hornet-A (You)");
+    team.SelectedShipList->SetFirstSelectedItem(team.SelectedShipList->GetActiveItems()[2]);
+    driver.Tap("Fly This Ship");
+    driver.Expect("Ranger-A (You)");
+    driver.Tap("Add");
+    EXPECT_EQ(first->Ships.size(), 3u);  // nothing changes until the player goes back
+    driver.PressKey(Key::Escape);
+    ASSERT_EQ(first->Ships.size(), 4u);
+    EXPECT_EQ(first->Ships[0]->UnitClass, ClassNamed("RangerA"));
+    EXPECT_TRUE(first->Ships[0]->IsPlayer);
+    EXPECT_EQ(first->Ships[2]->UnitClass, ClassNamed("HornetA"));
+}
+
+}  // namespace
