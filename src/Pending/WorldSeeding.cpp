@@ -2,13 +2,9 @@
 
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
-#include "Engine/WorldSeeding/PromotePilotsFromShipSeeder.h"
-#include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
 
 void ModdedUnitSeeder::AddUnitEquipment(Unit&, const ModdedUnitSeederSettings&, float) {}
 void ModdedUnitSeeder::ModUnit(Unit&, const ModdedUnitSeederSettings&) {}
 Ref<ComponentBase> ModdedUnitSeeder::ModUnitBayForFaction(Unit&, ComponentBay&, bool, Faction&, int) { return {}; }
 bool ModdedUnitSeeder::ShouldModUnitRandomly(Unit&, const ModdedUnitSeederSettings&) { return {}; }
 DESCRIBE(ModdedUnitSeederSettings) {}
-void PromotePilotsFromShipSeeder::AssignRanksForFaction(Faction&, bool) {}
-void TraderHeatmapSeeder::SeedHeatmap() {}

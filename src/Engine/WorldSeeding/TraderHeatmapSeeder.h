@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Platform/Scene/Component.h"
+#include "Engine/WorldSeeding/WorldSeederLayer.h"
 
-// Fills the trader heatmap from the world as it stands.
-namespace TraderHeatmapSeeder {
+// Primes the trader heatmap with the civilian fleets of the universe as it stands.
+class TraderHeatmapSeeder : public Component, public ISeedingLayer {
+    COMPONENT(TraderHeatmapSeeder, Component)
 
-void SeedHeatmap();
-
-}  // namespace TraderHeatmapSeeder
+public:
+    void SeedLayer(WorldBase& world) override;
+    static void SeedHeatmap();
+};

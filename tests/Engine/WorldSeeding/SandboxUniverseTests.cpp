@@ -2,6 +2,8 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/People/Person.h"
+#include "Engine/Ranks/PilotRankingSystem.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
@@ -88,6 +90,11 @@ TEST_F(SandboxUniverseTest, EverySectorIsReachableThroughGatesThatFaceTheirNeigh
 TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
     StartSandbox(21);
     ASSERT_GE(CountFactions(FactionType::Empire), 1);
+    for (const Ref<Faction>& empire : Engine().GetFactions()) {
+        if (empire->factionType != FactionType::Empire || !empire->pilotRankingSystem) continue;
+        ASSERT_TRUE(empire->GetLeaderPerson()) << empire->Name;
+        EXPECT_EQ(empire->GetLeaderPerson()->Rank, empire->pilotRankingSystem->Ranks.back().Rank) << "the leader commands " << empire->Name;
+    }
     int asteroids = 0;
     for (const Ref<Sector>& sector : Engine().GetSectors()) {
         EXPECT_EQ(sector->GetCountOfUnitType(UnitType::Planet) > 0, HasAny(sector->sectorType, SectorType::Planet)) << sector->Name;
