@@ -2,8 +2,7 @@
 
 #include "UI/Screens/Factions/FactionSettingsScreen.h"
 #include "UI/Screens/Factions/FactionTransactionsScreen.h"
-#include "UI/Screens/FleetSettings/FleetSettingsScreen.h"
-#include "UI/Screens/Fleets/FleetListItem.h"
+
 #include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
@@ -17,7 +16,6 @@
 DESCRIBE(DockedShipsScreen) {}
 DESCRIBE(FactionSettingsScreen) {}
 DESCRIBE(FactionTransactionsScreen) {}
-DESCRIBE(FleetSettingsScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
 DESCRIBE(ShipScanScreen) {}
 DESCRIBE(UnitContextMenuScreen) {}

@@ -1,0 +1,108 @@
+#include "Engine/Fleets/FleetSettings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/FleetSettings/AdvancedOrdersController.h"
+#include "UI/Screens/FleetSettings/FleetSettingsScreen.h"
+#include "UI/Screens/FleetSettings/StanceSettingsController.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class FleetSettingsScreenTest : public GameTest {
+protected:
+    FleetSettingsScreenTest() {
+        AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+        driver.Wait(0.3f);
+    }
+
+    Fleet& Pair(Vector3 position) {
+        return AddFleet({AddShip("HornetA", home, PlayerFaction(), position), AddShip("HornetA", home, PlayerFaction(), position + Vector3(70, 0, 0))});
+    }
+    FleetSettingsScreen& Open(std::vector<Ref<Fleet>> fleets) {
+        ScreenNavigatorExtensions::ShowFleetSettingsScreen(std::move(fleets));
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<FleetSettingsScreen>();
+    }
+
+    Sector& home = AddSector("Home");
+    Driver driver{application};
+};
+
+TEST_F(FleetSettingsScreenTest, TheStanceShowsTheFirstFleetAndWritesIntoAll) {
+    Fleet& first = Pair({300, 0, 0});
+    Fleet& second = Pair({300, 0, 600});
+    second.Settings->Aggression = 0.7f;
+    StanceSettingsController& stance = *Open({first, second}).StanceSettingsController;
+    EXPECT_FLOAT_EQ(stance.AggressionSlider->GetValue(), 0.5f);
+    EXPECT_EQ(stance.AggressionLabel->GetText(), "[Multiple]");
+    EXPECT_EQ(stance.InterceptionDistanceLabel->GetText(), "2.0k");
+
+    stance.AggressionSlider->SetValue(0.6f);
+    EXPECT_FLOAT_EQ(second.Settings->Aggression, 0.6f);
+    EXPECT_EQ(stance.AggressionLabel->GetText(), "");
+    stance.MaxInterceptionDistanceSlider->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(first.Settings->TargetInterceptionLowerDistance, 10500);
+    EXPECT_FLOAT_EQ(second.Settings->TargetInterceptionUpperDistance, 12600);
+
+    stance.CanAttackToggle->SetOn(false);
+    EXPECT_FALSE(stance.AggressionSlider->GetObject().IsActiveSelf());
+    EXPECT_FALSE(stance.CanInterceptToggle->GetObject().IsActiveSelf());
+    EXPECT_FALSE(first.Settings->AllowAttack);
+    EXPECT_FLOAT_EQ(first.Settings->Aggression, 0.6f);
+}
+
+// Save settings as defaults: a new fleet has them.
+TEST_F(FleetSettingsScreenTest, DefaultsFollowChangesAndNewFleetsStartFromThem) {
+    Fleet& fleet = Pair({300, 0, 0});
+    FleetSettingsScreen& screen = Open({fleet});
+    EXPECT_TRUE(screen.SetAsDefaultsButton->IsInteractable());
+    EXPECT_FALSE(screen.UseDefaultsButton->IsInteractable());
+
+    screen.StanceSettingsController->AggressionSlider->SetValue(0.9f);
+    screen.SetAsDefaultsButtonClick();
+    EXPECT_FALSE(screen.SetAsDefaultsButton->IsInteractable());
+    EXPECT_FALSE(screen.UseDefaultsButton->IsInteractable());
+    screen.AdvancedOrdersController->PreferToCloakToggle->SetOn(true);
+    EXPECT_TRUE(screen.SetAsDefaultsButton->IsInteractable());
+    EXPECT_TRUE(screen.UseDefaultsButton->IsInteractable());
+
+    Unit& lone = AddShip("HornetA", home, PlayerFaction(), {0, 0, 900});
+    Fleet& created = OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(lone);
+    EXPECT_FLOAT_EQ(created.Settings->Aggression, 0.9f);
+    EXPECT_FALSE(created.Settings->PreferCloak);
+}
+
+TEST_F(FleetSettingsScreenTest, AFleetLostWhileTheScreenIsOpenIsPassedOver) {
+    Fleet& kept = Pair({300, 0, 0});
+    Fleet& lost = Pair({300, 0, 600});
+    FleetSettingsScreen& screen = Open({kept, lost, Pair({0, 0, -600}), Pair({0, 0, -900})});
+    EXPECT_EQ(screen.TitleLabel->GetText(), "[Multiple fleets]");
+    lost.DestroyPilotsAndShips();
+    driver.Wait(0.3f);
+    AdvancedOrdersController& advanced = *screen.AdvancedOrdersController;
+    advanced.NotifyWhenOrderCompleteToggle->SetOn(true);
+    advanced.PreferToCloakToggle->SetOn(true);
+    advanced.ClearHomeBaseButtonClick();
+    EXPECT_TRUE(kept.Settings->NotifyWhenOrderComplete);
+    EXPECT_TRUE(kept.Settings->PreferCloak);
+}
+
+TEST_F(FleetSettingsScreenTest, JumpsFromHomeShowTheStoredValueUntilMoved) {
+    Fleet& fleet = Pair({300, 0, 0});
+    fleet.SetHomeBaseToSectorPosition(home, {});
+    AdvancedOrdersController& advanced = *Open({fleet}).AdvancedOrdersController;
+    EXPECT_EQ(advanced.MaxJumpsText->GetText(), "99");
+    EXPECT_FLOAT_EQ(advanced.MaxJumpsSlider->GetValue(), 10);
+    EXPECT_EQ(fleet.Settings->MaxJumpDistance, 99);
+    advanced.MaxJumpsSlider->SetValue(3);
+    EXPECT_EQ(fleet.Settings->MaxJumpDistance, 3);
+}
+
+}  // namespace
