@@ -5,7 +5,6 @@
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
-#include "UI/Screens/Hud/HudViewOptions.h"
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
@@ -15,8 +14,6 @@ void HUDScannerDisplayListController::RefreshItems() {}
 void HUDScannerDisplayListController::Tick() {}
 void HUDScannerDisplayListController::CleanupOnDisable() {}
 DESCRIBE(HUDScannerDisplayListController) {}
-void HudViewOptions::ApplyPlayerPrefs() {}
-DESCRIBE(HudViewOptions) {}
 DESCRIBE(InGameMenuControllerUI) {}
 void InGameMenuControllerUI::CloseMenu() {}
 Colour MissileLockButtonsController::GetPulseColor() const { return {}; }

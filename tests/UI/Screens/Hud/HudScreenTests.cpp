@@ -23,6 +23,8 @@
 #include "Platform/Scene/Time.h"
 #include "Engine/Units/DamageType.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Application/PlayerOptionConstants.h"
+#include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -209,6 +211,21 @@ TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
     const float heading = ship.GetObject().GetEulerAngles().y;
     driver.Hold(driver.Locate("Turn/Right"), 1);
     EXPECT_GT(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - heading), 2);
+}
+
+TEST_F(HudTest, HidingTheFlightControlsHidesThemTogetherAndRemembersIt) {
+    driver.Tap("Options");
+    driver.Tap("Flight controls");
+    EXPECT_FALSE(Hud().ThrottleRoot->IsActive());
+    EXPECT_FALSE(Hud().DockButtonRoot->GetParent()->IsActive());
+    EXPECT_TRUE(Hud().TargetRoot->IsActive());
+    EXPECT_EQ(Preferences::GetInt(PlayerOptionConstants::UI_ShowHudControlsKey, 1), 0);
+
+    Engine().ApplyHudPlayerPrefs();  // as after the options screen
+    EXPECT_FALSE(Hud().ThrottleRoot->IsActive());
+    driver.Tap("Flight controls");
+    EXPECT_TRUE(Hud().ThrottleRoot->IsActive());
+    EXPECT_EQ(Preferences::GetInt(PlayerOptionConstants::UI_ShowHudControlsKey, 0), 1);
 }
 
 TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
