@@ -1,0 +1,73 @@
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Platform/Scene/Time.h"
+#include "Support/ExpectedError.h"
+#include "Support/GameTest.h"
+#include "Testing/TestHelper.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Test/CreditsOptions.h"
+#include "UI/Screens/Test/GodModeGeneralOptions.h"
+#include "UI/Screens/Test/UpgradeUnitOptions.h"
+#include "drive/Driver.h"
+
+class GodModePanels : public GameTest {
+protected:
+    GodModePanels() { Time::SetScale(1); }
+    Driver driver{application};
+    Sector& home = AddSector("Home");
+};
+
+TEST_F(GodModePanels, OpeningGodModeMarksTheGameAsCheated) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    EXPECT_FALSE(CurrentWorld().HasCheated);
+    ScreenNavigatorExtensions::ShowGodModeScreen();
+    driver.Wait(0.3f);
+    EXPECT_TRUE(CurrentWorld().HasCheated);
+}
+
+TEST_F(GodModePanels, ASectorCountsAsClaimedOnlyWhenItIsOursAfterwards) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Sector& held = AddSector("Held");
+    Faction& rival = AddFaction();
+    held.ChangeControllingFaction(rival, false);  // controlled, but without a headquarters
+
+    // The rival keeps the held sector: a new headquarters there does not take it over.
+    ExpectedError refusal("Should not start construction of sector hq");
+    EXPECT_EQ(GodModeGeneralOptions::TakeControlOfSectors([&](Sector& sector) { return &sector == &held; }, PlayerFaction()), 0);
+    EXPECT_EQ(held.GetControllingFaction(), rival);
+    EXPECT_EQ(GodModeGeneralOptions::TakeControlOfSectors([](Sector& sector) { return !sector.GetControllingFaction(); },
+                                                          PlayerFaction()),
+              1);
+    EXPECT_EQ(home.GetControllingFaction(), PlayerFaction());
+}
+
+TEST_F(GodModePanels, CreditsReportWhatReallyChanged) {
+    Faction& faction = AddFaction();
+    faction.SetCredits(500);
+    CreditsOptions::ApplyToFaction(TestCreditsOperation::Remove, 2000, faction);
+    EXPECT_EQ(faction.GetCredits(), 0);
+    CreditsOptions::ApplyToFaction(TestCreditsOperation::Set, 1234, faction);
+    EXPECT_EQ(faction.GetCredits(), 1234);
+    EXPECT_EQ(CreditsOptions::GetCaption(TestCreditsOperation::Set, 0), "Remove All");
+    EXPECT_EQ(CreditsOptions::GetCaption(TestCreditsOperation::Add, 1000000), "Add 1,000,000");
+}
+
+TEST_F(GodModePanels, AnInvulnerableShipSurvivesAKillingHitAndACarrierTakesItsDockedShipsWithIt) {
+    Unit& own = AddShip("HornetA", home, PlayerFaction());
+    AddPlayer(own);
+    Unit& target = AddShip("HaulerA", home, AddFaction(), {400, 0, 0});
+    target.GetDestructable()->IsInvulnerable = true;
+    Engine().GetHud()->SetCurrentTarget(target);
+    TestHelper::KillCurrentTargetWithDamage();
+    EXPECT_FALSE(target.GetDestructable()->IsDestroyed());
+
+    Unit& carrier = AddStation("Shipyard", home, AddFaction(), {-3000, 0, 0});
+    own.GetComponents()->TryDockInUnit(carrier);
+    TestHelper::KillPlayerRootUnit();
+    EXPECT_TRUE(carrier.GetDestructable()->IsDestroyed());
+    EXPECT_TRUE(own.GetDestructable()->IsDestroyed());
+}
