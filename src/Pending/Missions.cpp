@@ -29,7 +29,6 @@ DESCRIBE(AdvDialogController) {}
 const CompiledDialogEventHandler* DialogProfile::GetDialogEventHandler(Ref<DialogEvent>) const { return {}; }
 void DialogProfile::Init() {}
 DESCRIBE(MissionData) {}
-DESCRIBE(MissionSpecSettings) {}
 DESCRIBE(RandomUniverseEventsController) {}
 DESCRIBE(ScratchcardScreen) {}
 void SpeechModel::ClearRequests() {}

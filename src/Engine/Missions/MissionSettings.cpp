@@ -1,4 +1,6 @@
 #include "Engine/Missions/MissionSettings.h"
+#include "Engine/Missions/MissionSpecSettings.h"
+#include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 
 DESCRIBE_RECORD(CourierMissionSettings) {
     schema.Fields(FIELD(RewardPerMetreTravelled), FIELD(RewardLoadMultiplier), FIELD(MinReward));
@@ -9,3 +11,11 @@ DESCRIBE(MissionSettings) {
                   FIELD(CompletionMinOpinionChange), FIELD(MissionProfitabilityPower),
                   FIELD(MissionsMaxRewardRandomness));
 }
+
+DESCRIBE_RECORD(DestroyGroupMissionSpecSettings) {
+    schema.Fields(FIELD(ModdedUnitSettings), FIELD(EnemyShipTypeMultiplier), FIELD(MaxEnemyNetWorthMultiplier),
+                  FIELD(MinEnemyNetWorthMultiplier), FIELD(MinPlayerNetWorthBasis), FIELD(MinReward),
+                  FIELD(RewardCombatRatingMultiplier));
+}
+
+DESCRIBE(MissionSpecSettings) { schema.Fields(FIELD(destroyGroupMissionSpecSettings)); }

@@ -4,6 +4,9 @@
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/DeliverShip/DeliverShipMission.h"
+#include "Engine/Missions/DestroyGroup/DestroyUnitsMission.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Math/Scalar.h"
 #include "Engine/Missions/Courier/CourierMissionGenerator.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
 #include "Engine/Missions/MissionManager.h"
@@ -239,4 +242,39 @@ TEST_F(JobBoard, AShipDeliveryPaysTheShipsValueAndTheRewardOnHandOver) {
     EXPECT_EQ(PlayerFaction().GetCredits(), before + revenue + reward);
     EXPECT_FALSE(bought);
     EXPECT_EQ(Engine().GetPlayerUnit(), destinationStation);  // left aboard the station
+}
+
+TEST_F(JobBoard, ADestroyJobSpawnsItsGroupAndPaysWhenTheGroupIsGone) {
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    AddStation("TradeStation", home, pirates, {3000, 0, 0});
+    giver.SetAsHostileToTwoWay(pirates);
+    DestroyShipsMissionGenerator& generator =
+        *Manager().GetGenerator(MissionManagerMissionType::DestroyGroup)->GetObject().GetComponent<DestroyShipsMissionGenerator>();
+    const Ref<MissionSpec> made = generator.GenerateMissionSpec(pickup, giver, Engine());
+    ASSERT_TRUE(made);
+    DestroyGroupMissionSpec& offer = *made->GetObject().GetComponent<DestroyGroupMissionSpec>();
+    offer.Init();
+    EXPECT_EQ(offer.TargetGroupParams.faction, pirates);
+    EXPECT_LE(offer.TargetGroupParams.Ships.size(), 5u);
+    EXPECT_EQ(offer.CalculateRewardCredits(0), CeilToInt(500 + offer.GetCombatRatingOfTargetShips() * 1900.0));
+    offer.SetRewardCredits(offer.CalculateRewardCredits(0));
+
+    const Ref<DestroyUnitsMission> mission = offer.CreateMission(PlayerFaction())->GetObject().GetComponent<DestroyUnitsMission>();
+    offer.SafeDestroy();
+    ASSERT_EQ(mission->TargetUnits.size(), offer.TargetGroupParams.Ships.size());
+    EXPECT_TRUE(mission->GetTargetGroup()->ExcludeFromFactionAI);
+    EXPECT_EQ(mission->CalculateTitle(), "Destroy Pirates ships");
+
+    const int before = PlayerFaction().GetCredits();
+    const int reward = mission->MissionRewardCredits;
+    for (const Ref<Unit>& ship : mission->TargetUnits) ship->GetDestructable()->KillAnonymously();
+    EXPECT_TRUE(StepUntil([&] { return !mission; }, 6));
+    EXPECT_EQ(PlayerFaction().GetCredits(), before + reward);
+}
+
+TEST_F(JobBoard, AFactionAtWarOnlyWithThePlayerOffersNoDestroyJob) {
+    giver.SetAsHostileToTwoWay(PlayerFaction());
+    DestroyShipsMissionGenerator& generator =
+        *Manager().GetGenerator(MissionManagerMissionType::DestroyGroup)->GetObject().GetComponent<DestroyShipsMissionGenerator>();
+    EXPECT_FALSE(generator.GenerateMissionSpec(pickup, giver, Engine()));
 }
