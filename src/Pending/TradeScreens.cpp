@@ -7,7 +7,6 @@
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Factions/FactionsScreen.h"
 #include "UI/Screens/Missions/BountyScreen.h"
-#include "UI/Screens/Passengers/PassengersScreen.h"
 #include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
@@ -25,7 +24,6 @@ DESCRIBE(FactionsList) {}
 void FactionsScreen::Init() {}
 DESCRIBE(FactionsScreen) {}
 DESCRIBE(ManageUnitVariantsScreen) {}
-DESCRIBE(PassengersScreen) {}
 DESCRIBE(RequestTaxiScreen) {}
 DESCRIBE(UnitCargoScreen) {}
 DESCRIBE(DynamicCargoTransferButtonController) {}

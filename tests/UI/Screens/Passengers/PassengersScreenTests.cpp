@@ -1,0 +1,91 @@
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/Passengers/PassengerManager.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Passengers/PassengersScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+namespace Screens = ScreenNavigatorExtensions;
+
+// The player's passenger ship docked at a farm where a group waits for a ride to a farm in the next sector.
+class PassengersScreenTest : public GameTest {
+protected:
+    PassengersScreenTest() {
+        Engine().passengerManager->SetEnabled(false);
+        Connect(home, away);
+        AddPlayer(ship);
+        ship.GetComponents()->TryDockInUnit(source);
+        PassengerManager::CreatePassengerGroup(source, destination, false);
+        group = source.GetComponents()->GetPassengerGroups().at(0);
+        StepFrames(2);
+    }
+
+    PassengersScreen& Open(Unit& unit, Ref<Unit> dock) {
+        Screens::ShowPassengerInfoScreen(&unit, dock);
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<PassengersScreen>();
+    }
+
+    Sector& home = AddSector("Home");
+    Sector& away = AddSector("Away");
+    Faction& farmers = AddFaction(FactionType::None, "Farmers");
+    Unit& source = AddStation("Farm", home, farmers, {900, 0, 0});
+    Unit& destination = AddStation("Farm", away, farmers, {0, 0, 900});
+    Unit& ship = AddShip("HaulerP", home, PlayerFaction());
+    Ref<PassengerGroup> group;
+    Driver driver{application};
+};
+
+TEST_F(PassengersScreenTest, AWaitingGroupIsPickedUpAndDroppedBackWhereItBoarded) {
+    PassengersScreen& screen = Open(ship, &source);
+    ASSERT_EQ(screen.ItemList->GetActiveItems().size(), 1u);
+    screen.ItemList->SetFirstSelectedItem(group);
+    ASSERT_TRUE(screen.PickupButton->GetObject().IsActive());
+    EXPECT_TRUE(PlayerFaction().Intel->IsUnitDiscoveredOrOwned(&destination));  // shown destinations become known
+
+    ASSERT_TRUE(screen.TryPickupPassengers());
+    EXPECT_EQ(group->GetCurrentUnit(), Ref(&ship));
+    screen.Refresh();
+    screen.ItemList->SetFirstSelectedItem(group);
+    EXPECT_TRUE(screen.EjectButton->GetObject().IsActive());
+    EXPECT_FALSE(screen.PickupButton->GetObject().IsActive());
+    EXPECT_THAT(screen.FreeSpaceLabel->GetText(), testing::StartsWith(std::to_string(group->PassengerCount) + " / "));
+
+    screen.EjectButton_Activated();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->GetCurrentUnit(), Ref(&source));  // waiting again
+}
+
+TEST_F(PassengersScreenTest, AShipWithoutRoomOrModuleCannotTakeTheGroup) {
+    Unit& hornet = AddShip("HornetA", home, PlayerFaction(), {0, 0, -600});
+    ship.GetComponents()->UndockIfDocked();
+    AddPlayer(hornet);
+    hornet.GetComponents()->TryDockInUnit(source);
+    PassengersScreen& screen = Open(hornet, &source);
+    screen.ItemList->SetFirstSelectedItem(group);
+    EXPECT_FALSE(screen.TryPickupPassengers());
+    driver.Expect("Passenger Module not installed on current ship");
+    EXPECT_EQ(screen.FreeSpaceLabel->GetText(), "0 / 0");
+}
+
+TEST_F(PassengersScreenTest, InSpaceADroppedGroupIsGone) {
+    PassengerManager::CreatePassengerGroup(source, destination, false);
+    Engine().passengerManager->PickupPassengers(*group, ship);
+    ship.GetComponents()->UndockIfDocked();
+    PassengersScreen& screen = Open(ship, nullptr);
+    ASSERT_EQ(screen.ItemList->GetActiveItems().size(), 1u);  // the other one waits at the farm
+    screen.ItemList->SetFirstSelectedItem(group);
+    screen.EjectButton_Activated();
+    EXPECT_TRUE(screen.ItemList->GetActiveItems().empty());
+    driver.Wait(0.1f);
+    EXPECT_FALSE(group);
+}
+
+}  // namespace
