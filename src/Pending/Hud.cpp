@@ -1,6 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "UI/Controls/SavingGameIcon.h"
 #include "UI/Screens/Docked/CurrentUnitUI.h"
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
@@ -17,6 +16,4 @@ DESCRIBE(HUDScannerDisplayListController) {}
 DESCRIBE(InGameMenuControllerUI) {}
 void InGameMenuControllerUI::CloseMenu() {}
 Colour MissileLockButtonsController::GetPulseColor() const { return {}; }
-void SavingGameIcon::Activate() {}
-DESCRIBE(SavingGameIcon) {}
 DESCRIBE(MissileLockButtonsController) {}

@@ -6,7 +6,10 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
+#include "Platform/Widgets/Image.h"
+#include "UI/Controls/SavingGameIcon.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 #include <filesystem>
 #include <fstream>
@@ -86,6 +89,18 @@ TEST_F(PauseMenuTest, WhenThePermadeathSaveFailsThePlayerMayStay) {
     driver.Tap("Cancel");
     driver.Expect("Resume");
     EXPECT_TRUE(Engine().IsPaused());
+}
+
+TEST_F(PauseMenuTest, TheSavingIconPulsesForTwoSecondsAndHides) {
+    SavingGameIcon& icon = *UIController::Instance()->savingGameIcon;
+    const std::pair<float, float> alphas[] = {{0, 0.5f}, {0.7854f, 0.8f}, {2, 0.273f}};
+    for (const auto& [seconds, alpha] : alphas) EXPECT_NEAR(icon.GetAlphaAt(seconds), alpha, 0.001f) << seconds;
+    icon.Activate();
+    driver.Wait(1);
+    EXPECT_TRUE(icon.Image->IsEnabled());
+    driver.Wait(1.2f);
+    EXPECT_FALSE(icon.Image->IsEnabled());
+    EXPECT_FALSE(icon.IsEnabled());
 }
 
 }  // namespace
