@@ -1,4 +1,5 @@
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Messages/MessageTemplate.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Missions/Mission.h"
@@ -61,4 +62,26 @@ void SaveGameModelExporter::ExportPlayer() {
 
 void SaveGameModelExporter::ExportHudTarget() {
     if (const Ref<HudScreen> hud = engine->GetHud()) savedGame.CurrentHudTarget = GetModelUnit(hud->GetCurrentTarget());
+}
+
+namespace {
+
+ModelPlayerFleetSettingsCombined CombinedRecord(const SaveGameModelExporter& exporter, const CachedFleetSettingsItem& item) {
+    return {exporter.GetModelSectorTarget(item.HomeBase), item.FleetSettings, item.FormationId};
+}
+
+}  // namespace
+
+void SaveGameModelExporter::ExportPlayerUnitFleetSettings() {
+    const CachedFleetSettingsController& remembered = engine->GetCachedFleetSettingsController();
+    for (const auto& [unitId, item] : remembered.GetItems()) {
+        const Ref<Unit> unit = engine->GetUnitByid(unitId);
+        if (!unit || !unit->IsOwnedByPlayer()) continue;
+        savedGame.PlayerUnitFleetSettingItems.push_back({GetModelUnit(unit), CombinedRecord(*this, item)});
+    }
+}
+
+void SaveGameModelExporter::ExportPlayerDefaultFleetSettings() {
+    const CachedFleetSettingsController& remembered = engine->GetCachedFleetSettingsController();
+    if (remembered.GetDefaultFleetSettings()) savedGame.PlayerDefaultFleetSettings = CombinedRecord(*this, *remembered.GetDefaultFleetSettings());
 }

@@ -41,6 +41,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
 #include "Engine/Units/UnitPlanet.h"
+#include "Engine/UniverseEvents/RandomUniverseEventsController.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -99,6 +100,8 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportScenarioData();
     ExportMoons();
     ExportEngineData();
+    ExportPlayerUnitFleetSettings();
+    ExportPlayerDefaultFleetSettings();
     ExportTractoringUnits();
     return std::move(savedGame);
 }
@@ -463,6 +466,9 @@ void SaveGameModelExporter::ExportScenarioData() {
     data.AllowStationCapture = options->AllowStationCapture;
     data.AllowAbandonShip = options->AllowAbandonShip;
     data.NextProcessOtherEventsTime = EncodeCheatMark(engine->ScenarioElapsedTime, world.HasCheated);
+    // The random events keep no timer of their own yet: only whether they run.
+    if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController; events && events->GetObject().IsActive())
+        data.HasRandomEvents = true;
 }
 
 void SaveGameModelExporter::ExportEngineData() {

@@ -70,6 +70,8 @@ private:
     ModelPassengerGroup* FindPassengerGroupRecord(int id) const;
     void ExportPlayer();
     void ExportHudTarget();
+    void ExportPlayerUnitFleetSettings();
+    void ExportPlayerDefaultFleetSettings();
     ModelPlayerMessage ExportPlayerMessage(const PlayerActiveMessage& message) const;
     void ExportScenarioData();
     void ExportEngineData();

@@ -1,4 +1,5 @@
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Messages/MessageTemplate.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Player/GamePlayer.h"
@@ -74,4 +75,23 @@ void SaveGameModelImporter170::ImportHudData() {
         if (const Ref<HudScreen> hud = ready.GetHud(); hud && target) hud->SetCurrentTarget(target);
         if (target) ready.WorldLoaded.Unsubscribe(*target);
     });
+}
+
+CachedFleetSettingsItem SaveGameModelImporter170::ImportCachedFleetSettings(const ModelPlayerFleetSettingsCombined& record) const {
+    CachedFleetSettingsItem item;
+    item.FleetSettings = record.FleetSettings;
+    item.HomeBase = ImportSectorTarget(record.HomeBase);
+    item.FormationId = record.FormationId;
+    return item;
+}
+
+void SaveGameModelImporter170::ImportPlayerUnitFleetSettings() {
+    CachedFleetSettingsController& remembered = engine->GetCachedFleetSettingsController();
+    for (const ModelPlayerUnitFleetSettings& saved : savedGame->PlayerUnitFleetSettingItems)
+        if (const Ref<Unit> unit = FindUnit(saved.Unit)) remembered.SetItem(*unit, ImportCachedFleetSettings(saved.Settings));
+}
+
+void SaveGameModelImporter170::ImportDefaultPlayerFleetSettings() {
+    if (savedGame->PlayerDefaultFleetSettings)
+        engine->GetCachedFleetSettingsController().SetDefaultFleetSettings(ImportCachedFleetSettings(*savedGame->PlayerDefaultFleetSettings));
 }

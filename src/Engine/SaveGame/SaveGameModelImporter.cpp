@@ -42,6 +42,11 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/UnitPlanet.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentBayType.h"
+#include "Engine/Cargo/CargoBayItem.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/UniverseEvents/RandomUniverseEventsController.h"
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
@@ -55,6 +60,8 @@ using namespace SaveGameValues;
 
 namespace {
 
+constexpr Version MissingGeneratorsRepair{2, 0, 13};
+constexpr Version ReservedCargoRepair{2, 0, 17};
 constexpr Version TradeIllegalGoodsRepair{2, 0, 18};
 constexpr int BrokenSectorSeed = 5466554;  // what two releases gave every sector
 constexpr int MaxNebulaCount = 64;
@@ -118,6 +125,8 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportMoons();
     ImportFactionBountyBoards();
     ImportEngineData();
+    ImportPlayerUnitFleetSettings();
+    ImportDefaultPlayerFleetSettings();
     ImportTractoringUnits();
     RunRepairs();
 }
@@ -607,6 +616,7 @@ void SaveGameModelImporter170::ImportWorld() {
     const ModelScenarioData& data = savedGame->ScenarioData;
     const Ref<ScenarioOptions> options = world.GetScenarioOptions();
     if (!options) throw std::runtime_error("The world has no scenario options to load into");
+    if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController) events->GetObject().SetActive(data.HasRandomEvents);
     options->FactionSpawningEnabled = data.FactionSpawner.has_value();
     if (engine->factionSpawner) engine->SetFactionSpawningEnabled(options->FactionSpawningEnabled);
     if (data.FactionSpawner && engine->factionSpawner) {
@@ -644,7 +654,12 @@ void SaveGameModelImporter170::ImportEngineData() {
 
 void SaveGameModelImporter170::RunRepairs() {
     const Version version = savedGame->Header.version;
+    if (version < MissingGeneratorsRepair) {
+        FixUpMissingPowerGenerators();
+        EnsureNpcPeopleDestroyedWhenKilled();
+    }
     Guarded([&] { FixUpAIOrdersWithInfiniteMaxDuration(); });
+    if (version < ReservedCargoRepair) Guarded([&] { FixUpInvalidCargo(); });
     Guarded([&] {
         for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
             if (!faction) continue;
@@ -664,4 +679,45 @@ void SaveGameModelImporter170::RunRepairs() {
         for (const Ref<Faction>& faction : engine->GetFactions())
             if (faction && faction != local) faction->GetAutopilotExcludedSectors().clear();
     });
+}
+
+// Ships of old saves may lack a generator: the generator bay gets its stock one back.
+void SaveGameModelImporter170::FixUpMissingPowerGenerators() {
+    for (const Ref<Sector>& sector : engine->GetSectors()) {
+        if (!sector) continue;
+        for (const Ref<Unit>& ship : std::vector(sector->GetUnitsByType(UnitType::Ship))) {
+            const Ref<UnitComponentHolder> holder = ship ? ship->GetComponents() : Ref<UnitComponentHolder>();
+            if (!holder || holder->PowerGenerator) continue;
+            for (const Ref<ComponentBay>& bay : holder->GetBays()) {
+                if (!bay || !bay->bayType || bay->bayType->bayType != BayType::PowerGenerator) continue;
+                if (bay->InitialComponentClass) bay->InstallComponent(*bay->InitialComponentClass);
+                break;
+            }
+        }
+    }
+}
+
+// Stations of old saves may hold cargo that only the game itself may hand out.
+void SaveGameModelImporter170::FixUpInvalidCargo() {
+    std::vector<Ref<CargoClass>> reserved;
+    for (const Ref<Sector>& sector : engine->GetSectors()) {
+        if (!sector) continue;
+        for (const Ref<Unit>& station : std::vector(sector->GetUnitsByType(UnitType::Station))) {
+            const Ref<CargoBayComponent> bay = station ? station->GetCargoBayComponent() : Ref<CargoBayComponent>();
+            if (!bay) continue;
+            reserved.clear();
+            for (const CargoBayItem& item : bay->GetCargos())
+                if (item.cargoClass && item.cargoClass->IsReserved && item.Quantity >= 1) reserved.push_back(item.cargoClass);
+            for (const Ref<CargoClass>& cargoClass : reserved) bay->AddToCargo(*cargoClass, -bay->GetCountOf(*cargoClass), true);
+        }
+    }
+}
+
+void SaveGameModelImporter170::EnsureNpcPeopleDestroyedWhenKilled() {
+    const Ref<Person> local = engine->GetLocalPerson();
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        if (!faction) continue;
+        for (const Ref<Person>& person : faction->GetPeople())
+            if (person && person != local) person->DestroyGameObjectOnKill = true;
+    }
 }

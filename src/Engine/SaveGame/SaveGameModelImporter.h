@@ -78,6 +78,12 @@ private:
     void ImportFactionLeaders();
     void ImportGamePlayer();
     void ImportHudData();
+    void ImportPlayerUnitFleetSettings();
+    void ImportDefaultPlayerFleetSettings();
+    struct CachedFleetSettingsItem ImportCachedFleetSettings(const ModelPlayerFleetSettingsCombined& record) const;
+    void FixUpMissingPowerGenerators();
+    void FixUpInvalidCargo();
+    void EnsureNpcPeopleDestroyedWhenKilled();
     std::shared_ptr<PlayerActiveMessage> ImportPlayerActiveMessage(const ModelPlayerMessage& record) const;
     void ImportWorld();
     void ImportEngineData();
