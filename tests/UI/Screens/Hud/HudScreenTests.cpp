@@ -23,6 +23,7 @@
 #include "Platform/Scene/Time.h"
 #include "Engine/Units/DamageType.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
 #include "Engine/Application/PlayerOptionConstants.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Label.h"
@@ -226,6 +227,17 @@ TEST_F(HudTest, HidingTheFlightControlsHidesThemTogetherAndRemembersIt) {
     driver.Tap("Flight controls");
     EXPECT_TRUE(Hud().ThrottleRoot->IsActive());
     EXPECT_EQ(Preferences::GetInt(PlayerOptionConstants::UI_ShowHudControlsKey, 0), 1);
+}
+
+TEST_F(HudTest, WhileAPilotFliesTheShipThePanelSaysWhoAndTheControlsCanBeTakenBack) {
+    EXPECT_FALSE(Driver::IsVisible("Ship pilotted by"));
+    AddFleet({ship});
+    ASSERT_TRUE(OrdersHelper::IsPilottedByNpc(ship));
+    driver.Wait(2.5f);
+    driver.Expect("Ship pilotted by " + ship.GetComponents()->GetPilotPerson()->GetShortNameWithFullRank());
+    driver.Tap("Take Controls");
+    EXPECT_FALSE(OrdersHelper::IsPilottedByNpc(ship));
+    driver.ExpectGone("Ship pilotted by");
 }
 
 TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
