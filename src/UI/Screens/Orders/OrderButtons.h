@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "UI/Screens/Orders/OrderButton.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 
 class CargoPickerScreen;
 class Fleet;
@@ -447,7 +448,41 @@ protected:
     void OnButtonClick() override;
 };
 
+// A route the player draws: where to buy, where to sell, and one cargo.
+class ManualTradeOrderButton : public MapOrderButton {
+    COMPONENT(ManualTradeOrderButton, MapOrderButton)
+protected:
+    void OnButtonClick() override;
+private:
+    void ShowStationMap(Sector& sector, const std::string& title, std::function<bool(Unit&)> predicate, ItemCallback picked);
+    void BuyLocationSectorPicked(Ref<Sector> sector);
+    void BuyLocationSectorMapItemPicked(const SectorMapSelectionItem& item);
+    void SellLocationSectorPicked(Ref<Sector> sector);
+    void SellLocationSectorMapItemPicked(const SectorMapSelectionItem& item);
+    void OfferCargo();
+    bool SellsSomethingBoughtThere(Unit& unit) const;
+    void CargoPickerItemPicked(CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result);
+
+    Ref<Unit> buyLocation, sellLocation;
+};
+
 // Dialogs of their own
+
+// A station class from the build list, then a free position that the placement rules accept.
+class BuildStationOrderButton : public MapOrderButton {
+    COMPONENT(BuildStationOrderButton, MapOrderButton)
+public:
+    bool ShouldBeInteractable() const override;
+protected:
+    void OnButtonClick() override;
+    void SectorPicked(UniverseMapScreen& map, Ref<Sector> sector) override;
+    bool CanSelect(const SectorMapSelectionItem& item) const override { return !item.HadUnit && !item.unit; }
+    void SectorMapItemPicked(SectorMapForm& form, const SectorMapSelectionItem& item) override;
+private:
+    void BuildModeScreenItemSelected(UnitClass& unitClass);
+
+    Ref<UnitClass> unitClassToBuild;
+};
 
 class MergeWithFleetOrderButton : public OrderButton {
     COMPONENT(MergeWithFleetOrderButton, OrderButton)
