@@ -144,10 +144,18 @@ private:
         shipHolds = std::move(holds);
     }
 
+    // A group that leaves the universe aboard a unit at its destination was delivered.
     void SamplePassengers() {
-        for (const Ref<PassengerGroup>& group : engine.GetPassengerGroups()) {
-            if (group->Destination && group->GetCurrentUnit() == group->Destination && delivered.insert(group->UniqueId).second) ++passengers;
+        std::map<int, std::pair<Ref<Unit>, Ref<Unit>>> seen;
+        for (const Ref<PassengerGroup>& group : engine.GetPassengerGroups()) seen[group->UniqueId] = {group->GetCurrentUnit(), group->Destination};
+        for (const auto& [id, where] : passengerGroups) {
+            if (seen.contains(id)) continue;
+            const auto& [carrier, destination] = where;
+            if (!carrier || !destination || carrier->GetSector() != destination->GetSector()) continue;
+            const float reach = destination->GetUnitClass() ? destination->GetUnitClass()->GetShieldRingRadius() + 500 : 500;
+            if (carrier == destination || Distance(carrier->GetSectorPosition(), destination->GetSectorPosition()) < reach) ++passengers;
         }
+        passengerGroups = std::move(seen);
     }
 
     void SampleFleets() {
@@ -171,7 +179,7 @@ private:
     std::set<std::pair<int, int>> hostilePairs;
     std::map<int, int> asteroidYields;
     std::map<int, int64_t> shipHolds;
-    std::set<int> delivered;
+    std::map<int, std::pair<Ref<Unit>, Ref<Unit>>> passengerGroups;
     std::set<int> knownUnits;
     std::map<Ref<Fleet>, FleetWatch> fleets;
 };

@@ -66,7 +66,7 @@ bool AsteroidRespawner::AsteroidClusterNeedsNewAsteroids(Unit& cluster) {
     const Ref<AsteroidCluster> field = cluster.GetObject().GetComponent<AsteroidCluster>();
     const Ref<Sector> sector = cluster.GetSector();
     if (!rules || !field || !sector) return false;
-    const auto asteroids = sector->GetPhysicsSpace().OverlapSphere(cluster.GetSectorPosition(), 0.8f * cluster.Radius, GameController::Instance()->AsteroidMask);
+    const auto asteroids = sector->GetPhysicsSpace().OverlapSphere(sector->ToWorldPosition(cluster.GetSectorPosition()), 0.8f * cluster.Radius, GameController::Instance()->AsteroidMask);
     return static_cast<int>(asteroids.size()) < CreateAsteroidsSeeder::GetMinDesiredAsteroids(*field, *rules);
 }
 

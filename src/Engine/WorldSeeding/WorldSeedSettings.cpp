@@ -3,6 +3,7 @@
 #include "Engine/Settings/WorldDiscoverySettings.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
 #include "Engine/WorldGeneration/SectorCreator.h"
+#include "Engine/WorldSeeding/AsteroidAdjusting.h"
 #include "Engine/WorldSeeding/AsteroidSeeding.h"
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldSeeding/FactionIntelSeeding.h"
@@ -18,6 +19,7 @@ DESCRIBE(WorldSeedSettings) {
     schema.Fields(FIELD(scenarioOptions), FIELD(DiscoverySettings), FIELD(worldGeneratorSettings),
                   FIELD(createBlueprintSectorsSeederSettings), FIELD(createPlanetsSeederSettings), FIELD(createAsteroidClustersSeederSettings),
                   FIELD(createAsteroidsSeederSettings), FIELD(asteroidYieldSeederSettings), FIELD(createGasCloudsSeederSettings),
+                  FIELD(asteroidSprinklerSeederSettings), FIELD(asteroidDepleterSeederSettings),
                   FIELD(factionIntelSeederSettings),
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),

@@ -2,6 +2,8 @@
 
 #include "Platform/Scene/Component.h"
 
+class AsteroidDepleterSeederSettings;
+class AsteroidSprinklerSeederSettings;
 class AsteroidYieldSeederSettings;
 class CreateAsteroidClustersSeederSettings;
 class CreateAsteroidsSeederSettings;
@@ -37,6 +39,8 @@ public:
     Ref<CreateAsteroidsSeederSettings> createAsteroidsSeederSettings;
     Ref<AsteroidYieldSeederSettings> asteroidYieldSeederSettings;
     Ref<CreateGasCloudsSeederSettings> createGasCloudsSeederSettings;
+    Ref<AsteroidSprinklerSeederSettings> asteroidSprinklerSeederSettings;
+    Ref<AsteroidDepleterSeederSettings> asteroidDepleterSeederSettings;
     Ref<FactionIntelSeederSettings> factionIntelSeederSettings;
     Ref<FactionSeederSettings> factionSeederSettings;
     Ref<CreateEmpireFactionsSeederSettings> createEmpireFactionsSeederSettings;
