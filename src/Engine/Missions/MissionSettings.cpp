@@ -6,8 +6,17 @@ DESCRIBE_RECORD(CourierMissionSettings) {
     schema.Fields(FIELD(RewardPerMetreTravelled), FIELD(RewardLoadMultiplier), FIELD(MinReward));
 }
 
+DESCRIBE_RECORD(BreakdownMissionSettings) {
+    schema.Fields(FIELD(RequiredDistanceFromBreakdownUnit), FIELD(RequiredDistanceFromBase), FIELD(MinDistanceFromMissionUnit),
+                  FIELD(MaxJumpDistanceFromMissionGiver), FIELD(MaxJumpDistancePower));
+}
+
+DESCRIBE_RECORD(BreakdownMissionSpecSettings) {
+    schema.Fields(FIELD(BaseReward), FIELD(RewardPerMetreTravelled), FIELD(RewardMultiplierPerMass));
+}
+
 DESCRIBE(MissionSettings) {
-    schema.Fields(FIELD(courierMissionSettings), FIELD(CompletionOpinionChangeReferenceValue),
+    schema.Fields(FIELD(courierMissionSettings), FIELD(breakdownMissionSettings), FIELD(CompletionOpinionChangeReferenceValue),
                   FIELD(CompletionMinOpinionChange), FIELD(MissionProfitabilityPower),
                   FIELD(MissionsMaxRewardRandomness));
 }
@@ -18,4 +27,4 @@ DESCRIBE_RECORD(DestroyGroupMissionSpecSettings) {
                   FIELD(RewardCombatRatingMultiplier));
 }
 
-DESCRIBE(MissionSpecSettings) { schema.Fields(FIELD(destroyGroupMissionSpecSettings)); }
+DESCRIBE(MissionSpecSettings) { schema.Fields(FIELD(breakdownMissionSpecSettings), FIELD(destroyGroupMissionSpecSettings)); }

@@ -17,10 +17,20 @@ struct DestroyGroupMissionSpecSettings {
     float RewardCombatRatingMultiplier = 1900;  // credits a point of the group's combat rating
 };
 
+// How recovery jobs pay.
+struct BreakdownMissionSpecSettings {
+    RECORD(BreakdownMissionSpecSettings);
+
+    float BaseReward = 300;
+    float RewardPerMetreTravelled = 0.5f;
+    float RewardMultiplierPerMass = 0.01f;  // the reward grows by this share for each unit of the ship's mass
+};
+
 // Tuning of job offers.
 class MissionSpecSettings : public Component {
     COMPONENT(MissionSpecSettings, Component)
 
 public:
+    BreakdownMissionSpecSettings breakdownMissionSpecSettings;
     DestroyGroupMissionSpecSettings destroyGroupMissionSpecSettings;
 };

@@ -3,7 +3,9 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Missions/Courier/CourierMission.h"
+#include "Engine/Missions/Breakdown/BreakdownMission.h"
 #include "Engine/Missions/DeliverShip/DeliverShipMission.h"
+#include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Missions/DestroyGroup/DestroyUnitsMission.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Math/Scalar.h"
@@ -277,4 +279,39 @@ TEST_F(JobBoard, AFactionAtWarOnlyWithThePlayerOffersNoDestroyJob) {
     DestroyShipsMissionGenerator& generator =
         *Manager().GetGenerator(MissionManagerMissionType::DestroyGroup)->GetObject().GetComponent<DestroyShipsMissionGenerator>();
     EXPECT_FALSE(generator.GenerateMissionSpec(pickup, giver, Engine()));
+}
+
+TEST_F(JobBoard, ARecoveredShipIsReachedTowedBackAndRemoved) {
+    AddShip("HaulerA", home, giver, {2000, 0, 0});
+    AddShip("HaulerA", home, giver, {-2000, 0, 0});
+    BreakdownMissionGenerator& generator =
+        *Manager().GetGenerator(MissionManagerMissionType::Breakdown)->GetObject().GetComponent<BreakdownMissionGenerator>();
+    EXPECT_FALSE(generator.CanGenerateMission(pickup, giver));  // no AI to miss the ship
+    const Ref<MissionSpec> made = generator.GenerateMissionSpec(pickup, giver, Engine());
+    ASSERT_TRUE(made);
+    BreakdownMissionSpec& offer = *made->GetObject().GetComponent<BreakdownMissionSpec>();
+    offer.Init();
+    offer.BreakdownDestinationSector = home;  // the draw may pick any sector in reach; this test wants its own
+    offer.BreakdownDestinationSectorPosition = {0, 0, 3000};
+    EXPECT_NEAR(offer.CalculateDistanceToBreakdownUnit(), 2100, 1);
+    offer.SetRewardCredits(offer.CalculateRewardCredits(0));
+    const Ref<BreakdownMission> mission = offer.CreateMission(PlayerFaction())->GetObject().GetComponent<BreakdownMission>();
+    offer.SafeDestroy();
+    const Ref<Unit> wreck = mission->BreakdownUnit;
+    ASSERT_TRUE(wreck);
+    EXPECT_TRUE(wreck->GetNpcPilot());
+    EXPECT_TRUE(giver.AISettings->ExcludedUnitIds.contains(wreck->GetUniqueId()));
+
+    hauler.GetObject().SetPosition(wreck->GetObject().GetPosition() + Vector3{0, 0, -40});
+    StepFrames(3);
+    EXPECT_TRUE(mission->FlyToShipObjective->IsComplete);
+    EXPECT_FALSE(mission->ReturnToBaseObjective->IsComplete);
+
+    const int before = PlayerFaction().GetCredits();
+    const int reward = mission->MissionRewardCredits;
+    wreck->GetObject().SetPosition(pickup.GetObject().GetPosition() + Vector3{0, 0, -pickup.Radius - wreck->Radius - 100});
+    EXPECT_TRUE(StepUntil([&] { return !mission; }, 6));
+    EXPECT_EQ(PlayerFaction().GetCredits(), before + reward);
+    StepFrames();
+    EXPECT_FALSE(wreck);
 }
