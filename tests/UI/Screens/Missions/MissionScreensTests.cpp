@@ -37,7 +37,10 @@ protected:
     }
     Ref<Mission> Accept() {
         JobBoardScreen& board = OpenBoard();
-        board.JobBoardList->SetFirstSelectedItem(board.JobBoardList->GetActiveItems().front());
+        // Courier jobs: the station offers other kinds too, and these tests pick up cargo.
+        const auto offers = board.JobBoardList->GetActiveItems();
+        const auto courier = std::ranges::find_if(offers, [](const auto& offer) { return offer->GetJobType() == JobType::Courier; });
+        board.JobBoardList->SetFirstSelectedItem(courier != offers.end() ? *courier : offers.front());
         const size_t before = Engine().GetMissions().size();
         board.OnAcceptMissionButton_Activated();
         driver.Wait(0.3f);
