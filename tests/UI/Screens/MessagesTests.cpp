@@ -1,0 +1,85 @@
+#include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Messages/MessagesUI.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class MessagesTest : public GameTest {
+protected:
+    MessagesTest() : player(AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()))) {
+        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        driver.Wait(0.3f);
+    }
+
+    MessageRef Send(const std::string& subject, double timeStamp, bool deletable = true) {
+        auto message = std::make_shared<PlayerActiveMessage>();
+        message->FromText = "Harbour master";
+        message->SubjectText = subject;
+        message->MessageText = "Body of " + subject;
+        message->AllowDelete = deletable;
+        player.AddMessage(message, false, false);
+        message->EngineTimeStamp = timeStamp;
+        return message;
+    }
+
+    MessagesUI& OpenInbox() {
+        ScreenNavigatorExtensions::ShowMessagesScreen();
+        driver.Wait(0.5f);
+        MessagesUI& inbox = *UI::GetNavigator().GetCurrentScreen()->GetComponent<MessagesUI>();
+        inbox.Refresh();
+        driver.Wait(0.1f);
+        return inbox;
+    }
+
+    static std::vector<std::string> Subjects(const MessagesUI& inbox) {
+        std::vector<std::string> subjects;
+        for (const MessageRef& message : inbox.GetActiveItems()) subjects.push_back(message->SubjectText);
+        return subjects;
+    }
+
+    GamePlayer& player;
+    Driver driver{application};
+};
+
+TEST_F(MessagesTest, TheInboxListsNewestFirstAndOpeningAMessageMarksItRead) {
+    Send("Ten", 10);
+    const MessageRef fifty = Send("Fifty", 50);
+    Send("Thirty", 30);
+    MessagesUI& inbox = OpenInbox();
+    EXPECT_EQ(Subjects(inbox), (std::vector<std::string>{"Fifty", "Thirty", "Ten"}));
+    EXPECT_TRUE(inbox.ItemList->GetActiveListItem(fifty)->GetComponent<MessageItemUI>()->SubjectText->IsBold());
+
+    driver.Tap("Fifty");
+    driver.Expect("Body of Fifty");
+    EXPECT_TRUE(fifty->Opened);
+    driver.Tap("Previous");
+    driver.Expect("Body of Ten");  // from the first, previous wraps to the last
+    driver.Tap("Next");
+    driver.Expect("Body of Fifty");
+    driver.Tap("Back");
+    EXPECT_FALSE(inbox.ItemList->GetActiveListItem(fifty)->GetComponent<MessageItemUI>()->SubjectText->IsBold());
+}
+
+TEST_F(MessagesTest, DeletingTheUnimportantKeepsTheRestAndAnEmptyInboxCloses) {
+    Send("Keep", 10, false);
+    Send("Drop", 20);
+    MessagesUI& inbox = OpenInbox();
+    driver.Tap("Delete Unimportant");
+    EXPECT_EQ(Subjects(inbox), (std::vector<std::string>{"Keep"}));
+    driver.Wait(0.1f);
+    EXPECT_FALSE(inbox.DeleteUnimportantButton->IsInteractable());
+
+    player.RemoveMessage(player.GetMessages().front());
+    Send("Last", 30);
+    inbox.Refresh();
+    driver.Tap("Delete Unimportant");
+    driver.Expect("Underneath");
+}
+
+}  // namespace
