@@ -6,13 +6,11 @@
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Factions/FactionsScreen.h"
-#include "UI/Screens/Missions/BountyScreen.h"
 #include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 
-DESCRIBE(BountyScreen) {}
 DESCRIBE(CompatibleProjectilesScreen) {}
 DESCRIBE(ComponentInfoUI) {}
 DESCRIBE(ComponentTradeScreen) {}

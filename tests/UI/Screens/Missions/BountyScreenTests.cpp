@@ -1,0 +1,74 @@
+#include "Engine/Factions/Bounty/BountyHelper.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Bounty/FactionBountyItem.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Missions/BountyScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+// Two lawful factions that want two pilots seen in a far sector, and a bounty of the player's own faction.
+class BountyScreenTest : public GameTest {
+protected:
+    BountyScreenTest() {
+        AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+        for (Faction* faction : {&law, &order}) PlayerFaction().GetOrCreateAttitude(faction);
+        BountyHelper::AddBounty(&law, law.FindOrCreateBountyBoard(), PilotOf(small), 2000, Engine().ScenarioElapsedTime, true);
+        BountyHelper::AddBounty(&order, order.FindOrCreateBountyBoard(), PilotOf(large), 9000, Engine().ScenarioElapsedTime, true);
+        BountyHelper::AddBounty(&PlayerFaction(), PlayerFaction().FindOrCreateBountyBoard(), PilotOf(small), 50000, Engine().ScenarioElapsedTime, true);
+        StepFrames(2);
+    }
+
+    static Ref<Person> PilotOf(Unit& ship) { return AddPilot(ship).GetPerson(); }
+    BountyScreen& Open(Ref<FactionBountyBoard> board) {
+        ScreenNavigatorExtensions::ShowBountyScreen(board);
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<BountyScreen>();
+    }
+
+    Sector& home = AddSector("Home");
+    Sector& far = AddSector("Far");
+    Faction& law = AddFaction(FactionType::None, "Law");
+    Faction& order = AddFaction(FactionType::None, "Order");
+    Faction& outlaws = AddFaction(FactionType::None, "Outlaws");
+    Unit& small = AddShip("HornetA", far, outlaws);
+    Unit& large = AddShip("HornetA", far, outlaws, {600, 0, 0});
+    Driver driver{application};
+};
+
+TEST_F(BountyScreenTest, AllBoardsListOthersBountiesHighestFirstAndRevealWhereTheyWereSeen) {
+    BountyScreen& screen = Open(nullptr);
+    const auto items = screen.ItemList->GetActiveItems();
+    ASSERT_EQ(items.size(), 2u);  // not the player's own
+    EXPECT_EQ(items[0]->Bounty, 9000);
+    EXPECT_EQ(screen.CurrentBountyBoardLabel->GetText(), "All");
+    EXPECT_FALSE(screen.ViewAllBountiesButton->GetObject().IsActiveSelf());
+    EXPECT_TRUE(PlayerFaction().Intel->DiscoveredSectorIds.contains(far.UniqueId));
+    EXPECT_FALSE(screen.SetWaypointButton->IsInteractable());
+    screen.ItemList->SetFirstSelectedItem(items[0]);
+    EXPECT_EQ(screen.SetWaypointButton->IsInteractable(), items[0]->LastKnownSectorPosition.has_value());
+}
+
+TEST_F(BountyScreenTest, OneBoardShowsItsOwnUntilAllAreAsked) {
+    BountyScreen& screen = Open(law.GetBountyBoard());
+    ASSERT_EQ(screen.ItemList->GetActiveItems().size(), 1u);
+    EXPECT_EQ(screen.CurrentBountyBoardLabel->GetText(), law.GetFriendlyName(false));
+    screen.ViewAllBounties();
+    EXPECT_EQ(screen.ItemList->GetActiveItems().size(), 2u);
+}
+
+TEST_F(BountyScreenTest, ALocationReadsItsSectorShipAndHowLongAgo) {
+    EXPECT_FALSE(BountyScreenItem::GetLastKnownLocationText({}, {}, {}));
+    const double now = Engine().ScenarioElapsedTime;
+    EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, &small, now), testing::EndsWith(" just now"));
+    EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, {}, now - 3600), testing::EndsWith(" ago"));
+    EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, &small, std::nullopt), testing::HasSubstr(" in "));
+}
+
+}  // namespace
