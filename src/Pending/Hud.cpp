@@ -3,16 +3,11 @@
 #include "UI/Screens/Docked/CurrentUnitUI.h"
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
-#include "UI/Screens/Hud/HUDScannerDisplayListController.h"
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
 
-void HUDScannerDisplayListController::RefreshItems() {}
-void HUDScannerDisplayListController::Tick() {}
-void HUDScannerDisplayListController::CleanupOnDisable() {}
-DESCRIBE(HUDScannerDisplayListController) {}
 DESCRIBE(InGameMenuControllerUI) {}
 void InGameMenuControllerUI::CloseMenu() {}
 Colour MissileLockButtonsController::GetPulseColor() const { return {}; }

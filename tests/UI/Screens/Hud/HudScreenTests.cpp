@@ -23,6 +23,8 @@
 #include "Platform/Scene/Time.h"
 #include "Engine/Units/DamageType.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Naming/UnitNamer.h"
+#include "UI/Screens/Hud/HUDScannerDisplayListController.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 #include "Engine/Application/PlayerOptionConstants.h"
 #include "Platform/Storage/Preferences.h"
@@ -238,6 +240,28 @@ TEST_F(HudTest, WhileAPilotFliesTheShipThePanelSaysWhoAndTheControlsCanBeTakenBa
     driver.Tap("Take Controls");
     EXPECT_FALSE(OrdersHelper::IsPilottedByNpc(ship));
     driver.ExpectGone("Ship pilotted by");
+}
+
+TEST_F(HudTest, TheScannerListsWhatIsNearFirstFiltersByKindAndTargetsARow) {
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    Unit& far = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 600}));
+    Unit& near = Seen(AddShip("HaulerA", home, pirates, {0, 0, 300}));
+    driver.Wait(2.5f);
+    driver.Tap("ScannerButton");
+    const HUDScannerDisplayList& list = *Hud().ScannerDisplayListController->ScannerDisplayList;
+    ASSERT_EQ(list.GetActiveItems().size(), 2u);
+    EXPECT_EQ(list.GetActiveItems()[0]->unit, near);
+    EXPECT_EQ(list.GetActiveItems()[1]->unit, far);
+
+    driver.Tap("Hostiles");
+    ASSERT_EQ(list.GetActiveItems().size(), 1u);
+    EXPECT_EQ(list.GetActiveItems()[0]->unit, near);
+    driver.Tap("Hostiles");
+    driver.Tap(UnitNamer::GetNameWithFactionAndFleet(PlayerFaction(), far, false, true, true).Text);
+    EXPECT_EQ(Hud().GetCurrentTarget(), far);
+    Hud().ClearTarget();
+    EXPECT_FALSE(list.GetFirstSelectedItem());
 }
 
 TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
