@@ -4,7 +4,6 @@
 #include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
 #include "UI/Screens/Equipment/ComponentInfoUI.h"
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
-#include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Factions/FactionsScreen.h"
 #include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
@@ -16,8 +15,6 @@ DESCRIBE(ComponentInfoUI) {}
 DESCRIBE(ComponentTradeScreen) {}
 void CreateUnitVariantScreen::CacheOriginalVariant() {}
 DESCRIBE(CreateUnitVariantScreen) {}
-void FactionContextButton::SetFaction(Ref<Faction>) {}
-DESCRIBE(FactionContextButton) {}
 DESCRIBE(FactionsList) {}
 void FactionsScreen::Init() {}
 DESCRIBE(FactionsScreen) {}
