@@ -1,7 +1,6 @@
 // Neutral bodies of operations that are declared and not yet written.
 
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
-#include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
 #include "UI/Screens/Equipment/ComponentInfoUI.h"
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
 #include "UI/Screens/Factions/FactionsScreen.h"
@@ -10,7 +9,6 @@
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 
-DESCRIBE(CompatibleProjectilesScreen) {}
 DESCRIBE(ComponentInfoUI) {}
 DESCRIBE(ComponentTradeScreen) {}
 void CreateUnitVariantScreen::CacheOriginalVariant() {}

@@ -6,6 +6,11 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
 #include "UI/Screens/Equipment/ShipComponentsHelper.h"
 #include "UI/Screens/Equipment/UnitComponentsScreen.h"
 #include "UI/UI.h"
@@ -41,4 +46,20 @@ TEST_F(UnitComponents, ListsVisibleBaysInTradeOrderAndSwitchesPower) {
     EXPECT_FALSE(powered->GetInstalledComponent()->IsUserPowered());
     screen.PowerToggle->SetOn(true);
     EXPECT_TRUE(powered->GetInstalledComponent()->IsUserPowered());
+}
+
+TEST_F(UnitComponents, AmmunitionTypesAreListedCheapestFirst) {
+    AddSector("Home");
+    Ref<ProjectileTurretClass> launcher;
+    for (const Ref<ComponentClass>& componentClass : Engine().GetComponentClasses())
+        if (const Ref<ProjectileTurretClass> turret = componentClass.As<ProjectileTurretClass>(); turret && turret->CompatibleProjectiles.size() > 1)
+            launcher = turret;
+    ASSERT_TRUE(launcher);
+    ScreenNavigatorExtensions::ShowProjectilesScreen(launcher);
+    driver.Wait(0.3f);
+    CompatibleProjectilesScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<CompatibleProjectilesScreen>();
+    const std::vector<Ref<ProjectileClass>> listed = screen.AmmoTypesList->GetActiveItems();
+    ASSERT_EQ(listed.size(), launcher->CompatibleProjectiles.size());
+    for (size_t i = 1; i < listed.size(); ++i) EXPECT_LE(listed[i - 1]->AmmoClass->BasePrice, listed[i]->AmmoClass->BasePrice);
+    EXPECT_EQ(screen.TitleText->GetText(), launcher->Name + " - Ammo Types");
 }
