@@ -53,6 +53,12 @@ void Mission::InitObjectives() {
     }
 }
 
+void Mission::RestoreProgress(bool finished, bool success, double scenarioStartTime) {
+    isFinished = finished;
+    completionSuccess = success;
+    startTime = scenarioStartTime;
+}
+
 void Mission::RecordStartTime() {
     if (engine) startTime = engine->ScenarioElapsedTime;
 }

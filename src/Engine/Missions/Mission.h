@@ -40,6 +40,7 @@ public:
     void Init();
     void InitObjectives();
     void RecordStartTime();
+    void RestoreProgress(bool finished, bool success, double scenarioStartTime);  // from a saved game
     Ref<EngineKVO> GetEngine() const { return engine; }
     void SetEngine(Ref<EngineKVO> value);  // registers under a new id when it has none
     Ref<WorldBase> GetWorld() const;

@@ -41,7 +41,7 @@ void SaveGameModelExporter::ExportPlayer() {
     ModelPlayer record;
     for (const Ref<Unit>& unit : player->GetVisitedUnits())
         if (ModelUnit* visited = GetModelUnit(unit)) record.VisitedUnits.push_back(visited);
-    record.ActiveJob = nullptr;  // missions are not yet part of the save
+    record.ActiveJob = GetModelMission(player->GetActiveMission());
     for (const GamePlayer::MessagePtr& message : player->GetMessages())
         if (message) record.Messages.push_back(ExportPlayerMessage(*message));
     for (const GamePlayer::DelayedMessage& waiting : player->GetDelayedMessages())

@@ -92,8 +92,10 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportFleets();
     ExportPeople();
     ExportFleetOrders();
+    ExportJobs();
     ExportFactionAIs();
     ExportBountyBoards();
+    ExportMissions();
     ExportPlayer();
     ExportHudTarget();
     ExportFactionTransactions();

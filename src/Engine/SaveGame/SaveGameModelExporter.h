@@ -10,6 +10,9 @@ class AIPatrolPath;
 class CustomSectorAppearance;
 class ActiveFleetOrder;
 class EngineKVO;
+class Mission;
+class MissionObjective;
+struct FleetSpawnParams;
 class FleetOrder;
 struct AITradeRoute;
 struct PlayerActiveMessage;
@@ -39,6 +42,8 @@ public:
     ModelPerson* GetModelPerson(Ref<Person> person) const;
     ModelSectorPatrolPath* GetModelPatrolPath(Ref<AIPatrolPath> path);
     std::unique_ptr<ModelFleetOrder> ExportFleetOrder(FleetOrder& order) const;
+    ModelMission* GetModelMission(Ref<Mission> mission) const;
+    ModelMissionObjective* GetModelMissionObjective(Ref<MissionObjective> objective) const;
     std::optional<ModelCustomTradeRoute> GetModelCustomTradeRoute(const std::shared_ptr<AITradeRoute>& route) const;
     std::optional<ModelSectorTarget> GetModelSectorTarget(const std::optional<SectorTarget>& target) const;
 
@@ -68,6 +73,9 @@ private:
     void ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection);
     std::unique_ptr<ModelActiveFleetOrder> ExportActiveFleetOrder(ActiveFleetOrder& running, ModelFleetOrder& order) const;
     ModelPassengerGroup* FindPassengerGroupRecord(int id) const;
+    void ExportJobs();
+    void ExportMissions();
+    ModelFleetSpawnParams ExportFleetSpawnParams(const FleetSpawnParams& params) const;
     void ExportPlayer();
     void ExportHudTarget();
     void ExportPlayerUnitFleetSettings();
@@ -90,4 +98,5 @@ private:
     std::unordered_map<int, ModelUnit*> unitsById;
     std::unordered_map<int, ModelFleet*> fleetsById;
     std::unordered_map<int, ModelPerson*> peopleById;
+    std::unordered_map<int, ModelMissionObjective*> objectivesById;
 };

@@ -56,6 +56,7 @@ void SaveGameModelImporter170::ImportGamePlayer() {
             waypoints->GetCustomPath().SetWaypoint(waypoint);
         }
     }
+    ImportActiveMission();
     player->CreateStatsIfNull();
     if (const Ref<GamePlayerStats> stats = player->GetStats()) {
         stats->ClearVisitedSectors();

@@ -115,8 +115,10 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     // Seating the player and the pilots powers their ships up again; what was switched off stays off.
     ImportPoweredDownComponents();
     ImportFactionLeaders();
+    ImportJobs();
     ImportFactionAIExcludedUnits();
     ImportFactionMercenaryData();
+    ImportMissions();
     if (savedGame->Player) ImportGamePlayer();
     SetFreelancerFactionNames();
     ImportHudData();

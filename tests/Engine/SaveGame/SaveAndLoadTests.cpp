@@ -5,6 +5,9 @@
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Missions/Courier/CourierMission.h"
+#include "Engine/Missions/Courier/CourierMissionSpec.h"
+#include "Engine/Missions/MissionObjective.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "Engine/UnitComponents/ComponentBase.h"
@@ -408,4 +411,50 @@ TEST_F(SaveAndLoadTest, AFleetKeepsItsRunningOrderAndAQueueOfEveryKind) {
     EXPECT_EQ(loadedWait->GetFleetOrder()->GetCredits(), 0);
     StepSeconds(1);
     EXPECT_EQ(loaded->GetActiveOrder(), loadedWait);
+}
+
+TEST_F(SaveAndLoadTest, ACourierJobPickedUpBeforeSavingIsDeliveredAndPaidAfter) {
+    Sector& home = AddSector("Home");
+    Faction& giver = AddFaction(FactionType::None, "Givers");
+    Faction& receiver = AddFaction(FactionType::None, "Receivers");
+    Unit& pickup = AddStation("TradeStation", home, giver, {0, 0, 900});
+    Unit& destination = AddStation("TradeStation", home, receiver, {0, 0, -2000});
+    Unit& hauler = AddShip("HaulerA", home, PlayerFaction(), {0, 0, 600});
+    giver.Intel->DiscoverSector(home);
+    receiver.GetOrCreateAttitude(giver);
+    AddPlayer(hauler);
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(pickup));
+    StepFrames();
+    Ref<CourierMission> mission;
+    for (const Ref<MissionSpec>& job : Engine().GetJobsAtUnit(pickup)) {
+        if (const Ref<CourierMissionSpec> courier = job.As<CourierMissionSpec>(); courier && !mission) {
+            mission = courier->CreateMission(PlayerFaction()).As<CourierMission>();
+            courier->SafeDestroy();
+        }
+    }
+    ASSERT_TRUE(mission);
+    Engine().GetLocalPlayer()->SetActiveMission(mission);
+    std::vector<MissionOption> options;
+    mission->GetMissionOptions(options);
+    ASSERT_TRUE(mission->GetObject().SendAction(options.at(0).MethodName));
+    ASSERT_TRUE(mission->HasPlayerPickedUpCargo());
+    const int missionId = mission->UniqueId, reward = mission->MissionRewardCredits, destinationId = destination.GetUniqueId();
+    const int jobsLeft = static_cast<int>(Engine().GetJobsAtUnit(pickup).size()), pickupId = pickup.GetUniqueId();
+
+    LoadInNewProcess(SaveNow());
+    const Ref<CourierMission> loaded = Engine().GetMissionById(missionId).As<CourierMission>();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Engine().GetLocalPlayer()->GetActiveMission(), loaded);
+    EXPECT_TRUE(loaded->HasPlayerPickedUpCargo());
+    EXPECT_TRUE(loaded->PickupObjective->IsComplete);
+    EXPECT_EQ(static_cast<int>(Engine().GetJobsAtUnit(*Engine().GetUnitByid(pickupId)).size()), jobsLeft);
+    Unit& ship = *Engine().GetPlayerUnit();
+    ASSERT_TRUE(ship.GetComponents()->UndockIfDocked());
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(Engine().GetUnitByid(destinationId)));
+    StepFrames();
+    ASSERT_TRUE(loaded->CanPlayerManualComplete());
+    const int creditsBefore = Engine().GetLocalFaction()->GetCredits();
+    loaded->ManualComplete();
+    EXPECT_TRUE(loaded->GetCompletionSuccess());
+    EXPECT_EQ(Engine().GetLocalFaction()->GetCredits(), creditsBefore + reward);
 }

@@ -70,6 +70,7 @@ public:
     std::string GetMissionObjectiveText(const MissionObjective& objective) const override;
     void AddWaypointsToList(std::vector<PlayerWaypoint>& waypoints) const override;
     bool HasSetGroupHostileToPlayer() const { return hasSetGroupHostileToPlayer; }
+    void SetHasSetGroupHostileToPlayer(bool value) { hasSetGroupHostileToPlayer = value; }  // from a saved game
     Ref<Faction> GetTargetFaction() const { return targetFaction; }
     void SetTargetFaction(Ref<Faction> value) { targetFaction = value; }
     Ref<Fleet> GetTargetGroup() const { return targetGroup; }
