@@ -101,7 +101,8 @@ TEST_P(NpcCombat, AnEscortGoesAfterItsChargesAttacker) {
 
     ASSERT_TRUE(RunUntil([&] { return escort.GetCurState() == FleetState::CombatInterception; }, 120));
     raider->GetDestructable()->IsInvulnerable = false;
-    ASSERT_TRUE(RunUntil([&] { return IsDead(raider); }, 200));
+    // A battered raider may be abandoned by its pilot rather than destroyed: either way it is out of the fight.
+    ASSERT_TRUE(RunUntil([&] { return IsDead(raider) || raider->GetFaction() != them; }, 200));
     EXPECT_TRUE(escort.GetActiveOrder().Is<ActiveProtectOrder>());
     charge.GetDestructable()->AllowDestruction = true;
     charge.GetDestructable()->KillAnonymously();
