@@ -8,7 +8,12 @@
 #include "Support/GameTest.h"
 #include "Testing/TestHelper.h"
 #include "UI/Screens/Hud/HudScreen.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/UI.h"
+#include "Platform/Scene/SceneObject.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Controls/Lists/GenericCargoList.h"
+#include "UI/Screens/Test/ChangeUnitCargoScreen.h"
 #include "UI/Screens/Test/CreditsOptions.h"
 #include "UI/Screens/Test/GodModeGeneralOptions.h"
 #include "UI/Screens/Test/UpgradeUnitOptions.h"
@@ -70,4 +75,45 @@ TEST_F(GodModePanels, AnInvulnerableShipSurvivesAKillingHitAndACarrierTakesItsDo
     TestHelper::KillPlayerRootUnit();
     EXPECT_TRUE(carrier.GetDestructable()->IsDestroyed());
     EXPECT_TRUE(own.GetDestructable()->IsDestroyed());
+}
+
+TEST_F(GodModePanels, ARefitFillsEveryBayOfTheWeaponsTypeAndLoadsItsAmmunition) {
+    Unit& own = AddShip("HornetA", home, PlayerFaction());
+    AddPlayer(own);
+    own.GetCargoBayComponent()->RemoveAllCargo();
+    ScreenNavigatorExtensions::ShowGodModeScreen();
+    driver.Wait(0.3f);
+    UpgradeUnitOptions& refit = *UI::GetNavigator().GetCurrentScreen()->GetObject().GetComponentInChildren<UpgradeUnitOptions>(Inactive::Include);
+    Ref<TurretClass> launcher;
+    for (const Ref<ComponentClass>& offered : UpgradeUnitOptions::GetOfferedClasses())
+        if (const Ref<TurretClass> turret = offered.As<TurretClass>(); turret && turret->UsesAmmo) launcher = turret;
+    ASSERT_TRUE(launcher);
+    const size_t matching = UpgradeUnitOptions::FindBaysForComponentClass(own, *launcher).size();
+    ASSERT_GT(matching, 0u);
+
+    refit.UpgradeUnit(*launcher);
+    for (const Ref<ComponentBay>& bay : UpgradeUnitOptions::FindBaysForComponentClass(own, *launcher))
+        EXPECT_EQ(bay->GetInstalledComponentClass(), launcher);
+    EXPECT_FALSE(own.GetCargoBayComponent()->IsEmpty());
+}
+
+TEST_F(GodModePanels, TheCargoEditorStepsWithinWhatFitsAndWritesToTheHold) {
+    Unit& hauler = AddShip("HaulerA", home, PlayerFaction());
+    AddPlayer(hauler);
+    CargoBayComponent& hold = *hauler.GetCargoBayComponent();
+    hold.RemoveAllCargo();
+    CargoClass& iron = CargoClassNamed("IronOre");
+    hold.AddToCargo(iron, 3, true);
+    ScreenNavigatorExtensions::ShowChangeUnitCargoScreen(hauler);
+    driver.Wait(0.3f);
+    ChangeUnitCargoScreen& editor = *UI::GetNavigator().GetCurrentScreen().As<ChangeUnitCargoScreen>();
+    const ChangeUnitCargoScreen::Row row = editor.CargoItemList->GetActiveItems().at(0);
+    editor.CargoItemList->SetFirstSelectedItem(row);
+    EXPECT_EQ(editor.GetMaxCountOfCargoItem(*row), static_cast<int>(hold.GetCapacity() / iron.Volume));
+    editor.ChangeCargoQuantity(1);
+    EXPECT_EQ(hold.GetCountOf(iron), 4);
+    for (int i = 0; i < 10; ++i) editor.ChangeCargoQuantity(-1);
+    EXPECT_EQ(hold.GetCountOf(iron), 1);
+    editor.RemoveCargoButtonClick();
+    EXPECT_TRUE(hold.IsEmpty());
 }
