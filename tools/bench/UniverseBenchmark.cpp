@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -281,7 +282,9 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("frame_ms_max", sorted.empty() ? 0 : sorted.back());
     run.Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
     run.Report("errors", Log::GetErrorCount() - errorsBefore);
-    run.Report("digest", Format("{0:x}", Digest(engine)));
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(engine)));
+    run.Report("digest", std::string(digest));
     run.Report("trades", observer.trades);
     run.Report("ore_mined", static_cast<double>(observer.oreMined));
     run.Report("passengers_delivered", observer.passengers);

@@ -12,6 +12,7 @@
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/WorldSeeding/SpawnPointSeeder.h"
+#include "Engine/WorldSeeding/TraderCargoSeeding.h"
 #include "Engine/WorldSeeding/CreateShipsSeeder.h"
 
 
@@ -23,6 +24,6 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionIntelSeederSettings),
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
-                  FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
+                  FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
                   FIELD(spawnPointSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
 }

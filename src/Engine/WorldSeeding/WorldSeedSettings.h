@@ -23,6 +23,7 @@ class ScenarioOptions;
 class SpawnPointSeederSettings;
 class WorldDiscoverySettings;
 class WorldGeneratorSettings;
+class WorldTraderCargoSeederSettings;
 
 // The settings of one world's seeding layers, one block per kind of layer. A block that the scene leaves out is
 // none, and the layer that needs it reports that and does nothing.
@@ -47,6 +48,7 @@ public:
     Ref<CreateStationsSeederSettings> createStationsSeederSettings;
     Ref<CreateShipsSeederSettings> createShipsSeederSettings;
 
+    Ref<WorldTraderCargoSeederSettings> worldTraderCargoSeederSettings;
     Ref<OrderFleetsSeederSettings> orderFleetsSeederSettings;
     Ref<RandomShipDamageSeederSettings> randomShipDamageSeederSettings;
     Ref<SpawnPointSeederSettings> spawnPointSeederSettings;

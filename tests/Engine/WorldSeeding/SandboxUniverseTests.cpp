@@ -1,4 +1,7 @@
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Passengers/PassengerGroup.h"
@@ -125,6 +128,17 @@ TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
     EXPECT_GE(pilotedFleets, 20);
     EXPECT_GT(underWay, pilotedFleets / 2);
     EXPECT_FALSE(Engine().GetPassengerGroups().empty());
+
+    int markets = 0;
+    int stocked = 0;
+    for (const Ref<CargoTrader>& trader : Engine().Traders) {
+        const Ref<UnitComponentHolder> holder = trader->GetUnitComponents();
+        if (!holder || !holder->GetCargoBayComponent() || holder->IsUnderConstruction() || trader->GetStockLevels().empty()) continue;
+        ++markets;
+        stocked += !holder->GetCargoBayComponent()->GetCargoItems().empty();
+    }
+    EXPECT_GT(markets, 10);
+    EXPECT_GE(stocked * 10, markets * 9) << "markets are stocked from the start";
     EXPECT_GE(asteroids, 20);
     EXPECT_TRUE(Engine().GetPlayerUnit());
 }
