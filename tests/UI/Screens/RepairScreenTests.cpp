@@ -1,0 +1,75 @@
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Repair/RepairUI.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+// The player's damaged fighter, docked at another faction's repair shop.
+class RepairScreenTest : public GameTest {
+protected:
+    RepairScreenTest() {
+        Sector& sector = AddSector("Kessel Reach");
+        Unit& shop = AddStation("RepairShop", sector, AddFaction(FactionType::None, "Menders"));
+        ship = AddShip("HornetA", sector, PlayerFaction(), {300, 0, 0});
+        EXPECT_TRUE(ship->GetComponents()->TryDockInUnit(shop));
+        AddPlayer(*ship);
+        ship->GetDestructable()->SetHealthNormalized(0.5f);
+        ship->GetComponents()->GetUnitComponents().front()->SetHealthNormalized(0.25f);
+        driver.Wait(0.3f);
+    }
+
+    RepairUI& Open() {
+        ScreenNavigatorExtensions::ShowRepairScreen();
+        driver.Wait(0.5f);
+        return *UI::GetNavigator().GetCurrentScreen()->GetComponent<RepairUI>();
+    }
+
+    Ref<Unit> ship;
+    Driver driver{application};
+};
+
+TEST_F(RepairScreenTest, TheHullComesFirstAndRepairAllChargesTheShownTotal) {
+    RepairUI& repair = Open();
+    const std::vector<RepairItemRef> parts = repair.ItemList->GetActiveItems();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_FALSE(parts[0]->Component);
+    EXPECT_EQ(parts[1]->Component, ship->GetComponents()->GetUnitComponents().front());
+
+    const int total = repair.CalculateRepairAllCost();
+    ASSERT_GT(total, 0);
+    PlayerFaction().SetCredits(total + 1000);
+    const int before = PlayerFaction().GetCredits();
+    driver.Tap("Repair All");
+    EXPECT_EQ(PlayerFaction().GetCredits(), before - total);
+    EXPECT_EQ(repair.ItemList->GetTotalItemCount(), 0);
+    EXPECT_FLOAT_EQ(ship->GetDestructable()->GetHealthNormalized(), 1);
+    driver.Expect("Nothing needs repair");
+    driver.Wait(0.1f);
+    EXPECT_FALSE(repair.RepairAllButton->IsInteractable());
+}
+
+TEST_F(RepairScreenTest, APartThatAloneIsAffordableCanBeRepairedWhenEverythingIsNot) {
+    RepairUI& repair = Open();
+    const std::vector<RepairItemRef> parts = repair.ItemList->GetActiveItems();
+    const int hull = repair.GetItemRepairCost(*parts[0]);
+    PlayerFaction().SetCredits(hull);
+    repair.ItemList->SetFirstSelectedItem(parts[0]);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(repair.RepairAllButton->IsInteractable());
+    EXPECT_TRUE(repair.RepairButton->IsInteractable());
+    EXPECT_EQ(repair.PartNameLabel->GetText(), "Hull");
+    EXPECT_EQ(repair.ConditionLabel->GetText(), "50.0%");
+    driver.Tap("Repair");
+    EXPECT_EQ(PlayerFaction().GetCredits(), 0);
+    EXPECT_EQ(repair.ItemList->GetTotalItemCount(), 1);
+}
+
+}  // namespace
