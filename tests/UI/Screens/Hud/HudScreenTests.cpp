@@ -25,6 +25,7 @@
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Naming/UnitNamer.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
+#include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 #include "Engine/Application/PlayerOptionConstants.h"
 #include "Platform/Storage/Preferences.h"
@@ -217,7 +218,8 @@ TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
 }
 
 TEST_F(HudTest, HidingTheFlightControlsHidesThemTogetherAndRemembersIt) {
-    driver.Tap("Options");
+    driver.Tap("MenuButton");
+    driver.Tap("View Options");
     driver.Tap("Flight controls");
     EXPECT_FALSE(Hud().ThrottleRoot->IsActive());
     EXPECT_FALSE(Hud().DockButtonRoot->GetParent()->IsActive());
@@ -248,7 +250,8 @@ TEST_F(HudTest, TheScannerListsWhatIsNearFirstFiltersByKindAndTargetsARow) {
     Unit& far = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 600}));
     Unit& near = Seen(AddShip("HaulerA", home, pirates, {0, 0, 300}));
     driver.Wait(2.5f);
-    driver.Tap("ScannerButton");
+    driver.Tap("MenuButton");
+    driver.Tap("Scanner");
     const HUDScannerDisplayList& list = *Hud().ScannerDisplayListController->ScannerDisplayList;
     ASSERT_EQ(list.GetActiveItems().size(), 2u);
     EXPECT_EQ(list.GetActiveItems()[0]->unit, near);
@@ -262,6 +265,26 @@ TEST_F(HudTest, TheScannerListsWhatIsNearFirstFiltersByKindAndTargetsARow) {
     EXPECT_EQ(Hud().GetCurrentTarget(), far);
     Hud().ClearTarget();
     EXPECT_FALSE(list.GetFirstSelectedItem());
+}
+
+TEST_F(HudTest, TheQuickMenuGoesBackAPanelAtATimeAndClosesItselfEvenWhilePaused) {
+    InGameMenuControllerUI& menu = *Hud().InGameMenuController;
+    menu.AutoCloseMenu = true;
+    driver.Tap("MenuButton");
+    driver.Tap("Camera");
+    driver.Expect("Reset Camera");
+    driver.Tap("MenuButton");
+    driver.Expect("Hypersleep");
+    driver.ExpectGone("Reset Camera");
+    driver.Tap("MenuButton");
+    EXPECT_FALSE(menu.GetCurrentGameMenu());
+
+    driver.Tap("MenuButton");
+    Engine().SetIsPaused(true);
+    driver.Wait(Hud().InGameMenuTimeout - 1);
+    EXPECT_TRUE(menu.GetCurrentGameMenu());
+    driver.Wait(1.5f);
+    EXPECT_FALSE(menu.GetCurrentGameMenu());
 }
 
 TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
