@@ -13,6 +13,9 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/WorldSeeding/AsteroidSeeding.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/UnitSeries.h"
@@ -157,8 +160,11 @@ void SpawnOptions::SpawnAsteroid(Ref<UnitClass> asteroidClass) {
     const Ref<Sector> sector = SpawnEngine().GetActiveSector();
     if (!sector || !asteroidClass || !asteroidClass->UnitPrefab)
         return GodModeMessages::Show("Failed to find position to spawn asteroid", MessageBoxIcon::Warning);
-    // Kept as far from other rocks as a rock is wide.
-    const float radius = asteroidClass->UnitPrefab->Radius * 2;
+    const GameSettings& settings = GameSettings::Current();
+    const WorldSeedSettings* seeding = settings.DefaultWorldSeedSettings.Get();
+    const CreateAsteroidsSeederSettings* asteroids = seeding ? seeding->createAsteroidsSeederSettings.Get() : nullptr;
+    // Without seeding settings, kept as far from other rocks as a rock is wide.
+    const float radius = asteroids ? asteroids->MinDistanceBetweenAsteroids : asteroidClass->UnitPrefab->Radius * 2;
     const std::optional<Vector3> position = PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(
         *sector, candidate, radius, GameController::Instance()->StaticNonOverlappingMask, 4);
     if (!position) return GodModeMessages::Show("Failed to find position to spawn asteroid", MessageBoxIcon::Warning);
