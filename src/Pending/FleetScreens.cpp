@@ -9,7 +9,6 @@
 #include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
 #include "UI/Screens/UnitInfo/DockedShipsScreen.h"
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
-#include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
 #include "UI/Screens/UnitInfo/UnitInfoScreen.h"
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 
@@ -18,6 +17,5 @@ DESCRIBE(FactionSettingsScreen) {}
 DESCRIBE(FactionTransactionsScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
 DESCRIBE(ShipScanScreen) {}
-DESCRIBE(UnitContextMenuScreen) {}
 DESCRIBE(UnitInfoScreen) {}
 DESCRIBE(DockingBayButtonController) {}

@@ -1,0 +1,63 @@
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class UnitContextMenuTest : public GameTest {
+protected:
+    UnitContextMenuTest() {
+        AddPlayer(player);
+        driver.Wait(0.3f);
+    }
+
+    UnitContextMenuScreen& Open(Unit& unit) {
+        ScreenNavigatorExtensions::ShowUnitContextMenuScreen(unit);
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<UnitContextMenuScreen>();
+    }
+
+    Sector& home = AddSector("Home");
+    Unit& player = AddShip("HornetA", home, PlayerFaction());
+    Driver driver{application};
+};
+
+TEST_F(UnitContextMenuTest, AnotherFactionsShipOffersNoOwnersActions) {
+    Unit& stranger = AddShip("HornetA", home, AddFaction(), {300, 0, 0});
+    AddPilot(stranger);
+    UnitContextMenuScreen& menu = Open(stranger);
+    EXPECT_FALSE(menu.OwnedUnitRoot->IsActiveSelf());
+    EXPECT_TRUE(menu.PilotRoot->IsActiveSelf());
+    EXPECT_TRUE(menu.InfoButton->GetObject().IsActiveSelf());
+
+    Unit& mine = AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
+    UnitContextMenuScreen& own = Open(mine);
+    EXPECT_TRUE(own.OwnedUnitRoot->IsActiveSelf());
+    EXPECT_TRUE(own.OrdersButton->GetObject().IsActiveSelf());
+    EXPECT_EQ(own.PilotNameLabel->GetText(), "-");
+}
+
+// The menu stays open over a unit that dies; what it offers then does nothing.
+TEST_F(UnitContextMenuTest, ConfirmingAfterTheUnitIsGoneDoesNothing) {
+    Unit& mine = AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
+    UnitContextMenuScreen& menu = Open(mine);
+    ASSERT_TRUE(menu.SelfDestructButton->GetObject().IsActiveSelf());
+    menu.SelfDestructButton->Click();
+    driver.Wait(0.3f);
+    mine.SafeDestroy();
+    driver.Wait(0.3f);
+    driver.Tap("OK");
+    driver.Wait(0.3f);
+    menu.OrdersButton->Click();
+    menu.InfoButton->Click();
+    EXPECT_TRUE(menu.IsCurrentScreen());
+}
+
+}  // namespace
