@@ -12,6 +12,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -221,6 +222,30 @@ void KeepPlayerSafe(EngineKVO& engine) {
     if (ship->GetDestructable()) ship->GetDestructable()->IsInvulnerable = true;
 }
 
+// A save blocks a frame at every docking; a load is the whole start of a scenario from its file.
+void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& engine) {
+    std::optional<std::string> path;
+    const double save = SecondsOf([&] { EngineIO::Save(engine, "Bench", false, path); });
+    run.Report("save_ms", save * 1e3);
+    run.Report("save_bytes", path ? static_cast<double>(Files::GetSize(*path)) : 0);
+
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = engine.GetWorld()->scenarioInfo;
+    request->FullSaveGamePath = path.value_or("");
+    const double load = SecondsOf([&] {
+        GameController::Instance()->ScenarioLoader->TryLoadScenario(request);
+        for (int i = 0; i < 60 * 120; ++i) {
+            application.Step(FrameSeconds);
+            const Ref<EngineKVO> loaded = EngineKVO::Instance();
+            if (loaded && loaded->GetWorld() && loaded->GetWorld()->HasInitialised() && EngineKVO::LoadedAndReady() &&
+                !GameController::Instance()->ScenarioLoader->IsLoading())
+                break;
+        }
+    });
+    run.Report("load_ms", load * 1e3);
+    run.Report("load_failed", EngineKVO::LoadFailed() ? 1 : 0);
+}
+
 void MeasureUniverse(BenchmarkRun& run) {
     const int sectors = run.GetInt("sectors", 32);
     const int seed = run.GetInt("seed", 1);
@@ -295,6 +320,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("factions_spawned", observer.FactionsSpawned());
     run.Report("stuck_fleets", stuck);
     run.Report("watched_fleets", watched);
+    MeasureSaveAndLoad(run, application, engine);
 }
 
 const Benchmark universeBenchmark("universe", MeasureUniverse);

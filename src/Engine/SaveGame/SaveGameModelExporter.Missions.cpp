@@ -3,6 +3,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Spawning/FleetSpawn.h"
+#include "Engine/Missions/Breakdown/BreakdownMission.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
 #include "Engine/Missions/DeliverShip/DeliverShipMission.h"
@@ -79,6 +80,14 @@ void SaveGameModelExporter::ExportJobs() {
                 deliver.DestinationUnit = GetModelUnit(offer.DestinationUnit);
                 break;
             }
+            case JobType::Breakdown: {
+                auto& breakdown = Kind<ModelBreakdownJob>(*record);
+                const auto& offer = dynamic_cast<const BreakdownMissionSpec&>(*job);
+                breakdown.BreakdownUnitClass = ModelUnitClass{offer.BreakdownUnitClass ? offer.BreakdownUnitClass->UniqueID : -1};
+                breakdown.BreakdownDestinationSector = GetModelSector(offer.BreakdownDestinationSector);
+                breakdown.BreakdownDestinationPosition = ToVec3(offer.BreakdownDestinationSectorPosition);
+                break;
+            }
             case JobType::DestroyGroup:
                 Kind<ModelDestroyFleetJob>(*record).FleetSpawnParams = ExportFleetSpawnParams(dynamic_cast<const DestroyGroupMissionSpec&>(*job).TargetGroupParams);
                 break;
@@ -152,6 +161,10 @@ void SaveGameModelExporter::ExportMissions() {
             destroy->TargetFaction = GetModelFaction(engineDestroy.GetTargetFaction());
             destroy->TargetSector = GetModelSector(engineDestroy.GetTargetSector());
             destroy->TargetFleet = GetModelFleet(engineDestroy.GetTargetGroup());
+        } else if (auto* breakdown = dynamic_cast<ModelBreakdownMission*>(&saved)) {
+            const auto& engineBreakdown = dynamic_cast<const BreakdownMission&>(*mission);
+            breakdown->BaseUnit = GetModelUnit(engineBreakdown.BaseUnit);
+            breakdown->BreakdownUnit = GetModelUnit(engineBreakdown.BreakdownUnit);
         } else if (auto* deliver = dynamic_cast<ModelDeliverShipMission*>(&saved)) {
             const auto& engineDeliver = dynamic_cast<const DeliverShipMission&>(*mission);
             deliver->UnitClass = ModelUnitClass{engineDeliver.unitClass ? engineDeliver.unitClass->UniqueID : -1};

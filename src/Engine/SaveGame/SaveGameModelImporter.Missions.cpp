@@ -3,6 +3,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Spawning/FleetSpawn.h"
+#include "Engine/Missions/Breakdown/BreakdownMission.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
 #include "Engine/Missions/DeliverShip/DeliverShipMission.h"
@@ -41,7 +42,8 @@ Ref<MissionSpec> SaveGameModelImporter170::CreateMissionSpecFromType(JobType typ
         case JobType::Courier: return NewSceneObject<CourierMissionSpec>(unit.GetObject());
         case JobType::DeliverShip: return NewSceneObject<DeliverShipMissionSpec>(unit.GetObject());
         case JobType::DestroyGroup: return NewSceneObject<DestroyGroupMissionSpec>(unit.GetObject());
-        default: return {};  // breakdowns are not offered in this game
+        case JobType::Breakdown: return NewSceneObject<BreakdownMissionSpec>(unit.GetObject());
+        default: return {};
     }
 }
 
@@ -97,6 +99,11 @@ void SaveGameModelImporter170::ImportJobs() {
                 const auto& saved = KindOf<ModelDeliverShipJob>(*record);
                 deliver->unitClass = engine->GetUnitClassById(static_cast<int>(saved.UnitClass));
                 deliver->DestinationUnit = FindUnit(saved.DestinationUnit);
+            } else if (const Ref<BreakdownMissionSpec> breakdown = job.As<BreakdownMissionSpec>()) {
+                const auto& saved = KindOf<ModelBreakdownJob>(*record);
+                breakdown->BreakdownUnitClass = engine->GetUnitClassById(static_cast<int>(saved.BreakdownUnitClass));
+                breakdown->BreakdownDestinationSector = engine->GetSectorById(IdOf(saved.BreakdownDestinationSector));
+                breakdown->BreakdownDestinationSectorPosition = Finite(ToVector3(saved.BreakdownDestinationPosition));
             } else if (const Ref<DestroyGroupMissionSpec> destroy = job.As<DestroyGroupMissionSpec>()) {
                 destroy->TargetGroupParams = ImportFleetSpawnParams(KindOf<ModelDestroyFleetJob>(*record).FleetSpawnParams);
             }
@@ -181,6 +188,10 @@ void SaveGameModelImporter170::ImportMissions() {
             destroy->SetTargetFaction(engine->GetFactionByid(IdOf(saved.TargetFaction)));
             destroy->SetTargetSector(engine->GetSectorById(IdOf(saved.TargetSector)));
             destroy->SetTargetGroup(engine->GetFleetByid(IdOf(saved.TargetFleet)));
+        } else if (const Ref<BreakdownMission> breakdown = mission.As<BreakdownMission>()) {
+            const auto& saved = KindOf<ModelBreakdownMission>(*record);
+            breakdown->BaseUnit = FindUnit(saved.BaseUnit);
+            breakdown->BreakdownUnit = FindUnit(saved.BreakdownUnit);
         } else if (const Ref<DeliverShipMission> deliver = mission.As<DeliverShipMission>()) {
             const auto& saved = KindOf<ModelDeliverShipMission>(*record);
             deliver->unitClass = engine->GetUnitClassById(static_cast<int>(saved.UnitClass));
