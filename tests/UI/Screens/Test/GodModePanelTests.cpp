@@ -14,7 +14,10 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Controls/Lists/GenericCargoList.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "UI/Screens/Test/CreditsOptions.h"
+#include "UI/Screens/Test/MoveCurrentUnit/MoveOptionsGenerator.h"
+#include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
 #include "UI/Screens/Test/GodModeGeneralOptions.h"
 #include "UI/Screens/Test/UpgradeUnitOptions.h"
 #include "drive/Driver.h"
@@ -116,4 +119,28 @@ TEST_F(GodModePanels, TheCargoEditorStepsWithinWhatFitsAndWritesToTheHold) {
     EXPECT_EQ(hold.GetCountOf(iron), 1);
     editor.RemoveCargoButtonClick();
     EXPECT_TRUE(hold.IsEmpty());
+}
+
+TEST_F(GodModePanels, ToRandomRefineryGoesBesideARefineryNotOntoIt) {
+    Unit& own = AddShip("HornetA", home, PlayerFaction());
+    AddPlayer(own);
+    Sector& away = AddSector("Away");
+    Connect(home, away);
+    Unit& refinery = AddStation("Refinery", away, AddFaction(), {500, 0, 500});
+    MoveOptionsGenerator::ExecuteMoveType(MoveCurrentUnitDestinationType::ToRandomRefinery);
+    EXPECT_EQ(own.GetSector(), away);
+    EXPECT_NEAR(Distance(own.GetSectorPosition(), refinery.GetSectorPosition() + Vector3{0, 0, 200}), 0, 1);
+}
+
+TEST_F(GodModePanels, TheWaypointButtonSetsAndClearsTheWaypoint) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Unit& station = AddStation("Refinery", home, AddFaction(), {2000, 0, 0});
+    const Ref<SceneObject> object = SceneObject::Create("Waypoint");
+    ToggleWaypointButtonController& button = *object->AddComponent<ToggleWaypointButtonController>();
+    button.ButtonClick();  // without a target it does nothing
+    button.CurrentTarget = station;
+    button.ButtonClick();
+    EXPECT_TRUE(UnitExtensions::IsPlayerCustomPathTarget(station));
+    button.ButtonClick();
+    EXPECT_FALSE(UnitExtensions::IsPlayerCustomPathTarget(station));
 }
