@@ -3,7 +3,6 @@
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/Screens/Equipment/ComponentInfoUI.h"
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
-#include "UI/Screens/Factions/FactionsScreen.h"
 #include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
@@ -13,9 +12,6 @@ DESCRIBE(ComponentInfoUI) {}
 DESCRIBE(ComponentTradeScreen) {}
 void CreateUnitVariantScreen::CacheOriginalVariant() {}
 DESCRIBE(CreateUnitVariantScreen) {}
-DESCRIBE(FactionsList) {}
-void FactionsScreen::Init() {}
-DESCRIBE(FactionsScreen) {}
 DESCRIBE(ManageUnitVariantsScreen) {}
 DESCRIBE(RequestTaxiScreen) {}
 DESCRIBE(UnitCargoScreen) {}

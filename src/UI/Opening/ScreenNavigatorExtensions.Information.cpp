@@ -92,9 +92,9 @@ void ShowBountyScreen(Ref<FactionBountyBoard> bountyBoard) { Show<BountyScreen>(
 
 void ShowFactionsScreen(Ref<Faction> displayedFaction) {
     auto& screen = Open<FactionsScreen>();
-    screen.ShowMinorFactions = displayedFaction && displayedFaction->IsMinor();
-    screen.ShowBandits = displayedFaction && displayedFaction->factionType == FactionType::Bandit;
-    screen.ShowFreelancers = displayedFaction && displayedFaction->IsFreelancer();
+    screen.SetShowMinorFactions(displayedFaction && displayedFaction->IsMinor());
+    screen.SetShowBandits(displayedFaction && displayedFaction->factionType == FactionType::Bandit);
+    screen.SetShowFreelancers(displayedFaction && displayedFaction->IsFreelancer());
     screen.Refresh();
     if (displayedFaction) {
         screen.ItemList->SetFirstSelectedItem(displayedFaction);

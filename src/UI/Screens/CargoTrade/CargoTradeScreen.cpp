@@ -311,6 +311,7 @@ void CargoTradeScreen::update() {
     }
     FollowHolds();
     ItemList->Tick();
+    ItemList->TickVisibleItems();
     if (isStale) {
         Refresh();
         isStale = false;

@@ -38,6 +38,11 @@ void BuildModeScreen::refresh() {
     if (GetEng()) GetEng()->TrySetCameraSpectatorEnabled(false);
 }
 
+void BuildModeScreen::update() {
+    EngineScreen::update();
+    BuildModeList->TickVisibleItems();  // prices follow the player's credits
+}
+
 std::string BuildModeListItem::GetStationKind(const UnitClass& unitClass) {
     const Ref<UnitClass> templateClass = unitClass.UnitPrefab ? unitClass.UnitPrefab->GetUnitClass() : nullptr;
     switch (templateClass ? templateClass->stationPurpose : unitClass.stationPurpose) {

@@ -41,4 +41,5 @@ public:
 protected:
     void awake() override;
     void refresh() override;
+    void update() override;
 };
