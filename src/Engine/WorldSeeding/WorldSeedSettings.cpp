@@ -11,6 +11,7 @@
 #include "Engine/WorldSeeding/FleetSeeding.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Engine/WorldSeeding/SkirmishSeeding.h"
 #include "Engine/WorldSeeding/SpawnPointSeeder.h"
 #include "Engine/WorldSeeding/TraderCargoSeeding.h"
 #include "Engine/WorldSeeding/CreateShipsSeeder.h"
@@ -25,5 +26,5 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
                   FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
-                  FIELD(spawnPointSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
+                  FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
 }

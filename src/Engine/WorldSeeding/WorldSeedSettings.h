@@ -20,6 +20,7 @@ class ModdedUnitSeederSettings;
 class OrderFleetsSeederSettings;
 class RandomShipDamageSeederSettings;
 class ScenarioOptions;
+class SkirmishUniverseGeneratorSeederSettings;
 class SpawnPointSeederSettings;
 class WorldDiscoverySettings;
 class WorldGeneratorSettings;
@@ -52,6 +53,7 @@ public:
     Ref<OrderFleetsSeederSettings> orderFleetsSeederSettings;
     Ref<RandomShipDamageSeederSettings> randomShipDamageSeederSettings;
     Ref<SpawnPointSeederSettings> spawnPointSeederSettings;
+    Ref<SkirmishUniverseGeneratorSeederSettings> skirmishUniverseGeneratorSeederSettings;
     Ref<FactionSpawnSettings> factionSpawnSettings;
     Ref<ModdedUnitSeederSettings> ModdedUnitSettings;
 };
