@@ -198,3 +198,13 @@ TEST_F(TestTools, CargoCountsHaveALineForEveryTradedClass) {
     EXPECT_EQ(static_cast<size_t>(std::ranges::count(records, '\n')), traded);
     EXPECT_NE(records.find(",Iron Ore,17\n"), std::string::npos) << records;
 }
+
+TEST_F(TestTools, EveryShipCountsOnlyTheShipsThatTheSectorsCapLetIn) {
+    AddPlayerShip();
+    for (int i = static_cast<int>(home.GetUnitsByType(UnitType::Ship).size()); i < 597; ++i)
+        AddShip("ShuttleA", home, {}, {static_cast<float>(i % 40) * 60, 0, 3000.0f + static_cast<float>(i / 40) * 60});
+    const size_t before = home.GetUnitsByType(UnitType::Ship).size();
+    const int reported = SpawnUtils::SpawnEveryShip();
+    EXPECT_EQ(reported, static_cast<int>(home.GetUnitsByType(UnitType::Ship).size() - before));
+    EXPECT_LT(reported, 5);
+}

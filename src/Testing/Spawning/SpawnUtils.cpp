@@ -151,15 +151,15 @@ int SpawnEveryShip() {
     const Vector3 base = GetSpawnSectorPositionFromLocalUnit(engine.GetLocalUnit(), EveryShipDistance);
     const Ref<Sector> sector = engine.GetLocalPlayerSector();
     Vector3 offset;
-    int tried = 0;
+    int spawned = 0;
     for (const Ref<UnitClass>& unitClass : ByCost(LoadedClassesWhere(
              [](const UnitClass& c) { return c.IsUsable && c.unitType == UnitType::Ship; }))) {
         Unit& prefab = *unitClass->UnitPrefab;
-        if (sector) TrySpawnUnit(prefab, *sector, base + offset, engine.GetLocalFaction(), true, false, false);
+        // Only what the sector's cap let in counts: the panel reports it as spawned.
+        if (sector && TrySpawnUnit(prefab, *sector, base + offset, engine.GetLocalFaction(), true, false, false)) ++spawned;
         offset.x += prefab.Radius + 3;
-        ++tried;
     }
-    return tried;
+    return spawned;
 }
 
 int SpawnEveryStation() {

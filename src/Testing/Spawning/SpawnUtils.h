@@ -26,8 +26,8 @@ Ref<Unit> SpawnUnit(Unit& unitTemplate, Sector& sector, Vector3 sectorPosition, 
                     bool addCargoLoadout, bool isUnderConstruction, bool silent);
 Ref<Unit> SpawnUnitNearLocalUnit(Unit& unitTemplate, Ref<Faction> owner, float distance);
 
-// Rows in the player's sector. The ship row counts the classes it tried; the station row those it spawned.
-int SpawnEveryShip();
+// Rows in the player's sector; each counts the units it spawned.
+int SpawnEveryShip();  // within the sector's cap
 int SpawnEveryStation();
 
 // Bandits that are hostile to everyone. The hordes return the number of ships asked for.
