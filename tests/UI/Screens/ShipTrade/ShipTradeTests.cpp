@@ -1,6 +1,9 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Units/UnitSeries.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariant.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/UnitComponents/ComponentBay.h"
 #include "Platform/Scene/Time.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
@@ -89,4 +92,27 @@ TEST_F(ShipTrade, SellingPaysTheOfferAndPutsThePlayerInTheStation) {
     EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore + offered);
     EXPECT_EQ(Engine().GetLocalUnit(), yard);
     EXPECT_FALSE(sold);
+}
+
+TEST_F(ShipTrade, ACustomisedShipIsBuiltToItsDesignAndBoarded) {
+    DockPlayerAtYard();
+    PlayerFaction().SetCredits(50'000'000);
+    UnitClass& hornet = *AddShip("HornetA", home, {}, {-3000, 0, 0}).GetUnitClass();
+    auto offer = std::make_shared<ShipTraderItemWrapper>();
+    offer->UnitClass = hornet;
+    offer->customUnitVariant = std::make_shared<CustomUnitVariant>(CustomUnitVariantHelper::CreateFromUnitClass(hornet));
+    const Ref<ComponentBay> bay = CustomUnitVariantHelper::GetTemplateBays(hornet).front();
+    CustomUnitVariantHelper::RemoveComponentClass(*offer->customUnitVariant, *bay);
+
+    ScreenNavigatorExtensions::ShowBuyShipScreen(yard, offer);
+    driver.Wait(0.3f);
+    ShipBuyScreen& buy = *UI::GetNavigator().GetCurrentScreen().As<ShipBuyScreen>();
+    const int creditsBefore = PlayerFaction().GetCredits();
+    const int price = buy.GetCurrentItemCostPerUnit();
+    buy.Buy(true, false, false);
+    const Ref<Unit> bought = Engine().GetLocalUnit();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->GetUnitClass(), hornet);
+    EXPECT_FALSE(bought->GetComponents()->GetBayById(bay->Id)->GetInstalledComponent());
+    EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore - price);
 }
