@@ -3,9 +3,6 @@
 #include "UI/Screens/Docked/CurrentUnitUI.h"
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
-#include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
 
-Colour MissileLockButtonsController::GetPulseColor() const { return {}; }
-DESCRIBE(MissileLockButtonsController) {}
