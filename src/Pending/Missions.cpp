@@ -39,4 +39,3 @@ void SpeechModel::RequestSpeech(Person&, DialogEvent&, const CompiledDialogEvent
 DESCRIBE(SpeechModel) {}
 
 void CargoTradeOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}
-void SectorIntelOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}

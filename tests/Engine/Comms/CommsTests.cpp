@@ -11,6 +11,8 @@
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 
 // The player in a ship beside a trader of an AI faction, ready to hail it.
 class Comms : public FactionTest {
@@ -189,4 +191,28 @@ TEST_F(Comms, AHiredMercenaryIsPaidInAdvanceAndBecomesAnAlly) {
     EXPECT_FALSE(blades.IsHostileTo(PlayerFaction()));
     EXPECT_EQ(blades.GetNeutralityWith(PlayerFaction()), Neutrality::Allied);
     EXPECT_NE(Replies().at(1), "Hire you...");  // hired already
+}
+
+TEST_F(Comms, SectorIntelIsBoughtForTheSectorPickedOnTheMap) {
+    Sector& far = AddSector("Far");
+    Connect(home, far);
+    Unit& depot = AddStation("TradeStation", far, traders, {0, 0, 1200});
+    traders.Intel->DiscoverEverythingInSector(far);
+    ASSERT_FALSE(PlayerFaction().Intel->IsUnitDiscovered(depot));
+    Hail(trader);
+    Pick("Intel...");
+    Pick("Buy sector intel");
+    StepFrames(2);
+    const Ref<UniverseMapScreen> map = UI::GetNavigator().GetCurrentScreen().As<UniverseMapScreen>();
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(map->SectorSelectedCallback);
+    map->SectorSelectedCallback(*map, far);
+    StepFrames(2);
+    EXPECT_EQ(Screen().GetCommsStage()->GetMessage()->GetMessageText(), "You want intel on the Far sector?");
+    const int before = PlayerFaction().GetCredits();
+    const int theirs = traders.GetCredits();
+    Pick("Ok [Pay 2,000");  // the station and the gate that leads back, 1,000 each
+    EXPECT_EQ(PlayerFaction().GetCredits(), before - 2000);
+    EXPECT_EQ(traders.GetCredits(), theirs + 2000);
+    EXPECT_TRUE(PlayerFaction().Intel->IsUnitDiscovered(depot));
 }
