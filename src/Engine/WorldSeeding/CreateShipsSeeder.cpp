@@ -25,7 +25,10 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/WorldSeeding/FactionIntelSeeding.h"
+#include "Engine/WorldSeeding/ModdedUnitSeeder.h"
+#include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Math/Geometry.h"
@@ -236,6 +239,8 @@ Ref<Unit> CreateShipsSeeder::CreateUnit(const ShipBuildLocationItem& item, Facti
     const Ref<Sector> sector = item.Dock ? item.Dock->GetSector() : item.sector;
     const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponents(*prefab, sector, false, false);
     if (!unit) return {};
+    const Ref<ModdedUnitSeederSettings> modding = GameSettings::Current().ModdedUnitSettings;
+    if (modding && ModdedUnitSeeder::ShouldModUnit(*unit) && Random::Value() < modding->ProbabilityOfModdedShip) ModdedUnitSeeder::ModUnit(*unit, *modding);
     if (AddShipEquipment) AddUnitEquipment(*unit, 0, 2, 1.5f, Maths::RandomFloatWithPower(0.2f, 0.6f, 1));
     unit->SetFaction(faction);
     if (item.Dock) {

@@ -8,8 +8,9 @@ class Faction;
 class ModdedUnitSeederSettings;
 class Unit;
 
-// Refits ships and stations with better equipment than their class comes with.
+// Refits ships and stations with better equipment than their class comes with, and loads their launchers.
 namespace ModdedUnitSeeder {
+bool ShouldModUnit(const Unit& unit);  // never containers, nor units being built or taken apart
 bool ShouldModUnitRandomly(Unit& unit, const ModdedUnitSeederSettings& settings);
 void ModUnit(Unit& unit, const ModdedUnitSeederSettings& settings);
 void AddUnitEquipment(Unit& unit, const ModdedUnitSeederSettings& settings, float maxEquipmentUsage);
