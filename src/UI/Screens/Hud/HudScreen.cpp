@@ -120,6 +120,7 @@ void HudScreen::start() {
     if (GetPlayerUnit()) {
         playerUnitHasChanged = true;
         OnPlayerUnitChanged();
+        RefreshShipComponents();
     }
     ApplyShieldsDisplayType();
 }
@@ -271,12 +272,16 @@ void HudScreen::ClearTargetIfInvalid() {
 void HudScreen::OnEnginePlayerUnitChanged() {
     ClearAutoTurnDesiredBearing();
     if (InGameMenuController) InGameMenuController->CloseMenu();
+    RefreshShipComponents();
+    playerUnitHasChanged = true;
+}
+
+void HudScreen::RefreshShipComponents() {
     if (const Ref<ShipComponentsController> components = GetObject().GetComponentInChildren<ShipComponentsController>(Inactive::Include)) {
         components->PlayerUnit = GetPlayerUnit();
         components->OnPlayerUnitChanged();
         components->Refresh();
     }
-    playerUnitHasChanged = true;
 }
 
 void HudScreen::OnPlayerUnitChanged() {

@@ -176,6 +176,7 @@ protected:
 private:
     void OnEnginePlayerUnitChanged();
     void OnPlayerUnitChanged();
+    void RefreshShipComponents();
     void OnTargetKilled();
     void RefreshDockButton();
     void RefreshCommsButton();

@@ -287,6 +287,20 @@ TEST_F(HudTest, TheQuickMenuGoesBackAPanelAtATimeAndClosesItselfEvenWhilePaused)
     EXPECT_FALSE(menu.GetCurrentGameMenu());
 }
 
+TEST_F(HudTest, TheTractorButtonOffersLooseCargoAndOnePressBringsItAboard) {
+    Unit& pioneer = AddShip("PioneerA", home, PlayerFaction(), {0, 0, 50});
+    Engine().ChangePlayerUnit(pioneer);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Driver::IsVisible("Collect"));
+    CargoClass& missiles = CargoClassNamed("AchillesMissile");
+    pioneer.CreateCargoItem(missiles, 5, pioneer.GetSectorPosition() + Vector3{60, 0, 40});
+    ASSERT_TRUE(StepUntil([] { return Driver::IsVisible("Collect"); }, 5));
+    driver.Tap("Collect");
+    ASSERT_TRUE(StepUntil([&] { return pioneer.GetComponents()->GetCargoCountOf(missiles) == 5; }, 10));
+    driver.Wait(2.5f);
+    EXPECT_FALSE(Driver::IsVisible("Collect"));
+}
+
 TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
     GameController::Instance()->HypersleepTimeMultiplier = 4;
     HypersleepHelper::TryEnterHypersleep();
