@@ -1,6 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "UI/Screens/Factions/FactionSettingsScreen.h"
 #include "UI/Screens/Factions/FactionTransactionsScreen.h"
 
 #include "UI/Screens/Fleets/FleetsScreen.h"
@@ -13,7 +12,6 @@
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 
 DESCRIBE(DockedShipsScreen) {}
-DESCRIBE(FactionSettingsScreen) {}
 DESCRIBE(FactionTransactionsScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
 DESCRIBE(ShipScanScreen) {}
