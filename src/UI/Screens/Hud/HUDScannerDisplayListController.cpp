@@ -138,7 +138,8 @@ void HUDScannerDisplayListController::Tick() {
 }
 
 void HUDScannerDisplayListController::RefreshItems() {
-    if (!ScannerDisplayList) return;
+    // A hidden list has no rows to fill; showing it refreshes it.
+    if (!ScannerDisplayList || !ScannerDisplayList->GetObject().IsActive()) return;
     const HUDScannerScanResult result = GetItems();
     const bool wasSelecting = std::exchange(selecting, true);
     ScannerDisplayList->SetItems(result.Items);
