@@ -147,7 +147,6 @@ bool FactionsScreen::GetShowFreelancers() const { return ShowFreelancersToggle->
 void FactionsScreen::SetShowFreelancers(bool value) { ShowFreelancersToggle->SetOn(value); }
 
 void FactionsScreen::awake() {
-    ShowDockHeader = true;
     EngineScreen::awake();
     if (!ItemList->DiplomacyUI) ItemList->DiplomacyUI = this;
     ItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, auto) { RefreshCurrentItemData(); });

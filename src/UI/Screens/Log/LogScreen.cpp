@@ -87,7 +87,6 @@ void PlayerStatGenerator::refresh() {
 // The screen
 
 void LogScreen::awake() {
-    ShowDockHeader = true;
     EngineScreen::awake();
     const std::pair<Ref<Button>, void (LogScreen::*)()> bindings[] = {
         {PropertyButton, &Self::PropertyButton_Activated},      {SectorMapButton, &Self::ShowSectorMapButtonActivated},

@@ -49,7 +49,6 @@ void JobBoardListItem::Refresh() {
 }
 
 void JobBoardScreen::awake() {
-    ShowDockHeader = true;
     EngineScreen::awake();
     AcceptMissionButton->Clicked.Subscribe(*this, &Self::OnAcceptMissionButton_Activated);
     JobBoardList->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, Ref<MissionSpec> item) { OnJobBoardList_SelectedItemChanged(item); });
