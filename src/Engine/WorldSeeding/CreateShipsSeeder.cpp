@@ -258,22 +258,7 @@ Ref<Unit> CreateShipsSeeder::CreateUnit(const ShipBuildLocationItem& item, Facti
 
 void CreateShipsSeeder::AddUnitEquipment(Unit& unit, float minCargoLoadoutMultiplier, float maxCargoLoadoutMultiplier,
                                          float cargoLoadoutPower, float maxEquipmentUsage) {
-    const Ref<UnitComponentHolder> components = unit.GetComponents();
-    const Ref<CargoBayComponent> cargoBay = unit.GetCargoBayComponent();
-    if (!components || !cargoBay) return;
-    for (const Ref<ComponentBay>& bay : components->GetBays()) {
-        const Ref<ProjectileTurretComponent> turret = bay ? bay->GetInstalledComponent().As<ProjectileTurretComponent>() : Ref<ProjectileTurretComponent>();
-        if (!turret || !turret->GetProjectileTurretClass()) continue;
-        const Ref<CargoBayItems> loadout = turret->GetProjectileTurretClass()->GetObject().GetComponent<CargoBayItems>();
-        if (!loadout) continue;
-        for (const CargoBayItem& item : loadout->Items) {
-            if (!item.cargoClass || item.Quantity <= 0) continue;
-            const float multiplier = Maths::RandomFloatWithPower(minCargoLoadoutMultiplier, maxCargoLoadoutMultiplier, cargoLoadoutPower);
-            int amount = RoundToInt(static_cast<double>(item.Quantity) * multiplier);
-            amount = std::min(amount, cargoBay->GetFreeSpaceFor(*item.cargoClass, maxEquipmentUsage));
-            if (amount >= 1) cargoBay->AddToCargoIfFits(*item.cargoClass, amount);
-        }
-    }
+    ModdedUnitSeeder::LoadLaunchers(unit, maxEquipmentUsage, [&] { return Maths::RandomFloatWithPower(minCargoLoadoutMultiplier, maxCargoLoadoutMultiplier, cargoLoadoutPower); });
 }
 
 void CreateShipsSeeder::PositionSeedUnitRandomlyAroundDock(Unit& spawnDock, Unit& unit) {

@@ -28,8 +28,11 @@ bool ModdedUnitSeeder::ShouldModUnitRandomly(Unit& unit, const ModdedUnitSeederS
     return ShouldModUnit(unit) && Random::Value() < settings.ProbabilityOfModdedShip;
 }
 
-// Each launcher gets its class's loadout once, each item capped by the room left within the given share of the hold.
 void ModdedUnitSeeder::AddUnitEquipment(Unit& unit, const ModdedUnitSeederSettings& settings, float maxEquipmentUsage) {
+    LoadLaunchers(unit, maxEquipmentUsage, [&] { return Random::Range(settings.MinCargoLoadoutMultiplier, settings.MaxCargoLoadoutMultiplier); });
+}
+
+void ModdedUnitSeeder::LoadLaunchers(Unit& unit, float maxEquipmentUsage, const std::function<float()>& drawMultiplier) {
     const Ref<UnitComponentHolder> components = unit.GetComponents();
     const Ref<CargoBayComponent> cargoBay = unit.GetCargoBayComponent();
     if (!components || !cargoBay) return;
@@ -39,9 +42,8 @@ void ModdedUnitSeeder::AddUnitEquipment(Unit& unit, const ModdedUnitSeederSettin
         const Ref<CargoBayItems> loadout = turret->GetProjectileTurretClass()->GetObject().GetComponent<CargoBayItems>();
         if (!loadout) continue;
         for (const CargoBayItem& item : loadout->Items) {
-            if (!item.cargoClass) continue;
-            const float multiplier = Random::Range(settings.MinCargoLoadoutMultiplier, settings.MaxCargoLoadoutMultiplier);
-            const int wanted = RoundToInt(multiplier * static_cast<float>(item.Quantity));
+            if (!item.cargoClass || item.Quantity <= 0) continue;
+            const int wanted = RoundToInt(static_cast<double>(drawMultiplier()) * item.Quantity);
             const int amount = std::min(wanted, cargoBay->GetFreeSpaceFor(*item.cargoClass, maxEquipmentUsage));
             if (amount >= 1) cargoBay->AddToCargoIfFits(*item.cargoClass, amount);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Platform/Scene/Ref.h"
 
 class ComponentBase;
@@ -14,6 +16,9 @@ bool ShouldModUnit(const Unit& unit);  // never containers, nor units being buil
 bool ShouldModUnitRandomly(Unit& unit, const ModdedUnitSeederSettings& settings);
 void ModUnit(Unit& unit, const ModdedUnitSeederSettings& settings);
 void AddUnitEquipment(Unit& unit, const ModdedUnitSeederSettings& settings, float maxEquipmentUsage);
+// Each launcher gets its class's loadout once, each item scaled by a fresh draw and capped by the room left within
+// that share of the hold.
+void LoadLaunchers(Unit& unit, float maxEquipmentUsage, const std::function<float()>& drawMultiplier);
 Ref<ComponentBase> ModUnitBayForFaction(Unit& unit, ComponentBay& bay, bool allowDowngrade, Faction& faction,
                                         int availableCredits);
 }  // namespace ModdedUnitSeeder
