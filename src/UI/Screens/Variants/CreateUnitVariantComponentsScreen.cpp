@@ -14,6 +14,7 @@
 #include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Engine/UnitComponents/ComponentType.h"
 #include "Engine/Units/UnitClass.h"
+#include "Math/Maths.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Button.h"
@@ -226,4 +227,29 @@ void CreateUnitVariantComponentsScreen::RefreshCurrentBayInfo() {
         }
     }
     AvailableComponentsList->Refresh();
+}
+
+void CreateUnitVariantComponentsScreen::ChangeComponentBay(int change) {
+    const std::vector<Ref<ComponentBay>> bays = GetSelectableBays();
+    if (bays.empty()) return;
+    const auto found = std::ranges::find(bays, currentBay);
+    const int index = found == bays.end() ? -1 : static_cast<int>(found - bays.begin());
+    SetCurrentBay(bays[Maths::WrapValue(index + change, 0, static_cast<int>(bays.size()))]);
+}
+
+void CreateUnitVariantComponentsScreen::AutoSelectNextBay() {
+    if (!UnitVariant) return SetCurrentBay({});
+    if (!currentBay) ChangeComponentBay(1);
+}
+
+void CreateUnitVariantComponentsScreen::AutoSelectBayIfNull() {
+    if (!currentBay) AutoSelectNextBay();
+}
+
+Ref<ComponentClass> CreateUnitVariantComponentsScreen::SwitchItem(int movement, Ref<ComponentClass> curComponentClass) const {
+    const std::vector<Ref<ComponentClass>> items = AvailableComponentsList->GetActiveItems();
+    if (items.empty()) return {};
+    const auto found = std::ranges::find(items, curComponentClass);
+    const int index = found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    return items[Maths::WrapValue(index + movement, 0, static_cast<int>(items.size()))];
 }

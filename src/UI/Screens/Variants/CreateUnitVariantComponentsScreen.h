@@ -99,6 +99,15 @@ public:
     bool RemoveInstalledComponent();
     void RefreshCurrentBayInfo();
 
+    // Stepping, for template controls
+    void ChangeComponentBay(int change);
+    void NextBay() { ChangeComponentBay(1); }
+    void PreviousBay() { ChangeComponentBay(-1); }
+    void AutoSelectNextBay();
+    void AutoSelectBayIfNull();
+    Ref<ComponentClass> SwitchItem(int movement, Ref<ComponentClass> curComponentClass) const;
+    Ref<ComponentClass> SwitchItem(int movement) const { return SwitchItem(movement, GetCurrentComponentClass()); }
+
 protected:
     void awake() override;
     void refresh() override;

@@ -45,4 +45,12 @@ TEST_F(VariantBays, OffersOnlyWhatFitsAndSwapsAndEmptiesABay) {
     EXPECT_TRUE(screen.RemoveInstalledComponent());
     EXPECT_FALSE(CustomUnitVariantHelper::GetBayComponentClass(*variant, *bay));
     EXPECT_FALSE(screen.RemoveInstalledComponent());
+
+    screen.SetCurrentBay({});
+    screen.AutoSelectBayIfNull();
+    EXPECT_EQ(screen.GetCurrentBay(), bays.front());
+    screen.PreviousBay();
+    EXPECT_EQ(screen.GetCurrentBay(), bays.back());
+    screen.NextBay();
+    EXPECT_EQ(screen.GetCurrentBay(), bays.front());
 }
