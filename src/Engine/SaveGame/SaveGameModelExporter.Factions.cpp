@@ -96,8 +96,11 @@ void SaveGameModelExporter::ExportFactionIntel() {
         if (!record || !faction->Intel) continue;
         FactionIntel& intel = *faction->Intel;
         intel.TrimInvalidDiscoveredUnits();
-        for (const Ref<Unit>& unit : intel.GetAllDiscoveredUnitsExcludingOwned())
-            if (ModelUnit* unitRecord = GetModelUnit(unit)) record->Intel.Units.push_back(unitRecord);
+        // By id through the exporter's own table: a universe's factions know thousands of units between them.
+        for (const int unitId : intel.GetDiscoveredUnitIds()) {
+            const auto found = unitsById.find(unitId);
+            if (found != unitsById.end() && found->second->Faction != record) record->Intel.Units.push_back(found->second);
+        }
         for (const int sectorId : intel.DiscoveredSectorIds)
             if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId))) record->Intel.Sectors.push_back(sector);
         for (const int wormholeId : intel.EnteredWormholeIds)

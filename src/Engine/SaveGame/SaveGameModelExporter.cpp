@@ -273,7 +273,7 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
     record.Class = ClassId(unitClass);
     record.Sector = GetModelSector(unit.GetSector());
     record.Position = ToVec3(unit.GetObject().GetLocalPosition());
-    const Ref<UnitPlanet> planet = unit.GetComponent<UnitPlanet>();
+    const Ref<UnitPlanet> planet = unit.GetUnitType() == UnitType::Planet ? unit.GetComponent<UnitPlanet>() : Ref<UnitPlanet>();
     record.Rotation = ToVec3(planet ? planet->Rotation : EulerAngles(unit.GetObject().GetLocalRotation()));
     record.Faction = GetModelFaction(unit.GetFaction());
     record.RpProvision = unit.RpProvision;
