@@ -22,6 +22,7 @@
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
 #include "Platform/Scene/Time.h"
 #include "Engine/Units/DamageType.h"
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Naming/UnitNamer.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
@@ -93,6 +94,31 @@ TEST_F(HudTest, ARightClickNearABracketTargetsThatShipUntilItDies) {
     EXPECT_FALSE(Hud().GetCurrentTarget());
     EXPECT_EQ(changes, 2);
     EXPECT_FALSE(Hud().hudTargetController->CurrentTargetUI->GetObject().IsActive());
+}
+
+TEST_F(HudTest, SmallBracketsGoToWhatMattersAndCargoOnlyWhenNear) {
+    const HudTargetController& brackets = *Hud().hudTargetController;
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    Unit& cargo = *ship.CreateCargoItem(CargoClassNamed("AchillesMissile"), 1, {0, 0, 100})->GetUnit();
+    Unit& trade = AddStation("TradeStation", home, AddFaction());
+    Unit& satellite = AddStation("SmallSatellite", home, AddFaction());
+    Unit& hostile = AddShip("HornetA", home, pirates);
+
+    struct Case {
+        Unit& unit;
+        float distance;
+        bool shown;
+    };
+    for (const Case& test : {Case{cargo, 150, true}, Case{cargo, 250, false}, Case{trade, 9000, true},
+                             Case{satellite, 900, true}, Case{satellite, 1100, false}, Case{hostile, 9000, true}})
+        EXPECT_EQ(brackets.ShouldShowSmallTargetBrackets(test.unit, test.distance), test.shown)
+            << test.unit.GetClassName() << " at " << test.distance;
+
+    // By kind, less the distance (3000 costs 2), plus 3 for a hostile ship or station.
+    EXPECT_NEAR(brackets.GetSmallBracketsPriority(trade, 1500), 5 - 1, 1e-4f);
+    EXPECT_NEAR(brackets.GetSmallBracketsPriority(hostile, 1500), 0.5f + 3 - 1, 1e-4f);
+    EXPECT_NEAR(brackets.GetSmallBracketsPriority(satellite, 3000), 0.1f - 2, 1e-4f);
 }
 
 TEST_F(HudTest, TheTargetMustBeSeenAndInTheSameSector) {
