@@ -38,4 +38,3 @@ void SpeechModel::RemoveRequestsFromPilotWhereNotDeathMessage(Person&) {}
 void SpeechModel::RequestSpeech(Person&, DialogEvent&, const CompiledDialogEventHandler&, float, const DialogRequestArguments&) {}
 DESCRIBE(SpeechModel) {}
 
-void CargoTradeOptionsController::PopulateOptions(DynamicCommsInitialStage&) {}

@@ -11,6 +11,8 @@
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
+#include "UI/Screens/Cargo/CargoPickerScreen.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 
@@ -215,4 +217,27 @@ TEST_F(Comms, SectorIntelIsBoughtForTheSectorPickedOnTheMap) {
     EXPECT_EQ(PlayerFaction().GetCredits(), before - 2000);
     EXPECT_EQ(traders.GetCredits(), theirs + 2000);
     EXPECT_TRUE(PlayerFaction().Intel->IsUnitDiscovered(depot));
+}
+
+TEST_F(Comms, CargoBoughtFromAShipMovesGoodsAndCreditsBothWays) {
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    trader.GetCargoBayComponent()->AddToCargo(grain, 20, true);
+    Hail(trader);
+    Pick("Cargo...");
+    Pick("Buy Cargo...");
+    StepFrames(2);
+    const Ref<CargoPickerScreen> picker = UI::GetNavigator().GetCurrentScreen().As<CargoPickerScreen>();
+    ASSERT_TRUE(picker);
+    picker->Finished(*picker, CargoPickerResult{grain, 2});
+    StepFrames(2);
+    const std::string offer = Screen().GetCommsStage()->GetMessage()->GetMessageText();
+    ASSERT_EQ(offer.rfind("I'll sell to you 2x", 0), 0u) << offer;
+
+    const int before = PlayerFaction().GetCredits();
+    const int theirs = traders.GetCredits();
+    Pick("Ok [Pay");
+    EXPECT_EQ(ship.GetCargoBayComponent()->GetCountOf(grain), 2);
+    EXPECT_EQ(trader.GetCargoBayComponent()->GetCountOf(grain), 18);
+    EXPECT_GT(before, PlayerFaction().GetCredits());
+    EXPECT_EQ(traders.GetCredits() - theirs, before - PlayerFaction().GetCredits());
 }
