@@ -1,6 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "UI/Screens/Factions/FactionTransactionsScreen.h"
 
 #include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
@@ -12,7 +11,6 @@
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 
 DESCRIBE(DockedShipsScreen) {}
-DESCRIBE(FactionTransactionsScreen) {}
 DESCRIBE(PatrolOrderCreatorScreen) {}
 DESCRIBE(ShipScanScreen) {}
 DESCRIBE(UnitInfoScreen) {}
