@@ -1,8 +1,8 @@
 #pragma once
 
-#include "UI/ScreenBase.h"
+#include "UI/Screens/Scenarios/ScenarioUI.h"
 
 // The list of prepared battles.
-class BattlesScreen : public ScreenBase {
-    COMPONENT(BattlesScreen, ScreenBase)
+class BattlesScreen : public ScenarioUI {
+    COMPONENT(BattlesScreen, ScenarioUI)
 };

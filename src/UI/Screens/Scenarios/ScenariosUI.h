@@ -1,17 +1,8 @@
 #pragma once
 
-#include "UI/ScreenBase.h"
+#include "UI/Screens/Scenarios/ScenarioUI.h"
 
-class Label;
-enum class EngineLaunchSource;
-
-// The list of scenarios or of tutorials.
-class ScenariosUI : public ScreenBase {
-    COMPONENT(ScenariosUI, ScreenBase)
-
-public:
-    EngineLaunchSource LaunchOrigin{};
-    Ref<Label> TitleText;
-
-    void SetListedKinds(bool showTutorials, bool showMissions);
+// The list of scenarios, or of tutorials, that the main menu and the new-game screen open.
+class ScenariosUI : public ScenarioUI {
+    COMPONENT(ScenariosUI, ScenarioUI)
 };

@@ -9,7 +9,7 @@
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Text/Strings.h"
-#include "UI/Screens/ScenarioLoader/ScenarioUI.h"
+#include "UI/Screens/Scenarios/ScenarioUI.h"
 
 DESCRIBE(UniverseGameTypeList) {}
 DESCRIBE(UniverseGameTypeListItem) { schema.Fields(FIELD(IconImage), REQUIRED(DescriptionLabel), REQUIRED(NameLabel)); }
