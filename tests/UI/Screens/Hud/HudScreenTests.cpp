@@ -12,6 +12,8 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Docked/DockedScreen.h"
+#include "UI/Screens/Docked/DockedShipItemList.h"
+#include "Engine/Units/Holder/UnitHangar.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -325,6 +327,25 @@ TEST_F(HudTest, TheTractorButtonOffersLooseCargoAndOnePressBringsItAboard) {
     ASSERT_TRUE(StepUntil([&] { return pioneer.GetComponents()->GetCargoCountOf(missiles) == 5; }, 10));
     driver.Wait(2.5f);
     EXPECT_FALSE(Driver::IsVisible("Collect"));
+}
+
+TEST_F(HudTest, TheDockedShipsListPutsThePlayersOwnFirst) {
+    Unit& station = AddStation("TradeStation", home, PlayerFaction(), {0, 0, 400});
+    Unit& beta = AddShip("HornetA", home, PlayerFaction());
+    Unit& alpha = AddShip("HornetA", home, PlayerFaction());
+    Unit& stranger = AddShip("HornetA", home, AddFaction());
+    beta.GetComponents()->SetShipName("Beta");
+    alpha.GetComponents()->SetShipName("Alpha");
+    stranger.GetComponents()->SetShipName("Aardvark");
+    ship.GetComponents()->SetShipName("Zephyr");
+    for (Unit* unit : {&stranger, &beta, &ship, &alpha}) ASSERT_TRUE(unit->GetComponents()->TryDockInUnit(station));
+
+    const auto ordered = DockedShipItemList::GetOrderedShips(*station.GetComponents()->GetHangarComponent());
+    ASSERT_EQ(ordered.size(), 4u);
+    EXPECT_EQ(ordered[0], ship.GetComponents());
+    EXPECT_EQ(ordered[1], alpha.GetComponents());
+    EXPECT_EQ(ordered[2], beta.GetComponents());
+    EXPECT_EQ(ordered[3], stranger.GetComponents());
 }
 
 TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
