@@ -95,6 +95,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportJobs();
     ExportFactionAIs();
     ExportBountyBoards();
+    ExportFleetSpawners();
     ExportMissions();
     ExportPlayer();
     ExportHudTarget();

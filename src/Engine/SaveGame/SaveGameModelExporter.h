@@ -73,6 +73,7 @@ private:
     void ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection);
     std::unique_ptr<ModelActiveFleetOrder> ExportActiveFleetOrder(ActiveFleetOrder& running, ModelFleetOrder& order) const;
     ModelPassengerGroup* FindPassengerGroupRecord(int id) const;
+    void ExportFleetSpawners();
     void ExportJobs();
     void ExportMissions();
     ModelFleetSpawnParams ExportFleetSpawnParams(const FleetSpawnParams& params) const;

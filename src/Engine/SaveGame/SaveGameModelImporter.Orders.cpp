@@ -136,7 +136,7 @@ std::vector<Ref<CargoClass>> SaveGameModelImporter170::CargoClassesOf(const std:
     return classes;
 }
 
-Ref<FleetOrder> SaveGameModelImporter170::ImportFleetOrder(const ModelFleetOrder& record, Fleet& fleet) {
+Ref<FleetOrder> SaveGameModelImporter170::ImportFleetOrder(const ModelFleetOrder& record, Ref<Fleet> fleet) {
     const Ref<FleetOrder> order = SaveGameUtilities::CreateFleetOrderFromType(record.GetOrderType());
     if (!order) {
         Log::Error("Could not read fleet order of type: {0}", record.GetOrderType());
@@ -159,7 +159,10 @@ Ref<FleetOrder> SaveGameModelImporter170::ImportFleetOrder(const ModelFleetOrder
         order->HasUnlimitedSpend = true;
     } else {
         order->SetCredits(record.AvailableCredits);
-        order->SetAsRestrictedCreditsSpend(fleet);
+        if (fleet)
+            order->SetAsRestrictedCreditsSpend(*fleet);
+        else
+            order->HasUnlimitedSpend = false;  // a spawner's, for the fleets it will make
     }
 
     const auto unit = [&](const ModelUnit* saved) { return FindUnit(saved); };

@@ -118,6 +118,7 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportJobs();
     ImportFactionAIExcludedUnits();
     ImportFactionMercenaryData();
+    ImportFleetSpawners();
     ImportMissions();
     if (savedGame->Player) ImportGamePlayer();
     SetFreelancerFactionNames();

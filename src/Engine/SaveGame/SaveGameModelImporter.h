@@ -25,7 +25,7 @@ class SaveGameModelImporter170 {
 public:
     void Import(SavedGame& game, EngineKVO& engine);
 
-    Ref<FleetOrder> ImportFleetOrder(const ModelFleetOrder& record, Fleet& fleet);
+    Ref<FleetOrder> ImportFleetOrder(const ModelFleetOrder& record, Ref<Fleet> fleet);
     static Ref<Unit> CreateUnit(EngineKVO& engine, int id, int unitClassId, int sectorId);
     std::optional<SectorTarget> ImportSectorTarget(const std::optional<ModelSectorTarget>& target) const;
 
@@ -86,6 +86,7 @@ private:
     void FixUpInvalidCargo();
     void EnsureNpcPeopleDestroyedWhenKilled();
     std::shared_ptr<PlayerActiveMessage> ImportPlayerActiveMessage(const ModelPlayerMessage& record) const;
+    void ImportFleetSpawners();
     void ImportJobs();
     void ImportMissions();
     void ImportActiveMission();

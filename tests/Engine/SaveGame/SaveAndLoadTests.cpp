@@ -4,6 +4,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
@@ -457,4 +458,40 @@ TEST_F(SaveAndLoadTest, ACourierJobPickedUpBeforeSavingIsDeliveredAndPaidAfter) 
     loaded->ManualComplete();
     EXPECT_TRUE(loaded->GetCompletionSuccess());
     EXPECT_EQ(Engine().GetLocalFaction()->GetCredits(), creditsBefore + reward);
+}
+
+TEST_F(SaveAndLoadTest, AFleetSpawnerStandsWhereItStoodAndKeepsItsPlan) {
+    const WorldIds ids = BuildWorld();
+    Sector& away = *Engine().GetSectorById(ids.away);
+    FleetSpawner& spawner = *Spawn(R"(
+position: [1000, 0, 500]
+FleetSpawner:
+  Prefab: Prefabs/WorldData/Fleets/Generic
+  PilotPrefabs: [Prefabs/WorldData/People/Pilot]
+  UnitClasses: [Prefabs/WorldData/UnitClasses/Ships/HornetA]
+  MinTimeBeforeSpawn: 30
+  MaxTimeBeforeSpawn: 40
+  NextSpawnTime: 5000
+children:
+  A: {WaitOrder: {WaitTime: 20}}
+)", away.GetObject())->GetComponent<FleetSpawner>();
+    spawner.faction = Engine().GetFactionByid(ids.strangers);
+    spawner.Init();
+    const double nextSpawn = spawner.NextSpawnTime;
+    const Vector3 offset = away.ToLocalPosition(spawner.GetObject().GetPosition());
+
+    LoadInNewProcess(SaveNow());
+    ASSERT_EQ(Engine().FleetSpawners.size(), 1u);
+    FleetSpawner& loaded = *Engine().FleetSpawners.front();
+    EXPECT_EQ(loaded.GetSector()->UniqueId, ids.away);
+    const Vector3 loadedOffset = loaded.GetSector()->ToLocalPosition(loaded.GetObject().GetPosition());
+    EXPECT_NEAR(loadedOffset.x, offset.x, 0.01f);
+    EXPECT_NEAR(loadedOffset.z, offset.z, 0.01f);
+    EXPECT_EQ(loaded.faction->UniqueId, ids.strangers);
+    EXPECT_EQ(loaded.NextSpawnTime, nextSpawn);
+    ASSERT_EQ(loaded.UnitClasses.size(), 1u);
+    ASSERT_EQ(loaded.PilotPrefabs.size(), 1u);
+    EXPECT_TRUE(loaded.Prefab);
+    ASSERT_EQ(loaded.GetObjectives().size(), 1u);
+    EXPECT_EQ(loaded.GetObjectives().front()->GetOrderType(), FleetOrderType::Wait);
 }
