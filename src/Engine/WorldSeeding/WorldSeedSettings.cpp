@@ -14,6 +14,7 @@
 #include "Engine/WorldSeeding/SkirmishSeeding.h"
 #include "Engine/WorldSeeding/SpawnPointSeeder.h"
 #include "Engine/WorldSeeding/TraderCargoSeeding.h"
+#include "Engine/WorldSeeding/UnstableWormholeSeeder.h"
 #include "Engine/WorldSeeding/CreateShipsSeeder.h"
 
 
@@ -26,5 +27,5 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
                   FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
-                  FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
+                  FIELD(unstableWormholeSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
 }

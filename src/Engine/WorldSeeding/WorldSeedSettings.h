@@ -22,6 +22,7 @@ class RandomShipDamageSeederSettings;
 class ScenarioOptions;
 class SkirmishUniverseGeneratorSeederSettings;
 class SpawnPointSeederSettings;
+class UnstableWormholeSeederSettings;
 class WorldDiscoverySettings;
 class WorldGeneratorSettings;
 class WorldTraderCargoSeederSettings;
@@ -52,6 +53,7 @@ public:
     Ref<WorldTraderCargoSeederSettings> worldTraderCargoSeederSettings;
     Ref<OrderFleetsSeederSettings> orderFleetsSeederSettings;
     Ref<RandomShipDamageSeederSettings> randomShipDamageSeederSettings;
+    Ref<UnstableWormholeSeederSettings> unstableWormholeSeederSettings;
     Ref<SpawnPointSeederSettings> spawnPointSeederSettings;
     Ref<SkirmishUniverseGeneratorSeederSettings> skirmishUniverseGeneratorSeederSettings;
     Ref<FactionSpawnSettings> factionSpawnSettings;

@@ -79,6 +79,10 @@ TEST_F(SandboxUniverseTest, EverySectorIsReachableThroughGatesThatFaceTheirNeigh
         EXPECT_GE(sectors.front()->CalculateSectorJumpDistance(*sector), 0) << sector->Name << " cannot be reached";
         for (const Ref<Unit>& unit : sector->GetUnitsByType(UnitType::Wormhole)) {
             const Wormhole& gate = *unit->GetWormholeComponent();
+            if (gate.IsUnstable) {
+                EXPECT_TRUE(gate.GetActualTargetSector()) << "an unstable gate in " << sector->Name << " leads somewhere";
+                continue;
+            }
             ASSERT_TRUE(gate.TargetGate) << sector->Name;
             EXPECT_EQ(gate.TargetGate->TargetGate, Ref(&gate));
             const Ref<Sector> target = gate.GetActualTargetSector();
