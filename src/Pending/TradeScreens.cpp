@@ -1,14 +1,12 @@
 // Neutral bodies of operations that are declared and not yet written.
 
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
-#include "UI/Screens/Equipment/ComponentInfoUI.h"
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
 #include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 
-DESCRIBE(ComponentInfoUI) {}
 DESCRIBE(ComponentTradeScreen) {}
 void CreateUnitVariantScreen::CacheOriginalVariant() {}
 DESCRIBE(CreateUnitVariantScreen) {}

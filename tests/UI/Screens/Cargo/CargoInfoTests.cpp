@@ -49,8 +49,9 @@ TEST_F(CargoInfoTest, AStationKitDescribesAndShowsWhatItBuilds) {
     CargoInfoScreen& screen = Open(kit);
     EXPECT_EQ(screen.ItemDescriptionLabel->GetText(), kit.Description);  // its own description wins
     EXPECT_TRUE(screen.StationInfoButton->IsInteractable());
-    kit.Description.clear();
+    const std::string own = std::exchange(kit.Description, "");
     EXPECT_THAT(screen.GetCargoClassDescription().value_or(""), testing::StartsWith("This package contains all the materials needed to construct a "));
+    kit.Description = own;  // the template is shared with later tests
     EXPECT_FALSE(Open(CargoClassNamed("FoodGrains")).StationInfoButton->IsInteractable());
 }
 
