@@ -2,7 +2,6 @@
 
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
-#include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
@@ -11,6 +10,5 @@ DESCRIBE(ComponentTradeScreen) {}
 void CreateUnitVariantScreen::CacheOriginalVariant() {}
 DESCRIBE(CreateUnitVariantScreen) {}
 DESCRIBE(ManageUnitVariantsScreen) {}
-DESCRIBE(RequestTaxiScreen) {}
 DESCRIBE(UnitCargoScreen) {}
 DESCRIBE(DynamicCargoTransferButtonController) {}
