@@ -291,3 +291,64 @@ bool FactionOnFactionIntelSeeder::ShouldFactionKnowOfOtherFaction(Faction& facti
     const int jumps = home->GetJumpDistanceTo(*otherHome);
     return jumps <= 3 && Random::Value() < 0.5f * x - 0.1f * static_cast<float>(jumps);
 }
+
+// Intel for chosen factions
+
+DESCRIBE(FactionFullIntelSeeder) { schema.Fields(FIELD(Factions), FIELD(StaticOnly)); }
+DESCRIBE(AllFactionsDiscoverEverythingSeeder) {}
+DESCRIBE(FactionIntelSeederSpecificFactions) { schema.Fields(FIELD(Factions), FIELD(Exclusions), FIELD(IntelMultiplier)); }
+DESCRIBE(FactionStaticIntelSeederSpecificFactions) { schema.Fields(FIELD(SpecificFactions), FIELD(UnitExclusions), FIELD(IntelMultiplier)); }
+
+void FactionFullIntelSeeder::SeedLayer(WorldBase&) {
+    LogWrapper::Trace("Seeding full intel");
+    for (const Ref<Faction>& faction : Factions) {
+        if (!faction || !faction->Intel) continue;
+        if (StaticOnly) {
+            faction->Intel->DiscoverAllSectors();
+            faction->Intel->EnterAllWormholes(true);
+            faction->Intel->DiscoverAllUnits(true);
+        } else {
+            faction->Intel->DiscoverEverything();
+        }
+        faction->InvalidateTraderTargets();
+    }
+}
+
+void AllFactionsDiscoverEverythingSeeder::SeedLayer(WorldBase& world) {
+    LogWrapper::Trace("Seeding faction full intel");
+    for (const Ref<Faction>& faction : std::vector(world.GetEngine()->GetFactions())) {
+        if (!faction || !faction->Intel) continue;
+        faction->Intel->DiscoverEverything();
+        faction->InvalidateTraderTargets();
+    }
+}
+
+void FactionIntelSeederSpecificFactions::SeedLayer(WorldBase& world) {
+    LogWrapper::Trace("Seeding faction intel of other units");
+    SeedFactionIntel(world);
+}
+
+void FactionIntelSeederSpecificFactions::SeedFactionIntel(WorldBase& world) {
+    for (const Ref<Faction>& faction : Factions) {
+        if (faction && faction->GetFactionAI()) SeedFactionIntel(world, *faction);
+    }
+}
+
+void FactionIntelSeederSpecificFactions::SeedFactionIntel(WorldBase& world, Faction& faction) {
+    const Ref<FactionIntelSeederSettings> settings = world.Seeder->Settings->factionIntelSeederSettings;
+    if (!settings) return Log::Error("{0}: the seed settings have no faction intel settings", GetObject().GetName());
+    FactionExtensions::DiscoverOwnUnits(faction);
+    faction.FindAndPickHomeSectorIfNull();
+    WorldSeederUnitDiscovery::SeedFactionUnitIntel(faction, faction.GetFactionAI()->GetHomeSector(), *settings, IntelMultiplier, Exclusions);
+}
+
+void FactionStaticIntelSeederSpecificFactions::SeedLayer(WorldBase& world) {
+    LogWrapper::Trace("Seeding faction intel of sectors, planets and asteroids...");
+    Settings = world.Seeder->Settings->factionIntelSeederSettings;
+    if (!Settings) return Log::Error("{0}: the seed settings have no faction intel settings", GetObject().GetName());
+    for (const Ref<Faction>& faction : SpecificFactions) {
+        if (!faction || !faction->GetFactionAI()) continue;
+        if (!faction->GetFactionAI()->GetHomeSector()) faction->FindAndPickHomeSectorIfNull();
+        WorldSeederUnitDiscovery::SeedFactionStaticIntel(*faction, faction->GetFactionAI()->GetHomeSector(), *Settings, IntelMultiplier, UnitExclusions);
+    }
+}

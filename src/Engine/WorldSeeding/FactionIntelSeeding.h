@@ -90,3 +90,49 @@ public:
 // Shared by the layers that act per faction: whole type values, not flags.
 bool PassesFactionTypeLists(FactionType type, const std::vector<FactionType>& specific,
                             const std::vector<FactionType>& excluded);
+
+// Complete knowledge for the factions that a scenario names, or of the static universe only.
+class FactionFullIntelSeeder : public Component, public ISeedingLayer {
+    COMPONENT(FactionFullIntelSeeder, Component)
+
+public:
+    std::vector<Ref<Faction>> Factions;
+    bool StaticOnly = false;
+
+    void SeedLayer(WorldBase& world) override;
+};
+
+// Every faction knows everything.
+class AllFactionsDiscoverEverythingSeeder : public Component, public ISeedingLayer {
+    COMPONENT(AllFactionsDiscoverEverythingSeeder, Component)
+
+public:
+    void SeedLayer(WorldBase& world) override;
+};
+
+// Unit intel for the factions that a scenario names.
+class FactionIntelSeederSpecificFactions : public Component, public ISeedingLayer {
+    COMPONENT(FactionIntelSeederSpecificFactions, Component)
+
+public:
+    std::vector<Ref<Faction>> Factions;
+    std::vector<Ref<Unit>> Exclusions;
+    float IntelMultiplier = 1;
+
+    void SeedLayer(WorldBase& world) override;
+    void SeedFactionIntel(WorldBase& world);
+    void SeedFactionIntel(WorldBase& world, Faction& faction);
+};
+
+// Static intel for the factions that a scenario names.
+class FactionStaticIntelSeederSpecificFactions : public Component, public ISeedingLayer {
+    COMPONENT(FactionStaticIntelSeederSpecificFactions, Component)
+
+public:
+    std::vector<Ref<Faction>> SpecificFactions;
+    std::vector<Ref<Unit>> UnitExclusions;
+    float IntelMultiplier = 1;
+    Ref<FactionIntelSeederSettings> Settings;
+
+    void SeedLayer(WorldBase& world) override;
+};
