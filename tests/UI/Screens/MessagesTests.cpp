@@ -5,6 +5,8 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Messages/MessagesUI.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/Controls/InterfaceHelpers.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -80,6 +82,25 @@ TEST_F(MessagesTest, DeletingTheUnimportantKeepsTheRestAndAnEmptyInboxCloses) {
     inbox.Refresh();
     driver.Tap("Delete Unimportant");
     driver.Expect("Underneath");
+}
+
+TEST_F(MessagesTest, TheUnreadCounterShowsNothingForNoneAndTheCountOtherwise) {
+    auto& counter = *Spawn("from: UI/Theme/Text\nPlayerNewMessagesCountLabelController: {Label: \"@.\"}")->GetComponent<PlayerNewMessagesCountLabelController>();
+    driver.Wait(0.1f);
+    EXPECT_FALSE(counter.Label->IsEnabled());
+    for (int i = 0; i < 3; ++i) Send("News", i);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(counter.Label->IsEnabled());
+    EXPECT_EQ(counter.Label->GetText(), "(3)");
+    counter.IncludeParenthesis = false;
+    counter.SetEnabled(false);
+    counter.SetEnabled(true);
+    driver.Wait(0.1f);
+    EXPECT_EQ(counter.Label->GetText(), "3");
+
+    WidgetRect& rect = *counter.GetComponent<WidgetRect>();
+    RectTransformExtensiosn::SetRight(rect, 10);
+    EXPECT_EQ(rect.GetMargin().z, 10);
 }
 
 }  // namespace
