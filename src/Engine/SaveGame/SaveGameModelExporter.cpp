@@ -102,6 +102,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportFactionTransactions();
     ExportScenarioData();
     ExportMoons();
+    ExportTriggerGroups();
     ExportEngineData();
     ExportPlayerUnitFleetSettings();
     ExportPlayerDefaultFleetSettings();

@@ -10,6 +10,7 @@ class AIPatrolPath;
 class CustomSectorAppearance;
 class ActiveFleetOrder;
 class EngineKVO;
+class TriggerGroup;
 class Mission;
 class MissionObjective;
 struct FleetSpawnParams;
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<ModelActiveFleetOrder> ExportActiveFleetOrder(ActiveFleetOrder& running, ModelFleetOrder& order) const;
     ModelPassengerGroup* FindPassengerGroupRecord(int id) const;
     void ExportFleetSpawners();
+    void ExportTriggerGroups();
+    ModelTriggerGroup* GetModelTriggerGroup(Ref<TriggerGroup> group) const;
     void ExportJobs();
     void ExportMissions();
     ModelFleetSpawnParams ExportFleetSpawnParams(const FleetSpawnParams& params) const;
@@ -100,4 +103,5 @@ private:
     std::unordered_map<int, ModelFleet*> fleetsById;
     std::unordered_map<int, ModelPerson*> peopleById;
     std::unordered_map<int, ModelMissionObjective*> objectivesById;
+    std::unordered_map<int, ModelTriggerGroup*> triggerGroupsById;
 };

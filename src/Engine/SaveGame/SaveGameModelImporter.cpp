@@ -127,6 +127,7 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportWorld();
     ImportMoons();
     ImportFactionBountyBoards();
+    ImportTriggerGroups();
     ImportEngineData();
     ImportPlayerUnitFleetSettings();
     ImportDefaultPlayerFleetSettings();

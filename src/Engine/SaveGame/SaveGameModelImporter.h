@@ -87,6 +87,7 @@ private:
     void EnsureNpcPeopleDestroyedWhenKilled();
     std::shared_ptr<PlayerActiveMessage> ImportPlayerActiveMessage(const ModelPlayerMessage& record) const;
     void ImportFleetSpawners();
+    void ImportTriggerGroups();
     void ImportJobs();
     void ImportMissions();
     void ImportActiveMission();

@@ -5,6 +5,9 @@
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
+#include "Engine/Triggers/EngineActions.h"
+#include "Engine/Triggers/TriggerConditions.h"
+#include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
@@ -494,4 +497,38 @@ children:
     EXPECT_TRUE(loaded.Prefab);
     ASSERT_EQ(loaded.GetObjectives().size(), 1u);
     EXPECT_EQ(loaded.GetObjectives().front()->GetOrderType(), FleetOrderType::Wait);
+}
+
+TEST_F(SaveAndLoadTest, ATriggerGroupComesBackWithTheConditionsAndActionsAFileCanHold) {
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    const Ref<TriggerGroup> group = Spawn(R"(
+active: false
+TriggerGroup: {UniqueId: 4242, EvaluateFrequency: 0.1, FireAndDisable: false}
+Trigger_Always: {}
+Trigger_Scenario_TimeElapsed: {Time: 30, Invert: true}
+Trigger_Unit_HasCargo: {}
+Action_Player_NewMessageSimple: {From: "Řídící věž", Subject: "Vítejte", Message: "Přistaňte u brány."}
+Action_TriggerGroup_Activate: {}
+)")->GetComponent<TriggerGroup>();
+    group->GetObject().GetComponent<Action_TriggerGroup_Activate>()->Target = group;
+    group->Init();
+    group->FindTriggers();
+    ASSERT_EQ(group->GetTriggers().size(), 3u);
+    group->SetFireCount(2);
+
+    LoadInNewProcess(SaveNow());
+    const Ref<TriggerGroup> loaded = Engine().GetTriggerGroupById(4242);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->GetObject().IsActiveSelf());
+    EXPECT_EQ(loaded->GetFireCount(), 2);
+    EXPECT_EQ(loaded->EvaluateFrequency, 0.2f);
+    ASSERT_EQ(loaded->GetTriggers().size(), 2u);  // the cargo condition is not kept
+    const Ref<Trigger_Scenario_TimeElapsed> elapsed = loaded->GetObject().GetComponent<Trigger_Scenario_TimeElapsed>();
+    ASSERT_TRUE(elapsed);
+    EXPECT_TRUE(elapsed->Invert);
+    EXPECT_EQ(elapsed->Time, 30);
+    const Ref<Action_Player_NewMessageSimple> message = loaded->GetObject().GetComponent<Action_Player_NewMessageSimple>();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->From, "Řídící věž");
+    EXPECT_EQ(loaded->GetObject().GetComponent<Action_TriggerGroup_Activate>()->Target, loaded);
 }
