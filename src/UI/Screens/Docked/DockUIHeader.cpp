@@ -21,6 +21,10 @@
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UIController.h"
+#include "UI/UI.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Controls/TextControls.h"
+#include "Platform/Widgets/WidgetRect.h"
 
 namespace {
 
@@ -32,6 +36,22 @@ void Click(const Ref<Button>& button, Component& owner, std::function<void()> ac
 
 void SetButtonInteractable(const Ref<Button>& button, bool interactable) {
     if (button && button->IsInteractable() != interactable) button->SetInteractable(interactable);
+}
+
+// Whether the location fits beside the current screen's title, which must never be cut short for it.
+bool LocationFitsBesideTitle(const Component& header, const Label& location) {
+    constexpr float Gap = 16;
+    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
+    const Ref<ScreenTitle> title = screen ? screen->GetObject().GetComponentInChildren<ScreenTitle>() : Ref<ScreenTitle>();
+    const Ref<Label> titleLabel = title ? title->GetObject().GetComponent<Label>() : Ref<Label>();
+    const Ref<SceneObject> parent = header.GetObject().GetParent();
+    if (!titleLabel || !parent) return true;
+    const Ref<Button> back = UI::GetNavigator().BackButton;
+    const float backWidth = back && back->GetObject().IsActive() ? WidgetRect::Of(*back).GetWidth() + Gap : 0;
+    const float withoutLocation = WidgetRect::Of(header).GetWidth() -
+                                  (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
+    const float room = WidgetRect::Of(*parent).GetWidth() - backWidth - withoutLocation - titleLabel->MeasureWidth() - 3 * Gap;
+    return location.MeasureWidth() <= room;
 }
 
 int AnimatedCredits() {
@@ -171,6 +191,7 @@ void DockUIHeader::OnUpdate() {
     if (LocationText) {
         const Ref<UIController> ui = UIController::Instance();
         const bool quiet = !ui || !ui->QuickMsg || (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
-        if (LocationText->GetObject().IsActiveSelf() != quiet) LocationText->GetObject().SetActive(quiet);
+        const bool shown = quiet && LocationFitsBesideTitle(*this, *LocationText);
+        if (LocationText->GetObject().IsActiveSelf() != shown) LocationText->GetObject().SetActive(shown);
     }
 }
