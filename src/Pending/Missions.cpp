@@ -31,10 +31,4 @@ void DialogProfile::Init() {}
 DESCRIBE(MissionData) {}
 DESCRIBE(RandomUniverseEventsController) {}
 DESCRIBE(ScratchcardScreen) {}
-void SpeechModel::ClearRequests() {}
-Ref<Person> SpeechModel::GetSpeakingPerson() const { return {}; }
-void SpeechModel::LetRequestOutliveSpeaker(Person&) {}
-void SpeechModel::RemoveRequestsFromPilotWhereNotDeathMessage(Person&) {}
-void SpeechModel::RequestSpeech(Person&, DialogEvent&, const CompiledDialogEventHandler&, float, const DialogRequestArguments&) {}
-DESCRIBE(SpeechModel) {}
 

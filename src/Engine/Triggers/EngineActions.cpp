@@ -1,6 +1,10 @@
 #include "Engine/Triggers/EngineActions.h"
 
+#include "Common/BinaryStream.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/People/Person.h"
+#include "Engine/Speech/SpeechModel.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
@@ -22,6 +26,20 @@ DESCRIBE(Action_Mission_ActivateObjective) { schema.Fields(FIELD(Objective), FIE
 DESCRIBE(Action_Mission_ChangeStage) { schema.Fields(FIELD(mission), FIELD(Stage)); }
 DESCRIBE(Action_Misc_ActivateGameObject) { schema.Fields(FIELD(Active), FIELD(Target)); }
 DESCRIBE(Action_TriggerGroup_Activate) { schema.Fields(FIELD(Active), FIELD(Target)); }
+DESCRIBE(Action_Hud_ClearSpeech) {}
+DESCRIBE(Action_Hud_ShowSpeech) {
+    schema.Fields(FIELD(CanSkip), FIELD(ForceSpeechModelUpdate), FIELD(IsImportant), FIELD(Message), FIELD(MessageExpires), FIELD(Source));
+}
+
+namespace {
+
+Ref<SpeechModel> HudSpeech() {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    const Ref<HudScreen> hud = engine ? engine->GetHud() : Ref<HudScreen>{};
+    return hud ? hud->speechModel : Ref<SpeechModel>{};
+}
+
+}  // namespace
 
 void Action_Player_ChangeCredits::Execute() {
     const Ref<EngineKVO> engine = GetEngine();
@@ -83,4 +101,27 @@ void Action_TriggerGroup_Activate::Execute() {
         Target->GetObject().SetActive(true);
     else
         Log::Error("{0}: No target is defined", GetObject().GetName());
+}
+
+void Action_Hud_ClearSpeech::Execute() {
+    if (const Ref<SpeechModel> speech = HudSpeech()) speech->ClearRequests();
+}
+
+void Action_Hud_ShowSpeech::Execute() {
+    const Ref<SpeechModel> speech = HudSpeech();
+    if (!speech) return;
+    speech->ClearRequests();
+    if (const SpeechModel::RequestPtr request = speech->AddRequest(Source, Message)) {
+        request->IsImportant = IsImportant;
+        request->Expires = MessageExpires;
+        request->AllowSkip = CanSkip;
+    }
+    if (ForceSpeechModelUpdate) speech->ForceUpdate();
+}
+
+void Action_Hud_ShowSpeech::WriteBinary(BinaryWriter& writer, EngineKVO&) const { writer.WriteInt32(Source ? Source->UniqueId : -1); }
+
+void Action_Hud_ShowSpeech::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    const int id = reader.ReadInt32();
+    Source = id < 0 ? Ref<Person>{} : engine.GetPersonById(id);
 }

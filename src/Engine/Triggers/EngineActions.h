@@ -3,6 +3,7 @@
 #include "Engine/Triggers/EngineAction.h"
 
 class Mission;
+class Person;
 class MissionObjective;
 class MissionStage;
 class TriggerGroup;
@@ -106,4 +107,32 @@ public:
 
     ActionType GetType() const override { return ActionType::TriggerGroup_Activate; }
     void Execute() override;
+};
+
+// Drops every line of the HUD's speech box.
+class Action_Hud_ClearSpeech : public EngineAction {
+    COMPONENT(Action_Hud_ClearSpeech, EngineAction)
+
+public:
+    ActionType GetType() const override { return ActionType::Hud_ClearSpeech; }
+    void Execute() override;
+};
+
+// Puts a scripted line in the HUD's speech box in place of whatever was there. The speaker must sit in a unit in a
+// sector; a long line needs MessageExpires off, since lines are timed by the length of the ship's name.
+class Action_Hud_ShowSpeech : public EngineAction {
+    COMPONENT(Action_Hud_ShowSpeech, EngineAction)
+
+public:
+    bool CanSkip = true;
+    bool ForceSpeechModelUpdate = true;
+    bool IsImportant = true;
+    std::string Message;
+    bool MessageExpires = true;
+    Ref<Person> Source;
+
+    ActionType GetType() const override { return ActionType::Hud_ShowSpeech; }
+    void Execute() override;
+    void WriteBinary(BinaryWriter& writer, EngineKVO& engine) const override;
+    void ReadBinary(BinaryReader& reader, EngineKVO& engine) override;
 };

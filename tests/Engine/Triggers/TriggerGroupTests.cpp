@@ -6,6 +6,9 @@
 #include "Engine/Triggers/EngineActions.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/Speech/SpeechModel.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
 
@@ -162,4 +165,27 @@ TEST_F(TriggerScript, UnitsDestroyedCountsWhatIsGoneAndReadsBackMissingIds) {
     }
     ASSERT_EQ(condition.Units.size(), 2u);
     EXPECT_FALSE(condition.Units[0]);
+}
+
+TEST_F(TriggerScript, AScriptedLineIsSpokenInTheSpeechBoxAndCanBeDismissed) {
+    Unit& escort = AddShip("HornetA", home, PlayerFaction(), {200, 0, 0});
+    Person& speaker = *AddPilot(escort).GetPerson();
+    const Ref<SceneObject> root = Script(R"(
+children:
+  Say:
+    TriggerGroup: {UniqueId: 40}
+    Trigger_Always: {}
+    Action_Hud_ShowSpeech: {Message: "Form up on me and keep your shields charged."}
+)");
+    root->FindChild("Say")->GetComponent<Action_Hud_ShowSpeech>()->Source = speaker;
+    SpeechModel& speech = *Engine().GetHud()->speechModel;
+    EXPECT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 4));
+    EXPECT_EQ(speech.GetSpeakingPerson(), speaker);
+    EXPECT_TRUE(speech.DialogRoot->IsActiveSelf());
+    EXPECT_EQ(speech.DialogTextLabel->GetText(), "Form up on me and keep your shields charged.");
+    EXPECT_EQ(speech.GetMessagesShownCount(), 1);
+    speech.DismissActiveRequest();
+    EXPECT_FALSE(speech.IsShowingSpeech());
+    EXPECT_FALSE(speech.DialogRoot->IsActiveSelf());
+    EXPECT_GT(speech.GetTimeLastDialogRemoved(), 0);
 }
