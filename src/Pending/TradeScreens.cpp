@@ -3,12 +3,10 @@
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
-#include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 
 DESCRIBE(ComponentTradeScreen) {}
 void CreateUnitVariantScreen::CacheOriginalVariant() {}
 DESCRIBE(CreateUnitVariantScreen) {}
-DESCRIBE(ManageUnitVariantsScreen) {}
 DESCRIBE(UnitCargoScreen) {}
 DESCRIBE(DynamicCargoTransferButtonController) {}

@@ -1,0 +1,79 @@
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Widgets/Button.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+namespace IO = CustomUnitVariantIO;
+
+class ManageUnitVariantsTest : public GameTest {
+protected:
+    ManageUnitVariantsTest() { AddPlayer(AddShip("HornetA", AddSector("Home"), PlayerFaction())); }
+
+    static CustomUnitVariant Design(const std::string& name) {
+        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(*Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HornetA"));
+        design.Name = name;
+        return design;
+    }
+    ManageUnitVariantsScreen& Open() {
+        ScreenNavigatorExtensions::ShowManageCustomUnitVariantsScreen();
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<ManageUnitVariantsScreen>();
+    }
+    // A design file outside the designs folder, as one picked for import.
+    static std::string Offered(const CustomUnitVariant& design, const std::string& fileName) {
+        IO::SaveCustomVariant(design);
+        const Files::Path stored = IO::GetCustomVariantSavePath(design);
+        const Files::Path offered = Files::GetDataFolder() / fileName;
+        std::filesystem::rename(stored, offered);
+        return offered.string();
+    }
+
+    Driver driver{application};
+};
+
+TEST_F(ManageUnitVariantsTest, StoredDesignsAreListedAndTwoChosenCanOnlyBeDeletedTogether) {
+    ManageUnitVariantsScreen& empty = Open();
+    EXPECT_EQ(empty.VariantsList->GetTotalItemCount(), 0);
+    EXPECT_FALSE(empty.EditButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(empty.DeleteButton->GetObject().IsActiveSelf());
+    UI::GetNavigator().TryNavigateBack();
+
+    IO::SaveCustomVariant(Design("Wasp"));
+    IO::SaveCustomVariant(Design("Hornet Nest"));
+    ManageUnitVariantsScreen& screen = Open();
+    ASSERT_EQ(screen.VariantsList->GetTotalItemCount(), 2);
+    screen.VariantsList->SetSelectedItems(screen.VariantsList->GetActiveItems());
+    EXPECT_FALSE(screen.EditButton->GetObject().IsActiveSelf());
+    EXPECT_TRUE(screen.DeleteButton->GetObject().IsActiveSelf());
+    screen.Refresh();  // the entries are made anew, the choice stays
+    EXPECT_EQ(screen.VariantsList->GetSelectedItemCount(), 2);
+
+    screen.DeleteButtonClick();
+    driver.Expect("Are you sure you want to delete the 2 selected variants?");
+    driver.Tap("OK");
+    EXPECT_EQ(screen.VariantsList->GetTotalItemCount(), 0);
+    EXPECT_TRUE(IO::LoadCustomVariantsWithFileName().empty());
+}
+
+TEST_F(ManageUnitVariantsTest, TwoPickedFilesOfTheSameDesignAreRefusedTogether) {
+    const std::string first = Offered(Design("Twin"), "first.dat");
+    const std::string second = Offered(Design("Twin"), "second.dat");
+    const std::string other = Offered(Design("Other"), "other.dat");
+    std::vector<CustomUnitVariant> loaded;
+    EXPECT_TRUE(ManageUnitVariantsScreen::TryLoadCustomVariantsFromFilePaths({first, other}, {}, loaded));
+    EXPECT_EQ(loaded.size(), 2u);
+    ManageUnitVariantsScreen& screen = Open();
+    screen.ImportMultipleVariantsFromPaths({first, second});
+    driver.Expect("A custom unit variant already exists with the same name");
+    EXPECT_TRUE(IO::LoadCustomVariantsWithFileName().empty());  // nothing at all was stored
+}
+
+}  // namespace
