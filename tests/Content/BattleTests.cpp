@@ -1,0 +1,114 @@
+// The prepared battles: each one the battles screen lists starts cleanly, and can be won and lost.
+
+#include "Engine/Factions/Faction.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/SkirmishScenarioParams.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Content/Content.h"
+#include "Support/BootedTest.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/Screens/Scenarios/ScenarioUI.h"
+
+namespace {
+
+std::vector<Ref<ScenarioInfo>> ListedBattles() {
+    const Ref<SceneObject> screen = Content::LoadTemplate("UI/Screens/BattlesScreen");
+    return screen->GetComponentInChildren<ScenarioItemListUI>(Inactive::Include)->VisibleScenarios;
+}
+
+std::vector<Ref<Unit>> HostileShipsAndStations() {
+    const EngineKVO& engine = *EngineKVO::Instance();
+    std::vector<Ref<Unit>> hostile;
+    for (const Ref<Faction>& faction : engine.GetFactions()) {
+        if (faction == engine.GetLocalFaction() || faction->GetNeutralityWith(engine.GetLocalFaction()) != Neutrality::Hostile) continue;
+        for (const Ref<Unit>& unit : faction->GetUnits())
+            if (unit->IsValidAndNotDestroyed() && UnitExtensions::IsStationOrShip(*unit)) hostile.push_back(unit);
+    }
+    return hostile;
+}
+
+}  // namespace
+
+class ShippedBattles : public BootedTest {
+protected:
+    void Start(const Ref<ScenarioInfo>& battle) {
+        const auto request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = battle;
+        request->CustomSeed = 1;
+        StartScenario(request);
+        ASSERT_EQ(CurrentWorld().scenarioInfo, battle) << battle->Title;
+        SkipIntro();
+        ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Playing; })) << battle->Title;
+    }
+    bool Ends() {
+        return StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Completing; }, 15);
+    }
+};
+
+TEST_F(ShippedBattles, ThereAreSixFromADuelToAFleetActionAroundAStation) {
+    const std::vector<Ref<ScenarioInfo>> battles = ListedBattles();
+    ASSERT_GE(battles.size(), 6u);
+    std::set<int> ids;
+    for (const Ref<ScenarioInfo>& battle : battles) {
+        ASSERT_TRUE(battle);
+        EXPECT_TRUE(ids.insert(battle->UniqueId).second) << battle->Title;
+        EXPECT_EQ(Game().GetScenarioInfoById(battle->UniqueId), battle) << battle->Title;
+        const Ref<SkirmishScenarioParams> teams = battle->GetComponent<SkirmishScenarioParams>();
+        ASSERT_TRUE(teams) << battle->Title;
+        ASSERT_GE(teams->Teams.size(), 2u) << battle->Title;
+        EXPECT_FALSE(teams->Teams[0].ShipItems.empty()) << battle->Title;
+        EXPECT_FALSE(teams->Teams[1].ShipItems.empty()) << battle->Title;
+        EXPECT_FALSE(battle->Description.empty()) << battle->Title;
+    }
+    EXPECT_EQ(battles.front()->GetComponent<SkirmishScenarioParams>()->Teams[1].ShipItems.size(), 1u);
+}
+
+// Each battle's line-up, as the list shows it, is what the scene puts into space.
+TEST_F(ShippedBattles, EachStartsWithItsLineUpAndIsWonByClearingTheSector) {
+    for (const Ref<ScenarioInfo>& battle : ListedBattles()) {
+        Start(battle);
+        const Unit& player = *Engine().GetPlayerUnit();
+        const auto& teams = battle->GetComponent<SkirmishScenarioParams>()->Teams;
+        EXPECT_EQ(player.GetUnitClass(), teams[0].ShipItems[0].unitClass) << battle->Title;
+        EXPECT_TRUE(player.IsArmed()) << battle->Title;
+        EXPECT_EQ(std::ssize(Engine().GetLocalFaction()->GetUnits()), std::ssize(teams[0].ShipItems) + (battle->Title == "Siege of Halvard Station")) << battle->Title;
+        std::vector<Ref<Unit>> hostile = HostileShipsAndStations();
+        EXPECT_EQ(hostile.size(), teams[1].ShipItems.size()) << battle->Title;
+
+        for (const Ref<Unit>& unit : hostile) unit->GetDestructable()->KillUnitAsPlayer();
+        ASSERT_TRUE(Ends()) << battle->Title;
+        EXPECT_TRUE(CurrentWorld().GetScenarioSuccess()) << battle->Title;
+    }
+}
+
+TEST_F(ShippedBattles, EachIsLostWithThePlayersShip) {
+    for (const Ref<ScenarioInfo>& battle : ListedBattles()) {
+        Start(battle);
+        const std::vector<Ref<Unit>> hostile = HostileShipsAndStations();
+        ASSERT_FALSE(hostile.empty());
+        Engine().GetPlayerUnit()->GetDestructable()->KillUnitAsFaction(hostile.front()->GetFaction());
+        ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Complete; }, 15)) << battle->Title;
+        EXPECT_FALSE(CurrentWorld().GetScenarioSuccess()) << battle->Title;
+    }
+}
+
+// Where the player guards something, losing it loses the battle even with the player still flying.
+TEST_F(ShippedBattles, GuardedShipsAndStationsLoseTheBattleWhenDestroyed) {
+    for (const std::string& title : {"Convoy Ambush", "Siege of Halvard Station"}) {
+        const std::vector<Ref<ScenarioInfo>> battles = ListedBattles();
+        const auto battle = std::ranges::find(battles, title, [](const Ref<ScenarioInfo>& info) { return info->Title; });
+        ASSERT_NE(battle, battles.end()) << title;
+        Start(*battle);
+        const Ref<Faction> foe = HostileShipsAndStations().front()->GetFaction();
+        const Ref<UnitClass> escorted = (*battle)->GetComponent<SkirmishScenarioParams>()->Teams[0].ShipItems.back().unitClass;
+        const bool convoy = title == std::string("Convoy Ambush");
+        for (const Ref<Unit>& unit : std::vector(Engine().GetLocalFaction()->GetUnits()))
+            if (convoy ? unit->GetUnitClass() == escorted : UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(foe);
+        ASSERT_TRUE(Ends()) << title;
+        EXPECT_FALSE(CurrentWorld().GetScenarioSuccess()) << title;
+        EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed()) << title;
+    }
+}
