@@ -5,6 +5,7 @@
 #include "Engine/WorldGeneration/SectorCreator.h"
 #include "Engine/WorldSeeding/AsteroidAdjusting.h"
 #include "Engine/WorldSeeding/AsteroidSeeding.h"
+#include "Engine/WorldSeeding/BanditSprinklerSeeder.h"
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Engine/WorldSeeding/FactionSeeding.h"
@@ -27,5 +28,5 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
                   FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
-                  FIELD(unstableWormholeSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
+                  FIELD(unstableWormholeSeederSettings), FIELD(banditSprinklerSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
 }

@@ -3,6 +3,7 @@
 #include "Platform/Scene/Component.h"
 
 class AsteroidDepleterSeederSettings;
+class BanditSprinklerSeederSettings;
 class AsteroidSprinklerSeederSettings;
 class AsteroidYieldSeederSettings;
 class CreateAsteroidClustersSeederSettings;
@@ -54,6 +55,7 @@ public:
     Ref<OrderFleetsSeederSettings> orderFleetsSeederSettings;
     Ref<RandomShipDamageSeederSettings> randomShipDamageSeederSettings;
     Ref<UnstableWormholeSeederSettings> unstableWormholeSeederSettings;
+    Ref<BanditSprinklerSeederSettings> banditSprinklerSeederSettings;
     Ref<SpawnPointSeederSettings> spawnPointSeederSettings;
     Ref<SkirmishUniverseGeneratorSeederSettings> skirmishUniverseGeneratorSeederSettings;
     Ref<FactionSpawnSettings> factionSpawnSettings;

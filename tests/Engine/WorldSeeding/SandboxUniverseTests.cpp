@@ -147,6 +147,23 @@ TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
     EXPECT_TRUE(Engine().GetPlayerUnit());
 }
 
+TEST_F(SandboxUniverseTest, BanditsLurkOutsideTheGatesOfInsecureSectors) {
+    StartSandbox(3, SettingsWith("{BanditPower01: 1}"));
+    int bands = 0;
+    for (const Ref<Faction>& faction : Engine().GetFactions()) {
+        if (faction->ShortName != "Bandits") continue;
+        ++bands;
+        const Ref<Sector> home = faction->GetHomeSector();
+        ASSERT_TRUE(home);
+        EXPECT_EQ(faction->Name, home->Name + " Bandits");
+        for (const Ref<Unit>& ship : faction->GetUnitsByType(UnitType::Ship)) {
+            EXPECT_EQ(ship->GetSector(), home);
+            EXPECT_GT(Length(ship->GetSectorPosition()), home->GetActualGateDistance()) << ship->GetDebugName();
+        }
+    }
+    EXPECT_GT(bands, 0);
+}
+
 TEST_F(SandboxUniverseTest, FactionSwitchesBite) {
     StartSandbox(5, SettingsWith("{SeedBanditFactions: false}"));
     EXPECT_EQ(CountFactions(FactionType::Bandit), 0);
