@@ -1,4 +1,6 @@
+#include "Engine/Player/GamePlayer.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
 #include "Engine/WorldGeneration/WorldBlueprint.h"
@@ -132,6 +134,30 @@ TEST_F(UniverseSetupTest, ThePreviewDrawsOneLinePerGatePairAndSizesMarkersWithin
     EXPECT_FLOAT_EQ(drawer.GetItems()[0]->Sprite->GetObject().GetLocalScale().x, 0.25f);
     EXPECT_FLOAT_EQ(drawer.GetItems()[2]->Sprite->GetObject().GetLocalScale().x, 2.0f);
     EXPECT_EQ(drawer.GetWorldCenterMapPosition(), Vector3(0, 0, 25));
+}
+
+TEST_F(UniverseSetupTest, TheGameIsTheUniverseThatWasPreviewedWithTheChosenRole) {
+    UniverseSandboxSettingsScreen& sandbox = OpenSandbox();
+    sandbox.NumSectorsSlider->SetValue(0);  // a small one
+    sandbox.SetSeed(-1);                    // drawn from the clock: only the previewed plan can match
+    driver.Tap("Preview");
+    const std::shared_ptr<WorldBlueprint> previewed = sandbox.GetWorldBlueprint();
+    ASSERT_TRUE(previewed);
+    std::vector<std::string> planned;
+    for (const auto& sector : previewed->SectorNodes) planned.push_back(sector->Name);
+    driver.PressKey(Key::Escape);
+    driver.Tap("Next");
+    driver.Tap("Newcomer");
+    driver.Tap("Play");
+    WaitForWorld();
+
+    std::vector<std::string> made;
+    for (const Ref<Sector>& sector : Engine().GetSectors()) made.push_back(sector->Name);
+    std::ranges::sort(planned);
+    std::ranges::sort(made);
+    EXPECT_EQ(made, planned);
+    EXPECT_FALSE(Game().WorldBlueprintToGenerate);
+    EXPECT_EQ(Engine().GetLocalPlayer()->GetCredits(), 10000);
 }
 
 }  // namespace
