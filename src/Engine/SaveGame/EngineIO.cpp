@@ -13,6 +13,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
+#include "SavedGames/V2/BinarySerialization/FormatVersions.h"
 #include "SavedGames/V2/BinarySerialization/HeaderFormat.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 
@@ -156,8 +157,10 @@ SavedGame ReadSavedGame(const std::string& savePath) {
     if (!IsSaveVersionCompatible(version)) throw IOError("Unable to load save game. No compatible reader found");
     BinaryReader reader(bytes);
     SavedGame game = SaveGameReader(version).Read(reader);
-    // Every file ends with its marker: one that does not was cut short, and may lack what the last sections held.
-    if (reader.GetRemaining() == 0 || reader.ReadString() != EndMarker || reader.GetRemaining() != 0)
+    // A file of this game's format ends with its marker: one that does not was cut short, and may lack what the last
+    // sections held. Older formats are taken as their readers find them.
+    if (version >= FormatVersions::ScenarioTexts &&
+        (reader.GetRemaining() == 0 || reader.ReadString() != EndMarker || reader.GetRemaining() != 0))
         throw BinaryFormatError("The save file is incomplete");
     return game;
 }
