@@ -1,1 +1,0 @@
-// Neutral bodies of operations that are declared and not yet written.
