@@ -7,6 +7,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Options/OptionsScreen.h"
+#include "UI/Screens/Options/PhysicalCanvasScaler.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -77,6 +78,12 @@ TEST_F(OptionsScreenTest, AnAutosaveIntervalAndAToggleAreStoredOnLeaving) {
     Open();
     driver.Tap("Saving");
     driver.Expect("30 min");
+}
+
+TEST_F(OptionsScreenTest, APhysicalCanvasKeepsItsSizeInInches) {
+    auto& scaler = *Spawn("PhysicalCanvasScaler: {}")->GetComponent<PhysicalCanvasScaler>();
+    EXPECT_NEAR(scaler.GetScaleFactor(1440, 1440.f / 480), 2 * 2.347441f / 3, 1e-4f);
+    EXPECT_EQ(scaler.GetScaleFactor(1440, 0), 1);  // a display that reports no density
 }
 
 }  // namespace
