@@ -26,8 +26,6 @@
 std::string AdvDialogController::GetMessaage(AdvDialogType, Ref<Faction>, Ref<Person>, std::optional<float>) const { return {}; }
 void AdvDialogController::Init() {}
 DESCRIBE(AdvDialogController) {}
-const CompiledDialogEventHandler* DialogProfile::GetDialogEventHandler(Ref<DialogEvent>) const { return {}; }
-void DialogProfile::Init() {}
 DESCRIBE(MissionData) {}
 DESCRIBE(RandomUniverseEventsController) {}
 DESCRIBE(ScratchcardScreen) {}
