@@ -33,6 +33,8 @@ DESCRIBE(PromotePilotsFromShipSeeder) { schema.Fields(FIELD(IncludePlayerFaction
 DESCRIBE(FudgeSectorLightDirectionSeeder) {}
 DESCRIBE(SetAllSecurityLevelsSeeder) {}
 DESCRIBE(TraderHeatmapSeeder) {}
+DESCRIBE(ValidateOwnedUnitsAreReachableSeeder) {}
+DESCRIBE(ValidateUnitsOutOfBoundsSeeder) {}
 
 // Leaders and trader targets
 

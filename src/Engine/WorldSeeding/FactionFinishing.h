@@ -50,3 +50,18 @@ class SetAllSecurityLevelsSeeder : public Component, public ISeedingLayer {
 public:
     void SeedLayer(WorldBase& world) override;
 };
+
+// Placeholders that a scene may list; they check nothing yet.
+class ValidateOwnedUnitsAreReachableSeeder : public Component, public ISeedingLayer {
+    COMPONENT(ValidateOwnedUnitsAreReachableSeeder, Component)
+
+public:
+    void SeedLayer(WorldBase&) override {}
+};
+
+class ValidateUnitsOutOfBoundsSeeder : public Component, public ISeedingLayer {
+    COMPONENT(ValidateUnitsOutOfBoundsSeeder, Component)
+
+public:
+    void SeedLayer(WorldBase&) override {}
+};
