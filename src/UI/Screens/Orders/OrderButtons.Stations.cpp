@@ -12,6 +12,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
+#include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
 #include "UI/Screens/Orders/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
@@ -20,6 +21,7 @@
 
 DESCRIBE(ManualTradeOrderButton) {}
 DESCRIBE(BuildStationOrderButton) {}
+DESCRIBE(PatrolOrderButton) {}
 
 // Manual trade
 
@@ -179,4 +181,20 @@ void BuildStationOrderButton::SectorMapItemPicked(SectorMapForm&, const SectorMa
         }
     }
     OnOrderCancelled();
+}
+
+// Patrol
+
+bool PatrolOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
+
+void PatrolOrderButton::OnButtonClick() {
+    const std::vector<Ref<Sector>>& sectors = Target().GetSectors();
+    const Ref<Sector> first = sectors.empty() ? nullptr : sectors.front();
+    ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen([&](PatrolOrderCreatorScreen& editor) {
+        editor.OnPatrolRouteConfirmed.Subscribe([self = Ref<PatrolOrderButton>(*this)](const PatrolNodes& route, bool isLoop, bool repeat) {
+            if (!self) return;
+            self->Issue([&](bool stack) { OrdersHelper::OrderPatrol(self->Target(), route, isLoop, repeat, stack); });
+        });
+        editor.SelectSector(first);
+    });
 }

@@ -510,6 +510,15 @@ protected:
     void OnButtonClick() override;
 };
 
+// A route drawn in the patrol editor.
+class PatrolOrderButton : public OrderButton {
+    COMPONENT(PatrolOrderButton, OrderButton)
+public:
+    bool ShouldBeInteractable() const override;
+protected:
+    void OnButtonClick() override;
+};
+
 namespace RearmOrderHelper {
 
 // Asks for the share of cargo space to fill with equipment: 0.1 to 1, from 0.25.
