@@ -1,4 +1,5 @@
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/SaveGame/BinaryExtensions.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -531,4 +532,29 @@ Action_TriggerGroup_Activate: {}
     ASSERT_TRUE(message);
     EXPECT_EQ(message->From, "Řídící věž");
     EXPECT_EQ(loaded->GetObject().GetComponent<Action_TriggerGroup_Activate>()->Target, loaded);
+}
+
+TEST_F(SaveAndLoadTest, EngineBlocksWriteReferencesAsIdsAndResolveThemOnReading) {
+    Sector& home = AddSector("Kessel Reach");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction());
+    BinaryWriter writer;
+    BinaryWriterExtensions::WriteUnitId(writer, ship);
+    BinaryWriterExtensions::WriteSceneId(writer, {});
+    writer.WriteInt32(987654);  // a sector that is not there
+    BinaryWriterExtensions::WriteNullableVector3(writer, Vector3{1, 2, 3});
+    BinaryWriterExtensions::WriteObjectName(writer, {});
+    writer.WriteSingle(0.5f), writer.WriteSingle(0.25f), writer.WriteSingle(1);
+
+    BinaryReader reader(writer.GetBytes());
+    EXPECT_EQ(BinaryReaderExtensions::ReadUnitFromId(reader), ship);
+    EXPECT_FALSE(BinaryReaderExtensions::ReadSectorFromId(reader));  // -1, and no message
+    {
+        const ExpectedError missing("Scene ID 987654 does not exist");
+        EXPECT_FALSE(BinaryReaderExtensions::ReadSectorFromId(reader));
+    }
+    EXPECT_EQ(BinaryReaderExtensions::ReadNullableVector3(reader), (Vector3{1, 2, 3}));
+    EXPECT_EQ(reader.ReadByte(), 0);  // an absent object is the empty string
+    const Colour colour = BinaryReaderExtensions::ReadColorFromVector3(reader);
+    EXPECT_EQ(colour.a, 1);
+    EXPECT_EQ(colour.g, 0.25f);
 }
