@@ -26,7 +26,6 @@
 std::string AdvDialogController::GetMessaage(AdvDialogType, Ref<Faction>, Ref<Person>, std::optional<float>) const { return {}; }
 void AdvDialogController::Init() {}
 DESCRIBE(AdvDialogController) {}
-DESCRIBE(MissionData) {}
 DESCRIBE(RandomUniverseEventsController) {}
 DESCRIBE(ScratchcardScreen) {}
 
