@@ -4,12 +4,8 @@
 #include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
-#include "UI/Screens/UnitInfo/DockedShipsScreen.h"
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
 #include "UI/Screens/UnitInfo/UnitInfoScreen.h"
-#include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 
-DESCRIBE(DockedShipsScreen) {}
 DESCRIBE(ShipScanScreen) {}
 DESCRIBE(UnitInfoScreen) {}
-DESCRIBE(DockingBayButtonController) {}

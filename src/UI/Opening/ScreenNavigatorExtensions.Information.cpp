@@ -59,7 +59,7 @@ void ShowUnitContextMenuScreen(Ref<Unit> unit) { Show<UnitContextMenuScreen>([&]
 
 void ShowDockedShipsScreen(Ref<UnitHangar> hangar) {
     Show<DockedShipsScreen>([&](auto& screen) {
-        screen.Hangar = hangar;
+        screen.SetHangar(hangar);
         screen.NavigateBackWhenUnitInvaild = true;
     });
 }
