@@ -10,6 +10,7 @@
 #include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Engine/WorldSeeding/FactionSeeding.h"
 #include "Engine/WorldSeeding/FleetSeeding.h"
+#include "Engine/WorldSeeding/AbandonedShipsSeeder.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/WorldSeeding/SkirmishSeeding.h"
@@ -28,5 +29,5 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
                   FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
-                  FIELD(unstableWormholeSeederSettings), FIELD(banditSprinklerSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings));
+                  FIELD(unstableWormholeSeederSettings), FIELD(banditSprinklerSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings), FIELD(abandonedShipsSeederSettings));
 }

@@ -17,6 +17,7 @@ class CreateStationsSeederSettings;
 class FactionIntelSeederSettings;
 class FactionSeederSettings;
 class FactionSpawnSettings;
+class AbandonedShipsSeederSettings;
 class ModdedUnitSeederSettings;
 class OrderFleetsSeederSettings;
 class RandomShipDamageSeederSettings;
@@ -60,4 +61,5 @@ public:
     Ref<SkirmishUniverseGeneratorSeederSettings> skirmishUniverseGeneratorSeederSettings;
     Ref<FactionSpawnSettings> factionSpawnSettings;
     Ref<ModdedUnitSeederSettings> ModdedUnitSettings;
+    Ref<AbandonedShipsSeederSettings> abandonedShipsSeederSettings;
 };
