@@ -1,0 +1,117 @@
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetSettings.h"
+#include "Engine/People/Person.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
+#include "Engine/Scenario/SkirmishWorld.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Content/Content.h"
+#include "Support/GameTest.h"
+
+namespace {
+
+Ref<UnitClass> ShipClass(const std::string& name) { return Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name); }
+
+SkirmishTeamParams Team(std::vector<Ref<UnitClass>> classes) {
+    SkirmishTeamParams team;
+    for (const Ref<UnitClass>& unitClass : classes) team.ShipItems.push_back({unitClass, nullptr});
+    return team;
+}
+
+}  // namespace
+
+class SkirmishWorldTest : public BootedTest {
+protected:
+    void Start(std::vector<SkirmishTeamParams> teams) {
+        auto request = std::make_shared<SkirmishScenarioData>();
+        request->scenarioInfo = Game().SkirmishScenarioInfo;
+        request->Teams = std::move(teams);
+        request->CustomSeed = 7;
+        StartScenario(std::move(request));
+        ASSERT_TRUE(World().HasInitialised());
+    }
+    static SkirmishWorld& World() { return dynamic_cast<SkirmishWorld&>(CurrentWorld()); }
+    static Ref<Fleet> FleetOf(const Faction& faction) { return faction.GetFleets().empty() ? Ref<Fleet>() : faction.GetFleets().front(); }
+};
+
+TEST_F(SkirmishWorldTest, ThreeTeamsStandOnACircleFacingTheCentreAtWarWithEachOther) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet, hornet}), Team({hornet, nullptr, hornet}), Team({hornet})});
+
+    const std::vector<Ref<Faction>>& teams = World().activeAIFactions;
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_EQ(teams[1]->Name, "Team 2");
+    const float expectedAngles[] = {0, 120, 240};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Ref<Fleet> fleet = FleetOf(*teams[i]);
+        ASSERT_TRUE(fleet);
+        const Vector3 position = fleet->GetSectorPosition();
+        EXPECT_NEAR(Length(position), 1000, 1);
+        const Vector3 expected = AngleAxis(expectedAngles[i], Axis::Up) * (Axis::Forward * 1000.0f);
+        EXPECT_NEAR(Distance(position, expected), 0, 1);
+        EXPECT_NEAR(Dot(fleet->GetObject().GetLocalRotation() * Axis::Forward, -Normalized(position)), 1, 1e-3);
+        EXPECT_FALSE(fleet->Settings->DestroyWhenNoPilots);
+        for (const Ref<Faction>& other : teams) {
+            if (other == teams[i]) continue;
+            EXPECT_TRUE(teams[i]->IsHostileTo(other));
+        }
+    }
+    // The none entry between two ships is passed over; the player's team keeps one ship beside the player's.
+    EXPECT_EQ(FleetOf(*teams[1])->GetShips().size(), 2u);
+    EXPECT_EQ(FleetOf(*teams[0])->GetShips().size(), 1u);
+
+    const Ref<Unit> playerShip = Engine().GetPlayerUnit();
+    ASSERT_TRUE(playerShip);
+    EXPECT_EQ(Engine().GetLocalFaction(), teams[0]);
+    EXPECT_EQ(playerShip->GetComponents()->GetPilotPerson(), Engine().GetLocalPerson());
+    EXPECT_EQ(playerShip->GetComponents()->GetCrew().size(), 2u);  // a crewman takes over when the player leaves
+    const Ref<Fleet> playerTeam = FleetOf(*teams[0]);
+    EXPECT_NEAR(Distance(playerShip->GetSectorPosition(), playerTeam->GetSectorPosition() + playerTeam->GetObject().GetLocalRotation() * Vector3(0, 0, -200)), 0, 1);
+    EXPECT_NEAR(Angle(playerShip->GetObject().GetLocalRotation(), playerTeam->GetObject().GetLocalRotation()), 0, 0.1);
+    EXPECT_TRUE(World().GetPermissions().AllowSaving);
+}
+
+TEST_F(SkirmishWorldTest, TheTeamsFight) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet}), Team({hornet, hornet}), Team({hornet, hornet})});
+    SkipIntro();
+    const auto shipsLeft = [] {
+        int count = 0;
+        for (const Ref<Unit>& ship : Engine().GetSectors().front()->GetUnitsByType(UnitType::Ship)) count += ship->IsValidAndNotDestroyed() ? 1 : 0;
+        return count;
+    };
+    const int before = shipsLeft();
+    ASSERT_EQ(before, 5);
+    EXPECT_TRUE(Engine().IsPlayerInCombat());
+    FastForward(240);
+    EXPECT_LT(shipsLeft(), before);
+}
+
+TEST_F(SkirmishWorldTest, ALineUpThatCannotFightIsReplacedByTheScenesOwn) {
+    const ExpectedError invalid("Skirmish scenario data is invalid");
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet}), Team({})});
+    EXPECT_EQ(World().activeAIFactions.size(), 2u);
+    const std::vector<Ref<Faction>>& teams = World().activeAIFactions;
+    EXPECT_TRUE(teams[0]->IsHostileTo(teams[1]) && teams[1]->IsHostileTo(teams[0]));
+    EXPECT_TRUE(Engine().GetPlayerUnit());
+}
+
+TEST_F(SkirmishWorldTest, StartDataNeedsTwoTeamsWithShips) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    const auto data = [](std::vector<SkirmishTeamParams> teams) {
+        SkirmishScenarioData result;
+        result.Teams = std::move(teams);
+        return result;
+    };
+    EXPECT_FALSE(SkirmishWorld::IsScenarioDataValid(nullptr));
+    const SkirmishScenarioData cases[] = {data({}), data({Team({hornet})}), data({Team({hornet}), Team({nullptr})}), data({Team({hornet}), Team({}), Team({hornet})})};
+    const bool expected[] = {false, false, false, true};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(SkirmishWorld::IsScenarioDataValid(&cases[i]), expected[i]) << i;
+}
