@@ -6,6 +6,7 @@
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Support/BootedTest.h"
 
@@ -66,14 +67,18 @@ TEST_F(PreparedUniverse, FortyNamedSectorsAllReachableAndTheThreeEmpiresAtHome) 
     }
 }
 
-// A newcomer should have a minute to look around before anyone shoots.
-TEST_F(PreparedUniverse, ANewcomerIsNotKilledInTheFirstMinute) {
-    for (const int seed : {5, 6, 7}) {
-        StartAs("Newcomer", seed);
-        SkipIntro();
-        FastForward(60);
-        ASSERT_TRUE(Engine().GetPlayerUnit()) << seed;
-        EXPECT_FALSE(Engine().GetPlayerUnit()->IsDestroyed()) << seed;
+// The peaceful roles should have a minute to look around before anyone shoots.
+TEST_F(PreparedUniverse, NewcomersAndMerchantsAreNotKilledInTheFirstMinute) {
+    for (const char* role : {"Newcomer", "Merchant"}) {
+        for (const int seed : {5, 6}) {
+            StartAs(role, seed);
+            SkipIntro();
+            const float hull = Engine().GetPlayerUnit()->GetDestructable()->GetHealthNormalized();
+            FastForward(60);
+            ASSERT_TRUE(Engine().GetPlayerUnit()) << role << " " << seed;
+            EXPECT_FALSE(Engine().GetPlayerUnit()->IsDestroyed()) << role << " " << seed;
+            EXPECT_EQ(Engine().GetPlayerUnit()->GetDestructable()->GetHealthNormalized(), hull) << role << " " << seed;
+        }
     }
 }
 
