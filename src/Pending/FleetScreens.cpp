@@ -5,7 +5,5 @@
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
-#include "UI/Screens/UnitInfo/UnitInfoScreen.h"
 
 DESCRIBE(ShipScanScreen) {}
-DESCRIBE(UnitInfoScreen) {}
