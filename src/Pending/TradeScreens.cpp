@@ -1,9 +1,7 @@
 // Neutral bodies of operations that are declared and not yet written.
 
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
-#include "UI/Screens/Equipment/ComponentTradeScreen.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 
-DESCRIBE(ComponentTradeScreen) {}
 DESCRIBE(UnitCargoScreen) {}
 DESCRIBE(DynamicCargoTransferButtonController) {}

@@ -53,9 +53,9 @@ void ShowCargoPricesScreen(Ref<CargoClass> cargoClass) { Show<CargoPricesScreen>
 void ShowEquipmentTradeScreen(Ref<Unit> upgradingUnit, Ref<Unit> dockUnit, Ref<UnitComponentTrader> componentTrader,
                               const Setup<ComponentTradeScreen>& setup) {
     auto& screen = Open<ComponentTradeScreen>();
-    screen.ComponentTrader = componentTrader;
+    screen.SetComponentTrader(componentTrader);
     screen.DockUnit = dockUnit;
-    screen.UpgradingUnit = upgradingUnit;
+    screen.SetUpgradingUnit(upgradingUnit);
     SetUpAndRefresh(screen, setup);
 }
 

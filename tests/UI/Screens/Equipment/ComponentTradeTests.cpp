@@ -1,0 +1,137 @@
+#include "Engine/Economy/UnitComponentTrader.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentBayType.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Equipment/ComponentTradeScreen.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+// The player's fighter docked at another faction's outpost that sells equipment, with the trade screen open on a
+// turret bay.
+class ComponentTrade : public GameTest {
+protected:
+    ComponentTrade() {
+        AddPlayer(ship);
+        EXPECT_TRUE(ship.GetComponents()->TryDockInUnit(outpost));
+        StepFrames(2);
+        ScreenNavigatorExtensions::ShowEquipmentTradeScreen(&ship, &outpost, outpost.GetComponentTrader());
+        driver.Wait(0.3f);
+        screen = UI::GetNavigator().GetCurrentScreen().As<ComponentTradeScreen>();
+        for (const Ref<ComponentBay>& bay : screen->GetSelectableBays())
+            if (bay->bayType->bayType == BayType::Turret && bay->GetInstalledComponent() && !turretBay) turretBay = bay;
+    }
+
+    // The first class on offer for the turret bay that is not the one fitted.
+    Ref<ComponentClass> Replacement() {
+        screen->BayList->SetFirstSelectedItem(turretBay);
+        driver.Wait(0.1f);
+        for (const Ref<ComponentClass>& offered : screen->AvailableComponentsList->GetActiveItems())
+            if (offered != turretBay->GetInstalledComponentClass() && screen->IsComponentCompatible(*turretBay, *offered, true)) return offered;
+        return {};
+    }
+    int Credits() { return PlayerFaction().GetCredits(); }
+
+    Sector& home = AddSector("Home");
+    Faction& merchants = AddFaction(FactionType::None, "Merchants");
+    Unit& outpost = AddStation("MilitaryOutpost", home, merchants, {900, 0, 0});
+    Unit& ship = AddShip("HornetA", home, PlayerFaction());
+    Driver driver{application};
+    Ref<ComponentTradeScreen> screen;
+    Ref<ComponentBay> turretBay;
+};
+
+TEST_F(ComponentTrade, ReplacingATurretIsOneChargeOfTheDifference) {
+    ASSERT_TRUE(screen && turretBay);
+    const Ref<ComponentClass> replacement = Replacement();
+    ASSERT_TRUE(replacement);
+    screen->AvailableComponentsList->SetFirstSelectedItem(replacement);
+    driver.Wait(0.1f);
+    const int net = screen->GetSellPrice(*turretBay->GetInstalledComponent()) - screen->GetBuyPrice(*replacement);
+    EXPECT_EQ(screen->GetInstallCost(*replacement), -net);
+    EXPECT_EQ(screen->GetBuyPrice(*replacement) % 25, 0);
+    PlayerFaction().SetCredits(1'000'000);
+    driver.Wait(0.1f);
+    ASSERT_TRUE(screen->BuyButton->IsInteractable());
+    screen->BuyButton->Click();
+
+    EXPECT_EQ(Credits(), 1'000'000 + net);
+    ASSERT_FALSE(PlayerFaction().GetRecentTransactions().empty());
+    const FactionTransaction& deal = PlayerFaction().GetRecentTransactions().front();
+    EXPECT_EQ(deal.TransactionType, FactionTransactionType::EquipmentPurchase);
+    EXPECT_EQ(deal.Value, net);
+    EXPECT_EQ(deal.Location, Ref<Unit>(&outpost));
+    ASSERT_TRUE(turretBay->GetInstalledComponent());
+    EXPECT_EQ(turretBay->GetInstalledComponentClass(), replacement);
+    EXPECT_TRUE(turretBay->GetInstalledComponent()->IsUserPowered());
+    EXPECT_TRUE(ship.GetComponents()->IsModified());
+    EXPECT_EQ(screen->Title->GetText(), "Upgrade " + UnitExtensions::GetFriendlyName(ship, false));
+}
+
+TEST_F(ComponentTrade, WithoutTheMoneyTheBuyButtonRefuses) {
+    ASSERT_TRUE(screen && turretBay);
+    const Ref<ComponentClass> fitted = turretBay->GetInstalledComponentClass();
+    const Ref<ComponentClass> replacement = Replacement();
+    ASSERT_TRUE(replacement);
+    screen->AvailableComponentsList->SetFirstSelectedItem(replacement);
+    const int cost = screen->GetInstallCost(*replacement);
+    ASSERT_GT(cost, 0) << "pick a dearer turret";
+    PlayerFaction().SetCredits(cost - 1);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(screen->CanBuyComponent(*replacement));
+    EXPECT_FALSE(screen->BuyButton->IsInteractable());
+    screen->BuyButton->Click();
+    EXPECT_EQ(Credits(), cost - 1);
+    EXPECT_EQ(turretBay->GetInstalledComponentClass(), fitted);
+
+    screen->IgnoreCost = true;  // free fitting needs no money and moves none
+    driver.Wait(0.1f);
+    ASSERT_TRUE(screen->BuyButton->IsInteractable());
+    screen->BuyButton->Click();
+    EXPECT_EQ(Credits(), cost - 1);
+    EXPECT_EQ(turretBay->GetInstalledComponentClass(), replacement);
+}
+
+TEST_F(ComponentTrade, SellingEmptiesTheBayAndPaysItsPrice) {
+    ASSERT_TRUE(screen && turretBay);
+    screen->BayList->SetFirstSelectedItem(turretBay);
+    driver.Wait(0.1f);
+    const int price = screen->GetSellPrice(*turretBay->GetInstalledComponent());
+    const int before = Credits();
+    ASSERT_TRUE(screen->SellRoot->IsActive());
+    screen->SellButton->Click();
+    EXPECT_EQ(Credits(), before + price);
+    EXPECT_FALSE(turretBay->GetInstalledComponent());
+    EXPECT_FALSE(screen->SellInstalledComponent(turretBay, true));
+    EXPECT_EQ(Credits(), before + price);
+}
+
+TEST_F(ComponentTrade, SortingByPriceTwiceReversesAndByNameAscends) {
+    ASSERT_TRUE(screen && turretBay);
+    screen->BayList->SetFirstSelectedItem(turretBay);
+    driver.Wait(0.1f);
+    ComponentTradeItemList& list = *screen->AvailableComponentsList;
+    auto prices = [&] {
+        std::vector<int> result;
+        for (const Ref<ComponentClass>& offered : list.GetActiveItems()) result.push_back(screen->GetBuyPrice(*offered));
+        return result;
+    };
+    ASSERT_GT(list.GetTotalItemCount(), 1);
+    list.SortItems(ComponentTradeSortPriceMode::BuyPrice, 1);
+    EXPECT_TRUE(std::ranges::is_sorted(prices()));
+    list.SortItems(ComponentTradeSortPriceMode::BuyPrice, -1);
+    EXPECT_TRUE(std::ranges::is_sorted(prices(), std::greater<>()));
+    list.SortItems(ComponentTradeSortPriceMode::Name, 1);
+    const std::vector<Ref<ComponentClass>> byName = list.GetActiveItems();
+    for (size_t i = 1; i < byName.size(); ++i) EXPECT_LE(byName[i - 1]->GetFriendlyName(), byName[i]->GetFriendlyName());
+}
+
+}  // namespace
