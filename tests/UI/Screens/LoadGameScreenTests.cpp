@@ -87,6 +87,8 @@ TEST_F(LoadGameScreenTest, ARenameNeverReplacesAnotherSave) {
     const std::string renamed = (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "Homeward.dat").string();
     EXPECT_FALSE(Files::Exists(first));
     EXPECT_EQ(screen.GetFirstSelectedItem()->FullPath, renamed);
+    Rename("Homeward");  // keeping the name is no clash
+    EXPECT_TRUE(Files::Exists(renamed));
 
     Select(screen, second);
     const ExpectedError refused("File exists");

@@ -233,6 +233,7 @@ void LoadGameScreen::TryRenameItem(SaveHeader item) {
 
 void LoadGameScreen::RenameConfirmed(const SaveHeader& item, const std::string& newName) {
     const Files::Path path = Files::Path(item->FullPath).parent_path() / (newName + "." + SaveGameUtilities::Extension);
+    if (path == Files::Path(item->FullPath)) return;  // the name was kept
     try {
         // The pattern already keeps the name inside the folder; a move never replaces another save.
         Files::Move(item->FullPath, path);
