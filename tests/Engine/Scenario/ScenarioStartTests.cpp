@@ -132,3 +132,9 @@ TEST_F(ScenarioStartTest, AWorldChangesOnlyItsOwnPermissions) {
     StartScene("from: Scenes/_World");
     EXPECT_TRUE(CurrentWorld().GetPermissions().AllowSaving);
 }
+
+TEST_F(ScenarioStartTest, ABattleKeepsTheRulesItsSceneSets) {
+    StartScene("from: Scenes/Battles/Duel");
+    EXPECT_FALSE(CurrentWorld().GetPermissions().AllowSaving);
+    EXPECT_FALSE(CurrentWorld().GetPermissions().AllowHypersleep);
+}
