@@ -4,6 +4,4 @@
 #include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
-#include "UI/Screens/UnitInfo/ShipScanScreen.h"
 
-DESCRIBE(ShipScanScreen) {}

@@ -2,12 +2,61 @@
 
 #include "UI/EngineScreen.h"
 
+class Asteroid;
+class CapacitorSlider;
+class CargoUsageSlider;
+class DockedShipItemList;
+class DockingBayButtonController;
+class FactionContextButton;
+class HullSlider;
+class Image;
+class Label;
+class ShipCargoItemList;
+class ShipComponentsItemList;
+class Toggle;
 class Unit;
+class UnitConditionControllerUI;
 
-// What a scan of a unit shows.
+// What a scan reveals about a unit of any faction, as it was at the moment of the scan: its condition, load,
+// passengers, pilot and orders, and behind a row of tabs its cargo, equipment, docked ships, production and, for an
+// asteroid, what it still yields.
 class ShipScanScreen : public EngineScreen {
     COMPONENT(ShipScanScreen, EngineScreen)
 
 public:
-    Ref<Unit> unit;
+    Ref<::FactionContextButton> FactionContextButton;
+    Ref<Image> UnitRenderImage;
+    Ref<::DockingBayButtonController> DockingBayButtonController;
+    Ref<SceneObject> PanelsRoot, DefaultPanel;
+    Ref<SceneObject> TogglesRoot;
+    Ref<Toggle> DockedShipsToggle, FactoryToggle, CargoToggle, ComponentsToggle, AsteroidToggle;
+    Ref<SceneObject> PilotRoot;
+    Ref<Label> PilotText;
+    Ref<SceneObject> CurrentOrderRoot;
+    Ref<SceneObject> PassengersLabelRoot;
+    Ref<Label> PassengersLabel;
+    Ref<Label> ShipNameLabel;
+    Ref<::Unit> unit;  // set by the opener
+    Ref<ShipCargoItemList> CargoItemList;
+    Ref<ShipComponentsItemList> ComponentsList;
+    Ref<DockedShipItemList> DockedShipsList;
+    Ref<UnitConditionControllerUI> UnitConditionController;
+    Ref<SceneObject> HullSliderRoot;
+    Ref<::HullSlider> HullSlider;
+    Ref<SceneObject> CargoSliderRoot;
+    Ref<CargoUsageSlider> CargoSlider;
+    Ref<SceneObject> CapacitorSliderRoot;
+    Ref<::CapacitorSlider> CapacitorSlider;
+    Ref<Label> CurrentOrderText;
+    Ref<Label> AsteroidYieldLabel, AsteroidYieldTypesLabel;
+
+    static std::string GetPilotText(const ::Unit& unit);
+    std::string GetPassengersText() const;
+    static std::string GetAsteroidYieldTypes(const Asteroid& asteroid);
+    Ref<Toggle> GetDefaultToggleOn() const;
+    void FactionInfoButtonClick();
+
+protected:
+    void awake() override;
+    void refresh() override;
 };
