@@ -19,6 +19,7 @@ class FactionSeederSettings;
 class FactionSpawnSettings;
 class AbandonedShipsSeederSettings;
 class ModdedUnitSeederSettings;
+class TraderCargoSeederSettings;
 class OrderFleetsSeederSettings;
 class RandomShipDamageSeederSettings;
 class ScenarioOptions;
@@ -62,4 +63,5 @@ public:
     Ref<FactionSpawnSettings> factionSpawnSettings;
     Ref<ModdedUnitSeederSettings> ModdedUnitSettings;
     Ref<AbandonedShipsSeederSettings> abandonedShipsSeederSettings;
+    Ref<TraderCargoSeederSettings> shipCargoSeederSettings;
 };
