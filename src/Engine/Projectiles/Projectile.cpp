@@ -140,13 +140,14 @@ bool Projectile::CollisionDelayExpired() const { return GetLifeTime() > projecti
 float Projectile::GetRemainingTimeBeforeFuelDepletionAtMaxMoveSpeed() const { return remainingMovement / projectileClass->MoveSpeed; }
 
 void Projectile::OnUpdate() {
+    if (!EngineKVO::LoadedAndReady()) return;  // a saved game's shots wait for the world that holds them
     if (!IsTargetValid(target)) target = nullptr;
     if (projectileClass->MaxDuration > 0 && GetLifeTime() > projectileClass->MaxDuration)
         FinalizeProjectile(false, target, GetObject().GetPosition());
 }
 
 void Projectile::OnPhysicsStep() {
-    if (missile || countermeasure) return;
+    if (missile || countermeasure || !EngineKVO::LoadedAndReady()) return;
 
     const Vector3 start = GetObject().GetPosition();
     const float move = projectileClass->MoveSpeed * Time::Delta();
