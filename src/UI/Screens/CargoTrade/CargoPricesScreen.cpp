@@ -149,6 +149,7 @@ void OrderShipDockAtButtonController::OnCreated() { Button->Clicked.Subscribe(*t
 void OrderShipDockAtButtonController::OnUpdate() { Button->SetInteractable(CanOrderMoveToTarget()); }
 
 bool OrderShipDockAtButtonController::CanOrderMoveToTarget() const {
+    if (!EngineKVO::LoadedAndReady()) return false;  // a game is being loaded under the screen
     const Ref<Unit> playerUnit = EngineKVO::Instance()->GetPlayerUnit();
     return playerUnit && TargetUnit && OrdersHelper::CanOrderDockAtTarget(playerUnit, TargetUnit);
 }
