@@ -1,7 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
-#include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 
 DESCRIBE(UnitCargoScreen) {}
-DESCRIBE(DynamicCargoTransferButtonController) {}

@@ -13,6 +13,7 @@
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
@@ -39,7 +40,7 @@ void Subscribe(CurrentUnitUI& panel, const Ref<Button>& button, void (CurrentUni
 }  // namespace
 
 DESCRIBE(CurrentUnitUI) {
-    schema.Fields(FIELD(ShipConditionController), FIELD(ShipNameText), FIELD(UnitNameText), FIELD(JobBoardLabel),
+    schema.Fields(FIELD(ShipConditionController), FIELD(CargoTransferButtonController), FIELD(ShipNameText), FIELD(UnitNameText), FIELD(JobBoardLabel),
                   FIELD(RenameShipButton), FIELD(ClearWaypointButton), FIELD(EquipmentButton), FIELD(ExitShipButton),
                   FIELD(OrdersButton), FIELD(PassengersButton), FIELD(PilotShipButton), FIELD(RepairButton),
                   FIELD(SellShipButton), FIELD(ShipCargoButton), FIELD(ShipComponentsButton), FIELD(ShipInfoButton),
@@ -129,6 +130,10 @@ void CurrentUnitUI::Refresh() {
     SetInteractable(OrdersButton, ShouldShowOrdersButton());
     SetInteractable(ShipComponentsButton, ShouldShowUnitComponentsButton());
     SetInteractable(RenameShipButton, ShouldShowRenameUnitButton());
+    if (CargoTransferButtonController) {
+        CargoTransferButtonController->TransferringUnit = unit;
+        CargoTransferButtonController->Refresh();
+    }
 
     if (UnitNameText) UnitNameText->SetText(unit->GetClassAndSeriesName(false));
     if (ShipNameText) {

@@ -3,6 +3,7 @@
 #include "Platform/Scene/Component.h"
 
 class Button;
+class DynamicCargoTransferButtonController;
 class Label;
 class UnitConditionControllerUI;
 
@@ -13,6 +14,7 @@ class CurrentUnitUI : public Component {
 
 public:
     Ref<UnitConditionControllerUI> ShipConditionController;
+    Ref<DynamicCargoTransferButtonController> CargoTransferButtonController;
     Ref<Label> ShipNameText, UnitNameText, JobBoardLabel;
     Ref<Button> RenameShipButton, ClearWaypointButton, EquipmentButton, ExitShipButton, OrdersButton, PassengersButton,
         PilotShipButton, RepairButton, SellShipButton, ShipCargoButton, ShipComponentsButton, ShipInfoButton, TradeButton,
