@@ -31,6 +31,7 @@
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Cargo/ShipCargoItemList.h"
 #include "UI/Screens/Docked/DockedShipItemList.h"
+#include "UI/Screens/ShipInfo/CargoFactoryLists.h"
 #include "UI/Screens/Equipment/UnitComponentsScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
@@ -41,7 +42,7 @@ DESCRIBE(ShipScanScreen) {
                   FIELD(DefaultPanel), REQUIRED(TogglesRoot), REQUIRED(DockedShipsToggle), REQUIRED(FactoryToggle), REQUIRED(CargoToggle),
                   REQUIRED(ComponentsToggle), REQUIRED(AsteroidToggle), REQUIRED(PilotRoot), REQUIRED(PilotText), REQUIRED(CurrentOrderRoot),
                   REQUIRED(PassengersLabelRoot), REQUIRED(PassengersLabel), REQUIRED(ShipNameLabel), REQUIRED(CargoItemList),
-                  REQUIRED(ComponentsList), REQUIRED(DockedShipsList), REQUIRED(UnitConditionController), REQUIRED(HullSliderRoot),
+                  REQUIRED(ComponentsList), REQUIRED(DockedShipsList), REQUIRED(CargoFactoryList), REQUIRED(UnitConditionController), REQUIRED(HullSliderRoot),
                   REQUIRED(HullSlider), REQUIRED(CargoSliderRoot), REQUIRED(CargoSlider), REQUIRED(CapacitorSliderRoot),
                   REQUIRED(CapacitorSlider), REQUIRED(CurrentOrderText), REQUIRED(AsteroidYieldLabel), REQUIRED(AsteroidYieldTypesLabel))
         .Actions(ACTION(FactionInfoButtonClick));
@@ -155,6 +156,10 @@ void ShipScanScreen::refresh() {
         ComponentsList->ClearActiveItems();
     DockedShipsList->Hangar = holder ? holder->GetHangarComponent() : nullptr;
     DockedShipsList->Refresh();
+    if (holder && holder->FactoryComponent)
+        CargoFactoryList->SetItems(CargoFactoryItemListUI::GetItems(*holder->FactoryComponent));
+    else
+        CargoFactoryList->ClearActiveItems();
     SetShown(AsteroidToggle, static_cast<bool>(asteroid));
     SetShown(FactoryToggle, holder && holder->FactoryComponent);
     SetShown(DockedShipsToggle, scanned.IsDockable());

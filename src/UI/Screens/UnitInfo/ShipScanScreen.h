@@ -4,6 +4,7 @@
 
 class Asteroid;
 class CapacitorSlider;
+class CargoFactoryItemListUI;
 class CargoUsageSlider;
 class DockedShipItemList;
 class DockingBayButtonController;
@@ -40,6 +41,7 @@ public:
     Ref<ShipCargoItemList> CargoItemList;
     Ref<ShipComponentsItemList> ComponentsList;
     Ref<DockedShipItemList> DockedShipsList;
+    Ref<CargoFactoryItemListUI> CargoFactoryList;
     Ref<UnitConditionControllerUI> UnitConditionController;
     Ref<SceneObject> HullSliderRoot;
     Ref<::HullSlider> HullSlider;

@@ -24,6 +24,7 @@
 #include "UI/Controls/Showing.h"
 #include "UI/Controls/Units/ActiveUnitPreviewerUI.h"
 #include "UI/Screens/Cargo/ShipCargoItemList.h"
+#include "UI/Screens/ShipInfo/CargoFactoryLists.h"
 #include "UI/Screens/ShipInfo/ShipInfoBaysListUI.h"
 #include "UI/Screens/ShipInfo/ShipStatsGenerator.h"
 #include "UI/Screens/ShipTrade/ShipBuyScreen.h"
@@ -31,7 +32,7 @@
 DESCRIBE(HangarBayList) {}
 DESCRIBE(HangarBayItem) { schema.Fields(REQUIRED(TitleLabel)); }
 DESCRIBE(UnitInfoScreen) {
-    schema.Fields(REQUIRED(HangarButton), REQUIRED(BaysButton), REQUIRED(ShowCargoButton), REQUIRED(BaysListUI), REQUIRED(HangarBaysList),
+    schema.Fields(REQUIRED(HangarButton), REQUIRED(BaysButton), REQUIRED(ShowCargoButton), REQUIRED(BaysListUI), REQUIRED(HangarBaysList), REQUIRED(CargoFactoryProfileList),
                   REQUIRED(ComponentBaysRoot), REQUIRED(HangarBaysRoot), REQUIRED(CargoRoot), REQUIRED(FactoryRoot), REQUIRED(ClassLabel),
                   REQUIRED(DescriptionButton), REQUIRED(FactoryToggle), REQUIRED(DescriptionLabel), REQUIRED(DescriptionRoot),
                   FIELD(ManufacturerLabel), FIELD(Previewer), FIELD(ShipImage), REQUIRED(ShipNameLabel), REQUIRED(ShipStatsGenerator),
@@ -196,4 +197,8 @@ void UnitInfoScreen::refresh() {
     std::vector<Ref<UnitHangarBay>> hangarBays = GetUnitHangarBays(*unit);
     std::ranges::stable_sort(hangarBays, std::greater<>(), [](const Ref<UnitHangarBay>& bay) { return ValueOf(bay->MaxHullType); });
     HangarBaysList->SetItems(std::move(hangarBays));
+    if (profile)
+        CargoFactoryProfileList->SetItems(CargoFactoryProfileItemListUI::GetItems(*profile));
+    else
+        CargoFactoryProfileList->ClearActiveItems();
 }

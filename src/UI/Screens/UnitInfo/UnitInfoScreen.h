@@ -6,6 +6,7 @@
 #include "UI/ScreenBase.h"
 
 class ActiveUnitPreviewerUI;
+class CargoFactoryProfileItemListUI;
 class CargoFactoryProfile;
 class ComponentBay;
 class Image;
@@ -46,6 +47,7 @@ public:
     Ref<Toggle> HangarButton, BaysButton, ShowCargoButton;
     Ref<ShipInfoBaysListUI> BaysListUI;
     Ref<::HangarBayList> HangarBaysList;
+    Ref<CargoFactoryProfileItemListUI> CargoFactoryProfileList;
     Ref<SceneObject> ComponentBaysRoot, HangarBaysRoot, CargoRoot, FactoryRoot;
     Ref<Label> ClassLabel;
     Ref<Toggle> DescriptionButton, FactoryToggle;
