@@ -23,3 +23,25 @@ public:
     void SeedLayer(WorldBase& world) override;
     void TrySpawnFleetWithRandomCargoOnNewGame(Fleet& fleet, float probabilityOfCargo);
 };
+
+class MineOrderSeederSettings : public Component {
+    COMPONENT(MineOrderSeederSettings, Component)
+
+public:
+    float ProbabilityOfSellingCargo = 0.25f;  // the fleet starts full and on its way to sell
+    float MinFreeCargoSpaceUsage = 0.5f;      // share of each hold's free space filled with ore
+    float MaxFreeCargoSpaceUsage = 1;
+};
+
+// Starts the mining fleets of a new universe with a target asteroid, some of them already full of its ore.
+class MineOrderSeeder : public Component, public ISeedingLayer {
+    COMPONENT(MineOrderSeeder, Component)
+
+public:
+    Ref<MineOrderSeederSettings> Settings;
+
+    void SeedLayer(WorldBase& world) override;
+    void TrySpawnFleetWithRandomCargoOnNewGame(Fleet& fleet, float probabilityOfCargo);  // the probability is the settings'
+    void SpawnFleetWithMinedCargo(ActiveMineOrder& order, Fleet& fleet, Unit& asteroid);
+    static void SpawnFleetTargettingAsteroid(ActiveMineOrder& order, Fleet& fleet, Unit& asteroid);
+};

@@ -20,6 +20,7 @@ class FactionSpawnSettings;
 class AbandonedShipsSeederSettings;
 class ModdedUnitSeederSettings;
 class TraderCargoSeederSettings;
+class MineOrderSeederSettings;
 class OrderFleetsSeederSettings;
 class RandomShipDamageSeederSettings;
 class ScenarioOptions;
@@ -64,4 +65,5 @@ public:
     Ref<ModdedUnitSeederSettings> ModdedUnitSettings;
     Ref<AbandonedShipsSeederSettings> abandonedShipsSeederSettings;
     Ref<TraderCargoSeederSettings> shipCargoSeederSettings;
+    Ref<MineOrderSeederSettings> mineOrderSeederSettings;
 };
