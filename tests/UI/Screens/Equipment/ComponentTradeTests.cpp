@@ -5,6 +5,7 @@
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Toggle.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -132,6 +133,35 @@ TEST_F(ComponentTrade, SortingByPriceTwiceReversesAndByNameAscends) {
     list.SortItems(ComponentTradeSortPriceMode::Name, 1);
     const std::vector<Ref<ComponentClass>> byName = list.GetActiveItems();
     for (size_t i = 1; i < byName.size(); ++i) EXPECT_LE(byName[i - 1]->GetFriendlyName(), byName[i]->GetFriendlyName());
+}
+
+TEST_F(ComponentTrade, WithTheHullFilterOffMisfitsAreListedInTheirColourAndCannotBeBought) {
+    ASSERT_TRUE(screen && turretBay);
+    screen->BayList->SetFirstSelectedItem(turretBay);
+    driver.Wait(0.1f);
+    ComponentTradeItemList& list = *screen->AvailableComponentsList;
+    const size_t fitting = list.GetActiveItems().size();
+    list.ShowCompatibleOnlyCheck->SetOn(false);
+    driver.Wait(0.1f);
+    Ref<ComponentClass> misfit;
+    for (const Ref<ComponentClass>& offered : list.GetActiveItems())
+        if (!turretBay->IsComponentCorrectRating(*offered)) misfit = offered;
+    ASSERT_TRUE(misfit) << "the market should offer a turret too large for a fighter";
+    EXPECT_GT(list.GetActiveItems().size(), fitting);
+
+    PlayerFaction().SetCredits(10'000'000);
+    list.SetFirstSelectedItem(misfit);
+    list.ScrollToSelected();
+    driver.Wait(0.1f);
+    const Ref<ComponentTradeListItemUI> row = list.GetActiveListItem(misfit).As<ComponentTradeListItemUI>();
+    ASSERT_TRUE(row && row->CompatibilityColorTarget);
+    EXPECT_EQ(row->CompatibilityColorTarget->GetColour(), list.IncompatibleColor);
+    EXPECT_FALSE(screen->CanBuyComponent(*misfit));
+    EXPECT_FALSE(screen->BuyButton->IsInteractable());
+
+    screen->IgnoreCompatibility = true;
+    driver.Wait(0.1f);
+    EXPECT_TRUE(screen->BuyButton->IsInteractable());
 }
 
 }  // namespace
