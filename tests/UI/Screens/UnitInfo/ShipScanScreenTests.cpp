@@ -12,6 +12,8 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
+#include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
+#include "UI/Screens/UnitInfo/UnitInfoScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -88,6 +90,24 @@ TEST_F(ShipScanScreenTest, AnAsteroidListsItsOresByShare) {
     items.clear();
     EXPECT_EQ(ShipScanScreen::GetAsteroidYieldTypes(asteroid), "-");
     items = saved;
+}
+
+TEST_F(ShipScanScreenTest, TheUnitMenuLeadsToBothScreens) {
+    Unit& ship = AddShip("HaulerA", home, AddFaction(), {300, 0, 0});
+    ScreenNavigatorExtensions::ShowUnitContextMenuScreen(ship);
+    driver.Wait(0.3f);
+    driver.Tap("Scan");
+    driver.Wait(0.3f);
+    ASSERT_TRUE(UI::GetNavigator().GetCurrentScreen().As<ShipScanScreen>());
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen().As<ShipScanScreen>()->unit, &ship);
+    UI::GetNavigator().GetCurrentScreen()->NavigateBack();
+    driver.Wait(0.3f);
+    ASSERT_TRUE(UI::GetNavigator().GetCurrentScreen().As<UnitContextMenuScreen>());
+    driver.Tap("Information");
+    driver.Wait(0.3f);
+    const Ref<UnitInfoScreen> info = UI::GetNavigator().GetCurrentScreen().As<UnitInfoScreen>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->unit, &ship);
 }
 
 }  // namespace
