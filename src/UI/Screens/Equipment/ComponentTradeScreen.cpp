@@ -210,6 +210,12 @@ void ComponentTradeColumnHeaderGroup::applySort() {
     ItemList->SortItems(mode->SortMode, SortDirection);
 }
 
+void ComponentTradeColumnHeaderGroup::OnUpdate() {
+    if (arrowPlaced || !GetSelectedHeader()) return;
+    RefreshArrow();
+    arrowPlaced = true;
+}
+
 // The screen
 
 void ComponentTradeScreen::SetUpgradingUnit(Ref<Unit> value) {
