@@ -115,3 +115,25 @@ TEST_F(SkirmishWorldTest, StartDataNeedsTwoTeamsWithShips) {
     const bool expected[] = {false, false, false, true};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(SkirmishWorld::IsScenarioDataValid(&cases[i]), expected[i]) << i;
 }
+
+TEST_F(SkirmishWorldTest, DestroyedShipsMayDropAmmunitionForThePlayersGunsButAsteroidsNever) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({ShipClass("HornetX")}), Team({hornet, hornet})});  // its launcher takes rockets
+    const SkirmishWorld::AmmunitionList& ammunition = World().GetPlayerCompatibleCargoClasses();
+    ASSERT_FALSE(ammunition.empty());
+    Sector& sector = *Engine().GetSectors().front();
+    const auto loot = [&] { return sector.GetUnitsByType(UnitType::Cargo).size(); };
+
+    World().ShipLootProbability = 1;
+    const Ref<Unit> enemy = FleetOf(*World().activeAIFactions[1])->GetShips().front()->GetUnit();
+    const size_t before = loot();
+    World().CreateLootItemsForDestroyedUnits(*enemy);
+    EXPECT_GE(loot() - before, 1u);
+    EXPECT_LE(loot() - before, 3u);
+
+    const std::vector<Ref<Unit>> asteroids = sector.GetUnitsByType(UnitType::Asteroid);
+    if (asteroids.empty()) return;
+    const size_t afterShip = loot();
+    World().CreateLootItemsForDestroyedUnits(*asteroids.front());
+    EXPECT_EQ(loot(), afterShip);
+}
