@@ -52,26 +52,40 @@ int ShipTradeItemUI::GetCost() const {
 }
 
 void ShipTradeItemUI::Refresh() {
-    if (!Item || !Item->UnitClass) return;
-    NameLabel->SetText(Item->GetClassAndSeriesName());
-    DescriptionLabel->SetText(Item->GetDescription());
-    ClassLabel->SetText(Item->UnitClass->UnitPrefab ? ShipBuyScreen::GetUnitClassification(*Item->UnitClass->UnitPrefab) : "-");
+    ScrollListItem::Refresh();
+    if (!Item || !Item->UnitClass) {
+        NameLabel->SetText("");
+        return;
+    }
     if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->engineResources)
         ShipImage->SetSprite(engine->engineResources->GetUnitClassRenderSpriteOrDefault(*Item->UnitClass));
+    NameLabel->SetText(Item->GetClassAndSeriesName());
+    DescriptionLabel->SetText(Item->GetDescription());
     RefreshCostLabel();
+    RefreshAffordableLabelColor();
+    RefreshClassLabel();
 }
 
-void ShipTradeItemUI::RefreshCostLabel() {
-    const int cost = GetCost();
-    CostLabel->SetText(TextFormattingHelper::FormatCredits(cost, true));
+void ShipTradeItemUI::RefreshCostLabel() { CostLabel->SetText(TextFormattingHelper::FormatCredits(GetCost(), true)); }
+
+void ShipTradeItemUI::RefreshAffordableLabelColor() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const bool affordable = engine && engine->GetLocalPlayer() && engine->GetLocalPlayer()->GetCredits() >= cost;
+    const bool affordable = engine && engine->GetLocalPlayer() && engine->GetLocalPlayer()->GetCredits() >= GetCost();
     const GameSettings& settings = GameSettings::Current();
     CostLabel->SetColour(affordable ? settings.AffordableColor : settings.UnaffordableColor);
 }
 
+// Only ordinary ships have a class worth naming; containers and the like leave it empty.
+void ShipTradeItemUI::RefreshClassLabel() {
+    const UnitClass& unitClass = *Item->UnitClass;
+    const bool named = unitClass.shipType == ShipType::Normal && unitClass.UnitPrefab;
+    ClassLabel->SetText(named ? ShipBuyScreen::GetUnitClassification(*unitClass.UnitPrefab) : "");
+}
+
 void ShipTradeItemUI::Tick() {
-    if (Item && Item->UnitClass) RefreshCostLabel();
+    if (!Item || !Item->UnitClass) return;
+    RefreshCostLabel();
+    RefreshAffordableLabelColor();
 }
 
 void ShipTradeItemUI::OnButtonClick() {

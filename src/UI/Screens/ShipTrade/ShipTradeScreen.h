@@ -33,6 +33,8 @@ public:
     int GetCost() const;
     void Refresh() override;
     void RefreshCostLabel();
+    void RefreshAffordableLabelColor();
+    void RefreshClassLabel();
     void Tick() override;  // prices follow opinions, colours the player's credits
 
 protected:
