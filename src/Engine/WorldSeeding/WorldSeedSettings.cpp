@@ -11,6 +11,7 @@
 #include "Engine/WorldSeeding/FactionSeeding.h"
 #include "Engine/WorldSeeding/FleetSeeding.h"
 #include "Engine/WorldSeeding/AbandonedShipsSeeder.h"
+#include "Engine/WorldSeeding/CreateBarsSeeder.h"
 #include "Engine/WorldSeeding/FleetCargoSeeding.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
@@ -30,5 +31,5 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
                   FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
-                  FIELD(unstableWormholeSeederSettings), FIELD(banditSprinklerSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings), FIELD(abandonedShipsSeederSettings), FIELD(shipCargoSeederSettings), FIELD(mineOrderSeederSettings));
+                  FIELD(unstableWormholeSeederSettings), FIELD(banditSprinklerSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings), FIELD(abandonedShipsSeederSettings), FIELD(shipCargoSeederSettings), FIELD(mineOrderSeederSettings), FIELD(createBarsSeederSettings));
 }

@@ -21,6 +21,7 @@ class AbandonedShipsSeederSettings;
 class ModdedUnitSeederSettings;
 class TraderCargoSeederSettings;
 class MineOrderSeederSettings;
+class CreateBarsSeederSettings;
 class OrderFleetsSeederSettings;
 class RandomShipDamageSeederSettings;
 class ScenarioOptions;
@@ -66,4 +67,5 @@ public:
     Ref<AbandonedShipsSeederSettings> abandonedShipsSeederSettings;
     Ref<TraderCargoSeederSettings> shipCargoSeederSettings;
     Ref<MineOrderSeederSettings> mineOrderSeederSettings;
+    Ref<CreateBarsSeederSettings> createBarsSeederSettings;
 };

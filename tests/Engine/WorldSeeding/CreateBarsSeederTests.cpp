@@ -1,0 +1,56 @@
+#include <set>
+
+#include "Engine/Factions/Faction.h"
+#include "Engine/People/Person.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/WorldPopulation/FactionSpawnerSpawnType.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Platform/Content/Content.h"
+#include "Support/BootedTest.h"
+
+class CreateBarsSeederTest : public BootedTest {
+protected:
+    void StartSandbox(int seed, const std::string& factions) {
+        const auto request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = Game().SandboxScenarioInfo;
+        request->CustomSeed = seed;
+        request->SeedSettings = Content::DefineTemplate("Test/BarSeed", "from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: " + factions)->GetComponent<WorldSeedSettings>();
+        StartScenario(request);
+        ASSERT_FALSE(CurrentWorld().LoadFailed);
+    }
+
+    static std::vector<Ref<Faction>> BarOwners() {
+        std::vector<Ref<Faction>> owners;
+        for (const Ref<Faction>& faction : Engine().GetFactions())
+            if (faction->SpawnType && faction->SpawnType->IsBarOwner) owners.push_back(faction);
+        return owners;
+    }
+};
+
+TEST_F(CreateBarsSeederTest, BarsAreKeptByTheirLeadersAndCustomNamesAreUsedOnce) {
+    int custom = 0;
+    for (int seed : {41, 42, 43}) {
+        StartSandbox(seed, "{}");
+        const std::vector<Ref<Faction>> owners = BarOwners();
+        ASSERT_FALSE(owners.empty()) << "seed " << seed;
+        std::set<std::string> names;
+        for (const Ref<Faction>& bar : owners) {
+            EXPECT_TRUE(names.insert(bar->Name).second) << bar->Name << " twice";
+            EXPECT_TRUE(bar->WasSeeded);
+            ASSERT_EQ(bar->GetUnitsByType(UnitType::Station).size(), 1u) << bar->Name;
+            ASSERT_TRUE(bar->GetLeaderPerson()) << bar->Name << " has no leader";
+            const bool famous = !bar->GetLeaderPerson()->CustomName.empty();
+            custom += famous;
+            if (famous) {
+                EXPECT_EQ(bar->GetUnitsByType(UnitType::Ship).size(), 1u) << bar->Name;
+            } else {
+                EXPECT_EQ(bar->GetLeaderPerson()->GetCurrentUnit(), bar->GetUnitsByType(UnitType::Station).front()) << bar->Name;
+            }
+        }
+    }
+    EXPECT_GT(custom, 0) << "no famous bar in three universes";
+
+    StartSandbox(41, "{SeedNonBanditFactions: false, SeedFreelancers: false}");
+    EXPECT_TRUE(BarOwners().empty());
+}
