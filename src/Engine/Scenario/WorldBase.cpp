@@ -42,6 +42,8 @@ DESCRIBE(WorldBase) { schema.Fields(FIELD(scenarioInfo), FIELD(ScenarioTitle), F
 
 void WorldBase::OnCreated() {
     Log::Info("World: Awake. Loading engine scene...");
+    // Rules set beside the world count even when the scene does not point at them.
+    if (!permissions) permissions = GetComponent<WorldPlayerPermissions>();
     engineSceneLoad = Scenes::LoadAsync(ScreenNames::EngineScene, SceneMode::Additive);
     OnAwake();
 }

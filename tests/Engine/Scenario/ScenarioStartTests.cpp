@@ -1,9 +1,11 @@
+#include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Ranks/PilotRank.h"
 #include "Engine/Scenario/RemoveAllUnitTurrets.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "UI/Controls/RollingTextUI.h"
@@ -137,4 +139,19 @@ TEST_F(ScenarioStartTest, ABattleKeepsTheRulesItsSceneSets) {
     StartScene("from: Scenes/Battles/Duel");
     EXPECT_FALSE(CurrentWorld().GetPermissions().AllowSaving);
     EXPECT_FALSE(CurrentWorld().GetPermissions().AllowHypersleep);
+}
+
+TEST_F(ScenarioStartTest, AScenarioThatForbidsSavingIsNeverAutosaved) {
+    for (const char* scene : {"from: Scenes/Tutorials/Docking", "from: Scenes/Tutorials/Wormholes", "from: Scenes/Battles/Duel",
+                              "from: Scenes/_World\nWorldPlayerPermissions: {AllowSaving: false}"}) {
+        SCOPED_TRACE(scene);
+        StartScene(scene);
+        EngineKVO& engine = *EngineKVO::Instance();
+        EXPECT_FALSE(CurrentWorld().GetPermissions().AllowSaving);
+        const int slot = Preferences::GetInt(GameController::AutoSaveNumKey, 0);
+        engine.TimeOfLastAutoSave.reset();
+        EXPECT_TRUE(engine.AutoSaveIfPossible());
+        EXPECT_EQ(Preferences::GetInt(GameController::AutoSaveNumKey, 0), slot);
+        EXPECT_FALSE(engine.TimeOfLastAutoSave.has_value());
+    }
 }
