@@ -7,19 +7,10 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Content/Content.h"
-#include "Support/BootedTest.h"
+#include "Support/SeededSandboxTest.h"
 
-class AbandonedShipsSeederTest : public BootedTest {
+class AbandonedShipsSeederTest : public SeededSandboxTest {
 protected:
-    void StartSandbox(const std::string& derelicts) {
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Game().SandboxScenarioInfo;
-        request->CustomSeed = 17;
-        request->SeedSettings = Content::DefineTemplate("Test/DerelictSeed", "from: Prefabs/Settings/WorldSeed\nAbandonedShipsSeederSettings: " + derelicts)
-                                    ->GetComponent<WorldSeedSettings>();
-        StartScenario(request);
-        ASSERT_FALSE(CurrentWorld().LoadFailed);
-    }
 
     static std::vector<Ref<Unit>> Derelicts() {
         std::vector<Ref<Unit>> found;
@@ -31,10 +22,10 @@ protected:
 };
 
 TEST_F(AbandonedShipsSeederTest, LawlessSectorsHoldWreckedOwnerlessShipsAndNoneWhenNoTriesAreMade) {
-    StartSandbox("{MaxIterationsPerSector: 0}");
+    StartSandbox(17, "AbandonedShipsSeederSettings: {MaxIterationsPerSector: 0}");
     EXPECT_TRUE(Derelicts().empty());
 
-    StartSandbox("{BaseProbability: 1, MaxSectorSecurity: 2, MinDistanceFromOtherShipsAndStations: 300}");
+    StartSandbox(17, "AbandonedShipsSeederSettings: {BaseProbability: 1, MaxSectorSecurity: 2, MinDistanceFromOtherShipsAndStations: 300}");
     const std::vector<Ref<Unit>> derelicts = Derelicts();
     ASSERT_GE(derelicts.size(), Engine().GetSectors().size()) << "every sector should have had three sure tries";
     for (const Ref<Unit>& ship : derelicts) {

@@ -7,18 +7,10 @@
 #include "Engine/WorldPopulation/FactionSpawnerSpawnType.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Content/Content.h"
-#include "Support/BootedTest.h"
+#include "Support/SeededSandboxTest.h"
 
-class CreateBarsSeederTest : public BootedTest {
+class CreateBarsSeederTest : public SeededSandboxTest {
 protected:
-    void StartSandbox(int seed, const std::string& factions) {
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Game().SandboxScenarioInfo;
-        request->CustomSeed = seed;
-        request->SeedSettings = Content::DefineTemplate("Test/BarSeed", "from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: " + factions)->GetComponent<WorldSeedSettings>();
-        StartScenario(request);
-        ASSERT_FALSE(CurrentWorld().LoadFailed);
-    }
 
     static std::vector<Ref<Faction>> BarOwners() {
         std::vector<Ref<Faction>> owners;
@@ -31,7 +23,7 @@ protected:
 TEST_F(CreateBarsSeederTest, BarsAreKeptByTheirLeadersAndCustomNamesAreUsedOnce) {
     int custom = 0;
     for (int seed : {41, 42, 43}) {
-        StartSandbox(seed, "{}");
+        StartSandbox(seed);
         const std::vector<Ref<Faction>> owners = BarOwners();
         ASSERT_FALSE(owners.empty()) << "seed " << seed;
         std::set<std::string> names;
@@ -51,6 +43,6 @@ TEST_F(CreateBarsSeederTest, BarsAreKeptByTheirLeadersAndCustomNamesAreUsedOnce)
     }
     EXPECT_GT(custom, 0) << "no famous bar in three universes";
 
-    StartSandbox(41, "{SeedNonBanditFactions: false, SeedFreelancers: false}");
+    StartSandbox(41, "FactionSeederSettings: {SeedNonBanditFactions: false, SeedFreelancers: false}");
     EXPECT_TRUE(BarOwners().empty());
 }

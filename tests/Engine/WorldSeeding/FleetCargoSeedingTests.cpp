@@ -14,19 +14,10 @@
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Units/Unit.h"
-#include "Support/BootedTest.h"
+#include "Support/SeededSandboxTest.h"
 
-class FleetCargoSeedingTest : public BootedTest {
+class FleetCargoSeedingTest : public SeededSandboxTest {
 protected:
-    void StartSandbox(int seed, const std::string& mining = {}) {
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Game().SandboxScenarioInfo;
-        request->CustomSeed = seed;
-        if (!mining.empty())
-            request->SeedSettings = Content::DefineTemplate("Test/MiningSeed", "from: Prefabs/Settings/WorldSeed\nMineOrderSeederSettings: " + mining)->GetComponent<WorldSeedSettings>();
-        StartScenario(request);
-        ASSERT_FALSE(CurrentWorld().LoadFailed);
-    }
 
     static int CountAboard(const Fleet& fleet, CargoClass& cargo) {
         int count = 0;
@@ -91,11 +82,11 @@ MiningCensus TakeMiningCensus(EngineKVO& engine) {
 }  // namespace
 
 TEST_F(FleetCargoSeedingTest, MinersStartWithATargetAndSomeAlreadyFullOfItsOre) {
-    StartSandbox(33, "{ProbabilityOfSellingCargo: 0}");
+    StartSandbox(33, "MineOrderSeederSettings: {ProbabilityOfSellingCargo: 0}");
     const MiningCensus targeting = TakeMiningCensus(Engine());
     ASSERT_GT(targeting.mining, 0);
     EXPECT_EQ(targeting.targeted, targeting.mining) << "every miner should have been given an asteroid";
-    StartSandbox(33, "{ProbabilityOfSellingCargo: 1}");
+    StartSandbox(33, "MineOrderSeederSettings: {ProbabilityOfSellingCargo: 1}");
     const MiningCensus loaded = TakeMiningCensus(Engine());
     EXPECT_GT(loaded.ore, targeting.ore + 10);
 }

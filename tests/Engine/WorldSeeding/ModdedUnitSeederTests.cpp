@@ -9,19 +9,10 @@
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Content/Content.h"
-#include "Support/BootedTest.h"
+#include "Support/SeededSandboxTest.h"
 
-class ModdedUnitSeederTest : public BootedTest {
+class ModdedUnitSeederTest : public SeededSandboxTest {
 protected:
-    void StartSandbox(const std::string& modding) {
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Game().SandboxScenarioInfo;
-        request->CustomSeed = 21;
-        request->SeedSettings = Content::DefineTemplate("Test/ModdingSeed", "from: Prefabs/Settings/WorldSeed\nModdedUnitSeederSettings: " + modding)
-                                    ->GetComponent<WorldSeedSettings>();
-        StartScenario(request);
-        ASSERT_FALSE(CurrentWorld().LoadFailed);
-    }
 
     static std::vector<Ref<Unit>> Units(UnitType type) {
         std::vector<Ref<Unit>> units;
@@ -40,9 +31,9 @@ protected:
 };
 
 TEST_F(ModdedUnitSeederTest, ASeededSandboxHasRefittedStationsWithoutDowngradesOrStationAmmunition) {
-    StartSandbox("{ModStations: false}");
+    StartSandbox(21, "ModdedUnitSeederSettings: {ModStations: false}");
     const int withoutLayer = CountModded(UnitType::Station);
-    StartSandbox("{ProbabilityOfModdedStation: 1, ProbabilityOfModdedShip: 1}");
+    StartSandbox(21, "ModdedUnitSeederSettings: {ProbabilityOfModdedStation: 1, ProbabilityOfModdedShip: 1}");
     const int refitted = CountModded(UnitType::Station);
     EXPECT_GT(refitted, withoutLayer);
     EXPECT_GT(refitted, static_cast<int>(Units(UnitType::Station).size()) / 4);
