@@ -38,7 +38,7 @@
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 
 DESCRIBE(ShipScanScreen) {
-    schema.Fields(REQUIRED(FactionContextButton), REQUIRED(UnitRenderImage), REQUIRED(DockingBayButtonController), FIELD(PanelsRoot),
+    schema.Fields(REQUIRED(FactionContextButton), FIELD(FactionRoot), REQUIRED(UnitRenderImage), REQUIRED(DockingBayButtonController), FIELD(PanelsRoot),
                   FIELD(DefaultPanel), REQUIRED(TogglesRoot), REQUIRED(DockedShipsToggle), REQUIRED(FactoryToggle), REQUIRED(CargoToggle),
                   REQUIRED(ComponentsToggle), REQUIRED(AsteroidToggle), REQUIRED(PilotRoot), REQUIRED(PilotText), REQUIRED(CurrentOrderRoot),
                   REQUIRED(PassengersLabelRoot), REQUIRED(PassengersLabel), REQUIRED(ShipNameLabel), REQUIRED(CargoItemList),
@@ -169,6 +169,7 @@ void ShipScanScreen::refresh() {
         if (const Ref<Toggle> toggle = child->GetComponent<Toggle>()) toggle->SetOn(toggle == defaultToggle);
     DockingBayButtonController->unit = unit;
     DockingBayButtonController->Refresh();
+    if (FactionRoot) FactionRoot->SetActive(static_cast<bool>(scanned.GetFaction()));
     FactionContextButton->SetFaction(scanned.GetFaction());
     FactionContextButton->Refresh();
 }

@@ -26,6 +26,7 @@ class ShipScanScreen : public EngineScreen {
 
 public:
     Ref<::FactionContextButton> FactionContextButton;
+    Ref<SceneObject> FactionRoot;  // may be none; hidden for a unit without a faction
     Ref<Image> UnitRenderImage;
     Ref<::DockingBayButtonController> DockingBayButtonController;
     Ref<SceneObject> PanelsRoot, DefaultPanel;

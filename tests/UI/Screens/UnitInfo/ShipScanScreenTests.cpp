@@ -85,6 +85,7 @@ TEST_F(ShipScanScreenTest, AnAsteroidListsItsOresByShare) {
     EXPECT_EQ(OnToggles(screen), std::vector<std::string>{"Asteroid"});
     EXPECT_TRUE(screen.AsteroidToggle->GetObject().IsActive());
     EXPECT_FALSE(screen.PilotRoot->IsActive());
+    EXPECT_FALSE(screen.FactionRoot->IsActive());
     items = {Yield(ore, 2)};
     EXPECT_EQ(ShipScanScreen::GetAsteroidYieldTypes(asteroid), ore.ClassName);
     items.clear();
