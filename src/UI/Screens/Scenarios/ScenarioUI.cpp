@@ -92,11 +92,13 @@ void ScenarioUI::awake() {
 }
 
 void ScenarioUI::start() {
-    ScenarioItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, Ref<ScenarioInfo> old, Ref<ScenarioInfo>) {
+    const auto showSelected = [this](Ref<ScenarioInfo> old) {
         OnSelectedItemChanged(old);
         if (SelectedScenarioRoot) SelectedScenarioRoot->SetActive(static_cast<bool>(GetSelectedScenario()));
-    });
-    if (GetSelectedScenario()) OnSelectedItemChanged({});
+    };
+    ScenarioItemList->SelectedItemChanged.Subscribe(*this, [showSelected](auto&, Ref<ScenarioInfo> old, Ref<ScenarioInfo>) { showSelected(old); });
+    // The list may have picked its first item before we listened: show that one now.
+    if (GetSelectedScenario()) showSelected({});
     PlayButton->Clicked.Subscribe(*this, &Self::PlaySelectedScenario);
     isStarted = true;
 }
