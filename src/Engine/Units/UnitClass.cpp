@@ -104,16 +104,20 @@ const std::string& UnitClass::GetShortDescriptionElseLong() const {
     return Strings::IsBlank(ShortDescription) ? Description : ShortDescription;
 }
 
+// The sprites are the running game's: none between two scenes, while no game runs.
 Ref<Sprite> UnitClass::GetRenderSprite() const {
-    return EngineKVO::Instance()->engineResources->GetUnitClassRenderSpriteOrDefault(*this);
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    return engine ? engine->engineResources->GetUnitClassRenderSpriteOrDefault(*this) : Ref<Sprite>();
 }
 
 Ref<Sprite> UnitClass::GetIconSprite() const {
-    return EngineKVO::Instance()->engineResources->GetUnitClassIconSpriteOrDefault(*this);
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    return engine ? engine->engineResources->GetUnitClassIconSpriteOrDefault(*this) : Ref<Sprite>();
 }
 
 Ref<Sprite> UnitClass::GetThumbnailIconSprite() const {
-    return EngineKVO::Instance()->engineResources->GetUnitClassThumbnailIconSpriteOrDefault(*this);
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    return engine ? engine->engineResources->GetUnitClassThumbnailIconSpriteOrDefault(*this) : Ref<Sprite>();
 }
 
 int UnitClass::CalculateHullValue(float healthPoints, const EngineEconomySettings& economySettings) const {
