@@ -97,7 +97,9 @@ void SaveGameModelExporter::ExportFactionIntel() {
         FactionIntel& intel = *faction->Intel;
         intel.TrimInvalidDiscoveredUnits();
         // By id through the exporter's own table: a universe's factions know thousands of units between them.
-        for (const int unitId : intel.GetDiscoveredUnitIds()) {
+        const std::vector<int> unitIds = intel.GetDiscoveredUnitIds();
+        record->Intel.Units.reserve(unitIds.size());
+        for (const int unitId : unitIds) {
             const auto found = unitsById.find(unitId);
             if (found != unitsById.end() && found->second->Faction != record) record->Intel.Units.push_back(found->second);
         }

@@ -246,6 +246,7 @@ bool FactionIntel::IsStaticOrTreatAsStatic(const Unit& unit) {
 
 std::vector<int> FactionIntel::GetDiscoveredUnitIds() const {
     std::vector<int> ids;
+    ids.reserve(discoveredUnits.size());
     for (const auto& entry : discoveredUnits) ids.push_back(entry.first);
     std::ranges::sort(ids);
     return ids;
