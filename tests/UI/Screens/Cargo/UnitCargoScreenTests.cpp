@@ -1,0 +1,81 @@
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Slider.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Cargo/ShipCargoItemList.h"
+#include "UI/Screens/Cargo/UnitCargoScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class UnitCargoScreenTest : public GameTest {
+protected:
+    UnitCargoScreenTest() {
+        AddPlayer(hauler);
+        hauler.GetCargoBayComponent()->RemoveAllCargo();
+        driver.Wait(0.3f);
+    }
+
+    UnitCargoScreen& Open() {
+        ScreenNavigatorExtensions::ShowUnitCargoScreen(hauler);
+        driver.Wait(0.3f);
+        return *UI::GetNavigator().GetCurrentScreen().As<UnitCargoScreen>();
+    }
+    static void Select(UnitCargoScreen& screen, const CargoClass& cargoClass) {
+        for (const auto& item : screen.ItemList->GetActiveItems())
+            if (item->cargoClass == Ref(cargoClass)) screen.ItemList->SetFirstSelectedItem(item);
+    }
+
+    Sector& home = AddSector("Home");
+    Unit& hauler = AddShip("HaulerA", home, PlayerFaction());
+    Driver driver{application};
+};
+
+TEST_F(UnitCargoScreenTest, EjectingTakesAtLeastOneAndAllOfItAtTheTopOfTheSlider) {
+    CargoClass& ore = CargoClassNamed("IronOre");
+    CargoBayComponent& hold = *hauler.GetCargoBayComponent();
+    hold.AddToCargo(ore, 10);
+    UnitCargoScreen& screen = Open();
+    Select(screen, ore);
+    ASSERT_TRUE(screen.ItemList->GetFirstSelectedItem());
+    EXPECT_TRUE(screen.InfoRoot->IsActive());
+
+    for (const auto& [share, quantity] : std::vector<std::pair<float, int>>{{0, 1}, {1, 10}, {0.5f, 5}}) {
+        screen.EjectCargoSlider->SetValue(share);
+        EXPECT_EQ(screen.GetEjectCargoQuantity(), quantity) << share;
+    }
+    screen.EjectCargoSlider->SetValue(0.5f);
+    screen.EjectSelectedQuantity();
+    EXPECT_EQ(hold.GetCountOf(ore), 5);
+    EXPECT_EQ(screen.ItemList->GetFirstSelectedItem()->Quantity, 5);
+
+    screen.EjectCargoSlider->SetValue(1);
+    screen.EjectSelectedQuantity();
+    EXPECT_EQ(hold.GetCountOf(ore), 0);
+    EXPECT_TRUE(screen.ItemList->GetActiveItems().empty());
+    EXPECT_FALSE(screen.InfoRoot->IsActive());
+}
+
+TEST_F(UnitCargoScreenTest, TheListFollowsTheHoldAndAKitCannotBeDeployedWhileDocked) {
+    UnitCargoScreen& screen = Open();
+    EXPECT_TRUE(screen.ItemList->GetActiveItems().empty());
+    CargoClass& kit = CargoClassNamed("StorageLockerParts");
+    hauler.GetCargoBayComponent()->AddToCargo(kit, 1);
+    driver.Wait(0.1f);
+    ASSERT_EQ(screen.ItemList->GetActiveItems().size(), 1u);
+    Select(screen, kit);
+    EXPECT_TRUE(screen.IsSelectedItemDeployable());
+    EXPECT_TRUE(screen.DeployButton->IsInteractable());
+
+    Unit& station = AddStation("Refinery", home, PlayerFaction(), {0, 0, 1500});
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(station));
+    std::string message;
+    EXPECT_FALSE(screen.CanDeployCargo(message));
+    EXPECT_EQ(message, "Cannot deploy while docked");
+}
+
+}  // namespace
