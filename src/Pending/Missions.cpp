@@ -1,6 +1,5 @@
 // Neutral bodies of operations that are declared and not yet written.
 
-#include "Engine/Comms/AdvDialogController.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DialogStage.h"
@@ -23,9 +22,6 @@
 #include "UI/Screens/Scratchcard/ScratchcardScreen.h"
 #include "Engine/Missions/MissionObjective.h"
 
-std::string AdvDialogController::GetMessaage(AdvDialogType, Ref<Faction>, Ref<Person>, std::optional<float>) const { return {}; }
-void AdvDialogController::Init() {}
-DESCRIBE(AdvDialogController) {}
 DESCRIBE(RandomUniverseEventsController) {}
 DESCRIBE(ScratchcardScreen) {}
 

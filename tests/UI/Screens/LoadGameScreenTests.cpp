@@ -146,10 +146,7 @@ TEST_F(LoadGameScreenTest, ImportingRefusesAFileThatIsNoSaveAndCopiesOneThatIs) 
     Files::Write(outside / "Notes.bin", "not a saved game");
     Files::Copy(save, outside / "Friend.bin");
 
-    {
-        const ExpectedError refused("Failed to read save game header");
-        EXPECT_FALSE(LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Notes.bin").string()));
-    }
+    EXPECT_FALSE(LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Notes.bin").string()));
     driver.Expect("It was not possible to load the file \"Notes.bin\"");
     driver.Tap("OK");
 

@@ -59,7 +59,8 @@ std::optional<EngineSaveGameHeader> GetSaveGameHeaderFromFilePath(const std::str
         }
         return header;
     } catch (const std::exception& error) {
-        Log::Error("Failed to read save game header at path \"{0}\": {1}", path, error.what());
+        // A file that the player picked and that is no save is bad input, not a fault: the message box says so.
+        Log::Warning("Failed to read save game header at path \"{0}\": {1}", path, error.what());
         ShowLoadError(Format("It was not possible to load the file \"{0}\". Please ensure that a valid save file was selected or contact {1}", FileName(path),
                              GameController::Instance()->SupportEmail));
         return std::nullopt;
