@@ -6,8 +6,8 @@
 class Image;
 class UniverseMapScreen;
 
-// The line from a sector toward the far side of one of its wormholes: a stub until the player has been through, and
-// overlaid while a waypoint path uses it. Both images have their pivot at the line's start.
+// The line from a sector toward the far side of one of its wormholes: only a short start until the player has been
+// through, and overlaid while a waypoint path uses it. Both images have their pivot at the line's start.
 class UniverseMapConnectionItem : public Component {
     COMPONENT(UniverseMapConnectionItem, Component)
 
