@@ -1,9 +1,13 @@
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
+#include "Engine/Scenario/SkirmishScenarioParams.h"
+#include "Platform/Content/Content.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Opening/OpenScreen.h"
+#include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenariosUI.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
@@ -76,6 +80,46 @@ TEST_F(ScenarioListTest, WinningAScenarioUnlocksAndSelectsTheNext) {
 TEST_F(ScenarioListTest, TutorialModeListsOnlyTutorials) {
     ScenariosUI& screen = Open(true);
     EXPECT_EQ(Titles(screen), (std::vector<std::string>{"Flight School"}));
+}
+
+std::vector<std::string> IconTexts(const SceneObject& container) {
+    std::vector<std::string> texts;
+    for (const Ref<SceneObject>& icon : container.GetChildren()) texts.push_back(icon->GetComponentInChildren<Label>(Inactive::Include)->GetText());
+    return texts;
+}
+
+TEST_F(ScenarioListTest, ABattleShowsEachSideGroupedByClassWithThePlayersShipApartAndPlaysItsTeams) {
+    const auto ship = [](const std::string& name) { return SkirmishTeamParamsItem{.unitClass = Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name)}; };
+    const Ref<ScenarioInfo> battle = Spawn("ScenarioInfo: {Title: Skirmish at Dawn}\nSkirmishScenarioParams: {}")->GetComponent<ScenarioInfo>();
+    battle->GetComponent<SkirmishScenarioParams>()->Teams = {
+        {.ShipItems = {ship("RangerA"), ship("RangerA"), ship("OrionA"), ship("HornetA")}},
+        {.ShipItems = {ship("OrionA"), ship("OrionA"), ship("HornetA"), ship("OrionA")}},
+    };
+    const Ref<ScenarioInfo> duel = Spawn("ScenarioInfo: {Title: Duel}\nSkirmishScenarioParams: {}")->GetComponent<ScenarioInfo>();
+    duel->GetComponent<SkirmishScenarioParams>()->Teams = {{.ShipItems = {ship("HornetA")}}, {.ShipItems = {ship("HornetA")}}};
+
+    UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+    auto& screen = ScreenNavigatorExtensions::Open<BattlesScreen>();
+    screen.ScenarioItemList->VisibleScenarios = {battle, duel};
+    screen.Refresh();
+    driver.Wait(0.3f);
+    screen.SetSelectedScenario(battle);
+    driver.Wait(0.1f);
+    // Lowest combat rating first; the player's Ranger stands alone although another Ranger follows it.
+    EXPECT_EQ(IconTexts(*screen.FriendlyShipsContainer), (std::vector<std::string>{"1x Ranger-A (P1)", "1x Hornet-A", "1x Ranger-A", "1x Orion-A"}));
+    EXPECT_EQ(IconTexts(*screen.HostileShipsContainer), (std::vector<std::string>{"1x Hornet-A", "3x Orion-A"}));
+
+    screen.SetSelectedScenario(duel);
+    driver.Wait(0.1f);
+    EXPECT_EQ(IconTexts(*screen.FriendlyShipsContainer), (std::vector<std::string>{"1x Hornet-A (P1)"}));
+    EXPECT_EQ(IconTexts(*screen.HostileShipsContainer), (std::vector<std::string>{"1x Hornet-A"}));
+
+    const auto data = std::dynamic_pointer_cast<SkirmishScenarioData>(screen.GetLoadData(*battle));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->scenarioInfo, battle);
+    ASSERT_EQ(data->Teams.size(), 2u);
+    EXPECT_EQ(data->Teams[1].ShipItems.size(), 4u);
+    EXPECT_TRUE(data->FullSaveGamePath.empty());
 }
 
 }  // namespace

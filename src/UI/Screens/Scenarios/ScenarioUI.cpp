@@ -28,7 +28,6 @@ DESCRIBE(ScenarioUI) {
         .Actions(ACTION(PlaySelectedScenario));
 }
 DESCRIBE(ScenariosUI) {}
-DESCRIBE(BattlesScreen) {}
 
 namespace {
 
