@@ -42,6 +42,7 @@
 #include "Platform/Text/Strings.h"
 #include "Engine/Units/UnitPlanet.h"
 #include "Engine/UniverseEvents/RandomUniverseEventsController.h"
+#include "Engine/Scenario/TradeRouteScenarioWorld.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -470,9 +471,12 @@ void SaveGameModelExporter::ExportScenarioData() {
     data.AllowStationCapture = options->AllowStationCapture;
     data.AllowAbandonShip = options->AllowAbandonShip;
     data.NextProcessOtherEventsTime = EncodeCheatMark(engine->ScenarioElapsedTime, world.HasCheated);
-    // The random events keep no timer of their own yet: only whether they run.
-    if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController; events && events->GetObject().IsActive())
+    if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController; events && events->GetObject().IsActive()) {
         data.HasRandomEvents = true;
+        data.NextRandomEventTime = events->NextEventTime;
+    }
+    if (const auto* tradeRoute = dynamic_cast<const TradeRouteScenarioWorld*>(&world))
+        data.TradeRouteScenarioData = ModelTradeRouteScenarioData{tradeRoute->GetNumBlackSailShipsDestroyed(), GetModelFaction(tradeRoute->PirateFaction)};
 }
 
 void SaveGameModelExporter::ExportEngineData() {

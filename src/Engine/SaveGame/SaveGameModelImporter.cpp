@@ -47,6 +47,7 @@
 #include "Engine/Cargo/CargoBayItem.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/UniverseEvents/RandomUniverseEventsController.h"
+#include "Engine/Scenario/TradeRouteScenarioWorld.h"
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
@@ -620,7 +621,14 @@ void SaveGameModelImporter170::ImportWorld() {
     const ModelScenarioData& data = savedGame->ScenarioData;
     const Ref<ScenarioOptions> options = world.GetScenarioOptions();
     if (!options) throw std::runtime_error("The world has no scenario options to load into");
-    if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController) events->GetObject().SetActive(data.HasRandomEvents);
+    if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController) {
+        events->GetObject().SetActive(data.HasRandomEvents);
+        if (data.HasRandomEvents) events->NextEventTime = Finite(data.NextRandomEventTime);
+    }
+    if (auto* tradeRoute = dynamic_cast<TradeRouteScenarioWorld*>(&world); tradeRoute && data.TradeRouteScenarioData) {
+        tradeRoute->SetNumBlackSailShipsDestroyed(data.TradeRouteScenarioData->NumBlackSailShipsDestroyed);
+        tradeRoute->PirateFaction = engine->GetFactionByid(IdOf(data.TradeRouteScenarioData->PirateFaction));
+    }
     options->FactionSpawningEnabled = data.FactionSpawner.has_value();
     if (engine->factionSpawner) engine->SetFactionSpawningEnabled(options->FactionSpawningEnabled);
     if (data.FactionSpawner && engine->factionSpawner) {

@@ -5,4 +5,9 @@
 // Starts random events in the universe.
 class RandomUniverseEventsController : public Component {
     COMPONENT(RandomUniverseEventsController, Component)
+
+public:
+    float MaxTimeBetweenEvents = 720;  // seconds of scenario time
+    float MinTimeBetweenEvents = 360;
+    double NextEventTime = 0;  // scenario seconds of the next event; 0 until set
 };
