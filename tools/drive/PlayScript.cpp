@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "Platform/Application.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Files.h"
@@ -142,6 +143,7 @@ void RunPlayScript(Application& application, const std::filesystem::path& file, 
     Driver driver(application);
     driver.UseTouch(options.Touch);
     Screen::SetSize(options.Width, options.Height);
+    if (options.Window) application.OpenWindow({"Veltrane", options.Width, options.Height});
     Scenes::Load(TakeStartScene(lines));
 
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -152,4 +154,5 @@ void RunPlayScript(Application& application, const std::filesystem::path& file, 
             throw std::runtime_error(Format("{0}:{1}: {2}: {3}", file.string(), index + 1, lines[index], error));
         }
     }
+    if (options.Window) application.Run();
 }

@@ -23,6 +23,8 @@ std::optional<Arguments> ParseArguments(int count, char** words) {
         const bool hasValue = i + 1 < count;
         if (word == "--touch") {
             options.Touch = true;
+        } else if (word == "--window") {
+            options.Window = true;
         } else if (word == "--data" && hasValue) {
             arguments.DataFolder = words[++i];
         } else if (word == "--size" && hasValue) {
@@ -42,7 +44,7 @@ std::optional<Arguments> ParseArguments(int count, char** words) {
 int main(int count, char** words) {
     const std::optional<Arguments> arguments = ParseArguments(count, words);
     if (!arguments) {
-        std::cerr << "usage: veltrane-drive [--size WxH] [--touch] [--data DIR] SCRIPT\n";
+        std::cerr << "usage: veltrane-drive [--size WxH] [--touch] [--window] [--data DIR] SCRIPT\n";
         return 2;
     }
     try {
