@@ -49,3 +49,16 @@ TEST_F(RegistryTest, ASaveNameCannotLeaveTheSaveFolder) {
     AddPlayer(AddShip("HornetA", home, PlayerFaction())).GetPerson()->Name = "../a\\b:\n";
     EXPECT_EQ(Engine().GetSaveFileName(), "Custom Scenario_Day1_.._a_b__");
 }
+
+TEST_F(RegistryTest, DistancesFromTheCentreStayNumbersInTinyUniverses) {
+    Engine().RefreshSectorDistancesFromUniverseCenter();
+    EXPECT_EQ(home.GetDistanceFromUniverseCenter01(), 0);
+
+    Sector& east = AddSector("East");
+    home.MapPosition = {-10, 0, 0};
+    east.MapPosition = {30, 0, 0};
+    EXPECT_EQ(Engine().GetSectorMapCenter(), Vector3(10, 0, 0));
+    Engine().RefreshSectorDistancesFromUniverseCenter();
+    EXPECT_EQ(home.GetDistanceFromUniverseCenter01(), 1);
+    EXPECT_EQ(east.GetDistanceFromUniverseCenter01(), 1);
+}

@@ -1,0 +1,230 @@
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/DeployableUnitCargoClass.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Economy/UnitCargoFactory.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/FX/AnimatedUnitExplosion.h"
+#include "Platform/Scene/Scenes.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/UnitDebris.h"
+#include "Support/ExpectedError.h"
+#include "Support/GameTest.h"
+#include "UI/Screens/CargoTrade/CargoTradeHelper.h"
+
+namespace {
+
+namespace Trade = CargoTradeHelper;
+
+// The player in a hauler at home, beside a gate to the next sector.
+class WorldObjectTest : public GameTest {
+protected:
+    static int Held(const Unit& unit, const CargoClass& cargo) { return unit.GetCargoBayComponent()->GetCountOf(cargo); }
+    static int CountOf(const Sector& sector, UnitType type) { return sector.GetCountOfUnitType(type); }
+
+    Sector& home = AddSector("Home");
+    Sector& away = AddSector("Away");
+    Wormhole& gate = Connect(home, away);
+    Ref<Unit> ship = AddShip("HaulerA", home, PlayerFaction(), {0, 0, -400});
+    Ref<GamePlayer> player = AddPlayer(*ship);
+    Faction& strangers = AddFaction();
+};
+
+TEST_F(WorldObjectTest, AFactorysPriceFallsWithStockItRefusesPastItsMaximumAndItProducesAlsoWhileAway) {
+    Unit& brewery = AddStation("Brewery", home, strangers, {900, 0, 0});
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    CargoClass& water = CargoClassNamed("PurifiedWater");
+    CargoClass& ale = CargoClassNamed("PindolanAle");
+    brewery.GetCargoBayComponent()->RemoveAllCargo();
+    ASSERT_TRUE(ship->GetComponents()->TryDockInUnit(brewery));
+
+    const CargoTrader& market = *brewery.GetComponents()->GetCargoTrader();
+    const CargoTraderStockLevels levels = *market.GetStockLevelsForCargo(grain);
+    ASSERT_GT(levels.HighStockMax, 2);
+    int emptyPrice = -1, fullPrice = -1;
+    ASSERT_TRUE(Trade::GetSellPrice(PlayerFaction(), brewery, grain, 1, emptyPrice));
+    brewery.GetCargoBayComponent()->SetCount(grain, levels.HighStock);
+    ASSERT_TRUE(Trade::GetSellPrice(PlayerFaction(), brewery, grain, 1, fullPrice));
+    EXPECT_LT(fullPrice, emptyPrice);
+
+    // It takes no more than its maximum, whatever the player offers.
+    ship->GetCargoBayComponent()->SetCount(grain, levels.HighStockMax);
+    EXPECT_EQ(Trade::GetMaxSellable(ship, &brewery, &grain), levels.HighStockMax - levels.HighStock);
+    EXPECT_TRUE(Trade::SellMax(ship, &brewery, &grain));
+    EXPECT_EQ(Held(brewery, grain), levels.HighStockMax);
+    EXPECT_FALSE(Trade::SellMax(ship, &brewery, &grain));
+    EXPECT_GT(Held(*ship, grain), 0);
+
+    // With both inputs in stock a cycle runs, and runs without a player in the sector.
+    brewery.GetCargoBayComponent()->SetCount(water, 200);
+    ship->GetComponents()->UndockIfDocked();
+    ship->GetComponents()->TryDockInUnit(&AddStation("TradeStation", away, strangers));
+    Engine().SetActiveSector(away);
+    const float cycle = brewery.GetComponents()->FactoryComponent->GetItems().front().GetProfile().ProductionTime;
+    EXPECT_EQ(Held(brewery, ale), 0);
+    FastForward(cycle * 0.5f);
+    EXPECT_EQ(Held(brewery, ale), 0);
+    FastForward(cycle * 1.5f + 10);
+    EXPECT_GT(Held(brewery, ale), 0);
+    EXPECT_LT(Held(brewery, grain), levels.HighStockMax);
+}
+
+TEST_F(WorldObjectTest, ADestroyedCarrierTakesItsShipsAndCrewAlongAndLeavesLootAndAWreck) {
+    Ref<Unit> carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
+    Ref<Unit> fighter = AddShip("HornetA", home, strangers, {300, 0, 600});
+    ASSERT_TRUE(fighter->GetComponents()->TryDockInUnit(*carrier));
+    const Ref<Person> crew = AddPilot(*fighter).GetPerson();
+    const int ids[] = {carrier->GetUniqueId(), fighter->GetUniqueId()};
+    const int crewId = crew->UniqueId;
+    StepFrames(2);
+
+    carrier->GetDestructable()->KillAnonymously();
+    EXPECT_TRUE(carrier->GetActiveUnit()->DestructionAnimGameObject);
+    ASSERT_TRUE(StepUntil([&] { return !carrier; }));
+    EXPECT_FALSE(fighter);
+    EXPECT_FALSE(crew);
+    for (const int id : ids) EXPECT_FALSE(Engine().GetUnitByid(id)) << id;
+    EXPECT_FALSE(Engine().GetPersonById(crewId));
+    EXPECT_GT(CountOf(home, UnitType::Cargo), 0);
+    EXPECT_GE(CountOf(home, UnitType::Debris), 1);
+}
+
+TEST_F(WorldObjectTest, NoUnitDocksInsideItselfAndACostlyWreckKeepsItsLootWithinTheMaximum) {
+    Unit& carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
+    Unit& fighter = AddShip("HornetA", home, strangers, {300, 0, 600});
+    ASSERT_TRUE(fighter.GetComponents()->TryDockInUnit(carrier));
+    {
+        // As a damaged save could ask: into its own hangar, and into the hangar of a ship it carries.
+        const ExpectedError refused("Cannot dock inside itself");
+        carrier.GetComponents()->SetDockedInHangarBay(UnitExtensions::GetHangar(carrier)->GetBays().back());
+        Unit& shipyard = AddStation("Shipyard", home, strangers, {0, 0, -1500});
+        ASSERT_TRUE(carrier.GetComponents()->TryDockInUnit(shipyard));
+        shipyard.GetComponents()->SetDockedInHangarBay(UnitExtensions::GetHangar(carrier)->GetBays().back());
+        EXPECT_TRUE(shipyard.IsRootUnit());
+        carrier.GetComponents()->UndockIfDocked();
+    }
+    EXPECT_TRUE(carrier.IsRootUnit());
+    EXPECT_EQ(UnitExtensions::GetDockUnit(fighter), carrier);
+
+    // Its price asks for far more scrap than any wreck may hold.
+    const UnitClass& costly = *carrier.GetUnitClass();
+    for (size_t i = 0; i < Settings().LootableCargoClasses.size(); ++i) {
+        ASSERT_GT(static_cast<float>(costly.SaleCost) / Settings().LootableCargoShipValueDivisors[i], Settings().LootableCargoMaxValues[i]);
+        for (int draw = 0; draw < 20; ++draw) EXPECT_LE(costly.DrawLootQuantity(i), Settings().LootableCargoMaxValues[i]);
+    }
+}
+
+TEST_F(WorldObjectTest, ACarrierCarriesItsShipsThroughAGateAndLeavesNothingBehind) {
+    Unit& carrier = AddShip("MagnusA", home, PlayerFaction(), {0, 0, 600});
+    Ref<Unit> fighter = AddShip("HornetA", home, PlayerFaction(), {300, 0, 600});
+    ASSERT_TRUE(fighter->GetComponents()->TryDockInUnit(carrier));
+    AddPlayer(carrier);
+    StepFrames(2);
+    const Ref<ActiveUnit> oldModel = carrier.GetActiveUnit();
+    ASSERT_TRUE(oldModel);
+
+    const Vector3 target = gate.GetUnit()->GetSectorPosition();
+    carrier.GetObject().SetLocalPosition(target - Normalized(target) * 200.0f);
+    carrier.GetObject().SetLocalRotation(LookRotation(target));
+    carrier.GetComponents()->SetEngineThrottle(1);
+    ASSERT_TRUE(StepUntil([&] { return carrier.GetSector() == away && Engine().GetActiveSector() == away; }, 30));
+
+    EXPECT_EQ(fighter->GetSector(), away);
+    EXPECT_EQ(UnitExtensions::GetDockUnit(*fighter), carrier);
+    EXPECT_LT(Distance(carrier.GetSectorPosition(), gate.TargetGate->GetUnit()->GetSectorPosition()), 1500);
+    EXPECT_TRUE(oldModel.IsDestroyed());
+    EXPECT_TRUE(Scenes::FindComponents<ActiveUnit>().size() > 0);
+    for (const Ref<ActiveUnit>& model : Scenes::FindComponents<ActiveUnit>()) {
+        const Ref<Unit> shown = model->GetUnit();
+        EXPECT_TRUE(!shown || shown->GetSector() != home) << shown->UnitName;
+    }
+}
+
+TEST_F(WorldObjectTest, AStationKitIsRefusedNearAGateAndElseGrowsIntoAStationThatRefundsItsValue) {
+    CargoClass& kit = CargoClassNamed("RepairShopParts");
+    const DeployableUnitCargoClass& deployable = *kit.GetComponent<DeployableUnitCargoClass>();
+    Ref<Unit> blocking;
+    EXPECT_FALSE(deployable.CanDeploy(home, gate.GetUnit()->GetSectorPosition() + Vector3(200, 0, 0), blocking));
+    EXPECT_EQ(blocking, gate.GetUnit());
+
+    ship->GetCargoBayComponent()->SetCount(kit, 1);
+    const Vector3 site = {0, 0, -1200};
+    ASSERT_TRUE(deployable.CanDeploy(home, site, blocking));
+    const Ref<Unit> station = deployable.DeployUnit(home, site, ship);
+    ASSERT_TRUE(station);
+    EXPECT_EQ(Held(*ship, kit), 0);
+    EXPECT_EQ(station->GetFaction(), PlayerFaction());
+    EXPECT_TRUE(station->IsUnderConstruction());
+    EXPECT_NEAR(station->GetDestructable()->GetHealthNormalized(), 0.1f, 0.02f);
+    EXPECT_FALSE(AddShip("HornetA", home, PlayerFaction(), site + Vector3(400, 0, 0)).GetComponents()->TryDockInUnit(*station));
+
+    const UnitClass& built = *station->GetUnitClass();
+    const float buildTime = built.maxHealth * Settings().ConstructionTimePerHp / built.ConstructionRateMultiplier;
+    Time::SetScale(20);
+    FastForward(buildTime * 0.9f / 20);
+    EXPECT_TRUE(station->IsUnderConstruction());
+    FastForward(buildTime * 0.2f / 20 + 1);
+    ASSERT_FALSE(station->IsUnderConstruction());
+    EXPECT_FLOAT_EQ(station->GetDestructable()->GetHealthNormalized(), 1);
+    Unit& visitor = AddShip("HornetA", home, PlayerFaction(), site + Vector3(-400, 0, 0));
+    EXPECT_TRUE(visitor.GetComponents()->TryDockInUnit(*station));
+    visitor.GetComponents()->UndockIfDocked();
+
+    const int value = station->CalculateCurrentMoneyValue(false, true);
+    const int64_t credits = PlayerFaction().GetCredits();
+    station->GetComponents()->StartDismantle();
+    FastForward(built.maxHealth * Settings().DismantlingTimePerHp / built.ConstructionRateMultiplier / 20 + 1);
+    ASSERT_FALSE(station);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits + value);
+}
+
+TEST_F(WorldObjectTest, EjectedCargoFloatsAwayBehindAndExpiresOnlyOnceThePlayerHasLeft) {
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    ship->GetCargoBayComponent()->SetCount(grain, 12);
+    StepFrames(2);
+    ship->GetCargoBayComponent()->EjectCargo(grain, 5);
+    EXPECT_EQ(Held(*ship, grain), 7);
+    ASSERT_EQ(CountOf(home, UnitType::Cargo), 1);
+    const Ref<Unit> container = home.GetUnitsByType(UnitType::Cargo).front();
+    EXPECT_EQ(container->CargoComponent->Quantity, 5);
+    EXPECT_LT(Dot(container->GetSectorPosition() - ship->GetSectorPosition(), ship->GetObject().GetForward()), 0);
+    const float start = Distance(container->GetSectorPosition(), ship->GetSectorPosition());
+    StepSeconds(1);
+    EXPECT_GT(Distance(container->GetSectorPosition(), ship->GetSectorPosition()), start);
+
+    const float lifetime = container->CargoComponent->GetLifetime();
+    FastForward(lifetime + 5);
+    EXPECT_TRUE(container) << "it lies in front of the player";
+
+    ship->GetComponents()->TryDockInUnit(&AddStation("TradeStation", away, strangers));
+    Engine().SetActiveSector(away);
+    FastForward(10);
+    EXPECT_FALSE(container);
+}
+
+TEST_F(WorldObjectTest, AnUnstableGateLeadsAtLeastTwoJumpsAwayAndIsUnexploredAgain) {
+    Sector& next = AddSector("Next");
+    Sector& far = AddSector("Far");
+    Sector& rim = AddSector("Rim");
+    Connect(away, next);
+    Connect(next, far);
+    Connect(far, rim);
+    Wormhole& unstable = *AddUnit("Space/WormholeUnstable", home).GetWormholeComponent();
+    unstable.IsUnstable = true;
+    unstable.InitGateTargets();
+    ASSERT_EQ(Engine().GetSectorJumpCount(home, rim), 4);
+
+    for (int change = 0; change < 6; ++change) {
+        PlayerFaction().Intel->EnterWormhole(unstable);
+        unstable.RandomizeTargetAndSetNextChangeTime();
+        const Ref<Sector> target = unstable.GetActualTargetSector();
+        ASSERT_TRUE(target);
+        EXPECT_GE(Engine().GetSectorJumpCount(home, *target), 2) << target->Name;
+        EXPECT_FALSE(PlayerFaction().Intel->EnteredWormholeIds.contains(unstable.GetUnit()->GetUniqueId()));
+        EXPECT_GT(unstable.GetNextUnstableChgTargetTime(), Engine().ScenarioElapsedTime);
+    }
+}
+
+}  // namespace
