@@ -1,5 +1,6 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
-#include "Support/GameTest.h"
+#include "Support/FleetTest.h"
+#include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Docked/DockedScreen.h"
@@ -77,4 +78,41 @@ TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheView) {
     Engine().GetDockUI().UndockCurrentShip();
     StepFrames();
     EXPECT_TRUE(Engine().IsPlayerPilotAndHudCurrentPanel());
+}
+
+// The player at home, and a freighter of another faction two jumps away.
+class FarFleetTest : public FleetTest {
+protected:
+    FarFleetTest() {
+        Connect(home, middle);
+        Connect(middle, far);
+        AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+        SkipIntro();
+        EnqueueMove(fleet, far, {3000, 0, 0});
+        StepSeconds(2);
+    }
+    float MovedWhile(const std::function<void()>& step) {
+        const Vector3 before = fleet.GetSectorPosition();
+        step();
+        return Distance(fleet.GetSectorPosition(), before);
+    }
+
+    Sector& middle = AddSector("Middle");
+    Sector& far = AddSector("Far");
+    Fleet& fleet = Launch({"HaulerA"}, {-3000, 0, 0}, them, far);
+};
+
+TEST_F(FarFleetTest, AFleetTwoSectorsAwayKeepsMovingFasterInHypersleepAndNotInPause) {
+    const float awake = MovedWhile([&] { StepSeconds(2); });
+    EXPECT_GT(awake, 20);
+
+    Engine().Pause();
+    EXPECT_EQ(MovedWhile([&] { StepSeconds(2); }), 0);
+    Engine().Resume(1);
+
+    Game().HypersleepTimeMultiplier = 4;
+    HypersleepHelper::TryEnterHypersleep();
+    ASSERT_TRUE(StepUntil([] { return Time::GetScale() == 4; }));
+    EXPECT_FALSE(Engine().GetActiveSector());
+    EXPECT_GT(MovedWhile([&] { StepSeconds(2); }), awake * 3);
 }
