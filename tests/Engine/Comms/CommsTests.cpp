@@ -6,6 +6,7 @@
 #include "Engine/Comms/DynamicCommsSettings.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Widgets/Label.h"
 #include "Support/FactionTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Dialog/DialogController.h"
@@ -58,6 +59,14 @@ TEST_F(Comms, HailingATraderPausesAndAWarDeclarationEndsTheTalk) {
     EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Prepare to die! [Declare War]"}));
     Pick("Nevermind");
     EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Diplomacy..."}));
+    // A reply picked before is greyed, the others stay white.
+    for (const auto& option : Screen().GetDisplayedOptions()) option->SetNumberTimesSelected(option->GetOptionText() == "Diplomacy..." ? 1 : 0);
+    Screen().ItemList->Refresh();
+    StepFrames();
+    for (const Ref<DialogItemUI>& row : Screen().ItemList->GetComponentsInChildren<DialogItemUI>()) {
+        const DialogItemList& list = *Screen().ItemList;
+        EXPECT_EQ(row->TitleLabel->GetColour(), row->TitleLabel->GetText() == "Diplomacy..." ? list.ReadTextColor : list.UnreadTextColor);
+    }
     Pick("Diplomacy...");
     Pick("Prepare to die!");
     StepFrames();

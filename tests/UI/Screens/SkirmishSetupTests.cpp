@@ -7,6 +7,11 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Opening/OpenScreen.h"
+#include "Engine/Sectors/Sector.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Screens/Skirmish/SkirmishSceneSelectUI.h"
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
 #include "UI/UI.h"
@@ -144,6 +149,36 @@ TEST_F(SkirmishSetupTest, TheTeamScreenEditsACopyAndMovesTheChosenShipToTheTop) 
     EXPECT_EQ(first->Ships[0]->UnitClass, ClassNamed("RangerA"));
     EXPECT_TRUE(first->Ships[0]->IsPlayer);
     EXPECT_EQ(first->Ships[2]->UnitClass, ClassNamed("HornetA"));
+}
+
+TEST_F(SkirmishSetupTest, TheSectorChooserStepsRoundTheSectorsAndFightsInTheOneShown) {
+    SkirmishSetupScreen& setup = Open();
+    setup.SetDefaults();
+    ScreenNavigatorExtensions::Show<SkirmishSceneSelectUI>();
+    driver.Wait(0.3f);
+    SkirmishSceneSelectUI& chooser = *UI::GetNavigator().GetCurrentScreen()->GetComponent<SkirmishSceneSelectUI>();
+    const std::vector<Ref<Sector>> sectors = chooser.GetAvailableSectors();
+    ASSERT_GE(sectors.size(), 2u);
+    EXPECT_EQ(chooser.GetSkirmishUI(), &setup);
+    EXPECT_EQ(chooser.GetCurrentSector(), sectors.front());
+    EXPECT_EQ(chooser.SceneNameLabel->GetText(), sectors.front()->Name);
+    EXPECT_TRUE(chooser.ScenePreviewImage->GetTexture());
+
+    chooser.PreviousScene();
+    EXPECT_EQ(chooser.GetCurrentSector(), sectors.back());
+    EXPECT_EQ(chooser.SceneDescriptionLabel->GetText(), sectors.back()->Description);
+    chooser.NextScene();
+    chooser.NextScene();
+    EXPECT_EQ(chooser.GetCurrentSector(), sectors[1]);
+
+    driver.Wait(0.1f);
+    ASSERT_TRUE(chooser.PlayButton->IsInteractable());
+    chooser.Play();
+    EXPECT_EQ(setup.SpecificSceneToLoad, sectors[1]);
+    WaitForWorld();
+    const auto data = std::dynamic_pointer_cast<SkirmishScenarioData>(CurrentWorld().GetLastLoadedData());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->sector, sectors[1]);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/UI.h"
 
-DESCRIBE(DialogItemList) { schema.Fields(FIELD(UnreadColour), FIELD(ReadColour)); }
-DESCRIBE(DialogItemRow) { schema.Fields(REQUIRED(TextLabel)); }
+DESCRIBE(DialogItemList) { schema.Fields(FIELD(UnreadTextColor), FIELD(ReadTextColor)); }
+DESCRIBE(DialogItemUI) { schema.Fields(REQUIRED(TitleLabel)); }
 DESCRIBE(DialogController) {
     schema
         .Fields(FIELD(ShipIconImage), FIELD(AutoShowStageOptions), REQUIRED(ConfirmButton), FIELD(ConfirmButtonRoot),
@@ -29,11 +29,11 @@ DESCRIBE(DialogController) {
         .Actions(ACTION(ConfirmCommsStage), ACTION(Dismiss));
 }
 
-void DialogItemRow::Refresh() {
+void DialogItemUI::Refresh() {
     if (!Item) return;
-    TextLabel->SetText(Item->GetOptionText());
+    TitleLabel->SetText(Item->GetOptionText());
     if (const Ref<DialogItemList> list = GetComponentInParent<DialogItemList>())
-        TextLabel->SetColour(Item->GetNumberTimesSelected() < 1 ? list->UnreadColour : list->ReadColour);
+        TitleLabel->SetColour(Item->GetNumberTimesSelected() < 1 ? list->UnreadTextColor : list->ReadTextColor);
 }
 
 void DialogController::awake() {

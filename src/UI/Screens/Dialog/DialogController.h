@@ -12,15 +12,15 @@ class DialogItemList : public ScrollList<std::shared_ptr<ICommsStageOption>> {
     COMPONENT(DialogItemList, ScrollList)
 
 public:
-    Colour UnreadColour = {1, 1, 1, 1};
-    Colour ReadColour = {0.5f, 0.5f, 0.5f, 1};
+    Colour UnreadTextColor = {1, 1, 1, 1};
+    Colour ReadTextColor = {0.5f, 0.5f, 0.5f, 1};
 };
 
-class DialogItemRow : public ScrollListItem<std::shared_ptr<ICommsStageOption>> {
-    COMPONENT(DialogItemRow, ScrollListItem)
+class DialogItemUI : public ScrollListItem<std::shared_ptr<ICommsStageOption>> {
+    COMPONENT(DialogItemUI, ScrollListItem)
 
 public:
-    Ref<Label> TextLabel;
+    Ref<Label> TitleLabel;
 
     void Refresh() override;
 };

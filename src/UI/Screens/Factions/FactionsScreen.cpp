@@ -16,6 +16,7 @@
 #include "Platform/Widgets/WidgetRect.h"
 
 DESCRIBE(FactionsScreenSorter) { schema.Fields(FIELD(SortMode)); }
+DESCRIBE(FactionsSortModeButton) {}
 DESCRIBE(FactionsList) { schema.Fields(FIELD(DiplomacyUI)); }
 DESCRIBE(FactionListItemNew) {
     schema.Fields(REQUIRED(NameLabel), REQUIRED(NeutralityLabel), REQUIRED(HostileGraphic), REQUIRED(OpinionBarRoot), REQUIRED(OpinionBarBackgroundImage),
@@ -69,8 +70,7 @@ void FactionsScreenSorter::Sort(std::vector<Ref<Faction>>& factions) const {
                     names[faction] = faction->GetLongNameElseShort();
                     break;
                 }
-                const Neutrality standing = faction->GetNeutralityWith(local);
-                keys[faction] = faction->GetOpinion(local) + (standing == Neutrality::Allied ? 10 : standing == Neutrality::Hostile ? -10 : 0);
+                keys[faction] = GetFactionOpinionSortValue(*faction, *local);
                 break;
             }
         }
@@ -80,6 +80,11 @@ void FactionsScreenSorter::Sort(std::vector<Ref<Faction>>& factions) const {
         const int compared = byName ? names[a].compare(names[b]) : (keys[a] < keys[b] ? -1 : keys[a] > keys[b] ? 1 : 0);
         return compared * order < 0;
     });
+}
+
+float FactionsScreenSorter::GetFactionOpinionSortValue(const Faction& faction, const Faction& targetFaction) {
+    const Neutrality standing = faction.GetNeutralityWithInternal(Ref(targetFaction));
+    return faction.GetOpinion(Ref(targetFaction)) + (standing == Neutrality::Allied ? 10.0f : standing == Neutrality::Hostile ? -10.0f : 0.0f);
 }
 
 // Rows

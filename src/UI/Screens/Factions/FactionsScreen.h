@@ -27,6 +27,14 @@ public:
     std::vector<std::string> GetSortOptionNames() const override;
     // Keys are read before sorting, since net worth may be worked out again while a sort runs.
     void Sort(std::vector<Ref<Faction>>& factions) const;
+    // The faction's opinion of the target, moved 10 up when it is allied and 10 down when hostile: every hostile
+    // faction sorts before every neutral one, and every neutral one before every allied one.
+    static float GetFactionOpinionSortValue(const Faction& faction, const Faction& targetFaction);
+};
+
+// Marks a sort mode button of the factions screen.
+class FactionsSortModeButton : public Component {
+    COMPONENT(FactionsSortModeButton, Component)
 };
 
 class FactionsList : public ScrollList<Ref<Faction>> {

@@ -21,7 +21,9 @@
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/UnitWidgets.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Opening/OpenScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/Screens/Skirmish/SkirmishSceneSelectUI.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
 #include "Utils/CollectionExtensions.h"
 
@@ -36,7 +38,7 @@ DESCRIBE(SkirmishSetupScreen) {
                 REQUIRED(SelectedTeamLabel), REQUIRED(SelectedTeamShipList), REQUIRED(SetDefaultButton), FIELD(SpecificSceneToLoad), REQUIRED(TeamList),
                 REQUIRED(RandomShipComponentsToggle), REQUIRED(TeamColoursToggle), REQUIRED(IncludeCustomVariantsToggle), FIELD(MinRandomCombatRating),
                 FIELD(MaxRandomCombatRating), FIELD(RandomCombatRatingPower), FIELD(RandomTeamCountPower))
-        .Actions(ACTION(Play), ACTION(TryPlay));
+        .Actions(ACTION(Play), ACTION(TryPlay), ACTION(ChooseSector));
 }
 
 namespace {
@@ -422,6 +424,8 @@ void SkirmishSetupScreen::TryPlay() {
     SaveShipSelectionToPrefs();
     PlaySkirmish();
 }
+
+void SkirmishSetupScreen::ChooseSector() { ScreenNavigatorExtensions::Show<SkirmishSceneSelectUI>(); }
 
 void SkirmishSetupScreen::Play() {
     SaveShipSelectionToPrefs();

@@ -111,6 +111,7 @@ public:
 
     // Starting the battle
     void TryPlay();
+    void ChooseSector();  // opens the sector chooser, which starts the skirmish in the sector shown
     void Play();
     void PlaySkirmish();
     static void PlaySkirmish(std::vector<SkirmishTeamParams> teams, Ref<Sector> scene, bool randomShipComponents);

@@ -80,4 +80,38 @@ TEST_F(FactionsScreenTest, TheOpinionBarGrowsFromTheMiddleWithAMinimum) {
     EXPECT_EQ(bar.GetPivot().x, 1);
 }
 
+TEST_F(FactionsScreenTest, TheSorterPutsTheHostileFirstThenTheNeutralThenTheAlliedAndReversesEveryMode) {
+    FactionsScreen& screen = Open();
+    FactionsScreenSorter& sorter = *screen.Sorter;
+    EXPECT_EQ(sorter.GetSortOptionNames(), (std::vector<std::string>{"Power", "Wealth", "Name", "Opinion"}));
+
+    Faction& ally = AddFaction(FactionType::None, "Ally");
+    ally.SetNeutralityWith(&PlayerFaction(), Neutrality::Allied);
+    ally.SetOpinionWith(&PlayerFaction(), -0.5f);
+    known.SetNeutralityWith(&PlayerFaction(), Neutrality::Neutral);
+    known.SetOpinionWith(&PlayerFaction(), 0.9f);
+    stranger.SetNeutralityWith(&PlayerFaction(), Neutrality::Hostile);
+    stranger.SetOpinionWith(&PlayerFaction(), 1);
+    EXPECT_FLOAT_EQ(FactionsScreenSorter::GetFactionOpinionSortValue(ally, PlayerFaction()), 9.5f);
+
+    std::vector<Ref<Faction>> factions{&ally, &known, &stranger};
+    sorter.SetSortMode(static_cast<int>(FactionsSortMode::Opinion));
+    sorter.Sort(factions);
+    EXPECT_EQ(factions, (std::vector<Ref<Faction>>{&stranger, &known, &ally}));
+    sorter.SortOrder = Sort::Descending;
+    sorter.Sort(factions);
+    EXPECT_EQ(factions, (std::vector<Ref<Faction>>{&ally, &known, &stranger}));
+
+    ally.SetCredits(5);
+    known.SetCredits(50);
+    stranger.SetCredits(500);
+    sorter.SetSortMode(static_cast<int>(FactionsSortMode::Wealth));
+    sorter.SortOrder = Sort::Ascending;
+    sorter.Sort(factions);
+    EXPECT_EQ(factions, (std::vector<Ref<Faction>>{&stranger, &known, &ally}));  // the richest first
+    sorter.SetSortMode(static_cast<int>(FactionsSortMode::Name));
+    sorter.Sort(factions);
+    EXPECT_EQ(factions, (std::vector<Ref<Faction>>{&ally, &known, &stranger}));
+}
+
 }  // namespace
