@@ -19,9 +19,7 @@
 #include "Engine/UniverseEvents/UniverseEventsNotifierController.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Engine/Waypoints/PlayerWaypointPath.h"
-#include "UI/Screens/Scratchcard/ScratchcardScreen.h"
 #include "Engine/Missions/MissionObjective.h"
 
 DESCRIBE(RandomUniverseEventsController) {}
-DESCRIBE(ScratchcardScreen) {}
 

@@ -1,4 +1,7 @@
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
+#include "UI/Screens/Scratchcard/Scratchcards.h"
+
+#include "Engine/Units/UnitClass.h"
 
 #include "Engine/Core/EngineExtensions.h"
 #include "Engine/Core/EngineKVO.h"
@@ -55,7 +58,7 @@ void Subscribe(DockFacilitiesUI& menu, const Ref<Button>& button, void (DockFaci
 DESCRIBE(DockFacilitiesUI) {
     schema.Fields(FIELD(HypersleepButton), FIELD(BuildButton), FIELD(CinematicButton), FIELD(RenameStationButton), FIELD(StationInfoButton),
                   FIELD(CompleteMissionButton), FIELD(BountyButton), FIELD(BuySectorIntelButton), FIELD(BuyShipButton),
-                  FIELD(CargoPricesButton), FIELD(JobBoardButton), FIELD(RequestTaxiButton), FIELD(unitContextButton),
+                  FIELD(CargoPricesButton), FIELD(JobBoardButton), FIELD(RequestTaxiButton), FIELD(ScratchcardButton), FIELD(unitContextButton),
                   FIELD(MissionSpecsLabel), REQUIRED(ButtonsLayoutRect));
 }
 
@@ -72,6 +75,7 @@ void DockFacilitiesUI::OnCreated() {
     Subscribe(*this, CinematicButton, &DockFacilitiesUI::CinematicButtonClick);
     Subscribe(*this, BuildButton, &DockFacilitiesUI::BuildButtonClick);
     Subscribe(*this, HypersleepButton, &DockFacilitiesUI::HypersleepButtonClick);
+    Subscribe(*this, ScratchcardButton, &DockFacilitiesUI::ScratchcardButtonClick);
 }
 
 // Rules
@@ -111,6 +115,13 @@ bool DockFacilitiesUI::ShouldShowRenameStationButton() const {
     return root && root->IsOwnedByPlayer() && UnitExtensions::IsStation(*root);
 }
 
+// A station sells scratch cards when its class says so.
+bool DockFacilitiesUI::ShouldShowScratchcardButton() const {
+    const Ref<Unit> dock = FacilitiesDock().GetPlayerDockUnit();
+    const Ref<UnitClass> unitClass = dock ? dock->GetUnitClass() : Ref<UnitClass>();
+    return unitClass && unitClass->UnitPrefab && unitClass->UnitPrefab->GetComponent<ScratchcardSeller>();
+}
+
 int DockFacilitiesUI::GetMissionSpecCount(const Unit& unit) {
     return static_cast<int>(EngineKVO::Instance()->GetJobsAtUnit(unit).size());
 }
@@ -148,6 +159,7 @@ void DockFacilitiesUI::RefreshButtons() {
     SetShown(JobBoardButton, ShouldShowMissionSpecsButton());
     SetShown(BuyShipButton, ShouldShowBuyShipButton(FacilitiesDock().GetPlayerDockUnit()));
     SetShown(RequestTaxiButton, ShouldShowTaxiButton());
+    SetShown(ScratchcardButton, ShouldShowScratchcardButton());
     SetShown(CargoPricesButton, FacilitiesPermissions().AllowCargoPricesButton);
     RefreshVolatileButtonsVisible(changed);
     SetShown(BuildButton, ShouldShowBuildButton());
@@ -189,6 +201,8 @@ void DockFacilitiesUI::JobBoardButtonClick() {
 }
 
 void DockFacilitiesUI::RequestTaxiButtonClick() { FacilityScreens::ShowRequestTaxiScreen(); }
+
+void DockFacilitiesUI::ScratchcardButtonClick() { FacilityScreens::ShowScratchcardScreen(EngineKVO::Instance()->GetLocalFaction()); }
 
 void DockFacilitiesUI::BuySectorIntelButtonClick() {
     FacilityScreens::ShowBuySectorIntelScreen(FacilitiesDock().GetPlayerDockUnit(), EngineKVO::Instance()->GetLocalPlayer());

@@ -15,7 +15,7 @@ class DockFacilitiesUI : public Component {
 public:
     Ref<Button> HypersleepButton, BuildButton, CinematicButton, RenameStationButton, StationInfoButton,
         CompleteMissionButton, BountyButton, BuySectorIntelButton, BuyShipButton, CargoPricesButton, JobBoardButton,
-        RequestTaxiButton;
+        RequestTaxiButton, ScratchcardButton;
     Ref<UnitContextButton> unitContextButton;
     Ref<Label> MissionSpecsLabel;
     Ref<SceneObject> ButtonsLayoutRect;
@@ -35,6 +35,7 @@ public:
     bool ShouldShowCompleteMissionButton() const;
     bool ShouldShowBountyButton() const;
     bool ShouldShowRenameStationButton() const;
+    bool ShouldShowScratchcardButton() const;
 
     void CargoPricesButtonClick();
     void BuyShipButtonClick();
@@ -48,6 +49,7 @@ public:
     void CinematicButtonClick();
     void BuildButtonClick();
     void HypersleepButtonClick();
+    void ScratchcardButtonClick();
 
 protected:
     void OnCreated() override;
