@@ -8,6 +8,8 @@
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/FX/AnimatedUnitExplosion.h"
 #include "Platform/Scene/Scenes.h"
+#include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/UnitDebris.h"
 #include "Support/ExpectedError.h"
@@ -225,6 +227,36 @@ TEST_F(WorldObjectTest, AnUnstableGateLeadsAtLeastTwoJumpsAwayAndIsUnexploredAga
         EXPECT_FALSE(PlayerFaction().Intel->EnteredWormholeIds.contains(unstable.GetUnit()->GetUniqueId()));
         EXPECT_GT(unstable.GetNextUnstableChgTargetTime(), Engine().ScenarioElapsedTime);
     }
+}
+
+TEST_F(WorldObjectTest, PassengersAppearRideInASeatedShipPayTheirFareOnArrivalAndGiveUpWhenLeftWaiting) {
+    Faction& farmers = AddFaction(FactionType::Trader, "Farmers");
+    Unit& source = AddStation("Farm", home, farmers, {900, 0, 0});
+    Unit& destination = AddStation("Farm", away, farmers, {0, 0, 900});
+    const auto waiting = [&] { return source.GetComponents()->GetPassengerGroups(); };
+    ASSERT_TRUE(StepUntil([&] { return !waiting().empty(); }, 20));
+    const Ref<PassengerGroup> group = waiting().front();
+    EXPECT_EQ(group->Destination, Ref(&destination));
+    EXPECT_GT(group->PassengerCount, 0);
+    const int fare = group->GetCachedRevenueOrCalculate().value_or(0);
+    EXPECT_GT(fare, 0);
+
+    Unit& taxi = AddShip("HaulerP", home, PlayerFaction(), {600, 0, 0});
+    AddPlayer(taxi);
+    ASSERT_TRUE(taxi.GetComponents()->TryDockInUnit(source));
+    Engine().passengerManager->PickupPassengers(*group, taxi);
+    taxi.GetComponents()->UndockIfDocked();
+    const int64_t credits = PlayerFaction().GetCredits();
+    ASSERT_TRUE(taxi.GetComponents()->TryDockInUnit(destination));
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits + fare);
+    StepFrames(2);
+    EXPECT_FALSE(group);
+
+    // Nobody comes for the next ones, and in time they go home.
+    ASSERT_TRUE(StepUntil([&] { return !waiting().empty(); }, 20));
+    const Ref<PassengerGroup> forgotten = waiting().front();
+    Engine().ScenarioElapsedTime = forgotten->ExpiryTime + 1;
+    ASSERT_TRUE(StepUntil([&] { return !forgotten; }, 20));
 }
 
 }  // namespace
