@@ -17,6 +17,7 @@
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Scene/Time.h"
+#include "UI/Screens/Hud/TurnRingRenderer.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 #include "UI/UI.h"
 
@@ -185,9 +186,9 @@ void HudScreen::UpdateAutoTurnSprite() {
     if (ShipTurnSpriteR) ShipTurnSpriteR->SetActive(right);
     if (ShipTurnSpriteL) ShipTurnSpriteL->SetActive(!right);
     if (!shown) return;
-    // Sprites have no cut-off, so the ring fades in with the bearing that is left instead of growing around.
-    if (const Ref<Renderer> renderer = shown->GetComponent<Renderer>())
-        renderer->Tint.a = 0.35f + 0.65f * std::abs(desiredBearing) / 180;
+    // The arc grows with the bearing that is left, from nothing to half the ring at 180 degrees.
+    if (const Ref<TurnRingRenderer> ring = shown->GetComponent<TurnRingRenderer>())
+        ring->SetCutoff(1 - std::abs(desiredBearing) / 360);
     const float scale = playerUnit->GetUnitClass()->GetShieldRingRadius() * TurnSpriteShieldRingMultiplier;
     shown->SetLocalScale(Vector3(scale));
     shown->SetPosition(playerUnit->GetObject().GetPosition() + TurnSpritePositionOffset);

@@ -22,6 +22,8 @@
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/UIController.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/Compass/UnitCompass.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
@@ -65,7 +67,8 @@ DESCRIBE(HudScreen) {
                 FIELD(TargetInfoUI), FIELD(ThrottleControllerUI), FIELD(TurretGrids), FIELD(unitCompass),
                 FIELD(ThrottleButtonSensitivity), FIELD(TurnButtonSensitivity), FIELD(UnitTurnRestoreSpd),
                 FIELD(TurnSpriteRoot), FIELD(ShipTurnSpriteL), FIELD(ShipTurnSpriteR), FIELD(TurnSpritePositionOffset),
-                FIELD(TurnSpriteShieldRingMultiplier), FIELD(TurnSpriteThreshold))
+                FIELD(TurnSpriteShieldRingMultiplier), FIELD(TurnSpriteThreshold),
+                FIELD(missileLockButtonsController), FIELD(NoticesGap))
         .Actions(ACTION(ToggleCameraMode), ACTION(ClaimCurrentTarget), ACTION(EnterCurrentTarget),
                  ACTION(ActivateCommsWithTarget), ACTION(TryDockAtTarget), ACTION(ShowTargetInfo),
                  ACTION(TargetContextMenuButtonClick), ACTION(MatchTargetSpeed), ACTION(ShowCurrentTargetOrders),
@@ -198,6 +201,7 @@ void HudScreen::update() {
         }
 
         UpdateAutoTurnSprite();
+        RefreshNoticesGap();
         RefreshDockButton();
         RefreshTurnButtonVisibility();
         RefreshCommsButton();
@@ -320,6 +324,18 @@ void HudScreen::RefreshHudPadder() {
     if (!Padder || !EngineKVO::LoadedAndReady()) return;
     WidgetRect& rect = WidgetRect::Of(*Padder);
     rect.SetHeight(ShouldShowDockHeader() ? 50.f : 0.f);
+}
+
+// The quick messages are drawn over every screen, so the HUD's own notices make way for as many rows as show.
+void HudScreen::RefreshNoticesGap() {
+    if (!NoticesGap) return;
+    constexpr float RowSpacing = 6;
+    float height = 0;
+    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->QuickMsg)
+        for (const Ref<QuickMsgUI>& row : ui->QuickMsg->MessageItems)
+            if (row && row->GetObject().IsActive()) height += WidgetRect::Of(*row).GetRect().GetSize().y + RowSpacing;
+    if (NoticesGap->IsActiveSelf() != (height > 0)) NoticesGap->SetActive(height > 0);
+    if (height > 0) WidgetRect::Of(*NoticesGap).SetHeight(height - RowSpacing);
 }
 
 void HudScreen::ToggleCameraMode() {

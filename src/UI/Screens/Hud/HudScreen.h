@@ -41,6 +41,7 @@ public:
     Ref<SceneObject> TouchTargetButton;  // the empty view behind the controls, which takes the camera's touches
     Ref<HudComponentManager> ComponentManager;
     Ref<SceneObject> Padder;  // makes room for the dock header
+    Ref<SceneObject> NoticesGap;  // keeps the autopilot notice and the chatter below the quick messages shown
     Ref<HudViewOptions> ViewOptions;
     Ref<Button> TargetContextMenuButton;
     Ref<MissileLockButtonsController> missileLockButtonsController;
@@ -144,6 +145,7 @@ public:
     void RefreshTurretGrids();
     void UpdateTractorTurretRef();
     void RefreshHudPadder();
+    void RefreshNoticesGap();
     void UpdateInactive();  // each frame while the HUD is hidden
     void ToggleCameraMode();
     bool ShouldShowDockHeader() override;

@@ -1,5 +1,9 @@
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 
+#include <algorithm>
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/Showing.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Label.h"
@@ -10,10 +14,27 @@ DESCRIBE(SectorMapLabelDrawer) { schema.Fields(REQUIRED(sectorMap), REQUIRED(Lab
 
 void SectorMapLabelDrawer::Tick() {
     activeLabelCount = 0;
+    placedLabels.clear();
+    labelled.clear();
     if (sectorMap->AreLabelsShown())
         for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems())
-            if (item->ShowLabel && item->unit) DrawLabel(*item);
+            if (item->ShowLabel && item->unit) labelled.push_back(item);
+    const Ref<Unit> selected = sectorMap->GetSelectedUnit();
+    std::ranges::stable_sort(labelled, {}, [&](const Ref<SectorMapUnitItem>& item) { return GetLabelPriority(*item, selected); });
+    for (const Ref<SectorMapUnitItem>& item : labelled) DrawLabel(*item);
     HideSpareLabels();
+}
+
+int SectorMapLabelDrawer::GetLabelPriority(const SectorMapUnitItem& item, Ref<Unit> selected) {
+    const Unit& unit = *item.unit;
+    if (selected == unit) return 0;
+    if (UnitExtensions::HasSameRootUnitAsPlayer(unit) || UnitExtensions::IsOnPlayerPath(unit)) return 1;
+    switch (unit.GetUnitType()) {
+        case UnitType::Wormhole: return 2;
+        case UnitType::Station: return UnitExtensions::IsMajorStation(unit) ? 3 : 4;
+        case UnitType::Ship: return 5;
+        default: return 6;
+    }
 }
 
 void SectorMapLabelDrawer::ClearLabels() {
@@ -28,6 +49,15 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     label.GetObject().SetActive(true);
     label.GetObject().SetLocalPosition(item.GetObject().GetLocalPosition() + LabelOffsetFudge + besideBrackets);
     label.SetText(item.GetLabelText());
+    const Rect area = WidgetRect::Of(label).GetScreenRect();
+    constexpr float Clearance = 1;  // pixels between two names
+    const Rect padded{area.x - Clearance, area.y - Clearance, area.width + 2 * Clearance, area.height + 2 * Clearance};
+    if (std::ranges::any_of(placedLabels, [&](const Rect& placed) { return placed.Overlaps(padded); })) {
+        label.GetObject().SetActive(false);
+        --activeLabelCount;  // the label goes to the next name
+        return;
+    }
+    placedLabels.push_back(area);
 }
 
 void SectorMapLabelDrawer::HideSpareLabels() {

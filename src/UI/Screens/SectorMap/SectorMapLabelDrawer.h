@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Math/Rect.h"
 #include "Platform/Scene/Component.h"
 
 class Label;
 class SectorMap;
 class SectorMapUnitItem;
+class Unit;
 
-// Writes the names beside the sector map's icons, handing its labels out anew every frame.
+// Writes the names beside the sector map's icons, handing its labels out anew every frame. Where two names would
+// overlap, only the one that matters more is written: the selection, then what belongs to the player or lies on their
+// route, then gates, major stations, other stations and ships.
 class SectorMapLabelDrawer : public Component {
     COMPONENT(SectorMapLabelDrawer, Component)
 
@@ -20,9 +24,12 @@ public:
     void ClearLabels();
 
 private:
+    static int GetLabelPriority(const SectorMapUnitItem& item, Ref<Unit> selected);  // lower is written first
     void DrawLabel(const SectorMapUnitItem& item);
     void HideSpareLabels();
 
     std::vector<Ref<Label>> pool;
+    std::vector<Rect> placedLabels;  // screen pixels, this frame
+    std::vector<Ref<SectorMapUnitItem>> labelled;
     std::size_t activeLabelCount = 0;
 };

@@ -8,6 +8,7 @@
 #include "Math/Geometry.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
@@ -16,9 +17,20 @@
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/Hud/HudComponentManager.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/TurretGridUI.h"
+#include "UI/Screens/Hud/TurnRingRenderer.h"
+#include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
+#include "UI/Screens/Hud/MissileLockButtonsController.h"
+#include "Engine/Projectiles/Missile.h"
+#include "Engine/Projectiles/MissileLockController.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/UnitComponents/ComponentBay.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
@@ -154,6 +166,18 @@ TEST_F(HudTest, TheThrottleKeysAndAClickSteerTheShip) {
     EXPECT_FALSE(Hud().GetAutoTurnAngularArrived());
     EXPECT_TRUE(Hud().TurnSpriteRoot->IsActive());
     const float wanted = Hud().GetDesiredAngleY();
+    // The ring's arc spans the turn that is left, and shrinks as the ship comes round.
+    const auto arc = [&] {
+        const Ref<SceneObject> shown = Hud().ShipTurnSpriteR->IsActiveSelf() ? Hud().ShipTurnSpriteR : Hud().ShipTurnSpriteL;
+        return shown->GetComponent<TurnRingRenderer>()->GetArcDegrees();
+    };
+    StepFrames(1);
+    const float firstArc = arc();
+    EXPECT_NEAR(firstArc, std::abs(Hud().GetDesiredBearing()), 1);
+    driver.Wait(0.3f);
+    if (!Hud().GetAutoTurnAngularArrived()) {
+        EXPECT_LT(arc(), firstArc);
+    }
     ASSERT_TRUE(StepUntil([&] { return Hud().GetAutoTurnAngularArrived(); }, 20));
     EXPECT_NEAR(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - wanted), 0, 1);
     EXPECT_GT(std::abs(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - before)), 5);
@@ -184,6 +208,50 @@ TEST_F(HudTest, AWeaponFiresAtAHostileButNotAtAnAlly) {
     driver.Wait(2);
     const float shieldsAfter = hostile.GetComponents()->shieldComponent->GetShieldPoints(3) + hostile.GetComponents()->shieldComponent->GetShieldPoints(0);
     EXPECT_TRUE(shieldsAfter < shields || hostile.GetDestructable()->GetCurrentHealth() < hull);
+}
+
+TEST_F(HudTest, AMissileLockedOnTheShipShowsAWarningThatTargetsIt) {
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    Unit& raider = Seen(AddShip("CreonA", home, pirates, {0, 0, 1500}));
+    raider.GetObject().SetEulerAngles({0, 180, 0});
+    const MissileLockButtonsController& warnings = *Hud().missileLockButtonsController;
+    ASSERT_TRUE(warnings.MainMissileLockButton);
+    EXPECT_FALSE(warnings.MainMissileLockButton->GetObject().IsActive());
+
+    auto& launcher = *raider.GetComponents()->GetBayByName("Fore Gun")->GetInstalledComponent().As<ProjectileTurretComponent>();
+    const Ref<ProjectileClass> round = Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
+    launcher.SetCurProjectileClass(round);
+    raider.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 2);
+    launcher.Fire(ship);
+    ASSERT_TRUE(StepUntil([&] { return ship.HasMissileLock(); }, 2));
+    StepFrames(2);
+    ASSERT_TRUE(warnings.MainMissileLockButton->GetObject().IsActive());
+    EXPECT_TRUE(warnings.Buttons.at(0)->GetObject().IsActive());
+    EXPECT_FALSE(warnings.Buttons.at(1)->GetObject().IsActive());
+
+    const Ref<Missile> missile = Engine().GetMissileLockController().GetMissileLocks(ship).front();
+    driver.Tap("MissileLocks/Main");
+    EXPECT_EQ(Hud().GetCurrentTarget(), missile->GetProjectile()->GetUnit());
+    ASSERT_TRUE(StepUntil([&] { return !ship.HasMissileLock(); }, 30));
+    StepFrames(2);
+    EXPECT_FALSE(warnings.MainMissileLockButton->GetObject().IsActive());
+    EXPECT_FALSE(warnings.Buttons.at(0)->GetObject().IsActive());
+}
+
+TEST_F(HudTest, TheSectorMapWritesNoNameOverAnother) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    for (const float x : {0.f, 40.f, 80.f}) Seen(AddStation("TradeStation", home, traders, {x, 0, 2000}));
+    driver.Tap("SectorMap");
+    driver.Wait(1);
+    const SectorMapLabelDrawer& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
+    std::vector<Rect> names;
+    for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>())
+        names.push_back(WidgetRect::Of(*label).GetScreenRect());
+    ASSERT_FALSE(names.empty());
+    for (std::size_t first = 0; first < names.size(); ++first)
+        for (std::size_t second = first + 1; second < names.size(); ++second)
+            EXPECT_FALSE(names[first].Overlaps(names[second])) << first << " and " << second;
 }
 
 TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
@@ -227,7 +295,10 @@ TEST_F(HudTest, QuickMessagesWaitTheirTurnAndTheSurplusIsDropped) {
 }
 
 TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
+    EXPECT_TRUE(Driver::IsVisible("W / S"));
     driver.UseTouch(true);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(Driver::IsVisible("W / S"));  // there are no keys to name
     Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {-60, 0, 300}));
     ASSERT_TRUE(StepUntil([&] { return BracketOf(other).has_value(); }));
     driver.Tap(*BracketOf(other));
@@ -267,6 +338,15 @@ TEST_F(HudTest, WhileAPilotFliesTheShipThePanelSaysWhoAndTheControlsCanBeTakenBa
     ASSERT_TRUE(OrdersHelper::IsPilottedByNpc(ship));
     driver.Wait(2.5f);
     driver.Expect("Ship pilotted by " + ship.GetComponents()->GetPilotPerson()->GetShortNameWithFullRank());
+
+    // With every quick message row showing, the notice sits below the last of them.
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    for (int index = 0; index < messages.GetMaxShownMessages(); ++index) messages.AddMessage("Notice " + std::to_string(index));
+    ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetMaxShownMessages(); }, 2));
+    StepFrames(2);
+    const Rect lastRow = WidgetRect::Of(*messages.MessageItems.back()).GetScreenRect();
+    const Rect notice = WidgetRect::Of(*Hud().ComponentManager->AutoPilotCanvasGroup).GetScreenRect();
+    EXPECT_LT(notice.GetMax().y, lastRow.GetMin().y);  // y is up
     driver.Tap("Take Controls");
     EXPECT_FALSE(OrdersHelper::IsPilottedByNpc(ship));
     driver.ExpectGone("Ship pilotted by");
