@@ -1,11 +1,16 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/PlayerOptions.h"
+#include "Engine/Missions/Mission.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/Content/Content.h"
 #include "Support/BootedTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/EndGame/EndGameUI.h"
+#include "UI/UI.h"
 
 class GameControllerTest : public BootedTest {};
 
@@ -70,4 +75,24 @@ TEST_F(GameControllerTest, GoingFromScenarioToScenarioLeavesNothingBehind) {
     };
     const std::size_t afterFirst = playAndCount();
     EXPECT_EQ(playAndCount(), afterFirst);
+}
+
+TEST_F(GameControllerTest, WinningATutorialUnlocksTheNextAlsoAfterARestart) {
+    const auto tutorial = [](const std::string& name) { return Content::Require<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Tutorials/" + name); };
+    ASSERT_FALSE(tutorial("Docking")->GetIsUnlocked());
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = tutorial("Flying");
+    StartScenario(request);
+    SkipIntro();
+
+    const Ref<Mission> won = NewSceneObject<Mission>();
+    won->IsPrimary = true;
+    CurrentWorld().OnMissionComplete(*won, true);
+    FastForward(5.5f);
+    EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<EndGameUI>());
+    EXPECT_TRUE(tutorial("Docking")->GetIsUnlocked());
+
+    Restart();
+    EXPECT_TRUE(tutorial("Docking")->GetIsUnlocked());
+    EXPECT_FALSE(tutorial("Wormholes")->GetIsUnlocked());
 }

@@ -6,6 +6,9 @@
 #include "Engine/Naming/ShipNames.h"
 #include "Engine/Naming/StationPostscriptGenerator.h"
 #include "Engine/Naming/UnitNamer.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Scenario/ScenarioInfo.h"
 #include "Support/GameTest.h"
 
 class NameListTest : public SceneTest {};
@@ -103,4 +106,40 @@ TEST_F(UnitNamerTest, AWormholeIsNamedForItsFarSideOncePassed) {
     EXPECT_EQ(Label(*gate.GetUnit()), "Wormhole to Away");
     EXPECT_EQ(UnitNamer::GetSectorNameAndDistanceForFaction(PlayerFaction(), home, away, false),
               "Away (<sprite index= 0> 1)");
+}
+
+class LiveShipNamesTest : public GameTest {};
+
+TEST_F(LiveShipNamesTest, EveryLiveShipKeepsANameOfItsOwnThroughSavingAndLoading) {
+    Sector& home = AddSector("Home");
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    std::map<int, std::string> named;  // by unit id
+    for (int i = 0; i < 30; ++i) {
+        Unit& ship = AddShip("HaulerA", home, PlayerFaction(), {100.0f * static_cast<float>(i), 0, 1500});
+        ship.GetComponents()->TryAutoAssignShipName(Engine().shipNames, ShipNameUsage::Any);
+        named[ship.GetUniqueId()] = ship.GetComponents()->GetShipName();
+    }
+    std::set<std::string> distinct;
+    for (const auto& [id, name] : named) EXPECT_TRUE(distinct.insert(name).second) << name << " twice";
+
+    const int reserved = Engine().shipNames->GetReservedNameCount();
+    ASSERT_GE(reserved, static_cast<int>(named.size()));
+    std::optional<std::string> message;
+    ASSERT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
+    const std::string path = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+    Restart();
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = Game().CustomScenarioInfo;
+    request->FullSaveGamePath = path;
+    request->SaveVersion = SaveGameUtilities::LoadHeader(path)->SaveVersion;
+    StartScenario(request);
+    ASSERT_FALSE(EngineKVO::LoadFailed());
+
+    for (const auto& [id, name] : named) {
+        const Ref<Unit> ship = Engine().GetUnitByid(id);
+        ASSERT_TRUE(ship) << name;
+        EXPECT_EQ(ship->GetComponents()->GetShipName(), name);
+        EXPECT_TRUE(Engine().shipNames->IsReserved(ship->GetComponents()->GetShipNameId())) << name;
+    }
+    EXPECT_EQ(Engine().shipNames->GetReservedNameCount(), reserved);
 }
