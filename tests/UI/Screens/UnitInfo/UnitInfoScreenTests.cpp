@@ -54,6 +54,8 @@ TEST_F(UnitInfoScreenTest, AShipShowsItsClassFiguresAndStockBays) {
     const std::vector<std::string> headers = Column(screen.ShipStatsGenerator->HeadersContainer);
     ASSERT_GE(headers.size(), 8u);
     EXPECT_EQ(headers[0], "Manufacturer");
+    EXPECT_EQ(Stat(screen, "Manufacturer"), "Kestrel");
+    EXPECT_EQ(screen.ManufacturerLabel->GetText(), "Kestrel");
     EXPECT_NE(Stat(screen, "Max Speed"), "(absent)");
     EXPECT_NE(Stat(screen, "Turn Rate"), "(absent)");
     EXPECT_EQ(headers.back(), "Hangar Bays");
