@@ -1,5 +1,6 @@
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Factions/FactionTransaction.h"
+#include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -42,10 +43,14 @@ TEST_F(FactionTransactionsTest, ANewTransactionShowsAtTheTopWhileOpen) {
     auto& screen = *UI::GetNavigator().GetCurrentScreen().As<FactionTransactionsScreen>();
     ASSERT_EQ(screen.TransactionsItemList->GetTotalItemCount(), 1);
     driver.Wait(0.1f);
-    PlayerFaction().ApplyTransaction(250, FactionTransactionType::Mission);
+    Faction& unnamed = AddFaction(FactionType::None, "Vessa's Fleet");  // made with a long name only
+    PlayerFaction().ApplyTransaction(250, FactionTransactionType::Mission, &unnamed);
     driver.Wait(0.1f);
     ASSERT_EQ(screen.TransactionsItemList->GetTotalItemCount(), 2);
     EXPECT_EQ(screen.TransactionsItemList->GetActiveItems().front()->TransactionType, FactionTransactionType::Mission);
+    std::vector<std::string> with;
+    for (const Ref<FactionTransactionsItem>& row : screen.TransactionsItemList->GetObject().GetComponentsInChildren<FactionTransactionsItem>()) with.push_back(row->FactionText->GetText());
+    EXPECT_EQ(with, (std::vector<std::string>{"Vessa's Fleet", "-"}));
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void FactionTransactionsItem::Refresh() {
     BalanceText->SetText(TextFormattingHelper::FormatCredits(transaction.CurrentBalance));
     LocationText->SetText(transaction.Location ? UnitExtensions::GetFriendlyName(*transaction.Location, false) : "-");
     DescriptionText->SetText(GetTransactionDescription(transaction, transaction.Value < 0));
-    FactionText->SetText(transaction.OtherFaction ? transaction.OtherFaction->ShortName : "-");
+    // Factions made on the fly, such as a freelancer's new fleet, often have no short name.
+    FactionText->SetText(transaction.OtherFaction ? transaction.OtherFaction->GetShortNameElseLong() : "-");
 }
 
 // The screen
