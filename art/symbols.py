@@ -78,6 +78,7 @@ def chart():
         "Satellite": turned(union(disc(50, 50, 13), both(rectangle(68, 35, 97, 65)), line("10,50 90,50", 5)), -35),
         "Cargo": cut(polygon(regular(6, 42)), spun(line("50,50 50,96", 6), 3)),
         "Wormhole": union(disc(50, 50, 9), spun(line(spiral, 7), 2)),
+        "War": both(union(polygon("12,8 22,10 74,62 66,70 14,18"), line("56,80 80,56", 8), line("72,72 86,86", 7), disc(89, 89, 6))),
         "Asteroid": cut(polygon(ROCK), disc(38, 40, 9), disc(62, 62, 6)),
         "AsteroidField": union(*[placed(ROCK, *place) for place in [(36, 36, 0.6), (74, 62, 0.42), (36, 80, 0.3), (78, 22, 0.22)]]),
         "IceField": spun(union(line("50,50 50,8", 6), line("37,16 50,28 63,16", 5)), 6),

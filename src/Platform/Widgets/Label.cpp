@@ -1,5 +1,6 @@
 #include "Platform/Widgets/Label.h"
 
+#include "Platform/Content/Content.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Widgets/Drawing/TextLayout.h"
 
@@ -14,6 +15,13 @@ TextLayout& Label::GetLayout() const {
     return *layout;
 }
 
+std::span<const Ref<Sprite>> Label::GetShownSprites() const {
+    if (!Sprites.empty()) return Sprites;
+    static Ref<Label> theme;
+    if (!theme && Content::Exists(ThemeSpritesPath)) theme = Content::Load<Label>(ThemeSpritesPath);
+    return theme ? std::span<const Ref<Sprite>>(theme->Sprites) : std::span<const Ref<Sprite>>();
+}
+
 std::string Label::GetPlainText() const { return GetLayout().GetPlainText(); }
 float Label::MeasureText(std::string_view text) const { return TextLayout(text, Font, RichText).GetWidth() * Size; }
 float Label::MeasureWidth() const { return GetLayout().GetWidth() * Size + Padding.x + Padding.z; }
@@ -25,7 +33,7 @@ float Label::MeasureHeight(float width) const {
 
 void Label::Paint(Painter& painter, const Rect& area) const {
     const Rect inner{area.x + Padding.x, area.y + Padding.w, area.width - Padding.x - Padding.z, area.height - Padding.y - Padding.w};
-    const TextLayout::Style style{Size, Colour, Align, VerticalAlign, Wrap, false, Sprites};
+    const TextLayout::Style style{Size, Colour, Align, VerticalAlign, Wrap, false, GetShownSprites()};
     if (Shadow) {
         TextLayout::Style shadow = style;
         shadow.Tint = {0, 0, 0, 0.8f * Colour.a};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Platform/Widgets/Graphic.h"
 #include "Platform/Widgets/TextStyle.h"
 
@@ -12,7 +14,12 @@ class Label : public Graphic {
     COMPONENT(Label, Graphic)
 
 public:
+    // The label of the theme whose sprites a label without sprites of its own shows: 0 is the jump icon.
+    static constexpr std::string_view ThemeSpritesPath = "UI/Theme/TextSprites";
+
     std::vector<Ref<Sprite>> Sprites;  // what the sprite tags of this label show
+
+    std::span<const Ref<Sprite>> GetShownSprites() const;
 
     const std::string& GetText() const { return Text; }
     void SetText(std::string_view value) { Change(Text, value); }

@@ -211,6 +211,30 @@ TEST_F(WidgetTest, ClipsFillsAndOrderShowInThePicture) {
     EXPECT_EQ(picture.At(735, 265), blue) << "the corner is round";
 }
 
+// Route lengths in rows and prices carry the jump icon as sprite 0, in labels that name no sprites of their own.
+TEST_F(WidgetTest, ASpriteTagShowsTheLabelsOwnSpriteOrElseTheThemes) {
+    Show(R"yaml(
+  Ground: {Image: {Colour: "#000000"}}
+  Jump: {WidgetRect: {Anchor: TopLeft, Width: 200, Height: 200}, Label: {Text: "(<sprite index= 0> 3)", Size: 100}}
+  Fleet:
+    WidgetRect: {Anchor: TopRight, Width: 200, Height: 200}
+    Label: {Text: "<sprite index=0>", Size: 100, Sprites: Textures/UI/Map/Fleet}
+  Missing: {WidgetRect: {Anchor: BottomLeft, Width: 200, Height: 200}, Label: {Text: "<sprite index=1>", Size: 100}})yaml");
+    const Bitmap picture = Capture();
+    const auto litIn = [&](int left, int top) {
+        int lit = 0;
+        for (int y = top; y < top + 200; ++y)
+            for (int x = left; x < left + 200; ++x) lit += picture.At(x, y).G > 128;
+        return lit;
+    };
+    const int jump = litIn(0, 0), fleet = litIn(1080, 0);
+    EXPECT_GT(jump, 2000);
+    EXPECT_GT(fleet, 1000);
+    EXPECT_NE(jump, fleet);
+    EXPECT_EQ(litIn(0, 520), 0) << "the theme has no sprite 1";
+    EXPECT_EQ(Find<Label>("Jump").GetPlainText(), "( 3)");
+}
+
 TEST_F(WidgetTest, AWorldCanvasIsSeenThroughTheCameraAndTakesNoInput) {
     Spawn("Camera: {IsMain: true, FieldOfView: 90}");
     Spawn(R"(

@@ -129,7 +129,8 @@ TextLayout::Line TextLayout::BreakLine(std::size_t& next, float maxWidth) const 
     std::optional<Line> atBlank;
     for (; line.End < items.size() && items[line.End].Character != U'\n'; ++line.End) {
         const Item& item = items[line.End];
-        if (item.Character == U' ') atBlank = line;
+        const bool isBeforePicture = line.End + 1 < items.size() && items[line.End + 1].SpriteIndex;
+        if (item.Character == U' ' && !isBeforePicture) atBlank = line;  // a name keeps the icon that marks it
         if (line.End > line.Begin && line.Width + item.Glyph.Advance > maxWidth + FitTolerance) {
             next = atBlank ? atBlank->End + 1 : line.End;
             return atBlank.value_or(line);
