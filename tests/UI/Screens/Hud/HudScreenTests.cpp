@@ -22,6 +22,10 @@
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/TurnRingRenderer.h"
+#include "UI/Screens/Hud/TurretUI.h"
+#include "Engine/ActiveUnits/ActiveUnitComponents.h"
+#include "Engine/UnitComponents/Turrets/ActiveTurret.h"
+#include <set>
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "Engine/Projectiles/Missile.h"
@@ -252,6 +256,33 @@ TEST_F(HudTest, TheSectorMapWritesNoNameOverAnother) {
     for (std::size_t first = 0; first < names.size(); ++first)
         for (std::size_t second = first + 1; second < names.size(); ++second)
             EXPECT_FALSE(names[first].Overlaps(names[second])) << first << " and " << second;
+}
+
+TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
+    const TurretUI& panel = *Hud().GetComponentInChildren<TurretUI>();
+    ASSERT_TRUE(panel.GetCurrentTurret());
+    const std::size_t count = ship.GetActiveUnit()->GetComponent<ActiveUnitComponents>()->ActiveTurrets.size();
+    ASSERT_GT(count, 1u);
+    const Ref<ActiveTurret> first = panel.GetCurrentTurret();
+    std::set<Ref<ActiveTurret>> seen{first};
+    for (std::size_t press = 1; press < count; ++press) {
+        driver.Tap("Turret/Row/Next");
+        seen.insert(panel.GetCurrentTurret());
+    }
+    EXPECT_EQ(seen.size(), count);
+    driver.Tap("Turret/Row/Next");
+    EXPECT_EQ(panel.GetCurrentTurret(), first);  // round again
+    EXPECT_FALSE(panel.TurretLabel->GetText().empty());
+
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    Unit& hostile = Seen(AddShip("HaulerA", home, pirates, {0, 0, 150}));
+    Hud().SetCurrentTarget(hostile);
+    driver.Wait(0.5f);
+    const float before = hostile.GetDestructable()->GetTotalDamageReceived();
+    driver.Tap("Turret/Row/Fire");
+    driver.Wait(2);
+    EXPECT_GT(hostile.GetDestructable()->GetTotalDamageReceived(), before);
 }
 
 TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
