@@ -1,9 +1,16 @@
 // Holds the files of art/README.md to their conventions, whether a script or an artist made them.
 
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineResources.h"
+#include "Engine/UnitComponents/ComponentBayType.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/Units/UnitClass.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Mesh.h"
-#include "Support/SceneTest.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Support/GameTest.h"
 
 namespace {
 
@@ -49,4 +56,28 @@ TEST_F(ShippedArt, EverySoundOpens) {
     const auto paths = Content::List("Audio/Clips", AudioClip::Extension);
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) EXPECT_GT(Content::Require<AudioClip>(path)->GetLength(), 0) << path;
+}
+
+// A class without a picture of its own falls back to a default one without a word, so only this test tells.
+class ShippedCatalogue : public GameTest {};
+
+TEST_F(ShippedCatalogue, EveryClassHasItsOwnPicturesAndEveryShipAndStationItsModel) {
+    const EngineResources& pictures = *Engine().engineResources;
+    for (const Ref<UnitClass>& unitClass : Engine().GetUnitClasses()) {
+        if (!unitClass->DisplayData || unitClass->unitType == UnitType::Waypoint) continue;  // a waypoint is only a mark
+        SCOPED_TRACE(unitClass->GetObject().GetName());
+        EXPECT_NE(pictures.GetUnitClassThumbnailIconSpriteOrDefault(*unitClass), pictures.DefaultUnitClassThumbnailSprite);
+        EXPECT_NE(pictures.GetUnitClassRenderSpriteOrDefault(*unitClass), pictures.DefaultUnitClassRenderSprite);
+        if (unitClass->unitType != UnitType::Ship && unitClass->unitType != UnitType::Station) continue;
+        const Ref<ActiveUnit> model = EngineKVO::GetOrLoadActiveUnitPrefab(*unitClass);
+        ASSERT_TRUE(model);
+        const auto renderers = model->GetObject().GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+        EXPECT_TRUE(std::ranges::any_of(renderers, [](const Ref<MeshRenderer>& shown) { return static_cast<bool>(shown->mesh); }));
+    }
+    for (const Ref<CargoClass>& cargoClass : Engine().GetCargoClasses())
+        EXPECT_TRUE(pictures.GetCargoSprite(cargoClass)) << cargoClass->GetObject().GetName();
+    for (const Ref<ComponentClass>& componentClass : Engine().GetComponentClasses())
+        EXPECT_TRUE(pictures.GetComponentClassSprite(componentClass)) << componentClass->GetObject().GetName();
+    for (const Ref<ComponentBayType>& bayType : Engine().GetComponentBayTypes())
+        EXPECT_TRUE(pictures.GetComponentBayTypeSprite(bayType)) << bayType->GetObject().GetName();
 }
