@@ -1,5 +1,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/PropertyOrders.h"
+#include "Platform/Content/Content.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
@@ -9,6 +11,7 @@
 #include "UI/Screens/Orders/NewFleetOrderScreen.h"
 #include "UI/Screens/Orders/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrderButtons.h"
+#include "UI/Screens/Orders/FleetOrderListItem.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
@@ -148,6 +151,49 @@ TEST_F(NewFleetOrderScreenTest, MergeCandidatesCountEachShipOnce) {
     driver.Wait(0.3f);
     EXPECT_THAT(Button<MergeWithFleetOrderButton>().GetMergeFleetTargets(), testing::ElementsAre(Ref(five)));
     (void)six;
+}
+
+// Build station: the price leaves the purse when the order is given and comes back when it is deleted. A ship that
+// was lost while the maps were open gives no order and costs nothing, and the order screen still hears the end.
+TEST_F(NewFleetOrderScreenTest, ABuildStationOrderPaysAtOnceAndRefundsWhenDeletedAndALostShipCostsNothing) {
+    UnitClass& farm = *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Stations/Farm");
+    PlayerFaction().SetCredits(farm.SaleCost * 3);
+    const int credits = PlayerFaction().GetCredits();
+    const auto order = [&](Unit& ship, const std::function<void()>& beforePlacing) {
+        int issued = 0;
+        Screens::ShowNewFleetOrderScreen(ship, [&] {
+            ++issued;
+            if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
+        }, true);
+        driver.Wait(0.5f);
+        driver.Tap("Special");
+        driver.Tap("Build station...");
+        driver.Tap(farm.GetClassAndSeriesName(false));
+        driver.Tap("Confirm");
+        driver.Wait(0.5f);
+        beforePlacing();
+        driver.Tap(Vector2(900, 250));
+        driver.Tap("Confirm");
+        driver.Wait(0.5f);
+        return issued;
+    };
+
+    Unit& builder = AddShip("HaulerA", home, PlayerFaction(), {300, 0, 0});
+    EXPECT_EQ(order(builder, [] {}), 1);
+    const Ref<Fleet> fleet = UnitExtensions::GetFleet(builder);
+    ASSERT_TRUE(fleet && fleet->GetActiveOrder());
+    EXPECT_TRUE(fleet->GetActiveOrder()->GetFleetOrder().Is<BuildStationOrder>());
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits - farm.SaleCost);
+    Screens::ShowOrdersScreen(*fleet);
+    driver.Wait(0.3f);
+    UI::GetNavigator().GetCurrentScreen().As<OrdersScreen>()->ActiveOrderListItem->DeleteButtonClick();
+    driver.Wait(0.3f);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits);
+
+    Ref<Unit> doomed = &AddShip("HaulerA", home, PlayerFaction(), {-300, 0, 0});
+    EXPECT_EQ(order(*doomed, [&] { doomed->SafeDestroy(); driver.Wait(0.1f); }), 1);
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/Orders/FleetOrderListItem.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
@@ -72,6 +73,7 @@ TEST_F(OrdersScreenTest, DeletingTheRunningOrderKeepsTheQueueAndAQueuedOneLeaves
     OrdersScreen& screen = Open();
     ASSERT_EQ(ShownRows(screen), 2);
     EXPECT_TRUE(screen.ActiveOrderListItem->GetObject().IsActiveSelf());
+    EXPECT_THAT(OrdersHelper::GetOrdersTextAndFleetStatus(&fleet, &PlayerFaction()), testing::EndsWith(" (+2 more)"));
 
     screen.GetFleetOrderListItems()[1]->DeleteButtonClick();
     driver.Wait(0.1f);
@@ -79,9 +81,11 @@ TEST_F(OrdersScreenTest, DeletingTheRunningOrderKeepsTheQueueAndAQueuedOneLeaves
     EXPECT_THAT(fleet.OrderQueue, testing::ElementsAre(Ref(second)));
 
     screen.ActiveOrderListItem->DeleteButtonClick();
-    driver.Wait(0.1f);
-    EXPECT_TRUE(fleet.GetActiveOrder() == nullptr || fleet.GetActiveOrder()->GetFleetOrder() == Ref(second));
-    EXPECT_TRUE(fleet.HasAnyOrders());
+    driver.Wait(0.5f);
+    ASSERT_TRUE(fleet.GetActiveOrder());  // the next in the queue starts at once
+    EXPECT_EQ(fleet.GetActiveOrder()->GetFleetOrder(), Ref(second));
+    EXPECT_TRUE(fleet.OrderQueue.empty());
+    EXPECT_THAT(OrdersHelper::GetOrdersTextAndFleetStatus(&fleet, &PlayerFaction()), testing::Not(testing::HasSubstr("more)")));
 }
 
 TEST_F(OrdersScreenTest, TheLeaderComesFirstWhateverItsRating) {
