@@ -1,7 +1,10 @@
-// The story scenarios: each one the scenarios screen lists starts, can be won by clearing its enemies and lost with
+// The story scenarios: each one the scenarios screen lists starts, can be played through to its win and lost with
 // the player's ship, and unlocks the next.
 
 #include "Engine/Factions/Faction.h"
+#include "Engine/Triggers/TriggerConditions.h"
+#include "Engine/Triggers/TriggerGroup.h"
+#include "Platform/Scene/Scenes.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
@@ -59,22 +62,34 @@ TEST_F(StoryScenarios, FourEachUnlockedByTheOneBefore) {
     }
 }
 
-// Won the way a player wins them: the player's side destroys every enemy ship, which also completes each step
-// that waits on a place the enemies guard.
-TEST_F(StoryScenarios, EachIsWonByClearingItsEnemies) {
+// Played through in god mode: whatever place the story waits for, the player is put beside it, and whatever ships it
+// waits to see destroyed are destroyed by the player. Each step has to lead to the next for the story to end.
+TEST_F(StoryScenarios, EachIsWonByPlayingItsStepsInTurn) {
     for (const Ref<ScenarioInfo>& story : ListedStories()) {
         Start(story);
-        if (const Ref<Unit> post = [] {
-                for (const Ref<Unit>& unit : Engine().GetLocalFaction()->GetUnits())
-                    if (UnitExtensions::IsStation(*unit)) return unit;
-                return Ref<Unit>();
-            }())
-            Engine().GetPlayerUnit()->GetObject().SetPosition(post->GetObject().GetPosition() + Vector3(0, 0, -300));
-        StepSeconds(2);
-        for (const Ref<Unit>& unit : HostileShips()) unit->GetDestructable()->KillUnitAsPlayer();
+        for (int step = 0; step < 30 && CurrentWorld().GetObjectiveState() < ScenarioState::Completing; ++step) {
+            bool waitsOnAPlaceOrShips = false;
+            for (const Ref<TriggerGroup>& group : Scenes::FindComponents<TriggerGroup>()) {
+                if (const Ref<Trigger_Player_NearUnit> near = group->GetObject().GetComponent<Trigger_Player_NearUnit>(); near && near->TargetUnit) {
+                    Engine().GetPlayerUnit()->GetObject().SetLocalPosition(near->TargetUnit->GetObject().GetLocalPosition() + Vector3(0, 0, -near->Distance / 2));
+                    waitsOnAPlaceOrShips = true;
+                }
+                if (const Ref<Trigger_Units_Destroyed> destroyed = group->GetObject().GetComponent<Trigger_Units_Destroyed>()) {
+                    for (const Ref<Unit>& unit : destroyed->Units) {
+                        if (!unit->IsValidAndNotDestroyed() || unit->GetFaction() == Engine().GetLocalFaction()) continue;
+                        unit->GetDestructable()->KillUnitAsPlayer();
+                        waitsOnAPlaceOrShips = true;
+                    }
+                }
+            }
+            if (!waitsOnAPlaceOrShips)  // a count of kills, as on the trade route: the player's side clears the sector
+                for (const Ref<Unit>& unit : HostileShips()) unit->GetDestructable()->KillUnitAsPlayer();
+            StepSeconds(1);
+        }
         ASSERT_TRUE(Ends()) << story->Title;
         EXPECT_TRUE(CurrentWorld().GetScenarioSuccess()) << story->Title;
         EXPECT_TRUE(story->IsCompleted()) << story->Title;
+        EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed()) << story->Title;
     }
     for (const Ref<ScenarioInfo>& story : ListedStories()) EXPECT_TRUE(story->GetIsUnlocked()) << story->Title;
 }
@@ -90,7 +105,7 @@ TEST_F(StoryScenarios, EachIsLostWithThePlayersShip) {
     }
 }
 
-// The grain road is lost with its freighter, and Kestrel Reach when the pickets outlast fifteen minutes.
+// The grain road is lost with its freighter, Halvard with its station, and Kestrel Reach after twenty-five minutes.
 TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     const std::vector<Ref<ScenarioInfo>> stories = ListedStories();
     Start(stories[1]);
@@ -99,12 +114,15 @@ TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
 
+    Start(stories[2]);
+    for (const Ref<Unit>& unit : std::vector(Engine().GetLocalFaction()->GetUnits()))
+        if (UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(HostileShips().front()->GetFaction());
+    ASSERT_TRUE(Ends());
+    EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
+
     Start(stories[0]);
-    Engine().GetPlayerUnit()->GetObject().SetPosition(Vector3(0, 0, 2200));
-    StepSeconds(2);
     Engine().GetPlayerUnit()->GetDestructable()->IsInvulnerable = true;
-    for (const Ref<Unit>& unit : HostileShips()) unit->GetDestructable()->IsInvulnerable = true;  // a fight nobody wins
-    FastForward(910);
+    FastForward(1510);
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
     EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed());
