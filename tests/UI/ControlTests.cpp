@@ -52,6 +52,16 @@ TEST_F(ControlTest, AStatTableReusesItsLabelsAndStopsAtTwentyRows) {
     EXPECT_EQ(valuesFor(25).size(), 20u);
     EXPECT_THAT(valuesFor(3), testing::ElementsAre("1,234", "1,234", "1,235.50"));
     EXPECT_EQ(table.ValuesContainer->GetChildCount(), 20);
+
+    // Last added first, in both columns; and a table with no rows shows no label at all.
+    table.ReverseOrder = true;
+    EXPECT_THAT(valuesFor(3), testing::ElementsAre("1,235.50", "1,234", "1,234"));
+    std::vector<std::string> headers;
+    for (const Ref<Label>& label : table.HeadersContainer->GetComponentsInChildren<Label>()) headers.push_back(label->GetText());
+    EXPECT_THAT(headers, testing::ElementsAre("Stat 2", "Stat 1", "Stat 0"));
+    EXPECT_TRUE(valuesFor(0).empty());
+    EXPECT_TRUE(table.HeadersContainer->GetComponentsInChildren<Label>().empty());
+    EXPECT_EQ(table.ValuesContainer->GetChildCount(), 20);
 }
 
 TEST_F(ControlTest, ANewSortModeIsAppliedOnceAndAscending) {

@@ -2,6 +2,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/InputField.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/PopupMenu.h"
 #include "UI/Controls/Popups/FleetPopupMenu.h"
 #include "UI/Controls/Popups/UnitPopupMenu.h"
 #include "UI/ScreenBase.h"
@@ -167,6 +168,11 @@ TEST_F(DialogTest, AUnitPopupShowsWhatIsValidAndActsWhilePaused) {
     driver.Tap("Toggle waypoint");
     driver.ExpectGone("Toggle waypoint");
     EXPECT_TRUE(Engine().GetLocalPlayer()->IsCustomWaypoint(menu.unit));
+
+    driver.Tap("UnitMenu");
+    ASSERT_TRUE(driver.IsVisible("Toggle waypoint"));
+    driver.Tap(Vector2{5, 5});  // outside the panel: it shuts at once
+    EXPECT_FALSE(menu.GetComponent<PopupMenu>()->IsMenuActive());
 
     driver.Tap("UnitMenu");
     menu.unit->SafeDestroy();

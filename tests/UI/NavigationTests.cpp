@@ -210,6 +210,22 @@ children:
     root->SetActive(false);
     root->SetActive(true);
     EXPECT_FALSE(window.GetObject().IsActive());
+
+    // Opening asks every time, even when open already, and the last to answer decides; closing never asks.
+    int asked = 0;
+    bool lastAnswer = false;
+    window.Opening.Subscribe([&](ModalWindow&, bool& mayOpen) { ++asked, mayOpen = false; });
+    window.Opening.Subscribe([&](ModalWindow&, bool& mayOpen) { mayOpen = lastAnswer; });
+    window.ToggleActive(true);
+    EXPECT_FALSE(window.GetObject().IsActive());
+    lastAnswer = true;
+    window.ToggleActive(true);
+    window.ToggleActive(true);
+    EXPECT_TRUE(window.GetObject().IsActive());
+    EXPECT_EQ(asked, 3);
+    window.ToggleActive(false);
+    EXPECT_FALSE(window.GetObject().IsActive());
+    EXPECT_EQ(asked, 3);
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ void PopupMenu::OnButtonClick() {
 
 void PopupMenu::OnDeselect(const PointerEvent* cause) {
     if (cause && cause->Hit && cause->Hit->IsWithin(*ToggleTarget))
-        StartRoutine(CloseAfterTap());
+        StartRoutine(StartCloseCorourtine());
     else
         ToggleMenu(false);
 }
 
 // The option gets its click only when the pointer is lifted, however long that takes.
-Routine PopupMenu::CloseAfterTap() {
+Routine PopupMenu::StartCloseCorourtine() {
     co_await WaitRealSeconds{0.3f};
     while (Input::IsMouseButtonHeld(MouseButton::Left)) co_await NextFrame();
     ToggleTarget->SetActive(false);

@@ -11,7 +11,8 @@ class PopupMenu : public Component, public SelectHandler {
 
 public:
     Ref<SceneObject> ToggleTarget;  // the panel, whose children are the options
-    // Where the owner shows and hides options. Clearing the flag keeps the menu shut.
+    // Where the owner shows and hides options. Each subscriber sets the flag, so the last one called decides;
+    // clearing it keeps the menu shut.
     Event<PopupMenu&, bool&> Opening;
 
     bool IsMenuActive() const { return ToggleTarget->IsActiveSelf(); }
@@ -21,6 +22,8 @@ public:
     void OnButtonClick();
 
     void OnDeselect(const PointerEvent* cause) override;
+    // Hides the panel 0.3 s of real time after a tap inside it, once the pointer is up, so the option gets its click.
+    Routine StartCloseCorourtine();
 
 protected:
     void OnCreated() override;
@@ -28,8 +31,6 @@ protected:
     void OnDisabled() override { ToggleMenu(false); }
 
 private:
-    Routine CloseAfterTap();
-
     Ref<ScreenBase> ownerScreen;
 };
 
@@ -39,7 +40,7 @@ class ModalWindow : public Component {
 
 public:
     Ref<Button> DeselectionButton;
-    Event<ModalWindow&, bool&> Opening;  // clearing the flag keeps the window shut
+    Event<ModalWindow&, bool&> Opening;  // as the menu's: the last subscriber decides, clearing keeps it shut
 
     void ToggleActive() { ToggleActive(!GetObject().IsActiveSelf()); }
     void ToggleActive(bool active);

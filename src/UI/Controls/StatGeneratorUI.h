@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "Platform/Scene/Component.h"
 
 class Label;
@@ -18,7 +20,9 @@ public:
     void Refresh();
     bool IsRefreshing() const { return isRefreshing; }
     void AddStat(const std::string& header, const std::string& val);
-    void AddStat(const std::string& header, float val, int decimalPlaces = 0);
+    void AddStat(const std::string& header, float val, int decimalPlaces = 0);  // decimalPlaces 0..15
+    // Writes one row into the next free header and value labels. The index is for subclasses that style rows.
+    virtual void CreateLabelsFromStat(const std::string& header, const std::string& value, int index);
 
 protected:
     virtual void refresh() {}
@@ -28,9 +32,14 @@ private:
         std::string Header, Value;
     };
 
-    void FillColumn(SceneObject& container, const Label& prefab, std::string ComponentStat::*text) const;
+    Ref<Label> GetOrCreateHeaderLabel();
+    Ref<Label> GetOrCreateValueLabel();
+    static Ref<Label> GetOrCreateLabel(const Label& prefab, SceneObject& container, std::deque<Ref<Label>>& cache);
+    static void FillCache(SceneObject& container, std::deque<Ref<Label>>& cache);
+    static void HideUnusedLabels(SceneObject& container, const std::deque<Ref<Label>>& cache);
 
-    std::vector<ComponentStat> statsCache;
+    std::vector<ComponentStat> statsCache;  // the rows of this refresh, in the order added; statCounter is its size
+    std::deque<Ref<Label>> labelHeaderCache, labelValueCache;  // labels still free in this refresh
     bool isRefreshing = false;
 };
 
