@@ -12,6 +12,9 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolderExtensions.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
@@ -28,6 +31,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Log.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
@@ -69,9 +73,52 @@ public:
         constexpr double StuckSeconds = 20 * 60;
         int stuck = 0;
         for (const auto& [fleet, watch] : fleets) {
-            if (fleet && watch.hasOrder && engine.ScenarioElapsedTime - watch.since >= StuckSeconds) ++stuck;
+            if (fleet && watch.hasOrder && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= StuckSeconds) ++stuck;
         }
         return {stuck, static_cast<int>(fleets.size())};
+    }
+    // Fleets told to guard one spot for good, such as the bandits who lurk outside a sector's gates: they are meant to
+    // stay put, and so are not counted as stuck.
+    int GuardingFleets() const {
+        return static_cast<int>(std::ranges::count_if(guards, [](const Ref<Fleet>& fleet) { return static_cast<bool>(fleet); }));
+    }
+
+    // A line for each stuck fleet, so that a run says why they are stuck and not only how many are.
+    void LogStuckFleets(int limit) const {
+        constexpr double StuckSeconds = 20 * 60;
+        for (const auto& [fleet, watch] : fleets) {
+            if (!fleet || !watch.hasOrder || guards.contains(fleet) || engine.ScenarioElapsedTime - watch.since < StuckSeconds) continue;
+            if (limit-- <= 0) break;
+            const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
+            const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : Ref<FleetOrder>();
+            const AIObjectiveTarget& target = fleet->GetNavTarget();
+            const Vector3 position = fleet->GetSectorPosition();
+            std::string pilots;
+            for (const Ref<NpcPilot>& pilot : fleet->GetNpcPilots()) {
+                const Ref<Unit> unit = pilot->GetCurrentUnit();
+                if (!unit) {
+                    pilots += " [no unit]";
+                    continue;
+                }
+                const Vector3 at = unit->GetSectorPosition();
+                const Ref<UnitComponentHolder> holder = unit->GetComponents();
+                const Ref<ShieldComponent> shield = holder ? holder->shieldComponent : Ref<ShieldComponent>();
+                pilots += Format(" [{0} {1} ({2},{3}){4} hull {5} shield {6}{7}]", unit->GetUnitClass() ? unit->GetUnitClass()->GetClassName(true) : std::string("?"),
+                                 unit->GetSector() ? unit->GetSector()->Name : std::string("?"), RoundToInt(at.x), RoundToInt(at.z),
+                                 unit->IsDocked() ? " docked" : "", unit->GetDestructable() ? unit->GetDestructable()->GetHealthNormalized() : -1.f,
+                                 shield ? shield->GetNormalizedShieldCharge() : -1.f,
+                                 holder && UnitComponentHolderExtensions::AnyComponentDamaged(*holder) ? " damaged parts" : "");
+            }
+            const Vector3 goal = target.GetTargetSectorPosition();
+            std::printf("stuck: %s (%s) order=%s \"%s\" state=%s sector=%s%s at (%d,%d) for %ds; target %s type=%d sector=%s (%d,%d) waypoints=%d;%s\n",
+                        fleet->GetFriendlyName(true).c_str(), fleet->GetFaction() ? fleet->GetFaction()->GetShortNameElseLong().c_str() : "-",
+                        fleetOrder ? fleetOrder->GetGameObjectAutoName().c_str() : "-",
+                        order ? order->GetStatusText(engine.GetLocalFaction()).c_str() : "", Fleet::GetFleetStatusText(fleet->GetCurState()).c_str(),
+                        fleet->GetSector() ? fleet->GetSector()->Name.c_str() : "-", fleet->IsInActiveSector() ? " (active)" : "", RoundToInt(position.x), RoundToInt(position.z),
+                        static_cast<int>(engine.ScenarioElapsedTime - watch.since), target.IsActive ? "active" : "inactive",
+                        static_cast<int>(target.TargetType), target.GetTargetSector() ? target.GetTargetSector()->Name.c_str() : "-",
+                        RoundToInt(goal.x), RoundToInt(goal.z), static_cast<int>(target.Waypoints.size()), pilots.c_str());
+        }
     }
 
 private:
@@ -81,6 +128,11 @@ private:
         bool hasOrder = false;
         double since = 0;
     };
+
+    static bool IsGuardPost(const FleetOrder& order) {
+        const auto* protect = dynamic_cast<const ProtectOrder*>(&order);
+        return protect && protect->MaxDuration <= 0 && protect->Target && !protect->Target->TargetUnit && !protect->Target->TargetFleet;
+    }
 
     // A ship or station that was not there before was built, bought or spawned.
     void SampleNewUnits(bool first) {
@@ -166,6 +218,7 @@ private:
             if (!fleet || fleet->GetFaction() == engine.GetLocalFaction()) continue;
             const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
             const bool waits = order && order->GetFleetOrder() && order->GetFleetOrder()->GetOrderType() == FleetOrderType::Wait;
+            if (order && order->GetFleetOrder() && IsGuardPost(*order->GetFleetOrder())) guards.insert(fleet);
             const Vector3 position = fleet->GetObject().GetPosition();
             FleetWatch& watch = fleets[fleet];
             const void* identity = order ? static_cast<const void*>(&*order) : nullptr;
@@ -184,6 +237,7 @@ private:
     std::map<int, std::pair<Ref<Unit>, Ref<Unit>>> passengerGroups;
     std::set<int> knownUnits;
     std::map<Ref<Fleet>, FleetWatch> fleets;
+    std::set<Ref<Fleet>> guards;
 };
 
 // A digest of where everything is and who owns what.
@@ -300,6 +354,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto [stuck, watched] = observer.StuckFleets();
+    observer.LogStuckFleets(run.GetInt("log-stuck", 0));
 
     run.Report("ships_end", CountUnits(engine, UnitType::Ship));
     run.Report("frame_ms_mean", frames.empty() ? 0 : total / static_cast<double>(frames.size()));
@@ -320,6 +375,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("factions_spawned", observer.FactionsSpawned());
     run.Report("stuck_fleets", stuck);
     run.Report("watched_fleets", watched);
+    run.Report("guarding_fleets", observer.GuardingFleets());
     MeasureSaveAndLoad(run, application, engine);
 }
 

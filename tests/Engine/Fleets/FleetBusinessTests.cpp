@@ -99,6 +99,18 @@ TEST_P(FleetBusiness, AScavengerFetchesTheBestContainerFirstAndRoamsOn) {
     EXPECT_EQ(fleet.CalculateCargoUsage(), 0);
 }
 
+// A fleet halts farther from its goal the more ships it has, and its pilots tractor from their slots.
+TEST_P(FleetBusiness, ASmallFleetReachesTheContainerItIsSentFor) {
+    for (const int ships : {2, 3}) {
+        const Ref<Unit> container = AddContainer(home, "Diamond", 10, {ships * 400.f, 0, 1500});
+        Fleet& fleet = Launch(std::vector<std::string>(ships, "HaulerA"), {ships * 400.f, 0, 0});
+        RevealAll(us);
+        Enqueue<CollectCargoOrder>(fleet).TargetUnit = container;
+        EXPECT_TRUE(RunOrders(fleet, 180)) << ships << " ships: " << Status(fleet);
+        EXPECT_EQ(fleet.GetCargoCount(CargoClassNamed("Diamond")), 10) << ships << " ships";
+    }
+}
+
 TEST_P(FleetBusiness, AWornFleetRepairsAndRearmsFromItsBudgetAndReturnsTheRest) {
     AddStation("RepairShop", home, them, {0, 0, 900});
     AddStation("TradeStation", home, them, {1000, 0, 900});
@@ -263,12 +275,17 @@ TEST_F(FleetDealings, ARepairThatCannotBePaidForWaitsOrAborts) {
     EXPECT_LT(fleet.GetActualHealth(), fleet.GetActualMaxHealth());
 }
 
-TEST_F(FleetDealings, WaitingForRepairsEndsWhenTheShieldsAreBack) {
-    Fleet& fleet = Launch({"HornetA"});
-    fleet.GetLeaderUnit()->GetComponents()->shieldComponent->DepleteAllShields();
+// Ships mend themselves, so a fleet with no money for a yard does not wait for ever.
+TEST_F(FleetDealings, WaitingForRepairsEndsWhenTheHullAndShieldsAreBack) {
+    Fleet& fleet = Launch({"HornetA", "HaulerA"});
+    for (const Ref<Unit>& ship : fleet.GetUnits()) {
+        Damage(*ship);
+        ship->GetComponents()->shieldComponent->DepleteAllShields();
+    }
     Enqueue<WaitForAutoRepairOrder>(fleet);
     EXPECT_FALSE(RunOrders(fleet, 10));
-    EXPECT_TRUE(RunOrders(fleet, 300));
+    EXPECT_TRUE(RunOrders(fleet, 1200));
+    for (const Ref<Unit>& ship : fleet.GetUnits()) EXPECT_GE(ship->GetDestructable()->GetHealthNormalized(), 0.95f);
 }
 
 TEST_F(FleetDealings, PlainOrdersRunWithWhatTheyAreGiven) {

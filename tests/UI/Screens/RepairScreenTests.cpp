@@ -1,5 +1,6 @@
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/Units/AutoRepairUnit.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
@@ -19,6 +20,7 @@ protected:
         Sector& sector = AddSector("Kessel Reach");
         Unit& shop = AddStation("RepairShop", sector, AddFaction(FactionType::None, "Menders"));
         ship = AddShip("HornetA", sector, PlayerFaction(), {300, 0, 0});
+        DestroyImmediate(ship->GetObject().GetComponent<AutoRepairUnit>());  // its own slow mending would move the figures
         EXPECT_TRUE(ship->GetComponents()->TryDockInUnit(shop));
         AddPlayer(*ship);
         ship->GetDestructable()->SetHealthNormalized(0.5f);
