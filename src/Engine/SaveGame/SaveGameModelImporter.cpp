@@ -623,7 +623,7 @@ void SaveGameModelImporter170::ImportWorld() {
     if (!options) throw std::runtime_error("The world has no scenario options to load into");
     if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController) {
         events->GetObject().SetActive(data.HasRandomEvents);
-        if (data.HasRandomEvents) events->NextEventTime = Finite(data.NextRandomEventTime);
+        events->NextEventTime = data.HasRandomEvents ? Finite(data.NextRandomEventTime) : 0;
     }
     if (auto* tradeRoute = dynamic_cast<TradeRouteScenarioWorld*>(&world); tradeRoute && data.TradeRouteScenarioData) {
         tradeRoute->SetNumBlackSailShipsDestroyed(data.TradeRouteScenarioData->NumBlackSailShipsDestroyed);

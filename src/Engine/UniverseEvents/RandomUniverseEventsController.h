@@ -2,7 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
-// Starts random events in the universe.
+// Fires one of the random events below it now and then while a scenario is being played.
 class RandomUniverseEventsController : public Component {
     COMPONENT(RandomUniverseEventsController, Component)
 
@@ -10,4 +10,12 @@ public:
     float MaxTimeBetweenEvents = 720;  // seconds of scenario time
     float MinTimeBetweenEvents = 360;
     double NextEventTime = 0;  // scenario seconds of the next event; 0 until set
+
+    void Init();  // the first event within MaxTimeBetweenEvents from now
+    void GenerateEvent();
+    void UpdateNextEventTime() { NextEventTime = GetNextEventTime(); }
+    double GetNextEventTime() const;
+
+protected:
+    void OnUpdate() override;
 };

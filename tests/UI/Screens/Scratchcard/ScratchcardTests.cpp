@@ -131,7 +131,6 @@ TEST_F(ScratchcardScreenTest, ACardCostsItsPriceAndPaysOnlyOnceMostOfItIsRubbedO
     RubUntil(screen, 0.5f);
     driver.Wait(0.2f);
     EXPECT_TRUE(screen.GetCurrentPrizeResult());  // half is not enough
-    driver.Screenshot("scratchcard-half.png");
     RubUntil(screen, 0.81f);
     driver.Wait(0.2f);
     EXPECT_FALSE(screen.GetCurrentPrizeResult());
@@ -142,7 +141,6 @@ TEST_F(ScratchcardScreenTest, ACardCostsItsPriceAndPaysOnlyOnceMostOfItIsRubbedO
     int shown = 0;
     for (const Ref<ScratchcardPrizeItem>& item : screen.GetPrizeItems()) shown += item->GetPrize() == prize;
     EXPECT_EQ(shown, prize->IsWinner() ? 3 : 0);
-    driver.Screenshot("scratchcard-done.png");
 
     // The finished card stays a while, then the cover comes back.
     driver.Wait(5);
