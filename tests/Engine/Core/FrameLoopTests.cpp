@@ -5,6 +5,7 @@
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Docked/DockedScreen.h"
 #include "UI/UI.h"
+#include "drive/Driver.h"
 
 class FrameLoopTest : public GameTest {
 protected:
@@ -52,6 +53,7 @@ TEST_F(FrameLoopTest, FlyingIntoAGateCarriesThePlayerToTheNextSector) {
     EXPECT_TRUE(Engine().TimeOfLastAutoSave);
     EXPECT_EQ(Time::GetScale(), 2);
     EXPECT_TRUE(bystanderInScene.IsDestroyed());
+    EXPECT_TRUE(StepUntil([] { return Driver::IsVisible("Away sector discovered"); }, 5));
 }
 
 TEST_F(FrameLoopTest, WithoutAnActiveSectorThePlayerStillFliesAndJumps) {
@@ -66,6 +68,7 @@ TEST_F(FrameLoopTest, ThePlayerIsTurnedBackAtTheEdgeOfTheSector) {
     StepFrames();
     EXPECT_NEAR(ship.GetSectorPosition().x, 6500, 1);
     EXPECT_NEAR(ship.GetObject().GetForward().x, -1, 0.01);
+    EXPECT_TRUE(StepUntil([] { return Driver::IsVisible("You cannot go that way"); }, 2));
 }
 
 TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheView) {

@@ -1,10 +1,12 @@
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Missions/Mission.h"
+#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/World.h"
 #include "Engine/Settings/DebugSettings.h"
 #include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Platform/Storage/Files.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Docked/DockedScreen.h"
@@ -69,10 +71,15 @@ TEST_F(ScenarioOutcomeTest, WithoutAShipThePlayerWakesInAStationEvenInAnotherSec
 TEST_F(ScenarioOutcomeTest, UnderPermadeathDeathEndsTheScenario) {
     AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
     CurrentWorld().GetScenarioOptions()->Permadeath = true;
+    std::optional<std::string> message;
+    ASSERT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
+    const std::string save = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+    ASSERT_TRUE(Files::Exists(save));
     ship->GetDestructable()->KillAnonymously();
     StepSeconds(1);
     EXPECT_TRUE(IsOnEndScreen());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
+    EXPECT_FALSE(Files::Exists(save));
 }
 
 TEST_F(ScenarioOutcomeTest, FactionsArePaidOncePerDayUnlessTheyAreRich) {
