@@ -197,12 +197,13 @@ TEST_F(WorldObjectTest, EjectedCargoFloatsAwayBehindAndExpiresOnlyOnceThePlayerH
     EXPECT_GT(Distance(container->GetSectorPosition(), ship->GetSectorPosition()), start);
 
     const float lifetime = container->CargoComponent->GetLifetime();
-    FastForward(lifetime + 5);
+    Time::SetScale(20);
+    FastForward((lifetime + 5) / 20);
     EXPECT_TRUE(container) << "it lies in front of the player";
 
     ship->GetComponents()->TryDockInUnit(&AddStation("TradeStation", away, strangers));
     Engine().SetActiveSector(away);
-    FastForward(10);
+    FastForward(1);
     EXPECT_FALSE(container);
 }
 

@@ -1,0 +1,41 @@
+#include <set>
+
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Economy/CargoFactoryProfile.h"
+#include "Engine/Economy/UnitCargoFactory.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Support/BootedTest.h"
+
+namespace {
+
+class EconomyChainTest : public BootedTest {};
+
+// Goods come from a recipe, a rock or a wreck, and each is used up by a recipe somewhere: no good piles up unsold,
+// and none can only be bought.
+TEST_F(EconomyChainTest, EveryTradedGoodHasAProducerAndAConsumer) {
+    StartScene("from: Scenes/_World");
+    std::set<int> produced, consumed;
+    for (const Ref<CargoClass>& salvage : Settings().LootableCargoClasses) produced.insert(salvage->UniqueId);
+    for (const Ref<UnitClass>& unitClass : Engine().GetUnitClasses()) {
+        const Ref<UnitCargoFactory> factory = unitClass->UnitPrefab->GetObject().GetComponentInChildren<UnitCargoFactory>(Inactive::Include);
+        if (!factory || !factory->cargoFactoryProfile) continue;
+        for (const CargoFactoryProfileItem& recipe : factory->cargoFactoryProfile->Items) {
+            EXPECT_GT(recipe.ProductionTime, 0) << unitClass->GetDebugName();
+            for (const auto& input : recipe.Inputs) consumed.insert(input.cargoClass->UniqueId);
+            for (const auto& output : recipe.Outputs) produced.insert(output.cargoClass->UniqueId);
+        }
+    }
+    int goods = 0;
+    for (const Ref<CargoClass>& cargo : Engine().GetCargoClasses()) {
+        if (!cargo->IsTraded || cargo->IsEquipment || cargo->IsDeployable || cargo->IsReserved || cargo->RelatedPrefab) continue;
+        SCOPED_TRACE(cargo->ClassName);
+        ++goods;
+        EXPECT_GT(cargo->BasePrice, 0);
+        EXPECT_TRUE(cargo->IsOre || produced.contains(cargo->UniqueId)) << "nobody makes it";
+        EXPECT_TRUE(consumed.contains(cargo->UniqueId)) << "nobody uses it";
+    }
+    EXPECT_GE(goods, 20);
+}
+
+}  // namespace
