@@ -2,6 +2,7 @@
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Support/GameTest.h"
@@ -101,6 +102,21 @@ TEST_F(FleetScreensTest, ABudgetMovesCreditsBothWaysButNotOnceTheFleetIsGone) {
     driver.Wait(0.3f);
     screen.Screen_EnterNumberConfirmed(dialog, true, 4000);
     EXPECT_EQ(PlayerFaction().GetCredits(), 10000);
+}
+
+TEST_F(FleetScreensTest, TheCargoPricesButtonFollowsTheSelection) {
+    CargoClass& ore = CargoClassNamed("IronOre");
+    CargoClass& consignment = CargoClassNamed("SpaceSuits");
+    first.GetCargoBayComponent()->AddToCargo(ore, 4);
+    second.GetCargoBayComponent()->AddToCargo(consignment, 2);
+    ScreenNavigatorExtensions::ShowFleetCargoScreen(fleet);
+    driver.Wait(0.3f);
+    FleetCargoScreen& screen = Current<FleetCargoScreen>();
+    for (const bool reserved : {true, false, true}) {
+        for (const auto& item : screen.ItemList->GetActiveItems())
+            if (item->cargoClass == Ref(reserved ? consignment : ore)) screen.ItemList->SetFirstSelectedItem(item);
+        EXPECT_EQ(screen.PricesButton->IsInteractable(), !reserved) << reserved;
+    }
 }
 
 }  // namespace

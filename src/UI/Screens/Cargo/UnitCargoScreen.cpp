@@ -86,12 +86,12 @@ void UnitCargoScreen::refresh() {
     RefreshSelectedItemInfo();
     UnitNameText->SetText(UnitExtensions::GetFriendlyName(unit, false));
     if (bay) lastCargoBayChangeTime = bay->GetLastChangedTime();
-    const Ref<CargoClass> selected = GetSelectedClass();
-    PricesButton->SetInteractable(selected && !selected->IsReserved);
 }
 
+// Runs on every change of selection too, so that the prices button never keeps the state of the last row.
 void UnitCargoScreen::RefreshSelectedItemInfo() {
     const Ref<CargoClass> selected = GetSelectedClass();
+    PricesButton->SetInteractable(selected && !selected->IsReserved);
     InfoRoot->SetActive(static_cast<bool>(selected));
     if (selected) {
         DeployButton->SetInteractable(IsSelectedItemDeployable());

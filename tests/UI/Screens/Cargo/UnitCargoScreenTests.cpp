@@ -78,4 +78,18 @@ TEST_F(UnitCargoScreenTest, TheListFollowsTheHoldAndAKitCannotBeDeployedWhileDoc
     EXPECT_EQ(message, "Cannot deploy while docked");
 }
 
+// Reserved goods have no market: the prices button follows each new selection, not just a full refresh.
+TEST_F(UnitCargoScreenTest, ThePricesButtonFollowsTheSelection) {
+    CargoClass& ore = CargoClassNamed("IronOre");
+    CargoClass& consignment = CargoClassNamed("SpaceSuits");
+    ASSERT_TRUE(consignment.IsReserved);
+    hauler.GetCargoBayComponent()->AddToCargo(ore, 4);
+    hauler.GetCargoBayComponent()->AddToCargo(consignment, 2);
+    UnitCargoScreen& screen = Open();
+    for (const bool reserved : {true, false, true}) {
+        Select(screen, reserved ? consignment : ore);
+        EXPECT_EQ(screen.PricesButton->IsInteractable(), !reserved) << reserved;
+    }
+}
+
 }  // namespace
