@@ -1,3 +1,6 @@
+#include "Engine/Factions/Bounty/BountyHelper.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Bounty/FactionBountyItem.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
@@ -58,6 +61,26 @@ TEST_F(UnitContextMenuTest, ConfirmingAfterTheUnitIsGoneDoesNothing) {
     menu.OrdersButton->Click();
     menu.InfoButton->Click();
     EXPECT_TRUE(menu.IsCurrentScreen());
+}
+
+// A bounty whose placer has gone is not due: paying takes only the valid items, as the total shown did.
+TEST_F(UnitContextMenuTest, PayingABountyPaysOnlyWhatIsStillValid) {
+    Unit& mine = AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
+    Person& pilot = *AddPilot(mine).GetPerson();
+    Faction& judges = AddFaction(FactionType::None, "Judges");
+    Faction& vanished = AddFaction(FactionType::None, "Vanished");
+    FactionBountyBoard& board = judges.FindOrCreateBountyBoard();
+    BountyHelper::AddBountyWithRounding(&judges, &board, &pilot, 3000, 0, true);
+    const std::shared_ptr<FactionBountyItem> stale = BountyHelper::AddBountyWithRounding(&vanished, &board, &pilot, 1000, 0, true);
+    ASSERT_TRUE(stale);
+    stale->Source = {};  // as when the faction that placed it is gone
+    PlayerFaction().SetCredits(10'000);
+    UnitContextMenuScreen& menu = Open(mine);
+    ASSERT_TRUE(menu.PayBountyButton->GetObject().IsActiveSelf());
+    menu.PayBountyButton->Click();
+    driver.Wait(0.2f);
+    EXPECT_EQ(PlayerFaction().GetCredits(), 7'000);
+    EXPECT_EQ(judges.GetCredits(), 100'000);  // back to what it had before it paid to place the bounty
 }
 
 }  // namespace
