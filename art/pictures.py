@@ -1,15 +1,14 @@
-"""Pictures of the unit classes and sectors, and the contact sheets in docs/screenshots."""
+"""Pictures of the unit classes and sectors. The contact sheets in docs/screenshots come from the game's renderer."""
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont, ImageOps
+from PIL import Image, ImageOps
 
-from kit.draw import TITLE_FONT, disc, glyph, line, regular, union
-from kit.files import ROOT, content, paletted, rgb, save_png, seeded, to_image
+from kit.draw import disc, glyph, line, regular, union
+from kit.files import content, paletted, rgb, save_png, seeded, to_image
 from kit.gltf import load_model
 from kit.noise import smoothstep
 from kit.raster import KEY_LIGHT, render
 from nodes import model_paths
 from planets import MOONS, PLANETS
-from ships import SERIES
 from sky import centred_grid
 
 RENDER_SIZE, ICON_SIZE = (384, 256), (128, 128)
@@ -102,22 +101,6 @@ def sector_thumbnails():
         save_png(f"Textures/UI/SceneThumbnails/Sector{index}", picture.convert("RGB"))
 
 
-def contact_sheet(name, paths, columns):
-    width, height = 1680 // columns, 1400 // columns
-    sheet = Image.new("RGB", (1680, height * -(-len(paths) // columns)), "#0b1424")
-    draw, font = ImageDraw.Draw(sheet), ImageFont.truetype(TITLE_FONT, 18)
-    for index, path in enumerate(paths):
-        x, y = index % columns * width, index // columns * height
-        picture = render(load_model(path), (width, height - 30), margin=0.05)
-        sheet.paste(picture, (x, y), picture)
-        draw.text((x + width / 2, y + height - 20), path.split("/")[1], "#8fd8f0", font, anchor="mm")
-    folder = ROOT / "docs/screenshots"
-    folder.mkdir(parents=True, exist_ok=True)
-    sheet.save(folder / f"{name}.png", optimize=True)
-
-
 def make():
     unit_pictures()
     sector_thumbnails()
-    contact_sheet("ships", [f"Ships/{series.name}A" for series in SERIES], 5)
-    contact_sheet("stations", model_paths("Stations/*"), 7)
