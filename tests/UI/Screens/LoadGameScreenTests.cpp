@@ -91,7 +91,6 @@ TEST_F(LoadGameScreenTest, ARenameNeverReplacesAnotherSave) {
     EXPECT_TRUE(Files::Exists(renamed));
 
     Select(screen, second);
-    const ExpectedError refused("File exists");
     Rename("Homeward");
     driver.Expect("Unable to rename the save file. Ensure that the new name is unique");
     driver.Tap("OK");

@@ -240,7 +240,8 @@ void LoadGameScreen::RenameConfirmed(const SaveHeader& item, const std::string& 
         item->FullPath = path.string();
         RefreshItemData();
     } catch (const std::exception& error) {
-        Log::Error("Failed to rename save game {0}: {1}", item->FullPath, error.what());
+        // A name that another save already has is the player's slip, not the game's: the message box tells them.
+        Log::Warning("Failed to rename save game {0}: {1}", item->FullPath, error.what());
         UIController::Instance()->ShowError("Unable to rename the save file. Ensure that the new name is unique");
     }
 }
