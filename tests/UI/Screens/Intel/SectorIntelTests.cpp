@@ -2,6 +2,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
+#include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Intel/BuySectorIntelConfirmScreen.h"
@@ -54,6 +55,7 @@ TEST_F(SectorIntelTest, BuyingRevealsTheUnknownStationsForTheirPriceOnce) {
     Unit& bar = AddStation("Bar", home, locals, {-3000, 0, 0});
     AddStation("Refinery", home, PlayerFaction(), {0, 0, 3000});  // owned, so never sold
     Unit& rock = AddUnit("Space/AsteroidTypeA", home, {}, {0, 0, -3000});
+    EXPECT_FALSE(RequestTaxiScreen::ShouldShowUnit(farm));  // a taxi goes only where the player knows of
     PlayerFaction().SetCredits(2300);
     BuySectorIntelScreen& screen = Open();
     ASSERT_EQ(screen.GetCachedCost(), 2300);
@@ -64,6 +66,8 @@ TEST_F(SectorIntelTest, BuyingRevealsTheUnknownStationsForTheirPriceOnce) {
     driver.Tap("Buy intel");
     EXPECT_EQ(PlayerFaction().GetCredits(), 0);
     for (Unit* unit : {&farm, &bar, &rock}) EXPECT_TRUE(PlayerFaction().Intel->IsUnitDiscoveredOrOwned(unit));
+    EXPECT_TRUE(RequestTaxiScreen::ShouldShowUnit(farm));
+    EXPECT_TRUE(RequestTaxiScreen::ShouldShowUnit(bar));
     const Ref<BuySectorIntelConfirmScreen> confirm = UI::GetNavigator().GetCurrentScreen().As<BuySectorIntelConfirmScreen>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->ItemList->GetTotalItemCount(), 3);

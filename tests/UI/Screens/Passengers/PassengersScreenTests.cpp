@@ -3,6 +3,8 @@
 #include "Engine/Passengers/PassengerManager.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "Engine/Factions/FactionTransaction.h"
+#include "Engine/Player/GamePlayer.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -86,6 +88,34 @@ TEST_F(PassengersScreenTest, InSpaceADroppedGroupIsGone) {
     EXPECT_TRUE(screen.ItemList->GetActiveItems().empty());
     driver.Wait(0.1f);
     EXPECT_FALSE(group);
+}
+
+// Pick up, follow the waypoint the pickup sets, dock at the destination: the fare is paid and the group leaves.
+TEST_F(PassengersScreenTest, AGroupTakenToItsDestinationPaysItsFare) {
+    Unit& near = AddStation("Farm", home, farmers, {-900, 0, 0});
+    PassengerManager::CreatePassengerGroup(source, near, false);
+    Ref<PassengerGroup> local;
+    for (const Ref<PassengerGroup>& waiting : source.GetComponents()->GetPassengerGroups())
+        if (waiting->Destination == Ref(&near)) local = waiting;
+    ASSERT_TRUE(local);
+    PassengersScreen& screen = Open(ship, &source);
+    screen.ItemList->SetFirstSelectedItem(local);
+    const int fare = local->GetCachedRevenueOrCalculate().value_or(0);
+    screen.PickupButton->Click();
+    driver.Wait(0.2f);
+    EXPECT_EQ(local->GetCurrentUnit(), Ref(&ship));
+    EXPECT_EQ(Engine().GetLocalPlayer()->GetCustomUnitWaypoint(), Ref(&near));
+    ASSERT_GT(fare, 0);
+    const int credits = PlayerFaction().GetCredits();
+
+    ship.GetComponents()->UndockIfDocked();
+    StepFrames(2);
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(near));
+    StepFrames(2);
+    EXPECT_FALSE(local && local->GetCurrentUnit() == Ref(&ship));
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits + fare);
+    ASSERT_FALSE(PlayerFaction().GetRecentTransactions().empty());
+    EXPECT_EQ(PlayerFaction().GetRecentTransactions().front().TransactionType, FactionTransactionType::PassengerFare);
 }
 
 }  // namespace
