@@ -4,6 +4,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 #include "Support/GameTest.h"
+#include "UI/Screens/Factions/FactionTransactionsScreen.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/CargoTrade/CargoTradeHelper.h"
@@ -238,6 +239,46 @@ TEST_F(CargoTradeTest, LeavingTheDockClosesTheMarket) {
     ship.GetComponents()->UndockIfDocked();
     driver.Wait(0.5f);
     EXPECT_FALSE(UI::GetNavigator().GetCurrentScreen().Is<CargoTradeScreen>());
+}
+
+// Buy the most of one cargo, sell some of another with the slider: holds and purse move by what the screen showed,
+// and the transactions screen lists both deals.
+TEST_F(CargoTradeTest, ABuyMaxAndASliderSaleMoveWhatWasShownAndBothAreListed) {
+    DockAt(tradeStation);
+    ship.GetCargoBayComponent()->RemoveAllCargo();
+    ship.GetCargoBayComponent()->SetCount(rations, 10);
+    PlayerFaction().SetCredits(BuyPrice(tradeStation, rockets) * 5);
+    const int credits = PlayerFaction().GetCredits();
+
+    CargoTradeItemScreen& buying = OpenItemScreen(tradeStation, rockets);
+    const int most = buying.GetMaxBuyable();
+    ASSERT_EQ(most, 5);
+    const int charged = most * BuyPrice(tradeStation, rockets, most);
+    buying.BuyMax();
+    driver.Wait(0.1f);
+    EXPECT_EQ(Held(ship, rockets), 5);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits - charged);
+
+    CargoTradeItemScreen& selling = OpenItemScreen(tradeStation, rations);
+    selling.QuantitySlider->SetValue(0.25f);
+    driver.Wait(0.1f);
+    const int keep = selling.GetNewPlayerQuantity();
+    ASSERT_LT(keep, 10);
+    std::int64_t cost = 0;
+    ASSERT_TRUE(selling.GetCurrentCostToPlayer(cost));
+    const int stock = Held(tradeStation, rations);
+    selling.BuySell();
+    driver.Wait(0.1f);
+    EXPECT_EQ(Held(ship, rations), keep);
+    EXPECT_EQ(Held(tradeStation, rations), stock + 10 - keep);
+    EXPECT_EQ(PlayerFaction().GetCredits(), credits - charged - cost);
+
+    Screens::ShowTransactionsScreen(&PlayerFaction());
+    driver.Wait(0.3f);
+    const auto& listed = UI::GetNavigator().GetCurrentScreen().As<FactionTransactionsScreen>()->TransactionsItemList->GetActiveItems();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]->Value, -cost);
+    EXPECT_EQ(listed[1]->Value, -charged);
 }
 
 }  // namespace

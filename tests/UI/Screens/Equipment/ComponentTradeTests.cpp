@@ -3,6 +3,7 @@
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
 #include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
@@ -75,6 +76,17 @@ TEST_F(ComponentTrade, ReplacingATurretIsOneChargeOfTheDifference) {
     EXPECT_TRUE(turretBay->GetInstalledComponent()->IsUserPowered());
     EXPECT_TRUE(ship.GetComponents()->IsModified());
     EXPECT_EQ(screen->Title->GetText(), "Upgrade " + UnitExtensions::GetFriendlyName(ship, false));
+
+    // Out in space the new gun fires on an enemy ahead.
+    ship.GetComponents()->UndockIfDocked();
+    StepFrames(2);
+    const Ref<TurretComponent> turret = turretBay->GetInstalledComponent().As<TurretComponent>();
+    ASSERT_TRUE(turret);
+    turret->RechargeFull();
+    Faction& enemies = AddFaction(FactionType::None, "Enemies");
+    Unit& enemy = AddShip("HaulerA", home, enemies, turret->GetObject().GetPosition() + turret->GetObject().GetForward() * 250.f);
+    StepFrames(2);
+    EXPECT_TRUE(turret->Fire(enemy));
 }
 
 TEST_F(ComponentTrade, WithoutTheMoneyTheBuyButtonRefuses) {
