@@ -14,6 +14,7 @@
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
+#include "Engine/Scenario/UniverseWorld.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
@@ -26,6 +27,7 @@
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Testing/FactionControl/FactionControlUtil.h"
+#include "Platform/Text/Format.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/LogWrapper.h"
 
@@ -104,7 +106,7 @@ void SpawnPointSeeder::SeedLayer(WorldBase& world) {
     EngineKVO& engine = *world.GetEngine();
 
     Ref<Unit> spawnStation;
-    const std::vector<SpawnPoint> spawnPoints = CreateSpawnPoints(*gameType, spawnStation);
+    const std::vector<Ref<UniverseWorldSpawnData>> spawnPoints = CreateSpawnPoints(*gameType, spawnStation);
     if (!engine.GetLocalPlayer()) engine.SetLocalPlayer(world.SpawnNewPlayer());
     const Ref<Faction> local = engine.GetLocalFaction();
     if (spawnStation && spawnStation->GetFaction() && local) {
@@ -120,7 +122,7 @@ void SpawnPointSeeder::SeedLayer(WorldBase& world) {
     SpawnStartingShipsFromGameType(world, *gameType, spawnPoints);
 }
 
-std::vector<SpawnPointSeeder::SpawnPoint> SpawnPointSeeder::CreateSpawnPoints(const UniverseGameTypeInfo& gameType, Ref<Unit>& spawnStation) const {
+std::vector<Ref<UniverseWorldSpawnData>> SpawnPointSeeder::CreateSpawnPoints(const UniverseGameTypeInfo& gameType, Ref<Unit>& spawnStation) const {
     EngineKVO& engine = *EngineKVO::Instance();
     std::optional<SpawnPlace> place;
     if (gameType.GameType == UniverseGameType::RefineryOwner) {
@@ -133,10 +135,16 @@ std::vector<SpawnPointSeeder::SpawnPoint> SpawnPointSeeder::CreateSpawnPoints(co
         return {};
     }
     spawnStation = place->station;
-    std::vector<SpawnPoint> points;
+    std::vector<Ref<UniverseWorldSpawnData>> points;
     for (int i = 0; i < static_cast<int>(gameType.SpawnUnits.size()); ++i) {
-        const Vector3 offset = place->rotation * Vector3{30.0f * static_cast<float>(i), 0, 0};
-        points.push_back({place->sector, place->position + offset, place->rotation, i, gameType.DefaultVirtue});
+        const Ref<UniverseWorldSpawnData> point = NewSceneObject<UniverseWorldSpawnData>(place->sector->GetObject());
+        point->GetObject().SetName(Format("Spawn point {0}", i));
+        point->PlayerVirtue = gameType.DefaultVirtue;
+        point->GetObject().SetLocalRotation(place->rotation);
+        point->GetObject().SetLocalPosition(place->position + place->rotation * Vector3{30.0f * static_cast<float>(i), 0, 0});
+        point->SpawnedUnitIndex = i;
+        point->GameTypeInfo = Ref(gameType);
+        points.push_back(point);
     }
     return points;
 }
@@ -324,22 +332,19 @@ Vector3 SpawnPointSeeder::GetRefineryOwnerSpawnSectorPosition(Sector& sector) {
     return FreePlace(sector, wanted, 500, GameController::Instance()->StaticNonOverlappingMask);
 }
 
-void SpawnPointSeeder::SpawnStartingShipsFromGameType(WorldBase& world, const UniverseGameTypeInfo& gameType, const std::vector<SpawnPoint>& spawnPoints) {
-    EngineKVO& engine = *world.GetEngine();
+void SpawnPointSeeder::SpawnStartingShipsFromGameType(WorldBase& world, const UniverseGameTypeInfo& gameType,
+                                                      const std::vector<Ref<UniverseWorldSpawnData>>& spawnPoints) {
     if (spawnPoints.empty()) Log::Error("No spawn location defined for game type {0}", EnumName(gameType.GameType));
-    const Ref<Faction> local = engine.GetLocalFaction();
-    for (const SpawnPoint& point : spawnPoints) {
-        const Ref<UniverseGameTypeSpawnUnit> spawn = gameType.SpawnUnits.at(point.SpawnedUnitIndex);
-        if (!spawn || !spawn->unitClass || !spawn->unitClass->UnitPrefab) continue;
-        const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponents(*spawn->unitClass->UnitPrefab, *point.sector, point.SectorPosition, true, false);
+    auto* universe = dynamic_cast<UniverseWorld*>(&world);
+    if (!universe && !spawnPoints.empty()) Log::Error("Starting roles can only be spawned in a universe world");
+    const auto scenarioData = std::dynamic_pointer_cast<UniverseScenarioData>(world.GetLastLoadedData());
+    for (const Ref<UniverseWorldSpawnData>& point : spawnPoints) {
+        if (!universe || !point) continue;
+        const Ref<Unit> unit = point->Spawn(*universe, scenarioData.get());
         if (!unit) continue;
-        unit->GetObject().SetLocalRotation(point.Rotation);
-        unit->SetFaction(local);
         if (const Ref<UnitComponentHolder> components = unit->GetComponents()) components->FullyRechargeComponents();
-        if (spawn->HealthMultiplier < 1 && unit->GetDestructable()) unit->GetDestructable()->SetHealthNormalized(spawn->HealthMultiplier);
-        if (spawn == gameType.PlayerSpawnUnit) engine.ChangePlayerUnit(*unit);
+        if (point->IsPlayerSpawn()) universe->RespawnAtUnit(unit->GetComponents());
     }
-    if (local && !spawnPoints.empty()) local->Virtue = spawnPoints.front().PlayerVirtue;
     ApplySpecificGameTypeSetup(world, gameType);
 }
 

@@ -8,6 +8,7 @@ class Faction;
 class Sector;
 class Unit;
 class UniverseGameTypeInfo;
+class UniverseWorldSpawnData;
 struct UniverseScenarioData;
 
 // The starting roles that a universe game offers; the first is the one played when none was chosen.
@@ -24,13 +25,6 @@ class SpawnPointSeeder : public Component, public ISeedingLayer {
     COMPONENT(SpawnPointSeeder, Component)
 
 public:
-    struct SpawnPoint {
-        Ref<Sector> sector;
-        Vector3 SectorPosition;
-        Quaternion Rotation;
-        int SpawnedUnitIndex = 0;
-        float PlayerVirtue = 0.5f;
-    };
     struct SpawnPlace {
         Ref<Unit> station;
         Ref<Sector> sector;
@@ -41,7 +35,8 @@ public:
     Ref<SpawnPointSeederSettings> Settings;
 
     void SeedLayer(WorldBase& world) override;
-    std::vector<SpawnPoint> CreateSpawnPoints(const UniverseGameTypeInfo& gameType, Ref<Unit>& spawnStation) const;
+    // Scene objects under the spawn sector, one per unit that the role hands out, in a row.
+    std::vector<Ref<UniverseWorldSpawnData>> CreateSpawnPoints(const UniverseGameTypeInfo& gameType, Ref<Unit>& spawnStation) const;
 
     // Where
     static std::optional<SpawnPlace> GetSafePositionNearStation(EngineKVO& engine, const UniverseGameTypeInfo& gameType);
@@ -56,7 +51,7 @@ public:
 
     // What
     static void SpawnStartingShipsFromGameType(WorldBase& world, const UniverseGameTypeInfo& gameType,
-                                               const std::vector<SpawnPoint>& spawnPoints);
+                                               const std::vector<Ref<UniverseWorldSpawnData>>& spawnPoints);
     static void ApplySpecificGameTypeSetup(WorldBase& world, const UniverseGameTypeInfo& gameType);
     static void SetupFleetCommanderGameType(WorldBase& world);
     static void SetupRefineryGameMode(WorldBase& world);

@@ -2,6 +2,10 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
+#include "Engine/Scenario/UniverseWorld.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretClass.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
@@ -76,6 +80,16 @@ TEST_F(StartingRoleSetUpTest, TheRolesWithASetUpOfTheirOwnGetIt) {
     StartAs("Bandits");
     EXPECT_TRUE(Engine().GetLocalFaction()->WasSeeded);
     EXPECT_EQ(Engine().GetPlayerUnit()->GetFaction(), Engine().GetLocalFaction());
+
+    // A scavenger's ship carries the universe's tractor beam, powered, and the role's units start from spawn points.
+    StartAs("Scavenger");
+    const Ref<UniverseWorld> universe = Engine().GetWorld().As<UniverseWorld>();
+    ASSERT_TRUE(universe && universe->ScavengerModeTractorTurretClass);
+    bool hasBeam = false;
+    for (const Ref<ComponentBay>& bay : Engine().GetPlayerUnit()->GetComponents()->GetBays())
+        hasBeam = hasBeam || bay->GetInstalledComponentClass() == Ref<ComponentClass>(universe->ScavengerModeTractorTurretClass);
+    EXPECT_TRUE(hasBeam);
+    EXPECT_FALSE(Engine().GetPlayerUnit()->GetSector()->GetComponentsInChildren<UniverseWorldSpawnData>().empty());
 }
 
 // Without an empire to take over, the player stays in the faction they started in, and is told why.
