@@ -61,11 +61,13 @@ const std::string& Person::GetShortNameElseLong() const { return Strings::IsBlan
 std::string Person::GetNameAndRank(bool shortName, bool shortRank) const {
     const std::string& name = shortName ? GetShortNameElseLong() : Name;
     if (!Rank || (shortRank && Rank->ShortName.empty())) return name;
-    return (shortRank ? Rank->ShortName : Rank->Name) + ". " + name;
+    // "Lt. Ada Quill" and "Lieutenant Ada Quill": a full stop marks an abbreviation, and only once.
+    if (!shortRank) return Rank->Name + " " + name;
+    return Rank->ShortName + (Rank->ShortName.ends_with('.') ? " " : ". ") + name;
 }
 
 std::string Person::GetNameAndTitle() const {
-    return CustomTitle.empty() ? Name : CustomTitle + ". " + GetShortNameElseLong();
+    return CustomTitle.empty() ? Name : CustomTitle + " " + GetShortNameElseLong();
 }
 
 std::string Person::GetNameAndTitleOrFullRank(bool shortName) const {

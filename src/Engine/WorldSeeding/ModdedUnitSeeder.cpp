@@ -53,9 +53,11 @@ void ModdedUnitSeeder::SeedLayer(WorldBase& world) {
     }
 }
 
+// A unit that was refitted when it was made, by the ships layer, is not refitted a second time.
 void ModdedUnitSeeder::ModUnits(const std::vector<Ref<Unit>>& units, float probability) {
     for (const Ref<Unit>& unit : std::vector(units)) {
-        if (unit && ShouldModUnit(*unit) && Random::Value() < probability) ModUnitAndChangeEquipment(*ModdedUnitSettings, *unit, 0.5f);
+        if (!unit || !ShouldModUnit(*unit) || (unit->GetComponents() && unit->GetComponents()->IsModified())) continue;
+        if (Random::Value() < probability) ModUnitAndChangeEquipment(*ModdedUnitSettings, *unit, 0.5f);
     }
 }
 

@@ -6,7 +6,11 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include <map>
+
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
+#include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
+#include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Content/Content.h"
 #include "Support/SeededSandboxTest.h"
@@ -77,4 +81,27 @@ TEST_F(ModdedUnitSeederTest, DowngradesAreJudgedByWhatTheBayIsFor) {
                                            {"anything into an empty bay", {}, small, false},
                                            {"nothing for something", small, {}, true}})
         EXPECT_EQ(ModdedUnitSeeder::IsDowngrade(c.installed.Get(), c.replacement.Get()), c.downgrade) << c.what;
+}
+
+TEST_F(ModdedUnitSeederTest, AShipRefittedWhenItWasBuiltIsNotRefittedAgain) {
+    StartSandbox(21, "ModdedUnitSeederSettings: {ModShips: false, ModStations: false}");
+    const int before = CountModded(UnitType::Ship);
+    std::map<int, std::vector<Ref<ComponentClass>>> fitted;
+    for (const Ref<Unit>& ship : Units(UnitType::Ship)) {
+        if (!ship->GetComponents()->IsModified()) continue;
+        for (const Ref<ComponentBay>& bay : ship->GetComponents()->GetBays()) fitted[ship->GetUniqueId()].push_back(bay->GetInstalledComponentClass());
+    }
+    ASSERT_FALSE(fitted.empty()) << "the ships layer refits some ships as it builds them";
+
+    const Ref<ModdedUnitSeeder> layer = NewSceneObject<ModdedUnitSeeder>(CurrentWorld().GetObject());
+    CurrentWorld().Seeder->Settings->ModdedUnitSettings->ModShips = true;
+    CurrentWorld().Seeder->Settings->ModdedUnitSettings->ProbabilityOfModdedShip = 1;
+    layer->SeedLayer(CurrentWorld());
+    EXPECT_GT(CountModded(UnitType::Ship), before);
+    for (const auto& [id, classes] : fitted) {
+        const Ref<Unit> ship = Engine().GetUnitByid(id);
+        std::vector<Ref<ComponentClass>> now;
+        for (const Ref<ComponentBay>& bay : ship->GetComponents()->GetBays()) now.push_back(bay->GetInstalledComponentClass());
+        EXPECT_EQ(now, classes) << ship->GetObject().GetName();
+    }
 }
