@@ -31,6 +31,8 @@ TEST_F(SceneObjects, HooksFollowActivityAndDestructionWaitsForTheEndOfTheFrame) 
 
 TEST_F(SceneObjects, AnObjectCanDieInsideItsOwnEvent) {
     const Ref<HookRecorder> doomed = Make("Doomed");
+    const Ref<SceneObject> body = &doomed->GetObject();
+    const Ref<HookRecorder> limb = Make("Limb", body);
     Event<int> event;
     int calls = 0;
     for (int i = 0; i < 2; ++i)
@@ -43,8 +45,11 @@ TEST_F(SceneObjects, AnObjectCanDieInsideItsOwnEvent) {
 
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(doomed);
+    EXPECT_FALSE(body);
+    EXPECT_FALSE(limb);
     EXPECT_NE(Make("Heir of its slot"), doomed);
     EXPECT_FALSE(doomed);
+    EXPECT_FALSE(body);
 }
 
 TEST_F(SceneObjects, UnloadingRunsEveryHookWhileRefsStillWorkAndSparesKeptObjects) {
