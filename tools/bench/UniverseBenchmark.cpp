@@ -101,6 +101,15 @@ public:
                     continue;
                 }
                 const Vector3 at = unit->GetSectorPosition();
+                Ref<Unit> nearest;
+                for (const Ref<Unit>& station : unit->GetSector() ? unit->GetSector()->GetUnitsByType(UnitType::Station) : std::vector<Ref<Unit>>()) {
+                    if (!nearest || Distance(station->GetSectorPosition(), at) < Distance(nearest->GetSectorPosition(), at)) nearest = station;
+                }
+                if (nearest && fleet->IsInActiveSector())
+                    pilots += Format(" [near {0} r {1} at {2}]", nearest->GetUnitClass()->GetClassName(true), RoundToInt(nearest->GetUnitClass()->GetShieldRingRadius()),
+                                     RoundToInt(Distance(nearest->GetSectorPosition(), at)));
+                if (fleet->IsInActiveSector()) pilots += Format(" [ring {0} slot {1}]", RoundToInt(unit->GetUnitClass()->GetShieldRingRadius()),
+                                                             RoundToInt(Distance(fleet->GetPilotFleetFormationSectorPosition(*pilot), at)));
                 const Ref<UnitComponentHolder> holder = unit->GetComponents();
                 const Ref<ShieldComponent> shield = holder ? holder->shieldComponent : Ref<ShieldComponent>();
                 pilots += Format(" [{0} {1} ({2},{3}){4} hull {5} shield {6}{7}]", unit->GetUnitClass() ? unit->GetUnitClass()->GetClassName(true) : std::string("?"),
