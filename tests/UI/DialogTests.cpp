@@ -199,8 +199,8 @@ TEST_F(DialogTest, AFleetPopupRenamesTheFleetThatItWasOpenedFor) {
 TEST_F(DialogTest, EveryScreenOpensWithoutInputsAndCloses) {
     ScreenNavigator& navigator = UI::GetNavigator();
     for (const auto& [type, path] : navigator.GetScreenNameMapping()) {
-        if (!Content::Exists(path)) continue;
         SCOPED_TRACE(type);
+        ASSERT_TRUE(Content::Exists(path)) << "no template for " << type;
         EXPECT_EQ(navigator.NavigateToScreen(ScreenNavigationRequest{type})->GetScreenType(), type);
         navigator.NavigateToRootScreen(host);
         StepFrames(2);

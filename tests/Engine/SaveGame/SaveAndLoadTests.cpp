@@ -27,6 +27,10 @@
 #include "Platform/Text/Log.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/GameTest.h"
+#include "Avatars/AvatarRenderer.h"
+#include "Platform/Rendering/Sprite.h"
+#include "Platform/Widgets/Image.h"
+#include "Engine/People/Person.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
@@ -128,6 +132,29 @@ TEST_F(SaveAndLoadTest, AWorldComesBackInANewProcess) {
     // Ids handed out after the load do not collide with the saved ones.
     EXPECT_FALSE(Engine().GetUnitByid(Engine().GetUniqueUnitId()));
     StepSeconds(2);
+}
+
+TEST_F(SaveAndLoadTest, APilotsPortraitComesBackTheSameAndDiffersFromAnothers) {
+    const WorldIds ids = BuildWorld();
+    const auto portraitOf = [](Ref<Person> person) {
+        const Ref<SceneObject> portrait = Spawn("from: UI/Widgets/Portrait");
+        portrait->GetComponent<AvatarRendererWrapper>()->SetPerson(person);
+        std::string layers;
+        for (const Ref<Image>& image : portrait->GetComponentsInChildren<Image>())
+            if (image->IsEnabled() && image->GetSprite()) layers += image->GetSprite()->GetName() + " " + image->GetColour().ToHex() + "; ";
+        Destroy(portrait);
+        return layers;
+    };
+    const auto traderPilot = [&] { return Engine().GetUnitByid(ids.trader)->GetComponents()->GetPilotPerson(); };
+    ASSERT_TRUE(traderPilot());
+    const std::string player = portraitOf(Engine().GetLocalPerson());
+    const std::string trader = portraitOf(traderPilot());
+    ASSERT_FALSE(player.empty());
+    EXPECT_NE(player, trader);
+
+    LoadInNewProcess(SaveNow());
+    EXPECT_EQ(portraitOf(Engine().GetLocalPerson()), player);
+    EXPECT_EQ(portraitOf(traderPilot()), trader);
 }
 
 TEST_F(SaveAndLoadTest, AutosavesRotateThroughTheirSlotsAndKeepTheLastOverwrittenOneAsBackup) {
