@@ -9,6 +9,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
@@ -27,12 +28,21 @@
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
 #include <set>
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+#include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
+#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapItem.h"
+#include "UI/Screens/SectorMap/SectorMapZoomer.h"
+#include "Platform/Widgets/ScrollView.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/MissileLockController.h"
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
@@ -283,6 +293,125 @@ TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
     driver.Tap("Turret/Row/Fire");
     driver.Wait(2);
     EXPECT_GT(hostile.GetDestructable()->GetTotalDamageReceived(), before);
+}
+
+TEST_F(HudTest, TheSectorMapShowsWhatIsKnownFitsTheSectorAndSendsTheShip) {
+    Faction& strangers = AddFaction();
+    Unit& known = Seen(AddShip("HaulerA", home, strangers, {1500, 0, 1200}));
+    Unit& unknown = AddShip("HaulerA", home, strangers, {-1500, 0, 1200});
+    driver.Tap("SectorMap");
+    driver.Wait(1);
+    SectorMap& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
+    const auto shown = [&](const Unit& unit) {
+        return std::ranges::any_of(map.GetUnitItems(), [&](const Ref<SectorMapUnitItem>& item) {
+            return item->unit == unit && item->ShowSprite && item->GetObject().IsActive();
+        });
+    };
+    EXPECT_TRUE(shown(known));
+    EXPECT_FALSE(shown(unknown));
+
+    const auto pixelOf = [&](const Unit& unit) {
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit == unit) {
+                const Vector2 pixel = WidgetRect::Of(*item).GetScreenPosition();
+                return Vector2{pixel.x, static_cast<float>(Screen::GetHeight()) - pixel.y};
+            }
+        return Vector2{};
+    };
+    driver.Tap(pixelOf(known));
+    EXPECT_EQ(Hud().GetCurrentTarget(), known);
+
+    // At the least zoom the whole sector fits the view.
+    SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
+    zoomer.SetMinZoom();
+    driver.Wait(0.2f);
+    const Vector2 view = WidgetRect::Of(*map.MapScrollRect).GetSize();
+    EXPECT_LE(2 * map.GetMapWorldRadius() * map.WorldToScreenConversion, std::min(view.x, view.y) + 1);
+
+    // Away from every unit a tap picks the position, whose menu sends the ship there under its autopilot.
+    const Vector2 centre = WidgetRect::Of(*map.MapScrollRect).GetScreenRect().GetCentre();
+    driver.Tap(Vector2{centre.x + 40, static_cast<float>(Screen::GetHeight()) - centre.y + 40});
+    driver.Tap("PositionButton");
+    driver.Tap("Move here");
+    for (int screens = 0; screens < 3 && !UI::GetNavigator().IsCurrentScreenA<HudScreen>(); ++screens) driver.PressKey(Key::Escape);
+    ASSERT_TRUE(UI::GetNavigator().IsCurrentScreenA<HudScreen>());
+    driver.Wait(1);
+    driver.Expect("Ship pilotted by");
+}
+
+TEST_F(HudTest, TheUniverseMapShowsAnUnusedGateAsAStubUntilThePlayerJumps) {
+    Sector& away = AddSector("Away");
+    Wormhole& gate = Connect(home, away);
+    Seen(*gate.GetUnit());  // as the scanner finds it
+    const auto map = [] { return UI::GetNavigator().GetCurrentScreen().As<UniverseMapScreen>(); };
+    const auto line = [&]() -> Ref<UniverseMapConnectionItem> {
+        for (const Ref<UniverseMapConnectionItem>& item : map()->GetComponentsInChildren<UniverseMapConnectionItem>())
+            if (item->sector == home && item->GetConnectingGate() == gate) return item;
+        return {};
+    };
+    const auto sectorShown = [&](const Sector& sector) {
+        return std::ranges::any_of(map()->GetComponentsInChildren<UniverseMapItemUI>(), [&](const Ref<UniverseMapItemUI>& item) { return item->sector == sector; });
+    };
+    driver.Tap("UniverseMap");
+    driver.Wait(1);
+    ASSERT_TRUE(map());
+    ASSERT_TRUE(line());
+    EXPECT_TRUE(line()->IsStub());
+    EXPECT_EQ(line()->image->GetSprite(), map()->ConnectionStubSprite);
+    EXPECT_FALSE(sectorShown(away));
+    driver.PressKey(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return UI::GetNavigator().IsCurrentScreenA<HudScreen>(); }));
+
+    const Vector3 mouth = gate.GetUnit()->GetSectorPosition();
+    ship.GetObject().SetLocalPosition(mouth - Normalized(mouth) * 150.0f);
+    ship.GetObject().SetLocalRotation(LookRotation(mouth));
+    ship.GetComponents()->SetEngineThrottle(1);
+    ASSERT_TRUE(StepUntil([&] { return ship.GetSector() == away && !Engine().IsShowingJumpGateAnimation(); }, 30));
+    driver.Wait(1);
+    driver.Tap("UniverseMap");
+    driver.Wait(1);
+    ASSERT_TRUE(map());
+    EXPECT_TRUE(sectorShown(away));
+    ASSERT_TRUE(line());
+    EXPECT_FALSE(line()->IsStub());
+    EXPECT_EQ(line()->image->GetSprite(), map()->ConnectionSprite);
+}
+
+TEST_F(HudTest, AWeaponButtonSpendsAmmunitionAndAnEmptyLauncherTakesUpAnotherRound) {
+    Unit& gunship = AddShip("CreonA", home, PlayerFaction(), {0, 0, 50});
+    Engine().ChangePlayerUnit(gunship);
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    Unit& hostile = Seen(AddShip("HaulerA", home, pirates, {0, 0, 600}));
+    auto& launcher = *gunship.GetComponents()->GetBayByName("Fore Gun")->GetInstalledComponent().As<ProjectileTurretComponent>();
+    const Ref<ProjectileClass> round = launcher.GetCurProjectileClass();
+    ASSERT_TRUE(round && round->AmmoClass);
+    gunship.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 3);
+    Hud().SetCurrentTarget(hostile);
+    driver.Wait(0.5f);
+
+    const int before = launcher.GetAvailableAmmoCount();
+    bool pressed = false;
+    for (const Ref<TurretGridUI::Row>& button : Hud().TurretGrids.at(0)->GetUIItemPool())
+        if (const Ref<TurretGridItemUI> item = button.As<TurretGridItemUI>(); item->GetObject().IsActive() && item->Item == launcher) {
+            item->ToggleTurretActivated();
+            pressed = true;
+        }
+    ASSERT_TRUE(pressed);
+    driver.Wait(1);
+    EXPECT_EQ(launcher.GetAvailableAmmoCount(), before - 1);
+
+    // With the hold out of this round and holding only one other that fits, the launcher takes that one up.
+    Ref<ProjectileClass> other;
+    for (const Ref<ProjectileClass>& candidate : launcher.GetProjectileTurretClass()->CompatibleProjectiles) {
+        if (!candidate->AmmoClass) continue;
+        gunship.GetCargoBayComponent()->RemoveCargoType(*candidate->AmmoClass);
+        if (candidate->AmmoClass != round->AmmoClass) other = candidate;
+    }
+    ASSERT_TRUE(other);
+    gunship.GetCargoBayComponent()->GiveMinCargo(*other->AmmoClass, 2);
+    driver.Wait(0.5f);
+    EXPECT_EQ(launcher.GetCurProjectileClass(), other);
 }
 
 TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
