@@ -5,6 +5,8 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/ShipTrade/ShipTradeScreen.h"
+#include "UI/Screens/ShipTrade/ShipTraderItemWrapper.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
@@ -78,6 +80,27 @@ TEST_F(CreateUnitVariantTest, ANameOfAStockClassIsRefusedAndUnsavedWorkIsNotLeft
     UI::GetNavigator().TryNavigateBack();
     driver.Expect("Quit without saving?");
     EXPECT_TRUE(screen.IsInNavigationStack());
+}
+
+// A design saved on the variant screen survives a restart, and a dealer of its series then offers it.
+TEST_F(CreateUnitVariantTest, ASavedDesignIsOfferedAfterARestartByADealerOfItsSeries) {
+    ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(std::make_shared<CustomUnitVariant>(Design("Wasp")), true, "");
+    driver.Wait(0.3f);
+    ASSERT_TRUE(UI::GetNavigator().GetCurrentScreen().As<CreateUnitVariantScreen>()->TrySave());
+
+    Restart();
+    StartScene("from: Scenes/_World");
+    Sector& home = AddSector("Home");
+    Unit& yard = AddStation("Shipyard", home, AddFaction(FactionType::None, "Dealers"));
+    Unit& own = AddShip("HornetA", home, PlayerFaction(), {600, 0, 0});
+    AddPlayer(own);
+    ASSERT_TRUE(own.GetComponents()->TryDockInUnit(yard));
+    ScreenNavigatorExtensions::ShowShipTradeScreen(&yard);
+    driver.Wait(0.3f);
+    const auto offers = UI::GetNavigator().GetCurrentScreen().As<ShipTradeScreen>()->GetItems();
+    const bool hornetsSold = std::ranges::any_of(offers, [](const ShipOffer& offer) { return !offer->customUnitVariant && offer->UnitClass->GetClassAndSeriesName(false).starts_with("Hornet"); });
+    ASSERT_TRUE(hornetsSold);
+    EXPECT_TRUE(std::ranges::any_of(offers, [](const ShipOffer& offer) { return offer->customUnitVariant && offer->customUnitVariant->Name == "Wasp"; }));
 }
 
 }  // namespace
