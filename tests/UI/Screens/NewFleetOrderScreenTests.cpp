@@ -1,6 +1,9 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
+#include "Engine/Fleets/FleetOrders/TradeOrders.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Platform/Content/Content.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -13,6 +16,7 @@
 #include "UI/Screens/Orders/OrderButtons.h"
 #include "UI/Screens/Orders/FleetOrderListItem.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
+#include "UI/Screens/SectorMap/SectorMapForm.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -194,6 +198,46 @@ TEST_F(NewFleetOrderScreenTest, ABuildStationOrderPaysAtOnceAndRefundsWhenDelete
     EXPECT_EQ(order(*doomed, [&] { doomed->SafeDestroy(); driver.Wait(0.1f); }), 1);
     EXPECT_FALSE(doomed);
     EXPECT_EQ(PlayerFaction().GetCredits(), credits);
+}
+
+// Manual trade through its five pickers: the buy station's sector and the station, the sell station's sector and
+// the station, then the cargo. The fleet then hauls that cargo from the one to the other.
+TEST_F(NewFleetOrderScreenTest, AManualTradeThroughAllFivePickersIsHauled) {
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    Faction& them = AddFaction(FactionType::None, "Them");
+    Unit& farm = AddStation("Farm", home, them, {0, 0, 1500});
+    Unit& factory = AddStation("RationsFactory", home, them, {1500, 0, 0});
+    farm.GetCargoBayComponent()->SetCount(grain, 500);
+    for (Unit* station : {&farm, &factory}) PlayerFaction().Intel->DiscoverUnit(*station);
+    Fleet& fleet = AddFleet({AddShip("ShuttleA", home, PlayerFaction(), {300, 0, 0})});
+    const auto pick = [&](Unit& station) {  // as a tap on the station's mark, then Confirm
+        SectorMapForm& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapForm>();
+        map.SelectAndCenterOnUnit(station);
+        driver.Wait(0.2f);
+        map.ConfirmSelectionButtonClicked();
+    };
+    Screens::ShowNewFleetOrderScreen(fleet, [] {
+        if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
+    }, true);
+    driver.Wait(0.5f);
+    driver.Tap("Trade");
+    driver.Tap("Trade route...");
+    driver.Tap("Confirm");
+    driver.Wait(0.5f);
+    pick(farm);
+    driver.Wait(0.5f);
+    driver.Tap("Confirm");
+    driver.Wait(0.5f);
+    pick(factory);
+    driver.Wait(0.5f);
+    driver.Tap(grain.ClassName + " (500 available)");
+    driver.Tap("OK");
+    driver.Wait(0.5f);
+
+    ASSERT_TRUE(fleet.GetActiveOrder());
+    EXPECT_TRUE(fleet.GetActiveOrder()->GetFleetOrder().Is<ManualTradeOrder>());
+    const int stock = factory.GetCargoBayComponent()->GetCountOf(grain);
+    EXPECT_TRUE(StepUntil([&] { return factory.GetCargoBayComponent()->GetCountOf(grain) > stock; }, 120));
 }
 
 }  // namespace
