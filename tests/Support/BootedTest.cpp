@@ -3,6 +3,8 @@
 #include "Engine/Scenario/WorldBase.h"
 #include "UI/Startup/LoadingScreenUI.h"
 #include "UI/UIController.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
@@ -55,4 +57,23 @@ void BootedTest::StartScene(const std::string& yaml, int seed) {
 void BootedTest::SkipIntro() {
     Engine().GetCinematicScreen()->Finish();
     StepFrames();
+}
+
+std::string BootedTest::SaveGame() {
+    std::optional<std::string> message;
+    EXPECT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
+    return CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+}
+
+void BootedTest::ContinueAfterRestart(const std::string& path, const std::function<void(ScenarioLoadData&)>& prepare) {
+    Restart();
+    const auto header = SaveGameUtilities::LoadHeader(path);
+    if (!header) throw std::runtime_error("No saved game at " + path);
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = Game().CustomScenarioInfo;
+    request->FullSaveGamePath = path;
+    request->SaveVersion = header->SaveVersion;
+    if (prepare) prepare(*request);
+    StartScenario(request);
+    if (EngineKVO::LoadFailed()) throw std::runtime_error("The saved game did not load: " + path);
 }

@@ -6,9 +6,6 @@
 #include "Engine/Naming/ShipNames.h"
 #include "Engine/Naming/StationPostscriptGenerator.h"
 #include "Engine/Naming/UnitNamer.h"
-#include "Engine/SaveGame/EngineIO.h"
-#include "Engine/SaveGame/SaveGameUtilities.h"
-#include "Engine/Scenario/ScenarioInfo.h"
 #include "Support/GameTest.h"
 
 class NameListTest : public SceneTest {};
@@ -124,16 +121,7 @@ TEST_F(LiveShipNamesTest, EveryLiveShipKeepsANameOfItsOwnThroughSavingAndLoading
 
     const int reserved = Engine().shipNames->GetReservedNameCount();
     ASSERT_GE(reserved, static_cast<int>(named.size()));
-    std::optional<std::string> message;
-    ASSERT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
-    const std::string path = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
-    Restart();
-    const auto request = std::make_shared<ScenarioLoadData>();
-    request->scenarioInfo = Game().CustomScenarioInfo;
-    request->FullSaveGamePath = path;
-    request->SaveVersion = SaveGameUtilities::LoadHeader(path)->SaveVersion;
-    StartScenario(request);
-    ASSERT_FALSE(EngineKVO::LoadFailed());
+    ContinueAfterRestart(SaveGame());
 
     for (const auto& [id, name] : named) {
         const Ref<Unit> ship = Engine().GetUnitByid(id);

@@ -1,6 +1,5 @@
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Missions/Mission.h"
-#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/World.h"
 #include "Engine/Settings/DebugSettings.h"
@@ -71,9 +70,7 @@ TEST_F(ScenarioOutcomeTest, WithoutAShipThePlayerWakesInAStationEvenInAnotherSec
 TEST_F(ScenarioOutcomeTest, UnderPermadeathDeathEndsTheScenario) {
     AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
     CurrentWorld().GetScenarioOptions()->Permadeath = true;
-    std::optional<std::string> message;
-    ASSERT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
-    const std::string save = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+    const std::string save = SaveGame();
     ASSERT_TRUE(Files::Exists(save));
     ship->GetDestructable()->KillAnonymously();
     StepSeconds(1);
