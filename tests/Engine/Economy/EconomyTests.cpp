@@ -2,6 +2,8 @@
 
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Economy/CargoFactoryProfile.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Economy/UnitCargoFactory.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
@@ -36,6 +38,23 @@ TEST_F(EconomyChainTest, EveryTradedGoodHasAProducerAndAConsumer) {
         EXPECT_TRUE(consumed.contains(cargo->UniqueId)) << "nobody uses it";
     }
     EXPECT_GE(goods, 20);
+}
+
+// The band over which a price moves, in items: halves round to even, and the smallest holds still have a band.
+TEST(MarketStockTest, TheBandsOfAMaximumRoundHalfToEven) {
+    const EngineEconomySettings economy;  // a quarter, two fifths and three quarters of the maximum
+    struct Case {
+        int Maximum, LowStockMin, LowStock, HighStock;
+    };
+    for (const Case& c : {Case{100, 25, 40, 75}, {10, 2, 4, 8}, {2, 0, 1, 2}, {1, 0, 0, 1}, {0, 0, 0, 0}}) {
+        const CargoTraderStockLevels levels = CargoTrader::CreateStockLevels(c.Maximum, economy, true, false);
+        EXPECT_EQ(levels.LowStockMin, c.LowStockMin) << c.Maximum;
+        EXPECT_EQ(levels.LowStock, c.LowStock) << c.Maximum;
+        EXPECT_EQ(levels.HighStock, c.HighStock) << c.Maximum;
+        EXPECT_EQ(levels.HighStockMax, c.Maximum);
+        EXPECT_TRUE(levels.Bought);
+        EXPECT_FALSE(levels.Sold);
+    }
 }
 
 }  // namespace
