@@ -32,6 +32,9 @@
 #include "Platform/Text/Log.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/CargoOrders.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
@@ -119,6 +122,16 @@ public:
                                  holder && UnitComponentHolderExtensions::AnyComponentDamaged(*holder) ? " damaged parts" : "");
             }
             const Vector3 goal = target.GetTargetSectorPosition();
+            if (const auto* collect = fleetOrder ? dynamic_cast<const CollectCargoOrder*>(&*fleetOrder) : nullptr; collect && collect->TargetUnit && collect->TargetUnit->CargoComponent) {
+                const Cargo& cargo = *collect->TargetUnit->CargoComponent;
+                pilots += Format(" [container {0} x{1}", cargo.GetCargoClass() ? cargo.GetCargoClass()->GetShortNameIfAssigned() : std::string("?"), cargo.Quantity);
+                for (const Ref<Unit>& ship : fleet->GetUnits()) {
+                    if (!ship->GetCargoBayComponent() || !cargo.GetCargoClass()) continue;
+                    pilots += Format(" room {0} at {1}", ship->GetCargoBayComponent()->GetFreeSpaceFor(*cargo.GetCargoClass()),
+                                     RoundToInt(Distance(ship->GetSectorPosition(), collect->TargetUnit->GetSectorPosition())));
+                }
+                pilots += "]";
+            }
             std::printf("stuck: %s (%s) order=%s \"%s\" state=%s sector=%s%s at (%d,%d) for %ds; target %s type=%d sector=%s (%d,%d) waypoints=%d;%s\n",
                         fleet->GetFriendlyName(true).c_str(), fleet->GetFaction() ? fleet->GetFaction()->GetShortNameElseLong().c_str() : "-",
                         fleetOrder ? fleetOrder->GetGameObjectAutoName().c_str() : "-",
@@ -279,6 +292,7 @@ void KeepPlayerSafe(EngineKVO& engine) {
     if (!ship || !ship->GetComponents() || !ship->GetSector()) return;
     Ref<Unit> nearest;
     for (const Ref<Unit>& station : ship->GetSector()->GetUnitsByType(UnitType::Station)) {
+        if (!station->IsDockable()) continue;
         if (!nearest || Distance(station->GetSectorPosition(), ship->GetSectorPosition()) < Distance(nearest->GetSectorPosition(), ship->GetSectorPosition())) nearest = station;
     }
     if (nearest) ship->GetComponents()->TryDockInUnit(nearest);

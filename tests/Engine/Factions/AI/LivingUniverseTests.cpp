@@ -23,9 +23,9 @@ protected:
         Unit& player = *Engine().GetPlayerUnit();
         Ref<Unit> dock;
         for (const Ref<Unit>& station : player.GetSector()->GetUnitsByType(UnitType::Station))
-            if (!dock || Distance(station->GetSectorPosition(), player.GetSectorPosition()) < Distance(dock->GetSectorPosition(), player.GetSectorPosition())) dock = station;
+            if (station->IsDockable() && (!dock || Distance(station->GetSectorPosition(), player.GetSectorPosition()) < Distance(dock->GetSectorPosition(), player.GetSectorPosition()))) dock = station;
         ASSERT_TRUE(dock);
-        player.GetComponents()->TryDockInUnit(dock);
+        ASSERT_TRUE(player.GetComponents()->TryDockInUnit(dock));
         player.GetDestructable()->IsInvulnerable = true;
         Sample(true);
     }
