@@ -8,6 +8,8 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Options/OptionsScreen.h"
 #include "UI/Screens/Options/PhysicalCanvasScaler.h"
+#include "Platform/Rendering/AndroidDisplayMetrics.h"
+#include "Platform/Rendering/Screen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -84,6 +86,20 @@ TEST_F(OptionsScreenTest, APhysicalCanvasKeepsItsSizeInInches) {
     auto& scaler = *Spawn("PhysicalCanvasScaler: {}")->GetComponent<PhysicalCanvasScaler>();
     EXPECT_NEAR(scaler.GetScaleFactor(1440, 1440.f / 480), 2 * 2.347441f / 3, 1e-4f);
     EXPECT_EQ(scaler.GetScaleFactor(1440, 0), 1);  // a display that reports no density
+
+    // The display's own figures give its height in inches, as the platform reports it for the present orientation.
+    const Vector2 size = Screen::GetSize();
+    const float dpi = Screen::GetDpi();
+    Screen::SetSize(1080, 2340);
+    Screen::SetDpi(409.4f);
+    const AndroidDisplayMetrics metrics = AndroidDisplayMetrics::GetMetrics();
+    EXPECT_NEAR(metrics.GetPhysicalHeight(), 5.716f, 1e-3f);
+    EXPECT_NEAR(metrics.GetPhysicalWidth(), 2.638f, 1e-3f);
+    EXPECT_NEAR(metrics.Density, 409.4f / 160, 1e-4f);
+    Screen::SetDpi(0);  // no reading: the desktop's density, never a division by 0
+    EXPECT_GT(AndroidDisplayMetrics::GetMetrics().YDPI, 0);
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Screen::SetDpi(dpi);
 }
 
 }  // namespace
