@@ -19,6 +19,7 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UIController.h"
 #include "UI/UI.h"
@@ -38,6 +39,21 @@ void SetButtonInteractable(const Ref<Button>& button, bool interactable) {
     if (button && button->IsInteractable() != interactable) button->SetInteractable(interactable);
 }
 
+// On the HUD, which has no title, the location must not run into the target's panel at the top left.
+bool LocationClearsTargetPanel(const Component& header, const Label& location, SceneObject& parent) {
+    constexpr float Gap = 16;
+    const Ref<HudScreen> hud = UI::GetNavigator().GetCurrentScreen().As<HudScreen>();
+    if (!hud || !hud->TargetRoot || !hud->TargetRoot->IsActive()) return true;
+    const Rect area = WidgetRect::Of(parent).GetScreenRect();
+    const float width = WidgetRect::Of(parent).GetWidth();
+    if (area.width <= 0 || width <= 0) return true;
+    const float pixelsPerUnit = area.width / width;
+    const float panelRight = (WidgetRect::Of(*hud->TargetRoot).GetScreenRect().GetMax().x - area.x) / pixelsPerUnit;
+    const float withoutLocation = WidgetRect::Of(header).GetWidth() -
+                                  (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
+    return location.MeasureWidth() <= width - panelRight - withoutLocation - 2 * Gap;
+}
+
 // Whether the location fits beside the current screen's title, which must never be cut short for it.
 bool LocationFitsBesideTitle(const Component& header, const Label& location) {
     constexpr float Gap = 16;
@@ -45,7 +61,8 @@ bool LocationFitsBesideTitle(const Component& header, const Label& location) {
     const Ref<ScreenTitle> title = screen ? screen->GetObject().GetComponentInChildren<ScreenTitle>() : Ref<ScreenTitle>();
     const Ref<Label> titleLabel = title ? title->GetObject().GetComponent<Label>() : Ref<Label>();
     const Ref<SceneObject> parent = header.GetObject().GetParent();
-    if (!titleLabel || !parent) return true;
+    if (!parent) return true;
+    if (!titleLabel) return LocationClearsTargetPanel(header, location, *parent);
     const Ref<Button> back = UI::GetNavigator().BackButton;
     const float backWidth = back && back->GetObject().IsActive() ? WidgetRect::Of(*back).GetWidth() + Gap : 0;
     const float withoutLocation = WidgetRect::Of(header).GetWidth() -

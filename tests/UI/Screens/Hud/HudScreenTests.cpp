@@ -24,6 +24,7 @@
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/TurnRingRenderer.h"
 #include "UI/Screens/Hud/TurretUI.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
 #include "Engine/ActiveUnits/ActiveUnitComponents.h"
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
 #include <set>
@@ -412,6 +413,25 @@ TEST_F(HudTest, AWeaponButtonSpendsAmmunitionAndAnEmptyLauncherTakesUpAnotherRou
     gunship.GetCargoBayComponent()->GiveMinCargo(*other->AmmoClass, 2);
     driver.Wait(0.5f);
     EXPECT_EQ(launcher.GetCurProjectileClass(), other);
+}
+
+TEST_F(HudTest, TheHeadersLocationGivesWayToTheTargetPanelOnANarrowScreen) {
+    ship.GetComponents()->SetShipName("Errant Magpie of the Long Dawn");
+    Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300}));
+    Hud().SetCurrentTarget(other);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    const auto clear = [&] {
+        return !location.GetObject().IsActive() ||
+               !WidgetRect::Of(location).GetScreenRect().Overlaps(WidgetRect::Of(*Hud().TargetRoot).GetScreenRect());
+    };
+    const Vector2 before = Screen::GetSize();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        driver.Wait(3);
+        EXPECT_TRUE(Hud().TargetRoot->IsActive());
+        EXPECT_TRUE(clear()) << size.x;
+    }
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
 TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
