@@ -1,4 +1,6 @@
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
@@ -77,6 +79,25 @@ TEST_F(FleetSettingsScreenTest, DefaultsFollowChangesAndNewFleetsStartFromThem) 
     Fleet& created = OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(lone);
     EXPECT_FLOAT_EQ(created.Settings->Aggression, 0.9f);
     EXPECT_FALSE(created.Settings->PreferCloak);
+
+    // The defaults are the faction's, and come back with a saved game.
+    std::optional<std::string> message;
+    ASSERT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
+    const std::string path = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+    Restart();
+    const auto header = SaveGameUtilities::LoadHeader(path);
+    ASSERT_TRUE(header);
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = Game().CustomScenarioInfo;
+    request->FullSaveGamePath = path;
+    request->SaveVersion = header->SaveVersion;
+    StartScenario(request);
+    ASSERT_FALSE(EngineKVO::LoadFailed());
+    const Ref<Sector> loaded = Engine().GetLocalPlayerSector();
+    ASSERT_TRUE(loaded);
+    Unit& another = AddShip("HornetA", *loaded, Engine().GetLocalFaction(), {0, 0, -900});
+    Fleet& afterLoad = OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(another);
+    EXPECT_FLOAT_EQ(afterLoad.Settings->Aggression, 0.9f);
 }
 
 TEST_F(FleetSettingsScreenTest, AFleetLostWhileTheScreenIsOpenIsPassedOver) {
