@@ -1,4 +1,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -54,6 +57,58 @@ TEST_F(PatrolEditorTest, TheRouteStopsAtSixtyFourWaypoints) {
     driver.Tap(Vector2(300, 250));
     driver.Expect("Maximum number of waypoints reached");
     EXPECT_EQ(editor.GetRoute().size(), 64u);
+}
+
+// Two waypoints here, one beyond the gate, as a loop: the markers are numbered, the legs that cross sectors end at the
+// gate, and the fleet flies the route into the other sector.
+TEST_F(PatrolEditorTest, ALoopedTwoSectorPatrolIsNumberedDrawnToTheGateAndFlown) {
+    Sector& away = AddSector("Away");
+    Connect(home, away);
+    PlayerFaction().Intel->DiscoverAllSectors();  // and their gates, so that the way is known
+    PlayerFaction().Intel->DiscoverAllWormholes();
+    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0})});
+    ScreenNavigatorExtensions::ShowNewFleetOrderScreen(fleet, [] {
+        if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
+    }, true);
+    driver.Wait(0.3f);
+    driver.Tap("Combat");
+    driver.Tap("Patrol...");
+    driver.Wait(0.5f);
+    PatrolOrderCreatorScreen& editor = Editor();
+    driver.Tap(Vector2(560, 330));
+    driver.Tap(Vector2(700, 420));
+    editor.SelectSector(away);
+    driver.Wait(0.3f);
+    driver.Tap(Vector2(640, 380));
+    ASSERT_EQ(editor.GetRoute().size(), 3u);
+    EXPECT_EQ(editor.GetRoute()[2].sector, Ref(away));
+    editor.PatrolOrderCreatorForm->IsLoopToggle->SetOn(true);
+    EXPECT_TRUE(editor.IsLoop());
+    driver.Wait(0.3f);
+
+    // On the map of the far sector its waypoint is the third, and its legs back home end at the gate there.
+    std::map<int, std::string> numbers;
+    bool legsEndAtAGate = true;
+    for (const Ref<SectorMapWaypointItem>& marker : editor.GetObject().GetComponentsInChildren<SectorMapWaypointItem>()) {
+        numbers[marker->NodeIndex] = marker->Label->GetText();
+        for (const auto& neighbour : {marker->PreviousNodeSectorTarget, marker->NextNodeSectorTarget}) {
+            if (!neighbour || neighbour->sector == marker->Target.sector) continue;
+            const std::optional<SectorTarget> end = SectorMapWaypointItem::GetGateToward(marker->Target, *neighbour);
+            const auto atAGate = [&](const SectorTarget& point) {
+                const auto& gates = point.sector->GetUnitsByType(UnitType::Wormhole);
+                return std::ranges::any_of(gates, [&](const Ref<Unit>& g) { return glm::distance(g->GetSectorPosition(), point.SectorPosition) < 1; });
+            };
+            legsEndAtAGate = legsEndAtAGate && end && end->sector == marker->Target.sector && atAGate(*end);
+        }
+    }
+    EXPECT_EQ(numbers[2], "3");
+    EXPECT_TRUE(legsEndAtAGate);
+
+    driver.Tap("Patrol");
+    driver.Wait(0.5f);
+    ASSERT_TRUE(fleet.GetActiveOrder());
+    EXPECT_EQ(fleet.GetActiveOrder()->GetFleetOrder()->GetOrderType(), FleetOrderType::Patrol);
+    EXPECT_TRUE(StepUntil([&] { return fleet.GetSector() == Ref(away); }, 600)) << fleet.GetFleetStatus();
 }
 
 }  // namespace
