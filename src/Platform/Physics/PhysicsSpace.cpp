@@ -22,7 +22,7 @@ std::vector<Ref<Collider>> PhysicsSpace::OverlapSphere(Vector3 centre, float rad
     centre = GetObject().InverseTransformPoint(centre);
     std::vector<Ref<Collider>> found;
     world->Query({centre, Vector3(radius)}, mask, [&](Collider& collider, const PlacedShape& shape) {
-        if (IsWanted(collider, triggers) && shape.TouchesSphere(centre, radius)) found.push_back(collider);
+        if (shape.TouchesSphere(centre, radius) && IsWanted(collider, triggers)) found.push_back(collider);
     });
     std::ranges::sort(found, {}, &AnyRef::GetInstanceId);
     if (std::ssize(found) > maxHits) found.resize(maxHits);

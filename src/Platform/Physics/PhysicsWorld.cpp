@@ -18,6 +18,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.proxy = freeProxies.back();
     freeProxies.pop_back();
     proxies[collider.proxy].Owner = &collider;
+    proxies[collider.proxy].Object = &collider.GetObject();
     MarkMoved(collider);
 }
 
@@ -25,6 +26,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies[collider.proxy];
     if (proxy.Leaf) tree.remove(std::exchange(proxy.Leaf, nullptr));
     proxy.Owner = nullptr;
+    proxy.Object = nullptr;
     freeProxies.push_back(std::exchange(collider.proxy, -1));
 }
 

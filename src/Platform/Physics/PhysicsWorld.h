@@ -30,7 +30,7 @@ public:
                 : World(world), Mask(mask), Visit(visit) {}
             void Process(const btDbvtNode* leaf) override {
                 const Proxy& proxy = World.proxies[leaf->dataAsInt];
-                if (Mask.Contains(proxy.Owner->GetObject().GetLayer())) Visit(*proxy.Owner, proxy.Shape);
+                if (Mask.Contains(proxy.Object->GetLayer())) Visit(*proxy.Owner, proxy.Shape);
             }
             const PhysicsWorld& World;
             LayerMask Mask;
@@ -43,6 +43,7 @@ public:
 private:
     struct Proxy {
         Collider* Owner = nullptr;  // it removes itself when it is disabled
+        const SceneObject* Object = nullptr;  // the owner's, held here so that a query skips the owner on other layers
         btDbvtNode* Leaf = nullptr;
         PlacedShape Shape;
         bool HasMoved = false;
