@@ -19,9 +19,17 @@ Vector3 RandomOffset(float minDistance, float maxDistance) {
 
 std::vector<Ref<Unit>> FindUnitsNear(Sector& sector, Vector3 sectorPosition, float radius, LayerMask mask,
                                      Triggers triggers) {
+    const std::vector<Ref<Collider>> colliders =
+        sector.GetPhysicsSpace().OverlapSphere(sector.ToWorldPosition(sectorPosition), radius, mask, triggers);
     std::vector<Ref<Unit>> units;
-    for (const Ref<Collider> collider :
-         sector.GetPhysicsSpace().OverlapSphere(sector.ToWorldPosition(sectorPosition), radius, mask, triggers))
-        if (const Ref<Unit> unit = collider->GetComponent<Unit>()) units.push_back(unit);
+    units.reserve(colliders.size());
+    // A unit's colliders come one after another, and share its object.
+    const SceneObject* lastObject = nullptr;
+    Ref<Unit> lastUnit;
+    for (const Ref<Collider>& collider : colliders) {
+        const SceneObject& object = collider->GetObject();
+        if (&object != std::exchange(lastObject, &object)) lastUnit = object.GetComponent<Unit>();
+        if (lastUnit) units.push_back(lastUnit);
+    }
     return units;
 }

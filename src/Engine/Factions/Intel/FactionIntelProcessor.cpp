@@ -1,5 +1,7 @@
 #include "Engine/Factions/Intel/FactionIntelProcessor.h"
 
+#include <limits>
+
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -13,23 +15,26 @@
 
 namespace {
 constexpr size_t MaxQueuedDetections = 1000;  // beyond this, detections are processed at once
+constexpr float NotQueued = std::numeric_limits<float>::infinity();
+constexpr size_t MaxRememberedUnitIds = 4096;  // processed ids are forgotten beyond this, once the queue is empty
 }
 
 FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
 
 void FactionIntelProcessor::Update() {
-    if (scanQueue.empty()) return;
+    if (GetQueueLength() == 0) return;
     const int perSecond = GameSettings::Current().performanceSettings->FactionIntelMaxScansProcessedPerSecond;
-    for (int budget = CeilToInt(Time::Delta() * perSecond); budget > 0 && !scanQueue.empty(); --budget) ProcessOldest();
+    for (int budget = CeilToInt(Time::Delta() * perSecond); budget > 0 && GetQueueLength() > 0; --budget)
+        ProcessOldest();
 }
 
 void FactionIntelProcessor::ProcessAll() {
-    while (!scanQueue.empty()) ProcessOldest();
+    while (GetQueueLength() > 0) ProcessOldest();
 }
 
 void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit) {
     const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerUnit.GetSectorPosition());
-    if (scanQueue.size() > MaxQueuedDetections) return ProcessScannedItem(detectedUnit, scannerUnit, distance, true);
+    if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detectedUnit, scannerUnit, distance, true);
 
     const auto [waiting, isNew] = queuedUnitIdsWithDistance.try_emplace(detectedUnit.GetUniqueId(), distance);
     if (!isNew && distance >= waiting->second) return;
@@ -38,9 +43,18 @@ void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& sca
 }
 
 void FactionIntelProcessor::ProcessOldest() {
-    const QueueItem item = scanQueue.front();
-    scanQueue.pop_front();
-    queuedUnitIdsWithDistance.erase(item.DetectedId);
+    const QueueItem item = scanQueue[queueFront++];
+    if (queueFront == scanQueue.size()) {
+        scanQueue.clear();
+        queueFront = 0;
+        if (queuedUnitIdsWithDistance.size() > MaxRememberedUnitIds) queuedUnitIdsWithDistance.clear();
+    } else if (queueFront >= MaxQueuedDetections && queueFront * 2 >= scanQueue.size()) {
+        scanQueue.erase(scanQueue.begin(), scanQueue.begin() + static_cast<std::ptrdiff_t>(queueFront));
+        queueFront = 0;
+    }
+    // Kept rather than erased: the next detection of the unit then needs no new entry.
+    if (const auto waiting = queuedUnitIdsWithDistance.find(item.DetectedId); waiting != queuedUnitIdsWithDistance.end())
+        waiting->second = NotQueued;
     ProcessScannedItem(item.Detected, item.Scanner, item.Distance, true);
 }
 

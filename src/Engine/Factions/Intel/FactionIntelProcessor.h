@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "Platform/Scene/Ref.h"
 
@@ -17,7 +17,7 @@ public:
     void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit);
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
     void ProcessAll();
-    size_t GetQueueLength() const { return scanQueue.size(); }
+    size_t GetQueueLength() const { return scanQueue.size() - queueFront; }
     static bool IsTargetOutOfDetectionRange(const Unit& scanner, const Unit& unit, float distance);
 
     static bool IsHiddenFromScans(const Unit& unit);  // at any range
@@ -34,6 +34,9 @@ private:
     void ProcessOldest();
 
     Ref<Faction> faction;
-    std::deque<QueueItem> scanQueue;
+    // A queue of detections from queueFront on. The list keeps its memory, so the many scans of a frame allocate none.
+    std::vector<QueueItem> scanQueue;
+    size_t queueFront = 0;
+    // The distance of each waiting unit's closest queued detection; infinite once it has been processed.
     std::unordered_map<int, float> queuedUnitIdsWithDistance;
 };
