@@ -1,4 +1,6 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
@@ -238,6 +240,28 @@ TEST_F(NewFleetOrderScreenTest, AManualTradeThroughAllFivePickersIsHauled) {
     EXPECT_TRUE(fleet.GetActiveOrder()->GetFleetOrder().Is<ManualTradeOrder>());
     const int stock = factory.GetCargoBayComponent()->GetCountOf(grain);
     EXPECT_TRUE(StepUntil([&] { return factory.GetCargoBayComponent()->GetCountOf(grain) > stock; }, 120));
+}
+
+// Mine asteroids: the fleet fills its hold, sells the ore for credits and goes back to mining.
+TEST_F(NewFleetOrderScreenTest, TheMineButtonMinesSellsAndMinesAgain) {
+    Settings().AIDockPreferredCoolDownTime = 5;
+    AddUnit("Space/AsteroidTypeH", home, {}, {0, 0, 400});
+    AddUnit("Space/AsteroidTypeH", home, {}, {-400, 0, 300});
+    AddStation("Refinery", home, AddFaction(FactionType::None, "Refiners"), {1000, 0, 0});
+    Unit& miner = AddShip("HaulerM", home, PlayerFaction(), {200, 0, -200});
+    miner.GetComponents()->CargoCapacity = 40;
+    Fleet& fleet = AddFleet({miner});
+    PlayerFaction().Intel->DiscoverEverything();
+    PlayerFaction().InvalidateTraderTargets();
+    Screens::ShowNewFleetOrderScreen(fleet, {}, true);
+    driver.Wait(0.3f);
+    driver.Tap("Special");
+    driver.Tap("Mine asteroids");
+    const int credits = PlayerFaction().GetCredits();
+    ASSERT_TRUE(fleet.GetActiveOrder());
+    ASSERT_TRUE(StepUntil([&] { return fleet.GetActiveOrder().Is<ActiveSellCargoOrder>(); }, 500)) << fleet.GetFleetStatus();
+    ASSERT_TRUE(StepUntil([&] { return fleet.GetActiveOrder().Is<ActiveMineOrder>(); }, 300)) << fleet.GetFleetStatus();
+    EXPECT_GT(PlayerFaction().GetCredits(), credits);
 }
 
 }  // namespace
