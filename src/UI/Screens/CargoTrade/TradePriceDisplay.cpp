@@ -4,29 +4,64 @@
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 
+DESCRIBE(TradePriceDisplayChangeIndicator) {
+    schema.Fields(REQUIRED(DisplayImage), FIELD(PositiveChange), FIELD(GoodChange), FIELD(ShowDuration), FIELD(VisibleThreshold), FIELD(BlinkRate));
+}
 DESCRIBE(TradePriceDisplay) {
-    schema.Fields(FIELD(TraderTradeType), REQUIRED(PriceLabel), FIELD(ChangeIndicator), FIELD(ChangeIndicatorSeconds));
+    schema.Fields(FIELD(TraderTradeType), FIELD(RefreshOnUpdate), FIELD(PriceChangeIndicator), REQUIRED(PriceText));
 }
 
-void TradePriceDisplay::Refresh() {
-    const std::optional<int> price =
-        UnitTrader && CargoClass ? UnitTrader->GetPrice(*CargoClass, TradingFaction, TraderTradeType, 1) : std::nullopt;
-    const float now = Time::Real();
-    if (lastPrice && price && *price != *lastPrice && ChangeIndicator) {
-        ChangeIndicator->SetIcon(*price > *lastPrice ? "arrow_upward" : "arrow_downward");
-        indicatorUntil = now + ChangeIndicatorSeconds;
+// The arrow
+
+void TradePriceDisplayChangeIndicator::Show() {
+    RefreshAppearance();
+    if (!GetObject().IsActiveSelf())
+        GetObject().SetActive(true);  // which starts the showing
+    else
+        ResetTime();
+}
+
+void TradePriceDisplayChangeIndicator::RefreshAppearance() {
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) DisplayImage->SetColour(GoodChange ? engine->CreditsUpColor : engine->CreditsDownColor);
+    DisplayImage->SetIcon(PositiveChange ? "arrow_upward" : "arrow_downward");
+}
+
+void TradePriceDisplayChangeIndicator::ResetTime() { onEnableTime = Time::Real(); }
+
+void TradePriceDisplayChangeIndicator::OnUpdate() {
+    const float shown = Time::Real() - onEnableTime;
+    if (shown > ShowDuration) return GetObject().SetActive(false);
+    DisplayImage->SetEnabled(std::sin(shown * BlinkRate) > VisibleThreshold);
+}
+
+// The price
+
+void TradePriceDisplay::Refresh() { RefreshPriceLabel(); }
+
+void TradePriceDisplay::RefreshPriceLabel() {
+    if (!UnitTrader || !TradingFaction || !CargoClass) return SetPriceLabelPrice({});
+    const std::optional<int> price = UnitTrader->GetPrice(*CargoClass, TradingFaction, TraderTradeType, 1);
+    if (price && oldPrice && *price != *oldPrice && PriceChangeIndicator) {
+        // A trader that sells is a good deal when it asks less; one that buys, when it pays more.
+        PriceChangeIndicator->GoodChange = TraderTradeType == TradeType::Sell ? *price < *oldPrice : *price > *oldPrice;
+        PriceChangeIndicator->PositiveChange = *price > *oldPrice;
+        PriceChangeIndicator->Show();
     }
-    lastPrice = price;
-    if (ChangeIndicator) ChangeIndicator->GetObject().SetActive(now < indicatorUntil);
+    if (price) oldPrice = price;
+    SetPriceLabelPrice(price);
+}
+
+void TradePriceDisplay::SetPriceLabelPrice(std::optional<int> price) {
     if (!price) {
-        PriceLabel->SetText("-");
-        PriceLabel->SetColour(Colour{1, 1, 1, 1});
+        PriceText->SetText("-");
+        PriceText->SetColour(Colour{1, 1, 1, 1});
         return;
     }
-    PriceLabel->SetText(TextFormattingHelper::FormatCredits(*price));
+    PriceText->SetText(TextFormattingHelper::FormatCredits(*price));
     // Coloured as the player sees the deal: a cheap purchase, or a sale for much, is good.
     const TradeType playerSide = TraderTradeType == TradeType::Sell ? TradeType::Buy : TradeType::Sell;
-    PriceLabel->SetColour(EngineKVO::Instance()->GetPriceColor(playerSide, *CargoClass, static_cast<float>(*price)));
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) PriceText->SetColour(engine->GetPriceColor(playerSide, *CargoClass, static_cast<float>(*price)));
 }

@@ -4,6 +4,8 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 #include "Support/GameTest.h"
+#include "Platform/Widgets/Image.h"
+#include "UI/Screens/CargoTrade/TradePriceDisplay.h"
 #include "UI/Screens/Factions/FactionTransactionsScreen.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -279,6 +281,41 @@ TEST_F(CargoTradeTest, ABuyMaxAndASliderSaleMoveWhatWasShownAndBothAreListed) {
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->Value, -cost);
     EXPECT_EQ(listed[1]->Value, -charged);
+}
+
+// When the farm's asking price rises, the arrow beside it points up in the colour of a bad deal, blinks, and is gone
+// after its few seconds.
+TEST_F(CargoTradeTest, APriceThatMovesShowsABlinkingArrowForAWhile) {
+    Screens::ShowCargoTradeScreen(&ship, &farm);
+    driver.Wait(0.3f);
+    const Ref<TradeMenuCargoItem> row = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>()->ItemList->GetActiveListItem(&grain).As<TradeMenuCargoItem>();
+    ASSERT_TRUE(row);
+    TradePriceDisplay& asking = *row->BuyTradePriceDisplay;
+    TradePriceDisplayChangeIndicator& arrow = *asking.PriceChangeIndicator;
+    const std::optional<int> before = asking.GetShownPrice();
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(arrow.GetObject().IsActiveSelf());
+
+    struct Restore {
+        CargoClass& cargo;
+        int basePrice = cargo.BasePrice;
+        ~Restore() { cargo.BasePrice = basePrice; }
+    } restore{grain};
+    grain.BasePrice *= 2;  // the market moves
+    driver.Wait(0.1f);
+    ASSERT_GT(*asking.GetShownPrice(), *before);
+    EXPECT_TRUE(arrow.GetObject().IsActiveSelf());
+    EXPECT_TRUE(arrow.PositiveChange);
+    EXPECT_FALSE(arrow.GoodChange);
+    EXPECT_EQ(arrow.DisplayImage->GetColour(), Engine().CreditsDownColor);
+    bool blinkedOff = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Wait(Driver::FrameSeconds);
+        blinkedOff = blinkedOff || !arrow.DisplayImage->IsEnabled();
+    }
+    EXPECT_TRUE(blinkedOff);
+    driver.Wait(arrow.ShowDuration);
+    EXPECT_FALSE(arrow.GetObject().IsActiveSelf());
 }
 
 }  // namespace
