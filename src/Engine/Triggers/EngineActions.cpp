@@ -1,7 +1,13 @@
 #include "Engine/Triggers/EngineActions.h"
 
 #include "Common/BinaryStream.h"
+#include "Engine/Comms/DialogBase.h"
+#include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/FX/Behaviours/SineAnimations.h"
+#include "Engine/FX/Behaviours/TimedDestruction.h"
+#include "Platform/Scene/Scenes.h"
+#include "UI/Screens/Dialog/DialogController.h"
 #include "Engine/People/Person.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -27,11 +33,42 @@ DESCRIBE(Action_Mission_ChangeStage) { schema.Fields(FIELD(mission), FIELD(Stage
 DESCRIBE(Action_Misc_ActivateGameObject) { schema.Fields(FIELD(Active), FIELD(Target)); }
 DESCRIBE(Action_TriggerGroup_Activate) { schema.Fields(FIELD(Active), FIELD(Target)); }
 DESCRIBE(Action_Hud_ClearSpeech) {}
+DESCRIBE(Action_Hud_ActivateComponents) { schema.Fields(FIELD(ShowComponents)); }
+DESCRIBE(Action_Hud_ActivateComponent) { schema.Fields(FIELD(ComponentType), FIELD(ShowComponent)); }
+DESCRIBE(Action_Hud_FlashAndEnableComponent) { schema.Fields(FIELD(Components), FIELD(Duration), FIELD(RemoveExistingFlashComponents)); }
+DESCRIBE(Action_Hud_AllowSteering) { schema.Fields(FIELD(Allow)); }
+DESCRIBE(Action_Hud_AllowThrottle) { schema.Fields(FIELD(Allow)); }
+DESCRIBE(Action_Hud_AllowTargetting) { schema.Fields(FIELD(Allow)); }
+DESCRIBE(Action_Hud_SetTarget) { schema.Fields(FIELD(Unit)); }
+DESCRIBE(Action_Dialog_ChangeStage) { schema.Fields(FIELD(Stage)); }
+DESCRIBE(Action_Dialog_Activate) { schema.Fields(FIELD(Allowed), FIELD(Dialog)); }
+DESCRIBE(Action_Dialog_SetInitialStage) { schema.Fields(FIELD(Dialog), FIELD(EntryStage)); }
 DESCRIBE(Action_Hud_ShowSpeech) {
     schema.Fields(FIELD(CanSkip), FIELD(ForceSpeechModelUpdate), FIELD(IsImportant), FIELD(Message), FIELD(MessageExpires), FIELD(Source));
 }
 
 namespace {
+
+constexpr const char* FlasherName = "Hud_ComponentFlasher";
+
+Ref<HudScreen> Hud() {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    return engine ? engine->GetHud() : Ref<HudScreen>{};
+}
+
+// Every part of the HUD, in the order of the enumeration.
+std::vector<HudComponent> AllHudComponents() {
+    std::vector<HudComponent> parts;
+    for (int part = static_cast<int>(HudComponent::TargetPanel); part <= static_cast<int>(HudComponent::CameraControls); ++part)
+        parts.push_back(static_cast<HudComponent>(part));
+    return parts;
+}
+
+void SetHudPermission(bool HudScreen::*permission, bool allow, const char* name) {
+    const Ref<HudScreen> hud = Hud();
+    if (!hud) return Log::Error("Cannot changed Hud.{0} as engine.Hud is not assigned", name);
+    (*hud).*permission = allow;
+}
 
 Ref<SpeechModel> HudSpeech() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
@@ -124,4 +161,80 @@ void Action_Hud_ShowSpeech::WriteBinary(BinaryWriter& writer, EngineKVO&) const 
 void Action_Hud_ShowSpeech::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
     const int id = reader.ReadInt32();
     Source = id < 0 ? Ref<Person>{} : engine.GetPersonById(id);
+}
+
+// The HUD
+
+void Action_Hud_ActivateComponents::Execute() {
+    if (const Ref<HudScreen> hud = Hud())
+        for (const HudComponent part : AllHudComponents()) hud->SetHudComponentVisible(part, ShowComponents);
+}
+
+void Action_Hud_ActivateComponent::Execute() {
+    if (const Ref<HudScreen> hud = Hud()) hud->SetHudComponentVisible(ComponentType, ShowComponent);
+}
+
+// A flasher shows its parts again when it goes, so a touch or the timeout leaves them visible.
+void Action_Hud_FlashAndEnableComponent::Execute() {
+    const Ref<HudScreen> hud = Hud();
+    if (!hud) return;
+    if (RemoveExistingFlashComponents) {
+        for (const Ref<AnimToggleGameObject>& flasher : Scenes::FindComponents<AnimToggleGameObject>())
+            if (flasher->GetObject().GetName() == FlasherName) DestroyImmediate(flasher->GetObject());
+    }
+    const Ref<AnimToggleGameObject> flasher = NewSceneObject<AnimToggleGameObject>();
+    flasher->GetObject().SetName(FlasherName);
+    flasher->GetObject().AddComponent<DestroyOnScreenTouch>();
+    Destroy(flasher->GetObject(), Duration);
+    for (const HudComponent part : Components) {
+        hud->SetHudComponentVisible(part, true);
+        if (const Ref<SceneObject> object = hud->GetHudComponent(part)) flasher->TargetGameObjects.push_back(object);
+    }
+}
+
+void Action_Hud_AllowSteering::Execute() { SetHudPermission(&HudScreen::AllowPlayerSteering, Allow, "AllowPlayerSteering"); }
+
+void Action_Hud_AllowThrottle::Execute() { SetHudPermission(&HudScreen::AllowPlayerThrottle, Allow, "AllowPlayerThrottle"); }
+
+void Action_Hud_AllowTargetting::Execute() { SetHudPermission(&HudScreen::AllowPlayerTargetting, Allow, "AllowPlayerTargetting"); }
+
+void Action_Hud_SetTarget::Execute() {
+    if (const Ref<HudScreen> hud = Hud()) hud->SetCurrentTarget(Unit);
+}
+
+void Action_Hud_SetTarget::WriteBinary(BinaryWriter& writer, EngineKVO&) const { writer.WriteInt32(Unit ? Unit->GetUniqueId() : -1); }
+
+void Action_Hud_SetTarget::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    const int id = reader.ReadInt32();
+    Unit = id < 0 ? Ref<::Unit>{} : engine.GetUnitByid(id);
+}
+
+// Dialogs
+
+void Action_Dialog_ChangeStage::Execute() {
+    const Ref<EngineKVO> engine = GetEngine();
+    const Ref<DialogController> controller = engine ? engine->GetDialogController() : Ref<DialogController>{};
+    if (!controller) return Log::Warning("{0}: there is no comms screen to change the stage of", GetObject().GetName());
+    controller->ChangeStage(Stage ? Stage->GetCommsStage() : nullptr);
+}
+
+void Action_Dialog_Activate::Execute() {
+    if (Dialog) Dialog->AllowDialogToShow = Allowed;
+}
+
+void Action_Dialog_SetInitialStage::Execute() {
+    if (Dialog) Dialog->EntryDialogStage = EntryStage;
+}
+
+void Action_Dialog_SetInitialStage::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    writer.WriteInt32(Dialog ? Dialog->UniqueId : -1);
+    writer.WriteInt32(EntryStage ? EntryStage->UniqueId : -1);
+}
+
+void Action_Dialog_SetInitialStage::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    const int dialogId = reader.ReadInt32();
+    const int stageId = reader.ReadInt32();
+    const Ref<WorldBase> world = engine.GetWorld();
+    Dialog = dialogId < 0 || !world ? Ref<DialogBase>{} : world->GetDialogById(dialogId);
+    EntryStage = stageId < 0 || !world ? Ref<DialogStage>{} : world->GetDialogStageById(stageId);
 }

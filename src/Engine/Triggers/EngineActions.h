@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Engine/Triggers/EngineAction.h"
+#include "Common/Scenarios/HudComponent.h"
 
+class DialogBase;
+class DialogStage;
 class Mission;
 class Person;
 class MissionObjective;
 class MissionStage;
 class TriggerGroup;
+class Unit;
 
 // The changes that scenarios script, one small class each. Each reports its stored code.
 
@@ -132,6 +136,121 @@ public:
     Ref<Person> Source;
 
     ActionType GetType() const override { return ActionType::Hud_ShowSpeech; }
+    void Execute() override;
+    void WriteBinary(BinaryWriter& writer, EngineKVO& engine) const override;
+    void ReadBinary(BinaryReader& reader, EngineKVO& engine) override;
+};
+
+// The flight HUD, for tutorials above all: parts shown, hidden or flashed, controls locked, the target chosen.
+
+class Action_Hud_ActivateComponents : public EngineAction {
+    COMPONENT(Action_Hud_ActivateComponents, EngineAction)
+
+public:
+    bool ShowComponents = false;
+
+    ActionType GetType() const override { return ActionType::Hud_ActivateComponents; }
+    void Execute() override;
+};
+
+class Action_Hud_ActivateComponent : public EngineAction {
+    COMPONENT(Action_Hud_ActivateComponent, EngineAction)
+
+public:
+    HudComponent ComponentType = HudComponent::CommsButton;
+    bool ShowComponent = false;
+
+    ActionType GetType() const override { return ActionType::Hud_ActivateComponent; }
+    void Execute() override;
+};
+
+// Shows the parts and blinks them until the screen is touched or Duration seconds have passed.
+class Action_Hud_FlashAndEnableComponent : public EngineAction {
+    COMPONENT(Action_Hud_FlashAndEnableComponent, EngineAction)
+
+public:
+    std::vector<HudComponent> Components;
+    float Duration = 5;  // seconds
+    bool RemoveExistingFlashComponents = true;
+
+    ActionType GetType() const override { return ActionType::Hud_FlashAndEnableComponent; }
+    void Execute() override;
+};
+
+class Action_Hud_AllowSteering : public EngineAction {
+    COMPONENT(Action_Hud_AllowSteering, EngineAction)
+
+public:
+    bool Allow = false;
+
+    ActionType GetType() const override { return ActionType::Hud_AllowSteering; }
+    void Execute() override;
+};
+
+class Action_Hud_AllowThrottle : public EngineAction {
+    COMPONENT(Action_Hud_AllowThrottle, EngineAction)
+
+public:
+    bool Allow = false;
+
+    ActionType GetType() const override { return ActionType::Hud_AllowThrottle; }
+    void Execute() override;
+};
+
+class Action_Hud_AllowTargetting : public EngineAction {
+    COMPONENT(Action_Hud_AllowTargetting, EngineAction)
+
+public:
+    bool Allow = false;
+
+    ActionType GetType() const override { return ActionType::Hud_AllowTargetting; }
+    void Execute() override;
+};
+
+// None clears the target.
+class Action_Hud_SetTarget : public EngineAction {
+    COMPONENT(Action_Hud_SetTarget, EngineAction)
+
+public:
+    Ref<::Unit> Unit;
+
+    ActionType GetType() const override { return ActionType::Hud_SetTarget; }
+    void Execute() override;
+    void WriteBinary(BinaryWriter& writer, EngineKVO& engine) const override;
+    void ReadBinary(BinaryReader& reader, EngineKVO& engine) override;
+};
+
+// Authored dialogs: the stage shown now, whether a dialog may be shown, and where it starts.
+
+class Action_Dialog_ChangeStage : public EngineAction {
+    COMPONENT(Action_Dialog_ChangeStage, EngineAction)
+
+public:
+    Ref<DialogStage> Stage;
+
+    ActionType GetType() const override { return ActionType::Dialog_ChangeStage; }
+    void Execute() override;
+};
+
+class Action_Dialog_Activate : public EngineAction {
+    COMPONENT(Action_Dialog_Activate, EngineAction)
+
+public:
+    bool Allowed = true;
+    Ref<DialogBase> Dialog;
+
+    ActionType GetType() const override { return ActionType::Dialog_Activate; }
+    void Execute() override;
+};
+
+class Action_Dialog_SetInitialStage : public EngineAction {
+    COMPONENT(Action_Dialog_SetInitialStage, EngineAction)
+
+public:
+    Ref<DialogBase> Dialog;
+    Ref<DialogStage> EntryStage;
+
+    ActionType GetType() const override { return ActionType::Dialog_SetInitialStage; }
     void Execute() override;
     void WriteBinary(BinaryWriter& writer, EngineKVO& engine) const override;
     void ReadBinary(BinaryReader& reader, EngineKVO& engine) override;

@@ -1,5 +1,7 @@
 #include "Common/BinaryStream.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/FX/Behaviours/SineAnimations.h"
+#include "Platform/Scene/Scenes.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -188,4 +190,99 @@ children:
     EXPECT_FALSE(speech.IsShowingSpeech());
     EXPECT_FALSE(speech.DialogRoot->IsActiveSelf());
     EXPECT_GT(speech.GetTimeLastDialogRemoved(), 0);
+}
+
+TEST_F(TriggerScript, ATutorialLocksTheControlsHidesTheHudAndFlashesWhatItTeaches) {
+    StepSeconds(0.5f);
+    HudScreen& hud = *Engine().GetHud();
+    const Ref<SceneObject> root = Script(R"(
+children:
+  Lock:
+    Action_Hud_AllowSteering: {Allow: false}
+    Action_Hud_AllowThrottle: {Allow: false}
+    Action_Hud_AllowTargetting: {Allow: false}
+    Action_Hud_ActivateComponents: {ShowComponents: false}
+  Throttle: {Action_Hud_FlashAndEnableComponent: {Components: [Throttle, Compass], Duration: 3}}
+  Again: {Action_Hud_FlashAndEnableComponent: {Components: [Throttle], Duration: 3}}
+  Free: {Action_Hud_AllowSteering: {Allow: true}, Action_Hud_ActivateComponent: {ComponentType: Compass, ShowComponent: false}}
+)");
+    const auto run = [&](const std::string& name) {
+        for (const Ref<EngineAction>& action : root->FindChild(name)->GetComponents<EngineAction>()) action->Execute();
+    };
+    run("Lock");
+    EXPECT_FALSE(hud.AllowPlayerSteering);
+    EXPECT_FALSE(hud.AllowPlayerThrottle);
+    EXPECT_FALSE(hud.AllowPlayerTargetting);
+    ASSERT_TRUE(hud.GetHudComponent(HudComponent::Throttle));
+    EXPECT_FALSE(hud.GetHudComponent(HudComponent::Throttle)->IsActiveSelf());
+    EXPECT_FALSE(hud.GetHudComponent(HudComponent::Compass)->IsActiveSelf());
+
+    run("Throttle");
+    run("Again");  // replaces the first flasher
+    StepFrames();
+    const auto flashers = [] {
+        int count = 0;
+        for (const Ref<AnimToggleGameObject>& flasher : Scenes::FindComponents<AnimToggleGameObject>()) count += flasher->GetObject().GetName() == "Hud_ComponentFlasher";
+        return count;
+    };
+    EXPECT_EQ(flashers(), 1);
+    EXPECT_TRUE(hud.GetHudComponent(HudComponent::Compass)->IsActiveSelf());  // shown when the first flasher went
+    StepSeconds(3.5f);
+    EXPECT_EQ(flashers(), 0);
+    EXPECT_TRUE(hud.GetHudComponent(HudComponent::Throttle)->IsActiveSelf());  // and left visible when it ends
+
+    run("Free");
+    EXPECT_TRUE(hud.AllowPlayerSteering);
+    EXPECT_FALSE(hud.GetHudComponent(HudComponent::Compass)->IsActiveSelf());
+}
+
+TEST_F(TriggerScript, ConditionsOnDamageFleetsAndPlacesHoldAsScriptsExpect) {
+    Unit& target = AddShip("HornetA", home, AddFaction(), {150, 0, 0});
+    Unit& far = AddShip("HornetA", home, AddFaction(), {900, 0, 0});
+    Fleet& fleet = AddFleet({far});
+    const Ref<SceneObject> root = Script(R"(
+children:
+  Damage: {Trigger_Unit_ReceivedDamage: {}, Trigger_Unit_TotalDamageReceivedd: {Damage: 15, Operator: Greater}}
+  Near: {Trigger_Unit_NearSectorTarget: {Distance: 200}, Trigger_LegacyPlayerWithinDistOfUnit: {Distance: 150}}
+  Fleet: {Trigger_Fleet_InSector: {}, Trigger_Fleet_InState: {State: Idle}, Trigger_Fleet_HostileTargets: {}}
+)");
+    EngineKVO& engine = Engine();
+    const Ref<Trigger_Unit_ReceivedDamage> hit = root->FindChild("Damage")->GetComponent<Trigger_Unit_ReceivedDamage>();
+    const Ref<Trigger_Unit_TotalDamageReceivedd> total = root->FindChild("Damage")->GetComponent<Trigger_Unit_TotalDamageReceivedd>();
+    hit->Unit = target;
+    total->Unit = target;
+    EXPECT_FALSE(hit->Evaluate(engine));
+    target.GetDestructable()->SetTotalDamageReceived(10);
+    EXPECT_TRUE(hit->Evaluate(engine));
+    EXPECT_FALSE(hit->Evaluate(engine));  // once for each rise
+    EXPECT_FALSE(total->Evaluate(engine));
+    target.GetDestructable()->SetTotalDamageReceived(20);
+    EXPECT_TRUE(hit->Evaluate(engine));
+    EXPECT_TRUE(total->Evaluate(engine));
+
+    const Ref<Trigger_Unit_NearSectorTarget> near = root->FindChild("Near")->GetComponent<Trigger_Unit_NearSectorTarget>();
+    near->Unit1 = ship;
+    near->Unit2 = target;
+    EXPECT_TRUE(near->Evaluate(engine));
+    near->Unit2 = far;
+    EXPECT_FALSE(near->Evaluate(engine));
+    const Ref<Trigger_LegacyPlayerWithinDistOfUnit> legacy = root->FindChild("Near")->GetComponent<Trigger_LegacyPlayerWithinDistOfUnit>();
+    legacy->TargetUnit = target;
+    EXPECT_EQ(legacy->GetType(), TriggerType::Player_NearUnit);
+    EXPECT_FALSE(legacy->Evaluate(engine));  // exactly at the distance is not near
+
+    const Ref<Trigger_Fleet_InSector> inSector = root->FindChild("Fleet")->GetComponent<Trigger_Fleet_InSector>();
+    inSector->Fleet = fleet;
+    EXPECT_FALSE(inSector->Evaluate(engine));  // no sector
+    inSector->Sector = home;
+    EXPECT_TRUE(inSector->Evaluate(engine));
+    inSector->Sector = AddSector("Elsewhere");
+    EXPECT_FALSE(inSector->Evaluate(engine));
+    const Ref<Trigger_Fleet_InState> state = root->FindChild("Fleet")->GetComponent<Trigger_Fleet_InState>();
+    state->Fleet = fleet;
+    EXPECT_EQ(state->Evaluate(engine), fleet.GetCurState() == FleetState::Idle);
+    const Ref<Trigger_Fleet_HostileTargets> hostile = root->FindChild("Fleet")->GetComponent<Trigger_Fleet_HostileTargets>();
+    EXPECT_FALSE(hostile->Evaluate(engine));
+    hostile->Fleet = fleet;
+    EXPECT_EQ(hostile->Evaluate(engine), fleet.HasHostileTargets());
 }
