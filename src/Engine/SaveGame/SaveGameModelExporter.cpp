@@ -43,6 +43,9 @@
 #include "Engine/Units/UnitPlanet.h"
 #include "Engine/UniverseEvents/RandomUniverseEventsController.h"
 #include "Engine/Scenario/TradeRouteScenarioWorld.h"
+#include "Engine/WorldSeeding/CustomScenarioSeeder.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -475,6 +478,9 @@ void SaveGameModelExporter::ExportScenarioData() {
         data.HasRandomEvents = true;
         data.NextRandomEventTime = events->NextEventTime;
     }
+    const Ref<WorldSeeder> seeder = world.Seeder;
+    if (const Ref<CustomScenarioSeederSettings> custom = seeder && seeder->Settings ? seeder->Settings->customScenarioSeederSettings : Ref<CustomScenarioSeederSettings>{})
+        savedGame.SeedOptions = ModelSeedOptions{custom->SeedFactionIntel, custom->SeedPassengerGroups, custom->SeedCargoHolds, custom->SeedAbandonedShips, custom->SeedAbandonedCargo};
     if (const auto* tradeRoute = dynamic_cast<const TradeRouteScenarioWorld*>(&world))
         data.TradeRouteScenarioData = ModelTradeRouteScenarioData{tradeRoute->GetNumBlackSailShipsDestroyed(), GetModelFaction(tradeRoute->PirateFaction)};
 }

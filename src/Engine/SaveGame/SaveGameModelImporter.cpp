@@ -48,6 +48,9 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/UniverseEvents/RandomUniverseEventsController.h"
 #include "Engine/Scenario/TradeRouteScenarioWorld.h"
+#include "Engine/WorldSeeding/CustomScenarioSeeder.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
@@ -624,6 +627,16 @@ void SaveGameModelImporter170::ImportWorld() {
     if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController) {
         events->GetObject().SetActive(data.HasRandomEvents);
         events->NextEventTime = data.HasRandomEvents ? Finite(data.NextRandomEventTime) : 0;
+    }
+    const Ref<WorldSeeder> seeder = world.Seeder;
+    const Ref<CustomScenarioSeederSettings> custom = seeder && seeder->Settings ? seeder->Settings->customScenarioSeederSettings : Ref<CustomScenarioSeederSettings>{};
+    if (custom && savedGame->SeedOptions) {
+        const ModelSeedOptions& seedOptions = *savedGame->SeedOptions;
+        custom->SeedFactionIntel = seedOptions.SeedFactionIntel;
+        custom->SeedPassengerGroups = seedOptions.SeedPassengerGroups;
+        custom->SeedCargoHolds = seedOptions.SeedCargoHolds;
+        custom->SeedAbandonedShips = seedOptions.SeedAbandonedShips;
+        custom->SeedAbandonedCargo = seedOptions.SeedAbandonedCargo;
     }
     if (auto* tradeRoute = dynamic_cast<TradeRouteScenarioWorld*>(&world); tradeRoute && data.TradeRouteScenarioData) {
         tradeRoute->SetNumBlackSailShipsDestroyed(data.TradeRouteScenarioData->NumBlackSailShipsDestroyed);

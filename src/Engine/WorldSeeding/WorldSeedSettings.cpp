@@ -1,5 +1,7 @@
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 
+#include "Engine/WorldSeeding/CustomScenarioSeeder.h"
+
 #include "Engine/Settings/WorldDiscoverySettings.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
 #include "Engine/WorldGeneration/SectorCreator.h"
@@ -31,5 +33,5 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
                   FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
-                  FIELD(unstableWormholeSeederSettings), FIELD(banditSprinklerSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings), FIELD(abandonedShipsSeederSettings), FIELD(shipCargoSeederSettings), FIELD(mineOrderSeederSettings), FIELD(createBarsSeederSettings));
+                  FIELD(unstableWormholeSeederSettings), FIELD(banditSprinklerSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings), FIELD(abandonedShipsSeederSettings), FIELD(shipCargoSeederSettings), FIELD(mineOrderSeederSettings), FIELD(createBarsSeederSettings), FIELD(customScenarioSeederSettings));
 }

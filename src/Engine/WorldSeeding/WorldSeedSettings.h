@@ -14,6 +14,7 @@ class CreatePlanetsSeederSettings;
 class CreateEmpireFactionsSeederSettings;
 class CreateShipsSeederSettings;
 class CreateStationsSeederSettings;
+class CustomScenarioSeederSettings;
 class FactionIntelSeederSettings;
 class FactionSeederSettings;
 class FactionSpawnSettings;
@@ -68,4 +69,5 @@ public:
     Ref<TraderCargoSeederSettings> shipCargoSeederSettings;
     Ref<MineOrderSeederSettings> mineOrderSeederSettings;
     Ref<CreateBarsSeederSettings> createBarsSeederSettings;
+    Ref<CustomScenarioSeederSettings> customScenarioSeederSettings;  // none outside custom scenarios
 };
