@@ -1,0 +1,46 @@
+#include "Engine/Application/GameController.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Preferences.h"
+#include "Support/SceneTest.h"
+#include "drive/Driver.h"
+
+namespace {
+
+// The game as it starts from its first scene, on an empty data folder.
+class FirstRunTest : public SceneTest {
+protected:
+    FirstRunTest() {
+        Screen::SetSize(1280, 720);
+        Scenes::Load("Bootstrap");
+    }
+
+    static void Restart() {
+        Preferences::Save();
+        Scenes::UnloadAll();
+        Preferences::Reload();
+        Scenes::Load("Bootstrap");
+    }
+};
+
+// The first run asks for the interface size before the menu; the next goes straight to the menu at that size.
+TEST_F(FirstRunTest, TheSizeIsAskedOnceAndTheNextRunStartsAtIt) {
+    {
+        Driver driver(application);
+        driver.Expect("Interface size");
+        EXPECT_FALSE(Driver::IsVisible("New Game"));
+        driver.Drag(driver.Locate("Window/Size/Slider/Track/Handle"), {700, 523});
+        driver.Tap("Confirm");
+        driver.Tap("OK");
+        driver.Expect("New Game");
+    }
+    const float chosen = GameController::Instance()->CanvasHeight01;
+
+    Restart();
+    Driver driver(application);
+    driver.Expect("New Game");
+    EXPECT_FALSE(Driver::IsVisible("Interface size"));
+    EXPECT_FLOAT_EQ(GameController::Instance()->CanvasHeight01, chosen);
+}
+
+}  // namespace
