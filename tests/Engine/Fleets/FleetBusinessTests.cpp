@@ -101,7 +101,7 @@ TEST_P(FleetBusiness, AScavengerFetchesTheBestContainerFirstAndRoamsOn) {
 
 // A fleet halts farther from its goal the more ships it has, and its pilots tractor from their slots.
 TEST_P(FleetBusiness, ASmallFleetReachesTheContainerItIsSentFor) {
-    for (const int ships : {2, 3}) {
+    for (const int ships : {2, 3, 4}) {
         const Ref<Unit> container = AddContainer(home, "Diamond", 10, {ships * 400.f, 0, 1500});
         Fleet& fleet = Launch(std::vector<std::string>(ships, "HaulerA"), {ships * 400.f, 0, 0});
         RevealAll(us);
