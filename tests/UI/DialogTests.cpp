@@ -2,6 +2,8 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/InputField.h"
 #include "Support/GameTest.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Rendering/Window.h"
 #include "UI/Controls/PopupMenu.h"
 #include "UI/Controls/Popups/FleetPopupMenu.h"
 #include "UI/Controls/Popups/UnitPopupMenu.h"
@@ -196,12 +198,15 @@ TEST_F(DialogTest, AFleetPopupRenamesTheFleetThatItWasOpenedFor) {
 }
 
 // Screens are refreshed before they are given their inputs, so each must stand being opened with none.
-TEST_F(DialogTest, EveryScreenOpensWithoutInputsAndCloses) {
+TEST_F(DialogTest, EveryScreenOpensWithoutInputsDrawsAndCloses) {
     ScreenNavigator& navigator = UI::GetNavigator();
+    if (!Window::GetCurrent()) application.OpenWindow({"Veltrane", Screen::GetWidth(), Screen::GetHeight(), true});
     for (const auto& [type, path] : navigator.GetScreenNameMapping()) {
         SCOPED_TRACE(type);
         ASSERT_TRUE(Content::Exists(path)) << "no template for " << type;
         EXPECT_EQ(navigator.NavigateToScreen(ScreenNavigationRequest{type})->GetScreenType(), type);
+        StepFrames(1);
+        application.Draw();
         navigator.NavigateToRootScreen(host);
         StepFrames(2);
     }
