@@ -1,6 +1,9 @@
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
@@ -158,6 +161,72 @@ TEST_F(LoadGameScreenTest, ImportingRefusesAFileThatIsNoSaveAndCopiesOneThatIs) 
     headers = {*LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Friend.bin").string())};
     ASSERT_TRUE(LoadGameHelper::TryImportSaveGameHeaders(headers));
     EXPECT_EQ(Files::Path(headers[0].FullPath).filename(), "Friend(1).dat");
+}
+
+// The list reads only the headers: a save whose body is lost still shows who, where and how rich.
+TEST_F(LoadGameScreenTest, TheDetailsComeFromTheHeaderAlone) {
+    Engine().GetLocalPerson()->CustomName = "Žofie Nováková";
+    Engine().GetLocalPerson()->RefreshName();
+    PlayerFaction().SetCredits(12345);
+    AddStation("TradeStation", *Engine().GetPlayerUnit()->GetSector(), PlayerFaction(), {0, 0, 900});
+    const std::string path = SaveNow();
+    const auto header = SaveGameUtilities::LoadHeader(path);
+    ASSERT_TRUE(header);
+    ASSERT_GT(header->NetWorth, 12345);
+    const std::string bytes = Files::Read(path);
+    const size_t body = bytes.find("\x09[Sectors]");
+    ASSERT_NE(body, std::string::npos);
+    Files::Write(path, bytes.substr(0, body) + "lost");
+
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    EXPECT_EQ(screen.SaveGamePilotLabel->GetText(), "Žofie Nováková");
+    EXPECT_EQ(screen.SaveGameSectorLabel->GetText(), "Kessel Reach");
+    EXPECT_EQ(screen.SaveGameCreditsLabel->GetText(), TextFormattingHelper::FormatCredits(12345, false));
+    EXPECT_EQ(screen.SaveGameNetWorthLabel->GetText(), TextFormattingHelper::FormatCredits(header->NetWorth, false));
+    EXPECT_TRUE(screen.LoadGameButton->GetObject().IsActive());
+}
+
+// A save carried out of the game, deleted, and carried back in loads as it was saved.
+TEST_F(LoadGameScreenTest, AnExportedSaveDeletedAndImportedAgainLoads) {
+    Engine().GetLocalPerson()->CustomName = "Łukasz Żółw";
+    Engine().GetLocalPerson()->RefreshName();
+    const int shipId = Engine().GetPlayerUnit()->GetUniqueId();
+    const std::string path = SaveNow();
+    const std::string name = Files::Path(path).filename().string();
+    const Files::Path outside = Files::GetDataFolder() / "Outside";
+    Files::CreateFolder(outside);
+
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    driver.Tap("Export");
+    Scenes::FindComponent<FileBrowser>()->ShowFolder(outside);
+    driver.Tap("Choose");
+    driver.Expect("exported");
+    driver.Tap("OK");
+    ASSERT_TRUE(Files::Exists(outside / name));
+
+    Select(screen, path);
+    driver.Tap("Delete");
+    driver.Tap("OK");
+    ASSERT_FALSE(Files::Exists(path));
+    EXPECT_EQ(screen.ItemsList->GetTotalItemCount(), 0);
+
+    driver.Tap("Import");
+    Scenes::FindComponent<FileBrowser>()->ShowFolder(outside);
+    driver.Tap(name);
+    driver.Tap("Choose");
+    driver.Expect("The file was imported successfully.");
+    driver.Tap("OK");
+    ASSERT_TRUE(Files::Exists(path));
+    ASSERT_EQ(screen.ItemsList->GetSelectedItemCount(), 1);
+    EXPECT_EQ(screen.SaveGamePilotLabel->GetText(), "Łukasz Żółw");
+
+    driver.Tap("Load");
+    WaitForWorld();
+    ASSERT_FALSE(EngineKVO::LoadFailed());
+    EXPECT_EQ(Engine().GetLocalPerson()->CustomName, "Łukasz Żółw");
+    EXPECT_EQ(Engine().GetPlayerUnit()->GetUniqueId(), shipId);
 }
 
 }  // namespace
