@@ -157,7 +157,7 @@ TEST_F(UniverseSetupTest, TheGameIsTheUniverseThatWasPreviewedWithTheChosenRole)
     std::ranges::sort(made);
     EXPECT_EQ(made, planned);
     EXPECT_FALSE(Game().WorldBlueprintToGenerate);
-    EXPECT_EQ(Engine().GetLocalPlayer()->GetCredits(), 10000);
+    EXPECT_EQ(Engine().GetLocalPlayer()->GetCredits(), Content::Require<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Newcomer")->StartingCredits);
 }
 
 }  // namespace
