@@ -11,6 +11,9 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Content/Content.h"
 #include "Support/BootedTest.h"
+#include "Engine/Scenario/WinScenario.h"
+#include "UI/Screens/EndGame/UIWinScreen.h"
+#include "UI/Screens/MainMenu/MainMenuScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
 
@@ -20,6 +23,13 @@ std::vector<Ref<ScenarioInfo>> ListedStories() {
     const Ref<SceneObject> screen = Content::LoadTemplate("UI/Screens/ScenariosUI");
     std::vector<Ref<ScenarioInfo>> stories = screen->GetComponentInChildren<ScenarioItemListUI>(Inactive::Include)->VisibleScenarios;
     std::erase_if(stories, [](const Ref<ScenarioInfo>& info) { return info->IsTutorial; });
+    return stories;
+}
+
+// All but the epilogue, which is watched and has nothing to win or lose.
+std::vector<Ref<ScenarioInfo>> PlayedStories() {
+    std::vector<Ref<ScenarioInfo>> stories = ListedStories();
+    std::erase_if(stories, [](const Ref<ScenarioInfo>& info) { return info->TargetSceneName == "Story/Epilogue"; });
     return stories;
 }
 
@@ -51,9 +61,10 @@ protected:
     bool Ends() { return StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Complete; }, 15); }
 };
 
-TEST_F(StoryScenarios, FourEachUnlockedByTheOneBefore) {
+TEST_F(StoryScenarios, FourAndAnEpilogueEachUnlockedByTheOneBefore) {
     const std::vector<Ref<ScenarioInfo>> stories = ListedStories();
-    ASSERT_GE(stories.size(), 4u);
+    ASSERT_GE(PlayedStories().size(), 4u);
+    EXPECT_EQ(stories.back()->TargetSceneName, "Story/Epilogue");
     EXPECT_TRUE(stories.front()->Prereqs.empty());
     for (size_t i = 1; i < stories.size(); ++i) {
         ASSERT_EQ(stories[i]->Prereqs.size(), 1u) << stories[i]->Title;
@@ -65,7 +76,7 @@ TEST_F(StoryScenarios, FourEachUnlockedByTheOneBefore) {
 // Played through in god mode: whatever place the story waits for, the player is put beside it, and whatever ships it
 // waits to see destroyed are destroyed by the player. Each step has to lead to the next for the story to end.
 TEST_F(StoryScenarios, EachIsWonByPlayingItsStepsInTurn) {
-    for (const Ref<ScenarioInfo>& story : ListedStories()) {
+    for (const Ref<ScenarioInfo>& story : PlayedStories()) {
         Start(story);
         for (int step = 0; step < 30 && CurrentWorld().GetObjectiveState() < ScenarioState::Completing; ++step) {
             bool waitsOnAPlaceOrShips = false;
@@ -91,11 +102,11 @@ TEST_F(StoryScenarios, EachIsWonByPlayingItsStepsInTurn) {
         EXPECT_TRUE(story->IsCompleted()) << story->Title;
         EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed()) << story->Title;
     }
-    for (const Ref<ScenarioInfo>& story : ListedStories()) EXPECT_TRUE(story->GetIsUnlocked()) << story->Title;
+    for (const Ref<ScenarioInfo>& story : ListedStories()) EXPECT_TRUE(story->GetIsUnlocked()) << story->Title;  // the epilogue too
 }
 
 TEST_F(StoryScenarios, EachIsLostWithThePlayersShip) {
-    for (const Ref<ScenarioInfo>& story : ListedStories()) {
+    for (const Ref<ScenarioInfo>& story : PlayedStories()) {
         Start(story);
         const std::vector<Ref<Unit>> hostile = HostileShips();
         ASSERT_FALSE(hostile.empty()) << story->Title;
@@ -107,7 +118,7 @@ TEST_F(StoryScenarios, EachIsLostWithThePlayersShip) {
 
 // The grain road is lost with its freighter, Halvard with its station, and Kestrel Reach after twenty-five minutes.
 TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
-    const std::vector<Ref<ScenarioInfo>> stories = ListedStories();
+    const std::vector<Ref<ScenarioInfo>> stories = PlayedStories();
     Start(stories[1]);
     for (const Ref<Unit>& unit : std::vector(Engine().GetLocalFaction()->GetUnits()))
         if (unit != Engine().GetPlayerUnit() && !UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(HostileShips().front()->GetFaction());
@@ -126,4 +137,25 @@ TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
     EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed());
+}
+
+// The epilogue is the victory scene: no player, the closing words on screen over a view of the courier's ship, and
+// leaving them goes back to the menu.
+TEST_F(StoryScenarios, TheEpilogueShowsTheVictoryScreenAndLeavesForTheMenu) {
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = ListedStories().back();
+    StartScenario(request);
+    ASSERT_TRUE(dynamic_cast<WinScenario*>(&CurrentWorld()));
+    StepSeconds(1);
+    const Ref<UIWinScreen> screen = Scenes::FindComponent<UIWinScreen>(Inactive::Include);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->IsCurrentScreen());
+    EXPECT_FALSE(Engine().GetPlayerUnit());
+    StepSeconds(20);
+    EXPECT_TRUE(screen->IsCurrentScreen());
+    screen->NavigateBack();
+    EXPECT_TRUE(StepUntil([] {
+        const Ref<MainMenuScreen> menu = Scenes::FindComponent<MainMenuScreen>();
+        return menu && menu->IsCurrentScreen();
+    }, 15));
 }

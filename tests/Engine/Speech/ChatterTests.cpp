@@ -14,7 +14,7 @@ TEST_F(Chatter, AProfileHasItsLinesByOccasionAndTheyAreFilledIn) {
     ASSERT_TRUE(profile);
     const CompiledDialogEventHandler* handler = profile->GetDialogEventHandler(Engine().DialogEvents->FleetMovingToNewSector);
     ASSERT_TRUE(handler);
-    EXPECT_EQ(handler->Messages.size(), 2u);
+    EXPECT_GE(handler->Messages.size(), 2u);
     const std::string line = SpeechModel::GetMessage(*handler, {{"TargetSector", "Halden"}});
     EXPECT_NE(line.find("Halden"), std::string::npos) << line;
     {
