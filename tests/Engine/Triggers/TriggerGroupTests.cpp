@@ -8,6 +8,8 @@
 #include "Engine/Triggers/EngineActions.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/Triggers/WorldActions.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -285,4 +287,63 @@ children:
     EXPECT_FALSE(hostile->Evaluate(engine));
     hostile->Fleet = fleet;
     EXPECT_EQ(hostile->Evaluate(engine), fleet.HasHostileTargets());
+}
+
+TEST_F(TriggerScript, WorldActionsChangeRelationsCargoDockingAndPlaces) {
+    Faction& a = AddFaction(FactionType::None, "Alpha");
+    Faction& b = AddFaction(FactionType::None, "Beta");
+    Action_Faction_SetNeutralityWith& hostility = *NewSceneObject<Action_Faction_SetNeutralityWith>();
+    hostility.SourceFaction = a;
+    hostility.TargetFactions = {Ref<Faction>(), b};
+    hostility.Neutrality = Neutrality::Hostile;
+    hostility.PermanentWar = true;
+    hostility.TwoWay = false;
+    hostility.Execute();
+    ASSERT_TRUE(a.GetAttitude(b));
+    EXPECT_TRUE(a.GetAttitude(b)->IsHostile());
+    EXPECT_TRUE(a.GetAttitude(b)->RestrictHostilityTimeout);
+    EXPECT_TRUE(!b.GetAttitude(a) || !b.GetAttitude(a)->IsHostile());  // one way only
+
+    Action_Faction_SetOpinionWith& opinion = *NewSceneObject<Action_Faction_SetOpinionWith>();
+    opinion.Faction1 = a;
+    opinion.Faction2 = b;
+    opinion.Opinion = 3;
+    opinion.Execute();
+    EXPECT_EQ(a.GetAttitude(b)->GetOpinion(), 1);  // clamped
+    EXPECT_EQ(b.GetAttitude(a)->GetOpinion(), 1);
+
+    Unit& station = AddStation("TradeStation", home, a, {0, 0, 600});
+    Unit& other = AddShip("HornetA", home, a, {300, 0, 0});
+    Action_Unit_Dock& dock = *NewSceneObject<Action_Unit_Dock>();
+    dock.Dock = station;
+    dock.Units = {Ref<Unit>(), other};
+    dock.Execute();
+    EXPECT_TRUE(other.GetComponents()->IsDocked());
+
+    Unit& reference = AddShip("HornetA", home, b, {-500, 40, 0});
+    reference.GetObject().SetLocalRotation(Euler(30, 90, 20));
+    Unit& moved = AddShip("HornetA", AddSector("Away"), b);
+    Action_Unit_PositionRelativeToUnit& place = *NewSceneObject<Action_Unit_PositionRelativeToUnit>();
+    place.TargetUnit = moved;
+    place.RelativeToUnit = reference;
+    place.RelativePosition = {0, 0, 100};
+    place.UseSafePos = false;
+    place.Execute();
+    EXPECT_EQ(moved.GetSector(), Ref(home));
+    EXPECT_NEAR(Distance(moved.GetSectorPosition(), Vector3(-400, 40, 0)), 0, 0.5f);
+
+    Action_Unit_ChangeCargo& cargo = *NewSceneObject<Action_Unit_ChangeCargo>();
+    cargo.TargetUnit = other;
+    cargo.CargoClass = CargoClassNamed("IronOre");
+    cargo.Quantity = 12;
+    cargo.Execute();
+    EXPECT_EQ(other.GetCargoBayComponent()->GetCountOf(CargoClassNamed("IronOre")), 12);
+
+    Fleet& fleet = AddFleet({reference});
+    fleet.GetObject().SetActive(false);
+    Action_Fleet_Activate& activate = *NewSceneObject<Action_Fleet_Activate>();
+    activate.Active = false;
+    activate.Target = fleet;
+    activate.Execute();
+    EXPECT_TRUE(fleet.GetObject().IsActiveSelf());  // whatever Active holds
 }
