@@ -1,3 +1,5 @@
+#include "Platform/Widgets/Button.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include <chrono>
 
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
@@ -144,6 +146,32 @@ TEST_F(PropertyScreenTest, FiveHundredShipsOpenWithinATenthOfASecond) {
     (void)took;
 #endif
     EXPECT_EQ(UI::GetNavigator().GetCurrentScreen().As<PropertyScreen>()->GetListedUnits().size(), 501u);
+}
+
+// From the property list: a lone ship, New order, Move to, its sector, a position. The pickers close on the list, and
+// the ship has a pilot and a fleet and flies there.
+TEST_F(PropertyScreenTest, NewOrderFromTheListSendsALoneShipThroughBothMaps) {
+    Unit& lone = Ship({300, 0, 0});
+    PropertyScreen& screen = Open();
+    screen.PropertyList->SetSelectedItems({lone});
+    driver.Wait(0.1f);
+    ASSERT_TRUE(screen.PropertyUnitPopupMenu->ShouldShowNewOrderButton());
+    screen.PropertyUnitPopupMenu->NewOrderButtonClick();  // as from the row's menu
+    driver.Wait(0.5f);
+    driver.Tap("Move to...");
+    driver.Tap("Confirm");
+    driver.Wait(0.5f);
+    driver.Tap(Vector2(900, 250));
+    driver.Tap("Confirm");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<PropertyScreen>());
+    const Ref<Fleet> fleet = UnitExtensions::GetFleet(lone);
+    ASSERT_TRUE(fleet);
+    ASSERT_TRUE(fleet->GetActiveOrder());
+    EXPECT_TRUE(UnitExtensions::GetPilot(lone));
+    const Vector3 start = lone.GetSectorPosition();
+    driver.Wait(3);
+    EXPECT_GT(glm::distance(lone.GetSectorPosition(), start), 20);
 }
 
 }  // namespace
