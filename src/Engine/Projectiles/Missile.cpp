@@ -51,6 +51,7 @@ void Missile::Disrupt(Ref<Unit> decoy) {
 }
 
 void Missile::OnUpdate() {
+    if (!EngineKVO::LoadedAndReady()) return;  // steers by the engine, which may be gone or still loading its world
     const ProjectileClass& missileClass = *GetProjectileClass();
     Rigidbody& body = *GetRBody();
     UpdateTarget();

@@ -147,3 +147,13 @@ TEST_F(ProjectileTest, LeavingTheSectorClearsItsProjectilesAndLocks) {
     EXPECT_EQ(CountProjectiles(), 0);
     EXPECT_FALSE(target.HasMissileLock());
 }
+
+// Loading another game tears the old engine down first: missiles still in flight must not steer by it meanwhile.
+TEST_F(ProjectileTest, MissilesInFlightWaitWhileNoEngineRuns) {
+    Unit& target = Launch("Ships/Hornet", red, {0, 0, 300});
+    Shoot(launcher, Round("Lancer"), target);
+    Shoot(launcher, Round("Interceptor"), target);
+    ASSERT_GE(CountProjectiles(), 2);
+    Destroy(Engine().GetObject());
+    StepFrames(30);
+}

@@ -10,6 +10,7 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/Text/TextFormattingHelper.h"
+#include "Math/Scalar.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
@@ -33,9 +34,16 @@ namespace {
 
 constexpr int CountOfWeightlessCargo = 1000;
 
-int CountThatFitsInDesign(float room, const CargoClass& cargoClass) {
-    return cargoClass.Volume > 0 ? static_cast<int>(std::trunc(room / cargoClass.Volume)) : CountOfWeightlessCargo;
+// As many as the room holds, and no more than keeps the design's cargo worth a sum of credits that the file
+// reader accepts.
+int CountThatFitsInDesign(float room, int64_t valueOfTheRest, const CargoClass& cargoClass) {
+    const int byRoom = cargoClass.Volume > 0 ? static_cast<int>(std::trunc(room / cargoClass.Volume)) : CountOfWeightlessCargo;
+    if (cargoClass.BasePrice <= 0) return byRoom;
+    const int64_t byValue = std::max<int64_t>(0, (int64_t{MaxInt} - valueOfTheRest) / cargoClass.BasePrice);
+    return static_cast<int>(std::min<int64_t>(byRoom, byValue));
 }
+
+int64_t ValueOf(const CargoBayItem& item) { return item.cargoClass ? int64_t{item.cargoClass->BasePrice} * item.Quantity : 0; }
 
 }  // namespace
 
@@ -73,9 +81,13 @@ void CreateUnitVariantCargoScreen::refresh() {
 int CreateUnitVariantCargoScreen::GetMaxCountOfCargoItem(const CargoBayItem& item) const {
     if (!customUnitVariant || !item.cargoClass) return 0;
     float room = customUnitVariant->GetCargoCapacity();
-    for (const Row& row : rows)
-        if (row.get() != &item) room -= row->GetLoad();
-    return CountThatFitsInDesign(room, *item.cargoClass);
+    int64_t valueOfTheRest = 0;
+    for (const Row& row : rows) {
+        if (row.get() == &item) continue;
+        room -= row->GetLoad();
+        valueOfTheRest += ValueOf(*row);
+    }
+    return CountThatFitsInDesign(room, valueOfTheRest, *item.cargoClass);
 }
 
 int CreateUnitVariantCargoScreen::GetSelectedCargoQuantity() const {
@@ -139,15 +151,18 @@ std::vector<std::shared_ptr<CargoPickerItem>> CreateUnitVariantCargoScreen::GetA
     if (!customUnitVariant || !engine) return offers;
     const float room = customUnitVariant->GetAvailableCargoCapacity();
     std::set<int> held, compatible;
-    for (const Row& row : rows)
+    int64_t value = 0;
+    for (const Row& row : rows) {
         if (row->cargoClass) held.insert(row->cargoClass->UniqueId);
+        value += ValueOf(*row);
+    }
     for (const Ref<CargoClass>& cargoClass : CustomUnitVariantHelper::GetCompatibleCargoClasses(*customUnitVariant))
         if (cargoClass) compatible.insert(cargoClass->UniqueId);
     for (const Ref<CargoClass>& cargoClass : engine->GetCargoClasses()) {
         if (!cargoClass || !cargoClass->IsEquipment || cargoClass->IsReserved || held.contains(cargoClass->UniqueId) ||
             !compatible.contains(cargoClass->UniqueId))
             continue;
-        const int max = CountThatFitsInDesign(room, *cargoClass);
+        const int max = CountThatFitsInDesign(room, value, *cargoClass);
         if (max >= 1) offers.push_back(std::make_shared<CargoPickerItem>(CargoPickerItem{cargoClass, 1, max, "max"}));
     }
     return offers;

@@ -1,5 +1,9 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Common/BinaryStream.h"
+#include "Math/Scalar.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Slider.h"
 #include "Support/GameTest.h"
@@ -52,4 +56,31 @@ TEST_F(VariantCargo, StockAmmunitionFillsTheDesignAndTheStepsStayWithinTheHold) 
 
     screen.RemoveCargoButtonClick();
     EXPECT_EQ(screen.CargoItemList->GetActiveItems().size(), variant->CargoItems.size());
+}
+
+// The designer offers no more of a costly cargo than the design file may hold, so a saved design always reads back.
+TEST_F(VariantCargo, TheDesignsCargoStaysWorthNoMoreThanItsFileCanHold) {
+    AddSector("Home");
+    UnitClass& hornet = *AddShip("HornetX", *Engine().GetSectors().front()).GetUnitClass();
+    auto variant = std::make_shared<CustomUnitVariant>(CustomUnitVariantHelper::CreateFromUnitClass(hornet));
+    variant->CargoItems = CustomUnitVariantHelper::GetDefaultCompatibleCargoItems(*variant);
+    ASSERT_FALSE(variant->CargoItems.empty());
+    CargoClass& costly = *variant->CargoItems.front().cargoClass;
+    const int listPrice = std::exchange(costly.BasePrice, MaxInt / 3);
+    variant->CargoItems.front().Quantity = 1;
+
+    CreateUnitVariantCargoScreen& screen = Open(variant);
+    const auto shown = screen.CargoItemList->GetActiveItems();
+    const CreateUnitVariantCargoScreen::Row row =
+        *std::ranges::find(shown, &costly, [](const CreateUnitVariantCargoScreen::Row& item) { return item->cargoClass.Get(); });
+    screen.CargoItemList->SetFirstSelectedItem(row);
+    EXPECT_LE(screen.GetMaxCountOfCargoItem(*row), 3);
+    for (int i = 0; i < 10; ++i) screen.ChangeCargoQuantity(1);
+    screen.SelectedCargoQuantitySlider->SetValue(1);
+
+    BinaryWriter writer;
+    CustomUnitVariantWriter::Write(*variant, writer);
+    BinaryReader reader(writer.GetBytes());
+    EXPECT_NO_THROW(CustomUnitVariantReader::Read(reader));
+    costly.BasePrice = listPrice;
 }
