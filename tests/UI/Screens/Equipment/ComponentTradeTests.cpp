@@ -7,6 +7,8 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -174,6 +176,25 @@ TEST_F(ComponentTrade, WithTheHullFilterOffMisfitsAreListedInTheirColourAndCanno
     screen->IgnoreCompatibility = true;
     driver.Wait(0.1f);
     EXPECT_TRUE(screen->BuyButton->IsInteractable());
+}
+
+// Upgrading at the player's own station while aboard at another faction's: each row shows what buying it there
+// charges, which is priced by the station the screen trades with.
+TEST_F(ComponentTrade, RowsShowThePriceOfTheStationTradedWith) {
+    Unit& own = AddStation("MilitaryOutpost", home, PlayerFaction(), {-900, 0, 0});
+    ASSERT_TRUE(own.GetComponentTrader());
+    ScreenNavigatorExtensions::ShowEquipmentTradeScreen(&ship, &own, own.GetComponentTrader());
+    driver.Wait(0.3f);
+    const Ref<ComponentTradeScreen> upgrade = UI::GetNavigator().GetCurrentScreen().As<ComponentTradeScreen>();
+    ASSERT_TRUE(upgrade);
+    upgrade->BayList->SetFirstSelectedItem(turretBay);
+    driver.Wait(0.2f);
+    const auto rows = upgrade->AvailableComponentsList->GetObject().GetComponentsInChildren<ComponentTradeListItemUI>();
+    ASSERT_FALSE(rows.empty());
+    const ComponentClass& first = *rows.front()->Item;
+    ASSERT_NE(ComponentTradeHelper::GetComponentClassSaleCost(first, &merchants, &PlayerFaction()), upgrade->GetBuyPrice(first));  // the two would differ
+    for (const Ref<ComponentTradeListItemUI>& row : rows)
+        EXPECT_EQ(row->PriceLabel->GetText(), TextFormattingHelper::FormatCredits(upgrade->GetBuyPrice(*row->Item), true)) << row->Item->GetFriendlyName();
 }
 
 }  // namespace
