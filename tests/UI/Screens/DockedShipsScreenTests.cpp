@@ -34,6 +34,7 @@ TEST_F(DockedShipsTest, TheHangarButtonCountsAndOpensTheList) {
     DockingBayButtonController& hangar = *menu.DockingBayButtonController;
     hangar.Refresh();
     EXPECT_EQ(hangar.DockedShipsLabel->GetText(), "Hangar (1)");
+    Ref<DockingBayButtonController> kept = hangar;
 
     driver.Tap("Hangar (1)");
     driver.Wait(0.3f);
@@ -42,6 +43,13 @@ TEST_F(DockedShipsTest, TheHangarButtonCountsAndOpensTheList) {
     screen.ItemList->SelectFirstItem();
     screen.RefreshSelectedItemButtons();
     EXPECT_TRUE(screen.OrdersButton->IsInteractable());
+
+    // Loading another game tears the engine down while the button still shows.
+    screen.NavigateBack();
+    driver.Wait(0.3f);
+    Destroy(Engine().GetObject());
+    driver.Wait(0.1f);
+    if (kept) kept->Refresh();
 }
 
 TEST_F(DockedShipsTest, TheListClosesWhenItsStationIsGone) {

@@ -152,9 +152,10 @@ void DockingBayButtonController::OnStarted() {
 }
 
 bool DockingBayButtonController::ShouldButtonBeEnabled() const {
-    EngineKVO& engine = Kvo();
-    const Ref<WorldBase> world = engine.GetWorld();
-    const Ref<Faction> local = engine.GetLocalFaction();
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    if (!engine) return false;  // a game being loaded
+    const Ref<WorldBase> world = engine->GetWorld();
+    const Ref<Faction> local = engine->GetLocalFaction();
     if (!unit || !unit->IsValidAndNotDestroyed() || !world || !world->GetPermissions().AllowDockUIDockedShips || !UnitExtensions::GetHangar(*unit) || !local)
         return false;
     if (UnitExtensions::HasSameRootUnitAsPlayer(*unit)) return true;
