@@ -1,6 +1,7 @@
 #include "Testing/DamageTestHelper.h"
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Economy/RepairHelper.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
@@ -37,15 +38,7 @@ void ForEachFacing(Unit& unit, Change change) {
 
 }  // namespace
 
-void FullyRestoreUnitHealth(Unit& unit) {
-    RestoreHull(unit);
-    const Ref<UnitComponentHolder> holder = unit.GetComponents();
-    if (!holder) return;
-    if (holder->shieldComponent) holder->shieldComponent->RechargeAllFull();
-    holder->RestoreComponentsHealth();
-}
-
-void RestorePlayerUnitShieldAndHull() { ForPlayerUnit(FullyRestoreUnitHealth); }
+void RestorePlayerUnitShieldAndHull() { ForPlayerUnit(RepairHelper::RestoreFully); }
 
 void RestoreHull(Unit& unit) {
     if (const Ref<DestructableUnit> hull = unit.GetDestructable()) hull->SetHealthNormalized(1);

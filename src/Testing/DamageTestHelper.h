@@ -2,12 +2,10 @@
 
 class Unit;
 
-// Damages and restores hulls, components and shields directly, without a fight. The full restore is also the game's
-// own full repair of a faction's property.
+// Damages and restores hulls, components and shields directly, without a fight. The full restore is the game's own
+// free repair, RepairHelper::RestoreFully.
 namespace DamageTestHelper {
 
-// Full hull, shields and components; a destroyed unit only gets its numbers back.
-void FullyRestoreUnitHealth(Unit& unit);
 void RestorePlayerUnitShieldAndHull();
 
 void RestoreHull(Unit& unit);

@@ -1,3 +1,4 @@
+#include "Engine/Economy/RepairHelper.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Support/FactionTest.h"
@@ -37,7 +38,7 @@ TEST_F(TestTools, DamageAndFullRestore) {
     for (const Ref<ComponentBase>& component : ship.GetComponents()->GetUnitComponents())
         EXPECT_LE(component->GetHealthNormalized(), 0.1f + 1e-5f);
 
-    DamageTestHelper::FullyRestoreUnitHealth(ship);
+    RepairHelper::RestoreFully(ship);
     EXPECT_FLOAT_EQ(ship.GetDestructable()->GetHealthNormalized(), 1);
     EXPECT_TRUE(shield.IsFullyCharged());
     for (const Ref<ComponentBase>& component : ship.GetComponents()->GetUnitComponents())

@@ -85,7 +85,7 @@ void RepairAll(Ref<Faction> repairerFaction, Faction& repairedFaction, Unit& rep
 }
 
 void RestoreFully(Unit& unit) {
-    unit.GetDestructable()->RestoreHealth();
+    if (const Ref<DestructableUnit> hull = unit.GetDestructable()) hull->RestoreHealth();
     const Ref<UnitComponentHolder> holder = unit.GetComponents();
     if (!holder) return;
     holder->RestoreComponentsHealth();
