@@ -2,6 +2,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
@@ -14,6 +15,7 @@
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Platform/Text/Format.h"
+#include "Platform/Text/Strings.h"
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(SkirmishUniverseGeneratorSeederSettings) { schema.Fields(FIELD(ChanceOfAsteroidSector), FIELD(ChanceOfPlanetSector)); }
@@ -32,6 +34,10 @@ void SkirmishUniverseGeneratorSeeder::SeedLayer(WorldBase& world) {
     std::string name;
     if (!namer || !namer->TryGenerateName(nullptr, 20, namer->PrefixProbability, namer->NumberPosfixProbability, world.SeederRandom, name))
         name = Format("Unknown {0}", world.SeederRandom.Next(101, 873));
+    // The sector picked on the set-up screen is the one fought in, under its own name.
+    const auto startData = std::dynamic_pointer_cast<SkirmishScenarioData>(world.GetLastLoadedData());
+    const Ref<Sector> chosen = startData ? startData->sector : Ref<Sector>{};
+    if (chosen && !Strings::IsBlank(chosen->Name)) name = chosen->Name;
     sector->Name = name;
     sector->SecurityLevel = 0.5f;
     sector->sectorType = GetRandomSectorType(world);
@@ -39,7 +45,8 @@ void SkirmishUniverseGeneratorSeeder::SeedLayer(WorldBase& world) {
         const std::vector<Ref<AsteroidType>>& types = seedSettings.worldGeneratorSettings->AsteroidTypes;
         if (!types.empty()) sector->asteroidType = types[Random::Range(0, static_cast<int>(types.size()))];
     }
-    SectorCreator::CreateSectorsAndWormholes({}, {sector}, *world.GetEngine(), sectorSettings->SectorPrefabs, *sectorSettings->JumpGatePrefab,
+    const std::vector<Ref<Sector>> prefabs = chosen ? std::vector<Ref<Sector>>{chosen} : sectorSettings->SectorPrefabs;
+    SectorCreator::CreateSectorsAndWormholes({}, {sector}, *world.GetEngine(), prefabs, *sectorSettings->JumpGatePrefab,
                                              sectorSettings->SectorMapPositionScaleFudge, *sectorSettings->sectorLightingSettings);
 }
 

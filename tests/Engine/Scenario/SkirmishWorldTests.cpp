@@ -137,3 +137,19 @@ TEST_F(SkirmishWorldTest, DestroyedShipsMayDropAmmunitionForThePlayersGunsButAst
     World().CreateLootItemsForDestroyedUnits(*asteroids.front());
     EXPECT_EQ(loot(), afterShip);
 }
+
+TEST_F(SkirmishWorldTest, TheSectorPickedOnTheSetUpScreenIsTheOneFoughtIn) {
+    const std::vector<Ref<Sector>>& sectors = Game().GetAllSectors();
+    ASSERT_FALSE(sectors.empty());
+    const Ref<Sector> picked = sectors.back();
+    auto request = std::make_shared<SkirmishScenarioData>();
+    request->scenarioInfo = Game().SkirmishScenarioInfo;
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    request->Teams = {Team({hornet}), Team({hornet})};
+    request->sector = picked;
+    request->CustomSeed = 7;
+    StartScenario(std::move(request));
+    ASSERT_TRUE(World().HasInitialised());
+    ASSERT_EQ(Engine().GetSectors().size(), 1u);
+    EXPECT_EQ(Engine().GetSectors().front()->Name, picked->Name);
+}
