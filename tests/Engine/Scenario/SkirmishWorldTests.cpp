@@ -4,6 +4,8 @@
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/People/Person.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "Engine/Scenario/SkirmishWorld.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Sectors/Sector.h"
@@ -152,4 +154,24 @@ TEST_F(SkirmishWorldTest, TheSectorPickedOnTheSetUpScreenIsTheOneFoughtIn) {
     ASSERT_TRUE(World().HasInitialised());
     ASSERT_EQ(Engine().GetSectors().size(), 1u);
     EXPECT_EQ(Engine().GetSectors().front()->Name, picked->Name);
+}
+
+// A saved skirmish loads, in this process over the running one and in a new one, with no faction asked about itself.
+TEST_F(SkirmishWorldTest, ASavedSkirmishComesBackWithItsTeamsAtWar) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet, hornet}), Team({hornet, hornet})});
+    SkipIntro();
+    FastForward(20);
+    const std::string path = SaveGame();
+    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
+    WaitForWorld();
+    FastForward(20);
+    ContinueAfterRestart(path, [&](ScenarioLoadData& request) { request.scenarioInfo = Game().SkirmishScenarioInfo; });
+    FastForward(20);
+    const Ref<Faction> player = Engine().GetLocalFaction();
+    ASSERT_TRUE(player);
+    for (const Ref<Faction>& other : Engine().GetFactions())
+        if (other != player && other->Name.starts_with("Team")) {
+            EXPECT_TRUE(player->IsHostileTo(other)) << other->Name;
+        }
 }

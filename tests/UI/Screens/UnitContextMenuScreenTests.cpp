@@ -7,6 +7,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/ShipTrade/ShipTradeScreen.h"
 #include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -81,6 +82,18 @@ TEST_F(UnitContextMenuTest, PayingABountyPaysOnlyWhatIsStillValid) {
     driver.Wait(0.2f);
     EXPECT_EQ(PlayerFaction().GetCredits(), 7'000);
     EXPECT_EQ(judges.GetCredits(), 100'000);  // back to what it had before it paid to place the bounty
+}
+
+// The player's own shipyard sells without asking its owner what it thinks of itself.
+TEST_F(UnitContextMenuTest, OnesOwnShipyardOpensItsShipsAtOnce) {
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {2000, 0, 0});
+    ASSERT_TRUE(yard.GetShipTrader());
+    UnitContextMenuScreen& menu = Open(yard);
+    ASSERT_TRUE(menu.BuyShipButton->IsInteractable() && menu.BuyShipButton->GetObject().IsActive());
+    menu.BuyShipButton->Click();
+    driver.Wait(0.3f);
+    EXPECT_FALSE(PlayerFaction().GetAttitude(PlayerFaction()));
+    EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<ShipTradeScreen>());
 }
 
 }  // namespace

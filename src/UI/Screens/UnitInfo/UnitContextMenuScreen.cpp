@@ -291,9 +291,9 @@ void UnitContextMenuScreen::BuyShip() {
     const Ref<Unit> player = engine.GetPlayerUnit();
     const Ref<Unit> dock = player ? UnitExtensions::GetDockUnit(*player) : nullptr;
     const Ref<Faction> owner = target->GetFaction();
-    if (dock != target && owner) {
+    if (dock != target && owner && owner != engine.GetLocalFaction()) {
         owner->GetOrCreateAttitude(engine.GetLocalFaction());
-        if (owner != engine.GetLocalFaction() && !owner->RequestDock(target, engine.GetLocalFaction()))
+        if (!owner->RequestDock(target, engine.GetLocalFaction()))
             return UIController::Instance()->ShowMessageBox("The ship dealer has refused to trade with you", MessageBoxButtons::Ok, {},
                                                             MessageBoxIcon::Warning);
     }
