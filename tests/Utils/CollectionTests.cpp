@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Utils/CollectionExtensions.h"
+#include "Utils/FlatIntMap.h"
 #include "Utils/LevenshteinDistance.h"
 #include "Utils/PriorityQueue.h"
 
@@ -41,4 +42,31 @@ TEST(LevenshteinDistance, CountsEdits) {
     EXPECT_EQ(LevenshteinDistance::Dist("book", "back"), 2);
     EXPECT_EQ(LevenshteinDistance::Dist("", "abc"), 3);
     EXPECT_EQ(LevenshteinDistance::Dist("Ab", "abc"), 2);
+}
+
+TEST(FlatIntMap, KeepsEveryKeyThroughGrowthAndRebuilding) {
+    FlatIntMap<float> map;
+    EXPECT_EQ(map.Find(7), nullptr);
+    // Consecutive ids, ids far apart and negative ones all land in the same block.
+    std::vector<int> keys;
+    for (int i = 0; i < 3000; ++i) keys.push_back(i % 3 == 0 ? 100'000 + i : i % 3 == 1 ? -i : i * 65'536);
+    for (const int key : keys) EXPECT_TRUE(map.TryEmplace(key, static_cast<float>(key)).second);
+    const auto [again, made] = map.TryEmplace(keys[10], -1);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(*again, static_cast<float>(keys[10]));
+    EXPECT_EQ(map.Size(), keys.size());
+
+    map.RemoveIf([](float value) { return value < 0; });
+    for (const int key : keys) {
+        const float* found = map.Find(key);
+        if (key < 0)
+            EXPECT_EQ(found, nullptr) << key;
+        else
+            EXPECT_TRUE(found && *found == static_cast<float>(key)) << key;
+    }
+    EXPECT_EQ(map.Size(), static_cast<size_t>(std::ranges::count_if(keys, [](int key) { return key >= 0; })));
+    map.RemoveIf([](float) { return true; });
+    EXPECT_EQ(map.Size(), 0u);
+    EXPECT_EQ(map.Find(keys[0]), nullptr);
+    EXPECT_TRUE(map.TryEmplace(keys[0], 1).second);
 }

@@ -183,10 +183,11 @@ FactionIntel::DiscoveredUnitData* FactionIntel::FindRecord(int unitId, MaxAge ma
         discoveredUnits.erase(found);
         return nullptr;
     }
-    if (record.IsStatic || UnitExtensions::IsOwnedByFactionOrAlliedTo(*record.unit, faction)) return &record;
+    // The age is checked first, since it needs neither the unit nor its owner's attitudes.
     const bool isFresh =
         ScenarioNow() - record.TimeOfDiscovery < maxAge.value_or(CurrentIntelSettings().NonStaticTargetPersistTime);
-    return isFresh ? &record : nullptr;
+    const bool known = record.IsStatic || isFresh || UnitExtensions::IsOwnedByFactionOrAlliedTo(*record.unit, faction);
+    return known ? &record : nullptr;
 }
 
 std::optional<FactionIntel::DiscoveredUnitData> FactionIntel::GetDiscoveryData(int unitId, MaxAge maxAge) {

@@ -16,7 +16,7 @@
 namespace {
 constexpr size_t MaxQueuedDetections = 1000;  // beyond this, detections are processed at once
 constexpr float NotQueued = std::numeric_limits<float>::infinity();
-constexpr size_t MaxRememberedUnitIds = 4096;  // processed ids are forgotten beyond this, once the queue is empty
+constexpr size_t MaxRememberedUnitIds = 4096;  // beyond this, the ids of processed units are forgotten
 }
 
 FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
@@ -36,9 +36,11 @@ void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& sca
     const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerUnit.GetSectorPosition());
     if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detectedUnit, scannerUnit, distance, true);
 
-    const auto [waiting, isNew] = queuedUnitIdsWithDistance.try_emplace(detectedUnit.GetUniqueId(), distance);
-    if (!isNew && distance >= waiting->second) return;
-    waiting->second = distance;
+    if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds)
+        queuedUnitIdsWithDistance.RemoveIf([](float waiting) { return waiting == NotQueued; });
+    const auto [waiting, isNew] = queuedUnitIdsWithDistance.TryEmplace(detectedUnit.GetUniqueId(), distance);
+    if (!isNew && distance >= *waiting) return;
+    *waiting = distance;
     scanQueue.push_back({detectedUnit.GetUniqueId(), detectedUnit, scannerUnit, distance});
 }
 
@@ -47,14 +49,12 @@ void FactionIntelProcessor::ProcessOldest() {
     if (queueFront == scanQueue.size()) {
         scanQueue.clear();
         queueFront = 0;
-        if (queuedUnitIdsWithDistance.size() > MaxRememberedUnitIds) queuedUnitIdsWithDistance.clear();
     } else if (queueFront >= MaxQueuedDetections && queueFront * 2 >= scanQueue.size()) {
         scanQueue.erase(scanQueue.begin(), scanQueue.begin() + static_cast<std::ptrdiff_t>(queueFront));
         queueFront = 0;
     }
     // Kept rather than erased: the next detection of the unit then needs no new entry.
-    if (const auto waiting = queuedUnitIdsWithDistance.find(item.DetectedId); waiting != queuedUnitIdsWithDistance.end())
-        waiting->second = NotQueued;
+    if (float* waiting = queuedUnitIdsWithDistance.Find(item.DetectedId)) *waiting = NotQueued;
     ProcessScannedItem(item.Detected, item.Scanner, item.Distance, true);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "Platform/Scene/Ref.h"
+#include "Utils/FlatIntMap.h"
 
 class Faction;
 class Unit;
@@ -38,5 +38,5 @@ private:
     std::vector<QueueItem> scanQueue;
     size_t queueFront = 0;
     // The distance of each waiting unit's closest queued detection; infinite once it has been processed.
-    std::unordered_map<int, float> queuedUnitIdsWithDistance;
+    FlatIntMap<float> queuedUnitIdsWithDistance;
 };
