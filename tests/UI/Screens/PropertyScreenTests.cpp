@@ -140,6 +140,7 @@ TEST_F(PropertyScreenTest, FiveHundredShipsOpenWithinATenthOfASecond) {
     ScreenNavigatorExtensions::ShowPropertyScreen([](PropertyScreen& screen) { screen.SetSectorFilter({}); });
     application.Step(Driver::FrameSeconds);
     const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    RecordProperty("open_ms", std::to_string(took * 1e3));  // docs/performance.md reads it from --gtest_output
 #ifdef VELTRANE_RELEASE  // the figure is for the optimised game; the sanitizers make every call several times slower
     EXPECT_LT(took, 0.1);
 #else
