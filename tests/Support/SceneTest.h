@@ -5,6 +5,7 @@
 #include "Platform/Application.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
 #include "Support/ExpectedError.h"
 #include "drive/TemporaryFolder.h"
@@ -16,6 +17,7 @@ protected:
 
     SceneTest() {
         Files::SetDataFolder(dataFolder.GetPath());
+        FileBrowser::KeepWithin(dataFolder.GetPath());
         Screen::SetSize(1280, 720);
     }
 

@@ -5,6 +5,7 @@
 #include "Platform/Application.h"
 #include "Platform/Storage/Files.h"
 #include "drive/PlayScript.h"
+#include "Platform/Storage/FileBrowser.h"
 #include "drive/TemporaryFolder.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int count, char** words) {
     try {
         const TemporaryFolder freshData;
         Files::SetDataFolder(arguments->DataFolder.empty() ? freshData.GetPath().string() : arguments->DataFolder);
+        FileBrowser::KeepWithin(Files::GetDataFolder());  // a random run never wanders into the player's own files
         Application application;
         RunPlayScript(application, arguments->Script, arguments->Options);
         return 0;

@@ -13,10 +13,18 @@
 namespace {
 
 Files::Path lastBrowsedFolder;
+Files::Path keptWithin;
+
+bool IsWithinLimit(const Files::Path& path) {
+    if (keptWithin.empty()) return true;
+    const Files::Path relative = path.lexically_normal().lexically_relative(keptWithin);
+    return !relative.empty() && *relative.begin() != "..";
+}
 
 Files::Path GetFolderToBrowseFirst() {
+    if (Files::FolderExists(lastBrowsedFolder) && IsWithinLimit(lastBrowsedFolder)) return lastBrowsedFolder;
+    if (!keptWithin.empty()) return keptWithin;
     const char* home = std::getenv("HOME");
-    if (Files::FolderExists(lastBrowsedFolder)) return lastBrowsedFolder;
     return home && Files::FolderExists(home) ? home : Files::GetDataFolder();
 }
 
@@ -39,7 +47,18 @@ void FileBrowser::Open(Goal wanted, std::vector<std::string> fileExtensions, Cal
     ShowFolder(GetFolderToBrowseFirst());
 }
 
+void FileBrowser::KeepWithin(Files::Path root) {
+    keptWithin = root.empty() ? Files::Path() : root.lexically_normal();
+    lastBrowsedFolder.clear();
+}
+
+void FileBrowser::GoUp() {
+    if (!keptWithin.empty() && folder.lexically_normal() == keptWithin) return;
+    ShowFolder(folder.parent_path());
+}
+
 void FileBrowser::ShowFolder(Files::Path path) {
+    if (!IsWithinLimit(path)) path = keptWithin;
     lastBrowsedFolder = folder = std::move(path);
     chosenFiles.clear();
     PathLabel->SetText(folder.string());

@@ -21,6 +21,10 @@ public:
     void Open(Goal wanted, std::vector<std::string> fileExtensions, Callback finished);
     void ShowFolder(Files::Path path);
 
+    // Scripted and test runs keep every browser inside one folder, so that random play never reaches the player's
+    // own files. An empty path lifts the limit.
+    static void KeepWithin(Files::Path root);
+
 protected:
     void OnUpdate() override;
 
@@ -29,7 +33,7 @@ private:
     SceneObject& AddRow(const SceneObject& rowTemplate, const Files::Path& path);
     void AddFileRow(const Files::Path& file);
     bool Offers(const Files::Path& file) const;
-    void GoUp() { ShowFolder(folder.parent_path()); }
+    void GoUp();
     void Confirm();
     void Cancel() { Finish({}); }
     void Finish(const std::vector<std::string>& paths);

@@ -79,4 +79,21 @@ TEST_F(StorageTest, ThePlayerPicksAndExportsFilesInTheBrowser) {
     EXPECT_FALSE(FilePicker::IsOpen());
 }
 
+TEST_F(StorageTest, AKeptBrowserNeverLeavesItsFolder) {
+    const Files::Path inbox = dataFolder.GetPath() / "Inbox";
+    Files::CreateFolder(inbox);
+    FileBrowser::KeepWithin(inbox);
+    Driver driver(application);
+    FilePicker::PickFile([](const std::string&) {}, {FilePicker::GetFileType("bin")});
+    FileBrowser& browser = *Scenes::FindComponent<FileBrowser>();
+    driver.Expect(inbox.string());
+    driver.Tap("Place/Up");
+    driver.Expect(inbox.string());
+    browser.ShowFolder(inbox / "..");
+    driver.Expect(inbox.string());
+    browser.ShowFolder("/");
+    driver.Expect(inbox.string());
+    FileBrowser::KeepWithin(dataFolder.GetPath());
+}
+
 }  // namespace
