@@ -1,6 +1,8 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/SaveGame/SaveGameModelExporter.h"
+#include "Math/Scalar.h"
+#include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/CustomSectorAppearance.h"
 #include "Engine/Sectors/Sector.h"
@@ -52,6 +54,14 @@ void SaveGameModelExporter::ExportMoons() {
             const Ref<Moon> moon = planet ? planet->GetComponent<Moon>() : Ref<Moon>();
             if (moon) savedGame.Moons.push_back({GetModelUnit(planet), GetModelUnit(moon->OrbitingAroundUnit), ToVec3(moon->OffsetFromPlanet)});
         }
+    }
+}
+
+// Abandoned ships that wait to be cleared away keep their time; the file holds it in whole seconds.
+void SaveGameModelExporter::ExportDitchedUnits() {
+    for (const DitchUnitCleanupModule::DitchedUnitCleanupItem& item : engine->GetDitchUnitCleanupModule().GetCleanupItems()) {
+        ModelUnit* unit = item.unit ? GetModelUnit(item.unit) : nullptr;
+        if (unit) savedGame.DitchedUnitsToBeCleanedUp.push_back({unit, ToInt(item.TimeOfExpiry)});
     }
 }
 

@@ -108,6 +108,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportMoons();
     ExportTriggerGroups();
     ExportEngineData();
+    ExportDitchedUnits();
     ExportPlayerUnitFleetSettings();
     ExportPlayerDefaultFleetSettings();
     ExportTractoringUnits();

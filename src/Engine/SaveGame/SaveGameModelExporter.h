@@ -54,6 +54,7 @@ private:
     void ExportPatrolPaths();
     void ExportMoons();
     void ExportTractoringUnits();
+    void ExportDitchedUnits();
     static ModelSectorAppearance ExportSectorCustomAppearance(const CustomSectorAppearance& appearance);
     void ExportFactionRelations();
     void ExportFactionIntel();

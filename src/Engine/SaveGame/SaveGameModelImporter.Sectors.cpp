@@ -3,6 +3,12 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/SaveGame/SaveGameModelImporter.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Engine/WorldSeeding/AsteroidSeeding.h"
+#include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Application/Versioning.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
@@ -47,6 +53,33 @@ void SaveGameModelImporter170::ImportMoons() {
         if (const Ref<ActiveUnit> active = unit->GetActiveUnit())
             if (const Ref<ActiveUnitMoon> view = active->GetObject().GetComponent<ActiveUnitMoon>()) view->Reposition();
     }
+}
+
+// Games begun before 1.7.22 placed planets and moons badly. They are placed once again, and the game then counts as
+// begun by this version, so that the next load leaves them where they are.
+void SaveGameModelImporter170::FixUpPlanetsAndMoons(Version createdVersion) {
+    if (!(createdVersion < Version{1, 7, 22})) return;
+    engine->GetWorld()->CreatedVersion = Versioning::Version;
+    const Ref<WorldSeedSettings> seeding = GameSettings::Current().DefaultWorldSeedSettings;
+    const Ref<CreatePlanetsSeederSettings> settings = seeding ? seeding->createPlanetsSeederSettings : Ref<CreatePlanetsSeederSettings>();
+    if (!settings) throw std::runtime_error("The game settings name no planet seeding settings");
+    for (const Ref<Sector>& sector : engine->GetSectors()) {
+        if (!sector) continue;
+        for (const Ref<Unit>& planet : std::vector(sector->GetUnitsByType(UnitType::Planet))) {
+            if (!planet) continue;
+            if (const Ref<Moon> moon = planet->GetComponent<Moon>())
+                CreatePlanetsSeeder::RandomizeMoon(*moon, *settings);
+            else
+                planet->GetObject().SetLocalPosition(CreatePlanetsSeeder::GetRandomPlanetLocalPosition(*sector, *settings));
+        }
+    }
+}
+
+void SaveGameModelImporter170::ImportDitchedUnits() {
+    std::vector<DitchUnitCleanupModule::DitchedUnitCleanupItem> items;
+    for (const ModelDitchedUnit& record : savedGame->DitchedUnitsToBeCleanedUp)
+        if (const Ref<Unit> unit = FindUnit(record.Unit)) items.push_back({unit, static_cast<double>(record.ExpiryTime)});
+    engine->GetDitchUnitCleanupModule().SetCleanupItems(std::move(items));
 }
 
 void SaveGameModelImporter170::ImportTractoringUnits() {

@@ -130,8 +130,10 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportFactionTransactions();
     ImportWorld();
     ImportMoons();
+    FixUpPlanetsAndMoons(savedGame->Header.CreatedVersion);
     ImportFactionBountyBoards();
     ImportTriggerGroups();
+    ImportDitchedUnits();
     ImportEngineData();
     ImportPlayerUnitFleetSettings();
     ImportDefaultPlayerFleetSettings();

@@ -48,6 +48,8 @@ private:
     void ImportPatrolPaths();
     void ImportMoons();
     void ImportTractoringUnits();
+    void ImportDitchedUnits();
+    void FixUpPlanetsAndMoons(Version createdVersion);
     void ImportUnits();
     void ImportUnitComponents();
     void ImportModdedComponents();
