@@ -15,11 +15,16 @@
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Text/Log.h"
 #include "Testing/Spawning/SpawnUtils.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 DESCRIBE(Action_Player_ChangeCargo) { schema.Fields(FIELD(CargoClass), FIELD(IgnoreCapacity), FIELD(Quantity)); }
 DESCRIBE(Action_Player_DiscoverStaticUnitsInSectors) { schema.Fields(FIELD(AllScenes), FIELD(Sectors)); }
@@ -37,6 +42,8 @@ DESCRIBE(Action_Unit_ChangeFleet) { schema.Fields(FIELD(TargetFleet), FIELD(Targ
 DESCRIBE(Action_Unit_ChangeCargo) { schema.Fields(FIELD(CargoClass), FIELD(IgnoreCapacity), FIELD(Quantity), FIELD(TargetUnit)); }
 DESCRIBE(Action_Unit_ChangeCargos) { schema.Fields(FIELD(CargoItems), FIELD(IgnoreCargoCapacity), FIELD(Unit)); }
 DESCRIBE(Action_Unit_Dock) { schema.Fields(FIELD(Dock), FIELD(Units)); }
+DESCRIBE(Action_Unit_LegacyInstallComponent) { schema.Fields(FIELD(AddAmmoIfPossible), FIELD(AutoChargeComponent), FIELD(BayName), FIELD(ComponentClass), FIELD(TargetUnit)); }
+DESCRIBE(Action_Unit_LegacyUninstallComponent) { schema.Fields(FIELD(BayNames), FIELD(TargetUnit)); }
 DESCRIBE(Action_Unit_Activate) { schema.Fields(FIELD(Active), FIELD(Target)); }
 DESCRIBE(Action_Unit_AllowDestruction) { schema.Fields(FIELD(AllowDestruction), FIELD(Unit)); }
 DESCRIBE(Action_Unit_PerformScan) { schema.Fields(FIELD(Unit)); }
@@ -92,6 +99,21 @@ void SetNeutrality(Faction& from, Ref<Faction> to, Neutrality neutrality, bool p
 void DiscoverUnitsOf(FactionIntel& intel, const Faction& owner, bool discoverableOnly) {
     for (const Ref<Unit>& unit : std::vector(owner.GetUnits()))
         if (unit && (!discoverableOnly || unit->IsDiscoverableType())) intel.DiscoverUnit(unit, true);
+}
+
+Ref<ComponentBay> BayNamed(const UnitComponentHolder& components, const std::string& name) {
+    for (const Ref<ComponentBay>& bay : components.GetBays())
+        if (bay && bay->GetObject().GetName() == name) return bay;
+    return {};
+}
+
+// The HUD shows the player's turrets and tractor beam as they are now.
+void RefreshHudIfPlayerUnit(const Unit& unit) {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    const Ref<HudScreen> hud = engine ? engine->GetHud() : Ref<HudScreen>{};
+    if (!hud || engine->GetPlayerUnit() != Ref(unit)) return;
+    hud->RefreshTurretGrids();
+    hud->UpdateTractorTurretRef();
 }
 
 }  // namespace
@@ -267,6 +289,39 @@ void Action_Unit_Dock::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
     for (int i = 0; i < count; ++i)
         if (const Ref<Unit> unit = ReadActionUnit(reader, engine)) Units.push_back(unit);
 }
+
+void Action_Unit_LegacyInstallComponent::Execute() {
+    const Ref<UnitComponentHolder> components = TargetUnit ? TargetUnit->GetComponents() : Ref<UnitComponentHolder>{};
+    if (!components || !ComponentClass) return Log::Error("Cannot install component. Unit does not support component or component no specified");
+    const Ref<ComponentBay> bay = BayNamed(*components, BayName);
+    if (!bay) return Log::Error("Cannot install component. Bay \"{0}\" is unknown", BayName);
+    if (const Ref<ComponentBase> installed = bay->InstallComponent(*ComponentClass)) {
+        installed->SetUserPowered(true);
+        if (AutoChargeComponent) installed->RechargeFull();
+    }
+    if (AddAmmoIfPossible && ComponentClass.As<ProjectileTurretClass>()) components->AddDefaultProjectileAmmo(1, true);
+    RefreshHudIfPlayerUnit(*TargetUnit);
+}
+
+void Action_Unit_LegacyInstallComponent::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionUnit(writer, TargetUnit); }
+
+void Action_Unit_LegacyInstallComponent::ReadBinary(BinaryReader& reader, EngineKVO& engine) { TargetUnit = ReadActionUnit(reader, engine); }
+
+void Action_Unit_LegacyUninstallComponent::Execute() {
+    const Ref<UnitComponentHolder> components = TargetUnit ? TargetUnit->GetComponents() : Ref<UnitComponentHolder>{};
+    if (!components) return;
+    for (const std::string& name : BayNames) {
+        if (const Ref<ComponentBay> bay = BayNamed(*components, name))
+            bay->DestroyInstalledComponent(true);
+        else
+            Log::Error("Cannot install component. Bay \"{0}\" is unknown", name);
+    }
+    RefreshHudIfPlayerUnit(*TargetUnit);
+}
+
+void Action_Unit_LegacyUninstallComponent::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionUnit(writer, TargetUnit); }
+
+void Action_Unit_LegacyUninstallComponent::ReadBinary(BinaryReader& reader, EngineKVO& engine) { TargetUnit = ReadActionUnit(reader, engine); }
 
 void Action_Unit_Activate::Execute() {
     if (!Target) return Log::Error("{0}: No Target is defined", GetObject().GetName());

@@ -6,6 +6,7 @@
 #include "Math/Vector.h"
 
 class CargoClass;
+class ComponentClass;
 class Faction;
 class Fleet;
 class FleetOrder;
@@ -201,6 +202,36 @@ public:
     std::vector<Ref<Unit>> Units;
 
     ActionType GetType() const override { return ActionType::Unit_Dock; }
+    void Execute() override;
+    void WriteBinary(BinaryWriter& writer, EngineKVO& engine) const override;
+    void ReadBinary(BinaryReader& reader, EngineKVO& engine) override;
+};
+
+// Older scenes fit and strip bays by the names of their objects.
+class Action_Unit_LegacyInstallComponent : public EngineAction {
+    COMPONENT(Action_Unit_LegacyInstallComponent, EngineAction)
+
+public:
+    bool AddAmmoIfPossible = true;
+    bool AutoChargeComponent = true;
+    std::string BayName;
+    Ref<::ComponentClass> ComponentClass;
+    Ref<Unit> TargetUnit;
+
+    ActionType GetType() const override { return ActionType::Unit_LegacyInstallComponent; }
+    void Execute() override;
+    void WriteBinary(BinaryWriter& writer, EngineKVO& engine) const override;
+    void ReadBinary(BinaryReader& reader, EngineKVO& engine) override;
+};
+
+class Action_Unit_LegacyUninstallComponent : public EngineAction {
+    COMPONENT(Action_Unit_LegacyUninstallComponent, EngineAction)
+
+public:
+    std::vector<std::string> BayNames;
+    Ref<Unit> TargetUnit;
+
+    ActionType GetType() const override { return ActionType::Unit_LegacyUninstallComponent; }
     void Execute() override;
     void WriteBinary(BinaryWriter& writer, EngineKVO& engine) const override;
     void ReadBinary(BinaryReader& reader, EngineKVO& engine) override;

@@ -9,6 +9,8 @@
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Triggers/WorldActions.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Platform/Widgets/Label.h"
@@ -346,4 +348,26 @@ TEST_F(TriggerScript, WorldActionsChangeRelationsCargoDockingAndPlaces) {
     activate.Target = fleet;
     activate.Execute();
     EXPECT_TRUE(fleet.GetObject().IsActiveSelf());  // whatever Active holds
+}
+
+TEST_F(TriggerScript, OlderScenesStripAndRefitBaysByName) {
+    const Ref<ComponentBay> bay = ship.GetComponents()->GetBays().front();
+    const Ref<ComponentClass> fitted = bay->GetInstalledComponentClass();
+    ASSERT_TRUE(fitted);
+    Action_Unit_LegacyUninstallComponent& strip = *NewSceneObject<Action_Unit_LegacyUninstallComponent>();
+    strip.TargetUnit = ship;
+    strip.BayNames = {bay->GetObject().GetName(), "No Such Bay"};
+    {
+        ExpectedError unknown("Bay \"No Such Bay\" is unknown");
+        strip.Execute();
+    }
+    StepFrames();
+    EXPECT_FALSE(bay->GetInstalledComponentClass());
+
+    Action_Unit_LegacyInstallComponent& refit = *NewSceneObject<Action_Unit_LegacyInstallComponent>();
+    refit.TargetUnit = ship;
+    refit.BayName = bay->GetObject().GetName();
+    refit.ComponentClass = fitted;
+    refit.Execute();
+    EXPECT_EQ(bay->GetInstalledComponentClass(), fitted);
 }
