@@ -1,0 +1,129 @@
+#include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/UnitComponents/Turrets/ActiveProjectileTurret.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Platform/Scene/Time.h"
+#include "Engine/Units/DamageType.h"
+#include "Support/CombatTest.h"
+
+namespace {
+
+// What was under way when the game was saved goes on from where it stood once the game is loaded in a new process.
+using PlayAfterLoadingTest = CombatTest;
+
+Ref<Projectile> ProjectileIn(Sector& sector) {
+    for (const Ref<Unit>& unit : sector.GetUnitsByType(UnitType::Projectile))
+        if (const Ref<Projectile> projectile = unit->GetComponent<Projectile>()) return projectile;
+    return {};
+}
+
+TEST_F(PlayAfterLoadingTest, AMissileInFlightKeepsItsTargetAndHits) {
+    Unit& ship = Launch("Ships/CreonA", blue);
+    AddPlayer(ship);
+    Unit& target = Launch("Ships/HornetA", red, {0, 0, 700});
+    const int targetId = target.GetUniqueId(), hereId = here->UniqueId;
+    auto& launcher = Installed<ProjectileTurretComponent>(ship, "Fore Gun");
+    const Ref<ProjectileClass> round = Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
+    launcher.SetCurProjectileClass(round);
+    ship.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 1);
+    launcher.Fire(target);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(ProjectileIn(*here));
+    ASSERT_EQ(ProjectileIn(*here)->GetTarget(), target);
+
+    ContinueAfterRestart(SaveGame());
+    Sector& sector = *Engine().GetSectorById(hereId);
+    const Ref<Projectile> missile = ProjectileIn(sector);
+    ASSERT_TRUE(missile);
+    EXPECT_TRUE(missile->IsMissile());
+    EXPECT_EQ(missile->GetTarget(), Engine().GetUnitByid(targetId));
+    EXPECT_GT(missile->GetDamage().Damage, 0);
+    ASSERT_TRUE(StepUntil([&] { return sector.GetCountOfUnitType(UnitType::Projectile) == 0; }, 30));
+    EXPECT_GT(Engine().GetUnitByid(targetId)->GetDestructable()->GetTotalDamageReceived(), 0);
+}
+
+TEST_F(PlayAfterLoadingTest, APatrolResumesAtItsNode) {
+    AddPlayer(Launch("Ships/HornetA", blue));
+    Fleet& fleet = AddFleet({Launch("Ships/HornetA", blue, {0, 0, 200})});
+    const Ref<PatrolOrder> order = NewSceneObject<PatrolOrder>();
+    order->Nodes = {{*here, {0, 0, 400}}, {*here, {800, 0, 400}}, {*here, {800, 0, -400}}, {*here, {0, 0, -400}}};
+    order->IsLoop = true;
+    fleet.EnqueueOrder(order, false);
+    fleet.AssignNextOrder();
+    Ref<ActivePatrolOrder> patrol = fleet.GetActiveOrder().As<ActivePatrolOrder>();
+    ASSERT_TRUE(patrol);
+    ASSERT_TRUE(StepUntil([&] { return patrol->NodeIndex == 2; }, 120));
+    const int fleetId = fleet.UniqueId;
+
+    ContinueAfterRestart(SaveGame());
+    const Ref<Fleet> loaded = Engine().GetFleetByid(fleetId);
+    ASSERT_TRUE(loaded);
+    patrol = loaded->GetActiveOrder().As<ActivePatrolOrder>();
+    ASSERT_TRUE(patrol);
+    EXPECT_EQ(patrol->NodeIndex, 2);
+    ASSERT_TRUE(StepUntil([&] { return patrol->NodeIndex == 3; }, 120)) << "it flies on to the next node, not back to the first";
+}
+
+TEST_F(PlayAfterLoadingTest, AHalfBuiltStationFinishes) {
+    AddPlayer(Launch("Ships/HornetA", blue));
+    Unit& station = Launch("Stations/TradeStation", blue, {0, 0, 2000});
+    UnitComponentHolder& holder = *station.GetComponents();
+    holder.StartConstruction();
+    holder.SetConstructionProgress(0.9f);
+    holder.SetHealthForConstructionProgress();
+    const float health = station.GetDestructable()->GetHealthNormalized();
+    const int id = station.GetUniqueId();
+
+    ContinueAfterRestart(SaveGame());
+    Unit& loaded = *Engine().GetUnitByid(id);
+    ASSERT_TRUE(loaded.IsUnderConstruction());
+    EXPECT_NEAR(loaded.GetComponents()->GetConstructionProgress(), 0.9f, 0.001f);
+    EXPECT_NEAR(loaded.GetDestructable()->GetHealthNormalized(), health, 0.01f);
+    const UnitClass& built = *loaded.GetUnitClass();
+    const float rest = 0.1f * built.maxHealth * Settings().ConstructionTimePerHp / built.ConstructionRateMultiplier;
+    Time::SetScale(20);
+    FastForward(rest * 0.5f / 20);
+    EXPECT_TRUE(loaded.IsUnderConstruction()) << "the last tenth takes its time";
+    FastForward(rest * 0.6f / 20 + 1);
+    EXPECT_FALSE(loaded.IsUnderConstruction());
+    EXPECT_FLOAT_EQ(loaded.GetDestructable()->GetHealthNormalized(), 1);
+}
+
+TEST_F(PlayAfterLoadingTest, AFiredTriggerDoesNotFireAgain) {
+    AddPlayer(Launch("Ships/HornetA", blue));
+    const Ref<TriggerGroup> group = Spawn(R"(
+TriggerGroup: {UniqueId: 4343, EvaluateFrequency: 0.1}
+Trigger_Always: {}
+Action_Player_NewMessageSimple: {From: "Věž", Subject: "Jednou", Message: "Jen jednou."}
+)")->GetComponent<TriggerGroup>();
+    group->Init();
+    group->FindTriggers();
+    const auto count = [] {
+        int found = 0;
+        for (const auto& message : Engine().GetLocalPlayer()->GetMessages()) found += message->SubjectText == "Jednou";
+        return found;
+    };
+    ASSERT_TRUE(StepUntil([&] { return count() == 1; }, 5));
+    StepSeconds(1);
+    ASSERT_EQ(count(), 1);
+    const bool kept = static_cast<bool>(group);  // a group that has fired its last may be gone
+
+    ContinueAfterRestart(SaveGame());
+    const Ref<TriggerGroup> loaded = Engine().GetTriggerGroupById(4343);
+    EXPECT_EQ(static_cast<bool>(loaded), kept);
+    if (loaded) {
+        EXPECT_EQ(loaded->GetFireCount(), 1);
+    }
+    StepSeconds(3);
+    EXPECT_EQ(count(), 1);
+}
+
+}  // namespace
