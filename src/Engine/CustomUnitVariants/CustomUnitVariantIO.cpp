@@ -4,6 +4,7 @@
 #include "UI/UIController.h"
 #include "Common/BinaryStream.h"
 #include "Common/Units/UnitType.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Storage/Files.h"
@@ -74,6 +75,7 @@ CustomUnitVariant LoadCustomVariant(const Files::Path& filePath) {
 
 std::vector<ManageUnitVariantItemWrapper> LoadCustomVariantsWithFileName() {
     std::vector<ManageUnitVariantItemWrapper> entries;
+    if (!EngineKVO::Instance()) return entries;  // the designs name their classes by the engine's ids
     LoadAndAddVariants(entries, Extension);
     LoadAndAddVariants(entries, LegacyExtension);
     return entries;

@@ -172,3 +172,12 @@ TEST_F(CustomUnitVariantTest, LegacyFilesAreListedAndRenamedForExportUnlessThatW
     const ExpectedError refused("Hornet-Both");
     EXPECT_EQ(CustomUnitVariantIO::PrepareVariantForExport("Hornet-Both.tvv"), "Hornet-Both.tvv");
 }
+
+// A menu that is still loading its world lists no designs, and complains of none; they are read once the engine is up.
+TEST_F(CustomUnitVariantTest, DesignsWaitForAnEngineToReadThemBy) {
+    CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Waiting"));
+    ASSERT_EQ(CustomUnitVariantIO::LoadCustomVariantShips(true).size(), 1u);
+    Destroy(Engine().GetObject());
+    StepFrames();
+    EXPECT_TRUE(CustomUnitVariantIO::LoadCustomVariantShips(true).empty());
+}

@@ -98,6 +98,7 @@ void SkirmishSetupScreen::start() {
 }
 
 void SkirmishSetupScreen::update() {
+    if (variantsInvalidated && EngineKVO::Instance() && IsCurrentScreen()) TryLoadCustomShipVariants();
     PlayButton->SetInteractable(ShouldNextButtonBeEnabled());
     const SkirmishTeamRef selected = GetSelectedTeam();
     CopyTeamButton->GetObject().SetActive(selected && !selected->Ships.empty());
@@ -148,6 +149,7 @@ void SkirmishSetupScreen::RefreshSelectedTeamShipItems() {
 
 void SkirmishSetupScreen::TryLoadCustomShipVariants() {
     loadedCustomVariants.clear();
+    variantsInvalidated = !EngineKVO::Instance();  // a menu still loading its world has no classes to read them by
     try {
         for (CustomUnitVariant& variant : CustomUnitVariantIO::LoadCustomVariantShips(true)) loadedCustomVariants.push_back(std::make_shared<CustomUnitVariant>(std::move(variant)));
     } catch (const std::exception& error) {
