@@ -26,7 +26,7 @@ void WithTargetFaction(Act act) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (!engine || !engine->GetLocalFaction()) return;
     const Ref<Unit> target = GetCurrentHudTarget();
-    if (!target || !target->GetFaction()) return;
+    if (!target || !target->GetFaction() || target->GetFaction() == engine->GetLocalFaction()) return;
     act(*engine->GetLocalFaction(), *target->GetFaction());
 }
 

@@ -10,6 +10,7 @@
 #include "Testing/MovePlayer/MoveUtils.h"
 #include "Testing/Spawning/SpawnUtils.h"
 #include "Testing/TestHelper.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "Testing/UnitMassUtils.h"
 
 using TestTools = FactionTest;
@@ -208,4 +209,16 @@ TEST_F(TestTools, EveryShipCountsOnlyTheShipsThatTheSectorsCapLetIn) {
     const int reported = SpawnUtils::SpawnEveryShip();
     EXPECT_EQ(reported, static_cast<int>(home.GetUnitsByType(UnitType::Ship).size() - before));
     EXPECT_LT(reported, 5);
+}
+
+// The god mode's diplomacy buttons leave the player's own faction alone when one of its ships is the target.
+TEST_F(TestTools, DiplomacyWithTheTargetsFactionSkipsOnesOwn) {
+    AddPlayerShip("HornetA");
+    Unit& wingman = AddShip("HornetA", home, PlayerFaction(), {300, 0, 0});
+    StepFrames();
+    Engine().GetHud()->SetCurrentTarget(wingman);
+    TestHelper::DeclareWarWithTargetUnitTwoWay();
+    TestHelper::SetWorstOpinionWithCurrentTarget();
+    TestHelper::MakeCurrentTargetFactionFriendlyOpinion();
+    EXPECT_FALSE(PlayerFaction().IsHostileTo(PlayerFaction()));
 }
