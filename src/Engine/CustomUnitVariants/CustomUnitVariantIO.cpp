@@ -27,7 +27,8 @@ void LoadAndAddVariants(std::vector<ManageUnitVariantItemWrapper>& entries, std:
         try {
             entries.push_back({LoadCustomVariant(file), file.filename().string()});
         } catch (const std::exception& error) {
-            Log::Error("Failed to load custom unit variant: {0}", error);
+            // Such as a saved game that the player exported into this folder: theirs to keep, and no design.
+            Log::Warning("Skipped {0}, which holds no ship design: {1}", file.filename().string(), error);
         }
     }
 }

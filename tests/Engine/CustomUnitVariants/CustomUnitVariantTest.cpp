@@ -163,8 +163,7 @@ TEST_F(CustomUnitVariantTest, LegacyFilesAreListedAndRenamedForExportUnlessThatW
     CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Both"));
     for (const char* name : {"Hornet-Both.tvv", "Hornet-Old.tvv"})
         Files::Write(CustomUnitVariantIO::GetFullPath(name), FileWith({0, 0}));
-    Files::Write(CustomUnitVariantIO::GetFullPath("Broken.dat"), "\x09");
-    const ExpectedError skipped("Failed to load custom unit variant: ");
+    Files::Write(CustomUnitVariantIO::GetFullPath("Broken.dat"), "\x09");  // skipped with a warning
     EXPECT_EQ(CustomUnitVariantIO::LoadCustomVariantsWithFileName().size(), 3u);
 
     EXPECT_EQ(CustomUnitVariantIO::PrepareVariantForExport("Hornet-Old.tvv"), "Hornet-Old.dat");
