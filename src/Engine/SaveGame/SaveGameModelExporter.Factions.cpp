@@ -156,7 +156,8 @@ void SaveGameModelExporter::ExportBountyBoards() {
             entry.LastKnownTargetUnit = GetModelUnit(item->LastKnownPilottedShip);
             entry.LastKnownTargetSector = GetModelSector(item->LastKnownSector);
             if (item->LastKnownSectorPosition) entry.LastKnownTargetPosition = ToVec3(*item->LastKnownSectorPosition);
-            entry.TimeOfLastSighting = item->TimeOfLastSighting;
+            // The file keeps no time before the game began: such a sighting is written as none, as it will be read.
+            if (item->TimeOfLastSighting && *item->TimeOfLastSighting >= 0) entry.TimeOfLastSighting = item->TimeOfLastSighting;
             entry.SourceFaction = GetModelFaction(item->Source);
             saved.Items.push_back(entry);
         }
