@@ -64,9 +64,9 @@ std::vector<HudComponent> AllHudComponents() {
     return parts;
 }
 
-void SetHudPermission(bool HudScreen::*permission, bool allow, const char* name) {
+void SetHudPermission(bool HudScreen::*permission, bool allow, const char* missingHudError) {
     const Ref<HudScreen> hud = Hud();
-    if (!hud) return Log::Error("Cannot changed Hud.{0} as engine.Hud is not assigned", name);
+    if (!hud) return Log::Error("{0}", missingHudError);
     (*hud).*permission = allow;
 }
 
@@ -192,11 +192,11 @@ void Action_Hud_FlashAndEnableComponent::Execute() {
     }
 }
 
-void Action_Hud_AllowSteering::Execute() { SetHudPermission(&HudScreen::AllowPlayerSteering, Allow, "AllowPlayerSteering"); }
+void Action_Hud_AllowSteering::Execute() { SetHudPermission(&HudScreen::AllowPlayerSteering, Allow, "Cannot changed Hud.AllowPlayerSteering as engine.Hud is not assigned"); }
 
-void Action_Hud_AllowThrottle::Execute() { SetHudPermission(&HudScreen::AllowPlayerThrottle, Allow, "AllowPlayerThrottle"); }
+void Action_Hud_AllowThrottle::Execute() { SetHudPermission(&HudScreen::AllowPlayerThrottle, Allow, "Cannot changed Hud.AllowPlayerThrottle as engine.Hud is not assigned"); }
 
-void Action_Hud_AllowTargetting::Execute() { SetHudPermission(&HudScreen::AllowPlayerTargetting, Allow, "AllowPlayerTargetting"); }
+void Action_Hud_AllowTargetting::Execute() { SetHudPermission(&HudScreen::AllowPlayerTargetting, Allow, "Cannot changed Hud.AllowPlayerTargetting as engine.Hud is not assigned"); }
 
 void Action_Hud_SetTarget::Execute() {
     if (const Ref<HudScreen> hud = Hud()) hud->SetCurrentTarget(Unit);

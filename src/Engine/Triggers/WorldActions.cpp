@@ -11,6 +11,8 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Messages/MessageTemplate.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
@@ -29,6 +31,7 @@
 DESCRIBE(Action_Player_ChangeCargo) { schema.Fields(FIELD(CargoClass), FIELD(IgnoreCapacity), FIELD(Quantity)); }
 DESCRIBE(Action_Player_DiscoverStaticUnitsInSectors) { schema.Fields(FIELD(AllScenes), FIELD(Sectors)); }
 DESCRIBE(Action_Player_DiscoverFactionUnits) { schema.Fields(FIELD(Factions)); }
+DESCRIBE(Action_Player_NewMessage) { schema.Fields(FIELD(Delay), FIELD(Message), FIELD(Notifications), FIELD(Important)); }
 DESCRIBE(Action_Faction_SetNeutralityWith) {
     schema.Fields(FIELD(Neutrality), FIELD(PermanentPeace), FIELD(PermanentWar), FIELD(SourceFaction), FIELD(TargetFactions), FIELD(TwoWay));
 }
@@ -146,6 +149,18 @@ void Action_Player_DiscoverFactionUnits::Execute() {
 void Action_Player_DiscoverFactionUnits::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionFactions(writer, Factions); }
 
 void Action_Player_DiscoverFactionUnits::ReadBinary(BinaryReader& reader, EngineKVO& engine) { ReadActionFactions(reader, engine, Factions); }
+
+void Action_Player_NewMessage::Execute() {
+    const Ref<EngineKVO> engine = GetEngine();
+    const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : Ref<GamePlayer>{};
+    if (!player || !Message) return;
+    auto message = std::make_shared<PlayerActiveMessage>();
+    message->messageTemplate = Message;
+    if (Delay > 0)
+        player->AddMessageDelayed(message, Delay, Notifications, Important);
+    else
+        player->AddMessage(message, Notifications, Important);
+}
 
 // Factions
 

@@ -10,6 +10,7 @@ class ComponentClass;
 class Faction;
 class Fleet;
 class FleetOrder;
+class MessageTemplate;
 class Sector;
 class Unit;
 
@@ -50,6 +51,20 @@ public:
     void Execute() override;
     void WriteBinary(BinaryWriter& writer, EngineKVO& engine) const override;
     void ReadBinary(BinaryReader& reader, EngineKVO& engine) override;
+};
+
+// An authored message in the player's inbox, now or Delay seconds of scenario time later.
+class Action_Player_NewMessage : public EngineAction {
+    COMPONENT(Action_Player_NewMessage, EngineAction)
+
+public:
+    float Delay = 2;  // seconds; 0 or less delivers at once
+    Ref<MessageTemplate> Message;
+    bool Notifications = true;
+    bool Important = true;
+
+    ActionType GetType() const override { return ActionType::Player_NewMessage; }
+    void Execute() override;
 };
 
 // Factions

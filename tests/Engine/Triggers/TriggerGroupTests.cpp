@@ -9,6 +9,7 @@
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Triggers/WorldActions.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/Cargo/CargoBayComponent.h"
@@ -370,4 +371,23 @@ TEST_F(TriggerScript, OlderScenesStripAndRefitBaysByName) {
     refit.ComponentClass = fitted;
     refit.Execute();
     EXPECT_EQ(bay->GetInstalledComponentClass(), fitted);
+}
+
+TEST_F(TriggerScript, AScriptedMessageArrivesAtOnceOrAfterItsDelay) {
+    const Ref<SceneObject> root = Script(R"(
+children:
+  Letter: {MessageTemplate: {FromText: Harbour Master, SubjectText: Berth assigned, MessageText: Dock at bay four.}}
+  Now: {Action_Player_NewMessage: {Delay: 0, Message: "@Letter"}}
+  Later: {Action_Player_NewMessage: {Delay: 2, Message: "@Letter"}}
+)");
+    const auto& inbox = Engine().GetLocalPlayer()->GetMessages();
+    const size_t before = inbox.size();
+    root->FindChild("Now")->GetComponent<Action_Player_NewMessage>()->Execute();
+    EXPECT_EQ(inbox.size(), before + 1);
+    root->FindChild("Later")->GetComponent<Action_Player_NewMessage>()->Execute();
+    StepSeconds(1);
+    EXPECT_EQ(inbox.size(), before + 1);
+    StepSeconds(1.5f);
+    EXPECT_EQ(inbox.size(), before + 2);
+    EXPECT_EQ(inbox.back()->GetSubjectText(), "Berth assigned");
 }
