@@ -19,8 +19,26 @@
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Log.h"
+
+namespace {
+
+// A ship that was switched off when the world began could not take its pilot to the helm then; it does so now.
+void SeatWaitingPilot(Unit& unit) {
+    const Ref<UnitComponentHolder> holder = unit.GetComponents();
+    if (!holder || holder->GetPilotPerson() || !UnitExtensions::IsPilottable(Ref(&unit))) return;
+    for (const Ref<NpcPilot>& npc : unit.GetObject().GetComponentsInChildren<NpcPilot>(Inactive::Include)) {
+        if (npc->GetCurrentUnit() != &unit || !npc->GetPerson()) continue;
+        holder->SetPilotPerson(npc->GetPerson());
+        return;
+    }
+}
+
+}  // namespace
 
 DESCRIBE(Action_Player_ChangeCredits) { schema.Fields(FIELD(Quantity)); }
 DESCRIBE(Action_Player_NewMessageSimple) {
@@ -122,7 +140,10 @@ void Action_Misc_ActivateGameObject::Execute() {
         return;
     }
     Target->SetActive(Active);
-    if (const Ref<Unit> unit = Target->GetComponent<Unit>()) unit->RefreshIsValidAndNotDestroyed();
+    const Ref<Unit> unit = Target->GetComponent<Unit>();
+    if (!unit) return;
+    unit->RefreshIsValidAndNotDestroyed();
+    if (Active) SeatWaitingPilot(*unit);
 }
 
 void Action_Misc_ActivateGameObject::validate() {
