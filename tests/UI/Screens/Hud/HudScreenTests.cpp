@@ -300,6 +300,7 @@ TEST_F(HudTest, TheSectorMapShowsWhatIsKnownFitsTheSectorAndSendsTheShip) {
     Faction& strangers = AddFaction();
     Unit& known = Seen(AddShip("HaulerA", home, strangers, {1500, 0, 1200}));
     Unit& unknown = AddShip("HaulerA", home, strangers, {-1500, 0, 1200});
+    Unit& satellite = AddStation("SmallSatellite", home, PlayerFaction(), {-2500, 0, -3000});
     driver.Tap("SectorMap");
     driver.Wait(1);
     SectorMap& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
@@ -328,6 +329,7 @@ TEST_F(HudTest, TheSectorMapShowsWhatIsKnownFitsTheSectorAndSendsTheShip) {
     driver.Wait(0.2f);
     const Vector2 view = WidgetRect::Of(*map.MapScrollRect).GetSize();
     EXPECT_LE(2 * map.GetMapWorldRadius() * map.WorldToScreenConversion, std::min(view.x, view.y) + 1);
+    EXPECT_TRUE(shown(satellite));  // our own satellite, as its scanner circle is
 
     // Away from every unit a tap picks the position, whose menu sends the ship there under its autopilot.
     const Vector2 centre = WidgetRect::Of(*map.MapScrollRect).GetScreenRect().GetCentre();
