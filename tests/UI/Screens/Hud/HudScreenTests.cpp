@@ -296,6 +296,25 @@ TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
     EXPECT_GT(hostile.GetDestructable()->GetTotalDamageReceived(), before);
 }
 
+// T takes what lies most nearly ahead, friend or foe: a hostile ship gets no preference over a wingman.
+TEST_F(HudTest, TTakesTheShipMostNearlyAheadWhateverItsSide) {
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    const Vector3 forward = ship.GetObject().GetForward();
+    const Vector3 right = ship.GetObject().GetRight();
+    Unit& wingman = Seen(AddShip("HornetA", home, PlayerFaction(), forward * 400.f));
+    Unit& hostile = Seen(AddShip("HaulerA", home, pirates, forward * 2400.f + right * 1800.f));
+    driver.Wait(0.5f);
+    driver.PressKey(Key::T);
+    EXPECT_EQ(Hud().GetCurrentTarget(), wingman);
+
+    wingman.GetObject().SetPosition(forward * 300.f + right * 900.f);
+    hostile.GetObject().SetPosition(forward * 2400.f);
+    driver.Wait(0.5f);
+    driver.PressKey(Key::T);
+    EXPECT_EQ(Hud().GetCurrentTarget(), hostile);
+}
+
 TEST_F(HudTest, TheSectorMapShowsWhatIsKnownFitsTheSectorAndSendsTheShip) {
     Faction& strangers = AddFaction();
     Unit& known = Seen(AddShip("HaulerA", home, strangers, {1500, 0, 1200}));
