@@ -3,6 +3,8 @@
 #include "Engine/Core/EngineKVO.h"
 #include "UI/ScreenScaler.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Widgets/Label.h"
+#include <random>
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
@@ -15,6 +17,17 @@ Ref<LoadingScreenUI> loadingScreenInstance;
 
 DESCRIBE(LoadingWidgetUI) { schema.Fields(REQUIRED(TransformToRotate), FIELD(TimeBetweenRotation)); }
 DESCRIBE(LoadingScreenUI) { schema.Fields(REQUIRED(LoadingWidget)); }
+DESCRIBE(LoadingHintUI) { schema.Fields(REQUIRED(HintLabel), FIELD(Hints)); }
+
+// Its own generator: the world being loaded draws on the game's, and a hint must not change what a seed makes.
+void LoadingHintUI::OnCreated() {
+    if (Hints.empty()) {
+        HintLabel->SetText({});
+        return;
+    }
+    static std::minstd_rand generator{std::random_device{}()};
+    HintLabel->SetText(Hints[std::uniform_int_distribution<size_t>(0, Hints.size() - 1)(generator)]);
+}
 
 void LoadingWidgetUI::RotateWidget() { TransformToRotate->Rotate(Euler(0, 0, SpinnerStepDegrees)); }
 

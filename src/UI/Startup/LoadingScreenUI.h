@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
+#include <string>
+#include <vector>
+
+class Label;
 
 // Turns the busy indicator in steps, on real time.
 class LoadingWidgetUI : public Component {
@@ -32,4 +36,16 @@ protected:
     void OnCreated() override;
     void OnStarted() override;
     void OnUpdate() override;
+};
+
+// Shows one of its hints, drawn afresh each time the loading screen appears.
+class LoadingHintUI : public Component {
+    COMPONENT(LoadingHintUI, Component)
+
+public:
+    Ref<Label> HintLabel;
+    std::vector<std::string> Hints;
+
+protected:
+    void OnCreated() override;
 };

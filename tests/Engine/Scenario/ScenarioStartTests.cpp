@@ -97,6 +97,17 @@ TEST_F(ScenarioStartTest, AnAuthoredWorldComesToLifeAndPlaysItsIntro) {
     EXPECT_EQ(Time::GetScale(), 1);
 }
 
+TEST_F(ScenarioStartTest, TheLoadingScreenShowsOneOfItsHints) {
+    Game().ScenarioLoader->TryLoadScenario(RequestFor("Battles/Duel"));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(LoadingScreenUI::Instance()); }));
+    const Ref<LoadingHintUI> hint = LoadingScreenUI::Instance()->GetComponentInChildren<LoadingHintUI>();
+    ASSERT_TRUE(hint);
+    EXPECT_GE(hint->Hints.size(), 8u);
+    EXPECT_TRUE(std::ranges::find(hint->Hints, hint->HintLabel->GetText()) != hint->Hints.end());
+    WaitForWorld();
+    EXPECT_FALSE(LoadingScreenUI::Instance());
+}
+
 TEST_F(ScenarioStartTest, ARetryKeepsTheSeedThatWasDrawn) {
     StartScene(AuthoredScene, -1);
     const int seed = CurrentWorld().GetLastLoadedData()->CustomSeed;
