@@ -46,7 +46,10 @@ bool DockUI::CanPilotCurrentShip() const { return IsPlayerUnitOwnedByPlayer() &&
 
 bool DockUI::CanUndockShip(UnitComponentHolder& ship) const {
     const Unit& unit = *ship.GetUnit();
-    return ship.CanUndock() && unit.IsOwnedByPlayer() && unit.GetUnitClass()->IsPilottable && !OrdersHelper::IsPilottedByNpc(unit);
+    // The player's own ship may still carry the autopilot that docked it: undocking takes the controls back.
+    const bool isPlayersShip = GetPlayerCurrentUnit() == ship.GetUnit();
+    return ship.CanUndock() && unit.IsOwnedByPlayer() && unit.GetUnitClass()->IsPilottable &&
+           (isPlayersShip || !OrdersHelper::IsPilottedByNpc(unit));
 }
 
 bool DockUI::CanUndockCurrentShip() const { return CanUndockShip(*GetPlayerCurrentUnit()->GetComponents()); }
@@ -59,6 +62,7 @@ bool DockUI::AreRepairsNeeded(UnitComponentHolder& ship) {
 
 void DockUI::UndockShip(UnitComponentHolder& ship) {
     if (!CanUndockShip(ship)) return Log::Warning("Dock button clicked but can't undock");
+    if (OrdersHelper::IsPilottedByNpc(*ship.GetUnit())) OrdersHelper::CancelAutoPilot(*ship.GetUnit());
     ship.SetPilotPerson(GetEngine()->GetLocalPerson());
     ship.UndockIfDocked();
     GetEngine()->hudCamera->ResetOrientation();
