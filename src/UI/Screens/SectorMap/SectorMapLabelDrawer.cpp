@@ -10,12 +10,14 @@
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 
-DESCRIBE(SectorMapLabelDrawer) { schema.Fields(REQUIRED(sectorMap), REQUIRED(LabelPrefab), REQUIRED(LabelHolderTransform), FIELD(LabelOffsetFudge)); }
+DESCRIBE(SectorMapLabelDrawer) { schema.Fields(REQUIRED(sectorMap), REQUIRED(LabelPrefab), REQUIRED(LabelHolderTransform), FIELD(LabelOffsetFudge), FIELD(KeepClearOf)); }
 
 void SectorMapLabelDrawer::Tick() {
     activeLabelCount = 0;
     placedLabels.clear();
     labelled.clear();
+    for (const Ref<SceneObject>& panel : KeepClearOf)
+        if (panel && panel->IsActive()) placedLabels.push_back(WidgetRect::Of(*panel).GetScreenRect());
     if (sectorMap->AreLabelsShown())
         for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems())
             if (item->ShowLabel && item->unit) labelled.push_back(item);

@@ -10,7 +10,7 @@ class Unit;
 
 // Writes the names beside the sector map's icons, handing its labels out anew every frame. Where two names would
 // overlap, only the one that matters more is written: the selection, then what belongs to the player or lies on their
-// route, then gates, major stations, other stations and ships.
+// route, then gates, major stations, other stations and ships. No name goes under a panel that lies over the map.
 class SectorMapLabelDrawer : public Component {
     COMPONENT(SectorMapLabelDrawer, Component)
 
@@ -19,6 +19,7 @@ public:
     Ref<Label> LabelPrefab;
     Ref<SceneObject> LabelHolderTransform;  // at the map area's origin
     Vector3 LabelOffsetFudge;
+    std::vector<Ref<SceneObject>> KeepClearOf;  // panels over the map: no name is written under one while it is shown
 
     void Tick();
     void ClearLabels();

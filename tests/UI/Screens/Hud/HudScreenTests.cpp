@@ -254,9 +254,10 @@ TEST_F(HudTest, AMissileLockedOnTheShipShowsAWarningThatTargetsIt) {
     EXPECT_FALSE(warnings.Buttons.at(0)->GetObject().IsActive());
 }
 
-TEST_F(HudTest, TheSectorMapWritesNoNameOverAnother) {
+TEST_F(HudTest, TheSectorMapWritesNoNameOverAnotherNorUnderItsPanels) {
     Faction& traders = AddFaction(FactionType::None, "Traders");
     for (const float x : {0.f, 40.f, 80.f}) Seen(AddStation("TradeStation", home, traders, {x, 0, 2000}));
+    Seen(AddStation("TradeStation", home, traders, {4000, 0, -3300}));  // its name would fall under the selection panel
     driver.Tap("SectorMap");
     driver.Wait(1);
     const SectorMapLabelDrawer& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
@@ -264,6 +265,9 @@ TEST_F(HudTest, TheSectorMapWritesNoNameOverAnother) {
     for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>())
         names.push_back(WidgetRect::Of(*label).GetScreenRect());
     ASSERT_FALSE(names.empty());
+    ASSERT_FALSE(drawer.KeepClearOf.empty());
+    for (const Ref<SceneObject>& panel : drawer.KeepClearOf)
+        for (const Rect& name : names) EXPECT_FALSE(WidgetRect::Of(*panel).GetScreenRect().Overlaps(name)) << panel->GetName();
     for (std::size_t first = 0; first < names.size(); ++first)
         for (std::size_t second = first + 1; second < names.size(); ++second)
             EXPECT_FALSE(names[first].Overlaps(names[second])) << first << " and " << second;
