@@ -8,7 +8,14 @@
 #include "Engine/Factions/Bounty/FactionBountySeeder.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Fleets/Patrols/AIPatrolPath.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -28,6 +35,8 @@ DESCRIBE(CreatePassengersSeeder) {}
 DESCRIBE(BountySeeder) {}
 DESCRIBE(OrderFleetsSeederSettings) { schema.Fields(FIELD(ProbabilityOfOrderingOnSeed)); }
 DESCRIBE(OrderFleetsSeeder) {}
+DESCRIBE(RandomizedFleetSeederSettings) { schema.Fields(FIELD(ProbabilityOfRandomGroupPositionWhenSeeding)); }
+DESCRIBE(RandomizedFleetSeeder) { schema.Fields(FIELD(SpecificFactionTypes), FIELD(ExcludeSpecificFactionTypes)); }
 DESCRIBE(RandomShipDamageSeederSettings) {
     schema.Fields(FIELD(SpawnedShipProbabilityOfDamage), FIELD(SpawnedShipDamageMinDamage), FIELD(SpawnedShipDamageMaxDamage),
                   FIELD(SpawnedShipDamagePower));
@@ -139,6 +148,74 @@ void OrderFleetsSeeder::OrderFleets(WorldBase& world, Faction& faction, const st
         if (!FactionAIBase::CanOrderFleet(*fleet)) continue;
         ai.AssignOrdersToIdleFleet(*fleet);
     }
+}
+
+// Spread
+
+void RandomizedFleetSeeder::SeedLayer(WorldBase& world) {
+    LogWrapper::Trace("Seeding fleet randomness...");
+    RandomFleetSeederSettings = world.Seeder->Settings->randomizedFleetSeederSettings;
+    if (!RandomFleetSeederSettings) return Log::Error("{0}: the seed settings have no fleet spread settings", GetObject().GetName());
+    for (const Ref<Faction>& faction : std::vector(world.GetEngine()->GetFactions())) {
+        if (!faction || !faction->GetFactionAI() || faction->IsPlayerFaction()) continue;
+        if (!PassesFactionTypeLists(faction->factionType, SpecificFactionTypes, ExcludeSpecificFactionTypes)) continue;
+        RandomizeFactionFleets(world, *faction, world.FleetsBeforeSeed);
+    }
+}
+
+void RandomizedFleetSeeder::RandomizeFactionFleets(WorldBase& /*world*/, Faction& faction, const std::set<int>& fleetsToIgnore) {
+    const Ref<FactionTypeInfo> info = faction.GetFactionTypeInfo();
+    const float multiplier = info ? info->ProbabilityOfRandomGroupStartPositionMultiplier : 1;
+    for (const Ref<Fleet>& fleet : std::vector(faction.GetFleets())) {
+        if (!fleet || fleetsToIgnore.contains(fleet->UniqueId)) continue;
+        fleet->AssignNextOrderIfNoCurrentOrder();
+        if (const Ref<ActiveBountyHunterOrder> hunt = fleet->GetActiveOrder().As<ActiveBountyHunterOrder>()) hunt->SearchForTargetImmediate();
+        if (Random::Value() <= multiplier * RandomFleetSeederSettings->ProbabilityOfRandomGroupPositionWhenSeeding) RandomizeFleet(*fleet);
+        if (fleet->GetPrefersCloak() && FleetExtensions::CanAllUnitsCloak(*fleet)) FleetExtensions::CloakAllUnitsImmediate(*fleet);
+    }
+}
+
+void RandomizedFleetSeeder::RandomizeFleet(Fleet& fleet) {
+    if (const Ref<ActivePatrolOrder> patrol = fleet.GetActiveOrder().As<ActivePatrolOrder>(); patrol && patrol->PatrolObjective) {
+        const PatrolOrderBase& path = *patrol->PatrolObjective;
+        if (path.GetNodeCount() < 2) return;
+        const IPatrolPathNode& first = path.GetNodeAtIndex(0);
+        const IPatrolPathNode& last = path.GetNodeAtIndex(path.GetNodeCount() - 1);
+        if (first.GetSector() && last.GetSector()) TryLerpFleet(fleet, *first.GetSector(), first.GetSectorPosition(), *last.GetSector(), last.GetSectorPosition());
+        return;
+    }
+    if (!fleet.GetNavTarget().IsActive) {
+        const Ref<Unit> home = fleet.GetHomeBaseUnit();
+        if (home && fleet.CanDockAllAtUnit(*home)) fleet.DockAllAtHomeBase();
+        return;
+    }
+    const Ref<Sector> targetSector = fleet.GetNavTarget().GetTargetSector();
+    if (!targetSector || !fleet.FindPathToTargetWrapper()) return;
+    TryLerpFleet(fleet, *targetSector, fleet.GetNavTarget().GetTargetSectorPosition());
+}
+
+bool RandomizedFleetSeeder::TryLerpFleet(Fleet& fleet, Sector& startSector, Vector3 startPosition, Sector& targetSector, Vector3 targetPosition) {
+    const std::optional<SectorLocation> place = WorldHelper::Lerp(startSector, startPosition, targetSector, targetPosition, *fleet.GetFaction(), 0.05f + 0.9f * Random::Value());
+    if (!place || !place->sector) {
+        Log::Error("Could not lerp fleet {0} to target", fleet.GetObject().GetName());
+        return false;
+    }
+    fleet.SetSector(place->sector);
+    fleet.GetObject().SetLocalPosition(place->SectorPosition);
+    for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) {
+        const Ref<Unit> ship = pilot ? pilot->GetCurrentUnit() : Ref<Unit>();
+        if (!ship) continue;
+        UnitExtensions::UndockIfDocked(*ship);
+        ship->SetSector(place->sector);
+        ship->GetObject().SetLocalPosition(fleet.GetPilotFleetFormationSectorPosition(*pilot));
+    }
+    fleet.FindPathToTargetWrapper();
+    return true;
+}
+
+bool RandomizedFleetSeeder::TryLerpFleet(Fleet& fleet, Sector& targetSector, Vector3 targetPosition) {
+    const Ref<Sector> sector = fleet.GetSector();
+    return sector && TryLerpFleet(fleet, *sector, fleet.GetSectorPosition(), targetSector, targetPosition);
 }
 
 // Damage

@@ -2,8 +2,14 @@
 
 #include "Engine/WorldSeeding/WorldSeederLayer.h"
 
+#include <set>
+
+#include "Common/Factions/FactionType.h"
+#include "Math/Vector.h"
+
 class Faction;
 class Fleet;
+class Sector;
 class Unit;
 
 // Groups every AI faction's piloted ships into fleets and sets each fleet in formation near its home base.
@@ -49,6 +55,30 @@ public:
 
     void SeedLayer(WorldBase& world) override;
     void OrderFleets(WorldBase& world, Faction& faction, const std::vector<Ref<Fleet>>& fleets);
+};
+
+class RandomizedFleetSeederSettings : public Component {
+    COMPONENT(RandomizedFleetSeederSettings, Component)
+
+public:
+    float ProbabilityOfRandomGroupPositionWhenSeeding = 0.95f;  // times the faction type's own multiplier
+};
+
+// Moves AI fleets part of the way along their route or patrol, so that some are met in transit, and cloaks the
+// fleets that would rather be unseen.
+class RandomizedFleetSeeder : public Component, public ISeedingLayer {
+    COMPONENT(RandomizedFleetSeeder, Component)
+
+public:
+    Ref<RandomizedFleetSeederSettings> RandomFleetSeederSettings;
+    std::vector<FactionType> SpecificFactionTypes;
+    std::vector<FactionType> ExcludeSpecificFactionTypes;
+
+    void SeedLayer(WorldBase& world) override;
+    void RandomizeFactionFleets(WorldBase& world, Faction& faction, const std::set<int>& fleetsToIgnore);
+    static void RandomizeFleet(Fleet& fleet);
+    static bool TryLerpFleet(Fleet& fleet, Sector& startSector, Vector3 startPosition, Sector& targetSector, Vector3 targetPosition);
+    static bool TryLerpFleet(Fleet& fleet, Sector& targetSector, Vector3 targetPosition);
 };
 
 class RandomShipDamageSeederSettings : public Component {

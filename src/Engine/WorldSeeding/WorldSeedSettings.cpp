@@ -32,6 +32,6 @@ DESCRIBE(WorldSeedSettings) {
                   FIELD(factionIntelSeederSettings),
                   FIELD(factionSeederSettings), FIELD(createEmpireFactionsSeederSettings),
                   FIELD(createStationsSeederSettings), FIELD(createShipsSeederSettings),
-                  FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomShipDamageSeederSettings),
+                  FIELD(worldTraderCargoSeederSettings), FIELD(orderFleetsSeederSettings), FIELD(randomizedFleetSeederSettings), FIELD(randomShipDamageSeederSettings),
                   FIELD(unstableWormholeSeederSettings), FIELD(banditSprinklerSeederSettings), FIELD(spawnPointSeederSettings), FIELD(skirmishUniverseGeneratorSeederSettings), FIELD(factionSpawnSettings), FIELD(ModdedUnitSettings), FIELD(abandonedShipsSeederSettings), FIELD(shipCargoSeederSettings), FIELD(mineOrderSeederSettings), FIELD(createBarsSeederSettings), FIELD(customScenarioSeederSettings));
 }

@@ -24,6 +24,7 @@ class TraderCargoSeederSettings;
 class MineOrderSeederSettings;
 class CreateBarsSeederSettings;
 class OrderFleetsSeederSettings;
+class RandomizedFleetSeederSettings;
 class RandomShipDamageSeederSettings;
 class ScenarioOptions;
 class SkirmishUniverseGeneratorSeederSettings;
@@ -58,6 +59,7 @@ public:
 
     Ref<WorldTraderCargoSeederSettings> worldTraderCargoSeederSettings;
     Ref<OrderFleetsSeederSettings> orderFleetsSeederSettings;
+    Ref<RandomizedFleetSeederSettings> randomizedFleetSeederSettings;
     Ref<RandomShipDamageSeederSettings> randomShipDamageSeederSettings;
     Ref<UnstableWormholeSeederSettings> unstableWormholeSeederSettings;
     Ref<BanditSprinklerSeederSettings> banditSprinklerSeederSettings;
