@@ -283,7 +283,8 @@ std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetO
             r->TradeRoute = GetModelCustomTradeRoute(o->GetTradeRoute());
             r->EndBuySellTime = o->GetEndBuySellTime();
             r->LastStateChangeTime = o->GetLastStateChangeTime();
-            r->CurrentState = o->GetCurrentState();
+            // Without a route there is no leg to be on; the file is read so, and is written so.
+            r->CurrentState = r->TradeRoute ? o->GetCurrentState() : ActiveTradeOrderState::None;
         }
     } else if (auto* r = dynamic_cast<ModelActiveMineOrder*>(saved)) {
         if (auto* o = dynamic_cast<ActiveMineOrder*>(&running)) {
@@ -304,7 +305,7 @@ std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetO
             r->PassengerGroup = o->GetPassengerGroup() ? FindPassengerGroupRecord(o->GetPassengerGroup()->UniqueId) : nullptr;
             r->EndBuySellTime = o->GetEndBuySellTime();
             r->LastStateChangeTime = o->GetLastStateChangeTime();
-            r->CurrentState = o->GetCurrentState();
+            r->CurrentState = r->PassengerGroup ? o->GetCurrentState() : ActiveTransportPassengerOrderState::None;
         }
     } else if (auto* r = dynamic_cast<ModelActiveUniverseRoamOrder*>(saved)) {
         if (auto* o = dynamic_cast<ActiveWanderingOrder*>(&running)) {

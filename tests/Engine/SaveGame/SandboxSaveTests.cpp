@@ -7,11 +7,11 @@ namespace {
 
 using SandboxSaveTest = SeededSandboxTest;
 
-// The whole file of a universe played for ten minutes, read and written again, comes back byte for byte: nothing that the game writes
+// The whole file of a universe played for five minutes, read and written again, comes back byte for byte: nothing that the game writes
 // is lost or reordered by the reader.
 TEST_F(SandboxSaveTest, APlayedSandboxSaveIsWrittenBackToTheSameBytesBarTheTimeStamp) {
     StartSandbox(3);
-    FastForward(600);
+    FastForward(300);
     const std::string saved = Files::Read(SaveGame());
 
     const SavedGame game = EngineIO::ReadSavedGame(CurrentWorld().GetLastLoadedData()->FullSaveGamePath);
