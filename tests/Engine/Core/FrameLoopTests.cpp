@@ -1,4 +1,6 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Platform/Storage/Files.h"
 #include "Support/FleetTest.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/ScreenNavigator.h"
@@ -71,12 +73,15 @@ TEST_F(FrameLoopTest, ThePlayerIsTurnedBackAtTheEdgeOfTheSector) {
     EXPECT_TRUE(StepUntil([] { return Driver::IsVisible("You cannot go that way"); }, 2));
 }
 
-TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheView) {
+TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheViewAndDockingAutosaves) {
     Unit& station = AddStation("TradeStation", home, AddFaction(), {0, 0, 900});
+    Engine().TimeOfLastAutoSave.reset();
     ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(station));
     StepFrames();
     EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DockedScreen>());
     EXPECT_EQ(Engine().GetDockUI().GetPlayerDockUnit(), station);
+    EXPECT_TRUE(Engine().TimeOfLastAutoSave);
+    EXPECT_FALSE(Files::List(SaveGameUtilities::GetSaveDirectory(), SaveGameUtilities::Extension).empty());
 
     Engine().GetDockUI().UndockCurrentShip();
     StepFrames();
