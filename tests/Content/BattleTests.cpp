@@ -19,29 +19,12 @@ std::vector<Ref<ScenarioInfo>> ListedBattles() {
     return screen->GetComponentInChildren<ScenarioItemListUI>(Inactive::Include)->VisibleScenarios;
 }
 
-std::vector<Ref<Unit>> HostileShipsAndStations() {
-    const EngineKVO& engine = *EngineKVO::Instance();
-    std::vector<Ref<Unit>> hostile;
-    for (const Ref<Faction>& faction : engine.GetFactions()) {
-        if (faction == engine.GetLocalFaction() || faction->GetNeutralityWith(engine.GetLocalFaction()) != Neutrality::Hostile) continue;
-        for (const Ref<Unit>& unit : faction->GetUnits())
-            if (unit->IsValidAndNotDestroyed() && UnitExtensions::IsStationOrShip(*unit)) hostile.push_back(unit);
-    }
-    return hostile;
-}
-
 }  // namespace
 
 class ShippedBattles : public BootedTest {
 protected:
     void Start(const Ref<ScenarioInfo>& battle) {
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = battle;
-        request->CustomSeed = 1;
-        StartScenario(request);
-        ASSERT_EQ(CurrentWorld().scenarioInfo, battle) << battle->Title;
-        SkipIntro();
-        ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Playing; })) << battle->Title;
+        StartShippedScenario(battle);
     }
     bool Ends() {
         return StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Completing; }, 15);

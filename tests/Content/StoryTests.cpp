@@ -33,29 +33,12 @@ std::vector<Ref<ScenarioInfo>> PlayedStories() {
     return stories;
 }
 
-std::vector<Ref<Unit>> HostileShips() {
-    const EngineKVO& engine = *EngineKVO::Instance();
-    std::vector<Ref<Unit>> hostile;
-    for (const Ref<Faction>& faction : engine.GetFactions()) {
-        if (faction == engine.GetLocalFaction() || faction->GetNeutralityWith(engine.GetLocalFaction()) != Neutrality::Hostile) continue;
-        for (const Ref<Unit>& unit : faction->GetUnits())
-            if (unit->IsValidAndNotDestroyed() && UnitExtensions::IsStationOrShip(*unit)) hostile.push_back(unit);
-    }
-    return hostile;
-}
-
 }  // namespace
 
 class StoryScenarios : public BootedTest {
 protected:
     void Start(const Ref<ScenarioInfo>& story) {
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = story;
-        request->CustomSeed = 1;
-        StartScenario(request);
-        ASSERT_EQ(CurrentWorld().scenarioInfo, story) << story->Title;
-        SkipIntro();
-        ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Playing; })) << story->Title;
+        StartShippedScenario(story);
         StepSeconds(1);
     }
     bool Ends() { return StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Complete; }, 15); }
@@ -94,7 +77,7 @@ TEST_F(StoryScenarios, EachIsWonByPlayingItsStepsInTurn) {
                 }
             }
             if (!waitsOnAPlaceOrShips)  // a count of kills, as on the trade route: the player's side clears the sector
-                for (const Ref<Unit>& unit : HostileShips()) unit->GetDestructable()->KillUnitAsPlayer();
+                for (const Ref<Unit>& unit : HostileShipsAndStations()) unit->GetDestructable()->KillUnitAsPlayer();
             StepSeconds(1);
         }
         ASSERT_TRUE(Ends()) << story->Title;
@@ -108,7 +91,7 @@ TEST_F(StoryScenarios, EachIsWonByPlayingItsStepsInTurn) {
 TEST_F(StoryScenarios, EachIsLostWithThePlayersShip) {
     for (const Ref<ScenarioInfo>& story : PlayedStories()) {
         Start(story);
-        const std::vector<Ref<Unit>> hostile = HostileShips();
+        const std::vector<Ref<Unit>> hostile = HostileShipsAndStations();
         ASSERT_FALSE(hostile.empty()) << story->Title;
         Engine().GetPlayerUnit()->GetDestructable()->KillUnitAsFaction(hostile.front()->GetFaction());
         ASSERT_TRUE(Ends()) << story->Title;
@@ -121,13 +104,13 @@ TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     const std::vector<Ref<ScenarioInfo>> stories = PlayedStories();
     Start(stories[1]);
     for (const Ref<Unit>& unit : std::vector(Engine().GetLocalFaction()->GetUnits()))
-        if (unit != Engine().GetPlayerUnit() && !UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(HostileShips().front()->GetFaction());
+        if (unit != Engine().GetPlayerUnit() && !UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(HostileShipsAndStations().front()->GetFaction());
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
 
     Start(stories[2]);
     for (const Ref<Unit>& unit : std::vector(Engine().GetLocalFaction()->GetUnits()))
-        if (UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(HostileShips().front()->GetFaction());
+        if (UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(HostileShipsAndStations().front()->GetFaction());
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
 

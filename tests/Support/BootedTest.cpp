@@ -5,7 +5,10 @@
 #include "UI/UIController.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
@@ -76,4 +79,25 @@ void BootedTest::ContinueAfterRestart(const std::string& path, const std::functi
     if (prepare) prepare(*request);
     StartScenario(request);
     if (EngineKVO::LoadFailed()) throw std::runtime_error("The saved game did not load: " + path);
+}
+
+void BootedTest::StartShippedScenario(const Ref<ScenarioInfo>& scenario) {
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = scenario;
+    request->CustomSeed = 1;
+    StartScenario(request);
+    ASSERT_EQ(CurrentWorld().scenarioInfo, scenario) << scenario->Title;
+    SkipIntro();
+    ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Playing; })) << scenario->Title;
+}
+
+std::vector<Ref<Unit>> BootedTest::HostileShipsAndStations() {
+    const EngineKVO& engine = Engine();
+    std::vector<Ref<Unit>> hostile;
+    for (const Ref<Faction>& faction : engine.GetFactions()) {
+        if (faction == engine.GetLocalFaction() || faction->GetNeutralityWith(engine.GetLocalFaction()) != Neutrality::Hostile) continue;
+        for (const Ref<Unit>& unit : faction->GetUnits())
+            if (unit->IsValidAndNotDestroyed() && UnitExtensions::IsStationOrShip(*unit)) hostile.push_back(unit);
+    }
+    return hostile;
 }

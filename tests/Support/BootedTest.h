@@ -8,6 +8,10 @@
 #include "Support/ExpectedError.h"
 #include "Support/SceneTest.h"
 #include <functional>
+#include <vector>
+
+class ScenarioInfo;
+class Unit;
 
 
 // A test in the real application, on the shipped content and an empty data folder, before any scenario has started.
@@ -31,6 +35,10 @@ protected:
     void StartScene(const std::string& yaml, int seed = 1);  // a scene that starts "from: Scenes/_World"
     void WaitForWorld();
     void SkipIntro();
+    // Starts a shipped scenario at seed 1 and returns past its intro, once its objectives are being played.
+    void StartShippedScenario(const Ref<ScenarioInfo>& scenario);
+    // The ships and stations of every faction at war with the player's.
+    static std::vector<Ref<Unit>> HostileShipsAndStations();
 
     void Restart();  // ends the application and boots it again on the same data folder
 

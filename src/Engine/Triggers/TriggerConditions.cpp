@@ -56,6 +56,15 @@ Ref<Unit> PlayerUnit(EngineKVO& engine) {
     return person ? person->GetCurrentUnit() : Ref<Unit>{};
 }
 
+// The conditions that hold once for each rise of a running total (damage taken, confirmations, choices) remember the
+// total they last saw; a rise is reported once and becomes the new mark.
+template <class Total>
+bool HasRisenSince(Total& lastSeen, Total now) {
+    if (now <= lastSeen) return false;
+    lastSeen = now;
+    return true;
+}
+
 }  // namespace
 
 DESCRIBE(Trigger_Always) {}
@@ -277,9 +286,7 @@ void Trigger_Unit_ReceivedDamage::OnEnabled() {
 
 bool Trigger_Unit_ReceivedDamage::evaluate(EngineKVO&) {
     const Ref<DestructableUnit> destructable = Unit ? Unit->GetDestructable() : Ref<DestructableUnit>{};
-    if (!destructable || destructable->GetTotalDamageReceived() <= tDamage) return false;
-    tDamage = destructable->GetTotalDamageReceived();
-    return true;
+    return destructable && HasRisenSince(tDamage, destructable->GetTotalDamageReceived());
 }
 
 void Trigger_Unit_ReceivedDamage::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteUnit(writer, Unit); }
@@ -327,9 +334,7 @@ void Trigger_Dialog_MessageConfirmed::OnEnabled() {
 }
 
 bool Trigger_Dialog_MessageConfirmed::evaluate(EngineKVO&) {
-    if (!Message || numTimesConfirmed >= Message->TimesConfirmed) return false;
-    numTimesConfirmed = Message->TimesConfirmed;
-    return true;
+    return Message && HasRisenSince(numTimesConfirmed, Message->TimesConfirmed);
 }
 
 bool Trigger_Dialog_NumTimesStageShown::evaluate(EngineKVO&) { return DialogStage && DialogStage->NumTimesShown > Count; }
@@ -339,9 +344,7 @@ void Trigger_Dialog_OptionConfirmed::OnEnabled() {
 }
 
 bool Trigger_Dialog_OptionConfirmed::evaluate(EngineKVO&) {
-    if (!Option || lastTimesEntered >= Option->TimesEntered) return false;
-    lastTimesEntered = Option->TimesEntered;
-    return true;
+    return Option && HasRisenSince(lastTimesEntered, Option->TimesEntered);
 }
 
 bool Trigger_Dialog_StageFinished::evaluate(EngineKVO&) { return hasFinished; }
