@@ -1,5 +1,7 @@
 #include "Engine/SaveGame/EngineIO.h"
 
+#include <filesystem>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/SaveGame/SaveGameModelExporter.h"
@@ -22,6 +24,14 @@ namespace EngineIO {
 namespace {
 
 constexpr std::string_view EndMarker = "[HappyModding_Veltrane2022]";
+constexpr const char* TemporaryExtension = ".tmp";
+
+// In one step, so that the path always holds a whole file, the old or the new.
+void ReplaceFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) throw IOError("Cannot move \"" + from + "\" to \"" + to + "\": " + error.message());
+}
 
 // The name needs the scenario; without one, validation refuses the save before the name matters.
 std::string SaveFileName(const EngineKVO& engine) {
@@ -111,7 +121,8 @@ bool SaveWithValidation(EngineKVO& engine, const std::string& saveFileName, bool
     } catch (const std::exception& error) {
         Log::Error("Cannot save game. Exception occured: {0}", error.what());
     }
-    // The file at the path is the earlier save, untouched: the new one is never written in its place by halves.
+    // The file at the path is the earlier save, untouched: the new one is never written in its place by halves, and
+    // what was written of it is gone.
     return false;
 }
 
@@ -131,8 +142,21 @@ void Save(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, s
     BinaryWriter writer;
     SaveGameWriter::Write(writer, game);
 
-    if (Files::Exists(*savePath)) SaveGameUtilities::BackupSaveFile(*savePath);
-    Files::Write(*savePath, writer.GetBytes());
+    // The new file is whole before anything of the old one is touched: a full disk or a killed process leaves the
+    // earlier save in its place, and the backup as it was.
+    const std::string temporary = *savePath + TemporaryExtension;
+    try {
+        Files::Write(temporary, writer.GetBytes());
+        if (Files::Exists(*savePath)) SaveGameUtilities::BackupSaveFile(*savePath);
+        ReplaceFile(temporary, *savePath);
+    } catch (...) {
+        try {
+            Files::Delete(temporary);
+        } catch (const std::exception& error) {
+            Log::Error("Cannot delete the unfinished save \"{0}\": {1}", temporary, error.what());
+        }
+        throw;
+    }
     RecordPath(engine, *savePath);
     Log::Info("Saving complete...");
 }

@@ -145,6 +145,15 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
+        // The plain kind, which only older saves bring in: its two thresholds are all it has, and they are read back.
+        TradeOrder* o; ModelTradeOrder* r;
+        if (order.GetOrderType() == FleetOrderType::Trade && Match(order, saved, o, r)) {
+            r->MinBuyQuantity = o->MinBuyQuantity;
+            r->MinBuyCargoPercentage = o->MinBuyCargoPercentage;
+            return record;
+        }
+    }
+    {
         MineOrder* o; ModelMineOrder* r;
         if (Match(order, saved, o, r)) {
             r->TargetSector = GetModelSector(o->TargetSector);

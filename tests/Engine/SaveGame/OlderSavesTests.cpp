@@ -115,7 +115,6 @@ protected:
     void Load(Version version, const std::map<std::string, std::string>& more = {}) { LoadFile(Write(version, more)); }
 
     std::string SaveNow() {
-        const ExpectedError plainTrade("Unable to save data for objective of type Trade");  // it has no fields to keep
         std::optional<std::string> message;
         EXPECT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
         return CurrentWorld().GetLastLoadedData()->FullSaveGamePath;

@@ -5,6 +5,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Triggers/EngineActions.h"
 #include "Engine/Triggers/TriggerConditions.h"
@@ -415,6 +416,7 @@ TEST_F(SaveAndLoadTest, AFleetKeepsItsRunningOrderAndAQueueOfEveryKind) {
         const Ref<FleetOrder> order = make(static_cast<FleetOrderType>(code));
         if (const Ref<DockOrder> dock = order.As<DockOrder>()) dock->TargetDock = Engine().GetUnitByid(ids.station);
         if (const Ref<MoveToSectorOrder> move = order.As<MoveToSectorOrder>()) move->TargetSector = Engine().GetSectorById(ids.away);
+        if (const Ref<TradeOrder> trade = order.As<TradeOrder>()) trade->MinBuyQuantity = 40 + code, trade->MinBuyCargoPercentage = 0.25f;
         fleet.OrderQueue.push_back(order);
         kinds.push_back(static_cast<FleetOrderType>(code));
     }
@@ -423,18 +425,20 @@ TEST_F(SaveAndLoadTest, AFleetKeepsItsRunningOrderAndAQueueOfEveryKind) {
     const double started = running->GetStartTime();
     StepSeconds(1);
 
-    std::string path;
-    {
-        const ExpectedError plainTrade("Unable to save data for objective of type Trade");  // it has no fields to keep
-        path = SaveNow();
-    }
-    LoadInNewProcess(path);
+    LoadInNewProcess(SaveNow());
     const Ref<Fleet> loaded = Engine().GetFleetByid(ids.fleet);
     ASSERT_TRUE(loaded);
     std::vector<FleetOrderType> loadedKinds;
     for (const Ref<FleetOrder>& order : loaded->OrderQueue) loadedKinds.push_back(order->GetOrderType());
     EXPECT_EQ(loadedKinds, kinds);
     EXPECT_EQ(loaded->OrderQueue.at(1).As<DockOrder>()->TargetDock->GetUniqueId(), ids.station);
+    for (const Ref<FleetOrder>& order : loaded->OrderQueue) {
+        if (const Ref<TradeOrder> trade = order.As<TradeOrder>()) {
+            SCOPED_TRACE(order->GetDescription());
+            EXPECT_EQ(trade->MinBuyQuantity, 40 + static_cast<int>(order->GetOrderType()));
+            EXPECT_EQ(trade->MinBuyCargoPercentage, 0.25f);
+        }
+    }
     const Ref<ActiveWaitOrder> loadedWait = loaded->GetActiveOrder().As<ActiveWaitOrder>();
     ASSERT_TRUE(loadedWait);
     EXPECT_EQ(loadedWait->WaitExpiryTime, expiry);
