@@ -1,4 +1,5 @@
 #include "Engine/Application/Versioning.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
@@ -49,11 +50,12 @@ std::string Fleets() {
 
 // The factions of the sample, the player's own set to trade in illegal goods or not.
 std::string Factions(bool tradesIllegalGoods) {
-    return std::string(R"(2 10 -1 -1 'Guild 'G 1 T 1.0 2.0 3.0 999 'Traders T 1 0.1 0.2 0.3 0.4 0.5 T F T 2.0 F 0.3 0.9 6 )") +
-           (tradesIllegalGoods ? "T" : "F") + R"(
+    std::string body = R"(2 10 -1 -1 'Guild 'G 1 T 1.0 2.0 3.0 999 'Traders T 1 0.1 0.2 0.3 0.4 0.5 T F T 2.0 F 0.3 0.9 6 ? 
         7.0d 8l 1 2 T T F T 0.5 100 0.6 0.7 since 2.0.3 { 0.8 } 250 F 1 4 0.9 T 0.1 0.2 0.35 F 3 2 1 0 0.4
         T 1 1 0 2 1 50 3 4 5 1 2
         11 3 4 ' ' -1 F 0 ' F 64 0.0 0.0 0.0 0.0 0.0 F F F 1.0 T 0.25 1.0 0 F 0.0d 0l -1 -1 F F 0)";
+    body[body.find('?')] = tradesIllegalGoods ? 'T' : 'F';
+    return body;
 }
 
 // The sample world of the format tests, with what they keep but the shipped content has not (a shipyard that
@@ -90,7 +92,7 @@ std::map<std::string, std::string> GameChanges(const std::map<std::string, std::
     return changes;
 }
 
-constexpr int PlayerShip = 20, Container = 24, Wingman = 25, Planet = 26, MoonId = 27, Drake = 28, Patrol = 103;
+constexpr int PlayerShip = 20, Shipyard = 21, Container = 24, Wingman = 25, Planet = 26, MoonId = 27, Drake = 28, Patrol = 103;
 
 class OlderSavesTest : public GameTest {
 protected:
@@ -214,6 +216,17 @@ TEST_F(OlderSavesTest, RepairsApplyUpToTheVersionThatNeedsThem) {
     EXPECT_TRUE(UnitOf(PlayerShip).GetComponents()->PowerGenerator) << "2.0.12 gives the generator back";
     Load({2, 0, 13}, noGenerator);
     EXPECT_FALSE(UnitOf(PlayerShip).GetComponents()->PowerGenerator);
+
+    // The shipyard holds copper ore and androids, which only the game itself may hand out.
+    const std::map<std::string, std::string> reservedCargo = {{"[Cargo]", "2 20 1 3000 6 21 2 3000 4 200100 5"}};
+    const auto shipyardHolds = [](int cargoClass) {
+        return UnitOf(Shipyard).GetCargoBayComponent()->GetCountOf(*Engine().GetCargoClassById(cargoClass));
+    };
+    Load({2, 0, 16}, reservedCargo);
+    EXPECT_EQ(shipyardHolds(200100), 0) << "2.0.16 takes the reserved cargo away";
+    EXPECT_EQ(shipyardHolds(3000), 4);
+    Load({2, 0, 17}, reservedCargo);
+    EXPECT_EQ(shipyardHolds(200100), 5);
 
     Load({2, 0, 18}, {{"[Factions]", Factions(false)}});
     EXPECT_TRUE(Engine().GetLocalFaction()->TradeIllegalGoods);

@@ -36,6 +36,14 @@
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Engine/Economy/UnitShipTrader.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Messages/MessageTemplate.h"
+#include "Platform/Content/Content.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Holder/UnitHangarBay.h"
+#include <functional>
 
 namespace {
 
@@ -588,4 +596,186 @@ TEST_F(SaveAndLoadTest, EngineBlocksWriteReferencesAsIdsAndResolveThemOnReading)
     const Colour colour = BinaryReaderExtensions::ReadColorFromVector3(reader);
     EXPECT_EQ(colour.a, 1);
     EXPECT_EQ(colour.g, 0.25f);
+}
+
+// A save that cannot be finished (here the place of its unfinished file is taken) leaves the slot and the backup as
+// they were, says so, and leaves nothing of itself behind.
+TEST_F(SaveAndLoadTest, AFailedSaveLeavesTheEarlierSaveAndItsBackupAsTheyWere) {
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    std::optional<std::string> message;
+    ASSERT_TRUE(EngineIO::SaveWithValidation(Engine(), "AutoSave0", true, message));
+    StepSeconds(1);
+    ASSERT_TRUE(EngineIO::SaveWithValidation(Engine(), "AutoSave0", true, message));
+    const std::string slot = SaveGameUtilities::GetSavePath("AutoSave0", false);
+    const std::string backup = SaveGameUtilities::GetSavePath("backup", SaveGameUtilities::BackupExtension, false);
+    const std::string slotBytes = Files::Read(slot), backupBytes = Files::Read(backup);
+    ASSERT_NE(slotBytes, backupBytes);
+
+    StepSeconds(1);
+    Files::CreateFolder(slot + ".tmp");
+    {
+        const ExpectedError failure("Cannot save game. Exception occured");
+        EXPECT_FALSE(EngineIO::SaveWithValidation(Engine(), "AutoSave0", true, message));
+    }
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find("enough disk space"), std::string::npos);
+    EXPECT_EQ(Files::Read(slot), slotBytes);
+    EXPECT_EQ(Files::Read(backup), backupBytes);
+    EXPECT_FALSE(Files::Exists(slot + ".tmp"));
+    EXPECT_EQ(SaveGameUtilities::GetOrderedSaveGames(), std::vector<std::string>{slot});
+
+    // Once it can be written again, the save that it replaces becomes the backup.
+    ASSERT_TRUE(EngineIO::SaveWithValidation(Engine(), "AutoSave0", true, message));
+    EXPECT_EQ(Files::Read(backup), slotBytes);
+}
+
+// A yard's own offers come back once each, however often a file listed them (those of earlier versions grew with
+// every load), and do not grow with saving and loading.
+TEST_F(SaveAndLoadTest, AYardsOwnOffersComeBackOnceEach) {
+    const WorldIds ids = BuildWorld();
+    Unit& shipyard = AddStation("Shipyard", *Engine().GetSectorById(ids.away), Engine().GetFactionByid(ids.strangers), {-900, 0, 300});
+    const int id = shipyard.GetUniqueId();
+    const auto offers = [&] {
+        std::vector<int> classes;
+        for (const UnitShipTraderItem& item : Engine().GetUnitByid(id)->GetComponents()->GetShipTrader()->ShipTradeItems)
+            classes.push_back(item.unitClass ? item.unitClass->UniqueID : -1);
+        return classes;
+    };
+    ASSERT_TRUE(shipyard.GetComponents()->GetShipTrader());
+    const int shuttle = Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/Shuttle")->UniqueID;
+    const int flyer = Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/Flyer")->UniqueID;
+    const std::string path = SaveNow();
+    SavedGame game = EngineIO::ReadSavedGame(path);
+    for (ModelUnit& unit : game.Units) {
+        if (unit.Id != id) continue;
+        ASSERT_TRUE(unit.ShipTraderData);
+        unit.ShipTraderData->Items = {{1.5f, static_cast<ModelUnitClass>(shuttle)}, {1, static_cast<ModelUnitClass>(flyer)}, {1.5f, static_cast<ModelUnitClass>(shuttle)}};
+    }
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, game);
+    Files::Write(path, writer.GetBytes());
+
+    LoadInNewProcess(path);
+    EXPECT_EQ(offers(), (std::vector<int>{shuttle, flyer}));
+    LoadInNewProcess(SaveNow());
+    EXPECT_EQ(offers(), (std::vector<int>{shuttle, flyer}));
+}
+
+// A running order that its fleet does not hold (a script's set-order action gives such orders) is saved with the
+// fleet's own and runs on after loading.
+TEST_F(SaveAndLoadTest, ARunningOrderHeldElsewhereIsSavedWithItsFleet) {
+    const WorldIds ids = BuildWorld();
+    Fleet& fleet = *Engine().GetFleetByid(ids.fleet);
+    const Ref<WaitOrder> wait = Spawn("WaitOrder: {WaitTime: 4000}")->GetComponent<WaitOrder>();
+    wait->Init();
+    const Ref<ActiveFleetOrder> running = wait->CreateActiveFleetOrder();
+    fleet.SetActiveOrder(running);
+    running->Init();
+    ASSERT_FALSE(wait->GetObject().IsWithin(fleet.GetObject()));
+    const int orderId = wait->UniqueId;
+    const double expiry = running.As<ActiveWaitOrder>()->WaitExpiryTime;
+
+    LoadInNewProcess(SaveNow());
+    const Ref<Fleet> loaded = Engine().GetFleetByid(ids.fleet);
+    ASSERT_TRUE(loaded);
+    const Ref<ActiveWaitOrder> loadedWait = loaded->GetActiveOrder().As<ActiveWaitOrder>();
+    ASSERT_TRUE(loadedWait);
+    EXPECT_EQ(loadedWait->GetFleetOrder()->UniqueId, orderId);
+    EXPECT_EQ(loadedWait->GetFleetOrder().As<WaitOrder>()->WaitTime, 4000);
+    EXPECT_EQ(loadedWait->WaitExpiryTime, expiry);
+    StepSeconds(1);
+    EXPECT_EQ(loaded->GetActiveOrder(), loadedWait);
+}
+
+// An inbox message written from one of the scenario's templates keeps its texts: the templates outlive the scene's
+// new-game objects, which a load throws away.
+TEST_F(SaveAndLoadTest, AMessageFromTheScenariosTemplateKeepsItsTexts) {
+    StartScene(R"(
+from: Scenes/_World
+children:
+  NewGameRoot:
+    children:
+      Welcome: {MessageTemplate: {UniqueId: 77, FromText: "Přístav Ostrava", ToText: "#player#", SubjectText: "Vítejte", MessageText: "Hlaste se u správce."}}
+)");
+    CurrentWorld().SetObjectiveState(ScenarioState::Playing);
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    const Ref<MessageTemplate> welcome = CurrentWorld().GetMessageDataById(77);
+    ASSERT_TRUE(welcome);
+    Engine().GetLocalPlayer()->AddMessage(*welcome, false, false);
+    const int messageId = Engine().GetLocalPlayer()->GetMessages().back()->UniqueId;
+
+    LoadInNewProcess(SaveNow());
+    const auto message = Engine().GetLocalPlayer()->GetMessageById(messageId);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->messageTemplate, CurrentWorld().GetMessageDataById(77));
+    EXPECT_EQ(message->GetFromText(), "Přístav Ostrava");
+    EXPECT_EQ(message->GetSubjectText(), "Vítejte");
+    EXPECT_EQ(message->GetMessageText(), "Hlaste se u správce.");
+}
+
+// Files that the game wrote, spoilt in ways that would hang or misuse the game, fail to start with the reason and
+// leave a working menu.
+TEST_F(SaveAndLoadTest, ASaveWithADockingRingOrAFalseWormholeFailsToStart) {
+    const WorldIds ids = BuildWorld();
+    Sector& away = *Engine().GetSectorById(ids.away);
+    Unit& station = *Engine().GetUnitByid(ids.station);
+    Unit& depot = AddStation("TradeStation", away, Engine().GetFactionByid(ids.strangers), {0, 0, -900});
+    const Ref<UnitHangar> depotHangar = depot.GetComponents()->GetHangarComponent();
+    ASSERT_TRUE(station.GetComponents()->GetHangarComponent() && depotHangar && !depotHangar->GetBays().empty());
+    Unit& trader = *Engine().GetUnitByid(ids.trader);
+    ASSERT_TRUE(trader.GetComponents()->TryDockInUnit(station));
+    const int depotId = depot.GetUniqueId(), depotBay = depotHangar->GetBays().front()->BayId;
+    int wormholeId = -1;
+    for (const Ref<Unit>& unit : away.GetUnitsByType(UnitType::Wormhole)) wormholeId = unit->GetUniqueId();
+    ASSERT_NE(wormholeId, -1);
+    const std::string path = SaveNow();
+    const std::string bytes = Files::Read(path);
+
+    const auto unitOf = [](SavedGame& game, int id) -> ModelUnit& {
+        for (ModelUnit& unit : game.Units)
+            if (unit.Id == id) return unit;
+        throw std::runtime_error("no unit " + std::to_string(id));
+    };
+    const auto docks = [&](SavedGame& game, int id) -> std::vector<ModelComponentUnitDockDataItem>& {
+        ModelUnit& unit = unitOf(game, id);
+        if (!unit.ComponentUnitData->DockData) unit.ComponentUnitData->DockData.emplace();
+        return unit.ComponentUnitData->DockData->Items;
+    };
+    const struct {
+        const char* what;
+        std::function<void(SavedGame&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"a station docked in itself", [&](SavedGame& game) { docks(game, ids.station).front().DockedUnit = &unitOf(game, ids.station); }, "which it carries"},
+        {"two stations docked in each other",
+         [&](SavedGame& game) {
+             docks(game, ids.station).front().DockedUnit = &unitOf(game, depotId);
+             docks(game, depotId).push_back({&unitOf(game, ids.station), depotBay});
+         },
+         "which it carries"},
+        {"wormhole data on a station", [&](SavedGame& game) { unitOf(game, depotId).WormholeData = unitOf(game, wormholeId).WormholeData; }, "is no wormhole"},
+        {"a wormhole that leads to a station", [&](SavedGame& game) { unitOf(game, wormholeId).WormholeData->TargetWormholeUnit = &unitOf(game, depotId); }, "which is no wormhole"},
+    };
+    for (const auto& spoilt : cases) {
+        SCOPED_TRACE(spoilt.what);
+        SavedGame game = EngineIO::ReadSavedGame(path);
+        spoilt.spoil(game);
+        BinaryWriter writer;
+        SaveGameWriter::Write(writer, game);
+        Files::Write(path, writer.GetBytes());
+        {
+            const ExpectedError failure("Failed to start game");
+            const ExpectedError reason(spoilt.reason);
+            const auto request = std::make_shared<ScenarioLoadData>();
+            request->scenarioInfo = Game().CustomScenarioInfo;
+            request->FullSaveGamePath = path;
+            ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+            const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
+            ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }, 20));
+            Files::Write(path, bytes);
+            box()->Ok();
+            WaitForWorld();
+        }
+        EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
+    }
 }
