@@ -1,5 +1,6 @@
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/RigObjectHelper.h"
@@ -54,7 +55,7 @@ void Asteroid::RegisterDamageWithYield(float damage, Vector3 absolutePointOfImpa
     if (!RegisterDamage(damage)) return;
     const Ref<Cargo> piece = YieldCargo({.RelativePointOfImpact = absolutePointOfImpact - GetObject().GetPosition(),
                                          .DamageSource = damageSource, .ApplyForces = true, .ApplyEffects = true, .SetExpiryTime = true});
-    if (piece) DecreaseYieldAndDestroyIfDepleted(piece->Quantity);
+    if (piece) DecreaseYieldAndDestroyIfDepleted(*piece->GetCargoClass(), piece->Quantity);
 }
 
 Ref<Cargo> Asteroid::YieldCargo(const YieldOptions& options) {
@@ -134,7 +135,8 @@ void Asteroid::CreateYieldExplosion(Vector3 absolutePointOfImpact) const {
     if (asteroidClass->YieldExplosionClass) asteroidClass->YieldExplosionClass->CreateExplosionEffect(absolutePointOfImpact);
 }
 
-void Asteroid::DecreaseYieldAndDestroyIfDepleted(int quantityMined) {
+void Asteroid::DecreaseYieldAndDestroyIfDepleted(const CargoClass& ore, int quantityMined) {
+    if (const Ref<EngineStats> stats = EngineKVO::Instance()->Stats) stats->AddCargoMined(ore, quantityMined);
     RemainingYield -= quantityMined;
     if (RemainingYield > 0) return;
     unit->GetDestructable()->KillUnitAndChildren({}, {}, DamageDirectType::Direct);

@@ -34,7 +34,7 @@ public:
     bool RegisterDamage(float damage) const;  // whether a mining hit this strong yields
     void RegisterDamageWithYield(float damage, Vector3 absolutePointOfImpact, Ref<Unit> damageSource);
     Ref<Cargo> YieldCargo(const YieldOptions& options);  // takes nothing from RemainingYield
-    void DecreaseYieldAndDestroyIfDepleted(int quantityMined);
+    void DecreaseYieldAndDestroyIfDepleted(const CargoClass& ore, int quantityMined);
     Ref<CargoClass> GetRandomCargoYieldType() const;
     int GetRandomYieldQuantity() const;
 

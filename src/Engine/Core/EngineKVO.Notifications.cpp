@@ -3,6 +3,7 @@
 #include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/Combat/RecentAttackType.h"
 #include "Engine/Combat/TurretControllerSpawner.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Factions/VirtueHandler.h"
 #include "Engine/Units/ConstructedStationBroadcaster.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -96,6 +97,7 @@ void EngineKVO::TakeSectorControl(Unit& unit, Ref<Faction> previousOwner, bool s
 
 void EngineKVO::NotifyUnitKilled(Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit, Ref<Faction> attackingFaction) {
     UnitKilled(*this, unit, sector, attackingUnit, attackingFaction);
+    if (Stats) Stats->AddDestroyedUnit(unit);
     if (attackingFaction && unit.GetFaction()) VirtueHandler::HandleUnitKilled(attackingFaction, unit.GetFaction(), unit.GetUnitClass());
 
     const Ref<Person> victim = UnitExtensions::GetPilot(unit);
@@ -172,6 +174,7 @@ void EngineKVO::OnFactionTraded(Ref<Faction> traderFaction, Ref<Faction> dockFac
 }
 
 void EngineKVO::OnCargoConsumed(Ref<Faction> faction, CargoClass& cargoClass, int unitsConsumed) {
+    if (Stats) Stats->AddCargoConsumed(cargoClass, unitsConsumed);
     if (cargoClass.Legal || !faction) return;
     VirtueHandler::HandleIllegalGoodsTraded(*faction, static_cast<float>(unitsConsumed) * static_cast<float>(cargoClass.BasePrice) * 0.5f);
 }

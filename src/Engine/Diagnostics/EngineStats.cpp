@@ -22,10 +22,10 @@ void EngineStats::Init() {
     for (const Ref<CargoClass>& cargo : EngineKVO::Instance()->GetCargoClasses()) cargoStats[cargo->UniqueId].CargoType = cargo;
 }
 
-void EngineStats::AddCargo(StatsCargo::Amount StatsCargo::*amount, const CargoClass& cargo, int quantity) {
+void EngineStats::AddCargo(double StatsCargo::*volume, std::int64_t StatsCargo::*value, const CargoClass& cargo, int quantity) {
     for (StatsCargo* stats : {&cargoStats.at(cargo.UniqueId), &allCargoStats}) {
-        (stats->*amount).Volume += cargo.Volume * static_cast<float>(quantity);
-        (stats->*amount).Value += std::int64_t{quantity} * cargo.BasePrice;
+        stats->*volume += cargo.Volume * static_cast<float>(quantity);
+        stats->*value += std::int64_t{quantity} * cargo.BasePrice;
     }
 }
 

@@ -12,23 +12,24 @@ class UnitClass;
 enum class FactionType;
 enum class UnitType;
 
-// What has become of one kind of cargo, or of all cargo, by volume and by value at base price.
+// What has become of one kind of cargo, or of all cargo: volumes, and values at base price.
 struct StatsCargo {
-    struct Amount {
-        double Volume = 0;
-        std::int64_t Value = 0;
-    };
-
+    double BoughtByAIVolume = 0;
+    std::int64_t BoughtByAIValue = 0;
+    double SoldByAIVolume = 0;
+    std::int64_t SoldByAIValue = 0;
     Ref<CargoClass> CargoType;  // none for all cargo
-    Amount BoughtByAI;
-    Amount SoldByAI;
-    Amount Consumed;
-    Amount Mined;
-    Amount Produced;
-    Amount Trimmed;
+    double ConsumedVolume = 0;
+    std::int64_t ConsumedValue = 0;
+    double MinedVolume = 0;
+    std::int64_t MinedValue = 0;
+    double ProducedVolume = 0;
+    std::int64_t ProducedValue = 0;
+    double TrimmedVolume = 0;
+    std::int64_t TrimmedValue = 0;
 };
 
-// Totals over the whole universe, for balancing the economy. They are not saved.
+// Totals over the whole universe, for balancing the economy; god mode shows them. They are not saved.
 class EngineStats : public Component {
     COMPONENT(EngineStats, Component)
 
@@ -46,14 +47,14 @@ public:
 
     void Init();
 
-    void AddCargoProduced(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::Produced, cargo, quantity); }
-    void AddCargoConsumed(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::Consumed, cargo, quantity); }
+    void AddCargoProduced(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::ProducedVolume, &StatsCargo::ProducedValue, cargo, quantity); }
+    void AddCargoConsumed(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::ConsumedVolume, &StatsCargo::ConsumedValue, cargo, quantity); }
     void AddCargoBoughtByAI(const CargoClass& cargo, int quantity) {
-        AddCargo(&StatsCargo::BoughtByAI, cargo, quantity);
+        AddCargo(&StatsCargo::BoughtByAIVolume, &StatsCargo::BoughtByAIValue, cargo, quantity);
     }
-    void AddCargoSoldByAI(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::SoldByAI, cargo, quantity); }
-    void AddCargoMined(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::Mined, cargo, quantity); }
-    void AddCargoTrimmed(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::Trimmed, cargo, quantity); }
+    void AddCargoSoldByAI(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::SoldByAIVolume, &StatsCargo::SoldByAIValue, cargo, quantity); }
+    void AddCargoMined(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::MinedVolume, &StatsCargo::MinedValue, cargo, quantity); }
+    void AddCargoTrimmed(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::TrimmedVolume, &StatsCargo::TrimmedValue, cargo, quantity); }
     const StatsCargo& GetCargoStats(int cargoClassId) const { return cargoStats.at(cargoClassId); }
     const StatsCargo& GetAllCargoStats() const { return allCargoStats; }
 
@@ -71,7 +72,7 @@ public:
     int GetShipsBuiltByAI() const { return shipsBuiltByAI; }
 
 private:
-    void AddCargo(StatsCargo::Amount StatsCargo::*amount, const CargoClass& cargo, int quantity);
+    void AddCargo(double StatsCargo::*volume, std::int64_t StatsCargo::*value, const CargoClass& cargo, int quantity);
 
     StatsCargo allCargoStats;
     std::map<int, StatsCargo> cargoStats;

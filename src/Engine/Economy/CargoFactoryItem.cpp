@@ -6,6 +6,7 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/EngineDebugInfo.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Economy/TraderCargoTrimmer.h"
 #include "Engine/Economy/UnitCargoFactory.h"
@@ -100,8 +101,11 @@ void CargoFactoryItem::ProvideConsumerRevenue() {
 }
 
 void CargoFactoryItem::ProduceOutputs() {
-    for (const CargoFactoryProfileItemOutput& output : profile.Outputs)
+    const Ref<EngineStats> stats = EngineKVO::Instance()->Stats;
+    for (const CargoFactoryProfileItemOutput& output : profile.Outputs) {
         GetCargoBay().AddToCargo(*output.cargoClass, output.Quantity, true);
+        if (stats) stats->AddCargoProduced(*output.cargoClass, output.Quantity);
+    }
 }
 
 bool CargoFactoryItem::HasEnoughInput() const {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionExtensions.h"
@@ -32,7 +33,9 @@ bool EnoughTimeSinceNoBuiltUnits(const Faction& faction) {
 
 void RetireFaction(Faction& faction) {
     LogWrapper::Trace("Faction {0} retiring..", faction);
-    EngineKVO::Instance()->NotifyFactionRetiring(faction);
+    EngineKVO& engine = *EngineKVO::Instance();
+    engine.NotifyFactionRetiring(faction);
+    if (engine.Stats) engine.Stats->AddRetiredFaction(faction);
     if (ShouldShowFactionRetireMessage(faction)) CreateFactionRetireMessage(faction);
 
     FactionExtensions::UndockAllUnits(faction);

@@ -121,7 +121,7 @@ void NpcPilot::UpdateMiningWhenInactive(Unit& mineTarget, ActiveMineOrder& mineO
         const Ref<CargoClass> ore = rock.RegisterDamage(CalculateMineTurretDamage(*laser)) ? rock.GetRandomCargoYieldType() : nullptr;
         if (!ore) continue;
         const int quantity = rock.GetRandomYieldQuantity();
-        rock.DecreaseYieldAndDestroyIfDepleted(quantity);
+        rock.DecreaseYieldAndDestroyIfDepleted(*ore, quantity);
         ShareOreAmongFleet(*fleet, *ore, quantity);
     }
 }

@@ -8,6 +8,7 @@
 #include "Engine/Cargo/CargoLeakageController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/Modules/UnitCaptureModule.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/FX/ShieldHitRenderer.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Projectiles/MissileLockController.h"
@@ -100,6 +101,7 @@ float DestructableUnit::AbsorbWithShields(float damage, ShieldDamageType type, i
     UnitComponentHolder& holder = *unit->GetComponents();
     float remaining = damage;
     holder.DamageShields(damage, shieldIndex, type, info, remaining);
+    if (const Ref<EngineStats> stats = unit->GetEngine()->Stats) stats->TotalShieldDamageReceived += info.ShieldDamage;
     if (shieldIndex >= 0 && info.ShieldDamage > 0 && !holder.shieldComponent->IsShieldDepleted(shieldIndex))
         info.shieldHitInfo = RequestShieldHitEffect(sourceWorldPosition, info.ShieldDamage);
     return remaining;
@@ -120,6 +122,7 @@ void DestructableUnit::ApplyHullDamage(const Attack& attack, float hullDamage, f
     const Ref<UnitComponentHolder> holder = unit->GetComponents();
     if (holder) engine.cargoLeakageController->LeakCargo(*unit, std::min(hullDamage, currentHealth));
 
+    if (engine.Stats) engine.Stats->AddDamageInflicted(hullDamage);
     const float healthBefore = currentHealth;
     currentHealth -= hullDamage;
     KillUnitWhenDestroyedRecursive(attack);

@@ -6,6 +6,7 @@
 #include "Common/Factions/FactionSpawnMode.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Economy/UnitShipTrader.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
@@ -13,6 +14,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionFleetComposition.h"
 #include "Engine/Factions/FactionHomeScenePicker.h"
+#include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/FactionSupport.h"
 #include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -288,6 +290,8 @@ void FactionShipBuilder::ExecuteBuildOrder() {
     ApplyBuildOrderTransaction(order);
 
     Faction& faction = GetFaction();
+    if (faction.Stats) faction.Stats->RecordShipBuilt(*order.unitClass);
+    if (const Ref<EngineStats> stats = EngineKVO::Instance()->Stats) stats->AddShipBuildByAI();
     Unit& shipyard = *order.ShipyardUnit;
     if (faction.IsFreelancer()) CreateShipsSeeder::ImproveFixedShipFactionRelationsWithDockFaction(faction, shipyard);
     if (!faction.GetHomeSectorPosition() && shipyard.GetSector() == faction.GetHomeSector())

@@ -1,5 +1,6 @@
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Common/Factions/FactionTransactionType.h"
@@ -266,7 +267,14 @@ void ActiveTradeOrder::ExchangeCargo(Unit& localUnit, Unit& dockUnit, CargoClass
     if (units == 0) return;
     localUnit.GetCargoBayComponent()->AddToCargoIfFits(cargoClass, -units);
     dockUnit.GetCargoBayComponent()->AddToCargoIfFits(cargoClass, units);
-    EngineKVO::Instance()->OnFactionTraded(localUnit.GetFaction(), dockUnit.GetFaction(), cargoClass, std::abs(units));
+    EngineKVO& engine = *EngineKVO::Instance();
+    engine.OnFactionTraded(localUnit.GetFaction(), dockUnit.GetFaction(), cargoClass, std::abs(units));
+    const Ref<Faction> trader = localUnit.GetFaction();
+    if (!engine.Stats || !trader || trader->IsPlayerFaction()) return;
+    if (units < 0)
+        engine.Stats->AddCargoBoughtByAI(cargoClass, -units);
+    else
+        engine.Stats->AddCargoSoldByAI(cargoClass, units);
 }
 
 double ActiveTradeOrder::GetTradeCompletionDelay(const Fleet& trader) {

@@ -1,4 +1,5 @@
 #include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Factions/StationBuilding/FactionStationBuilder.h"
@@ -60,6 +61,7 @@ TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
     home.ChangeControllingFaction(navy, false);
     while (AI(navy).GetShipBuilder().BuildShips(1, 4, true, true)) continue;
     EXPECT_GT(navy.GetValidShipCount(), 0);
+    EXPECT_EQ(Engine().Stats->GetShipsBuiltByAI(), navy.GetValidShipCount());
     EXPECT_GE(AI(navy).GetAvailableRequisitionPoints(), 0);
     EXPECT_GT(AI(navy).GetShipBuilder().GetNextBuildOrder().value().RpCost, AI(navy).GetAvailableRequisitionPoints());
 }
