@@ -314,6 +314,26 @@ TEST_F(SaveAndLoadTest, ARefittedDamagedShipReturnsExactlySo) {
     EXPECT_EQ(back.GetShipName(), "Vlaštovka");
 }
 
+// A pilot taking its seat powers the whole ship, but not what was switched off before the save.
+TEST_F(SaveAndLoadTest, AComponentSwitchedOffStaysOffUnderAnNpcPilot) {
+    const WorldIds ids = BuildWorld();
+    Unit& trader = *Engine().GetUnitByid(ids.trader);
+    ASSERT_TRUE(trader.GetNpcPilot());
+    Ref<ComponentBay> switchable;
+    for (const Ref<ComponentBay>& bay : trader.GetComponents()->GetBays())
+        if (bay->GetInstalledComponent() && bay->GetInstalledComponent()->CanChangeUserPowered()) switchable = bay;
+    ASSERT_TRUE(switchable);
+    switchable->GetInstalledComponent()->SetUserPowered(false);
+    const int bayId = switchable->Id;
+
+    LoadInNewProcess(SaveNow());
+    const Ref<Unit> loaded = Engine().GetUnitByid(ids.trader);
+    ASSERT_TRUE(loaded && loaded->GetNpcPilot());
+    const Ref<ComponentBase> component = loaded->GetComponents()->GetBayById(bayId)->GetInstalledComponent();
+    ASSERT_TRUE(component);
+    EXPECT_FALSE(component->IsUserPowered());
+}
+
 TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
     const WorldIds ids = BuildWorld();
     Faction& strangers = *Engine().GetFactionByid(ids.strangers);
