@@ -1,7 +1,18 @@
+#include <map>
+#include <set>
+
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Text/Log.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Support/SeededSandboxTest.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 
@@ -25,6 +36,59 @@ TEST_F(SandboxSaveTest, APlayedSandboxSaveIsWrittenBackToTheSameBytesBarTheTimeS
     size_t firstDifference = 0;
     while (firstDifference < saved.size() && written[firstDifference] == saved[firstDifference]) ++firstDifference;
     EXPECT_EQ(firstDifference, saved.size()) << "the files differ from byte " << firstDifference;
+}
+
+// A sandbox played for ten minutes, saved, and continued in a new process: the fleets that were trading when it was
+// saved go on buying and selling at stations, with no error logged.
+TEST_F(SandboxSaveTest, TradersGoOnTradingAfterTheGameIsContinuedInANewProcess) {
+    StartSandbox(3);
+    SkipIntro();
+    CurrentWorld().SetObjectiveState(ScenarioState::Playing);
+    Engine().GetPlayerUnit()->GetDestructable()->IsInvulnerable = true;
+    FastForward(600);
+    std::set<int> tradersAtSave;
+    for (const Ref<Fleet>& fleet : Engine().GetFleets())
+        if (fleet->GetActiveOrder().As<ActiveTradeOrder>()) tradersAtSave.insert(fleet->UniqueId);
+    ASSERT_GE(tradersAtSave.size(), 5u);
+    const std::string path = SaveGame();
+    const double savedAt = Engine().ScenarioElapsedTime;
+
+    Restart();
+    const auto header = SaveGameUtilities::LoadHeader(path);
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(*header));
+    WaitForWorld();
+    ASSERT_FALSE(EngineKVO::LoadFailed());
+    SkipIntro();
+    ASSERT_NEAR(Engine().ScenarioElapsedTime, savedAt, 1);
+    Engine().GetPlayerUnit()->GetDestructable()->IsInvulnerable = true;
+    const int errors = Log::GetErrorCount();
+
+    // A change of a docked trader's hold is a purchase or a sale.
+    std::map<int, int> holds;
+    std::set<int> tradedFleets;
+    int purchases = 0, sales = 0;
+    for (int sample = 0; sample <= 120; ++sample) {
+        for (const int id : tradersAtSave) {
+            const Ref<Fleet> fleet = Engine().GetFleetByid(id);
+            if (!fleet || fleet->GetUnits().empty()) continue;
+            int hold = 0;
+            for (const Ref<Unit>& ship : fleet->GetUnits())
+                if (const Ref<CargoBayComponent> bay = ship->GetCargoBayComponent())
+                    for (const CargoBayItem& item : bay->GetCargoItems()) hold += item.Quantity;
+            const auto before = holds.find(id);
+            if (before != holds.end() && before->second != hold && fleet->GetUnits().front()->IsDocked()) {
+                ++(hold > before->second ? purchases : sales);
+                tradedFleets.insert(id);
+            }
+            holds[id] = hold;
+        }
+        FastForward(5);
+    }
+    EXPECT_EQ(Log::GetErrorCount(), errors);
+    EXPECT_GE(purchases, 3);
+    EXPECT_GE(sales, 3);
+    EXPECT_GE(tradedFleets.size(), 3u);
 }
 
 }  // namespace
