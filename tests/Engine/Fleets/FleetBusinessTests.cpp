@@ -12,6 +12,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTransportPassengersOrder.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
@@ -340,4 +341,81 @@ TEST_F(FleetDealings, AStationSearchStopsAtTheFirstSectorWithAResultAndAtTheJump
     EXPECT_EQ(find(RearmAtNearestSearchOperation(), false, 2), dealer);
     EXPECT_FALSE(find(RearmAtNearestSearchOperation(), false, 1));
     EXPECT_EQ(TimeSlicedSearch::GetBudget(20, 0.1f), 2);
+}
+
+TEST_F(FleetDealings, ARouteClaimsTheSellersStockUntilTheGoodsAreAboardAndALostBuyerEndsTheTrip) {
+    us.SetTradeNetwork(std::make_shared<FactionTradeNetwork>());
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    Unit& farm = AddStation("Farm", home, them, {0, 0, 3000});
+    Hold(farm).SetCount(grain, 500);
+    Unit& factory = AddStation("RationsFactory", home, them, {800, 0, 3000});
+    Fleet& fleet = Launch({"ShuttleA"});
+    Enqueue<TradeOrder>(fleet);
+    ActiveTradeOrder& order = Start<ActiveTradeOrder>(fleet);
+    const auto claimed = [&] { return us.GetTradeNetwork()->GetQuantityOfCargoClassBeingBoughtAt({}, farm, grain); };
+    const auto routeFor = [&](int quantity) {
+        auto route = std::make_shared<AITradeRoute>(AITradeRoute{farm.GetCargoTrader(), 0, grain, factory.GetCargoTrader()});
+        route->EstimatedQuantity = quantity;
+        return route;
+    };
+
+    order.SetTradeRoute(routeFor(40));
+    EXPECT_EQ(order.GetCurrentState(), ActiveTradeOrderState::GoBuy);
+    EXPECT_EQ(claimed(), 40);
+    order.SetTradeRoute({});
+    EXPECT_EQ(order.GetCurrentState(), ActiveTradeOrderState::GoBuy) << "dropping the route leaves the state";
+    EXPECT_EQ(claimed(), 0);
+    order.SetTradeRoute(routeFor(30));
+    EXPECT_EQ(claimed(), 30) << "a new route on the way to buy claims again";
+
+    order.SetCurrentState(ActiveTradeOrderState::PostBuy);
+    EXPECT_EQ(claimed(), 30);
+    EXPECT_DOUBLE_EQ(order.GetEndBuySellTime(), Engine().ScenarioElapsedTime + Settings().AIDockPreferredCoolDownTime);
+    factory.GetDestructable()->KillAnonymously();
+    order.SetEndBuySellTime(0);
+    ASSERT_TRUE(RunUntil([&] { return order.GetCurrentState() == ActiveTradeOrderState::None; }, 5));
+    EXPECT_FALSE(order.GetTradeRoute()) << "no sale without a buyer";
+    EXPECT_EQ(claimed(), 0);
+
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {-3000, 0, 0}));
+    EXPECT_EQ(ActiveTradeOrder::GetTradeCompletionDelay(Launch({"ShuttleA"}, {500, 0, 0}, PlayerFaction())),
+              Settings().AIDockPlayerOwnedPreferredCoolDownTime);
+}
+
+TEST_F(FleetDealings, ACarrierTakesAGroupThatFitsOneShipLeavesItToNoOtherAndFinishesATripAlreadyAboard) {
+    Unit& source = AddStation("Farm", home, them, {0, 0, 2500});
+    Unit& destination = AddStation("Farm", home, them, {3000, 0, 2500});
+    Engine().passengerManager->SetEnabled(false);
+    PassengerManager::CreatePassengerGroup(source, destination, false);
+    const Ref<PassengerGroup> waiting = source.GetComponents()->GetPassengerGroups().at(0);
+    RevealAll(us);
+    using TripState = ActiveTransportPassengerOrderState;
+
+    Fleet& pair = Launch({"HaulerP", "HaulerP"});
+    const int room = ActiveTransportPassengersOrder::GetUnitWithMostPassengerSpace(pair)->GetFreePassengerSpace();
+    waiting->PassengerCount = room + 1;  // the two ships together would have room
+    Enqueue<AutonomousTransportPassengersOrder>(pair);
+    ActiveTransportPassengersOrder& first = Start<ActiveTransportPassengersOrder>(pair);
+    EXPECT_EQ(first.GetCurrentState(), TripState::None);
+    waiting->PassengerCount = room;
+    first.FindPassengerGroup();
+    EXPECT_EQ(first.GetCurrentState(), TripState::GoPickup);
+    EXPECT_EQ(first.GetPassengerGroup(), waiting);
+
+    Fleet& rival = Launch({"HaulerP"}, {0, 0, -800});
+    Enqueue<AutonomousTransportPassengersOrder>(rival);
+    EXPECT_FALSE(Start<ActiveTransportPassengersOrder>(rival).GetPassengerGroup()) << "the group is spoken for";
+
+    Fleet& carrier = Launch({"HaulerP"}, {0, 0, 800});
+    PassengerManager::CreatePassengerGroup(source, destination, false);
+    const Ref<PassengerGroup> aboard = source.GetComponents()->GetPassengerGroups().back();
+    ASSERT_NE(aboard, waiting);
+    Engine().passengerManager->PickupPassengers(*aboard, *carrier.GetLeaderUnit());
+    Enqueue<AutonomousTransportPassengersOrder>(carrier);
+    ActiveTransportPassengersOrder& third = Start<ActiveTransportPassengersOrder>(carrier);
+    EXPECT_EQ(third.GetCurrentState(), TripState::Transporting);
+    EXPECT_EQ(third.GetPassengerGroup(), aboard);
+    EXPECT_TRUE(third.RequestUndock(*carrier.GetLeader()));
+    third.SetCurrentState(TripState::Embarking);
+    EXPECT_FALSE(third.RequestUndock(*carrier.GetLeader())) << "nobody leaves while passengers board";
 }

@@ -182,3 +182,75 @@ TEST_F(StationSites, EssentialsComeFirstAndOnlyWhereTheyMakeSense) {
     EXPECT_FALSE(WorldStationSeeder::CanFactionHaveStation(miners, *refinery->unitClass, {}, true))
         << "too few ships for a second";
 }
+
+TEST_F(StationSites, AnotherStationWaitsForEnoughShipsToServeThoseThereAre) {
+    Faction& traders = AddAIFaction(FactionType::Generic);
+    const UnitClass& farm = UnitClassNamed("Stations/Farm");
+    const auto wantsOneMore = [&] { return WorldStationSeeder::CanFactionHaveStation(traders, farm, {}, true); };
+    EXPECT_TRUE(wantsOneMore()) << "a faction without stations may build at once";
+
+    AddStation("Refinery", home, traders, {-4000, 0, 0});
+    AddStation("Shipyard", home, traders, {4000, 0, 0});
+    const auto fleetOf = [&](int ships) {
+        while (traders.GetCountOfUnitType(UnitType::Ship) < ships)
+            AddShip("HornetA", home, traders, {0, 0, 300.f * static_cast<float>(traders.GetCountOfUnitType(UnitType::Ship))});
+    };
+    EXPECT_FALSE(wantsOneMore());
+    traders.AISettings->PreferenceToBuildStations = 1;  // half a ship for each station
+    fleetOf(1);
+    EXPECT_FALSE(wantsOneMore());
+    fleetOf(2);
+    EXPECT_TRUE(wantsOneMore());
+
+    traders.AISettings->PreferenceToBuildStations = 0.5f;  // 10.25 ships for each station
+    fleetOf(20);
+    EXPECT_FALSE(wantsOneMore());
+    fleetOf(21);
+    EXPECT_TRUE(wantsOneMore());
+    EXPECT_TRUE(WorldStationSeeder::CanFactionHaveStation(traders, farm, {}, false));
+    EXPECT_FALSE(WorldStationSeeder::CanFactionHaveStation(traders, farm, farm.SaleCost + farm.AICreditsReserve - 1, false));
+}
+
+TEST_F(StationSites, TurretsGoFirstToTheStationMostWorthDefending) {
+    Faction& owners = AddAIFaction(FactionType::Generic);
+    Unit& headquarters = AddStation("SectorHQ", home, owners);
+    Unit& market = AddStation("TradeStation", home, owners, {6000, 0, 0});
+    AddStation("LaserIII", home, owners, {6350, 0, 0});
+    EXPECT_EQ(WorldStationSeeder::GetDefensiveTurretCountAroundUnit(market), 1);
+    EXPECT_EQ(WorldStationSeeder::GetBestStationToDefend(owners), headquarters) << "10 against 7 - 3";
+
+    for (const float x : {350.f, -350.f, 0.f})
+        AddStation("LaserIII", home, owners, {x, 0, x == 0 ? 350.f : 0.f});
+    EXPECT_EQ(WorldStationSeeder::GetDefensiveTurretCountAroundUnit(headquarters), 3);
+    EXPECT_EQ(WorldStationSeeder::GetBestStationToDefend(owners), market) << "10 - 9 against 4";
+    EXPECT_EQ(WorldStationSeeder::GetBestStationToDefendInSector(owners, home), market);
+}
+
+TEST_F(StationSites, RefineriesNeedOreAndTradeStationsAPlanetOfTheirOwn) {
+    Faction& builders = AddAIFaction(FactionType::Generic);
+    const UnitClass& refinery = UnitClassNamed("Stations/Refinery");
+    const UnitClass& market = UnitClassNamed("Stations/TradeStation");
+    const auto allowed = [&](const UnitClass& station, Sector& sector) {
+        return WorldStationSeeder::CanBuildStationInSector(station, builders, sector);
+    };
+    Sector& mine = AddSector("Mine");
+    Sector& colony = AddSector("Colony");
+    Connect(home, mine);
+    Connect(colony, mine);
+    mine.SetHasAsteroidClusters(true);
+    colony.SetHasPlanets(true);
+
+    EXPECT_FALSE(allowed(refinery, AddSector("Void"))) << "no ore here or next door";
+    EXPECT_TRUE(allowed(refinery, home)) << "ore next door, and no planets";
+    EXPECT_FALSE(allowed(refinery, colony)) << "ore next door, but planets";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(allowed(refinery, mine)) << i;
+        AddStation("Refinery", mine, AddFaction(), {3000.f * static_cast<float>(i), 0, 0});
+    }
+    EXPECT_FALSE(allowed(refinery, mine)) << "four are enough";
+
+    EXPECT_FALSE(allowed(market, home));
+    EXPECT_TRUE(allowed(market, colony));
+    AddStation("TradeStation", colony, AddFaction());
+    EXPECT_FALSE(allowed(market, colony)) << "one to a sector, whoever owns it";
+}
