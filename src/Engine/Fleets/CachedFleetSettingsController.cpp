@@ -1,12 +1,12 @@
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Fleets/FleetSettingsConversion.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/SaveGame/SaveGameValues.h"
 
 bool DefaultPlayerFleetSettings::IsSameAs(const DefaultPlayerFleetSettings& item) const {
     const bool sameHome = HomeBase && item.HomeBase ? HomeBase->IsSameTargetAs(*item.HomeBase) : !HomeBase && !item.HomeBase;
@@ -17,18 +17,24 @@ bool CachedFleetSettingsItem::IsSameAs(const CachedFleetSettingsItem& item) cons
     return FormationId == item.FormationId && DefaultPlayerFleetSettings::IsSameAs(item);
 }
 
+namespace {
+
+int FormationIdOf(const Fleet& fleet) { return fleet.GetFleetFormation() ? fleet.GetFleetFormation()->FormationStyle->UniqueId : -1; }
+
+}  // namespace
+
 CachedFleetSettingsItem CachedFleetSettingsController::CreateFromFleet(const Fleet& fleet) {
     CachedFleetSettingsItem item;
-    item.FleetSettings = FleetSettingsConversion::ExportFleetSettings(*fleet.Settings);
-    item.FleetSettings.PlayerFleetSettings = FleetSettingsConversion::ExportPlayerFleetSettings(*fleet.Settings);
-    item.FormationId = FleetSettingsConversion::ExportFleetFormationId(fleet);
+    item.FleetSettings = SaveGameValues::ExportFleetSettings(*fleet.Settings);
+    item.FleetSettings.PlayerFleetSettings = SaveGameValues::ExportPlayerFleetSettings(*fleet.Settings);
+    item.FormationId = FormationIdOf(fleet);
     if (fleet.IsHomeBaseValid()) item.HomeBase = fleet.GetHomeBase();
     return item;
 }
 
 void CachedFleetSettingsController::ApplyToFleet(const CachedFleetSettingsItem& cachedSettings, Fleet& fleet) {
-    FleetSettingsConversion::ImportFleetSettings(cachedSettings.FleetSettings, *fleet.Settings);
-    if (const auto& notices = cachedSettings.FleetSettings.PlayerFleetSettings) FleetSettingsConversion::ImportPlayerFleetSettings(*notices, *fleet.Settings);
+    SaveGameValues::ImportFleetSettings(cachedSettings.FleetSettings, *fleet.Settings);
+    if (const auto& notices = cachedSettings.FleetSettings.PlayerFleetSettings) SaveGameValues::ImportPlayerFleetSettings(*notices, *fleet.Settings);
     fleet.SetFleetFormation(EngineKVO::Instance()->GetFleetFormationById(cachedSettings.FormationId));
     fleet.SetHomeBase(cachedSettings.HomeBase);
 }

@@ -32,35 +32,6 @@ std::map<ModelUnitClass, int> CountsById(const FactionStats::CountByClass& count
 
 }  // namespace
 
-ModelFactionCustomSettings SaveGameModelExporter::ExportFactionCustomSettings(const FactionAISettings& settings) {
-    ModelFactionCustomSettings record;
-    record.PreferSingleShip = settings.PreferSingleShip();
-    record.BuildShips = settings.BuildShips;
-    record.RepairShips = settings.RepairShips;
-    record.UpgradeShips = settings.UpgradeShips;
-    record.RepairMinHullDamage = settings.RepairMinHullDamage;
-    record.RepairMinCreditsBeforeRepair = settings.RepairMinCreditsBeforeRepair;
-    record.PreferenceToPlaceBounty = settings.PreferenceToPlaceBounty;
-    record.LargeShipPreference = settings.LargeShipPreference;
-    record.CloakShipPreference = settings.CloakShipPreference;
-    record.DailyIncome = settings.DailyIncome;
-    record.HostileWithAll = settings.HostileWithAll;
-    record.MinFleetUnitCount = settings.MinGroupUnitCount;
-    record.MaxFleetUnitCount = settings.MaxGroupUnitCount;
-    record.OffensiveStance = settings.OffensiveStance;
-    record.AllowOtherFactionToUseDocks = settings.AllowForeignFactionToUseDocks;
-    record.PreferenceToBuildTurrets = settings.PreferenceToBuildTurrets;
-    record.PreferenceToBuildStations = settings.PreferenceToBuildStations;
-    record.IgnoreStationCreditsReserve = settings.IgnoreStationCreditsReserve;
-    record.PilotGender = settings.PilotGender;
-    record.MaxJumpDistanceFromHomeSector = settings.MaxJumpDistanceFromHomeSector;
-    record.MaxStationBuildDistanceFromHomeSector = settings.MaxStationBuildDistanceFromHomeSector;
-    record.FixedShipCount = settings.FixedShipCount;
-    record.SectorControlLikelihood = settings.SectorControlLikelihood;
-    record.PreferenceToHaveAmmo = settings.PreferenceToHaveAmmo;
-    return record;
-}
-
 ModelFactionStats SaveGameModelExporter::ExportFactionStats(FactionStats& stats) {
     ModelFactionStats record;
     record.TotalShipsClaimed = stats.GetTotalShipsClaimed();

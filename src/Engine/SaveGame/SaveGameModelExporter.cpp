@@ -231,7 +231,7 @@ void SaveGameModelExporter::ExportFactions() {
         record.PreferredFormationId = faction->PreferredFormationStyle ? faction->PreferredFormationStyle->UniqueId : -1;
         for (const int sectorId : faction->GetAutopilotExcludedSectors())
             record.AutopilotExcludedSectors.push_back(Lookup(sectorsById, sectorId));
-        if (faction->AISettings) record.CustomSettings = ExportFactionCustomSettings(*faction->AISettings);
+        if (faction->AISettings) record.CustomSettings = ExportFactionAISettings(*faction->AISettings);
         const Ref<SaveGameSettings> saveSettings = GameSettings::Current().saveGameSettings;
         if (faction->Stats && (faction->IsPlayerFaction() || (saveSettings && saveSettings->SaveStatsForAIFactions)))
             record.Stats = ExportFactionStats(*faction->Stats);

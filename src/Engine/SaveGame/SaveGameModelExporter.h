@@ -19,7 +19,6 @@ struct AITradeRoute;
 struct PlayerActiveMessage;
 class Faction;
 class FactionAIBase;
-class FactionAISettings;
 class FactionStats;
 class Fleet;
 class NpcPilot;
@@ -61,7 +60,6 @@ private:
     void ExportFactionAIs();
     void ExportBountyBoards();
     void ExportFactionTransactions();
-    static ModelFactionCustomSettings ExportFactionCustomSettings(const FactionAISettings& settings);
     static ModelFactionStats ExportFactionStats(FactionStats& stats);
     std::unique_ptr<ModelFactionAI> ExportFactionAI(const FactionAIBase& ai) const;
     void ExportUnits();

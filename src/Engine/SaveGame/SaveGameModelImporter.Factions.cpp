@@ -22,10 +22,6 @@
 
 using namespace SaveGameValues;
 
-namespace {
-
-}  // namespace
-
 void SaveGameModelImporter170::MissingFactionMessage(int factionId) { Log::Error("SaveGameReader: Cannot find faction ID: {0}", factionId); }
 
 Ref<FleetFormationStyle> SaveGameModelImporter170::FindFormationStyle(int id) {
@@ -34,32 +30,6 @@ Ref<FleetFormationStyle> SaveGameModelImporter170::FindFormationStyle(int id) {
     for (const Ref<FleetFormationStyle>& style : settings->FormationStyles)
         if (style && style->UniqueId == id) return style;
     return {};
-}
-
-void SaveGameModelImporter170::ImportFactionAISettings(FactionAISettings& settings, const ModelFactionCustomSettings& record) {
-    settings.BuildShips = record.BuildShips;
-    settings.RepairShips = record.RepairShips;
-    settings.UpgradeShips = record.UpgradeShips;
-    settings.RepairMinHullDamage = Finite(record.RepairMinHullDamage, settings.RepairMinHullDamage);
-    settings.RepairMinCreditsBeforeRepair = record.RepairMinCreditsBeforeRepair;
-    settings.PreferenceToPlaceBounty = Finite(record.PreferenceToPlaceBounty, settings.PreferenceToPlaceBounty);
-    settings.LargeShipPreference = Finite(record.LargeShipPreference, settings.LargeShipPreference);
-    settings.CloakShipPreference = Finite(record.CloakShipPreference, settings.CloakShipPreference);
-    settings.DailyIncome = record.DailyIncome;
-    settings.HostileWithAll = record.HostileWithAll;
-    settings.MinGroupUnitCount = record.MinFleetUnitCount;
-    settings.MaxGroupUnitCount = record.MaxFleetUnitCount;
-    settings.OffensiveStance = Finite(record.OffensiveStance, settings.OffensiveStance);
-    settings.AllowForeignFactionToUseDocks = record.AllowOtherFactionToUseDocks;
-    settings.PreferenceToBuildTurrets = Finite(record.PreferenceToBuildTurrets, settings.PreferenceToBuildTurrets);
-    settings.PreferenceToBuildStations = Finite(record.PreferenceToBuildStations, settings.PreferenceToBuildStations);
-    settings.IgnoreStationCreditsReserve = record.IgnoreStationCreditsReserve;
-    settings.PilotGender = record.PilotGender;
-    settings.MaxJumpDistanceFromHomeSector = record.MaxJumpDistanceFromHomeSector;
-    settings.MaxStationBuildDistanceFromHomeSector = record.MaxStationBuildDistanceFromHomeSector;
-    settings.FixedShipCount = record.FixedShipCount;
-    settings.SectorControlLikelihood = Finite(record.SectorControlLikelihood, settings.SectorControlLikelihood);
-    settings.PreferenceToHaveAmmo = Finite(record.PreferenceToHaveAmmo, settings.PreferenceToHaveAmmo);
 }
 
 void SaveGameModelImporter170::ImportFactionStats(FactionStats& stats, const ModelFactionStats& record) const {

@@ -261,7 +261,7 @@ void SaveGameModelImporter170::ImportFactions() {
         if (record.PreferredFormationId >= 0) faction.PreferredFormationStyle = FindFormationStyle(record.PreferredFormationId);
         if (record.CustomSettings) {
             if (!faction.AISettings) faction.CreateAISettingsIfNull();
-            ImportFactionAISettings(*faction.AISettings, *record.CustomSettings);
+            ImportFactionAISettings(*record.CustomSettings, *faction.AISettings);
         }
         if (record.Stats) {
             faction.CreateStats();
@@ -515,7 +515,7 @@ void SaveGameModelImporter170::ImportFleets() {
         fleet->SetFleetFormation(formation ? formation : engine->GetDefaultFleetFormation());
         if (record.FleetSettings) {
             if (!fleet->Settings) fleet->Settings = fleet->GetObject().AddComponent<FleetSettings>();
-            ImportFleetSettings(*fleet->Settings, *record.FleetSettings);
+            ImportFleetSettings(*record.FleetSettings, *fleet->Settings);
             if (record.FleetSettings->PlayerFleetSettings) ImportPlayerFleetSettings(*record.FleetSettings->PlayerFleetSettings, *fleet->Settings);
         }
         if (!Strings::IsBlank(record.Name)) fleet->Name = record.Name;

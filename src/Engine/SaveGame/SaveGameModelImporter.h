@@ -13,7 +13,6 @@ class Fleet;
 class FleetOrder;
 struct AITradeRoute;
 struct PlayerActiveMessage;
-class FactionAISettings;
 class FactionStats;
 class FleetFormationStyle;
 class Unit;
@@ -41,7 +40,6 @@ private:
     void SetFreelancerFactionNames();
     void ImportFactionTransactions();
     void ImportFactionBountyBoards();
-    static void ImportFactionAISettings(FactionAISettings& settings, const ModelFactionCustomSettings& record);
     void ImportFactionStats(FactionStats& stats, const ModelFactionStats& record) const;
     static Ref<FleetFormationStyle> FindFormationStyle(int id);
     static void MissingFactionMessage(int factionId);

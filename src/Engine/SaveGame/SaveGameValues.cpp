@@ -2,10 +2,89 @@
 
 #include <cmath>
 
+#include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 #include "Math/Random.h"
 
 namespace SaveGameValues {
+
+namespace {
+
+// Each list pairs a setting with the field of its record, once for both directions.
+constexpr auto FleetBehaviour = [](auto& settings, auto& record, auto&& field) {
+    field(settings.AllowCombatInterception, record.AllowCombatInterception);
+    field(settings.AllowAttack, record.AllowAttack);
+    field(settings.Aggression, record.Aggression);
+    field(settings.TargetInterceptionLowerDistance, record.TargetInterceptionLowerDistance);
+    field(settings.TargetInterceptionUpperDistance, record.TargetInterceptionUpperDistance);
+    field(settings.PreferCloak, record.PreferCloak);
+    field(settings.PreferToDock, record.PreferToDock);
+    field(settings.MaxJumpDistance, record.MaxJumpDistance);
+    field(settings.DestroyWhenNoPilots, record.DestroyWhenNoPilots);
+    field(settings.FormationTightness, record.FormationTightness);
+    field(settings.CargoCollectionPreference, record.CargoCollectionPreference);
+};
+
+constexpr auto FleetNotices = [](auto& settings, auto& record, auto&& field) {
+    field(settings.NotifyWhenOrderComplete, record.NotifyWhenOrderComplete);
+    field(settings.NotifyWhenScannedHostile, record.NotifyWhenScannedHostile);
+    field(settings.NotifyWhenAbandonedUnitFound, record.NotifyWhenAbandonedUnitFound);
+    field(settings.NotifyWhenAbandonedCargoFound, record.NotifyWhenAbandonedCargoFound);
+};
+
+constexpr auto FactionAITuning = [](auto& settings, auto& record, auto&& field) {
+    field(settings.BuildShips, record.BuildShips);
+    field(settings.RepairShips, record.RepairShips);
+    field(settings.UpgradeShips, record.UpgradeShips);
+    field(settings.RepairMinHullDamage, record.RepairMinHullDamage);
+    field(settings.RepairMinCreditsBeforeRepair, record.RepairMinCreditsBeforeRepair);
+    field(settings.PreferenceToPlaceBounty, record.PreferenceToPlaceBounty);
+    field(settings.LargeShipPreference, record.LargeShipPreference);
+    field(settings.CloakShipPreference, record.CloakShipPreference);
+    field(settings.DailyIncome, record.DailyIncome);
+    field(settings.HostileWithAll, record.HostileWithAll);
+    field(settings.MinGroupUnitCount, record.MinFleetUnitCount);
+    field(settings.MaxGroupUnitCount, record.MaxFleetUnitCount);
+    field(settings.OffensiveStance, record.OffensiveStance);
+    field(settings.AllowForeignFactionToUseDocks, record.AllowOtherFactionToUseDocks);
+    field(settings.PreferenceToBuildTurrets, record.PreferenceToBuildTurrets);
+    field(settings.PreferenceToBuildStations, record.PreferenceToBuildStations);
+    field(settings.IgnoreStationCreditsReserve, record.IgnoreStationCreditsReserve);
+    field(settings.PilotGender, record.PilotGender);
+    field(settings.MaxJumpDistanceFromHomeSector, record.MaxJumpDistanceFromHomeSector);
+    field(settings.MaxStationBuildDistanceFromHomeSector, record.MaxStationBuildDistanceFromHomeSector);
+    field(settings.FixedShipCount, record.FixedShipCount);
+    field(settings.SectorControlLikelihood, record.SectorControlLikelihood);
+    field(settings.PreferenceToHaveAmmo, record.PreferenceToHaveAmmo);
+};
+
+constexpr auto PilotHabits = [](auto& settings, auto& record, auto&& field) {
+    field(settings.RestrictedWeaponPreference, record.RestrictedWeaponPreference);
+    field(settings.CombatEfficiency, record.CombatEfficiency);
+    field(settings.AICheatAmmo, record.CheatAmmo);
+    field(settings.AllowDitchShip, record.AllowDitchShip);
+};
+
+template <class Record, class Settings, class Fields>
+Record Exported(const Settings& settings, const Fields& fields) {
+    Record record;
+    fields(settings, record, [](const auto& value, auto& saved) { saved = value; });
+    return record;
+}
+
+template <class T>
+T Restored(const T& saved, const T&) {
+    return saved;
+}
+float Restored(float saved, float current) { return Finite(saved, current); }
+
+template <class Record, class Settings, class Fields>
+void Imported(const Record& record, Settings& settings, const Fields& fields) {
+    fields(settings, record, [](auto& value, const auto& saved) { value = Restored(saved, value); });
+}
+
+}  // namespace
 
 Quaternion ToQuaternion(Vec4 value) {
     const float x = Finite(value.X), y = Finite(value.Y), z = Finite(value.Z), w = Finite(value.W);
@@ -23,47 +102,21 @@ bool DecodeCheatMark(float storedTime, double savedScenarioTime) {
     return static_cast<double>(storedTime) >= savedScenarioTime + CheatThreshold;
 }
 
-ModelFleetSettings ExportFleetSettings(const FleetSettings& settings) {
-    ModelFleetSettings record;
-    record.AllowCombatInterception = settings.AllowCombatInterception;
-    record.AllowAttack = settings.AllowAttack;
-    record.Aggression = settings.Aggression;
-    record.TargetInterceptionLowerDistance = settings.TargetInterceptionLowerDistance;
-    record.TargetInterceptionUpperDistance = settings.TargetInterceptionUpperDistance;
-    record.PreferCloak = settings.PreferCloak;
-    record.PreferToDock = settings.PreferToDock;
-    record.MaxJumpDistance = settings.MaxJumpDistance;
-    record.DestroyWhenNoPilots = settings.DestroyWhenNoPilots;
-    record.FormationTightness = settings.FormationTightness;
-    record.CargoCollectionPreference = settings.CargoCollectionPreference;
+ModelFleetSettings ExportFleetSettings(const FleetSettings& settings) { return Exported<ModelFleetSettings>(settings, FleetBehaviour); }
+void ImportFleetSettings(const ModelFleetSettings& record, FleetSettings& settings) { Imported(record, settings, FleetBehaviour); }
+
+ModelPlayerFleetSettings ExportPlayerFleetSettings(const FleetSettings& settings) { return Exported<ModelPlayerFleetSettings>(settings, FleetNotices); }
+void ImportPlayerFleetSettings(const ModelPlayerFleetSettings& record, FleetSettings& settings) { Imported(record, settings, FleetNotices); }
+
+ModelFactionCustomSettings ExportFactionAISettings(const FactionAISettings& settings) {
+    ModelFactionCustomSettings record = Exported<ModelFactionCustomSettings>(settings, FactionAITuning);
+    record.PreferSingleShip = settings.PreferSingleShip();
     return record;
 }
+void ImportFactionAISettings(const ModelFactionCustomSettings& record, FactionAISettings& settings) { Imported(record, settings, FactionAITuning); }
 
-ModelPlayerFleetSettings ExportPlayerFleetSettings(const FleetSettings& settings) {
-    return {settings.NotifyWhenOrderComplete, settings.NotifyWhenScannedHostile, settings.NotifyWhenAbandonedUnitFound,
-            settings.NotifyWhenAbandonedCargoFound};
-}
-
-void ImportFleetSettings(FleetSettings& settings, const ModelFleetSettings& record) {
-    settings.AllowCombatInterception = record.AllowCombatInterception;
-    settings.AllowAttack = record.AllowAttack;
-    settings.Aggression = Finite(record.Aggression, settings.Aggression);
-    settings.TargetInterceptionLowerDistance = Finite(record.TargetInterceptionLowerDistance, settings.TargetInterceptionLowerDistance);
-    settings.TargetInterceptionUpperDistance = Finite(record.TargetInterceptionUpperDistance, settings.TargetInterceptionUpperDistance);
-    settings.PreferCloak = record.PreferCloak;
-    settings.PreferToDock = record.PreferToDock;
-    settings.MaxJumpDistance = record.MaxJumpDistance;
-    settings.DestroyWhenNoPilots = record.DestroyWhenNoPilots;
-    settings.FormationTightness = Finite(record.FormationTightness, settings.FormationTightness);
-    settings.CargoCollectionPreference = record.CargoCollectionPreference;
-}
-
-void ImportPlayerFleetSettings(const ModelPlayerFleetSettings& record, FleetSettings& settings) {
-    settings.NotifyWhenOrderComplete = record.NotifyWhenOrderComplete;
-    settings.NotifyWhenScannedHostile = record.NotifyWhenScannedHostile;
-    settings.NotifyWhenAbandonedUnitFound = record.NotifyWhenAbandonedUnitFound;
-    settings.NotifyWhenAbandonedCargoFound = record.NotifyWhenAbandonedCargoFound;
-}
+ModelNpcPilotSettings ExportNpcPilotSettings(const NpcPilotSettings& settings) { return Exported<ModelNpcPilotSettings>(settings, PilotHabits); }
+void ImportNpcPilotSettings(const ModelNpcPilotSettings& record, NpcPilotSettings& settings) { Imported(record, settings, PilotHabits); }
 
 float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 double Finite(double value, double fallback) { return std::isfinite(value) ? value : fallback; }

@@ -3,10 +3,14 @@
 #include "Math/Colour.h"
 #include "Math/Quaternion.h"
 #include "Math/Vector.h"
+#include "SavedGames/V2/Model/ModelFaction.h"
 #include "SavedGames/V2/Model/ModelFleetSettings.h"
+#include "SavedGames/V2/Model/ModelPerson.h"
 #include "SavedGames/V2/Model/ModelPrimitives.h"
 
+class FactionAISettings;
 class FleetSettings;
+class NpcPilotSettings;
 
 // Conversions between the engine's values and the records of a saved game.
 namespace SaveGameValues {
@@ -26,10 +30,16 @@ inline constexpr double CheatThreshold = 250;
 float EncodeCheatMark(double scenarioTime, bool hasCheated);  // draws one random value
 bool DecodeCheatMark(float storedTime, double savedScenarioTime);
 
-ModelFleetSettings ExportFleetSettings(const FleetSettings& settings);
+// Settings and the records that keep them, in a save or in the game's own memory of a fleet. Reading one back
+// keeps the engine's value for a number that is not finite.
+ModelFleetSettings ExportFleetSettings(const FleetSettings& settings);  // without the player's notices
+void ImportFleetSettings(const ModelFleetSettings& record, FleetSettings& settings);
 ModelPlayerFleetSettings ExportPlayerFleetSettings(const FleetSettings& settings);
-void ImportFleetSettings(FleetSettings& settings, const ModelFleetSettings& record);
 void ImportPlayerFleetSettings(const ModelPlayerFleetSettings& record, FleetSettings& settings);
+ModelFactionCustomSettings ExportFactionAISettings(const FactionAISettings& settings);
+void ImportFactionAISettings(const ModelFactionCustomSettings& record, FactionAISettings& settings);
+ModelNpcPilotSettings ExportNpcPilotSettings(const NpcPilotSettings& settings);
+void ImportNpcPilotSettings(const ModelNpcPilotSettings& record, NpcPilotSettings& settings);
 
 // The id of a record that may be none: -1 then.
 template <class Record>
