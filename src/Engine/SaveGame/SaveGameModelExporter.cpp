@@ -17,6 +17,7 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
@@ -441,6 +442,7 @@ void SaveGameModelExporter::ExportPeople() {
         record.RankId = person->Rank ? person->Rank->UniqueId : -1;
         record.AvatarProfileId = person->avatarProfile ? person->avatarProfile->Id : -1;
         record.DialogProfileId = person->dialogProfile ? static_cast<int8_t>(person->dialogProfile->UniqueId & 0xff) : int8_t{-1};
+        if (const Ref<NpcPilotSettings> habits = person->GetObject().GetComponent<NpcPilotSettings>()) record.NpcPilotSettings = ExportNpcPilotSettings(*habits);
         if (const Ref<NpcPilot> npc = person->GetNpcPilot()) {
             auto pilot = std::make_shared<ModelNpcPilot>();
             pilot->DestroyWhenNoUnit = npc->DestroyWhenNoUnit;

@@ -58,6 +58,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Text/Format.h"
+#include "Utils/LogWrapper.h"
 #include "Platform/Text/Strings.h"
 
 using namespace SaveGameValues;
@@ -524,6 +525,8 @@ void SaveGameModelImporter170::ImportFleets() {
 
 void SaveGameModelImporter170::ImportPeople() {
     const ModelPerson* playerRecord = savedGame->Player ? savedGame->Player->Person : nullptr;
+    const Ref<WorldBase> world = engine->GetWorld();
+    LogWrapper::Log(Format("EngineIO Reading {0} people...", savedGame->People.size()), engine, 2);
     for (const ModelPerson& record : savedGame->People) {
         const Ref<Person> person = NewSceneObject<Person>();
         person->UniqueId = record.Id;
@@ -543,6 +546,8 @@ void SaveGameModelImporter170::ImportPeople() {
         }
         person->RefreshName();
         person->CustomTitle = record.CustomTitle;
+        // What a scene authored is gone by now, so a saved dialog is normally not found.
+        person->CommsHandler = world ? world->GetDialogById(record.DialogId) : Ref<DialogBase>();
         person->IsMale = record.IsMale;
         person->IsAutoPilot = record.IsAutoPilot;
         person->SetFaction(engine->GetFactionByid(IdOf(record.Faction)));
@@ -573,13 +578,7 @@ void SaveGameModelImporter170::ImportPeople() {
             engine->SetLocalPlayer(player);
             player->CreateStatsIfNull();
         }
-        if (record.NpcPilotSettings) {
-            const Ref<NpcPilotSettings> settings = person->GetObject().AddComponent<NpcPilotSettings>();
-            settings->RestrictedWeaponPreference = Finite(record.NpcPilotSettings->RestrictedWeaponPreference, 0.5f);
-            settings->CombatEfficiency = Finite(record.NpcPilotSettings->CombatEfficiency, 0.5f);
-            settings->AICheatAmmo = record.NpcPilotSettings->CheatAmmo;
-            settings->AllowDitchShip = record.NpcPilotSettings->AllowDitchShip;
-        }
+        if (record.NpcPilotSettings) ImportNpcPilotSettings(*record.NpcPilotSettings, *person->GetObject().AddComponent<NpcPilotSettings>());
     }
 }
 

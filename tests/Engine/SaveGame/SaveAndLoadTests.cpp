@@ -32,6 +32,7 @@
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Widgets/Image.h"
 #include "Engine/People/Person.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
@@ -332,6 +333,24 @@ TEST_F(SaveAndLoadTest, AComponentSwitchedOffStaysOffUnderAnNpcPilot) {
     const Ref<ComponentBase> component = loaded->GetComponents()->GetBayById(bayId)->GetInstalledComponent();
     ASSERT_TRUE(component);
     EXPECT_FALSE(component->IsUserPowered());
+}
+
+TEST_F(SaveAndLoadTest, AnNpcPilotKeepsItsSkillAndHabits) {
+    const WorldIds ids = BuildWorld();
+    NpcPilot& pilot = *Engine().GetUnitByid(ids.trader)->GetNpcPilot();
+    NpcPilotSettings& habits = *pilot.GetSettings();
+    habits.CombatEfficiency = 0.83f;
+    habits.RestrictedWeaponPreference = 0.1f;
+    habits.AICheatAmmo = true;
+    habits.AllowDitchShip = false;
+
+    LoadInNewProcess(SaveNow());
+    const Ref<NpcPilot> loaded = Engine().GetUnitByid(ids.trader)->GetNpcPilot();
+    ASSERT_TRUE(loaded && loaded->GetSettings());
+    EXPECT_FLOAT_EQ(loaded->GetSettings()->CombatEfficiency, 0.83f);
+    EXPECT_FLOAT_EQ(loaded->GetSettings()->RestrictedWeaponPreference, 0.1f);
+    EXPECT_TRUE(loaded->GetSettings()->AICheatAmmo);
+    EXPECT_FALSE(loaded->GetSettings()->AllowDitchShip);
 }
 
 TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
