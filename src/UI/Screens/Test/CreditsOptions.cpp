@@ -59,6 +59,13 @@ std::string CreditsOptions::GetCaption(TestCreditsOperation operation, int amoun
 
 void CreditsOptions::OnCreated() { CreateButtons(); }
 
+// With the target's faction chosen, the buttons wait for a target that has one.
+void CreditsOptions::OnUpdate() {
+    const bool usable = GetFactionTarget() != FactionTarget::CurrentTargetFaction || GodModeMessages::GetHudTargetFaction();
+    for (const Ref<Button>& button : buttons)
+        if (button) button->SetInteractable(usable);
+}
+
 void CreditsOptions::CreateButtons() {
     CreateButton(TestCreditsOperation::Set, 0);
     for (const TestCreditsOperation operation : {TestCreditsOperation::Add, TestCreditsOperation::Remove, TestCreditsOperation::Set})
@@ -69,6 +76,7 @@ void CreditsOptions::CreateButton(TestCreditsOperation operation, int amount) {
     const Ref<Button> button = Instantiate(*ButtonPrefab, ButtonsTransform);
     button->GetObject().SetLocalScale({1, 1, 1});
     ButtonExtensions::SetText(*button, GetCaption(operation, amount));
+    buttons.push_back(button);
     button->Clicked.Subscribe(*this, [this, operation, amount] { ButtonClick(operation, amount); });
 }
 

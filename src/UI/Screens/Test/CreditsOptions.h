@@ -31,11 +31,14 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnUpdate() override;
 
 private:
     void CreateButtons();
     void CreateButton(TestCreditsOperation operation, int amount);
     void ButtonClick(TestCreditsOperation operation, int amount);
+
+    std::vector<Ref<Button>> buttons;
 };
 
 // Adds a fixed amount (a negative one removes) to the player's faction.

@@ -11,6 +11,8 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/UI.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Toggle.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Controls/Lists/GenericCargoList.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
@@ -62,6 +64,33 @@ TEST_F(GodModePanels, CreditsReportWhatReallyChanged) {
     EXPECT_EQ(faction.GetCredits(), 1234);
     EXPECT_EQ(CreditsOptions::GetCaption(TestCreditsOperation::Set, 0), "Remove All");
     EXPECT_EQ(CreditsOptions::GetCaption(TestCreditsOperation::Add, 1000000), "Add 1,000,000");
+}
+
+// Aimed at the target's faction, the credit buttons cannot be pressed until there is a target that has one.
+TEST_F(GodModePanels, CreditButtonsForTheTargetsFactionWaitForATarget) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Faction& rival = AddFaction();
+    Unit& target = AddShip("HaulerA", home, rival, {400, 0, 0});
+    ScreenNavigatorExtensions::ShowGodModeScreen();
+    driver.Wait(0.3f);
+    CreditsOptions& credits = *UI::GetNavigator().GetCurrentScreen()->GetObject().GetComponentInChildren<CreditsOptions>(Inactive::Include);
+    const std::vector<Ref<Button>> buttons = credits.ButtonsTransform->GetComponentsInChildren<Button>(Inactive::Include);
+    ASSERT_FALSE(buttons.empty());
+    const auto usable = [&] { return std::ranges::all_of(buttons, [](const Ref<Button>& button) { return button->IsInteractable(); }); };
+    const auto unusable = [&] { return std::ranges::none_of(buttons, [](const Ref<Button>& button) { return button->IsInteractable(); }); };
+    StepFrames();
+    EXPECT_TRUE(usable());  // the player's own faction needs no target
+
+    credits.FactionTargetCurrentTargetToggle->SetOn(true);
+    StepFrames();
+    EXPECT_TRUE(unusable());
+    rival.SetCredits(500);
+    buttons.front()->Click();  // "Remove All", with nobody to take from
+    Engine().GetHud()->SetCurrentTarget(target);
+    StepFrames();
+    EXPECT_TRUE(usable());
+    buttons.front()->Click();
+    EXPECT_EQ(rival.GetCredits(), 0);
 }
 
 TEST_F(GodModePanels, AnInvulnerableShipSurvivesAKillingHitAndACarrierTakesItsDockedShipsWithIt) {
