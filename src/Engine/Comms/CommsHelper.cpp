@@ -54,7 +54,8 @@ void OpenCommsWithHandler(std::shared_ptr<ICommsHandler> commsHandler, Ref<Facti
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (!engine) return;
     if (const Ref<Faction> owner = commsHandler->GetOwnerFaction()) {
-        if (requestorFaction) owner->GetOrCreateAttitude(requestorFaction);
+        // One's own crew, such as a team-mate in a skirmish, needs no attitude towards one's own faction.
+        if (requestorFaction && requestorFaction != owner) owner->GetOrCreateAttitude(requestorFaction);
         if (const Ref<Faction> local = engine->GetLocalFaction(); local && local != owner) local->SyncNeutrality(*owner);
     }
     const std::shared_ptr<ICommsStage> stage = commsHandler->GetStage();

@@ -140,7 +140,8 @@ void PopulateOptions(DynamicCommsInitialStage& greeting) {
     const std::shared_ptr<ICommsHandler> handler = greeting.GetHandler();
     const Ref<Faction> other = handler ? handler->GetOwnerFaction() : Ref<Faction>{};
     const Ref<Faction> player = PlayerFaction();
-    if (!other || !player) return;
+    // One's own crew, such as a team-mate in a skirmish, is no one to make war or peace with.
+    if (!other || !player || other == player) return;
     const auto group = std::make_shared<CommsStageOptionGroup>("Diplomacy...");
     std::shared_ptr<ICommsStageOption> stance;
     if (other->IsHostileTo(player))

@@ -1,10 +1,14 @@
+#include "Engine/Comms/CommsHelper.h"
+#include "Engine/Comms/DialogOption.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/People/Person.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "Engine/Scenario/SkirmishWorld.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -174,4 +178,23 @@ TEST_F(SkirmishWorldTest, ASavedSkirmishComesBackWithItsTeamsAtWar) {
         if (other != player && other->Name.starts_with("Team")) {
             EXPECT_TRUE(player->IsHostileTo(other)) << other->Name;
         }
+}
+
+// The player's team-mates answer a hail like anyone else, without their faction taking a view of itself.
+TEST_F(SkirmishWorldTest, ATeamMateCanBeHailed) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet, hornet}), Team({hornet})});
+    SkipIntro();
+    const Ref<Faction> team = Engine().GetLocalFaction();
+    const Ref<Unit> mate = FleetOf(*team)->GetShips().front()->GetUnit();
+    const std::shared_ptr<ICommsHandler> handler = WorldHelper::ShouldShowCommsButton(mate);
+    ASSERT_TRUE(handler);
+    CommsHelper::OpenCommsWithHandler(handler, team);
+    StepFrames();
+    EXPECT_FALSE(team->HasAttitudeToFaction(team));
+    // No war or truce is offered to one's own side.
+    const DialogController& comms = *Engine().GetDialogController();
+    ASSERT_TRUE(comms.GetCommsStage());
+    for (const auto& option : comms.GetDisplayedOptions()) EXPECT_NE(option->GetOptionText(), "Diplomacy...");
+    EXPECT_TRUE(team->IsHostileTo(World().activeAIFactions[1]));
 }
