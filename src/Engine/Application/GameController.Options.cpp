@@ -24,13 +24,8 @@
 namespace {
 
 using Keys = PlayerOptionConstants;
+using Game = GameController;
 
-constexpr const char* MasterVolumeKey = "master_volume";
-constexpr const char* MusicVolumeKey = "music_volume";
-constexpr const char* CombatDifficultyLevelKey = "combat_difficulty";
-constexpr const char* GraphicsQualityLevelKey = "graphics_quality_level";
-constexpr const char* CanvasHeight01Key = "interface_scale";
-constexpr const char* HypersleepTimeMultiplierKey = "hypersleep_time_multiplier";
 
 // Calls visit(key, field, default) for each option that is simply a stored field.
 template <class Visit>
@@ -38,43 +33,43 @@ void ForEachPlainOption(GameController& game, Visit visit) {
     PlayerOptions& options = *game.playerOptions;
     const PlayerOptionConstants& defaults = *game.playerOptionConstants;
 
-    visit("button_sounds", game.PlayButtonSounds, true);
+    visit(Game::PlayButtonSoundsKey, game.PlayButtonSounds, true);
     visit(Keys::Audio_MissileLockSoundKey, options.Audio_MissileLockSound, true);
 
-    visit("space_fog_enabled", game.SpaceFogEnabled, true);
-    visit("cloaked_outline_enabled", game.RenderCloakedShipOutlinesEnabled, true);
-    visit("lighting_fx_enabled", game.LightingFXEnabled, true);
+    visit(Game::SpaceFogEnabledKey, game.SpaceFogEnabled, true);
+    visit(Game::RenderCloakedShipOutlinesKey, game.RenderCloakedShipOutlinesEnabled, true);
+    visit(Game::LightingFXEnabledKey, game.LightingFXEnabled, true);
     visit(Keys::Video_WormholeAnimationEnabledKey, options.Video_WormholeAnimationEnabled, defaults.Video_DefaultWormholeAnimationEnabled);
 
-    visit("prefer_camera_lock", game.PreferCameraLock, false);
-    visit("auto_target_hostiles", game.AutoTargetHostiles, true);
-    visit("auto_close_ingame_menu", game.AutoCloseInGameMenu, true);
-    visit("respawn_on_death", game.RespawnOnDeath, true);
+    visit(Game::PreferCameraLockKey, game.PreferCameraLock, false);
+    visit(Game::AutoTargetHostilesKey, game.AutoTargetHostiles, true);
+    visit(Game::AutoCloseInGameMenuKey, game.AutoCloseInGameMenu, true);
+    visit(Game::RespawnOnDeathKey, game.RespawnOnDeath, true);
     visit(Keys::General_AllowFireAtAlliedKey, options.General_AllowFireAtAllied, false);
     visit(Keys::General_AllowFireAtNeutralKey, options.General_AllowFireAtNeutral, true);
     visit(Keys::General_CameraShakeOnHullHitKey, options.General_CameraShakeOnHullHit, defaults.General_DefaultCameraShakeOnHullHit);
     visit(Keys::General_CameraShakeOnShieldHitKey, options.General_CameraShakeOnShieldHit, defaults.General_DefaultCameraShakeOnShieldHit);
 
-    visit("force_touch_input_enabled", game.ForceTouchInputEnabled, false);
-    visit("tilt_control_enabled", game.TiltControlEnabled, false);
-    visit("tilt_sensitivity", game.TiltSensitivity, GameController::DefaultTiltSensitivity);
-    visit("tilt_default_pos_x", game.TiltControlDefaultAccelerationX, 0.0f);
-    visit("touch_turn_sensitivity", game.TouchTurnRadius, GameController::DefaultTouchTurnRadius);
-    visit("camera_drag_rotate_sensitivity", game.CameraDragRotateSensitivity, 0.5f);
+    visit(Game::ForceTouchInputEnabledKey, game.ForceTouchInputEnabled, false);
+    visit(Game::TiltControlEnabledKey, game.TiltControlEnabled, false);
+    visit(Game::TiltSensitivityKey, game.TiltSensitivity, GameController::DefaultTiltSensitivity);
+    visit(Game::TiltControlDefaultAccelerationXKey, game.TiltControlDefaultAccelerationX, 0.0f);
+    visit(Game::TouchTurnRadiusKey, game.TouchTurnRadius, GameController::DefaultTouchTurnRadius);
+    visit(Game::CameraDragRotateSensitivityKey, game.CameraDragRotateSensitivity, 0.5f);
 
-    visit(CanvasHeight01Key, game.CanvasHeight01, GameController::DefaultCanvasHeight01);
-    visit("ui_safe_area_top", game.UISafeAreaTop, 0.0f);
-    visit("ui_safe_area_bottom", game.UISafeAreaBottom, 0.0f);
-    visit("ui_safe_area_left", game.UISafeAreaLeft, 0.0f);
-    visit("ui_safe_area_right", game.UISafeAreaRight, 0.0f);
+    visit(Game::CanvasHeight01Key, game.CanvasHeight01, GameController::DefaultCanvasHeight01);
+    visit(Game::UISafeAreaTopKey, game.UISafeAreaTop, 0.0f);
+    visit(Game::UISafeAreaBottomKey, game.UISafeAreaBottom, 0.0f);
+    visit(Game::UISafeAreaLeftKey, game.UISafeAreaLeft, 0.0f);
+    visit(Game::UISafeAreaRightKey, game.UISafeAreaRight, 0.0f);
     visit(Keys::UI_AutoHideShieldsKey, options.UI_AutoHideShields, true);
     visit(Keys::UI_ScreenSpaceShieldsKey, options.UI_ScreenSpaceShields, true);
     visit(Keys::UI_ShowPointDefenceTurretsKey, options.UI_ShowPointDefenceTurrets, false);
 
-    visit("default_pilot_name", game.DefaultPilotName, game.DefaultPilotName);
-    visit("default_pilot_title", game.DefaultPilotTitle, game.DefaultPilotTitle);
-    visit("default_faction_name", game.DefaultFactionName, game.DefaultFactionName);
-    visit("default_faction_short_name", game.DefaultFactionShortName, game.DefaultFactionShortName);
+    visit(Game::DefaultPilotNameKey, game.DefaultPilotName, game.DefaultPilotName);
+    visit(Game::DefaultPilotTitleKey, game.DefaultPilotTitle, game.DefaultPilotTitle);
+    visit(Game::DefaultFactionNameKey, game.DefaultFactionName, game.DefaultFactionName);
+    visit(Game::DefaultFactionShortNameKey, game.DefaultFactionShortName, game.DefaultFactionShortName);
 }
 
 template <class Visit>

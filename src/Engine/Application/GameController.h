@@ -52,6 +52,37 @@ class GameController : public Component {
 
 public:
     static constexpr const char* AutoSaveNumKey = "autosave_num";
+
+    // The keys of the player's options in the preference store. Saves of every version read them: never rename one.
+    static constexpr const char* MasterVolumeKey = "master_volume";
+    static constexpr const char* MusicVolumeKey = "music_volume";
+    static constexpr const char* PlayButtonSoundsKey = "button_sounds";
+    static constexpr const char* CombatDifficultyLevelKey = "combat_difficulty";
+    static constexpr const char* SpaceFogEnabledKey = "space_fog_enabled";
+    static constexpr const char* RenderCloakedShipOutlinesKey = "cloaked_outline_enabled";
+    static constexpr const char* LightingFXEnabledKey = "lighting_fx_enabled";
+    static constexpr const char* PreferCameraLockKey = "prefer_camera_lock";
+    static constexpr const char* AutoTargetHostilesKey = "auto_target_hostiles";
+    static constexpr const char* AutoCloseInGameMenuKey = "auto_close_ingame_menu";
+    static constexpr const char* RespawnOnDeathKey = "respawn_on_death";
+    static constexpr const char* ForceTouchInputEnabledKey = "force_touch_input_enabled";
+    static constexpr const char* TiltControlEnabledKey = "tilt_control_enabled";
+    static constexpr const char* TiltSensitivityKey = "tilt_sensitivity";
+    static constexpr const char* TouchTurnRadiusKey = "touch_turn_sensitivity";
+    static constexpr const char* TiltControlDefaultAccelerationXKey = "tilt_default_pos_x";
+    static constexpr const char* CameraDragRotateSensitivityKey = "camera_drag_rotate_sensitivity";
+    static constexpr const char* HypersleepTimeMultiplierKey = "hypersleep_time_multiplier";
+    static constexpr const char* UISafeAreaTopKey = "ui_safe_area_top";
+    static constexpr const char* UISafeAreaBottomKey = "ui_safe_area_bottom";
+    static constexpr const char* UISafeAreaLeftKey = "ui_safe_area_left";
+    static constexpr const char* UISafeAreaRightKey = "ui_safe_area_right";
+    static constexpr const char* GraphicsQualityLevelKey = "graphics_quality_level";
+    static constexpr const char* CanvasHeight01Key = "interface_scale";
+    static constexpr const char* DefaultPilotNameKey = "default_pilot_name";
+    static constexpr const char* DefaultPilotTitleKey = "default_pilot_title";
+    static constexpr const char* DefaultFactionNameKey = "default_faction_name";
+    static constexpr const char* DefaultFactionShortNameKey = "default_faction_short_name";
+
     static constexpr const char* DefaultPilotNameValue = "Player";
     static constexpr float TargetScreenHeightInches = 2.347441f;
     static constexpr float DefaultTiltSensitivity = 18;

@@ -1,5 +1,8 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/PlayerOptions.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Rules/HypersleepSettings.h"
+#include "Platform/Application.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
@@ -48,6 +51,103 @@ TEST_F(GameControllerTest, AbsurdStoredOptionsAreBroughtIntoRange) {
     EXPECT_EQ(Game().GetSandboxPlayerSettings()->GenerationNumSectorsIndex, 0);
     EXPECT_EQ(Game().TiltSensitivity, GameController::DefaultTiltSensitivity);
     EXPECT_EQ(Game().GetSandboxPlayerSettings()->FactionSeedingBanditPower, 1);
+}
+
+TEST_F(GameControllerTest, AFreshStoreGivesEveryOptionItsDefault) {
+    const GameController& game = Game();
+    const PlayerOptions& options = *game.playerOptions;
+    EXPECT_TRUE(game.PlayButtonSounds && game.SpaceFogEnabled && game.RenderCloakedShipOutlinesEnabled && game.LightingFXEnabled);
+    EXPECT_TRUE(game.AutoTargetHostiles && game.AutoCloseInGameMenu && game.RespawnOnDeath);
+    EXPECT_FALSE(game.PreferCameraLock || game.ForceTouchInputEnabled || game.TiltControlEnabled);
+    EXPECT_EQ(game.TiltSensitivity, 18);
+    EXPECT_EQ(game.TouchTurnRadius, 100);
+    EXPECT_EQ(game.CameraDragRotateSensitivity, 0.5f);
+    EXPECT_EQ(game.UISafeAreaTop + game.UISafeAreaBottom + game.UISafeAreaLeft + game.UISafeAreaRight, 0);
+    EXPECT_EQ(game.DefaultPilotTitle, "Commander");
+    EXPECT_EQ(game.DefaultFactionShortName, "Frontier");
+    EXPECT_EQ(game.CombatDifficultyLevel, game.DefaultCombatDifficultyLevel);
+    EXPECT_EQ(Application::GetTargetFrameRate(), 60);
+    EXPECT_EQ(game.CurrentQualityLevel, 2);
+    EXPECT_TRUE(options.UI_AutoHideShields && options.UI_ScreenSpaceShields && options.General_AllowFireAtNeutral);
+    EXPECT_TRUE(options.General_CameraShakeOnHullHit && options.Audio_MissileLockSound && options.UI_ShowHudTargetIndicators);
+    EXPECT_FALSE(options.General_CameraShakeOnShieldHit || options.General_AllowFireAtAllied || options.UI_ShowPointDefenceTurrets);
+}
+
+// The keys are a stored format that every later version must read: each option goes under its own name.
+TEST_F(GameControllerTest, EachOptionIsStoredUnderItsOwnKey) {
+    GameController& game = Game();
+    game.PlayButtonSounds = false;
+    game.SpaceFogEnabled = false;
+    game.RenderCloakedShipOutlinesEnabled = false;
+    game.LightingFXEnabled = false;
+    game.PreferCameraLock = true;
+    game.AutoTargetHostiles = false;
+    game.AutoCloseInGameMenu = false;
+    game.RespawnOnDeath = false;
+    game.ForceTouchInputEnabled = true;
+    game.TiltControlEnabled = true;
+    game.TiltSensitivity = 7;
+    game.TouchTurnRadius = 40;
+    game.TiltControlDefaultAccelerationX = -0.5f;
+    game.CameraDragRotateSensitivity = 0.75f;
+    game.SetUISafeAreaTopFrom01(0.5f);
+    game.SetUISafeAreaBottomFrom01(2);
+    game.SetUISafeAreaLeftFrom01(-1);
+    game.SetUISafeAreaRightFrom01(0.25f);
+    game.CanvasHeight01 = 0.4f;
+    game.DefaultPilotName = "Vega";
+    game.DefaultPilotTitle = "Captain";
+    game.DefaultFactionName = "Vega Holdings";
+    game.DefaultFactionShortName = "Vega";
+    game.HypersleepTimeMultiplier = 16;
+    game.playerOptions->UI_ShowHudHeader = false;
+    game.SavePlayerPrefs();
+
+    const std::pair<const char*, int> flags[] = {
+        {"button_sounds", 0},           {"space_fog_enabled", 0},       {"cloaked_outline_enabled", 0},
+        {"lighting_fx_enabled", 0},     {"prefer_camera_lock", 1},      {"auto_target_hostiles", 0},
+        {"auto_close_ingame_menu", 0},  {"respawn_on_death", 0},        {"force_touch_input_enabled", 1},
+        {"tilt_control_enabled", 1},    {"audio_missile_lock_sound", 1}, {"allow_fire_at_neutral", 1},
+    };
+    for (const auto& [key, stored] : flags) {
+        EXPECT_TRUE(Preferences::HasKey(key)) << key;
+        EXPECT_EQ(Preferences::GetInt(key, -1), stored) << key;
+    }
+    const std::pair<const char*, float> floats[] = {
+        {"tilt_sensitivity", 7},      {"touch_turn_sensitivity", 40}, {"tilt_default_pos_x", -0.5f},
+        {"camera_drag_rotate_sensitivity", 0.75f}, {"ui_safe_area_top", 0.1f}, {"ui_safe_area_bottom", 0.2f},
+        {"ui_safe_area_left", 0},     {"ui_safe_area_right", 0.05f},  {"interface_scale", 0.4f},
+    };
+    for (const auto& [key, stored] : floats) EXPECT_FLOAT_EQ(Preferences::GetFloat(key, -1), stored) << key;
+    EXPECT_EQ(Preferences::GetString("default_pilot_name"), "Vega");
+    EXPECT_EQ(Preferences::GetString("default_pilot_title"), "Captain");
+    EXPECT_EQ(Preferences::GetString("default_faction_name"), "Vega Holdings");
+    EXPECT_EQ(Preferences::GetString("default_faction_short_name"), "Vega");
+    // The HUD and the hypersleep screen store their own as the player changes them, not the options.
+    EXPECT_FALSE(Preferences::HasKey("ui_hud_show_header"));
+    EXPECT_FALSE(Preferences::HasKey("hypersleep_time_multiplier"));
+
+    Restart();
+    EXPECT_FALSE(Game().LightingFXEnabled || Game().SpaceFogEnabled || Game().RespawnOnDeath);
+    EXPECT_TRUE(Game().TiltControlEnabled && Game().PreferCameraLock);
+    EXPECT_EQ(Game().TouchTurnRadius, 40);
+    EXPECT_FLOAT_EQ(Game().UISafeAreaTop, 0.1f);
+    EXPECT_EQ(Game().DefaultFactionName, "Vega Holdings");
+    EXPECT_EQ(Game().HypersleepTimeMultiplier, Settings().hypersleepSettings->DefaultTimeMultiplier);
+}
+
+TEST_F(GameControllerTest, SlidersMapOntoTheRangesOfTheirOptions) {
+    EXPECT_EQ(GameController::GetTiltSensitivityFromNorm(-0.1f), 4);
+    EXPECT_EQ(GameController::GetTiltSensitivityFromNorm(0.5f), 14);
+    EXPECT_EQ(GameController::GetTiltSensitivityFromNorm(2), 24);
+    EXPECT_EQ(GameController::GetTouchTurnRadiusFromNorm(1), 200);
+    EXPECT_EQ(GameController::GetTouchTurnRadiusFromNorm(-3), 30);
+    EXPECT_FLOAT_EQ(GameController::GetTiltSensitivityNorm(30), 1.3f);  // a stored value out of range shows as it is
+    GameController& game = Game();  // the template chooses the range of the interface's height
+    game.CanvasHeight01 = 1.5f;
+    EXPECT_EQ(game.GetInterfaceReferenceHeight(), game.MaxCanvasRefHeight);
+    game.CanvasHeight01 = 0.25f;
+    EXPECT_FLOAT_EQ(game.GetInterfaceReferenceHeight(), game.MinCanvasRefHeight + (game.MaxCanvasRefHeight - game.MinCanvasRefHeight) / 4);
 }
 
 TEST_F(GameControllerTest, AScenarioUnlocksWhenAllItsPrerequisitesAreCompleted) {

@@ -31,8 +31,6 @@ DESCRIBE(ScenariosUI) {}
 
 namespace {
 
-constexpr const char* CombatDifficultyKey = "combat_difficulty";
-
 bool IsUnlocked(const ScenarioInfo& scenario) {
     const GameController& game = *GameController::Instance();
     return scenario.GetIsUnlocked() || game.IgnoreScenarioPrereqs || (Application::IsDevelopmentBuild() && game.AllScenariosUnlocked);
@@ -113,7 +111,7 @@ void ScenarioUI::refresh() {
     if (!CombatDifficultySlider) return;
     const GameController& game = *GameController::Instance();
     CombatDifficultySlider->Init();
-    const int stored = StoredOption::Read(CombatDifficultyKey, game.GetCombatDifficultyLevelIndex());
+    const int stored = StoredOption::Read(GameController::CombatDifficultyLevelKey, game.GetCombatDifficultyLevelIndex());
     CombatDifficultySlider->SetDifficultyLevelIndex(Clamp(stored, 0, std::max(0, static_cast<int>(game.CombatDifficultyLevels.size()) - 1)));
 }
 
