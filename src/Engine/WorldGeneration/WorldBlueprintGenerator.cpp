@@ -213,7 +213,7 @@ std::string WorldBlueprintSectorGenerator::GetRandomSectorName() {
 void WorldBlueprintSectorGenerator::ApplyConnection(SectorBlueprint& from, SectorBlueprint& to) {
     from.Connections.push_back(std::make_shared<SectorConnection>(to));
     to.Connections.push_back(std::make_shared<SectorConnection>(from));
-    sectorLines.push_back({OnPlane(from.Position), OnPlane(to.Position)});
+    sectorLines.emplace_back(OnPlane(from.Position), OnPlane(to.Position));
 }
 
 bool WorldBlueprintSectorGenerator::CanSnapToNode(const WorldGeneratorSettings& settings, const SectorBlueprint& from,
@@ -232,9 +232,9 @@ bool WorldBlueprintSectorGenerator::ConnectionIntersects(Vector3 a, Vector3 b, f
     Vector2 p1 = OnPlane(a);
     Vector2 p2 = OnPlane(b);
     if (lengthAddition > 0) ExtendLine(p1, p2, lengthAddition);
-    for (const Segment& segment : sectorLines) {
-        Vector2 q1 = segment.P1;
-        Vector2 q2 = segment.P2;
+    for (const Line& line : sectorLines) {
+        Vector2 q1 = line.GetP1();
+        Vector2 q2 = line.GetP2();
         if (otherLineLengthAddition > 0) ExtendLine(q1, q2, otherLineLengthAddition);
         if (Intersects(p1, p2, q1, q2)) return true;
     }

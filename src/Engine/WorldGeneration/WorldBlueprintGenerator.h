@@ -32,11 +32,6 @@ public:
     std::vector<std::shared_ptr<SectorBlueprint>> Generate(const WorldGeneratorSettings& settings);
 
 private:
-    struct Segment {
-        Vector2 P1;
-        Vector2 P2;
-    };
-
     SectorBlueprint& CreateAndAddNewSector(const WorldGeneratorSettings& settings, Vector3 position);
     void ApplyConnection(SectorBlueprint& from, SectorBlueprint& to);
     bool CanSnapToNode(const WorldGeneratorSettings& settings, const SectorBlueprint& from,
@@ -49,7 +44,7 @@ private:
     RandomGenerator& random;
     Ref<SectorNamer> namer;
     std::vector<std::shared_ptr<SectorBlueprint>> sectorBlueprints;
-    std::vector<Segment> sectorLines;
+    std::vector<Line> sectorLines;  // the connections so far, on the map plane
     std::set<std::string> existingSectorNames;
     std::deque<std::string> availableSectorNames;
 };
