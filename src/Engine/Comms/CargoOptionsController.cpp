@@ -1,14 +1,16 @@
 // Trading cargo with a hailed NPC ship, in space.
 
+#include "Engine/Comms/CargoOptionsController.h"
+
 #include <cmath>
 
 #include "Common/Factions/FactionTransactionType.h"
+#include "Common/Units/TradeType.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Comms/CommsOptions.h"
 #include "Engine/Comms/DynamicCommsHandler.h"
-#include "Engine/Comms/DynamicCommsOptionFamilies.h"
 #include "Engine/Comms/DynamicCommsStage.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
@@ -26,171 +28,178 @@
 
 namespace {
 
-constexpr float EquipmentBuyMultiplier = 1.8f;  // NPCs pay well for equipment they cannot buy at stations
+// The most a buyer with these credits can pay for at this price; nothing at no price.
+int Affordable(std::int64_t credits, int price) { return price > 0 ? SaturateToInt(credits / price) : 0; }
 
-enum class AITrade { Buy = 1, Sell = -1 };  // from the NPC's side
+// The stage that states the deal picked and makes it. The NPC's trade type tells who pays: it buys, or it sells.
+class ConfirmCargoTradeStage : public DynamicCommsStage {
+public:
+    ConfirmCargoTradeStage(CommsTradeCargoItem item, TradeType aiTradeType)
+        : AITradeType(aiTradeType), Item(std::move(item)) {}
 
-struct CommsTradeCargoItem {
-    Ref<CargoClass> cargoClass;
-    int Price = 0;     // credits a unit
-    int Quantity = 0;  // on offer, then as picked
+    std::int64_t CostOfTrade() const { return std::int64_t{Item.Price} * Item.Quantity; }
+
+    void Show(ICommsController&) override {
+        ClearOptions();
+        const bool buys = AITradeType == TradeType::Buy;
+        const int total = SaturateToInt(CostOfTrade());
+        SetMessage(std::make_shared<DynamicCommsMessage>(Format(
+            "{0} {1}", buys ? "I'll buy from you" : "I'll sell to you",
+            Format("{0}x {1} for {2} credits each (Total {3})", TextFormattingHelper::FormatCargoAmount(Item.Quantity),
+                   Item.cargoClass ? Item.cargoClass->ClassName : "", TextFormattingHelper::FormatCredits(Item.Price),
+                   TextFormattingHelper::FormatCredits(total)))));
+        AddNevermindOption();
+        const CommsTradeCargoItem item = Item;
+        const TradeType trade = AITradeType;
+        const std::shared_ptr<ICommsHandler> handler = GetHandler();
+        const Ref<CargoBayComponent> targetBay =
+            handler ? CargoOptionsController::GetTargetCargoBay(*handler) : Ref<CargoBayComponent>{};
+        AddOption(std::make_shared<CommsStageEventOption>(
+            buys ? std::string("Ok") : CommsHelper::FormatMessageWithCreditsCost("Ok", total),
+            [item, trade, targetBay](CommsStageEventOption&, ICommsController& commsController) {
+                const Ref<EngineKVO> engine = EngineKVO::Instance();
+                const Ref<Faction> player = engine->GetLocalFaction();
+                if (!item.cargoClass || !player) return;
+                const int q = trade == TradeType::Sell ? item.Quantity : -item.Quantity;
+                const int credits = SaturateToInt(std::int64_t{item.Price} * q);
+                engine->TransferToPlayerCargoWithMsg(*item.cargoClass, q, false);
+                const Ref<Unit> target = targetBay ? targetBay->GetUnit() : Ref<Unit>{};
+                const Ref<Faction> npc = target ? target->GetFaction() : Ref<Faction>{};
+                engine->AddCreditsToPlayerFactionWithMsg(-credits, FactionTransactionType::Trade, npc, {},
+                                                         item.cargoClass);
+                if (targetBay) targetBay->AddToCargo(*item.cargoClass, -q, false);
+                if (npc) npc->ApplyTransaction(credits, FactionTransactionType::Trade, player);
+                commsController.GoToHandlerDefaultStage();
+            }));
+    }
+
+    TradeType AITradeType = TradeType::Buy;
+    CommsTradeCargoItem Item;
 };
 
-Ref<Unit> TargetUnit(const std::shared_ptr<ICommsHandler>& handler) {
-    const Ref<Person> pilot = handler ? handler->GetOwnerPilot() : Ref<Person>{};
+// "Sell Cargo..." or "Buy Cargo...": picks one line of the offer and a quantity, then asks to confirm.
+class CargoTradeOption : public DynamicCommsStageOption, public std::enable_shared_from_this<CargoTradeOption> {
+public:
+    CargoTradeOption(std::string text, TradeType aiTradeType, std::vector<CommsTradeCargoItem> items)
+        : DynamicCommsStageOption(std::move(text)), CargoItems(std::move(items)), aiTradeType(aiTradeType) {}
+
+    void Select(ICommsController&) override {
+        if (CargoItems.empty()) return;
+        std::vector<std::shared_ptr<CargoPickerItem>> picks;
+        for (const CommsTradeCargoItem& item : CargoItems)
+            picks.push_back(std::make_shared<CargoPickerItem>(CargoPickerItem{
+                item.cargoClass, 1, item.Quantity, aiTradeType == TradeType::Sell ? "can be bought" : "can be sold"}));
+        ScreenNavigatorExtensions::ShowCargoPickerScreen(
+            picks,
+            [option = shared_from_this()](CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result) {
+                std::vector<CommsTradeCargoItem>& items = option->CargoItems;
+                const auto match =
+                    result ? std::ranges::find_if(
+                                 items, [&](const auto& item) { return item.cargoClass == result->cargoClass; })
+                           : items.end();
+                if (match == items.end() || !EngineKVO::Instance()->GetDialogController()) {
+                    picker.CloseIfCurrent();
+                    return;
+                }
+                match->Quantity = result->Quantity;
+                option->OnCargoItemPicked(*match);
+            },
+            "Select Cargo...", false);
+    }
+
+    virtual void OnCargoItemPicked(const CommsTradeCargoItem& cargoItem) {
+        const Ref<DialogController> comms = EngineKVO::Instance()->GetDialogController();
+        const auto stage = std::make_shared<ConfirmCargoTradeStage>(cargoItem, aiTradeType);
+        stage->SetHandler(std::dynamic_pointer_cast<DynamicCommsHandler>(comms->GetCommsHandler()));
+        comms->ChangeStage(stage);
+    }
+
+    std::vector<CommsTradeCargoItem> CargoItems;
+
+private:
+    TradeType aiTradeType = TradeType::Buy;
+};
+
+}  // namespace
+
+namespace CargoOptionsController {
+
+Ref<CargoBayComponent> GetTargetCargoBay(const ICommsHandler& commsHandler) {
+    const Ref<Person> pilot = commsHandler.GetOwnerPilot();
     if (!pilot || !pilot->IsPilot()) return {};
     const Ref<Unit> unit = pilot->GetCurrentUnit();
-    return unit && unit->GetFaction() == pilot->GetFaction() && unit->GetCargoBayComponent() ? unit : Ref<Unit>{};
+    return unit && unit->GetFaction() == pilot->GetFaction() ? unit->GetCargoBayComponent() : Ref<CargoBayComponent>{};
 }
 
-Ref<CargoBayComponent> LocalCargoBay() {
+Ref<CargoBayComponent> GetLocalCargoBay() {
     const Ref<Unit> unit = EngineKVO::Instance()->GetLocalUnit();
     return unit && UnitExtensions::IsPilottedByPlayer(*unit) ? unit->GetCargoBayComponent() : Ref<CargoBayComponent>{};
 }
 
-// The most a buyer with these credits can pay for at this price; nothing at no price.
-int Affordable(std::int64_t credits, int price) { return price > 0 ? SaturateToInt(credits / price) : 0; }
+bool CanTradeCargoClass(const CargoClass& cargoClass) { return !cargoClass.IsReserved; }
 
-std::vector<CommsTradeCargoItem> ItemsToSellToTarget(CargoBayComponent& local, Unit& target, FactionAIBase& ai) {
+std::vector<CommsTradeCargoItem> GetCargoItemsToSellToTarget(CargoBayComponent& localCargoBay,
+                                                             CargoBayComponent& targetCargoBay,
+                                                             FactionAIBase& targetFactionAI) {
     std::vector<CommsTradeCargoItem> items;
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
-    const Ref<CargoBayComponent> theirs = target.GetCargoBayComponent();
-    const Ref<Faction> buyer = target.GetFaction();
-    for (const CargoBayItem& held : local.GetCargoItems()) {
-        if (!held.cargoClass || held.cargoClass->IsReserved) continue;
-        const auto offer = FactionAICargoBuySellCheck::FactionWillBuyItem(ai, target, *held.cargoClass, held.Quantity, player);
+    const Ref<Unit> target = targetCargoBay.GetUnit();
+    const Ref<Faction> buyer = target ? target->GetFaction() : Ref<Faction>{};
+    if (!buyer) return items;
+    for (const CargoBayItem& held : localCargoBay.GetCargoItems()) {
+        if (!held.cargoClass || !CanTradeCargoClass(*held.cargoClass)) continue;
+        const auto offer = FactionAICargoBuySellCheck::FactionWillBuyItem(targetFactionAI, *target, *held.cargoClass,
+                                                                          held.Quantity, player);
         if (!offer) continue;
         int price = offer->Price;
-        if (held.cargoClass->IsEquipment) price = CeilToInt(static_cast<double>(static_cast<float>(price) * EquipmentBuyMultiplier));
-        if (price <= 0 || !buyer) continue;
-        int quantity = std::min({theirs->GetFreeSpaceFor(*held.cargoClass), held.Quantity, Affordable(buyer->GetCredits(), price)});
+        if (held.cargoClass->IsEquipment)
+            price = CeilToInt(static_cast<double>(static_cast<float>(price) * EquipmentBuyMultiplier));
+        if (price <= 0) continue;
+        int quantity = std::min(
+            {targetCargoBay.GetFreeSpaceFor(*held.cargoClass), held.Quantity, Affordable(buyer->GetCredits(), price)});
         if (offer->MaxQuantity) quantity = std::min(quantity, *offer->MaxQuantity);
         if (quantity >= 1) items.push_back({held.cargoClass, price, quantity});
     }
     return items;
 }
 
-std::vector<CommsTradeCargoItem> ItemsToBuyFromTarget(CargoBayComponent& local, Unit& target, FactionAIBase& ai) {
+std::vector<CommsTradeCargoItem> GetCargoItemsToBuyFromTarget(CargoBayComponent& localCargoBay,
+                                                              CargoBayComponent& targetCargoBay,
+                                                              FactionAIBase& targetFactionAI) {
     std::vector<CommsTradeCargoItem> items;
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
-    if (!player) return items;
-    for (const CargoBayItem& held : target.GetCargoBayComponent()->GetCargoItems()) {
-        if (!held.cargoClass || held.cargoClass->IsReserved) continue;
-        const auto offer = FactionAICargoBuySellCheck::FactionWillSellItem(ai, target, *held.cargoClass, player);
+    const Ref<Unit> target = targetCargoBay.GetUnit();
+    if (!player || !target) return items;
+    for (const CargoBayItem& held : targetCargoBay.GetCargoItems()) {
+        if (!held.cargoClass || !CanTradeCargoClass(*held.cargoClass)) continue;
+        const auto offer =
+            FactionAICargoBuySellCheck::FactionWillSellItem(targetFactionAI, *target, *held.cargoClass, player);
         if (!offer || offer->Price <= 0) continue;
-        int quantity = std::min({local.GetFreeSpaceFor(*held.cargoClass), held.Quantity, Affordable(player->GetCredits(), offer->Price)});
+        int quantity = std::min({localCargoBay.GetFreeSpaceFor(*held.cargoClass), held.Quantity,
+                                 Affordable(player->GetCredits(), offer->Price)});
         if (offer->MaxQuantity) quantity = std::min(quantity, *offer->MaxQuantity);
         if (quantity >= 1) items.push_back({held.cargoClass, offer->Price, quantity});
     }
     return items;
 }
 
-class ConfirmCargoTradeStage : public DynamicCommsStage {
-public:
-    ConfirmCargoTradeStage(CommsTradeCargoItem item, AITrade trade) : Item(item), aiTrade(trade) {}
-
-    std::int64_t CostOfTrade() const { return std::int64_t{Item.Price} * Item.Quantity; }
-
-    void Show(ICommsController&) override {
-        ClearOptions();
-        const bool buys = aiTrade == AITrade::Buy;
-        const int total = SaturateToInt(CostOfTrade());
-        SetMessage(std::make_shared<DynamicCommsMessage>(
-            Format("{0} {1}", buys ? "I'll buy from you" : "I'll sell to you",
-                   Format("{0}x {1} for {2} credits each (Total {3})", TextFormattingHelper::FormatCargoAmount(Item.Quantity),
-                          Item.cargoClass ? Item.cargoClass->ClassName : "", TextFormattingHelper::FormatCredits(Item.Price),
-                          TextFormattingHelper::FormatCredits(total)))));
-        AddNevermindOption();
-        const CommsTradeCargoItem item = Item;
-        const AITrade trade = aiTrade;
-        const Ref<Unit> target = TargetUnit(GetHandler());
-        AddOption(std::make_shared<CommsStageEventOption>(
-            buys ? std::string("Ok") : CommsHelper::FormatMessageWithCreditsCost("Ok", total),
-            [item, trade, target](CommsStageEventOption&, ICommsController& commsController) {
-                const Ref<EngineKVO> engine = EngineKVO::Instance();
-                const Ref<Faction> player = engine->GetLocalFaction();
-                if (!item.cargoClass || !player) return;
-                const int q = trade == AITrade::Sell ? item.Quantity : -item.Quantity;
-                const int credits = SaturateToInt(std::int64_t{item.Price} * q);
-                engine->TransferToPlayerCargoWithMsg(*item.cargoClass, q, false);
-                const Ref<Faction> npc = target ? target->GetFaction() : Ref<Faction>{};
-                engine->AddCreditsToPlayerFactionWithMsg(-credits, FactionTransactionType::Trade, npc, {}, item.cargoClass);
-                if (target && target->GetCargoBayComponent()) target->GetCargoBayComponent()->AddToCargo(*item.cargoClass, -q, false);
-                if (npc) npc->ApplyTransaction(credits, FactionTransactionType::Trade, player);
-                commsController.GoToHandlerDefaultStage();
-            }));
-    }
-
-    CommsTradeCargoItem Item;
-
-private:
-    AITrade aiTrade;
-};
-
-class CargoTradeOption : public DynamicCommsStageOption {
-public:
-    CargoTradeOption(std::string text, AITrade trade, std::vector<CommsTradeCargoItem> items)
-        : DynamicCommsStageOption(std::move(text)), aiTrade(trade), CargoItems(std::move(items)) {}
-
-    void Select(ICommsController&) override {
-        if (CargoItems.empty()) return;
-        std::vector<std::shared_ptr<CargoPickerItem>> picks;
-        for (const CommsTradeCargoItem& item : CargoItems)
-            picks.push_back(std::make_shared<CargoPickerItem>(
-                CargoPickerItem{item.cargoClass, 1, item.Quantity, aiTrade == AITrade::Sell ? "can be bought" : "can be sold"}));
-        const std::vector<CommsTradeCargoItem> items = CargoItems;
-        const AITrade trade = aiTrade;
-        ScreenNavigatorExtensions::ShowCargoPickerScreen(
-            picks,
-            [items, trade](CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result) {
-                const auto match = result ? std::ranges::find_if(items, [&](const auto& item) { return item.cargoClass == result->cargoClass; })
-                                          : items.end();
-                const Ref<DialogController> comms = EngineKVO::Instance()->GetDialogController();
-                if (match == items.end() || !comms) {
-                    picker.CloseIfCurrent();
-                    return;
-                }
-                CommsTradeCargoItem picked = *match;
-                picked.Quantity = result->Quantity;
-                const auto stage = std::make_shared<ConfirmCargoTradeStage>(picked, trade);
-                stage->SetHandler(std::dynamic_pointer_cast<DynamicCommsHandler>(comms->GetCommsHandler()));
-                comms->ChangeStage(stage);
-            },
-            "Select Cargo...", false);
-    }
-
-private:
-    AITrade aiTrade;
-
-public:
-    std::vector<CommsTradeCargoItem> CargoItems;
-};
-
-}  // namespace
-
-namespace CargoTradeOptionsController {
-
 void PopulateOptions(DynamicCommsInitialStage& greeting) {
     const std::shared_ptr<ICommsHandler> handler = greeting.GetHandler();
-    const Ref<Unit> target = TargetUnit(handler);
-    const Ref<CargoBayComponent> local = LocalCargoBay();
+    const Ref<CargoBayComponent> target = handler ? GetTargetCargoBay(*handler) : Ref<CargoBayComponent>{};
+    const Ref<CargoBayComponent> local = GetLocalCargoBay();
     const Ref<Faction> owner = handler ? handler->GetOwnerFaction() : Ref<Faction>{};
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
     if (!target || !local || !owner || !owner->GetFactionAI() || !owner->GetFactionAI()->WillTradeWith(player)) return;
     FactionAIBase& ai = *owner->GetFactionAI();
     const auto group = std::make_shared<CommsStageOptionGroup>("Cargo...");
-    std::vector<CommsTradeCargoItem> sell = ItemsToSellToTarget(*local, *target, ai);
-    if (!sell.empty()) {
-        const auto option = std::make_shared<CargoTradeOption>("Sell Cargo...", AITrade::Buy, std::move(sell));
+    const auto add = [&](std::string text, TradeType aiTradeType, std::vector<CommsTradeCargoItem> items) {
+        if (items.empty()) return;
+        const auto option = std::make_shared<CargoTradeOption>(std::move(text), aiTradeType, std::move(items));
         option->SetOptionGroup(group);
         greeting.AddOption(option);
-    }
-    std::vector<CommsTradeCargoItem> buy = ItemsToBuyFromTarget(*local, *target, ai);
-    if (!buy.empty()) {
-        const auto option = std::make_shared<CargoTradeOption>("Buy Cargo...", AITrade::Sell, std::move(buy));
-        option->SetOptionGroup(group);
-        greeting.AddOption(option);
-    }
+    };
+    add("Sell Cargo...", TradeType::Buy, GetCargoItemsToSellToTarget(*local, *target, ai));
+    add("Buy Cargo...", TradeType::Sell, GetCargoItemsToBuyFromTarget(*local, *target, ai));
 }
 
-}  // namespace CargoTradeOptionsController
+}  // namespace CargoOptionsController

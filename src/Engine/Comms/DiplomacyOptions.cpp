@@ -1,6 +1,7 @@
 // Diplomacy through the comms of an AI faction's pilot.
 
 #include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Comms/CargoOptionsController.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Comms/CommsOptions.h"
 #include "Engine/Comms/DynamicCommsHandler.h"
@@ -164,7 +165,7 @@ namespace DynamicCommsOptionFamilies {
 void AddAll(DynamicCommsInitialStage& greeting) {
     MercenaryOptionsController::PopulateOptions(greeting);
     DiplomacyOptionsController::PopulateOptions(greeting);
-    CargoTradeOptionsController::PopulateOptions(greeting);
+    CargoOptionsController::PopulateOptions(greeting);
     SectorIntelOptionsController::PopulateOptions(greeting);
 }
 

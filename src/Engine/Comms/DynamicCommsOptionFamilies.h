@@ -3,6 +3,7 @@
 class DynamicCommsInitialStage;
 
 // The families of replies that a greeting offers, each deciding from the pilot and the moment whether it applies.
+// Cargo trade has a header of its own, CargoOptionsController.h.
 namespace DynamicCommsOptionFamilies {
 
 void AddAll(DynamicCommsInitialStage& greeting);  // hire, diplomacy, cargo, intel, in that order
@@ -16,11 +17,6 @@ void PopulateOptions(DynamicCommsInitialStage& greeting);
 
 // A truce with a hostile faction, war on another, buying off its bounties; under "Diplomacy...".
 namespace DiplomacyOptionsController {
-void PopulateOptions(DynamicCommsInitialStage& greeting);
-}
-
-// Trading cargo with the hailed ship; under "Cargo...".
-namespace CargoTradeOptionsController {
 void PopulateOptions(DynamicCommsInitialStage& greeting);
 }
 

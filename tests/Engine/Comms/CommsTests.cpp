@@ -1,4 +1,7 @@
+#include "Engine/Comms/CargoOptionsController.h"
 #include "Engine/Comms/CommsHelper.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Comms/CommsModel.h"
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DialogOption.h"
@@ -249,4 +252,29 @@ TEST_F(Comms, CargoBoughtFromAShipMovesGoodsAndCreditsBothWays) {
     EXPECT_EQ(trader.GetCargoBayComponent()->GetCountOf(grain), 18);
     EXPECT_GT(before, PlayerFaction().GetCredits());
     EXPECT_EQ(traders.GetCredits() - theirs, before - PlayerFaction().GetCredits());
+}
+
+TEST_F(Comms, AShipBuysNoMoreThanThePlayerHoldsOrItsCreditsCover) {
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    AddStation("TradeStation", home, traders, {0, 0, -1500});  // where it can sell the grain on
+    ship.GetCargoBayComponent()->AddToCargo(grain, 5, true);
+    FactionAIBase& ai = *traders.GetFactionAI();
+    const auto offered = [&] {
+        return CargoOptionsController::GetCargoItemsToSellToTarget(*ship.GetCargoBayComponent(), *trader.GetCargoBayComponent(), ai);
+    };
+    const std::vector<CommsTradeCargoItem> items = offered();
+    ASSERT_EQ(items.size(), 1u);
+    const auto check = FactionAICargoBuySellCheck::FactionWillBuyItem(ai, trader, grain, 5, PlayerFaction());
+    ASSERT_TRUE(check);
+    EXPECT_EQ(items[0].Price, check->Price);  // a trade good is not marked up like equipment
+    EXPECT_EQ(items[0].Quantity, 5);          // all the player holds
+
+    const int price = items[0].Price;
+    traders.SetCredits(price * 4 - 1);
+    EXPECT_EQ(offered().at(0).Quantity, 3);
+    traders.SetCredits(price - 1);
+    EXPECT_TRUE(offered().empty());
+    Hail(trader);
+    if (std::ranges::count(Replies(), std::string("Cargo...")) > 0) Pick("Cargo...");  // it may still sell its own
+    EXPECT_EQ(std::ranges::count(Replies(), std::string("Sell Cargo...")), 0);
 }
