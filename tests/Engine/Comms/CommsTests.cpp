@@ -277,4 +277,25 @@ TEST_F(Comms, AShipBuysNoMoreThanThePlayerHoldsOrItsCreditsCover) {
     Hail(trader);
     if (std::ranges::count(Replies(), std::string("Cargo...")) > 0) Pick("Cargo...");  // it may still sell its own
     EXPECT_EQ(std::ranges::count(Replies(), std::string("Sell Cargo...")), 0);
+
+    // With the credits back, the player sells two and is paid for them: the confirmation costs the player nothing.
+    traders.SetCredits(price * 100);
+    Screen().GoToHandlerDefaultStage();
+    Pick("Cargo...");
+    Pick("Sell Cargo...");
+    StepFrames(2);
+    const Ref<CargoPickerScreen> picker = UI::GetNavigator().GetCurrentScreen().As<CargoPickerScreen>();
+    ASSERT_TRUE(picker);
+    picker->Finished(*picker, CargoPickerResult{grain, 2});
+    StepFrames(2);
+    const std::string offer = Screen().GetCommsStage()->GetMessage()->GetMessageText();
+    EXPECT_EQ(offer.rfind("I'll buy from you 2x", 0), 0u) << offer;
+    EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Ok"}));
+    const int before = PlayerFaction().GetCredits();
+    const int theirs = trader.GetCargoBayComponent()->GetCountOf(grain);
+    Pick("Ok");
+    EXPECT_EQ(ship.GetCargoBayComponent()->GetCountOf(grain), 3);
+    EXPECT_EQ(trader.GetCargoBayComponent()->GetCountOf(grain), theirs + 2);
+    EXPECT_EQ(PlayerFaction().GetCredits(), before + 2 * price);
+    EXPECT_EQ(traders.GetCredits(), price * 98);
 }
