@@ -268,8 +268,9 @@ void ShipBuyScreen::AddMessages(const std::vector<Ref<Unit>>& newShips) {
     const Unit& ship = *newShips[0];
     const Ref<UIController> ui = UIController::Instance();
     if (!ui || !ui->QuickMsg) return;
+    const std::string name = ship.GetComponents() && !ship.GetComponents()->GetShipName().empty() ? ship.GetComponents()->GetShipName() : ship.UnitName;
     if (const Ref<Unit> dock = UnitExtensions::GetDockUnit(ship))
-        ui->QuickMsg->AddMessage(Format("\"{0}\" in Docking Bay of \"{1}\"", ship.UnitName, UnitExtensions::GetFriendlyName(*dock, false)));
+        ui->QuickMsg->AddMessage(Format("\"{0}\" in Docking Bay of \"{1}\"", name, UnitExtensions::GetFriendlyName(*dock, false)));
     else
         ui->QuickMsg->AddMessage(Format("Your \"{0}\" is outside the station", ship.GetUnitClass()->GetClassAndSeriesName(false)));
 }

@@ -88,8 +88,7 @@ void ShipTradeItemUI::Tick() {
     RefreshAffordableLabelColor();
 }
 
-void ShipTradeItemUI::OnButtonClick() {
-    ScrollListItem::OnButtonClick();
+void ShipTradeItemUI::OnToggleValueOn() {
     if (const Ref<ShipTradeScreen> screen = GetShipTradeUI(); screen && Item) screen->AttemptToBuyShip(Item);
 }
 

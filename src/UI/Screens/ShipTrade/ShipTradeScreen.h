@@ -38,7 +38,7 @@ public:
     void Tick() override;  // prices follow opinions, colours the player's credits
 
 protected:
-    void OnButtonClick() override;
+    void OnToggleValueOn() override;  // the row's toggle is its button: the list keeps no selection
 };
 
 // What a dealer sells, with the player's saved designs of the series it deals in, each priced for the player.
