@@ -36,10 +36,14 @@ TEST_F(SaveableScenarios, ScriptOnlyWithWhatASaveKeeps) {
         if (!allowsSaving) continue;
         ++saveable;
         for (const Ref<TriggerGroup>& group : groups) {
-            for (const Ref<TriggerBase>& condition : group->GetObject().GetComponents<TriggerBase>())
-                EXPECT_TRUE(kept.contains(typeid(*condition))) << path << ": " << group->GetObject().GetName() << " has a condition that a save loses";
-            for (const Ref<EngineAction>& action : group->GetObject().GetComponents<EngineAction>())
-                EXPECT_TRUE(kept.contains(typeid(*action))) << path << ": " << group->GetObject().GetName() << " has an action that a save loses";
+            for (const Ref<TriggerBase>& condition : group->GetObject().GetComponents<TriggerBase>()) {
+                const TriggerBase& kind = *condition;
+                EXPECT_TRUE(kept.contains(typeid(kind))) << path << ": " << group->GetObject().GetName() << " has a condition that a save loses";
+            }
+            for (const Ref<EngineAction>& action : group->GetObject().GetComponents<EngineAction>()) {
+                const EngineAction& kind = *action;
+                EXPECT_TRUE(kept.contains(typeid(kind))) << path << ": " << group->GetObject().GetName() << " has an action that a save loses";
+            }
         }
     }
     EXPECT_GE(saveable, 3);  // the sandbox, the prepared universe and the skirmish at least
