@@ -19,7 +19,7 @@ using namespace SaveGameValues;
 
 namespace {
 
-bool AttitudeRequiresSaving(const FactionAttitude& attitude) {
+bool FactionAttitudeRequiresSaving(const FactionAttitude& attitude) {
     return attitude.PermanentPeace || attitude.RestrictHostilityTimeout || attitude.neutrality != Neutrality::Neutral;
 }
 
@@ -50,13 +50,23 @@ void SaveGameModelExporter::ExportFactionRelations() {
             if (!attitude) continue;
             ModelFaction* other = GetModelFaction(attitude->TargetFaction);
             const float recentDamage = faction->GetRecentDamageFrom(attitude->TargetFaction);
-            if (AttitudeRequiresSaving(*attitude))
+            if (FactionAttitudeRequiresSaving(*attitude))
                 record->Relations.Items.push_back({other, attitude->PermanentPeace, attitude->RestrictHostilityTimeout,
                                                    attitude->neutrality, attitude->HostilityEndTime});
             if (attitude->neutrality != Neutrality::Hostile && recentDamage > 0)
                 record->RecentDamageItems.push_back({other, recentDamage});
-            if (attitude->TargetFaction && (attitude->GetOpinion() != 0 || recentDamage > 0))
-                record->Opinions.Items.push_back({other, attitude->GetOpinion(), attitude->CreatedTime});
+        }
+    }
+}
+
+void SaveGameModelExporter::ExportFactionOpinions() {
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        ModelFaction* record = GetModelFaction(faction);
+        if (!record) continue;
+        for (const auto& attitude : faction->GetRelations()) {
+            if (!attitude || !attitude->TargetFaction) continue;
+            if (attitude->GetOpinion() != 0 || faction->GetRecentDamageFrom(attitude->TargetFaction) > 0)
+                record->Opinions.Items.push_back({GetModelFaction(attitude->TargetFaction), attitude->GetOpinion(), attitude->CreatedTime});
         }
     }
 }

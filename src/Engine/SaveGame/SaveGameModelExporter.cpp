@@ -88,6 +88,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportFactions();
     ExportPatrolPaths();
     ExportFactionRelations();
+    ExportFactionOpinions();
     ExportUnits();
     ExportUnitComponents();
     ExportFactionIntel();
@@ -417,47 +418,54 @@ void SaveGameModelExporter::ExportPeople() {
     for (const Ref<Person>& person : engine->GetPeople()) {
         if (!person) continue;
         if (!person->GetFaction() && !withoutFaction) continue;
-        ModelPerson record;
-        record.Id = person->UniqueId;
-        if (person->HasGeneratedName()) {
-            record.GeneratedFirstNameId = person->GetGeneratedFirstNameId();
-            record.GeneratedLastNameId = person->GetGeneratedLastNameId();
-        }
-        record.Seed = person->Seed;
-        record.CustomName = person->CustomName;
-        record.CustomShortName = person->CustomShortName;
-        record.CustomTitle = person->CustomTitle;
-        record.DialogId = person->CommsHandler ? person->CommsHandler->UniqueId : -1;
-        record.Faction = GetModelFaction(person->GetFaction());
-        record.CurrentUnit = GetModelUnit(person->GetCurrentUnit());
-        record.IsPilot = record.CurrentUnit && person->IsPilot();
-        record.DestroyGameObjectOnKill = person->DestroyGameObjectOnKill;
-        record.IsMale = person->IsMale;
-        record.IsAutoPilot = person->IsAutoPilot;
-        record.Kills = person->GetKills();
-        record.Deaths = person->Deaths;
-        record.Properness = person->Properness;
-        record.Aggression = person->Aggression;
-        record.Greed = person->Greed;
-        record.RankId = person->Rank ? person->Rank->UniqueId : -1;
-        record.AvatarProfileId = person->avatarProfile ? person->avatarProfile->Id : -1;
-        record.DialogProfileId = person->dialogProfile ? static_cast<int8_t>(person->dialogProfile->UniqueId & 0xff) : int8_t{-1};
-        if (const Ref<NpcPilotSettings> habits = person->GetObject().GetComponent<NpcPilotSettings>()) record.NpcPilotSettings = ExportNpcPilotSettings(*habits);
-        if (const Ref<NpcPilot> npc = person->GetNpcPilot()) {
-            auto pilot = std::make_shared<ModelNpcPilot>();
-            pilot->DestroyWhenNoUnit = npc->DestroyWhenNoUnit;
-            pilot->DestroyWhenNotPilotting = npc->DestroyWhenNotPilotting;
-            if (ModelFleet* fleet = GetModelFleet(npc->GetFleet())) {
-                pilot->Fleet = fleet;
-                fleet->Npcs.push_back(pilot);
-            }
-            record.NpcPilot = pilot;
-        }
-        ModelPerson& added = Add(savedGame.People, peopleById, std::move(record));
+        ModelPerson& added = Add(savedGame.People, peopleById, ExportPerson(*person));
         if (added.NpcPilot) added.NpcPilot->Person = &added;
         if (const Ref<Faction> faction = person->GetFaction(); faction && faction->GetLeaderPerson() == person)
             if (ModelFaction* factionRecord = GetModelFaction(faction)) factionRecord->Leader = &added;
     }
+}
+
+ModelPerson SaveGameModelExporter::ExportPerson(const Person& person) const {
+    ModelPerson record;
+    record.Id = person.UniqueId;
+    if (person.HasGeneratedName()) {
+        record.GeneratedFirstNameId = person.GetGeneratedFirstNameId();
+        record.GeneratedLastNameId = person.GetGeneratedLastNameId();
+    }
+    record.Seed = person.Seed;
+    record.CustomName = person.CustomName;
+    record.CustomShortName = person.CustomShortName;
+    record.CustomTitle = person.CustomTitle;
+    record.DialogId = person.CommsHandler ? person.CommsHandler->UniqueId : -1;
+    record.Faction = GetModelFaction(person.GetFaction());
+    record.CurrentUnit = GetModelUnit(person.GetCurrentUnit());
+    record.IsPilot = record.CurrentUnit && person.IsPilot();
+    record.DestroyGameObjectOnKill = person.DestroyGameObjectOnKill;
+    record.IsMale = person.IsMale;
+    record.IsAutoPilot = person.IsAutoPilot;
+    record.Kills = person.GetKills();
+    record.Deaths = person.Deaths;
+    record.Properness = person.Properness;
+    record.Aggression = person.Aggression;
+    record.Greed = person.Greed;
+    record.RankId = person.Rank ? person.Rank->UniqueId : -1;
+    record.AvatarProfileId = person.avatarProfile ? person.avatarProfile->Id : -1;
+    record.DialogProfileId = person.dialogProfile ? static_cast<int8_t>(person.dialogProfile->UniqueId & 0xff) : int8_t{-1};
+    if (const Ref<NpcPilotSettings> habits = person.GetObject().GetComponent<NpcPilotSettings>()) record.NpcPilotSettings = ExportNpcPilotSettings(*habits);
+    if (const Ref<NpcPilot> npc = person.GetNpcPilot()) record.NpcPilot = ExportNpcPilot(*npc);
+    return record;
+}
+
+// The pilot joins its fleet's record; the writer knows it by its person.
+std::shared_ptr<ModelNpcPilot> SaveGameModelExporter::ExportNpcPilot(const NpcPilot& npc) const {
+    auto pilot = std::make_shared<ModelNpcPilot>();
+    pilot->DestroyWhenNoUnit = npc.DestroyWhenNoUnit;
+    pilot->DestroyWhenNotPilotting = npc.DestroyWhenNotPilotting;
+    if (ModelFleet* fleet = GetModelFleet(npc.GetFleet())) {
+        pilot->Fleet = fleet;
+        fleet->Npcs.push_back(pilot);
+    }
+    return pilot;
 }
 
 // The scenario

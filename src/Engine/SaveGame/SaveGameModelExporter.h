@@ -56,6 +56,7 @@ private:
     void ExportDitchedUnits();
     static ModelSectorAppearance ExportSectorCustomAppearance(const CustomSectorAppearance& appearance);
     void ExportFactionRelations();
+    void ExportFactionOpinions();
     void ExportFactionIntel();
     void ExportFactionAIs();
     void ExportBountyBoards();
@@ -69,6 +70,8 @@ private:
     void ExportDockedUnits();
     void ExportFleets();
     void ExportPeople();
+    ModelPerson ExportPerson(const Person& person) const;
+    std::shared_ptr<ModelNpcPilot> ExportNpcPilot(const NpcPilot& pilot) const;
     void ExportFleetOrders();
     void ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection);
     std::unique_ptr<ModelActiveFleetOrder> ExportActiveFleetOrder(ActiveFleetOrder& running, ModelFleetOrder& order) const;

@@ -106,6 +106,9 @@ void SaveGameModelImporter170::ImportFactionRelations() {
             damage.LastAttackOpinionChangeRecentAttacks = damage.GetRecentDamageReceived();
         }
     }
+}
+
+void SaveGameModelImporter170::ImportFactionOpinions() {
     for (const ModelFaction& record : savedGame->Factions) {
         if (record.Opinions.Items.empty()) continue;
         const Ref<Faction> faction = engine->GetFactionByid(record.Id);

@@ -94,6 +94,7 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
         if (faction) faction->CreateTradeNetworkIfRequired();
     ImportPatrolPaths();
     ImportFactionRelations();
+    ImportFactionOpinions();
     ImportUnits();
     ImportUnitComponents();
     ImportModdedComponents();
@@ -524,62 +525,64 @@ void SaveGameModelImporter170::ImportFleets() {
 }
 
 void SaveGameModelImporter170::ImportPeople() {
+    LogWrapper::Log(Format("EngineIO Reading {0} people...", savedGame->People.size()), engine, 2);
+    for (const ModelPerson& record : savedGame->People) ImportPerson(record);
+}
+
+void SaveGameModelImporter170::ImportPerson(const ModelPerson& record) {
     const ModelPerson* playerRecord = savedGame->Player ? savedGame->Player->Person : nullptr;
     const Ref<WorldBase> world = engine->GetWorld();
-    LogWrapper::Log(Format("EngineIO Reading {0} people...", savedGame->People.size()), engine, 2);
-    for (const ModelPerson& record : savedGame->People) {
-        const Ref<Person> person = NewSceneObject<Person>();
-        person->UniqueId = record.Id;
-        person->Init();
-        const Ref<CharacterNames> names = engine->characterNames;
-        if (record.GeneratedFirstNameId < 0) {
-            person->CustomName = record.CustomName;
-            person->CustomShortName = record.CustomShortName;
-        } else if (names && !names->GetName(record.GeneratedFirstNameId, record.GeneratedLastNameId).empty()) {
-            person->SetHasGeneratedName(true);
-            person->SetGeneratedFirstNameId(record.GeneratedFirstNameId);
-            person->SetGeneratedLastNameId(record.GeneratedLastNameId);
-        } else {
-            Log::Warning("Pilot: {0} - Read unknown first ({1}) or last ({2}) name index. Generating new name...", record.Id,
-                         record.GeneratedFirstNameId, record.GeneratedLastNameId);
-            if (names) names->GenerateName(*person);
-        }
-        person->RefreshName();
-        person->CustomTitle = record.CustomTitle;
-        // What a scene authored is gone by now, so a saved dialog is normally not found.
-        person->CommsHandler = world ? world->GetDialogById(record.DialogId) : Ref<DialogBase>();
-        person->IsMale = record.IsMale;
-        person->IsAutoPilot = record.IsAutoPilot;
-        person->SetFaction(engine->GetFactionByid(IdOf(record.Faction)));
-        person->DestroyGameObjectOnKill = record.DestroyGameObjectOnKill;
-        Ref<Unit> unit;
-        if (record.CurrentUnit && record.CurrentUnit->Id >= 0) {
-            unit = engine->GetUnitByid(record.CurrentUnit->Id);
-            if (!unit) Log::Error("Pilot id: {0} ({1}) is assigned to non-existant unit (id: {2})", record.Id, person->Name, record.CurrentUnit->Id);
-        }
-        person->SetCurrentUnit(unit);
-        if (record.IsPilot && !person->GetCurrentUnit())
-            Log::Error("Pilot id: {0} ({1}) is assigned as pilot but does not have a unit", record.Id, person->Name);
-        else
-            person->SetIsPilot(record.IsPilot);
-        person->Seed = record.Seed;
-        person->SetKills(record.Kills);
-        person->Deaths = record.Deaths;
-        person->Properness = Finite(record.Properness, 0.5f);
-        person->Aggression = Finite(record.Aggression, 0.5f);
-        person->Greed = Finite(record.Greed, 0.5f);
-        person->ChangeRank(engine->GetPilotRankById(record.RankId));
-        if (const Ref<AvatarController> avatars = GameController::Instance()->avatarController)
-            person->avatarProfile = avatars->GetAvatarProfileById(record.AvatarProfileId);
-        person->dialogProfile = engine->GetDialogProfileById(record.DialogProfileId);
-        person->AutoAssignDialogProfileIfNone();
-        if (&record == playerRecord) {
-            const Ref<GamePlayer> player = person->GetObject().AddComponent<GamePlayer>();
-            engine->SetLocalPlayer(player);
-            player->CreateStatsIfNull();
-        }
-        if (record.NpcPilotSettings) ImportNpcPilotSettings(*record.NpcPilotSettings, *person->GetObject().AddComponent<NpcPilotSettings>());
+    const Ref<Person> person = NewSceneObject<Person>();
+    person->UniqueId = record.Id;
+    person->Init();
+    const Ref<CharacterNames> names = engine->characterNames;
+    if (record.GeneratedFirstNameId < 0) {
+        person->CustomName = record.CustomName;
+        person->CustomShortName = record.CustomShortName;
+    } else if (names && !names->GetName(record.GeneratedFirstNameId, record.GeneratedLastNameId).empty()) {
+        person->SetHasGeneratedName(true);
+        person->SetGeneratedFirstNameId(record.GeneratedFirstNameId);
+        person->SetGeneratedLastNameId(record.GeneratedLastNameId);
+    } else {
+        Log::Warning("Pilot: {0} - Read unknown first ({1}) or last ({2}) name index. Generating new name...", record.Id,
+                     record.GeneratedFirstNameId, record.GeneratedLastNameId);
+        if (names) names->GenerateName(*person);
     }
+    person->RefreshName();
+    person->CustomTitle = record.CustomTitle;
+    // What a scene authored is gone by now, so a saved dialog is normally not found.
+    person->CommsHandler = world ? world->GetDialogById(record.DialogId) : Ref<DialogBase>();
+    person->IsMale = record.IsMale;
+    person->IsAutoPilot = record.IsAutoPilot;
+    person->SetFaction(engine->GetFactionByid(IdOf(record.Faction)));
+    person->DestroyGameObjectOnKill = record.DestroyGameObjectOnKill;
+    Ref<Unit> unit;
+    if (record.CurrentUnit && record.CurrentUnit->Id >= 0) {
+        unit = engine->GetUnitByid(record.CurrentUnit->Id);
+        if (!unit) Log::Error("Pilot id: {0} ({1}) is assigned to non-existant unit (id: {2})", record.Id, person->Name, record.CurrentUnit->Id);
+    }
+    person->SetCurrentUnit(unit);
+    if (record.IsPilot && !person->GetCurrentUnit())
+        Log::Error("Pilot id: {0} ({1}) is assigned as pilot but does not have a unit", record.Id, person->Name);
+    else
+        person->SetIsPilot(record.IsPilot);
+    person->Seed = record.Seed;
+    person->SetKills(record.Kills);
+    person->Deaths = record.Deaths;
+    person->Properness = Finite(record.Properness, 0.5f);
+    person->Aggression = Finite(record.Aggression, 0.5f);
+    person->Greed = Finite(record.Greed, 0.5f);
+    person->ChangeRank(engine->GetPilotRankById(record.RankId));
+    if (const Ref<AvatarController> avatars = GameController::Instance()->avatarController)
+        person->avatarProfile = avatars->GetAvatarProfileById(record.AvatarProfileId);
+    person->dialogProfile = engine->GetDialogProfileById(record.DialogProfileId);
+    person->AutoAssignDialogProfileIfNone();
+    if (&record == playerRecord) {
+        const Ref<GamePlayer> player = person->GetObject().AddComponent<GamePlayer>();
+        engine->SetLocalPlayer(player);
+        player->CreateStatsIfNull();
+    }
+    if (record.NpcPilotSettings) ImportNpcPilotSettings(*record.NpcPilotSettings, *person->GetObject().AddComponent<NpcPilotSettings>());
 }
 
 void SaveGameModelImporter170::ImportNpcs() {
@@ -590,18 +593,20 @@ void SaveGameModelImporter170::ImportNpcs() {
         const Ref<NpcPilot> pilot = person->GetObject().GetOrAddComponent<NpcPilot>();
         person->FindNpcPilot();
         pilot->Init();
-        pilot->DestroyWhenNoUnit = record.NpcPilot->DestroyWhenNoUnit;
-        pilot->DestroyWhenNotPilotting = record.NpcPilot->DestroyWhenNotPilotting;
-        const ModelFleet* fleetRecord = record.NpcPilot->Fleet;
-        if (!fleetRecord || fleetRecord->Id < 0) continue;
-        if (!person->GetCurrentUnit()) {
-            Log::Error("Cannot assign pilot id: {0} ({1}) to Fleet: {2} as no ControlledUnit assigned", record.Id, person->Name, fleetRecord->Id);
-            continue;
-        }
-        const Ref<Fleet> fleet = engine->GetFleetByid(fleetRecord->Id);
-        if (!fleet) Log::Error("Unknown Fleet id: {0}", fleetRecord->Id);
-        pilot->SetFleet(fleet);
+        ImportNpcPilot(*pilot, *person, *record.NpcPilot);
     }
+}
+
+void SaveGameModelImporter170::ImportNpcPilot(NpcPilot& pilot, const Person& person, const ModelNpcPilot& record) {
+    pilot.DestroyWhenNoUnit = record.DestroyWhenNoUnit;
+    pilot.DestroyWhenNotPilotting = record.DestroyWhenNotPilotting;
+    const ModelFleet* fleetRecord = record.Fleet;
+    if (!fleetRecord || fleetRecord->Id < 0) return;
+    if (!person.GetCurrentUnit())
+        return Log::Error("Cannot assign pilot id: {0} ({1}) to Fleet: {2} as no ControlledUnit assigned", person.UniqueId, person.Name, fleetRecord->Id);
+    const Ref<Fleet> fleet = engine->GetFleetByid(fleetRecord->Id);
+    if (!fleet) Log::Error("Unknown Fleet id: {0}", fleetRecord->Id);
+    pilot.SetFleet(fleet);
 }
 
 void SaveGameModelImporter170::ImportFactionLeaders() {
@@ -686,18 +691,7 @@ void SaveGameModelImporter170::RunRepairs() {
     }
     Guarded([&] { FixUpAIOrdersWithInfiniteMaxDuration(); });
     if (version < ReservedCargoRepair) Guarded([&] { FixUpInvalidCargo(); });
-    Guarded([&] {
-        for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
-            if (!faction) continue;
-            for (const Ref<Person>& person : std::vector(faction->GetPeople())) {
-                const Ref<Unit> unit = person ? person->GetCurrentUnit() : Ref<Unit>();
-                if (!unit || !person->IsPilot() || UnitExtensions::IsPilottable(unit)) continue;
-                Log::Error("Removing {0} control of unit {1} as the unit is not pilottable", *person, *unit);
-                person->SetIsPilot(false);
-                if (const Ref<NpcPilot> pilot = person->GetNpcPilot()) pilot->SetFleet({});
-            }
-        }
-    });
+    Guarded([&] { FixNpcsPilottingInvalidUnits(); });
     if (version > TradeIllegalGoodsRepair) return;
     Guarded([&] { engine->GetLocalFaction()->TradeIllegalGoods = true; });
     Guarded([&] {
@@ -745,5 +739,19 @@ void SaveGameModelImporter170::EnsureNpcPeopleDestroyedWhenKilled() {
         if (!faction) continue;
         for (const Ref<Person>& person : faction->GetPeople())
             if (person && person != local) person->DestroyGameObjectOnKill = true;
+    }
+}
+
+// A pilot left in a ship that cannot be flown, one still being built say, leaves the seat and its fleet.
+void SaveGameModelImporter170::FixNpcsPilottingInvalidUnits() {
+    for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
+        if (!faction) continue;
+        for (const Ref<Person>& person : std::vector(faction->GetPeople())) {
+            const Ref<Unit> unit = person ? person->GetCurrentUnit() : Ref<Unit>();
+            if (!unit || !person->IsPilot() || UnitExtensions::IsPilottable(unit)) continue;
+            Log::Error("Removing {0} control of unit {1} as the unit is not pilottable", *person, *unit);
+            person->SetIsPilot(false);
+            if (const Ref<NpcPilot> pilot = person->GetNpcPilot()) pilot->SetFleet({});
+        }
     }
 }

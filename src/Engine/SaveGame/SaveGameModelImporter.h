@@ -15,6 +15,8 @@ struct AITradeRoute;
 struct PlayerActiveMessage;
 class FactionStats;
 class FleetFormationStyle;
+class NpcPilot;
+class Person;
 class Unit;
 struct SectorTarget;
 
@@ -34,6 +36,7 @@ private:
     void ImportFactions();
     void ImportFactionAIs();
     void ImportFactionRelations();
+    void ImportFactionOpinions();
     void ImportFactionIntel();
     void ImportFactionAIExcludedUnits();
     void ImportFactionMercenaryData();
@@ -75,7 +78,9 @@ private:
     static int CalculateEstimatedTradeRouteQuantity(Fleet& fleet, const ActiveTradeOrder& order, const AITradeRoute& route);
     void FixUpAIOrdersWithInfiniteMaxDuration();
     void ImportPeople();
+    void ImportPerson(const ModelPerson& record);
     void ImportNpcs();
+    void ImportNpcPilot(NpcPilot& pilot, const Person& person, const ModelNpcPilot& record);
     void ImportFactionLeaders();
     void ImportGamePlayer();
     void ImportHudData();
@@ -85,6 +90,7 @@ private:
     void FixUpMissingPowerGenerators();
     void FixUpInvalidCargo();
     void EnsureNpcPeopleDestroyedWhenKilled();
+    void FixNpcsPilottingInvalidUnits();
     std::shared_ptr<PlayerActiveMessage> ImportPlayerActiveMessage(const ModelPlayerMessage& record) const;
     void ImportFleetSpawners();
     void ImportTriggerGroups();
