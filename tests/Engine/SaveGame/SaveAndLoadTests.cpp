@@ -384,6 +384,44 @@ TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
     EXPECT_FLOAT_EQ(loadedStrangers->GetOpinion(loadedThird), 0.4f);
 }
 
+// An edited file may name a faction's attitude to itself or an opinion beyond the scale: those items alone are
+// dropped or clamped, and the attitudes beside them come back.
+TEST_F(SaveAndLoadTest, BrokenAttitudesInAFileSpoilNoOtherAttitude) {
+    const WorldIds ids = BuildWorld();
+    Engine().GetFactionByid(ids.strangers)->SetAsHostileTo(PlayerFaction(), true);
+    const std::string path = SaveNow();
+    SavedGame game = EngineIO::ReadSavedGame(path);
+    ModelFaction* strangersRecord = nullptr;
+    ModelFaction* ours = nullptr;
+    for (ModelFaction& record : game.Factions) {
+        if (record.Id == ids.strangers) strangersRecord = &record;
+        if (record.Id == PlayerFaction().UniqueId) ours = &record;
+    }
+    ASSERT_TRUE(strangersRecord && ours);
+    strangersRecord->Relations.Items.insert(strangersRecord->Relations.Items.begin(), {strangersRecord, true, true, Neutrality::Hostile, 0});
+    strangersRecord->Opinions.Items.push_back({ours, 1.7f, 0});
+    strangersRecord->Opinions.Items.push_back({strangersRecord, -0.5f, 0});
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, game);
+    Files::Write(path, writer.GetBytes());
+
+    int warnings = 0;
+    Log::Sink previous;
+    previous = Log::SetSink([&](Log::Level level, const std::string& line) {
+        if (line.find("Cannot apply attitude to non-existant faction") != std::string::npos) ++warnings;
+        if (previous) previous(level, line);
+    });
+    LoadInNewProcess(path);
+    Log::SetSink(previous);
+    EXPECT_EQ(warnings, 1);
+    const Ref<Faction> loaded = Engine().GetFactionByid(ids.strangers);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->GetAttitude(loaded));
+    EXPECT_TRUE(loaded->IsHostileTo(Engine().GetLocalFaction()));
+    EXPECT_TRUE(loaded->GetAttitude(Engine().GetLocalFaction())->RestrictHostilityTimeout);
+    EXPECT_FLOAT_EQ(loaded->GetOpinion(Engine().GetLocalFaction()), 1);
+}
+
 // Everything that a save holds comes back: a loaded game, saved and loaded again, writes the same file, the clocks
 // aside. (The first load may settle what a new game left open, such as a dialog profile for the player.)
 TEST_F(SaveAndLoadTest, ALoadedGameSavesTheSameFileAgain) {
