@@ -283,7 +283,8 @@ void SkirmishWorld::OnUnitDestroyed(Unit& unit) {
 
 void SkirmishWorld::OnPlayerUnitChanged(EngineKVO& kvo, Ref<Unit> oldUnit) {
     WorldBase::OnPlayerUnitChanged(kvo, oldUnit);
-    if (!oldUnit || !oldUnit->IsValid() || oldUnit->IsDestroyed()) return;
+    // A ship being taken apart has nobody left to fly it.
+    if (!oldUnit || !oldUnit->IsValid() || oldUnit->IsDestroyed() || oldUnit->IsUnderConstructionOrDismantling()) return;
     const Ref<UnitComponentHolder> holder = oldUnit->GetComponents();
     if (!holder || holder->GetCrew().empty()) return;
     const Ref<Person> person = holder->GetCrew().front();

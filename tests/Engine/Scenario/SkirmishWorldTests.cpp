@@ -198,3 +198,18 @@ TEST_F(SkirmishWorldTest, ATeamMateCanBeHailed) {
     for (const auto& option : comms.GetDisplayedOptions()) EXPECT_NE(option->GetOptionText(), "Diplomacy...");
     EXPECT_TRUE(team->IsHostileTo(World().activeAIFactions[1]));
 }
+
+// The ship the player leaves goes to its crew, unless it is being taken apart.
+TEST_F(SkirmishWorldTest, AShipThePlayerTakesApartIsNotHandedToItsCrew) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet, hornet}), Team({hornet})});
+    SkipIntro();
+    const Ref<Unit> ship = Engine().GetPlayerUnit();
+    ASSERT_TRUE(ship);
+    const Ref<Fleet> team = FleetOf(*Engine().GetLocalFaction());
+    const size_t fleetSize = team->GetShips().size();
+    ship->GetComponents()->StartDismantle();
+    StepFrames();
+    EXPECT_NE(Engine().GetPlayerUnit(), ship);
+    EXPECT_EQ(team->GetShips().size(), fleetSize);
+}
