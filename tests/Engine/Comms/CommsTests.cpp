@@ -9,6 +9,7 @@
 #include "Engine/Comms/DynamicCommsSettings.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Text/Log.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/FactionTest.h"
 #include "UI/ScreenNavigator.h"
@@ -76,6 +77,23 @@ TEST_F(Comms, HailingATraderPausesAndAWarDeclarationEndsTheTalk) {
     EXPECT_TRUE(traders.IsHostileTo(PlayerFaction()));
     EXPECT_FALSE(Screen().GetCommsStage());
     EXPECT_FALSE(Engine().IsPaused());
+}
+
+// Opening, moving on and closing a talk lists its replies without the list ever being filled while hidden.
+TEST_F(Comms, AReplyListIsNeverFilledWhileHidden) {
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, const std::string& message) {
+        if (level == Log::Level::Warning) warnings.push_back(message);
+    });
+    Hail(trader);
+    Pick("Diplomacy...");
+    Pick("Nevermind");
+    Pick("Nevermind");
+    StepFrames();
+    Hail(trader);
+    Log::SetSink(previous);
+    EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Diplomacy..."}));
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(Comms, APaidTruceMovesTheCreditsAndMakesPeace) {

@@ -155,6 +155,7 @@ void ScrollListBase::UpdateNoItemsLabel() {
 }
 
 void ScrollListBase::ScheduleRowRefresh() {
+    if (activeItems.empty()) return;  // an emptied list, such as a hidden one being cleared, has no row to refresh
     if (ForceRefreshAllItems) return RefreshAllItems();
     if (!GetObject().IsActive()) {
         Log::Warning("Not possible to refresh only visible items as this gameObject is not currently active");
