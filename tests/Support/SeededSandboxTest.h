@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Content/Content.h"
 #include "Support/BootedTest.h"
@@ -12,7 +13,7 @@ class SeededSandboxTest : public BootedTest {
 protected:
     // `blocks` are lines of yaml such as "MineOrderSeederSettings: {ProbabilityOfSellingCargo: 1}".
     void StartSandbox(int seed, const std::string& blocks = {}) {
-        const auto request = std::make_shared<ScenarioLoadData>();
+        const auto request = std::make_shared<UniverseScenarioData>();
         request->scenarioInfo = Game().SandboxScenarioInfo;
         request->CustomSeed = seed;
         if (!blocks.empty())

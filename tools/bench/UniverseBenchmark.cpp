@@ -336,7 +336,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     Instantiate(*Content::Require<SceneObject>("Prefabs/Application/GameController"));
     for (int i = 0; i < 600 && !(UIController::Instance() && UIController::Instance()->HasLoaded()); ++i) application.Step(FrameSeconds);
 
-    const auto request = std::make_shared<ScenarioLoadData>();
+    const auto request = std::make_shared<UniverseScenarioData>();
     request->scenarioInfo = GameController::Instance()->SandboxScenarioInfo;
     request->CustomSeed = seed;
     request->SeedSettings = Content::DefineTemplate("Bench/Seed", Format("from: Prefabs/Settings/WorldSeed\nWorldGeneratorSettings: {{MinNumScenes: {0}, MaxNumScenes: {0}}}", sectors))

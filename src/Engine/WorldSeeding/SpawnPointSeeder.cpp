@@ -1,5 +1,7 @@
 #include "Engine/WorldSeeding/SpawnPointSeeder.h"
 
+#include <stdexcept>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/UnitClasses.h"
 #include "Engine/Core/EngineKVO.h"
@@ -92,16 +94,20 @@ void RepairFaction(Faction& faction) {
 
 }  // namespace
 
-Ref<UniverseGameTypeInfo> SpawnPointSeeder::GetChosenGameType(const WorldBase& world) const {
-    if (const auto data = std::dynamic_pointer_cast<UniverseScenarioData>(world.GetLastLoadedData()); data && data->GameTypeInfo) return data->GameTypeInfo;
+Ref<UniverseGameTypeInfo> SpawnPointSeeder::GetChosenGameType(const UniverseScenarioData* data) const {
+    if (data && data->GameTypeInfo) return data->GameTypeInfo;
     if (Settings && !Settings->GameTypeInfos.empty()) return Settings->GameTypeInfos.front();
     return {};
 }
 
+// Only a universe game has starting roles, and only universe start data chooses one: anything else fails the start.
 void SpawnPointSeeder::SeedLayer(WorldBase& world) {
     Settings = world.Seeder->Settings->spawnPointSeederSettings;
     LogWrapper::Trace("Create spawn points...");
-    const Ref<UniverseGameTypeInfo> gameType = GetChosenGameType(world);
+    const auto* universe = dynamic_cast<const UniverseWorld*>(&world);
+    if (!universe) throw std::logic_error("The spawn point layer seeds universe games only");
+    const std::shared_ptr<UniverseScenarioData> data = universe->GetUniverseScenarioData();
+    const Ref<UniverseGameTypeInfo> gameType = GetChosenGameType(data.get());
     if (!gameType) return Log::Error("{0}: no starting role was chosen and none is offered", GetObject().GetName());
     EngineKVO& engine = *world.GetEngine();
 
@@ -115,7 +121,6 @@ void SpawnPointSeeder::SeedLayer(WorldBase& world) {
     Log::Info("Loading the {0} game type", gameType->GetObject().GetName());
     if (local) local->SetCredits(gameType->StartingCredits);
     if (const Ref<Person> person = engine.GetLocalPerson()) {
-        const auto data = std::dynamic_pointer_cast<UniverseScenarioData>(world.GetLastLoadedData());
         person->CustomName = data && !data->PilotName.empty() ? data->PilotName : GameController::Instance()->DefaultPilotName;
         person->RefreshName();
     }

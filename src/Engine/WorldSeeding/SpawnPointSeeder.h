@@ -63,5 +63,5 @@ public:
     static float ScoreBanditFactionForSpawning(Faction& faction);
 
 private:
-    Ref<UniverseGameTypeInfo> GetChosenGameType(const WorldBase& world) const;
+    Ref<UniverseGameTypeInfo> GetChosenGameType(const UniverseScenarioData* data) const;
 };

@@ -8,6 +8,7 @@
 #include "Engine/People/Person.h"
 #include "Engine/Ranks/PilotRankingSystem.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Sectors/Wormhole.h"
@@ -16,6 +17,10 @@
 #include "Engine/WorldSeeding/FactionSeeding.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Support/BootedTest.h"
+#include "Support/ExpectedError.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ struct Census {
 class SandboxUniverseTest : public BootedTest {
 protected:
     void StartSandbox(int seed, Ref<WorldSeedSettings> settings = {}) {
-        const auto request = std::make_shared<ScenarioLoadData>();
+        const auto request = std::make_shared<UniverseScenarioData>();
         request->scenarioInfo = Game().SandboxScenarioInfo;
         request->CustomSeed = seed;
         request->SeedSettings = settings;
@@ -69,6 +74,21 @@ TEST_F(SandboxUniverseTest, TheSameSeedBuildsTheSameUniverse) {
     EXPECT_EQ(TakeCensus(), first);
     StartSandbox(8);
     EXPECT_NE(TakeCensus(), first);
+}
+
+// Only universe start data chooses a starting role: a sandbox asked for with start data of another kind fails to
+// start and leaves a working menu.
+TEST_F(SandboxUniverseTest, StartDataOfAnotherKindFailsToStartTheSandbox) {
+    const ExpectedError failure("Failed to start game");
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = Game().SandboxScenarioInfo;
+    request->CustomSeed = 3;
+    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+    const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
+    ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
+    box()->Ok();
+    WaitForWorld();
+    EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
 }
 
 TEST_F(SandboxUniverseTest, EverySectorIsReachableThroughGatesThatFaceTheirNeighbours) {

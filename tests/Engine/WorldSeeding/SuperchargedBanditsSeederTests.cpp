@@ -19,7 +19,7 @@ struct BanditStrength {
 class SuperchargedBanditsSeederTest : public BootedTest {
 protected:
     BanditStrength StartSandbox(bool supercharged) {
-        const auto request = std::make_shared<ScenarioLoadData>();
+        const auto request = std::make_shared<UniverseScenarioData>();
         request->scenarioInfo = Game().SandboxScenarioInfo;
         request->CustomSeed = 23;
         request->SeedSettings = Content::DefineTemplate("Test/BanditSeed", std::string("from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: {SuperchargedBanditsEnabled: ") +
