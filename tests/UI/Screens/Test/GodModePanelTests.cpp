@@ -161,6 +161,32 @@ TEST_F(GodModePanels, ToRandomRefineryGoesBesideARefineryNotOntoIt) {
     EXPECT_NEAR(Distance(own.GetSectorPosition(), refinery.GetSectorPosition() + Vector3{0, 0, 200}), 0, 1);
 }
 
+// The moves to another sector wait for a world that has one.
+TEST_F(GodModePanels, MovesToAnotherSectorNeedOne) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    ScreenNavigatorExtensions::ShowGodModeScreen();
+    driver.Wait(0.3f);
+    const Ref<SceneObject> screen = &UI::GetNavigator().GetCurrentScreen()->GetObject();
+    const auto button = [&](const std::string& name) {
+        for (const Ref<Button>& found : screen->GetComponentsInChildren<Button>(Inactive::Include))
+            if (found->GetObject().GetName() == name) return found;
+        return Ref<Button>();
+    };
+    const Ref<Button> changeSector = button("Button_ChangeSector");
+    const Ref<Button> fringe = button("Button_ToFringeSector");
+    ASSERT_TRUE(changeSector && fringe);
+    screen->GetComponentInChildren<MoveOptionsGenerator>(Inactive::Include)->GetObject().SetActive(true);
+    StepFrames();
+    EXPECT_FALSE(changeSector->IsInteractable());
+    EXPECT_FALSE(fringe->IsInteractable());
+    EXPECT_TRUE(button("Button_ToRandomSectorPosition")->IsInteractable());
+    changeSector->Click();  // nothing happens, and nothing is logged
+
+    Connect(home, AddSector("Away"));
+    StepFrames();
+    EXPECT_TRUE(changeSector->IsInteractable());
+}
+
 TEST_F(GodModePanels, TheWaypointButtonSetsAndClearsTheWaypoint) {
     AddPlayer(AddShip("HornetA", home, PlayerFaction()));
     Unit& station = AddStation("Refinery", home, AddFaction(), {2000, 0, 0});

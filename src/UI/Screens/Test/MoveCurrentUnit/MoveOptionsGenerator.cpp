@@ -1,5 +1,7 @@
 #include "UI/Screens/Test/MoveCurrentUnit/MoveOptionsGenerator.h"
 
+#include <algorithm>
+
 #include "Common/Factions/FactionStrategy.h"
 #include "Common/Factions/FactionType.h"
 #include "Common/Units/StationPurpose.h"
@@ -52,6 +54,7 @@ void MoveOptionsGenerator::Generate() {
         button->GetObject().SetName(Format("Button_{0}", moveType));
         ButtonExtensions::SetText(*button, TextUtils::FromTitleCase(EnumName(moveType)));
         button->Clicked.Subscribe(*this, [this, moveType] { OnButtonClick(moveType); });
+        if (moveType == Destination::ChangeSector || moveType == Destination::ToFringeSector) otherSectorButtons.push_back(button);
     }
 }
 
@@ -64,6 +67,11 @@ void MoveOptionsGenerator::OnCreated() {
 void MoveOptionsGenerator::OnUpdate() {
     MoveOptionsCanvasGroup->SetInteractable(TargetLocalUnitToggle->IsOn());
     MoveToButton->SetInteractable(static_cast<bool>(GetTargetUnit()));
+    // A world of one sector, such as a skirmish's, has nowhere else to go.
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    const bool elsewhere = engine && std::ranges::any_of(engine->GetSectors(), [&](const Ref<Sector>& sector) { return sector && sector != engine->GetActiveSector(); });
+    for (const Ref<Button>& button : otherSectorButtons)
+        if (button) button->SetInteractable(elsewhere);
 }
 
 Ref<Unit> MoveOptionsGenerator::GetTargetUnit() const { return GodModeMessages::GetLocalOrTargetUnit(TargetLocalUnitToggle->IsOn()); }

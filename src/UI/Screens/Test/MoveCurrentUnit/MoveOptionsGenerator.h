@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Common/Enum.h"
 #include "Platform/Scene/Component.h"
 
@@ -81,6 +83,8 @@ private:
     void MoveToButtonClick();
     void SectorPicked(UniverseMapScreen& sender, Sector& selectedSector);
     void ShowSectorMap(Sector& selectedSector);
+
+    std::vector<Ref<Button>> otherSectorButtons;  // those whose destination lies outside the active sector
 };
 
 // Turns the button beside it into one that jumps the player's unit to another sector.
