@@ -5,6 +5,7 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/EngineStats.h"
+#include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Time.h"
@@ -48,7 +49,8 @@ void UniverseStatGenerator::refresh() {
     for (std::size_t i = retired.size() - shown; i < retired.size(); ++i) {
         const EngineStats::RetiredFactionInfo& info = retired[i];
         AddStat(info.Name,
-                Format("{0} ships built, {1} lost", ShipCount(info.NumShipsBuilt), ShipCount(info.NumShipsLost)));
+                Format("day {0}: {1} ships built, {2} lost", DateAndTimeUtils::GetGameWorldDay(info.TimeOfRetire),
+                       ShipCount(info.NumShipsBuilt), ShipCount(info.NumShipsLost)));
     }
 }
 

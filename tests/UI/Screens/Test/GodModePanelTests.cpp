@@ -21,7 +21,9 @@
 #include "UI/Screens/Test/MoveCurrentUnit/MoveOptionsGenerator.h"
 #include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
 #include "UI/Screens/Test/GodModeGeneralOptions.h"
+#include "UI/Screens/Test/UniverseStatistics.h"
 #include "UI/Screens/Test/UpgradeUnitOptions.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "drive/Driver.h"
 
 class GodModePanels : public GameTest {
@@ -198,4 +200,24 @@ TEST_F(GodModePanels, TheWaypointButtonSetsAndClearsTheWaypoint) {
     EXPECT_TRUE(UnitExtensions::IsPlayerCustomPathTarget(station));
     button.ButtonClick();
     EXPECT_FALSE(UnitExtensions::IsPlayerCustomPathTarget(station));
+}
+
+TEST_F(GodModePanels, TheCargoStatisticsPutEachAmountInItsColumnAndSkipIdleCargo) {
+    StatsCargo record;
+    EXPECT_FALSE(CargoStatisticsTable::HasActivity(record));
+    record.ProducedValue = 1000;
+    record.ConsumedValue = 2;
+    record.MinedValue = 3;
+    record.BoughtByAIValue = 4;
+    record.SoldByAIValue = 5;
+    record.TrimmedVolume = 6.5;
+    EXPECT_TRUE(CargoStatisticsTable::HasActivity(record));
+    EXPECT_EQ(CargoStatisticsTable::FormatCells(record, false),
+              (CargoStatisticsTable::Cells{"1,000", "2", "3", "4", "5", "0"}));
+    EXPECT_EQ(CargoStatisticsTable::FormatCells(record, true)[5], "6.5");
+    EXPECT_EQ(CargoStatisticsTable::FormatCells(record, true)[0], "0.0");
+
+    StatsCargo trimmedOnly;
+    trimmedOnly.TrimmedValue = 1;
+    EXPECT_TRUE(CargoStatisticsTable::HasActivity(trimmedOnly));
 }
