@@ -650,6 +650,65 @@ Action_TriggerGroup_Activate: {}
     EXPECT_EQ(loaded->GetObject().GetComponent<Action_TriggerGroup_Activate>()->Target, loaded);
 }
 
+// A scripted mission saved half-way goes on after loading: the rules find its objectives and each other again.
+TEST_F(SaveAndLoadTest, AScriptedMissionSavedHalfWayIsWonAfterLoading) {
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    const Ref<SceneObject> root = Spawn(R"(
+children:
+  Tutorial:
+    active: false
+    Mission: {Title: Learn to fly, IsPrimary: true, Objectives: ["@Tutorial/Look", "@Tutorial/Fly"]}
+    children:
+      Look: {active: false, MissionObjective: {UniqueId: 700, Title: Look around}}
+      Fly: {active: false, MissionObjective: {UniqueId: 701, Title: Fly about}}
+  Start:
+    TriggerGroup: {UniqueId: 20}
+    Trigger_Always: {}
+    Action_Mission_Activate: {mission: "@Tutorial"}
+    Action_Mission_ActivateObjective: {Objectives: ["@Tutorial/Look"]}
+    Action_TriggerGroup_Activate: {Target: "@Looked:TriggerGroup"}
+  Looked:
+    active: false
+    TriggerGroup: {UniqueId: 21}
+    Trigger_Scenario_TimeElapsed: {Time: 2}
+    Action_Mission_CompleteObjective: {Objective: "@Tutorial/Look"}
+    Action_Mission_ActivateObjective: {Objectives: ["@Tutorial/Fly"]}
+    Action_TriggerGroup_Activate: {Target: "@Flown:TriggerGroup"}
+  Flown:
+    active: false
+    TriggerGroup: {UniqueId: 22}
+    Trigger_Player_IsPilotting: {WaitForHud: false}
+    Action_Mission_CompleteObjective: {Objective: "@Tutorial/Fly"}
+)", &CurrentWorld().GetObject());
+    const Ref<Mission> mission = root->FindChild("Tutorial")->GetComponent<Mission>();
+    mission->OwnerFaction = PlayerFaction();
+    mission->Init();
+    mission->InitObjectives();
+    for (const Ref<TriggerGroup>& group : root->GetComponentsInChildren<TriggerGroup>(Inactive::Include)) {
+        group->FindTriggers();
+        group->Init();
+    }
+    StepSeconds(1.1f);
+    ASSERT_TRUE(mission->GetObject().IsActiveSelf());
+    const int missionId = mission->UniqueId;
+    const int lookId = root->FindChild("Tutorial/Look")->GetComponent<MissionObjective>()->UniqueId;
+    const int flyId = root->FindChild("Tutorial/Fly")->GetComponent<MissionObjective>()->UniqueId;
+
+    LoadInNewProcess(SaveNow());
+    SkipIntro();  // it holds the clock still
+    const Ref<Mission> loaded = Engine().GetMissionById(missionId);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Engine().GetLocalPlayer()->GetActiveMission(), loaded);
+    const Ref<MissionObjective> look = Engine().GetMissionObjectiveByid(lookId);
+    ASSERT_TRUE(look && Engine().GetMissionObjectiveByid(flyId));
+    EXPECT_TRUE(look->GetObject().IsActiveSelf());
+    EXPECT_FALSE(look->IsComplete);
+    EXPECT_TRUE(StepUntil([&] { return loaded->IsFinished(); }, 8));
+    EXPECT_TRUE(look->Success);
+    EXPECT_TRUE(Engine().GetMissionObjectiveByid(flyId)->Success);
+    EXPECT_TRUE(loaded->GetCompletionSuccess());
+}
+
 TEST_F(SaveAndLoadTest, EngineBlocksWriteReferencesAsIdsAndResolveThemOnReading) {
     Sector& home = AddSector("Kessel Reach");
     Unit& ship = AddShip("HornetA", home, PlayerFaction());
