@@ -3,9 +3,11 @@
 #include "Engine/Core/EngineExtensions.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionExtensions.h"
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayerStats.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -16,6 +18,7 @@
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Factions/TopPilotsScreen.h"
+#include "UI/Screens/Messages/PlayerMessagesHelper.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UIController.h"
@@ -57,21 +60,25 @@ bool Allowed(bool WorldPlayerPermissions::*flag) {
 
 void PlayerStatGenerator::refresh() {
     if (!Item || !Item->GetEngine()) return;
-    const EngineKVO& engine = *Item->GetEngine();
-    const DateAndTimeUtils& dates = engine.GetDateTimeUtils();
-    AddStat("Date", Format("{0} (Day {1})", dates.GetFormattedGameWorldDate(), dates.GetGameWorldDay()));
-    AddStat("Credits", TextFormattingHelper::FormatCredits(Item->GetCredits(), true));
+    AddDateStat();
+    AddCreditsStat();
     const Ref<Faction> faction = Item->GetFaction();
     if (!faction) return;
+    const EngineKVO& engine = *Item->GetEngine();
+    const Ref<GamePlayerStats> playerStats = Item->GetStats();
+    const Ref<Person> person = Item->GetPerson();
     AddStat("Net worth", TextFormattingHelper::FormatCredits(faction->GetCachedNetWorth(), true));
     const int sectorCount = static_cast<int>(engine.GetSectors().size());
     const int discovered = faction->Intel ? faction->Intel->GetDiscoveredScenesCount() : 0;
     AddStat("Sectors discovered", Format("{0} / {1}", discovered, sectorCount));
-    const int visited = Item->GetStats() ? Item->GetStats()->GetSectorsVisitedCount() : 0;
+    // Sectors visited may since have gone from the universe.
+    const int visited = std::min(playerStats ? playerStats->GetSectorsVisitedCount() : 0, sectorCount);
     AddStat("Sectors visited", Format("{0} / {1}", visited, sectorCount));
-    AddStat("Ships owned", TextFormattingHelper::FormatNumber(static_cast<int>(faction->GetUnitsByType(UnitType::Ship).size())));
-    AddStat("Stations owned", TextFormattingHelper::FormatNumber(static_cast<int>(faction->GetUnitsByType(UnitType::Station).size())));
-    if (Item->GetStats()) AddStat("Bounty claimed", TextFormattingHelper::FormatCredits(Item->GetStats()->TotalBountyClaimed, true));
+    AddStat("Ships owned", TextFormattingHelper::FormatNumber(faction->GetCountOfUnitType(UnitType::Ship)));
+    AddStat("Stations owned", TextFormattingHelper::FormatNumber(faction->GetCountOfUnitType(UnitType::Station)));
+    AddStat("Current bounty", TextFormattingHelper::FormatCredits(person ? person->GetTotalBounty() : 0));
+    if (playerStats) AddStat("Bounty claimed", TextFormattingHelper::FormatCredits(playerStats->TotalBountyClaimed));
+    if (person && person->Deaths > 0) AddStat("Deaths", TextFormattingHelper::FormatNumber(person->Deaths));
     const Ref<FactionStats> stats = faction->Stats;
     if (!stats) return;
     AddStat("Ships claimed", TextFormattingHelper::FormatNumber(stats->GetTotalShipsClaimed()));
@@ -79,9 +86,21 @@ void PlayerStatGenerator::refresh() {
     AddStat("Stations lost", TextFormattingHelper::FormatNumber(stats->GetUnitsLostCountByType(UnitType::Station)));
     AddStat("Ships killed", TextFormattingHelper::FormatNumber(stats->GetUnitsKilledCountByType(UnitType::Ship)));
     AddStat("Stations killed", TextFormattingHelper::FormatNumber(stats->GetUnitsKilledCountByType(UnitType::Station)));
-    if (Item->GetStats()) AddStat("Ships mined to death", TextFormattingHelper::FormatNumber(Item->GetStats()->ShipsMinedToDeath));
+    if (playerStats) AddStat("Ships mined to death", TextFormattingHelper::FormatNumber(playerStats->ShipsMinedToDeath));
     AddStat("Scratchcards scratched", TextFormattingHelper::FormatNumber(stats->ScratchcardsScratched));
-    AddStat("Highest scratchcard win", TextFormattingHelper::FormatCredits(stats->HighestScratchcardWin, true));
+    AddStat("Highest scratchcard win", TextFormattingHelper::FormatNumber(stats->HighestScratchcardWin));
+}
+
+void PlayerStatGenerator::AddDateStat() {
+    const DateAndTimeUtils& dates = Item->GetEngine()->GetDateTimeUtils();
+    AddStat("Date", Format("{0} (Day {1})", dates.GetFormattedGameWorldDate(), dates.GetGameWorldDay()));
+}
+
+void PlayerStatGenerator::AddCreditsStat() {
+    const std::string credits = TextFormattingHelper::FormatCredits(Item->GetCredits(), true);
+    const Ref<Faction> faction = Item->GetFaction();
+    const std::string wealth = faction ? FactionExtensions::GetWealthLevelDescription(*faction) : std::string();
+    AddStat("Credits", wealth.empty() ? credits : Format("{0} ({1})", credits, wealth));
 }
 
 // The screen
@@ -171,13 +190,8 @@ void LogScreen::ShowUniverseMapButtonActivated() {
     });
 }
 
-bool LogScreen::PlayerHasDisplaybleMessages() const {
-    const Ref<GamePlayer> player = GetEng() ? GetEng()->GetLocalPlayer() : nullptr;
-    return player && !player->GetMessages().empty();
-}
-
 void LogScreen::MessagesButtonClick() {
-    if (PlayerHasDisplaybleMessages())
+    if (PlayerMessagesHelper::HasAnyMessages())
         Screens::ShowMessagesScreen();
     else
         UIController::Instance()->ShowMessageBox("You do not have any messages", MessageBoxButtons::Ok, {}, MessageBoxIcon::Info);

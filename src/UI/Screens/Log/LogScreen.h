@@ -12,6 +12,10 @@ class PlayerStatGenerator : public StatGeneratorUI<Ref<GamePlayer>> {
 
 protected:
     void refresh() override;
+
+private:
+    void AddDateStat();
+    void AddCreditsStat();
 };
 
 // The player's hub: statistics, experience and level, and the way to every information and command screen that the
@@ -50,7 +54,6 @@ public:
     void TopPilotsButtonClick();
     void FactionSettingsButtonClick();
     void GodModeButtonClick();
-    bool PlayerHasDisplaybleMessages() const;
 
 protected:
     void awake() override;

@@ -1,9 +1,12 @@
+#include "Engine/People/Person.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "Engine/Factions/FactionExtensions.h"
 #include "UI/Screens/Log/LogScreen.h"
+#include "UI/Screens/Messages/PlayerMessagesHelper.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -34,10 +37,28 @@ TEST_F(LogScreenTest, TheRecordShowsLevelExperienceAndFiguresThatFollowTheGame) 
     driver.Expect("123,456 Cr");
 }
 
+TEST_F(LogScreenTest, TheRecordNamesTheWealthAndCountsDeathsOnlyOnceThereAreAny) {
+    PlayerFaction().SetCredits(5'000'000);
+    const std::string wealth = FactionExtensions::GetWealthLevelDescription(PlayerFaction());
+    ASSERT_FALSE(wealth.empty());
+    driver.Wait(0.5f);
+    driver.Expect(Format("5,000,000 Cr ({0})", wealth));
+    driver.Expect("Current bounty");
+    EXPECT_FALSE(driver.IsVisible("Deaths"));
+    player->GetPerson()->Deaths = 1;
+    driver.Wait(0.5f);
+    driver.Expect("Deaths");
+}
+
+TEST(PlayerMessagesHelperTest, WithoutAGameThereAreNoMessages) {
+    EXPECT_TRUE(PlayerMessagesHelper::GetDisplayableMessages().empty());
+    EXPECT_FALSE(PlayerMessagesHelper::HasAnyMessages());
+}
+
 TEST_F(LogScreenTest, WithoutFleetsOrMessagesTheirButtonsLeadNowhere) {
     EXPECT_FALSE(screen->FleetsButton->IsInteractable());
     EXPECT_FALSE(screen->BountyBoardButton->IsInteractable());
-    ASSERT_FALSE(screen->PlayerHasDisplaybleMessages());
+    ASSERT_FALSE(PlayerMessagesHelper::HasAnyMessages());
     driver.Tap("Messages");
     driver.Expect("You do not have any messages");
 }
