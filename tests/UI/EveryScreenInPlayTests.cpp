@@ -1,0 +1,334 @@
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "Engine/Application/GameController.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineExtensions.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Rendering/Window.h"
+#include "Platform/Scene/Scenes.h"
+#include "Support/SceneTest.h"
+#include "UI/MessageBoxTypes.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/ShipTrade/ShipTradeScreen.h"
+#include "UI/Screens/Variants/CreateUnitVariantScreen.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "drive/Driver.h"
+
+namespace {
+
+namespace Screens = ScreenNavigatorExtensions;
+
+// Plays a new player's way from the first run into a sandbox career and opens every screen of the game on the way,
+// with what that game holds: its menus, its station, ship, fleet, factions and sectors. Each must show and draw
+// without an error. With VELTRANE_SCREEN_SHOTS set to a folder, each is also photographed there.
+class EveryScreenInPlayTest : public SceneTest {
+protected:
+    EveryScreenInPlayTest() {
+        Screen::SetSize(1280, 720);
+        Scenes::Load("Bootstrap");
+        if (const char* folder = std::getenv("VELTRANE_SCREEN_SHOTS")) shots = folder;
+    }
+
+    // Runs `open` and records every screen that it and what it leads to bring up.
+    void Visit(const std::string& name, const std::function<void()>& open) {
+        SCOPED_TRACE(name);
+        open();
+        driver.Wait(0.5f);
+        const Ref<ScreenBase> current = UI::GetNavigator().GetCurrentScreen();
+        ASSERT_TRUE(current) << name;
+        seen.insert(current->GetScreenType());
+        if (!shots.empty()) return driver.Screenshot(shots / (name + ".png"));
+        if (!Window::GetCurrent()) application.OpenWindow({"Veltrane", Screen::GetWidth(), Screen::GetHeight(), true});
+        application.Draw();
+    }
+
+    // A question on the way, such as whether to drop an unsaved design, is answered yes.
+    void Back() {
+        if (const Ref<MessageBoxScreen> box = UI::GetNavigator().GetCurrentScreen().As<MessageBoxScreen>();
+            box && box->GetButtons() == MessageBoxButtons::OkCancel)
+            driver.Tap("OK");
+        else
+            driver.PressKey(Key::Escape);
+        driver.Wait(0.3f);
+    }
+
+    void BackTo(const std::string& type) {
+        ScreenNavigator& navigator = UI::GetNavigator();
+        for (int tries = 0; tries < 10 && navigator.GetCurrentScreen()->GetScreenType() != type; ++tries) Back();
+        ASSERT_EQ(navigator.GetCurrentScreen()->GetScreenType(), type);
+    }
+
+    static Ref<ProjectileTurretClass> AnyProjectileTurretClass(Sector& sector) {
+        for (const Ref<Unit>& unit : sector.GetUnitsByType(UnitType::Ship))
+            for (const Ref<TurretComponent>& turret : unit->GetComponents()->Turrets)
+                if (const Ref<ProjectileTurretComponent> launcher = turret.As<ProjectileTurretComponent>())
+                    return launcher->GetProjectileTurretClass();
+        return {};
+    }
+
+    static Ref<Unit> OtherShip(Sector& sector, Unit& except) {
+        for (const Ref<Unit>& unit : sector.GetUnitsByType(UnitType::Ship))
+            if (unit != except) return unit;
+        return {};
+    }
+
+    static EngineKVO& Engine() { return *EngineKVO::Instance(); }
+
+    Driver driver{application};
+    std::set<ScreenType, std::less<>> seen;
+    std::filesystem::path shots;
+};
+
+TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
+    driver.Expect("Interface size");
+    ScreenNavigator& navigator = UI::GetNavigator();
+    navigator.ScreenNavigated.Subscribe(
+        [&](ScreenNavigator&, ScreenBase& screen) { seen.insert(screen.GetScreenType()); });
+
+    // The first run, and the menus
+    driver.Drag(driver.Locate("Window/Size/Slider/Track/Handle"), {700, 523});
+    driver.Tap("Confirm");
+    driver.Tap("OK");
+    Visit("MainMenu", [&] { driver.Expect("New Game"); });
+    Visit("Options", [&] { driver.Tap("Options"); });
+    Visit("AdjustSafeArea", [&] { Screens::ShowAdjustSafeAreaScreen(); });
+    BackTo("MainMenuScreen");
+    Visit("Credits", [&] { Screens::ShowCreditsScreen(); });
+    BackTo("MainMenuScreen");
+    Visit("LoadGame", [&] { Screens::ShowLoadGameScreen(); });
+    BackTo("MainMenuScreen");
+    Visit("GameMode", [&] { driver.Tap("New Game"); });
+    Visit("Scenarios", [&] { Screens::ShowScenariosScreen(); });
+    Back();
+    Visit("Battles", [&] { Screens::ShowBattlesScreen(); });
+    Back();
+    Visit("SkirmishSetup", [&] { Screens::ShowSkirmishSetupScreen(); });
+    Visit("SkirmishSceneSelect", [&] { driver.Tap("Sector"); });
+    Back();
+    Visit("SkirmishTeamSetup", [&] { driver.Tap("Edit"); });
+    BackTo("GameModeScreen");
+    Visit("UniverseSelect", [&] { driver.Tap("Unchartered Space"); });
+    Back();
+    Visit("SandboxSettings", [&] { driver.Tap("Sandbox Universe"); });
+    Visit("UniverseBlueprintMap", [&] { driver.Tap("Preview"); });
+    Back();
+    Visit("UniverseGameType", [&] { driver.Tap("Next"); });
+    driver.Tap("Newcomer");
+    driver.Tap("Play");
+    ASSERT_TRUE(driver.WaitUntil([] { return EngineKVO::Instance() && EngineKVO::Instance()->LoadedAndReady; }, 60));
+    driver.Wait(12);
+
+    // In flight
+    GamePlayer& player = *Engine().GetLocalPlayer();
+    Unit& ship = *Engine().GetPlayerUnit();
+    Sector& home = *ship.GetSector();
+    Visit("Hud", [&] { Screens::ShowUnitMainScreen(); });
+    Visit("SectorMap", [&] { driver.PressKey(Key::Period); });
+    Back();
+    Visit("UniverseMap", [&] { driver.PressKey(Key::Comma); });
+    Back();
+    Visit("Hypersleep", [&] { Screens::ShowHypersleepScreen(); });
+    Back();
+    Visit("PauseMenu", [&] { driver.PressKey(Key::Escape); });
+    Back();
+
+    // Docked at the nearest station with a shipyard, else the nearest
+    Ref<Unit> dock;
+    for (const Ref<Unit>& station : home.GetUnitsByType(UnitType::Station)) {
+        const auto rank = [&](const Ref<Unit>& unit) {
+            return std::pair(!unit->GetShipTrader(), Distance(unit->GetSectorPosition(), ship.GetSectorPosition()));
+        };
+        if (station->GetComponents() && station->GetComponents()->GetHangarComponent() &&
+            (!dock || rank(station) < rank(dock)))
+            dock = station;
+    }
+    ASSERT_TRUE(dock);
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(*dock));
+    Visit("Docked", [&] { Screens::ShowUnitMainScreen(); });
+    const auto fromDock = [&](const std::string& name, const std::function<void()>& open) {
+        SCOPED_TRACE(name);
+        Visit(name, open);
+        BackTo("DockedScreen");
+    };
+    // The ship's own
+    fromDock("CargoTrade", [&] { driver.Tap("Trade"); });
+    fromDock("CargoTradeItem",
+             [&] { Screens::ShowCargoTradeItemScreen(&ship, dock, Engine().GetTradableCargoClasses().front()); });
+    fromDock("ComponentTrade", [&] { driver.Tap("Equipment"); });
+    fromDock("Repair", [&] { Screens::ShowRepairScreen(); });
+    fromDock("UnitCargo", [&] { driver.Tap("Cargo"); });
+    fromDock("Passengers", [&] { driver.Tap("Passengers"); });
+    fromDock("Orders", [&] { driver.Tap("Orders"); });
+    fromDock("UnitComponents", [&] { driver.Tap("Fittings"); });
+    fromDock("ComponentInfo",
+             [&] { Screens::ShowComponentInfoScreen(ship.GetComponents()->Turrets.front()->GetComponentClass()); });
+    fromDock("CompatibleProjectiles", [&] { Screens::ShowProjectilesScreen(AnyProjectileTurretClass(home)); });
+    fromDock("UnitInfo", [&] { driver.Tap("Ship Info"); });
+    fromDock("RenameUnit", [&] { driver.Tap("Rename"); });
+    fromDock("SellShip", [&] { driver.Tap("Sell Ship"); });
+    fromDock("CargoTransfer", [&] { Screens::ShowCargoTransferScreen(&ship, dock); });
+    fromDock("ChangeUnitCargo", [&] { Screens::ShowChangeUnitCargoScreen(ship); });
+    fromDock("CargoPicker", [&] {
+        Screens::ShowChangeUnitCargoScreen(ship);
+        driver.Tap("Add cargo");
+    });
+    // The station's
+    fromDock("JobBoard", [&] { driver.Tap("Job Board"); });
+    fromDock("Mission", [&] {
+        driver.Tap("Job Board");
+        driver.Wait(0.5f);
+        driver.Tap("JobBoardRow");
+        driver.Tap("Accept job");
+        driver.Wait(0.5f);
+        Screens::ShowMissionsScreen();
+        driver.Wait(0.5f);
+        driver.Tap("MissionsRow");
+    });
+    Visit("Dialog", [&] {
+        Screens::ShowUnitContextMenuScreen(dock);
+        driver.Tap("Hail");
+    });
+    navigator.GetCurrentScreen().As<DialogController>()->Dismiss();  // a hail is ended by a reply, not by going back
+    BackTo("DockedScreen");
+    fromDock("ShipTrade", [&] { driver.Tap("Shipyard"); });
+    fromDock("ShipBuy", [&] {
+        driver.Tap("Shipyard");
+        ShipTradeScreen& shipyard = *navigator.GetCurrentScreen().As<ShipTradeScreen>();
+        shipyard.AttemptToBuyShip(shipyard.GetItems().front());
+    });
+    fromDock("CreateVariantFromOffer", [&] {
+        driver.Tap("Shipyard");
+        ShipTradeScreen& shipyard = *navigator.GetCurrentScreen().As<ShipTradeScreen>();
+        shipyard.AttemptToBuyShip(shipyard.GetItems().front());
+        driver.Wait(0.5f);
+        driver.Tap("Customise");
+    });
+    fromDock("CargoPrices", [&] { driver.Tap("Cargo Prices"); });
+    fromDock("CargoInfo", [&] { Screens::ShowCargoInfoScreen(Engine().GetTradableCargoClasses().front()); });
+    fromDock("RequestTaxi", [&] { driver.Tap("Request Taxi"); });
+    fromDock("Scratchcard", [&] { Screens::ShowScratchcardScreen(player.GetFaction()); });
+    fromDock("BuildMode", [&] { Screens::ShowBuildModeScreen(); });
+    fromDock("BuildModePlacement", [&] {
+        Screens::ShowBuildModeScreen();
+        driver.Wait(0.5f);
+        driver.Tap("BuildModeRow");
+    });
+    fromDock("StationInfo", [&] { driver.Tap("Station Info"); });
+    fromDock("DockedShips", [&] { Screens::ShowDockedShipsScreen(dock->GetComponents()->GetHangarComponent()); });
+    fromDock("BuySectorIntel", [&] { Screens::ShowBuySectorIntelScreen(dock, &player); });
+    fromDock("BuySectorIntelConfirm",
+             [&] { Screens::ShowBuySectorIntelConfirmScreen(home.GetUnitsByType(UnitType::Station)); });
+    fromDock("Bounty", [&] {
+        const Ref<FactionBountyBoard> board = EngineExtensions::GetNearestBountyBoardToPlayer(Engine(), 99);
+        ASSERT_TRUE(board);
+        Screens::ShowBountyScreen(board);
+    });
+    fromDock("UnitContextMenu", [&] { Screens::ShowUnitContextMenuScreen(dock); });
+    fromDock("ShipScan", [&] { Screens::ShowShipScanScreen(OtherShip(home, ship)); });
+    // The player's records
+    fromDock("Log", [&] { driver.PressKey(Key::L); });
+    fromDock("Messages", [&] {
+        auto message = std::make_shared<PlayerActiveMessage>();
+        message->FromText = "Shipyard control";
+        message->SubjectText = "Welcome aboard";
+        message->MessageText = "The shipyard's crew wish you a safe first flight.";
+        message->SetSenderUnitAndPosition(dock);
+        player.AddMessage(message, false, false);
+        driver.PressKey(Key::M);
+        driver.Wait(0.5f);
+        driver.Tap("MessageRow");
+    });
+    fromDock("Factions", [&] { Screens::ShowFactionsScreen(); });
+    fromDock("FactionSettings", [&] { Screens::ShowFactionSettingsScreen(player.GetFaction()); });
+    fromDock("Transactions", [&] { Screens::ShowTransactionsScreen(player.GetFaction()); });
+    fromDock("TopPilots", [&] { Screens::ShowTopPilotsScreen(); });
+    fromDock("Property", [&] { driver.PressKey(Key::P); });
+    fromDock("Missions", [&] { Screens::ShowMissionsScreen(); });
+    fromDock("GodMode", [&] { Screens::ShowGodModeScreen(); });
+    fromDock("ChangeSectorAppearance", [&] { Screens::ShowChangeSectorAppearanceScreen(); });
+    fromDock("SectorPositionContext",
+             [&] { Screens::ShowSectorPositionContextMenuScreen(SectorTarget::FromUnit(*dock)); });
+    fromDock("ManageVariants", [&] { Screens::ShowManageCustomUnitVariantsScreen(); });
+    fromDock("UnitClassPicker", [&] { Screens::ShowCreateShipVariantWizard(); });
+    fromDock("CreateVariant", [&] {
+        Screens::ShowCreateShipVariantWizard();
+        driver.Wait(0.5f);
+        driver.Tap("UnitClassPickerRow");
+        driver.Tap("Select");
+    });
+    fromDock("CreateVariantComponents", [&] {
+        Screens::ShowCreateShipVariantWizard();
+        driver.Wait(0.5f);
+        driver.Tap("UnitClassPickerRow");
+        driver.Tap("Select");
+        driver.Wait(0.5f);
+        Screens::ShowCreateUnitVariantComponentsScreen(
+            navigator.GetCurrentScreen().As<CreateUnitVariantScreen>()->customUnitVariant);
+    });
+    fromDock("CreateVariantCargo", [&] {
+        Screens::ShowCreateShipVariantWizard();
+        driver.Wait(0.5f);
+        driver.Tap("UnitClassPickerRow");
+        driver.Tap("Select");
+        driver.Wait(0.5f);
+        Screens::ShowCreateUnitVariantCargoScreen(
+            navigator.GetCurrentScreen().As<CreateUnitVariantScreen>()->customUnitVariant);
+    });
+    // Fleets
+    Fleet& fleet = *ship.GetNpcPilot()->GetFleet();
+    fromDock("Fleets", [&] { driver.PressKey(Key::O); });
+    fromDock("FleetSettings", [&] { Screens::ShowFleetSettingsScreen(fleet); });
+    fromDock("FleetOrderSettings", [&] {
+        const Ref<MoveToOrder> order = NewSceneObject<MoveToOrder>();
+        order->Target = SectorTarget::FromUnit(*dock);
+        Screens::ShowFleetOrderSettingsScreen(fleet, *order);
+    });
+    fromDock("FleetCargo", [&] { Screens::ShowFleetCargoScreen(fleet); });
+    fromDock("NewFleetOrder", [&] { Screens::ShowNewFleetOrderScreen(fleet, {}, true); });
+    fromDock("PatrolOrderCreator", [&] { Screens::ShowPatrolOrderCreatorScreen({}); });
+    fromDock("FleetPicker", [&] { Screens::ShowFleetPicker({fleet}, {}, true, true, "Join a fleet", true); });
+    fromDock("FormationPicker", [&] { Screens::ShowFleetFormationStylePickerScreen({}, {}); });
+    fromDock("UnitPicker", [&] {
+        Screens::ShowUnitPickerScreen(home.GetUnitsByType(UnitType::Station), &home, true, {}, "Pick a station", true);
+    });
+    fromDock("SectorPicker",
+             [&] { Screens::ShowUniverseSectorPicker(true, true, Engine().GetSectors(), {}, "Pick sectors", {}); });
+    fromDock("EnterNumber", [&] { Screens::ShowEnterNumberScreen(12, {}, "How many?"); });
+    fromDock("EnterSlider", [&] { Screens::ShowEnterSliderScreen({}); });
+    fromDock("MultiCargoPicker", [&] { Screens::ShowMultiCargoPickerScreen({}); });
+    fromDock("MessageBox", [&] {
+        UIController::Instance()->ShowMessageBox("A message for the player", MessageBoxButtons::Ok, {},
+                                                 MessageBoxIcon::Info);
+    });
+    Visit("EndGame", [&] { Screens::ShowEndGameScreen(); });
+
+    const std::set<std::string, std::less<>> missing = [&] {
+        std::set<std::string, std::less<>> types;
+        for (const auto& [type, path] : navigator.GetScreenNameMapping())
+            if (!seen.contains(type) && type != "StoryUI") types.insert(type);  // no scenario tells a story yet
+        return types;
+    }();
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+}  // namespace
