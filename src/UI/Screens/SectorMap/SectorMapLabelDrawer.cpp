@@ -1,16 +1,20 @@
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 
 #include <algorithm>
+
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Platform/Widgets/WidgetRect.h"
-#include "UI/Controls/Showing.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/Controls/Showing.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 
-DESCRIBE(SectorMapLabelDrawer) { schema.Fields(REQUIRED(sectorMap), REQUIRED(LabelPrefab), REQUIRED(LabelHolderTransform), FIELD(LabelOffsetFudge), FIELD(KeepClearOf)); }
+DESCRIBE(SectorMapLabelDrawer) {
+    schema.Fields(REQUIRED(sectorMap), REQUIRED(LabelPrefab), REQUIRED(LabelHolderTransform), FIELD(LabelOffsetFudge),
+                  FIELD(KeepClearOf));
+}
 
 void SectorMapLabelDrawer::Tick() {
     activeLabelCount = 0;
@@ -18,14 +22,23 @@ void SectorMapLabelDrawer::Tick() {
     labelled.clear();
     for (const Ref<SceneObject>& panel : KeepClearOf)
         if (panel && panel->IsActive()) placedLabels.push_back(WidgetRect::Of(*panel).GetScreenRect());
+    landmarks.clear();
     if (sectorMap->AreLabelsShown())
-        for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems())
-            if (item->ShowLabel && item->unit) labelled.push_back(item);
+        for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems()) {
+            if (!item->unit) continue;
+            if (item->ShowLabel) labelled.push_back(item);
+            if (IsLandmark(*item->unit) && item->GetObject().IsActive())
+                landmarks.emplace_back(item, WidgetRect::Of(item->GetObject()).GetScreenRect());
+        }
     const Ref<Unit> selected = sectorMap->GetSelectedUnit();
-    std::ranges::stable_sort(labelled, {}, [&](const Ref<SectorMapUnitItem>& item) { return GetLabelPriority(*item, selected); });
+    std::ranges::stable_sort(labelled, {},
+                             [&](const Ref<SectorMapUnitItem>& item) { return GetLabelPriority(*item, selected); });
     for (const Ref<SectorMapUnitItem>& item : labelled) DrawLabel(*item);
     HideSpareLabels();
 }
+
+// Gates are what a player finds their way by, and are small: no other name is written across one.
+bool SectorMapLabelDrawer::IsLandmark(const Unit& unit) { return unit.GetUnitType() == UnitType::Wormhole; }
 
 int SectorMapLabelDrawer::GetLabelPriority(const SectorMapUnitItem& item, Ref<Unit> selected) {
     const Unit& unit = *item.unit;
@@ -54,7 +67,11 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     const Rect area = WidgetRect::Of(label).GetScreenRect();
     constexpr float Clearance = 1;  // pixels between two names
     const Rect padded{area.x - Clearance, area.y - Clearance, area.width + 2 * Clearance, area.height + 2 * Clearance};
-    if (std::ranges::any_of(placedLabels, [&](const Rect& placed) { return placed.Overlaps(padded); })) {
+    const auto coversLandmark = [&](const std::pair<Ref<SectorMapUnitItem>, Rect>& landmark) {
+        return landmark.first != &item && landmark.second.Overlaps(padded);
+    };
+    if (std::ranges::any_of(placedLabels, [&](const Rect& placed) { return placed.Overlaps(padded); }) ||
+        std::ranges::any_of(landmarks, coversLandmark)) {
         label.GetObject().SetActive(false);
         --activeLabelCount;  // the label goes to the next name
         return;

@@ -273,6 +273,23 @@ TEST_F(HudTest, TheSectorMapWritesNoNameOverAnotherNorUnderItsPanels) {
             EXPECT_FALSE(names[first].Overlaps(names[second])) << first << " and " << second;
 }
 
+// The player's own name comes first, but not across a gate just beside the ship.
+TEST_F(HudTest, TheSectorMapWritesNoNameAcrossAGate) {
+    Unit& gate = Seen(AddUnit("Space/Wormhole", home, {}, {700, 0, 0}));
+    driver.Tap("SectorMap");
+    driver.Wait(1);
+    const SectorMap& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
+    Ref<SectorMapUnitItem> gateIcon;
+    for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+        if (item->unit == gate) gateIcon = item;
+    ASSERT_TRUE(gateIcon);
+    const Rect icon = WidgetRect::Of(gateIcon->GetObject()).GetScreenRect();
+    const SectorMapLabelDrawer& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
+    for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>())
+        EXPECT_FALSE(WidgetRect::Of(*label).GetScreenRect().Overlaps(icon)) << label->GetText();
+    EXPECT_TRUE(Driver::IsVisible(gateIcon->GetLabelText()));
+}
+
 TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
     const TurretUI& panel = *Hud().GetComponentInChildren<TurretUI>();
     ASSERT_TRUE(panel.GetCurrentTurret());
