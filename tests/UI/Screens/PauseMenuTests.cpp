@@ -3,6 +3,7 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
 #include "Support/GameTest.h"
+#include "Testing/TestHelper.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
@@ -62,6 +63,16 @@ TEST_F(PauseMenuTest, SavingOnlyWhenDockedRefusesInOpenSpace) {
     Settings().SaveOnlyWhenDocked = true;
     EXPECT_FALSE(Open().SaveGameButton->IsInteractable());
     Settings().SaveOnlyWhenDocked = false;
+}
+
+// A game saved after the player's ship was lost would load with nobody to play it.
+TEST_F(PauseMenuTest, NothingIsSavedOnceThePlayersShipIsLost) {
+    TestHelper::KillPlayerUnit();
+    driver.Wait(3);
+    PauseMenuUI& menu = Open();
+    EXPECT_FALSE(menu.SaveGameButton->IsInteractable());
+    menu.SaveGame();
+    EXPECT_TRUE(SaveGameUtilities::FindSavedGameHeaders(false).empty());
 }
 
 TEST_F(PauseMenuTest, APermadeathGameCannotSaveOrLoadAndSavesOnQuitting) {

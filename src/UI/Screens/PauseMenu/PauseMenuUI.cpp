@@ -44,9 +44,11 @@ bool PauseMenuUI::IsSavingAllowed() const {
     const Ref<EngineKVO> engine = GetEng();
     if (!engine || !engine->GetWorld() || IsPermadeath()) return false;
     if (!engine->GetWorld()->GetPermissions().AllowSaving) return false;
-    if (!GameSettings::Current().SaveOnlyWhenDocked) return true;
+    // Without a living unit of the player's the saved game could not be played again.
     const Ref<Unit> unit = engine->GetPlayerUnit();
-    return unit && (UnitExtensions::IsStation(*unit) || unit->IsDocked());
+    if (!unit || unit->IsDestroyed()) return false;
+    if (!GameSettings::Current().SaveOnlyWhenDocked) return true;
+    return UnitExtensions::IsStation(*unit) || unit->IsDocked();
 }
 
 void PauseMenuUI::Resume() { NavigateBack(); }
