@@ -17,17 +17,11 @@ bool CachedFleetSettingsItem::IsSameAs(const CachedFleetSettingsItem& item) cons
     return FormationId == item.FormationId && DefaultPlayerFleetSettings::IsSameAs(item);
 }
 
-namespace {
-
-int FormationIdOf(const Fleet& fleet) { return fleet.GetFleetFormation() ? fleet.GetFleetFormation()->FormationStyle->UniqueId : -1; }
-
-}  // namespace
-
 CachedFleetSettingsItem CachedFleetSettingsController::CreateFromFleet(const Fleet& fleet) {
     CachedFleetSettingsItem item;
     item.FleetSettings = SaveGameValues::ExportFleetSettings(*fleet.Settings);
     item.FleetSettings.PlayerFleetSettings = SaveGameValues::ExportPlayerFleetSettings(*fleet.Settings);
-    item.FormationId = FormationIdOf(fleet);
+    item.FormationId = SaveGameValues::ExportFleetFormationId(fleet);
     if (fleet.IsHomeBaseValid()) item.HomeBase = fleet.GetHomeBase();
     return item;
 }

@@ -402,8 +402,7 @@ void SaveGameModelExporter::ExportFleets() {
         record.ExcludeFromFactionAI = fleet->ExcludeFromFactionAI;
         record.Seed = fleet->Seed;
         record.Strategy = fleet->FleetStrategy;
-        const auto formation = fleet->GetFleetFormation();
-        record.FormationId = formation && formation->FormationStyle ? formation->FormationStyle->UniqueId : -1;
+        record.FormationId = ExportFleetFormationId(*fleet);
         if (fleet->Settings) {
             record.FleetSettings = ExportFleetSettings(*fleet->Settings);
             if (fleet->IsOwnedByPlayer()) record.FleetSettings->PlayerFleetSettings = ExportPlayerFleetSettings(*fleet->Settings);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "Engine/Factions/AI/FactionAISettings.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
 #include "Math/Random.h"
 
@@ -107,6 +109,11 @@ void ImportFleetSettings(const ModelFleetSettings& record, FleetSettings& settin
 
 ModelPlayerFleetSettings ExportPlayerFleetSettings(const FleetSettings& settings) { return Exported<ModelPlayerFleetSettings>(settings, FleetNotices); }
 void ImportPlayerFleetSettings(const ModelPlayerFleetSettings& record, FleetSettings& settings) { Imported(record, settings, FleetNotices); }
+
+int ExportFleetFormationId(const Fleet& fleet) {
+    const auto formation = fleet.GetFleetFormation();
+    return formation && formation->FormationStyle ? formation->FormationStyle->UniqueId : -1;
+}
 
 ModelFactionCustomSettings ExportFactionAISettings(const FactionAISettings& settings) {
     ModelFactionCustomSettings record = Exported<ModelFactionCustomSettings>(settings, FactionAITuning);

@@ -9,6 +9,7 @@
 #include "SavedGames/V2/Model/ModelPrimitives.h"
 
 class FactionAISettings;
+class Fleet;
 class FleetSettings;
 class NpcPilotSettings;
 
@@ -36,6 +37,7 @@ ModelFleetSettings ExportFleetSettings(const FleetSettings& settings);  // witho
 void ImportFleetSettings(const ModelFleetSettings& record, FleetSettings& settings);
 ModelPlayerFleetSettings ExportPlayerFleetSettings(const FleetSettings& settings);
 void ImportPlayerFleetSettings(const ModelPlayerFleetSettings& record, FleetSettings& settings);
+int ExportFleetFormationId(const Fleet& fleet);  // the style of its formation; -1 without
 ModelFactionCustomSettings ExportFactionAISettings(const FactionAISettings& settings);
 void ImportFactionAISettings(const ModelFactionCustomSettings& record, FactionAISettings& settings);
 ModelNpcPilotSettings ExportNpcPilotSettings(const NpcPilotSettings& settings);
