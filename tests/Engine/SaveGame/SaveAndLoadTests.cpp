@@ -14,6 +14,7 @@
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
 #include "Engine/Missions/MissionObjective.h"
+#include "Engine/Missions/MissionStage.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "Engine/UnitComponents/ComponentBase.h"
@@ -657,8 +658,11 @@ TEST_F(SaveAndLoadTest, AScriptedMissionSavedHalfWayIsWonAfterLoading) {
 children:
   Tutorial:
     active: false
-    Mission: {Title: Learn to fly, IsPrimary: true, Objectives: ["@Tutorial/Look", "@Tutorial/Fly"]}
+    Mission: {Title: Learn to fly, IsPrimary: true, Objectives: ["@Tutorial/Look", "@Tutorial/Fly"],
+              Stages: ["@Tutorial/Begun", "@Tutorial/Flown"], CurrentStage: "@Tutorial/Begun"}
     children:
+      Begun: {MissionStage: {JournalEntry: Learning}}
+      Flown: {active: false, MissionStage: {JournalEntry: Learnt}}
       Look: {active: false, MissionObjective: {UniqueId: 700, Title: Look around}}
       Fly: {active: false, MissionObjective: {UniqueId: 701, Title: Fly about}}
   Start:
@@ -679,6 +683,7 @@ children:
     TriggerGroup: {UniqueId: 22}
     Trigger_Player_IsPilotting: {WaitForHud: false}
     Action_Mission_CompleteObjective: {Objective: "@Tutorial/Fly"}
+    Action_Mission_ChangeStage: {mission: "@Tutorial", Stage: "@Tutorial/Flown:MissionStage"}
 )", &CurrentWorld().GetObject());
     const Ref<Mission> mission = root->FindChild("Tutorial")->GetComponent<Mission>();
     mission->OwnerFaction = PlayerFaction();
@@ -703,7 +708,11 @@ children:
     ASSERT_TRUE(look && Engine().GetMissionObjectiveByid(flyId));
     EXPECT_TRUE(look->GetObject().IsActiveSelf());
     EXPECT_FALSE(look->IsComplete);
+    ASSERT_EQ(loaded->Stages.size(), 2u);
+    EXPECT_EQ(loaded->CurrentStage, loaded->Stages[0]);
     EXPECT_TRUE(StepUntil([&] { return loaded->IsFinished(); }, 8));
+    EXPECT_TRUE(StepUntil([&] { return loaded->CurrentStage == loaded->Stages[1]; }, 2));
+    EXPECT_EQ(loaded->Stages[1]->JournalEntry, "Learnt");
     EXPECT_TRUE(look->Success);
     EXPECT_TRUE(Engine().GetMissionObjectiveByid(flyId)->Success);
     EXPECT_TRUE(loaded->GetCompletionSuccess());
