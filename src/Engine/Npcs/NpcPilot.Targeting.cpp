@@ -168,14 +168,12 @@ void NpcPilot::AnnounceNewTarget(Unit& target) {
     if (target.IsPlayerCurrentUnit()) engine->NotifyPlayerTargettedByHostileNpc(*currentUnit);
     if (!UnitExtensions::IsStationOrShip(target) || !currentUnit->IsInActiveSector()) return;
     const EngineDialogEvents& events = *engine->DialogEvents;
-    if (!IsOffensive()) return person->RaiseDialogEventRandomly(events.GotTarget);
-
     const bool isShip = UnitExtensions::IsShip(target);
+    // A plain sighting names its target as well, or its lines would show their placeholders.
     DialogArguments arguments{{"TargetFaction", DescribeTargetOwner(target.GetFaction())}};
-    if (isShip)
-        arguments["TargetUnit"] = target.GetClassAndSeriesName() + " " + target.GetShortDesignation();
-    else
-        arguments["TargetStationOrTurret"] = UnitExtensions::IsTurret(target) ? "turret" : "station";
+    arguments["TargetUnit"] = isShip ? target.GetClassAndSeriesName() + " " + target.GetShortDesignation() : UnitExtensions::GetFriendlyName(target, true);
+    if (!isShip) arguments["TargetStationOrTurret"] = UnitExtensions::IsTurret(target) ? "turret" : "station";
+    if (!IsOffensive()) return person->RaiseDialogEventRandomly(events.GotTarget, 0, arguments);
     person->RaiseDialogEventRandomly(isShip ? events.InterceptingShip : events.InterceptingStation, 0, arguments);
 }
 
