@@ -1,0 +1,236 @@
+#include <algorithm>
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
+#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class UniverseMapTest : public GameTest {
+protected:
+    UniverseMapTest() {
+        AddPlayer(ship);
+        Connect(home, away);
+        driver.Wait(0.3f);
+    }
+
+    UniverseMapScreen& Open(const std::function<void(UniverseMapScreen&)>& setup = {}) {
+        ScreenNavigatorExtensions::ShowCustomUniverseMapScreen(setup);
+        driver.Wait(0.3f);
+        const Ref<UniverseMapScreen> map = UI::GetNavigator().GetCurrentScreen().As<UniverseMapScreen>();
+        if (!map) throw std::runtime_error("The universe map did not open");
+        return *map;
+    }
+    static UniverseMapItemUI& ItemOf(const UniverseMapScreen& map, const Sector& sector) { return *map.GetSectorItem(sector); }
+    static bool IsShown(const Ref<Button>& button) { return button->GetObject().IsActive(); }
+
+    Sector& home = AddSector("Home");
+    Sector& away = AddSector("Away");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction());
+    Driver driver{application};
+};
+
+TEST_F(UniverseMapTest, TheOwnershipLineNamesTheRulerOnlyWhenThePlayerKnowsIt) {
+    Faction& known = AddFaction(FactionType::None, "Known");
+    Faction& stranger = AddFaction(FactionType::None, "Stranger");
+    ASSERT_FALSE(PlayerFaction().HasAttitudeToFaction(stranger));
+    PlayerFaction().CreateOrSetAttitude(known, 0, Neutrality::Neutral);
+    EXPECT_EQ(UniverseMapScreen::GetSectorOwnershipDescription(away), "[Unclaimed]");
+
+    struct Case {
+        Faction& ruler;
+        bool isHome;
+        std::string expected;
+    };
+    for (const Case& rule : std::vector<Case>{{known, false, "Controlled by Known"},
+                                              {known, true, "Home of Known"},
+                                              {stranger, false, "Controlled by an unknown empire"},
+                                              {stranger, true, "Home of an unknown empire"},
+                                              {PlayerFaction(), false, "Controlled by " + PlayerFaction().Name}}) {
+        away.ChangeControllingFaction(rule.ruler, false);
+        rule.ruler.ChangeHomeSector(rule.isHome ? Ref(away) : Ref(home));
+        EXPECT_EQ(UniverseMapScreen::GetSectorOwnershipDescription(away), rule.expected);
+    }
+}
+
+// Of those based in a sector, neither its ruler, nor the player, nor strangers, nor its own bandits are named: the
+// three richest of the rest are, richest first.
+TEST_F(UniverseMapTest, TheResidentsLineNamesTheThreeRichestKnownGuests) {
+    Faction& ruler = AddFaction(FactionType::None, "Ruler");
+    away.ChangeControllingFaction(ruler, false);
+    ruler.ChangeHomeSector(away);
+    PlayerFaction().CreateOrSetAttitude(ruler, 0, Neutrality::Neutral);
+    EXPECT_EQ(UniverseMapScreen::GetSectorHomeSectorsDescription(away), "-");
+
+    std::vector<Ref<Faction>> guests;
+    for (const auto& [name, credits] : std::vector<std::pair<std::string, int>>{{"Poor", 1000}, {"Rich", 900000}, {"Middling", 50000}, {"Richer", 2000000}}) {
+        Faction& guest = AddFaction(FactionType::None, name);
+        guest.SetCredits(credits);
+        guest.ChangeHomeSector(away);
+        PlayerFaction().CreateOrSetAttitude(guest, 0, Neutrality::Neutral);
+        guests.push_back(guest);
+    }
+    AddFaction(FactionType::None, "Unmet").ChangeHomeSector(away);
+    Faction& bandits = AddFaction(FactionType::None, "Away Bandits");
+    bandits.SetCredits(9000000);
+    bandits.ChangeHomeSector(away);
+    PlayerFaction().CreateOrSetAttitude(bandits, 0, Neutrality::Neutral);
+
+    const std::string expected = guests[3]->GetFriendlyName() + ", " + guests[1]->GetFriendlyName() + ", " + guests[2]->GetFriendlyName();
+    EXPECT_EQ(UniverseMapScreen::GetSectorHomeSectorsDescription(away), expected);
+}
+
+TEST_F(UniverseMapTest, TheShipIsSentOnlyToAnotherSectorAndAWaypointCanBeSetAnywhere) {
+    PlayerFaction().Intel->DiscoverAllSectors();  // and the way there
+    PlayerFaction().Intel->DiscoverAllWormholes();
+    UniverseMapScreen& map = Open();
+    map.SelectSector(home);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(IsShown(map.FlyToSectorButton));
+    EXPECT_TRUE(IsShown(map.SetWaypointToSectorButton));
+    EXPECT_TRUE(IsShown(map.ViewPropertyButton));  // the player's ship is there
+    EXPECT_FALSE(IsShown(map.RenameSectorButton));
+
+    map.SelectSector(away);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(IsShown(map.ViewPropertyButton));
+    ASSERT_TRUE(IsShown(map.FlyToSectorButton));
+    driver.Tap("Waypoint");
+    const std::optional<PlayerWaypoint> waypoint = Engine().WaypointController->GetCustomPathWaypoint();
+    ASSERT_TRUE(waypoint);
+    EXPECT_EQ(waypoint->GetTargetSector(), Ref(away));
+
+    driver.Tap("Fly here");
+    driver.Wait(0.2f);
+    const Ref<Fleet> fleet = UnitExtensions::GetFleet(ship);
+    ASSERT_TRUE(fleet);
+    ASSERT_TRUE(fleet->GetActiveOrder());
+    EXPECT_EQ(fleet->GetActiveOrder()->GetFleetOrder()->GetOrderType(), FleetOrderType::MoveTo);
+}
+
+TEST_F(UniverseMapTest, AvoidingASectorTakesItOutOfRoutesUntilItIsAllowedAgain) {
+    UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
+    map.SelectSector(away);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(IsShown(map.AllowSectorNavigationButton));
+    driver.Tap("Avoid");
+    driver.Wait(0.1f);
+    EXPECT_TRUE(SectorExtensions::IsExcludedFromPlayerNavigation(away));
+    EXPECT_FALSE(IsShown(map.RestrictSectorNavigationButton));
+    driver.Tap("Allow routes");
+    driver.Wait(0.1f);
+    EXPECT_FALSE(SectorExtensions::IsExcludedFromPlayerNavigation(away));
+    EXPECT_TRUE(IsShown(map.RestrictSectorNavigationButton));
+
+    // A picker that may not select offers neither.
+    map.AllowSectorSelection = false;
+    driver.Wait(0.1f);
+    EXPECT_FALSE(IsShown(map.RestrictSectorNavigationButton));
+    EXPECT_FALSE(IsShown(map.AllowSectorNavigationButton));
+}
+
+// A picker: only the enabled sector can be tapped, a disabled one's name is faded, and confirming hands the pick over.
+TEST_F(UniverseMapTest, APickerTakesOnlyAnEnabledSectorAndHandsItToTheCaller) {
+    Ref<Sector> picked;
+    UniverseMapScreen& map = Open([&](UniverseMapScreen& screen) {
+        screen.IgnoreIntel = true;
+        screen.EnabledSectors = std::vector<Ref<Sector>>{away};
+        screen.SectorSelectedCallback = [&](UniverseMapScreen&, Sector& sector) { picked = sector; };
+        screen.RestrictNavigationAway();
+    });
+    EXPECT_TRUE(map.AllowSectorSelectionPick);
+    EXPECT_FALSE(map.SelectedSceneRoot->IsActive());
+    UniverseMapItemUI& disabled = ItemOf(map, home);
+    EXPECT_FALSE(disabled.button->IsInteractable());
+    EXPECT_FLOAT_EQ(disabled.NameLabel->GetAlpha(), 0.3f);
+    EXPECT_TRUE(ItemOf(map, away).button->IsInteractable());
+
+    const auto tap = [&](const UniverseMapItemUI& item) {
+        const Vector2 pixel = WidgetRect::Of(*item.image).GetScreenRect().GetCentre();
+        driver.Tap(Vector2{pixel.x, static_cast<float>(Screen::GetHeight()) - pixel.y});
+    };
+    tap(disabled);
+    EXPECT_FALSE(map.GetSelectedSectorItem());
+    EXPECT_FALSE(IsShown(map.ConfirmSectorSelectionButton));
+    tap(ItemOf(map, away));
+    EXPECT_EQ(map.GetSelectedSector(), Ref(away));
+    ASSERT_TRUE(IsShown(map.ConfirmSectorSelectionButton));
+    driver.Tap("Confirm");
+    EXPECT_EQ(picked, Ref(away));
+
+    // A hook that says no keeps the selection as it is.
+    map.SelectingSectorItem = [](UniverseMapItemUI&) { return false; };
+    map.ClearSelectedItem();
+    tap(ItemOf(map, away));
+    EXPECT_FALSE(map.GetSelectedSectorItem());
+}
+
+TEST_F(UniverseMapTest, TheMapShowsWhatThePlayerKnowsOrWhatTheCallerAsks) {
+    Sector& third = AddSector("Third");
+    Connect(away, third);
+    PlayerFaction().Intel->DiscoverSector(home);
+    const auto shown = [](const UniverseMapScreen& map) {
+        std::vector<std::string> names;
+        for (const Ref<UniverseMapItemUI>& item : map.GetMapItems())
+            if (item->GetObject().IsActiveSelf()) names.push_back(item->sector->Name);
+        return names;
+    };
+    const auto lines = [](const UniverseMapScreen& map) {
+        return std::ranges::count_if(map.GetConnections(), [](const Ref<UniverseMapConnectionItem>& line) { return line->GetObject().IsActiveSelf(); });
+    };
+    ASSERT_FALSE(PlayerFaction().Intel->IsSectorDiscovered(away));
+    EXPECT_EQ(shown(Open()), std::vector<std::string>{"Home"});
+    EXPECT_EQ(lines(Open()), 1);  // the gate beside the ship has been seen, from this side only
+
+    const UniverseMapScreen& all = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
+    EXPECT_EQ(shown(all), (std::vector<std::string>{"Home", "Away", "Third"}));
+    EXPECT_EQ(lines(all), 4);  // each gate, from both sides
+
+    EXPECT_EQ(shown(Open()), std::vector<std::string>{"Home"});  // each opening starts from the player's intel again
+
+    // Chosen sectors show whatever the player knows, and the lines known from them, but no other.
+    const UniverseMapScreen& chosen = Open([&](UniverseMapScreen& screen) { screen.CustomDisplayedSectors = std::vector<Ref<Sector>>{away, third}; });
+    EXPECT_EQ(shown(chosen), (std::vector<std::string>{"Away", "Third"}));
+    PlayerFaction().Intel->DiscoverAllSectors();
+    PlayerFaction().Intel->DiscoverAllWormholes();
+    driver.Wait(0.1f);
+    EXPECT_EQ(shown(chosen), (std::vector<std::string>{"Away", "Third"}));
+    EXPECT_EQ(lines(chosen), 3);
+}
+
+// A stub grows with the zoom; a line's thickness follows the item scale and never drops below a pixel.
+TEST_F(UniverseMapTest, StubsAndLinesScaleWithTheZoom) {
+    UniverseMapScreen& map = Open();
+    const auto stub = [&] {
+        for (const Ref<UniverseMapConnectionItem>& line : map.GetConnections())
+            if (line->sector == home) return line;
+        throw std::runtime_error("no line from home");
+    };
+    ASSERT_TRUE(stub()->IsStub());
+    const float length = map.SceneConnectionStubLength;
+    const float defaultScale = map.GetDefaultScaleFactor();
+    struct Case {
+        float zoom, length, thickness;
+    };
+    for (const Case& step : {Case{1, length, 30}, Case{0.5f, length / 2, 15}, Case{1.5f, length * 1.5f, 45}}) {
+        map.SetScaleFactor(defaultScale * step.zoom);
+        driver.Wait(0.05f);
+        const Vector2 size = WidgetRect::Of(*stub()->image).GetSize();
+        EXPECT_FLOAT_EQ(size.x, Round(step.length)) << step.zoom;
+        EXPECT_FLOAT_EQ(size.y, step.thickness) << step.zoom;
+    }
+}
+
+}  // namespace
