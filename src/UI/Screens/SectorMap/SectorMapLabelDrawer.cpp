@@ -22,13 +22,13 @@ void SectorMapLabelDrawer::Tick() {
     labelled.clear();
     for (const Ref<SceneObject>& panel : KeepClearOf)
         if (panel && panel->IsActive()) placedLabels.push_back(WidgetRect::Of(*panel).GetScreenRect());
-    landmarks.clear();
+    icons.clear();
     if (sectorMap->AreLabelsShown())
         for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems()) {
             if (!item->unit) continue;
             if (item->ShowLabel) labelled.push_back(item);
-            if (IsLandmark(*item->unit) && item->GetObject().IsActive())
-                landmarks.emplace_back(item, WidgetRect::Of(item->GetObject()).GetScreenRect());
+            if (item->ShouldShowSprite() && item->GetObject().IsActive())
+                icons.push_back({item, WidgetRect::Of(item->GetObject()).GetScreenRect(), IsLandmark(*item->unit)});
         }
     const Ref<Unit> selected = sectorMap->GetSelectedUnit();
     std::ranges::stable_sort(labelled, {},
@@ -57,26 +57,51 @@ void SectorMapLabelDrawer::ClearLabels() {
     HideSpareLabels();
 }
 
+// A name goes right of its icon, or left of it where the right would cover another icon. Where both sides would, it
+// goes on the first that covers no other name and no gate, and it is not written where neither side is free.
 void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     if (activeLabelCount == pool.size()) pool.push_back(Instantiate(*LabelPrefab, LabelHolderTransform));
-    Label& label = *pool[activeLabelCount++];
-    const Vector3 besideBrackets = Axis::Right * (sectorMap->GetUnitBracketsDrawSize(item.unit) / 2);
+    Label& label = *pool[activeLabelCount];
     label.GetObject().SetActive(true);
-    label.GetObject().SetLocalPosition(item.GetObject().GetLocalPosition() + LabelOffsetFudge + besideBrackets);
     label.SetText(item.GetLabelText());
-    const Rect area = WidgetRect::Of(label).GetScreenRect();
+
+    const Vector3 centre = item.GetObject().GetLocalPosition() + LabelOffsetFudge;
+    const float gap = sectorMap->GetUnitBracketsDrawSize(item.unit) / 2;
+    std::optional<Side> fallback;
+    for (const Side side : {Side::Right, Side::Left}) {
+        const Rect area = PlaceLabel(label, centre, gap, side);
+        if (IsTaken(area, item)) continue;
+        if (!CoversAnotherIcon(area, item)) return Keep(area);
+        if (!fallback) fallback = side;
+    }
+    if (fallback) return Keep(PlaceLabel(label, centre, gap, *fallback));
+    label.GetObject().SetActive(false);  // the label goes to the next name
+}
+
+Rect SectorMapLabelDrawer::PlaceLabel(Label& label, Vector3 iconCentre, float gap, Side side) {
+    const bool isRight = side == Side::Right;
+    WidgetRect& rect = WidgetRect::Of(label);
+    rect.SetPivot({isRight ? 0.f : 1.f, 0.5f});
+    label.SetAlignment(isRight ? TextAlignment::Left : TextAlignment::Right);
+    label.GetObject().SetLocalPosition(iconCentre + Axis::Right * (isRight ? gap : -gap));
+    return rect.GetScreenRect();
+}
+
+bool SectorMapLabelDrawer::IsTaken(const Rect& area, const SectorMapUnitItem& item) const {
     constexpr float Clearance = 1;  // pixels between two names
     const Rect padded{area.x - Clearance, area.y - Clearance, area.width + 2 * Clearance, area.height + 2 * Clearance};
-    const auto coversLandmark = [&](const std::pair<Ref<SectorMapUnitItem>, Rect>& landmark) {
-        return landmark.first != &item && landmark.second.Overlaps(padded);
-    };
-    if (std::ranges::any_of(placedLabels, [&](const Rect& placed) { return placed.Overlaps(padded); }) ||
-        std::ranges::any_of(landmarks, coversLandmark)) {
-        label.GetObject().SetActive(false);
-        --activeLabelCount;  // the label goes to the next name
-        return;
-    }
+    const auto coversLandmark = [&](const ShownIcon& icon) { return icon.IsLandmark && icon.Item != &item && icon.Area.Overlaps(padded); };
+    return std::ranges::any_of(placedLabels, [&](const Rect& placed) { return placed.Overlaps(padded); }) ||
+           std::ranges::any_of(icons, coversLandmark);
+}
+
+bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item) const {
+    return std::ranges::any_of(icons, [&](const ShownIcon& icon) { return icon.Item != &item && icon.Area.Overlaps(area); });
+}
+
+void SectorMapLabelDrawer::Keep(const Rect& area) {
     placedLabels.push_back(area);
+    ++activeLabelCount;
 }
 
 void SectorMapLabelDrawer::HideSpareLabels() {

@@ -11,7 +11,7 @@ class Unit;
 // Writes the names beside the sector map's icons, handing its labels out anew every frame. Where two names would
 // overlap, only the one that matters more is written: the selection, then what belongs to the player or lies on their
 // route, then gates, major stations, other stations and ships. No name goes under a panel that lies over the map, nor
-// across the icon of a gate.
+// across the icon of a gate, and a name keeps off other icons where it can.
 class SectorMapLabelDrawer : public Component {
     COMPONENT(SectorMapLabelDrawer, Component)
 
@@ -26,14 +26,25 @@ public:
     void ClearLabels();
 
 private:
+    enum class Side { Right, Left };  // of the icon
+    struct ShownIcon {
+        Ref<SectorMapUnitItem> Item;
+        Rect Area;  // screen pixels
+        bool IsLandmark;
+    };
+
     static bool IsLandmark(const Unit& unit);
     static int GetLabelPriority(const SectorMapUnitItem& item, Ref<Unit> selected);  // lower is written first
     void DrawLabel(const SectorMapUnitItem& item);
+    Rect PlaceLabel(Label& label, Vector3 iconCentre, float gap, Side side);  // gives its screen area
+    bool IsTaken(const Rect& area, const SectorMapUnitItem& item) const;       // by another name or a gate
+    bool CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item) const;
+    void Keep(const Rect& area);
     void HideSpareLabels();
 
     std::vector<Ref<Label>> pool;
     std::vector<Rect> placedLabels;  // screen pixels, this frame
     std::vector<Ref<SectorMapUnitItem>> labelled;
-    std::vector<std::pair<Ref<SectorMapUnitItem>, Rect>> landmarks;  // their icons, in screen pixels
+    std::vector<ShownIcon> icons;  // this frame
     std::size_t activeLabelCount = 0;
 };

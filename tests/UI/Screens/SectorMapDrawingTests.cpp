@@ -1,0 +1,129 @@
+#include <algorithm>
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Presentation/SectorMapSettings.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapItem.h"
+#include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
+#include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
+#include "UI/Screens/SectorMap/SectorMapZoomer.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class SectorMapDrawingTest : public GameTest {
+protected:
+    SectorMapDrawingTest() {
+        AddPlayer(ship);
+        SkipIntro();
+        driver.Wait(0.5f);
+    }
+
+    SectorMap& OpenMap() {
+        driver.Tap("SectorMap");
+        driver.Wait(1);
+        return *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
+    }
+    const SectorMapLabelDrawer& Labels() const { return *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>(); }
+    std::vector<Ref<Label>> ShownLabels() const {
+        std::vector<Ref<Label>> shown;
+        for (const Ref<Label>& label : Labels().LabelHolderTransform->GetComponentsInChildren<Label>())
+            if (label->GetObject().IsActive()) shown.push_back(label);
+        return shown;
+    }
+    Unit& Seen(Unit& unit) {
+        PlayerFaction().Intel->DiscoverUnit(unit);
+        return unit;
+    }
+
+    Sector& home = AddSector("Home");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction());
+    Driver driver{application};
+};
+
+TEST_F(SectorMapDrawingTest, TheGridHasTwoAxesAndMinorLinesOutToTheEdge) {
+    float& spacing = GameSettings::Current().sectorMapSettings->GridLineSpacing;
+    const float saved = spacing;
+    SectorMap& map = OpenMap();
+    const float radius = map.GetMapWorldRadius();
+    const auto lines = [&] {
+        return std::ranges::count_if(map.GetItems(), [](const Ref<SectorMapItem>& item) { return static_cast<bool>(item.As<SectorMapGridLineItem>()); });
+    };
+    struct Case {
+        float spacing;
+        long expected;
+    };
+    for (const Case& grid : {Case{radius / 3.5f, 2 + 4 * 3}, Case{radius / 7.5f, 2 + 4 * 7}, Case{radius * 2, 2}, Case{0, 2}}) {
+        spacing = grid.spacing;
+        UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapSceneDrawer>()->RebuildMap();
+        EXPECT_EQ(lines(), grid.expected) << grid.spacing;
+    }
+    spacing = saved;
+}
+
+// Of three idle player ships in a fleet only the leader carries a name, the fleet's; selecting one of them names it
+// with the fleet's orders beneath, in place of the leader.
+TEST_F(SectorMapDrawingTest, AFleetIsNamedAtItsLeaderOrAtTheSelectedShip) {
+    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {600, 0, 0}), AddShip("HornetA", home, PlayerFaction(), {-600, 0, 0}),
+                             AddShip("HornetA", home, PlayerFaction(), {0, 0, -600})});
+    fleet.Name = "Wedge";
+    SectorMap& map = OpenMap();
+    UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>()->SetZoomLevel(map.ShowEverythingZoomLevel);
+    driver.Wait(0.3f);
+    const auto textsAt = [&](Ref<Unit> unit) {
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit == unit) return item->ShowLabel ? item->GetLabelText() : std::string();
+        return std::string("(not drawn)");
+    };
+    const Ref<Unit> leader = fleet.GetLeaderUnit();
+    ASSERT_TRUE(leader);
+    const Ref<Unit> follower = fleet.GetShips().at(leader == fleet.GetShips().at(0)->GetUnit() ? 1 : 0)->GetUnit();
+    EXPECT_EQ(textsAt(leader), "<b>Wedge</b>");
+    EXPECT_EQ(textsAt(follower), "");
+
+    map.SetSelectedUnit(follower);
+    driver.Wait(0.3f);
+    EXPECT_EQ(textsAt(leader), "");
+    EXPECT_TRUE(textsAt(follower).starts_with("<b>Wedge</b><br>")) << textsAt(follower);
+}
+
+// A name sits on whichever side of its icon keeps it off the other icons: here the right is taken by a ship.
+TEST_F(SectorMapDrawingTest, ANameKeepsOffTheIconsBesideIt) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    SectorMap& map = OpenMap();
+    const auto iconArea = [&](const Unit& unit) {
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit == unit) return WidgetRect::Of(*item->image).GetScreenRect();
+        throw std::runtime_error("not drawn");
+    };
+    const auto nameArea = [&] {
+        for (const Ref<Label>& label : ShownLabels())
+            if (label->GetText().starts_with("Trade")) return WidgetRect::Of(*label).GetScreenRect();
+        throw std::runtime_error("not named");
+    };
+    const Rect alone = nameArea();
+    EXPECT_GT(alone.x, iconArea(station).x);  // to the right, where there is room
+
+    // A ship just right of the station's icon, as far as its name would reach.
+    const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
+    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
+    Unit& neighbour = Seen(AddShip("HaulerA", home, traders, {(alone.x + alone.width / 2 - iconArea(station).GetCentre().x) * worldPerPixel, 0, 2000}));
+    driver.Wait(3);  // the next rebuild draws it
+    ASSERT_TRUE(iconArea(neighbour).Overlaps(alone));
+    const Rect moved = nameArea();
+    EXPECT_LT(moved.x, iconArea(station).x);
+    for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+        if (item->unit != station && item->ShouldShowSprite()) {
+            EXPECT_FALSE(WidgetRect::Of(*item->image).GetScreenRect().Overlaps(moved));
+        }
+}
+
+}  // namespace
