@@ -135,7 +135,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     Visit("UniverseGameType", [&] { driver.Tap("Next"); });
     driver.Tap("Newcomer");
     driver.Tap("Play");
-    ASSERT_TRUE(driver.WaitUntil([] { return EngineKVO::Instance() && EngineKVO::Instance()->LoadedAndReady; }, 60));
+    ASSERT_TRUE(driver.WaitUntil([] { return EngineKVO::Instance() && EngineKVO::LoadedAndReady(); }, 60));
     driver.Wait(12);
 
     // In flight
