@@ -4,6 +4,8 @@
 #include "Support/SceneTest.h"
 #include "UI/Controls/Lists/ColumnHeaderUI.h"
 #include "UI/Controls/Lists/ListSorter.h"
+#include "UI/Controls/Lists/SimpleListSelection.h"
+#include "Platform/Widgets/Button.h"
 #include "UI/Controls/SimpleFader.h"
 #include "UI/Controls/StatGeneratorUI.h"
 #include "drive/Driver.h"
@@ -119,6 +121,28 @@ TEST_F(ControlTest, AWidgetFadesInOnlyAfterItsOwnObjectWasHidden) {
     };
     EXPECT_EQ(alphaAfterBlinking(*parent), 1);
     EXPECT_NEAR(alphaAfterBlinking(*mark), 0.5f, 0.02f);
+}
+
+TEST_F(ControlTest, ASimpleSelectionReportsEachChangeOnceAndLosesAnItemThatGoes) {
+    const Ref<SceneObject> tabs = Spawn(R"(
+SimpleListSelection: {}
+children:
+  First: {Image: {}, Button: {}, SimpleListSelectionItem: {}}
+  Second: {Image: {}, Button: {}, SimpleListSelectionItem: {}})");
+    SimpleListSelection& selection = *tabs->GetComponent<SimpleListSelection>();
+    std::vector<std::string> changes;  // old item, then new
+    selection.SelectedItemChanged.Subscribe([&](SimpleListSelection& sender, Ref<SimpleListSelectionItem> old) {
+        const auto name = [](Ref<SimpleListSelectionItem> item) { return item ? item->GetObject().GetName() : std::string("-"); };
+        changes.push_back(name(old) + ">" + name(sender.GetSelectedItem()));
+    });
+    StepFrames(2);
+    const Ref<SimpleListSelectionItem> second = tabs->GetChild(1)->GetComponent<SimpleListSelectionItem>();
+    ASSERT_EQ(selection.GetItems().size(), 2u);
+    second->GetButton()->Click();
+    second->GetButton()->Click();
+    DestroyImmediate(second->GetObject());
+    EXPECT_THAT(changes, testing::ElementsAre("->First", "First>Second", "Second>-"));
+    EXPECT_EQ(selection.GetItems().size(), 1u);
 }
 
 }  // namespace
