@@ -142,7 +142,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     GamePlayer& player = *Engine().GetLocalPlayer();
     Unit& ship = *Engine().GetPlayerUnit();
     Sector& home = *ship.GetSector();
-    Visit("Hud", [&] { Screens::ShowUnitMainScreen(); });
+    Visit("Hud", [] {});  // where a new game begins
     Visit("SectorMap", [&] { driver.PressKey(Key::Period); });
     Back();
     Visit("UniverseMap", [&] { driver.PressKey(Key::Comma); });
@@ -320,7 +320,10 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
         UIController::Instance()->ShowMessageBox("A message for the player", MessageBoxButtons::Ok, {},
                                                  MessageBoxIcon::Info);
     });
-    Visit("EndGame", [&] { Screens::ShowEndGameScreen(); });
+    Visit("EndGame", [&] {
+        Screens::ShowEndGameScreen();
+        driver.Wait(3);  // the verdict fades in
+    });
 
     const std::set<std::string, std::less<>> missing = [&] {
         std::set<std::string, std::less<>> types;
