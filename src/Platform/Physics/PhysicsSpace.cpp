@@ -24,7 +24,7 @@ std::vector<Ref<Collider>> PhysicsSpace::OverlapSphere(Vector3 centre, float rad
     world->Query({centre, Vector3(radius)}, mask, [&](Collider& collider, const PlacedShape& shape) {
         if (shape.TouchesSphere(centre, radius) && IsWanted(collider, triggers)) found.push_back(collider);
     });
-    std::ranges::sort(found, {}, &AnyRef::GetInstanceId);
+    std::ranges::sort(found, [](const AnyRef& a, const AnyRef& b) { return a.GetInstanceId() < b.GetInstanceId(); });
     if (std::ssize(found) > maxHits) found.resize(maxHits);
     return found;
 }

@@ -24,7 +24,7 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies[collider.proxy];
-    if (proxy.Leaf) tree.remove(std::exchange(proxy.Leaf, nullptr));
+    if (proxy.Leaf) trees[proxy.Layer].remove(std::exchange(proxy.Leaf, nullptr));
     proxy.Owner = nullptr;
     proxy.Object = nullptr;
     freeProxies.push_back(std::exchange(collider.proxy, -1));
@@ -54,10 +54,13 @@ void PhysicsWorld::Place(int index) {
     const Bounds bounds = proxy.Shape.GetBounds();
     // A NaN would spread up the tree and hide everything near it.
     btDbvtVolume volume = VolumeOf(IsFinite(bounds.GetMax()) ? bounds : Bounds());
+    const int layer = proxy.Object->GetLayer();
+    if (proxy.Leaf && proxy.Layer != layer) trees[proxy.Layer].remove(std::exchange(proxy.Leaf, nullptr));
     if (proxy.Leaf) {
-        tree.update(proxy.Leaf, volume, Slack);
+        trees[layer].update(proxy.Leaf, volume, Slack);
     } else {
-        proxy.Leaf = tree.insert(volume, nullptr);
+        proxy.Leaf = trees[layer].insert(volume, nullptr);
         proxy.Leaf->dataAsInt = index;
+        proxy.Layer = layer;
     }
 }

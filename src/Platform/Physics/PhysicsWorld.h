@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "Platform/Physics/PlacedShape.h"
@@ -7,7 +9,9 @@
 inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-// The colliders of one space in a bounding-volume tree, in the space's own coordinates.
+// The colliders of one space in bounding-volume trees, one for each layer, in the space's own coordinates. A query walks
+// only the trees of the layers it asks for, so that a search for a few large volumes on one layer is not slowed by the
+// many small ones on others, nor the reverse.
 class PhysicsWorld : public Object {
 public:
     // That of the nearest space on or above the object. Objects outside every space share one.
@@ -37,14 +41,19 @@ public:
             const Visitor& Visit;
         } policy(*this, mask, visit);
         CatchUp();
-        tree.collideTV(tree.m_root, VolumeOf(box), policy);
+        const btDbvtVolume volume = VolumeOf(box);
+        for (int layer = 0; layer < LayerCount; ++layer)
+            if (trees[layer].m_root && mask.Contains(layer)) trees[layer].collideTV(trees[layer].m_root, volume, policy);
     }
 
 private:
+    static constexpr int LayerCount = 32;
+
     struct Proxy {
         Collider* Owner = nullptr;  // it removes itself when it is disabled
         const SceneObject* Object = nullptr;  // the owner's, held here so that a query skips the owner on other layers
         btDbvtNode* Leaf = nullptr;
+        int Layer = 0;  // the tree that holds the leaf
         PlacedShape Shape;
         bool HasMoved = false;
     };
@@ -56,7 +65,7 @@ private:
     void Place(int index);
 
     Ref<SceneObject> frame;
-    btDbvt tree;
+    std::array<btDbvt, LayerCount> trees;
     std::vector<Proxy> proxies;
     std::vector<int> freeProxies;
     std::vector<int> moved;

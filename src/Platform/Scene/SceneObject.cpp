@@ -1,6 +1,7 @@
 #include "Platform/Scene/SceneObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Scene/Lifecycle.h"
 
@@ -16,6 +17,10 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 }
 
 std::string SceneObject::GetPath() const { return parent ? parent->GetPath() + '/' + name : name; }
+
+void SceneObject::SetLayer(int value) {
+    if (std::exchange(layer, value & 31) != (value & 31)) PoseChanged();
+}
 
 void SceneObject::SetLayerWithChildren(int value) {
     SetLayer(value);

@@ -35,7 +35,7 @@ public:
     std::string GetPath() const;  // "Root/Child/This"
     std::string GetDebugName() const override { return name; }
     int GetLayer() const { return layer; }
-    void SetLayer(int value) { layer = value & 31; }
+    void SetLayer(int value);  // its colliders move to the new layer's tree
     void SetLayerWithChildren(int value);
     // Templates are loaded from content to be read and copied. They are never active and get no hooks.
     bool IsTemplate() const { return isTemplate; }
