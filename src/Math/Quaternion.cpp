@@ -10,6 +10,13 @@ float PositiveDegrees(float radians) {
     return wrapped >= 360 ? 0 : wrapped + 0.f;  // adding zero turns -0 into 0
 }
 
+// `level` is the length of the forward axis in the horizontal plane.
+float YawOfBasis(Vector3 right, Vector3 forward, float level) {
+    // Looking straight up or down, yaw and roll are the same turn: report it all as yaw.
+    if (level < 1e-4f) return PositiveDegrees(std::atan2(-right.z, right.x));
+    return PositiveDegrees(std::atan2(forward.x, forward.z));
+}
+
 Vector3 AnyPerpendicular(Vector3 direction) {
     return Normalized(Cross(std::abs(direction.y) < 0.9f ? Axis::Up : Axis::Forward, direction));
 }
@@ -27,9 +34,14 @@ Vector3 EulerAngles(Quaternion rotation) {
     const Vector3 right = basis[0], up = basis[1], forward = basis[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
-    // Looking straight up or down, yaw and roll are the same turn: report it all as yaw.
-    if (level < 1e-4f) return {pitch, PositiveDegrees(std::atan2(-right.z, right.x)), 0};
-    return {pitch, PositiveDegrees(std::atan2(forward.x, forward.z)), PositiveDegrees(std::atan2(right.y, up.y))};
+    const float yaw = YawOfBasis(right, forward, level);
+    return {pitch, yaw, level < 1e-4f ? 0 : PositiveDegrees(std::atan2(right.y, up.y))};
+}
+
+float EulerYaw(Quaternion rotation) {
+    const glm::mat3 basis = glm::mat3_cast(Normalized(rotation));
+    const Vector3 right = basis[0], forward = basis[2];
+    return YawOfBasis(right, forward, std::hypot(forward.x, forward.z));
 }
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {

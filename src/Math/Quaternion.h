@@ -12,6 +12,7 @@ using Quaternion = glm::quat;
 Quaternion Euler(float x, float y, float z);
 Quaternion Euler(Vector3 angles);
 Vector3 EulerAngles(Quaternion rotation);  // each in [0, 360)
+float EulerYaw(Quaternion rotation);  // EulerAngles(rotation).y, without the work of the other two
 Quaternion AngleAxis(float degrees, Vector3 axis);
 Quaternion LookRotation(Vector3 forward, Vector3 up = Axis::Up);  // the identity for a zero direction
 Quaternion FromToRotation(Vector3 from, Vector3 to);              // the identity if either is zero

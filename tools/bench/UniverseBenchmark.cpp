@@ -364,7 +364,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     const int errorsBefore = Log::GetErrorCount();
     Time::SetScale(static_cast<float>(timeScale));
     std::vector<double> frames;
-    const int frameCount = minutes * 60 * 60;
+    const int frameCount = run.GetInt("frames", minutes * 60 * 60);
     frames.reserve(frameCount);
     for (int frame = 0; frame < frameCount; ++frame) {
         frames.push_back(SecondsOf([&] { application.Step(FrameSeconds); }) * 1e3);

@@ -82,7 +82,7 @@ void NpcPilot::SetDesiredBearing(float bearing) {
 }
 
 void NpcPilot::UpdateDesiredBearing() {
-    desiredBearing = Maths::WrapValue(desiredAngleY - currentUnit->GetObject().GetLocalEulerAngles().y, -180.0f, 180.0f);
+    desiredBearing = Maths::WrapValue(desiredAngleY - EulerYaw(currentUnit->GetObject().GetLocalRotation()), -180.0f, 180.0f);
 }
 
 void NpcPilot::SetDesiredBearingToMatchFleet() {

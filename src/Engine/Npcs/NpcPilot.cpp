@@ -191,7 +191,10 @@ void NpcPilot::UpdateCommon(float elapsedTime) {
 void NpcPilot::UpdateUndockedActivities() {
     if (!hasStaticUnit) {
         if (fleet && (fleet->GetCurState() == FleetState::Idle || fleet->GetCurState() == FleetState::MoveToTarget))
-            if (const Ref<ActiveMineOrder> mineOrder = fleet->GetActiveOrder().As<ActiveMineOrder>()) UpdateMining(*mineOrder);
+            // Asked of every pilot at every tick: the exact type is far cheaper to test than a cast through the
+            // hierarchy of orders.
+            if (ActiveFleetOrder* order = fleet->GetActiveOrder().Get(); order && typeid(*order) == typeid(ActiveMineOrder))
+                UpdateMining(static_cast<ActiveMineOrder&>(*order));
         if (currentUnit->GetCargoBayComponent()) cargoCollector->Update();
     }
     if (IsFlying() && combatTarget) UpdateTurretAutoLoad();

@@ -36,8 +36,9 @@ std::vector<Ref<Unit>> GetDiscoverableUnitsIn(const Sector& sector) {
 }  // namespace
 
 void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner) {
+    const Vector3 scannerPosition = scanner.GetSectorPosition();
     for (const Ref<Unit> unit : FindUnitsWithinScan(sector, sectorPosition, range))
-        faction->IntelProcessor->QueueUnitForProcessing(*unit, scanner);
+        faction->IntelProcessor->QueueUnitForProcessing(*unit, scanner, scannerPosition);
 }
 
 void FactionIntel::PerformScanImmediate(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner,

@@ -33,7 +33,11 @@ void FactionIntelProcessor::ProcessAll() {
 }
 
 void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit) {
-    const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerUnit.GetSectorPosition());
+    QueueUnitForProcessing(detectedUnit, scannerUnit, scannerUnit.GetSectorPosition());
+}
+
+void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit, Vector3 scannerSectorPosition) {
+    const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerSectorPosition);
     if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detectedUnit, scannerUnit, distance, true);
 
     if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
 #include "Utils/FlatIntMap.h"
 
@@ -15,6 +16,8 @@ public:
 
     void Update();
     void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit);
+    // The same, for the many detections of one scan, which share the scanner's position.
+    void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit, Vector3 scannerSectorPosition);
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
     void ProcessAll();
     size_t GetQueueLength() const { return scanQueue.size() - queueFront; }

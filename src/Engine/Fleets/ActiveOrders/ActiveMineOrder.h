@@ -6,7 +6,7 @@
 #include "Engine/Fleets/Searches/MineSearchOperation.h"
 
 // Parks a fleet beside one asteroid after another until its holds are full. The pilots do the mining.
-class ActiveMineOrder : public ActiveFleetOrder {
+class ActiveMineOrder final : public ActiveFleetOrder {
     COMPONENT(ActiveMineOrder, ActiveFleetOrder)
 
 public:
