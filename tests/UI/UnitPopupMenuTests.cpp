@@ -1,0 +1,65 @@
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/UI.h"
+#include "drive/Driver.h"
+
+namespace {
+
+// The menu of the unit selected on the sector map.
+class UnitPopupMenuTest : public GameTest {
+protected:
+    UnitPopupMenuTest() {
+        AddPlayer(ship);
+        SkipIntro();
+        driver.Wait(0.5f);
+    }
+
+    void OpenMenuOf(Unit& unit) {
+        PlayerFaction().Intel->DiscoverUnit(unit);
+        driver.Tap("SectorMap");
+        driver.Wait(1);
+        UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>()->SetSelectedUnit(unit);
+        driver.Wait(0.2f);
+        driver.Tap("UnitMenu");
+    }
+    Ref<ActiveFleetOrder> OrderOfShip() const {
+        const Ref<Fleet> fleet = UnitExtensions::GetFleet(ship);
+        return fleet ? fleet->GetActiveOrder() : nullptr;
+    }
+
+    Sector& home = AddSector("Home");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction());
+    Driver driver{application};
+};
+
+TEST_F(UnitPopupMenuTest, AStationThatRefusesDockingSaysSoAndNoOrderIsGiven) {
+    Faction& unfriendly = AddFaction(FactionType::None, "Unfriendly");
+    unfriendly.CreateOrSetAttitude(PlayerFaction(), -0.6f, Neutrality::Neutral);
+    ASSERT_FALSE(unfriendly.IsHostileToOrAlwaysHostileTo(PlayerFaction()));
+    OpenMenuOf(AddStation("TradeStation", home, unfriendly, {0, 0, 1500}));
+    driver.Tap("Dock here");
+    driver.Expect("Docking permission denied");
+    EXPECT_FALSE(OrderOfShip());
+}
+
+TEST_F(UnitPopupMenuTest, AnOwnStationTakesTheShipWithoutBeingAsked) {
+    OpenMenuOf(AddStation("TradeStation", home, PlayerFaction(), {0, 0, 1500}));
+    driver.Tap("Dock here");
+    driver.ExpectGone("Docking permission denied");
+    ASSERT_TRUE(OrderOfShip());
+    EXPECT_EQ(OrderOfShip()->GetFleetOrder()->GetOrderType(), FleetOrderType::Dock);
+}
+
+TEST_F(UnitPopupMenuTest, ThePlayersOwnShipOffersNeitherToFlyToItNorToDockAtIt) {
+    OpenMenuOf(ship);
+    driver.Expect("Info");
+    driver.ExpectGone("Fly here");
+    driver.ExpectGone("Dock here");
+    driver.ExpectGone("Enter");
+}
+
+}  // namespace
