@@ -233,4 +233,31 @@ TEST_F(UniverseMapTest, StubsAndLinesScaleWithTheZoom) {
     }
 }
 
+// Names lie over every disc, so that a close neighbour's disc covers none, and stay just below their own at any zoom.
+TEST_F(UniverseMapTest, ANameStaysBelowItsOwnDiscAndGoesWithIt) {
+    away.MapPosition = home.MapPosition + Vector3(30, 0, -40);  // close enough for the discs to overlap
+    UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
+    for (const float zoom : {1.f, 1.5f, 0.6f}) {
+        map.SetScaleFactor(map.GetDefaultScaleFactor() * zoom);
+        driver.Wait(0.05f);
+        for (const Sector* sector : {&home, &away}) {
+            const UniverseMapItemUI& item = ItemOf(map, *sector);
+            ASSERT_TRUE(item.NameLabel->GetObject().IsActive()) << zoom;
+            const Rect disc = WidgetRect::Of(*item.image).GetScreenRect();
+            const Rect name = WidgetRect::Of(*item.NameLabel).GetScreenRect();
+            EXPECT_NEAR(name.GetCentre().x, disc.GetCentre().x, 1) << sector->Name << " at " << zoom;
+            EXPECT_LT(name.y + name.height, disc.y + disc.height / 2) << sector->Name << " at " << zoom;  // below its middle
+            EXPECT_GT(name.y + name.height, disc.y - disc.height) << sector->Name << " at " << zoom;      // and not far below
+        }
+    }
+    ASSERT_TRUE(WidgetRect::Of(*ItemOf(map, home).image).GetScreenRect().Overlaps(WidgetRect::Of(*ItemOf(map, away).image).GetScreenRect()));
+
+    map.SetScaleFactor(map.MinScaleFactor);  // below the zoom at which names are written
+    driver.Wait(0.05f);
+    EXPECT_FALSE(ItemOf(map, home).NameLabel->GetObject().IsActive());
+    const UniverseMapScreen& known = Open();  // a new map, as this one is still open
+    EXPECT_TRUE(ItemOf(known, home).NameLabel->GetObject().IsActive());
+    EXPECT_FALSE(ItemOf(known, away).NameLabel->GetObject().IsActive());  // with its sector unknown
+}
+
 }  // namespace

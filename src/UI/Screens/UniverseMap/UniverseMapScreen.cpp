@@ -102,6 +102,10 @@ void UniverseMapScreen::Rebuild() {
     CreateConnections(true);
     if (!ItemPrefab) return Log::Error("Cannot create scene items. ItemPrefab not assigned");
     for (const Ref<Sector>& sector : sectorsToRender) CreateItem(*sector);
+    // Names over every disc, so that no neighbour's disc covers one.
+    const Ref<SceneObject> names = SceneObject::Create("Names", ItemHolder->GetObject());
+    names->AddComponent<WidgetRect>();
+    for (const Ref<UniverseMapItemUI>& item : mapItems) item->MoveNameLabelTo(*names);
     HidePatrolPathMarkers();
 }
 
@@ -138,7 +142,11 @@ void UniverseMapScreen::HidePatrolPathMarkers() {
 }
 
 void UniverseMapScreen::ApplyPlayerIntel() {
-    for (const Ref<UniverseMapItemUI>& item : mapItems) SetShown(item, ShouldShowSector(item->sector));
+    for (const Ref<UniverseMapItemUI>& item : mapItems) {
+        const bool isShown = ShouldShowSector(item->sector);
+        SetShown(item, isShown);
+        if (!isShown) SetShown(item->NameLabel, false);  // it lies in the names' layer
+    }
     for (const Ref<UniverseMapConnectionItem>& connection : sectorConnections) SetShown(connection, ShouldShowSectorConnection(*connection));
 }
 
