@@ -49,15 +49,22 @@ void PhysicsWorld::CatchUp() {
 
 void PhysicsWorld::Place(int index) {
     constexpr float Slack = 5;  // so that a small move leaves the tree alone
+    // A leaf that has to grow reaches this many of its last moves ahead, so that a steady flight leaves the tree alone
+    // for as long; a jump further than the longest stride reaches no further ahead than the slack.
+    constexpr float StridesAhead = 4;
+    constexpr float LongestStride = 100;
     Proxy& proxy = proxies[index];
+    const Vector3 lastCentre = proxy.Shape.Centre;
     proxy.Shape = PlacedShape::Of(*proxy.Owner, GetFrame());
+    const Vector3 stride = proxy.Shape.Centre - lastCentre;
     const Bounds bounds = proxy.Shape.GetBounds();
     // A NaN would spread up the tree and hide everything near it.
     btDbvtVolume volume = VolumeOf(IsFinite(bounds.GetMax()) ? bounds : Bounds());
     const int layer = proxy.Object->GetLayer();
     if (proxy.Leaf && proxy.Layer != layer) trees[proxy.Layer].remove(std::exchange(proxy.Leaf, nullptr));
     if (proxy.Leaf) {
-        trees[layer].update(proxy.Leaf, volume, Slack);
+        const bool steady = IsFinite(stride) && Dot(stride, stride) <= LongestStride * LongestStride;
+        trees[layer].update(proxy.Leaf, volume, ToBullet(steady ? stride * StridesAhead : Vector3()), Slack);
     } else {
         proxy.Leaf = trees[layer].insert(volume, nullptr);
         proxy.Leaf->dataAsInt = index;
