@@ -234,8 +234,7 @@ void TradeMenuCargoItem::OnActiveInList() {
     SellTradePriceDisplay->ResetCachedPrice();
 }
 
-void TradeMenuCargoItem::OnButtonClick() {
-    ScrollListItem::OnButtonClick();
+void TradeMenuCargoItem::OnToggleValueOn() {
     TryShowItem();
 }
 

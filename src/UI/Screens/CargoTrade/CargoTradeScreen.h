@@ -106,7 +106,7 @@ public:
 
 protected:
     void OnActiveInList() override;
-    void OnButtonClick() override;
+    void OnToggleValueOn() override;  // a row is tapped through its toggle
 };
 
 // A dock's cargo market: a row per cargo class with the trader's prices, both holds' counts and the largest trades,

@@ -23,8 +23,7 @@ void CompatibleProjectileItem::Refresh() {
         IconImage->SetSprite(engine->engineResources->GetCargoSpriteOrDefault(Item->AmmoClass));
 }
 
-void CompatibleProjectileItem::OnButtonClick() {
-    ScrollListItem::OnButtonClick();
+void CompatibleProjectileItem::OnToggleValueOn() {
     if (Item && Item->AmmoClass) ScreenNavigatorExtensions::ShowCargoInfoScreen(Item->AmmoClass);
 }
 

@@ -23,7 +23,7 @@ public:
     void Refresh() override;
 
 protected:
-    void OnButtonClick() override;
+    void OnToggleValueOn() override;  // a row is tapped through its toggle
 };
 
 // The ammunition that a launcher takes, the cheapest first.

@@ -221,7 +221,7 @@ TEST_F(CargoTradeTest, TheMarketSortsByItsCaptionsFiltersAndWarnsOfAPoorTrader) 
     EXPECT_FALSE(screen.CargoTradeWarningButton->GetObject().IsActive());
 }
 
-TEST_F(CargoTradeTest, ARowsMaxButtonsTradeAndTheRowFollows) {
+TEST_F(CargoTradeTest, ARowsMaxButtonsTradeTheRowFollowsAndATapOnItOpensTheCargosOwnTrade) {
     Screens::ShowCargoTradeScreen(&ship, &farm);
     driver.Wait(0.3f);
     const auto screen = [] { return UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>(); };
@@ -233,6 +233,12 @@ TEST_F(CargoTradeTest, ARowsMaxButtonsTradeAndTheRowFollows) {
     EXPECT_EQ(Held(ship, grain), 50);
     EXPECT_EQ(PlayerFaction().GetCredits(), credits - charged);
     driver.Expect("50");
+
+    driver.Tap("Food Grains");  // the row itself opens the cargo's own trade
+    driver.Wait(0.3f);
+    const Ref<CargoTradeItemScreen> item = UI::GetNavigator().GetCurrentScreen().As<CargoTradeItemScreen>();
+    ASSERT_TRUE(item);
+    driver.Expect("Volume per unit");
 }
 
 TEST_F(CargoTradeTest, LeavingTheDockClosesTheMarket) {
