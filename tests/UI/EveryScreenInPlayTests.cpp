@@ -27,7 +27,10 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/Entry/EnterSliderIngameScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
+#include "UI/Screens/Pickers/MultiCargoPickerScreen.h"
 #include "UI/Screens/ShipTrade/ShipTradeScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/UI.h"
@@ -305,17 +308,31 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     });
     fromDock("FleetCargo", [&] { Screens::ShowFleetCargoScreen(fleet); });
     fromDock("NewFleetOrder", [&] { Screens::ShowNewFleetOrderScreen(fleet, {}, true); });
-    fromDock("PatrolOrderCreator", [&] { Screens::ShowPatrolOrderCreatorScreen({}); });
+    fromDock("PatrolOrderCreator", [&] {
+        Screens::ShowPatrolOrderCreatorScreen([&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(&home); });
+    });
     fromDock("FleetPicker", [&] { Screens::ShowFleetPicker({fleet}, {}, true, true, "Join a fleet", true); });
-    fromDock("FormationPicker", [&] { Screens::ShowFleetFormationStylePickerScreen({}, {}); });
+    fromDock("FormationPicker", [&] {
+        Screens::ShowFactionSettingsScreen(player.GetFaction());
+        driver.Tap("Formation/Choose");
+    });
     fromDock("UnitPicker", [&] {
         Screens::ShowUnitPickerScreen(home.GetUnitsByType(UnitType::Station), &home, true, {}, "Pick a station", true);
     });
     fromDock("SectorPicker",
              [&] { Screens::ShowUniverseSectorPicker(true, true, Engine().GetSectors(), {}, "Pick sectors", {}); });
     fromDock("EnterNumber", [&] { Screens::ShowEnterNumberScreen(12, {}, "How many?"); });
-    fromDock("EnterSlider", [&] { Screens::ShowEnterSliderScreen({}); });
-    fromDock("MultiCargoPicker", [&] { Screens::ShowMultiCargoPickerScreen({}); });
+    fromDock("EnterSlider", [&] {
+        Screens::ShowEnterSliderScreen([](EnterSliderIngameScreen& prompt) {
+            prompt.GetSliderValueText = [](float value) { return Format("{0:P0} of the hold", value); };
+        });
+    });
+    fromDock("MultiCargoPicker", [&] {
+        Screens::ShowMultiCargoPickerScreen([&](MultiCargoPickerScreen& picker) {
+            for (const Ref<CargoClass>& good : Engine().GetTradableCargoClasses())
+                picker.Items.push_back(std::make_shared<MultiCargoPickerItem>(MultiCargoPickerItem{good, 40}));
+        });
+    });
     fromDock("MessageBox", [&] {
         UIController::Instance()->ShowMessageBox("A message for the player", MessageBoxButtons::Ok, {},
                                                  MessageBoxIcon::Info);

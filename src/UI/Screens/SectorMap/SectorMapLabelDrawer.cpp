@@ -58,7 +58,8 @@ void SectorMapLabelDrawer::ClearLabels() {
 }
 
 // A name goes right of its icon, or left of it where the right would cover another icon. Where both sides would, it
-// goes on the first that covers no other name and no gate, and it is not written where neither side is free.
+// goes on the first that covers no other name and no gate, and it is not written where neither side is free. A side
+// where the name would run out of the map is never free.
 void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     if (activeLabelCount == pool.size()) pool.push_back(Instantiate(*LabelPrefab, LabelHolderTransform));
     Label& label = *pool[activeLabelCount];
@@ -71,6 +72,7 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     for (const Side side : {Side::Right, Side::Left}) {
         const Rect area = PlaceLabel(label, centre, gap, side);
         if (IsTaken(area, item)) continue;
+        if (!IsInView(area)) continue;
         if (!CoversAnotherIcon(area, item)) return Keep(area);
         if (!fallback) fallback = side;
     }
@@ -90,13 +92,21 @@ Rect SectorMapLabelDrawer::PlaceLabel(Label& label, Vector3 iconCentre, float ga
 bool SectorMapLabelDrawer::IsTaken(const Rect& area, const SectorMapUnitItem& item) const {
     constexpr float Clearance = 1;  // pixels between two names
     const Rect padded{area.x - Clearance, area.y - Clearance, area.width + 2 * Clearance, area.height + 2 * Clearance};
-    const auto coversLandmark = [&](const ShownIcon& icon) { return icon.IsLandmark && icon.Item != &item && icon.Area.Overlaps(padded); };
+    const auto coversLandmark = [&](const ShownIcon& icon) {
+        return icon.IsLandmark && icon.Item != &item && icon.Area.Overlaps(padded);
+    };
     return std::ranges::any_of(placedLabels, [&](const Rect& placed) { return placed.Overlaps(padded); }) ||
            std::ranges::any_of(icons, coversLandmark);
 }
 
+bool SectorMapLabelDrawer::IsInView(const Rect& area) const {
+    const Rect view = WidgetRect::Of(sectorMap->GetObject()).GetScreenRect();
+    return area.x >= view.x && area.GetMax().x <= view.GetMax().x;  // a name only runs out at the sides
+}
+
 bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item) const {
-    return std::ranges::any_of(icons, [&](const ShownIcon& icon) { return icon.Item != &item && icon.Area.Overlaps(area); });
+    return std::ranges::any_of(icons,
+                               [&](const ShownIcon& icon) { return icon.Item != &item && icon.Area.Overlaps(area); });
 }
 
 void SectorMapLabelDrawer::Keep(const Rect& area) {

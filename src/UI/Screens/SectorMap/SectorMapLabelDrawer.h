@@ -37,8 +37,9 @@ private:
     static int GetLabelPriority(const SectorMapUnitItem& item, Ref<Unit> selected);  // lower is written first
     void DrawLabel(const SectorMapUnitItem& item);
     Rect PlaceLabel(Label& label, Vector3 iconCentre, float gap, Side side);  // gives its screen area
-    bool IsTaken(const Rect& area, const SectorMapUnitItem& item) const;       // by another name or a gate
+    bool IsTaken(const Rect& area, const SectorMapUnitItem& item) const;      // by another name or a gate
     bool CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item) const;
+    bool IsInView(const Rect& area) const;
     void Keep(const Rect& area);
     void HideSpareLabels();
 

@@ -290,6 +290,21 @@ TEST_F(HudTest, TheSectorMapWritesNoNameAcrossAGate) {
     EXPECT_TRUE(Driver::IsVisible(gateIcon->GetLabelText()));
 }
 
+// The map fits the sector, so the station furthest east lies at its edge.
+TEST_F(HudTest, TheSectorMapWritesNoNameThatWouldRunOutOfIt) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    for (const float z : {-40.f, 0.f, 40.f}) Seen(AddStation("TradeStation", home, traders, {6000, 0, z}));
+    driver.Tap("SectorMap");
+    driver.Wait(1);
+    const SectorMap& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
+    const Rect view = WidgetRect::Of(map.GetObject()).GetScreenRect();
+    const SectorMapLabelDrawer& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
+    for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>()) {
+        const Rect name = WidgetRect::Of(*label).GetScreenRect();
+        EXPECT_TRUE(name.x >= view.x && name.GetMax().x <= view.GetMax().x) << label->GetText();
+    }
+}
+
 TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
     const TurretUI& panel = *Hud().GetComponentInChildren<TurretUI>();
     ASSERT_TRUE(panel.GetCurrentTurret());
