@@ -1,7 +1,10 @@
 #include "Engine/Combat/UnitRecentAttacksLog.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Platform/Content/Content.h"
+#include "Platform/Widgets/Graphic.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
+#include "UI/Screens/UniverseMap/SectorPathIconsDisplay.h"
 
 namespace {
 
@@ -53,6 +56,23 @@ TEST_F(SectorDisplayIconsTest, ShipsThatTurnedHostileAfterTheyWereSeenShowNothin
     pirates.SetAsHostileToTwoWay(PlayerFaction());
     ASSERT_TRUE(PlayerFaction().Intel->IsUnitDiscovered(Ref(trader)));
     EXPECT_FALSE(Icons::FindDiscoveredHostileShips(far).Foremost);
+}
+
+// Markers follow the player's route only when their host refreshes them.
+TEST_F(SectorDisplayIconsTest, TheCustomPathMarkerFollowsTheWaypointAtTheNextRefresh) {
+    const Ref<SceneObject> row = Instantiate(*Content::Load<SceneObject>("UI/Widgets/SectorPathIcons"));
+    SectorPathIconsDisplay& markers = *row->GetComponent<SectorPathIconsDisplay>();
+    markers.sector = far;
+    markers.Refresh();
+    EXPECT_FALSE(markers.CustomPathIcon->GetObject().IsActive());
+    Engine().GetLocalPlayer()->SetCustomWaypointToSectorPosition(far, {100, 0, 100}, false);
+    EXPECT_FALSE(markers.CustomPathIcon->GetObject().IsActive());
+    markers.Refresh();
+    EXPECT_TRUE(markers.CustomPathIcon->GetObject().IsActive());
+    EXPECT_FALSE(markers.MissionPathIcon->GetObject().IsActive());
+    Engine().GetLocalPlayer()->ClearCustomWaypoint();
+    markers.Refresh();
+    EXPECT_FALSE(markers.CustomPathIcon->GetObject().IsActive());
 }
 
 }  // namespace
