@@ -62,4 +62,21 @@ TEST_F(UnitPopupMenuTest, ThePlayersOwnShipOffersNeitherToFlyToItNorToDockAtIt) 
     driver.ExpectGone("Enter");
 }
 
+// On the sector map there is no viewing the fleet on the map, and a fleet without orders has none to clear.
+TEST_F(UnitPopupMenuTest, TheFleetMenuOffersOnlyWhatTheFleetAndTheScreenAllow) {
+    Unit& wingman = AddShip("HornetA", home, PlayerFaction(), {400, 0, 0});
+    AddFleet({wingman, AddShip("HornetA", home, PlayerFaction(), {450, 0, 0})});
+    PlayerFaction().Intel->DiscoverUnit(wingman);
+    driver.Tap("SectorMap");
+    driver.Wait(1);
+    UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>()->SetSelectedUnit(wingman);
+    driver.Wait(0.2f);
+    driver.Tap("FleetMenu");
+    driver.Expect("Orders");
+    driver.Expect("Rename");
+    driver.Expect("Split");
+    driver.ExpectGone("View on map");
+    driver.ExpectGone("Clear orders");
+}
+
 }  // namespace
