@@ -13,7 +13,7 @@
 
 DESCRIBE(SectorMapLabelDrawer) {
     schema.Fields(REQUIRED(sectorMap), REQUIRED(LabelPrefab), REQUIRED(LabelHolderTransform), FIELD(LabelOffsetFudge),
-                  FIELD(KeepClearOf));
+                  FIELD(KeepClearOf), FIELD(KeepOffWherePossible));
 }
 
 void SectorMapLabelDrawer::Tick() {
@@ -30,6 +30,8 @@ void SectorMapLabelDrawer::Tick() {
             if (item->ShouldShowSprite() && item->GetObject().IsActive())
                 icons.push_back({item, WidgetRect::Of(item->GetObject()).GetScreenRect(), IsLandmark(*item->unit)});
         }
+    for (const Ref<SceneObject>& mark : KeepOffWherePossible)
+        if (mark && mark->IsActive()) icons.push_back({nullptr, WidgetRect::Of(*mark).GetScreenRect(), false});
     const Ref<Unit> selected = sectorMap->GetSelectedUnit();
     std::ranges::stable_sort(labelled, {},
                              [&](const Ref<SectorMapUnitItem>& item) { return GetLabelPriority(*item, selected); });

@@ -21,6 +21,7 @@ public:
     Ref<SceneObject> LabelHolderTransform;  // at the map area's origin
     Vector3 LabelOffsetFudge;
     std::vector<Ref<SceneObject>> KeepClearOf;  // panels over the map: no name is written under one while it is shown
+    std::vector<Ref<SceneObject>> KeepOffWherePossible;  // marks over the map, such as the selection's: as an icon
 
     void Tick();
     void ClearLabels();
