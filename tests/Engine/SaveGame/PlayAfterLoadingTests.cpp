@@ -72,6 +72,28 @@ TEST_F(PlayAfterLoadingTest, APatrolResumesAtItsNode) {
     ASSERT_TRUE(StepUntil([&] { return patrol->NodeIndex == 3; }, 120)) << "it flies on to the next node, not back to the first";
 }
 
+// Progress kept from a path that has since lost nodes names a node that the path lacks: the fleet heads for the
+// nearest node there is, rather than waiting for a target that never comes.
+TEST_F(PlayAfterLoadingTest, APatrolSavedAtANodeItsPathLacksFliesOnFromTheNearestNode) {
+    AddPlayer(Launch("Ships/HornetA", blue));
+    Fleet& fleet = AddFleet({Launch("Ships/HornetA", blue, {0, 0, 200})});
+    const Ref<PatrolOrder> order = NewSceneObject<PatrolOrder>();
+    order->Nodes = {{*here, {0, 0, 900}}, {*here, {800, 0, 900}}};
+    order->IsLoop = true;
+    fleet.EnqueueOrder(order, false);
+    fleet.AssignNextOrder();
+    ASSERT_TRUE(fleet.GetActiveOrder().As<ActivePatrolOrder>());
+    fleet.GetActiveOrder().As<ActivePatrolOrder>()->NodeIndex = 7;
+    const int fleetId = fleet.UniqueId;
+
+    ContinueAfterRestart(SaveGame());
+    const Ref<Fleet> loaded = Engine().GetFleetByid(fleetId);
+    ASSERT_TRUE(loaded);
+    const Ref<ActivePatrolOrder> patrol = loaded->GetActiveOrder().As<ActivePatrolOrder>();
+    ASSERT_TRUE(patrol);
+    EXPECT_TRUE(StepUntil([&] { return patrol->NodeIndex == 1; }, 120));
+}
+
 TEST_F(PlayAfterLoadingTest, AHalfBuiltStationFinishes) {
     AddPlayer(Launch("Ships/HornetA", blue));
     Unit& station = Launch("Stations/TradeStation", blue, {0, 0, 2000});

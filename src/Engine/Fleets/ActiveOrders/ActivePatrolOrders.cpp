@@ -37,6 +37,10 @@ void ActivePatrolOrder::onInit() {
 }
 
 void ActivePatrolOrder::resetTargetPosition() {
+    // A node beyond the path (progress kept from a path that has since lost nodes) would leave the fleet waiting
+    // for a target that never comes: it heads for the nearest node instead.
+    if (!PatrolObjective->IsValidIndex(NodeIndex) && fleet->GetSector())
+        NodeIndex = PatrolObjective->FindNearestNodeIndex(*fleet->GetSector(), fleet->GetSectorPosition());
     if (!PatrolObjective->IsValidIndex(NodeIndex)) return;
     const IPatrolPathNode& node = PatrolObjective->GetNodeAtIndex(NodeIndex);
     fleet->SetTargetToSectorPosition(this, node.GetSector(), node.GetSectorPosition());
