@@ -23,7 +23,7 @@ struct Order {
 const std::vector<Order> Orders = {
     {1, "20", ""},
     {2, "21", ""},
-    {3, "1 T 1 2 1.0 2.0 3.0 F", "1 2 3"},
+    {3, "1 T 1 1 1.0 2.0 3.0 F", "1 2 3"},
     {4, "-1 F 5", "1 2 3"},
     {5, "", ""},
     {6, "2 3", "T 1.0 2.0 3.0"},
@@ -58,7 +58,7 @@ const std::vector<Order> Orders = {
 };
 
 std::string OrderRecord(const Order& order) {
-    return std::to_string(order.Code) + " 7 2 T 1 4 F 30.0 60.0 0.5 since 2.0.17 { F } " + order.Settings + " ";
+    return std::to_string(order.Code) + " 7 2 T 1 4 F 30.0 600.0 0.5 since 2.0.17 { F } " + order.Settings + " ";
 }
 
 // A fleet for each kind of order, with the id 100 plus its code. The first calls the second its home.

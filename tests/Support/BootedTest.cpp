@@ -79,6 +79,9 @@ void BootedTest::ContinueAfterRestart(const std::string& path, const std::functi
     if (prepare) prepare(*request);
     StartScenario(request);
     if (EngineKVO::LoadFailed()) throw std::runtime_error("The saved game did not load: " + path);
+    // A loaded game opens on its intro with the clock stopped; the player skips it to fly on.
+    if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();
+    if (Time::GetScale() <= 0 || Engine().IsPaused()) throw std::runtime_error("The loaded game does not run: " + path);
 }
 
 void BootedTest::StartShippedScenario(const Ref<ScenarioInfo>& scenario) {

@@ -43,7 +43,8 @@ protected:
     void Restart();  // ends the application and boots it again on the same data folder
 
     // Saves the running game as the pause menu does and returns the file; then continues it in a restarted
-    // application. `prepare` may change the request, or the templates, before the world starts.
+    // application, past its intro with the clock running. `prepare` may change the request, or the templates,
+    // before the world starts.
     std::string SaveGame();
     void ContinueAfterRestart(const std::string& path, const std::function<void(ScenarioLoadData&)>& prepare = {});
 

@@ -85,6 +85,7 @@ std::map<std::string, std::string> GameChanges(const std::map<std::string, std::
         {"[Fleets]", Fleets()},
         {"[UnitComponnentMod]", "2 20 20 70100 20 21 -1"},
         {"[Moons]", "1 27 26 300.0 0.0 0.0"},
+        {"[DitchedUnits]", "1 24 900"},  // a ship the player flies is taken off the list as soon as the game runs
         {"[Missions]", "5" + custom + Job(1, 51, 2, "21 21 3000 2 T") + Job(2, 52, 2, "41000 21") +
                            Job(3, 53, 1, "2 20 -1 T 11 2 101") + Job(4, 54, 2, "21 20")},
     };
@@ -103,17 +104,7 @@ protected:
         return path;
     }
 
-    void LoadFile(const std::string& path) {
-        Restart();
-        const auto header = SaveGameUtilities::LoadHeader(path);
-        ASSERT_TRUE(header);
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Game().CustomScenarioInfo;
-        request->FullSaveGamePath = path;
-        request->SaveVersion = header->SaveVersion;
-        StartScenario(request);
-        ASSERT_FALSE(EngineKVO::LoadFailed());
-    }
+    void LoadFile(const std::string& path) { ContinueAfterRestart(path); }
     void Load(Version version, const std::map<std::string, std::string>& more = {}) { LoadFile(Write(version, more)); }
 
     std::string SaveNow() {
@@ -144,15 +135,22 @@ TEST_F(OlderSavesTest, EveryBandLoadsAndFliesWithItsOrdersRunning) {
         const auto& abandoned = Engine().GetDitchUnitCleanupModule().GetCleanupItems();
         ASSERT_EQ(abandoned.size(), (version >= Version{1, 7, 26} ? 1u : 0u));
         for (const auto& item : abandoned) {
-            EXPECT_EQ(item.unit, Engine().GetUnitByid(PlayerShip));
+            EXPECT_EQ(item.unit, Engine().GetUnitByid(Container));
             EXPECT_EQ(item.TimeOfExpiry, 900);
         }
         ASSERT_TRUE(fleet->GetActiveOrder());
         EXPECT_EQ(fleet->GetActiveOrder()->GetFleetOrder()->GetOrderType(), FleetOrderType::Patrol);
+        // Its progress names a node beyond its one-node path: the fighter flies to the node that there is.
+        const Vector3 node = {1, 2, 3};
+        const float far = Distance(Engine().GetUnitByid(Wingman)->GetObject().GetLocalPosition(), node);
+        const double before = Engine().ScenarioElapsedTime;
         StepSeconds(10);
-        // The patrol was saved long past its time: it ends, and the fleet and its fighter wait for orders.
-        EXPECT_TRUE(Engine().GetFleetByid(Patrol));
-        EXPECT_TRUE(Engine().GetUnitByid(Wingman));
+        ASSERT_GT(Engine().ScenarioElapsedTime, before + 9.9);
+        ASSERT_TRUE(Engine().GetFleetByid(Patrol));
+        ASSERT_TRUE(Engine().GetUnitByid(Wingman));
+        ASSERT_TRUE(fleet->GetActiveOrder());
+        EXPECT_EQ(fleet->GetActiveOrder()->GetFleetOrder()->GetOrderType(), FleetOrderType::Patrol);
+        EXPECT_LT(Distance(Engine().GetUnitByid(Wingman)->GetObject().GetLocalPosition(), node), far - 100);
     }
 }
 

@@ -22,7 +22,11 @@ using SandboxSaveTest = SeededSandboxTest;
 // is lost or reordered by the reader.
 TEST_F(SandboxSaveTest, APlayedSandboxSaveIsWrittenBackToTheSameBytesBarTheTimeStamp) {
     StartSandbox(3);
+    SkipIntro();
+    Engine().GetPlayerUnit()->GetDestructable()->IsInvulnerable = true;
+    const double started = Engine().ScenarioElapsedTime;
     FastForward(300);
+    ASSERT_GT(Engine().ScenarioElapsedTime, started + 299);
     const std::string saved = Files::Read(SaveGame());
 
     const SavedGame game = EngineIO::ReadSavedGame(CurrentWorld().GetLastLoadedData()->FullSaveGamePath);

@@ -3,6 +3,7 @@
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Factions/War/FactionRecentDamageSettings.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
@@ -90,17 +91,7 @@ protected:
         return CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
     }
 
-    void LoadInNewProcess(const std::string& path) {
-        Restart();
-        const auto header = SaveGameUtilities::LoadHeader(path);
-        ASSERT_TRUE(header);
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Game().CustomScenarioInfo;
-        request->FullSaveGamePath = path;
-        request->SaveVersion = header->SaveVersion;
-        StartScenario(request);
-        ASSERT_FALSE(EngineKVO::LoadFailed());
-    }
+    void LoadInNewProcess(const std::string& path) { ContinueAfterRestart(path); }
 };
 
 TEST_F(SaveAndLoadTest, AWorldComesBackInANewProcess) {
@@ -358,7 +349,7 @@ TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
     const WorldIds ids = BuildWorld();
     Faction& strangers = *Engine().GetFactionByid(ids.strangers);
     Faction& us = PlayerFaction();
-    us.SetAsHostileTo(strangers, true);
+    us.SetAsHostileToTwoWay(strangers, true);  // the player's side takes the other's attitude every frame
     strangers.SetOpinionWith(us, -0.7f);
     Faction& third = AddFaction(FactionType::None, "Third");
     strangers.SetOpinionWith(third, 0.4f);
@@ -381,8 +372,13 @@ TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
     EXPECT_FLOAT_EQ(damage->LastAttackOpinionChangeRecentAttacks, 12.5f);  // not a fresh attack after loading
     EXPECT_TRUE(loadedUs->Intel->DiscoveredSectorIds.contains(ids.away));
     EXPECT_EQ(Engine().GetBountyValueOnPerson(*Engine().GetLocalPerson()), 5000);
-    StepSeconds(1);
-    EXPECT_FLOAT_EQ(loadedStrangers->GetOpinion(loadedThird), 0.4f);
+    const float checkEvery = loadedStrangers->GetRecentDamageSettings().RecentAttacksDissipationChkRate;
+    const double before = Engine().ScenarioElapsedTime;
+    StepSeconds(checkEvery + 1);
+    ASSERT_GT(Engine().ScenarioElapsedTime, before + checkEvery);
+    EXPECT_FLOAT_EQ(loadedStrangers->GetOpinion(loadedThird), 0.4f) << "the damage restored is not taken as a fresh attack";
+    EXPECT_TRUE(loadedUs->IsHostileTo(loadedStrangers));
+    EXPECT_TRUE(loadedStrangers->IsHostileTo(loadedUs));
 }
 
 // An edited file may name a faction's attitude to itself or an opinion beyond the scale: those items alone are
@@ -700,7 +696,6 @@ children:
     const int flyId = root->FindChild("Tutorial/Fly")->GetComponent<MissionObjective>()->UniqueId;
 
     LoadInNewProcess(SaveNow());
-    SkipIntro();  // it holds the clock still
     const Ref<Mission> loaded = Engine().GetMissionById(missionId);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(Engine().GetLocalPlayer()->GetActiveMission(), loaded);
