@@ -38,6 +38,7 @@
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
+#include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/Economy/UnitShipTrader.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
@@ -267,7 +268,11 @@ TEST_F(SaveAndLoadTest, DamagedSavesLoadOrFailCleanly) {
             box->Ok();
             WaitForWorld();
         } else {
+            // What loaded is played on past its intro, as a player would.
+            if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();
+            const double before = Engine().ScenarioElapsedTime;
             StepSeconds(0.5f);
+            EXPECT_GT(Engine().ScenarioElapsedTime, before + 0.4) << "round " << round;
         }
     }
     Log::SetSink(previous);
