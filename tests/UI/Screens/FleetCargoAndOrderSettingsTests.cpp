@@ -66,10 +66,12 @@ TEST_F(FleetScreensTest, TheDurationSliderSpreadsShortTimesAndGivingUpCanBeSwitc
     FleetOrderSettingsScreen& screen = Current<FleetOrderSettingsScreen>();
     EXPECT_FALSE(screen.HasMaxDurationToggle->IsOn());
     EXPECT_EQ(screen.GetMaxDurationSliderText(), "-");
+    EXPECT_FALSE(screen.DurationTimeLabel->GetObject().IsActive());
     EXPECT_FLOAT_EQ(screen.GetMaxDurationRealSecondsFromSlider(0.5f), 2709.375f);
 
     screen.HasMaxDurationToggle->SetOn(true);
     EXPECT_FLOAT_EQ(order->MaxDuration, 10);
+    EXPECT_TRUE(screen.DurationTimeLabel->GetObject().IsActive());
     screen.MaxDurationSlider->SetValue(1);
     EXPECT_FLOAT_EQ(order->MaxDuration, 43200);
     order->MaxDuration = 3600;
