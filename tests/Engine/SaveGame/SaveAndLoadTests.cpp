@@ -134,7 +134,12 @@ TEST_F(SaveAndLoadTest, AWorldComesBackInANewProcess) {
 
     // Ids handed out after the load do not collide with the saved ones.
     EXPECT_FALSE(Engine().GetUnitByid(Engine().GetUniqueUnitId()));
+    const int errors = Log::GetErrorCount();
+    const double before = Engine().ScenarioElapsedTime;
     StepSeconds(2);
+    EXPECT_GT(Engine().ScenarioElapsedTime, before + 1.9);
+    EXPECT_EQ(Log::GetErrorCount(), errors);
+    EXPECT_EQ(passengers->GetCurrentUnit(), ship);
 }
 
 TEST_F(SaveAndLoadTest, APilotsPortraitComesBackTheSameAndDiffersFromAnothers) {
