@@ -1,3 +1,4 @@
+#include "Engine/Factions/Faction.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
@@ -80,6 +81,14 @@ TEST_F(ScenarioListTest, WinningAScenarioUnlocksAndSelectsTheNext) {
 TEST_F(ScenarioListTest, TutorialModeListsOnlyTutorials) {
     ScenariosUI& screen = Open(true);
     EXPECT_EQ(Titles(screen), (std::vector<std::string>{"Flight School"}));
+}
+
+// Each tutorial, story and battle says whose side the player flies for, in the details beside the list.
+TEST_F(ScenarioListTest, EveryListedScenarioNamesThePilotsFaction) {
+    for (const Ref<ScenarioInfo>& scenario : Game().GetLoadedScenarioInfos())
+        if (scenario->ShowInScenarioUI) {
+            EXPECT_TRUE(scenario->PilotFaction && !scenario->PilotFaction->Name.empty()) << scenario->Title;
+        }
 }
 
 std::vector<std::string> IconTexts(const SceneObject& container) {
