@@ -12,6 +12,12 @@
 #include "UI/ScreenNavigatorExtensions.h"
 
 DESCRIBE(ShipInfoBaysListUI) {}
+
+void ShipInfoBaysListUI::awake() {
+    ToggleValueOn.Subscribe(*this, [](auto&, auto& row) {
+        if (auto* bay = dynamic_cast<ShipInfoBaysItemUI*>(&row)) bay->ShowInfo();
+    });
+}
 DESCRIBE(ShipInfoBaysItemUI) { schema.Fields(REQUIRED(BayNameLabel), REQUIRED(InstalledLabel), FIELD(IconImage), FIELD(FiringArcImage)); }
 
 void ShipInfoBaysItemUI::Refresh() {
@@ -51,7 +57,7 @@ void ShipInfoBaysItemUI::RefreshFiringArcSprite() {
 
 void ShipInfoBaysItemUI::OnButtonClick() {
     ScrollListItem::OnButtonClick();
-    if (Item && Item->InitialComponentClass) ShowInfo();
+    ShowInfo();
 }
 
 void ShipInfoBaysItemUI::ShowInfo() {

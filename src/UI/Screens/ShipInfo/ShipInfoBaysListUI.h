@@ -10,10 +10,14 @@ class Sprite;
 // A unit's bays with the equipment each holds as built.
 class ShipInfoBaysListUI : public ScrollList<Ref<ComponentBay>> {
     COMPONENT(ShipInfoBaysListUI, ScrollList)
+
+protected:
+    // A row opens on the player's tap only: the list lights its first row by itself, which must open nothing.
+    void awake() override;
 };
 
-// One bay: its name, its stock equipment with that equipment's icon, and a turret's firing arc. A click describes the
-// equipment.
+// One bay: its name, its stock equipment with that equipment's icon, and a turret's firing arc. A click or a tap on the
+// row describes the equipment.
 class ShipInfoBaysItemUI : public ScrollListItem<Ref<ComponentBay>> {
     COMPONENT(ShipInfoBaysItemUI, ScrollListItem)
 

@@ -47,7 +47,7 @@ protected:
     Driver driver{application};
 };
 
-TEST_F(UnitInfoScreenTest, AShipShowsItsClassFiguresAndStockBays) {
+TEST_F(UnitInfoScreenTest, AShipShowsItsClassFiguresAndStockBaysAndATapOnABayDescribesItsEquipment) {
     UnitInfoScreen& screen = Open(ship);
     const UnitClass& unitClass = *ship.GetUnitClass();
     EXPECT_EQ(screen.ShipNameLabel->GetText(), unitClass.GetClassAndSeriesName(false));
@@ -74,8 +74,9 @@ TEST_F(UnitInfoScreenTest, AShipShowsItsClassFiguresAndStockBays) {
     const Ref<ShipInfoBaysItemUI> stocked = *std::ranges::find_if(rows, [](auto& row) { return row->Item && row->Item->InitialComponentClass; });
     EXPECT_EQ(stocked->InstalledLabel->GetText(), stocked->Item->InitialComponentClass->GetFriendlyName());
 
-    // A row with stock equipment describes it.
-    stocked->OnButtonClick();
+    // The list lights its first row by itself, which opens nothing; a tap on a row with stock equipment describes it.
+    EXPECT_TRUE(UI::GetNavigator().GetCurrentScreen().As<UnitInfoScreen>());
+    driver.Tap(stocked->BayNameLabel->GetText());
     driver.Wait(0.3f);
     const Ref<ComponentInfoUI> info = UI::GetNavigator().GetCurrentScreen().As<ComponentInfoUI>();
     ASSERT_TRUE(info);
