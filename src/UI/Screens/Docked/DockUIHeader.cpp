@@ -54,17 +54,32 @@ bool LocationClearsTargetPanel(const Component& header, const Label& location, S
     return location.MeasureWidth() <= width - panelRight - withoutLocation - 2 * Gap;
 }
 
-// Whether the location fits beside the current screen's title, which must never be cut short for it.
+// The title in sight at the top: the current screen's, or that of a screen kept in sight beneath it, such as the
+// market under the trade of one cargo. `beneath` tells which.
+Ref<Label> VisibleTitle(bool& beneath) {
+    const std::vector<Ref<ScreenBase>>& stack = UI::GetNavigator().GetNavigationStack();
+    beneath = false;
+    for (auto screen = stack.rbegin(); screen != stack.rend(); ++screen) {
+        if (!*screen) break;
+        if (const Ref<ScreenTitle> title = (*screen)->GetObject().GetComponentInChildren<ScreenTitle>())
+            if (const Ref<Label> label = title->GetObject().GetComponent<Label>()) return label;
+        if (!(*screen)->KeepOtherScreensActive) break;
+        beneath = true;
+    }
+    return nullptr;
+}
+
+// Whether the location fits beside the title in sight, which must never be cut short for it.
 bool LocationFitsBesideTitle(const Component& header, const Label& location) {
     constexpr float Gap = 16;
-    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
-    const Ref<ScreenTitle> title = screen ? screen->GetObject().GetComponentInChildren<ScreenTitle>() : Ref<ScreenTitle>();
-    const Ref<Label> titleLabel = title ? title->GetObject().GetComponent<Label>() : Ref<Label>();
+    bool beneath = false;
+    const Ref<Label> titleLabel = VisibleTitle(beneath);
     const Ref<SceneObject> parent = header.GetObject().GetParent();
     if (!parent) return true;
     if (!titleLabel) return LocationClearsTargetPanel(header, location, *parent);
+    // A dialog over the screen hides the back button, but its title keeps its place beside it.
     const Ref<Button> back = UI::GetNavigator().BackButton;
-    const float backWidth = back && back->GetObject().IsActive() ? WidgetRect::Of(*back).GetWidth() + Gap : 0;
+    const float backWidth = back && (beneath || back->GetObject().IsActive()) ? WidgetRect::Of(*back).GetWidth() + Gap : 0;
     const float withoutLocation = WidgetRect::Of(header).GetWidth() -
                                   (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
     const float room = WidgetRect::Of(*parent).GetWidth() - backWidth - withoutLocation - titleLabel->MeasureWidth() - 3 * Gap;

@@ -12,7 +12,11 @@
 #include "UI/Screens/CargoTrade/CargoTradeHelper.h"
 #include "UI/Screens/CargoTrade/CargoTradeItemScreen.h"
 #include "UI/Screens/CargoTrade/CargoTradeScreen.h"
+#include "UI/Controls/TextControls.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -239,6 +243,28 @@ TEST_F(CargoTradeTest, ARowsMaxButtonsTradeTheRowFollowsAndATapOnItOpensTheCargo
     const Ref<CargoTradeItemScreen> item = UI::GetNavigator().GetCurrentScreen().As<CargoTradeItemScreen>();
     ASSERT_TRUE(item);
     driver.Expect("Volume per unit");
+}
+
+TEST_F(CargoTradeTest, OverACargosTradeTheMarketsTitleStaysClearOfTheLocation) {
+    ship.GetComponents()->SetShipName("Errant Magpie of the Long Dawn");
+    Screens::ShowCargoTradeScreen(&ship, &farm);
+    driver.Wait(0.3f);
+    const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+    ASSERT_TRUE(market);
+    const Ref<ScreenTitle> title = market->GetObject().GetComponentInChildren<ScreenTitle>();
+    ASSERT_TRUE(title);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    const auto clear = [&] {
+        return !location.GetObject().IsActive() ||
+               !WidgetRect::Of(location).GetScreenRect().Overlaps(WidgetRect::Of(*title).GetScreenRect());
+    };
+    driver.Wait(3);
+    EXPECT_TRUE(clear());
+    Screens::ShowCargoTradeItemScreen(&ship, &farm, &grain);
+    driver.Wait(3);
+    ASSERT_TRUE(UI::GetNavigator().GetCurrentScreen().As<CargoTradeItemScreen>());
+    EXPECT_TRUE(title->GetObject().IsActive());
+    EXPECT_TRUE(clear());
 }
 
 TEST_F(CargoTradeTest, LeavingTheDockClosesTheMarket) {
