@@ -10,6 +10,11 @@
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/UIController.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -100,6 +105,38 @@ TEST_F(NewFleetOrderScreenTest, MovingALoneShipThroughBothMapsGivesItAFleetThatF
     const Vector3 start = lone.GetSectorPosition();
     driver.Wait(3);
     EXPECT_GT(glm::distance(lone.GetSectorPosition(), start), 20);
+}
+
+// Notices stand under the header over the flight view, and at the foot of a screen of its own, clear of its tabs
+// and buttons.
+TEST_F(NewFleetOrderScreenTest, QuickMessagesCoverNoneOfTheScreensControls) {
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    const auto showAll = [&] {
+        messages.ClearMessages();
+        for (int index = 0; index < messages.GetMaxShownMessages(); ++index) messages.AddMessage("Targetted by a ship " + std::to_string(index));
+        ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetMaxShownMessages(); }, 2));
+        StepFrames(2);
+    };
+    const auto rows = [&] {
+        std::vector<Rect> shown;
+        for (const Ref<QuickMsgUI>& row : messages.MessageItems) shown.push_back(WidgetRect::Of(*row).GetScreenRect());
+        return shown;
+    };
+
+    showAll();
+    const float screenTop = static_cast<float>(Screen::GetHeight());
+    for (const Rect& row : rows()) EXPECT_GT(row.GetMin().y, screenTop / 2);  // y is up: the upper half
+
+    Screens::ShowNewFleetOrderScreen(FleetOf(2, {300, 0, 0}), {}, true);
+    driver.Wait(0.3f);
+    showAll();
+    std::vector<Rect> controls;
+    for (const Ref<::Button>& button : Current().GetObject().GetComponentsInChildren<::Button>()) controls.push_back(WidgetRect::Of(*button).GetScreenRect());
+    for (const Ref<Toggle>& toggle : Current().GetObject().GetComponentsInChildren<Toggle>()) controls.push_back(WidgetRect::Of(*toggle).GetScreenRect());
+    ASSERT_GT(controls.size(), 8u);
+    for (const Rect& row : rows())
+        for (const Rect& control : controls) EXPECT_FALSE(row.Overlaps(control));
+    messages.ClearMessages();
 }
 
 TEST_F(NewFleetOrderScreenTest, ButtonsThatCannotActGoBehindThoseThatCan) {

@@ -6,10 +6,13 @@
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
 
 DESCRIBE(HudQuickMsg) {
     schema.Fields(FIELD(FadeInTime), FIELD(FadeOutTime), FIELD(MaxQueuedMessages), REQUIRED(MessageItems), FIELD(ShowTime),
-                  FIELD(ShowTimePerCharacter));
+                  FIELD(ShowTimePerCharacter), FIELD(ScreenBottomMargin));
 }
 DESCRIBE(QuickMsgUI) { schema.Fields(REQUIRED(TextLabel), FIELD(Background)); }
 
@@ -17,6 +20,16 @@ namespace {
 
 // A fade of no length is over at once, rather than a division by zero.
 float Progress(float now, float end, float length) { return length > 0 ? Clamp01((now - (end - length)) / length) : 1.f; }
+
+// Whether the flight or docked view is in sight: the root screen, or dialogs over it that leave it showing.
+bool SceneInSight() {
+    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
+    if (!navigator) return true;
+    const std::vector<Ref<ScreenBase>>& stack = navigator->GetNavigationStack();
+    for (auto screen = stack.rbegin(); screen != stack.rend(); ++screen)
+        if (!*screen || !(*screen)->KeepOtherScreensActive) return *screen == navigator->GetRootScreen();
+    return true;
+}
 
 }  // namespace
 
@@ -53,7 +66,23 @@ void HudQuickMsg::ResetRows() {
     }
 }
 
-void HudQuickMsg::OnStarted() { ResetRows(); }
+void HudQuickMsg::OnStarted() {
+    sceneTopMargin = WidgetRect::Of(*this).GetMargin().y;
+    ResetRows();
+}
+
+// Over the flight and docked views the notices sit under the header, where nothing else is. A screen of its own puts
+// its tabs and headings there, so over one they stand at the foot of the screen instead, whose buttons keep to the
+// corners.
+void HudQuickMsg::PlaceRows() {
+    const bool overScene = SceneInSight();
+    if (overScene == placedOverScene) return;
+    placedOverScene = overScene;
+    WidgetRect& rect = WidgetRect::Of(*this);
+    const Vector4 margin = rect.GetMargin();
+    rect.SetAnchor(overScene ? Anchor::Top : Anchor::Bottom);
+    rect.SetMargin(overScene ? Vector4{margin.x, sceneTopMargin, margin.z, 0} : Vector4{margin.x, 0, margin.z, ScreenBottomMargin});
+}
 
 void HudQuickMsg::CheckMessageQueue(float now) {
     if (messageQueue.empty() || shownMessages.size() >= MessageItems.size() || itemPool.empty()) return;
@@ -68,6 +97,7 @@ void HudQuickMsg::CheckMessageQueue(float now) {
 }
 
 void HudQuickMsg::OnUpdate() {
+    PlaceRows();
     const float now = Time::Real();
     for (std::size_t index = 0; index < delayedMsgs.size();) {
         if (delayedMsgs[index].ShowTime < now) {

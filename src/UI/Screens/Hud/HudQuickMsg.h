@@ -36,6 +36,7 @@ public:
     std::vector<Ref<QuickMsgUI>> MessageItems;
     float ShowTime = 3;
     float ShowTimePerCharacter = 0.05f;
+    float ScreenBottomMargin = 12;  // from the foot of a screen of its own, where the notices go over one
 
     void AddMessage(const std::string& message, float waitTime = 0,
                     std::shared_ptr<DocKMenuRequestData> dockMenuRequestData = {});
@@ -54,6 +55,10 @@ protected:
 private:
     void CheckMessageQueue(float now);
     void ResetRows();
+    void PlaceRows();
+
+    float sceneTopMargin = 0;  // as laid out, under the header
+    bool placedOverScene = true;
 
     std::vector<DelayedMsg> delayedMsgs;
     std::deque<Ref<QuickMsgUI>> itemPool;
