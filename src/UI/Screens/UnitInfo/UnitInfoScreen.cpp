@@ -22,6 +22,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/Showing.h"
+#include "UI/Controls/TextControls.h"
 #include "UI/Controls/Units/ActiveUnitPreviewerUI.h"
 #include "UI/Screens/Cargo/ShipCargoItemList.h"
 #include "UI/Screens/ShipInfo/CargoFactoryLists.h"
@@ -165,6 +166,10 @@ void UnitInfoScreen::onDisable() {
 void UnitInfoScreen::refresh() {
     ScreenBase::refresh();
     const Ref<::UnitClass> unitClass = GetUnitClass();
+    // A station's information is no ship's: the title says which it shows.
+    if (const Ref<ScreenTitle> title = GetObject().GetComponentInChildren<ScreenTitle>())
+        if (const Ref<Label> label = title->GetObject().GetComponent<Label>())
+            label->SetText(unit && UnitExtensions::IsStation(*unit) ? "Station Information" : "Ship Information");
     if (unit) {
         const bool shipOrStation = UnitExtensions::IsStationOrShip(*unit);
         SetShown(BaysButton, shipOrStation);

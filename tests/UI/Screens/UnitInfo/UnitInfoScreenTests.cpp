@@ -122,12 +122,14 @@ TEST_F(UnitInfoScreenTest, TheDescriptionJoinsSeriesAndModel) {
     unitClass.Description = classText;
 }
 
-TEST_F(UnitInfoScreenTest, HangarBaysListLargestHullFirstAndThePanelIsKept) {
+TEST_F(UnitInfoScreenTest, HangarBaysListLargestHullFirstThePanelIsKeptAndTheTitleNamesAStation) {
     Unit& station = AddStation("AdvancedShipyard", home, AddFaction(), {2000, 0, 0});
     UnitInfoScreen& first = Open(ship);
+    driver.Expect("Ship Information");
     first.StatsButton->SetOn(true);
     UnitInfoScreen& screen = Open(station);
     EXPECT_EQ(screen.GetPanelMode(), UnitInfoScreen::PanelMode::Stats);
+    driver.Expect("Station Information");
     const std::vector<Ref<UnitHangarBay>> bays = UnitInfoScreen::GetUnitHangarBays(station);
     if (bays.empty()) GTEST_SKIP() << "the shipyard has no hangar bays";
     EXPECT_TRUE(screen.HangarButton->GetObject().IsActive());
