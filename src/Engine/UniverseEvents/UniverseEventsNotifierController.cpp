@@ -280,22 +280,14 @@ void UniverseEventsNotifierController::OnPlayerFleetScannedNewHostile(Unit& scan
 }
 
 void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedShipOrStation(Unit& scanner, Unit& scanned) {
-    const Ref<Fleet> fleet = UnitExtensions::GetFleet(scanner);
-    if (!fleet || !engine || !Passes(lastTimePlayerFleetSentNotifications, scanner.GetUniqueId(), TimeBetweenPlayerFleetNotifications)) return;
-    lastTimePlayerFleetSentNotifications[scanner.GetUniqueId()] = Time::Now();
-    const Ref<GamePlayer> player = engine->GetLocalPlayer();
-    if (!player) return;
-    const std::string sector = SectorName(scanned.GetSector());
-    MessagePtr message = NewMessage(ScannerSender(scanner, *fleet), FleetRecipient(),
-                                    FleetName(*fleet) + " detected abandoned " + UnitExtensions::GetFriendlyName(scanned) + " in " + sector,
-                                    Address() + ", " + (IsSeveral(*fleet) ? "we've" : "I've") + " detected abandoned " +
-                                        (UnitExtensions::IsShip(scanned) ? "ship" : "station") + " in the " + sector + " sector.");
-    message->SetSubjectUnitAndPosition(scanned);
-    message->SetSenderUnitAndPosition(scanner);
-    player->AddMessage(message, true, false);
+    NotifyPlayerFleetFoundAbandoned(scanner, scanned, UnitExtensions::IsShip(scanned) ? "ship" : "station");
 }
 
 void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedCargo(Unit& scanner, Unit& scanned) {
+    NotifyPlayerFleetFoundAbandoned(scanner, scanned, "cargo");
+}
+
+void UniverseEventsNotifierController::NotifyPlayerFleetFoundAbandoned(Unit& scanner, Unit& scanned, const std::string& what) {
     const Ref<Fleet> fleet = UnitExtensions::GetFleet(scanner);
     if (!fleet || !engine || !Passes(lastTimePlayerFleetSentNotifications, scanner.GetUniqueId(), TimeBetweenPlayerFleetNotifications)) return;
     lastTimePlayerFleetSentNotifications[scanner.GetUniqueId()] = Time::Now();
@@ -304,7 +296,8 @@ void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedCargo(Unit& 
     const std::string sector = SectorName(scanned.GetSector());
     MessagePtr message = NewMessage(ScannerSender(scanner, *fleet), FleetRecipient(),
                                     FleetName(*fleet) + " detected abandoned " + UnitExtensions::GetFriendlyName(scanned) + " in " + sector,
-                                    Address() + ", " + (IsSeveral(*fleet) ? "we've" : "I've") + " detected abandoned cargo in the " + sector + " sector.");
+                                    Address() + ", " + (IsSeveral(*fleet) ? "we've" : "I've") + " detected abandoned " + what + " in the " + sector +
+                                        " sector.");
     message->SetSubjectUnitAndPosition(scanned);
     message->SetSenderUnitAndPosition(scanner);
     player->AddMessage(message, true, false);

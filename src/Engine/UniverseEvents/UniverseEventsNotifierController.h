@@ -61,6 +61,8 @@ private:
     void OnUnitKilled(EngineKVO& engine, Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit, Ref<Faction> attackingFaction);
     bool IsPastCooldown() const;
     static bool Passes(const std::unordered_map<int, float>& lastTimes, int key, float interval);
+    // One message for a fleet that found something abandoned: "ship", "station" or "cargo".
+    void NotifyPlayerFleetFoundAbandoned(Unit& scanner, Unit& scanned, const std::string& what);
 
     Ref<EngineKVO> engine;
     std::vector<AttackInfo> recentlyAttackedPlayerUnits;
