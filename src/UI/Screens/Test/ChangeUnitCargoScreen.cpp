@@ -1,13 +1,11 @@
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/EngineResources.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/Unit.h"
@@ -20,6 +18,7 @@
 #include "UI/Controls/Lists/GenericCargoList.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
+#include "UI/Screens/Cargo/CargoQuantityPicker.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Test/GodModeMessages.h"
 
@@ -34,16 +33,6 @@ DESCRIBE(CargoOptions) {
                   REQUIRED(RemoveCargoButton));
 }
 DESCRIBE(UnitMassiveCargoLoadout) { schema.Actions(ACTION(Apply)); }
-
-namespace {
-
-constexpr int UnlimitedCount = 1000;  // for cargo that takes no room
-
-int CountThatFits(float freeSpace, const CargoClass& cargoClass) {
-    return cargoClass.Volume > 0 ? static_cast<int>(std::trunc(freeSpace / cargoClass.Volume)) : UnlimitedCount;
-}
-
-}  // namespace
 
 Ref<CargoBayComponent> ChangeUnitCargoScreen::GetHold() const { return unit ? unit->GetCargoBayComponent() : Ref<CargoBayComponent>(); }
 
@@ -77,15 +66,13 @@ int ChangeUnitCargoScreen::GetMaxCountOfCargoItem(const CargoBayItem& row) const
     float free = hold->GetCapacity();
     for (const CargoBayItem& item : hold->GetCargoItems())
         if (item.cargoClass != row.cargoClass) free -= item.GetLoad();
-    return CountThatFits(free, *row.cargoClass);
+    return CargoQuantityPicker::CountThatFits(free, *row.cargoClass);
 }
 
 int ChangeUnitCargoScreen::GetSelectedCargoQuantity() const {
     const Row row = CargoItemList->GetFirstSelectedItem();
     if (!row) return 0;
-    const int max = GetMaxCountOfCargoItem(*row);
-    const float share = std::clamp(SelectedCargoQuantitySlider->GetValue(), 0.0f, 1.0f);
-    return static_cast<int>(std::nearbyint(1 + static_cast<float>(max - 1) * share));
+    return CargoQuantityPicker::QuantityAt(*SelectedCargoQuantitySlider, GetMaxCountOfCargoItem(*row));
 }
 
 void ChangeUnitCargoScreen::RefreshCargoUsageSlider() { cargoUsageSlider->RefreshFromCargoBayComponent(GetHold()); }
@@ -94,12 +81,8 @@ void ChangeUnitCargoScreen::RefreshSelectedItemInfo() {
     const Row row = CargoItemList->GetFirstSelectedItem();
     InfoRoot->SetActive(static_cast<bool>(row));
     if (!row || !row->cargoClass) return;
-    SelectedLabel->SetText(row->cargoClass->ClassName);
-    if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->engineResources)
-        SelectedCargoIconImage->SetSprite(engine->engineResources->GetCargoSpriteOrDefault(row->cargoClass));
-    const int max = GetMaxCountOfCargoItem(*row);
-    const float position = max < 1 ? 0 : max == 1 ? 1 : static_cast<float>(row->Quantity - 1) / static_cast<float>(max - 1);
-    SelectedCargoQuantitySlider->SetValue(position);
+    CargoQuantityPicker::ShowCargo(*SelectedLabel, *SelectedCargoIconImage, row->cargoClass);
+    CargoQuantityPicker::ShowQuantity(*SelectedCargoQuantitySlider, row->Quantity, GetMaxCountOfCargoItem(*row));
     RefreshSelectCargoQuantityText();
 }
 
@@ -142,7 +125,7 @@ std::vector<std::shared_ptr<CargoPickerItem>> ChangeUnitCargoScreen::GetAddableC
     const float free = hold->GetFreeSpace();
     for (const Ref<CargoClass>& cargoClass : EngineKVO::Instance()->GetCargoClasses()) {
         if (!cargoClass || cargoClass->IsReserved || held.contains(cargoClass->UniqueId)) continue;
-        const int max = CountThatFits(free, *cargoClass);
+        const int max = CargoQuantityPicker::CountThatFits(free, *cargoClass);
         if (max < 1) continue;
         offers.push_back(std::make_shared<CargoPickerItem>(CargoPickerItem{cargoClass, 1, max, "max"}));
     }

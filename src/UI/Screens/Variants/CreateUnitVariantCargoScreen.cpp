@@ -1,12 +1,10 @@
 #include "UI/Screens/Variants/CreateUnitVariantCargoScreen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/EngineResources.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/Text/TextFormattingHelper.h"
@@ -19,6 +17,7 @@
 #include "UI/Controls/Lists/GenericCargoList.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
+#include "UI/Screens/Cargo/CargoQuantityPicker.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/UIController.h"
 
@@ -32,12 +31,10 @@ DESCRIBE(CreateUnitVariantCargoScreen) {
 
 namespace {
 
-constexpr int CountOfWeightlessCargo = 1000;
-
 // As many as the room holds, and no more than keeps the design's cargo worth a sum of credits that the file
 // reader accepts.
 int CountThatFitsInDesign(float room, int64_t valueOfTheRest, const CargoClass& cargoClass) {
-    const int byRoom = cargoClass.Volume > 0 ? static_cast<int>(std::trunc(room / cargoClass.Volume)) : CountOfWeightlessCargo;
+    const int byRoom = CargoQuantityPicker::CountThatFits(room, cargoClass);
     if (cargoClass.BasePrice <= 0) return byRoom;
     const int64_t byValue = std::max<int64_t>(0, (int64_t{MaxInt} - valueOfTheRest) / cargoClass.BasePrice);
     return static_cast<int>(std::min<int64_t>(byRoom, byValue));
@@ -93,9 +90,7 @@ int CreateUnitVariantCargoScreen::GetMaxCountOfCargoItem(const CargoBayItem& ite
 int CreateUnitVariantCargoScreen::GetSelectedCargoQuantity() const {
     const Row row = CargoItemList->GetFirstSelectedItem();
     if (!row) return 0;
-    const int max = GetMaxCountOfCargoItem(*row);
-    const float position = std::clamp(SelectedCargoQuantitySlider->GetValue(), 0.0f, 1.0f);
-    return static_cast<int>(std::nearbyint(1 + static_cast<float>(max - 1) * position));
+    return CargoQuantityPicker::QuantityAt(*SelectedCargoQuantitySlider, GetMaxCountOfCargoItem(*row));
 }
 
 void CreateUnitVariantCargoScreen::RefreshCargoUsageSlider() {
@@ -106,12 +101,8 @@ void CreateUnitVariantCargoScreen::RefreshSelectedItemInfo() {
     const Row row = CargoItemList->GetFirstSelectedItem();
     InfoRoot->SetActive(static_cast<bool>(row));
     if (!row || !row->cargoClass) return;
-    SelectedLabel->SetText(row->cargoClass->ClassName);
-    if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->engineResources)
-        SelectedCargoIconImage->SetSprite(engine->engineResources->GetCargoSpriteOrDefault(row->cargoClass));
-    const int max = GetMaxCountOfCargoItem(*row);
-    const float position = max < 1 ? 0 : max == 1 ? 1 : static_cast<float>(row->Quantity - 1) / static_cast<float>(max - 1);
-    SelectedCargoQuantitySlider->SetValue(std::clamp(position, 0.0f, 1.0f));
+    CargoQuantityPicker::ShowCargo(*SelectedLabel, *SelectedCargoIconImage, row->cargoClass);
+    CargoQuantityPicker::ShowQuantity(*SelectedCargoQuantitySlider, row->Quantity, GetMaxCountOfCargoItem(*row));
     RefreshSelectCargoQuantityText();
 }
 
