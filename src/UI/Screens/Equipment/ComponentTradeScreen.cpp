@@ -28,6 +28,7 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Equipment/ShipComponentsHelper.h"
+#include "Utils/CollectionStepping.h"
 
 DESCRIBE(ComponentTradeItemList) {
     schema.Fields(FIELD(ComponentTradeUI), FIELD(IncompatibleColor), FIELD(ShowCompatibleOnlyCheck))
@@ -343,9 +344,7 @@ std::vector<Ref<ComponentBay>> ComponentTradeScreen::GetSelectableBays() const {
 void ComponentTradeScreen::ChangeComponentBay(int change) {
     const std::vector<Ref<ComponentBay>> bays = GetSelectableBays();
     if (bays.empty()) return;
-    const auto found = std::ranges::find(bays, currentBay);
-    const int index = found == bays.end() ? -1 : static_cast<int>(found - bays.begin());
-    SetCurrentBay(bays[Maths::WrapValue(index + change, 0, static_cast<int>(bays.size()))]);
+    SetCurrentBay(CollectionExtensions::StepFrom(bays, currentBay, change));
 }
 
 void ComponentTradeScreen::AutoSelectNextBay() {
@@ -365,9 +364,7 @@ void ComponentTradeScreen::AutoSelectBayIfNull() {
 Ref<ComponentClass> ComponentTradeScreen::SwitchItem(int movement, Ref<ComponentClass> curComponentClass) const {
     const std::vector<Ref<ComponentClass>> items = AvailableComponentsList->GetActiveItems();
     if (items.empty()) return {};
-    const auto found = std::ranges::find(items, curComponentClass);
-    const int index = found == items.end() ? -1 : static_cast<int>(found - items.begin());
-    return items[Maths::WrapValue(index + movement, 0, static_cast<int>(items.size()))];
+    return CollectionExtensions::StepFrom(items, curComponentClass, movement);
 }
 
 void ComponentTradeScreen::RefreshBayList() { BayList->SetItems(GetSelectableBays()); }

@@ -23,6 +23,7 @@
 #include "UI/Screens/ShipTrade/ShipBuyScreen.h"
 #include "UI/Screens/ShipTrade/ShipTraderItemWrapper.h"
 #include "UI/UIController.h"
+#include "Utils/CollectionStepping.h"
 
 DESCRIBE(ShipTradeItemListUI) { schema.Fields(FIELD(ShipTradeUI)); }
 DESCRIBE(ShipTradeItemUI) {
@@ -164,9 +165,7 @@ void ShipTradeScreen::NavigateToBuyShip() {
 ShipOffer ShipTradeScreen::ChangeShip(const ShipOffer& current, int change) const {
     const std::vector<ShipOffer> items = ItemList->GetActiveItems();
     if (items.empty()) return {};
-    const auto found = std::ranges::find(items, current);
-    const int index = found == items.end() ? -1 : static_cast<int>(found - items.begin());
-    return items[Maths::WrapValue(index + change, 0, static_cast<int>(items.size()))];
+    return CollectionExtensions::StepFrom(items, current, change);
 }
 
 void ShipTradeScreen::ManageVariantsButtonClick() {

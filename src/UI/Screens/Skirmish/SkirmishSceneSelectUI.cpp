@@ -9,7 +9,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
-#include "Utils/CollectionExtensions.h"
+#include "Utils/CollectionStepping.h"
 
 DESCRIBE(SkirmishSceneSelectUI) {
     schema
@@ -55,9 +55,7 @@ void SkirmishSceneSelectUI::SetCurrentSector(Ref<Sector> value) {
 void SkirmishSceneSelectUI::SwitchScene(int change) {
     const std::vector<Ref<Sector>> sectors = GetAvailableSectors();
     if (sectors.empty()) return;
-    const auto found = std::ranges::find(sectors, currentSector);
-    const int index = found == sectors.end() ? -1 : static_cast<int>(found - sectors.begin());
-    SetCurrentSector(sectors[Maths::WrapValue(index + change, 0, static_cast<int>(sectors.size()))]);
+    SetCurrentSector(CollectionExtensions::StepFrom(sectors, currentSector, change));
 }
 
 void SkirmishSceneSelectUI::Play() {

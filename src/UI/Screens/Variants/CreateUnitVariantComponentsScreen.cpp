@@ -21,6 +21,7 @@
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "Utils/CollectionStepping.h"
 
 DESCRIBE(CreateUnitVariantComponentBayList) { schema.Fields(FIELD(ParentScreen)); }
 DESCRIBE(CreateUnitVariantComponentBayListItem) {
@@ -232,9 +233,7 @@ void CreateUnitVariantComponentsScreen::RefreshCurrentBayInfo() {
 void CreateUnitVariantComponentsScreen::ChangeComponentBay(int change) {
     const std::vector<Ref<ComponentBay>> bays = GetSelectableBays();
     if (bays.empty()) return;
-    const auto found = std::ranges::find(bays, currentBay);
-    const int index = found == bays.end() ? -1 : static_cast<int>(found - bays.begin());
-    SetCurrentBay(bays[Maths::WrapValue(index + change, 0, static_cast<int>(bays.size()))]);
+    SetCurrentBay(CollectionExtensions::StepFrom(bays, currentBay, change));
 }
 
 void CreateUnitVariantComponentsScreen::AutoSelectNextBay() {
@@ -249,7 +248,5 @@ void CreateUnitVariantComponentsScreen::AutoSelectBayIfNull() {
 Ref<ComponentClass> CreateUnitVariantComponentsScreen::SwitchItem(int movement, Ref<ComponentClass> curComponentClass) const {
     const std::vector<Ref<ComponentClass>> items = AvailableComponentsList->GetActiveItems();
     if (items.empty()) return {};
-    const auto found = std::ranges::find(items, curComponentClass);
-    const int index = found == items.end() ? -1 : static_cast<int>(found - items.begin());
-    return items[Maths::WrapValue(index + movement, 0, static_cast<int>(items.size()))];
+    return CollectionExtensions::StepFrom(items, curComponentClass, movement);
 }
