@@ -64,6 +64,25 @@ TEST_F(UnitContextMenuTest, ConfirmingAfterTheUnitIsGoneDoesNothing) {
     EXPECT_TRUE(menu.IsCurrentScreen());
 }
 
+// Self-destruct asks first: Cancel leaves the ship and the menu as they were, Ok destroys the ship.
+TEST_F(UnitContextMenuTest, SelfDestructHappensOnlyOnceConfirmed) {
+    Unit& mine = AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
+    UnitContextMenuScreen& menu = Open(mine);
+    ASSERT_TRUE(menu.SelfDestructButton->GetObject().IsActiveSelf());
+    menu.SelfDestructButton->Click();
+    driver.Wait(0.3f);
+    driver.Tap("Cancel");
+    driver.Wait(0.3f);
+    EXPECT_FALSE(mine.GetDestructable()->IsDestroyed());
+    EXPECT_TRUE(menu.IsCurrentScreen());
+
+    menu.SelfDestructButton->Click();
+    driver.Wait(0.3f);
+    driver.Tap("OK");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(mine.GetDestructable()->IsDestroyed());
+}
+
 // A bounty whose placer has gone is not due: paying takes only the valid items, as the total shown did.
 TEST_F(UnitContextMenuTest, PayingABountyPaysOnlyWhatIsStillValid) {
     Unit& mine = AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});

@@ -234,17 +234,11 @@ void UnitContextMenuScreen::Rename() {
 }
 
 void UnitContextMenuScreen::SelfDestruct() {
-    if (!Live()) return;
-    UIController::Instance()->ShowMessageBox(
-        "Are you sure?", MessageBoxButtons::OkCancel,
-        [menu = Ref<UnitContextMenuScreen>(*this)](auto&, MessageBoxResult result) {
-            if (result != MessageBoxResult::Ok || !menu) return;
-            const Ref<Unit> target = menu->Live();
-            if (!target || !target->GetDestructable()) return;
-            target->GetDestructable()->KillUnitAsPlayer();
-            menu->CloseIfCurrent();
-        },
-        MessageBoxIcon::Question, "Self-Destruct");
+    ConfirmThenDo("Self-Destruct", [](::Unit& target) {
+        if (!target.GetDestructable()) return false;
+        target.GetDestructable()->KillUnitAsPlayer();
+        return true;
+    });
 }
 
 void UnitContextMenuScreen::Components() {
@@ -271,17 +265,23 @@ void UnitContextMenuScreen::Passengers() {
 }
 
 void UnitContextMenuScreen::Dismantle() {
+    ConfirmThenDo("Dismantle", [](::Unit& target) {
+        if (!target.GetComponents()) return false;
+        target.GetComponents()->StartDismantle();
+        return true;
+    });
+}
+
+void UnitContextMenuScreen::ConfirmThenDo(const std::string& title, std::function<bool(::Unit&)> action) {
     if (!Live()) return;
     UIController::Instance()->ShowMessageBox(
         "Are you sure?", MessageBoxButtons::OkCancel,
-        [menu = Ref<UnitContextMenuScreen>(*this)](auto&, MessageBoxResult result) {
+        [menu = Ref<UnitContextMenuScreen>(*this), action = std::move(action)](auto&, MessageBoxResult result) {
             if (result != MessageBoxResult::Ok || !menu) return;
             const Ref<Unit> target = menu->Live();
-            if (!target || !target->GetComponents()) return;
-            target->GetComponents()->StartDismantle();
-            menu->CloseIfCurrent();
+            if (target && action(*target)) menu->CloseIfCurrent();
         },
-        MessageBoxIcon::Question, "Dismantle");
+        MessageBoxIcon::Question, title);
 }
 
 void UnitContextMenuScreen::BuyShip() {

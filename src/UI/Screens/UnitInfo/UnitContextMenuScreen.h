@@ -79,4 +79,7 @@ private:
     void PayBounty();
     void PayValidBounties(int total);
     void CloseIfCurrent();
+    // Asks "Are you sure?" and, on Ok, does the action to the unit if it is still there; the menu closes when the
+    // action says it was done.
+    void ConfirmThenDo(const std::string& title, std::function<bool(::Unit&)> action);
 };
