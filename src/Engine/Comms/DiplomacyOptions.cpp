@@ -32,6 +32,8 @@ Ref<Faction> PlayerFaction() {
     return engine ? engine->GetLocalFaction() : Ref<Faction>{};
 }
 
+Ref<Faction> OwnerFactionOf(const std::shared_ptr<ICommsHandler>& handler) { return handler ? handler->GetOwnerFaction() : Ref<Faction>{}; }
+
 void ShowInsufficientCredits() {
     if (const Ref<UIController> ui = UIController::Instance()) ui->ShowInsufficientCreditsMessageBox();
 }
@@ -40,8 +42,7 @@ class TruceConfirmStage : public DynamicCommsStage {
 public:
     void Show(ICommsController&) override {
         ClearOptions();
-        const std::shared_ptr<ICommsHandler> handler = GetHandler();
-        const Ref<Faction> other = handler ? handler->GetOwnerFaction() : Ref<Faction>{};
+        const Ref<Faction> other = OwnerFactionOf(GetHandler());
         const Ref<Faction> player = PlayerFaction();
         std::optional<int> cost;
         if (other && player && other->GetFactionAI()) cost = other->GetFactionAI()->RequestTruce(*player);
@@ -70,8 +71,7 @@ class PayOffBountyConfirmStage : public DynamicCommsStage {
 public:
     void Show(ICommsController&) override {
         ClearOptions();
-        const std::shared_ptr<ICommsHandler> handler = GetHandler();
-        const Ref<Faction> other = handler ? handler->GetOwnerFaction() : Ref<Faction>{};
+        const Ref<Faction> other = OwnerFactionOf(GetHandler());
         const Ref<Faction> player = PlayerFaction();
         if (other && player) bountyPlacedOnPlayerFaction = BountyHelper::GetTotalBountyPlacedOnFactionByFaction(*player, *other);
         SetMessage(std::make_shared<DynamicCommsMessage>(
@@ -116,7 +116,7 @@ public:
     PrepareToDieStageOption() : DynamicCommsStageOption("Prepare to die! [Declare War]") {}
     void Select(ICommsController& commsController) override {
         const std::shared_ptr<ICommsHandler> handler = commsController.GetCommsHandler();
-        const Ref<Faction> other = handler ? handler->GetOwnerFaction() : Ref<Faction>{};
+        const Ref<Faction> other = OwnerFactionOf(handler);
         const Ref<Faction> player = PlayerFaction();
         if (other && player) {
             const FactionWarDeclaration declaration =
@@ -138,8 +138,7 @@ public:
 namespace DiplomacyOptionsController {
 
 void PopulateOptions(DynamicCommsInitialStage& greeting) {
-    const std::shared_ptr<ICommsHandler> handler = greeting.GetHandler();
-    const Ref<Faction> other = handler ? handler->GetOwnerFaction() : Ref<Faction>{};
+    const Ref<Faction> other = OwnerFactionOf(greeting.GetHandler());
     const Ref<Faction> player = PlayerFaction();
     // One's own crew, such as a team-mate in a skirmish, is no one to make war or peace with.
     if (!other || !player || other == player) return;
