@@ -33,6 +33,5 @@ std::optional<Colour> Colour::Parse(std::string_view hex) {
 }
 
 std::string Colour::ToHex() const { return HexChannel(r) + HexChannel(g) + HexChannel(b); }
-std::string Colour::ToHexWithAlpha() const { return ToHex() + HexChannel(a); }
 
 Colour Lerp(Colour a, Colour b, float t) { return a + (b - a) * Clamp01(t); }

@@ -14,7 +14,6 @@ struct Colour {
     static Colour FromHsv(float hue, float saturation, float value, float alpha = 1);  // all in 0..1
     static std::optional<Colour> Parse(std::string_view hex);                          // "#rrggbb" or "#rrggbbaa"
     std::string ToHex() const;                                                         // "RRGGBB"
-    std::string ToHexWithAlpha() const;                                                // "RRGGBBAA"
 
     constexpr Colour WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Colour operator+(Colour other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }

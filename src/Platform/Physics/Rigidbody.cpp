@@ -45,17 +45,6 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 }
 
 void Rigidbody::AddRelativeForce(Vector3 localForce, ForceMode mode) { AddForce(GetObject().TransformDirection(localForce), mode); }
-void Rigidbody::AddRelativeTorque(Vector3 localTorque, ForceMode mode) { AddTorque(GetObject().TransformDirection(localTorque), mode); }
-
-void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
-    AddForce(force, mode);
-    AddTorque(Cross(worldPoint - GetObject().GetPosition(), force), mode);
-}
-
-void Rigidbody::AddExplosionForce(float force, Vector3 centre, float radius, ForceMode mode) {
-    const Vector3 away = GetObject().GetPosition() - centre;
-    AddForce(Normalized(away) * force * (1 - InverseLerp(0, radius, Length(away))), mode);
-}
 
 // That of a solid ball as large as its largest collider.
 float Rigidbody::GetInertia() const {

@@ -44,10 +44,6 @@ public:
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(Vector3 localForce, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
-    void AddRelativeTorque(Vector3 localTorque, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
-    // Pushes away from a centre, weakening to nothing at the radius.
-    void AddExplosionForce(float force, Vector3 centre, float radius, ForceMode mode = ForceMode::Force);
 
 protected:
     void OnEnabled() override;

@@ -16,11 +16,6 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
     SetValueWithoutNotify(Value);
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& options) {
-    Options.insert(Options.end(), options.begin(), options.end());
-    SetValueWithoutNotify(Value);
-}
-
 void Dropdown::SetValue(int index) {
     const int previous = Value;
     SetValueWithoutNotify(index);

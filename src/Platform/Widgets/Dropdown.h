@@ -15,7 +15,6 @@ public:
     const std::vector<std::string>& GetOptions() const { return Options; }
     void SetOptions(std::vector<std::string> options);  // keeps the value when it can, and raises nothing
     void ClearOptions() { SetOptions({}); }
-    void AddOptions(const std::vector<std::string>& options);
     int GetValue() const { return Value; }
     void SetValue(int index);  // clamped to the options; raises ValueChanged on a change
     void SetValueWithoutNotify(int index);
