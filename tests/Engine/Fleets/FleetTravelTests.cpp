@@ -266,3 +266,40 @@ TEST_F(FleetRoutes, ChoosingWhereToStopLeavesTheSharedRandomSequenceAlone) {
     EXPECT_EQ(move.GetRelativePositionFromTarget(station), fleet.GetNavTarget().RelativeTargetPosition);
     EXPECT_EQ(Random::Generator().Next(), RandomGenerator(5).Next());
 }
+
+// A patrol whose only node lies beyond a gate flies there through the gate; a non-looping one ends only on
+// arriving, a looping one stays on its node. Without a gate the order ends at once: there is no path.
+TEST_F(FleetRoutes, APatrolToANodeInTheNextSectorFliesThroughTheGate) {
+    Sector& next = AddSector("Next");
+    const Wormhole& gate = Connect(home, next);
+    RevealAll(us);
+    const Vector3 node{300, 0, 300};
+    for (const bool looping : {false, true}) {
+        SCOPED_TRACE(looping ? "looping" : "once");
+        Fleet& fleet = Launch({"HornetA"}, gate.GetUnit()->GetSectorPosition() * 0.6f);
+        PatrolOrder& order = Enqueue<PatrolOrder>(fleet);
+        order.Nodes = {{next, node}};
+        order.IsLooping = looping;
+        const Ref<ActivePatrolOrder> patrol = Start<ActivePatrolOrder>(fleet);
+        EXPECT_TRUE(Status(fleet).starts_with("Move to waypoint 1 in Next: {")) << Status(fleet);
+        if (!looping) {
+            ASSERT_TRUE(RunUntil([&] { return !patrol; }, 400));
+            EXPECT_TRUE(fleet.AllUnitsInSector(next));
+            EXPECT_LT(Distance(fleet.GetSectorPosition(), node), 200);
+            continue;
+        }
+        ASSERT_TRUE(RunUntil([&] { return !patrol || (fleet.AllUnitsInSector(next) && Distance(fleet.GetSectorPosition(), node) < 200); }, 400));
+        ASSERT_TRUE(patrol);
+        FastForward(20);
+        EXPECT_TRUE(patrol);
+        EXPECT_TRUE(fleet.AllUnitsInSector(next));
+        EXPECT_LT(Distance(fleet.GetSectorPosition(), node), 200);
+    }
+
+    Sector& cutOff = AddSector("CutOff");
+    Fleet& stranded = Launch({"HornetA"});
+    Enqueue<PatrolOrder>(stranded).Nodes = {{cutOff, node}};
+    const Ref<ActivePatrolOrder> patrol = Start<ActivePatrolOrder>(stranded);
+    ASSERT_TRUE(RunUntil([&] { return !patrol; }, 30));
+    EXPECT_TRUE(stranded.AllUnitsInSector(home));
+}

@@ -1,3 +1,5 @@
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
@@ -92,6 +94,34 @@ TEST_F(PlayAfterLoadingTest, APatrolSavedAtANodeItsPathLacksFliesOnFromTheNeares
     const Ref<ActivePatrolOrder> patrol = loaded->GetActiveOrder().As<ActivePatrolOrder>();
     ASSERT_TRUE(patrol);
     EXPECT_TRUE(StepUntil([&] { return patrol->NodeIndex == 1; }, 120));
+}
+
+// A patrol whose node lies in the next sector is saved on its way there and, once loaded, flies on through the gate.
+TEST_F(PlayAfterLoadingTest, APatrolToANodeInTheNextSectorFliesOnThroughTheGate) {
+    AddPlayer(Launch("Ships/HornetA", blue));
+    // Routes go only through the gates that the faction knows.
+    blue->Intel->DiscoverEverything();
+    blue->Intel->EnterAllWormholes(false);
+    blue->Intel->InvalidateCachedPaths();
+    Fleet& fleet = AddFleet({Launch("Ships/HornetA", blue, {0, 0, 200})});
+    const Ref<PatrolOrder> order = NewSceneObject<PatrolOrder>();
+    const Vector3 node{300, 0, 300};
+    order->Nodes = {{*away, node}};
+    fleet.EnqueueOrder(order, false);
+    fleet.AssignNextOrder();
+    ASSERT_TRUE(fleet.GetActiveOrder().As<ActivePatrolOrder>());
+    StepSeconds(3);
+    ASSERT_TRUE(fleet.GetActiveOrder().As<ActivePatrolOrder>());
+    ASSERT_FALSE(fleet.AllUnitsInSector(*away)) << "saved on its way";
+    const int fleetId = fleet.UniqueId, awayId = away->UniqueId;
+
+    ContinueAfterRestart(SaveGame());
+    const Ref<Fleet> loaded = Engine().GetFleetByid(fleetId);
+    ASSERT_TRUE(loaded);
+    const Ref<ActivePatrolOrder> patrol = loaded->GetActiveOrder().As<ActivePatrolOrder>();
+    ASSERT_TRUE(patrol);
+    Sector& target = *Engine().GetSectorById(awayId);
+    EXPECT_TRUE(StepUntil([&] { return loaded->AllUnitsInSector(target) && Distance(loaded->GetSectorPosition(), node) < 300; }, 300));
 }
 
 TEST_F(PlayAfterLoadingTest, AHalfBuiltStationFinishes) {
