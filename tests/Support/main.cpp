@@ -17,9 +17,10 @@
 
 // Mesa's software renderer keeps a few allocations for the life of the process. The leak checker runs after the video
 // system has unloaded it, when those blocks can no longer be told apart from ours, so the driver is pinned in memory
-// for the checker to name, and its blocks are passed over.
+// for the checker to name, and its blocks are passed over. So is the message bus library, which the video system asks
+// for a window system and which keeps its buffer when none answers.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libglapi.so\nleak:libGLX_mesa.so\n";
+    return "leak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libglapi.so\nleak:libGLX_mesa.so\nleak:libdbus-1.so\n";
 }
 
 static void PinGraphicsDriver() {
