@@ -1,5 +1,5 @@
 #include "Avatars/AvatarController.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Avatars/AvatarGenerator.h"
 #include "Avatars/AvatarProfile.h"
 #include "Avatars/AvatarRenderer.h"
@@ -7,6 +7,7 @@
 #include "Engine/People/Person.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
+#include "Utils/CollectionExtensions.h"
 
 DESCRIBE(AvatarController) { schema.Fields(REQUIRED(avatarGenerator), REQUIRED(avatarResourceLoader), FIELD(AllAvatarProfiles), FIELD(HumanAvatarProfiles), FIELD(HumanCleanAvatarProfiles), FIELD(HumanPunkAvatarProfiles)); }
 

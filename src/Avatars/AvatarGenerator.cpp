@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Avatars/AvatarProfile.h"
-#include "Utils/CollectionExtensions.h"
 #include "Avatars/AvatarResourceLoader.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 

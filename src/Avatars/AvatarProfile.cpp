@@ -1,6 +1,7 @@
 #include "Avatars/AvatarProfile.h"
 
 #include <algorithm>
+
 #include "Utils/CollectionExtensions.h"
 
 DESCRIBE_RECORD(AvatarSettingsChannelColour) { schema.Fields(FIELD(Color), FIELD(Weighting), FIELD(GenderFlags)); }

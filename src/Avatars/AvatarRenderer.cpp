@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Avatars/AvatarGenerator.h"
 #include "Avatars/AvatarAsset.h"
-#include "Engine/Application/GameController.h"
 #include "Avatars/AvatarController.h"
+#include "Avatars/AvatarGenerator.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/People/Person.h"
 #include "Platform/Widgets/Image.h"
 

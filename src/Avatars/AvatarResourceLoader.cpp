@@ -1,8 +1,9 @@
 #include "Avatars/AvatarResourceLoader.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Text/Strings.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "Engine/Audio/DockAmbientSoundPlayer.h"
-#include "Utils/CollectionExtensions.h"
-#include "Engine/Units/Unit.h"
-#include "Platform/Audio/AudioSource.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Utils/CollectionExtensions.h"
 
 DESCRIBE(DockAmbientSoundPlayer) { schema.Fields(FIELD(MaxConcurrentSounds), FIELD(MinTimeBeforePlay), FIELD(MaxTimeBeforePlay)); }
 

@@ -1,8 +1,9 @@
 #include "Engine/Audio/EngineAmbientSoundManager.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/FX/EnginePooler.h"
-#include "Utils/LogWrapper.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(EngineAmbientSoundManager) {}
 

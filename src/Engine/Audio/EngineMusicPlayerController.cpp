@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Application/GameController.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Utils/CollectionExtensions.h"
+#include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "Engine/Audio/SimpleMusicPlayer.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Utils/RigObjectHelper.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Utils/RigObjectHelper.h"
 
 DESCRIBE(SimpleMusicPlayer) { schema.Fields(FIELD(FadeOutDuration)); }
 

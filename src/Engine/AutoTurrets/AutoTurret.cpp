@@ -1,20 +1,21 @@
 #include "Engine/AutoTurrets/AutoTurret.h"
+
+#include "Common/Units/AutoTurretFireMode.h"
 #include "Engine/AutoTurrets/AutoTurretBase.h"
 #include "Engine/AutoTurrets/AutoTurretTargetter.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Common/Units/AutoTurretFireMode.h"
 #include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/Settings/AI/AutoTurretTargetSearchSettings.h"
 #include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Factions/Faction.h"
 
 AutoTurret::AutoTurret(TurretComponent& turret) : AutoTurretBase(turret, 1) { GetComponentHolder().InitAutoTurretModuleIfNull(); }
 

@@ -1,9 +1,10 @@
 #include "Engine/AutoTurrets/AutoTurretBase.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+
 #include "Engine/Settings/AI/AutoTurretTargetSearchSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 

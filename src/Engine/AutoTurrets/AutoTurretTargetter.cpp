@@ -1,8 +1,9 @@
 #include "Engine/AutoTurrets/AutoTurretTargetter.h"
+
 #include "Engine/Settings/GameSettings.h"
-#include "Utils/LogWrapper.h"
 #include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Utils/LogWrapper.h"
 
 void AutoTurretTargetter::StartNewSearch(std::vector<Candidate> candidates) {
     targetQueue = std::move(candidates);

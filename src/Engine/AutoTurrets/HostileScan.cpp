@@ -1,9 +1,10 @@
 #include "Engine/AutoTurrets/HostileScan.h"
+
 #include "Engine/Factions/Faction.h"
-#include "Engine/Units/Unit.h"
-#include "Platform/Physics/Collider.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsSpace.h"
 
 bool HostileScan::IsWorthwhile(const Unit& unit) {

@@ -1,6 +1,8 @@
 #include "Engine/AutoTurrets/PointDefenceAutoTurret.h"
+
 #include "Engine/AutoTurrets/AutoTurretTargetter.h"
 #include "Engine/AutoTurrets/PointDefenceTurretModule.h"
+#include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -8,7 +10,6 @@
 #include "Math/Random.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Time.h"
-#include "Engine/Projectiles/Missile.h"
 
 PointDefenceAutoTurret::PointDefenceAutoTurret(TurretComponent& turret) : AutoTurretBase(turret, 0.6f) {
     GetComponentHolder().InitPointDefenceAutoTurretModuleIfNull();

@@ -1,12 +1,13 @@
 #include "Engine/AutoTurrets/PointDefenceTurretModule.h"
+
+#include "Common/Units/UnitType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/AutoTurrets/HostileScan.h"
-#include "Common/Units/UnitType.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
-#include "Engine/Projectiles/Projectile.h"
-#include "Engine/Sectors/Sector.h"
 
 PointDefenceTurretModule::PointDefenceTurretModule(UnitComponentHolder& holder) : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
 

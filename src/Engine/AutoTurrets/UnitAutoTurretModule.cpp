@@ -1,12 +1,13 @@
 #include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+
+#include "Common/Units/UnitType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/AutoTurrets/HostileScan.h"
-#include "Common/Units/UnitType.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
-#include "Engine/Factions/Faction.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 
 UnitAutoTurretModule::UnitAutoTurretModule(UnitComponentHolder& holder) : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
 

@@ -1,4 +1,5 @@
 #include "Engine/Cameras/BackgroundCameras.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
 #include "Platform/Rendering/Camera.h"

@@ -1,4 +1,5 @@
 #include "Engine/Cameras/CameraFollowers.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"

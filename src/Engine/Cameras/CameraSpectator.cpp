@@ -1,13 +1,13 @@
 #include "Engine/Cameras/CameraSpectator.h"
 
-#include "Platform/Input/Gestures.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/Unit.h"
-#include "Utils/CollectionExtensions.h"
 #include "Engine/Units/UnitClass.h"
-#include "Platform/Widgets/EventSystem.h"
 #include "Engine/Units/UnitClassDisplayData.h"
+#include "Platform/Input/Gestures.h"
+#include "Platform/Widgets/EventSystem.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 #include "Engine/Cameras/HudCamera.h"
 
-#include "UI/Screens/Hud/HudScreen.h"
-#include "Engine/Application/GameController.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Cameras/HudTarget.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Cameras/HudTarget.h"
 #include "Engine/Cameras/MainCamera.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/HudCameraSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Ray.h"
@@ -17,6 +16,7 @@
 #include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Widgets/EventSystem.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 

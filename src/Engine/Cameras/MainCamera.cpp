@@ -1,4 +1,5 @@
 #include "Engine/Cameras/MainCamera.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/FX/StarParticleSystem.h"

@@ -1,6 +1,7 @@
 #include "Engine/Npcs/AICombatProbabilityCalculator.h"
-#include "Engine/Npcs/NpcPilotTargetter.h"
+
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/NpcPilotTargetter.h"
 
 namespace AICombatProbabilityCalculator {
 

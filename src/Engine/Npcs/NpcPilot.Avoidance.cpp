@@ -1,22 +1,23 @@
 #include "Engine/Npcs/NpcPilot.h"
+
 #include "Engine/Application/GameController.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Utils/LogWrapper.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Projectiles/ExplosionClass.h"
 #include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/Settings/AI/ActiveSectorPathfindingSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Math/Maths.h"
 #include "Math/Random.h"
 #include "Platform/Physics/Collider.h"
-#include "Platform/Physics/Rigidbody.h"
-#include "Engine/Projectiles/ExplosionClass.h"
 #include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 

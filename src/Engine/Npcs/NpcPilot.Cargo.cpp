@@ -1,15 +1,17 @@
 #include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
-#include "Engine/Fleets/CargoOwnership.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/People/PersonExtensions.h"
+
 #include "Common/Fleets/ActiveMineOrderState.h"
 #include "Common/Fleets/FleetCargoCollectionPreference.h"
 #include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/CargoOwnership.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/People/Person.h"
+#include "Engine/People/PersonExtensions.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/UnitComponents/Turrets/LaserTurretClass.h"
 #include "Engine/UnitComponents/Turrets/LaserTurretComponent.h"
@@ -18,7 +20,6 @@
 #include "Engine/Units/Unit.h"
 #include "Math/Maths.h"
 #include "Math/Random.h"
-#include "Engine/Cargo/CargoBayComponent.h"
 
 namespace {
 

@@ -1,18 +1,19 @@
 #include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
+
+#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/AICombatNavigator.h"
 #include "Engine/Npcs/NpcPilotBehaviourSettings.h"
 #include "Engine/Sectors/SectorObject.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Maths.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
-#include "Engine/Units/UnitClass.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
 #include "Engine/Npcs/NpcPilot.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilotBehaviourSettings.h"
 #include "Engine/People/Person.h"
+#include "Engine/Projectiles/ExplosionClass.h"
 #include "Engine/Projectiles/Missile.h"
+#include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Speech/EngineDialogEvents.h"
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
@@ -17,8 +20,6 @@
 #include "Math/Maths.h"
 #include "Math/Random.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Engine/Projectiles/ExplosionClass.h"
-#include "Engine/Projectiles/Projectile.h"
 
 namespace {
 

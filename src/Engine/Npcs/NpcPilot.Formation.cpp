@@ -1,17 +1,18 @@
 #include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Fleets/DockedPreference.h"
 #include "Common/Fleets/FleetState.h"
 #include "Engine/Fleets/AIObjectiveTarget.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Npcs/NpcPilotBehaviourSettings.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/Sectors/WorldNavpoint.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Npcs/NpcPilotBehaviourSettings.h"
+#include "Engine/Units/UnitExtensions.h"
 
 namespace {
 

@@ -1,22 +1,23 @@
 #include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Settings/GameSettings.h"
+
 #include "Common/Units/AutoTurretFireMode.h"
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Npcs/AICombatNavigator.h"
 #include "Engine/Npcs/NpcPilotBehaviourSettings.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Sectors/SectorObject.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
-#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
-#include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/Cargo/CargoClass.h"
-#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 
 namespace {
 

@@ -1,21 +1,22 @@
 #include "Engine/Npcs/TargetScanner.h"
-#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/AI/IntelSettings.h"
 #include "Engine/Settings/AI/NpcTargetSearchSettings.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Maths.h"
 #include "Math/Random.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 
 float TargetScanner::GetHostileTargetScanDelay() const {
     const PerformanceSettings& settings = *GameSettings::Current().performanceSettings;
