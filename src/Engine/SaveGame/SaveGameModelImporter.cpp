@@ -692,6 +692,7 @@ void SaveGameModelImporter170::RunRepairs() {
     Guarded([&] { FixUpAIOrdersWithInfiniteMaxDuration(); });
     if (version < ReservedCargoRepair) Guarded([&] { FixUpInvalidCargo(); });
     Guarded([&] { FixNpcsPilottingInvalidUnits(); });
+    Guarded([&] { ResumeFleetsPassingGates(); });
     if (version > TradeIllegalGoodsRepair) return;
     Guarded([&] { engine->GetLocalFaction()->TradeIllegalGoods = true; });
     Guarded([&] {
@@ -743,6 +744,27 @@ void SaveGameModelImporter170::EnsureNpcPeopleDestroyedWhenKilled() {
 }
 
 // A pilot left in a ship that cannot be flown, one still being built say, leaves the seat and its fleet.
+// A fleet saved while its ships went through a gate one by one has its fleet point beyond the gate, with its leader,
+// and the rest still on the near side. A file keeps no fleet state, so on the first frame those ships would count as
+// separated and leave their fleet; the crossing is taken up again from where the ships are.
+void SaveGameModelImporter170::ResumeFleetsPassingGates() {
+    for (const Ref<Fleet>& fleet : engine->GetFleets()) {
+        if (!fleet || fleet->GetCurState() == FleetState::EnteringGate) continue;
+        const Ref<Sector> farSide = fleet->GetSector();
+        const Ref<NpcPilot> leader = fleet->GetLeader();
+        if (!farSide || !leader || leader->GetSector() != farSide) continue;
+        for (const Ref<NpcPilot>& pilot : fleet->GetNpcPilots()) {
+            const Ref<Sector> nearSide = pilot ? pilot->GetSector() : Ref<Sector>();
+            if (!nearSide || nearSide == farSide) continue;
+            if (const Ref<Wormhole> gate = nearSide->GetConnectingGate(farSide, true)) {
+                fleet->SetWormholeBeingEntered(gate);
+                fleet->SetCurState(FleetState::EnteringGate);
+            }
+            break;
+        }
+    }
+}
+
 void SaveGameModelImporter170::FixNpcsPilottingInvalidUnits() {
     for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
         if (!faction) continue;

@@ -91,6 +91,7 @@ private:
     void FixUpInvalidCargo();
     void EnsureNpcPeopleDestroyedWhenKilled();
     void FixNpcsPilottingInvalidUnits();
+    void ResumeFleetsPassingGates();
     std::shared_ptr<PlayerActiveMessage> ImportPlayerActiveMessage(const ModelPlayerMessage& record) const;
     void ImportFleetSpawners();
     void ImportTriggerGroups();

@@ -124,6 +124,35 @@ TEST_F(PlayAfterLoadingTest, APatrolToANodeInTheNextSectorFliesOnThroughTheGate)
     EXPECT_TRUE(StepUntil([&] { return loaded->AllUnitsInSector(target) && Distance(loaded->GetSectorPosition(), node) < 300; }, 300));
 }
 
+// A fleet saved while its leader is through a gate and a wingman is not yet keeps both: after loading, the wingman
+// follows through the gate as one of the fleet instead of counting as separated from it.
+TEST_F(PlayAfterLoadingTest, AFleetSavedHalfWayThroughAGateCrossesWhole) {
+    AddPlayer(Launch("Ships/HornetA", blue));
+    blue->Intel->DiscoverEverything();
+    blue->Intel->EnterAllWormholes(false);
+    blue->Intel->InvalidateCachedPaths();
+    Fleet& fleet = AddFleet({Launch("Ships/HornetA", blue, {0, 0, 200}), Launch("Ships/HornetA", blue, {60, 0, 200})});
+    const Ref<PatrolOrder> order = NewSceneObject<PatrolOrder>();
+    const Vector3 node{300, 0, 300};
+    order->Nodes = {{*away, node}};
+    fleet.EnqueueOrder(order, false);
+    fleet.AssignNextOrder();
+    const auto halfWay = [&] {
+        return fleet.GetCurState() == FleetState::EnteringGate && fleet.GetSector() == away && !fleet.AllUnitsInSector(*away);
+    };
+    ASSERT_TRUE(StepUntil(halfWay, 300));
+    const int fleetId = fleet.UniqueId, awayId = away->UniqueId;
+
+    ContinueAfterRestart(SaveGame());
+    const Ref<Fleet> loaded = Engine().GetFleetByid(fleetId);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->GetPilotCount(), 2);
+    Sector& target = *Engine().GetSectorById(awayId);
+    ASSERT_TRUE(StepUntil([&] { return loaded->AllUnitsInSector(target); }, 120));
+    EXPECT_EQ(loaded->GetPilotCount(), 2) << "the wingman went through as one of the fleet";
+    EXPECT_TRUE(StepUntil([&] { return loaded->GetCurState() != FleetState::EnteringGate; }, 10));
+}
+
 TEST_F(PlayAfterLoadingTest, AHalfBuiltStationFinishes) {
     AddPlayer(Launch("Ships/HornetA", blue));
     Unit& station = Launch("Stations/TradeStation", blue, {0, 0, 2000});
