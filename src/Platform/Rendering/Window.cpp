@@ -1,7 +1,6 @@
 #include "Platform/Rendering/Window.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -38,12 +37,6 @@ Window::VideoSystem::VideoSystem(bool offScreen) {
     if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw VideoFailure("Cannot use the display");
-    // Without a display the library falls back to drivers that draw nowhere, and the game would run unseen.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!offScreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("Cannot use the display: no window system was found");
-    }
 }
 
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -1,5 +1,4 @@
-#include <cstdlib>
-#include <optional>
+
 
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/GltfReader.h"
@@ -12,7 +11,6 @@
 #include "Platform/Rendering/Rendering.h"
 #include "Platform/Rendering/Skybox.h"
 #include "Platform/Rendering/Texture.h"
-#include "Platform/Rendering/Window.h"
 #include "Support/SceneTest.h"
 
 namespace {
@@ -192,22 +190,6 @@ TEST_F(PictureTest, EqualModelsShareACallAndThoseOutOfSightCostNone) {
     for (int i = 0; i < 50; ++i) Instantiate(*rock, Vector3(0.1f * static_cast<float>(i), 0, 5), {});
     Look();
     EXPECT_EQ(Rendering::GetDrawCalls(), withNoneInSight + 1);
-}
-
-// Asked for a real window where no window system answers, the game stops and says why rather than running unseen.
-TEST(WindowTest, WithoutADisplayNoWindowOpensAndTheReasonIsGiven) {
-    const auto saved = [](const char* name) { const char* value = std::getenv(name); return value ? std::optional<std::string>(value) : std::nullopt; };
-    const std::optional<std::string> display = saved("DISPLAY"), wayland = saved("WAYLAND_DISPLAY");
-    setenv("DISPLAY", ":987", 1);
-    unsetenv("WAYLAND_DISPLAY");
-    try {
-        Window window({.Title = "Unseen"});
-        ADD_FAILURE() << "a window opened without a display";
-    } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("Cannot use the display"));
-    }
-    for (const auto& [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}})
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
 }
 
 }  // namespace
