@@ -12,8 +12,10 @@
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Screens/Missions/MissionOptionsController.h"
 
-DESCRIBE(MissionObjectivesGrid) {}
-DESCRIBE(MissionObjectivesGridItem) { schema.Fields(REQUIRED(TextLabel), REQUIRED(StateLabel)); }
+DESCRIBE(MissionObjectivesGrid) {
+    schema.Fields(FIELD(CompletedTextColor), FIELD(DefaultTextColor), FIELD(FailedTextColor));
+}
+DESCRIBE(MissionObjectiveItemUI) { schema.Fields(REQUIRED(CompletedToggleGraphic), REQUIRED(DescriptionLabel)); }
 DESCRIBE(MissionScreen) {
     schema
         .Fields(REQUIRED(TitleLabel), REQUIRED(FactionLabel), REQUIRED(StageLabel), REQUIRED(RewardText), REQUIRED(ActivateGuidanceButtonLabel),
@@ -33,17 +35,24 @@ void MissionObjectivesGrid::OnRefreshing() {
     ScrollList::OnRefreshing();
 }
 
-void MissionObjectivesGridItem::Refresh() {
-    if (!Item) return;
+void MissionObjectiveItemUI::Refresh() {
+    if (!Item || !Item->GetMission() || !Item->GetMission()->IsValid()) return;
     const Ref<MissionObjectivesGrid> grid = GetParentListBase().As<MissionObjectivesGrid>();
-    TextLabel->SetText(grid && grid->Mission ? grid->Mission->GetMissionObjectiveText(*Item) : Item->Title);
+    if (!grid) return;
+    const std::string text = Item->GetMission()->GetMissionObjectiveText(*Item);
     if (!Item->IsComplete) {
-        StateLabel->SetIcon(Item->IsOptional ? "radio_button_unchecked" : "chevron_right");
-        StateLabel->SetColour(Colour{0.25f, 0.85f, 0.96f, 1});
-    } else {
-        StateLabel->SetIcon(Item->Success ? "check_circle" : "cancel");
-        StateLabel->SetColour(Item->Success ? Colour{0.37f, 0.88f, 0.54f, 1} : Colour{1, 0.35f, 0.35f, 1});
+        // Not a tick yet: a mark that lines the open objectives up with the finished ones.
+        CompletedToggleGraphic->SetIcon(Item->IsOptional ? "radio_button_unchecked" : "chevron_right");
+        CompletedToggleGraphic->SetColour(grid->DefaultTextColor);
+        DescriptionLabel->SetText(Item->IsOptional ? Format("[Optional] {0}", text) : text);
+        DescriptionLabel->SetColour(grid->DefaultTextColor);
+        return;
     }
+    const Colour colour = Item->Success ? grid->CompletedTextColor : grid->FailedTextColor;
+    CompletedToggleGraphic->SetIcon(Item->Success ? "check_circle" : "cancel");
+    CompletedToggleGraphic->SetColour(colour);
+    DescriptionLabel->SetText(Format(Item->Success ? "[Completed] {0}" : "[Failed] {0}", text));
+    DescriptionLabel->SetColour(colour);
 }
 
 // The screen

@@ -9,22 +9,26 @@ class MissionObjective;
 class MissionOptionsController;
 class Toggle;
 
-// The objectives of one mission, in the author's order, with their state.
+// The objectives of one mission that are meant for the journal, in the author's order, with their state.
 class MissionObjectivesGrid : public ScrollList<Ref<MissionObjective>> {
     COMPONENT(MissionObjectivesGrid, ScrollList)
 
 public:
-    Ref<::Mission> Mission;
+    Colour CompletedTextColor{0, 1, 0, 1};
+    Colour DefaultTextColor{1, 1, 1, 1};
+    Colour FailedTextColor{0.5f, 0.5f, 0.5f, 1};
+    Ref<::Mission> Mission;  // set by the screen that shows it
 
 protected:
     void OnRefreshing() override;
 };
 
-class MissionObjectivesGridItem : public ScrollListItem<Ref<MissionObjective>> {
-    COMPONENT(MissionObjectivesGridItem, ScrollListItem)
+// One objective: a mark that turns into a tick once it is complete, and its text, marked and coloured by its state.
+class MissionObjectiveItemUI : public ScrollListItem<Ref<MissionObjective>> {
+    COMPONENT(MissionObjectiveItemUI, ScrollListItem)
 
 public:
-    Ref<Label> TextLabel, StateLabel;
+    Ref<Label> CompletedToggleGraphic, DescriptionLabel;
 
     void Refresh() override;
 };

@@ -1,7 +1,10 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Missions/Mission.h"
+#include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionSpec.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
@@ -109,6 +112,71 @@ TEST_F(MissionScreensTest, TheJournalOpensAMissionWhoseOptionsAndGuidanceWork) {
     driver.Tap("Abort mission");
     EXPECT_TRUE(!first || (first->IsFinished() && !first->GetCompletionSuccess()));
     EXPECT_FALSE(UI::GetNavigator().GetCurrentScreen().Is<MissionScreen>());
+}
+
+// An authored mission as a tutorial writes one, shown on a 4:3 screen, where a long hint takes four lines.
+TEST_F(MissionScreensTest, AnAuthoredMissionShowsItsJournalObjectivesWholeAndMarkedByHowTheyStand) {
+    Screen::SetSize(1024, 768);
+    const std::string lesson = R"(
+Mission: {Title: Learn to fly, IsPrimary: true, MissionGiverFaction: ~, Objectives: ["@Look", "@Scout", "@Land", "@Bonus", "@Later"]}
+children:
+  Look: {active: false, MissionObjective: {Title: Look around}}
+  Scout: {active: false, MissionObjective: {Title: Scout the belt, IsOptional: true}}
+  Land:
+    active: false
+    MissionObjective:
+      Title: Land
+      Description: "Throttle down with S as the station comes near, target it with T or tap it, and press Dock once the button lights up at the bottom: your autopilot lines the ship up with the bay and brings it in, and the station's menu opens."
+  Bonus: {active: false, MissionObjective: {Title: Wave to the tower, IsOptional: true}}
+  Later: {active: false, MissionObjective: {Title: Fly home, ShowInJournal: false}}
+)";
+    const Ref<SceneObject> root = Spawn(lesson, &CurrentWorld().GetObject());
+    Mission& mission = *root->GetComponent<Mission>();
+    mission.MissionGiverFaction = giver;
+    mission.OwnerFaction = PlayerFaction();
+    mission.Init();
+    mission.InitObjectives();
+    mission.MakeActive();
+    const auto objective = [&](const char* name) { return root->FindChild(name)->GetComponent<MissionObjective>(); };
+    objective("Look")->Complete(true);
+    objective("Scout")->Complete(false);
+    objective("Land")->MakeActive();
+    objective("Bonus")->MakeActive();
+    StepFrames(2);
+
+    Screens::ShowActiveMissionScreen(mission);
+    driver.Wait(0.3f);
+    MissionScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<MissionScreen>();
+    EXPECT_EQ(screen.FactionLabel->GetText(), "Givers");
+    EXPECT_FALSE(screen.AbortMissionButton->IsInteractable());
+    const MissionObjectivesGrid& grid = *screen.ObjectivesGrid;
+    ASSERT_EQ(grid.GetActiveItems().size(), 4u);  // not the one kept out of the journal
+
+    const struct {
+        const char* objective;
+        std::string text;
+        Colour colour;
+    } rows[] = {
+        {"Look", "[Completed] Look around", grid.CompletedTextColor},
+        {"Scout", "[Failed] Scout the belt", grid.FailedTextColor},
+        {"Land", objective("Land")->Description, grid.DefaultTextColor},
+        {"Bonus", "[Optional] Wave to the tower", grid.DefaultTextColor},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.objective);
+        const Ref<MissionObjectiveItemUI> item =
+            grid.GetActiveListItem(objective(row.objective)).As<MissionObjectiveItemUI>();
+        ASSERT_TRUE(item);
+        const Label& label = *item->DescriptionLabel;
+        EXPECT_EQ(label.GetText(), row.text);
+        EXPECT_EQ(label.GetColour(), row.colour);
+        // Every line of it is shown, inside its row.
+        const WidgetRect& area = WidgetRect::Of(label);
+        EXPECT_GE(area.GetHeight() + 0.5f, label.MeasureHeight(area.GetWidth()));
+        const Rect shown = area.GetScreenRect(), within = WidgetRect::Of(*item).GetScreenRect();
+        EXPECT_GE(shown.GetMin().y + 0.5f, within.GetMin().y);
+        EXPECT_LE(shown.GetMax().y - 0.5f, within.GetMax().y);
+    }
 }
 
 }  // namespace
