@@ -12,6 +12,7 @@
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
+#include "UI/Screens/SectorMap/SectorMapScanRanges.h"
 #include "UI/Screens/SectorMap/SectorMapZoomer.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
@@ -123,6 +124,58 @@ TEST_F(SectorMapDrawingTest, ANameKeepsOffTheIconsBesideIt) {
     for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
         if (item->unit != station && item->ShouldShowSprite()) {
             EXPECT_FALSE(WidgetRect::Of(*item->image).GetScreenRect().Overlaps(moved));
+        }
+}
+
+// However the ranges of a fleet overlap, every point under them is painted by exactly one circle's part, and nothing
+// outside them is.
+TEST(SectorMapScanRangesTest, TheCirclesArePaintedAsTheirUnionWithoutOverlaps) {
+    struct Case {
+        const char* name;
+        std::vector<Circle> circles;
+    };
+    const std::vector<Case> cases = {
+        {"two crossing", {{{0, 0}, 50}, {{60, 10}, 40}}},
+        {"a fleet in a row", {{{0, 0}, 45}, {{12, 3}, 45}, {{24, -2}, 45}, {{36, 4}, 45}, {{48, 0}, 45}, {{60, 2}, 45}, {{72, -3}, 45}, {{84, 1}, 45}}},
+        {"one inside another", {{{0, 0}, 20}, {{5, 0}, 60}}},
+        {"the same twice", {{{10, 10}, 30}, {{10, 10}, 30}, {{40, 0}, 10}}},
+        {"apart", {{{0, 0}, 20}, {{100, 0}, 20}}},
+    };
+    const auto isKeptBy = [](const std::vector<HalfPlane>& cell, Vector2 point) {
+        return std::ranges::all_of(cell, [&](const HalfPlane& kept) { return Dot(point - kept.Point, kept.Normal) >= 0; });
+    };
+    for (const Case& test : cases) {
+        const auto parts = SectorMapScanRanges::GetUnionParts(test.circles);
+        ASSERT_EQ(parts.size(), test.circles.size());
+        int misses = 0;
+        for (float x = -80; x <= 150; x += 1.7f)
+            for (float y = -80; y <= 80; y += 1.3f) {
+                const Vector2 point(x, y);
+                const auto inside = [&](const Circle& circle) { return Distance(point, circle.Centre) < circle.Radius - 0.01f; };
+                int painters = 0;
+                for (std::size_t i = 0; i < parts.size(); ++i) painters += parts[i] && inside(test.circles[i]) && isKeptBy(*parts[i], point);
+                const bool isCovered = std::ranges::any_of(test.circles, inside);
+                // Points right on a cut may fall to either side or both.
+                misses += painters != (isCovered ? 1 : 0);
+            }
+        EXPECT_LE(misses, 4) << test.name;
+    }
+    EXPECT_FALSE(SectorMapScanRanges::GetUnionParts({{{0, 0}, 20}, {{5, 0}, 60}})[0]);
+    EXPECT_EQ(std::ranges::count_if(SectorMapScanRanges::GetUnionParts({{{1, 1}, 30}, {{1, 1}, 30}}), [](const auto& part) { return part.has_value(); }), 1);
+}
+
+// A fleet's ranges are drawn by the layer they lie in, not each by its own translucent circle.
+TEST_F(SectorMapDrawingTest, AFleetsScanRangesArePaintedByTheirLayer) {
+    AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0}), AddShip("HornetA", home, PlayerFaction(), {-300, 0, 0})});
+    SectorMap& map = OpenMap();
+    const auto circles = std::ranges::count_if(map.GetItems(), [](const Ref<SectorMapItem>& item) { return item.As<SectorMapScanRangeItem>() && item->image->IsEnabled(); });
+    EXPECT_EQ(circles, 3);
+    ASSERT_TRUE(map.ScanRangeItemsRoot->GetComponent<SectorMapScanRanges>());
+    EXPECT_GT(map.ScanRangeItemsRoot->GetComponent<SectorMapScanRanges>()->GetColour().a, 0);
+    for (const Ref<SectorMapItem>& item : map.GetItems())
+        if (item.As<SectorMapScanRangeItem>()) {
+            EXPECT_EQ(item->image->GetColour().a, 0);
+            EXPECT_EQ(item->image->OutlineWidth, 0);
         }
 }
 
