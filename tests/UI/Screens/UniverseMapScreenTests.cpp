@@ -233,8 +233,8 @@ TEST_F(UniverseMapTest, StubsAndLinesScaleWithTheZoom) {
     }
 }
 
-// Names lie over every disc, so that a close neighbour's disc covers none, and stay just below their own at any zoom.
-TEST_F(UniverseMapTest, ANameStaysBelowItsOwnDiscAndGoesWithIt) {
+// Two sectors that lie almost on each other are drawn apart, with their names just below their own discs at any zoom.
+TEST_F(UniverseMapTest, CloseSectorsAreDrawnApartEachWithItsName) {
     away.MapPosition = home.MapPosition + Vector3(30, 0, -40);  // close enough for the discs to overlap
     UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
     for (const float zoom : {1.f, 1.5f, 0.6f}) {
@@ -250,7 +250,20 @@ TEST_F(UniverseMapTest, ANameStaysBelowItsOwnDiscAndGoesWithIt) {
             EXPECT_GT(name.y + name.height, disc.y - disc.height) << sector->Name << " at " << zoom;      // and not far below
         }
     }
-    ASSERT_TRUE(WidgetRect::Of(*ItemOf(map, home).image).GetScreenRect().Overlaps(WidgetRect::Of(*ItemOf(map, away).image).GetScreenRect()));
+    const auto area = [&](const Sector& sector) {
+        const UniverseMapItemUI& item = ItemOf(map, sector);
+        const Rect disc = WidgetRect::Of(*item.image).GetScreenRect(), name = WidgetRect::Of(*item.NameLabel).GetScreenRect();
+        return Rect::FromCorners(glm::min(disc.GetMin(), name.GetMin()), glm::max(disc.GetMax(), name.GetMax()));
+    };
+    EXPECT_FALSE(area(home).Overlaps(area(away)));
+    // The line between them still runs from one disc to the other, and centring finds the disc where it is drawn.
+    const float apart = Length(ItemOf(map, away).CalcLocalPosition() - ItemOf(map, home).CalcLocalPosition());
+    for (const Ref<UniverseMapConnectionItem>& line : map.GetConnections()) {
+        EXPECT_NEAR(WidgetRect::Of(*line->image).GetSize().x, apart, 1);
+    }
+    map.CenterOnSector(away);
+    driver.Wait(0.05f);
+    EXPECT_NEAR(Distance(WidgetRect::Of(*ItemOf(map, away).image).GetScreenRect().GetCentre(), WidgetRect::Of(*map.MapScrollView).GetScreenRect().GetCentre()), 0, 2);
 
     map.SetScaleFactor(map.MinScaleFactor);  // below the zoom at which names are written
     driver.Wait(0.05f);
@@ -258,6 +271,36 @@ TEST_F(UniverseMapTest, ANameStaysBelowItsOwnDiscAndGoesWithIt) {
     const UniverseMapScreen& known = Open();  // a new map, as this one is still open
     EXPECT_TRUE(ItemOf(known, home).NameLabel->GetObject().IsActive());
     EXPECT_FALSE(ItemOf(known, away).NameLabel->GetObject().IsActive());  // with its sector unknown
+}
+
+TEST(UniverseMapLayoutTest, SpreadingApartKeepsTheSpacingAndLeavesDistantPointsAlone) {
+    struct Case {
+        const char* name;
+        std::vector<Vector2> points;
+    };
+    const float spacing = 100;
+    const std::vector<Case> cases = {
+        {"far apart", {{0, 0}, {300, 0}, {0, 250}}},
+        {"one close pair", {{0, 0}, {40, 30}, {400, 400}}},
+        {"in one place", {{5, 5}, {5, 5}, {5, 5}}},
+        {"a tight cluster", {{0, 0}, {10, 0}, {0, 10}, {10, 10}, {5, 5}, {-5, 3}}},
+    };
+    for (const Case& test : cases) {
+        const std::vector<Vector2> spread = UniverseMapScreen::SpreadApart(test.points, spacing);
+        ASSERT_EQ(spread.size(), test.points.size());
+        for (std::size_t i = 0; i < spread.size(); ++i) {
+            bool wasClose = false;
+            for (std::size_t j = 0; j < spread.size(); ++j) {
+                if (i == j) continue;
+                EXPECT_GE(Distance(spread[i], spread[j]), spacing * 0.99f) << test.name << " " << i << "-" << j;
+                wasClose |= Distance(test.points[i], test.points[j]) < spacing;
+            }
+            if (!wasClose) {
+                EXPECT_EQ(spread[i], test.points[i]) << test.name << " " << i;
+            }
+        }
+    }
+    EXPECT_EQ(UniverseMapScreen::SpreadApart({{0, 0}, {1, 1}}, 0), (std::vector<Vector2>{{0, 0}, {1, 1}}));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "Math/Random.h"
 
 DESCRIBE(UniverseMapScreen) {
-    schema.Fields(REQUIRED(ItemHolder), REQUIRED(MapScrollView), REQUIRED(Zoomer), FIELD(ItemPrefab), REQUIRED(SectorConnectionPrefab), REQUIRED(SectorUnstableConnectionPrefab), FIELD(ConnectionSprite), FIELD(ConnectionStubSprite), FIELD(ScaleFactor), FIELD(MinScaleFactor), FIELD(MaxScaleFactor), FIELD(MinItemScale), FIELD(ShowLabelsScaleFactorThreshold), FIELD(GutterSize), FIELD(SceneConnectionStubLength), FIELD(DiscoveredSectorConnectionLengthMultiplier), FIELD(StableConnectionLengthMultiplierFudge), FIELD(ConnectionRotationZFudge), FIELD(ConnectionAlpha), FIELD(UseSecurityColors), FIELD(DefaultSceneColor), FIELD(DefaultSceneConnectionColor), REQUIRED(TitleLabel), REQUIRED(SelectedSceneRoot), REQUIRED(SelectedSectorLabel), REQUIRED(SelectedSectorOwnershipLabel), REQUIRED(SelectedSectorHomeSectorsLabel), REQUIRED(SelectedSectorSecurityRatingLabel), REQUIRED(ViewSectorMapButton), REQUIRED(FlyToSectorButton), REQUIRED(SetWaypointToSectorButton), REQUIRED(RenameSectorButton), REQUIRED(ViewPropertyButton), REQUIRED(ViewFleetsButton), REQUIRED(AllowSectorNavigationButton), REQUIRED(RestrictSectorNavigationButton), REQUIRED(ConfirmSectorSelectionButton), REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton));
+    schema.Fields(REQUIRED(ItemHolder), REQUIRED(MapScrollView), REQUIRED(Zoomer), FIELD(ItemPrefab), REQUIRED(SectorConnectionPrefab), REQUIRED(SectorUnstableConnectionPrefab), FIELD(ConnectionSprite), FIELD(ConnectionStubSprite), FIELD(ScaleFactor), FIELD(MinScaleFactor), FIELD(MaxScaleFactor), FIELD(MinItemScale), FIELD(ShowLabelsScaleFactorThreshold), FIELD(GutterSize), FIELD(SectorSpacing), FIELD(SceneConnectionStubLength), FIELD(DiscoveredSectorConnectionLengthMultiplier), FIELD(StableConnectionLengthMultiplierFudge), FIELD(ConnectionRotationZFudge), FIELD(ConnectionAlpha), FIELD(UseSecurityColors), FIELD(DefaultSceneColor), FIELD(DefaultSceneConnectionColor), REQUIRED(TitleLabel), REQUIRED(SelectedSceneRoot), REQUIRED(SelectedSectorLabel), REQUIRED(SelectedSectorOwnershipLabel), REQUIRED(SelectedSectorHomeSectorsLabel), REQUIRED(SelectedSectorSecurityRatingLabel), REQUIRED(ViewSectorMapButton), REQUIRED(FlyToSectorButton), REQUIRED(SetWaypointToSectorButton), REQUIRED(RenameSectorButton), REQUIRED(ViewPropertyButton), REQUIRED(ViewFleetsButton), REQUIRED(AllowSectorNavigationButton), REQUIRED(RestrictSectorNavigationButton), REQUIRED(ConfirmSectorSelectionButton), REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton));
 }
 
 void UniverseMapScreen::awake() {
@@ -93,6 +93,7 @@ void UniverseMapScreen::Rebuild() {
     if (!GetEng()) return;
 
     sectorsToRender = GetEng()->GetSectors();
+    PlaceSectorsApart();
     const Vector2 centre = GetMapRect().GetCentre();
     worldCenterMapPosition = {centre.x, 0, centre.y};
     UpdateItemHolderSize();
