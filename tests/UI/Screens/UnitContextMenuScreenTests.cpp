@@ -64,9 +64,11 @@ TEST_F(UnitContextMenuTest, ConfirmingAfterTheUnitIsGoneDoesNothing) {
     EXPECT_TRUE(menu.IsCurrentScreen());
 }
 
-// Self-destruct asks first: Cancel leaves the ship and the menu as they were, Ok destroys the ship.
+// Self-destruct asks first: Cancel leaves the ship and the menu as they were, Ok destroys the ship and closes both
+// the box and the menu, back to where the menu was opened from.
 TEST_F(UnitContextMenuTest, SelfDestructHappensOnlyOnceConfirmed) {
     Unit& mine = AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
+    const Ref<ScreenBase> opener = UI::GetNavigator().GetCurrentScreen();
     UnitContextMenuScreen& menu = Open(mine);
     ASSERT_TRUE(menu.SelfDestructButton->GetObject().IsActiveSelf());
     menu.SelfDestructButton->Click();
@@ -81,6 +83,23 @@ TEST_F(UnitContextMenuTest, SelfDestructHappensOnlyOnceConfirmed) {
     driver.Tap("OK");
     driver.Wait(0.3f);
     EXPECT_TRUE(mine.GetDestructable()->IsDestroyed());
+    EXPECT_FALSE(menu.IsInNavigationStack());
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), opener);
+}
+
+// Dismantling, confirmed, leaves the menu too; the unit is still there, being taken apart.
+TEST_F(UnitContextMenuTest, ConfirmedDismantlingClosesTheMenu) {
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {2000, 0, 0});
+    const Ref<ScreenBase> opener = UI::GetNavigator().GetCurrentScreen();
+    UnitContextMenuScreen& menu = Open(yard);
+    ASSERT_TRUE(menu.DismantleButton->GetObject().IsActiveSelf());
+    menu.DismantleButton->Click();
+    driver.Wait(0.3f);
+    driver.Tap("OK");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(yard.GetComponents()->IsUnderConstructionOrDismantling());
+    EXPECT_FALSE(menu.IsInNavigationStack());
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), opener);
 }
 
 // A bounty whose placer has gone is not due: paying takes only the valid items, as the total shown did.

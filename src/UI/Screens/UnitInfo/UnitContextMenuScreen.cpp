@@ -34,6 +34,7 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMapScreen.h"
@@ -89,8 +90,13 @@ void UnitContextMenuScreen::awake() {
 // Destroyed or self-destructed while the menu was open: every action then does nothing.
 Ref<Unit> UnitContextMenuScreen::Live() const { return unit && !unit->IsDestroyed() ? unit : nullptr; }
 
+// A confirmation box still open over the menu closes with it: its callback runs before the box has gone.
 void UnitContextMenuScreen::CloseIfCurrent() {
-    if (IsCurrentScreen()) NavigateBack();
+    if (IsCurrentScreen()) return NavigateBack();
+    ScreenNavigator& navigator = UI::GetNavigator();
+    const Ref<ScreenBase> current = navigator.GetCurrentScreen();
+    const Ref<ScreenBase> back = GetBackTarget();
+    if (current && current.Is<MessageBoxScreen>() && current->GetBackTarget() == this && back) navigator.NavigateBackTo(*back);
 }
 
 void UnitContextMenuScreen::refresh() {
