@@ -2,11 +2,15 @@
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/Controls/Lists/SectorFilter.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Cargo/CargoUsageSlider.h"
+#include "UI/Screens/Fleets/FleetListItem.h"
 #include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/UI.h"
@@ -44,6 +48,30 @@ TEST_F(FleetsScreenTest, ListsFleetsOfOneShipOnlyWhileAskedTo) {
     EXPECT_THAT(screen.FleetsList->GetActiveItems(), testing::ElementsAre(Ref(pair)));
     screen.ShowSingleShipsToggle->SetOn(true);
     EXPECT_THAT(screen.FleetsList->GetActiveItems(), testing::UnorderedElementsAre(Ref(pair), Ref(single)));
+}
+
+// A row names the fleet, or its only ship, says where it is and what it does, and lines its ships' icons up beside the
+// cargo gauge, however few they are.
+TEST_F(FleetsScreenTest, ARowNamesTheFleetAndKeepsItsShipsBesideTheCargo) {
+    Fleet& pair = Pair(home, {500, 0, 0});
+    Fleet& single = AddFleet({AddShip("HornetA", home, PlayerFaction(), {900, 0, 0})});
+    FleetsScreen& screen = Open();
+    for (Fleet* fleet : {&pair, &single}) {
+        SCOPED_TRACE(fleet->GetFriendlyName(true));
+        const Ref<FleetListItemWrapper> row = screen.FleetsList->GetActiveListItem(Ref(*fleet)).As<FleetListItemWrapper>();
+        ASSERT_TRUE(row);
+        FleetListItem& item = *row->ListItemDisplay;
+        EXPECT_FALSE(item.NameLabel->GetText().empty());
+        EXPECT_EQ(item.LocationLabel->GetText(), "Home");
+        EXPECT_TRUE(item.IdleGraphic->GetObject().IsActive());
+        std::vector<Rect> icons;
+        for (const Ref<FleetListItemShipIcon>& icon : item.ShipIcons)
+            if (icon->GetObject().IsActive()) icons.push_back(WidgetRect::Of(*icon).GetScreenRect());
+        ASSERT_EQ(icons.size(), fleet->GetShips().size());
+        const Rect cargo = WidgetRect::Of(*item.CargoUsage).GetScreenRect();
+        EXPECT_LT(cargo.x - icons.back().GetMax().x, 20);  // no empty slots between them
+        EXPECT_GE(icons.front().x, WidgetRect::Of(*item.NameLabel).GetScreenRect().GetMax().x);
+    }
 }
 
 TEST_F(FleetsScreenTest, DistanceCountsJumpsBeforeMetres) {
