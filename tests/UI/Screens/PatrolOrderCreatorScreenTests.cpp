@@ -38,9 +38,11 @@ TEST_F(PatrolEditorTest, TappedWaypointsBecomeAPatrol) {
     driver.Tap("Patrol...");
     driver.Wait(0.5f);
     PatrolOrderCreatorScreen& editor = Editor();
+    EXPECT_FALSE(Driver::IsVisible("[None]"));  // nothing is ever selected here, so no selection panel shows
     driver.Tap(Vector2(300, 250));
     driver.Tap(Vector2(600, 450));
     ASSERT_EQ(editor.GetRoute().size(), 2u);
+    EXPECT_FALSE(Driver::IsVisible("[None]"));
     EXPECT_EQ(editor.GetRoute()[0].sector, Ref(home));
     driver.Tap("Patrol");
     driver.Wait(0.5f);
