@@ -133,10 +133,7 @@ void UniverseMapScreen::WireButtons() {
         if (const auto callback = SectorSelectedCallback) callback(*this, sector);
     });
     ClearSelectionButton->Clicked.Subscribe(*this, &Self::ClearSelectedItem);
-    CenterOnOriginButton->Clicked.Subscribe(*this, [this] {
-        ResetZoom();
-        CenterOnPlayerSector();
-    });
+    CenterOnOriginButton->Clicked.Subscribe(*this, [this] { ShowAroundPlayerSector(); });
 }
 
 void UniverseMapScreen::FlyToSectorButtonClick(Sector& sector) {
