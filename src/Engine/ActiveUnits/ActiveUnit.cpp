@@ -1,36 +1,37 @@
 #include "Engine/ActiveUnits/ActiveUnit.h"
 
 #include <algorithm>
-#include "Engine/Application/GameController.h"
-#include "Engine/Cameras/MainCamera.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/UnitComponents/Systems/CloakState.h"
-#include "Utils/CollectionExtensions.h"
-#include "Utils/LogWrapper.h"
+
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/ActiveUnits/Effects/ActiveUnitThrusterAudio.h"
 #include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
 #include "Engine/ActiveUnits/Effects/UnitFX.h"
 #include "Engine/ActiveUnits/Effects/UnitThruster.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Audio/EngineAmbientSoundManager.h"
+#include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/FX/AnimatedUnitExplosion.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Settings/Presentation/VideoSettings.h"
+#include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
-#include "Engine/Units/Unit.h"
-#include "Engine/Units/UnitClassDisplayData.h"
-#include "Platform/Physics/Rigidbody.h"
-#include "Platform/Rendering/MeshRenderer.h"
-#include "Engine/FX/AnimatedUnitExplosion.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 #include "Engine/UnitComponents/Turrets/ActiveTractorTurret.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitClassDisplayData.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Engine/UnitComponents/ComponentBay.h"
-#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Utils/CollectionExtensions.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -48,10 +49,12 @@ void SetRenderersEnabled(const std::vector<Ref<MeshRenderer>>& renderers, bool e
 }  // namespace
 
 DESCRIBE(ActiveUnit) {
-    schema.Fields(REQUIRED(activeUnitClass), FIELD(CommsDialogPositioner), FIELD(DrawRangeObjects), FIELD(LevelOfDetail),
-                  FIELD(UnitRenderer), FIELD(UnitRenderers), FIELD(CloakRenderer), FIELD(CloakRenderers),
-                  FIELD(CloakOutlineRenderer), FIELD(CloakOutlineRenderers), FIELD(CloakDrawColor),
-                  FIELD(activeUnitThrusterAudios)).Actions(ACTION(OnJointBreak));
+    schema
+        .Fields(REQUIRED(activeUnitClass), FIELD(CommsDialogPositioner), FIELD(DrawRangeObjects), FIELD(LevelOfDetail),
+                FIELD(UnitRenderer), FIELD(UnitRenderers), FIELD(CloakRenderer), FIELD(CloakRenderers),
+                FIELD(CloakOutlineRenderer), FIELD(CloakOutlineRenderers), FIELD(CloakDrawColor),
+                FIELD(activeUnitThrusterAudios))
+        .Actions(ACTION(OnJointBreak));
 }
 
 void ActiveUnit::OnCreated() { ApplyRenderMode(); }
@@ -74,7 +77,8 @@ void ActiveUnit::SafeDestroy() {
     // Pooled flames and smoke hang in the model, and must get out before it goes.
     SetEnabled(false);
     shouldEffectsBeDrawn = false;
-    for (const Ref<UnitThruster>& thruster : GetComponentsInChildren<UnitThruster>(Inactive::Include)) thruster->SetIsActive(false);
+    for (const Ref<UnitThruster>& thruster : GetComponentsInChildren<UnitThruster>(Inactive::Include))
+        thruster->SetIsActive(false);
     for (const Ref<UnitFX>& effect : GetComponentsInChildren<UnitFX>(Inactive::Include)) effect->SetIsActive(false);
     Destroy(GetObject());
 }
@@ -182,8 +186,9 @@ void ActiveUnit::SetCloakOutlineRendererEnabled(bool enabled) {
 }
 
 bool ActiveUnit::ShouldShowCloakOutline() const {
-    return GameController::Instance()->RenderCloakedShipOutlinesEnabled && unit->GetCloakState() == CloakState::Cloaked &&
-           unit->IsPlayerOrAllied() && (unit->IsPlayerCurrentUnit() || lastDistanceFromCamera < CloakOutlineDistance);
+    return GameController::Instance()->RenderCloakedShipOutlinesEnabled &&
+           unit->GetCloakState() == CloakState::Cloaked && unit->IsPlayerOrAllied() &&
+           (unit->IsPlayerCurrentUnit() || lastDistanceFromCamera < CloakOutlineDistance);
 }
 
 void ActiveUnit::UpdateFadeMaterial() {
@@ -193,7 +198,8 @@ void ActiveUnit::UpdateFadeMaterial() {
     } else if (!unit->IsFullyDecloaked()) {
         const VideoSettings& video = *GameSettings::Current().videoSettings;
         const CloakComponent& cloak = *unit->GetCloakComponent();
-        SetFadeAlpha(Lerp(video.CloakMaxAlpha, cloak.GetCloakMinAlpha(), std::pow(cloak.GetCloakProgress(), video.CloakAlphaPower)));
+        SetFadeAlpha(Lerp(video.CloakMaxAlpha, cloak.GetCloakMinAlpha(),
+                          std::pow(cloak.GetCloakProgress(), video.CloakAlphaPower)));
     }
 }
 
@@ -241,12 +247,13 @@ void ActiveUnit::CreateDamageParticles(float damage) {
     if (burning < settings.DamageParticlesMaxCount) GetInactiveDamageParticles()->Play();
 
     // The worse the hull, the sooner the next fire.
-    nextDamageParticlesGen = Maths::RandomFloatWithPower(settings.DamageParticlesMinHealth, settings.DamageParticlesMaxHealth,
-                                                         1 + 25 * (1 - health));
+    nextDamageParticlesGen = Maths::RandomFloatWithPower(settings.DamageParticlesMinHealth,
+                                                         settings.DamageParticlesMaxHealth, 1 + 25 * (1 - health));
 }
 
 int ActiveUnit::CountActiveDamageParticles() const {
-    return static_cast<int>(std::ranges::count_if(damageParticlesInfo, [](const auto& effect) { return effect->IsActive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(damageParticlesInfo, [](const auto& effect) { return effect->IsActive(); }));
 }
 
 Ref<UnitDamageParticlesInfo> ActiveUnit::GetInactiveDamageParticles() const {
@@ -268,12 +275,14 @@ Ref<AnimatedUnitExplosion> ActiveUnit::StartDeathAnimation() {
     if (LogWrapper::LogMsgs) LogWrapper::Log(Format("{0}: StartDeathAnimation", unit));
     StopTurning();
     const ActiveUnitClass& look = *activeUnitClass;
-    if (!look.DestructionPrefab || !unit->GetSector() || lastDistanceFromCamera >= look.DestructionAnimMaxPlayDistance) return {};
+    if (!look.DestructionPrefab || !unit->GetSector() || lastDistanceFromCamera >= look.DestructionAnimMaxPlayDistance)
+        return {};
     return GetEngine()->PlayPooledAnimatedUnitExplosion(*look.DestructionPrefab, *unit);
 }
 
 bool ActiveUnit::IsDeathAnimationPlaying() const {
-    return DestructionAnimGameObject && DestructionAnimGameObject->IsPlaying() && DestructionAnimGameObject->unit == unit;
+    return DestructionAnimGameObject && DestructionAnimGameObject->IsPlaying() &&
+           DestructionAnimGameObject->unit == unit;
 }
 
 void ActiveUnit::StopTurning() {

@@ -4,7 +4,6 @@
 
 class AudioSource;
 
-
 // How the units that share a model look, sound and sit in the physics. Each pair of distances has a near one to
 // appear within and a far one to disappear beyond, so that nothing flickers at the border.
 class ActiveUnitClass : public Component {

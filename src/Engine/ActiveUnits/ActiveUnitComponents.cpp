@@ -1,4 +1,5 @@
 #include "Engine/ActiveUnits/ActiveUnitComponents.h"
+
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 

@@ -6,7 +6,6 @@ class ActiveTurret;
 class Unit;
 class UnitComponentHolder;
 
-
 // The in-scene side of a unit's equipment. Its turrets go when the model goes.
 class ActiveUnitComponents : public Component {
     COMPONENT(ActiveUnitComponents, Component)

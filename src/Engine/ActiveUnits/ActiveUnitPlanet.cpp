@@ -1,6 +1,7 @@
 #include "Engine/ActiveUnits/ActiveUnitPlanet.h"
-#include "Engine/Core/EngineKVO.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitPlanet.h"
 #include "Platform/Rendering/MeshRenderer.h"
@@ -30,10 +31,13 @@ void ActiveUnitPlanet::Rotate() {
     TransformTarget->SetLocalRotation(Euler(planetUnit->Rotation) * Euler(BaseRotation + Axis::Up * spin));
 }
 
-DESCRIBE(ActiveUnitPlanetClouds) { schema.Fields(FIELD(TransformTarget), FIELD(BaseRotation), FIELD(CloudRotateRateMultiplier)); }
+DESCRIBE(ActiveUnitPlanetClouds) {
+    schema.Fields(FIELD(TransformTarget), FIELD(BaseRotation), FIELD(CloudRotateRateMultiplier));
+}
 
 void ActiveUnitPlanetClouds::OnUpdate() {
-    if (TransformTarget) TransformTarget->SetLocalEulerAngles(BaseRotation + Axis::Up * GetScenarioAngle(CloudRotateRateMultiplier));
+    if (TransformTarget)
+        TransformTarget->SetLocalEulerAngles(BaseRotation + Axis::Up * GetScenarioAngle(CloudRotateRateMultiplier));
 }
 
 DESCRIBE(ActiveUnitMoon) { schema.Fields(FIELD(OrbitsPerSeconds)); }
@@ -52,7 +56,8 @@ void ActiveUnitMoon::Reposition() {
     if (!planet) return;
     // The seed spreads a planet's moons around their orbits.
     const float angle = static_cast<float>(unit->Seed % 360) + GetScenarioAngle(OrbitsPerSeconds * 360.0);
-    unit->GetObject().SetLocalPosition(planet->GetObject().GetLocalPosition() + Euler(0, angle, 0) * moon->OffsetFromPlanet);
+    unit->GetObject().SetLocalPosition(planet->GetObject().GetLocalPosition() +
+                                       Euler(0, angle, 0) * moon->OffsetFromPlanet);
 }
 
 Ref<Unit> ActiveUnitMoon::GetOrbitUnit() const { return moon ? moon->OrbitingAroundUnit : Ref<Unit>(); }

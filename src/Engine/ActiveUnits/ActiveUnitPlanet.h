@@ -7,7 +7,6 @@ class Moon;
 class Unit;
 class UnitPlanet;
 
-
 // Planets, their clouds and their moons move by the scenario's clock alone, so a loaded game shows them in place.
 
 // Spins a planet about its tilted axis.

@@ -1,4 +1,5 @@
 #include "Engine/ActiveUnits/ActiveUnitSatellite.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Units/Unit.h"
 
@@ -10,6 +11,7 @@ DESCRIBE(ActiveUnitSatellite) { schema.Fields(REQUIRED(activeUnit), REQUIRED(Rot
 
 void ActiveUnitSatellite::OnUpdate() {
     const Ref<Unit> unit = activeUnit->GetUnit();
-    if (activeUnit->GetLastDistanceFromCamera() >= SatelliteTurningDistance || !unit || unit->IsUnderConstruction()) return;
+    if (activeUnit->GetLastDistanceFromCamera() >= SatelliteTurningDistance || !unit || unit->IsUnderConstruction())
+        return;
     RotateTarget->Rotate(Euler(0, RotationRate * Time::Delta(), 0));
 }

@@ -4,7 +4,6 @@
 
 class ActiveUnit;
 
-
 // Turns a satellite's antenna while anyone is near enough to see it.
 class ActiveUnitSatellite : public Component {
     COMPONENT(ActiveUnitSatellite, Component)

@@ -1,13 +1,14 @@
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Geometry.h"
-#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 
 namespace {
 constexpr float TurnTolerance = 0.001f;
@@ -57,7 +58,9 @@ void ActiveUnitShip::OnPhysicsStep() {
 float ActiveUnitShip::CalculateRoll(float currentRoll) const {
     const GameSettings& settings = GameSettings::Current();
     const float distance = activeUnit->GetLastDistanceFromCamera();
-    if (!settings.UnitRollEnabled || distance <= 0 || distance >= settings.performanceSettings->UnitRollMaxDistance) return 0;
-    const float target = Clamp(-currentTurn / settings.ActiveUnitMaxRollTurnValue, -1, 1) * settings.ActiveUnitMaxRollAngle;
+    if (!settings.UnitRollEnabled || distance <= 0 || distance >= settings.performanceSettings->UnitRollMaxDistance)
+        return 0;
+    const float target =
+        Clamp(-currentTurn / settings.ActiveUnitMaxRollTurnValue, -1, 1) * settings.ActiveUnitMaxRollAngle;
     return Lerp(Geometry::WrapDegreesForBearing(currentRoll), target, Time::Delta() * settings.ActiveUnitRollLerp);
 }

@@ -5,7 +5,6 @@
 class ActiveUnit;
 class Unit;
 
-
 // Turns, banks and pushes a ship in the active sector. Pilots ask for a turn, and the ship works up to it.
 class ActiveUnitShip : public Component {
     COMPONENT(ActiveUnitShip, Component)

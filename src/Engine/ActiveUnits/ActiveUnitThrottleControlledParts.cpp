@@ -1,4 +1,5 @@
 #include "Engine/ActiveUnits/ActiveUnitThrottleControlledParts.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
 
 namespace {
@@ -32,4 +33,6 @@ void ActiveUnitThrottleControlledParts::SetLerp(float lerp) {
 
 void ActiveUnitThrottleControlledParts::OnEnabled() { SetLerp(GetDesiredLerp()); }
 
-void ActiveUnitThrottleControlledParts::OnUpdate() { SetLerp(MoveTowards(currentLerp, GetDesiredLerp(), ChangeRate * Time::Delta())); }
+void ActiveUnitThrottleControlledParts::OnUpdate() {
+    SetLerp(MoveTowards(currentLerp, GetDesiredLerp(), ChangeRate * Time::Delta()));
+}

@@ -4,7 +4,6 @@
 
 class ActiveUnit;
 
-
 struct ActiveUnitThrottleControlledPart {
     RECORD(ActiveUnitThrottleControlledPart);
 

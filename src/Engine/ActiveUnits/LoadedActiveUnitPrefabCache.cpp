@@ -1,4 +1,5 @@
 #include "Engine/ActiveUnits/LoadedActiveUnitPrefabCache.h"
+
 #include "Engine/Core/EngineKVO.h"
 
 DESCRIBE(LoadedActiveUnitPrefabCache) {}

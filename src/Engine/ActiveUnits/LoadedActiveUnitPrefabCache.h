@@ -6,7 +6,6 @@
 
 class ActiveUnit;
 
-
 // The in-scene templates loaded so far, by class name.
 class LoadedActiveUnitPrefabCache : public Component {
     COMPONENT(LoadedActiveUnitPrefabCache, Component)

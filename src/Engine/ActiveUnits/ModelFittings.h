@@ -6,7 +6,6 @@
 
 class MeshRenderer;
 
-
 // Puts a copy of a template at each of a model's markers, so that flames and fires are where the artist placed them
 // and no template repeats their positions.
 class ModelFittings : public Component {

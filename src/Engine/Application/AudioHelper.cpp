@@ -1,4 +1,5 @@
 #include "Engine/Application/AudioHelper.h"
+
 #include "Engine/Application/GameController.h"
 #include "Platform/Audio/AudioSource.h"
 

@@ -1,3 +1,5 @@
 #include "Engine/Application/GameCombatDifficultyLevel.h"
 
-DESCRIBE(GameCombatDifficultyLevel) { schema.Fields(FIELD(Name), FIELD(PlayerDamageReceivedMultiplier), FIELD(PlayerDamageDealtMultiplier)); }
+DESCRIBE(GameCombatDifficultyLevel) {
+    schema.Fields(FIELD(Name), FIELD(PlayerDamageReceivedMultiplier), FIELD(PlayerDamageDealtMultiplier));
+}

@@ -1,31 +1,31 @@
 #include "Engine/Application/GameController.h"
-#include "Engine/Application/StoredOption.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/SaveGame/AutoSaveSettings.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Engine/Application/PlayerOptionConstants.h"
 #include "Engine/Application/PlayerOptions.h"
+#include "Engine/Application/StoredOption.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Sandbox/SandboxPlayerSettings.h"
+#include "Engine/Sandbox/SandboxSettings.h"
+#include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Presentation/VideoSettings.h"
+#include "Engine/Settings/Rules/HypersleepSettings.h"
 #include "Platform/Application.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Rendering/QualitySettings.h"
 #include "Platform/Widgets/Canvas.h"
 #include "UI/CustomSafeArea.h"
 #include "UI/ScreenBase.h"
+#include "UI/ScreenNavigator.h"
 #include "UI/ScreenScaler.h"
 #include "UI/UIController.h"
-#include "Engine/Sandbox/SandboxPlayerSettings.h"
-#include "Engine/Sandbox/SandboxSettings.h"
-#include "Engine/Settings/Presentation/VideoSettings.h"
-#include "Engine/Settings/Rules/HypersleepSettings.h"
-#include "UI/ScreenNavigator.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 
 using Keys = PlayerOptionConstants;
 using Game = GameController;
-
 
 // Calls visit(key, field, default) for each option that is simply a stored field.
 template <class Visit>
@@ -39,7 +39,8 @@ void ForEachPlainOption(GameController& game, Visit visit) {
     visit(Game::SpaceFogEnabledKey, game.SpaceFogEnabled, true);
     visit(Game::RenderCloakedShipOutlinesKey, game.RenderCloakedShipOutlinesEnabled, true);
     visit(Game::LightingFXEnabledKey, game.LightingFXEnabled, true);
-    visit(Keys::Video_WormholeAnimationEnabledKey, options.Video_WormholeAnimationEnabled, defaults.Video_DefaultWormholeAnimationEnabled);
+    visit(Keys::Video_WormholeAnimationEnabledKey, options.Video_WormholeAnimationEnabled,
+          defaults.Video_DefaultWormholeAnimationEnabled);
 
     visit(Game::PreferCameraLockKey, game.PreferCameraLock, false);
     visit(Game::AutoTargetHostilesKey, game.AutoTargetHostiles, true);
@@ -47,8 +48,10 @@ void ForEachPlainOption(GameController& game, Visit visit) {
     visit(Game::RespawnOnDeathKey, game.RespawnOnDeath, true);
     visit(Keys::General_AllowFireAtAlliedKey, options.General_AllowFireAtAllied, false);
     visit(Keys::General_AllowFireAtNeutralKey, options.General_AllowFireAtNeutral, true);
-    visit(Keys::General_CameraShakeOnHullHitKey, options.General_CameraShakeOnHullHit, defaults.General_DefaultCameraShakeOnHullHit);
-    visit(Keys::General_CameraShakeOnShieldHitKey, options.General_CameraShakeOnShieldHit, defaults.General_DefaultCameraShakeOnShieldHit);
+    visit(Keys::General_CameraShakeOnHullHitKey, options.General_CameraShakeOnHullHit,
+          defaults.General_DefaultCameraShakeOnHullHit);
+    visit(Keys::General_CameraShakeOnShieldHitKey, options.General_CameraShakeOnShieldHit,
+          defaults.General_DefaultCameraShakeOnShieldHit);
 
     visit(Game::ForceTouchInputEnabledKey, game.ForceTouchInputEnabled, false);
     visit(Game::TiltControlEnabledKey, game.TiltControlEnabled, false);
@@ -75,12 +78,16 @@ void ForEachPlainOption(GameController& game, Visit visit) {
 template <class Visit>
 void ForEachAutoSaveOption(AutoSaveSettings& settings, const AutoSaveSettings& defaults, Visit visit) {
     visit(AutoSaveSettings::AutoSaveOnDockingKey, settings.AutoSaveOnDocking, defaults.AutoSaveOnDocking);
-    visit(AutoSaveSettings::AutoSaveOnWormholeExitKey, settings.AutoSaveOnWormholeExit, defaults.AutoSaveOnWormholeExit);
+    visit(AutoSaveSettings::AutoSaveOnWormholeExitKey, settings.AutoSaveOnWormholeExit,
+          defaults.AutoSaveOnWormholeExit);
     visit(AutoSaveSettings::AutoSaveAfterDurationKey, settings.AutoSaveAfterDuration, defaults.AutoSaveAfterDuration);
-    visit(AutoSaveSettings::AutoSaveAfterDurationMinutesKey, settings.AutoSaveAfterDurationMinutes, defaults.AutoSaveAfterDurationMinutes);
+    visit(AutoSaveSettings::AutoSaveAfterDurationMinutesKey, settings.AutoSaveAfterDurationMinutes,
+          defaults.AutoSaveAfterDurationMinutes);
 }
 
-constexpr auto ReadOption = [](const char* key, auto& field, auto fallback) { field = StoredOption::Read(key, fallback); };
+constexpr auto ReadOption = [](const char* key, auto& field, auto fallback) {
+    field = StoredOption::Read(key, fallback);
+};
 constexpr auto WriteOption = [](const char* key, const auto& field, const auto&) { StoredOption::Write(key, field); };
 
 // The HUD stores these itself, as they are toggled.
@@ -103,7 +110,8 @@ void GameController::ApplyAllPlayerPrefs() {
     AudioListener::SetVolume(StoredOption::Read(MasterVolumeKey, 1.0f));
     ForEachPlainOption(*this, ReadOption);
     ReadHudViewOptions(*playerOptions);
-    ReadOption(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier, gameSettings->hypersleepSettings->DefaultTimeMultiplier);
+    ReadOption(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier,
+               gameSettings->hypersleepSettings->DefaultTimeMultiplier);
 
     ApplyDifficultyPreference();
     ApplyFrameRatePreference();
@@ -127,7 +135,8 @@ void GameController::SavePlayerPrefs() {
 }
 
 void GameController::ApplyDifficultyPreference() {
-    const int stored = StoredOption::Read(CombatDifficultyLevelKey, CollectionExtensions::IndexOf(CombatDifficultyLevels, DefaultCombatDifficultyLevel));
+    const int stored = StoredOption::Read(
+        CombatDifficultyLevelKey, CollectionExtensions::IndexOf(CombatDifficultyLevels, DefaultCombatDifficultyLevel));
     SetCombatDifficultyLevelIndex(Clamp(stored, 0, static_cast<int>(CombatDifficultyLevels.size()) - 1));
 }
 
@@ -153,15 +162,23 @@ void GameController::ApplyUISafeArea() {
     }
 }
 
-void GameController::ApplyAutoSaveSettings() { ForEachAutoSaveOption(*autoSaveSettings, *gameSettings->autoSaveSettings, ReadOption); }
+void GameController::ApplyAutoSaveSettings() {
+    ForEachAutoSaveOption(*autoSaveSettings, *gameSettings->autoSaveSettings, ReadOption);
+}
 
-void GameController::SaveAutoSaveSettings() { ForEachAutoSaveOption(*autoSaveSettings, *gameSettings->autoSaveSettings, WriteOption); }
+void GameController::SaveAutoSaveSettings() {
+    ForEachAutoSaveOption(*autoSaveSettings, *gameSettings->autoSaveSettings, WriteOption);
+}
 
-void GameController::SaveCombatDifficultyPreference() { StoredOption::Write(CombatDifficultyLevelKey, GetCombatDifficultyLevelIndex()); }
+void GameController::SaveCombatDifficultyPreference() {
+    StoredOption::Write(CombatDifficultyLevelKey, GetCombatDifficultyLevelIndex());
+}
 
 void GameController::SaveCanvasHeight() { StoredOption::Write(CanvasHeight01Key, CanvasHeight01); }
 
-void GameController::SaveHypersleepTimeMultiplier() { StoredOption::Write(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier); }
+void GameController::SaveHypersleepTimeMultiplier() {
+    StoredOption::Write(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier);
+}
 
 void GameController::ApplySandboxSettings() { sandboxPlayerSettings->Load(*gameSettings->sandboxSettings); }
 
@@ -169,22 +186,37 @@ void GameController::SaveSandboxPlayerSettings() { sandboxPlayerSettings->Save()
 
 void GameController::ResetSandboxPlayerSettings() { sandboxPlayerSettings->Reset(*gameSettings->sandboxSettings); }
 
-bool GameController::IsEmpireSeedingInSandboxEnabled() const { return sandboxPlayerSettings->FactionSeedingNonBanditFactions && sandboxPlayerSettings->FactionSeedingMinEmpireFactions > 0; }
+bool GameController::IsEmpireSeedingInSandboxEnabled() const {
+    return sandboxPlayerSettings->FactionSeedingNonBanditFactions &&
+           sandboxPlayerSettings->FactionSeedingMinEmpireFactions > 0;
+}
 
 void GameController::ApplyResolution(FullScreenMode mode) { Screen::SetFullScreenMode(mode); }
 
 void GameController::ApplyResolution(bool fullScreen) { ApplyResolution(GetFullScreenMode(fullScreen)); }
 
-FullScreenMode GameController::GetFullScreenMode(bool fullScreen) const { return fullScreen ? gameSettings->videoSettings->DefaultFullScreenMode : FullScreenMode::Windowed; }
+FullScreenMode GameController::GetFullScreenMode(bool fullScreen) const {
+    return fullScreen ? gameSettings->videoSettings->DefaultFullScreenMode : FullScreenMode::Windowed;
+}
 
-float GameController::GetTiltSensitivityNorm(float sensitivity) { return (sensitivity - MinTiltSensitivity) / (MaxTiltSensitivity - MinTiltSensitivity); }
+float GameController::GetTiltSensitivityNorm(float sensitivity) {
+    return (sensitivity - MinTiltSensitivity) / (MaxTiltSensitivity - MinTiltSensitivity);
+}
 
-float GameController::GetTiltSensitivityFromNorm(float norm) { return Lerp(MinTiltSensitivity, MaxTiltSensitivity, norm); }
+float GameController::GetTiltSensitivityFromNorm(float norm) {
+    return Lerp(MinTiltSensitivity, MaxTiltSensitivity, norm);
+}
 
-float GameController::GetTouchTurnRadiusNorm(float radius) { return (radius - MinTouchTurnRadius) / (MaxTouchTurnRadius - MinTouchTurnRadius); }
+float GameController::GetTouchTurnRadiusNorm(float radius) {
+    return (radius - MinTouchTurnRadius) / (MaxTouchTurnRadius - MinTouchTurnRadius);
+}
 
-float GameController::GetTouchTurnRadiusFromNorm(float norm) { return Lerp(MinTouchTurnRadius, MaxTouchTurnRadius, norm); }
+float GameController::GetTouchTurnRadiusFromNorm(float norm) {
+    return Lerp(MinTouchTurnRadius, MaxTouchTurnRadius, norm);
+}
 
 float GameController::SafeAreaMargin(float value01) const { return Lerp(MinUIScaleValue, MaxUIScaleValue, value01); }
 
-float GameController::GetInterfaceReferenceHeight() const { return Lerp(MinCanvasRefHeight, MaxCanvasRefHeight, CanvasHeight01); }
+float GameController::GetInterfaceReferenceHeight() const {
+    return Lerp(MinCanvasRefHeight, MaxCanvasRefHeight, CanvasHeight01);
+}

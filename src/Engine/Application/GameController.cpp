@@ -1,46 +1,47 @@
 #include "Engine/Application/GameController.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
-#include "Engine/SaveGame/EngineIO.h"
-#include "Engine/SaveGame/SaveGameUtilities.h"
-#include "UI/UI.h"
-#include "Utils/CollectionExtensions.h"
-#include "Utils/LogWrapper.h"
+
 #include "Avatars/AvatarController.h"
+#include "Engine/ActiveUnits/LoadedActiveUnitPrefabCache.h"
+#include "Engine/Application/CargoClasses.h"
+#include "Engine/Application/GameCombatDifficultyLevel.h"
 #include "Engine/Application/GameData.h"
 #include "Engine/Application/PlayerOptionConstants.h"
 #include "Engine/Application/PlayerOptions.h"
+#include "Engine/Application/UnitClasses.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Sandbox/SandboxPlayerSettings.h"
+#include "Engine/SaveGame/AutoSaveSettings.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/SkirmishScenarioParams.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/WorldGeneration/SectorNamer.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/QualitySettings.h"
+#include "Platform/Rendering/Sprite.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/EventSystem.h"
-#include "UI/ScreenScaler.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
-#include "UI/UIController.h"
-#include "Engine/ActiveUnits/LoadedActiveUnitPrefabCache.h"
-#include "Engine/Application/CargoClasses.h"
-#include "Engine/Application/GameCombatDifficultyLevel.h"
-#include "Engine/Application/UnitClasses.h"
-#include "Engine/Factions/Faction.h"
-#include "Engine/Sandbox/SandboxPlayerSettings.h"
-#include "Engine/SaveGame/AutoSaveSettings.h"
-#include "Engine/Scenario/SkirmishScenarioParams.h"
-#include "Engine/WorldGeneration/SectorNamer.h"
-#include "Platform/Audio/AudioSource.h"
-#include "Platform/Rendering/Sprite.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/ScreenNames.h"
-#include "Platform/Rendering/AndroidDisplayMetrics.h"
+#include "UI/ScreenScaler.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Utils/CollectionExtensions.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -71,7 +72,29 @@ std::vector<std::string> InTitleCase(std::vector<std::string> words) {
 
 }  // namespace
 
-DESCRIBE(GameController) { schema.Fields(REQUIRED(gameSettings), REQUIRED(playerOptionConstants), REQUIRED(playerOptions), REQUIRED(ScenarioLoader), FIELD(MusicPlayer), REQUIRED(screenScaler), REQUIRED(avatarController), REQUIRED(gameData), FIELD(sectorNamer), FIELD(unitClasses), FIELD(cargoClasses), FIELD(ActiveUnitPrefabCache), REQUIRED(MainCameraPrefab), FIELD(SkyboxCamera), FIELD(PlanetCamera), FIELD(GenericFactionPrefab), FIELD(PlayerFactionPrefab), FIELD(EjectPassengerAudioSource), FIELD(ContextOptionsSprite), REQUIRED(MainMenuScenario), FIELD(CustomScenarioInfo), FIELD(SandboxScenarioInfo), FIELD(SkirmishScenarioInfo), FIELD(CompletionColors), FIELD(AllScenariosUnlocked), FIELD(IgnoreScenarioPrereqs), FIELD(GameSaveEnabled), REQUIRED(CombatDifficultyLevels), REQUIRED(DefaultCombatDifficultyLevel), FIELD(AIScanMask), FIELD(AsteroidClusterMask), FIELD(AsteroidClusterPlacementCheckMask), FIELD(AsteroidMask), FIELD(CargoLayer), FIELD(DamageableMask), FIELD(DamageObjectMask), FIELD(MineMask), FIELD(MissileLayer), FIELD(NonOVerlappingUnitsMask), FIELD(SelectableMask), FIELD(ShipsAndStationsMask), FIELD(ShipsMask), FIELD(ShipsStationsAndMissilesMask), FIELD(StaticNonOverlappingMask), FIELD(StationsAndWormholesMask), FIELD(StationsMask), FIELD(UnitGasCloudMask), FIELD(WormholeMask), FIELD(DetectableLayer), REQUIRED(GreekAlphabetFile), REQUIRED(NatoAlphabetFile), REQUIRED(CustomSectorNamesTextAsset), FIELD(CountNames), FIELD(CountNamesTitleCase), FIELD(AllowScreenFade), FIELD(FadedScreenAlpha), FIELD(AutoTurnEnabled), FIELD(ForceLeftClickTargetting), FIELD(ShipTrails), FIELD(TiltPower), FIELD(TouchTurnPower), FIELD(MinUIScaleValue), FIELD(MaxUIScaleValue), FIELD(MinCanvasRefHeight), FIELD(MaxCanvasRefHeight), FIELD(DefaultMusicVolume), FIELD(DefaultQualityLevel), FIELD(DefaultUnitModelName), FIELD(DialogEventsPath), FIELD(SupportEmail), FIELD(DefaultPilotName), FIELD(DefaultPilotTitle), FIELD(DefaultFactionName), FIELD(DefaultFactionShortName)); }
+DESCRIBE(GameController) {
+    schema.Fields(
+        REQUIRED(gameSettings), REQUIRED(playerOptionConstants), REQUIRED(playerOptions), REQUIRED(ScenarioLoader),
+        FIELD(MusicPlayer), REQUIRED(screenScaler), REQUIRED(avatarController), REQUIRED(gameData), FIELD(sectorNamer),
+        FIELD(unitClasses), FIELD(cargoClasses), FIELD(ActiveUnitPrefabCache), REQUIRED(MainCameraPrefab),
+        FIELD(SkyboxCamera), FIELD(PlanetCamera), FIELD(GenericFactionPrefab), FIELD(PlayerFactionPrefab),
+        FIELD(EjectPassengerAudioSource), FIELD(ContextOptionsSprite), REQUIRED(MainMenuScenario),
+        FIELD(CustomScenarioInfo), FIELD(SandboxScenarioInfo), FIELD(SkirmishScenarioInfo), FIELD(CompletionColors),
+        FIELD(AllScenariosUnlocked), FIELD(IgnoreScenarioPrereqs), FIELD(GameSaveEnabled),
+        REQUIRED(CombatDifficultyLevels), REQUIRED(DefaultCombatDifficultyLevel), FIELD(AIScanMask),
+        FIELD(AsteroidClusterMask), FIELD(AsteroidClusterPlacementCheckMask), FIELD(AsteroidMask), FIELD(CargoLayer),
+        FIELD(DamageableMask), FIELD(DamageObjectMask), FIELD(MineMask), FIELD(MissileLayer),
+        FIELD(NonOVerlappingUnitsMask), FIELD(SelectableMask), FIELD(ShipsAndStationsMask), FIELD(ShipsMask),
+        FIELD(ShipsStationsAndMissilesMask), FIELD(StaticNonOverlappingMask), FIELD(StationsAndWormholesMask),
+        FIELD(StationsMask), FIELD(UnitGasCloudMask), FIELD(WormholeMask), FIELD(DetectableLayer),
+        REQUIRED(GreekAlphabetFile), REQUIRED(NatoAlphabetFile), REQUIRED(CustomSectorNamesTextAsset),
+        FIELD(CountNames), FIELD(CountNamesTitleCase), FIELD(AllowScreenFade), FIELD(FadedScreenAlpha),
+        FIELD(AutoTurnEnabled), FIELD(ForceLeftClickTargetting), FIELD(ShipTrails), FIELD(TiltPower),
+        FIELD(TouchTurnPower), FIELD(MinUIScaleValue), FIELD(MaxUIScaleValue), FIELD(MinCanvasRefHeight),
+        FIELD(MaxCanvasRefHeight), FIELD(DefaultMusicVolume), FIELD(DefaultQualityLevel), FIELD(DefaultUnitModelName),
+        FIELD(DialogEventsPath), FIELD(SupportEmail), FIELD(DefaultPilotName), FIELD(DefaultPilotTitle),
+        FIELD(DefaultFactionName), FIELD(DefaultFactionShortName));
+}
 
 Ref<GameController> GameController::Instance() { return currentGameController; }
 
@@ -112,7 +135,8 @@ void GameController::ApplyDefaultInterfaceScale() {
 }
 
 void GameController::LoadScenarioInfos() {
-    for (const Ref<ScenarioInfo>& info : Content::LoadAll<ScenarioInfo>(std::string(WorldDataFolder) + "ScenarioInfos")) {
+    for (const Ref<ScenarioInfo>& info :
+         Content::LoadAll<ScenarioInfo>(std::string(WorldDataFolder) + "ScenarioInfos")) {
         if (GetScenarioInfoById(info->UniqueId))
             Log::Error("Found duplicated scenario id: {0}", info->UniqueId);
         else
@@ -136,11 +160,14 @@ void GameController::LoadNameLists() {
 }
 
 Ref<ScenarioInfo> GameController::GetScenarioInfoById(int id) const {
-    const auto found = std::ranges::find(scenarioInfos, id, [](const Ref<ScenarioInfo>& info) { return info->UniqueId; });
+    const auto found =
+        std::ranges::find(scenarioInfos, id, [](const Ref<ScenarioInfo>& info) { return info->UniqueId; });
     return found == scenarioInfos.end() ? Ref<ScenarioInfo>() : *found;
 }
 
-std::vector<Ref<SkirmishScenarioParams>> GameController::GetInstantActionsShipSets() const { return GetComponentsInChildren<SkirmishScenarioParams>(); }
+std::vector<Ref<SkirmishScenarioParams>> GameController::GetInstantActionsShipSets() const {
+    return GetComponentsInChildren<SkirmishScenarioParams>();
+}
 
 void GameController::ValidateLoadedShips() const {
     for (const Ref<UnitClass>& unitClass : loadedUnitClasses) unitClass->Validate();
@@ -156,7 +183,9 @@ void GameController::QuitToMainMenu() {
     ScenarioLoader->TryLoadScenario(MainMenuScenario);
 }
 
-int GameController::GetCombatDifficultyLevelIndex() const { return CollectionExtensions::IndexOf(CombatDifficultyLevels, CombatDifficultyLevel); }
+int GameController::GetCombatDifficultyLevelIndex() const {
+    return CollectionExtensions::IndexOf(CombatDifficultyLevels, CombatDifficultyLevel);
+}
 
 void GameController::SetCombatDifficultyLevelIndex(int index) {
     const Ref<GameCombatDifficultyLevel> level = CombatDifficultyLevels.at(index);

@@ -1,4 +1,5 @@
 #include "Engine/Application/GameControllerInstantiator.h"
+
 #include "Engine/Application/GameController.h"
 
 DESCRIBE(GameControllerInstantiator) { schema.Fields(REQUIRED(GameContollerPrefab)); }

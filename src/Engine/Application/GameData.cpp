@@ -1,4 +1,5 @@
 #include "Engine/Application/GameData.h"
+
 #include "Platform/Text/Strings.h"
 
 DESCRIBE(GameData) { schema.Fields(REQUIRED(BarTypeNamesTextAsset)); }

@@ -22,7 +22,8 @@ public:
     static constexpr const char* General_AllowFireAtAlliedKey = "allow_fire_at_allied";
     static constexpr const char* General_CameraShakeOnShieldHitKey = "camera_shake_shield_hit";
     static constexpr const char* General_CameraShakeOnHullHitKey = "camera_shake_hull_hit";
-    static constexpr const char* Video_FullScreenKey = "video_full_screen";  // reserved: the window's mode is not stored
+    static constexpr const char* Video_FullScreenKey =
+        "video_full_screen";  // reserved: the window's mode is not stored
     static constexpr const char* Video_TargetFrameRateKey = "video_target_frame_rate";
     static constexpr const char* Video_WormholeAnimationEnabledKey = "video_wormhole_animation_enabled";
     static constexpr const char* Audio_MissileLockSoundKey = "audio_missile_lock_sound";

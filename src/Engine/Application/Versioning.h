@@ -3,7 +3,6 @@
 #include "Common/Version.h"
 #include "Platform/Scene/Component.h"
 
-
 // Which game this is.
 namespace Versioning {
 

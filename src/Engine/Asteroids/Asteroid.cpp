@@ -1,23 +1,24 @@
 #include "Engine/Asteroids/Asteroid.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Diagnostics/EngineStats.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Utils/CollectionExtensions.h"
-#include "Utils/RigObjectHelper.h"
+
 #include "Common/Units/DamageDirectType.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Asteroids/AsteroidClass.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/EngineDebugInfo.h"
-#include "Engine/Settings/EngineEconomySettings.h"
-#include "Engine/Units/Unit.h"
-#include "Math/Geometry.h"
-#include "Platform/Physics/Rigidbody.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Projectiles/ExplosionClass.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Math/Geometry.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Utils/CollectionExtensions.h"
+#include "Utils/RigObjectHelper.h"
 
 namespace {
 
@@ -47,14 +48,18 @@ bool Asteroid::RegisterDamage(float damage) const {
     if (damage <= 0) return false;
     const GameSettings& settings = GameSettings::Current();
     const EngineEconomySettings& economy = *settings.EconomySettings;
-    const float power = Lerp(economy.MiningMinPower, economy.MiningMaxPower, damage / settings.MiningProbabilityDamageRef);
+    const float power =
+        Lerp(economy.MiningMinPower, economy.MiningMaxPower, damage / settings.MiningProbabilityDamageRef);
     return std::pow(Random::Value(), power) < asteroidClass->ProbabilityOfYield;
 }
 
 void Asteroid::RegisterDamageWithYield(float damage, Vector3 absolutePointOfImpact, Ref<Unit> damageSource) {
     if (!RegisterDamage(damage)) return;
     const Ref<Cargo> piece = YieldCargo({.RelativePointOfImpact = absolutePointOfImpact - GetObject().GetPosition(),
-                                         .DamageSource = damageSource, .ApplyForces = true, .ApplyEffects = true, .SetExpiryTime = true});
+                                         .DamageSource = damageSource,
+                                         .ApplyForces = true,
+                                         .ApplyEffects = true,
+                                         .SetExpiryTime = true});
     if (piece) DecreaseYieldAndDestroyIfDepleted(*piece->GetCargoClass(), piece->Quantity);
 }
 
@@ -99,7 +104,8 @@ Vector3 Asteroid::GetRandomYieldPoint() const {
 }
 
 Ref<Cargo> Asteroid::CreateCargo(CargoClass& ore, bool expires) const {
-    const Ref<Cargo> cargo = RigObjectHelper::InstantiateAndGetComponent(*ore.NonContainerPrefab, unit->GetSector()->GetObject());
+    const Ref<Cargo> cargo =
+        RigObjectHelper::InstantiateAndGetComponent(*ore.NonContainerPrefab, unit->GetSector()->GetObject());
     Unit& piece = *cargo->GetComponent<Unit>();
     piece.Init(false);
     cargo->SetCargoClass(ore);
@@ -125,14 +131,17 @@ void Asteroid::ApplyCargoForces(Vector3 relativePointOfImpact, Rigidbody& body, 
     const GameSettings& settings = GameSettings::Current();
     Vector3 spin = Random::Rotation() * Axis::Forward;
     spin *= Random::Value();
-    body.SetAngularVelocity(spin * Random::Range(settings.SpawnAsteroidMinAngularVelocity, settings.SpawnAsteroidMaxAngularVelocity));
+    body.SetAngularVelocity(
+        spin * Random::Range(settings.SpawnAsteroidMinAngularVelocity, settings.SpawnAsteroidMaxAngularVelocity));
 
     const Vector3 direction = ScatterOreDirection(relativePointOfImpact);
-    body.AddForce(direction * Random::Range(settings.AsteroidSpawnMinForce, settings.AsteroidSpawnMaxForce) * spawnForceMultiplier);
+    body.AddForce(direction * Random::Range(settings.AsteroidSpawnMinForce, settings.AsteroidSpawnMaxForce) *
+                  spawnForceMultiplier);
 }
 
 void Asteroid::CreateYieldExplosion(Vector3 absolutePointOfImpact) const {
-    if (asteroidClass->YieldExplosionClass) asteroidClass->YieldExplosionClass->CreateExplosionEffect(absolutePointOfImpact);
+    if (asteroidClass->YieldExplosionClass)
+        asteroidClass->YieldExplosionClass->CreateExplosionEffect(absolutePointOfImpact);
 }
 
 void Asteroid::DecreaseYieldAndDestroyIfDepleted(const CargoClass& ore, int quantityMined) {
@@ -149,5 +158,6 @@ Ref<CargoClass> Asteroid::GetRandomCargoYieldType() const {
 
 int Asteroid::GetRandomYieldQuantity() const {
     const int quantity = Random::Range(asteroidClass->MinYieldQuantity, asteroidClass->MaxYieldQuantity + 1);
-    return CeilToInt(GameSettings::Current().EconomySettings->AsteroidYieldQuantityMultiplier * static_cast<float>(quantity));
+    return CeilToInt(GameSettings::Current().EconomySettings->AsteroidYieldQuantityMultiplier *
+                     static_cast<float>(quantity));
 }

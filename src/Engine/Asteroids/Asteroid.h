@@ -8,7 +8,6 @@ class CargoClass;
 class Rigidbody;
 class Unit;
 
-
 // A rock with ore in it. Mining hits break pieces off until the ore runs out and the rock dies.
 class Asteroid : public Component {
     COMPONENT(Asteroid, Component)

@@ -1,4 +1,5 @@
 #include "Engine/Asteroids/AsteroidClass.h"
+
 #include "Engine/Asteroids/AsteroidType.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Projectiles/ExplosionClass.h"
@@ -6,6 +7,7 @@
 DESCRIBE_RECORD(AsteroidYieldItem) { schema.Fields(REQUIRED(cargoClass), FIELD(Weight)); }
 
 DESCRIBE(AsteroidClass) {
-    schema.Fields(FIELD(asteroidType), FIELD(AsteroidYieldItems), FIELD(ProbabilityOfYield), FIELD(MinYieldQuantity), FIELD(MaxYieldQuantity),
-                  FIELD(MinTotalYield), FIELD(MaxTotalYield), FIELD(RandomYieldPositions), FIELD(YieldExplosionClass));
+    schema.Fields(FIELD(asteroidType), FIELD(AsteroidYieldItems), FIELD(ProbabilityOfYield), FIELD(MinYieldQuantity),
+                  FIELD(MaxYieldQuantity), FIELD(MinTotalYield), FIELD(MaxTotalYield), FIELD(RandomYieldPositions),
+                  FIELD(YieldExplosionClass));
 }

@@ -6,7 +6,6 @@ class AsteroidType;
 class CargoClass;
 class ExplosionClass;
 
-
 struct AsteroidYieldItem {
     RECORD(AsteroidYieldItem);
 

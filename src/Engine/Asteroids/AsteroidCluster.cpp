@@ -1,4 +1,5 @@
 #include "Engine/Asteroids/AsteroidCluster.h"
+
 #include "Engine/Asteroids/AsteroidType.h"
 #include "Engine/Units/Unit.h"
 

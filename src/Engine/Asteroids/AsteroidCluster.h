@@ -5,7 +5,6 @@
 class AsteroidType;
 class Unit;
 
-
 // Marks a unit as a whole field of asteroids.
 class AsteroidCluster : public Component {
     COMPONENT(AsteroidCluster, Component)

@@ -1,9 +1,10 @@
 #include "Engine/Asteroids/AsteroidFieldInstantiator.h"
 
 #include <algorithm>
-#include "Utils/CollectionExtensions.h"
+
 #include "Engine/Asteroids/AsteroidCluster.h"
 #include "Engine/Units/Unit.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace AsteroidFieldInstantiator {
 
@@ -11,25 +12,31 @@ namespace {
 
 constexpr int PlacementAttempts = 20;
 
-Placement DrawPlacement(float fieldRadius, Vector3 basePosition, const AsteroidFieldPlacementSettings& settings, RandomGenerator& random) {
+Placement DrawPlacement(float fieldRadius, Vector3 basePosition, const AsteroidFieldPlacementSettings& settings,
+                        RandomGenerator& random) {
     const Vector3 scale = GetRandomScale(settings, fieldRadius, random);
     const Vector3 direction = random.RandomQuaternion() * Axis::Forward;
-    Vector3 position = basePosition + direction * (random.NextFloat() * (fieldRadius * settings.MaxPlacementRadiusMultiplier - scale.x / 2));
-    if (std::abs(position.y) - scale.y < settings.MinYPosition) position.y = Sign(position.y) * (settings.MinYPosition + std::abs(scale.y));
+    Vector3 position = basePosition + direction * (random.NextFloat() *
+                                                   (fieldRadius * settings.MaxPlacementRadiusMultiplier - scale.x / 2));
+    if (std::abs(position.y) - scale.y < settings.MinYPosition)
+        position.y = Sign(position.y) * (settings.MinYPosition + std::abs(scale.y));
     return {position, scale};
 }
 
 }  // namespace
 
-void Instantiate(const AsteroidCluster& asteroidCluster, Vector3 position, SceneObject& parent, const AsteroidFieldPrefabSettings& prefabSettings,
+void Instantiate(const AsteroidCluster& asteroidCluster, Vector3 position, SceneObject& parent,
+                 const AsteroidFieldPrefabSettings& prefabSettings,
                  const AsteroidFieldPlacementSettings& placementSettings, RandomGenerator& random) {
     const float radius = asteroidCluster.GetUnit()->Radius;
-    const int count = CeilToInt(radius / placementSettings.CountReferenceRadius * static_cast<float>(placementSettings.Count));
+    const int count =
+        CeilToInt(radius / placementSettings.CountReferenceRadius * static_cast<float>(placementSettings.Count));
     std::vector<Placement> placed;
     for (int i = 0; i < count; ++i) {
         const Placement placement = GetSafeSpawnPosition(radius, position, placementSettings, placed, random);
         const Quaternion rotation = random.RandomQuaternion();
-        InstantiateAsteroid(prefabSettings, placement.Position, rotation, parent, random)->SetLocalScale(placement.Scale);
+        InstantiateAsteroid(prefabSettings, placement.Position, rotation, parent, random)
+            ->SetLocalScale(placement.Scale);
         placed.push_back(placement);
     }
 }
@@ -38,7 +45,8 @@ Placement GetSafeSpawnPosition(float fieldRadius, Vector3 basePosition, const As
                                const std::vector<Placement>& others, RandomGenerator& random) {
     Placement candidate;
     const auto isCrowdedBy = [&](const Placement& other) {
-        return Distance(candidate.Position, other.Position) < settings.MinSpacing + (candidate.Scale.x + other.Scale.x) / 2;
+        return Distance(candidate.Position, other.Position) <
+               settings.MinSpacing + (candidate.Scale.x + other.Scale.x) / 2;
     };
     for (int attempt = 0; attempt < PlacementAttempts; ++attempt) {
         candidate = DrawPlacement(fieldRadius, basePosition, settings, random);
@@ -47,8 +55,8 @@ Placement GetSafeSpawnPosition(float fieldRadius, Vector3 basePosition, const As
     return candidate;
 }
 
-Ref<SceneObject> InstantiateAsteroid(const AsteroidFieldPrefabSettings& prefabSettings, Vector3 position, Quaternion rotation,
-                                     SceneObject& parent, RandomGenerator& random) {
+Ref<SceneObject> InstantiateAsteroid(const AsteroidFieldPrefabSettings& prefabSettings, Vector3 position,
+                                     Quaternion rotation, SceneObject& parent, RandomGenerator& random) {
     return ::Instantiate(*CollectionExtensions::GetRandom(prefabSettings.Prefabs, random), position, rotation, parent);
 }
 

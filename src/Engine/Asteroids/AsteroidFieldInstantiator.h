@@ -5,7 +5,6 @@
 class AsteroidCluster;
 class RandomGenerator;
 
-
 // Scatters scenery asteroids over a cluster. The order of the draws is fixed, so a seed always gives the same field.
 namespace AsteroidFieldInstantiator {
 

@@ -1,4 +1,5 @@
 #include "Engine/Asteroids/AsteroidType.h"
+
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Asteroids/AsteroidCluster.h"
 #include "Engine/Asteroids/AsteroidFieldSettings.h"
@@ -6,6 +7,7 @@
 #include "Platform/Rendering/Sprite.h"
 
 DESCRIBE(AsteroidType) {
-    schema.Fields(FIELD(AsteroidUnitPrefabs), FIELD(AsteroidClusterPrefabs), FIELD(GasCloudPrefabs), FIELD(PreferredWeighting),
-                  REQUIRED(asteroidFieldPrefabSettings), FIELD(AsteroidTypeSprite), FIELD(UniverseMapSectorTypeSprite));
+    schema.Fields(FIELD(AsteroidUnitPrefabs), FIELD(AsteroidClusterPrefabs), FIELD(GasCloudPrefabs),
+                  FIELD(PreferredWeighting), REQUIRED(asteroidFieldPrefabSettings), FIELD(AsteroidTypeSprite),
+                  FIELD(UniverseMapSectorTypeSprite));
 }

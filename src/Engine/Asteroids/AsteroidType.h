@@ -8,7 +8,6 @@ class AsteroidFieldPrefabSettings;
 class Sprite;
 class Unit;
 
-
 // A kind of asteroid field: what a new universe fills it with, and how it is shown.
 class AsteroidType : public Component {
     COMPONENT(AsteroidType, Component)

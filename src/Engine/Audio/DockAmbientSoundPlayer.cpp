@@ -6,11 +6,14 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Utils/CollectionExtensions.h"
 
-DESCRIBE(DockAmbientSoundPlayer) { schema.Fields(FIELD(MaxConcurrentSounds), FIELD(MinTimeBeforePlay), FIELD(MaxTimeBeforePlay)); }
+DESCRIBE(DockAmbientSoundPlayer) {
+    schema.Fields(FIELD(MaxConcurrentSounds), FIELD(MinTimeBeforePlay), FIELD(MaxTimeBeforePlay));
+}
 
 Ref<AudioSource> DockAmbientSoundPlayer::TryGetDockAmbientSound() {
     if (!CurrentShip || !CurrentShip->GetActiveUnit()) return {};
-    const Ref<AudioSource> prefab = CollectionExtensions::GetRandom(CurrentShip->GetActiveUnit()->activeUnitClass->DockedAmbientSounds);
+    const Ref<AudioSource> prefab =
+        CollectionExtensions::GetRandom(CurrentShip->GetActiveUnit()->activeUnitClass->DockedAmbientSounds);
     return prefab ? Instantiate(*prefab, CurrentShip->GetObject().GetPosition(), {}, GetObject()) : Ref<AudioSource>();
 }
 

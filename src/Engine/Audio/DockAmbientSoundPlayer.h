@@ -5,7 +5,6 @@
 class AudioSource;
 class Unit;
 
-
 // The occasional clanks and chimes heard aboard a dock, for as long as its object is active.
 class DockAmbientSoundPlayer : public Component {
     COMPONENT(DockAmbientSoundPlayer, Component)

@@ -7,12 +7,14 @@
 
 DESCRIBE(EngineAmbientSoundManager) {}
 
-std::shared_ptr<AmbientSound> EngineAmbientSoundManager::PlayAmbientSound(const AudioSource& prefab, Ref<SceneObject> parent, float volume) {
+std::shared_ptr<AmbientSound> EngineAmbientSoundManager::PlayAmbientSound(const AudioSource& prefab,
+                                                                          Ref<SceneObject> parent, float volume) {
     if (!parent) {
         if (LogWrapper::LogMsgs) Log::Error("Trying to play ambient sound without parent");
         return nullptr;
     }
-    const Ref<AudioSource> source = EngineKVO::Instance()->PlayPooledAudioSource(prefab.GetObject(), parent->GetPosition());
+    const Ref<AudioSource> source =
+        EngineKVO::Instance()->PlayPooledAudioSource(prefab.GetObject(), parent->GetPosition());
     if (!source) return nullptr;
     source->SetVolume(volume);
     return ambientSounds.emplace_back(std::make_shared<AmbientSound>(AmbientSound{source, parent, volume}));

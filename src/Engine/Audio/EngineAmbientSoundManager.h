@@ -4,7 +4,6 @@
 
 class AudioSource;
 
-
 // A unit's hum or machinery.
 struct AmbientSound {
     Ref<AudioSource> audioSource;

@@ -30,7 +30,8 @@ void EngineMusicPlayerController::OnUpdate() {
     if (!EngineKVO::LoadedAndReady() || !GameController::Instance()->MusicPlayer) return;
     const EngineKVO& engine = *EngineKVO::Instance();
     const WorldBase& world = *engine.GetWorld();
-    if (world.GetObjectiveState() != ScenarioState::Intro && world.GetObjectiveState() != ScenarioState::Playing) return;
+    if (world.GetObjectiveState() != ScenarioState::Intro && world.GetObjectiveState() != ScenarioState::Playing)
+        return;
 
     SimpleMusicPlayer& player = *GameController::Instance()->MusicPlayer;
     if (engine.IsPlayerInCombat()) return PlayCombatMusic(engine, player);
@@ -44,7 +45,8 @@ void EngineMusicPlayerController::OnUpdate() {
 
 void EngineMusicPlayerController::PlayCombatMusic(const EngineKVO& engine, SimpleMusicPlayer& player) {
     if (!MakeWayFor(Track::Kind::CombatTrack, player) || engine.CombatAudioSourceNames.empty()) return;
-    player.EnqueueTrack({.TrackName = CollectionExtensions::GetRandom(engine.CombatAudioSourceNames), .Origin = Track::Kind::CombatTrack});
+    player.EnqueueTrack({.TrackName = CollectionExtensions::GetRandom(engine.CombatAudioSourceNames),
+                         .Origin = Track::Kind::CombatTrack});
 }
 
 void EngineMusicPlayerController::PlaySectorMusic(const std::string& name, SimpleMusicPlayer& player) {

@@ -7,7 +7,6 @@
 class EngineKVO;
 class SimpleMusicPlayer;
 
-
 // Chooses a scenario's music: combat tracks in a fight, otherwise the sector's own, otherwise the jukebox's least
 // played. It never cuts a track off, but fades it and waits.
 class EngineMusicPlayerController : public Component {

@@ -61,7 +61,9 @@ void SimpleMusicPlayer::UpdateFadeOut() {
     playingTrack->audioSource->SetVolume(maxVolume * InverseLerp(duration, 0, elapsed));
 }
 
-void SimpleMusicPlayer::OnTrackEnded() { playingTrack->track.Loop ? playingTrack->audioSource->Play() : StopPlayingTrack(); }
+void SimpleMusicPlayer::OnTrackEnded() {
+    playingTrack->track.Loop ? playingTrack->audioSource->Play() : StopPlayingTrack();
+}
 
 void SimpleMusicPlayer::StopPlayingTrack() {
     customFadeOutDuration.reset();

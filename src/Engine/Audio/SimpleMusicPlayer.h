@@ -6,7 +6,6 @@
 
 class AudioSource;
 
-
 enum class TrackFinishMode { Discard = 0, Requeue = 1 };
 
 struct Track {

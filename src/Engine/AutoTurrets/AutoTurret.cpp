@@ -17,7 +17,9 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 
-AutoTurret::AutoTurret(TurretComponent& turret) : AutoTurretBase(turret, 1) { GetComponentHolder().InitAutoTurretModuleIfNull(); }
+AutoTurret::AutoTurret(TurretComponent& turret) : AutoTurretBase(turret, 1) {
+    GetComponentHolder().InitAutoTurretModuleIfNull();
+}
 
 const UnitAutoTurretModule& AutoTurret::GetModule() const { return *GetComponentHolder().GetAutoTurretModule(); }
 
@@ -53,17 +55,23 @@ void AutoTurret::StartSearch() {
 void AutoTurret::TakeBestTarget() {
     const Ref<Unit> best = targetter.GetBestTarget();
     SetCurrentTarget(best);
-    if (best && best->IsValid() && best->IsPlayerCurrentUnit()) EngineKVO::Instance()->NotifyPlayerTargettedByHostileNpc(GetUnit());
+    if (best && best->IsValid() && best->IsPlayerCurrentUnit())
+        EngineKVO::Instance()->NotifyPlayerTargettedByHostileNpc(GetUnit());
 }
 
-bool AutoTurret::IsTargetValid(Unit& target) const { return IsTargettableHere(target) && GetUnit().IsHostileTo(target.GetFaction()); }
+bool AutoTurret::IsTargetValid(Unit& target) const {
+    return IsTargettableHere(target) && GetUnit().IsHostileTo(target.GetFaction());
+}
 
-bool AutoTurret::CanKeepTarget(Unit& target) const { return AutoTurretBase::CanKeepTarget(target) && IsOnScanners(target); }
+bool AutoTurret::CanKeepTarget(Unit& target) const {
+    return AutoTurretBase::CanKeepTarget(target) && IsOnScanners(target);
+}
 
 bool AutoTurret::IsOnScanners(Unit& target) const {
     if (target.GetUnitType() == UnitType::Projectile) return true;
     const IntelSettings& settings = *GameSettings::Current().intelSettings;
-    const float maxAge = GetUnit().IsInActiveSector() ? settings.NonStaticTargetPersistTimeActiveSector : settings.NonStaticTargetPersistTime;
+    const float maxAge = GetUnit().IsInActiveSector() ? settings.NonStaticTargetPersistTimeActiveSector
+                                                      : settings.NonStaticTargetPersistTime;
     const Ref<FactionIntel> intel = GetUnit().GetFaction()->Intel;
     return intel && intel->IsUnitDiscovered(target, maxAge);
 }
@@ -78,5 +86,6 @@ std::optional<float> AutoTurret::GetCooldownEndTime() const { return GetComponen
 void AutoTurret::LoadAmmoFor(ProjectileTurretComponent& launcher, Unit& target) const {
     const float distance = launcher.GetDistanceTo(target);
     if (NpcPilot::TurretRequiresChangeOfAmmo(launcher, launcher.UsesAmmo(), target, distance))
-        launcher.TrySelectRandomConventionalProjectileClass(false, target.IsStatic() ? std::nullopt : std::optional(distance));
+        launcher.TrySelectRandomConventionalProjectileClass(false,
+                                                            target.IsStatic() ? std::nullopt : std::optional(distance));
 }

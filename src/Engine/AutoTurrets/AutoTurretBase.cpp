@@ -8,14 +8,17 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 
-AutoTurretBase::AutoTurretBase(TurretComponent& turret, float rangeCheckInterval) : turretComponent(turret), rangeCheckFreq(rangeCheckInterval) {}
+AutoTurretBase::AutoTurretBase(TurretComponent& turret, float rangeCheckInterval)
+    : turretComponent(turret), rangeCheckFreq(rangeCheckInterval) {}
 
 UnitComponentHolder& AutoTurretBase::GetComponentHolder() const { return *turretComponent->GetUnitComponents(); }
 
 Unit& AutoTurretBase::GetUnit() const { return *turretComponent->GetUnit(); }
 
 // A pooled projectile comes back under a new id, perhaps as one of our own.
-Ref<Unit> AutoTurretBase::GetCurrentTarget() const { return currentTarget && currentTarget->GetUniqueId() == currentTargetId ? currentTarget : nullptr; }
+Ref<Unit> AutoTurretBase::GetCurrentTarget() const {
+    return currentTarget && currentTarget->GetUniqueId() == currentTargetId ? currentTarget : nullptr;
+}
 
 void AutoTurretBase::SetCurrentTarget(Ref<Unit> target) {
     currentTarget = target;
@@ -40,7 +43,8 @@ void AutoTurretBase::Update(float elapsedTime) {
 
 void AutoTurretBase::TryFireAt(Unit& target) {
     if (GetCooldownEndTime() > Time::Now()) return;
-    if (const Ref<ProjectileTurretComponent> launcher = turretComponent.As<ProjectileTurretComponent>()) LoadAmmoFor(*launcher, target);
+    if (const Ref<ProjectileTurretComponent> launcher = turretComponent.As<ProjectileTurretComponent>())
+        LoadAmmoFor(*launcher, target);
     if (!turretComponent->IsReadyToFire(target)) return;
 
     nextRangeCheck += turretComponent->GetTurretClass()->AutoTurretFireCooldown;
@@ -54,7 +58,8 @@ bool AutoTurretBase::IsTargettableHere(const Unit& target) const {
 }
 
 bool AutoTurretBase::IsInRangeAndArc(const Unit& target) const {
-    return turretComponent->IsTargetInFiringRange(target) && turretComponent->IsPositionInFiringArc(target.GetObject().GetPosition());
+    return turretComponent->IsTargetInFiringRange(target) &&
+           turretComponent->IsPositionInFiringArc(target.GetObject().GetPosition());
 }
 
 bool AutoTurretBase::AdvanceSearch(float elapsedTime) {
@@ -63,7 +68,8 @@ bool AutoTurretBase::AdvanceSearch(float elapsedTime) {
 }
 
 std::optional<float> AutoTurretBase::ScoreCandidate(Unit& candidate) const {
-    if (!IsTargetValid(candidate) || !GetUnit().IsHostileTo(candidate.GetFaction()) || !IsInRangeAndArc(candidate)) return std::nullopt;
+    if (!IsTargetValid(candidate) || !GetUnit().IsHostileTo(candidate.GetFaction()) || !IsInRangeAndArc(candidate))
+        return std::nullopt;
     const std::optional<float> score = GetTargetScore(candidate);
     if (!score) return std::nullopt;
 

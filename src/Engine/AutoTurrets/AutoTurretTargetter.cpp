@@ -17,7 +17,8 @@ void AutoTurretTargetter::ProcessSearch(float elapsedTime, const Scorer& score) 
     int budget = CeilToInt(GameSettings::Current().performanceSettings->AutoTurretTargetScoresPerSecond * elapsedTime);
     for (; budget > 0 && nextCandidate < targetQueue.size(); --budget) Consider(targetQueue[nextCandidate++], score);
     isSearching = nextCandidate < targetQueue.size();
-    if (!isSearching && bestTarget) LogWrapper::Trace("AutoTurret Found best target: {0} Score: {1}", bestTarget, bestScore);
+    if (!isSearching && bestTarget)
+        LogWrapper::Trace("AutoTurret Found best target: {0} Score: {1}", bestTarget, bestScore);
 }
 
 void AutoTurretTargetter::Consider(const Candidate& candidate, const Scorer& score) {

@@ -10,7 +10,8 @@
 bool HostileScan::IsWorthwhile(const Unit& unit) {
     constexpr double maxSightingAge = 30;  // seconds
     const Ref<Faction> faction = unit.GetFaction();
-    return faction && faction->Intel && unit.GetSector() && faction->Intel->SectorHasRecentHostiles(unit.GetSector(), maxSightingAge);
+    return faction && faction->Intel && unit.GetSector() &&
+           faction->Intel->SectorHasRecentHostiles(unit.GetSector(), maxSightingAge);
 }
 
 std::vector<Ref<Unit>> HostileScan::FindHostiles(const Unit& unit, float radius, LayerMask mask) {
@@ -18,7 +19,8 @@ std::vector<Ref<Unit>> HostileScan::FindHostiles(const Unit& unit, float radius,
 
     const Ref<Faction> faction = unit.GetFaction();
     std::vector<Ref<Unit>> hostiles;
-    for (const Ref<Collider>& collider : unit.GetSector()->GetPhysicsSpace().OverlapSphere(unit.GetObject().GetPosition(), radius, mask)) {
+    for (const Ref<Collider>& collider :
+         unit.GetSector()->GetPhysicsSpace().OverlapSphere(unit.GetObject().GetPosition(), radius, mask)) {
         const Ref<Unit> other = collider->GetComponent<Unit>();
         if (other && other->GetFaction() != faction && faction->IsHostileTo(*other)) hostiles.push_back(other);
     }

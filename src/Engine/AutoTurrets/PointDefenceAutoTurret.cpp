@@ -15,7 +15,9 @@ PointDefenceAutoTurret::PointDefenceAutoTurret(TurretComponent& turret) : AutoTu
     GetComponentHolder().InitPointDefenceAutoTurretModuleIfNull();
 }
 
-const PointDefenceTurretModule& PointDefenceAutoTurret::GetModule() const { return *GetComponentHolder().GetPointDefenceTurretModule(); }
+const PointDefenceTurretModule& PointDefenceAutoTurret::GetModule() const {
+    return *GetComponentHolder().GetPointDefenceTurretModule();
+}
 
 bool PointDefenceAutoTurret::IsOperating() const { return GetUnit().IsInActiveSector(); }
 
@@ -55,10 +57,13 @@ bool PointDefenceAutoTurret::IsIncoming(const Unit& projectile) const {
     return Dot(projectile.GetObject().GetForward(), toUs) >= minCosine;
 }
 
-std::optional<float> PointDefenceAutoTurret::GetTargetScore(Unit& target) const { return IsIncoming(target) ? std::optional(0.f) : std::nullopt; }
+std::optional<float> PointDefenceAutoTurret::GetTargetScore(Unit& target) const {
+    return IsIncoming(target) ? std::optional(0.f) : std::nullopt;
+}
 
 std::optional<float> PointDefenceAutoTurret::GetCooldownEndTime() const { return GetModule().FireCooldownTime; }
 
 void PointDefenceAutoTurret::LoadAmmoFor(ProjectileTurretComponent& launcher, Unit&) const {
-    if (!launcher.GetCurProjectileClass() || launcher.IsOutOfAmmo()) launcher.TrySelectRandomConventionalProjectileClass(false);
+    if (!launcher.GetCurProjectileClass() || launcher.IsOutOfAmmo())
+        launcher.TrySelectRandomConventionalProjectileClass(false);
 }

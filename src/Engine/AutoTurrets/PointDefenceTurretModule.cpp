@@ -9,7 +9,8 @@
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
 
-PointDefenceTurretModule::PointDefenceTurretModule(UnitComponentHolder& holder) : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
+PointDefenceTurretModule::PointDefenceTurretModule(UnitComponentHolder& holder)
+    : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
 
 void PointDefenceTurretModule::Update(float) {
     const Unit& unit = *unitComponents->GetUnit();

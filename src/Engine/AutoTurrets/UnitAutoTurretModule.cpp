@@ -9,7 +9,8 @@
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
 
-UnitAutoTurretModule::UnitAutoTurretModule(UnitComponentHolder& holder) : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
+UnitAutoTurretModule::UnitAutoTurretModule(UnitComponentHolder& holder)
+    : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
 
 void UnitAutoTurretModule::Update(float) {
     const Unit& unit = *unitComponents->GetUnit();
@@ -21,7 +22,9 @@ void UnitAutoTurretModule::Update(float) {
 void UnitAutoTurretModule::Search(const Unit& unit) {
     hostileTargets.clear();
     hostileMissiles.clear();
-    for (const Ref<Unit>& hostile : HostileScan::FindHostiles(unit, unitComponents->GetHighestRangedTurret(), GameController::Instance()->ShipsStationsAndMissilesMask)) {
+    for (const Ref<Unit>& hostile :
+         HostileScan::FindHostiles(unit, unitComponents->GetHighestRangedTurret(),
+                                   GameController::Instance()->ShipsStationsAndMissilesMask)) {
         if (hostile->GetUnitType() == UnitType::Projectile)
             hostileMissiles.push_back(hostile);
         else if (unit.GetFaction()->Intel->IsUnitDiscovered(hostile))

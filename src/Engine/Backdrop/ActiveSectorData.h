@@ -9,7 +9,6 @@ class ParticleEmitter;
 class Sector;
 class Unit;
 
-
 // The scenery of the active sector, rebuilt whenever that changes: its sky, its asteroid fields, the planets and
 // fields of nearby sectors hung in the distance, and the haze that drifts around the camera.
 class ActiveSectorData : public Component {

@@ -20,7 +20,8 @@ void PlanetCamera::OnCreated() {
 void PlanetCamera::UseSectorLight() {
     revertAmbientLightColor = RenderSettings::Current().AmbientLight;
     if (!ForceSectorAmbientLighting || !EngineKVO::LoadedAndReady()) return;
-    if (const Ref<Sector> sector = EngineKVO::Instance()->GetActiveSector()) RenderSettings::Current().AmbientLight = sector->AmbientLightColor;
+    if (const Ref<Sector> sector = EngineKVO::Instance()->GetActiveSector())
+        RenderSettings::Current().AmbientLight = sector->AmbientLightColor;
 }
 
 void PlanetCamera::RestoreLight() { RenderSettings::Current().AmbientLight = revertAmbientLightColor; }

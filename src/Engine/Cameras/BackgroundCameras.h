@@ -4,7 +4,6 @@
 
 class Renderer;
 
-
 // The camera that draws the sky, and the veil that a gas cloud puts over it.
 class SkyboxCamera : public Component {
     COMPONENT(SkyboxCamera, Component)

@@ -13,13 +13,15 @@ Quaternion FaceCamera::GetRotation(Vector3 ourPosition, Vector3 cameraPosition) 
 }
 
 void FaceCamera::OnLateUpdate() {
-    if (const auto camera = MainCamera::FindPosition()) GetObject().SetRotation(GetRotation(GetObject().GetPosition(), *camera));
+    if (const auto camera = MainCamera::FindPosition())
+        GetObject().SetRotation(GetRotation(GetObject().GetPosition(), *camera));
 }
 
 DESCRIBE(OffsetLocalPositionTowardsCamera) { schema.Fields(FIELD(Distance), FIELD(MinDistanceFromCamera)); }
 
 void OffsetLocalPositionTowardsCamera::OnCreated() {
-    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) engine->CameraMoved.Subscribe(*this, &OffsetLocalPositionTowardsCamera::Reposition);
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance())
+        engine->CameraMoved.Subscribe(*this, &OffsetLocalPositionTowardsCamera::Reposition);
 }
 
 void OffsetLocalPositionTowardsCamera::Reposition() {
@@ -28,7 +30,8 @@ void OffsetLocalPositionTowardsCamera::Reposition() {
     if (!parent || !camera) return;
     const Vector3 toCamera = *camera - parent->GetPosition();
     const Vector3 direction = parent->InverseTransformDirection(Normalized(toCamera));
-    if (direction != Vector3()) GetObject().SetLocalPosition(direction * std::min(Distance, Length(toCamera) - MinDistanceFromCamera));
+    if (direction != Vector3())
+        GetObject().SetLocalPosition(direction * std::min(Distance, Length(toCamera) - MinDistanceFromCamera));
 }
 
 DESCRIBE(PositionAtCamera) {}
@@ -47,5 +50,6 @@ Vector3 ObjectAtScreenPos::GetPos() const {
 void ObjectAtScreenPos::OnLateUpdate() {
     if (!MainCamera::FindPosition()) return;
     const Camera& camera = *GameController::Instance()->GetMainCamera();
-    GetObject().SetPosition(Coordinates == CoorindateMode::Absolute ? camera.ScreenToWorldPoint(GetPos()) : camera.ViewportToWorldPoint(GetPos()));
+    GetObject().SetPosition(Coordinates == CoorindateMode::Absolute ? camera.ScreenToWorldPoint(GetPos())
+                                                                    : camera.ViewportToWorldPoint(GetPos()));
 }

@@ -24,14 +24,16 @@ void ReportCameraJump() {
 }  // namespace
 
 DESCRIBE(CameraSpectator) {
-    schema.Fields(FIELD(AllowFlyby), FIELD(AllowOrbit), FIELD(AllowViewport), FIELD(StateDuration), FIELD(UseRealTime), FIELD(OrbitSpeed),
-                  FIELD(OrbitRotationRateMultiplierX), FIELD(MaxOrbitAngleX), FIELD(MinOrbitDistance), FIELD(MinOrbitRadiusMultiplier),
-                  FIELD(MaxOrbitRadiusMultiplier), FIELD(OrbitRadiusDistanceFudge), FIELD(OrbitStationDistanceMultiplier),
-                  FIELD(MaxManualOrbitAngleX), FIELD(MinManualOrbitRadiusMultiplier), FIELD(MaxManualOrbitRadiusMultiplier),
-                  FIELD(OrbitPanGestureMinRotationSpeed), FIELD(OrbitPanGestureMaxRotationSpeed), FIELD(OrbitPanGestureMultiplier),
-                  FIELD(OrbitScaleGestureRate), FIELD(OrbitScaleMouseWheelRate), FIELD(OrbitScaleGestureZoomThresholdUnits),
-                  FIELD(OrbitScaleGesturePlatformSpecificView), FIELD(FlyByMinSpdAllowed), FIELD(FlyByMinDist), FIELD(FlyByMaxDist),
-                  FIELD(FlyByRadiusMultiplier), FIELD(FlyBySpdMultiplier), FIELD(MaxFlyByAngle));
+    schema.Fields(FIELD(AllowFlyby), FIELD(AllowOrbit), FIELD(AllowViewport), FIELD(StateDuration), FIELD(UseRealTime),
+                  FIELD(OrbitSpeed), FIELD(OrbitRotationRateMultiplierX), FIELD(MaxOrbitAngleX),
+                  FIELD(MinOrbitDistance), FIELD(MinOrbitRadiusMultiplier), FIELD(MaxOrbitRadiusMultiplier),
+                  FIELD(OrbitRadiusDistanceFudge), FIELD(OrbitStationDistanceMultiplier), FIELD(MaxManualOrbitAngleX),
+                  FIELD(MinManualOrbitRadiusMultiplier), FIELD(MaxManualOrbitRadiusMultiplier),
+                  FIELD(OrbitPanGestureMinRotationSpeed), FIELD(OrbitPanGestureMaxRotationSpeed),
+                  FIELD(OrbitPanGestureMultiplier), FIELD(OrbitScaleGestureRate), FIELD(OrbitScaleMouseWheelRate),
+                  FIELD(OrbitScaleGestureZoomThresholdUnits), FIELD(OrbitScaleGesturePlatformSpecificView),
+                  FIELD(FlyByMinSpdAllowed), FIELD(FlyByMinDist), FIELD(FlyByMaxDist), FIELD(FlyByRadiusMultiplier),
+                  FIELD(FlyBySpdMultiplier), FIELD(MaxFlyByAngle));
 }
 
 CameraSpectator::CameraSpectator() = default;
@@ -50,9 +52,13 @@ void CameraSpectator::SetTarget(Ref<SceneObject> value) {
 
 Ref<Unit> CameraSpectator::GetTargetRootUnit() const { return Unit::GetRoot(targetUnit); }
 
-float CameraSpectator::GetTargetRadius() const { return targetUnit ? GetTargetRootUnit()->GetUnitClass()->GetShieldRingRadius() : 0; }
+float CameraSpectator::GetTargetRadius() const {
+    return targetUnit ? GetTargetRootUnit()->GetUnitClass()->GetShieldRingRadius() : 0;
+}
 
-float CameraSpectator::GetTargetSpeed() const { return target ? Distance(lastTargetPosition, target->GetPosition()) : 0; }
+float CameraSpectator::GetTargetSpeed() const {
+    return target ? Distance(lastTargetPosition, target->GetPosition()) : 0;
+}
 
 double CameraSpectator::GetCurrentGameTime() const { return UseRealTime ? Time::Real() : Time::PreciseNow(); }
 
@@ -162,7 +168,8 @@ float CameraSpectator::CalculateOrbitDistance() const {
 }
 
 void CameraSpectator::Zoom(float multiplierChange) {
-    OrbitDistanceMultiplier = Clamp(OrbitDistanceMultiplier + multiplierChange, MinManualOrbitRadiusMultiplier, MaxManualOrbitRadiusMultiplier);
+    OrbitDistanceMultiplier = Clamp(OrbitDistanceMultiplier + multiplierChange, MinManualOrbitRadiusMultiplier,
+                                    MaxManualOrbitRadiusMultiplier);
     CurrentOrbitDistance = CalculateOrbitDistance();
 }
 
@@ -171,14 +178,17 @@ void CameraSpectator::OnPan() {
     if (orbitPanGesture->GetState() != GestureState::Executing) return;
 
     const GameController& controller = *GameController::Instance();
-    const float speed = Lerp(OrbitPanGestureMinRotationSpeed, OrbitPanGestureMaxRotationSpeed, controller.CameraDragRotateSensitivity) *
-                        OrbitPanGestureMultiplier * controller.GetCameraDragRotateSensitivityMultiplier();
+    const float speed =
+        Lerp(OrbitPanGestureMinRotationSpeed, OrbitPanGestureMaxRotationSpeed, controller.CameraDragRotateSensitivity) *
+        OrbitPanGestureMultiplier * controller.GetCameraDragRotateSensitivityMultiplier();
     const Vector2 dragged = orbitPanGesture->GetVelocity() * Time::RealDelta();
     cameraAngle.y += speed * Gestures::PixelsToUnits(dragged.x);
-    cameraAngle.x = Clamp(cameraAngle.x + speed * Gestures::PixelsToUnits(dragged.y), -MaxManualOrbitAngleX, MaxManualOrbitAngleX);
+    cameraAngle.x =
+        Clamp(cameraAngle.x + speed * Gestures::PixelsToUnits(dragged.y), -MaxManualOrbitAngleX, MaxManualOrbitAngleX);
 }
 
 void CameraSpectator::OnPinch() {
     if (orbitScaleGesture->GetState() == GestureState::Began) SetCurrentState(SpectateState::ManualOrbit);
-    if (orbitScaleGesture->GetState() == GestureState::Executing) Zoom(-orbitScaleGesture->GetAxisDistanceDelta().y * OrbitScaleGestureRate);
+    if (orbitScaleGesture->GetState() == GestureState::Executing)
+        Zoom(-orbitScaleGesture->GetAxisDistanceDelta().y * OrbitScaleGestureRate);
 }

@@ -28,7 +28,8 @@ HudCameraMode GetHudCameraMode() {
 }
 
 bool CanPlaceMainCamera() {
-    return EngineKVO::LoadedAndReady() && EngineKVO::Instance()->GetActiveSector() && EngineKVO::Instance()->GetMainCamera();
+    return EngineKVO::LoadedAndReady() && EngineKVO::Instance()->GetActiveSector() &&
+           EngineKVO::Instance()->GetMainCamera();
 }
 
 SceneObject& GetMainCameraObject() { return EngineKVO::Instance()->GetMainCamera()->GetObject(); }
@@ -49,7 +50,8 @@ void HudCamera::ResetAll() {
 
 void HudCamera::ResetOrientation() {
     if (const Ref<HudScreen> hud = EngineKVO::Instance()->GetHud()) {
-        hud->CameraMode = GameController::Instance()->PreferCameraLock ? HudCameraMode::LockTarget : HudCameraMode::FixedForward;
+        hud->CameraMode =
+            GameController::Instance()->PreferCameraLock ? HudCameraMode::LockTarget : HudCameraMode::FixedForward;
     }
     if (!SpectateTarget) return;
     SetCameraDesiredRotationY(Yaw(SpectateTarget->GetObject().GetForward()));
@@ -67,7 +69,8 @@ void HudCamera::UpdateDesiredCameraOrientation() {
     if (mode == HudCameraMode::Free) {
         UpdateDesiredCameraPosition(SpectateTarget->GetActiveUnit());
     } else if (mode == HudCameraMode::LockTarget && currentHudTarget) {
-        UpdateDesiredCameraOrientation(Yaw(currentHudTarget->GetSectorPosition() - SpectateTarget->GetSectorPosition()));
+        UpdateDesiredCameraOrientation(
+            Yaw(currentHudTarget->GetSectorPosition() - SpectateTarget->GetSectorPosition()));
     } else {
         UpdateDesiredCameraOrientation(Yaw(SpectateTarget->GetObject().GetForward()));
     }
@@ -106,9 +109,12 @@ void HudCamera::EaseTowardsDesired(bool paused) {
     // Starting each step from the ship's own velocity keeps a fast ship from leaving the camera behind.
     const Ref<Rigidbody> body = SpectateTarget->GetRBody();
     Vector3 velocity = body && !paused ? body->GetVelocity() : Vector3();
-    const Vector3 smoothed = SmoothDamp(camera.GetPosition(), camDesiredPosition, velocity, tuning.SmoothDampTime, deltaTime);
-    EngineKVO::Instance()->GetMainCamera()->SetWorldPosition(tuning.AllowCameraThroughObjects ? smoothed : StopAtObstacles(smoothed));
-    camera.SetRotation(Slerp(camera.GetLocalRotation(), Euler(camDesiredRotation), tuning.CamRotationLerpRate * deltaTime));
+    const Vector3 smoothed =
+        SmoothDamp(camera.GetPosition(), camDesiredPosition, velocity, tuning.SmoothDampTime, deltaTime);
+    EngineKVO::Instance()->GetMainCamera()->SetWorldPosition(
+        tuning.AllowCameraThroughObjects ? smoothed : StopAtObstacles(smoothed));
+    camera.SetRotation(
+        Slerp(camera.GetLocalRotation(), Euler(camDesiredRotation), tuning.CamRotationLerpRate * deltaTime));
 }
 
 Vector3 HudCamera::StopAtObstacles(Vector3 position) const {
@@ -116,8 +122,8 @@ Vector3 HudCamera::StopAtObstacles(Vector3 position) const {
     if (!sector) return position;
     const Vector3 origin = SpectateTarget->GetObject().GetPosition();
     const Ray ray(origin, position - origin);
-    const std::optional<RaycastHit> hit =
-        sector->GetPhysicsSpace().Raycast(ray, Distance(origin, position), GameController::Instance()->SelectableMask, Triggers::Ignore);
+    const std::optional<RaycastHit> hit = sector->GetPhysicsSpace().Raycast(
+        ray, Distance(origin, position), GameController::Instance()->SelectableMask, Triggers::Ignore);
     return hit ? ray.GetPoint(hit->Distance) : position;
 }
 
@@ -153,7 +159,8 @@ void HudCamera::OnUpdate() {
 
 void HudCamera::ZoomByMouseWheel() {
     const float wheel = Input::GetWheelDelta();
-    if (wheel != 0 && IsMouseOverTouchTarget()) SetCamUnitDistance(camUnitDistance - wheel * GetHudCameraTuning().MouseWheelZoomRate);
+    if (wheel != 0 && IsMouseOverTouchTarget())
+        SetCamUnitDistance(camUnitDistance - wheel * GetHudCameraTuning().MouseWheelZoomRate);
 }
 
 bool HudCamera::IsMouseOverTouchTarget() const {
@@ -201,4 +208,6 @@ bool HudCamera::HasHudTargetExpired() const {
     return currentHudTarget && currentHudTarget->ExpiryTime && Time::Now() > *currentHudTarget->ExpiryTime;
 }
 
-bool HudCamera::HasChangeTargetCooldownExpired() const { return Time::Real() > LastTimeChangedTarget + GetHudCameraTuning().CooldownTime; }
+bool HudCamera::HasChangeTargetCooldownExpired() const {
+    return Time::Real() > LastTimeChangedTarget + GetHudCameraTuning().CooldownTime;
+}

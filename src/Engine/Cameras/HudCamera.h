@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Engine/Cameras/HudTarget.h"
 #include "Engine/Cameras/SteppedPose.h"
 #include "Platform/Scene/Component.h"
-#include "Engine/Cameras/HudTarget.h"
 
 class ActiveUnit;
 class Unit;
-
 
 // The flight camera. It trails the unit that the player flies, and looks along its heading, at a target, or wherever
 // the player has dragged it. A target that dies or leaves is looked at a moment longer.

@@ -35,7 +35,8 @@ Ref<Sector> MainCamera::FindActiveSector() {
 }
 
 DESCRIBE(ShakeModule) {
-    schema.Fields(FIELD(MaxMagnitude), FIELD(MinMoveRate), FIELD(MaxMoveRate), FIELD(MinShakeTime), FIELD(MaxShakeTime));
+    schema.Fields(FIELD(MaxMagnitude), FIELD(MinMoveRate), FIELD(MaxMoveRate), FIELD(MinShakeTime),
+                  FIELD(MaxShakeTime));
 }
 
 void ShakeModule::StartShake(float duration, float magnitude) {

@@ -6,7 +6,6 @@ class Sector;
 class ShakeModule;
 class StarParticleSystem;
 
-
 // Places the main camera, adding any shake. It stays where it is while no sector is active.
 class MainCamera : public Component {
     COMPONENT(MainCamera, Component)

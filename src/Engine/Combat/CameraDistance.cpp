@@ -1,4 +1,5 @@
 #include "Engine/Combat/CameraDistance.h"
+
 #include "Engine/Application/GameController.h"
 #include "Platform/Rendering/Camera.h"
 

@@ -1,4 +1,5 @@
 #include "Engine/Combat/CombatRatingHelper.h"
+
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/Systems/ShieldClass.h"
@@ -19,7 +20,8 @@ float RateDesign(const UnitClass& unitClass, const CustomUnitVariant* variant) {
     float shield = 0;
     float speed = 0;
     for (const Ref<ComponentBay>& bay : CustomUnitVariantHelper::GetTemplateBays(unitClass)) {
-        const Ref<ComponentClass> fitted = variant ? CustomUnitVariantHelper::GetBayComponentClass(*variant, *bay) : bay->InitialComponentClass;
+        const Ref<ComponentClass> fitted =
+            variant ? CustomUnitVariantHelper::GetBayComponentClass(*variant, *bay) : bay->InitialComponentClass;
         if (const Ref<TurretClass> turretClass = fitted.As<TurretClass>())
             turrets += turretClass->CalculatedCombatRating * (variant ? GetArcWeight(*bay) : 1);
         else if (const Ref<ShieldClass> shieldClass = fitted.As<ShieldClass>())
@@ -39,7 +41,9 @@ float CalculateCombatRating(float turretCombatRating, float maxHull, float maxSh
     return turretCombatRating * hullFactor * shieldFactor * speedFactor / 100;
 }
 
-float CalculateCustomVariantCombatRating(const CustomUnitVariant& variant) { return RateDesign(*variant.unitClass, &variant); }
+float CalculateCustomVariantCombatRating(const CustomUnitVariant& variant) {
+    return RateDesign(*variant.unitClass, &variant);
+}
 
 float CalculateVanillaUnitClassCombatRating(const UnitClass& unitClass) { return RateDesign(unitClass, nullptr); }
 

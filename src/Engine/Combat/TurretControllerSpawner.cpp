@@ -1,16 +1,18 @@
 #include "Engine/Combat/TurretControllerSpawner.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Units/AutoTurretFireMode.h"
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 
 DESCRIBE(TurretControllerSpawner) {}
 
 void TurretControllerSpawner::SpawnTurretNpcs(EngineKVO& engine) {
-    engine.EnumerateUnitsWithPredicate(AutomateTurrets, [](Unit& unit) { return ShouldAutomateTurrets(unit) && !unit.GetNpcPilot(); });
+    engine.EnumerateUnitsWithPredicate(AutomateTurrets,
+                                       [](Unit& unit) { return ShouldAutomateTurrets(unit) && !unit.GetNpcPilot(); });
 }
 
 bool TurretControllerSpawner::ShouldAutomateTurrets(Ref<Unit> unit) {

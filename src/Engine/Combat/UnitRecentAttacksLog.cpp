@@ -1,4 +1,5 @@
 #include "Engine/Combat/UnitRecentAttacksLog.h"
+
 #include "Engine/Combat/RecentAttackType.h"
 #include "Engine/Units/Unit.h"
 

@@ -26,7 +26,8 @@ std::shared_ptr<ICommsHandler> TryGetCommsHandlerFromUnit(Unit& unit) {
                               unitClass->stationPurpose != StationPurpose::Satellite &&
                               unitClass->stationPurpose != StationPurpose::Defence;
     const Ref<Faction> faction = unit.GetFaction();
-    if (majorStation && faction && faction->GetLeaderPerson()) return TryGetCommsHandlerFromPerson(faction->GetLeaderPerson());
+    if (majorStation && faction && faction->GetLeaderPerson())
+        return TryGetCommsHandlerFromPerson(faction->GetLeaderPerson());
     return {};
 }
 
@@ -56,7 +57,8 @@ void OpenCommsWithHandler(std::shared_ptr<ICommsHandler> commsHandler, Ref<Facti
     if (const Ref<Faction> owner = commsHandler->GetOwnerFaction()) {
         // One's own crew, such as a team-mate in a skirmish, needs no attitude towards one's own faction.
         if (requestorFaction && requestorFaction != owner) owner->GetOrCreateAttitude(requestorFaction);
-        if (const Ref<Faction> local = engine->GetLocalFaction(); local && local != owner) local->SyncNeutrality(*owner);
+        if (const Ref<Faction> local = engine->GetLocalFaction(); local && local != owner)
+            local->SyncNeutrality(*owner);
     }
     const std::shared_ptr<ICommsStage> stage = commsHandler->GetStage();
     if (stage && engine->GetDialogController()) engine->GetDialogController()->ChangeStage(stage);

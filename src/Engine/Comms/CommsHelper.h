@@ -15,7 +15,7 @@ inline constexpr const char* DefaultDismissText = "Nevermind";
 std::shared_ptr<ICommsHandler> TryGetCommsHandlerFromUnit(Unit& unit);  // none when nobody would
 std::shared_ptr<ICommsHandler> TryGetCommsHandlerFromPerson(Ref<Person> pilot);
 std::shared_ptr<ICommsHandler> TryGetManualCommsHandlerFromPerson(Ref<Person> person);  // an authored dialog
-std::string FormatMessageWithCreditsCost(const std::string& message, int cost);  // "{0} [Pay {1} credits]"
+std::string FormatMessageWithCreditsCost(const std::string& message, int cost);         // "{0} [Pay {1} credits]"
 void OpenCommsWithHandler(std::shared_ptr<ICommsHandler> commsHandler, Ref<Faction> requestorFaction);
 
 }  // namespace CommsHelper

@@ -47,7 +47,8 @@ public:
 class ICommsHandler {
 public:
     virtual ~ICommsHandler() = default;
-    virtual std::shared_ptr<ICommsStage> GetStage() = 0;  // where a conversation starts; none when there is nothing to say
+    virtual std::shared_ptr<ICommsStage>
+    GetStage() = 0;  // where a conversation starts; none when there is nothing to say
     virtual void Hide() = 0;
     virtual void Show() = 0;
     virtual Ref<Faction> GetOwnerFaction() const = 0;

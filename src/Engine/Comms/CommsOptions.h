@@ -19,7 +19,8 @@ class CommsStageEventOption : public ICommsStageOption {
 public:
     using SelectedHandler = std::function<void(CommsStageEventOption& option, ICommsController& commsController)>;
 
-    CommsStageEventOption(std::string text, SelectedHandler selected) : OptionText(std::move(text)), Selected(std::move(selected)) {}
+    CommsStageEventOption(std::string text, SelectedHandler selected)
+        : OptionText(std::move(text)), Selected(std::move(selected)) {}
 
     std::string GetOptionText() const override { return OptionText; }
     int GetNumberTimesSelected() const override { return numberTimesSelected; }

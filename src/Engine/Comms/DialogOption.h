@@ -29,7 +29,7 @@ class DialogOption : public Component {
     COMPONENT(DialogOption, Component)
 
 public:
-    int CreditsCost = 0;  // 0 or less is free
+    int CreditsCost = 0;                 // 0 or less is free
     Ref<DialogStage> TargetDialogStage;  // none ends the conversation
     std::string Text;
     int TimesEntered = 0;

@@ -84,7 +84,8 @@ public:
     std::vector<std::shared_ptr<ICommsStageOption>> GetOptions() override {
         std::vector<std::shared_ptr<ICommsStageOption>> options;
         if (stage)
-            for (const Ref<DialogOption>& option : stage->GetOptions()) options.push_back(std::make_shared<AuthoredOption>(option));
+            for (const Ref<DialogOption>& option : stage->GetOptions())
+                options.push_back(std::make_shared<AuthoredOption>(option));
         return options;
     }
     void SetVisible(bool visible) override {
@@ -105,7 +106,9 @@ private:
 
 }  // namespace
 
-DESCRIBE(DialogBase) { schema.Fields(FIELD(AllowDialogToShow), FIELD(EntryDialogStage), FIELD(Owner), FIELD(UniqueId)); }
+DESCRIBE(DialogBase) {
+    schema.Fields(FIELD(AllowDialogToShow), FIELD(EntryDialogStage), FIELD(Owner), FIELD(UniqueId));
+}
 DESCRIBE(DialogStage) {
     schema.Fields(FIELD(ChangeDialogEntry), FIELD(NewDialogEntry), FIELD(NextDialogStage), FIELD(NumTimesShown),
                   FIELD(UniqueId), FIELD(dialog));
@@ -135,7 +138,9 @@ std::shared_ptr<ICommsStage> DialogStage::GetCommsStage() { return std::make_sha
 
 Ref<DialogMessage> DialogStage::GetMessage() const { return GetObject().GetComponentInChildren<DialogMessage>(); }
 
-std::vector<Ref<DialogOption>> DialogStage::GetOptions() const { return GetObject().GetComponentsInChildren<DialogOption>(); }
+std::vector<Ref<DialogOption>> DialogStage::GetOptions() const {
+    return GetObject().GetComponentsInChildren<DialogOption>();
+}
 
 void DialogStage::SetVisible(bool visible) {
     GetObject().SetActive(visible);
@@ -160,7 +165,8 @@ void DialogOption::OnCreated() { dialogStage = GetObject().GetComponentInParent<
 Ref<DialogBase> DialogOption::GetDialog() const { return dialogStage ? dialogStage->GetDialog() : Ref<DialogBase>{}; }
 
 std::string DialogOption::GetOptionText() const {
-    return CreditsCost < 1 ? Text : Format("{0} [Pay {1} Credits]", Text, TextFormattingHelper::FormatCredits(CreditsCost));
+    return CreditsCost < 1 ? Text
+                           : Format("{0} [Pay {1} Credits]", Text, TextFormattingHelper::FormatCredits(CreditsCost));
 }
 
 void DialogOption::Select(ICommsController& commsController) {

@@ -32,7 +32,9 @@ Ref<Faction> PlayerFaction() {
     return engine ? engine->GetLocalFaction() : Ref<Faction>{};
 }
 
-Ref<Faction> OwnerFactionOf(const std::shared_ptr<ICommsHandler>& handler) { return handler ? handler->GetOwnerFaction() : Ref<Faction>{}; }
+Ref<Faction> OwnerFactionOf(const std::shared_ptr<ICommsHandler>& handler) {
+    return handler ? handler->GetOwnerFaction() : Ref<Faction>{};
+}
 
 void ShowInsufficientCredits() {
     if (const Ref<UIController> ui = UIController::Instance()) ui->ShowInsufficientCreditsMessageBox();
@@ -73,7 +75,8 @@ public:
         ClearOptions();
         const Ref<Faction> other = OwnerFactionOf(GetHandler());
         const Ref<Faction> player = PlayerFaction();
-        if (other && player) bountyPlacedOnPlayerFaction = BountyHelper::GetTotalBountyPlacedOnFactionByFaction(*player, *other);
+        if (other && player)
+            bountyPlacedOnPlayerFaction = BountyHelper::GetTotalBountyPlacedOnFactionByFaction(*player, *other);
         SetMessage(std::make_shared<DynamicCommsMessage>(
             Format("You want to pay {0} to remove your bounty?", other && PrefersSingleShip(*other) ? "me" : "us")));
         AddNevermindOption();
@@ -119,8 +122,8 @@ public:
         const Ref<Faction> other = OwnerFactionOf(handler);
         const Ref<Faction> player = PlayerFaction();
         if (other && player) {
-            const FactionWarDeclaration declaration =
-                FactionWarDeclarationsController::CreateWarDeclaration(*player, *other, FactionWarMotivation::NoneSpecified);
+            const FactionWarDeclaration declaration = FactionWarDeclarationsController::CreateWarDeclaration(
+                *player, *other, FactionWarMotivation::NoneSpecified);
             FactionWarDeclarationsController::ApplyWarDeclaration(declaration);
         }
         const Ref<EngineKVO> engine = EngineKVO::Instance();

@@ -24,7 +24,9 @@ constexpr int NeutralScore = 5;
 }  // namespace
 
 DESCRIBE_RECORD(DynamicCommsProfile) { schema.Fields(FIELD(neutrality), FIELD(Opinion), FIELD(Messages)); }
-DESCRIBE_RECORD(DynamicCommsSubstitutionSettings) { schema.Fields(FIELD(PlayerName), FIELD(PlayerTitle), FIELD(WeOrI)); }
+DESCRIBE_RECORD(DynamicCommsSubstitutionSettings) {
+    schema.Fields(FIELD(PlayerName), FIELD(PlayerTitle), FIELD(WeOrI));
+}
 DESCRIBE(DynamicCommsSettings) {
     schema.Fields(FIELD(Substitutions), FIELD(WelcomeMessageProfiles), FIELD(RepeatWelcomeMessageProfiles));
 }
@@ -70,8 +72,9 @@ std::string DynamicCommsWelcomeMessageCalculator::GetMessage(ICommsController& c
     const Ref<Faction> player = engine->GetLocalFaction();
     const Ref<Faction> aiFaction = handler->GetOwnerFaction();
     if (!player || !aiFaction) return {};
-    const auto& profiles = commsController.GetNumStagesShownFromCommsHandler() < 2 ? settings->WelcomeMessageProfiles
-                                                                                    : settings->RepeatWelcomeMessageProfiles;
+    const auto& profiles = commsController.GetNumStagesShownFromCommsHandler() < 2
+                               ? settings->WelcomeMessageProfiles
+                               : settings->RepeatWelcomeMessageProfiles;
     const DynamicCommsProfile* profile = DynamicCommsProfileFinder::GetProfile(*player, *aiFaction, profiles);
     if (!profile || profile->Messages.empty()) return {};
     return DynamicCommsMessageSubstitutions::Substitute(CollectionExtensions::GetRandom(profile->Messages),
@@ -91,7 +94,8 @@ DynamicCommsProfileOpinion GetDynamicCommsOpinion(Faction& playerFaction, Factio
     return DynamicCommsProfileOpinion::Neutral;
 }
 
-const DynamicCommsProfile* GetProfile(Faction& playerFaction, Faction& aiFaction, const std::vector<DynamicCommsProfile>& profiles) {
+const DynamicCommsProfile* GetProfile(Faction& playerFaction, Faction& aiFaction,
+                                      const std::vector<DynamicCommsProfile>& profiles) {
     return GetBestProfile(profiles, GetDynamicCommsNeutrality(playerFaction, aiFaction),
                           GetDynamicCommsOpinion(playerFaction, aiFaction));
 }
@@ -101,8 +105,12 @@ const DynamicCommsProfile* GetBestProfile(const std::vector<DynamicCommsProfile>
     const DynamicCommsProfile* best = nullptr;
     int bestScore = -1;
     for (const DynamicCommsProfile& profile : profiles) {
-        int score = profile.neutrality == neutrality ? MatchScore : profile.neutrality == Neutrality::Neutral ? NeutralScore : 0;
-        score += profile.Opinion == opinion ? MatchScore : profile.Opinion == DynamicCommsProfileOpinion::Neutral ? NeutralScore : 0;
+        int score = profile.neutrality == neutrality            ? MatchScore
+                    : profile.neutrality == Neutrality::Neutral ? NeutralScore
+                                                                : 0;
+        score += profile.Opinion == opinion                               ? MatchScore
+                 : profile.Opinion == DynamicCommsProfileOpinion::Neutral ? NeutralScore
+                                                                          : 0;
         if (score > bestScore) {
             best = &profile;
             bestScore = score;
@@ -122,7 +130,8 @@ std::string Substitute(std::string message, Ref<Person> playerPilot, Ref<Faction
     const bool single = aiFaction && aiFaction->AISettings && aiFaction->AISettings->PreferSingleShip();
     if (!tokens.WeOrI.empty()) message = Strings::Replace(message, tokens.WeOrI, single ? "I" : "We");
     if (!tokens.PlayerName.empty())
-        message = Strings::Replace(message, tokens.PlayerName, playerPilot ? playerPilot->GetNameAndTitleOrFullRank(true) : "");
+        message = Strings::Replace(message, tokens.PlayerName,
+                                   playerPilot ? playerPilot->GetNameAndTitleOrFullRank(true) : "");
     if (!tokens.PlayerTitle.empty())
         message = Strings::Replace(message, tokens.PlayerTitle, playerPilot ? playerPilot->GetTitle() : "");
     return message;

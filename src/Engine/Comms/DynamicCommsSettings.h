@@ -42,7 +42,8 @@ namespace DynamicCommsProfileFinder {
 
 Neutrality GetDynamicCommsNeutrality(Faction& playerFaction, Faction& aiFaction);
 DynamicCommsProfileOpinion GetDynamicCommsOpinion(Faction& playerFaction, Faction& aiFaction);
-const DynamicCommsProfile* GetProfile(Faction& playerFaction, Faction& aiFaction, const std::vector<DynamicCommsProfile>& profiles);
+const DynamicCommsProfile* GetProfile(Faction& playerFaction, Faction& aiFaction,
+                                      const std::vector<DynamicCommsProfile>& profiles);
 // The first of the best: 20 for a match of each, 5 for a neutral entry. None for an empty list.
 const DynamicCommsProfile* GetBestProfile(const std::vector<DynamicCommsProfile>& profiles, Neutrality neutrality,
                                           DynamicCommsProfileOpinion opinion);

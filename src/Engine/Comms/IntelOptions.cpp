@@ -15,9 +15,9 @@
 #include "Engine/Units/Unit.h"
 #include "Platform/Text/Format.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Intel/BuySectorIntelScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
-#include "UI/Screens/Dialog/DialogController.h"
 #include "UI/UIController.h"
 #include "Utils/CollectionExtensions.h"
 
@@ -30,7 +30,8 @@ std::vector<Ref<Unit>> SellableUnits(Faction& seller, Sector& sector) {
     std::vector<Ref<Unit>> units;
     if (!player || !seller.Intel || !seller.GetFactionAI()) return units;
     for (const Ref<Unit>& unit : seller.Intel->GetDiscoveredUnitsInSceneWhichOtherFactionHasnt(sector, *player))
-        if (unit && BuySectorIntelScreen::CanPlayerBuySectorIntelOnUnit(*unit) && seller.GetFactionAI()->WillSellIntelItemTo(player, *unit))
+        if (unit && BuySectorIntelScreen::CanPlayerBuySectorIntelOnUnit(*unit) &&
+            seller.GetFactionAI()->WillSellIntelItemTo(player, *unit))
             units.push_back(unit);
     return units;
 }
@@ -40,7 +41,8 @@ std::vector<Ref<Sector>> GetSectorsForWhichIntelCanBeBought(Faction& seller) {
     if (!seller.Intel) return sectors;
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     for (const int id : seller.Intel->DiscoveredSectorIds)
-        if (const Ref<Sector> sector = engine->GetSectorById(id); sector && !SellableUnits(seller, *sector).empty()) sectors.push_back(sector);
+        if (const Ref<Sector> sector = engine->GetSectorById(id); sector && !SellableUnits(seller, *sector).empty())
+            sectors.push_back(sector);
     return sectors;
 }
 
@@ -54,7 +56,8 @@ public:
         discoverableUnits = seller && sector ? SellableUnits(*seller, *sector) : std::vector<Ref<Unit>>{};
         costOfDiscoverableUnits = IntelHelper::GetCostToDiscoverUnits(discoverableUnits, IntelBuyer());
         ClearOptions();
-        SetMessage(std::make_shared<DynamicCommsMessage>(Format("You want intel on the {0} sector?", sector ? sector->Name : "")));
+        SetMessage(std::make_shared<DynamicCommsMessage>(
+            Format("You want intel on the {0} sector?", sector ? sector->Name : "")));
         AddNevermindOption();
         AddOption(std::make_shared<CommsStageEventOption>(
             CommsHelper::FormatMessageWithCreditsCost("Ok", costOfDiscoverableUnits),
@@ -65,8 +68,10 @@ public:
                     return;
                 }
                 const std::vector<Ref<Unit>> bought = discoverableUnits;  // the greeting below frees this stage
-                EngineKVO::Instance()->AddCreditsToPlayerFactionWithMsg(-costOfDiscoverableUnits, FactionTransactionType::MiscPurchase, seller);
-                if (seller) seller->ApplyTransaction(costOfDiscoverableUnits, FactionTransactionType::MiscPurchase, player);
+                EngineKVO::Instance()->AddCreditsToPlayerFactionWithMsg(-costOfDiscoverableUnits,
+                                                                        FactionTransactionType::MiscPurchase, seller);
+                if (seller)
+                    seller->ApplyTransaction(costOfDiscoverableUnits, FactionTransactionType::MiscPurchase, player);
                 for (const Ref<Unit>& unit : bought)
                     if (unit && player->Intel) player->Intel->DiscoverUnit(unit, true);
                 commsController.GoToHandlerDefaultStage();
@@ -82,7 +87,8 @@ private:
 
 class BuySectorIntelOption : public DynamicCommsStageOption {
 public:
-    explicit BuySectorIntelOption(std::vector<Ref<Sector>> sectors) : DynamicCommsStageOption("Buy sector intel"), Sectors(std::move(sectors)) {}
+    explicit BuySectorIntelOption(std::vector<Ref<Sector>> sectors)
+        : DynamicCommsStageOption("Buy sector intel"), Sectors(std::move(sectors)) {}
 
     void Select(ICommsController&) override {
         const std::vector<Ref<Sector>> offered = Sectors;
@@ -94,10 +100,14 @@ public:
             map.SectorSelectedCallback = [](UniverseMapScreen&, Sector& sector) { SectorPicked(sector); };
             std::vector<Ref<Sector>> shown = offered;
             const Ref<EngineKVO> engine = EngineKVO::Instance();
-            if (const Ref<Sector> here = engine->GetLocalPlayerSector(); here && !CollectionExtensions::Contains(shown, here)) shown.push_back(here);
+            if (const Ref<Sector> here = engine->GetLocalPlayerSector();
+                here && !CollectionExtensions::Contains(shown, here))
+                shown.push_back(here);
             if (const Ref<Faction> player = IntelBuyer(); player && player->Intel)
                 for (const int id : player->Intel->DiscoveredSectorIds)
-                    if (const Ref<Sector> known = engine->GetSectorById(id); known && !CollectionExtensions::Contains(shown, known)) shown.push_back(known);
+                    if (const Ref<Sector> known = engine->GetSectorById(id);
+                        known && !CollectionExtensions::Contains(shown, known))
+                        shown.push_back(known);
             map.CustomDisplayedSectors = shown;
             map.RestrictNavigationAway();
         });

@@ -31,7 +31,8 @@ Ref<Fleet> OwnerFleet(const std::shared_ptr<ICommsHandler>& handler) {
 
 Ref<FactionAIMercenary> MercenaryAI(const Ref<Fleet>& fleet) {
     const Ref<Faction> faction = fleet ? fleet->GetFaction() : Ref<Faction>{};
-    return faction && faction->GetFactionAI() ? faction->GetFactionAI().As<FactionAIMercenary>() : Ref<FactionAIMercenary>{};
+    return faction && faction->GetFactionAI() ? faction->GetFactionAI().As<FactionAIMercenary>()
+                                              : Ref<FactionAIMercenary>{};
 }
 
 class HireMercenaryConfirmStage : public DynamicCommsStage {
@@ -51,7 +52,8 @@ public:
         ClearOptions();
         const int rate = GetHourlyRate();
         SetMessage(std::make_shared<DynamicCommsMessage>(
-            Format("You need protection? I'll follow your current ship around and take out your enemies for as long as you need me. My "
+            Format("You need protection? I'll follow your current ship around and take out your enemies for as long as "
+                   "you need me. My "
                    "rate is {0} credits per hour payable in advance. So, what do you say?",
                    TextFormattingHelper::FormatCredits(rate))));
         AddNevermindOption();
@@ -65,7 +67,8 @@ public:
                 [this, setting, cost](CommsStageEventOption&, ICommsController& commsController) {
                     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
                     if (!player || player->GetCredits() < cost) {
-                        if (const Ref<UIController> ui = UIController::Instance()) ui->ShowInsufficientCreditsMessageBox();
+                        if (const Ref<UIController> ui = UIController::Instance())
+                            ui->ShowInsufficientCreditsMessageBox();
                         return;
                     }
                     if (setting) HireMercenary(*setting);
@@ -80,7 +83,8 @@ public:
         const Ref<EngineKVO> engine = EngineKVO::Instance();
         const Ref<Faction> player = engine->GetLocalFaction();
         if (!fleet || !ai || !player) return;
-        if (ai->TryAssignFleetToProtectHiringPerson(*fleet, engine->GetLocalPerson())) ai->OnHired(*fleet, setting.NumHours, *player);
+        if (ai->TryAssignFleetToProtectHiringPerson(*fleet, engine->GetLocalPerson()))
+            ai->OnHired(*fleet, setting.NumHours, *player);
     }
 };
 

@@ -1,13 +1,15 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
+
 #include "Common/Units/UnitType.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/UnitClass.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 
 std::string CustomUnitVariant::GetFullName() const { return unitClass->GetSeriesName() + "-" + Name; }
 
 bool CustomUnitVariant::IsValid() const {
-    return unitClass && unitClass->IsUsable && (unitClass->unitType == UnitType::Ship || unitClass->unitType == UnitType::Station);
+    return unitClass && unitClass->IsUsable &&
+           (unitClass->unitType == UnitType::Ship || unitClass->unitType == UnitType::Station);
 }
 
 float CustomUnitVariant::GetCargoUsage() const {
@@ -16,4 +18,6 @@ float CustomUnitVariant::GetCargoUsage() const {
     return usage;
 }
 
-float CustomUnitVariant::GetCargoCapacity() const { return unitClass->UnitPrefab->GetComponent<UnitComponentHolder>()->CargoCapacity; }
+float CustomUnitVariant::GetCargoCapacity() const {
+    return unitClass->UnitPrefab->GetComponent<UnitComponentHolder>()->CargoCapacity;
+}

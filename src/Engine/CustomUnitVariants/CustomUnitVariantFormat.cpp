@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
-#include "Engine/Cargo/CargoBayItem.h"
-#include "Engine/Core/EngineKVO.h"
+
 #include "Common/BinaryStream.h"
+#include "Engine/Cargo/CargoBayItem.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
@@ -32,7 +33,8 @@ void ReadVariantCargo(BinaryReader& reader, CustomUnitVariant& variant) {
         const Ref<CargoClass> cargoClass = EngineKVO::Instance()->GetCargoClassById(reader.ReadInt32());
         const int quantity = reader.ReadInt32();
         if (!cargoClass || quantity < 0) continue;
-        if (std::ranges::find(variant.CargoItems, cargoClass, &CargoBayItem::cargoClass) != variant.CargoItems.end()) continue;
+        if (std::ranges::find(variant.CargoItems, cargoClass, &CargoBayItem::cargoClass) != variant.CargoItems.end())
+            continue;
 
         value += int64_t{cargoClass->BasePrice} * quantity;
         if (value > MaxInt) throw std::range_error("The value of the variant's cargo is too large");

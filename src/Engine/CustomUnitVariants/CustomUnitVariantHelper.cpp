@@ -1,12 +1,14 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 
 #include <algorithm>
+
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoBayItem.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Units/UnitDesignationBuilder.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/UnitComponents/ComponentType.h"
@@ -15,9 +17,8 @@
 #include "Engine/Units/Spawning/UnitCargoLoadout.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitDesignationBuilder.h"
 #include "Platform/Text/Strings.h"
-#include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/UnitComponents/ComponentBase.h"
 
 namespace CustomUnitVariantHelper {
 namespace {
@@ -73,7 +74,9 @@ std::string GetNewUnitVariantName(const UnitClass& unitClass) {
     return name + UnitDesignationBuilder::RandomChar();
 }
 
-std::vector<Ref<ComponentBay>> GetTemplateBays(const UnitClass& unitClass) { return unitClass.UnitPrefab->GetComponentsInChildren<ComponentBay>(); }
+std::vector<Ref<ComponentBay>> GetTemplateBays(const UnitClass& unitClass) {
+    return unitClass.UnitPrefab->GetComponentsInChildren<ComponentBay>();
+}
 
 Ref<ComponentClass> GetBayComponentClass(const CustomUnitVariant& variant, const ComponentBay& bay) {
     const auto mod = std::ranges::find(variant.BayMods, bay.Id, &CustomUnitVariantBayMod::BayId);
@@ -98,18 +101,22 @@ void SetComponentClass(CustomUnitVariant& variant, const ComponentBay& bay, Ref<
 void RemoveComponentClass(CustomUnitVariant& variant, const ComponentBay& bay) { SetComponentClass(variant, bay, {}); }
 
 int CountComponentsOfType(const CustomUnitVariant& variant, const ComponentType& componentType) {
-    return static_cast<int>(std::ranges::count_if(GetAllComponentClasses(variant), [&](const Ref<ComponentClass>& fitted) { return fitted->componentType == componentType; }));
+    return static_cast<int>(std::ranges::count_if(
+        GetAllComponentClasses(variant),
+        [&](const Ref<ComponentClass>& fitted) { return fitted->componentType == componentType; }));
 }
 
 bool SupportsAdditionalComponentOfType(const CustomUnitVariant& variant, const ComponentType& componentType) {
     return componentType.AllowsOneMoreThan(CountComponentsOfType(variant, componentType));
 }
 
-bool IsComponentCompatible(const CustomUnitVariant& variant, const ComponentBay& bay, const ComponentClass& componentClass, std::string& error) {
+bool IsComponentCompatible(const CustomUnitVariant& variant, const ComponentBay& bay,
+                           const ComponentClass& componentClass, std::string& error) {
     error.clear();
     if (!bay.IsComponentClassCompatible(componentClass, variant.unitClass->HullType))
         error = "This component is not compatible with the current bay";
-    else if (!GetBayComponentClass(variant, bay) && !SupportsAdditionalComponentOfType(variant, *componentClass.componentType))
+    else if (!GetBayComponentClass(variant, bay) &&
+             !SupportsAdditionalComponentOfType(variant, *componentClass.componentType))
         error = "An additional component of this type cannot be installed";
     return error.empty();
 }
@@ -117,7 +124,8 @@ bool IsComponentCompatible(const CustomUnitVariant& variant, const ComponentBay&
 std::vector<Ref<CargoClass>> GetCompatibleCargoClasses(const CustomUnitVariant& variant) {
     std::vector<Ref<CargoClass>> classes;
     for (const Ref<ProjectileClass>& projectile : GetProjectilesNeedingAmmo(variant))
-        if (std::ranges::find(classes, projectile->AmmoClass) == classes.end()) classes.push_back(projectile->AmmoClass);
+        if (std::ranges::find(classes, projectile->AmmoClass) == classes.end())
+            classes.push_back(projectile->AmmoClass);
     return classes;
 }
 
@@ -141,7 +149,8 @@ int CalculateMoneyValue(const CustomUnitVariant& variant) {
     }
     const EngineEconomySettings& settings = *EngineKVO::Instance()->EconomySettings;
     const int64_t hullValue = variant.unitClass->SaleCost - GetStockValue(*variant.unitClass, settings);
-    return SaturateToInt(hullValue + GetDefaultComponentsMoneyValue(variant, settings) + SumCargoValue(variant.CargoItems));
+    return SaturateToInt(hullValue + GetDefaultComponentsMoneyValue(variant, settings) +
+                         SumCargoValue(variant.CargoItems));
 }
 
 int GetDefaultComponentsMoneyValue(const CustomUnitVariant& variant, const EngineEconomySettings& settings) {
@@ -154,9 +163,11 @@ void InstallComponentsAddCargoAndRename(const CustomUnitVariant& variant, Unit& 
     UnitComponentHolder& holder = *newUnit.GetComponents();
     newUnit.ClassName = variant.Name;
     for (const Ref<ComponentBay>& bay : holder.GetBays())
-        if (const Ref<ComponentClass> fitted = GetBayComponentClass(variant, *bay)) bay->InstallComponent(*fitted)->RechargeFull();
+        if (const Ref<ComponentClass> fitted = GetBayComponentClass(variant, *bay))
+            bay->InstallComponent(*fitted)->RechargeFull();
     for (const CargoBayItem& item : variant.CargoItems)
-        if (item.cargoClass && item.Quantity > 0) holder.GetCargoBayComponent()->AddToCargo(*item.cargoClass, item.Quantity, true);
+        if (item.cargoClass && item.Quantity > 0)
+            holder.GetCargoBayComponent()->AddToCargo(*item.cargoClass, item.Quantity, true);
     holder.RefreshIsModded();
 }
 

@@ -1,7 +1,7 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 
 #include <algorithm>
-#include "UI/UIController.h"
+
 #include "Common/BinaryStream.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Core/EngineKVO.h"
@@ -9,6 +9,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Strings.h"
+#include "UI/UIController.h"
 
 namespace CustomUnitVariantIO {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 std::string ToSafeFileName(std::string_view name) {
     constexpr std::string_view forbidden = "/\\:*?\"<>|";
     std::string safe(name);
-    std::ranges::replace_if(safe, [&](unsigned char c) { return c < ' ' || forbidden.find(static_cast<char>(c)) != forbidden.npos; }, '_');
+    std::ranges::replace_if(
+        safe, [&](unsigned char c) { return c < ' ' || forbidden.find(static_cast<char>(c)) != forbidden.npos; }, '_');
     const bool namesAFolder = safe.find_first_not_of('.') == safe.npos;
     return namesAFolder ? "_" + safe : safe;
 }
@@ -37,19 +39,28 @@ void LoadAndAddVariants(std::vector<ManageUnitVariantItemWrapper>& entries, std:
 
 Files::Path GetSaveDirectory() { return Files::GetDataFolder() / "CustomUnitVariants"; }
 
-Files::Path GetFullPath(std::string_view fileNameWithoutDirectory) { return GetSaveDirectory() / ToSafeFileName(fileNameWithoutDirectory); }
+Files::Path GetFullPath(std::string_view fileNameWithoutDirectory) {
+    return GetSaveDirectory() / ToSafeFileName(fileNameWithoutDirectory);
+}
 
 Files::Path GetSavePath(std::string_view saveFileName, std::string_view extension, bool ensureUnique) {
     Files::Path path = GetFullPath(Format("{0}.{1}", saveFileName, extension));
-    for (int counter = 1; ensureUnique && Files::Exists(path); ++counter) path = GetFullPath(Format("{0}({1}).{2}", saveFileName, counter, extension));
+    for (int counter = 1; ensureUnique && Files::Exists(path); ++counter)
+        path = GetFullPath(Format("{0}({1}).{2}", saveFileName, counter, extension));
     return path;
 }
 
-Files::Path GetSavePath(std::string_view saveFileName, bool ensureUnique) { return GetSavePath(saveFileName, Extension, ensureUnique); }
+Files::Path GetSavePath(std::string_view saveFileName, bool ensureUnique) {
+    return GetSavePath(saveFileName, Extension, ensureUnique);
+}
 
-Files::Path GetCustomVariantSavePath(const CustomUnitVariant& variant) { return GetSavePath(variant.GetFullName(), false); }
+Files::Path GetCustomVariantSavePath(const CustomUnitVariant& variant) {
+    return GetSavePath(variant.GetFullName(), false);
+}
 
-bool CustomUnitVariantSaveFileExists(const CustomUnitVariant& variant) { return Files::Exists(GetCustomVariantSavePath(variant)); }
+bool CustomUnitVariantSaveFileExists(const CustomUnitVariant& variant) {
+    return Files::Exists(GetCustomVariantSavePath(variant));
+}
 
 bool TryCreateSaveDirectoryIfRequired() {
     try {
@@ -86,7 +97,8 @@ std::vector<CustomUnitVariant> LoadCustomVariantShips(bool ignoreInvalid) {
     std::vector<CustomUnitVariant> variants;
     for (ManageUnitVariantItemWrapper& entry : LoadCustomVariantsWithFileName()) {
         CustomUnitVariant& variant = entry.customUnitVariant;
-        if (!ignoreInvalid || (variant.IsValid() && variant.unitClass->unitType == UnitType::Ship)) variants.push_back(std::move(variant));
+        if (!ignoreInvalid || (variant.IsValid() && variant.unitClass->unitType == UnitType::Ship))
+            variants.push_back(std::move(variant));
     }
     return variants;
 }
@@ -102,14 +114,17 @@ void DeleteCustomVariants(const std::vector<std::string>& fileNames) {
     for (const std::string& fileName : fileNames) DeleteCustomVariant(fileName);
 }
 
-std::optional<CustomUnitVariant> TryLoadValidCustomVariantOrError(const Files::Path& filePath, const std::vector<CustomUnitVariant>& existingVariants) {
+std::optional<CustomUnitVariant> TryLoadValidCustomVariantOrError(
+    const Files::Path& filePath, const std::vector<CustomUnitVariant>& existingVariants) {
     UIController& ui = *UIController::Instance();
     CustomUnitVariant variant;
     try {
         variant = LoadCustomVariant(filePath);
     } catch (const std::exception& error) {
         Log::Error("{0}", error);
-        ui.ShowError("An error occured while attempting to load the file. Please ensure that a valid unit variant file is being loaded.");
+        ui.ShowError(
+            "An error occured while attempting to load the file. Please ensure that a valid unit variant file is being "
+            "loaded.");
         return std::nullopt;
     }
 
@@ -118,7 +133,8 @@ std::optional<CustomUnitVariant> TryLoadValidCustomVariantOrError(const Files::P
         return std::nullopt;
     }
     // Classes of one series share their file names.
-    if (std::ranges::find(existingVariants, variant) != existingVariants.end() || CustomUnitVariantSaveFileExists(variant)) {
+    if (std::ranges::find(existingVariants, variant) != existingVariants.end() ||
+        CustomUnitVariantSaveFileExists(variant)) {
         ui.ShowWarning(Format("A custom unit variant already exists with the same name ({0})", variant.GetFullName()));
         return std::nullopt;
     }

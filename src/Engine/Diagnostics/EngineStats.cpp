@@ -1,10 +1,11 @@
 #include "Engine/Diagnostics/EngineStats.h"
-#include "Engine/Core/EngineKVO.h"
+
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionStats.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
-#include "Engine/Factions/FactionStats.h"
 
 namespace {
 
@@ -19,10 +20,12 @@ int CountOrZero(const std::map<Key, int>& counts, Key key) {
 DESCRIBE(EngineStats) {}
 
 void EngineStats::Init() {
-    for (const Ref<CargoClass>& cargo : EngineKVO::Instance()->GetCargoClasses()) cargoStats[cargo->UniqueId].CargoType = cargo;
+    for (const Ref<CargoClass>& cargo : EngineKVO::Instance()->GetCargoClasses())
+        cargoStats[cargo->UniqueId].CargoType = cargo;
 }
 
-void EngineStats::AddCargo(double StatsCargo::*volume, std::int64_t StatsCargo::*value, const CargoClass& cargo, int quantity) {
+void EngineStats::AddCargo(double StatsCargo::*volume, std::int64_t StatsCargo::*value, const CargoClass& cargo,
+                           int quantity) {
     for (StatsCargo* stats : {&cargoStats.at(cargo.UniqueId), &allCargoStats}) {
         stats->*volume += cargo.Volume * static_cast<float>(quantity);
         stats->*value += std::int64_t{quantity} * cargo.BasePrice;
@@ -34,12 +37,17 @@ void EngineStats::AddDestroyedUnit(const Unit& unit) {
     ++destroyedUnitCountsByType[unit.GetUnitType()];
 }
 
-int EngineStats::GetDestroyedUnitCountByClass(const UnitClass& unitClass) const { return CountOrZero(destroyedUnitCountsByClass, unitClass.UniqueID); }
+int EngineStats::GetDestroyedUnitCountByClass(const UnitClass& unitClass) const {
+    return CountOrZero(destroyedUnitCountsByClass, unitClass.UniqueID);
+}
 
-int EngineStats::GetDestroyedUnitCountByType(UnitType type) const { return CountOrZero(destroyedUnitCountsByType, type); }
+int EngineStats::GetDestroyedUnitCountByType(UnitType type) const {
+    return CountOrZero(destroyedUnitCountsByType, type);
+}
 
 void EngineStats::AddRetiredFaction(const Faction& faction) {
-    RetiredFactionInfo info{faction.GetLongNameElseShort(), faction.factionType, EngineKVO::Instance()->ScenarioElapsedTime};
+    RetiredFactionInfo info{faction.GetLongNameElseShort(), faction.factionType,
+                            EngineKVO::Instance()->ScenarioElapsedTime};
     if (faction.Stats) {
         info.NumShipsBuilt = faction.Stats->GetNumShipsBuilt();
         info.NumShipsLost = faction.Stats->GetNumShipsLost();
@@ -47,4 +55,6 @@ void EngineStats::AddRetiredFaction(const Faction& faction) {
     retiredFactionInfos.push_back(info);
 }
 
-int EngineStats::GetRetiredFactionCount(FactionType exactType) const { return static_cast<int>(std::ranges::count(retiredFactionInfos, exactType, &RetiredFactionInfo::factionType)); }
+int EngineStats::GetRetiredFactionCount(FactionType exactType) const {
+    return static_cast<int>(std::ranges::count(retiredFactionInfos, exactType, &RetiredFactionInfo::factionType));
+}

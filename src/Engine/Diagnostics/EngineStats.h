@@ -47,14 +47,24 @@ public:
 
     void Init();
 
-    void AddCargoProduced(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::ProducedVolume, &StatsCargo::ProducedValue, cargo, quantity); }
-    void AddCargoConsumed(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::ConsumedVolume, &StatsCargo::ConsumedValue, cargo, quantity); }
+    void AddCargoProduced(const CargoClass& cargo, int quantity) {
+        AddCargo(&StatsCargo::ProducedVolume, &StatsCargo::ProducedValue, cargo, quantity);
+    }
+    void AddCargoConsumed(const CargoClass& cargo, int quantity) {
+        AddCargo(&StatsCargo::ConsumedVolume, &StatsCargo::ConsumedValue, cargo, quantity);
+    }
     void AddCargoBoughtByAI(const CargoClass& cargo, int quantity) {
         AddCargo(&StatsCargo::BoughtByAIVolume, &StatsCargo::BoughtByAIValue, cargo, quantity);
     }
-    void AddCargoSoldByAI(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::SoldByAIVolume, &StatsCargo::SoldByAIValue, cargo, quantity); }
-    void AddCargoMined(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::MinedVolume, &StatsCargo::MinedValue, cargo, quantity); }
-    void AddCargoTrimmed(const CargoClass& cargo, int quantity) { AddCargo(&StatsCargo::TrimmedVolume, &StatsCargo::TrimmedValue, cargo, quantity); }
+    void AddCargoSoldByAI(const CargoClass& cargo, int quantity) {
+        AddCargo(&StatsCargo::SoldByAIVolume, &StatsCargo::SoldByAIValue, cargo, quantity);
+    }
+    void AddCargoMined(const CargoClass& cargo, int quantity) {
+        AddCargo(&StatsCargo::MinedVolume, &StatsCargo::MinedValue, cargo, quantity);
+    }
+    void AddCargoTrimmed(const CargoClass& cargo, int quantity) {
+        AddCargo(&StatsCargo::TrimmedVolume, &StatsCargo::TrimmedValue, cargo, quantity);
+    }
     const StatsCargo& GetCargoStats(int cargoClassId) const { return cargoStats.at(cargoClassId); }
     const StatsCargo& GetAllCargoStats() const { return allCargoStats; }
 

@@ -1,14 +1,15 @@
 #include "Engine/FX/AnimatedUnitExplosion.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/FX/EnginePooler.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/FX/DebrisSimple.h"
+#include "Engine/FX/EnginePooler.h"
 #include "Engine/Projectiles/ExplosionClass.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
 #include "Engine/Units/UnitClass.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 constexpr float DebrisDistance = 500;
@@ -16,13 +17,15 @@ constexpr float ExplosionRadiusShare = 0.75f;
 }  // namespace
 
 DESCRIBE(AnimatedUnitExplosion) {
-    schema.Fields(FIELD(ExplosionClasses), FIELD(FinalExplosionClass), FIELD(DebrisPrefab), FIELD(MinDuration), FIELD(MaxDuration),
-                  FIELD(ExplosionMinInterval), FIELD(ExplosionMaxInterval), FIELD(InstaDeathProbability), FIELD(HighDetailMaxDistance));
+    schema.Fields(FIELD(ExplosionClasses), FIELD(FinalExplosionClass), FIELD(DebrisPrefab), FIELD(MinDuration),
+                  FIELD(MaxDuration), FIELD(ExplosionMinInterval), FIELD(ExplosionMaxInterval),
+                  FIELD(InstaDeathProbability), FIELD(HighDetailMaxDistance));
 }
 
 void AnimatedUnitExplosion::Play() {
     const Ref<ActiveUnit> model = unit->GetActiveUnit();
-    if (!model || model->GetLastDistanceFromCamera() > HighDetailMaxDistance || RollInstaDeath()) return CreateFinalExplosion();
+    if (!model || model->GetLastDistanceFromCamera() > HighDetailMaxDistance || RollInstaDeath())
+        return CreateFinalExplosion();
     expireTime = Time::Now() + Random::Range(MinDuration, MaxDuration);
 }
 
@@ -40,7 +43,8 @@ void AnimatedUnitExplosion::OnUpdate() {
     if (Time::Now() > expireTime) return CreateFinalExplosion();
     if (Time::Now() <= NextExplosionTime) return;
 
-    if (const Ref<ExplosionClass> small = CollectionExtensions::GetRandom(ExplosionClasses)) CreateSmallExplosion(*small);
+    if (const Ref<ExplosionClass> small = CollectionExtensions::GetRandom(ExplosionClasses))
+        CreateSmallExplosion(*small);
     NextExplosionTime = Time::Now() + Random::Range(ExplosionMinInterval, ExplosionMaxInterval);
 }
 
@@ -54,7 +58,8 @@ void AnimatedUnitExplosion::CreateExplosion(const ExplosionClass& explosionClass
 
 Vector3 AnimatedUnitExplosion::GetSmallExplosionPosition() const {
     if (const Ref<ActiveUnit> model = unit->GetActiveUnit()) {
-        if (const auto point = CollectionExtensions::GetRandom(model->GetDamageParticlesInfo())) return point->GetObject().GetPosition();
+        if (const auto point = CollectionExtensions::GetRandom(model->GetDamageParticlesInfo()))
+            return point->GetObject().GetPosition();
         Log::Warning("Could not get DamageParticlesInfo from ActiveUnit");
     } else {
         Log::Warning("Positioning explosion using shield ring radius");
@@ -67,7 +72,8 @@ void AnimatedUnitExplosion::CreateFinalExplosion() {
     if (!unit) return;
     const Vector3 position = unit->GetObject().GetPosition();
     if (FinalExplosionClass) CreateExplosion(*FinalExplosionClass, position);
-    if (DebrisPrefab && unit->IsNearCamera(DebrisDistance)) DebrisPrefab->CreateDebris(*EngineKVO::Instance(), position);
+    if (DebrisPrefab && unit->IsNearCamera(DebrisDistance))
+        DebrisPrefab->CreateDebris(*EngineKVO::Instance(), position);
     Cleanup();
 }
 

@@ -6,7 +6,6 @@ class DebrisMaker;
 class ExplosionClass;
 class Unit;
 
-
 // A unit's death throes: small explosions over its hull for a while, then one that scatters it. It is pooled.
 class AnimatedUnitExplosion : public Component {
     COMPONENT(AnimatedUnitExplosion, Component)

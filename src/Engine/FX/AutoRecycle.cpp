@@ -1,4 +1,5 @@
 #include "Engine/FX/AutoRecycle.h"
+
 #include "Engine/FX/EnginePooler.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Rendering/ParticleEmitter.h"

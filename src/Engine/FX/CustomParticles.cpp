@@ -1,4 +1,5 @@
 #include "Engine/FX/CustomParticles.h"
+
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Platform/Rendering/ParticleEmitter.h"
@@ -31,7 +32,8 @@ void CustomParticles::OnCreated() {
 void CustomParticles::OnUpdate() {
     if (!EngineKVO::LoadedAndReady()) return;
     // A field on the application's camera outlives engines, and must follow each new one.
-    if (std::exchange(engine, EngineKVO::Instance()) != EngineKVO::Instance()) RefillWhenCameraJumps(*this, ParticleSystem);
+    if (std::exchange(engine, EngineKVO::Instance()) != EngineKVO::Instance())
+        RefillWhenCameraJumps(*this, ParticleSystem);
     ParticleSystem->GetObject().SetActive(true);
     UpdateField();
 }

@@ -5,7 +5,6 @@
 class EngineKVO;
 class ParticleEmitter;
 
-
 // Base of the particle fields that surround the camera. A field is hidden until the world is ready, and is filled
 // again at once when the camera jumps.
 class CustomParticles : public Component {

@@ -1,12 +1,13 @@
 #include "Engine/FX/DebrisSimple.h"
-#include "Engine/FX/EnginePooler.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/FX/EnginePooler.h"
 #include "Platform/Rendering/ParticleEmitter.h"
+#include "Utils/CollectionExtensions.h"
 
 DESCRIBE(DebrisSimple) {
-    schema.Fields(FIELD(Duration), FIELD(MinMoveSpeed), FIELD(MaxMoveSpeed), FIELD(MinRotationSpeed), FIELD(MaxRotationSpeed),
-                  FIELD(TrailParticleSystems));
+    schema.Fields(FIELD(Duration), FIELD(MinMoveSpeed), FIELD(MaxMoveSpeed), FIELD(MinRotationSpeed),
+                  FIELD(MaxRotationSpeed), FIELD(TrailParticleSystems));
 }
 
 void DebrisSimple::Play(EngineKVO& engine) {
@@ -16,7 +17,8 @@ void DebrisSimple::Play(EngineKVO& engine) {
 
     trailParticlesSystems.clear();
     for (const Ref<SceneObject>& prefab : TrailParticleSystems) {
-        const auto trail = engine.PlayPooledParticleSystem(*prefab, GetObject().GetPosition(), GetObject().GetRotation());
+        const auto trail =
+            engine.PlayPooledParticleSystem(*prefab, GetObject().GetPosition(), GetObject().GetRotation());
         if (trail) trailParticlesSystems.push_back(trail);
     }
     expireTime = Time::Now() + Duration;
@@ -44,6 +46,7 @@ DESCRIBE(DebrisMaker) { schema.Fields(FIELD(DebrisPrefabs), FIELD(MinCount), FIE
 
 void DebrisMaker::CreateDebris(EngineKVO& engine, Vector3 position) const {
     for (int left = Random::Range(MinCount, MaxCount); left > 0; --left) {
-        if (const Ref<DebrisSimple> prefab = CollectionExtensions::GetRandom(DebrisPrefabs)) engine.PlayPooledDebris(prefab->GetObject(), position);
+        if (const Ref<DebrisSimple> prefab = CollectionExtensions::GetRandom(DebrisPrefabs))
+            engine.PlayPooledDebris(prefab->GetObject(), position);
     }
 }

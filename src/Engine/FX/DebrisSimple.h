@@ -5,7 +5,6 @@
 class EngineKVO;
 class ParticleEmitter;
 
-
 // A pooled piece of wreckage that tumbles away for a while, trailing smoke. It touches nothing.
 class DebrisSimple : public Component {
     COMPONENT(DebrisSimple, Component)

@@ -1,19 +1,21 @@
 #include "Engine/FX/EnginePooler.h"
 
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/FX/FadeOutAudioSource.h"
-#include "Utils/CollectionExtensions.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Content/Content.h"
+#include "Utils/CollectionExtensions.h"
 
 DESCRIBE(EnginePooler) {}
 DESCRIBE(PoolableObject) { schema.Fields(FIELD(PrefabId)); }
 
 void EnginePooler::CreatePool(const std::string& path, int instanceCount) {
     for (const Ref<SceneObject>& prefab : Content::LoadAll<SceneObject>(path)) {
-        if (!pooledObjects.try_emplace(prefab).second) throw std::logic_error("There is already a pool for prefab: " + prefab->GetName());
+        if (!pooledObjects.try_emplace(prefab).second)
+            throw std::logic_error("There is already a pool for prefab: " + prefab->GetName());
         for (int i = 0; i < instanceCount; ++i) AddNewToPoolFromPrefab(*prefab, true);
     }
 }
@@ -55,7 +57,8 @@ void EnginePooler::RecyclePoolObject(Ref<SceneObject> copy) {
 
     copy->SetActive(false);
     const auto origin = poolInstanceToPrefabMap.find(copy);
-    if (origin == poolInstanceToPrefabMap.end()) return Log::Warning("Cannot recycle object. Unknown instance id.{0}", copy->GetName());
+    if (origin == poolInstanceToPrefabMap.end())
+        return Log::Warning("Cannot recycle object. Unknown instance id.{0}", copy->GetName());
     if (!origin->second) return Log::Warning("Cannot recycle object. Unknown prefab id.{0}", copy->GetName());
     ReturnObjectToPool(*origin->second, *copy);
 }
@@ -69,7 +72,9 @@ int EnginePooler::GetHandedOutCount() const {
     return static_cast<int>(std::ranges::count_if(activePoolObjects, [](const auto& copy) { return bool(copy); }));
 }
 
-int EnginePooler::GetSpareCount(const SceneObject& prefab) const { return static_cast<int>(pooledObjects.at(prefab).size()); }
+int EnginePooler::GetSpareCount(const SceneObject& prefab) const {
+    return static_cast<int>(pooledObjects.at(prefab).size());
+}
 
 void EnginePooler::OnUpdate() {
     for (const Ref<AudioSource>& source : std::exchange(fadeOutAudioSources, {})) {

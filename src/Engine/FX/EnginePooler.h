@@ -7,7 +7,6 @@
 
 class AudioSource;
 
-
 // Keeps spare copies of the templates of short-lived things: shots, beams, particles, sounds and debris. A copy that
 // comes back while it is still heard is faded out first.
 class EnginePooler : public Component {

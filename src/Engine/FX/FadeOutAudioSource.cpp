@@ -1,4 +1,5 @@
 #include "Engine/FX/FadeOutAudioSource.h"
+
 #include "Platform/Audio/AudioSource.h"
 
 DESCRIBE(FadeOutAudioSource) {}

@@ -1,4 +1,5 @@
 #include "Engine/FX/ShieldHitRenderer.h"
+
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
@@ -13,11 +14,13 @@ void ShieldHitInfo::SetShieldHitOrientation(Vector3 damageSourceWorldPosition) {
 }
 
 DESCRIBE(ShieldHitRenderer) {
-    schema.Fields(REQUIRED(ShieldHitPrefab), FIELD(InitialPoolSize), FIELD(ShieldHitDuration), FIELD(ShieldScaleDuration),
-                  FIELD(MinShieldHitScale), FIELD(MaxShieldHitScale), FIELD(DamageScaleMultiplier));
+    schema.Fields(REQUIRED(ShieldHitPrefab), FIELD(InitialPoolSize), FIELD(ShieldHitDuration),
+                  FIELD(ShieldScaleDuration), FIELD(MinShieldHitScale), FIELD(MaxShieldHitScale),
+                  FIELD(DamageScaleMultiplier));
 }
 
-Ref<ShieldHitInfo> ShieldHitRenderer::RequestShieldHit(Unit& unit, Vector3 damageSourceWorldPosition, float shieldDamage) {
+Ref<ShieldHitInfo> ShieldHitRenderer::RequestShieldHit(Unit& unit, Vector3 damageSourceWorldPosition,
+                                                       float shieldDamage) {
     const std::optional<Vector3> camera = MainCamera::FindPosition();
     const float sight = GameSettings::Current().performanceSettings->MaxShieldHitDist;
     if (!camera || Distance(unit.GetObject().GetPosition(), *camera) >= sight) return {};

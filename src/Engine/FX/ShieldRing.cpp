@@ -1,13 +1,13 @@
 #include "Engine/FX/ShieldRing.h"
 
-#include "Platform/Rendering/Rendering.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Material.h"
 #include "Platform/Rendering/Mesh.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Platform/Rendering/Rendering.h"
 
 namespace {
 constexpr int CornersPerBar = 4;
@@ -15,8 +15,8 @@ constexpr float SideLengthMultiplier = 0.95f;  // leaves a gap between the bars
 }  // namespace
 
 DESCRIBE(ShieldRing) {
-    schema.Fields(FIELD(unit), REQUIRED(LineMaterial), FIELD(TranslationFromUnit), FIELD(RadiusMultiplier), FIELD(LineThickness),
-                  FIELD(BarAlpha));
+    schema.Fields(FIELD(unit), REQUIRED(LineMaterial), FIELD(TranslationFromUnit), FIELD(RadiusMultiplier),
+                  FIELD(LineThickness), FIELD(BarAlpha));
 }
 
 MeshData ShieldRing::CreateRingMesh(float radius, float lineThickness) {
@@ -61,8 +61,9 @@ void ShieldRing::SetColors() {
     const ShieldComponent& shield = *unit->GetComponents()->shieldComponent;
     std::vector<Colour> colours;
     for (int facing = 0; facing < EngineKVO::UnitShieldPoints; ++facing) {
-        const Colour colour = shield.IsShieldDepleted(facing) ? Colour::Clear
-                                                              : EngineKVO::Instance()->GetUnitShieldColor(*unit, facing).WithAlpha(BarAlpha);
+        const Colour colour = shield.IsShieldDepleted(facing)
+                                  ? Colour::Clear
+                                  : EngineKVO::Instance()->GetUnitShieldColor(*unit, facing).WithAlpha(BarAlpha);
         colours.insert(colours.end(), CornersPerBar, colour);
     }
     ringMesh->SetVertexColours(colours);
@@ -71,5 +72,6 @@ void ShieldRing::SetColors() {
 void ShieldRing::DrawShieldRing() const {
     const SceneObject& hull = unit->GetObject();
     const Quaternion heading = Euler(0, hull.GetEulerAngles().y, 0);
-    Rendering::DrawMeshOnce(*ringMesh, ComposeMatrix(hull.TransformPoint(TranslationFromUnit), heading, Vector3(1)), *LineMaterial);
+    Rendering::DrawMeshOnce(*ringMesh, ComposeMatrix(hull.TransformPoint(TranslationFromUnit), heading, Vector3(1)),
+                            *LineMaterial);
 }

@@ -1,18 +1,20 @@
 #include "Engine/FX/StarParticleSystem.h"
+
 #include "Engine/Application/GameController.h"
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/ParticleEmitter.h"
 
 DESCRIBE(StarParticleSystem) {
-    schema.Fields(FIELD(BaseOffset), FIELD(MovementOffsetMultiplier), FIELD(MoveTowardsCameraVelocityRate), FIELD(EmitterShapeRadius),
-                  FIELD(ParticleLifeTimeMultiplier), FIELD(MinParticleLifeTime), FIELD(MaxParticleLifetime), FIELD(AutoScale),
-                  FIELD(maxParticleSize), FIELD(CameraMaxParticleSpeed), FIELD(SizeLerpValue), FIELD(FadedOutColor),
-                  FIELD(FadedInColor), FIELD(FadeParticlesSpeedThreshold));
+    schema.Fields(FIELD(BaseOffset), FIELD(MovementOffsetMultiplier), FIELD(MoveTowardsCameraVelocityRate),
+                  FIELD(EmitterShapeRadius), FIELD(ParticleLifeTimeMultiplier), FIELD(MinParticleLifeTime),
+                  FIELD(MaxParticleLifetime), FIELD(AutoScale), FIELD(maxParticleSize), FIELD(CameraMaxParticleSpeed),
+                  FIELD(SizeLerpValue), FIELD(FadedOutColor), FIELD(FadedInColor), FIELD(FadeParticlesSpeedThreshold));
 }
 
 float StarParticleSystem::GetParticleStartLifeTime() const {
     if (cameraSpeed == 0) return MaxParticleLifetime;
-    return Clamp(ParticleLifeTimeMultiplier * EmitterShapeRadius / cameraSpeed, MinParticleLifeTime, MaxParticleLifetime);
+    return Clamp(ParticleLifeTimeMultiplier * EmitterShapeRadius / cameraSpeed, MinParticleLifeTime,
+                 MaxParticleLifetime);
 }
 
 float StarParticleSystem::GetMaxParticleSize() const {
@@ -28,7 +30,8 @@ void StarParticleSystem::OnStarted() {
 
 void StarParticleSystem::UpdateField() {
     const GameController& controller = *GameController::Instance();
-    camVelocity = MoveTowards(camVelocity, controller.GetMainCameraVelocity(), Time::Delta() * MoveTowardsCameraVelocityRate);
+    camVelocity =
+        MoveTowards(camVelocity, controller.GetMainCameraVelocity(), Time::Delta() * MoveTowardsCameraVelocityRate);
     cameraSpeed = Length(camVelocity);
 
     ParticleSystem->StartLifetime = GetParticleStartLifeTime();

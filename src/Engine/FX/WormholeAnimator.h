@@ -5,7 +5,6 @@
 class AudioSource;
 class MoveGameObject;
 
-
 // The passage through a wormhole, played in front of the camera. It is over when its mover arrives.
 class WormholeAnimator : public Component {
     COMPONENT(WormholeAnimator, Component)

@@ -1,8 +1,8 @@
 #include "Engine/GasClouds/ActiveGasCloud.h"
 
-#include "Engine/FX/CustomParticles.h"
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/FX/CustomParticles.h"
 #include "Engine/GasClouds/GasCloudController.h"
 #include "Platform/Rendering/ParticleEmitter.h"
 
@@ -11,8 +11,8 @@ constexpr float GasCloudPhaseOutSeconds = 20;
 }
 
 DESCRIBE(GasCloudData) {
-    schema.Fields(FIELD(AmbientLightColor), FIELD(DirectionLightColor), FIELD(SkyTintColor), FIELD(SkyExposure), FIELD(FogOn),
-                  FIELD(FogStartDistance), FIELD(FogEndDistance), FIELD(FogColor));
+    schema.Fields(FIELD(AmbientLightColor), FIELD(DirectionLightColor), FIELD(SkyTintColor), FIELD(SkyExposure),
+                  FIELD(FogOn), FIELD(FogStartDistance), FIELD(FogEndDistance), FIELD(FogColor));
 }
 
 DESCRIBE(ActiveGasCloud) { schema.Fields(REQUIRED(gasCloudData)); }
@@ -50,7 +50,9 @@ void ActiveGasCloud::PositionParticleSystems(Vector3 position) {
     for (const Ref<ParticleEmitter>& wisps : spaceFogParticleSystems) wisps->GetObject().SetPosition(position);
 }
 
-void ActiveGasCloud::OnCreated() { spaceFogParticleSystems = GetComponentsInChildren<ParticleEmitter>(Inactive::Include); }
+void ActiveGasCloud::OnCreated() {
+    spaceFogParticleSystems = GetComponentsInChildren<ParticleEmitter>(Inactive::Include);
+}
 
 void ActiveGasCloud::OnUpdate() {
     if (destroyTime && Time::Now() > *destroyTime) Destroy(GetObject());

@@ -5,7 +5,6 @@
 class ActiveUnitGasCloud;
 class ParticleEmitter;
 
-
 // The light and fog inside a kind of cloud.
 class GasCloudData : public Component {
     COMPONENT(GasCloudData, Component)

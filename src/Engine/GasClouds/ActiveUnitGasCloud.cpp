@@ -1,8 +1,9 @@
 #include "Engine/GasClouds/ActiveUnitGasCloud.h"
-#include "Engine/Cameras/MainCamera.h"
-#include "Engine/Settings/GameSettings.h"
+
 #include "Engine/ActiveUnits/Effects/ActiveUnitFadeOutMeshController.h"
+#include "Engine/Cameras/MainCamera.h"
 #include "Engine/GasClouds/ActiveGasCloud.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/GasCloudSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
@@ -30,7 +31,8 @@ void ActiveUnitGasCloud::OnCreated() {
 void ActiveUnitGasCloud::ShapeBilboard() {
     const GasCloudSettings& settings = *GameSettings::Current().gasCloudSettings;
     Bilboard->SetLocalEulerAngles({0, 0, RandomGenerator::Offset(unit->Seed, BilboardSeedOffset).NextFloat(0, 360)});
-    Bilboard->SetLocalScale(Vector3(unit->Radius / settings.BilboardMaxScaleReferenceRadius * settings.BilboardMaxScale));
+    Bilboard->SetLocalScale(
+        Vector3(unit->Radius / settings.BilboardMaxScaleReferenceRadius * settings.BilboardMaxScale));
 }
 
 DESCRIBE(GasCloudBilboardController) {}

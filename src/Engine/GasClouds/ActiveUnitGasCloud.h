@@ -5,7 +5,6 @@
 class ActiveGasCloud;
 class Unit;
 
-
 // A gas cloud seen from outside: a picture at its near edge, which fades as the camera goes in.
 class ActiveUnitGasCloud : public Component {
     COMPONENT(ActiveUnitGasCloud, Component)

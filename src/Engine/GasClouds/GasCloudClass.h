@@ -4,7 +4,6 @@
 
 class Sprite;
 
-
 // A kind of gas cloud: how well it hides what is inside, and how the map shows it.
 class GasCloudClass : public Component {
     COMPONENT(GasCloudClass, Component)

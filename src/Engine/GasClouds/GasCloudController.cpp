@@ -1,15 +1,15 @@
 #include "Engine/GasClouds/GasCloudController.h"
 
-#include "Engine/Cameras/BackgroundCameras.h"
-#include "Engine/FX/Behaviours/SceneClock.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Application/GameController.h"
+#include "Engine/Backdrop/ActiveSectorData.h"
+#include "Engine/Cameras/BackgroundCameras.h"
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/GasClouds/ActiveUnitGasCloud.h"
-#include "Utils/RigObjectHelper.h"
-#include "Common/Units/UnitType.h"
-#include "Engine/Backdrop/ActiveSectorData.h"
+#include "Engine/FX/Behaviours/SceneClock.h"
 #include "Engine/GasClouds/ActiveGasCloud.h"
+#include "Engine/GasClouds/ActiveUnitGasCloud.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/Units/Unit.h"
@@ -18,7 +18,7 @@
 #include "Platform/Rendering/RenderSettings.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Utils/RigObjectHelper.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ Ref<GasCloudData> GetLookOf(Ref<ActiveUnitGasCloud> cloud) {
 }  // namespace
 
 DESCRIBE(GasCloudController) {
-    schema.Fields(FIELD(DefaultFogOn), FIELD(DefaultFogStart), FIELD(DefaultFogEnd), FIELD(HasDefaultFogColor), FIELD(DefaultFogColor),
-                  FIELD(TintBlendRate), FIELD(FogBlendRate), FIELD(UseRealTime));
+    schema.Fields(FIELD(DefaultFogOn), FIELD(DefaultFogStart), FIELD(DefaultFogEnd), FIELD(HasDefaultFogColor),
+                  FIELD(DefaultFogColor), FIELD(TintBlendRate), FIELD(FogBlendRate), FIELD(UseRealTime));
 }
 
 void GasCloudController::Init() {
@@ -128,7 +128,9 @@ void GasCloudController::DestroyInsideEffect() {
     activeGasCloud = {};
 }
 
-Ref<GasCloudData> GasCloudController::GetInsideLook() const { return activeGasCloud ? activeGasCloud->gasCloudData : Ref<GasCloudData>(); }
+Ref<GasCloudData> GasCloudController::GetInsideLook() const {
+    return activeGasCloud ? activeGasCloud->gasCloudData : Ref<GasCloudData>();
+}
 
 void GasCloudController::SetDesiredLook(const GasCloudData& data) {
     SkyOverlayColor = data.SkyTintColor;
@@ -177,7 +179,8 @@ void GasCloudController::MoveLightTowardsDesired(float fraction) {
 
 void GasCloudController::TurnSun() {
     if (!engine->DirectionalLight || !engine->GetActiveSector()) return;
-    const double timeOfDay = std::fmod(engine->GetDateTimeUtils().GetGameWorldElapsedSeconds(), GameSecondsInADay) / GameSecondsInADay;
+    const double timeOfDay =
+        std::fmod(engine->GetDateTimeUtils().GetGameWorldElapsedSeconds(), GameSecondsInADay) / GameSecondsInADay;
     const float yaw = static_cast<float>(engine->GetActiveSector()->LightDirectionFudge + timeOfDay) * 360;
     SceneObject& sun = engine->DirectionalLight->GetObject();
     // Kept from the first reading: read back each frame, rounding would make the pitch creep.
@@ -199,9 +202,13 @@ std::optional<Colour> GasCloudController::GetDesiredDirectionLightColor() const 
 
 bool GasCloudController::GetDesiredFogOn() const { return activeGasCloud ? GetInsideLook()->FogOn : DefaultFogOn; }
 
-float GasCloudController::GetDesiredFogStart() const { return activeGasCloud ? GetInsideLook()->FogStartDistance : DefaultFogStart; }
+float GasCloudController::GetDesiredFogStart() const {
+    return activeGasCloud ? GetInsideLook()->FogStartDistance : DefaultFogStart;
+}
 
-float GasCloudController::GetDesiredFogEnd() const { return activeGasCloud ? GetInsideLook()->FogEndDistance : DefaultFogEnd; }
+float GasCloudController::GetDesiredFogEnd() const {
+    return activeGasCloud ? GetInsideLook()->FogEndDistance : DefaultFogEnd;
+}
 
 std::optional<Colour> GasCloudController::GetDesiredFogColor() const {
     if (activeGasCloud) return GetInsideLook()->FogColor;

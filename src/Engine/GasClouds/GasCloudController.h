@@ -7,7 +7,6 @@ class ActiveUnitGasCloud;
 class GasCloudData;
 class EngineKVO;
 
-
 // The scene's light and weather. It follows the camera into and out of gas clouds, blending the fog, sky and light
 // between theirs and the sector's, and turns the sun once a day.
 class GasCloudController : public Component {

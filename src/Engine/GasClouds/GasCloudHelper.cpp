@@ -1,4 +1,5 @@
 #include "Engine/GasClouds/GasCloudHelper.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"

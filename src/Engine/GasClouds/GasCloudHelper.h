@@ -7,7 +7,6 @@
 class Sector;
 class UnitGasCloud;
 
-
 // Finds which gas cloud things are in.
 namespace GasCloudHelper {
 

@@ -1,9 +1,10 @@
 #include "Engine/Heatmaps/FactionHeatmap.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Searches/TimeSlicedSearch.h"
-#include "Engine/Settings/GameSettings.h"
 #include "Engine/Heatmaps/HeatmapSettings.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Settings/UniverseBoundsSettings.h"
 #include "Engine/Units/Unit.h"
@@ -17,7 +18,8 @@ void FactionHeatmapDissipator::Update(FactionHeatmap& heatmap) {
         if (Time::Now() - lastSectorUpdateTime > settings.HeatmapDissipationUpdateFrequency) StartUpdate(heatmap);
         return;
     }
-    int budget = TimeSlicedSearch::GetBudget(static_cast<float>(settings.MaxHeatmapCellsUpdatedPerSecond), Time::Delta());
+    int budget =
+        TimeSlicedSearch::GetBudget(static_cast<float>(settings.MaxHeatmapCellsUpdatedPerSecond), Time::Delta());
     for (; budget > 0 && !cellQueue.empty(); --budget) {
         if (sector) heatmap.Dissipate(*sector, cellQueue.back());
         cellQueue.pop_back();
@@ -46,8 +48,10 @@ void FactionHeatmap::OnUpdate() {
 }
 
 void FactionHeatmap::UpdateHeatmapWithHostileUnit(const Unit& unit) {
-    const float heat = Clamp01(unit.GetUnitClass()->CombatRating / GameSettings::Current().heatmapSettings->MaxCombatRatingReferenceValue);
-    if (unit.GetSector() && heat > 0) UpdateHeatmapHeat(*unit.GetSector(), unit.GetObject().GetPosition(), heat, !unit.IsStatic());
+    const float heat = Clamp01(unit.GetUnitClass()->CombatRating /
+                               GameSettings::Current().heatmapSettings->MaxCombatRatingReferenceValue);
+    if (unit.GetSector() && heat > 0)
+        UpdateHeatmapHeat(*unit.GetSector(), unit.GetObject().GetPosition(), heat, !unit.IsStatic());
 }
 
 void FactionHeatmap::UpdateHeatmapHeat(const Sector& sector, Vector3 worldPosition, float heat, bool expires) {
@@ -58,7 +62,8 @@ void FactionHeatmap::UpdateHeatmap(const Sector& sector, WorldPoint centre, floa
     for (int x = -updateRange; x <= updateRange; ++x) {
         for (int z = -updateRange; z <= updateRange; ++z) {
             const WorldPoint cell = centre + WorldPoint{x, z};
-            const float share = static_cast<float>(updateRange - std::max(std::abs(x), std::abs(z))) / static_cast<float>(updateRange);
+            const float share =
+                static_cast<float>(updateRange - std::max(std::abs(x), std::abs(z))) / static_cast<float>(updateRange);
             if (AreCoordinatesValid(cell)) UpdateWithHeat(sector, cell, share * heat, expires);
         }
     }

@@ -1,6 +1,7 @@
 #include "Engine/Heatmaps/HeatmapSettings.h"
 
 DESCRIBE(HeatmapSettings) {
-    schema.Fields(FIELD(HeatmapCellSize), FIELD(MaxCombatRatingReferenceValue), FIELD(ThreatDissipationRatePerSecond), FIELD(NewThreatCellRange), FIELD(HostileTargetStaleTime));
+    schema.Fields(FIELD(HeatmapCellSize), FIELD(MaxCombatRatingReferenceValue), FIELD(ThreatDissipationRatePerSecond),
+                  FIELD(NewThreatCellRange), FIELD(HostileTargetStaleTime));
 }
 DESCRIBE(TraderHeatmapSettings) { schema.Fields(FIELD(MaxTargetsPerSector)); }

@@ -1,16 +1,17 @@
 #include "Engine/Heatmaps/TraderHeatmapModule.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionExtensions.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Utils/CollectionExtensions.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Heatmaps/HeatmapSettings.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Factions/Faction.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Physics/PhysicsSpace.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 
@@ -34,10 +35,12 @@ void TraderHeatmapModule::Update() {
 
 void TraderHeatmapModule::ConsiderFleetRandomly() {
     const std::vector<Ref<Sector>>& sectors = EngineKVO::Instance()->GetSectors();
-    nextFindRandomFleetTime = Time::Now() + Lerp(1.0f, 0.1f, static_cast<float>(sectors.size()) / SectorsForFastestSampling);
+    nextFindRandomFleetTime =
+        Time::Now() + Lerp(1.0f, 0.1f, static_cast<float>(sectors.size()) / SectorsForFastestSampling);
     const Ref<Sector> sector = CollectionExtensions::GetRandom(sectors);
     if (!sector) return;
-    if (const Ref<Unit> ship = CollectionExtensions::GetRandom(sector->GetUnitsByType(UnitType::Ship))) ConsiderShip(*ship);
+    if (const Ref<Unit> ship = CollectionExtensions::GetRandom(sector->GetUnitsByType(UnitType::Ship)))
+        ConsiderShip(*ship);
 }
 
 void TraderHeatmapModule::ConsiderShip(Unit& ship) {
@@ -49,9 +52,14 @@ void TraderHeatmapModule::ConsiderFleet(Fleet& fleet) {
     if (!sector || !fleet.GetFaction() || FactionExtensions::IsBanditOrOutlaw(*fleet.GetFaction())) return;
     const float cargoValue = fleet.GetCachedTradableCargoValue();
     if (cargoValue <= MinRaidableValue) return;
-    if (sector->GetPhysicsSpace().CheckSphere(sector->ToWorldPosition(fleet.GetSectorPosition()), StationShelterRadius, GameController::Instance()->StationsMask)) return;
+    if (sector->GetPhysicsSpace().CheckSphere(sector->ToWorldPosition(fleet.GetSectorPosition()), StationShelterRadius,
+                                              GameController::Instance()->StationsMask))
+        return;
 
-    potentialTargets.push_back({sector, fleet.GetSectorPosition(), ScoreRaidTarget(*sector, cargoValue), fleet.GetFaction()});
-    const auto capacity = GameSettings::Current().traderHeatmapSettings->MaxTargetsPerSector * std::ssize(EngineKVO::Instance()->GetSectors());
-    if (std::ssize(potentialTargets) > capacity) potentialTargets.erase(potentialTargets.begin(), potentialTargets.begin() + std::ssize(potentialTargets) / 2);
+    potentialTargets.push_back(
+        {sector, fleet.GetSectorPosition(), ScoreRaidTarget(*sector, cargoValue), fleet.GetFaction()});
+    const auto capacity = GameSettings::Current().traderHeatmapSettings->MaxTargetsPerSector *
+                          std::ssize(EngineKVO::Instance()->GetSectors());
+    if (std::ssize(potentialTargets) > capacity)
+        potentialTargets.erase(potentialTargets.begin(), potentialTargets.begin() + std::ssize(potentialTargets) / 2);
 }

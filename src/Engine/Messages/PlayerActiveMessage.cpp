@@ -1,10 +1,11 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/People/PersonExtensions.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Messages/MessageTemplate.h"
 #include "Engine/People/Person.h"
+#include "Engine/People/PersonExtensions.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
 
 void PlayerActiveMessage::SetSenderUnitAndPosition(Ref<Unit> unit) {
@@ -19,13 +20,19 @@ void PlayerActiveMessage::SetSubjectUnitAndPosition(Ref<Unit> unit) {
     SubjectUnitSectorPosition = unit ? unit->GetSectorPosition() : Vector3();
 }
 
-const std::string& PlayerActiveMessage::GetFromText() const { return messageTemplate ? messageTemplate->FromText : FromText; }
+const std::string& PlayerActiveMessage::GetFromText() const {
+    return messageTemplate ? messageTemplate->FromText : FromText;
+}
 
 const std::string& PlayerActiveMessage::GetToText() const { return messageTemplate ? messageTemplate->ToText : ToText; }
 
-const std::string& PlayerActiveMessage::GetSubjectText() const { return messageTemplate ? messageTemplate->SubjectText : SubjectText; }
+const std::string& PlayerActiveMessage::GetSubjectText() const {
+    return messageTemplate ? messageTemplate->SubjectText : SubjectText;
+}
 
-const std::string& PlayerActiveMessage::GetMessageText() const { return messageTemplate ? messageTemplate->MessageText : MessageText; }
+const std::string& PlayerActiveMessage::GetMessageText() const {
+    return messageTemplate ? messageTemplate->MessageText : MessageText;
+}
 
 std::string PlayerActiveMessage::GetFriendlyFromText() const {
     if (!GetFromText().empty()) return GetFromText();
@@ -38,4 +45,6 @@ std::string PlayerActiveMessage::GetFriendlyToText() const {
     return Strings::Replace(GetToText(), PlayerEnvVar, EngineKVO::Instance()->GetLocalPerson()->GetNameAndTitle());
 }
 
-std::string PlayerActiveMessage::GetFriendlySubjectText() const { return GetSubjectText().empty() ? "[No Subject]" : GetSubjectText(); }
+std::string PlayerActiveMessage::GetFriendlySubjectText() const {
+    return GetSubjectText().empty() ? "[No Subject]" : GetSubjectText();
+}

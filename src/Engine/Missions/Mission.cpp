@@ -29,10 +29,10 @@ void ShowQuickMessage(const std::string& text) {
 }  // namespace
 
 DESCRIBE(Mission) {
-    schema.Fields(FIELD(BroadcastMessages), FIELD(IsPrimary), FIELD(Title), FIELD(CompletionOpinionChange),
-                  FIELD(FailureOpinionChange), FIELD(CurrentStage), FIELD(MissionGiverFaction), FIELD(OwnerFaction),
-                  FIELD(MissionRewardCredits), FIELD(Objectives), FIELD(Stages), FIELD(ShowInJournal),
-                  FIELD(UniqueId))
+    schema
+        .Fields(FIELD(BroadcastMessages), FIELD(IsPrimary), FIELD(Title), FIELD(CompletionOpinionChange),
+                FIELD(FailureOpinionChange), FIELD(CurrentStage), FIELD(MissionGiverFaction), FIELD(OwnerFaction),
+                FIELD(MissionRewardCredits), FIELD(Objectives), FIELD(Stages), FIELD(ShowInJournal), FIELD(UniqueId))
         .Actions(ACTION(MakeActive), ACTION(MakeActiveMission), ACTION(ForceAccomplished), ACTION(ForceFailed),
                  ACTION(AbortMission));
 }
@@ -104,7 +104,8 @@ void Mission::ChangeStage(Ref<MissionStage> stage) {
     if (!stage) return;
     stage->GetObject().SetActive(true);
     const Ref<WorldBase> world = GetWorld();
-    if (stage->CompletesMission && !isFinished && world && world->CanCompleteMission(*this)) Finish(stage->MissionSuccess);
+    if (stage->CompletesMission && !isFinished && world && world->CanCompleteMission(*this))
+        Finish(stage->MissionSuccess);
 }
 
 void Mission::UpdateObjectiveState() {
@@ -154,7 +155,8 @@ void Mission::AbortMission() {
     Finish(false);
     if (wasFinished) return;
     OnAbortedMission();
-    if (!MissionGiverFaction || CompletionOpinionChange == 0 || !owningEngine || !owningEngine->GetLocalFaction()) return;
+    if (!MissionGiverFaction || CompletionOpinionChange == 0 || !owningEngine || !owningEngine->GetLocalFaction())
+        return;
     const float penalty = CompletionOpinionChange * GameSettings::Current().AbortMissionPenaltyMultiplier;
     MissionGiverFaction->ChangeOpinion(owningEngine->GetLocalFaction(), -penalty);
 }
@@ -200,7 +202,8 @@ void Mission::AddWaypointsFromObjectives(std::vector<PlayerWaypoint>& waypoints)
                     addedUnits.insert(unit->GetUniqueId());
                 }
             } else {
-                waypoints.push_back(PlayerWaypoint::FromSectorPosition(target.GetTargetSector(), target.GetTargetSectorPosition()));
+                waypoints.push_back(
+                    PlayerWaypoint::FromSectorPosition(target.GetTargetSector(), target.GetTargetSectorPosition()));
             }
         }
     }

@@ -79,7 +79,9 @@ public:
     virtual std::string GetMissionObjectiveText(const MissionObjective& objective) const;
 
     // Guidance: where the player should go next.
-    virtual void AddWaypointsToList(std::vector<PlayerWaypoint>& waypoints) const { AddWaypointsFromObjectives(waypoints); }
+    virtual void AddWaypointsToList(std::vector<PlayerWaypoint>& waypoints) const {
+        AddWaypointsFromObjectives(waypoints);
+    }
     void AddWaypointsFromObjectives(std::vector<PlayerWaypoint>& waypoints) const;
 
 protected:
@@ -94,6 +96,6 @@ private:
     Ref<EngineKVO> engine;
     bool completionSuccess = false;
     bool isFinished = false;
-    double startTime = 0;             // scenario seconds
+    double startTime = 0;            // scenario seconds
     float lastChangedStateTime = 0;  // engine seconds
 };

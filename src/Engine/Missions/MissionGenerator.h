@@ -17,7 +17,9 @@ class MissionGenerator : public Component {
 
 public:
     virtual MissionManagerMissionType GetMissionType() const = 0;
-    virtual bool CanGenerateMission(Unit& /*missionLocationUnit*/, Faction& /*missionLocationFaction*/) const { return true; }
+    virtual bool CanGenerateMission(Unit& /*missionLocationUnit*/, Faction& /*missionLocationFaction*/) const {
+        return true;
+    }
     Ref<MissionSpec> GenerateMissionSpec(Unit& missionLocationUnit, Faction& faction, EngineKVO& engine) {
         return generateMissionSpec(missionLocationUnit, faction, engine);
     }

@@ -9,8 +9,9 @@
 #include "Utils/CollectionExtensions.h"
 
 DESCRIBE(MissionObjective) {
-    schema.Fields(FIELD(UniqueId), FIELD(Description), FIELD(IsOptional), FIELD(Order), FIELD(Title),
-                  FIELD(relatedSceneTargets), FIELD(IsComplete), FIELD(ShowInJournal), FIELD(Success))
+    schema
+        .Fields(FIELD(UniqueId), FIELD(Description), FIELD(IsOptional), FIELD(Order), FIELD(Title),
+                FIELD(relatedSceneTargets), FIELD(IsComplete), FIELD(ShowInJournal), FIELD(Success))
         .Actions(ACTION(MakeActive));
 }
 
@@ -40,7 +41,8 @@ void MissionObjective::Complete(bool success) {
     MakeActive();
     Success = success;
     GetObject().SetActive(false);
-    if (const Ref<Mission> owner = GetObject().GetComponentInParent<Mission>()) owner->OnObjectiveComplete(*this, Success);
+    if (const Ref<Mission> owner = GetObject().GetComponentInParent<Mission>())
+        owner->OnObjectiveComplete(*this, Success);
 }
 
 void MissionObjective::SafeDestroy() {

@@ -1,4 +1,5 @@
 #include "Engine/Missions/MissionSettings.h"
+
 #include "Engine/Missions/MissionSpecSettings.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 
@@ -7,8 +8,9 @@ DESCRIBE_RECORD(CourierMissionSettings) {
 }
 
 DESCRIBE_RECORD(BreakdownMissionSettings) {
-    schema.Fields(FIELD(RequiredDistanceFromBreakdownUnit), FIELD(RequiredDistanceFromBase), FIELD(MinDistanceFromMissionUnit),
-                  FIELD(MaxJumpDistanceFromMissionGiver), FIELD(MaxJumpDistancePower));
+    schema.Fields(FIELD(RequiredDistanceFromBreakdownUnit), FIELD(RequiredDistanceFromBase),
+                  FIELD(MinDistanceFromMissionUnit), FIELD(MaxJumpDistanceFromMissionGiver),
+                  FIELD(MaxJumpDistancePower));
 }
 
 DESCRIBE_RECORD(BreakdownMissionSpecSettings) {
@@ -16,9 +18,9 @@ DESCRIBE_RECORD(BreakdownMissionSpecSettings) {
 }
 
 DESCRIBE(MissionSettings) {
-    schema.Fields(FIELD(courierMissionSettings), FIELD(breakdownMissionSettings), FIELD(CompletionOpinionChangeReferenceValue),
-                  FIELD(CompletionMinOpinionChange), FIELD(MissionProfitabilityPower),
-                  FIELD(MissionsMaxRewardRandomness));
+    schema.Fields(FIELD(courierMissionSettings), FIELD(breakdownMissionSettings),
+                  FIELD(CompletionOpinionChangeReferenceValue), FIELD(CompletionMinOpinionChange),
+                  FIELD(MissionProfitabilityPower), FIELD(MissionsMaxRewardRandomness));
 }
 
 DESCRIBE_RECORD(DestroyGroupMissionSpecSettings) {
@@ -27,4 +29,6 @@ DESCRIBE_RECORD(DestroyGroupMissionSpecSettings) {
                   FIELD(RewardCombatRatingMultiplier));
 }
 
-DESCRIBE(MissionSpecSettings) { schema.Fields(FIELD(breakdownMissionSpecSettings), FIELD(destroyGroupMissionSpecSettings)); }
+DESCRIBE(MissionSpecSettings) {
+    schema.Fields(FIELD(breakdownMissionSpecSettings), FIELD(destroyGroupMissionSpecSettings));
+}

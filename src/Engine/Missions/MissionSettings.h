@@ -31,6 +31,6 @@ public:
     BreakdownMissionSettings breakdownMissionSettings;
     float CompletionOpinionChangeReferenceValue = 350000;  // profit credits that add 1 to the opinion change
     float CompletionMinOpinionChange = 0.005f;
-    float MissionProfitabilityPower = 2;  // applied to the uniform draw, so that rich jobs are rare
+    float MissionProfitabilityPower = 2;    // applied to the uniform draw, so that rich jobs are rare
     float MissionsMaxRewardRandomness = 3;  // reward multiplier at profitability 1
 };

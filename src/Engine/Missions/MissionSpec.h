@@ -50,8 +50,8 @@ public:
 
     // Accepting and ending
     Ref<Mission> CreateMission(Ref<Faction> factionTakingOnMission);  // none when the kind makes none
-    void SafeDestroy();  // once; later calls do nothing
-    void Cleanup();      // the same, keeping the object
+    void SafeDestroy();                                               // once; later calls do nothing
+    void Cleanup();                                                   // the same, keeping the object
     bool IsDestroyed() const { return destroyed; }
 
     // The multiplier that every kind applies to its base reward: 1 at profitability 0, the settings' maximum at 1.

@@ -9,7 +9,7 @@ struct DestroyGroupMissionSpecSettings {
     RECORD(DestroyGroupMissionSpecSettings);
 
     Ref<ModdedUnitSeederSettings> ModdedUnitSettings;  // upgraded equipment for group ships
-    float EnemyShipTypeMultiplier = 3;  // a ship's class may cost this many times the group's value
+    float EnemyShipTypeMultiplier = 3;                 // a ship's class may cost this many times the group's value
     float MaxEnemyNetWorthMultiplier = 1.2f;
     float MinEnemyNetWorthMultiplier = 0.15f;
     float MinPlayerNetWorthBasis = 12000;  // assumed for poorer players

@@ -1,9 +1,10 @@
 #include "Engine/Naming/CharacterNames.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Engine/People/Person.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Text/Strings.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 
@@ -54,8 +55,11 @@ void CharacterNames::Init() {
 }
 
 void CharacterNames::Load(std::string_view firstNamesText, std::string_view lastNamesText) {
-    ReadNameList(firstNamesText, firstNames, [&](int index, CountryOrigin country, bool isMale) { firstNamesByCountryAndGender[{country, isMale}].push_back(index); });
-    ReadNameList(lastNamesText, lastNames, [&](int index, CountryOrigin country, bool) { lastNamesByCountry[country].push_back(index); });
+    ReadNameList(firstNamesText, firstNames, [&](int index, CountryOrigin country, bool isMale) {
+        firstNamesByCountryAndGender[{country, isMale}].push_back(index);
+    });
+    ReadNameList(lastNamesText, lastNames,
+                 [&](int index, CountryOrigin country, bool) { lastNamesByCountry[country].push_back(index); });
 }
 
 CountryOrigin CharacterNames::GetCountryOfOriginFromText(std::string_view code) {
@@ -81,9 +85,13 @@ std::optional<CharacterNames::NameIndexes> CharacterNames::TryGenerateName(bool 
     return NameIndexes{first, last};
 }
 
-int CharacterNames::GetFirstNameIndex(CountryOrigin country, bool male) const { return RandomNameIndex(firstNamesByCountryAndGender, {country, male}); }
+int CharacterNames::GetFirstNameIndex(CountryOrigin country, bool male) const {
+    return RandomNameIndex(firstNamesByCountryAndGender, {country, male});
+}
 
-int CharacterNames::GetLastNameIndex(CountryOrigin country) const { return firstNames.empty() ? -1 : RandomNameIndex(lastNamesByCountry, country); }
+int CharacterNames::GetLastNameIndex(CountryOrigin country) const {
+    return firstNames.empty() ? -1 : RandomNameIndex(lastNamesByCountry, country);
+}
 
 std::string CharacterNames::GetName(int firstNameIndex, int lastNameIndex) const {
     if (firstNameIndex < 0 || firstNameIndex >= std::ssize(firstNames)) return {};

@@ -15,8 +15,10 @@ const T* PickUniform(const std::vector<const T*>& candidates) {
 
 }  // namespace
 
-std::optional<GeneratedPirateName> PirateNameGenerator::GenerateName(const PirateNameData& data, std::optional<int> personCount,
-                                                                     GenderChoice genderChoice, float probabilityOfAdjective) {
+std::optional<GeneratedPirateName> PirateNameGenerator::GenerateName(const PirateNameData& data,
+                                                                     std::optional<int> personCount,
+                                                                     GenderChoice genderChoice,
+                                                                     float probabilityOfAdjective) {
     std::string countWord;
     if (personCount && *personCount >= 1 && *personCount <= static_cast<int>(data.CountNames.size()))
         countWord = Strings::ToTitleCase(data.CountNames[*personCount - 1]);
@@ -49,8 +51,10 @@ std::optional<GeneratedPirateName> PirateNameGenerator::GenerateName(const Pirat
         std::vector<const PirateGroupName*> groups;
         for (const PirateGroupName& candidate : data.GroupNames) {
             if (personCount && !candidate.CanMixWithCount) continue;
-            const bool neutralOnly = genderChoice == GenderChoice::Unspecified || name->Gender != GenderChoice::Unspecified;
-            if (neutralOnly ? candidate.Gender == GenderChoice::Unspecified : candidate.Gender == genderChoice) groups.push_back(&candidate);
+            const bool neutralOnly =
+                genderChoice == GenderChoice::Unspecified || name->Gender != GenderChoice::Unspecified;
+            if (neutralOnly ? candidate.Gender == GenderChoice::Unspecified : candidate.Gender == genderChoice)
+                groups.push_back(&candidate);
         }
         group = PickUniform(groups);
     }
@@ -66,7 +70,8 @@ std::optional<GeneratedPirateName> PirateNameGenerator::GenerateName(const Pirat
     }
 
     GeneratedPirateName result;
-    result.ShortName = (hasAdjective && hasGroup) || name->PluralName.size() > 9 ? CreateAbbeviatedShortName(text) : name->PluralName;
+    result.ShortName =
+        (hasAdjective && hasGroup) || name->PluralName.size() > 9 ? CreateAbbeviatedShortName(text) : name->PluralName;
     result.Name = Strings::IsBlank(countWord) ? text : countWord + " " + text;
     return result;
 }
@@ -76,7 +81,8 @@ std::vector<GeneratedPirateName> PirateNameGenerator::Generate(const PirateNameD
     std::vector<GeneratedPirateName> names;
     std::set<std::string> seen;
     int repeats = 0;
-    while (static_cast<int>(names.size()) < numberToGenerate && repeats < RepeatsPerName * std::max(numberToGenerate, 1)) {
+    while (static_cast<int>(names.size()) < numberToGenerate &&
+           repeats < RepeatsPerName * std::max(numberToGenerate, 1)) {
         std::optional<int> count;
         if (Random::Value() < 0.15f) count = Random::Range(2, 5);
         std::optional<GeneratedPirateName> name = GenerateName(data, count, GenderChoice::Unspecified, 0.4f);
@@ -107,7 +113,8 @@ bool PirateNameGenerator::CanUseAdjective(const std::string& prefix, const Pirat
     return Strings::ToLower(prefix.substr(0, 3)) != Strings::ToLower(name.SingularName.substr(0, 3));
 }
 
-bool PirateNameGenerator::CanMixGroupGenderWithNameGender(GenderChoice preference, GenderChoice nameGender, GenderChoice groupGender) {
+bool PirateNameGenerator::CanMixGroupGenderWithNameGender(GenderChoice preference, GenderChoice nameGender,
+                                                          GenderChoice groupGender) {
     if (nameGender != GenderChoice::Unspecified) return groupGender == GenderChoice::Unspecified;
     return groupGender == preference;
 }

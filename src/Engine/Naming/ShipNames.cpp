@@ -1,6 +1,7 @@
 #include "Engine/Naming/ShipNames.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Platform/Text/Strings.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ std::optional<ShipName> ParseShipName(const std::string& line) {
     };
 }
 
-bool Suits(const ShipName& name, ShipNameNeutraility neutrality, ShipNameUsage usage) { return HasAny(name.Neutraility, neutrality) && HasAny(name.Usage, usage); }
+bool Suits(const ShipName& name, ShipNameNeutraility neutrality, ShipNameUsage usage) {
+    return HasAny(name.Neutraility, neutrality) && HasAny(name.Usage, usage);
+}
 
 }  // namespace
 
@@ -38,7 +41,8 @@ void ShipNames::Load(std::string_view text) {
             continue;
         }
         if (name->Enabled) {
-            if (!indexesById.try_emplace(name->Id, names.size()).second) throw std::runtime_error(Format("Two ship names have the id {0}", name->Id));
+            if (!indexesById.try_emplace(name->Id, names.size()).second)
+                throw std::runtime_error(Format("Two ship names have the id {0}", name->Id));
             unassignedShipNameIds.push_back(name->Id);
         }
         names.push_back(*name);
@@ -85,5 +89,6 @@ std::string ShipNames::GetShipNameById(int id) const {
 }
 
 bool ShipNames::ContainsShipName(std::string_view name) const {
-    return std::ranges::any_of(names, [&](const ShipName& known) { return Strings::EqualsIgnoreCase(known.Name, name); });
+    return std::ranges::any_of(names,
+                               [&](const ShipName& known) { return Strings::EqualsIgnoreCase(known.Name, name); });
 }

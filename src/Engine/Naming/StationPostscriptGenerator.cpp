@@ -1,4 +1,5 @@
 #include "Engine/Naming/StationPostscriptGenerator.h"
+
 #include "Math/Maths.h"
 
 std::string StationPostscriptGenerator::GetName(int stationTypeIndex) {

@@ -1,22 +1,23 @@
 #include "Engine/Naming/UnitNamer.h"
-#include "Engine/Text/RigRichTextHelper.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Factions/FactionStrategy.h"
 #include "Common/Factions/FactionType.h"
 #include "Common/Units/ShipType.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Factions/Intel/UniversePath.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/People/Person.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Text/RigRichTextHelper.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Factions/Intel/UniversePath.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ bool NeedsFactionNote(const Unit& unit) { return unit.GetFaction() && unit.GetFa
 
 std::string WithFactionNote(const std::string& name, const Unit& unit, bool shortFactionName) {
     if (!NeedsFactionNote(unit)) return name;
-    return WithNote(name, shortFactionName ? unit.GetFaction()->GetShortNameElseLong() : unit.GetFaction()->GetLongNameElseShort());
+    return WithNote(
+        name, shortFactionName ? unit.GetFaction()->GetShortNameElseLong() : unit.GetFaction()->GetLongNameElseShort());
 }
 
 std::string NameForPlayer(const Unit& unit, bool shortName, bool shortFactionName) {
@@ -45,7 +47,8 @@ std::optional<UnitLabel> LabelOfOwnedShip(const Unit& ship, bool usePilotName, b
         if (fleet && fleet->GetShips().size() > 1) return UnitLabel{fleet->GetFriendlyName(true)};
         return UnitLabel{UnitExtensions::GetFriendlyName(ship, true), true};
     }
-    if (const Ref<Person> pilot = UnitExtensions::GetPilot(ship); pilot && usePilotName) return UnitLabel{pilot->GetNameAndRank(preferShortName, preferShortName)};
+    if (const Ref<Person> pilot = UnitExtensions::GetPilot(ship); pilot && usePilotName)
+        return UnitLabel{pilot->GetNameAndRank(preferShortName, preferShortName)};
     if (UnitExtensions::IsNormalShip(ship)) return UnitLabel{InQuotes(ship.GetComponents()->GetShipName()), true};
     return std::nullopt;
 }
@@ -62,7 +65,8 @@ namespace UnitNamer {
 
 UnitLabel GetName(Ref<Faction> ourFaction, const Unit& unit, bool usePilotNamesAsDesignations, bool preferShortName) {
     const UnitType type = unit.GetUnitType();
-    if (type == UnitType::Cargo || type == UnitType::Asteroid) return {UnitExtensions::GetFriendlyName(unit, preferShortName)};
+    if (type == UnitType::Cargo || type == UnitType::Asteroid)
+        return {UnitExtensions::GetFriendlyName(unit, preferShortName)};
     if (type == UnitType::Wormhole) return {GetWormholeName(ourFaction, *unit.GetWormholeComponent(), preferShortName)};
     if (std::string designation = GetDesignation(unit, preferShortName); !designation.empty()) return {designation};
 
@@ -76,35 +80,45 @@ UnitLabel GetName(Ref<Faction> ourFaction, const Unit& unit, bool usePilotNamesA
     return {NameByClass(unit, preferShortName)};
 }
 
-UnitLabel GetNameWithFactionAndFleet(Ref<Faction> ourFaction, const Unit& unit, bool usePilotNamesAsDesignations, bool preferShortUnitName, bool preferShortFactionName) {
+UnitLabel GetNameWithFactionAndFleet(Ref<Faction> ourFaction, const Unit& unit, bool usePilotNamesAsDesignations,
+                                     bool preferShortUnitName, bool preferShortFactionName) {
     const Ref<Faction> owner = unit.GetFaction();
     const bool showOwner = owner && !owner->IsPlayerFaction() && !IsBarStation(unit);
     UnitLabel label = GetName(ourFaction, unit, usePilotNamesAsDesignations, showOwner && preferShortUnitName);
-    if (showOwner) label.Text = WithNote(label.Text, preferShortFactionName ? owner->GetShortFriendlyName() : owner->GetFriendlyName());
+    if (showOwner)
+        label.Text =
+            WithNote(label.Text, preferShortFactionName ? owner->GetShortFriendlyName() : owner->GetFriendlyName());
     return label;
 }
 
-std::string GetNameOfFactionlessUnit(const Unit& unit) { return UnitExtensions::IsStationOrShip(unit) ? "Abandoned " + unit.GetClassAndSeriesName(true) : "Abandoned Object"; }
+std::string GetNameOfFactionlessUnit(const Unit& unit) {
+    return UnitExtensions::IsStationOrShip(unit) ? "Abandoned " + unit.GetClassAndSeriesName(true) : "Abandoned Object";
+}
 
 std::string GetDesignation(const Unit& unit, bool shortName) {
     if (!unit.UnitName.empty()) {
-        const std::string name = InQuotes(shortName && !unit.UnitShortName.empty() ? unit.UnitShortName : unit.UnitName);
+        const std::string name =
+            InQuotes(shortName && !unit.UnitShortName.empty() ? unit.UnitShortName : unit.UnitName);
         return IsBarStation(unit) ? "Bar " + name : name;
     }
 
     const Ref<Faction> faction = unit.GetFaction();
-    if (!UnitExtensions::IsNormalShip(unit) || !UnitExtensions::GetPilot(unit) || !faction || !faction->GetFactionAI()) return {};
+    if (!UnitExtensions::IsNormalShip(unit) || !UnitExtensions::GetPilot(unit) || !faction || !faction->GetFactionAI())
+        return {};
     if (const Ref<Fleet> fleet = UnitExtensions::GetFleet(unit)) {
-        if (std::string job = GetDesignationFromFleetStrategy(*faction, fleet->FleetStrategy, shortName); !job.empty()) return job;
+        if (std::string job = GetDesignationFromFleetStrategy(*faction, fleet->FleetStrategy, shortName); !job.empty())
+            return job;
     }
     const Ref<FactionTypeInfo> type = faction->GetFactionTypeInfo();
     if (!type) return {};
-    return shortName && !type->ShortCustomUnitDesignation.empty() ? type->ShortCustomUnitDesignation : type->CustomUnitDesignation;
+    return shortName && !type->ShortCustomUnitDesignation.empty() ? type->ShortCustomUnitDesignation
+                                                                  : type->CustomUnitDesignation;
 }
 
 std::string GetDesignationFromFleetStrategy(const Faction& faction, FactionStrategy strategy, bool shortName) {
     switch (strategy) {
-        case FactionStrategy::War: return faction.GetFactionTypeInfo() ? faction.GetFactionTypeInfo()->WarPartyUnitDesignation : "";
+        case FactionStrategy::War:
+            return faction.GetFactionTypeInfo() ? faction.GetFactionTypeInfo()->WarPartyUnitDesignation : "";
         case FactionStrategy::Scout: return faction.factionType == FactionType::Explorer ? "Explorer" : "Scout";
         case FactionStrategy::Trade: return "Trader";
         case FactionStrategy::Scavenge: return "Scavenger";
@@ -130,7 +144,9 @@ std::string GetWormholeNameFromTargetSector(const Wormhole& wormhole, bool prefe
     return preferShortName ? target->Name : "Wormhole to " + target->Name;
 }
 
-std::string GetUnexploredWormholeName(const Wormhole& wormhole) { return "Wormhole " + wormhole.GetUnit()->GetDesignation(); }
+std::string GetUnexploredWormholeName(const Wormhole& wormhole) {
+    return "Wormhole " + wormhole.GetUnit()->GetDesignation();
+}
 
 std::string GetPilotNameShipAndFleet(Ref<Person> person) {
     if (!person) return {};
@@ -152,11 +168,16 @@ std::string GetFriendlyNameAndFactionShortNameAndSector(const Unit& unit) {
     return unit.GetSector() ? text + " in " + unit.GetSector()->Name : text;
 }
 
-std::string GetFriendlyNameInBracketsAndFactionShortNameAndLastKnownSector(Faction& ourFaction, Ref<Sector> ourSector, const Unit& unit, bool colourByHostility, bool shortName) {
-    std::string text = '[' + UnitExtensions::GetFriendlyNameForFaction(unit, ourFaction, shortName, colourByHostility) + ']';
+std::string GetFriendlyNameInBracketsAndFactionShortNameAndLastKnownSector(Faction& ourFaction, Ref<Sector> ourSector,
+                                                                           const Unit& unit, bool colourByHostility,
+                                                                           bool shortName) {
+    std::string text =
+        '[' + UnitExtensions::GetFriendlyNameForFaction(unit, ourFaction, shortName, colourByHostility) + ']';
     if (NeedsFactionNote(unit) && unit.GetFaction() != ourFaction) {
         const std::string owner = unit.GetFaction()->GetShortNameElseLong();
-        text = WithNote(text, colourByHostility ? RigRichTextHelper::ColorFromOpinion(owner, ourFaction, unit.GetFaction()) : owner);
+        text =
+            WithNote(text, colourByHostility ? RigRichTextHelper::ColorFromOpinion(owner, ourFaction, unit.GetFaction())
+                                             : owner);
     }
 
     Ref<Sector> sector = unit.GetSector();
@@ -167,9 +188,11 @@ std::string GetFriendlyNameInBracketsAndFactionShortNameAndLastKnownSector(Facti
     return text + GetSectorNameAndDistanceForFaction(ourFaction, ourSector, sector, true);
 }
 
-std::string GetSectorNameAndDistanceForFaction(Faction& ourFaction, Ref<Sector> ourSector, Ref<Sector> targetSector, bool includeInText) {
+std::string GetSectorNameAndDistanceForFaction(Faction& ourFaction, Ref<Sector> ourSector, Ref<Sector> targetSector,
+                                               bool includeInText) {
     if (!targetSector) return {};
-    return (includeInText ? " in " : "") + targetSector->Name + AppendJumpDistanceIfMoreThanZero(ourSector, *targetSector, ourFaction);
+    return (includeInText ? " in " : "") + targetSector->Name +
+           AppendJumpDistanceIfMoreThanZero(ourSector, *targetSector, ourFaction);
 }
 
 std::string AppendJumpDistanceIfMoreThanZero(Ref<Sector> ourSector, Sector& targetSector, Faction& ourFaction) {
@@ -179,12 +202,20 @@ std::string AppendJumpDistanceIfMoreThanZero(Ref<Sector> ourSector, Sector& targ
     return route->Jumps == 0 ? "" : Format(" (<sprite index= 0> {0})", route->Jumps);
 }
 
-std::string GetNameAndFactionShortNameInParenthesis(const Unit& unit) { return WithFactionNote(UnitExtensions::GetFriendlyName(unit), unit, true); }
+std::string GetNameAndFactionShortNameInParenthesis(const Unit& unit) {
+    return WithFactionNote(UnitExtensions::GetFriendlyName(unit), unit, true);
+}
 
-std::string GetNameAndFactionLongNameInParenthesis(const Unit& unit) { return WithFactionNote(UnitExtensions::GetFriendlyName(unit), unit, false); }
+std::string GetNameAndFactionLongNameInParenthesis(const Unit& unit) {
+    return WithFactionNote(UnitExtensions::GetFriendlyName(unit), unit, false);
+}
 
-std::string GetNameAndFactionShortNameInParenthesisForPlayer(const Unit& unit, bool shortName) { return NameForPlayer(unit, shortName, true); }
+std::string GetNameAndFactionShortNameInParenthesisForPlayer(const Unit& unit, bool shortName) {
+    return NameForPlayer(unit, shortName, true);
+}
 
-std::string GetNameAndFactionLongNameInParenthesisForPlayer(const Unit& unit) { return NameForPlayer(unit, false, false); }
+std::string GetNameAndFactionLongNameInParenthesisForPlayer(const Unit& unit) {
+    return NameForPlayer(unit, false, false);
+}
 
 }  // namespace UnitNamer

@@ -1,8 +1,9 @@
 #include "Engine/NpcPathfinding/NpcPathfinder.h"
-#include "Engine/Pathfinding/GridSearch.h"
-#include "Engine/Settings/GameSettings.h"
+
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
+#include "Engine/Pathfinding/GridSearch.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ std::vector<Vector3> NpcPathfinder::GetPathSectorPositions(Vector3 start, Vector
 
 WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel) const {
     cell = grid.ClampCellIndices(cell);
-    return grid.GetCost(unit, fleet, cell, directionOfTravel) > BlockedTargetCostThreshold ? FindNearestPassableGridCell(cell) : cell;
+    return grid.GetCost(unit, fleet, cell, directionOfTravel) > BlockedTargetCostThreshold
+               ? FindNearestPassableGridCell(cell)
+               : cell;
 }
 
 WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start) const {
@@ -52,7 +55,8 @@ WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start) const {
     return start;
 }
 
-void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward, std::vector<Vector3>& path) const {
+void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward,
+                                   std::vector<Vector3>& path) const {
     if (start == end) return;
     GridSearch search(grid.CellsAcross);
     search.QueueSectorNode(start, -1, 0, GridSearch::GetSimplifiedMovement(currentForward));
@@ -62,24 +66,30 @@ void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 cur
             const WorldPoint cell = node.Cell + move;
             if (!search.Contains(cell) || !grid.IsCellPassable(cell)) continue;
             if (cell == end) return AppendPath(search.GetPathTo(node), move, path);
-            if (!search.IsVisited(cell)) search.QueueSectorNode(cell, node.Index, GetStepValue(node, move, end, currentForward), move);
+            if (!search.IsVisited(cell))
+                search.QueueSectorNode(cell, node.Index, GetStepValue(node, move, end, currentForward), move);
         }
     }
-    Log::Error("Pathfinding failure. Total nodes visited: {0}. Start: {1},{2} End: {3},{4} Unit: {5}", search.GetVisitedCount(), start.X, start.Z, end.X, end.Z, unit);
+    Log::Error("Pathfinding failure. Total nodes visited: {0}. Start: {1},{2} End: {3},{4} Unit: {5}",
+               search.GetVisitedCount(), start.X, start.Z, end.X, end.Z, unit);
 }
 
 // The search is greedy: a cell is judged by the step into it and the way still to go, not by the path so far.
-float NpcPathfinder::GetStepValue(const SectorPathNode& from, WorldPoint move, WorldPoint end, Vector3 currentForward) const {
+float NpcPathfinder::GetStepValue(const SectorPathNode& from, WorldPoint move, WorldPoint end,
+                                  Vector3 currentForward) const {
     const WorldPoint cell = from.Cell + move;
-    const float wrongness = (1 - Dot(GridDirection(move.X, move.Z), GridDirection(end.X - from.Cell.X, end.Z - from.Cell.Z))) / 2;
-    const float turnCost = grid.PathfindDirectionChangeCost * (from.PreviousNodeIndex < 0 ? FirstTurnCostMultiplier : 1);
+    const float wrongness =
+        (1 - Dot(GridDirection(move.X, move.Z), GridDirection(end.X - from.Cell.X, end.Z - from.Cell.Z))) / 2;
+    const float turnCost =
+        grid.PathfindDirectionChangeCost * (from.PreviousNodeIndex < 0 ? FirstTurnCostMultiplier : 1);
     return grid.PathfindBaseMoveCost + wrongness * grid.PathfindWrongDirectionCost +
            turnCost * static_cast<float>(GridSearch::GetCityBlockDistance(move, from.Movement)) +
            grid.GetCost(unit, fleet, cell, currentForward) * grid.PathfindBlockedCost +
            static_cast<float>(GridSearch::GetCityBlockDistance(cell, end));
 }
 
-void NpcPathfinder::AppendPath(const std::vector<SectorPathNode>& nodes, WorldPoint lastMove, std::vector<Vector3>& path) const {
+void NpcPathfinder::AppendPath(const std::vector<SectorPathNode>& nodes, WorldPoint lastMove,
+                               std::vector<Vector3>& path) const {
     const bool skipStraightRuns = GameSettings::Current().debugSettings->OptimizeNpcPathfindingPaths;
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         const WorldPoint nextMove = i + 1 < nodes.size() ? nodes[i + 1].Movement : lastMove;

@@ -1,18 +1,20 @@
 #include "Engine/Pathfinding/AdvPathfinder.h"
-#include "Engine/Pathfinding/GridSearch.h"
-#include "Engine/Sectors/WorldNavpoint.h"
+
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Factions/Intel/UniversePath.h"
 #include "Engine/Heatmaps/FactionHeatmap.h"
+#include "Engine/Pathfinding/GridSearch.h"
 #include "Engine/Pathfinding/UniversePathNode.h"
 #include "Engine/Sectors/Sector.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Sectors/WorldNavpoint.h"
 #include "Engine/Sectors/Wormhole.h"
-#include "Engine/Factions/Intel/UniversePath.h"
 #include "Engine/Units/Unit.h"
 
 namespace AdvPathfinder {
 
-PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endSector, Vector3 endPosition, Faction& faction, std::vector<WorldNavpoint>& navpoints) {
+PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endSector, Vector3 endPosition,
+                        Faction& faction, std::vector<WorldNavpoint>& navpoints) {
     PathfindResult result = PathfindResult::Success(0, 0);
     Vector3 position = startPosition;
     if (&startSector != &endSector) {
@@ -20,7 +22,9 @@ PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endS
         if (!route) return PathfindResult::Failure();
         const auto jumps = std::span(route->Nodes).subspan(1);
         // Routes are cached, and a wormhole may have gone since.
-        if (!std::ranges::all_of(jumps, [](const UniversePathNode& node) { return node.wormhole && node.wormhole->GetSector(); })) return PathfindResult::Failure();
+        if (!std::ranges::all_of(
+                jumps, [](const UniversePathNode& node) { return node.wormhole && node.wormhole->GetSector(); }))
+            return PathfindResult::Failure();
 
         for (const auto& [sector, wormhole] : jumps) {
             const Vector3 entry = wormhole->GetUnit()->GetSectorPosition();
@@ -36,7 +40,8 @@ PathfindResult Pathfind(Sector& startSector, Vector3 startPosition, Sector& endS
     return result;
 }
 
-void SectorPathFind(std::vector<WorldNavpoint>& navpoints, const FactionHeatmap& heatmap, Sector& sector, Vector3 currentPosition, Vector3 targetPosition) {
+void SectorPathFind(std::vector<WorldNavpoint>& navpoints, const FactionHeatmap& heatmap, Sector& sector,
+                    Vector3 currentPosition, Vector3 targetPosition) {
     constexpr float CostOfFullHeat = 100;
     const auto append = [&](Vector3 position) {
         navpoints.push_back(WorldNavpoint::FromSectorPosition(sector, position));
@@ -60,13 +65,15 @@ void SectorPathFind(std::vector<WorldNavpoint>& navpoints, const FactionHeatmap&
             }
             if (!search.Contains(cell) || search.IsVisited(cell)) continue;
             const auto detour = static_cast<float>(GridSearch::GetCityBlockDistance(move, desiredMove));
-            search.QueueSectorNode(cell, node.Index, node.TotalCost + detour + CostOfFullHeat * heatmap.GetHeat(sector, cell), move);
+            search.QueueSectorNode(cell, node.Index,
+                                   node.TotalCost + detour + CostOfFullHeat * heatmap.GetHeat(sector, cell), move);
         }
     }
 }
 
 int GetSimpleCostOfMovement(Vector3 ourPosition, Vector3 targetPosition, Vector3 proposedPosition) {
-    return GridSearch::GetCityBlockDistance(GridSearch::GetSimplifiedMovement(proposedPosition - ourPosition), GridSearch::GetSimplifiedMovement(targetPosition - ourPosition));
+    return GridSearch::GetCityBlockDistance(GridSearch::GetSimplifiedMovement(proposedPosition - ourPosition),
+                                            GridSearch::GetSimplifiedMovement(targetPosition - ourPosition));
 }
 
 }  // namespace AdvPathfinder

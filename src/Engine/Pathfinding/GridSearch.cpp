@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-bool GridSearch::Contains(WorldPoint cell) const { return cell.X >= 0 && cell.X < cellsAcross && cell.Z >= 0 && cell.Z < cellsAcross; }
+bool GridSearch::Contains(WorldPoint cell) const {
+    return cell.X >= 0 && cell.X < cellsAcross && cell.Z >= 0 && cell.Z < cellsAcross;
+}
 
 void GridSearch::QueueSectorNode(WorldPoint cell, int previousNodeIndex, float totalCost, WorldPoint movement) {
     const int index = GetVisitedCount();

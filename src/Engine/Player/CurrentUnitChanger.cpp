@@ -1,17 +1,18 @@
 #include "Engine/Player/CurrentUnitChanger.h"
-#include "Engine/Core/EngineKVO.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
+
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/UnitClass.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 
 namespace {
 

@@ -1,22 +1,23 @@
 #include "Engine/Player/GamePlayer.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
-#include "Engine/Messages/PlayerActiveMessage.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Engine/Waypoints/PlayerWaypoint.h"
-#include "UI/UIController.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Messages/MessageTemplate.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayerStats.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/Waypoints/PlayerWaypoint.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Engine/Waypoints/PlayerWaypointPath.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Text/Strings.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ Ref<Faction> GamePlayer::GetFaction() const { return person ? person->GetFaction
 
 Ref<Sector> GamePlayer::GetSector() const { return person ? person->GetSector() : Ref<Sector>(); }
 
-Ref<PlayerWaypointController> GamePlayer::GetWaypointController() const { return engine ? engine->WaypointController : Ref<PlayerWaypointController>(); }
+Ref<PlayerWaypointController> GamePlayer::GetWaypointController() const {
+    return engine ? engine->WaypointController : Ref<PlayerWaypointController>();
+}
 
 int GamePlayer::GetCredits() const { return GetFaction() ? GetFaction()->GetCredits() : 0; }
 
@@ -49,13 +52,19 @@ void GamePlayer::SetCredits(int value) {
     GetFaction()->SetCredits(value);
 }
 
-bool GamePlayer::NotTheSameFactionAs(const GamePlayer& player, Ref<Unit> unit) { return !unit || NotTheSameFactionAs(player, unit->GetFaction()); }
+bool GamePlayer::NotTheSameFactionAs(const GamePlayer& player, Ref<Unit> unit) {
+    return !unit || NotTheSameFactionAs(player, unit->GetFaction());
+}
 
-bool GamePlayer::NotTheSameFactionAs(const GamePlayer& player, Ref<Faction> faction) { return !faction || player.GetFaction() != faction; }
+bool GamePlayer::NotTheSameFactionAs(const GamePlayer& player, Ref<Faction> faction) {
+    return !faction || player.GetFaction() != faction;
+}
 
 void GamePlayer::SetXP(int value) { xp = std::max(value, 0); }
 
-int GamePlayer::CalculateLevelUpXP(int level) { return ToInt(std::pow(static_cast<float>(level) * 75.05f, 1.5f) / 100) * 100; }
+int GamePlayer::CalculateLevelUpXP(int level) {
+    return ToInt(std::pow(static_cast<float>(level) * 75.05f, 1.5f) / 100) * 100;
+}
 
 void GamePlayer::AddXp(int amount) {
     if (amount == 0) return;
@@ -81,9 +90,12 @@ void GamePlayer::AddMessage(MessageTemplate& messageTemplate, bool notifications
     AddMessage(message, notifications, important);
 }
 
-void GamePlayer::AddMessage(const std::string& text, bool notifications, bool important) { AddMessage({}, {}, {}, text, notifications, important); }
+void GamePlayer::AddMessage(const std::string& text, bool notifications, bool important) {
+    AddMessage({}, {}, {}, text, notifications, important);
+}
 
-void GamePlayer::AddMessage(const std::string& from, const std::string& to, const std::string& subject, const std::string& text, bool notifications, bool important) {
+void GamePlayer::AddMessage(const std::string& from, const std::string& to, const std::string& subject,
+                            const std::string& text, bool notifications, bool important) {
     const auto message = std::make_shared<PlayerActiveMessage>();
     message->FromText = from;
     message->ToText = to;
@@ -114,7 +126,8 @@ void GamePlayer::EnterInbox(const MessagePtr& message) {
         message->UniqueId = GetUniqueMessageId();
         ++msgIdCounter;
     }
-    if (GetMessageById(message->UniqueId)) return Log::Error("Cannot add message. Message with ID \"{0}\" has already been added", message->UniqueId);
+    if (GetMessageById(message->UniqueId))
+        return Log::Error("Cannot add message. Message with ID \"{0}\" has already been added", message->UniqueId);
     if (message->EngineTimeStamp == 0) message->EngineTimeStamp = engine->ScenarioElapsedTime;
     messageList.push_back(message);
     MessagedAddRemoved(*this, message, true);
@@ -123,11 +136,14 @@ void GamePlayer::EnterInbox(const MessagePtr& message) {
 void GamePlayer::AnnounceMessage(const PlayerActiveMessage& message, bool important) const {
     const std::string& subject = message.GetSubjectText();
     ShowPlayerNotice(Strings::IsBlank(subject) ? "Message received" : "New message: " + subject);
-    if (const auto sound = important ? engine->MessageReceivedAudioSource : engine->MessageReceivedUnimportantAudioSource) sound->Play();
+    if (const auto sound =
+            important ? engine->MessageReceivedAudioSource : engine->MessageReceivedUnimportantAudioSource)
+        sound->Play();
 }
 
 void GamePlayer::RemoveMessage(MessagePtr message) {
-    if (message && std::erase(messageList, GetMessageById(message->UniqueId)) > 0) MessagedAddRemoved(*this, message, false);
+    if (message && std::erase(messageList, GetMessageById(message->UniqueId)) > 0)
+        MessagedAddRemoved(*this, message, false);
 }
 
 void GamePlayer::TrimUnimportantMessages() {
@@ -140,7 +156,8 @@ void GamePlayer::TrimUnimportantMessages() {
 void GamePlayer::RestoreInbox(std::vector<MessagePtr> messages, std::vector<DelayedMessage> delayed) {
     std::set<int> ids;
     for (const MessagePtr& message : messages)
-        if (!message || !ids.insert(message->UniqueId).second) throw std::runtime_error("Two messages of the inbox have one id");
+        if (!message || !ids.insert(message->UniqueId).second)
+            throw std::runtime_error("Two messages of the inbox have one id");
     messageList = std::move(messages);
     delayedMessages = std::move(delayed);
 }
@@ -155,7 +172,9 @@ int GamePlayer::GetUniqueMessageId() {
     return msgIdCounter;
 }
 
-int GamePlayer::GetUnreadMessageCount() const { return static_cast<int>(std::ranges::count(messageList, false, &PlayerActiveMessage::Opened)); }
+int GamePlayer::GetUnreadMessageCount() const {
+    return static_cast<int>(std::ranges::count(messageList, false, &PlayerActiveMessage::Opened));
+}
 
 bool GamePlayer::RegisterUnitVisited(Ref<Unit> unit) { return unit && visitedUnits.insert(unit->GetUniqueId()).second; }
 
@@ -179,7 +198,8 @@ std::vector<Ref<Unit>> GamePlayer::GetVisitedUnits() const {
 
 void GamePlayer::SetCustomWaypoint(const PlayerWaypoint& target, bool autoRemove, bool showMsg) {
     const PlayerWaypoint waypoint = target;  // it may be the one about to be cleared
-    if (waypoint.TargetUnit && !waypoint.TargetUnit->GetSector()) Log::Error("Setting waypoint to unit that has no scene");
+    if (waypoint.TargetUnit && !waypoint.TargetUnit->GetSector())
+        Log::Error("Setting waypoint to unit that has no scene");
     if (waypoint.TargetUnit != GetCustomUnitWaypoint()) ClearCustomWaypoint();
     PlayerWaypointPath& path = GetWaypointController()->GetCustomPath();
     path.SetWaypoint(waypoint);
@@ -188,10 +208,13 @@ void GamePlayer::SetCustomWaypoint(const PlayerWaypoint& target, bool autoRemove
 }
 
 void GamePlayer::SetCustomWaypointToUnit(Ref<Unit> unit, bool autoRemove, bool showMsg) {
-    if (WorldHelper::AllowSetWaypointToUnit(unit)) SetCustomWaypoint(PlayerWaypoint::FromUnit(unit), autoRemove, showMsg);
+    if (WorldHelper::AllowSetWaypointToUnit(unit))
+        SetCustomWaypoint(PlayerWaypoint::FromUnit(unit), autoRemove, showMsg);
 }
 
-void GamePlayer::SetCustomWaypointToSectorPosition(Sector& sector, Vector3 sectorPosition, bool autoRemove) { SetCustomWaypoint(PlayerWaypoint::FromSectorPosition(sector, sectorPosition), autoRemove); }
+void GamePlayer::SetCustomWaypointToSectorPosition(Sector& sector, Vector3 sectorPosition, bool autoRemove) {
+    SetCustomWaypoint(PlayerWaypoint::FromSectorPosition(sector, sectorPosition), autoRemove);
+}
 
 void GamePlayer::ToggleCustomWaypoint(Unit& unit) {
     if (IsCustomWaypoint(unit) || UnitExtensions::IsPlayerCustomPathMarker(unit))
@@ -204,7 +227,9 @@ void GamePlayer::ClearCustomWaypoint() { GetWaypointController()->GetCustomPath(
 
 bool GamePlayer::HasCustomWaypoint() const { return GetWaypointController()->GetCustomPath().HasWaypoint(); }
 
-bool GamePlayer::IsCustomWaypoint(Ref<Unit> unit) const { return HasCustomWaypoint() && GetCustomUnitWaypoint() == unit; }
+bool GamePlayer::IsCustomWaypoint(Ref<Unit> unit) const {
+    return HasCustomWaypoint() && GetCustomUnitWaypoint() == unit;
+}
 
 Ref<Unit> GamePlayer::GetCustomUnitWaypoint() const {
     const auto& waypoint = GetWaypointController()->GetCustomPath().GetWaypoint();

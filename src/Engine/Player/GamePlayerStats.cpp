@@ -1,4 +1,5 @@
 #include "Engine/Player/GamePlayerStats.h"
+
 #include "Engine/Sectors/Sector.h"
 
 DESCRIBE(GamePlayerStats) {}

@@ -1,12 +1,13 @@
 #include "Engine/Player/PlayerWaypointUnitSyncer.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitWaypoint.h"
-#include "Engine/Waypoints/PlayerWaypointPath.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Engine/Waypoints/PlayerWaypointPath.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ bool PathNeedsMarker(Ref<PlayerWaypointPath> path) {
 
 }  // namespace
 
-DESCRIBE(PlayerWaypointUnitSyncer) { schema.Fields(FIELD(CustomWaypointPrefab), FIELD(MissionWaypointPrefab), FIELD(SyncWithWaypointsInterval)); }
+DESCRIBE(PlayerWaypointUnitSyncer) {
+    schema.Fields(FIELD(CustomWaypointPrefab), FIELD(MissionWaypointPrefab), FIELD(SyncWithWaypointsInterval));
+}
 
 void PlayerWaypointUnitSyncer::OnUpdate() {
     if (!EngineKVO::LoadedAndReady()) return;
@@ -41,7 +44,8 @@ void PlayerWaypointUnitSyncer::UpdateMarkers() {
             marker->SetPlayerWaypointPath({});
         }
     }
-    std::erase_if(activeWaypointUnits, [](const Ref<UnitWaypoint>& marker) { return !marker || !marker->GetPlayerWaypointPath(); });
+    std::erase_if(activeWaypointUnits,
+                  [](const Ref<UnitWaypoint>& marker) { return !marker || !marker->GetPlayerWaypointPath(); });
 }
 
 void PlayerWaypointUnitSyncer::CheckPaths() {
@@ -61,5 +65,6 @@ void PlayerWaypointUnitSyncer::CheckPath(PlayerWaypointPath& path) {
         marker->Init();
     }
     marker->SetPlayerWaypointPath(path);
-    if (std::ranges::find(activeWaypointUnits, marker) == activeWaypointUnits.end()) activeWaypointUnits.push_back(marker);
+    if (std::ranges::find(activeWaypointUnits, marker) == activeWaypointUnits.end())
+        activeWaypointUnits.push_back(marker);
 }

@@ -5,7 +5,6 @@
 class Faction;
 class Unit;
 
-
 // Something that an explosion does to each unit it reaches, besides damage.
 class ActiveEffectBase : public Component {
     COMPONENT(ActiveEffectBase, Component)

@@ -1,19 +1,20 @@
 #include "Engine/Projectiles/Countermeasure.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Combat/CameraDistance.h"
 #include "Engine/Factions/Faction.h"
-#include "Engine/Settings/GameSettings.h"
 #include "Engine/Projectiles/CountermeasureClass.h"
 #include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/Projectile.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Units/Unit.h"
 #include "Math/Random.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Rendering/ParticleEmitter.h"
-#include "Engine/Units/Unit.h"
-#include "Engine/Sectors/Sector.h"
 
 DESCRIBE(Countermeasure) { schema.Fields(REQUIRED(countermeasureClass), FIELD(ParticleSystems)); }
 
@@ -64,7 +65,8 @@ Ref<Missile> Countermeasure::GetDisruptedMissile() const {
 
     const Vector3 position = GetObject().GetPosition();
     const PhysicsSpace& space = projectile->GetUnit()->GetSector()->GetPhysicsSpace();
-    for (const Ref<Collider>& collider : space.OverlapSphere(position, countermeasureClass->MaxDisruptionRange, GameController::Instance()->MissileLayer)) {
+    for (const Ref<Collider>& collider : space.OverlapSphere(position, countermeasureClass->MaxDisruptionRange,
+                                                             GameController::Instance()->MissileLayer)) {
         const Ref<Missile> missile = collider->GetComponent<Missile>();
         if (!missile || missile->IsDisrupted()) continue;
         if (!Faction::IsFactionHostileTo(missile->GetProjectile()->GetSourceFaction(), faction)) continue;

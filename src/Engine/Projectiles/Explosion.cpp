@@ -1,4 +1,5 @@
 #include "Engine/Projectiles/Explosion.h"
+
 #include "Engine/Projectiles/ExplosionClass.h"
 
 DESCRIBE(Explosion) { schema.Fields(FIELD(explosionClass), FIELD(IgnoreShields)); }

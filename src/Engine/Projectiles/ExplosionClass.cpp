@@ -1,39 +1,44 @@
 #include "Engine/Projectiles/ExplosionClass.h"
+
+#include "Common/Units/DamageDirectType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Combat/CameraDistance.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Common/Units/DamageDirectType.h"
 #include "Engine/Projectiles/ActiveEffectBase.h"
 #include "Engine/Projectiles/ExplosionModifier.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/GameplaySettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Math/Ray.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/Light.h"
 #include "Platform/Rendering/ParticleEmitter.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Engine/Units/DestructableUnit.h"
-#include "Engine/Units/UnitClass.h"
-#include "Platform/Physics/PhysicsSpace.h"
 
 DESCRIBE(ExplosionClass) {
-    schema.Fields(FIELD(LightPrefab), FIELD(AudioSourcePrefab), FIELD(ParticlePrefabs), FIELD(DamageEnabled), FIELD(MaxDamage), FIELD(MaxDistance), FIELD(shieldDamageType), FIELD(ExplosiveForceMultiplier), FIELD(ForceFalloutPower), FIELD(ActiveEffects), FIELD(ExplosionModifiers));
+    schema.Fields(FIELD(LightPrefab), FIELD(AudioSourcePrefab), FIELD(ParticlePrefabs), FIELD(DamageEnabled),
+                  FIELD(MaxDamage), FIELD(MaxDistance), FIELD(shieldDamageType), FIELD(ExplosiveForceMultiplier),
+                  FIELD(ForceFalloutPower), FIELD(ActiveEffects), FIELD(ExplosionModifiers));
 }
 
 void ExplosionClass::CreateExplosionEffect(const Vector3& worldPosition, Ref<SceneObject> parent) const {
     EngineKVO& engine = *EngineKVO::Instance();
     const float cameraDistance = CameraDistance::To(worldPosition);
 
-    if (AudioSourcePrefab && cameraDistance < 2 * AudioSourcePrefab->MaxDistance) engine.PlayPooledAudioSource(*AudioSourcePrefab, worldPosition);
+    if (AudioSourcePrefab && cameraDistance < 2 * AudioSourcePrefab->MaxDistance)
+        engine.PlayPooledAudioSource(*AudioSourcePrefab, worldPosition);
 
     const float lightReach = GameSettings::Current().performanceSettings->LightingFxMaxCameraDistanceMultiplier;
-    if (LightPrefab && GameController::Instance()->LightingFXEnabled && cameraDistance < LightPrefab->Range * lightReach)
+    if (LightPrefab && GameController::Instance()->LightingFXEnabled &&
+        cameraDistance < LightPrefab->Range * lightReach)
         Instantiate(*LightPrefab, worldPosition, {}, parent);
 
     for (const Ref<SceneObject>& prefab : ParticlePrefabs) {
@@ -45,9 +50,11 @@ void ExplosionClass::CreateExplosionEffect(const Vector3& worldPosition, Ref<Sce
 void ExplosionClass::ApplyToAllSectorUnits(const Blast& blast, Ref<Unit> exclusionUnit) const {
     if (!DamageEnabled && ActiveEffects.empty()) return;
 
-    for (const Ref<Collider>& collider : blast.sector->GetPhysicsSpace().OverlapSphere(blast.WorldPosition, GetSearchRadius(blast), GetLayerMask())) {
+    for (const Ref<Collider>& collider :
+         blast.sector->GetPhysicsSpace().OverlapSphere(blast.WorldPosition, GetSearchRadius(blast), GetLayerMask())) {
         const Ref<Unit> unit = collider ? collider->GetComponent<Unit>() : nullptr;
-        if (unit && unit != exclusionUnit && unit->IsValidAndNotDestroyed() && !unit->IsDocked() && unit->GetSector() == blast.sector)
+        if (unit && unit != exclusionUnit && unit->IsValidAndNotDestroyed() && !unit->IsDocked() &&
+            unit->GetSector() == blast.sector)
             Affect(blast, *unit);
     }
 }
@@ -59,7 +66,8 @@ void ExplosionClass::ApplyToUnit(const Blast& blast, Unit& targetUnit) const {
 
 LayerMask ExplosionClass::GetLayerMask() const {
     LayerMask mask = DamageEnabled ? GameController::Instance()->DamageableMask : LayerMask();
-    for (const Ref<ActiveEffectBase>& effect : ActiveEffects) mask = mask | effect->GetTargetMask().value_or(LayerMask());
+    for (const Ref<ActiveEffectBase>& effect : ActiveEffects)
+        mask = mask | effect->GetTargetMask().value_or(LayerMask());
     return mask;
 }
 
@@ -77,7 +85,9 @@ void ExplosionClass::Affect(const Blast& blast, Unit& unit) const {
 
 void ExplosionClass::ApplyConventionalDamage(const Blast& blast, Unit& unit) const {
     const Vector3 toUnit = unit.GetObject().GetPosition() - blast.WorldPosition;
-    const std::optional<RaycastHit> hit = unit.DamageCollider ? unit.DamageCollider->Raycast(Ray(blast.WorldPosition, toUnit), MaxDistance) : std::nullopt;
+    const std::optional<RaycastHit> hit =
+        unit.DamageCollider ? unit.DamageCollider->Raycast(Ray(blast.WorldPosition, toUnit), MaxDistance)
+                            : std::nullopt;
     const float distance = hit ? hit->Distance : Length(toUnit) - unit.GetUnitClass()->GetShieldRingRadius();
     if (distance >= MaxDistance) return;
 
@@ -87,10 +97,16 @@ void ExplosionClass::ApplyConventionalDamage(const Blast& blast, Unit& unit) con
 
     constexpr float maxPushCameraDistance = 800;
     if (unit.GetRBody() && unit.IsNearCamera(maxPushCameraDistance)) {
-        const float impulse = damage * settings.ExplosionDamageToForceRatio * ExplosiveForceMultiplier * std::pow(closeness, ForceFalloutPower);
+        const float impulse = damage * settings.ExplosionDamageToForceRatio * ExplosiveForceMultiplier *
+                              std::pow(closeness, ForceFalloutPower);
         unit.GetRBody()->AddForce(Normalized(toUnit) * impulse, ForceMode::Impulse);
     }
 
     if (!settings.debugSettings->DamageEnabled || !unit.GetDestructable()) return;
-    unit.GetDestructable()->ApplyDamage(hit ? hit->Point : blast.WorldPosition, blast.SourceFaction, blast.SourceUnit, blast.TargettedUnit == unit ? DamageDirectType::Direct : DamageDirectType::Indirect, {.Damage = damage, .shieldDamageType = shieldDamageType, .ComponentDamageMultiplier = settings.gameplaySettings->ExplosionComponentDamageMultiplier});
+    unit.GetDestructable()->ApplyDamage(
+        hit ? hit->Point : blast.WorldPosition, blast.SourceFaction, blast.SourceUnit,
+        blast.TargettedUnit == unit ? DamageDirectType::Direct : DamageDirectType::Indirect,
+        {.Damage = damage,
+         .shieldDamageType = shieldDamageType,
+         .ComponentDamageMultiplier = settings.gameplaySettings->ExplosionComponentDamageMultiplier});
 }

@@ -4,13 +4,14 @@
 
 class Sector;
 
-
 // Changes how far an explosion reaches.
 class ExplosionModifier : public Component {
     COMPONENT(ExplosionModifier, Component)
 
 public:
-    virtual float GetMaxDistance(Sector& /*sector*/, Vector3 /*sectorPosition*/, float distance) const { return distance; }
+    virtual float GetMaxDistance(Sector& /*sector*/, Vector3 /*sectorPosition*/, float distance) const {
+        return distance;
+    }
 };
 
 // A gas cloud smothers an explosion as it does scanners.

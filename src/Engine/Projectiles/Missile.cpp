@@ -1,4 +1,5 @@
 #include "Engine/Projectiles/Missile.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Projectiles/MissileLockController.h"
 #include "Engine/Projectiles/Projectile.h"
@@ -18,7 +19,8 @@ void Missile::Init() {
     disrupted = hasAquiredTarget = isGuidanceActive = false;
     thrust = missileClass.MinThrust;
     projectile->GetUnit()->SetRBody();
-    timeWhenGuidanceActivates = Time::Now() + Random::Range(missileClass.MinTimeBeforeGuidanceActivation, missileClass.MaxTimeBeforeGuidanceActivation);
+    timeWhenGuidanceActivates = Time::Now() + Random::Range(missileClass.MinTimeBeforeGuidanceActivation,
+                                                            missileClass.MaxTimeBeforeGuidanceActivation);
     if (GetTarget()) MeasureTarget();
 }
 
@@ -117,7 +119,8 @@ void Missile::RotateTowardsTarget() {
     if (missileClass.MissileIntelligentGuidance && lastTargetDist < missileClass.MissileIntelligentGuidanceMaxDist)
         aimPoint = projectile->FindInterception(missileClass.GetMissileMaxSpd());
     if (aimPoint)
-        GetObject().SetRotation(RotateTowards(GetObject().GetRotation(), LookRotation(*aimPoint - position), missileClass.TurnRate * Time::Delta()));
+        GetObject().SetRotation(RotateTowards(GetObject().GetRotation(), LookRotation(*aimPoint - position),
+                                              missileClass.TurnRate * Time::Delta()));
 }
 
 void Missile::UpdateLock() {
@@ -132,7 +135,8 @@ bool Missile::TryHitTarget(float speed) {
     constexpr float lookAheadTime = 0.1f;
     constexpr float collisionRequiredDistance = 1;
     if (speed <= 0) return false;
-    const std::optional<Vector3> impact = projectile->CastAtTarget(GetObject().GetPosition(), speed * lookAheadTime + collisionRequiredDistance);
+    const std::optional<Vector3> impact =
+        projectile->CastAtTarget(GetObject().GetPosition(), speed * lookAheadTime + collisionRequiredDistance);
     if (impact) projectile->OnHitTarget(GetTarget(), *impact);
     return impact.has_value();
 }

@@ -1,16 +1,18 @@
 #include "Engine/Projectiles/MissileLockController.h"
 
 #include <algorithm>
+
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Projectiles/Missile.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Sectors/SectorObject.h"
+#include "Engine/Units/Unit.h"
 
 void MissileLockController::AddMissileLock(Missile& missile, Unit& target) {
     if (missileLocks.try_emplace(target.GetUniqueId()).second) EntityGotMissileLock(*this, target);
     std::vector<Ref<Missile>>& locks = missileLocks[target.GetUniqueId()];
     locks.push_back(missile);
-    if (const Ref<NpcPilot> pilot = target.GetNpcPilot()) pilot->NotifyMissileLock(missile, static_cast<int>(locks.size()));
+    if (const Ref<NpcPilot> pilot = target.GetNpcPilot())
+        pilot->NotifyMissileLock(missile, static_cast<int>(locks.size()));
 }
 
 void MissileLockController::RemoveMissileLock(Missile& missile, Unit& unit) {
@@ -34,9 +36,13 @@ const std::vector<Ref<Missile>>& MissileLockController::GetMissileLocks(const Un
     return entry == missileLocks.end() ? none : entry->second;
 }
 
-MissileLockController::NearestLock MissileLockController::GetNearestMissileLock(const Unit& unit) const { return FindNearest(unit, true); }
+MissileLockController::NearestLock MissileLockController::GetNearestMissileLock(const Unit& unit) const {
+    return FindNearest(unit, true);
+}
 
-MissileLockController::NearestLock MissileLockController::GetNearestNonDisruptedMissileLock(const Unit& unit) const { return FindNearest(unit, false); }
+MissileLockController::NearestLock MissileLockController::GetNearestNonDisruptedMissileLock(const Unit& unit) const {
+    return FindNearest(unit, false);
+}
 
 MissileLockController::NearestLock MissileLockController::FindNearest(const Unit& unit, bool includeDisrupted) const {
     NearestLock nearest;

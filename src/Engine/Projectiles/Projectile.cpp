@@ -1,24 +1,25 @@
 #include "Engine/Projectiles/Projectile.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Utils/LogWrapper.h"
+#include "Engine/FX/EnginePooler.h"
 #include "Engine/Projectiles/Countermeasure.h"
+#include "Engine/Projectiles/ExplosionClass.h"
 #include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Geometry.h"
 #include "Math/Random.h"
-#include "Platform/Physics/Rigidbody.h"
-#include "Engine/FX/EnginePooler.h"
-#include "Engine/Projectiles/ExplosionClass.h"
-#include "Engine/Settings/DebugSettings.h"
 #include "Math/Ray.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/LineRenderer.h"
+#include "Utils/LogWrapper.h"
 
 // The template names its class for the projectiles of a saved game, which no turret launches.
 DESCRIBE(Projectile) { schema.Fields(REQUIRED(projectileClass)); }
@@ -31,7 +32,8 @@ void Projectile::OnCreated() {
     unit->Killed.Subscribe(*this, &Projectile::OnShotDown);
 }
 
-void Projectile::Initialise(Sector& sector, ProjectileClass& launchedClass, ActiveTurret& sourceActiveTurret, Ref<Unit> newTarget, const Vector3& aimLocalPosition) {
+void Projectile::Initialise(Sector& sector, ProjectileClass& launchedClass, ActiveTurret& sourceActiveTurret,
+                            Ref<Unit> newTarget, const Vector3& aimLocalPosition) {
     const TurretClass& turretClass = *sourceActiveTurret.GetTurretClass();
     EnterSector(sector);
     projectileClass = launchedClass;
@@ -61,7 +63,10 @@ void Projectile::EnterSector(Sector& sector) {
 
 void Projectile::SetDamageFrom(const TurretClass& turretClass) {
     damageType.shieldDamageType = projectileClass->shieldDamageType;
-    damageType.Damage = projectileClass->SetDamageUsingEnergyCost ? turretClass.GetRandomDamageFromEnergy() / static_cast<float>(std::max(projectileClass->BurstRounds, 1)) : projectileClass->GetFuzzyDamage();
+    damageType.Damage =
+        projectileClass->SetDamageUsingEnergyCost
+            ? turretClass.GetRandomDamageFromEnergy() / static_cast<float>(std::max(projectileClass->BurstRounds, 1))
+            : projectileClass->GetFuzzyDamage();
     damageType.MiningDamage = damageType.Damage * projectileClass->MiningDamageMultiplier;
 }
 
@@ -82,7 +87,8 @@ Vector3 Projectile::GetAdjustedTargetPosition() const {
 }
 
 void Projectile::ApplyTimedExplosion(const Vector3& aimPoint) {
-    remainingMovement = Distance(GetObject().GetPosition(), aimPoint) + Random::Value() * projectileClass->TimedExplosionInaccuracy;
+    remainingMovement =
+        Distance(GetObject().GetPosition(), aimPoint) + Random::Value() * projectileClass->TimedExplosionInaccuracy;
 }
 
 void Projectile::StartMoving(const TurretClass& turretClass) {
@@ -104,40 +110,49 @@ void Projectile::StartMoving(const TurretClass& turretClass) {
 
 Vector3 Projectile::GetInheritedVelocity() const {
     if (!projectileClass->InheritParentVelocity || !sourceUnit) return {};
-    return sourceUnit->GetVelocity() * GameSettings::Current().ProjectileVelocityInheritanceFactor * projectileClass->InheritParentVelocityMultiplier;
+    return sourceUnit->GetVelocity() * GameSettings::Current().ProjectileVelocityInheritanceFactor *
+           projectileClass->InheritParentVelocityMultiplier;
 }
 
 bool Projectile::IsMine() const { return projectileClass->IsMine; }
 
 Ref<Faction> Projectile::GetSourceFaction() const { return unit->GetFaction(); }
 
-bool Projectile::IsTargetValid(Ref<Unit> candidate) { return candidate && candidate->GetObject().IsActive() && !candidate->IsDocked(); }
+bool Projectile::IsTargetValid(Ref<Unit> candidate) {
+    return candidate && candidate->GetObject().IsActive() && !candidate->IsDocked();
+}
 
 Vector3 Projectile::GetAimPosition() const { return target->GetObject().TransformPoint(targetLocalPosition); }
 
 std::optional<Vector3> Projectile::FindInterception(float speed) const {
     Vector3 interception;
-    const bool canMeet = Geometry::GetInteceptPosition(GetObject().GetPosition(), speed, GetAimPosition(), target->GetVelocity(), interception);
+    const bool canMeet = Geometry::GetInteceptPosition(GetObject().GetPosition(), speed, GetAimPosition(),
+                                                       target->GetVelocity(), interception);
     return canMeet ? std::optional(interception) : std::nullopt;
 }
 
 std::optional<Vector3> Projectile::CastAtTarget(const Vector3& origin, float length) const {
     if (!projectileClass->CollisionEnabled || !CollisionDelayExpired()) return std::nullopt;
     if (!target || !target->GetActiveUnit() || !target->DamageCollider) return std::nullopt;
-    const std::optional<RaycastHit> hit = target->DamageCollider->Raycast(Ray(origin, GetObject().GetForward()), length);
+    const std::optional<RaycastHit> hit =
+        target->DamageCollider->Raycast(Ray(origin, GetObject().GetForward()), length);
     return hit ? std::optional(hit->Point) : std::nullopt;
 }
 
 void Projectile::CheckTargetHasCollider() const {
     if (target && target->GetActiveUnit() && projectileClass->CollisionEnabled && !target->DamageCollider)
-        LogWrapper::Trace("Projectile {0} fired against target which has no collider. Will not be able to collide. Target:{1}", *this, target);
+        LogWrapper::Trace(
+            "Projectile {0} fired against target which has no collider. Will not be able to collide. Target:{1}", *this,
+            target);
 }
 
 double Projectile::GetLifeTime() const { return EngineKVO::Instance()->ScenarioElapsedTime - fireTime; }
 
 bool Projectile::CollisionDelayExpired() const { return GetLifeTime() > projectileClass->DestroyOnCollideDelayTime; }
 
-float Projectile::GetRemainingTimeBeforeFuelDepletionAtMaxMoveSpeed() const { return remainingMovement / projectileClass->MoveSpeed; }
+float Projectile::GetRemainingTimeBeforeFuelDepletionAtMaxMoveSpeed() const {
+    return remainingMovement / projectileClass->MoveSpeed;
+}
 
 void Projectile::OnUpdate() {
     if (!EngineKVO::LoadedAndReady()) return;  // a saved game's shots wait for the world that holds them
@@ -159,8 +174,10 @@ void Projectile::OnPhysicsStep() {
 }
 
 void Projectile::OnHitTarget(Ref<Unit> hitUnit, const Vector3& hitPosition) {
-    if (hitUnit && hitUnit->IsValid() && hitUnit->GetDestructable() && GameSettings::Current().debugSettings->DamageEnabled)
-        hitUnit->GetDestructable()->ApplyDamage(hitPosition, GetSourceFaction(), sourceUnit, DamageDirectType::Direct, damageType);
+    if (hitUnit && hitUnit->IsValid() && hitUnit->GetDestructable() &&
+        GameSettings::Current().debugSettings->DamageEnabled)
+        hitUnit->GetDestructable()->ApplyDamage(hitPosition, GetSourceFaction(), sourceUnit, DamageDirectType::Direct,
+                                                damageType);
     FinalizeProjectile(true, hitUnit, hitPosition);
 }
 
@@ -188,7 +205,12 @@ void Projectile::Explode(Ref<Unit> hitUnit, const Vector3& position) {
     const Ref<Sector> sector = unit->GetSector();
     if (!explosion || !sector) return;
     if (sector->IsActive()) explosion->CreateExplosionEffect(position);
-    explosion->ApplyToAllSectorUnits({.sector = sector, .WorldPosition = position, .SourceFaction = GetSourceFaction(), .SourceUnit = sourceUnit, .TargettedUnit = hitUnit}, unit);
+    explosion->ApplyToAllSectorUnits({.sector = sector,
+                                      .WorldPosition = position,
+                                      .SourceFaction = GetSourceFaction(),
+                                      .SourceUnit = sourceUnit,
+                                      .TargettedUnit = hitUnit},
+                                     unit);
 }
 
 void Projectile::ReturnToPool() {

@@ -76,27 +76,45 @@ void WriteDamageType(BinaryWriter& writer, const DamageType& damage) {
     writer.WriteInt32(static_cast<int32_t>(damage.shieldDamageType));
 }
 
-void WriteStringOrEmpty(BinaryWriter& writer, const std::string* text) { writer.WriteString(text ? *text : std::string()); }
+void WriteStringOrEmpty(BinaryWriter& writer, const std::string* text) {
+    writer.WriteString(text ? *text : std::string());
+}
 
 void WriteObjectName(BinaryWriter& writer, Ref<SceneObject> object) {
     writer.WriteString(object && !object->IsBeingDestroyed() ? object->GetName() : std::string());
 }
 
 void WriteSceneId(BinaryWriter& writer, Ref<Sector> sector) { WriteId(writer, sector ? sector->UniqueId : -1); }
-void WriteUnitId(BinaryWriter& writer, Ref<Unit> unit) { WriteId(writer, unit && !unit->GetObject().IsBeingDestroyed() ? unit->GetUniqueId() : -1); }
-void WritePassengerGroupId(BinaryWriter& writer, Ref<PassengerGroup> group) { WriteId(writer, group ? group->UniqueId : -1); }
-void WritePatrolPathId(BinaryWriter& writer, Ref<AIPatrolPath> path) { WriteId(writer, path ? path->GetUniqueId() : -1); }
+void WriteUnitId(BinaryWriter& writer, Ref<Unit> unit) {
+    WriteId(writer, unit && !unit->GetObject().IsBeingDestroyed() ? unit->GetUniqueId() : -1);
+}
+void WritePassengerGroupId(BinaryWriter& writer, Ref<PassengerGroup> group) {
+    WriteId(writer, group ? group->UniqueId : -1);
+}
+void WritePatrolPathId(BinaryWriter& writer, Ref<AIPatrolPath> path) {
+    WriteId(writer, path ? path->GetUniqueId() : -1);
+}
 void WritePilotId(BinaryWriter& writer, Ref<Person> person) { WriteId(writer, person ? person->UniqueId : -1); }
-void WriteUnitTraderId(BinaryWriter& writer, Ref<CargoTrader> trader) { WriteUnitId(writer, trader ? trader->GetUnit() : Ref<Unit>()); }
-void WriteUnitClassId(BinaryWriter& writer, Ref<UnitClass> unitClass) { WriteId(writer, unitClass ? unitClass->UniqueID : -1); }
-void WriteCargoClassId(BinaryWriter& writer, Ref<CargoClass> cargoClass) { WriteId(writer, cargoClass ? cargoClass->UniqueId : -1); }
-void WriteComponentClassId(BinaryWriter& writer, Ref<ComponentClass> componentClass) { WriteId(writer, componentClass ? componentClass->UniqueId : -1); }
+void WriteUnitTraderId(BinaryWriter& writer, Ref<CargoTrader> trader) {
+    WriteUnitId(writer, trader ? trader->GetUnit() : Ref<Unit>());
+}
+void WriteUnitClassId(BinaryWriter& writer, Ref<UnitClass> unitClass) {
+    WriteId(writer, unitClass ? unitClass->UniqueID : -1);
+}
+void WriteCargoClassId(BinaryWriter& writer, Ref<CargoClass> cargoClass) {
+    WriteId(writer, cargoClass ? cargoClass->UniqueId : -1);
+}
+void WriteComponentClassId(BinaryWriter& writer, Ref<ComponentClass> componentClass) {
+    WriteId(writer, componentClass ? componentClass->UniqueId : -1);
+}
 void WriteFactionId(BinaryWriter& writer, Ref<Faction> faction) { WriteId(writer, faction ? faction->UniqueId : -1); }
 void WriteAIGroupId(BinaryWriter& writer, Ref<Fleet> fleet) { WriteId(writer, fleet ? fleet->UniqueId : -1); }
 void WriteAIObjectiveId(BinaryWriter& writer, Ref<FleetOrder> order) { WriteId(writer, order ? order->UniqueId : -1); }
 void WriteDialogId(BinaryWriter& writer, Ref<DialogBase> dialog) { WriteId(writer, dialog ? dialog->UniqueId : -1); }
 void WriteDialogStageId(BinaryWriter& writer, Ref<DialogStage> stage) { WriteId(writer, stage ? stage->UniqueId : -1); }
-void WriteMessageDataId(BinaryWriter& writer, Ref<MessageTemplate> message) { WriteId(writer, message ? message->UniqueId : -1); }
+void WriteMessageDataId(BinaryWriter& writer, Ref<MessageTemplate> message) {
+    WriteId(writer, message ? message->UniqueId : -1);
+}
 
 }  // namespace BinaryWriterExtensions
 
@@ -141,7 +159,9 @@ DamageType ReadDamageType(BinaryReader& reader) {
     return damage;
 }
 
-Ref<SceneObject> FindObjectNamed(const std::string& name) { return name.empty() ? Ref<SceneObject>() : Scenes::FindObject(name); }
+Ref<SceneObject> FindObjectNamed(const std::string& name) {
+    return name.empty() ? Ref<SceneObject>() : Scenes::FindObject(name);
+}
 
 Ref<Sector> ReadSectorFromId(BinaryReader& reader) {
     const int id = reader.ReadInt32();
@@ -155,12 +175,14 @@ Ref<Unit> ReadUnitFromId(BinaryReader& reader) {
 
 Ref<PassengerGroup> ReadPassengerGroupFromId(BinaryReader& reader) {
     const int id = reader.ReadInt32();
-    return Resolve(id, Engine() ? Engine()->GetPassengerGroupByid(id) : Ref<PassengerGroup>(), "Passenger Group ID {0} does not exist");
+    return Resolve(id, Engine() ? Engine()->GetPassengerGroupByid(id) : Ref<PassengerGroup>(),
+                   "Passenger Group ID {0} does not exist");
 }
 
 Ref<AIPatrolPath> ReadPatrolPathFromId(BinaryReader& reader) {
     const int id = reader.ReadInt32();
-    return Resolve(id, Engine() ? Engine()->GetPatrolPathByid(id) : Ref<AIPatrolPath>(), "PatrolPath ID {0} does not exist");
+    return Resolve(id, Engine() ? Engine()->GetPatrolPathByid(id) : Ref<AIPatrolPath>(),
+                   "PatrolPath ID {0} does not exist");
 }
 
 Ref<Person> ReadPilotFromId(BinaryReader& reader) {

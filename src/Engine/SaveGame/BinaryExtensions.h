@@ -39,7 +39,7 @@ void Write(BinaryWriter& writer, Quaternion value);
 void WriteVersion(BinaryWriter& writer, Version version);
 void WriteDamageType(BinaryWriter& writer, const DamageType& damage);
 void WriteStringOrEmpty(BinaryWriter& writer, const std::string* text);  // none writes the empty string
-void WriteObjectName(BinaryWriter& writer, Ref<SceneObject> object);  // the empty string for none
+void WriteObjectName(BinaryWriter& writer, Ref<SceneObject> object);     // the empty string for none
 
 void WriteSceneId(BinaryWriter& writer, Ref<Sector> sector);
 void WriteUnitId(BinaryWriter& writer, Ref<Unit> unit);

@@ -81,9 +81,7 @@ bool SaveKeepingOneFile(EngineKVO& engine, std::optional<std::string>& errorMess
 
 }  // namespace
 
-bool IsSaveVersionCompatible(Version version) {
-    return version >= MinCompatibleSaveVersion && version <= SaveVersion;
-}
+bool IsSaveVersionCompatible(Version version) { return version >= MinCompatibleSaveVersion && version <= SaveVersion; }
 
 bool Save(EngineKVO& engine, std::optional<std::string>& errorMessage) {
     if (const Ref<WorldBase> world = engine.GetWorld()) ++world->SaveGameCount;
@@ -115,8 +113,9 @@ bool SaveWithValidation(EngineKVO& engine, const std::string& saveFileName, bool
         Save(engine, saveFileName, isAutoSave, savePath);
         return true;
     } catch (const IOError& error) {
-        errorMessage = "An I/O exception occured. Please ensure there is enough disk space available or retry. Contact " +
-                       SupportContact() + " for further assistance.";
+        errorMessage =
+            "An I/O exception occured. Please ensure there is enough disk space available or retry. Contact " +
+            SupportContact() + " for further assistance.";
         Log::Error("Cannot save game. Exception occured: {0}", error.what());
     } catch (const std::exception& error) {
         Log::Error("Cannot save game. Exception occured: {0}", error.what());

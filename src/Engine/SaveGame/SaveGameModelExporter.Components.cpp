@@ -1,3 +1,5 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
 #include <cmath>
 #include <limits>
 
@@ -6,7 +8,6 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/UnitCargoFactory.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
@@ -35,7 +36,8 @@ ModelComponentUnitModData ExportModData(const UnitComponentHolder& holder) {
     for (const Ref<ComponentBay>& bay : holder.GetBays()) {
         if (!bay) continue;
         const int installed = ClassIdOf(bay->GetInstalledComponentClass());
-        if (installed != ClassIdOf(bay->InitialComponentClass)) mods.Items.push_back({bay->Id, ModelComponentClass{installed}});
+        if (installed != ClassIdOf(bay->InitialComponentClass))
+            mods.Items.push_back({bay->Id, ModelComponentClass{installed}});
     }
     return mods;
 }
@@ -50,7 +52,8 @@ void SaveGameModelExporter::ExportUnitComponents() {
     }
 }
 
-std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitComponentData(Unit& unit, UnitComponentHolder& holder) const {
+std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitComponentData(
+    Unit& unit, UnitComponentHolder& holder) const {
     auto data = std::make_unique<ModelComponentUnitData>();
     data->ShipNameIndex = holder.GetShipNameId();
     data->CustomShipName = holder.GetShipName();
@@ -62,12 +65,14 @@ std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitCompone
     }
     if (const Ref<UnitCargoFactory> factory = holder.FactoryComponent) {
         ModelComponentUnitFactoryData items;
-        for (const CargoFactoryItem& item : factory->GetItems()) items.Items.push_back({item.GetState(), item.GetProductionElapsed()});
+        for (const CargoFactoryItem& item : factory->GetItems())
+            items.Items.push_back({item.GetState(), item.GetProductionElapsed()});
         data->FactoryData = std::move(items);
     }
     data->constructionState = holder.GetConstructionState();
     data->ConstructionProgress = holder.GetConstructionProgress();
-    if (holder.GetCaptureCooldownTime() > engine->ScenarioElapsedTime) data->CaptureCooldownTime = holder.GetCaptureCooldownTime();
+    if (holder.GetCaptureCooldownTime() > engine->ScenarioElapsedTime)
+        data->CaptureCooldownTime = holder.GetCaptureCooldownTime();
     holder.RefreshIsModded();
     if (holder.IsModified()) data->ModData = ExportModData(holder);
     if (const Ref<CapacitorComponent> capacitor = holder.Capacitor; capacitor && !capacitor->IsFullyCharged())
@@ -94,7 +99,8 @@ std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitCompone
     if (const Ref<ShieldComponent> shield = holder.shieldComponent; shield && !shield->IsFullyCharged()) {
         ModelComponentUnitShieldHealthData shields;
         for (int facing = 0; facing < EngineKVO::UnitShieldPoints; ++facing)
-            if (shield->IsShieldDamaged(facing)) shields.Items.push_back({facing, shield->GetShieldPointNormalized(facing)});
+            if (shield->IsShieldDamaged(facing))
+                shields.Items.push_back({facing, shield->GetShieldPointNormalized(facing)});
         data->ShieldData = std::move(shields);
     }
     ModelComponentUnitComponentHealthData damaged;
@@ -105,6 +111,7 @@ std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitCompone
     }
     if (!damaged.Items.empty()) data->ComponentHealthData = std::move(damaged);
     const auto& module = holder.GetAutoTurretModule();
-    if (playerShip && module && module->FireMode != AutoTurretFireMode::PreferredTargetOnly) data->autoTurretFireMode = module->FireMode;
+    if (playerShip && module && module->FireMode != AutoTurretFireMode::PreferredTargetOnly)
+        data->autoTurretFireMode = module->FireMode;
     return data;
 }

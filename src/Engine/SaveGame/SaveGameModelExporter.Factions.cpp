@@ -1,3 +1,5 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
@@ -9,7 +11,6 @@
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/People/Person.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
@@ -66,7 +67,8 @@ void SaveGameModelExporter::ExportFactionOpinions() {
         for (const auto& attitude : faction->GetRelations()) {
             if (!attitude || !attitude->TargetFaction) continue;
             if (attitude->GetOpinion() != 0 || faction->GetRecentDamageFrom(attitude->TargetFaction) > 0)
-                record->Opinions.Items.push_back({GetModelFaction(attitude->TargetFaction), attitude->GetOpinion(), attitude->CreatedTime});
+                record->Opinions.Items.push_back(
+                    {GetModelFaction(attitude->TargetFaction), attitude->GetOpinion(), attitude->CreatedTime});
         }
     }
 }
@@ -82,12 +84,15 @@ void SaveGameModelExporter::ExportFactionIntel() {
         record->Intel.Units.reserve(unitIds.size());
         for (const int unitId : unitIds) {
             const auto found = unitsById.find(unitId);
-            if (found != unitsById.end() && found->second->Faction != record) record->Intel.Units.push_back(found->second);
+            if (found != unitsById.end() && found->second->Faction != record)
+                record->Intel.Units.push_back(found->second);
         }
         for (const int sectorId : intel.DiscoveredSectorIds)
-            if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId))) record->Intel.Sectors.push_back(sector);
+            if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId)))
+                record->Intel.Sectors.push_back(sector);
         for (const int wormholeId : intel.EnteredWormholeIds)
-            if (ModelUnit* wormhole = GetModelUnit(engine->GetUnitByid(wormholeId))) record->Intel.EnteredWormholes.push_back(wormhole);
+            if (ModelUnit* wormhole = GetModelUnit(engine->GetUnitByid(wormholeId)))
+                record->Intel.EnteredWormholes.push_back(wormhole);
     }
 }
 
@@ -112,7 +117,8 @@ std::unique_ptr<ModelFactionAI> SaveGameModelExporter::ExportFactionAI(const Fac
             trader->TradeSpecificCargoTypes.push_back(ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1});
     }
     if (ai.mercenaryHireInfo)
-        record->FactionMercenaryHireInfo = ModelFactionMercenaryHireInfo{GetModelFaction(ai.mercenaryHireInfo->HiringFaction), ai.mercenaryHireInfo->HireTimeExpiry};
+        record->FactionMercenaryHireInfo = ModelFactionMercenaryHireInfo{
+            GetModelFaction(ai.mercenaryHireInfo->HiringFaction), ai.mercenaryHireInfo->HireTimeExpiry};
     return record;
 }
 
@@ -138,7 +144,8 @@ void SaveGameModelExporter::ExportBountyBoards() {
             entry.LastKnownTargetSector = GetModelSector(item->LastKnownSector);
             if (item->LastKnownSectorPosition) entry.LastKnownTargetPosition = ToVec3(*item->LastKnownSectorPosition);
             // The file keeps no time before the game began: such a sighting is written as none, as it will be read.
-            if (item->TimeOfLastSighting && *item->TimeOfLastSighting >= 0) entry.TimeOfLastSighting = item->TimeOfLastSighting;
+            if (item->TimeOfLastSighting && *item->TimeOfLastSighting >= 0)
+                entry.TimeOfLastSighting = item->TimeOfLastSighting;
             entry.SourceFaction = GetModelFaction(item->Source);
             saved.Items.push_back(entry);
         }
@@ -158,8 +165,10 @@ void SaveGameModelExporter::ExportFactionTransactions() {
             entry.CurrentBalance = transaction.CurrentBalance;
             entry.LocationUnit = GetModelUnit(transaction.Location);
             entry.OtherFaction = GetModelFaction(transaction.OtherFaction);
-            entry.RelatedCargoClass = ModelCargoClass{transaction.RelatedCargoClass ? transaction.RelatedCargoClass->UniqueId : -1};
-            entry.RelatedUnitClass = ModelUnitClass{transaction.RelatedUnitClass ? transaction.RelatedUnitClass->UniqueID : -1};
+            entry.RelatedCargoClass =
+                ModelCargoClass{transaction.RelatedCargoClass ? transaction.RelatedCargoClass->UniqueId : -1};
+            entry.RelatedUnitClass =
+                ModelUnitClass{transaction.RelatedUnitClass ? transaction.RelatedUnitClass->UniqueID : -1};
             entry.GameWorldTime = transaction.GameWorldTime;
             entry.RelatedCount = transaction.RelatedCount;
             record->Transactions.push_back(entry);

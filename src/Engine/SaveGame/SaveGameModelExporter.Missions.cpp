@@ -1,3 +1,5 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
@@ -13,7 +15,6 @@
 #include "Engine/Missions/MissionSpec.h"
 #include "Engine/Missions/MissionStage.h"
 #include "Engine/People/Person.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
@@ -44,8 +45,9 @@ ModelFleetSpawnParams SaveGameModelExporter::ExportFleetSpawnParams(const FleetS
     record.HomeSector = GetModelSector(params.HomeSector);
     record.ShipDesignation = params.ShipDesignation;
     for (const FleetSpawnShipParams& ship : params.Ships)
-        record.Items.push_back({ship.PilotPrefab ? ship.PilotPrefab->GetObject().GetName() : std::string(), ship.ShipName,
-                                ModelUnitClass{ship.unitClass ? ship.unitClass->UniqueID : -1}, ship.AddCargoLoadout});
+        record.Items.push_back({ship.PilotPrefab ? ship.PilotPrefab->GetObject().GetName() : std::string(),
+                                ship.ShipName, ModelUnitClass{ship.unitClass ? ship.unitClass->UniqueID : -1},
+                                ship.AddCargoLoadout});
     record.TargetDockUnit = GetModelUnit(params.TargetDock);
     record.TargetPosition = ToVec3(params.TargetSectorPosition);
     record.TargetSector = GetModelSector(params.TargetSector);
@@ -83,15 +85,18 @@ void SaveGameModelExporter::ExportJobs() {
             case JobType::Breakdown: {
                 auto& breakdown = Kind<ModelBreakdownJob>(*record);
                 const auto& offer = dynamic_cast<const BreakdownMissionSpec&>(*job);
-                breakdown.BreakdownUnitClass = ModelUnitClass{offer.BreakdownUnitClass ? offer.BreakdownUnitClass->UniqueID : -1};
+                breakdown.BreakdownUnitClass =
+                    ModelUnitClass{offer.BreakdownUnitClass ? offer.BreakdownUnitClass->UniqueID : -1};
                 breakdown.BreakdownDestinationSector = GetModelSector(offer.BreakdownDestinationSector);
                 breakdown.BreakdownDestinationPosition = ToVec3(offer.BreakdownDestinationSectorPosition);
                 break;
             }
             case JobType::DestroyGroup:
-                Kind<ModelDestroyFleetJob>(*record).FleetSpawnParams = ExportFleetSpawnParams(dynamic_cast<const DestroyGroupMissionSpec&>(*job).TargetGroupParams);
+                Kind<ModelDestroyFleetJob>(*record).FleetSpawnParams =
+                    ExportFleetSpawnParams(dynamic_cast<const DestroyGroupMissionSpec&>(*job).TargetGroupParams);
                 break;
-            default: throw std::runtime_error("Unknown job type " + std::to_string(static_cast<int>(job->GetJobType())));
+            default:
+                throw std::runtime_error("Unknown job type " + std::to_string(static_cast<int>(job->GetJobType())));
         }
         unit->Jobs.push_back(std::move(record));
     }
@@ -121,7 +126,9 @@ void SaveGameModelExporter::ExportMissions() {
         saved.NotificationsEnabled = mission->BroadcastMessages;
         saved.IsActive = mission->GetObject().IsActiveSelf();
         const auto stage = std::ranges::find(mission->Stages, mission->CurrentStage);
-        saved.StageIndex = mission->CurrentStage && stage != mission->Stages.end() ? static_cast<int>(stage - mission->Stages.begin()) : -1;
+        saved.StageIndex = mission->CurrentStage && stage != mission->Stages.end()
+                               ? static_cast<int>(stage - mission->Stages.begin())
+                               : -1;
         saved.IsFinished = mission->IsFinished();
         saved.CompletionSuccess = mission->GetCompletionSuccess();
         saved.ShowInJournal = mission->ShowInJournal;
@@ -132,7 +139,9 @@ void SaveGameModelExporter::ExportMissions() {
         saved.StartTime = mission->GetStartTime();
         saved.RewardCredits = mission->MissionRewardCredits;
         for (const Ref<MissionStage>& engineStage : mission->Stages)
-            if (engineStage) saved.Stages.push_back({&saved, engineStage->CompletesMission, engineStage->JournalEntry, engineStage->MissionSuccess});
+            if (engineStage)
+                saved.Stages.push_back(
+                    {&saved, engineStage->CompletesMission, engineStage->JournalEntry, engineStage->MissionSuccess});
         for (const Ref<MissionObjective>& objective : mission->Objectives) {
             if (!objective) continue;
             ModelMissionObjective& entry = saved.Objectives.emplace_back();
@@ -156,7 +165,8 @@ void SaveGameModelExporter::ExportMissions() {
             courier->HasPlayerPickedUpCargo = engineCourier.HasPlayerPickedUpCargo();
         } else if (auto* destroy = dynamic_cast<ModelDestroyUnitsMission*>(&saved)) {
             const auto& engineDestroy = dynamic_cast<const DestroyUnitsMission&>(*mission);
-            for (const Ref<Unit>& target : engineDestroy.TargetUnits) destroy->TargetUnits.push_back(GetModelUnit(target));
+            for (const Ref<Unit>& target : engineDestroy.TargetUnits)
+                destroy->TargetUnits.push_back(GetModelUnit(target));
             destroy->HasSetGroupHostileToPlayer = engineDestroy.HasSetGroupHostileToPlayer();
             destroy->TargetFaction = GetModelFaction(engineDestroy.GetTargetFaction());
             destroy->TargetSector = GetModelSector(engineDestroy.GetTargetSector());

@@ -1,3 +1,5 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
 #include <algorithm>
 
 #include "Engine/Asteroids/Asteroid.h"
@@ -28,7 +30,6 @@
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/People/Person.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/Wormhole.h"
@@ -42,7 +43,8 @@ namespace {
 
 std::vector<ModelCargoClass> CargoIds(const std::vector<Ref<CargoClass>>& classes) {
     std::vector<ModelCargoClass> ids;
-    for (const Ref<CargoClass>& cargoClass : classes) ids.push_back(ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1});
+    for (const Ref<CargoClass>& cargoClass : classes)
+        ids.push_back(ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1});
     return ids;
 }
 
@@ -55,7 +57,8 @@ bool Match(FleetOrder& order, ModelFleetOrder& record, Engine*& engineOrder, Rec
 
 }  // namespace
 
-std::optional<ModelCustomTradeRoute> SaveGameModelExporter::GetModelCustomTradeRoute(const std::shared_ptr<AITradeRoute>& route) const {
+std::optional<ModelCustomTradeRoute> SaveGameModelExporter::GetModelCustomTradeRoute(
+    const std::shared_ptr<AITradeRoute>& route) const {
     if (!route || !route->cargoClass) return std::nullopt;
     ModelCustomTradeRoute record;
     record.CargoClass = ModelCargoClass{route->cargoClass->UniqueId};
@@ -66,7 +69,8 @@ std::optional<ModelCustomTradeRoute> SaveGameModelExporter::GetModelCustomTradeR
 }
 
 std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOrder& order) const {
-    if (order.GetOrderType() == FleetOrderType::None) Log::Warning("Unknown objective type: {0}", order.GetObject().GetName());
+    if (order.GetOrderType() == FleetOrderType::None)
+        Log::Warning("Unknown objective type: {0}", order.GetObject().GetName());
     std::unique_ptr<ModelFleetOrder> record = CreateFleetOrderFromType::Create(order.GetOrderType());
     record->Id = order.UniqueId;
     record->CompletionMode = order.GetCompletionMode();
@@ -83,25 +87,36 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
     ModelFleetOrder& saved = *record;
     const auto unitOf = [&](Ref<Unit> unit) { return GetModelUnit(unit); };
     {
-        CollectCargoOrder* o; ModelCollectCargoOrder* r;
-        if (Match(order, saved, o, r)) { r->TargetUnit = unitOf(o->TargetUnit); return record; }
-    }
-    {
-        DockOrder* o; ModelDockOrder* r;
-        if (Match(order, saved, o, r)) { r->TargetDock = unitOf(o->TargetDock); return record; }
-    }
-    {
-        PatrolOrder* o; ModelPatrolOrder* r;
+        CollectCargoOrder* o;
+        ModelCollectCargoOrder* r;
         if (Match(order, saved, o, r)) {
-            r->PathDirection = o->PathDirection;
-            r->IsLooping = o->IsLooping;
-            r->IsLoop = o->IsLoop;
-            for (const AIPatrolPathNode& node : o->Nodes) r->Nodes.push_back({ToVec3(node.GetSectorPosition()), GetModelSector(node.GetSector())});
+            r->TargetUnit = unitOf(o->TargetUnit);
             return record;
         }
     }
     {
-        PatrolPathOrder* o; ModelPatrolPathOrder* r;
+        DockOrder* o;
+        ModelDockOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->TargetDock = unitOf(o->TargetDock);
+            return record;
+        }
+    }
+    {
+        PatrolOrder* o;
+        ModelPatrolOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->PathDirection = o->PathDirection;
+            r->IsLooping = o->IsLooping;
+            r->IsLoop = o->IsLoop;
+            for (const AIPatrolPathNode& node : o->Nodes)
+                r->Nodes.push_back({ToVec3(node.GetSectorPosition()), GetModelSector(node.GetSector())});
+            return record;
+        }
+    }
+    {
+        PatrolPathOrder* o;
+        ModelPatrolPathOrder* r;
         if (Match(order, saved, o, r)) {
             r->PathDirection = o->PathDirection;
             r->IsLooping = o->IsLooping;
@@ -110,23 +125,43 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
-        ScavengeOrder* o; ModelScavengeOrder* r;
-        if (Match(order, saved, o, r)) { r->CollectOwnerMode = o->CollectOwnerMode; r->TargetSector = GetModelSector(o->TargetSector); return record; }
+        ScavengeOrder* o;
+        ModelScavengeOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->CollectOwnerMode = o->CollectOwnerMode;
+            r->TargetSector = GetModelSector(o->TargetSector);
+            return record;
+        }
     }
     {
-        WaitOrder* o; ModelWaitOrder* r;
-        if (Match(order, saved, o, r)) { r->WaitTime = o->WaitTime; return record; }
+        WaitOrder* o;
+        ModelWaitOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->WaitTime = o->WaitTime;
+            return record;
+        }
     }
     {
-        AttackTargetOrder* o; ModelAttackTargetOrder* r;
-        if (Match(order, saved, o, r)) { r->TargetUnit = unitOf(o->TargetUnit); r->AttackPriority = o->AttackPriority; return record; }
+        AttackTargetOrder* o;
+        ModelAttackTargetOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->TargetUnit = unitOf(o->TargetUnit);
+            r->AttackPriority = o->AttackPriority;
+            return record;
+        }
     }
     {
-        AttackFleetOrder* o; ModelAttackFleetOrder* r;
-        if (Match(order, saved, o, r)) { r->Target = GetModelFleet(o->Target); r->AttackPriority = o->AttackPriority; return record; }
+        AttackFleetOrder* o;
+        ModelAttackFleetOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->Target = GetModelFleet(o->Target);
+            r->AttackPriority = o->AttackPriority;
+            return record;
+        }
     }
     {
-        AutonomousTradeOrder* o; ModelUniverseTradeOrder* r;
+        AutonomousTradeOrder* o;
+        ModelUniverseTradeOrder* r;
         if (Match(order, saved, o, r)) {
             r->MinBuyQuantity = o->MinBuyQuantity;
             r->MinBuyCargoPercentage = o->MinBuyCargoPercentage;
@@ -136,7 +171,8 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
-        ManualTradeOrder* o; ModelManualTradeOrder* r;
+        ManualTradeOrder* o;
+        ModelManualTradeOrder* r;
         if (Match(order, saved, o, r)) {
             r->MinBuyQuantity = o->MinBuyQuantity;
             r->MinBuyCargoPercentage = o->MinBuyCargoPercentage;
@@ -146,7 +182,8 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
     }
     {
         // The plain kind, which only older saves bring in: its two thresholds are all it has, and they are read back.
-        TradeOrder* o; ModelTradeOrder* r;
+        TradeOrder* o;
+        ModelTradeOrder* r;
         if (order.GetOrderType() == FleetOrderType::Trade && Match(order, saved, o, r)) {
             r->MinBuyQuantity = o->MinBuyQuantity;
             r->MinBuyCargoPercentage = o->MinBuyCargoPercentage;
@@ -154,7 +191,8 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
-        MineOrder* o; ModelMineOrder* r;
+        MineOrder* o;
+        ModelMineOrder* r;
         if (Match(order, saved, o, r)) {
             r->TargetSector = GetModelSector(o->TargetSector);
             r->CollectOwnerMode = o->CollectOwnerMode;
@@ -163,18 +201,21 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
-        MoveToOrder* o; ModelMoveToOrder* r;  // a protect order too
+        MoveToOrder* o;
+        ModelMoveToOrder* r;  // a protect order too
         if (Match(order, saved, o, r)) {
             r->CompleteOnReachTarget = o->CompleteOnReachTarget;
             r->ArrivalThreshold = o->ArrivalThreshold;
             r->MatchTargetOrientation = o->MatchTargetOrientation;
-            if (o->PreferredRelativeVectorFromTarget) r->PreferredRelativeVectorFromTarget = ToVec3(*o->PreferredRelativeVectorFromTarget);
+            if (o->PreferredRelativeVectorFromTarget)
+                r->PreferredRelativeVectorFromTarget = ToVec3(*o->PreferredRelativeVectorFromTarget);
             r->Target = GetModelSectorTarget(o->Target);
             return record;
         }
     }
     {
-        SellCargoOrder* o; ModelSellCargoOrder* r;
+        SellCargoOrder* o;
+        ModelSellCargoOrder* r;
         if (Match(order, saved, o, r)) {
             r->FreeUnitsCompleteThreshold = o->FreeUnitsCompleteThreshold;
             r->MinBuyPriceMultiplier = o->MinBuyPriceMultiplier;
@@ -189,35 +230,65 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
-        JoinFleetOrder* o; ModelJoinFleetOrder* r;
-        if (Match(order, saved, o, r)) { r->TargetFleet = GetModelFleet(o->TargetFleet); return record; }
+        JoinFleetOrder* o;
+        ModelJoinFleetOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->TargetFleet = GetModelFleet(o->TargetFleet);
+            return record;
+        }
     }
     {
-        ManualRepairFleetOrder* o; ModelManualRepairFleetOrder* r;
-        if (Match(order, saved, o, r)) { r->insufficientCreditsMode = o->insufficientCreditsMode; r->RepairLocationUnit = unitOf(o->SpecificRepairLocation); return record; }
+        ManualRepairFleetOrder* o;
+        ModelManualRepairFleetOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->insufficientCreditsMode = o->insufficientCreditsMode;
+            r->RepairLocationUnit = unitOf(o->SpecificRepairLocation);
+            return record;
+        }
     }
     {
-        RepairFleetOrder* o; ModelRepairAtNearestStationOrder* r;
-        if (Match(order, saved, o, r)) { r->insufficientCreditsMode = o->insufficientCreditsMode; return record; }
+        RepairFleetOrder* o;
+        ModelRepairAtNearestStationOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->insufficientCreditsMode = o->insufficientCreditsMode;
+            return record;
+        }
     }
     {
-        MoveToNearestFriendlyStationOrder* o; ModelMoveToNearestFriendlyStationOrder* r;
-        if (Match(order, saved, o, r)) { r->CompleteOnReachTarget = o->CompleteOnReachTarget; return record; }
+        MoveToNearestFriendlyStationOrder* o;
+        ModelMoveToNearestFriendlyStationOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->CompleteOnReachTarget = o->CompleteOnReachTarget;
+            return record;
+        }
     }
     {
-        EnterWormholeOrder* o; ModelEnterWormholeOrder* r;
-        if (Match(order, saved, o, r)) { r->TargetWormhole = unitOf(o->TargetWormhole ? o->TargetWormhole->GetUnit() : Ref<Unit>()); return record; }
+        EnterWormholeOrder* o;
+        ModelEnterWormholeOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->TargetWormhole = unitOf(o->TargetWormhole ? o->TargetWormhole->GetUnit() : Ref<Unit>());
+            return record;
+        }
     }
     {
-        ExploreSectorOrder* o; ModelExploreSectorOrder* r;
-        if (Match(order, saved, o, r)) { r->Sector = GetModelSector(o->sector); return record; }
+        ExploreSectorOrder* o;
+        ModelExploreSectorOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->Sector = GetModelSector(o->sector);
+            return record;
+        }
     }
     {
-        MoveToSectorOrder* o; ModelMoveToSectorOrder* r;
-        if (Match(order, saved, o, r)) { r->TargetSector = GetModelSector(o->TargetSector); return record; }
+        MoveToSectorOrder* o;
+        ModelMoveToSectorOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->TargetSector = GetModelSector(o->TargetSector);
+            return record;
+        }
     }
     {
-        WaitForAutoRepairOrder* o; ModelWaitForAutoRepairOrder* r;
+        WaitForAutoRepairOrder* o;
+        ModelWaitForAutoRepairOrder* r;
         if (Match(order, saved, o, r)) {
             r->HullConditionThreshold = o->HullConditionThreshold;
             r->ShieldConditionThreshold = o->ShieldConditionThreshold;
@@ -226,7 +297,8 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
-        ManualRearmOrder* o; ModelManualRearmFleetOrder* r;
+        ManualRearmOrder* o;
+        ModelManualRearmFleetOrder* r;
         if (Match(order, saved, o, r)) {
             r->insufficientCreditsMode = o->insufficientCreditsMode;
             r->EquipmentCargoUsage = o->EquipmentUsage;
@@ -235,11 +307,17 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
-        RearmOrder* o; ModelRearmAtNearestFleetOrder* r;
-        if (Match(order, saved, o, r)) { r->insufficientCreditsMode = o->insufficientCreditsMode; r->EquipmentCargoUsage = o->EquipmentUsage; return record; }
+        RearmOrder* o;
+        ModelRearmAtNearestFleetOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->insufficientCreditsMode = o->insufficientCreditsMode;
+            r->EquipmentCargoUsage = o->EquipmentUsage;
+            return record;
+        }
     }
     {
-        BuildStationOrder* o; ModelBuildStationOrder* r;
+        BuildStationOrder* o;
+        ModelBuildStationOrder* r;
         if (Match(order, saved, o, r)) {
             r->UnitClass = ModelUnitClass{o->unitClass ? o->unitClass->UniqueID : -1};
             r->Sector = GetModelSector(o->sector);
@@ -249,8 +327,12 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         }
     }
     {
-        ClaimUnitOrder* o; ModelClaimUnitOrder* r;
-        if (Match(order, saved, o, r)) { r->Unit = unitOf(o->TargetUnit); return record; }
+        ClaimUnitOrder* o;
+        ModelClaimUnitOrder* r;
+        if (Match(order, saved, o, r)) {
+            r->Unit = unitOf(o->TargetUnit);
+            return record;
+        }
     }
     switch (order.GetOrderType()) {
         case FleetOrderType::RTB:
@@ -260,11 +342,14 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         case FleetOrderType::AutonomousBountyHunterObjective:
         case FleetOrderType::Explore:
         case FleetOrderType::Undock: return record;  // nothing of their own
-        default: Log::Error("Unable to save data for objective of type {0}. Does it have any data", order.GetOrderType()); return record;
+        default:
+            Log::Error("Unable to save data for objective of type {0}. Does it have any data", order.GetOrderType());
+            return record;
     }
 }
 
-std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetOrder(ActiveFleetOrder& running, ModelFleetOrder& order) const {
+std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetOrder(ActiveFleetOrder& running,
+                                                                                     ModelFleetOrder& order) const {
     std::unique_ptr<ModelActiveFleetOrder> record = CreateActiveFleetOrderFromType::Create(order.GetOrderType());
     record->TimeoutTime = running.GetTimeoutTime();
     record->StartTime = running.GetStartTime();
@@ -277,7 +362,8 @@ std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetO
             r->StartNodeIndex = o->StartNodeIndex;
         }
     } else if (auto* r = dynamic_cast<ModelActiveScavengeOrder*>(saved)) {
-        if (auto* o = dynamic_cast<ActiveScavengeOrder*>(&running); o && o->GetRoamSectorLocalPosition()) r->Position = ToVec3(*o->GetRoamSectorLocalPosition());
+        if (auto* o = dynamic_cast<ActiveScavengeOrder*>(&running); o && o->GetRoamSectorLocalPosition())
+            r->Position = ToVec3(*o->GetRoamSectorLocalPosition());
     } else if (auto* r = dynamic_cast<ModelActiveWaitOrder*>(saved)) {
         if (auto* o = dynamic_cast<ActiveWaitOrder*>(&running)) r->WaitExpiryTime = o->WaitExpiryTime;
     } else if (auto* r = dynamic_cast<ModelActiveAttackTargetOrder*>(saved)) {
@@ -287,7 +373,8 @@ std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetO
         }
     } else if (auto* r = dynamic_cast<ModelActiveAttackFleetOrder*>(saved)) {
         if (auto* o = dynamic_cast<ActiveAttackFleetOrder*>(&running)) r->TargetFleet = GetModelFleet(o->GetTarget());
-    } else if (auto* r = dynamic_cast<ModelActiveTradeOrder*>(saved); r && order.GetOrderType() != FleetOrderType::Trade) {
+    } else if (auto* r = dynamic_cast<ModelActiveTradeOrder*>(saved);
+               r && order.GetOrderType() != FleetOrderType::Trade) {
         if (auto* o = dynamic_cast<ActiveTradeOrder*>(&running)) {
             r->TradeRoute = GetModelCustomTradeRoute(o->GetTradeRoute());
             r->EndBuySellTime = o->GetEndBuySellTime();
@@ -311,7 +398,8 @@ std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetO
         }
     } else if (auto* r = dynamic_cast<ModelActiveUniversePassengerTransportOrder*>(saved)) {
         if (auto* o = dynamic_cast<ActiveTransportPassengersOrder*>(&running)) {
-            r->PassengerGroup = o->GetPassengerGroup() ? FindPassengerGroupRecord(o->GetPassengerGroup()->UniqueId) : nullptr;
+            r->PassengerGroup =
+                o->GetPassengerGroup() ? FindPassengerGroupRecord(o->GetPassengerGroup()->UniqueId) : nullptr;
             r->EndBuySellTime = o->GetEndBuySellTime();
             r->LastStateChangeTime = o->GetLastStateChangeTime();
             r->CurrentState = r->PassengerGroup ? o->GetCurrentState() : ActiveTransportPassengerOrderState::None;
@@ -322,7 +410,8 @@ std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetO
             r->CurrentTargetPosition = ToVec3(o->GetCurrentTargetSectorPosition());
         }
     } else if (auto* r = dynamic_cast<ModelActiveUniverseBountyHunterOrder*>(saved)) {
-        if (auto* o = dynamic_cast<ActiveBountyHunterOrder*>(&running)) r->TargetPerson = GetModelPerson(o->GetTargetPilot());
+        if (auto* o = dynamic_cast<ActiveBountyHunterOrder*>(&running))
+            r->TargetPerson = GetModelPerson(o->GetTargetPilot());
     } else if (auto* r = dynamic_cast<ModelActiveRepairFleetOrder*>(saved)) {
         if (auto* o = dynamic_cast<ActiveRepairFleetOrder*>(&running)) {
             r->RepairState = o->GetRepairState();
@@ -332,14 +421,17 @@ std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetO
         if (auto* o = dynamic_cast<ActiveExploreOrder*>(&running)) {
             r->CurrentTargetSector = GetModelSector(o->GetCurrentTargetSector());
             r->CurrentTargetSectorPosition = ToVec3(o->GetCurrentTargetSectorPosition());
-            r->CurrentTargetWormhole = GetModelUnit(o->GetCurrentTargetWormhole() ? o->GetCurrentTargetWormhole()->GetUnit() : Ref<Unit>());
+            r->CurrentTargetWormhole =
+                GetModelUnit(o->GetCurrentTargetWormhole() ? o->GetCurrentTargetWormhole()->GetUnit() : Ref<Unit>());
         }
     } else if (auto* r = dynamic_cast<ModelActiveMoveToNearestFriendlyStationOrder*>(saved)) {
-        if (auto* o = dynamic_cast<ActiveMoveToNearestFriendlyStationOrder*>(&running)) r->TargetStationUnit = GetModelUnit(o->GetTargetStation());
+        if (auto* o = dynamic_cast<ActiveMoveToNearestFriendlyStationOrder*>(&running))
+            r->TargetStationUnit = GetModelUnit(o->GetTargetStation());
     } else if (auto* r = dynamic_cast<ModelActiveEnterWormholeOrder*>(saved)) {
         if (auto* o = dynamic_cast<ActiveEnterWormholeOrder*>(&running)) r->State = o->State;
     } else if (auto* r = dynamic_cast<ModelActiveExploreSectorOrder*>(saved)) {
-        if (auto* o = dynamic_cast<ActiveExploreSectorOrder*>(&running); o && o->GetCurrentTargetSectorPosition()) r->CurrentTargetSectorPosition = ToVec3(*o->GetCurrentTargetSectorPosition());
+        if (auto* o = dynamic_cast<ActiveExploreSectorOrder*>(&running); o && o->GetCurrentTargetSectorPosition())
+            r->CurrentTargetSectorPosition = ToVec3(*o->GetCurrentTargetSectorPosition());
     } else if (auto* r = dynamic_cast<ModelActiveRearmFleetOrder*>(saved)) {
         if (auto* o = dynamic_cast<ActiveRearmOrder*>(&running)) {
             r->State = o->GetState();
@@ -376,7 +468,8 @@ void SaveGameModelExporter::ExportFleetOrders(Fleet& fleet, ModelFleetOrderColle
     std::erase_if(fleet.OrderQueue, [](const Ref<FleetOrder>& order) { return !order; });
     for (const Ref<FleetOrder>& queued : fleet.OrderQueue) {
         if (!queued->IsValid()) {
-            Log::Error("Fleet {0} has an order that is invalid. Ensure orders are cleaned up properly when destroying", fleet);
+            Log::Error("Fleet {0} has an order that is invalid. Ensure orders are cleaned up properly when destroying",
+                       fleet);
             continue;
         }
         const auto found = std::ranges::find(orders, queued);
@@ -388,7 +481,9 @@ void SaveGameModelExporter::ExportFleetOrders(Fleet& fleet, ModelFleetOrderColle
     }
     if (running) {
         const auto found = std::ranges::find(orders, running->GetFleetOrder());
-        if (found == orders.end()) throw std::runtime_error("The running order of fleet " + std::to_string(fleet.UniqueId) + " is not among its orders");
+        if (found == orders.end())
+            throw std::runtime_error("The running order of fleet " + std::to_string(fleet.UniqueId) +
+                                     " is not among its orders");
         collection.CurrentOrder = ExportActiveFleetOrder(*running, *collection.Orders[found - orders.begin()]);
     }
 }

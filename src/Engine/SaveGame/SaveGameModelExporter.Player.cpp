@@ -1,3 +1,5 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Messages/MessageTemplate.h"
@@ -6,7 +8,6 @@
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
@@ -45,15 +46,20 @@ void SaveGameModelExporter::ExportPlayer() {
     for (const GamePlayer::MessagePtr& message : player->GetMessages())
         if (message) record.Messages.push_back(ExportPlayerMessage(*message));
     for (const GamePlayer::DelayedMessage& waiting : player->GetDelayedMessages())
-        if (waiting.Message) record.DelayedMessages.push_back({ExportPlayerMessage(*waiting.Message), waiting.ShowTime, waiting.Important, waiting.Notifications});
+        if (waiting.Message)
+            record.DelayedMessages.push_back(
+                {ExportPlayerMessage(*waiting.Message), waiting.ShowTime, waiting.Important, waiting.Notifications});
     record.Person = GetModelPerson(player->GetPerson());
     if (const Ref<PlayerWaypointController> waypoints = player->GetWaypointController()) {
         if (const auto& waypoint = waypoints->GetCustomPath().GetWaypoint())
-            record.CustomWaypoint = ModelPlayerWaypoint{ToVec3(waypoint->SectorPosition), GetModelSector(waypoint->sector), GetModelUnit(waypoint->TargetUnit), waypoint->HadSceneObject};
+            record.CustomWaypoint =
+                ModelPlayerWaypoint{ToVec3(waypoint->SectorPosition), GetModelSector(waypoint->sector),
+                                    GetModelUnit(waypoint->TargetUnit), waypoint->HadSceneObject};
     }
     if (const Ref<GamePlayerStats> stats = player->GetStats()) {
         for (const int sectorId : stats->GetVisistedSectorIds())
-            if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId))) record.Stats.SectorsVisited.push_back(sector);
+            if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId)))
+                record.Stats.SectorsVisited.push_back(sector);
         record.Stats.TotalBountyClaimed = stats->TotalBountyClaimed;
         record.Stats.ShipsMinedToDeath = stats->ShipsMinedToDeath;
     }
@@ -66,7 +72,8 @@ void SaveGameModelExporter::ExportHudTarget() {
 
 namespace {
 
-ModelPlayerFleetSettingsCombined CombinedRecord(const SaveGameModelExporter& exporter, const CachedFleetSettingsItem& item) {
+ModelPlayerFleetSettingsCombined CombinedRecord(const SaveGameModelExporter& exporter,
+                                                const CachedFleetSettingsItem& item) {
     return {exporter.GetModelSectorTarget(item.HomeBase), item.FleetSettings, item.FormationId};
 }
 
@@ -83,5 +90,6 @@ void SaveGameModelExporter::ExportPlayerUnitFleetSettings() {
 
 void SaveGameModelExporter::ExportPlayerDefaultFleetSettings() {
     const CachedFleetSettingsController& remembered = engine->GetCachedFleetSettingsController();
-    if (remembered.GetDefaultFleetSettings()) savedGame.PlayerDefaultFleetSettings = CombinedRecord(*this, *remembered.GetDefaultFleetSettings());
+    if (remembered.GetDefaultFleetSettings())
+        savedGame.PlayerDefaultFleetSettings = CombinedRecord(*this, *remembered.GetDefaultFleetSettings());
 }

@@ -1,15 +1,16 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
-#include "Math/Scalar.h"
-#include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/CustomSectorAppearance.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitPlanet.h"
-#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
+#include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
+#include "Math/Scalar.h"
 
 using namespace SaveGameValues;
 
@@ -52,14 +53,17 @@ void SaveGameModelExporter::ExportMoons() {
         if (!sector) continue;
         for (const Ref<Unit>& planet : sector->GetUnitsByType(UnitType::Planet)) {
             const Ref<Moon> moon = planet ? planet->GetComponent<Moon>() : Ref<Moon>();
-            if (moon) savedGame.Moons.push_back({GetModelUnit(planet), GetModelUnit(moon->OrbitingAroundUnit), ToVec3(moon->OffsetFromPlanet)});
+            if (moon)
+                savedGame.Moons.push_back(
+                    {GetModelUnit(planet), GetModelUnit(moon->OrbitingAroundUnit), ToVec3(moon->OffsetFromPlanet)});
         }
     }
 }
 
 // Abandoned ships that wait to be cleared away keep their time; the file holds it in whole seconds.
 void SaveGameModelExporter::ExportDitchedUnits() {
-    for (const DitchUnitCleanupModule::DitchedUnitCleanupItem& item : engine->GetDitchUnitCleanupModule().GetCleanupItems()) {
+    for (const DitchUnitCleanupModule::DitchedUnitCleanupItem& item :
+         engine->GetDitchUnitCleanupModule().GetCleanupItems()) {
         ModelUnit* unit = item.unit ? GetModelUnit(item.unit) : nullptr;
         if (unit) savedGame.DitchedUnitsToBeCleanedUp.push_back({unit, ToInt(item.TimeOfExpiry)});
     }

@@ -1,9 +1,10 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/People/Person.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
@@ -41,7 +42,8 @@ void SaveGameModelExporter::ExportFleetSpawners() {
         record.MinGroupUnitCount = spawner->MinUnitCount;
         record.MaxGroupUnitCount = spawner->MaxUnitCount;
         record.SpawnedFleet = GetModelFleet(spawner->GetSpawnedGroup());
-        for (const Ref<UnitClass>& unitClass : spawner->UnitClasses) record.UnitClasses.push_back(ModelUnitClass{unitClass ? unitClass->UniqueID : -1});
+        for (const Ref<UnitClass>& unitClass : spawner->UnitClasses)
+            record.UnitClasses.push_back(ModelUnitClass{unitClass ? unitClass->UniqueID : -1});
         for (const Ref<Person>& pilot : spawner->PilotPrefabs)
             if (pilot) record.PilotResourceNames.push_back(pilot->GetObject().GetName());
         if (spawner->Prefab) record.FleetResourceName = spawner->Prefab->GetObject().GetName();

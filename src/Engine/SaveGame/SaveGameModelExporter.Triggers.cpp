@@ -1,10 +1,11 @@
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+
 #include <algorithm>
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionStage.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
 #include "Engine/Triggers/EngineActions.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
@@ -67,13 +68,16 @@ void SaveGameModelExporter::ExportTriggerGroups() {
                         const auto& stages = engineChange.mission->Stages;
                         const auto found = std::ranges::find(stages, engineChange.Stage);
                         const size_t index = static_cast<size_t>(found - stages.begin());
-                        if (found != stages.end() && index < mission->Stages.size()) change->Stage = &mission->Stages[index];
+                        if (found != stages.end() && index < mission->Stages.size())
+                            change->Stage = &mission->Stages[index];
                     }
                 } else if (auto* objectives = dynamic_cast<ModelAction_Mission_ActivateObjective*>(saved.get())) {
                     const auto& engineObjectives = *action.As<Action_Mission_ActivateObjective>();
                     for (const Ref<MissionObjective>& objective : engineObjectives.Objectives)
-                        if (ModelMissionObjective* entry = GetModelMissionObjective(objective)) objectives->Objectives.push_back(entry);
-                    if (ModelMissionObjective* single = GetModelMissionObjective(engineObjectives.Objective)) objectives->Objectives.push_back(single);
+                        if (ModelMissionObjective* entry = GetModelMissionObjective(objective))
+                            objectives->Objectives.push_back(entry);
+                    if (ModelMissionObjective* single = GetModelMissionObjective(engineObjectives.Objective))
+                        objectives->Objectives.push_back(single);
                 } else if (auto* complete = dynamic_cast<ModelAction_Mission_CompleteObjective*>(saved.get())) {
                     const auto& engineComplete = *action.As<Action_Mission_CompleteObjective>();
                     complete->MissionObjective = GetModelMissionObjective(engineComplete.Objective);

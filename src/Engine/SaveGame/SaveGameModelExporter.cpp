@@ -6,13 +6,11 @@
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/Cargo.h"
-#include "Engine/Economy/UnitShipTrader.h"
-#include "Engine/Projectiles/Projectile.h"
-#include "Engine/Units/UnitDebris.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Economy/UnitShipTrader.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
@@ -21,17 +19,19 @@
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Projectiles/Projectile.h"
 #include "Engine/Ranks/PilotRank.h"
 #include "Engine/Ranks/PilotRankingSystem.h"
+#include "Engine/SaveGame/SaveGameSettings.h"
+#include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/TradeRouteScenarioWorld.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/CustomSectorAppearance.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Settings/GameSettings.h"
-#include "Engine/SaveGame/SaveGameSettings.h"
-#include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Speech/DialogProfile.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -39,18 +39,18 @@
 #include "Engine/Units/Holder/UnitHangarBay.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitDebris.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Platform/Text/Strings.h"
 #include "Engine/Units/UnitPlanet.h"
 #include "Engine/UniverseEvents/RandomUniverseEventsController.h"
-#include "Engine/Scenario/TradeRouteScenarioWorld.h"
+#include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/CustomScenarioSeeder.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
-#include "Engine/WorldPopulation/FactionSpawner.h"
-#include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Text/Log.h"
+#include "Platform/Text/Strings.h"
 
 using namespace SaveGameValues;
 
@@ -66,9 +66,9 @@ ModelUnitClass ClassId(Ref<UnitClass> unitClass) { return ModelUnitClass{unitCla
 ModelCargoClass CargoId(Ref<CargoClass> cargoClass) { return ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1}; }
 
 constexpr UnitType EnumerationOrder[] = {
-    UnitType::Ship,         UnitType::Station,         UnitType::Cargo,    UnitType::Wormhole,
-    UnitType::Asteroid,     UnitType::Debris,          UnitType::NavBuoy,  UnitType::Projectile,
-    UnitType::Planet,       UnitType::AsteroidCluster, UnitType::GasCloud, UnitType::Waypoint,
+    UnitType::Ship,     UnitType::Station,         UnitType::Cargo,    UnitType::Wormhole,
+    UnitType::Asteroid, UnitType::Debris,          UnitType::NavBuoy,  UnitType::Projectile,
+    UnitType::Planet,   UnitType::AsteroidCluster, UnitType::GasCloud, UnitType::Waypoint,
 };
 
 }  // namespace
@@ -78,7 +78,8 @@ Record& SaveGameModelExporter::Add(std::deque<Record>& records, std::unordered_m
                                    Record record) {
     const int id = record.Id;
     Record& added = records.emplace_back(std::move(record));
-    if (!table.emplace(id, &added).second) throw std::runtime_error("Two objects of one kind share the id " + std::to_string(id));
+    if (!table.emplace(id, &added).second)
+        throw std::runtime_error("Two objects of one kind share the id " + std::to_string(id));
     return added;
 }
 
@@ -125,8 +126,8 @@ ModelHeader SaveGameModelExporter::ExportHeader(EngineKVO& engine, Version saveV
     header.IsAutoSave = isAutoSave;
     header.TimeStamp = DateTime::Now();
     header.ScenarioInfoId = world.scenarioInfo ? world.scenarioInfo->UniqueId : -1;
-    if (DateTime::IsValid(world.ScenarioDateYear, world.ScenarioDateMonth, world.ScenarioDateDay, world.ScenarioDateHour,
-                          world.ScenarioDateMinute))
+    if (DateTime::IsValid(world.ScenarioDateYear, world.ScenarioDateMonth, world.ScenarioDateDay,
+                          world.ScenarioDateHour, world.ScenarioDateMinute))
         header.GameStartDate = DateTime(world.ScenarioDateYear, world.ScenarioDateMonth, world.ScenarioDateDay,
                                         world.ScenarioDateHour, world.ScenarioDateMinute);
     header.GlobalSaveNumber = -1;
@@ -153,13 +154,24 @@ ModelHeader SaveGameModelExporter::ExportHeader(EngineKVO& engine, Version saveV
 
 // Lookups: none for none, and none for an object that no pass exported.
 
-ModelSector* SaveGameModelExporter::GetModelSector(Ref<Sector> sector) const { return sector ? Lookup(sectorsById, sector->UniqueId) : nullptr; }
-ModelFaction* SaveGameModelExporter::GetModelFaction(Ref<Faction> faction) const { return faction ? Lookup(factionsById, faction->UniqueId) : nullptr; }
-ModelUnit* SaveGameModelExporter::GetModelUnit(Ref<Unit> unit) const { return unit ? Lookup(unitsById, unit->GetUniqueId()) : nullptr; }
-ModelFleet* SaveGameModelExporter::GetModelFleet(Ref<Fleet> fleet) const { return fleet ? Lookup(fleetsById, fleet->UniqueId) : nullptr; }
-ModelPerson* SaveGameModelExporter::GetModelPerson(Ref<Person> person) const { return person ? Lookup(peopleById, person->UniqueId) : nullptr; }
+ModelSector* SaveGameModelExporter::GetModelSector(Ref<Sector> sector) const {
+    return sector ? Lookup(sectorsById, sector->UniqueId) : nullptr;
+}
+ModelFaction* SaveGameModelExporter::GetModelFaction(Ref<Faction> faction) const {
+    return faction ? Lookup(factionsById, faction->UniqueId) : nullptr;
+}
+ModelUnit* SaveGameModelExporter::GetModelUnit(Ref<Unit> unit) const {
+    return unit ? Lookup(unitsById, unit->GetUniqueId()) : nullptr;
+}
+ModelFleet* SaveGameModelExporter::GetModelFleet(Ref<Fleet> fleet) const {
+    return fleet ? Lookup(fleetsById, fleet->UniqueId) : nullptr;
+}
+ModelPerson* SaveGameModelExporter::GetModelPerson(Ref<Person> person) const {
+    return person ? Lookup(peopleById, person->UniqueId) : nullptr;
+}
 
-std::optional<ModelSectorTarget> SaveGameModelExporter::GetModelSectorTarget(const std::optional<SectorTarget>& target) const {
+std::optional<ModelSectorTarget> SaveGameModelExporter::GetModelSectorTarget(
+    const std::optional<SectorTarget>& target) const {
     if (!target) return std::nullopt;
     ModelSectorTarget record;
     record.HadValidTarget = target->HadSceneObject;
@@ -230,7 +242,8 @@ void SaveGameModelExporter::ExportFactions() {
         record.SpawnTime = faction->GetSpawnTime();
         record.HighestEverNetWorth = faction->GetHighestEverNetWorth();
         record.RankingSystemId = faction->pilotRankingSystem ? faction->pilotRankingSystem->UniqueId : -1;
-        record.PreferredFormationId = faction->PreferredFormationStyle ? faction->PreferredFormationStyle->UniqueId : -1;
+        record.PreferredFormationId =
+            faction->PreferredFormationStyle ? faction->PreferredFormationStyle->UniqueId : -1;
         for (const int sectorId : faction->GetAutopilotExcludedSectors())
             record.AutopilotExcludedSectors.push_back(Lookup(sectorsById, sectorId));
         if (faction->AISettings) record.CustomSettings = ExportFactionAISettings(*faction->AISettings);
@@ -282,21 +295,26 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
     record.Class = ClassId(unitClass);
     record.Sector = GetModelSector(unit.GetSector());
     record.Position = ToVec3(unit.GetObject().GetLocalPosition());
-    const Ref<UnitPlanet> planet = unit.GetUnitType() == UnitType::Planet ? unit.GetComponent<UnitPlanet>() : Ref<UnitPlanet>();
+    const Ref<UnitPlanet> planet =
+        unit.GetUnitType() == UnitType::Planet ? unit.GetComponent<UnitPlanet>() : Ref<UnitPlanet>();
     record.Rotation = ToVec3(planet ? planet->Rotation : EulerAngles(unit.GetObject().GetLocalRotation()));
     record.Faction = GetModelFaction(unit.GetFaction());
     record.RpProvision = unit.RpProvision;
     record.Name = unit.UnitName;
     record.ShortName = unit.UnitShortName;
     if (const Ref<Cargo> cargo = unit.CargoComponent)
-        record.CargoData = ModelUnitCargoData{CargoId(cargo->GetCargoClass()), cargo->Quantity, cargo->Expires, cargo->GetSpawnTime()};
+        record.CargoData =
+            ModelUnitCargoData{CargoId(cargo->GetCargoClass()), cargo->Quantity, cargo->Expires, cargo->GetSpawnTime()};
     if (const Ref<UnitDebris> debris = unit.DebrisComponent)
-        record.DebrisData = ModelUnitDebrisData{debris->ScrapQuantity, debris->Expires, debris->GetExpiryTime(), ClassId(debris->RelatedUnitClass)};
-    if (const Ref<Asteroid> asteroid = unit.GetAsteroid()) record.AsteroidData = ModelUnitAsteroidData{asteroid->RemainingYield};
+        record.DebrisData = ModelUnitDebrisData{debris->ScrapQuantity, debris->Expires, debris->GetExpiryTime(),
+                                                ClassId(debris->RelatedUnitClass)};
+    if (const Ref<Asteroid> asteroid = unit.GetAsteroid())
+        record.AsteroidData = ModelUnitAsteroidData{asteroid->RemainingYield};
     if (const Ref<UnitComponentHolder> holder = unit.GetComponents()) {
         if (const Ref<UnitShipTrader> trader = holder->GetShipTrader()) {
             ModelUnitShipTraderData offers;
-            for (const UnitShipTraderItem& item : trader->ShipTradeItems) offers.Items.push_back({item.SellMultiplier, ClassId(item.unitClass)});
+            for (const UnitShipTraderItem& item : trader->ShipTradeItems)
+                offers.Items.push_back({item.SellMultiplier, ClassId(item.unitClass)});
             record.ShipTraderData = std::move(offers);
         }
     }
@@ -321,14 +339,16 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
         }
     }
     if (const Ref<DestructableUnit> destructable = unit.GetDestructable()) {
-        const float fullHealth = unit.CargoComponent ? unit.CargoComponent->GetHealthBasedOnVolume() : (unitClass ? unitClass->maxHealth : 0);
+        const float fullHealth = unit.CargoComponent ? unit.CargoComponent->GetHealthBasedOnVolume()
+                                                     : (unitClass ? unitClass->maxHealth : 0);
         if (destructable->IsDestroyed() || destructable->GetCurrentHealth() != fullHealth)
             record.HealthData = ModelUnitHealthData{destructable->IsDestroyed(), destructable->GetCurrentHealth()};
         if (UnitExtensions::IsStationOrShip(unit)) record.TotalDamagedReceived = destructable->GetTotalDamageReceived();
         record.AvoidDestruction = !destructable->AllowDestruction;
         record.IsInvulnerable = destructable->IsInvulnerable;
     }
-    if (prefab && unit.ClassName != prefab->ClassName && !Strings::IsBlank(unit.ClassName)) record.CustomClassName = unit.ClassName;
+    if (prefab && unit.ClassName != prefab->ClassName && !Strings::IsBlank(unit.ClassName))
+        record.CustomClassName = unit.ClassName;
     return record;
 }
 
@@ -339,7 +359,8 @@ void SaveGameModelExporter::ExportPassengerGroups() {
         // A group outlives a destroyed ship; it has no place in the save then.
         ModelUnit* aboard = GetModelUnit(group->GetCurrentUnit());
         if (!aboard) continue;
-        if (!seen.emplace(group->UniqueId, true).second) throw std::runtime_error("Two passenger groups share the id " + std::to_string(group->UniqueId));
+        if (!seen.emplace(group->UniqueId, true).second)
+            throw std::runtime_error("Two passenger groups share the id " + std::to_string(group->UniqueId));
         ModelPassengerGroup record;
         record.Id = group->UniqueId;
         record.Unit = aboard;
@@ -374,7 +395,8 @@ void SaveGameModelExporter::ExportDockedUnits() {
         const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();
         const Ref<UnitHangar> hangar = holder ? holder->GetHangarComponent() : Ref<UnitHangar>();
         if (!hangar || hangar->GetDockedShips().empty()) continue;
-        if (!record.ComponentUnitData) throw std::runtime_error("A hangar unit has no component data: " + std::to_string(record.Id));
+        if (!record.ComponentUnitData)
+            throw std::runtime_error("A hangar unit has no component data: " + std::to_string(record.Id));
         ModelComponentUnitDockData dock;
         for (const Ref<UnitComponentHolder>& docked : hangar->GetDockedShips()) {
             if (!docked) continue;
@@ -405,7 +427,8 @@ void SaveGameModelExporter::ExportFleets() {
         record.FormationId = ExportFleetFormationId(*fleet);
         if (fleet->Settings) {
             record.FleetSettings = ExportFleetSettings(*fleet->Settings);
-            if (fleet->IsOwnedByPlayer()) record.FleetSettings->PlayerFleetSettings = ExportPlayerFleetSettings(*fleet->Settings);
+            if (fleet->IsOwnedByPlayer())
+                record.FleetSettings->PlayerFleetSettings = ExportPlayerFleetSettings(*fleet->Settings);
         }
         Add(savedGame.Fleets, fleetsById, std::move(record));
     }
@@ -449,8 +472,10 @@ ModelPerson SaveGameModelExporter::ExportPerson(const Person& person) const {
     record.Greed = person.Greed;
     record.RankId = person.Rank ? person.Rank->UniqueId : -1;
     record.AvatarProfileId = person.avatarProfile ? person.avatarProfile->Id : -1;
-    record.DialogProfileId = person.dialogProfile ? static_cast<int8_t>(person.dialogProfile->UniqueId & 0xff) : int8_t{-1};
-    if (const Ref<NpcPilotSettings> habits = person.GetObject().GetComponent<NpcPilotSettings>()) record.NpcPilotSettings = ExportNpcPilotSettings(*habits);
+    record.DialogProfileId =
+        person.dialogProfile ? static_cast<int8_t>(person.dialogProfile->UniqueId & 0xff) : int8_t{-1};
+    if (const Ref<NpcPilotSettings> habits = person.GetObject().GetComponent<NpcPilotSettings>())
+        record.NpcPilotSettings = ExportNpcPilotSettings(*habits);
     if (const Ref<NpcPilot> npc = person.GetNpcPilot()) record.NpcPilot = ExportNpcPilot(*npc);
     return record;
 }
@@ -484,15 +509,21 @@ void SaveGameModelExporter::ExportScenarioData() {
     data.AllowStationCapture = options->AllowStationCapture;
     data.AllowAbandonShip = options->AllowAbandonShip;
     data.NextProcessOtherEventsTime = EncodeCheatMark(engine->ScenarioElapsedTime, world.HasCheated);
-    if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController; events && events->GetObject().IsActive()) {
+    if (const Ref<RandomUniverseEventsController> events = engine->RandomEventsController;
+        events && events->GetObject().IsActive()) {
         data.HasRandomEvents = true;
         data.NextRandomEventTime = events->NextEventTime;
     }
     const Ref<WorldSeeder> seeder = world.Seeder;
-    if (const Ref<CustomScenarioSeederSettings> custom = seeder && seeder->Settings ? seeder->Settings->customScenarioSeederSettings : Ref<CustomScenarioSeederSettings>{})
-        savedGame.SeedOptions = ModelSeedOptions{custom->SeedFactionIntel, custom->SeedPassengerGroups, custom->SeedCargoHolds, custom->SeedAbandonedShips, custom->SeedAbandonedCargo};
+    if (const Ref<CustomScenarioSeederSettings> custom = seeder && seeder->Settings
+                                                             ? seeder->Settings->customScenarioSeederSettings
+                                                             : Ref<CustomScenarioSeederSettings>{})
+        savedGame.SeedOptions =
+            ModelSeedOptions{custom->SeedFactionIntel, custom->SeedPassengerGroups, custom->SeedCargoHolds,
+                             custom->SeedAbandonedShips, custom->SeedAbandonedCargo};
     if (const auto* tradeRoute = dynamic_cast<const TradeRouteScenarioWorld*>(&world))
-        data.TradeRouteScenarioData = ModelTradeRouteScenarioData{tradeRoute->GetNumBlackSailShipsDestroyed(), GetModelFaction(tradeRoute->PirateFaction)};
+        data.TradeRouteScenarioData = ModelTradeRouteScenarioData{tradeRoute->GetNumBlackSailShipsDestroyed(),
+                                                                  GetModelFaction(tradeRoute->PirateFaction)};
 }
 
 void SaveGameModelExporter::ExportEngineData() {

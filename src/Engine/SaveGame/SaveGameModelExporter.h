@@ -74,7 +74,8 @@ private:
     std::shared_ptr<ModelNpcPilot> ExportNpcPilot(const NpcPilot& pilot) const;
     void ExportFleetOrders();
     void ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection);
-    std::unique_ptr<ModelActiveFleetOrder> ExportActiveFleetOrder(ActiveFleetOrder& running, ModelFleetOrder& order) const;
+    std::unique_ptr<ModelActiveFleetOrder> ExportActiveFleetOrder(ActiveFleetOrder& running,
+                                                                  ModelFleetOrder& order) const;
     ModelPassengerGroup* FindPassengerGroupRecord(int id) const;
     void ExportFleetSpawners();
     void ExportTriggerGroups();

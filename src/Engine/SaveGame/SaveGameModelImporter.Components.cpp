@@ -1,10 +1,11 @@
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+
 #include <algorithm>
 
 #include "Engine/AutoTurrets/UnitAutoTurretModule.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/UnitCargoFactory.h"
 #include "Engine/Naming/ShipNames.h"
-#include "Engine/SaveGame/SaveGameModelImporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/UnitComponents/ComponentBase.h"
@@ -31,7 +32,8 @@ constexpr int RenumberedClassId = 38000;
 // Before 2.0.50 one series numbered the last five bays of this class one place apart.
 int RenumberedBayId(const Unit& unit, int bayId, Version version) {
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
-    if (version >= BayRenumbering || !unitClass || unitClass->UniqueID != RenumberedClassId || !unitClass->unitSeries) return bayId;
+    if (version >= BayRenumbering || !unitClass || unitClass->UniqueID != RenumberedClassId || !unitClass->unitSeries)
+        return bayId;
     if (bayId >= 6 && bayId <= 9) return bayId + 1;
     return bayId == 10 ? 6 : bayId;
 }
@@ -49,7 +51,9 @@ Ref<ComponentBase> InstalledIn(const UnitComponentHolder& holder, int unitId, in
 
 UnitComponentHolder& RequireHolder(const Unit& unit) {
     const Ref<UnitComponentHolder> holder = unit.GetComponents();
-    if (!holder) throw std::runtime_error("Unit " + std::to_string(unit.GetUniqueId()) + " has equipment data but carries no equipment");
+    if (!holder)
+        throw std::runtime_error("Unit " + std::to_string(unit.GetUniqueId()) +
+                                 " has equipment data but carries no equipment");
     return *holder;
 }
 
@@ -75,23 +79,29 @@ void SaveGameModelImporter170::ImportUnitComponents() {
             holder.SetShipName(data.CustomShipName);
         else if (engine->shipNames)
             holder.AssignAndReserveShipName(*engine->shipNames, data.ShipNameIndex);
-        if (data.CargoCapacity) holder.CargoCapacity = std::max(0.0f, Finite(*data.CargoCapacity, holder.CargoCapacity));
+        if (data.CargoCapacity)
+            holder.CargoCapacity = std::max(0.0f, Finite(*data.CargoCapacity, holder.CargoCapacity));
         if (data.ScanRange) holder.ScanRange = static_cast<float>(*data.ScanRange);
         if (data.FactoryData) {
             const Ref<UnitCargoFactory> factory = holder.GetObject().GetComponent<UnitCargoFactory>();
             if (!factory || factory->GetItems().size() != data.FactoryData->Items.size()) {
-                Log::Error("Factory items for unit \"{0}\" in scene {1} id: {2} have been changed from prefab. This is not supported",
-                           unit.GetObject().GetName(), unit.GetSector() ? unit.GetSector()->Name : std::string(), unit.GetUniqueId());
+                Log::Error(
+                    "Factory items for unit \"{0}\" in scene {1} id: {2} have been changed from prefab. This is not "
+                    "supported",
+                    unit.GetObject().GetName(), unit.GetSector() ? unit.GetSector()->Name : std::string(),
+                    unit.GetUniqueId());
             } else {
                 for (size_t i = 0; i < data.FactoryData->Items.size(); ++i) {
                     factory->GetItems()[i].SetState(data.FactoryData->Items[i].State);
-                    factory->GetItems()[i].SetProductionElapsed(std::max(0.0f, Finite(data.FactoryData->Items[i].ProductionElapsed)));
+                    factory->GetItems()[i].SetProductionElapsed(
+                        std::max(0.0f, Finite(data.FactoryData->Items[i].ProductionElapsed)));
                 }
                 factory->Init();
             }
         }
         holder.SetConstructionState(data.constructionState);
-        holder.SetConstructionProgress(data.constructionState != ConstructionState::Constructed ? Finite(data.ConstructionProgress, 1) : 1.0f);
+        holder.SetConstructionProgress(
+            data.constructionState != ConstructionState::Constructed ? Finite(data.ConstructionProgress, 1) : 1.0f);
         holder.SetCaptureCooldownTime(Finite(data.CaptureCooldownTime.value_or(0)));
         if (data.autoTurretFireMode) {
             holder.InitAutoTurretModuleIfNull();
@@ -106,7 +116,8 @@ void SaveGameModelImporter170::ImportModdedComponents() {
     ForEachComponentRecord([&](Unit& unit, const ModelComponentUnitData& data) {
         if (!data.ModData) return;
         for (const ModelComponentUnitModDataItem& item : data.ModData->Items)
-            refits.try_emplace({unit.GetUniqueId(), RenumberedBayId(unit, item.BayId, savedGame->Header.version)}, static_cast<int>(item.ComponentClass));
+            refits.try_emplace({unit.GetUniqueId(), RenumberedBayId(unit, item.BayId, savedGame->Header.version)},
+                               static_cast<int>(item.ComponentClass));
     });
     engine->EnumerateUnitsWithPredicate(
         [&](Unit& unit) {
@@ -120,8 +131,10 @@ void SaveGameModelImporter170::ImportModdedComponents() {
                     if (const Ref<ComponentClass> componentClass = engine->GetComponentClassById(refit->second))
                         bay->InstallComponent(*componentClass);
                     else
-                        Log::Error("Failed to find component class with id {0} for unit \"{1}\" on bay id {2}. Cannot install component",
-                                   refit->second, unit.GetUniqueId(), bay->Id);
+                        Log::Error(
+                            "Failed to find component class with id {0} for unit \"{1}\" on bay id {2}. Cannot install "
+                            "component",
+                            refit->second, unit.GetUniqueId(), bay->Id);
                 }
             }
             holder.RefreshIsModded();
@@ -147,7 +160,8 @@ void SaveGameModelImporter170::ImportUnitCapacitorCharges() {
     ForEachComponentRecord([&](Unit& unit, const ModelComponentUnitData& data) {
         if (!data.CapacitorCharge) return;
         const Ref<UnitComponentHolder> holder = unit.GetComponents();
-        if (!holder || !holder->Capacitor) return Log::Error("Expecting to have capacitor component on unit ID {0}", unit.GetUniqueId());
+        if (!holder || !holder->Capacitor)
+            return Log::Error("Expecting to have capacitor component on unit ID {0}", unit.GetUniqueId());
         holder->Capacitor->SetChargeNormalized(std::clamp(Finite(*data.CapacitorCharge, 1), 0.0f, 1.0f));
     });
 }
@@ -156,7 +170,8 @@ void SaveGameModelImporter170::ImportUnitCloakStates() {
     ForEachComponentRecord([&](Unit& unit, const ModelComponentUnitData& data) {
         if (!data.IsCloaked) return;
         const Ref<UnitComponentHolder> holder = unit.GetComponents();
-        if (!holder || !holder->cloakComponent) return Log::Error("Expecting to have cloak component on unit ID {0}", unit.GetUniqueId());
+        if (!holder || !holder->cloakComponent)
+            return Log::Error("Expecting to have cloak component on unit ID {0}", unit.GetUniqueId());
         holder->cloakComponent->SetState(CloakState::Cloaked);
     });
 }
@@ -166,7 +181,8 @@ void SaveGameModelImporter170::ImportPoweredDownComponents() {
         if (data.PoweredDownBayIds.empty()) return;
         UnitComponentHolder& holder = RequireHolder(unit);
         for (const int bayId : data.PoweredDownBayIds)
-            if (const Ref<ComponentBase> component = InstalledIn(holder, unit.GetUniqueId(), bayId)) component->SetUserPowered(false);
+            if (const Ref<ComponentBase> component = InstalledIn(holder, unit.GetUniqueId(), bayId))
+                component->SetUserPowered(false);
     });
 }
 
@@ -194,7 +210,8 @@ void SaveGameModelImporter170::ImportUnitEngineThrottles() {
     ForEachComponentRecord([&](Unit& unit, const ModelComponentUnitData& data) {
         if (!data.EngineThrottle) return;
         const Ref<UnitComponentHolder> holder = unit.GetComponents();
-        if (!holder || !holder->EngineComponent) return Log::Error("Unable to apply throttle for unit {0}. No engine component", unit);
+        if (!holder || !holder->EngineComponent)
+            return Log::Error("Unable to apply throttle for unit {0}. No engine component", unit);
         holder->EngineComponent->SetEngineThrottle(std::clamp(Finite(*data.EngineThrottle), 0.0f, 3.0f));
     });
 }
@@ -204,13 +221,16 @@ void SaveGameModelImporter170::ImportDamagedUnitShields() {
         if (!data.ShieldData) return;
         const Ref<UnitComponentHolder> holder = unit.GetComponents();
         if (!holder || !holder->shieldComponent) {
-            Log::Error("SaveGameImporter: Unit has shield damage data but does not have shield. Unit ID: {0}", unit.GetUniqueId());
+            Log::Error("SaveGameImporter: Unit has shield damage data but does not have shield. Unit ID: {0}",
+                       unit.GetUniqueId());
             return;
         }
         for (const ModelComponentUnitShieldHealthDataItem& item : data.ShieldData->Items) {
             if (item.ShieldPointIndex < 0 || item.ShieldPointIndex >= EngineKVO::UnitShieldPoints)
-                throw std::runtime_error("Unit " + std::to_string(unit.GetUniqueId()) + " has a shield facing out of range");
-            holder->shieldComponent->SetNormalizedShieldPoints(item.ShieldPointIndex, std::clamp(Finite(item.Health, 1), 0.0f, 1.0f));
+                throw std::runtime_error("Unit " + std::to_string(unit.GetUniqueId()) +
+                                         " has a shield facing out of range");
+            holder->shieldComponent->SetNormalizedShieldPoints(item.ShieldPointIndex,
+                                                               std::clamp(Finite(item.Health, 1), 0.0f, 1.0f));
         }
     });
 }

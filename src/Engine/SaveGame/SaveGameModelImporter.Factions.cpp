@@ -1,3 +1,5 @@
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
@@ -11,7 +13,6 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/People/Person.h"
-#include "Engine/SaveGame/SaveGameModelImporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/AI/FormationSettings.h"
@@ -22,7 +23,9 @@
 
 using namespace SaveGameValues;
 
-void SaveGameModelImporter170::MissingFactionMessage(int factionId) { Log::Error("SaveGameReader: Cannot find faction ID: {0}", factionId); }
+void SaveGameModelImporter170::MissingFactionMessage(int factionId) {
+    Log::Error("SaveGameReader: Cannot find faction ID: {0}", factionId);
+}
 
 Ref<FleetFormationStyle> SaveGameModelImporter170::FindFormationStyle(int id) {
     const Ref<FormationSettings> settings = GameSettings::Current().formationSettings;
@@ -76,7 +79,8 @@ void SaveGameModelImporter170::ImportFactionAIs() {
             engineTrader.TradeOnlySpecificCargoTypes = trader.TradeOnlySpecificCargoTypes;
             engineTrader.TradeSpecificCargoTypes.clear();
             for (const ModelCargoClass id : trader.TradeSpecificCargoTypes)
-                if (const Ref<CargoClass> cargoClass = engine->GetCargoClassById(static_cast<int>(id))) engineTrader.TradeSpecificCargoTypes.push_back(cargoClass);
+                if (const Ref<CargoClass> cargoClass = engine->GetCargoClassById(static_cast<int>(id)))
+                    engineTrader.TradeSpecificCargoTypes.push_back(cargoClass);
         }
     }
 }
@@ -136,7 +140,8 @@ void SaveGameModelImporter170::ImportFactionIntel() {
         for (const ModelUnit* unit : record.Intel.Units)
             if (const Ref<Unit> found = FindUnit(unit)) intel.DiscoverUnit(found, false);
         for (const ModelUnit* wormhole : record.Intel.EnteredWormholes)
-            if (const Ref<Unit> found = FindUnit(wormhole); found && found->GetWormholeComponent()) intel.EnteredWormholeIds.insert(found->GetUniqueId());
+            if (const Ref<Unit> found = FindUnit(wormhole); found && found->GetWormholeComponent())
+                intel.EnteredWormholeIds.insert(found->GetUniqueId());
     }
 }
 
@@ -147,7 +152,8 @@ void SaveGameModelImporter170::ImportFactionAIExcludedUnits() {
         if (!faction || !faction->GetFactionAI()) continue;
         faction->CreateAISettingsIfNull();
         for (const ModelUnit* unit : record.FactionAI->ExcludedUnits)
-            if (const Ref<Unit> found = FindUnit(unit)) faction->AISettings->ExcludedUnitIds.insert(found->GetUniqueId());
+            if (const Ref<Unit> found = FindUnit(unit))
+                faction->AISettings->ExcludedUnitIds.insert(found->GetUniqueId());
     }
 }
 
@@ -172,7 +178,8 @@ void SaveGameModelImporter170::ImportFactionMercenaryData() {
 // A freelancer is known by its one pilot, whatever name the save held.
 void SaveGameModelImporter170::SetFreelancerFactionNames() {
     for (const Ref<Faction>& faction : engine->GetFactions()) {
-        if (!faction || !faction->GetFactionAI() || !faction->AISettings || !faction->AISettings->PreferSingleShip()) continue;
+        if (!faction || !faction->GetFactionAI() || !faction->AISettings || !faction->AISettings->PreferSingleShip())
+            continue;
         if (const Ref<Person> leader = faction->GetLeaderPerson()) {
             faction->Name = leader->Name;
             faction->ShortName = leader->ShortName;
@@ -224,7 +231,8 @@ void SaveGameModelImporter170::ImportFactionBountyBoards() {
             bounty->LastKnownPilottedShip = FindUnit(item.LastKnownTargetUnit);
             bounty->LastKnownSector = engine->GetSectorById(IdOf(item.LastKnownTargetSector));
             bounty->LastKnownSectorPosition.reset();
-            if (item.LastKnownTargetPosition) bounty->LastKnownSectorPosition = Finite(ToVector3(*item.LastKnownTargetPosition));
+            if (item.LastKnownTargetPosition)
+                bounty->LastKnownSectorPosition = Finite(ToVector3(*item.LastKnownTargetPosition));
         }
     }
 }

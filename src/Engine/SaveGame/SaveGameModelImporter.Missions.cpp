@@ -1,3 +1,5 @@
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
@@ -14,7 +16,6 @@
 #include "Engine/Missions/MissionStage.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
-#include "Engine/SaveGame/SaveGameModelImporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
@@ -81,7 +82,8 @@ void SaveGameModelImporter170::ImportJobs() {
         if (!unit) continue;
         for (const auto& record : unitRecord.Jobs) {
             const Ref<MissionSpec> job = CreateMissionSpecFromType(record->GetJobType(), *unit);
-            if (!job) throw std::runtime_error(Format("Failed to create mission spec for type: {0}", record->GetJobType()));
+            if (!job)
+                throw std::runtime_error(Format("Failed to create mission spec for type: {0}", record->GetJobType()));
             job->UniqueId = record->Id;
             job->SetUnit(unit, false);
             job->MissionPrefab = engine->GetMissionPrefab(record->GetJobType());
@@ -105,7 +107,8 @@ void SaveGameModelImporter170::ImportJobs() {
                 breakdown->BreakdownDestinationSector = engine->GetSectorById(IdOf(saved.BreakdownDestinationSector));
                 breakdown->BreakdownDestinationSectorPosition = Finite(ToVector3(saved.BreakdownDestinationPosition));
             } else if (const Ref<DestroyGroupMissionSpec> destroy = job.As<DestroyGroupMissionSpec>()) {
-                destroy->TargetGroupParams = ImportFleetSpawnParams(KindOf<ModelDestroyFleetJob>(*record).FleetSpawnParams);
+                destroy->TargetGroupParams =
+                    ImportFleetSpawnParams(KindOf<ModelDestroyFleetJob>(*record).FleetSpawnParams);
             }
         }
     }
@@ -116,7 +119,8 @@ void SaveGameModelImporter170::ImportMissions() {
     for (const auto& record : savedGame->Missions) {
         if (!record) continue;
         const bool custom = record->GetMissionType() == MissionType::Custom;
-        const Ref<Mission> mission = custom ? NewSceneObject<Mission>() : engine->InstantiateMission(record->GetMissionType());
+        const Ref<Mission> mission =
+            custom ? NewSceneObject<Mission>() : engine->InstantiateMission(record->GetMissionType());
         mission->UniqueId = record->Id;
         mission->Title = record->Title;
         mission->IsPrimary = record->IsPrimary;
@@ -146,8 +150,10 @@ void SaveGameModelImporter170::ImportMissions() {
             stage->JournalEntry = record->Stages[i].JournalEntry;
             stage->MissionSuccess = record->Stages[i].MissionSuccess;
         }
-        const bool inRange = record->StageIndex >= 0 && static_cast<size_t>(record->StageIndex) < mission->Stages.size();
-        mission->CurrentStage = inRange ? mission->Stages[static_cast<size_t>(record->StageIndex)] : Ref<MissionStage>();
+        const bool inRange =
+            record->StageIndex >= 0 && static_cast<size_t>(record->StageIndex) < mission->Stages.size();
+        mission->CurrentStage =
+            inRange ? mission->Stages[static_cast<size_t>(record->StageIndex)] : Ref<MissionStage>();
 
         for (size_t i = 0; i < record->Objectives.size(); ++i) {
             if (custom) {

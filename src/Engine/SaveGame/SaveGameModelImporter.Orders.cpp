@@ -1,3 +1,5 @@
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+
 #include <algorithm>
 
 #include "Engine/Asteroids/Asteroid.h"
@@ -29,7 +31,6 @@
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/People/Person.h"
-#include "Engine/SaveGame/SaveGameModelImporter.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
@@ -132,7 +133,8 @@ std::shared_ptr<AITradeRoute> SaveGameModelImporter170::ImportTradeRoute(const M
 std::vector<Ref<CargoClass>> SaveGameModelImporter170::CargoClassesOf(const std::vector<ModelCargoClass>& ids) const {
     std::vector<Ref<CargoClass>> classes;
     for (const ModelCargoClass id : ids)
-        if (const Ref<CargoClass> cargoClass = engine->GetCargoClassById(static_cast<int>(id))) classes.push_back(cargoClass);
+        if (const Ref<CargoClass> cargoClass = engine->GetCargoClassById(static_cast<int>(id)))
+            classes.push_back(cargoClass);
     return classes;
 }
 
@@ -167,100 +169,163 @@ Ref<FleetOrder> SaveGameModelImporter170::ImportFleetOrder(const ModelFleetOrder
 
     const auto unit = [&](const ModelUnit* saved) { return FindUnit(saved); };
     const auto sector = [&](const ModelSector* saved) { return engine->GetSectorById(IdOf(saved)); };
-    Apply<ModelCollectCargoOrder, CollectCargoOrder>(record, *order, [&](auto& r, auto& o) { o.TargetUnit = unit(r.TargetUnit); }) ||
-    Apply<ModelDockOrder, DockOrder>(record, *order, [&](auto& r, auto& o) { o.TargetDock = unit(r.TargetDock); }) ||
-    Apply<ModelPatrolOrder, PatrolOrder>(record, *order, [&](auto& r, auto& o) {
-        o.PathDirection = r.PathDirection;
-        o.IsLooping = r.IsLooping;
-        o.IsLoop = r.IsLoop;
-        for (const ModelPatrolPathNode& node : r.Nodes) o.Nodes.emplace_back(sector(node.Sector), Finite(ToVector3(node.SectorPosition)));
-    }) ||
-    Apply<ModelPatrolPathOrder, PatrolPathOrder>(record, *order, [&](auto& r, auto& o) {
-        o.PathDirection = r.PathDirection;
-        o.IsLooping = r.IsLooping;
-        o.PatrolPath = engine->GetPatrolPathByid(IdOf(r.PatrolPath));
-    }) ||
-    Apply<ModelScavengeOrder, ScavengeOrder>(record, *order, [&](auto& r, auto& o) { o.CollectOwnerMode = r.CollectOwnerMode; o.TargetSector = sector(r.TargetSector); }) ||
-    Apply<ModelWaitOrder, WaitOrder>(record, *order, [&](auto& r, auto& o) { o.WaitTime = std::max(0.0f, Finite(r.WaitTime)); }) ||
-    Apply<ModelAttackTargetOrder, AttackTargetOrder>(record, *order, [&](auto& r, auto& o) { o.TargetUnit = unit(r.TargetUnit); o.AttackPriority = Finite(r.AttackPriority, o.AttackPriority); }) ||
-    Apply<ModelAttackFleetOrder, AttackFleetOrder>(record, *order, [&](auto& r, auto& o) { o.Target = engine->GetFleetByid(IdOf(r.Target)); o.AttackPriority = Finite(r.AttackPriority, o.AttackPriority); }) ||
-    Apply<ModelUniverseTradeOrder, AutonomousTradeOrder>(record, *order, [&](auto& r, auto& o) {
-        o.MinBuyQuantity = r.MinBuyQuantity;
-        o.MinBuyCargoPercentage = Finite(r.MinBuyCargoPercentage);
-        o.TradeOnlySpecificCargoTypes = r.TradeOnlySpecificCargoClasses;
-        o.TradeSpecificCargoTypes = CargoClassesOf(r.TradeSpecificCargoClasses);
-    }) ||
-    Apply<ModelManualTradeOrder, ManualTradeOrder>(record, *order, [&](auto& r, auto& o) {
-        o.MinBuyQuantity = r.MinBuyQuantity;
-        o.MinBuyCargoPercentage = Finite(r.MinBuyCargoPercentage);
-        if (r.CustomTradeRoute) o.CustomTradeRoute = ImportTradeRoute(*r.CustomTradeRoute);
-    }) ||
-    Apply<ModelTradeOrder, TradeOrder>(record, *order, [&](auto& r, auto& o) { o.MinBuyQuantity = r.MinBuyQuantity; o.MinBuyCargoPercentage = Finite(r.MinBuyCargoPercentage); }) ||
-    Apply<ModelMineOrder, MineOrder>(record, *order, [&](auto& r, auto& o) {
-        o.TargetSector = sector(r.TargetSector);
-        o.CollectOwnerMode = r.CollectOwnerMode;
-        const Ref<Unit> asteroid = unit(r.ManualMineTarget);
-        o.ManualMineTarget = asteroid ? asteroid->GetAsteroid() : Ref<Asteroid>();
-    }) ||
-    Apply<ModelMoveToOrder, MoveToOrder>(record, *order, [&](auto& r, auto& o) {
-        o.CompleteOnReachTarget = r.CompleteOnReachTarget;
-        o.ArrivalThreshold = Finite(r.ArrivalThreshold);
-        o.MatchTargetOrientation = r.MatchTargetOrientation;
-        o.PreferredRelativeVectorFromTarget.reset();
-        if (r.PreferredRelativeVectorFromTarget) o.PreferredRelativeVectorFromTarget = Finite(ToVector3(*r.PreferredRelativeVectorFromTarget));
-        o.Target = ImportSectorTarget(r.Target);
-    }) ||
-    Apply<ModelSellCargoOrder, SellCargoOrder>(record, *order, [&](auto& r, auto& o) {
-        o.FreeUnitsCompleteThreshold = r.FreeUnitsCompleteThreshold;
-        o.MinBuyPriceMultiplier = Finite(r.MinBuyPriceMultiplier);
-        o.SellOnlyListedCargos = r.SellOnlyListedCargos;
-        o.CompleteWhenNoBuyerFound = r.CompleteWhenNoBuyerFound;
-        o.CompleteWhenNoCargoToSell = r.CompleteWhenNoCargoToSell;
-        o.CustomSellCargoTime = std::max(0.0f, Finite(r.CustomSellCargoTime));
-        o.SellEquipment = r.SellEquipment;
-        const Ref<Unit> buyer = unit(r.ManualBuyerUnit);
-        o.ManualBuyer = buyer ? buyer->GetCargoTrader() : Ref<CargoTrader>();
-        o.SellCargoClasses = CargoClassesOf(r.SellCargoClasses);
-    }) ||
-    Apply<ModelJoinFleetOrder, JoinFleetOrder>(record, *order, [&](auto& r, auto& o) { o.TargetFleet = engine->GetFleetByid(IdOf(r.TargetFleet)); }) ||
-    Apply<ModelManualRepairFleetOrder, ManualRepairFleetOrder>(record, *order, [&](auto& r, auto& o) { o.insufficientCreditsMode = r.insufficientCreditsMode; o.SpecificRepairLocation = unit(r.RepairLocationUnit); }) ||
-    Apply<ModelRepairAtNearestStationOrder, RepairFleetOrder>(record, *order, [&](auto& r, auto& o) { o.insufficientCreditsMode = r.insufficientCreditsMode; }) ||
-    Apply<ModelMoveToNearestFriendlyStationOrder, MoveToNearestFriendlyStationOrder>(record, *order, [&](auto& r, auto& o) { o.CompleteOnReachTarget = r.CompleteOnReachTarget; }) ||
-    Apply<ModelEnterWormholeOrder, EnterWormholeOrder>(record, *order, [&](auto& r, auto& o) {
-        const Ref<Unit> wormhole = unit(r.TargetWormhole);
-        o.TargetWormhole = wormhole ? wormhole->GetWormholeComponent() : Ref<Wormhole>();
-    }) ||
-    Apply<ModelExploreSectorOrder, ExploreSectorOrder>(record, *order, [&](auto& r, auto& o) { o.sector = sector(r.Sector); }) ||
-    Apply<ModelMoveToSectorOrder, MoveToSectorOrder>(record, *order, [&](auto& r, auto& o) { o.TargetSector = sector(r.TargetSector); }) ||
-    Apply<ModelWaitForAutoRepairOrder, WaitForAutoRepairOrder>(record, *order, [&](auto& r, auto& o) {
-        o.HullConditionThreshold = Finite(r.HullConditionThreshold, o.HullConditionThreshold);
-        o.ShieldConditionThreshold = Finite(r.ShieldConditionThreshold, o.ShieldConditionThreshold);
-        o.ComponentsConditionThreshold = Finite(r.ComponentsConditionThreshold, o.ComponentsConditionThreshold);
-    }) ||
-    Apply<ModelManualRearmFleetOrder, ManualRearmOrder>(record, *order, [&](auto& r, auto& o) {
-        o.insufficientCreditsMode = r.insufficientCreditsMode;
-        o.EquipmentUsage = Finite(r.EquipmentCargoUsage, o.EquipmentUsage);
-        o.SpecificRearmLocation = unit(r.RearmLocationUnit);
-    }) ||
-    Apply<ModelRearmAtNearestFleetOrder, RearmOrder>(record, *order, [&](auto& r, auto& o) { o.insufficientCreditsMode = r.insufficientCreditsMode; o.EquipmentUsage = Finite(r.EquipmentCargoUsage, o.EquipmentUsage); }) ||
-    Apply<ModelBuildStationOrder, BuildStationOrder>(record, *order, [&](auto& r, auto& o) {
-        o.unitClass = engine->GetUnitClassById(static_cast<int>(r.UnitClass));
-        o.sector = sector(r.Sector);
-        o.SectorPosition = Finite(ToVector3(r.SectorPosition));
-        o.insufficientCreditsMode = r.insufficientCreditsMode;
-    }) ||
-    Apply<ModelClaimUnitOrder, ClaimUnitOrder>(record, *order, [&](auto& r, auto& o) { o.TargetUnit = unit(r.Unit); });
+    Apply<ModelCollectCargoOrder, CollectCargoOrder>(record, *order,
+                                                     [&](auto& r, auto& o) { o.TargetUnit = unit(r.TargetUnit); }) ||
+        Apply<ModelDockOrder, DockOrder>(record, *order,
+                                         [&](auto& r, auto& o) { o.TargetDock = unit(r.TargetDock); }) ||
+        Apply<ModelPatrolOrder, PatrolOrder>(record, *order,
+                                             [&](auto& r, auto& o) {
+                                                 o.PathDirection = r.PathDirection;
+                                                 o.IsLooping = r.IsLooping;
+                                                 o.IsLoop = r.IsLoop;
+                                                 for (const ModelPatrolPathNode& node : r.Nodes)
+                                                     o.Nodes.emplace_back(sector(node.Sector),
+                                                                          Finite(ToVector3(node.SectorPosition)));
+                                             }) ||
+        Apply<ModelPatrolPathOrder, PatrolPathOrder>(record, *order,
+                                                     [&](auto& r, auto& o) {
+                                                         o.PathDirection = r.PathDirection;
+                                                         o.IsLooping = r.IsLooping;
+                                                         o.PatrolPath = engine->GetPatrolPathByid(IdOf(r.PatrolPath));
+                                                     }) ||
+        Apply<ModelScavengeOrder, ScavengeOrder>(record, *order,
+                                                 [&](auto& r, auto& o) {
+                                                     o.CollectOwnerMode = r.CollectOwnerMode;
+                                                     o.TargetSector = sector(r.TargetSector);
+                                                 }) ||
+        Apply<ModelWaitOrder, WaitOrder>(record, *order,
+                                         [&](auto& r, auto& o) { o.WaitTime = std::max(0.0f, Finite(r.WaitTime)); }) ||
+        Apply<ModelAttackTargetOrder, AttackTargetOrder>(record, *order,
+                                                         [&](auto& r, auto& o) {
+                                                             o.TargetUnit = unit(r.TargetUnit);
+                                                             o.AttackPriority =
+                                                                 Finite(r.AttackPriority, o.AttackPriority);
+                                                         }) ||
+        Apply<ModelAttackFleetOrder, AttackFleetOrder>(record, *order,
+                                                       [&](auto& r, auto& o) {
+                                                           o.Target = engine->GetFleetByid(IdOf(r.Target));
+                                                           o.AttackPriority =
+                                                               Finite(r.AttackPriority, o.AttackPriority);
+                                                       }) ||
+        Apply<ModelUniverseTradeOrder, AutonomousTradeOrder>(
+            record, *order,
+            [&](auto& r, auto& o) {
+                o.MinBuyQuantity = r.MinBuyQuantity;
+                o.MinBuyCargoPercentage = Finite(r.MinBuyCargoPercentage);
+                o.TradeOnlySpecificCargoTypes = r.TradeOnlySpecificCargoClasses;
+                o.TradeSpecificCargoTypes = CargoClassesOf(r.TradeSpecificCargoClasses);
+            }) ||
+        Apply<ModelManualTradeOrder, ManualTradeOrder>(record, *order,
+                                                       [&](auto& r, auto& o) {
+                                                           o.MinBuyQuantity = r.MinBuyQuantity;
+                                                           o.MinBuyCargoPercentage = Finite(r.MinBuyCargoPercentage);
+                                                           if (r.CustomTradeRoute)
+                                                               o.CustomTradeRoute =
+                                                                   ImportTradeRoute(*r.CustomTradeRoute);
+                                                       }) ||
+        Apply<ModelTradeOrder, TradeOrder>(record, *order,
+                                           [&](auto& r, auto& o) {
+                                               o.MinBuyQuantity = r.MinBuyQuantity;
+                                               o.MinBuyCargoPercentage = Finite(r.MinBuyCargoPercentage);
+                                           }) ||
+        Apply<ModelMineOrder, MineOrder>(record, *order,
+                                         [&](auto& r, auto& o) {
+                                             o.TargetSector = sector(r.TargetSector);
+                                             o.CollectOwnerMode = r.CollectOwnerMode;
+                                             const Ref<Unit> asteroid = unit(r.ManualMineTarget);
+                                             o.ManualMineTarget = asteroid ? asteroid->GetAsteroid() : Ref<Asteroid>();
+                                         }) ||
+        Apply<ModelMoveToOrder, MoveToOrder>(record, *order,
+                                             [&](auto& r, auto& o) {
+                                                 o.CompleteOnReachTarget = r.CompleteOnReachTarget;
+                                                 o.ArrivalThreshold = Finite(r.ArrivalThreshold);
+                                                 o.MatchTargetOrientation = r.MatchTargetOrientation;
+                                                 o.PreferredRelativeVectorFromTarget.reset();
+                                                 if (r.PreferredRelativeVectorFromTarget)
+                                                     o.PreferredRelativeVectorFromTarget =
+                                                         Finite(ToVector3(*r.PreferredRelativeVectorFromTarget));
+                                                 o.Target = ImportSectorTarget(r.Target);
+                                             }) ||
+        Apply<ModelSellCargoOrder, SellCargoOrder>(
+            record, *order,
+            [&](auto& r, auto& o) {
+                o.FreeUnitsCompleteThreshold = r.FreeUnitsCompleteThreshold;
+                o.MinBuyPriceMultiplier = Finite(r.MinBuyPriceMultiplier);
+                o.SellOnlyListedCargos = r.SellOnlyListedCargos;
+                o.CompleteWhenNoBuyerFound = r.CompleteWhenNoBuyerFound;
+                o.CompleteWhenNoCargoToSell = r.CompleteWhenNoCargoToSell;
+                o.CustomSellCargoTime = std::max(0.0f, Finite(r.CustomSellCargoTime));
+                o.SellEquipment = r.SellEquipment;
+                const Ref<Unit> buyer = unit(r.ManualBuyerUnit);
+                o.ManualBuyer = buyer ? buyer->GetCargoTrader() : Ref<CargoTrader>();
+                o.SellCargoClasses = CargoClassesOf(r.SellCargoClasses);
+            }) ||
+        Apply<ModelJoinFleetOrder, JoinFleetOrder>(
+            record, *order, [&](auto& r, auto& o) { o.TargetFleet = engine->GetFleetByid(IdOf(r.TargetFleet)); }) ||
+        Apply<ModelManualRepairFleetOrder, ManualRepairFleetOrder>(
+            record, *order,
+            [&](auto& r, auto& o) {
+                o.insufficientCreditsMode = r.insufficientCreditsMode;
+                o.SpecificRepairLocation = unit(r.RepairLocationUnit);
+            }) ||
+        Apply<ModelRepairAtNearestStationOrder, RepairFleetOrder>(
+            record, *order, [&](auto& r, auto& o) { o.insufficientCreditsMode = r.insufficientCreditsMode; }) ||
+        Apply<ModelMoveToNearestFriendlyStationOrder, MoveToNearestFriendlyStationOrder>(
+            record, *order, [&](auto& r, auto& o) { o.CompleteOnReachTarget = r.CompleteOnReachTarget; }) ||
+        Apply<ModelEnterWormholeOrder, EnterWormholeOrder>(
+            record, *order,
+            [&](auto& r, auto& o) {
+                const Ref<Unit> wormhole = unit(r.TargetWormhole);
+                o.TargetWormhole = wormhole ? wormhole->GetWormholeComponent() : Ref<Wormhole>();
+            }) ||
+        Apply<ModelExploreSectorOrder, ExploreSectorOrder>(record, *order,
+                                                           [&](auto& r, auto& o) { o.sector = sector(r.Sector); }) ||
+        Apply<ModelMoveToSectorOrder, MoveToSectorOrder>(
+            record, *order, [&](auto& r, auto& o) { o.TargetSector = sector(r.TargetSector); }) ||
+        Apply<ModelWaitForAutoRepairOrder, WaitForAutoRepairOrder>(
+            record, *order,
+            [&](auto& r, auto& o) {
+                o.HullConditionThreshold = Finite(r.HullConditionThreshold, o.HullConditionThreshold);
+                o.ShieldConditionThreshold = Finite(r.ShieldConditionThreshold, o.ShieldConditionThreshold);
+                o.ComponentsConditionThreshold = Finite(r.ComponentsConditionThreshold, o.ComponentsConditionThreshold);
+            }) ||
+        Apply<ModelManualRearmFleetOrder, ManualRearmOrder>(record, *order,
+                                                            [&](auto& r, auto& o) {
+                                                                o.insufficientCreditsMode = r.insufficientCreditsMode;
+                                                                o.EquipmentUsage =
+                                                                    Finite(r.EquipmentCargoUsage, o.EquipmentUsage);
+                                                                o.SpecificRearmLocation = unit(r.RearmLocationUnit);
+                                                            }) ||
+        Apply<ModelRearmAtNearestFleetOrder, RearmOrder>(record, *order,
+                                                         [&](auto& r, auto& o) {
+                                                             o.insufficientCreditsMode = r.insufficientCreditsMode;
+                                                             o.EquipmentUsage =
+                                                                 Finite(r.EquipmentCargoUsage, o.EquipmentUsage);
+                                                         }) ||
+        Apply<ModelBuildStationOrder, BuildStationOrder>(
+            record, *order,
+            [&](auto& r, auto& o) {
+                o.unitClass = engine->GetUnitClassById(static_cast<int>(r.UnitClass));
+                o.sector = sector(r.Sector);
+                o.SectorPosition = Finite(ToVector3(r.SectorPosition));
+                o.insufficientCreditsMode = r.insufficientCreditsMode;
+            }) ||
+        Apply<ModelClaimUnitOrder, ClaimUnitOrder>(record, *order,
+                                                   [&](auto& r, auto& o) { o.TargetUnit = unit(r.Unit); });
     return order;
 }
 
-Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fleet, FleetOrder& order, const ModelActiveFleetOrder& record) {
+Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fleet, FleetOrder& order,
+                                                                       const ModelActiveFleetOrder& record) {
     const Ref<ActiveFleetOrder> running = order.CreateActiveFleetOrder();
     if (!running) throw std::runtime_error("Fleet order " + std::to_string(order.UniqueId) + " has no running form");
     running->SetFleet(fleet);
     running->SetTimeoutTime(Finite(record.TimeoutTime));
     running->SetStartTime(Finite(record.StartTime));
     const auto unit = [&](const ModelUnit* saved) { return FindUnit(saved); };
-    const auto position = [](const std::optional<Vec3>& saved) { return saved ? std::optional<Vector3>(Finite(ToVector3(*saved))) : std::nullopt; };
+    const auto position = [](const std::optional<Vec3>& saved) {
+        return saved ? std::optional<Vector3>(Finite(ToVector3(*saved))) : std::nullopt;
+    };
     const ModelActiveFleetOrder* saved = &record;
     ActiveFleetOrder* engineRunning = running.Get();
     switch (order.GetOrderType()) {
@@ -273,22 +338,28 @@ Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fl
             }
             break;
         case FleetOrderType::Scavenge:
-            if (auto [r, o] = Kinds<ModelActiveScavengeOrder, ActiveScavengeOrder>(saved, engineRunning); r && o) o->SetRoamSectorLocalPosition(position(r->Position));
+            if (auto [r, o] = Kinds<ModelActiveScavengeOrder, ActiveScavengeOrder>(saved, engineRunning); r && o)
+                o->SetRoamSectorLocalPosition(position(r->Position));
             break;
         case FleetOrderType::ExploreSector:
-            if (auto [r, o] = Kinds<ModelActiveExploreSectorOrder, ActiveExploreSectorOrder>(saved, engineRunning); r && o) o->SetCurrentTargetSectorPosition(position(r->CurrentTargetSectorPosition));
+            if (auto [r, o] = Kinds<ModelActiveExploreSectorOrder, ActiveExploreSectorOrder>(saved, engineRunning);
+                r && o)
+                o->SetCurrentTargetSectorPosition(position(r->CurrentTargetSectorPosition));
             break;
         case FleetOrderType::Wait:
-            if (auto [r, o] = Kinds<ModelActiveWaitOrder, ActiveWaitOrder>(saved, engineRunning); r && o) o->WaitExpiryTime = Finite(r->WaitExpiryTime);
+            if (auto [r, o] = Kinds<ModelActiveWaitOrder, ActiveWaitOrder>(saved, engineRunning); r && o)
+                o->WaitExpiryTime = Finite(r->WaitExpiryTime);
             break;
         case FleetOrderType::AttackTarget:
-            if (auto [r, o] = Kinds<ModelActiveAttackTargetOrder, ActiveAttackTargetOrder>(saved, engineRunning); r && o) {
+            if (auto [r, o] = Kinds<ModelActiveAttackTargetOrder, ActiveAttackTargetOrder>(saved, engineRunning);
+                r && o) {
                 o->SetTarget(unit(r->TargetUnit));
                 o->SetOriginalTargetFaction(engine->GetFactionByid(IdOf(r->OriginalTargetFaction)));
             }
             break;
         case FleetOrderType::AttackGroup:
-            if (auto [r, o] = Kinds<ModelActiveAttackFleetOrder, ActiveAttackFleetOrder>(saved, engineRunning); r && o) o->SetTarget(engine->GetFleetByid(IdOf(r->TargetFleet)));
+            if (auto [r, o] = Kinds<ModelActiveAttackFleetOrder, ActiveAttackFleetOrder>(saved, engineRunning); r && o)
+                o->SetTarget(engine->GetFleetByid(IdOf(r->TargetFleet)));
             break;
         case FleetOrderType::AutonomousTrade:
         case FleetOrderType::ManualTrade:
@@ -319,7 +390,9 @@ Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fl
             }
             break;
         case FleetOrderType::AutonomousTransportPassengers:
-            if (auto [r, o] = Kinds<ModelActiveUniversePassengerTransportOrder, ActiveTransportPassengersOrder>(saved, engineRunning); r && o) {
+            if (auto [r, o] = Kinds<ModelActiveUniversePassengerTransportOrder, ActiveTransportPassengersOrder>(
+                    saved, engineRunning);
+                r && o) {
                 const Ref<PassengerGroup> group = engine->GetPassengerGroupByid(IdOf(r->PassengerGroup));
                 o->SetPassengerGroup(group);
                 o->SetEndBuySellTime(Finite(r->EndBuySellTime));
@@ -334,11 +407,15 @@ Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fl
             }
             break;
         case FleetOrderType::AutonomousBountyHunterObjective:
-            if (auto [r, o] = Kinds<ModelActiveUniverseBountyHunterOrder, ActiveBountyHunterOrder>(saved, engineRunning); r && o) o->SetTargetPilot(engine->GetPersonById(IdOf(r->TargetPerson)));
+            if (auto [r, o] =
+                    Kinds<ModelActiveUniverseBountyHunterOrder, ActiveBountyHunterOrder>(saved, engineRunning);
+                r && o)
+                o->SetTargetPilot(engine->GetPersonById(IdOf(r->TargetPerson)));
             break;
         case FleetOrderType::ManualRepair:
         case FleetOrderType::RepairAtNearest:
-            if (auto [r, o] = Kinds<ModelActiveRepairFleetOrder, ActiveRepairFleetOrder>(saved, engineRunning); r && o) {
+            if (auto [r, o] = Kinds<ModelActiveRepairFleetOrder, ActiveRepairFleetOrder>(saved, engineRunning);
+                r && o) {
                 o->SetRepairState(r->RepairState);
                 o->SetCurrentRepairLocation(unit(r->CurrentRepairLocationUnit));
             }
@@ -346,15 +423,22 @@ Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fl
         case FleetOrderType::Explore:
             if (auto [r, o] = Kinds<ModelActiveExploreOrder, ActiveExploreOrder>(saved, engineRunning); r && o) {
                 o->SetCurrentTargetSector(engine->GetSectorById(IdOf(r->CurrentTargetSector)));
-                if (const Ref<Unit> wormhole = unit(r->CurrentTargetWormhole)) o->SetCurrentTargetWormhole(wormhole->GetWormholeComponent());
+                if (const Ref<Unit> wormhole = unit(r->CurrentTargetWormhole))
+                    o->SetCurrentTargetWormhole(wormhole->GetWormholeComponent());
                 o->SetCurrentTargetSectorPosition(Finite(ToVector3(r->CurrentTargetSectorPosition)));
             }
             break;
         case FleetOrderType::MoveToNearestFriendlyStation:
-            if (auto [r, o] = Kinds<ModelActiveMoveToNearestFriendlyStationOrder, ActiveMoveToNearestFriendlyStationOrder>(saved, engineRunning); r && o) o->SetTargetStation(unit(r->TargetStationUnit));
+            if (auto [r, o] =
+                    Kinds<ModelActiveMoveToNearestFriendlyStationOrder, ActiveMoveToNearestFriendlyStationOrder>(
+                        saved, engineRunning);
+                r && o)
+                o->SetTargetStation(unit(r->TargetStationUnit));
             break;
         case FleetOrderType::EnterWormhole:
-            if (auto [r, o] = Kinds<ModelActiveEnterWormholeOrder, ActiveEnterWormholeOrder>(saved, engineRunning); r && o) o->State = r->State;
+            if (auto [r, o] = Kinds<ModelActiveEnterWormholeOrder, ActiveEnterWormholeOrder>(saved, engineRunning);
+                r && o)
+                o->State = r->State;
             break;
         case FleetOrderType::ManualRearm:
         case FleetOrderType::RearmAtNearest:
@@ -391,7 +475,8 @@ void SaveGameModelImporter170::ImportFleetOrders(Fleet& fleet, const ModelFleet&
         order->Init();
     }
     const auto positionOf = [&](const ModelFleetOrder* saved) {
-        const auto found = std::ranges::find_if(collection.Orders, [&](const auto& order) { return order.get() == saved; });
+        const auto found =
+            std::ranges::find_if(collection.Orders, [&](const auto& order) { return order.get() == saved; });
         return static_cast<size_t>(found - collection.Orders.begin());
     };
     for (const ModelFleetOrder* queued : collection.QueuedOrders) {
@@ -415,17 +500,20 @@ void SaveGameModelImporter170::ImportFleetOrders(Fleet& fleet, const ModelFleet&
     if (fleet.GetActiveOrder()) fleet.GetActiveOrder()->ResetTargetPosition();
 }
 
-int SaveGameModelImporter170::CalculateEstimatedTradeRouteQuantity(Fleet& fleet, const ActiveTradeOrder& order, const AITradeRoute& route) {
+int SaveGameModelImporter170::CalculateEstimatedTradeRouteQuantity(Fleet& fleet, const ActiveTradeOrder& order,
+                                                                   const AITradeRoute& route) {
     if (!route.cargoClass) return 0;
     switch (order.GetCurrentState()) {
         case ActiveTradeOrderState::GoBuy:
         case ActiveTradeOrderState::Buying: {
             if (!route.BuyLocation || !route.BuyLocation->GetUnit()) return 0;
             const float fits = fleet.GetCachedFreeCargoSpace() / route.cargoClass->Volume;
-            const float held = static_cast<float>(UnitExtensions::GetCargoCountOf(*route.BuyLocation->GetUnit(), *route.cargoClass));
+            const float held =
+                static_cast<float>(UnitExtensions::GetCargoCountOf(*route.BuyLocation->GetUnit(), *route.cargoClass));
             float quantity = fits < held ? fits : held;
             if (route.BuyPriceMultiplier > 0 && fleet.GetFaction()) {
-                const float affordable = static_cast<float>(fleet.GetFaction()->GetCredits()) / route.BuyPriceMultiplier;
+                const float affordable =
+                    static_cast<float>(fleet.GetFaction()->GetCredits()) / route.BuyPriceMultiplier;
                 if (!(quantity < affordable)) quantity = affordable;
             }
             return ToInt(std::trunc(quantity));
@@ -440,8 +528,11 @@ void SaveGameModelImporter170::RepopulateTradeRouteEstimatedQuantities() {
     for (const Ref<Faction>& faction : engine->GetFactions()) {
         if (!faction) continue;
         for (const Ref<Fleet>& fleet : std::vector(faction->GetFleets())) {
-            const Ref<ActiveTradeOrder> trade = fleet ? fleet->GetActiveOrder().As<ActiveTradeOrder>() : Ref<ActiveTradeOrder>();
-            if (trade && trade->GetTradeRoute()) trade->GetTradeRoute()->EstimatedQuantity = CalculateEstimatedTradeRouteQuantity(*fleet, *trade, *trade->GetTradeRoute());
+            const Ref<ActiveTradeOrder> trade =
+                fleet ? fleet->GetActiveOrder().As<ActiveTradeOrder>() : Ref<ActiveTradeOrder>();
+            if (trade && trade->GetTradeRoute())
+                trade->GetTradeRoute()->EstimatedQuantity =
+                    CalculateEstimatedTradeRouteQuantity(*fleet, *trade, *trade->GetTradeRoute());
         }
     }
 }
@@ -455,10 +546,12 @@ void SaveGameModelImporter170::FixUpAIOrdersWithInfiniteMaxDuration() {
             if (const Ref<ActiveFleetOrder> running = fleet->GetActiveOrder(); running && running->GetFleetOrder()) {
                 FleetOrder& order = *running->GetFleetOrder();
                 if (order.MaxDuration == 0 && order.GetAIDefaultMaxDuration() > 0)
-                    order.MaxDuration = static_cast<float>(running->GetTimeElapsed()) + order.GetAIDefaultMaxDuration() * Random::Range(0.5f, 1.0f);
+                    order.MaxDuration = static_cast<float>(running->GetTimeElapsed()) +
+                                        order.GetAIDefaultMaxDuration() * Random::Range(0.5f, 1.0f);
             }
             for (const Ref<FleetOrder>& order : fleet->OrderQueue)
-                if (order && order->MaxDuration == 0 && order->GetAIDefaultMaxDuration() > 0) order->MaxDuration = order->GetAIDefaultMaxDuration();
+                if (order && order->MaxDuration == 0 && order->GetAIDefaultMaxDuration() > 0)
+                    order->MaxDuration = order->GetAIDefaultMaxDuration();
         }
     }
 }

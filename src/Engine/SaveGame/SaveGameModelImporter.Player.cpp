@@ -1,10 +1,11 @@
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Messages/MessageTemplate.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
-#include "Engine/SaveGame/SaveGameModelImporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
@@ -14,7 +15,8 @@
 
 using namespace SaveGameValues;
 
-std::shared_ptr<PlayerActiveMessage> SaveGameModelImporter170::ImportPlayerActiveMessage(const ModelPlayerMessage& record) const {
+std::shared_ptr<PlayerActiveMessage> SaveGameModelImporter170::ImportPlayerActiveMessage(
+    const ModelPlayerMessage& record) const {
     auto message = std::make_shared<PlayerActiveMessage>();
     message->UniqueId = record.Id;
     message->EngineTimeStamp = Finite(record.EngineTimeStamp);
@@ -44,7 +46,8 @@ void SaveGameModelImporter170::ImportGamePlayer() {
     for (const ModelPlayerMessage& message : record.Messages) messages.push_back(ImportPlayerActiveMessage(message));
     std::vector<GamePlayer::DelayedMessage> delayed;
     for (const ModelPlayerDelayedMessage& waiting : record.DelayedMessages)
-        delayed.push_back({ImportPlayerActiveMessage(waiting.Message), Finite(waiting.ShowTime), waiting.Notifications, waiting.Important});
+        delayed.push_back({ImportPlayerActiveMessage(waiting.Message), Finite(waiting.ShowTime), waiting.Notifications,
+                           waiting.Important});
     player->RestoreInbox(std::move(messages), std::move(delayed));
     if (record.CustomWaypoint) {
         if (const Ref<PlayerWaypointController> waypoints = player->GetWaypointController()) {
@@ -78,7 +81,8 @@ void SaveGameModelImporter170::ImportHudData() {
     });
 }
 
-CachedFleetSettingsItem SaveGameModelImporter170::ImportCachedFleetSettings(const ModelPlayerFleetSettingsCombined& record) const {
+CachedFleetSettingsItem SaveGameModelImporter170::ImportCachedFleetSettings(
+    const ModelPlayerFleetSettingsCombined& record) const {
     CachedFleetSettingsItem item;
     item.FleetSettings = record.FleetSettings;
     item.HomeBase = ImportSectorTarget(record.HomeBase);
@@ -89,10 +93,12 @@ CachedFleetSettingsItem SaveGameModelImporter170::ImportCachedFleetSettings(cons
 void SaveGameModelImporter170::ImportPlayerUnitFleetSettings() {
     CachedFleetSettingsController& remembered = engine->GetCachedFleetSettingsController();
     for (const ModelPlayerUnitFleetSettings& saved : savedGame->PlayerUnitFleetSettingItems)
-        if (const Ref<Unit> unit = FindUnit(saved.Unit)) remembered.SetItem(*unit, ImportCachedFleetSettings(saved.Settings));
+        if (const Ref<Unit> unit = FindUnit(saved.Unit))
+            remembered.SetItem(*unit, ImportCachedFleetSettings(saved.Settings));
 }
 
 void SaveGameModelImporter170::ImportDefaultPlayerFleetSettings() {
     if (savedGame->PlayerDefaultFleetSettings)
-        engine->GetCachedFleetSettingsController().SetDefaultFleetSettings(ImportCachedFleetSettings(*savedGame->PlayerDefaultFleetSettings));
+        engine->GetCachedFleetSettingsController().SetDefaultFleetSettings(
+            ImportCachedFleetSettings(*savedGame->PlayerDefaultFleetSettings));
 }

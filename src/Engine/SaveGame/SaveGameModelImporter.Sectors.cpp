@@ -1,20 +1,21 @@
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitPlanet.h"
+#include "Engine/Application/Versioning.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
-#include "Engine/SaveGame/SaveGameModelImporter.h"
-#include "Engine/WorldSeeding/WorldSeedSettings.h"
-#include "Engine/WorldSeeding/AsteroidSeeding.h"
-#include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Scenario/WorldBase.h"
-#include "Engine/Application/Versioning.h"
 #include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitPlanet.h"
+#include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
+#include "Engine/WorldSeeding/AsteroidSeeding.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
 
 using namespace SaveGameValues;
 
@@ -61,7 +62,8 @@ void SaveGameModelImporter170::FixUpPlanetsAndMoons(Version createdVersion) {
     if (!(createdVersion < Version{1, 7, 22})) return;
     engine->GetWorld()->CreatedVersion = Versioning::Version;
     const Ref<WorldSeedSettings> seeding = GameSettings::Current().DefaultWorldSeedSettings;
-    const Ref<CreatePlanetsSeederSettings> settings = seeding ? seeding->createPlanetsSeederSettings : Ref<CreatePlanetsSeederSettings>();
+    const Ref<CreatePlanetsSeederSettings> settings =
+        seeding ? seeding->createPlanetsSeederSettings : Ref<CreatePlanetsSeederSettings>();
     if (!settings) throw std::runtime_error("The game settings name no planet seeding settings");
     for (const Ref<Sector>& sector : engine->GetSectors()) {
         if (!sector) continue;
@@ -70,7 +72,8 @@ void SaveGameModelImporter170::FixUpPlanetsAndMoons(Version createdVersion) {
             if (const Ref<Moon> moon = planet->GetComponent<Moon>())
                 CreatePlanetsSeeder::RandomizeMoon(*moon, *settings);
             else
-                planet->GetObject().SetLocalPosition(CreatePlanetsSeeder::GetRandomPlanetLocalPosition(*sector, *settings));
+                planet->GetObject().SetLocalPosition(
+                    CreatePlanetsSeeder::GetRandomPlanetLocalPosition(*sector, *settings));
         }
     }
 }
@@ -78,7 +81,8 @@ void SaveGameModelImporter170::FixUpPlanetsAndMoons(Version createdVersion) {
 void SaveGameModelImporter170::ImportDitchedUnits() {
     std::vector<DitchUnitCleanupModule::DitchedUnitCleanupItem> items;
     for (const ModelDitchedUnit& record : savedGame->DitchedUnitsToBeCleanedUp)
-        if (const Ref<Unit> unit = FindUnit(record.Unit)) items.push_back({unit, static_cast<double>(record.ExpiryTime)});
+        if (const Ref<Unit> unit = FindUnit(record.Unit))
+            items.push_back({unit, static_cast<double>(record.ExpiryTime)});
     engine->GetDitchUnitCleanupModule().SetCleanupItems(std::move(items));
 }
 

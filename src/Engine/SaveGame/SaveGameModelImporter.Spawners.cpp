@@ -1,9 +1,10 @@
+#include "Engine/SaveGame/SaveGameModelImporter.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/People/Person.h"
-#include "Engine/SaveGame/SaveGameModelImporter.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
@@ -43,7 +44,8 @@ void SaveGameModelImporter170::ImportFleetSpawners() {
         const Vector3 offset = Finite(ToVector3(record.Position));
         object.SetPosition(sector ? sector->ToWorldPosition(offset) : offset);
         for (const ModelUnitClass id : record.UnitClasses)
-            if (const Ref<UnitClass> unitClass = engine->GetUnitClassById(static_cast<int>(id))) spawner->UnitClasses.push_back(unitClass);
+            if (const Ref<UnitClass> unitClass = engine->GetUnitClassById(static_cast<int>(id)))
+                spawner->UnitClasses.push_back(unitClass);
         for (const std::string& name : record.PilotResourceNames)
             if (const Ref<Person> pilot = EngineKVO::LoadPerson(name)) spawner->PilotPrefabs.push_back(pilot);
         if (!record.FleetResourceName.empty()) spawner->Prefab = EngineKVO::LoadFleet(record.FleetResourceName);

@@ -7,14 +7,11 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/Cargo.h"
-#include "Engine/Economy/UnitShipTrader.h"
-#include "Engine/Projectiles/Projectile.h"
-#include "Engine/Sectors/CustomSectorAppearance.h"
-#include "Engine/Units/DamageType.h"
-#include "Engine/Units/UnitDebris.h"
-#include "Engine/Units/UnitGasCloud.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoBayItem.h"
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Economy/UnitShipTrader.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionNaming/FactionNames.h"
 #include "Engine/Fleets/Fleet.h"
@@ -26,40 +23,43 @@
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Projectiles/Projectile.h"
 #include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Scenario/TradeRouteScenarioWorld.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/CustomSectorAppearance.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorPositioner.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/UniverseBoundsSettings.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentBayType.h"
+#include "Engine/Units/DamageType.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/Holder/UnitHangarBay.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitDebris.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Engine/Units/UnitGasCloud.h"
 #include "Engine/Units/UnitPlanet.h"
-#include "Engine/UnitComponents/ComponentBay.h"
-#include "Engine/UnitComponents/ComponentBayType.h"
-#include "Engine/Cargo/CargoBayItem.h"
-#include "Engine/Cargo/CargoClass.h"
 #include "Engine/UniverseEvents/RandomUniverseEventsController.h"
-#include "Engine/Scenario/TradeRouteScenarioWorld.h"
-#include "Engine/WorldSeeding/CustomScenarioSeeder.h"
-#include "Engine/WorldSeeding/WorldSeedSettings.h"
-#include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
+#include "Engine/WorldSeeding/CustomScenarioSeeder.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Math/Random.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Platform/Text/Log.h"
 #include "Platform/Text/Format.h"
-#include "Utils/LogWrapper.h"
+#include "Platform/Text/Log.h"
 #include "Platform/Text/Strings.h"
+#include "Utils/LogWrapper.h"
 
 using namespace SaveGameValues;
 
@@ -143,13 +143,16 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     RunRepairs();
 }
 
-void SaveGameModelImporter170::MissingUnitMessage(int unitId) { Log::Error("SaveGameReader: Cannot find unit ID: {0}", unitId); }
+void SaveGameModelImporter170::MissingUnitMessage(int unitId) {
+    Log::Error("SaveGameReader: Cannot find unit ID: {0}", unitId);
+}
 
 Ref<Unit> SaveGameModelImporter170::FindUnit(const ModelUnit* record) const {
     return record ? engine->GetUnitByid(record->Id) : Ref<Unit>();
 }
 
-std::optional<SectorTarget> SaveGameModelImporter170::ImportSectorTarget(const std::optional<ModelSectorTarget>& target) const {
+std::optional<SectorTarget> SaveGameModelImporter170::ImportSectorTarget(
+    const std::optional<ModelSectorTarget>& target) const {
     if (!target) return std::nullopt;
     SectorTarget result;
     result.SectorPosition = Finite(ToVector3(target->Position));
@@ -200,10 +203,12 @@ void SaveGameModelImporter170::ImportSectors() {
         sector.SetLastTimeChangedControl(Finite(record.LastTimeChangedControl));
         sector.LightDirectionFudge = Finite(record.LightDirectionFudge);
         const Version created = savedGame->Header.CreatedVersion;
-        if (sector.RandomSeed == BrokenSectorSeed && (created == Version{2, 0, 10} || created == Version{2, 0, 11})) sector.AssignRandomSeed();
+        if (sector.RandomSeed == BrokenSectorSeed && (created == Version{2, 0, 10} || created == Version{2, 0, 11}))
+            sector.AssignRandomSeed();
         if (record.CustomAppearance) {
             const ModelSectorAppearance& look = *record.CustomAppearance;
-            SpaceConstructorParams& params = sector.GetObject().AddComponent<CustomSectorAppearance>()->spaceConstructorParams;
+            SpaceConstructorParams& params =
+                sector.GetObject().AddComponent<CustomSectorAppearance>()->spaceConstructorParams;
             params.nebulaBrightness = look.nebulaBrightness;
             params.NebulaColors = look.NebulaColors;
             params.NebulaStyles = look.NebulaStyles;
@@ -260,7 +265,8 @@ void SaveGameModelImporter170::ImportFactions() {
         faction.SetSpawnTime(Finite(record.SpawnTime));
         faction.SetHighestEverNetWorth(record.HighestEverNetWorth);
         faction.pilotRankingSystem = engine->GetPilotRankingSystemById(record.RankingSystemId);
-        if (record.PreferredFormationId >= 0) faction.PreferredFormationStyle = FindFormationStyle(record.PreferredFormationId);
+        if (record.PreferredFormationId >= 0)
+            faction.PreferredFormationStyle = FindFormationStyle(record.PreferredFormationId);
         if (record.CustomSettings) {
             if (!faction.AISettings) faction.CreateAISettingsIfNull();
             ImportFactionAISettings(*record.CustomSettings, *faction.AISettings);
@@ -275,7 +281,8 @@ void SaveGameModelImporter170::ImportFactions() {
         faction.SetFactionTypeInfo(faction.FindFactionTypeInfo());
         if (const Ref<AvatarController> avatars = GameController::Instance()->avatarController) {
             for (const uint8_t id : record.AvatarProfileIds)
-                if (const Ref<AvatarProfile> profile = avatars->GetAvatarProfileById(id)) faction.PersonAvatarProfiles.push_back(profile);
+                if (const Ref<AvatarProfile> profile = avatars->GetAvatarProfileById(id))
+                    faction.PersonAvatarProfiles.push_back(profile);
         }
     }
 }
@@ -337,7 +344,8 @@ void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
         debris.UpdateName();
     }
     if (record.AsteroidData) {
-        if (const Ref<Asteroid> asteroid = unit->GetAsteroid()) asteroid->RemainingYield = record.AsteroidData->RemainingYield;
+        if (const Ref<Asteroid> asteroid = unit->GetAsteroid())
+            asteroid->RemainingYield = record.AsteroidData->RemainingYield;
     }
     if (record.ShipTraderData) {
         if (const Ref<UnitComponentHolder> holder = unit->GetComponents()) {
@@ -409,7 +417,9 @@ void SaveGameModelImporter170::ImportActiveUnits() {
 
 void SaveGameModelImporter170::ImportDestructableUnits() {
     for (const ModelUnit& record : savedGame->Units) {
-        if (!record.HealthData && !(record.TotalDamagedReceived > 0) && !record.IsInvulnerable && !record.AvoidDestruction) continue;
+        if (!record.HealthData && !(record.TotalDamagedReceived > 0) && !record.IsInvulnerable &&
+            !record.AvoidDestruction)
+            continue;
         const Ref<Unit> unit = engine->GetUnitByid(record.Id);
         if (!unit) {
             MissingUnitMessage(record.Id);
@@ -457,10 +467,13 @@ void SaveGameModelImporter170::ImportWormholes() {
         }
         const ModelUnitWormholeData& data = *record.WormholeData;
         const Ref<Wormhole> wormhole = unit->GetWormholeComponent();
-        if (!wormhole) throw std::runtime_error("EngineIO: Unit " + std::to_string(record.Id) + " has wormhole data but is no wormhole");
+        if (!wormhole)
+            throw std::runtime_error("EngineIO: Unit " + std::to_string(record.Id) +
+                                     " has wormhole data but is no wormhole");
         if (const Ref<Unit> target = FindUnit(data.TargetWormholeUnit)) {
             if (!target->GetWormholeComponent())
-                throw std::runtime_error("EngineIO: Wormhole " + std::to_string(record.Id) + " leads to unit " + std::to_string(target->GetUniqueId()) + ", which is no wormhole");
+                throw std::runtime_error("EngineIO: Wormhole " + std::to_string(record.Id) + " leads to unit " +
+                                         std::to_string(target->GetUniqueId()) + ", which is no wormhole");
             wormhole->TargetGate = target->GetWormholeComponent();
             wormhole->OnTargetGateChanged();
         }
@@ -483,16 +496,25 @@ void SaveGameModelImporter170::ImportHangars() {
         const auto& items = record.ComponentUnitData->DockData->Items;
         const Ref<UnitComponentHolder> holder = unit->GetComponents();
         const Ref<UnitHangar> hangar = holder ? holder->GetHangarComponent() : Ref<UnitHangar>();
-        if (!hangar && !items.empty()) throw std::runtime_error("EngineIO: Unit " + std::to_string(record.Id) + " docks ships but has no hangar");
+        if (!hangar && !items.empty())
+            throw std::runtime_error("EngineIO: Unit " + std::to_string(record.Id) + " docks ships but has no hangar");
         for (const ModelComponentUnitDockDataItem& item : items) {
             const Ref<Unit> docked = FindUnit(item.DockedUnit);
-            if (!docked) throw std::runtime_error("EngineIO: Unknown docked unit. iD: " + std::to_string(IdOf(item.DockedUnit)));
+            if (!docked)
+                throw std::runtime_error("EngineIO: Unknown docked unit. iD: " + std::to_string(IdOf(item.DockedUnit)));
             const Ref<UnitHangarBay> bay = hangar->GetBayById(item.BayId);
-            if (!bay) throw std::runtime_error(Format("EngineIO: Unknown bay iD: {0} of unit {1}", item.BayId, record.Id));
+            if (!bay)
+                throw std::runtime_error(Format("EngineIO: Unknown bay iD: {0} of unit {1}", item.BayId, record.Id));
             // A unit in itself, or in a ring of hosts, would have no outermost carrier.
-            for (Ref<Unit> host = unit; host; host = host->GetComponents() && host->GetComponents()->GetDockedInHangar() ? host->GetComponents()->GetDockedInHangar()->GetUnitComponents()->GetUnit() : Ref<Unit>())
-                if (host == docked) throw std::runtime_error(Format("EngineIO: Unit {0} cannot dock in {1}, which it carries", docked->GetUniqueId(), record.Id));
-            if (const Ref<UnitComponentHolder> dockedHolder = docked->GetComponents()) dockedHolder->SetDockedInHangarBay(bay);
+            for (Ref<Unit> host = unit; host;
+                 host = host->GetComponents() && host->GetComponents()->GetDockedInHangar()
+                            ? host->GetComponents()->GetDockedInHangar()->GetUnitComponents()->GetUnit()
+                            : Ref<Unit>())
+                if (host == docked)
+                    throw std::runtime_error(Format("EngineIO: Unit {0} cannot dock in {1}, which it carries",
+                                                    docked->GetUniqueId(), record.Id));
+            if (const Ref<UnitComponentHolder> dockedHolder = docked->GetComponents())
+                dockedHolder->SetDockedInHangarBay(bay);
         }
     }
 }
@@ -518,7 +540,8 @@ void SaveGameModelImporter170::ImportFleets() {
         if (record.FleetSettings) {
             if (!fleet->Settings) fleet->Settings = fleet->GetObject().AddComponent<FleetSettings>();
             ImportFleetSettings(*record.FleetSettings, *fleet->Settings);
-            if (record.FleetSettings->PlayerFleetSettings) ImportPlayerFleetSettings(*record.FleetSettings->PlayerFleetSettings, *fleet->Settings);
+            if (record.FleetSettings->PlayerFleetSettings)
+                ImportPlayerFleetSettings(*record.FleetSettings->PlayerFleetSettings, *fleet->Settings);
         }
         if (!Strings::IsBlank(record.Name)) fleet->Name = record.Name;
     }
@@ -544,8 +567,8 @@ void SaveGameModelImporter170::ImportPerson(const ModelPerson& record) {
         person->SetGeneratedFirstNameId(record.GeneratedFirstNameId);
         person->SetGeneratedLastNameId(record.GeneratedLastNameId);
     } else {
-        Log::Warning("Pilot: {0} - Read unknown first ({1}) or last ({2}) name index. Generating new name...", record.Id,
-                     record.GeneratedFirstNameId, record.GeneratedLastNameId);
+        Log::Warning("Pilot: {0} - Read unknown first ({1}) or last ({2}) name index. Generating new name...",
+                     record.Id, record.GeneratedFirstNameId, record.GeneratedLastNameId);
         if (names) names->GenerateName(*person);
     }
     person->RefreshName();
@@ -559,7 +582,9 @@ void SaveGameModelImporter170::ImportPerson(const ModelPerson& record) {
     Ref<Unit> unit;
     if (record.CurrentUnit && record.CurrentUnit->Id >= 0) {
         unit = engine->GetUnitByid(record.CurrentUnit->Id);
-        if (!unit) Log::Error("Pilot id: {0} ({1}) is assigned to non-existant unit (id: {2})", record.Id, person->Name, record.CurrentUnit->Id);
+        if (!unit)
+            Log::Error("Pilot id: {0} ({1}) is assigned to non-existant unit (id: {2})", record.Id, person->Name,
+                       record.CurrentUnit->Id);
     }
     person->SetCurrentUnit(unit);
     if (record.IsPilot && !person->GetCurrentUnit())
@@ -582,7 +607,8 @@ void SaveGameModelImporter170::ImportPerson(const ModelPerson& record) {
         engine->SetLocalPlayer(player);
         player->CreateStatsIfNull();
     }
-    if (record.NpcPilotSettings) ImportNpcPilotSettings(*record.NpcPilotSettings, *person->GetObject().AddComponent<NpcPilotSettings>());
+    if (record.NpcPilotSettings)
+        ImportNpcPilotSettings(*record.NpcPilotSettings, *person->GetObject().AddComponent<NpcPilotSettings>());
 }
 
 void SaveGameModelImporter170::ImportNpcs() {
@@ -603,7 +629,8 @@ void SaveGameModelImporter170::ImportNpcPilot(NpcPilot& pilot, const Person& per
     const ModelFleet* fleetRecord = record.Fleet;
     if (!fleetRecord || fleetRecord->Id < 0) return;
     if (!person.GetCurrentUnit())
-        return Log::Error("Cannot assign pilot id: {0} ({1}) to Fleet: {2} as no ControlledUnit assigned", person.UniqueId, person.Name, fleetRecord->Id);
+        return Log::Error("Cannot assign pilot id: {0} ({1}) to Fleet: {2} as no ControlledUnit assigned",
+                          person.UniqueId, person.Name, fleetRecord->Id);
     const Ref<Fleet> fleet = engine->GetFleetByid(fleetRecord->Id);
     if (!fleet) Log::Error("Unknown Fleet id: {0}", fleetRecord->Id);
     pilot.SetFleet(fleet);
@@ -616,7 +643,10 @@ void SaveGameModelImporter170::ImportFactionLeaders() {
         const Ref<Person> person = engine->GetPersonById(record.Leader->Id);
         if (!person) continue;
         if (person->GetFaction() != faction) {
-            Log::Error("Cannot assign person to be leader of faction as person doesn't belong to faction. Person ID: {0}. Faction ID: {1}", person->UniqueId, faction->UniqueId);
+            Log::Error(
+                "Cannot assign person to be leader of faction as person doesn't belong to faction. Person ID: {0}. "
+                "Faction ID: {1}",
+                person->UniqueId, faction->UniqueId);
             continue;
         }
         faction->SetLeaderPerson(person);
@@ -635,7 +665,9 @@ void SaveGameModelImporter170::ImportWorld() {
         events->NextEventTime = data.HasRandomEvents ? Finite(data.NextRandomEventTime) : 0;
     }
     const Ref<WorldSeeder> seeder = world.Seeder;
-    const Ref<CustomScenarioSeederSettings> custom = seeder && seeder->Settings ? seeder->Settings->customScenarioSeederSettings : Ref<CustomScenarioSeederSettings>{};
+    const Ref<CustomScenarioSeederSettings> custom = seeder && seeder->Settings
+                                                         ? seeder->Settings->customScenarioSeederSettings
+                                                         : Ref<CustomScenarioSeederSettings>{};
     if (custom && savedGame->SeedOptions) {
         const ModelSeedOptions& seedOptions = *savedGame->SeedOptions;
         custom->SeedFactionIntel = seedOptions.SeedFactionIntel;
@@ -728,8 +760,10 @@ void SaveGameModelImporter170::FixUpInvalidCargo() {
             if (!bay) continue;
             reserved.clear();
             for (const CargoBayItem& item : bay->GetCargos())
-                if (item.cargoClass && item.cargoClass->IsReserved && item.Quantity >= 1) reserved.push_back(item.cargoClass);
-            for (const Ref<CargoClass>& cargoClass : reserved) bay->AddToCargo(*cargoClass, -bay->GetCountOf(*cargoClass), true);
+                if (item.cargoClass && item.cargoClass->IsReserved && item.Quantity >= 1)
+                    reserved.push_back(item.cargoClass);
+            for (const Ref<CargoClass>& cargoClass : reserved)
+                bay->AddToCargo(*cargoClass, -bay->GetCountOf(*cargoClass), true);
         }
     }
 }

@@ -75,7 +75,8 @@ private:
     std::shared_ptr<AITradeRoute> ImportTradeRoute(const ModelCustomTradeRoute& record) const;
     std::vector<Ref<CargoClass>> CargoClassesOf(const std::vector<ModelCargoClass>& ids) const;
     void RepopulateTradeRouteEstimatedQuantities();
-    static int CalculateEstimatedTradeRouteQuantity(Fleet& fleet, const ActiveTradeOrder& order, const AITradeRoute& route);
+    static int CalculateEstimatedTradeRouteQuantity(Fleet& fleet, const ActiveTradeOrder& order,
+                                                    const AITradeRoute& route);
     void FixUpAIOrdersWithInfiniteMaxDuration();
     void ImportPeople();
     void ImportPerson(const ModelPerson& record);

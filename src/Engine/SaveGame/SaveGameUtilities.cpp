@@ -22,7 +22,8 @@ constexpr Version Header162{1, 6, 2};
 
 std::string SafeFileName(std::string name) {
     constexpr std::string_view Separators = "/\\:";
-    std::ranges::replace_if(name, [&](unsigned char c) { return c < ' ' || c == 0x7f || Separators.find(c) != Separators.npos; }, '_');
+    std::ranges::replace_if(
+        name, [&](unsigned char c) { return c < ' ' || c == 0x7f || Separators.find(c) != Separators.npos; }, '_');
     if (name.empty() || name == "." || name == "..") name.insert(0, "_");
     return name;
 }

@@ -96,7 +96,8 @@ Quaternion ToQuaternion(Vec4 value) {
 }
 
 float EncodeCheatMark(double scenarioTime, bool hasCheated) {
-    const float offset = hasCheated ? Random::Range(CheatOffsetMin, CheatOffsetMax) : Random::Range(HonestOffsetMin, HonestOffsetMax);
+    const float offset =
+        hasCheated ? Random::Range(CheatOffsetMin, CheatOffsetMax) : Random::Range(HonestOffsetMin, HonestOffsetMax);
     return static_cast<float>(scenarioTime) + offset;
 }
 
@@ -104,11 +105,19 @@ bool DecodeCheatMark(float storedTime, double savedScenarioTime) {
     return static_cast<double>(storedTime) >= savedScenarioTime + CheatThreshold;
 }
 
-ModelFleetSettings ExportFleetSettings(const FleetSettings& settings) { return Exported<ModelFleetSettings>(settings, FleetBehaviour); }
-void ImportFleetSettings(const ModelFleetSettings& record, FleetSettings& settings) { Imported(record, settings, FleetBehaviour); }
+ModelFleetSettings ExportFleetSettings(const FleetSettings& settings) {
+    return Exported<ModelFleetSettings>(settings, FleetBehaviour);
+}
+void ImportFleetSettings(const ModelFleetSettings& record, FleetSettings& settings) {
+    Imported(record, settings, FleetBehaviour);
+}
 
-ModelPlayerFleetSettings ExportPlayerFleetSettings(const FleetSettings& settings) { return Exported<ModelPlayerFleetSettings>(settings, FleetNotices); }
-void ImportPlayerFleetSettings(const ModelPlayerFleetSettings& record, FleetSettings& settings) { Imported(record, settings, FleetNotices); }
+ModelPlayerFleetSettings ExportPlayerFleetSettings(const FleetSettings& settings) {
+    return Exported<ModelPlayerFleetSettings>(settings, FleetNotices);
+}
+void ImportPlayerFleetSettings(const ModelPlayerFleetSettings& record, FleetSettings& settings) {
+    Imported(record, settings, FleetNotices);
+}
 
 int ExportFleetFormationId(const Fleet& fleet) {
     const auto formation = fleet.GetFleetFormation();
@@ -120,10 +129,16 @@ ModelFactionCustomSettings ExportFactionAISettings(const FactionAISettings& sett
     record.PreferSingleShip = settings.PreferSingleShip();
     return record;
 }
-void ImportFactionAISettings(const ModelFactionCustomSettings& record, FactionAISettings& settings) { Imported(record, settings, FactionAITuning); }
+void ImportFactionAISettings(const ModelFactionCustomSettings& record, FactionAISettings& settings) {
+    Imported(record, settings, FactionAITuning);
+}
 
-ModelNpcPilotSettings ExportNpcPilotSettings(const NpcPilotSettings& settings) { return Exported<ModelNpcPilotSettings>(settings, PilotHabits); }
-void ImportNpcPilotSettings(const ModelNpcPilotSettings& record, NpcPilotSettings& settings) { Imported(record, settings, PilotHabits); }
+ModelNpcPilotSettings ExportNpcPilotSettings(const NpcPilotSettings& settings) {
+    return Exported<ModelNpcPilotSettings>(settings, PilotHabits);
+}
+void ImportNpcPilotSettings(const ModelNpcPilotSettings& record, NpcPilotSettings& settings) {
+    Imported(record, settings, PilotHabits);
+}
 
 float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 double Finite(double value, double fallback) { return std::isfinite(value) ? value : fallback; }

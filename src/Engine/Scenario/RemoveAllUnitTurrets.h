@@ -2,7 +2,6 @@
 
 #include "Platform/Scene/Component.h"
 
-
 // Marks an authored unit that starts a new game with empty turret bays.
 class RemoveAllUnitTurrets : public Component {
     COMPONENT(RemoveAllUnitTurrets, Component)

@@ -1,4 +1,5 @@
 #include "Engine/Scenario/SkirmishScenarioParams.h"
+
 #include "Engine/Combat/CombatRatingHelper.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/Units/UnitClass.h"
@@ -7,9 +8,14 @@ DESCRIBE_RECORD(SkirmishTeamParamsItem) { schema.Fields(REQUIRED(unitClass)); }
 DESCRIBE_RECORD(SkirmishTeamParams) { schema.Fields(FIELD(ShipItems), FIELD(TeamColor)); }
 DESCRIBE(SkirmishScenarioParams) { schema.Fields(FIELD(Teams)); }
 
-float SkirmishTeamParamsItem::GetCombatRating() const { return customUnitVariant ? CombatRatingHelper::CalculateCustomVariantCombatRating(*customUnitVariant) : unitClass->CombatRating; }
+float SkirmishTeamParamsItem::GetCombatRating() const {
+    return customUnitVariant ? CombatRatingHelper::CalculateCustomVariantCombatRating(*customUnitVariant)
+                             : unitClass->CombatRating;
+}
 
-int SkirmishTeamParamsItem::GetSaleCost() const { return customUnitVariant ? CustomUnitVariantHelper::CalculateMoneyValue(*customUnitVariant) : unitClass->SaleCost; }
+int SkirmishTeamParamsItem::GetSaleCost() const {
+    return customUnitVariant ? CustomUnitVariantHelper::CalculateMoneyValue(*customUnitVariant) : unitClass->SaleCost;
+}
 
 float SkirmishTeamParams::GetCombatRating() const {
     float total = 0;

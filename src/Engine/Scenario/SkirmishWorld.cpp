@@ -33,8 +33,11 @@
 #include "Platform/Text/Format.h"
 
 DESCRIBE(SkirmishWorld) {
-    schema.Fields(FIELD(pilotRankingSystem), FIELD(PlayerUnitFudgePosition), FIELD(MinNpcRestrictedWeaponUsage), FIELD(MaxNpcRestrictedWeaponUsage), FIELD(AIFactionPrefab), FIELD(AIPilotPrefab), FIELD(DefaultLoadData),
-                  FIELD(FleetPrefab), FIELD(MaxShipLootCount), FIELD(MaxShipLootInstances), FIELD(MinShipLootCount), FIELD(MinShipLootInstances), FIELD(TeamDistanceFromOrigin), FIELD(ShipLootProbability));
+    schema.Fields(FIELD(pilotRankingSystem), FIELD(PlayerUnitFudgePosition), FIELD(MinNpcRestrictedWeaponUsage),
+                  FIELD(MaxNpcRestrictedWeaponUsage), FIELD(AIFactionPrefab), FIELD(AIPilotPrefab),
+                  FIELD(DefaultLoadData), FIELD(FleetPrefab), FIELD(MaxShipLootCount), FIELD(MaxShipLootInstances),
+                  FIELD(MinShipLootCount), FIELD(MinShipLootInstances), FIELD(TeamDistanceFromOrigin),
+                  FIELD(ShipLootProbability));
 }
 
 namespace {
@@ -43,7 +46,8 @@ constexpr float AnyRange = std::numeric_limits<float>::max();
 constexpr float ExtraScanRange = 8000;
 
 bool HasShip(const SkirmishTeamParams& team) {
-    return std::ranges::any_of(team.ShipItems, [](const SkirmishTeamParamsItem& item) { return item.unitClass != nullptr; });
+    return std::ranges::any_of(team.ShipItems,
+                               [](const SkirmishTeamParamsItem& item) { return item.unitClass != nullptr; });
 }
 
 std::vector<SkirmishTeamParamsItem> ShipsOf(const SkirmishTeamParams& team) {
@@ -85,7 +89,8 @@ void SkirmishWorld::OnNewGame() {
     GetOwnPermissions().AllowSaving = !fromBattles;
     GetOwnPermissions().AllowGodMode = !fromBattles;
 
-    if (engine->GetSectors().empty()) throw std::runtime_error("Cannot initialise skirmish. No sectors have been created");
+    if (engine->GetSectors().empty())
+        throw std::runtime_error("Cannot initialise skirmish. No sectors have been created");
     if (!InitialSector) InitialSector = engine->GetSectors().front();
 
     CreateTeamsAndShips();
@@ -144,7 +149,8 @@ void SkirmishWorld::CreateTeamsAndShips() {
     }
 }
 
-Ref<Fleet> SkirmishWorld::CreateFleetAndShips(int teamIndex, int teamCount, Faction& faction, const std::vector<SkirmishTeamParamsItem>& ships) {
+Ref<Fleet> SkirmishWorld::CreateFleetAndShips(int teamIndex, int teamCount, Faction& faction,
+                                              const std::vector<SkirmishTeamParamsItem>& ships) {
     const Ref<Fleet> fleet = Instantiate(*FleetPrefab, InitialSector->GetObject());
     fleet->Init();
     fleet->SetFaction(faction);
@@ -159,7 +165,8 @@ Ref<Fleet> SkirmishWorld::CreateFleetAndShips(int teamIndex, int teamCount, Fact
     return fleet;
 }
 
-void SkirmishWorld::CreateNpcShips(Fleet& fleet, const std::vector<SkirmishTeamParamsItem>& ships, Vector3 position, Quaternion rotation) {
+void SkirmishWorld::CreateNpcShips(Fleet& fleet, const std::vector<SkirmishTeamParamsItem>& ships, Vector3 position,
+                                   Quaternion rotation) {
     const Ref<Faction> faction = fleet.GetFaction();
     for (const SkirmishTeamParamsItem& item : ships) {
         const Ref<Unit> unit = CreateUnit(item);
@@ -174,7 +181,8 @@ void SkirmishWorld::CreateNpcShips(Fleet& fleet, const std::vector<SkirmishTeamP
     fleet.GetObject().SetLocalPosition(position);
     fleet.GetObject().SetLocalRotation(rotation);
     for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots())
-        if (const Ref<Unit> unit = pilot->GetCurrentUnit()) unit->GetObject().SetLocalPosition(fleet.GetPilotFleetFormationSectorPosition(*pilot));
+        if (const Ref<Unit> unit = pilot->GetCurrentUnit())
+            unit->GetObject().SetLocalPosition(fleet.GetPilotFleetFormationSectorPosition(*pilot));
 }
 
 Ref<Unit> SkirmishWorld::CreateUnit(const SkirmishTeamParamsItem& item) {
@@ -218,7 +226,8 @@ Ref<Person> SkirmishWorld::CreateNpcPerson(Faction& faction) {
     person->Init();
     person->SetFaction(faction);
     person->DestroyGameObjectOnKill = true;
-    person->RandomizeGenderAndName(GameSettings::Current().gameplaySettings->ProbabilityOfMaleNpc, *engine->characterNames);
+    person->RandomizeGenderAndName(GameSettings::Current().gameplaySettings->ProbabilityOfMaleNpc,
+                                   *engine->characterNames);
     person->RandomizePersonality();
     person->AutoAssignDialogProfileIfNone();
     person->AssignFirstPilotRankIfNull();
@@ -232,7 +241,8 @@ Ref<NpcPilot> SkirmishWorld::CreateNpcPilot(Person& person) {
     pilot->Init();
     pilot->GetSettings()->AICheatAmmo = false;
     pilot->GetSettings()->CombatEfficiency = 0.4f + 0.55f * Random::Value();
-    pilot->GetSettings()->RestrictedWeaponPreference = Random::Range(MinNpcRestrictedWeaponUsage, MaxNpcRestrictedWeaponUsage);
+    pilot->GetSettings()->RestrictedWeaponPreference =
+        Random::Range(MinNpcRestrictedWeaponUsage, MaxNpcRestrictedWeaponUsage);
     pilot->DestroyWhenNotPilotting = true;
     return pilot;
 }
@@ -254,18 +264,22 @@ void SkirmishWorld::PopulatePlayerCompatibleCargoClasses() {
         if (!gunClass) continue;
         for (const Ref<ProjectileClass>& projectile : gunClass->CompatibleProjectiles) {
             if (!projectile || !projectile->AmmoClass) continue;
-            const bool known = std::ranges::any_of(playerCompatibleCargoClasses, [&](const auto& entry) { return entry.first == projectile->AmmoClass; });
+            const bool known = std::ranges::any_of(
+                playerCompatibleCargoClasses, [&](const auto& entry) { return entry.first == projectile->AmmoClass; });
             if (!known) playerCompatibleCargoClasses.emplace_back(projectile->AmmoClass, projectile);
         }
     }
 }
 
 void SkirmishWorld::CreateLootItemsForDestroyedUnits(Unit& unit) {
-    if (!unit.GetSector() || !HasAny(unit.GetUnitType(), UnitType::Ship | UnitType::Station) || playerCompatibleCargoClasses.empty()) return;
+    if (!unit.GetSector() || !HasAny(unit.GetUnitType(), UnitType::Ship | UnitType::Station) ||
+        playerCompatibleCargoClasses.empty())
+        return;
     if (Random::Value() >= ShipLootProbability) return;
     const int items = Random::Range(MinShipLootInstances, MaxShipLootInstances + 1);
     for (int i = 0; i < items; ++i) {
-        const auto& [cargoClass, projectile] = playerCompatibleCargoClasses[Random::Range(0, static_cast<int>(playerCompatibleCargoClasses.size()))];
+        const auto& [cargoClass, projectile] =
+            playerCompatibleCargoClasses[Random::Range(0, static_cast<int>(playerCompatibleCargoClasses.size()))];
         const int quantity = Random::Range(MinShipLootCount, MaxShipLootCount + 1) * projectile->BurstRounds;
         if (quantity > 0) unit.CreateLootItem(cargoClass, quantity);
     }
@@ -284,7 +298,8 @@ void SkirmishWorld::OnUnitDestroyed(Unit& unit) {
 void SkirmishWorld::OnPlayerUnitChanged(EngineKVO& kvo, Ref<Unit> oldUnit) {
     WorldBase::OnPlayerUnitChanged(kvo, oldUnit);
     // A ship being taken apart has nobody left to fly it.
-    if (!oldUnit || !oldUnit->IsValid() || oldUnit->IsDestroyed() || oldUnit->IsUnderConstructionOrDismantling()) return;
+    if (!oldUnit || !oldUnit->IsValid() || oldUnit->IsDestroyed() || oldUnit->IsUnderConstructionOrDismantling())
+        return;
     const Ref<UnitComponentHolder> holder = oldUnit->GetComponents();
     if (!holder || holder->GetCrew().empty()) return;
     const Ref<Person> person = holder->GetCrew().front();

@@ -48,12 +48,14 @@ public:
     void SetFactionsAtWar();
     void PopulatePlayerCompatibleCargoClasses();
     void CreateLootItemsForDestroyedUnits(Unit& unit);
-    Ref<Fleet> CreateFleetAndShips(int teamIndex, int teamCount, Faction& faction, const std::vector<SkirmishTeamParamsItem>& ships);
+    Ref<Fleet> CreateFleetAndShips(int teamIndex, int teamCount, Faction& faction,
+                                   const std::vector<SkirmishTeamParamsItem>& ships);
     Ref<Unit> CreateUnit(const SkirmishTeamParamsItem& item);
     Ref<GamePlayer> CreatePlayer();
     Ref<Person> CreateNpcPerson(Faction& faction);
     Ref<NpcPilot> CreateNpcPilot(Person& person);
-    void CreateNpcShips(Fleet& fleet, const std::vector<SkirmishTeamParamsItem>& ships, Vector3 position, Quaternion rotation);
+    void CreateNpcShips(Fleet& fleet, const std::vector<SkirmishTeamParamsItem>& ships, Vector3 position,
+                        Quaternion rotation);
     Ref<Unit> spawnUnit(const SkirmishTeamParamsItem& item, Ref<Sector> sector);
 
     void OnPlayerFleetCreated(Fleet& fleet) override;

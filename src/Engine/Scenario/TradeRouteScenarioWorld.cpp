@@ -6,7 +6,10 @@
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Units/Unit.h"
 
-DESCRIBE(TradeRouteScenarioWorld) { schema.Fields(FIELD(numBlackSailShipsDestroyed), FIELD(PirateFaction), FIELD(RequiredDestroyedShipCount), FIELD(ShipsKilledTrigger)); }
+DESCRIBE(TradeRouteScenarioWorld) {
+    schema.Fields(FIELD(numBlackSailShipsDestroyed), FIELD(PirateFaction), FIELD(RequiredDestroyedShipCount),
+                  FIELD(ShipsKilledTrigger));
+}
 
 void TradeRouteScenarioWorld::OnNewGame() {
     WorldAdvanced::OnNewGame();
@@ -23,5 +26,6 @@ void TradeRouteScenarioWorld::OnUnitKilled(Unit& unit, Ref<Faction> attackerFact
     if (ShipsKilledTrigger)
         ShipsKilledTrigger->GetObject().SetActive(true);
     else
-        Log::Warning("The trade route scenario has no trigger to start after {0} pirate kills", RequiredDestroyedShipCount);
+        Log::Warning("The trade route scenario has no trigger to start after {0} pirate kills",
+                     RequiredDestroyedShipCount);
 }

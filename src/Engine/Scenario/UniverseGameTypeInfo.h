@@ -29,7 +29,6 @@ ENUM_NAMES(UniverseGameType, Newcomer, Enforcer, Merchant, Plunderer, Scavenger,
            MiningFleetCaptain, Miner, Citizen, VeteranFighter, FleetCommander, RefineryOwner, Interceptor, TheFugitive,
            Empire, Bandits, PassengerTransporter)
 
-
 // A ship or station that a starting role comes with.
 class UniverseGameTypeSpawnUnit : public Component {
     COMPONENT(UniverseGameTypeSpawnUnit, Component)

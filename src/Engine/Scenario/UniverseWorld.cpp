@@ -21,7 +21,9 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 
-DESCRIBE(UniverseWorld) { schema.Fields(FIELD(DefaultGameTypeInfo), FIELD(DefaultPilotName), FIELD(ScavengerModeTractorTurretClass)); }
+DESCRIBE(UniverseWorld) {
+    schema.Fields(FIELD(DefaultGameTypeInfo), FIELD(DefaultPilotName), FIELD(ScavengerModeTractorTurretClass));
+}
 DESCRIBE(UniverseWorldSpawnData) { schema.Fields(FIELD(GameTypeInfo), FIELD(SpawnedUnitIndex), FIELD(PlayerVirtue)); }
 
 std::shared_ptr<ScenarioLoadData> UniverseWorld::CreateDefaultLoadData() {
@@ -36,7 +38,9 @@ std::shared_ptr<UniverseScenarioData> UniverseWorld::GetUniverseScenarioData() c
     const std::shared_ptr<ScenarioLoadData> data = GetLastLoadedData();
     if (!data) return {};
     auto universe = std::dynamic_pointer_cast<UniverseScenarioData>(data);
-    if (!universe) throw std::runtime_error("Ooops.. looks like you are trying to start a new universe game but there is no valid scenario data.");
+    if (!universe)
+        throw std::runtime_error(
+            "Ooops.. looks like you are trying to start a new universe game but there is no valid scenario data.");
     return universe;
 }
 
@@ -77,7 +81,8 @@ Ref<Unit> UniverseWorldSpawnData::Spawn(UniverseWorld& world, const UniverseScen
     if (playerFaction) playerFaction->Virtue = PlayerVirtue;
 
     const Ref<Unit> unit = WorldHelper::SpawnUnit(*spawn->unitClass->UnitPrefab, {}, true, true, false);
-    if (const Ref<DestructableUnit> destructable = unit->GetDestructable()) destructable->SetHealthNormalized(spawn->HealthMultiplier);
+    if (const Ref<DestructableUnit> destructable = unit->GetDestructable())
+        destructable->SetHealthNormalized(spawn->HealthMultiplier);
     unit->SetFaction(playerFaction);
     const Ref<UniverseGameTypeInfo> chosen = scenarioData ? scenarioData->GameTypeInfo : nullptr;
     if (chosen && spawn == chosen->PlayerSpawnUnit) {
@@ -86,7 +91,8 @@ Ref<Unit> UniverseWorldSpawnData::Spawn(UniverseWorld& world, const UniverseScen
 
     if (const Ref<Unit> host = GetObject().GetComponentInParent<Unit>()) {
         unit->SetSector(host->GetSector());
-        if (!unit->GetComponents()->TryDockInUnit(host)) unit->GetObject().SetLocalPosition(UnitExtensions::GetSafeUndockSectorPosition(*host, unit, 1));
+        if (!unit->GetComponents()->TryDockInUnit(host))
+            unit->GetObject().SetLocalPosition(UnitExtensions::GetSafeUndockSectorPosition(*host, unit, 1));
     } else if (const Ref<Sector> sector = GetObject().GetComponentInParent<Sector>()) {
         unit->SetSector(sector);
         Vector3 position = sector->ToLocalPosition(GetObject().GetPosition());
@@ -96,18 +102,21 @@ Ref<Unit> UniverseWorldSpawnData::Spawn(UniverseWorld& world, const UniverseScen
     } else {
         Log::Error("Unable to determine to spawn unit in ");
     }
-    if (GameTypeInfo && GameTypeInfo->GameType == UniverseGameType::Scavenger) ApplySpecificGameModesToSingleUnit(world, *unit);
+    if (GameTypeInfo && GameTypeInfo->GameType == UniverseGameType::Scavenger)
+        ApplySpecificGameModesToSingleUnit(world, *unit);
     return unit;
 }
 
 void UniverseWorldSpawnData::ApplySpecificGameModesToSingleUnit(const UniverseWorld& world, Unit& unit) const {
     if (!world.ScavengerModeTractorTurretClass)
-        return Log::Warning("Cannot install a tractor beam on the player's ship because world hasn't defined a tractor beam type");
+        return Log::Warning(
+            "Cannot install a tractor beam on the player's ship because world hasn't defined a tractor beam type");
     const Ref<UnitComponentHolder> holder = unit.GetComponents();
     if (holder) {
         for (const Ref<ComponentBay>& bay : holder->GetBays()) {
             if (!bay || !bay->bayType || bay->bayType->bayType != BayType::TractorBeam) continue;
-            if (const Ref<ComponentBase> installed = bay->InstallComponent(*world.ScavengerModeTractorTurretClass)) installed->SetUserPowered(true);
+            if (const Ref<ComponentBase> installed = bay->InstallComponent(*world.ScavengerModeTractorTurretClass))
+                installed->SetUserPowered(true);
             return;
         }
     }

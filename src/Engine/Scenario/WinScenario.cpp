@@ -5,7 +5,9 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 
-DESCRIBE(WinScenario) { schema.Fields(FIELD(ChangeUnitTime), FIELD(lastChangeUnitTime), FIELD(spectateUnit), FIELD(WinUI)); }
+DESCRIBE(WinScenario) {
+    schema.Fields(FIELD(ChangeUnitTime), FIELD(lastChangeUnitTime), FIELD(spectateUnit), FIELD(WinUI));
+}
 
 void WinScenario::OnNewGame() {
     WorldBase::OnNewGame();
@@ -13,7 +15,8 @@ void WinScenario::OnNewGame() {
     engine->StartCinematic(false);
     if (const Ref<CinematicScreen> cinematic = engine->GetCinematicScreen()) cinematic->ClearMsgQueue();
     engine->CreateIntroFader();
-    if (const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance(); navigator && WinUI) navigator->NavigateToScreen(WinUI, true);
+    if (const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance(); navigator && WinUI)
+        navigator->NavigateToScreen(WinUI, true);
 }
 
 void WinScenario::update() {

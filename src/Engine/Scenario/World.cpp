@@ -1,20 +1,21 @@
 #include "Engine/Scenario/World.h"
+
 #include "Engine/Application/GameController.h"
-#include "Engine/Core/WorldHelper.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Utils/CollectionExtensions.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/WorldDiscoverySettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Platform/Rendering/Camera.h"
-#include "Engine/People/Person.h"
-#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 
@@ -28,12 +29,18 @@ float RespawnDistance(const Unit& target, Ref<Sector> searchSector, Vector3 sear
 
 }  // namespace
 
-DESCRIBE(World) { schema.Fields(FIELD(DiscoverNormalJumpGatesInInitialScene), FIELD(DiscoverStaticUnitsInInitialScene), FIELD(DiscoverStationsInInitialScene), FIELD(RevealJumpGates), FIELD(RevealWorldMap), FIELD(RespawnOnNewGame), FIELD(NewGameSpawnLocation), FIELD(NewGameSpawnLocations), FIELD(RespawnTargets), FIELD(RespawnShipPrefab)); }
+DESCRIBE(World) {
+    schema.Fields(FIELD(DiscoverNormalJumpGatesInInitialScene), FIELD(DiscoverStaticUnitsInInitialScene),
+                  FIELD(DiscoverStationsInInitialScene), FIELD(RevealJumpGates), FIELD(RevealWorldMap),
+                  FIELD(RespawnOnNewGame), FIELD(NewGameSpawnLocation), FIELD(NewGameSpawnLocations),
+                  FIELD(RespawnTargets), FIELD(RespawnShipPrefab));
+}
 
 void World::OnNewGame() {
     if (RespawnOnNewGame) {
         OnRespawnOnNewGame();
-        if (engine->GetLocalPlayer() && !engine->GetLocalPlayerSector()) Log::Warning("Spawned player but pilot does not have a scene");
+        if (engine->GetLocalPlayer() && !engine->GetLocalPlayerSector())
+            Log::Warning("Spawned player but pilot does not have a scene");
     }
     if (const Ref<Faction> playerFaction = engine->GetLocalFaction()) {
         ApplyDiscoverySettings(*playerFaction);
@@ -71,7 +78,8 @@ void World::AutoSaveGameIfRequired() {
 }
 
 void World::OnRespawnOnNewGame() {
-    if (const auto dock = NewGameSpawnLocation ? NewGameSpawnLocation : CollectionExtensions::GetRandom(NewGameSpawnLocations))
+    if (const auto dock =
+            NewGameSpawnLocation ? NewGameSpawnLocation : CollectionExtensions::GetRandom(NewGameSpawnLocations))
         RespawnAtUnit(dock);
     else
         Respawn();
@@ -88,7 +96,8 @@ Ref<UnitComponentHolder> World::GetRespawnUnit(Ref<Sector> searchSector, Vector3
     Ref<UnitComponentHolder> nearest;
     float nearestDistance = 0;
     for (const Ref<UnitComponentHolder>& target : RespawnTargets) {
-        if (!target || (playerFaction && !playerFaction->Intel->IsSectorDiscovered(target->GetUnit()->GetSector()))) continue;
+        if (!target || (playerFaction && !playerFaction->Intel->IsSectorDiscovered(target->GetUnit()->GetSector())))
+            continue;
         const float distance = RespawnDistance(*target->GetUnit(), searchSector, searchSectorPosition);
         if (nearest && distance >= nearestDistance) continue;
         nearest = target;
@@ -111,8 +120,10 @@ void World::RespawnPlayerIfNull() {
 }
 
 void World::SpawnRespawnShip(Unit& dock) {
-    const Ref<Unit> ship = WorldHelper::SpawnUnitAndInstallComponents(*RespawnShipPrefab, dock.GetSector(), true, false);
+    const Ref<Unit> ship =
+        WorldHelper::SpawnUnitAndInstallComponents(*RespawnShipPrefab, dock.GetSector(), true, false);
     ship->SetFaction(engine->GetLocalFaction());
-    if (!ship->GetComponents()->TryDockInUnit(dock)) ship->GetObject().SetLocalPosition(UnitExtensions::GetSafeUndockSectorPosition(dock, ship));
+    if (!ship->GetComponents()->TryDockInUnit(dock))
+        ship->GetObject().SetLocalPosition(UnitExtensions::GetSafeUndockSectorPosition(dock, ship));
     ship->UpdateGasCloud();
 }

@@ -1,18 +1,25 @@
 #include "Engine/Scenario/WorldBase.h"
+
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Core/EngineExtensions.h"
-#include "Engine/Factions/Bounty/BountyHelper.h"
-#include "Engine/Sectors/SectorPositioner.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Engine/WorldGeneration/SectorCreator.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/Patrols/AIPatrolPath.h"
+#include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionSpec.h"
+#include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/Scenario/PersonBountySeeder.h"
 #include "Engine/Scenario/RemoveAllUnitTurrets.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorPositioner.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/UniverseBoundsSettings.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
@@ -20,16 +27,10 @@
 #include "Engine/Units/Spawning/UnitCustomMass.h"
 #include "Engine/Units/Spawning/UnitSpawnInfo.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/UnitGasCloud.h"
+#include "Engine/WorldGeneration/SectorCreator.h"
 #include "Platform/Text/Strings.h"
-#include "Engine/Cargo/Cargo.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Fleets/FleetOrders/FleetOrder.h"
-#include "Engine/Fleets/Patrols/AIPatrolPath.h"
-#include "Engine/Fleets/Spawning/FleetSpawner.h"
-#include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Sectors/Wormhole.h"
-#include "Engine/Settings/UniverseBoundsSettings.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void EquipAuthoredUnit(UnitComponentHolder& holder) {
 Ref<FactionBountyBoard> ChooseBountyBoard(const PersonBountySeedItem& item, const Person& person) {
     const Ref<Faction> host = item.BountyBoardFaction;
     if (host && host != person.GetFaction() && host->GetBountyBoard()) return host->GetBountyBoard();
-    return person.GetSector() ? EngineExtensions::GetNearestBountyBoardToSector(person.GetSector()) : Ref<FactionBountyBoard>();
+    return person.GetSector() ? EngineExtensions::GetNearestBountyBoardToSector(person.GetSector())
+                              : Ref<FactionBountyBoard>();
 }
 
 void AdoptPilotFaction(Unit& ship) {
@@ -139,7 +141,8 @@ void WorldBase::ValidateNewGameUnit(Unit& unit) {
 }
 
 void WorldBase::InitNewGameWormholes() {
-    engine->EnumerateUnitsOfType(UnitType::Wormhole, [](Unit& gate) { gate.GetWormholeComponent()->InitGateTargets(); });
+    engine->EnumerateUnitsOfType(UnitType::Wormhole,
+                                 [](Unit& gate) { gate.GetWormholeComponent()->InitGateTargets(); });
     engine->EnumerateUnitsOfType(UnitType::Wormhole, [](Unit& gate) {
         Wormhole& wormhole = *gate.GetWormholeComponent();
         if (!wormhole.IsUnstable) return;
@@ -151,7 +154,8 @@ void WorldBase::InitNewGameWormholes() {
 void WorldBase::InitNewGameSector(Sector& sector) {
     constexpr float SameRotationDot = 0.999999f;
     const SceneObject& root = sector.GetObject();
-    if (Dot(sector.LightRotation, Quaternion()) > SameRotationDot) sector.LightRotation = SectorCreator::SetSectorLightDirectionFromSeed(sector);
+    if (Dot(sector.LightRotation, Quaternion()) > SameRotationDot)
+        sector.LightRotation = SectorCreator::SetSectorLightDirectionFromSeed(sector);
 
     InitAllUnder<AIPatrolPath>(root);
     for (const Ref<Fleet>& fleet : AllUnder<Fleet>(root)) {
@@ -186,6 +190,7 @@ void WorldBase::OnInitNewGamePerson(Person& person) {
         if (!board) continue;
         const float chance = item.ProbabilityOfUpdatingLastKnownPosition;
         const bool positionKnown = chance >= 1 || Random::Value() < chance;
-        BountyHelper::AddBounty(item.FactionPlacingBounty, board, person, item.Bounty, engine->ScenarioElapsedTime, positionKnown);
+        BountyHelper::AddBounty(item.FactionPlacingBounty, board, person, item.Bounty, engine->ScenarioElapsedTime,
+                                positionKnown);
     }
 }

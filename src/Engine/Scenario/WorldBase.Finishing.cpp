@@ -1,33 +1,34 @@
 #include "Engine/Scenario/WorldBase.h"
-#include "Engine/Application/GameController.h"
-#include "Engine/Economy/CargoTraderPriceValidator.h"
-#include "Engine/GasClouds/GasCloudHelper.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Engine/WorldPopulation/FactionSpawner.h"
-#include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/CargoTrader.h"
+#include "Engine/Economy/CargoTraderPriceValidator.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
-#include "Engine/People/Person.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Units/Unit.h"
-#include "Platform/Text/Strings.h"
-#include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Intel/FactionIntelProcessor.h"
 #include "Engine/Factions/Intel/FactionIntelScanner.h"
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/GasClouds/GasCloudHelper.h"
+#include "Engine/People/Person.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/WorldPopulation/FactionSpawner.h"
+#include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
+#include "Platform/Text/Strings.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
 
 namespace {
 
@@ -95,10 +96,13 @@ void WorldBase::RemoveInvalidRotations() {
 void WorldBase::StartPlayerAsPilotIfPossible() {
     const Ref<Unit> unit = engine->GetPlayerUnit();
     if (!StartAsPilotIfPossible || !unit || engine->GetLocalPerson()->IsPilot()) return;
-    if (unit->GetUnitClass()->IsPilottable && !OrdersHelper::IsPilottedByNpc(*unit)) engine->GetLocalPerson()->SetIsPilot(true);
+    if (unit->GetUnitClass()->IsPilottable && !OrdersHelper::IsPilottedByNpc(*unit))
+        engine->GetLocalPerson()->SetIsPilot(true);
 }
 
-void WorldBase::RefreshElapsedGameWorldDays() { elapsedGameDays = engine->GetDateTimeUtils().GetGameWorldElapsedDays(); }
+void WorldBase::RefreshElapsedGameWorldDays() {
+    elapsedGameDays = engine->GetDateTimeUtils().GetGameWorldElapsedDays();
+}
 
 void WorldBase::CalculateSectorSecurityLevels() {
     for (const Ref<Sector>& sector : engine->GetSectors()) sector->RefreshSecurityLevel();
@@ -108,18 +112,22 @@ void WorldBase::CalculateSectorControl() {
     for (const Ref<Sector>& sector : engine->GetSectors()) CalculateSectorControl(*sector);
 }
 
-void WorldBase::CalculateSectorControl(Sector& sector) { sector.ChangeControllingFaction(GetSectorControllingFaction(sector), false); }
+void WorldBase::CalculateSectorControl(Sector& sector) {
+    sector.ChangeControllingFaction(GetSectorControllingFaction(sector), false);
+}
 
 Ref<Faction> WorldBase::GetSectorControllingFaction(const Sector& sector) {
     for (const Ref<Unit>& station : sector.GetUnitsByType(UnitType::Station)) {
-        if (station->GetFaction() && station->GetUnitClass()->stationPurpose == StationPurpose::SectorControl) return station->GetFaction();
+        if (station->GetFaction() && station->GetUnitClass()->stationPurpose == StationPurpose::SectorControl)
+            return station->GetFaction();
     }
     return {};
 }
 
 void WorldBase::CreateAndInitFactions() {
     for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
-        if (faction->IsPlayerFaction() && !faction->GetLeaderPerson()) faction->SetLeaderPerson(engine->GetLocalPerson());
+        if (faction->IsPlayerFaction() && !faction->GetLeaderPerson())
+            faction->SetLeaderPerson(engine->GetLocalPerson());
         faction->CreateOrInitFactionAIIfNeeded();
         NameFactionIfNeeded(*faction);
         if (const Ref<FactionAIBase> ai = faction->GetFactionAI()) ai->OnWorldInit();
@@ -129,7 +137,8 @@ void WorldBase::CreateAndInitFactions() {
 }
 
 void WorldBase::NameFactionIfNeeded(Faction& faction) {
-    if (!faction.IsPlayerFaction() && faction.Name.empty()) FactionSpawner::AssignFactionName(faction, faction.factionType);
+    if (!faction.IsPlayerFaction() && faction.Name.empty())
+        FactionSpawner::AssignFactionName(faction, faction.factionType);
 }
 
 void WorldBase::DiscoverStationsAndFactionsInRange() {
@@ -151,7 +160,8 @@ void WorldBase::ValidateTraderPrices() {
 
 void WorldBase::ApplyDefaultPlayerNames() {
     const Ref<Person> person = engine->GetLocalPerson();
-    if (GivePlayerDefaultTitleOnNewGame && person && Strings::IsBlank(person->CustomTitle)) person->CustomTitle = GameController::Instance()->DefaultPilotTitle;
+    if (GivePlayerDefaultTitleOnNewGame && person && Strings::IsBlank(person->CustomTitle))
+        person->CustomTitle = GameController::Instance()->DefaultPilotTitle;
     if (GivePlayerDefaultFactionNameOnNewGame) ApplyDefaultPlayerFactionName();
 }
 
@@ -177,14 +187,16 @@ void WorldBase::SpreadPeriodicWork() {
     RandomizeTradeSearchStartTimes();
     RandomizeFactionIntelScanStartTimes();
     const float interval = engine->GetPerformanceSettings().FactionAIUpdateInterval;
-    for (const Ref<Faction>& faction : engine->GetFactions()) faction->SetNextFactionAIUpdate(RandomTimeWithin(interval));
+    for (const Ref<Faction>& faction : engine->GetFactions())
+        faction->SetNextFactionAIUpdate(RandomTimeWithin(interval));
 }
 
 void WorldBase::RandomizeTradeSearchStartTimes() {
     constexpr float SpreadSeconds = 12;
     for (const Ref<Faction>& faction : engine->GetFactions()) {
         for (const Ref<Fleet>& fleet : faction->GetFleets()) {
-            if (const auto trade = fleet->GetActiveOrder().As<ActiveAutonomousTradeOrder>()) trade->SetNextSearchTradeRoutes(RandomTimeWithin(SpreadSeconds));
+            if (const auto trade = fleet->GetActiveOrder().As<ActiveAutonomousTradeOrder>())
+                trade->SetNextSearchTradeRoutes(RandomTimeWithin(SpreadSeconds));
         }
     }
 }
@@ -193,10 +205,13 @@ void WorldBase::RandomizeFactionIntelScanStartTimes() {
     const IntelSettings& intel = *GameSettings::Current().intelSettings;
     for (const Ref<Faction>& faction : engine->GetFactions()) {
         if (!faction->IntelScanner) continue;
-        faction->IntelScanner->LastScanStartTime = RandomTimeWithin(engine->GetPerformanceSettings().FactionIntelScanInterval);
+        faction->IntelScanner->LastScanStartTime =
+            RandomTimeWithin(engine->GetPerformanceSettings().FactionIntelScanInterval);
         for (const Ref<Unit>& unit : faction->GetUnits()) {
-            const float interval = unit->IsInActiveSector() ? intel.UnitScanWhenActiveFrequency : intel.UnitScanWhenInactiveFrequency;
-            if (const Ref<UnitComponentHolder> holder = unit->GetComponents()) holder->SetNextScanTime(RandomTimeWithin(interval));
+            const float interval =
+                unit->IsInActiveSector() ? intel.UnitScanWhenActiveFrequency : intel.UnitScanWhenInactiveFrequency;
+            if (const Ref<UnitComponentHolder> holder = unit->GetComponents())
+                holder->SetNextScanTime(RandomTimeWithin(interval));
         }
     }
 }
@@ -205,7 +220,8 @@ void WorldBase::PerformImmediateScanFromAllUnits(bool notifyNewUnits) {
     for (const Ref<Faction>& faction : engine->GetFactions()) {
         for (const Ref<Unit>& unit : faction->GetUnits()) {
             const Ref<UnitComponentHolder> holder = unit->GetComponents();
-            if (unit->GetSector() && holder && holder->ShouldPerformScan()) holder->PerformImmediateScan(notifyNewUnits);
+            if (unit->GetSector() && holder && holder->ShouldPerformScan())
+                holder->PerformImmediateScan(notifyNewUnits);
         }
     }
 }

@@ -1,21 +1,22 @@
 #include "Engine/Scenario/WorldBase.h"
-#include "Engine/Application/GameController.h"
-#include "Engine/Settings/GameSettings.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
+
 #include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Scenario/ScenarioInfo.h"
-#include "Engine/Units/Unit.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -116,12 +117,15 @@ void WorldBase::OnMissionObjectiveComplete(Mission& mission, MissionObjective& o
     if (objective.Title.empty())
         QuickMessages().AddMessage(success ? "Objective Complete" : "Objective Failed");
     else
-        QuickMessages().AddMessage(Format(success ? "Objective Complete \"{0}\"" : "Objective Failed  \"{0}\"", objective.Title));
+        QuickMessages().AddMessage(
+            Format(success ? "Objective Complete \"{0}\"" : "Objective Failed  \"{0}\"", objective.Title));
 }
 
 void WorldBase::OnMissionComplete(Mission& mission, bool success) {
     AnnounceMissionResult(mission, success ? "Mission Complete" : "Mission Failed");
-    if (success && mission.MissionRewardCredits > 0) engine->AddCreditsToPlayerFactionWithMsg(mission.MissionRewardCredits, FactionTransactionType::Mission, mission.MissionGiverFaction);
+    if (success && mission.MissionRewardCredits > 0)
+        engine->AddCreditsToPlayerFactionWithMsg(mission.MissionRewardCredits, FactionTransactionType::Mission,
+                                                 mission.MissionGiverFaction);
     if (mission.IsPrimary) OnScenarioCompleting(success);
 }
 
@@ -131,7 +135,8 @@ void WorldBase::DestroyPlayerEnemies() {
     for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
         if (!faction || !faction->IsHostileTo(playerFaction)) continue;
         for (const Ref<Unit>& unit : std::vector(faction->GetUnits())) {
-            if (unit && unit->GetObject().IsActive() && unit->GetDestructable()) unit->GetDestructable()->KillAnonymously();
+            if (unit && unit->GetObject().IsActive() && unit->GetDestructable())
+                unit->GetDestructable()->KillAnonymously();
         }
     }
 }

@@ -1,27 +1,30 @@
 #include "Engine/Scenario/WorldBase.h"
-#include "Engine/Application/GameController.h"
-#include "Engine/SaveGame/EngineIO.h"
-#include "Engine/SaveGame/SaveGameUtilities.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/UIController.h"
+
 #include "Common/Scenarios/RespawnOnDeathPreference.h"
 #include "Common/Units/UnitType.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Scene/SceneObject.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
-#include "Engine/Factions/Faction.h"
-#include "Engine/Units/UnitClass.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
+#include "UI/UIController.h"
 
 namespace {
 
-float DistanceToPerson(const Unit& unit, const Person& person) { return Distance(unit.GetObject().GetPosition(), person.GetObject().GetPosition()); }
+float DistanceToPerson(const Unit& unit, const Person& person) {
+    return Distance(unit.GetObject().GetPosition(), person.GetObject().GetPosition());
+}
 
 float RespawnAppealOf(StationPurpose purpose) {
     switch (purpose) {
@@ -89,7 +92,8 @@ Ref<Unit> WorldBase::FindPlayerRespawnUnit(Person& person) const {
     if (!person.GetSector()) return {};
     for (const Ref<Sector>& sector : ReachableSectorsNearestFirst(*engine, *person.GetSector())) {
         if (const Ref<Unit> ship = GetBestRespawnShipInSector(*sector, person)) return ship;
-        if (const Ref<Unit> station = GetBestRespawnStationInSector(*sector, person, person.GetFaction())) return station;
+        if (const Ref<Unit> station = GetBestRespawnStationInSector(*sector, person, person.GetFaction()))
+            return station;
     }
     return {};
 }
@@ -107,7 +111,9 @@ Ref<Unit> WorldBase::GetBestRespawnStationInSector(Sector& sector, Person& perso
     Ref<Unit> best;
     float bestScore = 0;
     for (const Ref<Unit>& station : sector.GetUnitsByType(UnitType::Station)) {
-        if (!station->IsValidAndNotDestroyed() || !station->IsDockable() || station->IsHostileToOrAlwaysHostileToTwoWay(personFaction)) continue;
+        if (!station->IsValidAndNotDestroyed() || !station->IsDockable() ||
+            station->IsHostileToOrAlwaysHostileToTwoWay(personFaction))
+            continue;
         const float score = ScoreRespawnStation(*station, person, personFaction);
         if (best && score <= bestScore) continue;
         best = station;
@@ -118,7 +124,8 @@ Ref<Unit> WorldBase::GetBestRespawnStationInSector(Sector& sector, Person& perso
 
 bool WorldBase::requestRespawn(Ref<Unit>) {
     Log::Info("Request respawn...");
-    if (CanLoadLastSave && SaveGameUtilities::TryLoadLastSavedGame(*GameController::Instance()->ScenarioLoader)) return true;
+    if (CanLoadLastSave && SaveGameUtilities::TryLoadLastSavedGame(*GameController::Instance()->ScenarioLoader))
+        return true;
     Log::Info("Engine requested respawn but I'm quitting to main menu");
     return false;
 }

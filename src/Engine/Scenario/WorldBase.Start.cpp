@@ -1,35 +1,35 @@
 #include "Engine/Scenario/WorldBase.h"
 
-#include "Engine/Messages/MessageTemplate.h"
-
 #include <random>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/SaveGame/EngineIO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "Engine/Diagnostics/StationBuildDistanceValidator.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionNaming/FactionNames.h"
 #include "Engine/Factions/Relations/FactionSetup.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Messages/MessageTemplate.h"
+#include "Engine/Naming/CharacterNames.h"
 #include "Engine/Naming/ShipNames.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/GameplaySettings.h"
+#include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Platform/Application.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Text/Strings.h"
-#include "Engine/Naming/CharacterNames.h"
-#include "Engine/WorldPopulation/FactionSpawnSettings.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 
@@ -59,7 +59,9 @@ void WorldBase::StartWhenEngineIsReady() {
 void WorldBase::AttachToEngine() {
     engine = EngineKVO::Instance();
     engine->SetWorld(this);
-    engine->UnitKilled.Subscribe(*this, [this](EngineKVO&, Unit& unit, Ref<Sector>, Ref<Unit>, Ref<Faction> attacker) { OnUnitKilled(unit, attacker); });
+    engine->UnitKilled.Subscribe(*this, [this](EngineKVO&, Unit& unit, Ref<Sector>, Ref<Unit>, Ref<Faction> attacker) {
+        OnUnitKilled(unit, attacker);
+    });
     engine->UnitDestroyed.Subscribe(*this, [this](EngineKVO&, Unit& unit) { OnUnitDestroyed(unit); });
 }
 
@@ -67,7 +69,8 @@ void WorldBase::Init() {
     Time::SetScale(1);
     Log::Info("Initialising World...");
     if (!Seeder) Seeder = NewSceneObject<WorldSeeder>(GetObject());
-    if (!Seeder->Settings) Seeder->Settings = Instantiate(*GameSettings::Current().DefaultWorldSeedSettings, Seeder->GetObject());
+    if (!Seeder->Settings)
+        Seeder->Settings = Instantiate(*GameSettings::Current().DefaultWorldSeedSettings, Seeder->GetObject());
     FindMessages(*NewGameRoot);
     FindDialogStages(*NewGameRoot);
     FindDialogs(*NewGameRoot);
@@ -146,7 +149,8 @@ void WorldBase::ShuffleNames(RandomGenerator& random) {
 void WorldBase::ScheduleFactionSpawns() {
     FactionSpawner& spawner = *engine->factionSpawner;
     spawner.NextFactionSpawnTime = engine->ScenarioElapsedTime + MinTimeBeforeFactionSpawn;
-    spawner.NextFreelancerSpawnTime = engine->ScenarioElapsedTime + Random::Value() * spawner.Settings->TimeBetweenMinorFactionSpawns;
+    spawner.NextFreelancerSpawnTime =
+        engine->ScenarioElapsedTime + Random::Value() * spawner.Settings->TimeBetweenMinorFactionSpawns;
 }
 
 void WorldBase::ApplyFactionSetupOnNewGame() {
@@ -158,7 +162,8 @@ void WorldBase::ApplyFactionSetupOnNewGame() {
 void WorldBase::SeedWorldOnNewGame() {
     // The world takes a copy: the request keeps its own settings for a retry.
     if (lastLoadedData->SeedSettings) {
-        if (Seeder->Settings && Seeder->Settings->GetObject().GetParent() == Seeder->GetObject()) Destroy(Seeder->Settings->GetObject());
+        if (Seeder->Settings && Seeder->Settings->GetObject().GetParent() == Seeder->GetObject())
+            Destroy(Seeder->Settings->GetObject());
         Seeder->Settings = Instantiate(*lastLoadedData->SeedSettings, Seeder->GetObject());
     }
     FleetsBeforeSeed = GetWorldFleets(*this);
@@ -168,7 +173,8 @@ void WorldBase::SeedWorldOnNewGame() {
 std::set<int> WorldBase::GetWorldFleets(const WorldBase& world) {
     std::set<int> ids;
     for (const Ref<Sector>& sector : world.engine->GetSectors()) {
-        for (const Ref<Fleet>& fleet : sector->GetComponentsInChildren<Fleet>(Inactive::Include)) ids.insert(fleet->UniqueId);
+        for (const Ref<Fleet>& fleet : sector->GetComponentsInChildren<Fleet>(Inactive::Include))
+            ids.insert(fleet->UniqueId);
     }
     return ids;
 }
@@ -176,7 +182,8 @@ std::set<int> WorldBase::GetWorldFleets(const WorldBase& world) {
 void WorldBase::SetInitialScene() {
     if (InitialPlayer) {
         engine->SetLocalPlayer(InitialPlayer);
-        if (InitialSector) Log::Warning("World: Ignoring initial scene value because InitialPlayer is set: {0}", InitialSector);
+        if (InitialSector)
+            Log::Warning("World: Ignoring initial scene value because InitialPlayer is set: {0}", InitialSector);
         if (!InitialPlayer->GetSector()) Log::Error("World has been supplied with player that has no scene");
         engine->SetActiveSector(InitialPlayer->GetSector());
     } else if (InitialSector) {
@@ -189,7 +196,8 @@ void WorldBase::NamePeople() {
     const float probabilityOfMale = GameSettings::Current().gameplaySettings->ProbabilityOfMaleNpc;
     for (const Ref<Person>& person : engine->GetPeople()) {
         if (person->GetComponent<GamePlayer>()) continue;
-        if (person->CustomName.empty() && !person->HasGeneratedName()) person->RandomizeGenderAndName(probabilityOfMale, *engine->characterNames);
+        if (person->CustomName.empty() && !person->HasGeneratedName())
+            person->RandomizeGenderAndName(probabilityOfMale, *engine->characterNames);
         person->AutoAssignAvatarProfileFromFactionIfNone();
     }
 }
@@ -221,7 +229,8 @@ void WorldBase::OnLoadGame() {
 void WorldBase::FixIncorrectScenarioInfo() {
     constexpr int SirisScenarioId = 4050;
     if (!scenarioInfo || scenarioInfo->UniqueId != Scenario_Unchartered) return;
-    const bool hasSiris = std::ranges::any_of(engine->GetSectors(), [](const Ref<Sector>& sector) { return Strings::Contains(sector->Name, "Siris"); });
+    const bool hasSiris = std::ranges::any_of(
+        engine->GetSectors(), [](const Ref<Sector>& sector) { return Strings::Contains(sector->Name, "Siris"); });
     const Ref<ScenarioInfo> siris = GameController::Instance()->GetScenarioInfoById(SirisScenarioId);
     if (hasSiris && siris) scenarioInfo = siris;
 }

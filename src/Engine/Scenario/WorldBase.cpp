@@ -1,29 +1,30 @@
 #include "Engine/Scenario/WorldBase.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Messages/MessageTemplate.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/LootSettings.h"
+#include "Engine/Text/DateAndTimeUtils.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scenes.h"
-#include "Engine/Factions/AI/FactionAISettings.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Sectors/Wormhole.h"
-#include "Engine/Text/DateAndTimeUtils.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "UI/ScreenNames.h"
 
 namespace {
@@ -38,7 +39,20 @@ Ref<T> FindAuthored(const std::map<int, Ref<T>>& index, int id) {
 
 std::shared_ptr<ScenarioLoadData> WorldBase::LoadData;
 
-DESCRIBE(WorldBase) { schema.Fields(FIELD(scenarioInfo), FIELD(ScenarioTitle), FIELD(ScenarioAuthor), FIELD(ScenarioAuthoringTool), FIELD(ScenarioDescription), FIELD(ScenarioDateYear), FIELD(ScenarioDateMonth), FIELD(ScenarioDateDay), FIELD(ScenarioDateHour), FIELD(ScenarioDateMinute), REQUIRED(NewGameRoot), FIELD(Seeder), FIELD(InitialPlayer), FIELD(InitialSector), FIELD(PlayerPrefab), FIELD(PlayerFaction), FIELD(RespawnCredits), FIELD(MinTimeBeforeFactionSpawn), FIELD(GivePlayerDefaultTitleOnNewGame), FIELD(GivePlayerDefaultFactionNameOnNewGame), FIELD(StartAsPilotIfPossible), FIELD(AITradePurchaseRequiresCredits), FIELD(AIRequisitionPointMultiplier), FIELD(AllowFactionRetire), FIELD(AllowFactionShipsBuild), FIELD(AllowFactionStationBuild), FIELD(CheckObjectivesCompleteInterval), FIELD(CompleteWhenNoObjectivesLeft), FIELD(CompletionInterval), FIELD(GateDistance), FIELD(GenerateUnitLoot), FIELD(ShowQuickTractorButtonForIncompatible), FIELD(UsePilotNamesAsDesignations), FIELD(UseScenarioMusic), FIELD(permissions)); }
+DESCRIBE(WorldBase) {
+    schema.Fields(FIELD(scenarioInfo), FIELD(ScenarioTitle), FIELD(ScenarioAuthor), FIELD(ScenarioAuthoringTool),
+                  FIELD(ScenarioDescription), FIELD(ScenarioDateYear), FIELD(ScenarioDateMonth), FIELD(ScenarioDateDay),
+                  FIELD(ScenarioDateHour), FIELD(ScenarioDateMinute), REQUIRED(NewGameRoot), FIELD(Seeder),
+                  FIELD(InitialPlayer), FIELD(InitialSector), FIELD(PlayerPrefab), FIELD(PlayerFaction),
+                  FIELD(RespawnCredits), FIELD(MinTimeBeforeFactionSpawn), FIELD(GivePlayerDefaultTitleOnNewGame),
+                  FIELD(GivePlayerDefaultFactionNameOnNewGame), FIELD(StartAsPilotIfPossible),
+                  FIELD(AITradePurchaseRequiresCredits), FIELD(AIRequisitionPointMultiplier), FIELD(AllowFactionRetire),
+                  FIELD(AllowFactionShipsBuild), FIELD(AllowFactionStationBuild),
+                  FIELD(CheckObjectivesCompleteInterval), FIELD(CompleteWhenNoObjectivesLeft),
+                  FIELD(CompletionInterval), FIELD(GateDistance), FIELD(GenerateUnitLoot),
+                  FIELD(ShowQuickTractorButtonForIncompatible), FIELD(UsePilotNamesAsDesignations),
+                  FIELD(UseScenarioMusic), FIELD(permissions));
+}
 
 void WorldBase::OnCreated() {
     Log::Info("World: Awake. Loading engine scene...");
@@ -74,7 +88,8 @@ void WorldBase::GrantFactionIncome() {
     for (const Ref<Faction>& faction : engine->GetFactions()) {
         if (!faction->GetFactionAI() || !faction->AISettings) continue;
         const int income = faction->AISettings->DailyIncome;
-        if (income > 0 && faction->GetCredits() < CreditsNeedingNoIncome) faction->ApplyTransaction(income, FactionTransactionType::Gift);
+        if (income > 0 && faction->GetCredits() < CreditsNeedingNoIncome)
+            faction->ApplyTransaction(income, FactionTransactionType::Gift);
     }
 }
 
@@ -85,29 +100,39 @@ void WorldBase::UpdateActiveMissions() {
         mission->UpdateObjectiveState();
         anyUnfinished |= mission && !mission->IsFinished();
     }
-    if (!anyUnfinished && CompleteWhenNoObjectivesLeft && objectiveState == ScenarioState::Playing) OnScenarioCompleting(true);
+    if (!anyUnfinished && CompleteWhenNoObjectivesLeft && objectiveState == ScenarioState::Playing)
+        OnScenarioCompleting(true);
 }
 
 int WorldBase::GetActiveMissionCount() const {
-    return static_cast<int>(std::ranges::count_if(engine->GetMissions(), [](const Ref<Mission>& mission) { return mission->GetObject().IsActive(); }));
+    return static_cast<int>(std::ranges::count_if(
+        engine->GetMissions(), [](const Ref<Mission>& mission) { return mission->GetObject().IsActive(); }));
 }
 
 bool WorldBase::HasIncompleteMissions() const {
-    return std::ranges::any_of(engine->GetMissions(), [](const Ref<Mission>& mission) { return !mission->IsFinished(); });
+    return std::ranges::any_of(engine->GetMissions(),
+                               [](const Ref<Mission>& mission) { return !mission->IsFinished(); });
 }
 
 float WorldBase::GetTimeSinceInitialization() const { return Time::Now() - TimeInitialized; }
 
-DateTime WorldBase::GetScenarioStartDateTime() const { return DateTime(ScenarioDateYear, ScenarioDateMonth, ScenarioDateDay, ScenarioDateHour, ScenarioDateMinute); }
+DateTime WorldBase::GetScenarioStartDateTime() const {
+    return DateTime(ScenarioDateYear, ScenarioDateMonth, ScenarioDateDay, ScenarioDateHour, ScenarioDateMinute);
+}
 
-const WorldPlayerPermissions& WorldBase::GetPermissions() const { return permissions ? *permissions : *GameSettings::Current().DefaultWorldPermissions; }
+const WorldPlayerPermissions& WorldBase::GetPermissions() const {
+    return permissions ? *permissions : *GameSettings::Current().DefaultWorldPermissions;
+}
 
 WorldPlayerPermissions& WorldBase::GetOwnPermissions() {
-    if (!permissions || !permissions->GetObject().IsWithin(GetObject().GetRoot())) permissions = Instantiate(GetPermissions(), GetObject());
+    if (!permissions || !permissions->GetObject().IsWithin(GetObject().GetRoot()))
+        permissions = Instantiate(GetPermissions(), GetObject());
     return *permissions;
 }
 
-Ref<ScenarioOptions> WorldBase::GetScenarioOptions() const { return Seeder && Seeder->Settings ? Seeder->Settings->scenarioOptions : Ref<ScenarioOptions>(); }
+Ref<ScenarioOptions> WorldBase::GetScenarioOptions() const {
+    return Seeder && Seeder->Settings ? Seeder->Settings->scenarioOptions : Ref<ScenarioOptions>();
+}
 
 void WorldBase::ApplyScenarioOptions() {
     if (const Ref<ScenarioOptions> options = GetScenarioOptions()) options->ApplyOptions(*this);
@@ -120,7 +145,8 @@ bool WorldBase::CanEnterShipFromAnyDistance() const {
 
 void WorldBase::FindMessages(SceneObject& root) {
     for (const auto& message : root.GetComponentsInChildren<MessageTemplate>(Inactive::Include)) {
-        if (!messageTemplatesById.try_emplace(message->UniqueId, message).second) Log::Error("Found duplicate message template id: {0}", message->UniqueId);
+        if (!messageTemplatesById.try_emplace(message->UniqueId, message).second)
+            Log::Error("Found duplicate message template id: {0}", message->UniqueId);
     }
 }
 
@@ -155,16 +181,19 @@ Ref<DialogBase> WorldBase::GetDialogById(int id) const { return FindAuthored(dia
 void WorldBase::OnUnitDestroyed(Unit& unit) {
     if (!unit.GetSector()) return;
     const LootSettings& loot = *GameSettings::Current().lootSettings;
-    if (unit.GetComponents() && !UnitExtensions::IsStation(unit) && Random::Value() < loot.ShipDropCargoProbability) unit.GetComponents()->DropCargoOnDestroyed();
+    if (unit.GetComponents() && !UnitExtensions::IsStation(unit) && Random::Value() < loot.ShipDropCargoProbability)
+        unit.GetComponents()->DropCargoOnDestroyed();
     if (Random::Value() < loot.ShipLootProbability && UnitExtensions::IsStationOrShip(unit)) unit.GenerateLoot();
 }
 
 void WorldBase::DiscoverStaticUnitsInCurrentScene() {
-    if (const Ref<Sector> sector = engine->GetLocalPlayerSector()) engine->GetLocalFaction()->Intel->DiscoverUnitsInSector(*sector);
+    if (const Ref<Sector> sector = engine->GetLocalPlayerSector())
+        engine->GetLocalFaction()->Intel->DiscoverUnitsInSector(*sector);
 }
 
 void WorldBase::DiscoverStationUnitsInScene() {
-    if (const Ref<Sector> sector = engine->GetLocalPlayerSector()) engine->GetLocalFaction()->Intel->DiscoverStationsInSector(*sector);
+    if (const Ref<Sector> sector = engine->GetLocalPlayerSector())
+        engine->GetLocalFaction()->Intel->DiscoverStationsInSector(*sector);
 }
 
 void WorldBase::DiscoverNormalJumpGatesInScene() {

@@ -1,4 +1,5 @@
 #include "Engine/Scenario/WorldPlayerPermissions.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Scenario/WorldBase.h"
 
@@ -13,4 +14,6 @@ DESCRIBE(WorldPlayerPermissions) {
                   FIELD(AllowGodMode), FIELD(AllowHudViewOptions));
 }
 
-const WorldPlayerPermissions& WorldPlayerPermissions::Current() { return EngineKVO::Instance()->GetWorld()->GetPermissions(); }
+const WorldPlayerPermissions& WorldPlayerPermissions::Current() {
+    return EngineKVO::Instance()->GetWorld()->GetPermissions();
+}

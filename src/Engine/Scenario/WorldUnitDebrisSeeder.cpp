@@ -15,7 +15,9 @@
 #include "Math/Random.h"
 #include "Utils/CollectionExtensions.h"
 
-DESCRIBE(WorldUnitDebrisSeeder) { schema.Fields(FIELD(ChanceOfNewGameShipDebris), FIELD(world), FIELD(NewGameShipDebrisClasses)); }
+DESCRIBE(WorldUnitDebrisSeeder) {
+    schema.Fields(FIELD(ChanceOfNewGameShipDebris), FIELD(world), FIELD(NewGameShipDebrisClasses));
+}
 
 namespace {
 
@@ -48,7 +50,8 @@ void WorldUnitDebrisSeeder::OnNewGame() {
 
 void WorldUnitDebrisSeeder::CreateShipDebris(Sector& sector) {
     const LayerMask mask = GameController::Instance()->NonOVerlappingUnitsMask;
-    CreateShipDebris(sector, SectorExtensions::GetRandomSafeDeploymentSectorPosition(sector, 1.2f, 1.5f, WreckRadius, mask));
+    CreateShipDebris(sector,
+                     SectorExtensions::GetRandomSafeDeploymentSectorPosition(sector, 1.2f, 1.5f, WreckRadius, mask));
 }
 
 void WorldUnitDebrisSeeder::CreateShipDebris(Sector& sector, Vector3 sectorPosition) {
@@ -60,11 +63,16 @@ void WorldUnitDebrisSeeder::CreateShipDebris(Sector& sector, Vector3 sectorPosit
     const Ref<CargoClass> cargoClass = CollectionExtensions::GetRandom(cargoClasses);
 
     const Ref<UnitDebris> wreck = wreckClass->CreateDebris(*EngineKVO::Instance(), sector, sectorPosition);
-    if (!wreck) return Log::Warning("No wreck of {0} could be made: the game has no scrap or no wreck classes", wreckClass->GetClassName());
+    if (!wreck)
+        return Log::Warning("No wreck of {0} could be made: the game has no scrap or no wreck classes",
+                            wreckClass->GetClassName());
     wreck->Expires = false;
 
     if (!engine.CargoContainerPrefab) return;
-    const Vector3 beside = sectorPosition + AngleAxis(Random::Range(0.f, 360.f), Axis::Up) * (Axis::Forward * ContainerDistance);
+    const Vector3 beside =
+        sectorPosition + AngleAxis(Random::Range(0.f, 360.f), Axis::Up) * (Axis::Forward * ContainerDistance);
     const int quantity = Random::Range(1, 10);
-    if (const Ref<Cargo> container = Unit::CreateCargoItem(cargoClass, *engine.CargoContainerPrefab, quantity, sector, beside)) container->Expires = false;
+    if (const Ref<Cargo> container =
+            Unit::CreateCargoItem(cargoClass, *engine.CargoContainerPrefab, quantity, sector, beside))
+        container->Expires = false;
 }

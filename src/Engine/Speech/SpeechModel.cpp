@@ -28,10 +28,11 @@ constexpr int NoSpeaker = -1;
 
 DESCRIBE(SpeechModel) {
     schema
-        .Fields(FIELD(ChangeRequestDist), FIELD(DefaultSpeechRangeLower), FIELD(DefaultSpeechRangeUpper), FIELD(DialogRoot),
-                FIELD(DialogSourcePilotLabel), FIELD(DialogSourceLabel), FIELD(DialogTextLabel), FIELD(DismissDialogButton), FIELD(Hud),
-                FIELD(MaxDelay), FIELD(MaxMsgDuration), FIELD(MinDelay), FIELD(MinMsgDuration), FIELD(MsgTimePerChar),
-                FIELD(MinRequestShowDuration), FIELD(SpeechIndicator), FIELD(ShipIcon), FIELD(UseAttitudeColors))
+        .Fields(FIELD(ChangeRequestDist), FIELD(DefaultSpeechRangeLower), FIELD(DefaultSpeechRangeUpper),
+                FIELD(DialogRoot), FIELD(DialogSourcePilotLabel), FIELD(DialogSourceLabel), FIELD(DialogTextLabel),
+                FIELD(DismissDialogButton), FIELD(Hud), FIELD(MaxDelay), FIELD(MaxMsgDuration), FIELD(MinDelay),
+                FIELD(MinMsgDuration), FIELD(MsgTimePerChar), FIELD(MinRequestShowDuration), FIELD(SpeechIndicator),
+                FIELD(ShipIcon), FIELD(UseAttitudeColors))
         .Actions(ACTION(DismissActiveRequest), ACTION(ClearRequests));
 }
 
@@ -57,14 +58,15 @@ SpeechModel::RequestPtr SpeechModel::AddRequest(Ref<Person> sourcePerson, const 
 std::string SpeechModel::GetSourcePilotText(const Ref<Person>& person, const Ref<Unit>& unit) {
     if (!person) return {};
     const std::string name = Strings::IsBlank(person->ShortName) ? person->Name : person->ShortName;
-    std::string text = Strings::IsBlank(name) ? (unit ? UnitExtensions::GetFriendlyName(*unit, true) : "Pilot") : person->GetNameAndRank(true, true);
+    std::string text = Strings::IsBlank(name) ? (unit ? UnitExtensions::GetFriendlyName(*unit, true) : "Pilot")
+                                              : person->GetNameAndRank(true, true);
     if (const Ref<Faction> faction = person->GetFaction(); faction && !faction->IsFreelancer())
         text += " (" + faction->GetShortNameElseLong() + ")";
     return text;
 }
 
-SpeechModel::RequestPtr SpeechModel::AddRequest(Ref<Person> sourcePerson, const std::string& sourceDescription, const std::string& message,
-                                                float delay) {
+SpeechModel::RequestPtr SpeechModel::AddRequest(Ref<Person> sourcePerson, const std::string& sourceDescription,
+                                                const std::string& message, float delay) {
     const int key = sourcePerson ? sourcePerson->UniqueId : NoSpeaker;
     RequestPtr request = CollectionExtensions::GetItemOrDefault(pilotToRequestMap, key);
     if (!request) {
@@ -80,27 +82,31 @@ SpeechModel::RequestPtr SpeechModel::AddRequest(Ref<Person> sourcePerson, const 
         if (request->SourceUnit) request->SourceUnitClass = request->SourceUnit->GetUnitClass();
     }
     std::string description = sourceDescription;
-    if (request->SourceUnit && Strings::IsBlank(description)) description = UnitExtensions::GetFriendlyName(*request->SourceUnit, false);
+    if (request->SourceUnit && Strings::IsBlank(description))
+        description = UnitExtensions::GetFriendlyName(*request->SourceUnit, false);
     request->SourcePilotText = GetSourcePilotText(sourcePerson, request->SourceUnit);
     request->SourceText = description;
     request->Text = message;
     // Shown for as long as it takes to read who speaks.
-    request->Timeout = now + delay + Clamp(MsgTimePerChar * static_cast<float>(description.size()), MinMsgDuration, MaxMsgDuration);
+    request->Timeout =
+        now + delay + Clamp(MsgTimePerChar * static_cast<float>(description.size()), MinMsgDuration, MaxMsgDuration);
     request->ShowTime = now + delay;
     pilotToRequestMap[key] = request;
     RefreshDisplay();
     return request;
 }
 
-std::string SpeechModel::GetMessage(const CompiledDialogEventHandler& handler, const DialogRequestArguments& arguments) {
+std::string SpeechModel::GetMessage(const CompiledDialogEventHandler& handler,
+                                    const DialogRequestArguments& arguments) {
     if (handler.Messages.empty()) return {};
     std::string line = CollectionExtensions::GetRandom(handler.Messages);
     for (const auto& [key, value] : arguments) line = Strings::Replace(line, "{" + key + "}", value);
     return line;
 }
 
-SpeechModel::RequestPtr SpeechModel::RequestSpeech(Person& pilot, DialogEvent& dialogEvent, const CompiledDialogEventHandler& handler,
-                                                   float extraDelay, const DialogRequestArguments& arguments) {
+SpeechModel::RequestPtr SpeechModel::RequestSpeech(Person& pilot, DialogEvent& dialogEvent,
+                                                   const CompiledDialogEventHandler& handler, float extraDelay,
+                                                   const DialogRequestArguments& arguments) {
     if (GetRequestFromPilot(pilot)) return {};
     const std::string line = GetMessage(handler, arguments);
     const float delay = GetRandomDelay() + extraDelay;
@@ -128,13 +134,15 @@ void SpeechModel::RemoveRequest(const RequestPtr& request) {
 void SpeechModel::RemoveRequestsFromPilot(Person& pilot) { RemoveRequest(GetRequestFromPilot(pilot)); }
 
 void SpeechModel::RemoveRequestsFromPilotInPast(Person& pilot) {
-    if (const RequestPtr request = GetRequestFromPilot(pilot); request && request->RequestTime < Time::Now()) RemoveRequest(request);
+    if (const RequestPtr request = GetRequestFromPilot(pilot); request && request->RequestTime < Time::Now())
+        RemoveRequest(request);
 }
 
 void SpeechModel::RemoveRequestsFromPilotWhereNotDeathMessage(Person& pilot) {
     const RequestPtr request = GetRequestFromPilot(pilot);
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<DialogEvent> death = engine && engine->DialogEvents ? engine->DialogEvents->Destroyed : Ref<DialogEvent>{};
+    const Ref<DialogEvent> death =
+        engine && engine->DialogEvents ? engine->DialogEvents->Destroyed : Ref<DialogEvent>{};
     if (request && !(death && request->dialogEvent == death)) RemoveRequest(request);
 }
 
@@ -148,7 +156,9 @@ void SpeechModel::ClearRequests() {
 
 void SpeechModel::DismissActiveRequest() { RemoveRequest(activeRequest); }
 
-Ref<Person> SpeechModel::GetSpeakingPerson() const { return activeRequest ? activeRequest->SourcePerson : Ref<Person>{}; }
+Ref<Person> SpeechModel::GetSpeakingPerson() const {
+    return activeRequest ? activeRequest->SourcePerson : Ref<Person>{};
+}
 
 float SpeechModel::GetDistanceFromSource(const SpeechRequest& request) const {
     const Ref<Unit> speaker = request.SourcePerson ? request.SourcePerson->GetCurrentUnit() : Ref<Unit>{};
@@ -163,7 +173,8 @@ void SpeechModel::OnUpdate() {
     const float now = Time::Now();
     for (const RequestPtr& request : std::vector(requests))
         if (request->Expires && request->Timeout < now) RemoveRequest(request);
-    if (activeRequest && (activeRequest->IsImportant || now - activeRequest->ShowTime <= MinRequestShowDuration)) return;
+    if (activeRequest && (activeRequest->IsImportant || now - activeRequest->ShowTime <= MinRequestShowDuration))
+        return;
     SetActiveRequest(SelectRequest());
 }
 
@@ -224,5 +235,7 @@ void SpeechModel::RefreshDisplay() {
         if (DialogSourceLabel) DialogSourceLabel->SetColour(colour);
     }
     if (ShipIcon && engine && engine->engineResources)
-        ShipIcon->SetSprite(shown.SourceUnitClass ? engine->engineResources->GetUnitClassIconSpriteOrDefault(*shown.SourceUnitClass) : Ref<Sprite>{});
+        ShipIcon->SetSprite(shown.SourceUnitClass
+                                ? engine->engineResources->GetUnitClassIconSpriteOrDefault(*shown.SourceUnitClass)
+                                : Ref<Sprite>{});
 }

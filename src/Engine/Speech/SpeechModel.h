@@ -64,7 +64,8 @@ public:
 
     // Asking
     RequestPtr AddRequest(Ref<Person> sourcePerson, const std::string& message);
-    RequestPtr AddRequest(Ref<Person> sourcePerson, const std::string& sourceDescription, const std::string& message, float delay);
+    RequestPtr AddRequest(Ref<Person> sourcePerson, const std::string& sourceDescription, const std::string& message,
+                          float delay);
     RequestPtr RequestSpeech(Person& pilot, DialogEvent& dialogEvent, const CompiledDialogEventHandler& handler,
                              float extraDelay, const DialogRequestArguments& arguments);
     static std::string GetMessage(const CompiledDialogEventHandler& handler, const DialogRequestArguments& arguments);

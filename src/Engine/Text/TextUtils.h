@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Scene/Component.h"
 #include <string>
 #include <string_view>
 
+#include "Platform/Scene/Component.h"
 
 // Turns identifiers into labels.
 namespace TextUtils {

@@ -1,29 +1,29 @@
 #include "Engine/Triggers/EngineActions.h"
 
 #include "Common/BinaryStream.h"
+#include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
 #include "Engine/FX/Behaviours/TimedDestruction.h"
-#include "Platform/Scene/Scenes.h"
-#include "UI/Screens/Dialog/DialogController.h"
-#include "Engine/People/Person.h"
-#include "Engine/Speech/SpeechModel.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionStage.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Engine/Speech/SpeechModel.h"
 #include "Engine/Triggers/TriggerGroup.h"
-#include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Text/Log.h"
+#include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 
@@ -53,7 +53,9 @@ DESCRIBE(Action_TriggerGroup_Activate) { schema.Fields(FIELD(Active), FIELD(Targ
 DESCRIBE(Action_Hud_ClearSpeech) {}
 DESCRIBE(Action_Hud_ActivateComponents) { schema.Fields(FIELD(ShowComponents)); }
 DESCRIBE(Action_Hud_ActivateComponent) { schema.Fields(FIELD(ComponentType), FIELD(ShowComponent)); }
-DESCRIBE(Action_Hud_FlashAndEnableComponent) { schema.Fields(FIELD(Components), FIELD(Duration), FIELD(RemoveExistingFlashComponents)); }
+DESCRIBE(Action_Hud_FlashAndEnableComponent) {
+    schema.Fields(FIELD(Components), FIELD(Duration), FIELD(RemoveExistingFlashComponents));
+}
 DESCRIBE(Action_Hud_AllowSteering) { schema.Fields(FIELD(Allow)); }
 DESCRIBE(Action_Hud_AllowThrottle) { schema.Fields(FIELD(Allow)); }
 DESCRIBE(Action_Hud_AllowTargetting) { schema.Fields(FIELD(Allow)); }
@@ -62,7 +64,8 @@ DESCRIBE(Action_Dialog_ChangeStage) { schema.Fields(FIELD(Stage)); }
 DESCRIBE(Action_Dialog_Activate) { schema.Fields(FIELD(Allowed), FIELD(Dialog)); }
 DESCRIBE(Action_Dialog_SetInitialStage) { schema.Fields(FIELD(Dialog), FIELD(EntryStage)); }
 DESCRIBE(Action_Hud_ShowSpeech) {
-    schema.Fields(FIELD(CanSkip), FIELD(ForceSpeechModelUpdate), FIELD(IsImportant), FIELD(Message), FIELD(MessageExpires), FIELD(Source));
+    schema.Fields(FIELD(CanSkip), FIELD(ForceSpeechModelUpdate), FIELD(IsImportant), FIELD(Message),
+                  FIELD(MessageExpires), FIELD(Source));
 }
 
 namespace {
@@ -77,7 +80,8 @@ Ref<HudScreen> Hud() {
 // Every part of the HUD, in the order of the enumeration.
 std::vector<HudComponent> AllHudComponents() {
     std::vector<HudComponent> parts;
-    for (int part = static_cast<int>(HudComponent::TargetPanel); part <= static_cast<int>(HudComponent::CameraControls); ++part)
+    for (int part = static_cast<int>(HudComponent::TargetPanel); part <= static_cast<int>(HudComponent::CameraControls);
+         ++part)
         parts.push_back(static_cast<HudComponent>(part));
     return parts;
 }
@@ -177,7 +181,9 @@ void Action_Hud_ShowSpeech::Execute() {
     if (ForceSpeechModelUpdate) speech->ForceUpdate();
 }
 
-void Action_Hud_ShowSpeech::WriteBinary(BinaryWriter& writer, EngineKVO&) const { writer.WriteInt32(Source ? Source->UniqueId : -1); }
+void Action_Hud_ShowSpeech::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    writer.WriteInt32(Source ? Source->UniqueId : -1);
+}
 
 void Action_Hud_ShowSpeech::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
     const int id = reader.ReadInt32();
@@ -213,17 +219,28 @@ void Action_Hud_FlashAndEnableComponent::Execute() {
     }
 }
 
-void Action_Hud_AllowSteering::Execute() { SetHudPermission(&HudScreen::AllowPlayerSteering, Allow, "Cannot changed Hud.AllowPlayerSteering as engine.Hud is not assigned"); }
+void Action_Hud_AllowSteering::Execute() {
+    SetHudPermission(&HudScreen::AllowPlayerSteering, Allow,
+                     "Cannot changed Hud.AllowPlayerSteering as engine.Hud is not assigned");
+}
 
-void Action_Hud_AllowThrottle::Execute() { SetHudPermission(&HudScreen::AllowPlayerThrottle, Allow, "Cannot changed Hud.AllowPlayerThrottle as engine.Hud is not assigned"); }
+void Action_Hud_AllowThrottle::Execute() {
+    SetHudPermission(&HudScreen::AllowPlayerThrottle, Allow,
+                     "Cannot changed Hud.AllowPlayerThrottle as engine.Hud is not assigned");
+}
 
-void Action_Hud_AllowTargetting::Execute() { SetHudPermission(&HudScreen::AllowPlayerTargetting, Allow, "Cannot changed Hud.AllowPlayerTargetting as engine.Hud is not assigned"); }
+void Action_Hud_AllowTargetting::Execute() {
+    SetHudPermission(&HudScreen::AllowPlayerTargetting, Allow,
+                     "Cannot changed Hud.AllowPlayerTargetting as engine.Hud is not assigned");
+}
 
 void Action_Hud_SetTarget::Execute() {
     if (const Ref<HudScreen> hud = Hud()) hud->SetCurrentTarget(Unit);
 }
 
-void Action_Hud_SetTarget::WriteBinary(BinaryWriter& writer, EngineKVO&) const { writer.WriteInt32(Unit ? Unit->GetUniqueId() : -1); }
+void Action_Hud_SetTarget::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    writer.WriteInt32(Unit ? Unit->GetUniqueId() : -1);
+}
 
 void Action_Hud_SetTarget::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
     const int id = reader.ReadInt32();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Triggers/EngineAction.h"
 #include "Common/Scenarios/HudComponent.h"
+#include "Engine/Triggers/EngineAction.h"
 
 class DialogBase;
 class DialogStage;

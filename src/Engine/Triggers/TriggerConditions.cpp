@@ -6,17 +6,17 @@
 #include "Engine/Comms/DialogOption.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
+#include "Engine/Player/GamePlayer.h"
 #include "Engine/Projectiles/MissileLockController.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Units/DestructableUnit.h"
-#include "Engine/Factions/Faction.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/People/Person.h"
-#include "Engine/Player/GamePlayer.h"
-#include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -127,7 +127,9 @@ bool Trigger_Player_NearUnit::evaluate(EngineKVO& engine) {
 }
 
 void Trigger_Player_NearUnit::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteUnit(writer, TargetUnit); }
-void Trigger_Player_NearUnit::ReadBinary(BinaryReader& reader, EngineKVO& engine) { TargetUnit = ReadUnit(reader, engine); }
+void Trigger_Player_NearUnit::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    TargetUnit = ReadUnit(reader, engine);
+}
 
 bool Trigger_Player_IsPilotting::evaluate(EngineKVO& engine) {
     const Ref<Person> person = PlayerPerson(engine);
@@ -145,7 +147,9 @@ bool Trigger_Player_DockedAtUnit::evaluate(EngineKVO& engine) {
 }
 
 void Trigger_Player_DockedAtUnit::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteUnit(writer, Target); }
-void Trigger_Player_DockedAtUnit::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Target = ReadUnit(reader, engine); }
+void Trigger_Player_DockedAtUnit::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Target = ReadUnit(reader, engine);
+}
 
 bool Trigger_Player_CurrentHudTarget::evaluate(EngineKVO& engine) {
     const Ref<HudScreen> hud = engine.GetHud();
@@ -153,7 +157,9 @@ bool Trigger_Player_CurrentHudTarget::evaluate(EngineKVO& engine) {
 }
 
 void Trigger_Player_CurrentHudTarget::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteUnit(writer, Target); }
-void Trigger_Player_CurrentHudTarget::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Target = ReadUnit(reader, engine); }
+void Trigger_Player_CurrentHudTarget::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Target = ReadUnit(reader, engine);
+}
 
 bool Trigger_Player_NoHostileFactions::evaluate(EngineKVO& engine) {
     const Ref<Faction> own = engine.GetLocalPlayer() ? engine.GetLocalFaction() : Ref<Faction>{};
@@ -199,7 +205,8 @@ void Trigger_Units_Destroyed::WriteBinary(BinaryWriter& writer, EngineKVO&) cons
 void Trigger_Units_Destroyed::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
     Units.clear();
     const int count = reader.ReadInt32();
-    for (int i = 0; i < count && reader.GetRemaining() >= sizeof(int32_t); ++i) Units.push_back(ReadUnit(reader, engine));
+    for (int i = 0; i < count && reader.GetRemaining() >= sizeof(int32_t); ++i)
+        Units.push_back(ReadUnit(reader, engine));
 }
 
 // The player
@@ -264,19 +271,25 @@ bool Trigger_Fleet_InSector::evaluate(EngineKVO&) {
 
 void Trigger_Fleet_InSector::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteFleet(writer, Fleet); }
 
-void Trigger_Fleet_InSector::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Fleet = engine.GetFleetByid(reader.ReadInt32()); }
+void Trigger_Fleet_InSector::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Fleet = engine.GetFleetByid(reader.ReadInt32());
+}
 
 bool Trigger_Fleet_InState::evaluate(EngineKVO&) { return Fleet && Fleet->GetCurState() == State; }
 
 void Trigger_Fleet_InState::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteFleet(writer, Fleet); }
 
-void Trigger_Fleet_InState::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Fleet = engine.GetFleetByid(reader.ReadInt32()); }
+void Trigger_Fleet_InState::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Fleet = engine.GetFleetByid(reader.ReadInt32());
+}
 
 bool Trigger_Fleet_HostileTargets::evaluate(EngineKVO&) { return Fleet && Fleet->HasHostileTargets(); }
 
 void Trigger_Fleet_HostileTargets::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteFleet(writer, Fleet); }
 
-void Trigger_Fleet_HostileTargets::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Fleet = engine.GetFleetByid(reader.ReadInt32()); }
+void Trigger_Fleet_HostileTargets::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Fleet = engine.GetFleetByid(reader.ReadInt32());
+}
 
 // Units
 
@@ -291,7 +304,9 @@ bool Trigger_Unit_ReceivedDamage::evaluate(EngineKVO&) {
 
 void Trigger_Unit_ReceivedDamage::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteUnit(writer, Unit); }
 
-void Trigger_Unit_ReceivedDamage::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Unit = ReadUnit(reader, engine); }
+void Trigger_Unit_ReceivedDamage::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Unit = ReadUnit(reader, engine);
+}
 
 bool Trigger_Unit_TotalDamageReceivedd::evaluate(EngineKVO&) {
     const Ref<DestructableUnit> destructable = Unit ? Unit->GetDestructable() : Ref<DestructableUnit>{};
@@ -300,7 +315,9 @@ bool Trigger_Unit_TotalDamageReceivedd::evaluate(EngineKVO&) {
 
 void Trigger_Unit_TotalDamageReceivedd::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteUnit(writer, Unit); }
 
-void Trigger_Unit_TotalDamageReceivedd::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Unit = ReadUnit(reader, engine); }
+void Trigger_Unit_TotalDamageReceivedd::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Unit = ReadUnit(reader, engine);
+}
 
 bool Trigger_Unit_NearSectorTarget::evaluate(EngineKVO&) {
     if (!Unit1 || !Unit2 || Unit1->GetSector() != Unit2->GetSector()) return false;
@@ -337,7 +354,9 @@ bool Trigger_Dialog_MessageConfirmed::evaluate(EngineKVO&) {
     return Message && HasRisenSince(numTimesConfirmed, Message->TimesConfirmed);
 }
 
-bool Trigger_Dialog_NumTimesStageShown::evaluate(EngineKVO&) { return DialogStage && DialogStage->NumTimesShown > Count; }
+bool Trigger_Dialog_NumTimesStageShown::evaluate(EngineKVO&) {
+    return DialogStage && DialogStage->NumTimesShown > Count;
+}
 
 void Trigger_Dialog_OptionConfirmed::OnEnabled() {
     if (Option) lastTimesEntered = Option->TimesEntered;

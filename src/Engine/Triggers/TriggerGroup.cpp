@@ -78,7 +78,8 @@ std::vector<Ref<EngineAction>> TriggerGroup::GetActions() const { return GetObje
 std::string TriggerGroup::GetGameObjectName() const {
     const std::vector<Ref<EngineAction>> actions = GetActions();
     if (triggers.empty() || !triggers.front() || actions.empty()) return Format("Trigger_{0}", UniqueId);
-    return Format("Trigger_{0}_{1}_then_{2}", UniqueId, EnumName(triggers.front()->GetType()), EnumName(actions.front()->GetType()));
+    return Format("Trigger_{0}_{1}_then_{2}", UniqueId, EnumName(triggers.front()->GetType()),
+                  EnumName(actions.front()->GetType()));
 }
 
 void TriggerGroup::AutoNameGameObject() { GetObject().SetName(GetGameObjectName()); }

@@ -31,26 +31,39 @@
 DESCRIBE(Action_Player_ChangeCargo) { schema.Fields(FIELD(CargoClass), FIELD(IgnoreCapacity), FIELD(Quantity)); }
 DESCRIBE(Action_Player_DiscoverStaticUnitsInSectors) { schema.Fields(FIELD(AllScenes), FIELD(Sectors)); }
 DESCRIBE(Action_Player_DiscoverFactionUnits) { schema.Fields(FIELD(Factions)); }
-DESCRIBE(Action_Player_NewMessage) { schema.Fields(FIELD(Delay), FIELD(Message), FIELD(Notifications), FIELD(Important)); }
-DESCRIBE(Action_Faction_SetNeutralityWith) {
-    schema.Fields(FIELD(Neutrality), FIELD(PermanentPeace), FIELD(PermanentWar), FIELD(SourceFaction), FIELD(TargetFactions), FIELD(TwoWay));
+DESCRIBE(Action_Player_NewMessage) {
+    schema.Fields(FIELD(Delay), FIELD(Message), FIELD(Notifications), FIELD(Important));
 }
-DESCRIBE(Action_Faction_SetOpinionWith) { schema.Fields(FIELD(Faction1), FIELD(Faction2), FIELD(Opinion), FIELD(TwoWay)); }
+DESCRIBE(Action_Faction_SetNeutralityWith) {
+    schema.Fields(FIELD(Neutrality), FIELD(PermanentPeace), FIELD(PermanentWar), FIELD(SourceFaction),
+                  FIELD(TargetFactions), FIELD(TwoWay));
+}
+DESCRIBE(Action_Faction_SetOpinionWith) {
+    schema.Fields(FIELD(Faction1), FIELD(Faction2), FIELD(Opinion), FIELD(TwoWay));
+}
 DESCRIBE(Action_Faction_SetRpMultiplier) { schema.Fields(FIELD(Faction), FIELD(RpMultiplier)); }
 DESCRIBE(Action_Faction_DiscoverFactionUnits) { schema.Fields(FIELD(SourceFaction), FIELD(TargetFactions)); }
 DESCRIBE(Action_Fleet_EnqueueOrder) { schema.Fields(FIELD(Fleet), FIELD(Objective)); }
 DESCRIBE(Action_Fleet_SetOrder) { schema.Fields(FIELD(Fleet), FIELD(Objective)); }
 DESCRIBE(Action_Fleet_Activate) { schema.Fields(FIELD(Active), FIELD(Target)); }
 DESCRIBE(Action_Unit_ChangeFleet) { schema.Fields(FIELD(TargetFleet), FIELD(TargetUnit)); }
-DESCRIBE(Action_Unit_ChangeCargo) { schema.Fields(FIELD(CargoClass), FIELD(IgnoreCapacity), FIELD(Quantity), FIELD(TargetUnit)); }
+DESCRIBE(Action_Unit_ChangeCargo) {
+    schema.Fields(FIELD(CargoClass), FIELD(IgnoreCapacity), FIELD(Quantity), FIELD(TargetUnit));
+}
 DESCRIBE(Action_Unit_ChangeCargos) { schema.Fields(FIELD(CargoItems), FIELD(IgnoreCargoCapacity), FIELD(Unit)); }
 DESCRIBE(Action_Unit_Dock) { schema.Fields(FIELD(Dock), FIELD(Units)); }
-DESCRIBE(Action_Unit_LegacyInstallComponent) { schema.Fields(FIELD(AddAmmoIfPossible), FIELD(AutoChargeComponent), FIELD(BayName), FIELD(ComponentClass), FIELD(TargetUnit)); }
+DESCRIBE(Action_Unit_LegacyInstallComponent) {
+    schema.Fields(FIELD(AddAmmoIfPossible), FIELD(AutoChargeComponent), FIELD(BayName), FIELD(ComponentClass),
+                  FIELD(TargetUnit));
+}
 DESCRIBE(Action_Unit_LegacyUninstallComponent) { schema.Fields(FIELD(BayNames), FIELD(TargetUnit)); }
 DESCRIBE(Action_Unit_Activate) { schema.Fields(FIELD(Active), FIELD(Target)); }
 DESCRIBE(Action_Unit_AllowDestruction) { schema.Fields(FIELD(AllowDestruction), FIELD(Unit)); }
 DESCRIBE(Action_Unit_PerformScan) { schema.Fields(FIELD(Unit)); }
-DESCRIBE(Action_Unit_PositionRelativeToUnit) { schema.Fields(FIELD(RelativePosition), FIELD(RelativeToUnit), FIELD(TargetUnit), FIELD(UseSafePos), FIELD(UseYRotOnly)); }
+DESCRIBE(Action_Unit_PositionRelativeToUnit) {
+    schema.Fields(FIELD(RelativePosition), FIELD(RelativeToUnit), FIELD(TargetUnit), FIELD(UseSafePos),
+                  FIELD(UseYRotOnly));
+}
 DESCRIBE(Action_Spawn_BanditHorde) { schema.Fields(FIELD(TargetSector), FIELD(TargetSectorPosition)); }
 
 namespace {
@@ -60,9 +73,15 @@ constexpr int SmallHordeFleets = 5;
 constexpr float RelativePlacementRadius = 50;
 
 void WriteActionId(BinaryWriter& writer, int id) { writer.WriteInt32(id); }
-void WriteActionUnit(BinaryWriter& writer, const Ref<Unit>& unit) { WriteActionId(writer, unit ? unit->GetUniqueId() : -1); }
-void WriteActionFaction(BinaryWriter& writer, const Ref<Faction>& faction) { WriteActionId(writer, faction ? faction->UniqueId : -1); }
-void WriteActionFleet(BinaryWriter& writer, const Ref<Fleet>& fleet) { WriteActionId(writer, fleet ? fleet->UniqueId : -1); }
+void WriteActionUnit(BinaryWriter& writer, const Ref<Unit>& unit) {
+    WriteActionId(writer, unit ? unit->GetUniqueId() : -1);
+}
+void WriteActionFaction(BinaryWriter& writer, const Ref<Faction>& faction) {
+    WriteActionId(writer, faction ? faction->UniqueId : -1);
+}
+void WriteActionFleet(BinaryWriter& writer, const Ref<Fleet>& fleet) {
+    WriteActionId(writer, fleet ? fleet->UniqueId : -1);
+}
 
 Ref<Unit> ReadActionUnit(BinaryReader& reader, EngineKVO& engine) {
     const int id = reader.ReadInt32();
@@ -89,7 +108,9 @@ void ReadActionFactions(BinaryReader& reader, EngineKVO& engine, std::vector<Ref
         if (const Ref<Faction> faction = ReadActionFaction(reader, engine)) factions.push_back(faction);
 }
 
-Ref<Faction> ScriptPlayerFaction(const Ref<EngineKVO>& engine) { return engine && engine->GetLocalPlayer() ? engine->GetLocalFaction() : Ref<Faction>{}; }
+Ref<Faction> ScriptPlayerFaction(const Ref<EngineKVO>& engine) {
+    return engine && engine->GetLocalPlayer() ? engine->GetLocalFaction() : Ref<Faction>{};
+}
 
 void SetNeutrality(Faction& from, Ref<Faction> to, Neutrality neutrality, bool permanentPeace, bool permanentWar) {
     FactionAttitude* attitude = from.GetOrCreateAttitude(to);
@@ -146,9 +167,13 @@ void Action_Player_DiscoverFactionUnits::Execute() {
         if (owner) DiscoverUnitsOf(*faction->Intel, *owner, false);
 }
 
-void Action_Player_DiscoverFactionUnits::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionFactions(writer, Factions); }
+void Action_Player_DiscoverFactionUnits::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    WriteActionFactions(writer, Factions);
+}
 
-void Action_Player_DiscoverFactionUnits::ReadBinary(BinaryReader& reader, EngineKVO& engine) { ReadActionFactions(reader, engine, Factions); }
+void Action_Player_DiscoverFactionUnits::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    ReadActionFactions(reader, engine, Factions);
+}
 
 void Action_Player_NewMessage::Execute() {
     const Ref<EngineKVO> engine = GetEngine();
@@ -185,9 +210,11 @@ void Action_Faction_SetNeutralityWith::ReadBinary(BinaryReader& reader, EngineKV
 
 void Action_Faction_SetOpinionWith::Execute() {
     if (!Faction1 || !Faction2) return;
-    if (FactionAttitude* attitude = Faction1->GetOrCreateAttitude(Faction2)) attitude->SetOpinionAndRecordTimeOfChange(Opinion);
+    if (FactionAttitude* attitude = Faction1->GetOrCreateAttitude(Faction2))
+        attitude->SetOpinionAndRecordTimeOfChange(Opinion);
     if (!TwoWay) return;
-    if (FactionAttitude* attitude = Faction2->GetOrCreateAttitude(Faction1)) attitude->SetOpinionAndRecordTimeOfChange(Opinion);
+    if (FactionAttitude* attitude = Faction2->GetOrCreateAttitude(Faction1))
+        attitude->SetOpinionAndRecordTimeOfChange(Opinion);
 }
 
 void Action_Faction_SetOpinionWith::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
@@ -204,9 +231,13 @@ void Action_Faction_SetRpMultiplier::Execute() {
     if (Faction) Faction->RequisitionPointMultiplier = RpMultiplier;
 }
 
-void Action_Faction_SetRpMultiplier::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionFaction(writer, Faction); }
+void Action_Faction_SetRpMultiplier::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    WriteActionFaction(writer, Faction);
+}
 
-void Action_Faction_SetRpMultiplier::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Faction = ReadActionFaction(reader, engine); }
+void Action_Faction_SetRpMultiplier::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Faction = ReadActionFaction(reader, engine);
+}
 
 void Action_Faction_DiscoverFactionUnits::Execute() {
     if (!SourceFaction) return;
@@ -218,14 +249,16 @@ void Action_Faction_DiscoverFactionUnits::Execute() {
 
 void Action_Fleet_EnqueueOrder::Execute() {
     if (!Fleet || !Objective)
-        return Log::Warning("{0} Cannot Add objective because group or target is null. Group: {1} Objective {2}", GetObject().GetName(), Fleet, Objective);
+        return Log::Warning("{0} Cannot Add objective because group or target is null. Group: {1} Objective {2}",
+                            GetObject().GetName(), Fleet, Objective);
     const bool wasEmpty = !Fleet->HasAnyOrders();
     Fleet->EnqueueOrder(Objective, wasEmpty);
 }
 
 void Action_Fleet_SetOrder::Execute() {
     if (!Fleet || !Objective)
-        return Log::Warning("{0} Cannot set objective because group or target is null. Group: {1} Objective {2}", GetObject().GetName(), Fleet, Objective);
+        return Log::Warning("{0} Cannot set objective because group or target is null. Group: {1} Objective {2}",
+                            GetObject().GetName(), Fleet, Objective);
     const Ref<ActiveFleetOrder> active = Objective->CreateActiveFleetOrder();
     Fleet->SetActiveOrder(active);
     if (active) active->Init();
@@ -271,9 +304,13 @@ void Action_Unit_ChangeCargo::Execute() {
     if (CargoClass) bay->AddToCargo(*CargoClass, Quantity, IgnoreCapacity);
 }
 
-void Action_Unit_ChangeCargo::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionUnit(writer, TargetUnit); }
+void Action_Unit_ChangeCargo::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    WriteActionUnit(writer, TargetUnit);
+}
 
-void Action_Unit_ChangeCargo::ReadBinary(BinaryReader& reader, EngineKVO& engine) { TargetUnit = ReadActionUnit(reader, engine); }
+void Action_Unit_ChangeCargo::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    TargetUnit = ReadActionUnit(reader, engine);
+}
 
 void Action_Unit_ChangeCargos::Execute() {
     const Ref<CargoBayComponent> bay = Unit ? Unit->GetCargoBayComponent() : Ref<CargoBayComponent>{};
@@ -284,7 +321,9 @@ void Action_Unit_ChangeCargos::Execute() {
 
 void Action_Unit_ChangeCargos::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionUnit(writer, Unit); }
 
-void Action_Unit_ChangeCargos::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Unit = ReadActionUnit(reader, engine); }
+void Action_Unit_ChangeCargos::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Unit = ReadActionUnit(reader, engine);
+}
 
 void Action_Unit_Dock::Execute() {
     if (!Dock) return;
@@ -307,7 +346,8 @@ void Action_Unit_Dock::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
 
 void Action_Unit_LegacyInstallComponent::Execute() {
     const Ref<UnitComponentHolder> components = TargetUnit ? TargetUnit->GetComponents() : Ref<UnitComponentHolder>{};
-    if (!components || !ComponentClass) return Log::Error("Cannot install component. Unit does not support component or component no specified");
+    if (!components || !ComponentClass)
+        return Log::Error("Cannot install component. Unit does not support component or component no specified");
     const Ref<ComponentBay> bay = BayNamed(*components, BayName);
     if (!bay) return Log::Error("Cannot install component. Bay \"{0}\" is unknown", BayName);
     if (const Ref<ComponentBase> installed = bay->InstallComponent(*ComponentClass)) {
@@ -318,9 +358,13 @@ void Action_Unit_LegacyInstallComponent::Execute() {
     RefreshHudIfPlayerUnit(*TargetUnit);
 }
 
-void Action_Unit_LegacyInstallComponent::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionUnit(writer, TargetUnit); }
+void Action_Unit_LegacyInstallComponent::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    WriteActionUnit(writer, TargetUnit);
+}
 
-void Action_Unit_LegacyInstallComponent::ReadBinary(BinaryReader& reader, EngineKVO& engine) { TargetUnit = ReadActionUnit(reader, engine); }
+void Action_Unit_LegacyInstallComponent::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    TargetUnit = ReadActionUnit(reader, engine);
+}
 
 void Action_Unit_LegacyUninstallComponent::Execute() {
     const Ref<UnitComponentHolder> components = TargetUnit ? TargetUnit->GetComponents() : Ref<UnitComponentHolder>{};
@@ -334,9 +378,13 @@ void Action_Unit_LegacyUninstallComponent::Execute() {
     RefreshHudIfPlayerUnit(*TargetUnit);
 }
 
-void Action_Unit_LegacyUninstallComponent::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionUnit(writer, TargetUnit); }
+void Action_Unit_LegacyUninstallComponent::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    WriteActionUnit(writer, TargetUnit);
+}
 
-void Action_Unit_LegacyUninstallComponent::ReadBinary(BinaryReader& reader, EngineKVO& engine) { TargetUnit = ReadActionUnit(reader, engine); }
+void Action_Unit_LegacyUninstallComponent::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    TargetUnit = ReadActionUnit(reader, engine);
+}
 
 void Action_Unit_Activate::Execute() {
     if (!Target) return Log::Error("{0}: No Target is defined", GetObject().GetName());
@@ -354,32 +402,42 @@ void Action_Unit_Activate::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
 }
 
 void Action_Unit_AllowDestruction::Execute() {
-    if (const Ref<DestructableUnit> destructable = Unit ? Unit->GetDestructable() : Ref<DestructableUnit>{}) destructable->AllowDestruction = AllowDestruction;
+    if (const Ref<DestructableUnit> destructable = Unit ? Unit->GetDestructable() : Ref<DestructableUnit>{})
+        destructable->AllowDestruction = AllowDestruction;
 }
 
-void Action_Unit_AllowDestruction::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteActionUnit(writer, Unit); }
+void Action_Unit_AllowDestruction::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
+    WriteActionUnit(writer, Unit);
+}
 
-void Action_Unit_AllowDestruction::ReadBinary(BinaryReader& reader, EngineKVO& engine) { Unit = ReadActionUnit(reader, engine); }
+void Action_Unit_AllowDestruction::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
+    Unit = ReadActionUnit(reader, engine);
+}
 
 void Action_Unit_PerformScan::Execute() {
     if (!Unit || !Unit->GetFaction() || !Unit->GetComponents() || !Unit->GetSector()) return;
-    Unit->GetFaction()->Intel->PerformScanImmediate(*Unit->GetSector(), Unit->GetSectorPosition(), Unit->GetComponents()->ScanRange, *Unit, true);
+    Unit->GetFaction()->Intel->PerformScanImmediate(*Unit->GetSector(), Unit->GetSectorPosition(),
+                                                    Unit->GetComponents()->ScanRange, *Unit, true);
 }
 
 void Action_Unit_PositionRelativeToUnit::Execute() {
     if (!TargetUnit || !RelativeToUnit) return;
     TargetUnit->SetSector(RelativeToUnit->GetSector());
-    const Quaternion rotation = UseYRotOnly ? Euler(0, EulerAngles(RelativeToUnit->GetObject().GetRotation()).y, 0) : RelativeToUnit->GetObject().GetLocalRotation();
+    const Quaternion rotation = UseYRotOnly ? Euler(0, EulerAngles(RelativeToUnit->GetObject().GetRotation()).y, 0)
+                                            : RelativeToUnit->GetObject().GetLocalRotation();
     Vector3 position = RelativeToUnit->GetSectorPosition() + rotation * RelativePosition;
     if (UseSafePos && RelativeToUnit->GetSector()) {
-        if (const auto free = PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(*TargetUnit->GetSector(), position, RelativePlacementRadius,
-                                                                                         GameController::Instance()->NonOVerlappingUnitsMask, 4))
+        if (const auto free = PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(
+                *TargetUnit->GetSector(), position, RelativePlacementRadius,
+                GameController::Instance()->NonOVerlappingUnitsMask, 4))
             position = *free;
     }
     TargetUnit->GetObject().SetLocalPosition(position);
-    const Ref<Person> pilot = TargetUnit->GetComponents() ? TargetUnit->GetComponents()->GetPilotPerson() : Ref<Person>{};
+    const Ref<Person> pilot =
+        TargetUnit->GetComponents() ? TargetUnit->GetComponents()->GetPilotPerson() : Ref<Person>{};
     const Ref<NpcPilot> npc = pilot ? pilot->GetNpcPilot() : Ref<NpcPilot>{};
-    if (const Ref<Fleet> fleet = npc ? npc->GetFleet() : Ref<Fleet>{}; fleet && fleet->GetLeaderUnit() == TargetUnit) fleet->SetPositionToLeaderShipPosition();
+    if (const Ref<Fleet> fleet = npc ? npc->GetFleet() : Ref<Fleet>{}; fleet && fleet->GetLeaderUnit() == TargetUnit)
+        fleet->SetPositionToLeaderShipPosition();
 }
 
 void Action_Unit_PositionRelativeToUnit::WriteBinary(BinaryWriter& writer, EngineKVO&) const {
@@ -393,5 +451,7 @@ void Action_Unit_PositionRelativeToUnit::ReadBinary(BinaryReader& reader, Engine
 }
 
 void Action_Spawn_BanditHorde::Execute() {
-    if (TargetSector) SpawnUtils::SpawnBanditHordesAtSectorPosition(*TargetSector, TargetSectorPosition, BigHordeFleets, SmallHordeFleets);
+    if (TargetSector)
+        SpawnUtils::SpawnBanditHordesAtSectorPosition(*TargetSector, TargetSectorPosition, BigHordeFleets,
+                                                      SmallHordeFleets);
 }

@@ -33,12 +33,13 @@
 DESCRIBE(RandomUniverseEvent) { schema.Fields(FIELD(MinSeedCount), FIELD(MaxSeedCount), FIELD(World)); }
 DESCRIBE(AsteroidYieldEvent) {}
 DESCRIBE(NewCargoEvent) {
-    schema.Fields(FIELD(MinCreditsValue), FIELD(MaxCreditsValue), FIELD(PossibleCargoClasses), FIELD(MessageText), FIELD(SubjectText), FIELD(UseEngineClasses),
-                  FIELD(IncludeEquipment), FIELD(IncludeTraded));
+    schema.Fields(FIELD(MinCreditsValue), FIELD(MaxCreditsValue), FIELD(PossibleCargoClasses), FIELD(MessageText),
+                  FIELD(SubjectText), FIELD(UseEngineClasses), FIELD(IncludeEquipment), FIELD(IncludeTraded));
 }
 DESCRIBE(NewDerilectShip) {
-    schema.Fields(FIELD(MinRandomCargoPercentage), FIELD(MaxRandomCargoPercentage), FIELD(NewShipSizePower), FIELD(SpawnInActiveScene), FIELD(MinShieldHealth),
-                  FIELD(MaxShieldHealth), FIELD(MaxShipHealth), FIELD(MinShipHealth), FIELD(MinComponentHealth), FIELD(MaxComponentHealth),
+    schema.Fields(FIELD(MinRandomCargoPercentage), FIELD(MaxRandomCargoPercentage), FIELD(NewShipSizePower),
+                  FIELD(SpawnInActiveScene), FIELD(MinShieldHealth), FIELD(MaxShieldHealth), FIELD(MaxShipHealth),
+                  FIELD(MinShipHealth), FIELD(MinComponentHealth), FIELD(MaxComponentHealth),
                   FIELD(PossibleUnitClasses), FIELD(MessageText), FIELD(SubjectText));
 }
 DESCRIBE(NewDerilectShipEventUnitClassPopulator) {}
@@ -52,7 +53,8 @@ constexpr int AsteroidSectorTries = 4;
 
 // Where an event puts what it brings: beyond the gates, clear of everything else.
 Vector3 DeploymentPosition(Sector& sector) {
-    return SectorExtensions::GetRandomSafeDeploymentSectorPosition(sector, 1.2f, 1.5f, DeploymentRadius, GameController::Instance()->NonOVerlappingUnitsMask);
+    return SectorExtensions::GetRandomSafeDeploymentSectorPosition(sector, 1.2f, 1.5f, DeploymentRadius,
+                                                                   GameController::Instance()->NonOVerlappingUnitsMask);
 }
 
 std::vector<Ref<Sector>> SectorsBesidesActive(const EngineKVO& engine, bool includeActive) {
@@ -70,7 +72,8 @@ void RandomUniverseEvent::OnCreated() {
     if (!World) World = GetComponentInParent<WorldBase>();
 }
 
-void RandomUniverseEvent::SendMessage(const std::string& subject, const std::string& sectorName, const std::string& body, Unit& subjectUnit) {
+void RandomUniverseEvent::SendMessage(const std::string& subject, const std::string& sectorName,
+                                      const std::string& body, Unit& subjectUnit) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : Ref<GamePlayer>();
     if (!player) return;
@@ -102,11 +105,13 @@ void AsteroidYieldEvent::Generate(bool) {
 // Jettisoned cargo
 
 Ref<CargoClass> NewCargoEvent::ChooseCargoClass() const {
-    if (!UseEngineClasses) return PossibleCargoClasses.empty() ? Ref<CargoClass>() : CollectionExtensions::GetRandom(PossibleCargoClasses);
+    if (!UseEngineClasses)
+        return PossibleCargoClasses.empty() ? Ref<CargoClass>() : CollectionExtensions::GetRandom(PossibleCargoClasses);
     std::vector<Ref<CargoClass>> classes;
     for (const Ref<CargoClass>& cargoClass : EngineKVO::Instance()->GetCargoClasses()) {
         if (!cargoClass || cargoClass->IsReserved || cargoClass->IsDeployable) continue;
-        if ((IncludeTraded && cargoClass->IsTraded) || (IncludeEquipment && cargoClass->IsEquipment)) classes.push_back(cargoClass);
+        if ((IncludeTraded && cargoClass->IsTraded) || (IncludeEquipment && cargoClass->IsEquipment))
+            classes.push_back(cargoClass);
     }
     return classes.empty() ? Ref<CargoClass>() : CollectionExtensions::GetRandom(classes);
 }
@@ -127,7 +132,8 @@ void NewCargoEvent::Generate(bool silent) {
     if (sectors.empty()) return;
     const Ref<Sector> sector = CollectionExtensions::GetRandom(sectors);
     const Vector3 position = DeploymentPosition(*sector);
-    const Ref<Cargo> container = Unit::CreateCargoItem(cargoClass, *engine.CargoContainerPrefab, quantity, *sector, position);
+    const Ref<Cargo> container =
+        Unit::CreateCargoItem(cargoClass, *engine.CargoContainerPrefab, quantity, *sector, position);
     if (!container || silent) return;
     SendMessage(SubjectText, sector->Name, MessageText, *container->GetUnit());
 }
@@ -141,7 +147,8 @@ void NewDerilectShip::BuildWeightedClasses() {
         if (unitClass) maxShipMoneyValue = std::max(maxShipMoneyValue, static_cast<float>(unitClass->SaleCost));
     for (const Ref<UnitClass>& unitClass : PossibleUnitClasses) {
         if (!unitClass) continue;
-        const float share = maxShipMoneyValue > 0 ? static_cast<float>(unitClass->SaleCost) / (1.5f * maxShipMoneyValue) : 0;
+        const float share =
+            maxShipMoneyValue > 0 ? static_cast<float>(unitClass->SaleCost) / (1.5f * maxShipMoneyValue) : 0;
         weightedClasses.push_back({unitClass, std::pow(1 - share, NewShipSizePower)});
     }
 }
@@ -162,11 +169,13 @@ void NewDerilectShip::Generate(bool silent) {
         for (const Ref<ComponentBase>& component : components->GetUnitComponents())
             component->SetHealthNormalized(Random::Range(MinComponentHealth, MaxComponentHealth));
         if (const Ref<ShieldComponent> shield = components->shieldComponent)
-            for (int facing = 0; facing < ShieldComponent::FacingCount; ++facing) shield->SetNormalizedShieldPoints(facing, Random::Range(MinShieldHealth, MaxShieldHealth));
+            for (int facing = 0; facing < ShieldComponent::FacingCount; ++facing)
+                shield->SetNormalizedShieldPoints(facing, Random::Range(MinShieldHealth, MaxShieldHealth));
     }
     if (silent) return;
     SendMessage(SubjectText, sector->Name, MessageText, *ship);
-    if (const Ref<Faction> playerFaction = engine.GetLocalFaction(); playerFaction && engine.GetLocalPlayer()) playerFaction->Intel->DiscoverSector(sector);
+    if (const Ref<Faction> playerFaction = engine.GetLocalFaction(); playerFaction && engine.GetLocalPlayer())
+        playerFaction->Intel->DiscoverSector(sector);
 }
 
 // No faction and no pilot: anyone may claim it.
@@ -183,13 +192,17 @@ Ref<Unit> NewDerilectShip::CreateShip(UnitClass& unitClass, Sector& sector, Vect
     }
     ship->GetObject().SetLocalRotation(Maths::RandomYRotation());
     if (mod) ModdedUnitSeeder::ModUnit(*ship, *modding);
-    if (modding) ModdedUnitSeeder::AddUnitEquipment(*ship, *modding, Random::Range(MinRandomCargoPercentage, MaxRandomCargoPercentage));
+    if (modding)
+        ModdedUnitSeeder::AddUnitEquipment(*ship, *modding,
+                                           Random::Range(MinRandomCargoPercentage, MaxRandomCargoPercentage));
     return ship;
 }
 
 // The derelict classes
 
-std::vector<Ref<UnitClass>> NewDerilectShipEventUnitClassPopulator::GetUnitClasses() { return AbandonedShipsSeeder::GetUnitClasses(); }
+std::vector<Ref<UnitClass>> NewDerilectShipEventUnitClassPopulator::GetUnitClasses() {
+    return AbandonedShipsSeeder::GetUnitClasses();
+}
 
 // The classes are there before a new game's seeding fires the event, whenever the game controller is.
 void NewDerilectShipEventUnitClassPopulator::OnCreated() {
@@ -232,7 +245,8 @@ void RandomUniverseEventsStarter::OnCreated() {
 
 void RandomUniverseEventsStarter::Start() {
     const Ref<EngineKVO> engine = world->GetEngine();
-    const Ref<RandomUniverseEventsController> controller = engine ? engine->RandomEventsController : Ref<RandomUniverseEventsController>();
+    const Ref<RandomUniverseEventsController> controller =
+        engine ? engine->RandomEventsController : Ref<RandomUniverseEventsController>();
     if (!controller) return;
     controller->GetObject().SetActive(true);
     controller->Init();

@@ -27,7 +27,8 @@ protected:
     void OnCreated() override;
 
     // The player hears of an event from no one in particular.
-    static void SendMessage(const std::string& subject, const std::string& sectorName, const std::string& body, Unit& subjectUnit);
+    static void SendMessage(const std::string& subject, const std::string& sectorName, const std::string& body,
+                            Unit& subjectUnit);
 };
 
 // An asteroid somewhere sheds some of its ore.

@@ -6,7 +6,10 @@
 #include "Math/Random.h"
 #include "Utils/CollectionExtensions.h"
 
-DESCRIBE(RandomUniverseEventsController) { schema.Fields(FIELD(MaxTimeBetweenEvents), FIELD(MinTimeBetweenEvents), FIELD(NextEventTime)).Actions(ACTION(Init), ACTION(GenerateEvent)); }
+DESCRIBE(RandomUniverseEventsController) {
+    schema.Fields(FIELD(MaxTimeBetweenEvents), FIELD(MinTimeBetweenEvents), FIELD(NextEventTime))
+        .Actions(ACTION(Init), ACTION(GenerateEvent));
+}
 
 void RandomUniverseEventsController::Init() {
     const EngineKVO& engine = *EngineKVO::Instance();
@@ -16,7 +19,8 @@ void RandomUniverseEventsController::Init() {
 
 double RandomUniverseEventsController::GetNextEventTime() const {
     const float draw = Random::Value();
-    return EngineKVO::Instance()->ScenarioElapsedTime + (MinTimeBetweenEvents + (MaxTimeBetweenEvents - MinTimeBetweenEvents) * draw);
+    return EngineKVO::Instance()->ScenarioElapsedTime +
+           (MinTimeBetweenEvents + (MaxTimeBetweenEvents - MinTimeBetweenEvents) * draw);
 }
 
 void RandomUniverseEventsController::GenerateEvent() {

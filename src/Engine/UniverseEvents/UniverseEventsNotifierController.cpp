@@ -32,7 +32,8 @@ constexpr float NearbyAttackRadius = 1500;  // in the player's own sector, close
 const std::array<const char*, 3> ControllingFactionPissedMessages = {
     "Your attack against {TargetProperty} in our sector is not authorized. Stop immediately or face the consequences.",
     "Cease all your attacks against {TargetProperty} in our sector immediately.",
-    "Your attacks against {TargetProperty} in our sector must stop immediately. You will not receive this warning again.",
+    "Your attacks against {TargetProperty} in our sector must stop immediately. You will not receive this warning "
+    "again.",
 };
 
 using MessagePtr = UniverseEventsNotifierController::MessagePtr;
@@ -128,7 +129,8 @@ void UniverseEventsNotifierController::OnDestroyed() {
     engine->UnitAttacked.Unsubscribe(*this);
 }
 
-bool UniverseEventsNotifierController::Passes(const std::unordered_map<int, float>& lastTimes, int key, float interval) {
+bool UniverseEventsNotifierController::Passes(const std::unordered_map<int, float>& lastTimes, int key,
+                                              float interval) {
     const auto found = lastTimes.find(key);
     return found == lastTimes.end() || Time::Now() > found->second + interval;
 }
@@ -137,7 +139,8 @@ bool UniverseEventsNotifierController::IsPastCooldown() const {
     return engine && Time::Now() > worldStartTime + CooldownTimeBeforeHostileNotifactions;
 }
 
-std::string UniverseEventsNotifierController::GetAttackerDescription(Ref<Unit> attackingUnit, Ref<Faction> attackingFaction) {
+std::string UniverseEventsNotifierController::GetAttackerDescription(Ref<Unit> attackingUnit,
+                                                                     Ref<Faction> attackingFaction) {
     if (!attackingUnit) {
         if (!attackingFaction) return "an unknown vessel";
         if (attackingFaction->IsFreelancer()) return attackingFaction->GetLongNameElseShort();
@@ -148,11 +151,13 @@ std::string UniverseEventsNotifierController::GetAttackerDescription(Ref<Unit> a
                        UnitExtensions::GetFriendlyName(*attackingUnit);
     // The unit's own faction names it: the faction handed in may be missing.
     const Ref<Faction> unitFaction = attackingUnit->GetFaction();
-    if (unitFaction && !unitFaction->IsFreelancer()) text += " of the faction " + Quoted(unitFaction->GetLongNameElseShort());
+    if (unitFaction && !unitFaction->IsFreelancer())
+        text += " of the faction " + Quoted(unitFaction->GetLongNameElseShort());
     return text;
 }
 
-MessagePtr UniverseEventsNotifierController::CreatePropertyUnderAttackMessage(Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit,
+MessagePtr UniverseEventsNotifierController::CreatePropertyUnderAttackMessage(Unit& unit, Ref<Sector> sector,
+                                                                              Ref<Unit> attackingUnit,
                                                                               Ref<Faction> attackingFaction) const {
     MessagePtr message = NewMessage(DefaultFromText, "", PropertyMessageSubject(unit, sector, " under attack"),
                                     "Your " + Context(unit) + " " + Quoted(UnitExtensions::GetFriendlyName(unit)) +
@@ -162,7 +167,8 @@ MessagePtr UniverseEventsNotifierController::CreatePropertyUnderAttackMessage(Un
     return message;
 }
 
-MessagePtr UniverseEventsNotifierController::CreatePropertyDestroyedMessage(Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit,
+MessagePtr UniverseEventsNotifierController::CreatePropertyDestroyedMessage(Unit& unit, Ref<Sector> sector,
+                                                                            Ref<Unit> attackingUnit,
                                                                             Ref<Faction> attackingFaction) const {
     MessagePtr message = NewMessage(DefaultFromText, "", PropertyMessageSubject(unit, sector, " destroyed"),
                                     "Your " + Context(unit) + " " + Quoted(UnitExtensions::GetFriendlyName(unit)) +
@@ -172,8 +178,8 @@ MessagePtr UniverseEventsNotifierController::CreatePropertyDestroyedMessage(Unit
     return message;
 }
 
-void UniverseEventsNotifierController::OnUnitAttacked(EngineKVO& source, Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit,
-                                                      Faction& attackingFaction) {
+void UniverseEventsNotifierController::OnUnitAttacked(EngineKVO& source, Unit& unit, Ref<Sector> sector,
+                                                      Ref<Unit> attackingUnit, Faction& attackingFaction) {
     const Ref<GamePlayer> player = source.GetLocalPlayer();
     const Ref<Faction> own = source.GetLocalFaction();
     if (!player || !own || own == attackingFaction) return;
@@ -185,19 +191,23 @@ void UniverseEventsNotifierController::OnUnitAttacked(EngineKVO& source, Unit& u
 
     if (unit.GetSector() == playerUnit->GetSector()) {
         if (source.IsPlayerInCombat()) return;
-        if (!(Length(unit.GetObject().GetPosition() - playerUnit->GetObject().GetPosition()) > NearbyAttackRadius)) return;
+        if (!(Length(unit.GetObject().GetPosition() - playerUnit->GetObject().GetPosition()) > NearbyAttackRadius))
+            return;
     }
     const float now = Time::Now();
-    std::erase_if(recentlyAttackedPlayerUnits, [&](const AttackInfo& info) { return !(info.Time + AttackEventTimeout > now); });
+    std::erase_if(recentlyAttackedPlayerUnits,
+                  [&](const AttackInfo& info) { return !(info.Time + AttackEventTimeout > now); });
     for (const AttackInfo& info : recentlyAttackedPlayerUnits)
-        if (info.sector == unit.GetSector() && Length(unit.GetObject().GetPosition() - info.Position) < AnnouncedAttackRadius) return;
+        if (info.sector == unit.GetSector() &&
+            Length(unit.GetObject().GetPosition() - info.Position) < AnnouncedAttackRadius)
+            return;
 
     player->AddMessage(CreatePropertyUnderAttackMessage(unit, sector, attackingUnit, attackingFaction), true, true);
     recentlyAttackedPlayerUnits.push_back({unit, now, unit.GetSector(), unit.GetObject().GetPosition()});
 }
 
-void UniverseEventsNotifierController::OnUnitKilled(EngineKVO& source, Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit,
-                                                    Ref<Faction> attackingFaction) {
+void UniverseEventsNotifierController::OnUnitKilled(EngineKVO& source, Unit& unit, Ref<Sector> sector,
+                                                    Ref<Unit> attackingUnit, Ref<Faction> attackingFaction) {
     const Ref<GamePlayer> player = source.GetLocalPlayer();
     const Ref<Faction> own = source.GetLocalFaction();
     if (!player || !own || attackingFaction == own || source.GetPlayerUnit() == unit) return;
@@ -209,21 +219,24 @@ void UniverseEventsNotifierController::Engine_UnitConstructed(EngineKVO& source,
     const Ref<GamePlayer> player = source.GetLocalPlayer();
     if (!player || !source.GetLocalFaction() || unit.GetFaction() != source.GetLocalFaction()) return;
     MessagePtr message = NewMessage(DefaultFromText, "",
-                                    Format("{0} Constructed in {1} sector", UnitExtensions::GetFriendlyName(unit, true), SectorName(unit.GetSector())),
+                                    Format("{0} Constructed in {1} sector", UnitExtensions::GetFriendlyName(unit, true),
+                                           SectorName(unit.GetSector())),
                                     Format("Construction of {0} has finished.", UnitExtensions::GetFriendlyName(unit)));
     message->SetSubjectUnitAndPosition(unit);
     player->AddMessage(message, true, false);
 }
 
-MessagePtr UniverseEventsNotifierController::CreatePlayerFleetInvalidOrderMessage(ActiveFleetOrder& order, const std::string& reason) {
+MessagePtr UniverseEventsNotifierController::CreatePlayerFleetInvalidOrderMessage(ActiveFleetOrder& order,
+                                                                                  const std::string& reason) {
     const Ref<Fleet> fleet = order.GetFleet();
     if (!fleet) return {};
     const Ref<FleetOrder> fleetOrder = order.GetFleetOrder();
     std::string description = fleetOrder ? fleetOrder->GetDescriptionForFaction(fleet->GetFaction(), {}) : "";
     if (Strings::IsBlank(description)) description = "Unknown";
-    MessagePtr message = NewMessage(FleetSender(*fleet), FleetRecipient(), FleetName(*fleet) + " cancelled order: " + description,
-                                    Address() + ", " + (IsSeveral(*fleet) ? "we" : "I") + " could not complete the order" +
-                                        (Strings::IsBlank(reason) ? "" : " - " + reason) + ".");
+    MessagePtr message =
+        NewMessage(FleetSender(*fleet), FleetRecipient(), FleetName(*fleet) + " cancelled order: " + description,
+                   Address() + ", " + (IsSeveral(*fleet) ? "we" : "I") + " could not complete the order" +
+                       (Strings::IsBlank(reason) ? "" : " - " + reason) + ".");
     message->SetSenderUnitAndPosition(fleet->GetLeaderUnit());
     return message;
 }
@@ -234,9 +247,10 @@ MessagePtr UniverseEventsNotifierController::CreatePlayerFleetCompletedOrderMess
     const Ref<FleetOrder> fleetOrder = order.GetFleetOrder();
     std::string description = fleetOrder ? fleetOrder->GetDescriptionForFaction(fleet->GetFaction(), {}) : "";
     if (Strings::IsBlank(description)) description = "Unknown";
-    MessagePtr message = NewMessage(FleetSender(*fleet), FleetRecipient(), FleetName(*fleet) + " completed order: " + description,
-                                    Address() + ", " + (IsSeveral(*fleet) ? "we" : "I") +
-                                        " have completed the order and await further instruction.");
+    MessagePtr message =
+        NewMessage(FleetSender(*fleet), FleetRecipient(), FleetName(*fleet) + " completed order: " + description,
+                   Address() + ", " + (IsSeveral(*fleet) ? "we" : "I") +
+                       " have completed the order and await further instruction.");
     message->SetSenderUnitAndPosition(fleet->GetLeaderUnit());
     return message;
 }
@@ -252,7 +266,8 @@ void UniverseEventsNotifierController::OnPlayerSatelliteScannedNewHostile(Unit& 
     if (!player) return;
     MessagePtr message = NewMessage(UnitExtensions::GetFriendlyName(scanner), PlayerActiveMessage::PlayerEnvVar,
                                     UnitExtensions::GetFriendlyName(scanner, true) + " detected hostile " +
-                                        UnitExtensions::GetFriendlyNameAndFactionShortName(scanned) + " in " + SectorName(scanner.GetSector()),
+                                        UnitExtensions::GetFriendlyNameAndFactionShortName(scanned) + " in " +
+                                        SectorName(scanner.GetSector()),
                                     "Hostile ship was detected.");
     message->SetSubjectUnitAndPosition(scanned);
     message->SetSenderUnitAndPosition(scanner);
@@ -269,11 +284,12 @@ void UniverseEventsNotifierController::OnPlayerFleetScannedNewHostile(Unit& scan
     lastTimeHostileUnitDetected[scanned.GetUniqueId()] = Time::Now();
     const Ref<GamePlayer> player = engine->GetLocalPlayer();
     if (!player) return;
-    MessagePtr message = NewMessage(ScannerSender(scanner, *fleet), FleetRecipient(),
-                                    FleetName(*fleet) + " detected hostile " + UnitExtensions::GetFriendlyNameAndFactionShortName(scanned) +
-                                        " in " + SectorName(scanner.GetSector()),
-                                    Address() + ", " + (IsSeveral(*fleet) ? "We've" : "I've") + " detected a new hostile " +
-                                        (UnitExtensions::IsShip(scanned) ? "ship" : "station") + ".");
+    MessagePtr message = NewMessage(
+        ScannerSender(scanner, *fleet), FleetRecipient(),
+        FleetName(*fleet) + " detected hostile " + UnitExtensions::GetFriendlyNameAndFactionShortName(scanned) +
+            " in " + SectorName(scanner.GetSector()),
+        Address() + ", " + (IsSeveral(*fleet) ? "We've" : "I've") + " detected a new hostile " +
+            (UnitExtensions::IsShip(scanned) ? "ship" : "station") + ".");
     message->SetSubjectUnitAndPosition(scanned);
     message->SetSenderUnitAndPosition(scanner);
     player->AddMessage(message, true, false);
@@ -287,17 +303,21 @@ void UniverseEventsNotifierController::OnPlayerFleetScannedAbandonedCargo(Unit& 
     NotifyPlayerFleetFoundAbandoned(scanner, scanned, "cargo");
 }
 
-void UniverseEventsNotifierController::NotifyPlayerFleetFoundAbandoned(Unit& scanner, Unit& scanned, const std::string& what) {
+void UniverseEventsNotifierController::NotifyPlayerFleetFoundAbandoned(Unit& scanner, Unit& scanned,
+                                                                       const std::string& what) {
     const Ref<Fleet> fleet = UnitExtensions::GetFleet(scanner);
-    if (!fleet || !engine || !Passes(lastTimePlayerFleetSentNotifications, scanner.GetUniqueId(), TimeBetweenPlayerFleetNotifications)) return;
+    if (!fleet || !engine ||
+        !Passes(lastTimePlayerFleetSentNotifications, scanner.GetUniqueId(), TimeBetweenPlayerFleetNotifications))
+        return;
     lastTimePlayerFleetSentNotifications[scanner.GetUniqueId()] = Time::Now();
     const Ref<GamePlayer> player = engine->GetLocalPlayer();
     if (!player) return;
     const std::string sector = SectorName(scanned.GetSector());
-    MessagePtr message = NewMessage(ScannerSender(scanner, *fleet), FleetRecipient(),
-                                    FleetName(*fleet) + " detected abandoned " + UnitExtensions::GetFriendlyName(scanned) + " in " + sector,
-                                    Address() + ", " + (IsSeveral(*fleet) ? "we've" : "I've") + " detected abandoned " + what + " in the " + sector +
-                                        " sector.");
+    MessagePtr message = NewMessage(
+        ScannerSender(scanner, *fleet), FleetRecipient(),
+        FleetName(*fleet) + " detected abandoned " + UnitExtensions::GetFriendlyName(scanned) + " in " + sector,
+        Address() + ", " + (IsSeveral(*fleet) ? "we've" : "I've") + " detected abandoned " + what + " in the " +
+            sector + " sector.");
     message->SetSubjectUnitAndPosition(scanned);
     message->SetSenderUnitAndPosition(scanner);
     player->AddMessage(message, true, false);
@@ -307,23 +327,28 @@ void UniverseEventsNotifierController::NotifyPlayerScannedByOther(Unit& scanner)
     if (!(Time::Now() > lastTimeScannedByOther + TimeBetweenScannedNotifications)) return;
     lastTimeScannedByOther = Time::Now();
     const Ref<Person> pilot = ActivePilot(scanner);
-    std::string who = (pilot ? pilot->ShortName : "an unknown pilot") + ", in " + UnitExtensions::GetFriendlyName(scanner, true);
+    std::string who =
+        (pilot ? pilot->ShortName : "an unknown pilot") + ", in " + UnitExtensions::GetFriendlyName(scanner, true);
     const Ref<Faction> faction = scanner.GetFaction();
     if (faction && !faction->IsFreelancer()) who += " (" + faction->GetShortNameElseLong() + ")";
     const Ref<UIController> ui = UIController::Instance();
     if (ui && ui->QuickMsg) ui->QuickMsg->AddMessage("Ship scanned by " + who);
 }
 
-void UniverseEventsNotifierController::OnFactionPissedAtPlayerForAttackingCivilians(Faction& faction, Faction& requestorFaction, Sector& sector) {
+void UniverseEventsNotifierController::OnFactionPissedAtPlayerForAttackingCivilians(Faction& faction,
+                                                                                    Faction& requestorFaction,
+                                                                                    Sector& sector) {
     const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : Ref<GamePlayer>{};
     if (!player) return;
-    const std::string text = ControllingFactionPissedMessages[Random::Range(0, static_cast<int>(ControllingFactionPissedMessages.size()))];
+    const std::string text =
+        ControllingFactionPissedMessages[Random::Range(0, static_cast<int>(ControllingFactionPissedMessages.size()))];
     std::string target;
     if (requestorFaction.IsFreelancer()) {
         target = requestorFaction.GetLongNameElseShort();
     } else {
         const bool before = Random::Value() < 0.5f;
-        target = before ? requestorFaction.GetLongNameElseShort() + " property" : "property of " + requestorFaction.GetLongNameElseShort();
+        target = before ? requestorFaction.GetLongNameElseShort() + " property"
+                        : "property of " + requestorFaction.GetLongNameElseShort();
     }
     const std::string body = Strings::Replace(text, "{TargetProperty}", target);
     player->AddMessage(NewMessage(faction.GetLongNameElseShort(), PlayerActiveMessage::PlayerEnvVar,
@@ -331,31 +356,38 @@ void UniverseEventsNotifierController::OnFactionPissedAtPlayerForAttackingCivili
                        true, true);
 }
 
-MessagePtr UniverseEventsNotifierController::GenerateFactionGainedControlOfSectorMessage(Sector& sector, Faction& owner) {
+MessagePtr UniverseEventsNotifierController::GenerateFactionGainedControlOfSectorMessage(Sector& sector,
+                                                                                         Faction& owner) {
     if (LocalFaction() == owner)
-        return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar, "You now have control of the " + sector.Name + " sector",
-                          sector.Name + " now under control");
+        return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar,
+                          "You now have control of the " + sector.Name + " sector", sector.Name + " now under control");
     return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar,
                       owner.GetShortNameElseLong() + " takes control of the " + sector.Name + " sector",
                       owner.GetLongNameElseShort() + " has gained control of the " + sector.Name + " sector.");
 }
 
-MessagePtr UniverseEventsNotifierController::GenerateFactionLostControlOfSectorMessage(Sector& sector, Faction& previousOwner) {
+MessagePtr UniverseEventsNotifierController::GenerateFactionLostControlOfSectorMessage(Sector& sector,
+                                                                                       Faction& previousOwner) {
     if (LocalFaction() == previousOwner)
-        return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar, "Lost control of the " + sector.Name + " sector",
+        return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar,
+                          "Lost control of the " + sector.Name + " sector",
                           "You have lost control of the " + sector.Name + " sector.");
     return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar,
                       previousOwner.GetShortNameElseLong() + " loses control of the " + sector.Name + " sector",
                       previousOwner.GetLongNameElseShort() + " has lost control of the " + sector.Name + " sector.");
 }
 
-MessagePtr UniverseEventsNotifierController::GenerateFactionCapturesSectorMessage(Sector& sector, Faction& newOwner, Faction& previousOwner) {
+MessagePtr UniverseEventsNotifierController::GenerateFactionCapturesSectorMessage(Sector& sector, Faction& newOwner,
+                                                                                  Faction& previousOwner) {
     if (LocalFaction() == newOwner) return GenerateFactionGainedControlOfSectorMessage(sector, newOwner);
     if (LocalFaction() == previousOwner)
-        return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar, "Lost control of the " + sector.Name + " sector",
-                          "Control of the " + sector.Name + " sector has been lost. The sector was captured by " + newOwner.GetLongNameElseShort());
+        return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar,
+                          "Lost control of the " + sector.Name + " sector",
+                          "Control of the " + sector.Name + " sector has been lost. The sector was captured by " +
+                              newOwner.GetLongNameElseShort());
     return NewMessage("Computer", PlayerActiveMessage::PlayerEnvVar,
-                      newOwner.GetShortNameElseLong() + " takes control of the " + sector.Name + " sector from " + previousOwner.GetShortNameElseLong(),
+                      newOwner.GetShortNameElseLong() + " takes control of the " + sector.Name + " sector from " +
+                          previousOwner.GetShortNameElseLong(),
                       previousOwner.GetLongNameElseShort() + " has lost control of the " + sector.Name +
                           " sector. The sector was captured by " + newOwner.GetLongNameElseShort());
 }

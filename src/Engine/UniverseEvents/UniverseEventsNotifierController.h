@@ -19,7 +19,7 @@ class UniverseEventsNotifierController : public Component {
 public:
     using MessagePtr = std::shared_ptr<PlayerActiveMessage>;
 
-    static constexpr float AttackEventTimeout = 240;  // an announced attack silences others nearby this long
+    static constexpr float AttackEventTimeout = 240;   // an announced attack silences others nearby this long
     float CooldownTimeBeforeHostileNotifactions = 20;  // seconds after the world starts
     float TimeBetweenScannedNotifications = 20;
     float TimeBetweenSatelliteNotifications = 240;
@@ -33,8 +33,10 @@ public:
     // None when there is nothing worth telling.
     static MessagePtr CreatePlayerFleetInvalidOrderMessage(ActiveFleetOrder& order, const std::string& reason);
     static MessagePtr CreatePlayerFleetCompletedOrderMessage(ActiveFleetOrder& order);
-    MessagePtr CreatePropertyUnderAttackMessage(Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit, Ref<Faction> attackingFaction) const;
-    MessagePtr CreatePropertyDestroyedMessage(Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit, Ref<Faction> attackingFaction) const;
+    MessagePtr CreatePropertyUnderAttackMessage(Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit,
+                                                Ref<Faction> attackingFaction) const;
+    MessagePtr CreatePropertyDestroyedMessage(Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit,
+                                              Ref<Faction> attackingFaction) const;
     static std::string GetAttackerDescription(Ref<Unit> attackingUnit, Ref<Faction> attackingFaction);
 
     void Engine_UnitConstructed(EngineKVO& engine, Unit& unit);
@@ -57,8 +59,10 @@ private:
         Vector3 Position;
     };
 
-    void OnUnitAttacked(EngineKVO& engine, Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit, Faction& attackingFaction);
-    void OnUnitKilled(EngineKVO& engine, Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit, Ref<Faction> attackingFaction);
+    void OnUnitAttacked(EngineKVO& engine, Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit,
+                        Faction& attackingFaction);
+    void OnUnitKilled(EngineKVO& engine, Unit& unit, Ref<Sector> sector, Ref<Unit> attackingUnit,
+                      Ref<Faction> attackingFaction);
     bool IsPastCooldown() const;
     static bool Passes(const std::unordered_map<int, float>& lastTimes, int key, float interval);
     // One message for a fleet that found something abandoned: "ship", "station" or "cargo".

@@ -42,7 +42,9 @@ void PlayerWaypointController::RefreshAllPaths() {
     RefreshCustomPath();
 }
 
-void PlayerWaypointController::PopulateWaypointCacheFromMission(const Mission& mission) { mission.AddWaypointsToList(waypointCache); }
+void PlayerWaypointController::PopulateWaypointCacheFromMission(const Mission& mission) {
+    mission.AddWaypointsToList(waypointCache);
+}
 
 void PlayerWaypointController::RepopulateWaypointCache(Ref<GamePlayer> player) {
     waypointCache.clear();

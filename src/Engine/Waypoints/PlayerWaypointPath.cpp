@@ -8,8 +8,8 @@
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
-#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/ColorSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Scene/Time.h"
@@ -55,7 +55,8 @@ bool PlayerWaypointPath::LostTrackOfCustomPathTarget(const Unit& unit) const {
     const Ref<Faction> faction = engine ? engine->GetLocalFaction() : Ref<Faction>{};
     if (!faction || !faction->Intel || !waypoint || !waypoint->TargetUnit) return false;
     const IntelSettings& intel = *GameSettings::Current().intelSettings;
-    const float maxAge = unit.IsInActiveSector() ? intel.NonStaticTargetPersistTimeActiveSector : intel.NonStaticTargetPersistTime;
+    const float maxAge =
+        unit.IsInActiveSector() ? intel.NonStaticTargetPersistTimeActiveSector : intel.NonStaticTargetPersistTime;
     return !faction->Intel->IsUnitDiscovered(waypoint->TargetUnit, maxAge);
 }
 
@@ -97,7 +98,8 @@ void PlayerWaypointPath::UpdatePath(bool forcePathRefresh) {
         return;
     }
     if (!forcePathRefresh) {
-        if (playerSector == lastKnownPlayerScene && !waypointHasChanged && !waypointPath.empty() && !movingTarget) return;
+        if (playerSector == lastKnownPlayerScene && !waypointHasChanged && !waypointPath.empty() && !movingTarget)
+            return;
         if (!(Time::Now() > nextWaypointPathCalc)) return;
     }
     waypointHasChanged = false;
@@ -113,7 +115,8 @@ void PlayerWaypointPath::PathFind() {
     const Ref<Unit> current = engine ? engine->GetPlayerUnit() : Ref<Unit>{};
     const Ref<Sector> endSector = waypoint ? waypoint->GetTargetSector() : Ref<Sector>{};
     if (!faction || !current || !current->GetSector() || !endSector) return;
-    const AdvPathfinder::PathfindResult result = AdvPathfinder::Pathfind(
-        *current->GetSector(), current->GetSectorPosition(), *endSector, waypoint->GetTargetSectorPosition(), *faction, waypointPath);
+    const AdvPathfinder::PathfindResult result =
+        AdvPathfinder::Pathfind(*current->GetSector(), current->GetSectorPosition(), *endSector,
+                                waypoint->GetTargetSectorPosition(), *faction, waypointPath);
     if (result.IsSuccess && !waypointPath.empty()) waypointPath.back().TargetSectorObject = waypoint->TargetUnit;
 }

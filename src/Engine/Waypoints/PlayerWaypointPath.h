@@ -11,7 +11,7 @@ class PlayerWaypointPath : public Object {
 public:
     int UniqueId = 0;  // 0 for the custom path
     bool IsCustomPath = false;
-    bool AutoRemoveWaypoint = false;  // on arrival
+    bool AutoRemoveWaypoint = false;             // on arrival
     float WaypointPathCalculationFrequency = 2;  // seconds between timed recomputations
 
     const std::optional<PlayerWaypoint>& GetWaypoint() const { return waypoint; }

@@ -41,7 +41,8 @@ void CreateBlueprintSectorsSeeder::SeedLayer(WorldBase& world) {
     std::shared_ptr<WorldBlueprint> blueprint = game.WorldBlueprintToGenerate;
     if (!blueprint) {
         const Ref<WorldGeneratorSettings> generatorSettings = world.Seeder->Settings->worldGeneratorSettings;
-        if (!generatorSettings) return Log::Error("{0}: the seed settings have no universe generator settings", GetObject().GetName());
+        if (!generatorSettings)
+            return Log::Error("{0}: the seed settings have no universe generator settings", GetObject().GetName());
         // An unseeded universe follows the game's seed, so that a retry or a replay builds the same one.
         std::optional<int> seed;
         if (generatorSettings->SeedValue < 0) seed = Random::Range(0, MaxInt);
@@ -54,14 +55,19 @@ void CreateBlueprintSectorsSeeder::SeedLayer(WorldBase& world) {
     world.GetEngine()->RefreshSectorDistancesFromUniverseCenter();
 }
 
-void SectorCreator::CreateSectorsAndWormholes(Ref<SceneObject> parent, const std::vector<std::shared_ptr<SectorBlueprint>>& sectors,
+void SectorCreator::CreateSectorsAndWormholes(Ref<SceneObject> parent,
+                                              const std::vector<std::shared_ptr<SectorBlueprint>>& sectors,
                                               EngineKVO& engine, const std::vector<Ref<Sector>>& sectorPrefabs,
                                               Unit& wormholePrefab, float mapPositionScale,
                                               const SectorLightingSettings& lighting) {
     for (const auto& sector : sectors) {
         for (const auto& connection : sector->Connections) {
-            const bool known = std::ranges::any_of(sectors, [&](const auto& s) { return s.get() == connection->TargetSector; });
-            if (!known) throw std::runtime_error(Format("Node {0} has a connection pointing to a node that doesn't exist in the collection ({1})", sector->Name, connection->TargetSector->Name));
+            const bool known =
+                std::ranges::any_of(sectors, [&](const auto& s) { return s.get() == connection->TargetSector; });
+            if (!known)
+                throw std::runtime_error(
+                    Format("Node {0} has a connection pointing to a node that doesn't exist in the collection ({1})",
+                           sector->Name, connection->TargetSector->Name));
         }
     }
 
@@ -71,12 +77,14 @@ void SectorCreator::CreateSectorsAndWormholes(Ref<SceneObject> parent, const std
         const Ref<Sector> sector = CreateSector(*blueprint, sectorPrefabs, mapPositionScale, lighting);
         if (parent) sector->GetObject().SetParent(parent);
         sectorMap[blueprint.get()] = sector;
-        for (const auto& connection : blueprint->Connections) wormholeMap[connection.get()] = CreateWormhole(wormholePrefab, *sector);
+        for (const auto& connection : blueprint->Connections)
+            wormholeMap[connection.get()] = CreateWormhole(wormholePrefab, *sector);
     }
 
     SectorPositioner::PositionSectors(engine.GetSectors(), *GameSettings::Current().universeBoundsSettings);
     for (const auto& blueprint : sectors) {
-        for (const auto& connection : blueprint->Connections) LinkWormhole(sectorMap, wormholeMap, *blueprint, *connection);
+        for (const auto& connection : blueprint->Connections)
+            LinkWormhole(sectorMap, wormholeMap, *blueprint, *connection);
     }
     for (const Ref<Sector>& sector : engine.GetSectors()) {
         for (const Ref<Unit>& unit : std::vector(sector->GetUnitsByType(UnitType::Wormhole))) {
@@ -101,7 +109,8 @@ Ref<Sector> SectorCreator::CreateSector(const SectorBlueprint& blueprint, const 
     sector->LightDirectionFudge = Random::Value();
     sector->sectorType = blueprint.sectorType;
     sector->asteroidType = blueprint.asteroidType;
-    sector->SkyExposure = Maths::RandomFloatWithPower(lighting.SkyMinExposure, lighting.SkyMaxExposure, lighting.SkyExposurePower);
+    sector->SkyExposure =
+        Maths::RandomFloatWithPower(lighting.SkyMinExposure, lighting.SkyMaxExposure, lighting.SkyExposurePower);
     sector->SkyTintColor = Random::ColourHsv(lighting.SkyMinHue, lighting.SkyMaxHue, lighting.SkyMinSaturation,
                                              lighting.SkyMaxSaturation, lighting.SkyMinValue, lighting.SkyMaxValue);
     const float grey = std::clamp(0.03f + 0.27f * Random::Value(), 0.03f, 0.3f);

@@ -7,8 +7,8 @@
 #include "Utils/LevenshteinDistance.h"
 
 DESCRIBE(SectorNamer) {
-    schema.Fields(FIELD(PrefixProbability), FIELD(NumberPosfixProbability), FIELD(FirstPartsFile),
-                  FIELD(LastPartsFile), FIELD(PrefixesFile), FIELD(SceneNameSimilarityTolerance));
+    schema.Fields(FIELD(PrefixProbability), FIELD(NumberPosfixProbability), FIELD(FirstPartsFile), FIELD(LastPartsFile),
+                  FIELD(PrefixesFile), FIELD(SceneNameSimilarityTolerance));
 }
 
 void SectorNamer::OnCreated() {

@@ -20,7 +20,7 @@ struct SectorBlueprint;
 struct SectorConnection {
     explicit SectorConnection(SectorBlueprint& target) : TargetSector(&target) {}
 
-    SectorBlueprint* TargetSector;  // owned by the same blueprint
+    SectorBlueprint* TargetSector;                            // owned by the same blueprint
     Vector3 GetDirection(const SectorBlueprint& from) const;  // zero when the two coincide
 };
 

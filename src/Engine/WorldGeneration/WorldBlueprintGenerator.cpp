@@ -55,7 +55,8 @@ void RemoveIfFull(std::vector<SectorBlueprint*>& open, SectorBlueprint& sector, 
 // Jumps to the nearest planet sector within four jumps.
 std::optional<int> JumpsToPlanet(SectorBlueprint& sector) {
     constexpr int SearchDistance = 4;
-    const auto found = FindNearestSectorBlueprint::Find(sector, [](const SectorBlueprint& s) { return s.HasPlanets(); }, SearchDistance);
+    const auto found = FindNearestSectorBlueprint::Find(
+        sector, [](const SectorBlueprint& s) { return s.HasPlanets(); }, SearchDistance);
     return found ? std::optional(found->Jumps) : std::nullopt;
 }
 
@@ -99,7 +100,8 @@ std::shared_ptr<WorldBlueprint> WorldBlueprintGenerator::Generate(const WorldGen
 WorldBlueprintSectorGenerator::WorldBlueprintSectorGenerator(RandomGenerator& random, Ref<SectorNamer> namer)
     : random(random), namer(namer) {}
 
-std::vector<std::shared_ptr<SectorBlueprint>> WorldBlueprintSectorGenerator::Generate(const WorldGeneratorSettings& settings) {
+std::vector<std::shared_ptr<SectorBlueprint>> WorldBlueprintSectorGenerator::Generate(
+    const WorldGeneratorSettings& settings) {
     sectorBlueprints.clear();
     sectorLines.clear();
     existingSectorNames.clear();
@@ -115,7 +117,9 @@ std::vector<std::shared_ptr<SectorBlueprint>> WorldBlueprintSectorGenerator::Gen
         }
     } else {
         if (!UseRandomSectorNames)
-            Log::Error("Forcing to use random sector names as no name list was provided or name list did not have enough names");
+            Log::Error(
+                "Forcing to use random sector names as no name list was provided or name list did not have enough "
+                "names");
         UseRandomSectorNames = true;
     }
 
@@ -130,11 +134,16 @@ std::vector<std::shared_ptr<SectorBlueprint>> WorldBlueprintSectorGenerator::Gen
         SectorBlueprint* node = open.front();
         if (open.size() > 1) {
             int mostConnections = 0;
-            for (const SectorBlueprint* sector : open) mostConnections = std::max(mostConnections, static_cast<int>(sector->Connections.size()));
+            for (const SectorBlueprint* sector : open)
+                mostConnections = std::max(mostConnections, static_cast<int>(sector->Connections.size()));
             std::vector<float> weights;
             float total = 0;
             for (const SectorBlueprint* sector : open) {
-                const float share = mostConnections > 0 ? static_cast<float>(std::max(static_cast<int>(sector->Connections.size()) - 1, 0)) / static_cast<float>(mostConnections) : 0;
+                const float share =
+                    mostConnections > 0
+                        ? static_cast<float>(std::max(static_cast<int>(sector->Connections.size()) - 1, 0)) /
+                              static_cast<float>(mostConnections)
+                        : 0;
                 weights.push_back(1 + (1 - settings.Snakiness) * share * 15);
                 total += weights.back();
             }
@@ -187,10 +196,12 @@ std::vector<std::shared_ptr<SectorBlueprint>> WorldBlueprintSectorGenerator::Gen
     return sectorBlueprints;
 }
 
-SectorBlueprint& WorldBlueprintSectorGenerator::CreateAndAddNewSector(const WorldGeneratorSettings& settings, Vector3 position) {
+SectorBlueprint& WorldBlueprintSectorGenerator::CreateAndAddNewSector(const WorldGeneratorSettings& settings,
+                                                                      Vector3 position) {
     auto sector = std::make_shared<SectorBlueprint>();
     sector->Position = position;
-    sector->GateDistanceMultiplier = random.NextFloat(settings.MinGateDistanceMultiplier, settings.MaxGateDistanceMultiplier);
+    sector->GateDistanceMultiplier =
+        random.NextFloat(settings.MinGateDistanceMultiplier, settings.MaxGateDistanceMultiplier);
     sector->Name = NameSector();
     sectorBlueprints.push_back(sector);
     existingSectorNames.insert(sector->Name);
@@ -206,7 +217,9 @@ std::string WorldBlueprintSectorGenerator::NameSector() {
 
 std::string WorldBlueprintSectorGenerator::GetRandomSectorName() {
     std::string name;
-    if (namer && namer->TryGenerateName(&existingSectorNames, MaxNameAttempts, namer->PrefixProbability, namer->NumberPosfixProbability, random, name)) return name;
+    if (namer && namer->TryGenerateName(&existingSectorNames, MaxNameAttempts, namer->PrefixProbability,
+                                        namer->NumberPosfixProbability, random, name))
+        return name;
     return Format("Unknown {0}", random.Next(101, 873));
 }
 
@@ -221,14 +234,17 @@ bool WorldBlueprintSectorGenerator::CanSnapToNode(const WorldGeneratorSettings& 
     if (&from == &to || static_cast<int>(to.Connections.size()) >= settings.MaxConnections) return false;
     if (from.IsConnectedTo(to) || to.IsConnectedTo(from)) return false;
     const float closeness = std::clamp(1 - settings.Snakiness, 0.0f, 1.0f);
-    const float radius = settings.MinSectorSnapRadius + (settings.MaxSectorSnapRadius - settings.MinSectorSnapRadius) * closeness;
+    const float radius =
+        settings.MinSectorSnapRadius + (settings.MaxSectorSnapRadius - settings.MinSectorSnapRadius) * closeness;
     if (!(Distance(from.Position, to.Position) < radius)) return false;
     const float tolerance = settings.MinAngleBetweenGates * DegreesToRadians;
-    if (from.ConnectionExistsAtDirection(to, tolerance) || to.ConnectionExistsAtDirection(from, tolerance)) return false;
+    if (from.ConnectionExistsAtDirection(to, tolerance) || to.ConnectionExistsAtDirection(from, tolerance))
+        return false;
     return !ConnectionIntersects(from.Position, to.Position, 0, settings.LineOvershootDistance);
 }
 
-bool WorldBlueprintSectorGenerator::ConnectionIntersects(Vector3 a, Vector3 b, float lengthAddition, float otherLineLengthAddition) const {
+bool WorldBlueprintSectorGenerator::ConnectionIntersects(Vector3 a, Vector3 b, float lengthAddition,
+                                                         float otherLineLengthAddition) const {
     Vector2 p1 = OnPlane(a);
     Vector2 p2 = OnPlane(b);
     if (lengthAddition > 0) ExtendLine(p1, p2, lengthAddition);
@@ -242,12 +258,14 @@ bool WorldBlueprintSectorGenerator::ConnectionIntersects(Vector3 a, Vector3 b, f
 }
 
 bool WorldBlueprintSectorGenerator::SectorIntersectsArea(Vector3 position, float radius) const {
-    return std::ranges::any_of(sectorBlueprints, [&](const auto& sector) { return Distance(sector->Position, position) < radius + radius; });
+    return std::ranges::any_of(
+        sectorBlueprints, [&](const auto& sector) { return Distance(sector->Position, position) < radius + radius; });
 }
 
 // Sector kinds
 
-void WorldBlueprintSectorTypeGenerator::GenerateSectorTypes(SectorList& sectors, const WorldGeneratorSettings& settings) {
+void WorldBlueprintSectorTypeGenerator::GenerateSectorTypes(SectorList& sectors,
+                                                            const WorldGeneratorSettings& settings) {
     if (settings.SectorTypeSettings) {
         DeterminePlanetSectors(sectors, settings);
         DetermineAsteroidSectors(sectors, settings);
@@ -259,7 +277,8 @@ void WorldBlueprintSectorTypeGenerator::GenerateSectorTypes(SectorList& sectors,
 }
 
 // A weighting sum of 0 gives no share, so only the minimum counts.
-void WorldBlueprintSectorTypeGenerator::DeterminePlanetSectors(SectorList& sectors, const WorldGeneratorSettings& settings) {
+void WorldBlueprintSectorTypeGenerator::DeterminePlanetSectors(SectorList& sectors,
+                                                               const WorldGeneratorSettings& settings) {
     const WorldPopulatorSectorTypeSettings& types = *settings.SectorTypeSettings;
     const float total = types.GetTotalWeighting();
     const float share = total > 0 ? types.GetWeighting(SectorType::Planet) / total : 0;
@@ -281,7 +300,8 @@ void WorldBlueprintSectorTypeGenerator::DeterminePlanetSectors(SectorList& secto
     }
 }
 
-void WorldBlueprintSectorTypeGenerator::DetermineAsteroidSectors(SectorList& sectors, const WorldGeneratorSettings& settings) {
+void WorldBlueprintSectorTypeGenerator::DetermineAsteroidSectors(SectorList& sectors,
+                                                                 const WorldGeneratorSettings& settings) {
     const WorldPopulatorSectorTypeSettings& types = *settings.SectorTypeSettings;
     const float total = types.GetTotalWeighting();
     const float share = total > 0 ? types.GetWeighting(SectorType::Asteroid) / total : 0;
@@ -308,7 +328,8 @@ void WorldBlueprintSectorTypeGenerator::DetermineAsteroidSectors(SectorList& sec
 
 // Asteroid kinds
 
-bool WorldBlueprintSectorAsteroidTypeGenerator::DoesSectorHaveAsteroidType(const SectorBlueprint& sector, const Ref<AsteroidType>& type) {
+bool WorldBlueprintSectorAsteroidTypeGenerator::DoesSectorHaveAsteroidType(const SectorBlueprint& sector,
+                                                                           const Ref<AsteroidType>& type) {
     return sector.asteroidType == type;
 }
 
@@ -317,25 +338,29 @@ void WorldBlueprintSectorAsteroidTypeGenerator::Generate(SectorList& sectors, co
     for (const auto& sector : sectors) {
         if (!sector->HasAsteroids()) continue;
         if (sector->asteroidType) {
-            const auto holders = std::ranges::count_if(sectors, [&](const auto& other) { return DoesSectorHaveAsteroidType(*other, sector->asteroidType); });
+            const auto holders = std::ranges::count_if(
+                sectors, [&](const auto& other) { return DoesSectorHaveAsteroidType(*other, sector->asteroidType); });
             if (holders == 1) continue;
         }
         sector->asteroidType = GetAsteroidType(sectors, *sector, settings);
     }
 }
 
-Ref<AsteroidType> WorldBlueprintSectorAsteroidTypeGenerator::GetAsteroidType(const SectorList& sectors, const SectorBlueprint&,
+Ref<AsteroidType> WorldBlueprintSectorAsteroidTypeGenerator::GetAsteroidType(const SectorList& sectors,
+                                                                             const SectorBlueprint&,
                                                                              const WorldGeneratorSettings& settings) {
     std::vector<Ref<AsteroidType>> missing;
     for (const Ref<AsteroidType>& type : settings.AsteroidTypes) {
-        if (std::ranges::none_of(sectors, [&](const auto& sector) { return DoesSectorHaveAsteroidType(*sector, type); })) missing.push_back(type);
+        if (std::ranges::none_of(sectors,
+                                 [&](const auto& sector) { return DoesSectorHaveAsteroidType(*sector, type); }))
+            missing.push_back(type);
     }
     if (!missing.empty()) return missing[Random::Range(0, static_cast<int>(missing.size()))];
     return GetRandomAsteroidTypeForSector(sectors, settings);
 }
 
-Ref<AsteroidType> WorldBlueprintSectorAsteroidTypeGenerator::GetRandomAsteroidTypeForSector(const SectorList& sectors,
-                                                                                            const WorldGeneratorSettings& settings) {
+Ref<AsteroidType> WorldBlueprintSectorAsteroidTypeGenerator::GetRandomAsteroidTypeForSector(
+    const SectorList& sectors, const WorldGeneratorSettings& settings) {
     const float asteroidSectors = static_cast<float>(CountWithFlag(sectors, SectorType::Asteroid));
     float totalPreference = 0;
     for (const Ref<AsteroidType>& type : settings.AsteroidTypes) totalPreference += type->PreferredWeighting;
@@ -343,7 +368,8 @@ Ref<AsteroidType> WorldBlueprintSectorAsteroidTypeGenerator::GetRandomAsteroidTy
     Ref<AsteroidType> best;
     float bestScore = 0;
     for (const Ref<AsteroidType>& type : settings.AsteroidTypes) {
-        const float holders = static_cast<float>(std::ranges::count_if(sectors, [&](const auto& sector) { return DoesSectorHaveAsteroidType(*sector, type); }));
+        const float holders = static_cast<float>(std::ranges::count_if(
+            sectors, [&](const auto& sector) { return DoesSectorHaveAsteroidType(*sector, type); }));
         const float randomness = static_cast<float>(random.NextDouble());
         const float preference = totalPreference != 0 ? type->PreferredWeighting / totalPreference : 0;
         const float score = holders / asteroidSectors + randomness * settings.AsteroidTypeWeightRandomness - preference;

@@ -17,8 +17,8 @@ namespace WorldBlueprintGenerator {
 // Without a name list the sectors get generated names. The namer is the game controller's unless one is given. A
 // seed given here overrides the settings' own.
 std::shared_ptr<WorldBlueprint> Generate(const WorldGeneratorSettings& settings,
-                                         const std::vector<std::string>* customSectorNames,
-                                         Ref<SectorNamer> namer = {}, std::optional<int> seed = {});
+                                         const std::vector<std::string>* customSectorNames, Ref<SectorNamer> namer = {},
+                                         std::optional<int> seed = {});
 }  // namespace WorldBlueprintGenerator
 
 // The graph growth of one blueprint.

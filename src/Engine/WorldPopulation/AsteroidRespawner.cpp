@@ -41,8 +41,9 @@ void AsteroidRespawner::Update() {
     const Ref<ScenarioOptions> options = world ? world->GetScenarioOptions() : Ref<ScenarioOptions>();
     if (!options || !options->AsteroidRespawningEnabled || Time::Now() < nextCheckSectorTime) return;
     const AsteroidRespawnSettings& settings = *GameSettings::Current().asteroidRespawnSettings;
-    const double start = settings.MinTimeBeforeAsteroidRespawnLower +
-                         (settings.MinTimeBeforeAsteroidRespawnUpper - settings.MinTimeBeforeAsteroidRespawnLower) * RespawnTimeShare();
+    const double start =
+        settings.MinTimeBeforeAsteroidRespawnLower +
+        (settings.MinTimeBeforeAsteroidRespawnUpper - settings.MinTimeBeforeAsteroidRespawnLower) * RespawnTimeShare();
     const std::vector<Ref<Sector>>& sectors = engine.GetSectors();
     if (engine.ScenarioElapsedTime < start || sectors.empty()) return;
     if (++lastCheckSectorIndex >= static_cast<int>(sectors.size())) lastCheckSectorIndex = 0;
@@ -66,7 +67,9 @@ bool AsteroidRespawner::AsteroidClusterNeedsNewAsteroids(Unit& cluster) {
     const Ref<AsteroidCluster> field = cluster.GetObject().GetComponent<AsteroidCluster>();
     const Ref<Sector> sector = cluster.GetSector();
     if (!rules || !field || !sector) return false;
-    const auto asteroids = sector->GetPhysicsSpace().OverlapSphere(sector->ToWorldPosition(cluster.GetSectorPosition()), 0.8f * cluster.Radius, GameController::Instance()->AsteroidMask);
+    const auto asteroids =
+        sector->GetPhysicsSpace().OverlapSphere(sector->ToWorldPosition(cluster.GetSectorPosition()),
+                                                0.8f * cluster.Radius, GameController::Instance()->AsteroidMask);
     return static_cast<int>(asteroids.size()) < CreateAsteroidsSeeder::GetMinDesiredAsteroids(*field, *rules);
 }
 
@@ -79,6 +82,7 @@ void AsteroidRespawner::SpawnAsteroidInAsteroidCluster(Unit& cluster) {
     const Ref<Asteroid> prefab = prefabs[Random::Range(0, static_cast<int>(prefabs.size()))];
     if (!CreateAsteroidsSeeder::TryGenerateAsteroid(*field, *prefab, *rules)) return;
     const AsteroidRespawnSettings& settings = *GameSettings::Current().asteroidRespawnSettings;
-    sector->AsteroidRespawnCooldownTime = EngineKVO::Instance()->ScenarioElapsedTime + settings.SectorRespawnCooldownTimeLower +
-                                          (settings.SectorRespawnCooldownTimeUpper - settings.SectorRespawnCooldownTimeLower) * RespawnTimeShare();
+    sector->AsteroidRespawnCooldownTime =
+        EngineKVO::Instance()->ScenarioElapsedTime + settings.SectorRespawnCooldownTimeLower +
+        (settings.SectorRespawnCooldownTimeUpper - settings.SectorRespawnCooldownTimeLower) * RespawnTimeShare();
 }

@@ -26,12 +26,14 @@ public:
     static bool CouldDitch(const Unit& unit);
 
     static void DitchUnit(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType);
-    static void DitchUnitWithKill(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType);
-    static void DitchUnitWithAbandon(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType);
+    static void DitchUnitWithKill(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                  DamageDirectType directType);
+    static void DitchUnitWithAbandon(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                     DamageDirectType directType);
     static void DitchAndKill(Unit& unit, Ref<Faction> sourceFaction);
     static void DitchAndAbandon(Unit& unit, Ref<Faction> sourceFaction);
-    static void PostDitchInternal(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType,
-                                  Ref<Faction> formerFaction);
+    static void PostDitchInternal(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                  DamageDirectType directType, Ref<Faction> formerFaction);
 
 private:
     static const DitchUnitSettings& Settings();

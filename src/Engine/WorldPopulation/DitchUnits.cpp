@@ -19,7 +19,9 @@
 
 namespace {
 
-Ref<Person> PilotOf(const Unit& unit) { return unit.GetComponents() ? unit.GetComponents()->GetPilotPerson() : Ref<Person>(); }
+Ref<Person> PilotOf(const Unit& unit) {
+    return unit.GetComponents() ? unit.GetComponents()->GetPilotPerson() : Ref<Person>();
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ Ref<Person> PilotOf(const Unit& unit) { return unit.GetComponents() ? unit.GetCo
 
 const DitchUnitSettings& DitchUnitModule::Settings() { return *GameSettings::Current().ditchUnitSettings; }
 
-void DitchUnitModule::ConsiderForDitching(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType) {
+void DitchUnitModule::ConsiderForDitching(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                          DamageDirectType directType) {
     queue.push_back({unit, sourceFaction, sourceUnit, directType});
 }
 
@@ -53,13 +56,15 @@ bool DitchUnitModule::CouldDitch(const Unit& unit) {
     const Ref<WorldBase> world = engine ? engine->GetWorld() : Ref<WorldBase>();
     const Ref<ScenarioOptions> options = world ? world->GetScenarioOptions() : Ref<ScenarioOptions>();
     if (options && !options->AllowAbandonShip) return false;
-    if (!unit.GetDestructable() || unit.GetDestructable()->GetHealthNormalized() > Settings().MaxHullThreshold) return false;
+    if (!unit.GetDestructable() || unit.GetDestructable()->GetHealthNormalized() > Settings().MaxHullThreshold)
+        return false;
     if (unit.GetUnitType() != UnitType::Ship || !unit.GetFaction()) return false;
     const Ref<Person> pilot = PilotOf(unit);
     return pilot && pilot->GetFaction() && pilot->GetNpcPilot();
 }
 
-void DitchUnitModule::DitchUnit(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType) {
+void DitchUnitModule::DitchUnit(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                DamageDirectType directType) {
     const Ref<Faction> formerFaction = unit.GetFaction();
     if (Random::Value() < Settings().ProbabilityOfKill) {
         DitchAndKill(unit, sourceFaction);
@@ -69,13 +74,15 @@ void DitchUnitModule::DitchUnit(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit
     PostDitchInternal(unit, sourceFaction, sourceUnit, directType, formerFaction);
 }
 
-void DitchUnitModule::DitchUnitWithKill(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType) {
+void DitchUnitModule::DitchUnitWithKill(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                        DamageDirectType directType) {
     const Ref<Faction> formerFaction = unit.GetFaction();
     DitchAndKill(unit, sourceFaction);
     PostDitchInternal(unit, sourceFaction, sourceUnit, directType, formerFaction);
 }
 
-void DitchUnitModule::DitchUnitWithAbandon(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType) {
+void DitchUnitModule::DitchUnitWithAbandon(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                           DamageDirectType directType) {
     const Ref<Faction> formerFaction = unit.GetFaction();
     DitchAndAbandon(unit, sourceFaction);
     PostDitchInternal(unit, sourceFaction, sourceUnit, directType, formerFaction);
@@ -99,21 +106,23 @@ void DitchUnitModule::DitchAndAbandon(Unit& unit, Ref<Faction> sourceFaction) {
     unit.SetFaction({});
 }
 
-void DitchUnitModule::PostDitchInternal(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit, DamageDirectType directType,
-                                        Ref<Faction> formerFaction) {
+void DitchUnitModule::PostDitchInternal(Unit& unit, Ref<Faction> sourceFaction, Ref<Unit> sourceUnit,
+                                        DamageDirectType directType, Ref<Faction> formerFaction) {
     if (sourceUnit && formerFaction && sourceUnit->GetFaction() != formerFaction && unit.GetUnitClass()) {
         formerFaction->HandleOwnedUnitKilled(unit, *unit.GetUnitClass(), sourceUnit, sourceFaction, directType);
         const Ref<Person> killer = PilotOf(*sourceUnit);
         if (killer && killer->GetFaction() == sourceFaction) killer->AddKill();
     }
-    if (const Ref<UnitComponentHolder> components = unit.GetComponents()) components->ClaimCooldownTime = Time::Now() + 2;
+    if (const Ref<UnitComponentHolder> components = unit.GetComponents())
+        components->ClaimCooldownTime = Time::Now() + 2;
     EngineKVO::Instance()->GetDitchUnitCleanupModule().QueueForCleanup(unit);
 }
 
 // Clean-up
 
 void DitchUnitCleanupModule::QueueForCleanup(Unit& unit) {
-    const double expiry = EngineKVO::Instance()->ScenarioElapsedTime + GameSettings::Current().ditchUnitSettings->TimeOfPersistingDitchedShip;
+    const double expiry = EngineKVO::Instance()->ScenarioElapsedTime +
+                          GameSettings::Current().ditchUnitSettings->TimeOfPersistingDitchedShip;
     cleanupItems.push_back({unit, expiry});
 }
 
@@ -142,7 +151,8 @@ bool ClaimUnitHelper::IsClaimableUnitType(Ref<Unit> unit) {
 bool ClaimUnitHelper::CanClaimUnit(const Unit& unit) {
     if (!IsClaimableUnitType(Ref(const_cast<Unit*>(&unit)))) return false;
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
-    if (unit.GetUnitType() == UnitType::Station && unitClass && unitClass->stationPurpose == StationPurpose::SectorControl && unit.GetSector() &&
+    if (unit.GetUnitType() == UnitType::Station && unitClass &&
+        unitClass->stationPurpose == StationPurpose::SectorControl && unit.GetSector() &&
         unit.GetSector()->GetControllingFaction())
         return false;
     if (unit.GetFaction()) return false;

@@ -29,7 +29,9 @@
 #include "Platform/Text/Log.h"
 #include "Utils/LogWrapper.h"
 
-DESCRIBE(FactionSpawner) { schema.Fields(FIELD(Settings), FIELD(NextFactionSpawnTime), FIELD(NextFreelancerSpawnTime)); }
+DESCRIBE(FactionSpawner) {
+    schema.Fields(FIELD(Settings), FIELD(NextFactionSpawnTime), FIELD(NextFreelancerSpawnTime));
+}
 
 namespace {
 
@@ -78,7 +80,9 @@ Ref<FactionSpawnerSpawnType> FactionSpawner::GetNewFactionSpawnType(bool freelan
         const FactionTypeInfo& info = *type->TypeInfo;
         if (CountFactionsOfType(info.factionType) >= GetRequiredFactionCountOfType(*type)) continue;
         if (type->IsBarOwner && !engine.barNamesController->PeekNextUniqueBarName()) continue;
-        if (info.factionType == FactionType::Outlaw && !type->IsFreelancer() && !engine.outlawNamesController->HasUniqueName()) continue;
+        if (info.factionType == FactionType::Outlaw && !type->IsFreelancer() &&
+            !engine.outlawNamesController->HasUniqueName())
+            continue;
 
         const int ships = engine.GetShipCountByFactionType(info.factionType);
         const int cap = engine.GetFactionTypeShipCap(info);
@@ -96,7 +100,9 @@ Ref<FactionSpawnerSpawnType> FactionSpawner::GetNewFactionSpawnType(bool freelan
     return chosen;
 }
 
-Ref<Faction> FactionSpawner::Spawn(FactionSpawnerSpawnType& spawnType) { return CreateFactionAndAIAndAssignName(spawnType); }
+Ref<Faction> FactionSpawner::Spawn(FactionSpawnerSpawnType& spawnType) {
+    return CreateFactionAndAIAndAssignName(spawnType);
+}
 
 bool FactionSpawner::TrySpawnFromType(FactionSpawnerSpawnType& spawnType) {
     const Ref<Sector> home = GetBestHomeSectorForNewFactionType(*spawnType.TypeInfo, !spawnType.IsFreelancer());
@@ -110,7 +116,8 @@ bool FactionSpawner::TrySpawnFromType(FactionSpawnerSpawnType& spawnType) {
     const Ref<WorldBase> world = EngineKVO::Instance()->GetWorld();
     Ref<WorldSeedSettings> seedSettings = world && world->Seeder ? world->Seeder->Settings : Ref<WorldSeedSettings>();
     if (!seedSettings) seedSettings = GameSettings::Current().DefaultWorldSeedSettings;
-    if (const Ref<FactionIntelSeederSettings> intel = seedSettings ? seedSettings->factionIntelSeederSettings : Ref<FactionIntelSeederSettings>()) {
+    if (const Ref<FactionIntelSeederSettings> intel =
+            seedSettings ? seedSettings->factionIntelSeederSettings : Ref<FactionIntelSeederSettings>()) {
         WorldSeederUnitDiscovery::SeedFactionStaticIntel(*faction, *home, *intel, 0.5f, {});
         WorldSeederUnitDiscovery::SeedFactionUnitIntel(*faction, *home, *intel, 0.5f, {});
     }
@@ -144,8 +151,10 @@ Ref<Faction> FactionSpawner::CreateFactionAndAI(FactionSpawnerSpawnType& spawnTy
     faction->CreateAISettingsIfNull();
     FactionAISettings& ai = *faction->AISettings;
     if (spawnType.ShouldHaveBountyBoard) faction->FindOrCreateBountyBoard();
-    faction->PersonAvatarProfiles.insert(faction->PersonAvatarProfiles.end(), spawnType.PersonAvatarProfiles.begin(), spawnType.PersonAvatarProfiles.end());
-    if (spawnType.MinFixedShipCount >= 0) ai.FixedShipCount = Random::Range(spawnType.MinFixedShipCount, spawnType.MaxFixedShipCount + 1);
+    faction->PersonAvatarProfiles.insert(faction->PersonAvatarProfiles.end(), spawnType.PersonAvatarProfiles.begin(),
+                                         spawnType.PersonAvatarProfiles.end());
+    if (spawnType.MinFixedShipCount >= 0)
+        ai.FixedShipCount = Random::Range(spawnType.MinFixedShipCount, spawnType.MaxFixedShipCount + 1);
     ai.BuildShips = spawnType.BuildShips;
     SetSpawnedFactionCredits(spawnType, *faction);
     faction->ShouldFactionShowMissionSpecs = true;
@@ -154,24 +163,32 @@ Ref<Faction> FactionSpawner::CreateFactionAndAI(FactionSpawnerSpawnType& spawnTy
     faction->Cooperation = Random::Value();
     faction->TradeEfficiency = GetRandomTradeEfficiency();
     faction->TradeIllegalGoods = faction->Virtue < engine.EconomySettings->TradeIllegalCargoThreshold;
-    faction->Aggression = Lerp01(spawnType.MinAggresion, spawnType.MaxAggresion, PowerDraw(spawnType.AggressionRandomPower));
+    faction->Aggression =
+        Lerp01(spawnType.MinAggresion, spawnType.MaxAggresion, PowerDraw(spawnType.AggressionRandomPower));
     faction->factionType = info.factionType;
     if (spawnType.pilotRankingSystem) {
         faction->pilotRankingSystem = spawnType.pilotRankingSystem;
     } else if (!spawnType.PilotRankingSystems.empty()) {
-        faction->pilotRankingSystem = spawnType.PilotRankingSystems[Random::Range(0, static_cast<int>(spawnType.PilotRankingSystems.size()))];
+        faction->pilotRankingSystem =
+            spawnType.PilotRankingSystems[Random::Range(0, static_cast<int>(spawnType.PilotRankingSystems.size()))];
     }
-    ai.LargeShipPreference = Lerp01(spawnType.LargeShipPreferenceLower, spawnType.LargeShipPreferenceUpper, PowerDraw(spawnType.LargeShipPreferencePower));
-    ai.CloakShipPreference = Lerp01(spawnType.CloakShipPreferenceLower, spawnType.CloakShipPreferenceUpper, PowerDraw(spawnType.CloakShipPreferencePower));
+    ai.LargeShipPreference = Lerp01(spawnType.LargeShipPreferenceLower, spawnType.LargeShipPreferenceUpper,
+                                    PowerDraw(spawnType.LargeShipPreferencePower));
+    ai.CloakShipPreference = Lerp01(spawnType.CloakShipPreferenceLower, spawnType.CloakShipPreferenceUpper,
+                                    PowerDraw(spawnType.CloakShipPreferencePower));
     ai.MinGroupUnitCount = spawnType.MinShipsInGroup;
     ai.MaxGroupUnitCount = spawnType.MaxShipsInGroup;
-    ai.PreferenceToPlaceBounty = Lerp01(spawnType.MinPreferenceToPlaceBounty, spawnType.MaxPreferenceToPlaceBounty, Random::Value());
+    ai.PreferenceToPlaceBounty =
+        Lerp01(spawnType.MinPreferenceToPlaceBounty, spawnType.MaxPreferenceToPlaceBounty, Random::Value());
     ai.MaxJumpDistanceFromHomeSector = spawnType.MaxJumpDistanceFromHomeSector;
     ai.MaxStationBuildDistanceFromHomeSector = spawnType.MaxStationBuildDistanceFromHomeSector;
     ai.SectorControlLikelihood = spawnType.SectorControlLikelihood;
-    ai.OffensiveStance = Maths::RandomFloatWithPower(spawnType.MinOffensiveStance, spawnType.MaxOffensiveStance, spawnType.OffensiveStancePower);
-    ai.PreferenceToHaveAmmo = Maths::RandomFloatWithPower(spawnType.MinPreferenceToHaveAmmo, spawnType.MaxPreferenceToHaveAmmo, spawnType.PreferenceToHaveAmmoPower);
-    ai.PreferenceToBuildStations = Random::Range(spawnType.MinPreferenceToBuildStations, spawnType.MaxPreferenceToBuildStations);
+    ai.OffensiveStance = Maths::RandomFloatWithPower(spawnType.MinOffensiveStance, spawnType.MaxOffensiveStance,
+                                                     spawnType.OffensiveStancePower);
+    ai.PreferenceToHaveAmmo = Maths::RandomFloatWithPower(
+        spawnType.MinPreferenceToHaveAmmo, spawnType.MaxPreferenceToHaveAmmo, spawnType.PreferenceToHaveAmmoPower);
+    ai.PreferenceToBuildStations =
+        Random::Range(spawnType.MinPreferenceToBuildStations, spawnType.MaxPreferenceToBuildStations);
     ai.PreferenceToBuildTurrets = Random::Range(0.0f, 1.0f);
     faction->MinAIUnitControllerCombatEfficiency = spawnType.MinNpcCombatEfficiency;
     faction->MaxAIUnitControllerCombatEfficiency = spawnType.MaxNpcCombatEfficiency;
@@ -180,7 +197,8 @@ Ref<Faction> FactionSpawner::CreateFactionAndAI(FactionSpawnerSpawnType& spawnTy
 
     if (ai.PreferSingleShip()) {
         if (const Ref<FactionAIBase> factionAI = faction->GetFactionAI()) {
-            const Ref<NpcPilot> pilot = factionAI->SpawnAndInitialiseNpcPilotWithRandomName(engine.GenericPilotPrefab, {});
+            const Ref<NpcPilot> pilot =
+                factionAI->SpawnAndInitialiseNpcPilotWithRandomName(engine.GenericPilotPrefab, {});
             const Ref<Person> person = pilot->GetPerson();
             person->SyncPersonalityWithFaction(*faction);
             pilot->DestroyWhenNotPilotting = false;
@@ -192,7 +210,8 @@ Ref<Faction> FactionSpawner::CreateFactionAndAI(FactionSpawnerSpawnType& spawnTy
         }
     }
     faction->SetSpawnTimeToCurrent();
-    if (spawnType.MaxDailyIncome >= 1) ai.DailyIncome = Random::Range(spawnType.MinDailyIncome, spawnType.MaxDailyIncome);
+    if (spawnType.MaxDailyIncome >= 1)
+        ai.DailyIncome = Random::Range(spawnType.MinDailyIncome, spawnType.MaxDailyIncome);
     if (ShouldApplyTeamColour(*faction)) ApplyTeamColour(*faction);
     faction->DestroyWhenNoUnits = false;
     return faction;
@@ -216,7 +235,8 @@ void FactionSpawner::AssignNewFactionName(FactionSpawnerSpawnType& spawnType, Fa
         const int fixed = faction.AISettings->FixedShipCount;
         std::optional<int> personCount;
         if (fixed > 1 && fixed <= 5 && Random::Value() < 0.4f) personCount = fixed;
-        if (const std::optional<GeneratedPirateName> name = engine.outlawNamesController->GenerateName(personCount, gender, 0.5f)) {
+        if (const std::optional<GeneratedPirateName> name =
+                engine.outlawNamesController->GenerateName(personCount, gender, 0.5f)) {
             faction.Name = name->Name;
             faction.ShortName = name->ShortName;
         } else {
@@ -254,7 +274,8 @@ void FactionSpawner::AssignFactionNameFromPilotName(Faction& faction, Person& pi
 
 void FactionSpawner::SetSpawnedFactionCredits(const FactionSpawnerSpawnType& spawnType, Faction& faction) {
     const float share = PowerDraw(spawnType.SpawnCreditsPower);
-    faction.SetCredits(CeilToInt(Lerp01(static_cast<float>(spawnType.MinSpawnCredits), static_cast<float>(spawnType.MaxSpawnCredits), share)));
+    faction.SetCredits(CeilToInt(
+        Lerp01(static_cast<float>(spawnType.MinSpawnCredits), static_cast<float>(spawnType.MaxSpawnCredits), share)));
 }
 
 float FactionSpawner::GetRandomTradeEfficiency() {
@@ -270,7 +291,8 @@ Ref<Sector> FactionSpawner::GetBestHomeSectorForNewFactionType(const FactionType
     float bestKey = 0;
     for (const Ref<Sector>& sector : EngineKVO::Instance()->GetSectors()) {
         if (!FactionHomeScenePicker::IsValidSectorForFaction(*sector, typeInfo)) continue;
-        const float key = FactionHomeScenePicker::GetHomeSectorScore(*sector, typeInfo, isMajorFaction) + Random::Value() * randomness;
+        const float key = FactionHomeScenePicker::GetHomeSectorScore(*sector, typeInfo, isMajorFaction) +
+                          Random::Value() * randomness;
         if (!best || key > bestKey) {
             best = sector;
             bestKey = key;
@@ -281,7 +303,8 @@ Ref<Sector> FactionSpawner::GetBestHomeSectorForNewFactionType(const FactionType
 
 int FactionSpawner::GetRequiredFactionCountOfType(const FactionSpawnerSpawnType& spawnType) {
     if (static_cast<int>(EngineKVO::Instance()->GetSectors().size()) < spawnType.MinSectorsBeforeSpawn) return 0;
-    const float wanted = spawnType.NumFactionsPerSector * static_cast<float>(GetRequiredFactionCountFromCountTYpe(spawnType.NumFactionsCountType));
+    const float wanted = spawnType.NumFactionsPerSector *
+                         static_cast<float>(GetRequiredFactionCountFromCountTYpe(spawnType.NumFactionsCountType));
     return std::max(1, CeilToInt(wanted));
 }
 
@@ -291,7 +314,9 @@ int FactionSpawner::GetRequiredFactionCountFromCountTYpe(FactionSpawnNumFactions
         case FactionSpawnNumFactionsCountType::PerSector: return static_cast<int>(engine.GetSectors().size());
         case FactionSpawnNumFactionsCountType::PerControlledSector: return engine.GetControlledSectorCount();
         case FactionSpawnNumFactionsCountType::PerControlledPlanetarySector:
-            return static_cast<int>(std::ranges::count_if(engine.GetSectors(), [](const Ref<Sector>& s) { return s->GetControllingFaction() && s->HasPlanets(); }));
+            return static_cast<int>(std::ranges::count_if(engine.GetSectors(), [](const Ref<Sector>& s) {
+                return s->GetControllingFaction() && s->HasPlanets();
+            }));
         case FactionSpawnNumFactionsCountType::PerUncontrolledSector: return engine.GetUncontrolledSectorCount();
     }
     return 0;
@@ -307,9 +332,9 @@ bool FactionSpawner::ShouldApplyTeamColour(Faction& faction) {
 
 Colour FactionSpawner::GetTeamColour(const Faction& faction) {
     const TeamColourSettings& settings = *GameSettings::Current().teamColourSettings;
-    const std::vector<Colour>& colours = faction.factionType == FactionType::Empire ? settings.EmpireColors
+    const std::vector<Colour>& colours = faction.factionType == FactionType::Empire   ? settings.EmpireColors
                                          : faction.factionType == FactionType::Bandit ? settings.BanditColors
-                                                                                       : settings.GenericColors;
+                                                                                      : settings.GenericColors;
     if (colours.empty()) return settings.DefaultTeamColour;
     return colours[Random::Range(0, static_cast<int>(colours.size()))];
 }

@@ -43,7 +43,8 @@ PirateNameData OutlawNamesController::Load() const {
     return Parse(TextOf(AdjectivesFile), TextOf(GroupNamesFile), TextOf(NameListFile));
 }
 
-PirateNameData OutlawNamesController::Parse(std::string_view adjectives, std::string_view groupNames, std::string_view names) {
+PirateNameData OutlawNamesController::Parse(std::string_view adjectives, std::string_view groupNames,
+                                            std::string_view names) {
     PirateNameData data;
     data.Adjectives = ReadLines(adjectives);
 
@@ -51,7 +52,8 @@ PirateNameData OutlawNamesController::Parse(std::string_view adjectives, std::st
     for (size_t i = 1; i < groupLines.size(); ++i) {
         const std::vector<std::string> fields = Strings::Split(groupLines[i], ',');
         if (fields.size() < 3) throw std::runtime_error(Format("Invalid data on line {0}", i + 1));
-        data.GroupNames.push_back({fields[0], ParseBool(fields[1]), ParseMember<GenderChoice>(fields[2], static_cast<int>(i) + 1)});
+        data.GroupNames.push_back(
+            {fields[0], ParseBool(fields[1]), ParseMember<GenderChoice>(fields[2], static_cast<int>(i) + 1)});
     }
 
     const std::vector<std::string> nameLines = ReadLines(names);
@@ -84,7 +86,8 @@ std::optional<GeneratedPirateName> OutlawNamesController::GetAndRemoveUniqueName
     return name;
 }
 
-std::optional<GeneratedPirateName> OutlawNamesController::GenerateName(std::optional<int> personCount, GenderChoice gender,
+std::optional<GeneratedPirateName> OutlawNamesController::GenerateName(std::optional<int> personCount,
+                                                                       GenderChoice gender,
                                                                        float probabilityOfAdjective) const {
     return PirateNameGenerator::GenerateName(pirateNameData, personCount, gender, probabilityOfAdjective);
 }
@@ -94,7 +97,8 @@ std::vector<std::string> OutlawNamesController::GetNamesInUse() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (!engine) return names;
     for (const Ref<Faction>& faction : engine->GetFactions()) {
-        if (faction && faction->factionType == FactionType::Outlaw && !faction->IsFreelancer()) names.push_back(faction->Name);
+        if (faction && faction->factionType == FactionType::Outlaw && !faction->IsFreelancer())
+            names.push_back(faction->Name);
     }
     return names;
 }

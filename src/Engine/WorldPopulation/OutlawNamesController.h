@@ -13,9 +13,9 @@ class OutlawNamesController : public Component {
     COMPONENT(OutlawNamesController, Component)
 
 public:
-    Ref<TextAsset> AdjectivesFile;   // one per line
-    Ref<TextAsset> GroupNamesFile;   // a header, then Name,CanMixWithCount,Gender
-    Ref<TextAsset> NameListFile;     // a header, then SingularName,PluralName,Gender,PrefixType,AllowNameAfterCount
+    Ref<TextAsset> AdjectivesFile;  // one per line
+    Ref<TextAsset> GroupNamesFile;  // a header, then Name,CanMixWithCount,Gender
+    Ref<TextAsset> NameListFile;    // a header, then SingularName,PluralName,Gender,PrefixType,AllowNameAfterCount
     int CacheCount = 20;
 
     void LoadNames();

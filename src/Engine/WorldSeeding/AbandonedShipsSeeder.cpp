@@ -23,20 +23,21 @@
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
-#include "Platform/Physics/PhysicsSpace.h"
 #include "Math/Maths.h"
 #include "Math/Random.h"
+#include "Platform/Physics/PhysicsSpace.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/LogWrapper.h"
 #include "Utils/RigObjectHelper.h"
 
 DESCRIBE(AbandonedShipsSeederSettings) {
-    schema.Fields(FIELD(SpawnInGasCloudClasses), FIELD(ProbabilityOfSpawnInGasCloud), FIELD(BaseProbability), FIELD(LowSecurityProbability),
-                  FIELD(FringeSectorProbability), FIELD(MaxIterationsPerSector), FIELD(MaxSectorSecurity), FIELD(MinShipHealth),
-                  FIELD(MaxShipHealth), FIELD(MinShipHealthPower), FIELD(MaxShipHealthPower), FIELD(MinComponentHealth),
-                  FIELD(MaxComponentHealth), FIELD(MinShieldHealth), FIELD(MaxShieldHealth), FIELD(ProbabilityOfShieldBeingUp),
-                  FIELD(SmallShipFactor), FIELD(ProbabilityOfAllComponentsOff), FIELD(ProbabilityOfIndividualComponentsOff),
-                  FIELD(MinDistanceFromOtherShipsAndStations));
+    schema.Fields(FIELD(SpawnInGasCloudClasses), FIELD(ProbabilityOfSpawnInGasCloud), FIELD(BaseProbability),
+                  FIELD(LowSecurityProbability), FIELD(FringeSectorProbability), FIELD(MaxIterationsPerSector),
+                  FIELD(MaxSectorSecurity), FIELD(MinShipHealth), FIELD(MaxShipHealth), FIELD(MinShipHealthPower),
+                  FIELD(MaxShipHealthPower), FIELD(MinComponentHealth), FIELD(MaxComponentHealth),
+                  FIELD(MinShieldHealth), FIELD(MaxShieldHealth), FIELD(ProbabilityOfShieldBeingUp),
+                  FIELD(SmallShipFactor), FIELD(ProbabilityOfAllComponentsOff),
+                  FIELD(ProbabilityOfIndividualComponentsOff), FIELD(MinDistanceFromOtherShipsAndStations));
 }
 DESCRIBE(AbandonedShipsSeeder) {}
 
@@ -54,7 +55,8 @@ void AbandonedShipsSeeder::SeedLayer(WorldBase& world) {
 void AbandonedShipsSeeder::SeedShips(const AbandonedShipsSeederSettings& settings) {
     const std::vector<Ref<UnitClass>> unitClasses = GetUnitClasses();
     float maxValue = 0;
-    for (const Ref<UnitClass>& unitClass : unitClasses) maxValue = std::max(maxValue, static_cast<float>(unitClass->SaleCost));
+    for (const Ref<UnitClass>& unitClass : unitClasses)
+        maxValue = std::max(maxValue, static_cast<float>(unitClass->SaleCost));
     std::vector<NewDerilectShipItem> candidates;
     candidates.reserve(40);
     for (const Ref<Sector>& sector : std::vector(EngineKVO::Instance()->GetSectors())) {
@@ -68,12 +70,16 @@ void AbandonedShipsSeeder::SeedShips(const AbandonedShipsSeederSettings& setting
             const Ref<UnitClass> unitClass = CollectionExtensions::GetRandomWeighted(candidates).unitClass;
             if (!unitClass) continue;
             const Vector3 position = GetSectorPosition(*sector, settings, *unitClass);
-            if (AnyShipsOrStationsNearPosition(*sector, position, settings.MinDistanceFromOtherShipsAndStations)) continue;
+            if (AnyShipsOrStationsNearPosition(*sector, position, settings.MinDistanceFromOtherShipsAndStations))
+                continue;
             const Ref<Unit> unit = CreateAndSetupUnit(*unitClass, *sector, position, settings);
             if (!unit) continue;
-            const float power = settings.MaxShipHealthPower + (settings.MinShipHealthPower - settings.MaxShipHealthPower) * Clamp01(sector->GetFringeSectorRating());
+            const float power =
+                settings.MaxShipHealthPower +
+                (settings.MinShipHealthPower - settings.MaxShipHealthPower) * Clamp01(sector->GetFringeSectorRating());
             if (unit->GetDestructable())
-                unit->GetDestructable()->SetHealthNormalized(Maths::RandomFloatWithPower(settings.MinShipHealth, settings.MaxShipHealth, power));
+                unit->GetDestructable()->SetHealthNormalized(
+                    Maths::RandomFloatWithPower(settings.MinShipHealth, settings.MaxShipHealth, power));
             RandomizeComponentHealth(*unit, settings);
             RandomizeShieldHealth(*unit, settings);
         }
@@ -83,8 +89,8 @@ void AbandonedShipsSeeder::SeedShips(const AbandonedShipsSeederSettings& setting
 std::vector<Ref<UnitClass>> AbandonedShipsSeeder::GetUnitClasses() {
     std::vector<Ref<UnitClass>> classes;
     for (const Ref<UnitClass>& unitClass : GameController::Instance()->GetLoadedUnitClasses()) {
-        if (unitClass && unitClass->unitType == UnitType::Ship && unitClass->shipType == ShipType::Normal && unitClass->IsUsable &&
-            unitClass->GetPurposes() != UnitPurpose::None)
+        if (unitClass && unitClass->unitType == UnitType::Ship && unitClass->shipType == ShipType::Normal &&
+            unitClass->IsUsable && unitClass->GetPurposes() != UnitPurpose::None)
             classes.push_back(unitClass);
     }
     return classes;
@@ -101,13 +107,15 @@ float AbandonedShipsSeeder::GetMaxSaleCost(const Sector& sector, float maxShipMo
     return Lerp(lawless, SecureSectorMaxSaleCost, Clamp01(std::sqrt(std::max(0.0f, sector.SecurityLevel))));
 }
 
-float AbandonedShipsSeeder::GetUnitClassWeight(const UnitClass& unitClass, const AbandonedShipsSeederSettings& settings, const Sector& sector) {
+float AbandonedShipsSeeder::GetUnitClassWeight(const UnitClass& unitClass, const AbandonedShipsSeederSettings& settings,
+                                               const Sector& sector) {
     return std::pow(2 - unitClass.RelativeShipSaleCost, settings.SmallShipFactor * sector.GetAdjustedSecurityLevel01());
 }
 
-void AbandonedShipsSeeder::GetWeightedClassesNonAlloc(const std::vector<Ref<UnitClass>>& unitClasses, const Sector& sector,
-                                                      const AbandonedShipsSeederSettings& settings, std::vector<NewDerilectShipItem>& list,
-                                                      float maxShipMoneyValue) {
+void AbandonedShipsSeeder::GetWeightedClassesNonAlloc(const std::vector<Ref<UnitClass>>& unitClasses,
+                                                      const Sector& sector,
+                                                      const AbandonedShipsSeederSettings& settings,
+                                                      std::vector<NewDerilectShipItem>& list, float maxShipMoneyValue) {
     const float cap = GetMaxSaleCost(sector, maxShipMoneyValue);
     for (const Ref<UnitClass>& unitClass : unitClasses) {
         const auto cost = static_cast<float>(unitClass->SaleCost);
@@ -115,11 +123,13 @@ void AbandonedShipsSeeder::GetWeightedClassesNonAlloc(const std::vector<Ref<Unit
     }
 }
 
-Vector3 AbandonedShipsSeeder::GetSectorPosition(Sector& sector, const AbandonedShipsSeederSettings& settings, const UnitClass&) {
+Vector3 AbandonedShipsSeeder::GetSectorPosition(Sector& sector, const AbandonedShipsSeederSettings& settings,
+                                                const UnitClass&) {
     std::vector<Ref<Unit>> clouds;
     for (const Ref<Unit>& unit : sector.GetUnitsByType(UnitType::GasCloud)) {
         const Ref<UnitGasCloud> cloud = unit->GetUnitGasCloud();
-        if (cloud && std::ranges::find(settings.SpawnInGasCloudClasses, cloud->gasCloudClass) != settings.SpawnInGasCloudClasses.end())
+        if (cloud && std::ranges::find(settings.SpawnInGasCloudClasses, cloud->gasCloudClass) !=
+                         settings.SpawnInGasCloudClasses.end())
             clouds.push_back(unit);
     }
     if (!clouds.empty() && Random::Value() < settings.ProbabilityOfSpawnInGasCloud)
@@ -128,13 +138,15 @@ Vector3 AbandonedShipsSeeder::GetSectorPosition(Sector& sector, const AbandonedS
 }
 
 bool AbandonedShipsSeeder::AnyShipsOrStationsNearPosition(Sector& sector, Vector3 sectorPosition, float checkRadius) {
-    return sector.GetPhysicsSpace().CheckSphere(sector.ToWorldPosition(sectorPosition), checkRadius, GameController::Instance()->ShipsAndStationsMask);
+    return sector.GetPhysicsSpace().CheckSphere(sector.ToWorldPosition(sectorPosition), checkRadius,
+                                                GameController::Instance()->ShipsAndStationsMask);
 }
 
 Ref<Unit> AbandonedShipsSeeder::CreateAndSetupUnit(UnitClass& unitClass, Sector& sector, Vector3 sectorPosition,
                                                    const AbandonedShipsSeederSettings& settings) {
     if (!unitClass.UnitPrefab) return {};
-    const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponents(*unitClass.UnitPrefab, sector, sectorPosition, false, false);
+    const Ref<Unit> unit =
+        WorldHelper::SpawnUnitAndInstallComponents(*unitClass.UnitPrefab, sector, sectorPosition, false, false);
     if (!unit) return {};
     const Ref<ModdedUnitSeederSettings> modding = GameSettings::Current().ModdedUnitSettings;
     const bool mod = modding && ModdedUnitSeeder::ShouldModUnitRandomly(*unit, *modding);
@@ -147,7 +159,8 @@ Ref<Unit> AbandonedShipsSeeder::CreateAndSetupUnit(UnitClass& unitClass, Sector&
             if (component->CanChangeUserPowered()) component->SetUserPowered(false);
     }
     for (const Ref<ComponentBase>& component : components->GetUnitComponents()) {
-        if (Random::Value() < settings.ProbabilityOfIndividualComponentsOff && component->CanChangeUserPowered()) component->SetUserPowered(false);
+        if (Random::Value() < settings.ProbabilityOfIndividualComponentsOff && component->CanChangeUserPowered())
+            component->SetUserPowered(false);
     }
     return unit;
 }
@@ -165,7 +178,8 @@ void AbandonedShipsSeeder::RandomizeShieldHealth(Unit& unit, const AbandonedShip
     if (!shield) return;
     for (int facing = 0; facing < ShieldClass::FacingCount; ++facing) {
         if (Random::Value() < settings.ProbabilityOfShieldBeingUp)
-            shield->SetNormalizedShieldPoints(facing, Random::Range(settings.MinShieldHealth, settings.MaxShieldHealth));
+            shield->SetNormalizedShieldPoints(facing,
+                                              Random::Range(settings.MinShieldHealth, settings.MaxShieldHealth));
         else
             shield->DepleteShield(facing);
     }

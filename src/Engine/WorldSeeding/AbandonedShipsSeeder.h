@@ -14,8 +14,8 @@ class AbandonedShipsSeederSettings : public Component {
 public:
     std::vector<Ref<GasCloudClass>> SpawnInGasCloudClasses;  // the clouds that derelicts may hide in
     float ProbabilityOfSpawnInGasCloud = 0.8f;
-    float BaseProbability = 0;          // per try
-    float LowSecurityProbability = 0.15f;  // added, times (1 - security)
+    float BaseProbability = 0;              // per try
+    float LowSecurityProbability = 0.15f;   // added, times (1 - security)
     float FringeSectorProbability = 0.15f;  // added, times the fringe rating
     int MaxIterationsPerSector = 3;
     float MaxSectorSecurity = 0.5f;
@@ -52,12 +52,15 @@ public:
 
     static std::vector<Ref<UnitClass>> GetUnitClasses();
     static void GetWeightedClassesNonAlloc(const std::vector<Ref<UnitClass>>& unitClasses, const Sector& sector,
-                                           const AbandonedShipsSeederSettings& settings, std::vector<NewDerilectShipItem>& list,
-                                           float maxShipMoneyValue);
+                                           const AbandonedShipsSeederSettings& settings,
+                                           std::vector<NewDerilectShipItem>& list, float maxShipMoneyValue);
     static float GetMaxSaleCost(const Sector& sector, float maxShipMoneyValue);  // a class must cost less
-    static float GetUnitClassWeight(const UnitClass& unitClass, const AbandonedShipsSeederSettings& settings, const Sector& sector);
-    static float GetTryProbability(const Sector& sector, const AbandonedShipsSeederSettings& settings);  // 0 where none may lie
-    static Vector3 GetSectorPosition(Sector& sector, const AbandonedShipsSeederSettings& settings, const UnitClass& unitClass);
+    static float GetUnitClassWeight(const UnitClass& unitClass, const AbandonedShipsSeederSettings& settings,
+                                    const Sector& sector);
+    static float GetTryProbability(const Sector& sector,
+                                   const AbandonedShipsSeederSettings& settings);  // 0 where none may lie
+    static Vector3 GetSectorPosition(Sector& sector, const AbandonedShipsSeederSettings& settings,
+                                     const UnitClass& unitClass);
     static bool AnyShipsOrStationsNearPosition(Sector& sector, Vector3 sectorPosition, float checkRadius);
     static Ref<Unit> CreateAndSetupUnit(UnitClass& unitClass, Sector& sector, Vector3 sectorPosition,
                                         const AbandonedShipsSeederSettings& settings);

@@ -35,8 +35,10 @@ public:
     void SeedLayer(WorldBase& world) override;
     static void SprinkleAsteroids(const AsteroidSprinklerSeederSettings& settings);
     static int SprinkleAsteroidsInSector(Sector& sector, const AsteroidSprinklerSeederSettings& settings);
-    static std::optional<Vector3> FindClusterPositionInSector(Sector& sector, const AsteroidSprinklerSeederSettings& settings);
-    static int CreateAsteroidsAtPosition(Sector& sector, Vector3 position, const AsteroidSprinklerSeederSettings& settings);
+    static std::optional<Vector3> FindClusterPositionInSector(Sector& sector,
+                                                              const AsteroidSprinklerSeederSettings& settings);
+    static int CreateAsteroidsAtPosition(Sector& sector, Vector3 position,
+                                         const AsteroidSprinklerSeederSettings& settings);
 };
 
 class AsteroidDepleterSeederSettings : public Component {

@@ -21,29 +21,34 @@
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(CreateAsteroidClustersSeederSettings) {
-    schema.Fields(FIELD(MinAsteroidClusterCount), FIELD(MaxAsteroidClusterCount), FIELD(MinDistanceBetweenAsteroidClusters),
-                  FIELD(MinAsteroidClusterRadius), FIELD(MaxAsteroidClusterRadius), FIELD(AsteroidClusterRadiusPower),
+    schema.Fields(FIELD(MinAsteroidClusterCount), FIELD(MaxAsteroidClusterCount),
+                  FIELD(MinDistanceBetweenAsteroidClusters), FIELD(MinAsteroidClusterRadius),
+                  FIELD(MaxAsteroidClusterRadius), FIELD(AsteroidClusterRadiusPower),
                   FIELD(ProbabilityOfGeneratingGasCloud));
 }
 DESCRIBE(CreateAsteroidClustersSeeder) {}
 DESCRIBE(CreateAsteroidsSeederSettings) {
-    schema.Fields(FIELD(MinAsteroidCount), FIELD(MaxAsteroidCount), FIELD(MinDistanceBetweenAsteroids), FIELD(AsteroidCountReferenceRadius));
+    schema.Fields(FIELD(MinAsteroidCount), FIELD(MaxAsteroidCount), FIELD(MinDistanceBetweenAsteroids),
+                  FIELD(AsteroidCountReferenceRadius));
 }
 DESCRIBE(CreateAsteroidsSeeder) {}
 DESCRIBE(AsteroidYieldSeederSettings) {
-    schema.Fields(FIELD(BaseProbabilityOfYield), FIELD(MaxYieldIterations), FIELD(LowSecurityProbability), FIELD(UnclaimedSectorProbability));
+    schema.Fields(FIELD(BaseProbabilityOfYield), FIELD(MaxYieldIterations), FIELD(LowSecurityProbability),
+                  FIELD(UnclaimedSectorProbability));
 }
 DESCRIBE(AsteroidYieldSeeder) {}
 DESCRIBE(CreateGasCloudsSeederSettings) {
-    schema.Fields(FIELD(UnitGasCloudPrefabs), FIELD(Probability), FIELD(CreateInPlanetSectors), FIELD(CreateInAsteroidSectors),
-                  FIELD(MinGateDistanceMultiplier), FIELD(MaxGateDistanceMultiplier), FIELD(MinRadius), FIELD(MaxRadius));
+    schema.Fields(FIELD(UnitGasCloudPrefabs), FIELD(Probability), FIELD(CreateInPlanetSectors),
+                  FIELD(CreateInAsteroidSectors), FIELD(MinGateDistanceMultiplier), FIELD(MaxGateDistanceMultiplier),
+                  FIELD(MinRadius), FIELD(MaxRadius));
 }
 DESCRIBE(CreateGasCloudsSeeder) {}
 DESCRIBE(CreatePlanetsSeederSettings) {
-    schema.Fields(FIELD(PlanetPrefabs), FIELD(MoonPrefabs), FIELD(MinPlanets), FIELD(MaxPlanets), FIELD(ProbabilityOfPlanetMoon),
-                  FIELD(MinPlanetPositionY), FIELD(MaxPlanetPositionY), FIELD(MinPlanetDistance), FIELD(MaxPlanetDistance),
-                  FIELD(MinMoonDistanceFromPlanet), FIELD(MaxMoonDistanceFromPlanet), FIELD(MaxMoonAngleXFromPlanet),
-                  FIELD(MinPlanetRotationX), FIELD(MaxPlanetRotationX));
+    schema.Fields(FIELD(PlanetPrefabs), FIELD(MoonPrefabs), FIELD(MinPlanets), FIELD(MaxPlanets),
+                  FIELD(ProbabilityOfPlanetMoon), FIELD(MinPlanetPositionY), FIELD(MaxPlanetPositionY),
+                  FIELD(MinPlanetDistance), FIELD(MaxPlanetDistance), FIELD(MinMoonDistanceFromPlanet),
+                  FIELD(MaxMoonDistanceFromPlanet), FIELD(MaxMoonAngleXFromPlanet), FIELD(MinPlanetRotationX),
+                  FIELD(MaxPlanetRotationX));
 }
 DESCRIBE(CreatePlanetsSeeder) {}
 
@@ -76,7 +81,8 @@ void CreateAsteroidClustersSeeder::SeedLayer(WorldBase& world) {
 }
 
 void CreateAsteroidClustersSeeder::CreateSectorAsteroidClusters(Sector& sector) {
-    if (const Ref<AsteroidCluster> prefab = GetRandomAsteroidClusterPrefab(sector.asteroidType)) CreateSectorAsteroidClusters(sector, *prefab);
+    if (const Ref<AsteroidCluster> prefab = GetRandomAsteroidClusterPrefab(sector.asteroidType))
+        CreateSectorAsteroidClusters(sector, *prefab);
 }
 
 void CreateAsteroidClustersSeeder::CreateSectorAsteroidClusters(Sector& sector, AsteroidCluster& clusterPrefab) {
@@ -85,7 +91,8 @@ void CreateAsteroidClustersSeeder::CreateSectorAsteroidClusters(Sector& sector, 
         const Ref<Unit> cluster = TryGenerateAsteroidCluster(sector, clusterPrefab);
         if (!cluster || !(Settings->ProbabilityOfGeneratingGasCloud > Random::Value())) continue;
         const Ref<AsteroidCluster> field = cluster->GetObject().GetComponent<AsteroidCluster>();
-        const Ref<Unit> gas = RandomElement(field && field->asteroidType ? field->asteroidType->GasCloudPrefabs : std::vector<Ref<Unit>>{});
+        const Ref<Unit> gas = RandomElement(field && field->asteroidType ? field->asteroidType->GasCloudPrefabs
+                                                                         : std::vector<Ref<Unit>>{});
         if (gas) CreateGasCloud(sector, cluster->Radius, cluster->GetObject().GetLocalPosition(), *gas);
     }
 }
@@ -98,10 +105,13 @@ int CreateAsteroidClustersSeeder::GetRandomAsteroidClusterCount() const {
     return Random::Range(Settings->MinAsteroidClusterCount, Settings->MaxAsteroidClusterCount + 1);
 }
 
-Ref<Unit> CreateAsteroidClustersSeeder::TryGenerateAsteroidCluster(Sector& sector, AsteroidCluster& clusterPrefab) const {
-    const float radius = Maths::RandomFloatWithPower(Settings->MinAsteroidClusterRadius, Settings->MaxAsteroidClusterRadius, Settings->AsteroidClusterRadiusPower);
+Ref<Unit> CreateAsteroidClustersSeeder::TryGenerateAsteroidCluster(Sector& sector,
+                                                                   AsteroidCluster& clusterPrefab) const {
+    const float radius = Maths::RandomFloatWithPower(
+        Settings->MinAsteroidClusterRadius, Settings->MaxAsteroidClusterRadius, Settings->AsteroidClusterRadiusPower);
     std::optional<Vector3> position;
-    for (int attempt = 0; attempt < 6 && !position; ++attempt) position = TryGenerateAsteroidClusterSectorPosition(sector, radius);
+    for (int attempt = 0; attempt < 6 && !position; ++attempt)
+        position = TryGenerateAsteroidClusterSectorPosition(sector, radius);
     if (!position) return {};
     const Ref<Unit> unit = PlaceUnder(clusterPrefab.GetObject(), sector, *position);
     unit->Radius = radius;
@@ -109,20 +119,25 @@ Ref<Unit> CreateAsteroidClustersSeeder::TryGenerateAsteroidCluster(Sector& secto
     return unit;
 }
 
-std::optional<Vector3> CreateAsteroidClustersSeeder::TryGenerateAsteroidClusterSectorPosition(const Sector& sector, float clusterRadius) const {
-    const float reach = GameSettings::Current().universeBoundsSettings->MaxUnitDistanceFromOriginLowerBound - 200 - clusterRadius;
+std::optional<Vector3> CreateAsteroidClustersSeeder::TryGenerateAsteroidClusterSectorPosition(
+    const Sector& sector, float clusterRadius) const {
+    const float reach =
+        GameSettings::Current().universeBoundsSettings->MaxUnitDistanceFromOriginLowerBound - 200 - clusterRadius;
     Vector3 candidate;
     if (reach > 0) {
         const Vector3 direction = Geometry::RandomXZUnitVector();
         candidate = direction * Random::Range(0.0f, reach);
     }
     for (const Ref<Unit>& other : sector.GetUnitsByType(UnitType::AsteroidCluster)) {
-        if (Distance(other->GetSectorPosition(), candidate) < Settings->MinDistanceBetweenAsteroidClusters + clusterRadius + other->Radius) return std::nullopt;
+        if (Distance(other->GetSectorPosition(), candidate) <
+            Settings->MinDistanceBetweenAsteroidClusters + clusterRadius + other->Radius)
+            return std::nullopt;
     }
     return candidate;
 }
 
-Ref<Unit> CreateAsteroidClustersSeeder::CreateGasCloud(Sector& sector, float radius, Vector3 localPosition, Unit& gasCloudPrefab) {
+Ref<Unit> CreateAsteroidClustersSeeder::CreateGasCloud(Sector& sector, float radius, Vector3 localPosition,
+                                                       Unit& gasCloudPrefab) {
     const Ref<Unit> unit = PlaceUnder(gasCloudPrefab.GetObject(), sector, localPosition);
     unit->Radius = radius;
     unit->Init(false);
@@ -146,43 +161,55 @@ void CreateAsteroidsSeeder::SeedLayer(WorldBase& world) {
 void CreateAsteroidsSeeder::CreateAsteroids() {
     for (const Ref<Sector>& sector : std::vector(EngineKVO::Instance()->GetSectors())) {
         for (const Ref<Unit>& unit : std::vector(sector->GetUnitsByType(UnitType::AsteroidCluster))) {
-            if (const Ref<AsteroidCluster> cluster = unit->GetObject().GetComponent<AsteroidCluster>()) PopulateAsteroidsAroundCluster(*cluster);
+            if (const Ref<AsteroidCluster> cluster = unit->GetObject().GetComponent<AsteroidCluster>())
+                PopulateAsteroidsAroundCluster(*cluster);
         }
     }
 }
 
 void CreateAsteroidsSeeder::PopulateAsteroidsAroundCluster(AsteroidCluster& cluster) {
-    const Ref<Asteroid> prefab = cluster.asteroidType ? RandomElement(cluster.asteroidType->AsteroidUnitPrefabs) : Ref<Asteroid>();
-    if (!prefab) return Log::Warning("Cannot create asteroids in {0}: its asteroid type defines no asteroid templates", cluster.GetObject().GetName());
+    const Ref<Asteroid> prefab =
+        cluster.asteroidType ? RandomElement(cluster.asteroidType->AsteroidUnitPrefabs) : Ref<Asteroid>();
+    if (!prefab)
+        return Log::Warning("Cannot create asteroids in {0}: its asteroid type defines no asteroid templates",
+                            cluster.GetObject().GetName());
     PopulateAsteroidsAroundCluster(cluster, *prefab);
 }
 
 void CreateAsteroidsSeeder::PopulateAsteroidsAroundCluster(AsteroidCluster& cluster, Asteroid& asteroidPrefab) {
-    const int count = Random::Range(GetMinDesiredAsteroids(cluster, *Settings), GetMaxDesiredAsteroids(cluster, *Settings) + 1);
+    const int count =
+        Random::Range(GetMinDesiredAsteroids(cluster, *Settings), GetMaxDesiredAsteroids(cluster, *Settings) + 1);
     for (int i = 0; i < count; ++i) TryGenerateAsteroid(cluster, asteroidPrefab, *Settings);
 }
 
-int CreateAsteroidsSeeder::GetMinDesiredAsteroids(const AsteroidCluster& cluster, const CreateAsteroidsSeederSettings& settings) {
-    return CeilToInt(cluster.GetUnit()->Radius / settings.AsteroidCountReferenceRadius * static_cast<float>(settings.MinAsteroidCount));
+int CreateAsteroidsSeeder::GetMinDesiredAsteroids(const AsteroidCluster& cluster,
+                                                  const CreateAsteroidsSeederSettings& settings) {
+    return CeilToInt(cluster.GetUnit()->Radius / settings.AsteroidCountReferenceRadius *
+                     static_cast<float>(settings.MinAsteroidCount));
 }
 
-int CreateAsteroidsSeeder::GetMaxDesiredAsteroids(const AsteroidCluster& cluster, const CreateAsteroidsSeederSettings& settings) {
-    return CeilToInt(cluster.GetUnit()->Radius / settings.AsteroidCountReferenceRadius * static_cast<float>(settings.MaxAsteroidCount));
+int CreateAsteroidsSeeder::GetMaxDesiredAsteroids(const AsteroidCluster& cluster,
+                                                  const CreateAsteroidsSeederSettings& settings) {
+    return CeilToInt(cluster.GetUnit()->Radius / settings.AsteroidCountReferenceRadius *
+                     static_cast<float>(settings.MaxAsteroidCount));
 }
 
-Ref<Unit> CreateAsteroidsSeeder::TryGenerateAsteroid(AsteroidCluster& cluster, Asteroid& asteroidPrefab, const CreateAsteroidsSeederSettings& settings) {
+Ref<Unit> CreateAsteroidsSeeder::TryGenerateAsteroid(AsteroidCluster& cluster, Asteroid& asteroidPrefab,
+                                                     const CreateAsteroidsSeederSettings& settings) {
     const std::optional<Vector3> position = TryGenerateAsteroidSectorPosition(cluster, settings);
     if (!position) return {};
     return CreateAsteroid(asteroidPrefab, *cluster.GetUnit()->GetSector(), *position);
 }
 
-std::optional<Vector3> CreateAsteroidsSeeder::TryGenerateAsteroidSectorPosition(const AsteroidCluster& cluster, const CreateAsteroidsSeederSettings& settings) {
+std::optional<Vector3> CreateAsteroidsSeeder::TryGenerateAsteroidSectorPosition(
+    const AsteroidCluster& cluster, const CreateAsteroidsSeederSettings& settings) {
     const Unit& unit = *cluster.GetUnit();
     const float distance = Random::Range(0.0f, 0.9f * unit.Radius);
     const Vector3 direction = Geometry::RandomXZUnitVector();
     const Vector3 candidate = unit.GetSectorPosition() + direction * distance;
-    return PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(*unit.GetSector(), candidate, settings.MinDistanceBetweenAsteroids,
-                                                                        GameController::Instance()->NonOVerlappingUnitsMask, 4);
+    return PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(
+        *unit.GetSector(), candidate, settings.MinDistanceBetweenAsteroids,
+        GameController::Instance()->NonOVerlappingUnitsMask, 4);
 }
 
 Ref<Unit> CreateAsteroidsSeeder::CreateAsteroid(Asteroid& asteroidPrefab, Sector& sector, Vector3 sectorPosition) {
@@ -204,7 +231,8 @@ void AsteroidYieldSeeder::SeedLayer(WorldBase& world) {
 void AsteroidYieldSeeder::SeedAsteroidYields(const AsteroidYieldSeederSettings& settings) {
     if (settings.MaxYieldIterations < 1) return;
     for (const Ref<Sector>& sector : std::vector(EngineKVO::Instance()->GetSectors())) {
-        float probability = settings.BaseProbabilityOfYield + (1 - sector->GetAdjustedSecurityLevel01()) * settings.LowSecurityProbability;
+        float probability = settings.BaseProbabilityOfYield +
+                            (1 - sector->GetAdjustedSecurityLevel01()) * settings.LowSecurityProbability;
         if (!sector->GetControllingFaction()) probability += settings.UnclaimedSectorProbability;
         for (const Ref<Unit>& unit : std::vector(sector->GetUnitsByType(UnitType::Asteroid))) {
             const Ref<Asteroid> asteroid = unit->GetObject().GetComponent<Asteroid>();
@@ -254,7 +282,9 @@ Ref<Unit> CreatePlanetsSeeder::GetNextPlanetPrefab() const {
     float bestKey = 0;
     for (const Ref<Unit>& prefab : Settings->PlanetPrefabs) {
         const Ref<UnitClass> unitClass = prefab->GetUnitClass();
-        const float key = static_cast<float>(GetCountOfPlanetClass(unitClass ? unitClass->planetClass : Ref<PlanetClass>())) + 0.2f * Random::Value();
+        const float key =
+            static_cast<float>(GetCountOfPlanetClass(unitClass ? unitClass->planetClass : Ref<PlanetClass>())) +
+            0.2f * Random::Value();
         if (!best || key < bestKey) {
             best = prefab;
             bestKey = key;
@@ -268,10 +298,13 @@ void CreatePlanetsSeeder::CreateScenePlanets(Sector& sector) {
     for (int i = 0; i < count; ++i) {
         const Ref<Unit> prefab = GetNextPlanetPrefab();
         if (!prefab) continue;
-        const Ref<Unit> planet = PlaceUnder(prefab->GetObject(), sector, GetRandomPlanetLocalPosition(sector, *Settings));
-        const float tilt = Random::Range(Settings->MinPlanetRotationX, Settings->MaxPlanetRotationX) * RigRandomHelper::RandomSign();
+        const Ref<Unit> planet =
+            PlaceUnder(prefab->GetObject(), sector, GetRandomPlanetLocalPosition(sector, *Settings));
+        const float tilt =
+            Random::Range(Settings->MinPlanetRotationX, Settings->MaxPlanetRotationX) * RigRandomHelper::RandomSign();
         const float heading = Random::Range(0.0f, 360.0f);
-        if (const Ref<UnitPlanet> body = planet->GetObject().GetComponent<UnitPlanet>()) body->Rotation = {tilt, heading, 0};
+        if (const Ref<UnitPlanet> body = planet->GetObject().GetComponent<UnitPlanet>())
+            body->Rotation = {tilt, heading, 0};
         planet->Init(true);
 
         if (!(Random::Value() < Settings->ProbabilityOfPlanetMoon)) continue;
@@ -313,5 +346,6 @@ void CreatePlanetsSeeder::RandomizeMoon(Moon& moon, const CreatePlanetsSeederSet
     const float heading = 360 * Random::Value();
     const float tilt = Random::Range(-settings.MaxMoonAngleXFromPlanet, settings.MaxMoonAngleXFromPlanet);
     const Vector3 direction = Euler(tilt, heading, 0) * Vector3{0, 0, 1};
-    moon.OffsetFromPlanet = direction * Random::Range(settings.MinMoonDistanceFromPlanet, settings.MaxMoonDistanceFromPlanet);
+    moon.OffsetFromPlanet =
+        direction * Random::Range(settings.MinMoonDistanceFromPlanet, settings.MaxMoonDistanceFromPlanet);
 }

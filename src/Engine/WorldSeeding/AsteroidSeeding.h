@@ -16,7 +16,7 @@ class CreateAsteroidClustersSeederSettings : public Component {
 
 public:
     int MinAsteroidClusterCount = 3;
-    int MaxAsteroidClusterCount = 5;  // inclusive
+    int MaxAsteroidClusterCount = 5;                  // inclusive
     float MinDistanceBetweenAsteroidClusters = 1700;  // between their edges
     float MinAsteroidClusterRadius = 2500;
     float MaxAsteroidClusterRadius = 4000;
@@ -64,8 +64,10 @@ public:
     void PopulateAsteroidsAroundCluster(AsteroidCluster& cluster, Asteroid& asteroidPrefab);
     static int GetMinDesiredAsteroids(const AsteroidCluster& cluster, const CreateAsteroidsSeederSettings& settings);
     static int GetMaxDesiredAsteroids(const AsteroidCluster& cluster, const CreateAsteroidsSeederSettings& settings);
-    static Ref<Unit> TryGenerateAsteroid(AsteroidCluster& cluster, Asteroid& asteroidPrefab, const CreateAsteroidsSeederSettings& settings);
-    static std::optional<Vector3> TryGenerateAsteroidSectorPosition(const AsteroidCluster& cluster, const CreateAsteroidsSeederSettings& settings);
+    static Ref<Unit> TryGenerateAsteroid(AsteroidCluster& cluster, Asteroid& asteroidPrefab,
+                                         const CreateAsteroidsSeederSettings& settings);
+    static std::optional<Vector3> TryGenerateAsteroidSectorPosition(const AsteroidCluster& cluster,
+                                                                    const CreateAsteroidsSeederSettings& settings);
     static Ref<Unit> CreateAsteroid(Asteroid& asteroidPrefab, Sector& sector, Vector3 sectorPosition);
 };
 

@@ -32,10 +32,11 @@
 #include "Platform/Physics/PhysicsSpace.h"
 
 DESCRIBE(BanditSprinklerSeederSettings) {
-    schema.Fields(REQUIRED(BanditsSpawnType), FIELD(MinShipCombatRating), FIELD(MaxShipCombatRating), FIELD(ShipCombatRatingPower),
-                  FIELD(MinShipCount), FIELD(MaxShipCount), FIELD(ShipCountPower), FIELD(ProbabilityOfSpawnMultiplierMin),
-                  FIELD(ProbabilityOfSpawnMultiplierMax), FIELD(ProbabilityOfBounty), FIELD(ProbabilityOfBountyKnownPosition),
-                  FIELD(ManualHostileWithAll), FIELD(MinSectorDistanceMultiplier), FIELD(MaxSectorDistanceMultiplier));
+    schema.Fields(REQUIRED(BanditsSpawnType), FIELD(MinShipCombatRating), FIELD(MaxShipCombatRating),
+                  FIELD(ShipCombatRatingPower), FIELD(MinShipCount), FIELD(MaxShipCount), FIELD(ShipCountPower),
+                  FIELD(ProbabilityOfSpawnMultiplierMin), FIELD(ProbabilityOfSpawnMultiplierMax),
+                  FIELD(ProbabilityOfBounty), FIELD(ProbabilityOfBountyKnownPosition), FIELD(ManualHostileWithAll),
+                  FIELD(MinSectorDistanceMultiplier), FIELD(MaxSectorDistanceMultiplier));
 }
 DESCRIBE(BanditSprinklerSeeder) {}
 
@@ -49,11 +50,14 @@ void BanditSprinklerSeeder::SeedLayer(WorldBase& world) {
     EngineKVO& engine = *world.GetEngine();
     std::vector<Ref<UnitClass>> classes;
     for (const Ref<UnitClass>& unitClass : engine.GetUnitClasses()) {
-        if (!unitClass || !unitClass->IsArmed || !unitClass->IsUsable || unitClass->unitType != UnitType::Ship) continue;
+        if (!unitClass || !unitClass->IsArmed || !unitClass->IsUsable || unitClass->unitType != UnitType::Ship)
+            continue;
         if (unitClass->shipType != ShipType::Normal || unitClass->IsBarebonesShip()) continue;
-        if (HasAny(engine.GetUnitClassShipStrategyFlags(*unitClass), FactionStrategy::War)) classes.push_back(unitClass);
+        if (HasAny(engine.GetUnitClassShipStrategyFlags(*unitClass), FactionStrategy::War))
+            classes.push_back(unitClass);
     }
-    const float base = Lerp(Settings->ProbabilityOfSpawnMultiplierMin, Settings->ProbabilityOfSpawnMultiplierMax, Clamp01(factions->BanditPower01));
+    const float base = Lerp(Settings->ProbabilityOfSpawnMultiplierMin, Settings->ProbabilityOfSpawnMultiplierMax,
+                            Clamp01(factions->BanditPower01));
     for (const Ref<Sector>& sector : std::vector(engine.GetSectors())) {
         const float probability = base * (1.5f - 1.4f * Clamp01(sector->SecurityLevel));
         if (Random::Value() < probability) SeedInSector(*sector, classes);
@@ -69,22 +73,26 @@ void BanditSprinklerSeeder::SeedInSector(Sector& sector, const std::vector<Ref<U
     if (const Ref<FactionAIBase> ai = faction->GetFactionAI()) ai->AssignStrategyIfNull();
     faction->AISettings->HostileWithAll = Settings->ManualHostileWithAll;
 
-    const int count = Maths::RandomIntWithPower(Settings->MinShipCount, Settings->MaxShipCount, Settings->ShipCountPower);
+    const int count =
+        Maths::RandomIntWithPower(Settings->MinShipCount, Settings->MaxShipCount, Settings->ShipCountPower);
     const Ref<FactionBountyBoard> board = EngineExtensions::GetNearestBountyBoardToSector(sector);
     const LayerMask stations = GameController::Instance()->StationsMask;
     for (int i = 0; i < count; ++i) {
         std::optional<Vector3> position;
         for (int attempt = 0; attempt < 3 && !position; ++attempt) {
             const Vector3 candidate = SectorExtensions::GetRandomSectorPositionOutsideGateDistance(sector, 1.1f);
-            if (!sector.GetPhysicsSpace().CheckSphere(sector.ToWorldPosition(candidate), 1500, stations)) position = candidate;
+            if (!sector.GetPhysicsSpace().CheckSphere(sector.ToWorldPosition(candidate), 1500, stations))
+                position = candidate;
         }
-        const float ceiling = Maths::RandomFloatWithPower(Settings->MinShipCombatRating, Settings->MaxShipCombatRating, Settings->ShipCombatRatingPower);
+        const float ceiling = Maths::RandomFloatWithPower(Settings->MinShipCombatRating, Settings->MaxShipCombatRating,
+                                                          Settings->ShipCombatRatingPower);
         std::vector<Ref<UnitClass>> fitting;
         for (const Ref<UnitClass>& unitClass : possibleShipClasses) {
             if (unitClass->CombatRating < ceiling) fitting.push_back(unitClass);
         }
         if (fitting.empty() || !position) continue;
-        const Ref<Unit> unit = SprinkleAtPosition(sector, *faction, *position, *fitting[Random::Range(0, static_cast<int>(fitting.size()))]);
+        const Ref<Unit> unit = SprinkleAtPosition(sector, *faction, *position,
+                                                  *fitting[Random::Range(0, static_cast<int>(fitting.size()))]);
         if (!unit) continue;
 
         const Ref<Faction> boardFaction = board ? board->GetFaction() : Ref<Faction>();
@@ -94,7 +102,8 @@ void BanditSprinklerSeeder::SeedInSector(Sector& sector, const std::vector<Ref<U
             continue;
         const int value = FactionBountySeeder::GetBountyValueToPlaceOnUnit(*unit);
         const double sighting = -Random::Range(20.0f, 300.0f);
-        const auto bounty = BountyHelper::AddBountyWithRounding(boardFaction, board, pilot, static_cast<float>(value), sighting, false);
+        const auto bounty =
+            BountyHelper::AddBountyWithRounding(boardFaction, board, pilot, static_cast<float>(value), sighting, false);
         if (!bounty) continue;
         bounty->LastKnownSector = sector;
         if (Random::Value() < Settings->ProbabilityOfBountyKnownPosition) {
@@ -105,9 +114,11 @@ void BanditSprinklerSeeder::SeedInSector(Sector& sector, const std::vector<Ref<U
     }
 }
 
-Ref<Unit> BanditSprinklerSeeder::SprinkleAtPosition(Sector& sector, Faction& faction, Vector3 position, UnitClass& shipClass) {
+Ref<Unit> BanditSprinklerSeeder::SprinkleAtPosition(Sector& sector, Faction& faction, Vector3 position,
+                                                    UnitClass& shipClass) {
     if (!shipClass.UnitPrefab) return {};
-    const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponents(*shipClass.UnitPrefab, sector, position, true, false);
+    const Ref<Unit> unit =
+        WorldHelper::SpawnUnitAndInstallComponents(*shipClass.UnitPrefab, sector, position, true, false);
     if (!unit) return {};
     unit->GetObject().SetLocalRotation(Geometry::RandomYRotation());
     unit->SetFaction(faction);
@@ -116,7 +127,8 @@ Ref<Unit> BanditSprinklerSeeder::SprinkleAtPosition(Sector& sector, Faction& fac
     if (!fleet) return unit;
     fleet->FleetStrategy = FactionStrategy::War;
     if (Random::Value() < 0.9f) {
-        ProtectOrder& order = ai->OrderFleetToProtectSectorTarget(*fleet, SectorTarget::FromSectorPosition(sector, position));
+        ProtectOrder& order =
+            ai->OrderFleetToProtectSectorTarget(*fleet, SectorTarget::FromSectorPosition(sector, position));
         order.MaxDuration = 0;
     }
     if (fleet->Settings) {

@@ -31,16 +31,21 @@ DESCRIBE(CreateBarsSeeder) {}
 
 void CreateBarsSeeder::SeedLayer(WorldBase& world) {
     const Ref<WorldSeedSettings> seedSettings = world.Seeder->Settings;
-    const Ref<FactionSeederSettings> factionSettings = seedSettings ? seedSettings->factionSeederSettings : Ref<FactionSeederSettings>();
+    const Ref<FactionSeederSettings> factionSettings =
+        seedSettings ? seedSettings->factionSeederSettings : Ref<FactionSeederSettings>();
     if (!factionSettings || !factionSettings->SeedNonBanditFactions) return;
     LogWrapper::Trace("Seeding bars...");
     Settings = seedSettings->createBarsSeederSettings;
-    if (!Settings || !Settings->FactionSpawnType) return Log::Error("{0}: the seed settings have no bar settings", GetObject().GetName());
+    if (!Settings || !Settings->FactionSpawnType)
+        return Log::Error("{0}: the seed settings have no bar settings", GetObject().GetName());
     FactionSpawnerSpawnType& spawnType = *Settings->FactionSpawnType;
-    const int count = static_cast<int>(std::ceil(spawnType.SeedCountMultiplier * static_cast<float>(FactionSpawner::GetRequiredFactionCountOfType(spawnType))));
+    const int count = static_cast<int>(std::ceil(
+        spawnType.SeedCountMultiplier * static_cast<float>(FactionSpawner::GetRequiredFactionCountOfType(spawnType))));
     std::vector<CreateBarCustomName> specialNames = Settings->CustomNames;
     for (int i = 0; i < count; ++i) {
-        const Ref<Sector> home = spawnType.TypeInfo ? FactionSpawner::GetBestHomeSectorForNewFactionType(*spawnType.TypeInfo, !spawnType.IsFreelancer()) : Ref<Sector>();
+        const Ref<Sector> home = spawnType.TypeInfo ? FactionSpawner::GetBestHomeSectorForNewFactionType(
+                                                          *spawnType.TypeInfo, !spawnType.IsFreelancer())
+                                                    : Ref<Sector>();
         if (!home) {
             Log::Error("Couldn't find home sector for new bar owner faction");
             continue;
@@ -66,11 +71,13 @@ Ref<Faction> CreateBarsSeeder::SeedFaction(FactionSpawnerSpawnType& spawnType, S
     faction->WasSeeded = true;
     faction->ChangeHomeSector(homeSector);
     faction->SpawnType = spawnType;
-    FactionSeeder::SetFactionCredits(*faction, spawnType, wealthPower, spawnType.MinSeedCredits, spawnType.MaxSeedCredits);
+    FactionSeeder::SetFactionCredits(*faction, spawnType, wealthPower, spawnType.MinSeedCredits,
+                                     spawnType.MaxSeedCredits);
 
     const Ref<FactionAIBase> ai = faction->GetFactionAI();
-    const std::optional<WorldStationSeeder::StationBuild> build = ai ? ai->GetStationBuilder().GetNextStationBuild(faction->GetCredits(), false)
-                                                                      : std::optional<WorldStationSeeder::StationBuild>();
+    const std::optional<WorldStationSeeder::StationBuild> build =
+        ai ? ai->GetStationBuilder().GetNextStationBuild(faction->GetCredits(), false)
+           : std::optional<WorldStationSeeder::StationBuild>();
     if (!build) {
         Log::Error("Couldn't create bar for new faction ({0})", faction->Name);
         return faction;
@@ -88,7 +95,9 @@ Ref<Faction> CreateBarsSeeder::SeedFaction(FactionSpawnerSpawnType& spawnType, S
     if (custom) {
         std::vector<Ref<UnitClass>> traders;
         for (const Ref<UnitClass>& unitClass : EngineKVO::Instance()->GetUnitClasses())
-            if (unitClass && unitClass->IsUsable && !unitClass->IsBarebonesShip() && unitClass->HasStrategy(FactionStrategy::Trade)) traders.push_back(unitClass);
+            if (unitClass && unitClass->IsUsable && !unitClass->IsBarebonesShip() &&
+                unitClass->HasStrategy(FactionStrategy::Trade))
+                traders.push_back(unitClass);
         const Ref<UnitClass> shipClass = CollectionExtensions::GetRandom(traders);
         if (!shipClass || !shipClass->UnitPrefab || !station->GetSector()) {
             Log::Error("Couldn't create custom unit for new bar faction ({0})", faction->Name);
@@ -97,8 +106,10 @@ Ref<Faction> CreateBarsSeeder::SeedFaction(FactionSpawnerSpawnType& spawnType, S
         const Vector3 direction = Maths::RandomXZDirection();
         const Vector3 wanted = station->GetSectorPosition() + direction * Random::Range(200.0f, 400.0f);
         Sector& sector = *station->GetSector();
-        const Vector3 position = PhysicsNonOverlappingPositionFinder::FindSectorPosition(sector, wanted, 50, GameController::Instance()->StaticNonOverlappingMask, 4);
-        const Ref<Unit> ship = WorldHelper::SpawnUnitAndInstallComponents(*shipClass->UnitPrefab, sector, position, true, false);
+        const Vector3 position = PhysicsNonOverlappingPositionFinder::FindSectorPosition(
+            sector, wanted, 50, GameController::Instance()->StaticNonOverlappingMask, 4);
+        const Ref<Unit> ship =
+            WorldHelper::SpawnUnitAndInstallComponents(*shipClass->UnitPrefab, sector, position, true, false);
         if (ship) {
             ship->SetFaction(*faction);
             const Ref<NpcPilot> pilot = ai->SpawnAndInitialiseNpcPilot(ai->GetPilotPrefab(), ship);

@@ -19,13 +19,13 @@
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
-#include "Engine/Settings/GameSettings.h"
 #include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
@@ -37,12 +37,14 @@
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(CreateShipsSeederSettings) {
-    schema.Fields(FIELD(BanditsRpUsedOnNewGamePower), FIELD(FactionsMinRpUsedOnNewGame), FIELD(FactionsMaxRpUsedOnNewGame),
-                  FIELD(FactionsRpUsedOnNewGamePower), FIELD(SeedOnlyAvailableShips));
+    schema.Fields(FIELD(BanditsRpUsedOnNewGamePower), FIELD(FactionsMinRpUsedOnNewGame),
+                  FIELD(FactionsMaxRpUsedOnNewGame), FIELD(FactionsRpUsedOnNewGamePower),
+                  FIELD(SeedOnlyAvailableShips));
 }
 
 DESCRIBE(CreateShipsSeeder) {
-    schema.Fields(FIELD(DockShipsInHangar), FIELD(SpecificFactionTypes), FIELD(ExcludeSpecificFactionTypes), FIELD(AddShipEquipment));
+    schema.Fields(FIELD(DockShipsInHangar), FIELD(SpecificFactionTypes), FIELD(ExcludeSpecificFactionTypes),
+                  FIELD(AddShipEquipment));
 }
 
 namespace {
@@ -52,8 +54,8 @@ bool ServesStrategy(const UnitClass& unitClass, FactionStrategy strategy) {
 }
 
 // The highest weight among the items whose class serves the strategy; the earliest on a tie.
-const CreateShipsSeeder::ShipBuildLocationItem* BestItemFor(const std::vector<CreateShipsSeeder::ShipBuildLocationItem>& items,
-                                                            FactionStrategy strategy) {
+const CreateShipsSeeder::ShipBuildLocationItem* BestItemFor(
+    const std::vector<CreateShipsSeeder::ShipBuildLocationItem>& items, FactionStrategy strategy) {
     const CreateShipsSeeder::ShipBuildLocationItem* best = nullptr;
     for (const auto& item : items) {
         if (!item.unitClass || !ServesStrategy(*item.unitClass, strategy)) continue;
@@ -64,7 +66,9 @@ const CreateShipsSeeder::ShipBuildLocationItem* BestItemFor(const std::vector<Cr
 
 }  // namespace
 
-FactionShipBuildSettings& CreateShipsSeeder::DefaultBuildSettings() { return FactionShipBuilder::GetDefaultBuildSettings(); }
+FactionShipBuildSettings& CreateShipsSeeder::DefaultBuildSettings() {
+    return FactionShipBuilder::GetDefaultBuildSettings();
+}
 
 void CreateShipsSeeder::SeedLayer(WorldBase& world) {
     LogWrapper::Trace("Seeding ships...");
@@ -86,15 +90,18 @@ void CreateShipsSeeder::SeedLayer(WorldBase& world) {
             BuildShipsForFixedCountFactions(builder, entry.BuildLocationItems);
             const int ships = faction.GetCountOfUnitType(UnitType::Ship);
             if (ships < fixedCount)
-                Log::Warning("Seeded faction [{0}] does not have the required fixed ship count ({1}). Required: {2}", faction.Name, ships, fixedCount);
+                Log::Warning("Seeded faction [{0}] does not have the required fixed ship count ({1}). Required: {2}",
+                             faction.Name, ships, fixedCount);
         } else {
-            keep = BuildShips(builder, entry.BuildLocationItems, rpMultiplier) && !faction.AISettings->PreferSingleShip();
+            keep =
+                BuildShips(builder, entry.BuildLocationItems, rpMultiplier) && !faction.AISettings->PreferSingleShip();
         }
         if (!keep) factions.erase(factions.begin() + index);
     }
 }
 
-std::vector<CreateShipsSeeder::SeedFactionItem> CreateShipsSeeder::GetFactionsToSeedWithBuildLocations(WorldBase& world) {
+std::vector<CreateShipsSeeder::SeedFactionItem> CreateShipsSeeder::GetFactionsToSeedWithBuildLocations(
+    WorldBase& world) {
     std::vector<Ref<Faction>> factions;
     for (const Ref<Faction>& faction : world.GetEngine()->GetFactions()) {
         if (!faction || !faction->GetFactionAI() || !faction->AISettings) continue;
@@ -118,7 +125,8 @@ std::vector<CreateShipsSeeder::SeedFactionItem> CreateShipsSeeder::GetFactionsTo
             Log::Error("Faction {0} will not be seeded with ships as it doesn't have a strategy", faction->Name);
             continue;
         }
-        const std::vector<SeedBuildLocation> locations = GetShipBuildLocationCache(*faction, ai.GetShipBuilder(), DefaultBuildSettings());
+        const std::vector<SeedBuildLocation> locations =
+            GetShipBuildLocationCache(*faction, ai.GetShipBuilder(), DefaultBuildSettings());
         if (locations.empty()) {
             Log::Error("Faction {0} will not be seeded with ships as there were no build locations", faction->Name);
             continue;
@@ -145,8 +153,8 @@ std::vector<CreateShipsSeeder::SeedFactionItem> CreateShipsSeeder::GetFactionsTo
     return result;
 }
 
-std::vector<CreateShipsSeeder::SeedBuildLocation> CreateShipsSeeder::GetShipBuildLocationCache(Faction& faction, FactionShipBuilder& shipBuilder,
-                                                                                                const FactionShipBuildSettings& buildSettings) {
+std::vector<CreateShipsSeeder::SeedBuildLocation> CreateShipsSeeder::GetShipBuildLocationCache(
+    Faction& faction, FactionShipBuilder& shipBuilder, const FactionShipBuildSettings& buildSettings) {
     std::vector<SeedBuildLocation> locations;
     std::vector<Ref<Sector>> sectors;
     sectors.reserve(8);
@@ -158,7 +166,8 @@ std::vector<CreateShipsSeeder::SeedBuildLocation> CreateShipsSeeder::GetShipBuil
         for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
             if (!faction.Intel->IsUnitDiscoveredOrOwned(station)) continue;
             if (!FactionShipBuilder::IsValidBuildLocation(station)) continue;
-            if (!station->GetComponents() || !station->GetComponents()->IsDockable() || !station->GetShipTrader()) continue;
+            if (!station->GetComponents() || !station->GetComponents()->IsDockable() || !station->GetShipTrader())
+                continue;
             if (!shipBuilder.CanBuildAtDockOwnedBy(station->GetFaction())) continue;
             const float bonus = station->GetFaction() == Ref(&faction) ? buildSettings.SameFactionShipyardScore : 0;
             locations.push_back({station, {}, {}, preference + bonus});
@@ -176,7 +185,8 @@ void CreateShipsSeeder::RescoreBuildLocationItems(FactionShipBuilder& shipBuilde
                                                   float purposeScoreMultiplier, float sizeScoreMultiplier) {
     const FactionShipBuildSettings& settings = DefaultBuildSettings();
     for (ShipBuildLocationItem& item : items) {
-        const float preference = shipBuilder.GetShipPreference(*item.unitClass, desiredStrategy, settings, purposeScoreMultiplier, sizeScoreMultiplier);
+        const float preference = shipBuilder.GetShipPreference(*item.unitClass, desiredStrategy, settings,
+                                                               purposeScoreMultiplier, sizeScoreMultiplier);
         const float randomness = Random::Value() * settings.RandomScore * randomMultiplier;
         item.Weight = (preference + randomness) * item.unitClass->AIBuildPreferenceMultiplierFudge;
     }
@@ -184,15 +194,21 @@ void CreateShipsSeeder::RescoreBuildLocationItems(FactionShipBuilder& shipBuilde
 
 float CreateShipsSeeder::GetRpMultiplier(Faction& faction) const {
     if (faction.AISettings->PreferSingleShip()) return 1;
-    const float power = faction.factionType == FactionType::Bandit ? Settings->BanditsRpUsedOnNewGamePower : Settings->FactionsRpUsedOnNewGamePower;
-    return Maths::RandomFloatWithPower(Settings->FactionsMinRpUsedOnNewGame, Settings->FactionsMaxRpUsedOnNewGame, power);
+    const float power = faction.factionType == FactionType::Bandit ? Settings->BanditsRpUsedOnNewGamePower
+                                                                   : Settings->FactionsRpUsedOnNewGamePower;
+    return Maths::RandomFloatWithPower(Settings->FactionsMinRpUsedOnNewGame, Settings->FactionsMaxRpUsedOnNewGame,
+                                       power);
 }
 
-bool CreateShipsSeeder::BuildShips(FactionShipBuilder& shipBuilder, std::vector<ShipBuildLocationItem>& items, float rpMultiplier) {
+bool CreateShipsSeeder::BuildShips(FactionShipBuilder& shipBuilder, std::vector<ShipBuildLocationItem>& items,
+                                   float rpMultiplier) {
     Faction& faction = shipBuilder.GetFaction();
     const Ref<FactionTypeInfo> typeInfo = faction.GetFactionTypeInfo();
     int buildable = 0;
-    if (!typeInfo || !FactionShipBuilder::ShipCountWithinCapacity(*typeInfo, faction.AISettings->FixedShipCount, faction.GetCountOfUnitType(UnitType::Ship), buildable)) return false;
+    if (!typeInfo ||
+        !FactionShipBuilder::ShipCountWithinCapacity(*typeInfo, faction.AISettings->FixedShipCount,
+                                                     faction.GetCountOfUnitType(UnitType::Ship), buildable))
+        return false;
     const int availableRp = faction.GetFactionAI()->CalculateAvailableRp(rpMultiplier);
     const FactionStrategy strategy = shipBuilder.GetNextBuildItemStrategy();
     if (strategy == FactionStrategy{}) {
@@ -201,14 +217,17 @@ bool CreateShipsSeeder::BuildShips(FactionShipBuilder& shipBuilder, std::vector<
     }
     RescoreBuildLocationItems(shipBuilder, strategy, items, 1, 1, 1);
     const ShipBuildLocationItem* best = BestItemFor(items, strategy);
-    if (!best || best->unitClass->RpCost > availableRp || !shipBuilder.IsAffordableFromCredits(best->unitClass->SaleCost)) return false;
+    if (!best || best->unitClass->RpCost > availableRp ||
+        !shipBuilder.IsAffordableFromCredits(best->unitClass->SaleCost))
+        return false;
     const int cost = best->unitClass->SaleCost;
     CreateUnit(*best, faction);
     faction.SetCredits(faction.GetCredits() - cost);
     return true;
 }
 
-void CreateShipsSeeder::BuildShipsForFixedCountFactions(FactionShipBuilder& shipBuilder, std::vector<ShipBuildLocationItem>& items) {
+void CreateShipsSeeder::BuildShipsForFixedCountFactions(FactionShipBuilder& shipBuilder,
+                                                        std::vector<ShipBuildLocationItem>& items) {
     Faction& faction = shipBuilder.GetFaction();
     const int fixedCount = faction.AISettings->FixedShipCount;
     const int creditsPerShip = (faction.GetCredits() - faction.GetCreditsReserve()) / fixedCount;
@@ -222,8 +241,10 @@ void CreateShipsSeeder::BuildShipsForFixedCountFactions(FactionShipBuilder& ship
         RescoreBuildLocationItems(shipBuilder, strategy, affordable, 1, purposeMultiplier, 48);
         const ShipBuildLocationItem* best = BestItemFor(affordable, strategy);
         if (!best) {
-            Log::Warning("Couldn't create a ship for faction [{0}] with a fixed ship count of {1}. Available Credits: {2}. Credits per ship: {3}",
-                         faction.Name, fixedCount, faction.GetCredits(), creditsPerShip);
+            Log::Warning(
+                "Couldn't create a ship for faction [{0}] with a fixed ship count of {1}. Available Credits: {2}. "
+                "Credits per ship: {3}",
+                faction.Name, fixedCount, faction.GetCredits(), creditsPerShip);
             continue;
         }
         const ShipBuildLocationItem item = *best;
@@ -240,7 +261,8 @@ Ref<Unit> CreateShipsSeeder::CreateUnit(const ShipBuildLocationItem& item, Facti
     const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponents(*prefab, sector, false, false);
     if (!unit) return {};
     const Ref<ModdedUnitSeederSettings> modding = GameSettings::Current().ModdedUnitSettings;
-    if (modding && ModdedUnitSeeder::ShouldModUnit(*unit) && Random::Value() < modding->ProbabilityOfModdedShip) ModdedUnitSeeder::ModUnit(*unit, *modding);
+    if (modding && ModdedUnitSeeder::ShouldModUnit(*unit) && Random::Value() < modding->ProbabilityOfModdedShip)
+        ModdedUnitSeeder::ModUnit(*unit, *modding);
     if (AddShipEquipment) AddUnitEquipment(*unit, 0, 2, 1.5f, Maths::RandomFloatWithPower(0.2f, 0.6f, 1));
     unit->SetFaction(faction);
     if (item.Dock) {
@@ -258,7 +280,9 @@ Ref<Unit> CreateShipsSeeder::CreateUnit(const ShipBuildLocationItem& item, Facti
 
 void CreateShipsSeeder::AddUnitEquipment(Unit& unit, float minCargoLoadoutMultiplier, float maxCargoLoadoutMultiplier,
                                          float cargoLoadoutPower, float maxEquipmentUsage) {
-    ModdedUnitSeeder::LoadLaunchers(unit, maxEquipmentUsage, [&] { return Maths::RandomFloatWithPower(minCargoLoadoutMultiplier, maxCargoLoadoutMultiplier, cargoLoadoutPower); });
+    ModdedUnitSeeder::LoadLaunchers(unit, maxEquipmentUsage, [&] {
+        return Maths::RandomFloatWithPower(minCargoLoadoutMultiplier, maxCargoLoadoutMultiplier, cargoLoadoutPower);
+    });
 }
 
 void CreateShipsSeeder::PositionSeedUnitRandomlyAroundDock(Unit& spawnDock, Unit& unit) {
@@ -267,8 +291,8 @@ void CreateShipsSeeder::PositionSeedUnitRandomlyAroundDock(Unit& spawnDock, Unit
     const float distance = Random::Range(ring, 2 * ring) + 200;
     const Vector3 target = spawnDock.GetSectorPosition() + direction * distance;
     const float radius = unit.GetUnitClass() ? unit.GetUnitClass()->GetShieldRingRadius() : 10;
-    const Vector3 position = PhysicsNonOverlappingPositionFinder::FindSectorPosition(*spawnDock.GetSector(), target, radius,
-                                                                                     GameController::Instance()->NonOVerlappingUnitsMask, 4);
+    const Vector3 position = PhysicsNonOverlappingPositionFinder::FindSectorPosition(
+        *spawnDock.GetSector(), target, radius, GameController::Instance()->NonOVerlappingUnitsMask, 4);
     unit.GetObject().SetLocalPosition(position);
     unit.GetObject().SetLocalRotation(FromToRotation(spawnDock.GetSectorPosition(), position));
 }

@@ -9,9 +9,10 @@
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(CustomScenarioSeederSettings) {
-    schema.Fields(FIELD(SeedFactionIntel), FIELD(SeedPassengerGroups), FIELD(SeedCargoHolds), FIELD(SeedAbandonedShips), FIELD(SeedAbandonedCargo),
-                  FIELD(SeedFactionsEnabled), FIELD(SeedSectorsEnabled), FIELD(SeedStationsEnabled), FIELD(SeedTraderCargoEnabled),
-                  FIELD(SeedFactionRandomnessEnabled), FIELD(SeedFactionBountiesEnabled), FIELD(SeedNewGameUnitsEnabled), FIELD(SeedPassengersEnabled),
+    schema.Fields(FIELD(SeedFactionIntel), FIELD(SeedPassengerGroups), FIELD(SeedCargoHolds), FIELD(SeedAbandonedShips),
+                  FIELD(SeedAbandonedCargo), FIELD(SeedFactionsEnabled), FIELD(SeedSectorsEnabled),
+                  FIELD(SeedStationsEnabled), FIELD(SeedTraderCargoEnabled), FIELD(SeedFactionRandomnessEnabled),
+                  FIELD(SeedFactionBountiesEnabled), FIELD(SeedNewGameUnitsEnabled), FIELD(SeedPassengersEnabled),
                   FIELD(SeedDamageToShipsEnabled), FIELD(SeedSpawnPoints));
 }
 DESCRIBE(CustomScenarioSeeder) {}

@@ -41,7 +41,8 @@ DESCRIBE(ValidateUnitsOutOfBoundsSeeder) {}
 void FactionLeaderSeeder::SeedLayer(WorldBase& world) {
     LogWrapper::Trace("Seeding faction leaders...");
     for (const Ref<Faction>& faction : std::vector(world.GetEngine()->GetFactions())) {
-        if (faction && !faction->GetLeaderPerson() && faction->GetFactionAI()) faction->GetFactionAI()->TryCreateOrPickLeaderIfNone();
+        if (faction && !faction->GetLeaderPerson() && faction->GetFactionAI())
+            faction->GetFactionAI()->TryCreateOrPickLeaderIfNone();
     }
 }
 
@@ -61,7 +62,8 @@ void FactionRelationSeeder::SeedLayer(WorldBase& world) {
         for (const Ref<Faction>& target : targets) {
             if (!target) continue;
             const std::pair<int, int> pair = std::minmax(faction->UniqueId, target->UniqueId);
-            if (target->IsAIFactionType() && target->factionType != FactionType::Player && handled.insert(pair).second) {
+            if (target->IsAIFactionType() && target->factionType != FactionType::Player &&
+                handled.insert(pair).second) {
                 const std::optional<float> there = SeedOpinionForFaction(*faction, *target);
                 const std::optional<float> back = SeedOpinionForFaction(*target, *faction);
                 if (there || back) {
@@ -70,7 +72,8 @@ void FactionRelationSeeder::SeedLayer(WorldBase& world) {
                     target->SetOpinionWith(faction, opinion);
                 }
             }
-            if (const Ref<FactionAIBase> ai = faction->GetFactionAI(); ai && ai->IsAlwaysAtWarWithFaction(*target)) faction->SetAsHostileToTwoWay(*target, true);
+            if (const Ref<FactionAIBase> ai = faction->GetFactionAI(); ai && ai->IsAlwaysAtWarWithFaction(*target))
+                faction->SetAsHostileToTwoWay(*target, true);
         }
     }
 }
@@ -83,10 +86,12 @@ std::optional<float> FactionRelationSeeder::SeedOpinionForFaction(Faction& facti
     float opinion = FactionOpinionSetter::GetOpinionBasedOnDifferences(faction, other);
     const bool bothEmpires = faction.factionType == FactionType::Empire && other.factionType == FactionType::Empire;
     if (jumps >= 3 && !bothEmpires) opinion *= 1 - Clamp01(static_cast<float>(jumps - 2) / 5);
-    if (faction.IsCivilianFromFactionType() && !FactionExtensions::IsBanditOrOutlaw(other) && home && home->GetControllingFaction() == Ref(&other) && other.Virtue > 0.5f)
+    if (faction.IsCivilianFromFactionType() && !FactionExtensions::IsBanditOrOutlaw(other) && home &&
+        home->GetControllingFaction() == Ref(&other) && other.Virtue > 0.5f)
         opinion += 0.05f + 0.3f * Random::Value();
     if (Random::Value() < 0.1f) opinion *= 2;
-    if (faction.IsHostileToOrAlwaysHostileTo(Ref(&other)) || other.IsHostileToOrAlwaysHostileTo(Ref(&faction))) opinion -= 1;
+    if (faction.IsHostileToOrAlwaysHostileTo(Ref(&other)) || other.IsHostileToOrAlwaysHostileTo(Ref(&faction)))
+        opinion -= 1;
     return opinion;
 }
 
@@ -122,7 +127,8 @@ void PromotePilotsFromShipSeeder::Seed(bool includePlayerFaction, bool autoCreat
     for (const Ref<Faction>& faction : std::vector(EngineKVO::Instance()->GetFactions())) {
         if (!faction || (faction->IsPlayerFaction() && !includePlayerFaction)) continue;
         if (!faction->pilotRankingSystem || faction->pilotRankingSystem->Ranks.empty()) continue;
-        if (autoCreateLeaderIfNone && !faction->GetLeaderPerson() && faction->GetFactionAI()) faction->GetFactionAI()->TryCreateOrPickLeaderIfNone();
+        if (autoCreateLeaderIfNone && !faction->GetLeaderPerson() && faction->GetFactionAI())
+            faction->GetFactionAI()->TryCreateOrPickLeaderIfNone();
         AssignRanksForFaction(*faction, queue, updateDebugInfo, false);
     }
 }
@@ -132,7 +138,8 @@ void PromotePilotsFromShipSeeder::AssignRanksForFaction(Faction& faction, bool u
     AssignRanksForFaction(faction, queue, updateDebugInfo, false);
 }
 
-void PromotePilotsFromShipSeeder::AssignRanksForFaction(Faction& faction, PriorityQueue<Ref<Person>>& queue, bool, bool allowDemotions) {
+void PromotePilotsFromShipSeeder::AssignRanksForFaction(Faction& faction, PriorityQueue<Ref<Person>>& queue, bool,
+                                                        bool allowDemotions) {
     if (!faction.pilotRankingSystem || faction.pilotRankingSystem->Ranks.empty()) return;
     const std::vector<PilotRankingSystemRank>& ranks = faction.pilotRankingSystem->Ranks;
     const Ref<Person> localPerson = EngineKVO::Instance()->GetLocalPerson();
@@ -154,7 +161,8 @@ void PromotePilotsFromShipSeeder::AssignRanksForFaction(Faction& faction, Priori
         for (int i = 0; i < count; ++i) {
             const Ref<Person> person = queue.Dequeue().Value;
             if (person->Rank == rank->Rank) continue;
-            if (!person->Rank || !rank->Rank || person->Rank->Superiority < rank->Rank->Superiority || allowDemotions) person->ChangeRank(rank->Rank);
+            if (!person->Rank || !rank->Rank || person->Rank->Superiority < rank->Rank->Superiority || allowDemotions)
+                person->ChangeRank(rank->Rank);
         }
     }
 }
@@ -162,7 +170,8 @@ void PromotePilotsFromShipSeeder::AssignRanksForFaction(Faction& faction, Priori
 float PromotePilotsFromShipSeeder::GetPersonPriority(const Faction& faction, const Person& person) {
     if (faction.GetLeaderPerson() == Ref(const_cast<Person*>(&person))) return std::numeric_limits<float>::max();
     if (person.Rank) return static_cast<float>(person.Rank->Superiority);
-    if (const Ref<Unit> unit = person.GetCurrentUnit(); unit && unit->GetUnitClass()) return unit->GetUnitClass()->RelativeShipSaleCost;
+    if (const Ref<Unit> unit = person.GetCurrentUnit(); unit && unit->GetUnitClass())
+        return unit->GetUnitClass()->RelativeShipSaleCost;
     return 1000;
 }
 
@@ -211,7 +220,9 @@ void TraderHeatmapSeeder::SeedHeatmap() {
     for (const Ref<Fleet>& fleet : fleets) {
         if (!fleet) continue;
         const FactionStrategy strategy = fleet->FleetStrategy;
-        if (strategy != FactionStrategy::Trade && strategy != FactionStrategy::Scavenge && strategy != FactionStrategy::Mine) continue;
+        if (strategy != FactionStrategy::Trade && strategy != FactionStrategy::Scavenge &&
+            strategy != FactionStrategy::Mine)
+            continue;
         fleet->InvalidateCargoUsageStats();
         engine.GetTraderHeatmapModule().ConsiderFleet(*fleet);
     }

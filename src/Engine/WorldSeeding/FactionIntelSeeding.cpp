@@ -33,14 +33,16 @@ DESCRIBE(FactionIntelSeederSettings) {
 }
 
 DESCRIBE(FactionStaticIntelSeeder) {
-    schema.Fields(FIELD(SpecificFactionTypes), FIELD(ExcludeSpecificFactionTypes), FIELD(IntelMultiplier), FIELD(UnitExclusions));
+    schema.Fields(FIELD(SpecificFactionTypes), FIELD(ExcludeSpecificFactionTypes), FIELD(IntelMultiplier),
+                  FIELD(UnitExclusions));
 }
 
 DESCRIBE(FactionIntelSeeder) { schema.Fields(FIELD(ExcludeFactionTypes), FIELD(IntelMultiplier), FIELD(Exclusions)); }
 
 DESCRIBE(FactionOnFactionIntelSeeder) { schema.Fields(FIELD(ExcludeFactionTypes)); }
 
-bool PassesFactionTypeLists(FactionType type, const std::vector<FactionType>& specific, const std::vector<FactionType>& excluded) {
+bool PassesFactionTypeLists(FactionType type, const std::vector<FactionType>& specific,
+                            const std::vector<FactionType>& excluded) {
     if (!specific.empty() && std::ranges::find(specific, type) == specific.end()) return false;
     return std::ranges::find(excluded, type) == excluded.end();
 }
@@ -75,24 +77,31 @@ float DistanceTerm(const Faction& faction, const Sector& sector) {
     return 1 - 0.9f * Clamp01(static_cast<float>(jumps) / 5);
 }
 
-float SpawnTypeDraw(const Faction& faction, float FactionSpawnerSpawnType::*min, float FactionSpawnerSpawnType::*max, float power) {
+float SpawnTypeDraw(const Faction& faction, float FactionSpawnerSpawnType::*min, float FactionSpawnerSpawnType::*max,
+                    float power) {
     if (!faction.SpawnType) return 0.5f;
     return Maths::RandomFloatWithPower((*faction.SpawnType).*min, (*faction.SpawnType).*max, power);
 }
 
 }  // namespace
 
-float WorldSeederUnitDiscovery::GetSeedBaseStaticIntelValue(const Faction& faction, const FactionIntelSeederSettings& settings) {
-    const float t = SpawnTypeDraw(faction, &FactionSpawnerSpawnType::MinStaticIntel, &FactionSpawnerSpawnType::MaxStaticIntel, settings.BaseStaticIntelPower);
+float WorldSeederUnitDiscovery::GetSeedBaseStaticIntelValue(const Faction& faction,
+                                                            const FactionIntelSeederSettings& settings) {
+    const float t = SpawnTypeDraw(faction, &FactionSpawnerSpawnType::MinStaticIntel,
+                                  &FactionSpawnerSpawnType::MaxStaticIntel, settings.BaseStaticIntelPower);
     return settings.MinBaseStaticIntel + (settings.MaxBaseStaticIntel - settings.MinBaseStaticIntel) * Clamp01(t);
 }
 
-float WorldSeederUnitDiscovery::GetSeedBaseNonStaticIntelValue(const Faction& faction, const FactionIntelSeederSettings& settings) {
-    const float t = SpawnTypeDraw(faction, &FactionSpawnerSpawnType::MinNonStaticIntel, &FactionSpawnerSpawnType::MaxNonStaticIntel, settings.BaseNonStaticIntelPower);
-    return settings.MinBaseNonStaticIntel + (settings.MaxBaseNonStaticIntel - settings.MinBaseNonStaticIntel) * Clamp01(t);
+float WorldSeederUnitDiscovery::GetSeedBaseNonStaticIntelValue(const Faction& faction,
+                                                               const FactionIntelSeederSettings& settings) {
+    const float t = SpawnTypeDraw(faction, &FactionSpawnerSpawnType::MinNonStaticIntel,
+                                  &FactionSpawnerSpawnType::MaxNonStaticIntel, settings.BaseNonStaticIntelPower);
+    return settings.MinBaseNonStaticIntel +
+           (settings.MaxBaseNonStaticIntel - settings.MinBaseNonStaticIntel) * Clamp01(t);
 }
 
-float WorldSeederUnitDiscovery::GetProbabilityOfDiscoveringAnyAsteroidsInSector(const Faction& faction, const Sector& sector) {
+float WorldSeederUnitDiscovery::GetProbabilityOfDiscoveringAnyAsteroidsInSector(const Faction& faction,
+                                                                                const Sector& sector) {
     if (faction.factionType == FactionType::Miner) return 1;
     const Ref<Sector> home = faction.GetHomeSector();
     if (!home) return 0.2f;
@@ -101,14 +110,17 @@ float WorldSeederUnitDiscovery::GetProbabilityOfDiscoveringAnyAsteroidsInSector(
     return 1 - 0.9f * Clamp01(static_cast<float>(jumps) / 5);
 }
 
-float WorldSeederUnitDiscovery::GetProbabilityOfDiscoveringAsteroidInSector(const Faction& faction, const Sector& sector) {
+float WorldSeederUnitDiscovery::GetProbabilityOfDiscoveringAsteroidInSector(const Faction& faction,
+                                                                            const Sector& sector) {
     return DistanceTerm(faction, sector) * (faction.factionType == FactionType::Miner ? 0.9f : 0.2f);
 }
 
 float WorldSeederUnitDiscovery::GetStationDiscoveryProbabilityMultiplier(const Unit& station) {
     const Ref<Faction> owner = station.GetFaction();
     if (!owner) return GetDiscoveryProbabilityBasedOnDistanceFromSectorOrigin(station);
-    const float ownerFactor = owner->factionType == FactionType::Bandit ? 0.4f : owner->factionType == FactionType::Outlaw ? 0.6f : 1.0f;
+    const float ownerFactor = owner->factionType == FactionType::Bandit   ? 0.4f
+                              : owner->factionType == FactionType::Outlaw ? 0.6f
+                                                                          : 1.0f;
     const Ref<UnitClass> unitClass = station.GetUnitClass();
     switch (unitClass ? unitClass->stationPurpose : StationPurpose::None) {
         case StationPurpose::Refinery:
@@ -137,14 +149,17 @@ float WorldSeederUnitDiscovery::GetDiscoveryProbabilityBasedOnDistanceFromSector
     return x < 0 ? 1 : 1 - std::min(x, 1.0f);
 }
 
-float WorldSeederUnitDiscovery::CalculateSectorVisitPriority(const Faction& faction, Sector& sector, const FactionIntelSeederSettings& settings) {
+float WorldSeederUnitDiscovery::CalculateSectorVisitPriority(const Faction& faction, Sector& sector,
+                                                             const FactionIntelSeederSettings& settings) {
     return Preference(faction, sector) + Random::Value() * settings.MaxStaticIntelSectorRandomness;
 }
 
-void WorldSeederUnitDiscovery::SeedFactionStaticIntel(Faction& faction, Ref<Sector> homeSector, const FactionIntelSeederSettings& settings,
-                                                      float intelMultiplier, const std::vector<Ref<Unit>>& excludeUnits) {
+void WorldSeederUnitDiscovery::SeedFactionStaticIntel(Faction& faction, Ref<Sector> homeSector,
+                                                      const FactionIntelSeederSettings& settings, float intelMultiplier,
+                                                      const std::vector<Ref<Unit>>& excludeUnits) {
     const std::set<int> excluded = ExclusionSet(excludeUnits);
-    if (!homeSector) return Log::Warning("Faction {0} does not have a home sector. Cannot seed discovery", faction.Name);
+    if (!homeSector)
+        return Log::Warning("Faction {0} does not have a home sector. Cannot seed discovery", faction.Name);
     FactionIntel& intel = *faction.Intel;
 
     float budget = GetSeedBaseStaticIntelValue(faction, settings) * intelMultiplier;
@@ -172,7 +187,8 @@ void WorldSeederUnitDiscovery::SeedFactionStaticIntel(Faction& faction, Ref<Sect
             const Ref<Unit> gateUnit = neighbour.ConnectingGate->GetUnit();
             if (!gateUnit || IsExcluded(excluded, *gateUnit)) continue;
             const Ref<Sector> target = neighbour.ConnectingGate->GetActualTargetSector();
-            const float priority = (target ? Preference(faction, *target) : 0) + Random::Value() * settings.MaxStaticIntelSectorRandomness;
+            const float priority =
+                (target ? Preference(faction, *target) : 0) + Random::Value() * settings.MaxStaticIntelSectorRandomness;
             gates.Enqueue(neighbour.ConnectingGate, priority);
         }
         while (!gates.IsEmpty() && budget > settings.WormholeDiscoveryCost) {
@@ -184,7 +200,8 @@ void WorldSeederUnitDiscovery::SeedFactionStaticIntel(Faction& faction, Ref<Sect
                 budget -= settings.WormholeEntryCost;
                 const Ref<Sector> target = gate->GetActualTargetSector();
                 if (target && !visited.contains(target->UniqueId)) {
-                    const float priority = Preference(faction, *target) + Random::Value() * settings.MaxStaticIntelSectorRandomness;
+                    const float priority =
+                        Preference(faction, *target) + Random::Value() * settings.MaxStaticIntelSectorRandomness;
                     sectors.Enqueue({target, node.JumpDistance + 1}, priority);
                 }
             }
@@ -192,10 +209,12 @@ void WorldSeederUnitDiscovery::SeedFactionStaticIntel(Faction& faction, Ref<Sect
     }
 }
 
-void WorldSeederUnitDiscovery::SeedFactionUnitIntel(Faction& faction, Ref<Sector> homeSector, const FactionIntelSeederSettings& settings,
-                                                    float intelMultiplier, const std::vector<Ref<Unit>>& excludeUnits) {
+void WorldSeederUnitDiscovery::SeedFactionUnitIntel(Faction& faction, Ref<Sector> homeSector,
+                                                    const FactionIntelSeederSettings& settings, float intelMultiplier,
+                                                    const std::vector<Ref<Unit>>& excludeUnits) {
     const std::set<int> excluded = ExclusionSet(excludeUnits);
-    if (!homeSector) return Log::Warning("Faction {0} does not have a home sector. Cannot seed discovery", faction.Name);
+    if (!homeSector)
+        return Log::Warning("Faction {0} does not have a home sector. Cannot seed discovery", faction.Name);
     FactionIntel& intel = *faction.Intel;
 
     const float base = GetSeedBaseNonStaticIntelValue(faction, settings) * intelMultiplier;
@@ -210,12 +229,14 @@ void WorldSeederUnitDiscovery::SeedFactionUnitIntel(Faction& faction, Ref<Sector
 
         for (const Ref<Unit>& station : std::vector(sector.GetUnitsByType(UnitType::Station))) {
             if (IsExcluded(excluded, *station)) continue;
-            if (Random::Value() < GetStationDiscoveryProbabilityMultiplier(*station) * falloff * base * settings.StationProbability)
+            if (Random::Value() <
+                GetStationDiscoveryProbabilityMultiplier(*station) * falloff * base * settings.StationProbability)
                 intel.DiscoverUnit(station, true);
         }
         for (const Ref<Unit>& cargo : std::vector(sector.GetUnitsByType(UnitType::Cargo))) {
             if (IsExcluded(excluded, *cargo)) continue;
-            if (Random::Value() < GetDiscoveryProbabilityBasedOnDistanceFromSectorOrigin(*cargo) * falloff * base * settings.CargoProbability)
+            if (Random::Value() < GetDiscoveryProbabilityBasedOnDistanceFromSectorOrigin(*cargo) * falloff * base *
+                                      settings.CargoProbability)
                 intel.DiscoverUnit(cargo, true);
         }
         for (const SectorNeighbour& neighbour : sector.GetNeighbours()) {
@@ -241,7 +262,8 @@ void FactionStaticIntelSeeder::SeedLayer(WorldBase& world) {
         if (!faction || !faction->GetFactionAI()) continue;
         if (!PassesFactionTypeLists(faction->factionType, SpecificFactionTypes, ExcludeSpecificFactionTypes)) continue;
         if (!faction->GetFactionAI()->GetHomeSector()) faction->FindAndPickHomeSectorIfNull();
-        WorldSeederUnitDiscovery::SeedFactionStaticIntel(*faction, faction->GetFactionAI()->GetHomeSector(), *Settings, IntelMultiplier, UnitExclusions);
+        WorldSeederUnitDiscovery::SeedFactionStaticIntel(*faction, faction->GetFactionAI()->GetHomeSector(), *Settings,
+                                                         IntelMultiplier, UnitExclusions);
     }
 }
 
@@ -259,10 +281,13 @@ void FactionIntelSeeder::SeedFactionIntel(WorldBase& world) {
 }
 
 void FactionIntelSeeder::SeedFactionIntel(WorldBase&, Faction& faction) {
-    if (!faction.GetFactionAI() || std::ranges::find(ExcludeFactionTypes, faction.factionType) != ExcludeFactionTypes.end()) return;
+    if (!faction.GetFactionAI() ||
+        std::ranges::find(ExcludeFactionTypes, faction.factionType) != ExcludeFactionTypes.end())
+        return;
     FactionExtensions::DiscoverOwnUnits(faction);
     faction.FindAndPickHomeSectorIfNull();
-    WorldSeederUnitDiscovery::SeedFactionUnitIntel(faction, faction.GetFactionAI()->GetHomeSector(), *Settings, IntelMultiplier, Exclusions);
+    WorldSeederUnitDiscovery::SeedFactionUnitIntel(faction, faction.GetFactionAI()->GetHomeSector(), *Settings,
+                                                   IntelMultiplier, Exclusions);
 }
 
 void FactionOnFactionIntelSeeder::SeedLayer(WorldBase& world) {
@@ -296,8 +321,12 @@ bool FactionOnFactionIntelSeeder::ShouldFactionKnowOfOtherFaction(Faction& facti
 
 DESCRIBE(FactionFullIntelSeeder) { schema.Fields(FIELD(Factions), FIELD(StaticOnly)); }
 DESCRIBE(AllFactionsDiscoverEverythingSeeder) {}
-DESCRIBE(FactionIntelSeederSpecificFactions) { schema.Fields(FIELD(Factions), FIELD(Exclusions), FIELD(IntelMultiplier)); }
-DESCRIBE(FactionStaticIntelSeederSpecificFactions) { schema.Fields(FIELD(SpecificFactions), FIELD(UnitExclusions), FIELD(IntelMultiplier)); }
+DESCRIBE(FactionIntelSeederSpecificFactions) {
+    schema.Fields(FIELD(Factions), FIELD(Exclusions), FIELD(IntelMultiplier));
+}
+DESCRIBE(FactionStaticIntelSeederSpecificFactions) {
+    schema.Fields(FIELD(SpecificFactions), FIELD(UnitExclusions), FIELD(IntelMultiplier));
+}
 
 void FactionFullIntelSeeder::SeedLayer(WorldBase&) {
     LogWrapper::Trace("Seeding full intel");
@@ -339,7 +368,8 @@ void FactionIntelSeederSpecificFactions::SeedFactionIntel(WorldBase& world, Fact
     if (!settings) return Log::Error("{0}: the seed settings have no faction intel settings", GetObject().GetName());
     FactionExtensions::DiscoverOwnUnits(faction);
     faction.FindAndPickHomeSectorIfNull();
-    WorldSeederUnitDiscovery::SeedFactionUnitIntel(faction, faction.GetFactionAI()->GetHomeSector(), *settings, IntelMultiplier, Exclusions);
+    WorldSeederUnitDiscovery::SeedFactionUnitIntel(faction, faction.GetFactionAI()->GetHomeSector(), *settings,
+                                                   IntelMultiplier, Exclusions);
 }
 
 void FactionStaticIntelSeederSpecificFactions::SeedLayer(WorldBase& world) {
@@ -349,6 +379,7 @@ void FactionStaticIntelSeederSpecificFactions::SeedLayer(WorldBase& world) {
     for (const Ref<Faction>& faction : SpecificFactions) {
         if (!faction || !faction->GetFactionAI()) continue;
         if (!faction->GetFactionAI()->GetHomeSector()) faction->FindAndPickHomeSectorIfNull();
-        WorldSeederUnitDiscovery::SeedFactionStaticIntel(*faction, faction->GetFactionAI()->GetHomeSector(), *Settings, IntelMultiplier, UnitExclusions);
+        WorldSeederUnitDiscovery::SeedFactionStaticIntel(*faction, faction->GetFactionAI()->GetHomeSector(), *Settings,
+                                                         IntelMultiplier, UnitExclusions);
     }
 }

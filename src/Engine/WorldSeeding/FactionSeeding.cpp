@@ -57,15 +57,21 @@ std::vector<Ref<FactionSpawnerSpawnType>> SpawnTypes(WorldBase& world) {
     return spawner->Settings->FactionTypes;
 }
 
-float CreditPower(float basePower, float strength) { return 2 * basePower + (0.5f * basePower - 2 * basePower) * Clamp01(strength); }
+float CreditPower(float basePower, float strength) {
+    return 2 * basePower + (0.5f * basePower - 2 * basePower) * Clamp01(strength);
+}
 
 }  // namespace
 
 // Faction seeding and credits
 
-float FactionSeederSettings::GetNonBanditCreditsPower(float basePower) const { return CreditPower(basePower, NonBanditPower01); }
+float FactionSeederSettings::GetNonBanditCreditsPower(float basePower) const {
+    return CreditPower(basePower, NonBanditPower01);
+}
 
-float FactionSeederSettings::GetBanditCreditsPower(float basePower) const { return CreditPower(basePower, BanditPower01); }
+float FactionSeederSettings::GetBanditCreditsPower(float basePower) const {
+    return CreditPower(basePower, BanditPower01);
+}
 
 void FactionSeeder::SeedLayer(WorldBase& world) {
     LogWrapper::Trace("Seeding factions...");
@@ -81,10 +87,12 @@ void FactionSeeder::SeedLayer(WorldBase& world) {
         if (type != FactionType::Bandit && !freelancer && !Settings->SeedNonBanditFactions) continue;
         if (type == FactionType::Bandit && !Settings->SeedBanditFactions) continue;
 
-        const float wanted = GetSeedCountMultiplier(*spawnType) * static_cast<float>(FactionSpawner::GetRequiredFactionCountOfType(*spawnType));
+        const float wanted = GetSeedCountMultiplier(*spawnType) *
+                             static_cast<float>(FactionSpawner::GetRequiredFactionCountOfType(*spawnType));
         const int count = CeilToInt(wanted);
         for (int i = 0; i < count; ++i) {
-            const Ref<Sector> home = FactionSpawner::GetBestHomeSectorForNewFactionType(*spawnType->TypeInfo, !freelancer);
+            const Ref<Sector> home =
+                FactionSpawner::GetBestHomeSectorForNewFactionType(*spawnType->TypeInfo, !freelancer);
             if (home) SeedFaction(*spawnType, *home);
         }
     }
@@ -93,7 +101,8 @@ void FactionSeeder::SeedLayer(WorldBase& world) {
 float FactionSeeder::GetSeedCountMultiplier(const FactionSpawnerSpawnType& spawnType) const {
     if (spawnType.SeedCountMultiplier >= 0) return spawnType.SeedCountMultiplier;
     if (spawnType.TypeInfo->factionType == FactionType::Bandit)
-        return spawnType.MinSeedCountMultiplier + (spawnType.MaxSeedCountMultiplier - spawnType.MinSeedCountMultiplier) * Clamp01(Settings->BanditPower01);
+        return spawnType.MinSeedCountMultiplier +
+               (spawnType.MaxSeedCountMultiplier - spawnType.MinSeedCountMultiplier) * Clamp01(Settings->BanditPower01);
     return Random::Range(spawnType.MinSeedCountMultiplier, spawnType.MaxSeedCountMultiplier);
 }
 
@@ -107,18 +116,22 @@ Ref<Faction> FactionSeeder::SeedFaction(FactionSpawnerSpawnType& spawnType, Sect
     return faction;
 }
 
-void FactionSeeder::SetSeededFactionCredits(const FactionSpawnerSpawnType& spawnType, Faction& faction, const FactionSeederSettings& settings) {
-    const float power = faction.factionType == FactionType::Bandit ? settings.GetBanditCreditsPower(spawnType.SeedCreditsPower)
-                                                                   : settings.GetNonBanditCreditsPower(spawnType.SeedCreditsPower);
+void FactionSeeder::SetSeededFactionCredits(const FactionSpawnerSpawnType& spawnType, Faction& faction,
+                                            const FactionSeederSettings& settings) {
+    const float power = faction.factionType == FactionType::Bandit
+                            ? settings.GetBanditCreditsPower(spawnType.SeedCreditsPower)
+                            : settings.GetNonBanditCreditsPower(spawnType.SeedCreditsPower);
     SetSeededFactionCredits(spawnType, faction, power);
 }
 
-void FactionSeeder::SetSeededFactionCredits(const FactionSpawnerSpawnType& spawnType, Faction& faction, float creditPower) {
+void FactionSeeder::SetSeededFactionCredits(const FactionSpawnerSpawnType& spawnType, Faction& faction,
+                                            float creditPower) {
     SetFactionCredits(faction, spawnType, creditPower, spawnType.MinSeedCredits, spawnType.MaxSeedCredits);
 }
 
 // A faction at home in a large empire's sector starts richer. Sums in 64 bits; the faction clamps.
-void FactionSeeder::SetFactionCredits(Faction& faction, const FactionSpawnerSpawnType& spawnType, float power, int minCredits, int maxCredits) {
+void FactionSeeder::SetFactionCredits(Faction& faction, const FactionSpawnerSpawnType& spawnType, float power,
+                                      int minCredits, int maxCredits) {
     const float share = Clamp01(std::pow(Random::Value(), power));
     int64_t credits = CeilToInt(static_cast<float>(minCredits) + static_cast<float>(maxCredits - minCredits) * share);
     const Ref<Sector> home = faction.GetHomeSector();
@@ -141,22 +154,25 @@ void CreateEmpireFactionsSeeder::SeedLayer(WorldBase& worldBase) {
     if (!Settings) return Log::Error("{0}: the seed settings have no empire settings", GetObject().GetName());
 
     const int sectorCount = static_cast<int>(worldBase.GetEngine()->GetSectors().size());
-    const float perSector = Maths::RandomFloatWithPower(Settings->MinNumFactionsPerSector, Settings->MaxNumFactionsPerSector, Settings->NumFactionsPerSectorPower);
+    const float perSector = Maths::RandomFloatWithPower(
+        Settings->MinNumFactionsPerSector, Settings->MaxNumFactionsPerSector, Settings->NumFactionsPerSectorPower);
     const int limit = std::min(Settings->MaxFactions, RoundToInt(static_cast<double>(perSector) * sectorCount));
     if (limit <= 0) return;
 
     std::vector<Ref<Faction>> specials = Settings->SpecialFactionPrefabs;
     const int count = Random::Range(std::min(Settings->MinFactions, limit), std::max(Settings->MinFactions, limit));
-    const std::vector<Ref<Faction>> empires = CreateEmpireFactions(count, specials, seedSettings.factionIntelSeederSettings);
-    const float controlledShare = Maths::RandomFloatWithPower(Settings->MaxTotalEmpireControlledSectorsLower, Settings->MaxTotalEmpireControlledSectorsUpper,
+    const std::vector<Ref<Faction>> empires =
+        CreateEmpireFactions(count, specials, seedSettings.factionIntelSeederSettings);
+    const float controlledShare = Maths::RandomFloatWithPower(Settings->MaxTotalEmpireControlledSectorsLower,
+                                                              Settings->MaxTotalEmpireControlledSectorsUpper,
                                                               Settings->MaxTotalEmpireControlledSectorsPower);
     const int maxControlled = std::max(1, RoundToInt(static_cast<double>(controlledShare) * sectorCount));
     ExpandEmpireFactions(empires, maxControlled);
     BuildStationsInControlledSectors(empires);
 }
 
-std::vector<Ref<Faction>> CreateEmpireFactionsSeeder::CreateEmpireFactions(int count, std::vector<Ref<Faction>>& specialEmpireFactions,
-                                                                          Ref<FactionIntelSeederSettings> intelSettings) {
+std::vector<Ref<Faction>> CreateEmpireFactionsSeeder::CreateEmpireFactions(
+    int count, std::vector<Ref<Faction>>& specialEmpireFactions, Ref<FactionIntelSeederSettings> intelSettings) {
     std::vector<Ref<Faction>> made;
     for (int i = 0; i < count; ++i) {
         if (const Ref<Faction> faction = CreateEmpireFactionAndSetup(specialEmpireFactions, intelSettings)) {
@@ -218,7 +234,8 @@ Ref<Sector> CreateEmpireFactionsSeeder::FindHomeSectorForEmpireFaction() const {
 }
 
 bool CreateEmpireFactionsSeeder::CanBeHomeSectorForEmpire(const Sector& sector) const {
-    return !sector.GetControllingFaction() && MinDistanceFromSectorToControlledSector(sector) >= Settings->MinSectorDistanceBetweenFactions;
+    return !sector.GetControllingFaction() &&
+           MinDistanceFromSectorToControlledSector(sector) >= Settings->MinSectorDistanceBetweenFactions;
 }
 
 float CreateEmpireFactionsSeeder::GetSectorScoreAsHomeSectorForEmpire(const Sector& sector) const {
@@ -241,7 +258,8 @@ int CreateEmpireFactionsSeeder::MinDistanceFromSectorToControlledSector(const Se
     return nearest;
 }
 
-void CreateEmpireFactionsSeeder::ExpandEmpireFactions(const std::vector<Ref<Faction>>& factions, int maxControlledSectors) {
+void CreateEmpireFactionsSeeder::ExpandEmpireFactions(const std::vector<Ref<Faction>>& factions,
+                                                      int maxControlledSectors) {
     struct ExpansionOperation {
         Ref<Faction> faction;
         int RemainingSectorCount = 0;
@@ -303,7 +321,8 @@ void CreateEmpireFactionsSeeder::BuildStationsInControlledSectors(Faction& facti
     const float radius = 1.5f * GameSettings::Current().MinDistanceBetweenStations;
     for (const Ref<Sector>& sector : std::vector(EngineKVO::Instance()->GetSectors())) {
         if (sector->GetControllingFaction() != Ref(&faction)) continue;
-        const Vector3 position = SectorExtensions::GetRandomSafeDeploymentSectorPosition(*sector, 0, 0.2f, radius, game.StaticNonOverlappingMask);
+        const Vector3 position = SectorExtensions::GetRandomSafeDeploymentSectorPosition(*sector, 0, 0.2f, radius,
+                                                                                         game.StaticNonOverlappingMask);
         FactionStationBuilder::BuildStation(*headquarters, *sector, position, faction, true, false);
     }
 }
@@ -321,17 +340,21 @@ void CreateStationsSeeder::SeedStations() {
     for (const Ref<Faction>& faction : std::vector(EngineKVO::Instance()->GetFactions())) {
         if (!faction) continue;
         const Ref<FactionAIBase> ai = faction->GetFactionAI();
-        if (!ai || !PassesFactionTypeLists(faction->factionType, SpecificFactionTypes, ExcludeSpecificFactionTypes)) continue;
+        if (!ai || !PassesFactionTypeLists(faction->factionType, SpecificFactionTypes, ExcludeSpecificFactionTypes))
+            continue;
         if (faction->AISettings && faction->AISettings->PreferSingleShip()) continue;
 
-        int64_t budget = RoundToInt(static_cast<float>(faction->GetCredits()) * GetMaxCreditsSpendOnStationsMultiplier(*faction));
+        int64_t budget =
+            RoundToInt(static_cast<float>(faction->GetCredits()) * GetMaxCreditsSpendOnStationsMultiplier(*faction));
         while (true) {
             const int available = SaturateToInt(budget - faction->GetCreditsReserve());
-            const std::optional<WorldStationSeeder::StationBuild> build = ai->GetStationBuilder().GetNextStationBuild(available, false);
+            const std::optional<WorldStationSeeder::StationBuild> build =
+                ai->GetStationBuilder().GetNextStationBuild(available, false);
             if (!build || !build->unitClass || !build->sector) break;
             ai->SetLastBuiltUnitTimeToCurrent();
             const StationPurpose purpose = build->unitClass->stationPurpose;
-            const bool alwaysFinished = purpose == StationPurpose::Refinery || purpose == StationPurpose::Shipyard || purpose == StationPurpose::TradeStation;
+            const bool alwaysFinished = purpose == StationPurpose::Refinery || purpose == StationPurpose::Shipyard ||
+                                        purpose == StationPurpose::TradeStation;
             const bool underConstruction = !alwaysFinished && Random::Value() < 0.05f;
             const Ref<Unit> station = FactionStationBuilder::BuildStation(*build, true, underConstruction);
             const int cost = build->unitClass->SaleCost;

@@ -2,39 +2,41 @@
 
 #include <cmath>
 
+#include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Asteroids/AsteroidClass.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
-#include "Engine/Asteroids/Asteroid.h"
-#include "Engine/Asteroids/AsteroidClass.h"
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/CollectCargoHelper.h"
-#include "Engine/Fleets/FleetOrders/CargoOrders.h"
-#include "Engine/Fleets/FleetOrders/TradeOrders.h"
-#include "Engine/Fleets/Searches/MineSearchOperation.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Sectors/SectorTarget.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Math/Maths.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/AITradeRoute.h"
+#include "Engine/Fleets/FleetOrders/CargoOrders.h"
+#include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Fleets/Searches/CompositeTradeSearchOperation.h"
+#include "Engine/Fleets/Searches/MineSearchOperation.h"
 #include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
+#include "Math/Maths.h"
 #include "Math/Random.h"
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(TraderCargoSeederSettings) { schema.Fields(FIELD(RemoveCargoFromSource)); }
 DESCRIBE(TraderCargoSeeder) {}
-DESCRIBE(MineOrderSeederSettings) { schema.Fields(FIELD(ProbabilityOfSellingCargo), FIELD(MinFreeCargoSpaceUsage), FIELD(MaxFreeCargoSpaceUsage)); }
+DESCRIBE(MineOrderSeederSettings) {
+    schema.Fields(FIELD(ProbabilityOfSellingCargo), FIELD(MinFreeCargoSpaceUsage), FIELD(MaxFreeCargoSpaceUsage));
+}
 DESCRIBE(MineOrderSeeder) {}
 
 namespace {
@@ -54,7 +56,8 @@ void ForEachAIFleet(WorldBase& world, Visit visit) {
 void TraderCargoSeeder::SeedLayer(WorldBase& world) {
     LogWrapper::Trace("Spawning fleet cargo...");
     ShipCargoSeederSettings = world.Seeder->Settings->shipCargoSeederSettings;
-    if (!ShipCargoSeederSettings) return Log::Error("{0}: the seed settings have no ship cargo settings", GetObject().GetName());
+    if (!ShipCargoSeederSettings)
+        return Log::Error("{0}: the seed settings have no ship cargo settings", GetObject().GetName());
     const float probability = world.GetEngine()->EconomySettings->TraderInitWithCargoProbability;
     ForEachAIFleet(world, [&](Fleet& fleet) { TrySpawnFleetWithRandomCargoOnNewGame(fleet, probability); });
     LogWrapper::Trace("Completed spawning fleet cargo");
@@ -76,11 +79,15 @@ void TraderCargoSeeder::TrySpawnFleetWithRandomCargoOnNewGame(Fleet& fleet, floa
     if (!route->cargoClass || !route->BuyLocation) return;
     CargoClass& cargo = *route->cargoClass;
     const Ref<Unit> sellerUnit = route->BuyLocation->GetUnit();
-    const Ref<CargoBayComponent> sellerHold = sellerUnit ? sellerUnit->GetCargoBayComponent() : Ref<CargoBayComponent>();
+    const Ref<CargoBayComponent> sellerHold =
+        sellerUnit ? sellerUnit->GetCargoBayComponent() : Ref<CargoBayComponent>();
     const float free = fleet.GetFreeCargoSpace();
-    const int max = TradeSearchOperation::GetMaxPurchasable(cargo, sellerHold ? sellerHold->GetCountOf(cargo) : 0, free);
+    const int max =
+        TradeSearchOperation::GetMaxPurchasable(cargo, sellerHold ? sellerHold->GetCountOf(cargo) : 0, free);
     const EngineEconomySettings& economy = *EngineKVO::Instance()->EconomySettings;
-    const int quantity = RoundToInt(static_cast<double>(Lerp(economy.TraderInitWithCargoMinVolume, economy.TraderInitWithCargoMaxVolume, Random::Value())) * max);
+    const int quantity = RoundToInt(static_cast<double>(Lerp(economy.TraderInitWithCargoMinVolume,
+                                                             economy.TraderInitWithCargoMaxVolume, Random::Value())) *
+                                    max);
     if (quantity < 1 || free <= 0) return;
     for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) {
         const Ref<Unit> ship = pilot ? pilot->GetCurrentUnit() : Ref<Unit>();
@@ -90,14 +97,17 @@ void TraderCargoSeeder::TrySpawnFleetWithRandomCargoOnNewGame(Fleet& fleet, floa
         if (share > 0) hold->AddToCargoIfFits(cargo, share);
     }
     order->SetCurrentState(ActiveTradeOrderState::GoSell);
-    if (ShipCargoSeederSettings && ShipCargoSeederSettings->RemoveCargoFromSource && sellerHold) sellerHold->AddToCargo(cargo, -quantity);
+    if (ShipCargoSeederSettings && ShipCargoSeederSettings->RemoveCargoFromSource && sellerHold)
+        sellerHold->AddToCargo(cargo, -quantity);
 }
 
 void MineOrderSeeder::SeedLayer(WorldBase& world) {
     LogWrapper::Trace("Randomizing miners...");
     Settings = world.Seeder->Settings->mineOrderSeederSettings;
     if (!Settings) return Log::Error("{0}: the seed settings have no mining order settings", GetObject().GetName());
-    ForEachAIFleet(world, [&](Fleet& fleet) { TrySpawnFleetWithRandomCargoOnNewGame(fleet, Settings->ProbabilityOfSellingCargo); });
+    ForEachAIFleet(world, [&](Fleet& fleet) {
+        TrySpawnFleetWithRandomCargoOnNewGame(fleet, Settings->ProbabilityOfSellingCargo);
+    });
 }
 
 void MineOrderSeeder::TrySpawnFleetWithRandomCargoOnNewGame(Fleet& fleet, float) {
@@ -107,9 +117,11 @@ void MineOrderSeeder::TrySpawnFleetWithRandomCargoOnNewGame(Fleet& fleet, float)
     MineSearchOperation search;
     const std::optional<SectorTarget>& home = fleet.GetHomeBase();
     if (home && home->IsValid())
-        search.InitialiseAndStartSearch(home->GetTargetSector(), home->GetTargetSectorPosition(), fleet.GetFaction(), order->GetActualMaxJumpDist());
+        search.InitialiseAndStartSearch(home->GetTargetSector(), home->GetTargetSectorPosition(), fleet.GetFaction(),
+                                        order->GetActualMaxJumpDist());
     else
-        search.InitialiseAndStartSearch(fleet.GetSector(), fleet.GetSectorPosition(), fleet.GetFaction(), order->GetActualMaxJumpDist());
+        search.InitialiseAndStartSearch(fleet.GetSector(), fleet.GetSectorPosition(), fleet.GetFaction(),
+                                        order->GetActualMaxJumpDist());
     search.ProcessUntilCompletion();
     const Ref<Unit> asteroid = search.GetResult();
     if (!asteroid) return;
@@ -135,7 +147,8 @@ void MineOrderSeeder::SpawnFleetWithMinedCargo(ActiveMineOrder& order, Fleet& fl
         if (room < 2 || totalWeight <= 0) continue;
         for (const AsteroidYieldItem& item : asteroidClass->AsteroidYieldItems) {
             if (!item.cargoClass || item.cargoClass->Volume <= 0) continue;
-            const auto units = static_cast<int>(std::trunc(room * (item.Weight / totalWeight) / item.cargoClass->Volume));
+            const auto units =
+                static_cast<int>(std::trunc(room * (item.Weight / totalWeight) / item.cargoClass->Volume));
             if (units > 0) hold->AddToCargo(*item.cargoClass, units, true);
         }
     }
@@ -146,10 +159,13 @@ void MineOrderSeeder::SpawnFleetWithMinedCargo(ActiveMineOrder& order, Fleet& fl
         if (const Ref<UnitComponentHolder> components = ship->GetComponents()) components->UndockIfDocked();
         ship->SetSector(asteroid.GetSector());
         const Vector3 offset = Maths::RandomXZDirection() * static_cast<float>(Random::Range(100, 300));
-        ship->GetObject().SetLocalPosition(asteroid.GetSectorPosition() + offset + fleet.GetLocalFormationPositionForPilot(*pilot));
+        ship->GetObject().SetLocalPosition(asteroid.GetSectorPosition() + offset +
+                                           fleet.GetLocalFormationPositionForPilot(*pilot));
     }
     order.OnComplete(true);
     fleet.AssignNextOrderIfNoCurrentOrder();
 }
 
-void MineOrderSeeder::SpawnFleetTargettingAsteroid(ActiveMineOrder& order, Fleet&, Unit& asteroid) { order.ChangeMineTarget(asteroid); }
+void MineOrderSeeder::SpawnFleetTargettingAsteroid(ActiveMineOrder& order, Fleet&, Unit& asteroid) {
+    order.ChangeMineTarget(asteroid);
+}

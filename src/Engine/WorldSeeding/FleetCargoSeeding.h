@@ -41,7 +41,8 @@ public:
     Ref<MineOrderSeederSettings> Settings;
 
     void SeedLayer(WorldBase& world) override;
-    void TrySpawnFleetWithRandomCargoOnNewGame(Fleet& fleet, float probabilityOfCargo);  // the probability is the settings'
+    void TrySpawnFleetWithRandomCargoOnNewGame(Fleet& fleet,
+                                               float probabilityOfCargo);  // the probability is the settings'
     void SpawnFleetWithMinedCargo(ActiveMineOrder& order, Fleet& fleet, Unit& asteroid);
     static void SpawnFleetTargettingAsteroid(ActiveMineOrder& order, Fleet& fleet, Unit& asteroid);
 };

@@ -3,19 +3,17 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
+#include "Engine/Core/WorldHelper.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Bounty/FactionBountySeeder.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionTypeInfo.h"
-#include "Engine/Core/WorldHelper.h"
 #include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetExtensions.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -24,6 +22,8 @@
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Math/Geometry.h"
@@ -38,8 +38,8 @@ DESCRIBE(OrderFleetsSeeder) {}
 DESCRIBE(RandomizedFleetSeederSettings) { schema.Fields(FIELD(ProbabilityOfRandomGroupPositionWhenSeeding)); }
 DESCRIBE(RandomizedFleetSeeder) { schema.Fields(FIELD(SpecificFactionTypes), FIELD(ExcludeSpecificFactionTypes)); }
 DESCRIBE(RandomShipDamageSeederSettings) {
-    schema.Fields(FIELD(SpawnedShipProbabilityOfDamage), FIELD(SpawnedShipDamageMinDamage), FIELD(SpawnedShipDamageMaxDamage),
-                  FIELD(SpawnedShipDamagePower));
+    schema.Fields(FIELD(SpawnedShipProbabilityOfDamage), FIELD(SpawnedShipDamageMinDamage),
+                  FIELD(SpawnedShipDamageMaxDamage), FIELD(SpawnedShipDamagePower));
 }
 DESCRIBE(RandomShipDamageSeeder) {}
 
@@ -73,7 +73,8 @@ void CreateFleetsSeeder::CreatePilotsAndFleets(Faction& faction) {
         }
         const Ref<Sector> sector = fleet->GetSector();
         if (!sector) continue;
-        fleet->GetObject().SetLocalPosition(PhysicsNonOverlappingPositionFinder::FindSectorPosition(*sector, target, 250, mask, 4));
+        fleet->GetObject().SetLocalPosition(
+            PhysicsNonOverlappingPositionFinder::FindSectorPosition(*sector, target, 250, mask, 4));
         for (const Ref<NpcPilot>& pilot : fleet->GetNpcPilots()) {
             const Ref<Unit> ship = pilot ? pilot->GetCurrentUnit() : Ref<Unit>();
             if (!ship || ship->IsDocked()) continue;
@@ -92,15 +93,17 @@ void CreatePassengersSeeder::SeedLayer(WorldBase& world) {
 
 void CreatePassengersSeeder::Seed(WorldBase& world) {
     std::vector<Ref<Unit>> units;
-    world.GetEngine()->EnumerateUnitsWithPredicate([&](Unit& unit) { units.push_back(unit); },
-                                                   [](Unit& unit) { return PassengerManager::ShouldCreatePassengersAtUnit(unit); });
+    world.GetEngine()->EnumerateUnitsWithPredicate(
+        [&](Unit& unit) { units.push_back(unit); },
+        [](Unit& unit) { return PassengerManager::ShouldCreatePassengersAtUnit(unit); });
     for (const Ref<Unit>& unit : units) {
         if (unit) SeedAtUnit(*unit);
     }
 }
 
 void CreatePassengersSeeder::SeedAtUnit(Unit& unit) {
-    const int attempts = CeilToInt(Random::Range(0.5f, 0.75f) * static_cast<float>(PasssengerGroupHelper::GetMaxPassengerGroupCountAtUnit(unit)));
+    const int attempts = CeilToInt(Random::Range(0.5f, 0.75f) *
+                                   static_cast<float>(PasssengerGroupHelper::GetMaxPassengerGroupCountAtUnit(unit)));
     for (int i = 0; i < attempts; ++i) {
         const Ref<Unit> destination = PassengerManager::GetInstantDestination(unit);
         if (destination) PassengerManager::CreatePassengerGroup(unit, *destination, true);
@@ -114,7 +117,8 @@ void BountySeeder::SeedLayer(WorldBase& world) {
     for (const Ref<Faction>& faction : std::vector(world.GetEngine()->GetFactions())) {
         if (!faction || !faction->IsAIFactionType() || !faction->AISettings) continue;
         const Ref<FactionTypeInfo> info = faction->GetFactionTypeInfo();
-        float multiplier = faction->AISettings->PreferenceToPlaceBounty * (info ? info->ProbabilityOfSeedingBountyPlacedOnOthers : 1);
+        float multiplier =
+            faction->AISettings->PreferenceToPlaceBounty * (info ? info->ProbabilityOfSeedingBountyPlacedOnOthers : 1);
         if (faction->AISettings->PreferSingleShip()) multiplier *= 0.2f;
         FactionBountySeeder::Seed(*faction, multiplier);
     }
@@ -155,7 +159,8 @@ void OrderFleetsSeeder::OrderFleets(WorldBase& world, Faction& faction, const st
 void RandomizedFleetSeeder::SeedLayer(WorldBase& world) {
     LogWrapper::Trace("Seeding fleet randomness...");
     RandomFleetSeederSettings = world.Seeder->Settings->randomizedFleetSeederSettings;
-    if (!RandomFleetSeederSettings) return Log::Error("{0}: the seed settings have no fleet spread settings", GetObject().GetName());
+    if (!RandomFleetSeederSettings)
+        return Log::Error("{0}: the seed settings have no fleet spread settings", GetObject().GetName());
     for (const Ref<Faction>& faction : std::vector(world.GetEngine()->GetFactions())) {
         if (!faction || !faction->GetFactionAI() || faction->IsPlayerFaction()) continue;
         if (!PassesFactionTypeLists(faction->factionType, SpecificFactionTypes, ExcludeSpecificFactionTypes)) continue;
@@ -163,25 +168,32 @@ void RandomizedFleetSeeder::SeedLayer(WorldBase& world) {
     }
 }
 
-void RandomizedFleetSeeder::RandomizeFactionFleets(WorldBase& /*world*/, Faction& faction, const std::set<int>& fleetsToIgnore) {
+void RandomizedFleetSeeder::RandomizeFactionFleets(WorldBase& /*world*/, Faction& faction,
+                                                   const std::set<int>& fleetsToIgnore) {
     const Ref<FactionTypeInfo> info = faction.GetFactionTypeInfo();
     const float multiplier = info ? info->ProbabilityOfRandomGroupStartPositionMultiplier : 1;
     for (const Ref<Fleet>& fleet : std::vector(faction.GetFleets())) {
         if (!fleet || fleetsToIgnore.contains(fleet->UniqueId)) continue;
         fleet->AssignNextOrderIfNoCurrentOrder();
-        if (const Ref<ActiveBountyHunterOrder> hunt = fleet->GetActiveOrder().As<ActiveBountyHunterOrder>()) hunt->SearchForTargetImmediate();
-        if (Random::Value() <= multiplier * RandomFleetSeederSettings->ProbabilityOfRandomGroupPositionWhenSeeding) RandomizeFleet(*fleet);
-        if (fleet->GetPrefersCloak() && FleetExtensions::CanAllUnitsCloak(*fleet)) FleetExtensions::CloakAllUnitsImmediate(*fleet);
+        if (const Ref<ActiveBountyHunterOrder> hunt = fleet->GetActiveOrder().As<ActiveBountyHunterOrder>())
+            hunt->SearchForTargetImmediate();
+        if (Random::Value() <= multiplier * RandomFleetSeederSettings->ProbabilityOfRandomGroupPositionWhenSeeding)
+            RandomizeFleet(*fleet);
+        if (fleet->GetPrefersCloak() && FleetExtensions::CanAllUnitsCloak(*fleet))
+            FleetExtensions::CloakAllUnitsImmediate(*fleet);
     }
 }
 
 void RandomizedFleetSeeder::RandomizeFleet(Fleet& fleet) {
-    if (const Ref<ActivePatrolOrder> patrol = fleet.GetActiveOrder().As<ActivePatrolOrder>(); patrol && patrol->PatrolObjective) {
+    if (const Ref<ActivePatrolOrder> patrol = fleet.GetActiveOrder().As<ActivePatrolOrder>();
+        patrol && patrol->PatrolObjective) {
         const PatrolOrderBase& path = *patrol->PatrolObjective;
         if (path.GetNodeCount() < 2) return;
         const IPatrolPathNode& first = path.GetNodeAtIndex(0);
         const IPatrolPathNode& last = path.GetNodeAtIndex(path.GetNodeCount() - 1);
-        if (first.GetSector() && last.GetSector()) TryLerpFleet(fleet, *first.GetSector(), first.GetSectorPosition(), *last.GetSector(), last.GetSectorPosition());
+        if (first.GetSector() && last.GetSector())
+            TryLerpFleet(fleet, *first.GetSector(), first.GetSectorPosition(), *last.GetSector(),
+                         last.GetSectorPosition());
         return;
     }
     if (!fleet.GetNavTarget().IsActive) {
@@ -194,8 +206,10 @@ void RandomizedFleetSeeder::RandomizeFleet(Fleet& fleet) {
     TryLerpFleet(fleet, *targetSector, fleet.GetNavTarget().GetTargetSectorPosition());
 }
 
-bool RandomizedFleetSeeder::TryLerpFleet(Fleet& fleet, Sector& startSector, Vector3 startPosition, Sector& targetSector, Vector3 targetPosition) {
-    const std::optional<SectorLocation> place = WorldHelper::Lerp(startSector, startPosition, targetSector, targetPosition, *fleet.GetFaction(), 0.05f + 0.9f * Random::Value());
+bool RandomizedFleetSeeder::TryLerpFleet(Fleet& fleet, Sector& startSector, Vector3 startPosition, Sector& targetSector,
+                                         Vector3 targetPosition) {
+    const std::optional<SectorLocation> place = WorldHelper::Lerp(
+        startSector, startPosition, targetSector, targetPosition, *fleet.GetFaction(), 0.05f + 0.9f * Random::Value());
     if (!place || !place->sector) {
         Log::Error("Could not lerp fleet {0} to target", fleet.GetObject().GetName());
         return false;
@@ -234,9 +248,11 @@ void RandomShipDamageSeeder::FactionSeedDamageToShips(Faction& faction) {
         if (!fleet) continue;
         for (const Ref<NpcPilot>& pilot : fleet->GetNpcPilots()) {
             const Ref<Unit> ship = pilot ? pilot->GetCurrentUnit() : Ref<Unit>();
-            if (!ship || !ship->GetDestructable() || !(Random::Value() <= Settings->SpawnedShipProbabilityOfDamage)) continue;
-            const float damage = Settings->SpawnedShipDamageMinDamage + (Settings->SpawnedShipDamageMaxDamage - Settings->SpawnedShipDamageMinDamage) *
-                                                                            Clamp01(std::pow(Random::Value(), Settings->SpawnedShipDamagePower));
+            if (!ship || !ship->GetDestructable() || !(Random::Value() <= Settings->SpawnedShipProbabilityOfDamage))
+                continue;
+            const float damage = Settings->SpawnedShipDamageMinDamage +
+                                 (Settings->SpawnedShipDamageMaxDamage - Settings->SpawnedShipDamageMinDamage) *
+                                     Clamp01(std::pow(Random::Value(), Settings->SpawnedShipDamagePower));
             ship->GetDestructable()->SetHealthNormalized(1 - damage);
         }
     }

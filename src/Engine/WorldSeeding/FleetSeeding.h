@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Engine/WorldSeeding/WorldSeederLayer.h"
-
 #include <set>
 
 #include "Common/Factions/FactionType.h"
+#include "Engine/WorldSeeding/WorldSeederLayer.h"
 #include "Math/Vector.h"
 
 class Faction;
@@ -77,7 +76,8 @@ public:
     void SeedLayer(WorldBase& world) override;
     void RandomizeFactionFleets(WorldBase& world, Faction& faction, const std::set<int>& fleetsToIgnore);
     static void RandomizeFleet(Fleet& fleet);
-    static bool TryLerpFleet(Fleet& fleet, Sector& startSector, Vector3 startPosition, Sector& targetSector, Vector3 targetPosition);
+    static bool TryLerpFleet(Fleet& fleet, Sector& startSector, Vector3 startPosition, Sector& targetSector,
+                             Vector3 targetPosition);
     static bool TryLerpFleet(Fleet& fleet, Sector& targetSector, Vector3 targetPosition);
 };
 

@@ -34,20 +34,24 @@
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(ModdedUnitSeederSettings) {
-    schema.Fields(FIELD(ModStations), FIELD(ModShips), FIELD(ProbabilityOfModdedShip), FIELD(ProbabilityOfModdedStation),
-                  FIELD(ProbabilityOfModdedTurret), FIELD(ProbabilityOfModdedMisc), FIELD(MinCargoLoadoutMultiplier),
-                  FIELD(MaxCargoLoadoutMultiplier), FIELD(ModEquipmentBay), FIELD(AllowDowngrade));
+    schema.Fields(FIELD(ModStations), FIELD(ModShips), FIELD(ProbabilityOfModdedShip),
+                  FIELD(ProbabilityOfModdedStation), FIELD(ProbabilityOfModdedTurret), FIELD(ProbabilityOfModdedMisc),
+                  FIELD(MinCargoLoadoutMultiplier), FIELD(MaxCargoLoadoutMultiplier), FIELD(ModEquipmentBay),
+                  FIELD(AllowDowngrade));
 }
 
 DESCRIBE(ModdedUnitSeeder) {}
 
 void ModdedUnitSeeder::SeedLayer(WorldBase& world) {
     ModdedUnitSettings = world.Seeder->Settings->ModdedUnitSettings;
-    if (!ModdedUnitSettings) return Log::Error("{0}: the seed settings have no modded unit settings", GetObject().GetName());
+    if (!ModdedUnitSettings)
+        return Log::Error("{0}: the seed settings have no modded unit settings", GetObject().GetName());
     LogWrapper::Trace("Seeding modded units...");
-    if (!EngineKVO::Instance()->CompatibleComponentCacher) return Log::Error("Cannot mod units. Need Engine CompatibleComponentCacher");
+    if (!EngineKVO::Instance()->CompatibleComponentCacher)
+        return Log::Error("Cannot mod units. Need Engine CompatibleComponentCacher");
     for (const Ref<Sector>& sector : std::vector(world.GetEngine()->GetSectors())) {
-        if (ModdedUnitSettings->ModShips) ModUnits(sector->GetUnitsByType(UnitType::Ship), ModdedUnitSettings->ProbabilityOfModdedShip);
+        if (ModdedUnitSettings->ModShips)
+            ModUnits(sector->GetUnitsByType(UnitType::Ship), ModdedUnitSettings->ProbabilityOfModdedShip);
         if (ModdedUnitSettings->ModStations)
             ModUnits(sector->GetUnitsByType(UnitType::Station), ModdedUnitSettings->ProbabilityOfModdedStation);
     }
@@ -79,16 +83,19 @@ void ModdedUnitSeeder::ModUnit(Unit& unit, const ModdedUnitSeederSettings& setti
     }
 }
 
-void ModdedUnitSeeder::ModUnitAndChangeEquipment(const ModdedUnitSeederSettings& settings, Unit& unit, float maxEquipmentUsage) {
+void ModdedUnitSeeder::ModUnitAndChangeEquipment(const ModdedUnitSeederSettings& settings, Unit& unit,
+                                                 float maxEquipmentUsage) {
     if (const Ref<CargoBayComponent> cargoBay = unit.GetCargoBayComponent()) cargoBay->RemoveAllEquipment();
     ModUnit(unit, settings);
     AddUnitEquipment(unit, settings, maxEquipmentUsage);
 }
 
-bool ModdedUnitSeeder::ShouldModComponentBayRandomly(const ComponentBay& bay, const ModdedUnitSeederSettings& settings) {
+bool ModdedUnitSeeder::ShouldModComponentBayRandomly(const ComponentBay& bay,
+                                                     const ModdedUnitSeederSettings& settings) {
     const BayType type = bay.bayType ? bay.bayType->bayType : BayType::Turret;
     if (type == BayType::Electronics && !settings.ModEquipmentBay) return false;
-    return Random::Value() < (type == BayType::Turret ? settings.ProbabilityOfModdedTurret : settings.ProbabilityOfModdedMisc);
+    return Random::Value() <
+           (type == BayType::Turret ? settings.ProbabilityOfModdedTurret : settings.ProbabilityOfModdedMisc);
 }
 
 const BayCompatibleComponents* ModdedUnitSeeder::FindCompatibleComponents(const Unit& unit, const ComponentBay& bay) {
@@ -112,8 +119,8 @@ void ModdedUnitSeeder::ModUnitBaySimple(Unit& unit, ComponentBay& bay, bool allo
     if (chosen) Install(unit, bay, *chosen);
 }
 
-Ref<ComponentBase> ModdedUnitSeeder::ModUnitBayForFaction(Unit& unit, ComponentBay& bay, bool allowDowngrade, Faction& faction,
-                                                          int availableCredits) {
+Ref<ComponentBase> ModdedUnitSeeder::ModUnitBayForFaction(Unit& unit, ComponentBay& bay, bool allowDowngrade,
+                                                          Faction& faction, int availableCredits) {
     const BayCompatibleComponents* compatible = FindCompatibleComponents(unit, bay);
     if (!compatible) return {};
     PopulateComponentClassCache(unit, bay, *compatible, allowDowngrade, availableCredits);
@@ -126,8 +133,9 @@ Ref<ComponentBase> ModdedUnitSeeder::ModUnitBayForFaction(Unit& unit, ComponentB
     return bay.GetInstalledComponent();
 }
 
-void ModdedUnitSeeder::PopulateComponentClassCache(const Unit& unit, const ComponentBay& bay, const BayCompatibleComponents& compatible,
-                                                   bool allowDowngrade, std::optional<int> availableCredits) {
+void ModdedUnitSeeder::PopulateComponentClassCache(const Unit& unit, const ComponentBay& bay,
+                                                   const BayCompatibleComponents& compatible, bool allowDowngrade,
+                                                   std::optional<int> availableCredits) {
     componentClassCache.clear();
     const Ref<ComponentClass> installed = bay.GetInstalledComponentClass();
     for (const Ref<ComponentClass>& candidate : compatible.ComponentClasses) {
@@ -136,7 +144,9 @@ void ModdedUnitSeeder::PopulateComponentClassCache(const Unit& unit, const Compo
         if (IsUpgradeSingleMissileWeapon(bay, *candidate)) continue;
         if (const Ref<TurretClass> turret = candidate.As<TurretClass>()) {
             if (UnitExtensions::IsStation(unit) && turret->UsesAmmo) continue;
-            if (turret->IsPointDefence ? !CanAddPointDefenceTurret(unit, bay, *turret) : MustAddPointDefenceTurret(unit, bay, *turret)) continue;
+            if (turret->IsPointDefence ? !CanAddPointDefenceTurret(unit, bay, *turret)
+                                       : MustAddPointDefenceTurret(unit, bay, *turret))
+                continue;
         }
         if (availableCredits && GetUpgradeCost(unit, bay, *candidate) >= *availableCredits) continue;
         componentClassCache.push_back(candidate);
@@ -145,12 +155,13 @@ void ModdedUnitSeeder::PopulateComponentClassCache(const Unit& unit, const Compo
 
 int ModdedUnitSeeder::GetUpgradeCost(const Unit&, const ComponentBay& bay, const ComponentClass& componentClass) {
     int cost = ComponentTradeHelper::GetComponentClassBuyCost(componentClass, {}, {});
-    if (const Ref<ComponentBase> installed = bay.GetInstalledComponent()) cost -= ComponentTradeHelper::GetComponentBuyCost(*installed, {}, {});
+    if (const Ref<ComponentBase> installed = bay.GetInstalledComponent())
+        cost -= ComponentTradeHelper::GetComponentBuyCost(*installed, {}, {});
     return cost;
 }
 
-bool ModdedUnitSeeder::CanAffordUpgrade(const Unit& unit, const ComponentBay& bay, const ComponentClass& componentClass, int availableCredits,
-                                        int& upgradeCost) {
+bool ModdedUnitSeeder::CanAffordUpgrade(const Unit& unit, const ComponentBay& bay, const ComponentClass& componentClass,
+                                        int availableCredits, int& upgradeCost) {
     upgradeCost = GetUpgradeCost(unit, bay, componentClass);
     return upgradeCost < availableCredits;
 }
@@ -165,10 +176,14 @@ bool ModdedUnitSeeder::IsDowngrade(const ComponentClass* installed, const Compon
         return a && b ? field(*b) < field(*a) : replacement->BaseCost < installed->BaseCost;
     };
     switch (type) {
-        case BayType::Capacitor: return smaller.operator()<CapacitorClass>([](const CapacitorClass& c) { return c.Capacity; });
-        case BayType::Engine: return smaller.operator()<UnitEngineClass>([](const UnitEngineClass& c) { return c.EnginePower; });
-        case BayType::PowerGenerator: return smaller.operator()<PwrGeneratorClass>([](const PwrGeneratorClass& c) { return c.PowerGenRate; });
-        case BayType::Shield: return smaller.operator()<ShieldClass>([](const ShieldClass& c) { return c.Capacities[0]; });
+        case BayType::Capacitor:
+            return smaller.operator()<CapacitorClass>([](const CapacitorClass& c) { return c.Capacity; });
+        case BayType::Engine:
+            return smaller.operator()<UnitEngineClass>([](const UnitEngineClass& c) { return c.EnginePower; });
+        case BayType::PowerGenerator:
+            return smaller.operator()<PwrGeneratorClass>([](const PwrGeneratorClass& c) { return c.PowerGenRate; });
+        case BayType::Shield:
+            return smaller.operator()<ShieldClass>([](const ShieldClass& c) { return c.Capacities[0]; });
         case BayType::Turret: {
             const bool wasPointDefence = installed->IsPointDefenceTurret();
             const bool isPointDefence = replacement->IsPointDefenceTurret();
@@ -202,13 +217,15 @@ bool ModdedUnitSeeder::IsUpgradeSingleMissileWeapon(const ComponentBay& bay, con
     return !unit || !UnitHasNonMissileLaserOrProjectileWeapons(*unit);
 }
 
-bool ModdedUnitSeeder::CanAddPointDefenceTurret(const Unit& unit, const ComponentBay& bay, const ComponentClass& turretClass) {
+bool ModdedUnitSeeder::CanAddPointDefenceTurret(const Unit& unit, const ComponentBay& bay,
+                                                const ComponentClass& turretClass) {
     if (!bay.HasFullArc() && (unit.IsStatic() || !bay.GetIsRearFacingOnly())) return false;
     const Ref<UnitComponentHolder> components = unit.GetComponents();
     return !components || NewPointDefenceTurretSatisfiesCount(*components, bay, turretClass);
 }
 
-bool ModdedUnitSeeder::NewPointDefenceTurretSatisfiesCount(const UnitComponentHolder& components, const ComponentBay&, const ComponentClass&) {
+bool ModdedUnitSeeder::NewPointDefenceTurretSatisfiesCount(const UnitComponentHolder& components, const ComponentBay&,
+                                                           const ComponentClass&) {
     int turretBays = 0;
     int pointDefence = 0;
     for (const Ref<ComponentBay>& bay : components.GetBays()) {
@@ -231,17 +248,22 @@ bool ModdedUnitSeeder::MustAddPointDefenceTurret(const Unit& unit, const Compone
 }
 
 void ModdedUnitSeeder::AddUnitEquipment(Unit& unit, const ModdedUnitSeederSettings& settings, float maxEquipmentUsage) {
-    LoadLaunchers(unit, maxEquipmentUsage, [&] { return Random::Range(settings.MinCargoLoadoutMultiplier, settings.MaxCargoLoadoutMultiplier); });
+    LoadLaunchers(unit, maxEquipmentUsage, [&] {
+        return Random::Range(settings.MinCargoLoadoutMultiplier, settings.MaxCargoLoadoutMultiplier);
+    });
 }
 
-void ModdedUnitSeeder::LoadLaunchers(Unit& unit, float maxEquipmentUsage, const std::function<float()>& drawMultiplier) {
+void ModdedUnitSeeder::LoadLaunchers(Unit& unit, float maxEquipmentUsage,
+                                     const std::function<float()>& drawMultiplier) {
     const Ref<UnitComponentHolder> components = unit.GetComponents();
     const Ref<CargoBayComponent> cargoBay = unit.GetCargoBayComponent();
     if (!components || !cargoBay) return;
     for (const Ref<ComponentBay>& bay : components->GetBays()) {
-        const Ref<ProjectileTurretComponent> turret = bay ? bay->GetInstalledComponent().As<ProjectileTurretComponent>() : Ref<ProjectileTurretComponent>();
+        const Ref<ProjectileTurretComponent> turret =
+            bay ? bay->GetInstalledComponent().As<ProjectileTurretComponent>() : Ref<ProjectileTurretComponent>();
         if (!turret || !turret->GetProjectileTurretClass()) continue;
-        const Ref<CargoBayItems> loadout = turret->GetProjectileTurretClass()->GetObject().GetComponent<CargoBayItems>();
+        const Ref<CargoBayItems> loadout =
+            turret->GetProjectileTurretClass()->GetObject().GetComponent<CargoBayItems>();
         if (!loadout) continue;
         for (const CargoBayItem& item : loadout->Items) {
             if (!item.cargoClass || item.Quantity <= 0) continue;

@@ -28,7 +28,8 @@ public:
     static bool ShouldModUnitRandomly(Unit& unit, const ModdedUnitSeederSettings& settings);
     static void ModUnit(Unit& unit, const ModdedUnitSeederSettings& settings);
     // Throws out the equipment in the hold, refits, then loads the launchers afresh.
-    static void ModUnitAndChangeEquipment(const ModdedUnitSeederSettings& settings, Unit& unit, float maxEquipmentUsage);
+    static void ModUnitAndChangeEquipment(const ModdedUnitSeederSettings& settings, Unit& unit,
+                                          float maxEquipmentUsage);
     static void AddUnitEquipment(Unit& unit, const ModdedUnitSeederSettings& settings, float maxEquipmentUsage);
     // Each launcher gets its class's loadout once, each item scaled by a fresh draw and capped by the room left within
     // that share of the hold.
@@ -40,12 +41,14 @@ public:
                                                    int availableCredits);
 
     // The candidates for a bay, in the order of its compatible list. Refilled by every bay decision.
-    static void PopulateComponentClassCache(const Unit& unit, const ComponentBay& bay, const BayCompatibleComponents& compatible,
-                                            bool allowDowngrade, std::optional<int> availableCredits = {});
+    static void PopulateComponentClassCache(const Unit& unit, const ComponentBay& bay,
+                                            const BayCompatibleComponents& compatible, bool allowDowngrade,
+                                            std::optional<int> availableCredits = {});
     static const std::vector<Ref<ComponentClass>>& GetComponentClassCache() { return componentClassCache; }
     static void ClearComponentClassCache() { componentClassCache.clear(); }
 
-    static int GetUpgradeCost(const Unit& unit, const ComponentBay& bay, const ComponentClass& componentClass);  // may be negative
+    static int GetUpgradeCost(const Unit& unit, const ComponentBay& bay,
+                              const ComponentClass& componentClass);  // may be negative
     static bool CanAffordUpgrade(const Unit& unit, const ComponentBay& bay, const ComponentClass& componentClass,
                                  int availableCredits, int& upgradeCost);
 

@@ -30,7 +30,9 @@ void RenameSectorsSeeder::NameSectorForEngine(WorldBase& world, Sector& sector) 
 std::string RenameSectorsSeeder::NameSector(WorldBase& world, const std::set<std::string>& existingNames) {
     const Ref<SectorNamer> namer = GameController::Instance()->sectorNamer;
     std::string name;
-    if (namer && namer->TryGenerateName(&existingNames, 20, namer->PrefixProbability, namer->NumberPosfixProbability, world.SeederRandom, name)) return name;
+    if (namer && namer->TryGenerateName(&existingNames, 20, namer->PrefixProbability, namer->NumberPosfixProbability,
+                                        world.SeederRandom, name))
+        return name;
     Log::Error("Could not generate name for new sector");
     return Format("Unknown {0}", Random::Range(101, 873));
 }

@@ -18,7 +18,9 @@
 #include "Platform/Text/Strings.h"
 #include "Utils/LogWrapper.h"
 
-DESCRIBE(SkirmishUniverseGeneratorSeederSettings) { schema.Fields(FIELD(ChanceOfAsteroidSector), FIELD(ChanceOfPlanetSector)); }
+DESCRIBE(SkirmishUniverseGeneratorSeederSettings) {
+    schema.Fields(FIELD(ChanceOfAsteroidSector), FIELD(ChanceOfPlanetSector));
+}
 DESCRIBE(SkirmishUniverseGeneratorSeeder) {}
 DESCRIBE(NpcsAutoPilotShips) {}
 DESCRIBE(ScenarioOptionsSeeder) { schema.Fields(FIELD(scenarioOptions)); }
@@ -27,12 +29,14 @@ void SkirmishUniverseGeneratorSeeder::SeedLayer(WorldBase& world) {
     const WorldSeedSettings& seedSettings = *world.Seeder->Settings;
     Settings = seedSettings.skirmishUniverseGeneratorSeederSettings;
     const Ref<CreateBlueprintSectorsSeederSettings> sectorSettings = seedSettings.createBlueprintSectorsSeederSettings;
-    if (!Settings || !sectorSettings) return Log::Error("{0}: the seed settings have no skirmish or sector settings", GetObject().GetName());
+    if (!Settings || !sectorSettings)
+        return Log::Error("{0}: the seed settings have no skirmish or sector settings", GetObject().GetName());
 
     auto sector = std::make_shared<SectorBlueprint>();
     const Ref<SectorNamer> namer = GameController::Instance()->sectorNamer;
     std::string name;
-    if (!namer || !namer->TryGenerateName(nullptr, 20, namer->PrefixProbability, namer->NumberPosfixProbability, world.SeederRandom, name))
+    if (!namer || !namer->TryGenerateName(nullptr, 20, namer->PrefixProbability, namer->NumberPosfixProbability,
+                                          world.SeederRandom, name))
         name = Format("Unknown {0}", world.SeederRandom.Next(101, 873));
     // The sector picked on the set-up screen is the one fought in, under its own name.
     const auto startData = std::dynamic_pointer_cast<SkirmishScenarioData>(world.GetLastLoadedData());
@@ -47,7 +51,8 @@ void SkirmishUniverseGeneratorSeeder::SeedLayer(WorldBase& world) {
     }
     const std::vector<Ref<Sector>> prefabs = chosen ? std::vector<Ref<Sector>>{chosen} : sectorSettings->SectorPrefabs;
     SectorCreator::CreateSectorsAndWormholes({}, {sector}, *world.GetEngine(), prefabs, *sectorSettings->JumpGatePrefab,
-                                             sectorSettings->SectorMapPositionScaleFudge, *sectorSettings->sectorLightingSettings);
+                                             sectorSettings->SectorMapPositionScaleFudge,
+                                             *sectorSettings->sectorLightingSettings);
 }
 
 SectorType SkirmishUniverseGeneratorSeeder::GetRandomSectorType(WorldBase& world) const {
@@ -64,7 +69,9 @@ void NpcsAutoPilotShips::SeedLayer(WorldBase& world) {
     for (const Ref<Sector>& sector : world.GetEngine()->GetSectors()) {
         for (const Ref<Unit>& ship : std::vector(sector->GetUnitsByType(UnitType::Ship))) {
             const Ref<UnitComponentHolder> holder = ship->GetComponents();
-            if (!holder || holder->GetPilotPerson() || !ship->GetUnitClass() || !ship->GetUnitClass()->IsPilottable || holder->GetCrew().empty()) continue;
+            if (!holder || holder->GetPilotPerson() || !ship->GetUnitClass() || !ship->GetUnitClass()->IsPilottable ||
+                holder->GetCrew().empty())
+                continue;
             holder->SetPilotPerson(holder->GetCrew().front());
         }
     }

@@ -28,8 +28,8 @@
 #include "Engine/WorldSeeding/FactionSeeding.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
-#include "Testing/FactionControl/FactionControlUtil.h"
 #include "Platform/Text/Format.h"
+#include "Testing/FactionControl/FactionControlUtil.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/LogWrapper.h"
 
@@ -48,7 +48,9 @@ bool HasBandits(const Sector& sector) {
     return false;
 }
 
-int CountStationsOfPurpose(const Sector& sector, StationPurpose purpose) { return sector.GetCountOfStationPurpose(purpose); }
+int CountStationsOfPurpose(const Sector& sector, StationPurpose purpose) {
+    return sector.GetCountOfStationPurpose(purpose);
+}
 
 Vector3 FreePlace(const Sector& sector, Vector3 wanted, float radius, LayerMask mask) {
     return PhysicsNonOverlappingPositionFinder::FindSectorPosition(sector, wanted, radius, mask, 4);
@@ -68,11 +70,14 @@ void MoveShipToFactionHome(Unit& ship, Faction& faction) {
     if (!home) return;
     Ref<Unit> best;
     for (const Ref<Unit>& unit : faction.GetUnits()) {
-        if (!unit || unit->GetUnitType() != UnitType::Station || unit->GetSector() != home || !unit->GetUnitClass()) continue;
+        if (!unit || unit->GetUnitType() != UnitType::Station || unit->GetSector() != home || !unit->GetUnitClass())
+            continue;
         if (!best || unit->GetUnitClass()->SaleCost > best->GetUnitClass()->SaleCost) best = unit;
     }
     ship.SetSector(home);
-    const Vector3 wanted = best ? best->GetSectorPosition() + Vector3{0, 0, -(70 + 1.5f * best->GetUnitClass()->GetShieldRingRadius())} : Vector3{};
+    const Vector3 wanted =
+        best ? best->GetSectorPosition() + Vector3{0, 0, -(70 + 1.5f * best->GetUnitClass()->GetShieldRingRadius())}
+             : Vector3{};
     const Vector3 position = FreePlace(*home, wanted, 70, GameController::Instance()->NonOVerlappingUnitsMask);
     ship.GetObject().SetLocalPosition(position);
     if (best) ship.GetObject().SetLocalRotation(LookRotation(best->GetSectorPosition() - position));
@@ -116,18 +121,21 @@ void SpawnPointSeeder::SeedLayer(WorldBase& world) {
     if (!engine.GetLocalPlayer()) engine.SetLocalPlayer(world.SpawnNewPlayer());
     const Ref<Faction> local = engine.GetLocalFaction();
     if (spawnStation && spawnStation->GetFaction() && local) {
-        spawnStation->GetFaction()->ChangeOpinion(local, Random::Range(gameType->MinBonusWithSpawnedStationFaction, gameType->MaxBonusWithSpawnedStationFaction));
+        spawnStation->GetFaction()->ChangeOpinion(local, Random::Range(gameType->MinBonusWithSpawnedStationFaction,
+                                                                       gameType->MaxBonusWithSpawnedStationFaction));
     }
     Log::Info("Loading the {0} game type", gameType->GetObject().GetName());
     if (local) local->SetCredits(gameType->StartingCredits);
     if (const Ref<Person> person = engine.GetLocalPerson()) {
-        person->CustomName = data && !data->PilotName.empty() ? data->PilotName : GameController::Instance()->DefaultPilotName;
+        person->CustomName =
+            data && !data->PilotName.empty() ? data->PilotName : GameController::Instance()->DefaultPilotName;
         person->RefreshName();
     }
     SpawnStartingShipsFromGameType(world, *gameType, spawnPoints);
 }
 
-std::vector<Ref<UniverseWorldSpawnData>> SpawnPointSeeder::CreateSpawnPoints(const UniverseGameTypeInfo& gameType, Ref<Unit>& spawnStation) const {
+std::vector<Ref<UniverseWorldSpawnData>> SpawnPointSeeder::CreateSpawnPoints(const UniverseGameTypeInfo& gameType,
+                                                                             Ref<Unit>& spawnStation) const {
     EngineKVO& engine = *EngineKVO::Instance();
     std::optional<SpawnPlace> place;
     if (gameType.GameType == UniverseGameType::RefineryOwner) {
@@ -136,7 +144,8 @@ std::vector<Ref<UniverseWorldSpawnData>> SpawnPointSeeder::CreateSpawnPoints(con
         place = GetSafePositionNearStation(engine, gameType);
     }
     if (!place || !place->sector) {
-        Log::Error("SpawnPointSeeder: Failed to determine spawn position for game type: {0}", gameType.GetObject().GetName());
+        Log::Error("SpawnPointSeeder: Failed to determine spawn position for game type: {0}",
+                   gameType.GetObject().GetName());
         return {};
     }
     spawnStation = place->station;
@@ -146,7 +155,8 @@ std::vector<Ref<UniverseWorldSpawnData>> SpawnPointSeeder::CreateSpawnPoints(con
         point->GetObject().SetName(Format("Spawn point {0}", i));
         point->PlayerVirtue = gameType.DefaultVirtue;
         point->GetObject().SetLocalRotation(place->rotation);
-        point->GetObject().SetLocalPosition(place->position + place->rotation * Vector3{30.0f * static_cast<float>(i), 0, 0});
+        point->GetObject().SetLocalPosition(place->position +
+                                            place->rotation * Vector3{30.0f * static_cast<float>(i), 0, 0});
         point->SpawnedUnitIndex = i;
         point->GameTypeInfo = Ref(gameType);
         points.push_back(point);
@@ -154,7 +164,8 @@ std::vector<Ref<UniverseWorldSpawnData>> SpawnPointSeeder::CreateSpawnPoints(con
     return points;
 }
 
-std::optional<SpawnPointSeeder::SpawnPlace> SpawnPointSeeder::GetSafePositionNearStation(EngineKVO& engine, const UniverseGameTypeInfo& gameType) {
+std::optional<SpawnPointSeeder::SpawnPlace> SpawnPointSeeder::GetSafePositionNearStation(
+    EngineKVO& engine, const UniverseGameTypeInfo& gameType) {
     const GameController& game = *GameController::Instance();
     if (const Ref<Unit> station = GetBestStationForGameType(engine, gameType)) {
         Sector& sector = *station->GetSector();
@@ -196,16 +207,19 @@ bool SpawnPointSeeder::CanSpawnAtStation(const Unit& station) {
 
 bool SpawnPointSeeder::CanSpawnGameTypeAtStation(const UniverseGameTypeInfo& gameType, const Unit& station) {
     const Faction& faction = *station.GetFaction();
-    if ((faction.AISettings && faction.AISettings->HostileWithAll) || faction.factionType == FactionType::Bandit) return false;
+    if ((faction.AISettings && faction.AISettings->HostileWithAll) || faction.factionType == FactionType::Bandit)
+        return false;
     const StationPurpose purpose = station.GetUnitClass()->stationPurpose;
     switch (gameType.GameType) {
         case UniverseGameType::Newcomer:
         case UniverseGameType::Citizen:
-            return purpose == StationPurpose::TradeStation || purpose == StationPurpose::Factory || purpose == StationPurpose::Scrapyard;
+            return purpose == StationPurpose::TradeStation || purpose == StationPurpose::Factory ||
+                   purpose == StationPurpose::Scrapyard;
         case UniverseGameType::MiningFleetCaptain:
         case UniverseGameType::Miner: return purpose == StationPurpose::Refinery;
         case UniverseGameType::RefineryOwner:
-            return purpose != StationPurpose::Refinery && station.GetSector()->GetCountOfUnitType(UnitType::AsteroidCluster) > 0;
+            return purpose != StationPurpose::Refinery &&
+                   station.GetSector()->GetCountOfUnitType(UnitType::AsteroidCluster) > 0;
         default: return true;
     }
 }
@@ -216,8 +230,10 @@ float SpawnPointSeeder::ScoreStationForGameTypeSpawn(const UniverseGameTypeInfo&
     const UnitClass& unitClass = *station.GetUnitClass();
     const StationPurpose purpose = unitClass.stationPurpose;
     float score = ScoreSectorForGameTypeSpawn(gameType, sector);
-    if (gameType.securityTypePreference == SecurityTypePreference::Secure) score += sector.SecurityLevel * gameType.SecurityTypePreferenceMultiplier;
-    if (gameType.securityTypePreference == SecurityTypePreference::Insecure) score -= sector.SecurityLevel * gameType.SecurityTypePreferenceMultiplier;
+    if (gameType.securityTypePreference == SecurityTypePreference::Secure)
+        score += sector.SecurityLevel * gameType.SecurityTypePreferenceMultiplier;
+    if (gameType.securityTypePreference == SecurityTypePreference::Insecure)
+        score -= sector.SecurityLevel * gameType.SecurityTypePreferenceMultiplier;
     switch (gameType.GameType) {
         case UniverseGameType::Merchant:
         case UniverseGameType::MerchantFleetCaptain:
@@ -238,7 +254,8 @@ float SpawnPointSeeder::ScoreStationForGameTypeSpawn(const UniverseGameTypeInfo&
             break;
         default: break;
     }
-    score += gameType.SpawnLocationVirtuePreferenceMultiplier * (gameType.SpawnLocationVirtuePreference - faction.Virtue + 1);
+    score += gameType.SpawnLocationVirtuePreferenceMultiplier *
+             (gameType.SpawnLocationVirtuePreference - faction.Virtue + 1);
     if (faction.Virtue < 0.5f && gameType.SpawnLocationVirtuePreference >= 0.5f) score -= 100;
     return score;
 }
@@ -314,14 +331,19 @@ Vector3 SpawnPointSeeder::GetRefineryOwnerSpawnSectorPosition(Sector& sector) {
             float score = 0;
             for (const Ref<Unit>& station : sector.GetUnitsByType(UnitType::Station)) {
                 if (Distance(station->GetSectorPosition(), cluster->GetSectorPosition()) > radius) continue;
-                if (station->GetUnitClass() && station->GetUnitClass()->stationPurpose == StationPurpose::Refinery) score -= 4;
+                if (station->GetUnitClass() && station->GetUnitClass()->stationPurpose == StationPurpose::Refinery)
+                    score -= 4;
                 const Ref<Faction> owner = station->GetFaction();
-                if (owner && (owner->factionType == FactionType::Bandit || (owner->AISettings && owner->AISettings->HostileWithAll))) score -= 4;
+                if (owner && (owner->factionType == FactionType::Bandit ||
+                              (owner->AISettings && owner->AISettings->HostileWithAll)))
+                    score -= 4;
             }
             for (const Ref<Unit>& ship : sector.GetUnitsByType(UnitType::Ship)) {
                 const Ref<Faction> owner = ship->GetFaction();
                 if (!owner || Distance(ship->GetSectorPosition(), cluster->GetSectorPosition()) > radius) continue;
-                if (owner->factionType == FactionType::Bandit || (owner->AISettings && owner->AISettings->HostileWithAll)) score -= 1;
+                if (owner->factionType == FactionType::Bandit ||
+                    (owner->AISettings && owner->AISettings->HostileWithAll))
+                    score -= 1;
             }
             if (!best || score > bestScore) {
                 best = cluster;
@@ -366,9 +388,11 @@ void SpawnPointSeeder::ApplySpecificGameTypeSetup(WorldBase& world, const Univer
 
 void SpawnPointSeeder::SetupFleetCommanderGameType(WorldBase& world) {
     const Ref<Unit> carrier = world.GetEngine()->GetPlayerUnit();
-    if (!carrier || !carrier->IsOwnedByPlayer() || !carrier->GetComponents() || !carrier->GetComponents()->IsDockable()) return;
+    if (!carrier || !carrier->IsOwnedByPlayer() || !carrier->GetComponents() || !carrier->GetComponents()->IsDockable())
+        return;
     for (const Ref<Unit>& unit : std::vector(carrier->GetFaction()->GetUnits())) {
-        if (unit && unit != carrier && unit->GetUnitType() == UnitType::Ship && unit->GetComponents()) unit->GetComponents()->TryDockInUnit(carrier);
+        if (unit && unit != carrier && unit->GetUnitType() == UnitType::Ship && unit->GetComponents())
+            unit->GetComponents()->TryDockInUnit(carrier);
     }
 }
 
@@ -377,16 +401,18 @@ void SpawnPointSeeder::SetupRefineryGameMode(WorldBase& world) {
     const Ref<Unit> local = engine.GetPlayerUnit();
     if (!local) return Log::Error("Missing player unit for refinery owner mode");
     const Ref<UnitClass> refineryClass = GameController::Instance()->unitClasses->Refinery;
-    if (!refineryClass || !refineryClass->UnitPrefab) return Log::Error("Cannot setup refinery owner game type. Refinery parts not defined");
+    if (!refineryClass || !refineryClass->UnitPrefab)
+        return Log::Error("Cannot setup refinery owner game type. Refinery parts not defined");
     Sector& sector = *local->GetSector();
     const Vector3 ahead = local->GetSectorPosition() + local->GetObject().GetLocalRotation() * Vector3{0, 0, 200};
-    const Ref<Unit> refinery = WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(*refineryClass->UnitPrefab, sector, ahead,
-                                                                                        refineryClass->GetShieldRingRadius(), false, false);
+    const Ref<Unit> refinery = WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(
+        *refineryClass->UnitPrefab, sector, ahead, refineryClass->GetShieldRingRadius(), false, false);
     if (!refinery) return;
     refinery->SetFaction(local->GetFaction());
     int k = 0;
     for (const Ref<Unit>& ship : std::vector(local->GetFaction()->GetUnits())) {
-        if (!ship || ship->GetUnitType() != UnitType::Ship || ship->GetSector() != Ref(&sector) || ship->IsDocked()) continue;
+        if (!ship || ship->GetUnitType() != UnitType::Ship || ship->GetSector() != Ref(&sector) || ship->IsDocked())
+            continue;
         const Vector3 position = refinery->GetSectorPosition() + Vector3{40.0f * static_cast<float>(k), 0, -100};
         ship->GetObject().SetLocalPosition(position);
         ship->GetObject().SetLocalRotation(LookRotation(refinery->GetSectorPosition() - position));
@@ -424,14 +450,18 @@ void SpawnPointSeeder::SetupEmpireGameMode(WorldBase& world) {
     const Ref<Unit> ship = FirstShipOf(*local);
     std::vector<Ref<Faction>> candidates;
     for (const Ref<Faction>& faction : engine.GetFactions()) {
-        if (faction && faction != local && faction->factionType == FactionType::Empire && CanTakeControlOfEmpireFaction(world, *faction)) candidates.push_back(faction);
+        if (faction && faction != local && faction->factionType == FactionType::Empire &&
+            CanTakeControlOfEmpireFaction(world, *faction))
+            candidates.push_back(faction);
     }
     if (candidates.empty()) return Log::Error("Could not find empire faction to take control of");
     const Ref<Faction> empire = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
 
     bool special = false;
-    if (const Ref<CreateEmpireFactionsSeederSettings> settings = world.Seeder->Settings->createEmpireFactionsSeederSettings) {
-        special = std::ranges::any_of(settings->SpecialFactionPrefabs, [&](const Ref<Faction>& s) { return s && s->Name == empire->Name; });
+    if (const Ref<CreateEmpireFactionsSeederSettings> settings =
+            world.Seeder->Settings->createEmpireFactionsSeederSettings) {
+        special = std::ranges::any_of(settings->SpecialFactionPrefabs,
+                                      [&](const Ref<Faction>& s) { return s && s->Name == empire->Name; });
     }
     if (!special) empire->Virtue = 0.5f;
     FactionControlUtil::SwitchLocalPlayerFactionToAndDestroyExisting(*empire);
@@ -451,7 +481,9 @@ void SpawnPointSeeder::SetupBanditsGameMode(WorldBase& world, const UniverseGame
     Ref<Faction> best;
     float bestScore = 0;
     for (const Ref<Faction>& faction : engine.GetFactions()) {
-        if (!faction || faction == local || faction->factionType != FactionType::Bandit || faction->ShortName == "Bandits") continue;
+        if (!faction || faction == local || faction->factionType != FactionType::Bandit ||
+            faction->ShortName == "Bandits")
+            continue;
         const float score = ScoreBanditFactionForSpawning(*faction);
         if (!best || score > bestScore) {
             best = faction;
@@ -493,7 +525,9 @@ float SpawnPointSeeder::ScoreBanditFactionForSpawning(Faction& faction) {
     float score = faction.IsFreelancer() ? -10.0f : 0.0f;
     int valid = 0;
     for (const Ref<Unit>& unit : faction.GetUnits()) {
-        if (unit && unit->IsValidAndNotDestroyed() && (unit->GetUnitType() == UnitType::Ship || unit->GetUnitType() == UnitType::Station)) ++valid;
+        if (unit && unit->IsValidAndNotDestroyed() &&
+            (unit->GetUnitType() == UnitType::Ship || unit->GetUnitType() == UnitType::Station))
+            ++valid;
     }
     if (valid < 3) score -= 5;
     return score + 4 * Random::Value();

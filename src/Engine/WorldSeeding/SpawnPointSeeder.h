@@ -36,10 +36,12 @@ public:
 
     void SeedLayer(WorldBase& world) override;
     // Scene objects under the spawn sector, one per unit that the role hands out, in a row.
-    std::vector<Ref<UniverseWorldSpawnData>> CreateSpawnPoints(const UniverseGameTypeInfo& gameType, Ref<Unit>& spawnStation) const;
+    std::vector<Ref<UniverseWorldSpawnData>> CreateSpawnPoints(const UniverseGameTypeInfo& gameType,
+                                                               Ref<Unit>& spawnStation) const;
 
     // Where
-    static std::optional<SpawnPlace> GetSafePositionNearStation(EngineKVO& engine, const UniverseGameTypeInfo& gameType);
+    static std::optional<SpawnPlace> GetSafePositionNearStation(EngineKVO& engine,
+                                                                const UniverseGameTypeInfo& gameType);
     static Ref<Unit> GetBestStationForGameType(EngineKVO& engine, const UniverseGameTypeInfo& gameType);
     static bool CanSpawnAtStation(const Unit& station);
     static bool CanSpawnGameTypeAtStation(const UniverseGameTypeInfo& gameType, const Unit& station);

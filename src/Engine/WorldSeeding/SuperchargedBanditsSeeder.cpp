@@ -4,6 +4,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/UnitClasses.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
 #include "Engine/Core/WorldHelper.h"
@@ -13,7 +14,6 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Settings/GameSettings.h"
-#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -49,7 +49,8 @@ bool IsSectorBanditFaction(const Faction& faction) { return faction.Name.find("B
 LayerMask StaticMask() { return GameController::Instance()->StaticNonOverlappingMask; }
 
 std::optional<Vector3> FindClearPosition(const Sector& sector, float clearance) {
-    const Vector3 wanted = SectorExtensions::GetRandomSectorPositionOutsideGateDistance(sector, RemoteGateDistanceMultiplier);
+    const Vector3 wanted =
+        SectorExtensions::GetRandomSectorPositionOutsideGateDistance(sector, RemoteGateDistanceMultiplier);
     return PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(sector, wanted, clearance, StaticMask(), 4);
 }
 
@@ -57,18 +58,22 @@ std::optional<Vector3> FindClearPosition(const Sector& sector, float clearance) 
 
 void SuperchargedBanditsSeeder::SeedLayer(WorldBase& world) {
     const Ref<WorldSeedSettings> settings = world.Seeder->Settings;
-    if (!settings || !settings->factionSeederSettings || !settings->factionSeederSettings->SuperchargedBanditsEnabled) return;
+    if (!settings || !settings->factionSeederSettings || !settings->factionSeederSettings->SuperchargedBanditsEnabled)
+        return;
     LogWrapper::Trace("Seeding super-charged bandits...");
     ModdedUnitSettings = settings->ModdedUnitSettings;
     for (const Ref<Faction>& faction : std::vector(world.GetEngine()->GetFactions())) {
-        if (faction && faction->factionType == FactionType::Bandit && faction->IsAIFactionType()) SuperchargeBanditFaction(*faction);
+        if (faction && faction->factionType == FactionType::Bandit && faction->IsAIFactionType())
+            SuperchargeBanditFaction(*faction);
     }
 }
 
 void SuperchargedBanditsSeeder::SuperchargeBanditFaction(Faction& faction) {
     const bool gang = faction.IsFreelancerOrGang();
-    const int bonus = IsSectorBanditFaction(faction) || gang ? Random::Range(100000, 1500000) : Random::Range(7000000, 20000000);
-    faction.SetCredits(static_cast<int>(std::min<int64_t>(static_cast<int64_t>(faction.GetCredits()) + bonus, INT32_MAX)));
+    const int bonus =
+        IsSectorBanditFaction(faction) || gang ? Random::Range(100000, 1500000) : Random::Range(7000000, 20000000);
+    faction.SetCredits(
+        static_cast<int>(std::min<int64_t>(static_cast<int64_t>(faction.GetCredits()) + bonus, INT32_MAX)));
 
     const UnitClasses& classes = *GameController::Instance()->unitClasses;
     const Ref<Sector> home = faction.GetHomeSector();
@@ -77,10 +82,12 @@ void SuperchargedBanditsSeeder::SuperchargeBanditFaction(Faction& faction) {
         if (!GetFactionHomeSectorPosition(faction, homePosition)) return;
         auto nearHomeOrRemote = [&] {
             Vector3 remote;
-            return Random::Value() < 0.5f && TryGetRandomPositionOutsideSectorBounds(*home, remote) ? remote : homePosition;
+            return Random::Value() < 0.5f && TryGetRandomPositionOutsideSectorBounds(*home, remote) ? remote
+                                                                                                    : homePosition;
         };
         const int shipyards = Random::Range(1, 3);
-        for (int i = 0; i < shipyards; ++i) TryBuildStationAtSafePosition(faction, *home, nearHomeOrRemote(), classes.Shipyard);
+        for (int i = 0; i < shipyards; ++i)
+            TryBuildStationAtSafePosition(faction, *home, nearHomeOrRemote(), classes.Shipyard);
         for (const Ref<UnitClass>& unitClass : {classes.Lab, classes.MilitaryOutpost, classes.RepairShop}) {
             if (Random::Value() < 0.5f) TryBuildStationAtSafePosition(faction, *home, nearHomeOrRemote(), unitClass);
         }
@@ -93,9 +100,12 @@ void SuperchargedBanditsSeeder::SuperchargeBanditFaction(Faction& faction) {
             if (!station || UnitExtensions::IsMinorStation(*station) || Random::Value() >= 0.5f) continue;
             const int platforms = Maths::RandomIntWithPower(0, 4, 1.5f);
             for (int i = 0; i < platforms; ++i) {
-                const std::optional<Vector3> position = WorldStationSeeder::GetNewDefensiveStationSectorPosition(*station, 2);
+                const std::optional<Vector3> position =
+                    WorldStationSeeder::GetNewDefensiveStationSectorPosition(*station, 2);
                 if (!position || !station->GetSector()) continue;
-                BuildStation(faction, Random::Value() < 0.5f ? classes.LightWeaponsPlatform : classes.MediumWeaponsPlatform, *station->GetSector(), *position);
+                BuildStation(faction,
+                             Random::Value() < 0.5f ? classes.LightWeaponsPlatform : classes.MediumWeaponsPlatform,
+                             *station->GetSector(), *position);
             }
         }
     }
@@ -105,7 +115,8 @@ void SuperchargedBanditsSeeder::SuperchargeBanditFaction(Faction& faction) {
         if (!unit || !ModdedUnitSeeder::ShouldModUnit(*unit)) continue;
         if (const Ref<CargoBayComponent> cargoBay = unit->GetCargoBayComponent()) cargoBay->RemoveAllEquipment();
         ModdedUnitSeeder::ModUnit(*unit, *ModdedUnitSettings);
-        ModdedUnitSeeder::AddUnitEquipment(*unit, *ModdedUnitSettings, unit->GetUnitType() == UnitType::Ship ? 0.5f : 0.2f);
+        ModdedUnitSeeder::AddUnitEquipment(*unit, *ModdedUnitSettings,
+                                           unit->GetUnitType() == UnitType::Ship ? 0.5f : 0.2f);
     }
 }
 
@@ -131,14 +142,19 @@ bool SuperchargedBanditsSeeder::TryGetRandomPositionOutsideSectorBounds(const Se
     return found.has_value();
 }
 
-Ref<Unit> SuperchargedBanditsSeeder::TryBuildStationAtSafePosition(Faction& faction, Sector& sector, Vector3 homeSectorPosition, Ref<UnitClass> unitClass) {
-    const std::optional<Vector3> spot = PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(sector, homeSectorPosition, StationClearance, StaticMask(), 4);
+Ref<Unit> SuperchargedBanditsSeeder::TryBuildStationAtSafePosition(Faction& faction, Sector& sector,
+                                                                   Vector3 homeSectorPosition,
+                                                                   Ref<UnitClass> unitClass) {
+    const std::optional<Vector3> spot = PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(
+        sector, homeSectorPosition, StationClearance, StaticMask(), 4);
     return spot ? BuildStation(faction, unitClass, sector, *spot) : Ref<Unit>();
 }
 
-Ref<Unit> SuperchargedBanditsSeeder::BuildStation(Faction& faction, Ref<UnitClass> unitClass, Sector& sector, Vector3 position) {
+Ref<Unit> SuperchargedBanditsSeeder::BuildStation(Faction& faction, Ref<UnitClass> unitClass, Sector& sector,
+                                                  Vector3 position) {
     if (!unitClass || !unitClass->UnitPrefab) return {};
-    const Ref<Unit> station = WorldHelper::SpawnUnitAndInstallComponents(*unitClass->UnitPrefab, sector, position, true, false);
+    const Ref<Unit> station =
+        WorldHelper::SpawnUnitAndInstallComponents(*unitClass->UnitPrefab, sector, position, true, false);
     if (station) station->SetFaction(faction);
     return station;
 }
@@ -152,9 +168,12 @@ void SuperchargedBanditsSeeder::CreateNewFleets(Faction& faction, const std::vec
         const CombatRatingRange strength = FleetStrengths[Random::Range(0, 3)];
         const int count = Maths::RandomIntWithPower(3, 8, 1.2f);
         if (!station || !station->GetSector()) continue;
-        const Vector3 spawnPoint = station->GetSectorPosition() + Maths::RandomXZDirection() * Random::Range(200.0f, 400.0f);
-        const std::vector<Ref<Unit>> ships = SpawnUtils::SpawnCombatShips(faction, *station->GetSector(), spawnPoint, count, strength.Min, strength.Max);
-        if (!ships.empty() && ai) ai->CreateFleetAndNpcPilotsForUnits(ai->GetFleetPrefab(), ai->GetPilotPrefab(), ships);
+        const Vector3 spawnPoint =
+            station->GetSectorPosition() + Maths::RandomXZDirection() * Random::Range(200.0f, 400.0f);
+        const std::vector<Ref<Unit>> ships =
+            SpawnUtils::SpawnCombatShips(faction, *station->GetSector(), spawnPoint, count, strength.Min, strength.Max);
+        if (!ships.empty() && ai)
+            ai->CreateFleetAndNpcPilotsForUnits(ai->GetFleetPrefab(), ai->GetPilotPrefab(), ships);
     }
 }
 
@@ -163,5 +182,6 @@ void CreateShipEquipmentSeeder::SeedLayer(WorldBase& world) {
     const Ref<ModdedUnitSeederSettings> settings = GameSettings::Current().ModdedUnitSettings;
     if (!settings) return Log::Error("{0}: the game settings have no modded unit settings", GetObject().GetName());
     for (const Ref<Sector>& sector : std::vector(world.GetEngine()->GetSectors()))
-        for (const Ref<Unit>& ship : std::vector(sector->GetUnitsByType(UnitType::Ship))) ModdedUnitSeeder::AddUnitEquipment(*ship, *settings, 0.5f);
+        for (const Ref<Unit>& ship : std::vector(sector->GetUnitsByType(UnitType::Ship)))
+            ModdedUnitSeeder::AddUnitEquipment(*ship, *settings, 0.5f);
 }

@@ -21,7 +21,8 @@ public:
     void SuperchargeBanditFaction(Faction& faction);
     static bool GetFactionHomeSectorPosition(const Faction& faction, Vector3& position);
     static bool TryGetRandomPositionOutsideSectorBounds(const Sector& sector, Vector3& position);
-    static Ref<Unit> TryBuildStationAtSafePosition(Faction& faction, Sector& sector, Vector3 homeSectorPosition, Ref<UnitClass> unitClass);
+    static Ref<Unit> TryBuildStationAtSafePosition(Faction& faction, Sector& sector, Vector3 homeSectorPosition,
+                                                   Ref<UnitClass> unitClass);
     static Ref<Unit> BuildStation(Faction& faction, Ref<UnitClass> unitClass, Sector& sector, Vector3 position);
     static void CreateNewFleets(Faction& faction, const std::vector<Ref<Unit>>& stations);
 

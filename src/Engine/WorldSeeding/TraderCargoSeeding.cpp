@@ -18,10 +18,12 @@
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(WorldTraderCargoSeederSettings) {
-    schema.Fields(FIELD(ProbabilityOfSurplusCargo), FIELD(SurplusCargoMultiplier), FIELD(InitialTraderCargoMaxStockMultiplier),
-                  FIELD(InitialTraderCargoMinStockMultiplier), FIELD(InitialTraderCargoPowerMin), FIELD(InitialTraderCargoPowerMax),
+    schema.Fields(FIELD(ProbabilityOfSurplusCargo), FIELD(SurplusCargoMultiplier),
+                  FIELD(InitialTraderCargoMaxStockMultiplier), FIELD(InitialTraderCargoMinStockMultiplier),
+                  FIELD(InitialTraderCargoPowerMin), FIELD(InitialTraderCargoPowerMax),
                   FIELD(InitialTraderCargoPower01), FIELD(CargoRarityMultiplier), FIELD(DefaultCargoPowerMultiplier),
-                  FIELD(ConsumerCargoPowerMultiplier), FIELD(ProducerCargoPowerMultiplier), FIELD(GeneralCargoPowerMultiplier));
+                  FIELD(ConsumerCargoPowerMultiplier), FIELD(ProducerCargoPowerMultiplier),
+                  FIELD(GeneralCargoPowerMultiplier));
 }
 DESCRIBE(WorldTraderCargoSeeder) {}
 
@@ -29,7 +31,9 @@ namespace {
 
 bool AsteroidYields(const Ref<AsteroidClass>& asteroidClass, const CargoClass& cargoClass) {
     if (!asteroidClass) return false;
-    return std::ranges::any_of(asteroidClass->AsteroidYieldItems, [&](const AsteroidYieldItem& item) { return item.cargoClass == Ref(const_cast<CargoClass*>(&cargoClass)); });
+    return std::ranges::any_of(asteroidClass->AsteroidYieldItems, [&](const AsteroidYieldItem& item) {
+        return item.cargoClass == Ref(const_cast<CargoClass*>(&cargoClass));
+    });
 }
 
 }  // namespace
@@ -47,21 +51,24 @@ void WorldTraderCargoSeeder::Seed(WorldBase& world, const WorldTraderCargoSeeder
     }
 }
 
-bool WorldTraderCargoSeeder::TrySpawnCargo(Ref<UnitComponentHolder> unitComponents, const WorldTraderCargoSeederSettings& settings) {
+bool WorldTraderCargoSeeder::TrySpawnCargo(Ref<UnitComponentHolder> unitComponents,
+                                           const WorldTraderCargoSeederSettings& settings) {
     if (!unitComponents) {
         Log::Warning("could not spawn cargo. NullReference");
         return false;
     }
     if (unitComponents->GetConstructionState() != ConstructionState{}) return false;
     if (!unitComponents->GetCargoBayComponent()) {
-        Log::Warning("could not spawn cargo for unit: {0} because the unit has no cargo bay component attached", unitComponents->GetObject().GetName());
+        Log::Warning("could not spawn cargo for unit: {0} because the unit has no cargo bay component attached",
+                     unitComponents->GetObject().GetName());
         return false;
     }
     AddCargoBasedOnUnitTrader(*unitComponents, settings);
     return true;
 }
 
-void WorldTraderCargoSeeder::AddCargoBasedOnUnitTrader(UnitComponentHolder& holder, const WorldTraderCargoSeederSettings& settings) {
+void WorldTraderCargoSeeder::AddCargoBasedOnUnitTrader(UnitComponentHolder& holder,
+                                                       const WorldTraderCargoSeederSettings& settings) {
     const Ref<CargoTrader> trader = holder.GetCargoTrader();
     if (!trader) return;
     EngineKVO& engine = *EngineKVO::Instance();
@@ -70,7 +77,8 @@ void WorldTraderCargoSeeder::AddCargoBasedOnUnitTrader(UnitComponentHolder& hold
         const Ref<CargoClass> cargo = engine.GetCargoClassById(id);
         if (!cargo) continue;
         float preferred = static_cast<float>(levels.HighStockMax) * cargo->WorldSeedQuantityFudge;
-        float power = trader->IsConsumer() ? settings.ConsumerCargoPowerMultiplier : settings.DefaultCargoPowerMultiplier;
+        float power =
+            trader->IsConsumer() ? settings.ConsumerCargoPowerMultiplier : settings.DefaultCargoPowerMultiplier;
         if (holder.FactoryComponent && holder.FactoryComponent->GetOutputQuantity(*cargo) >= 1) {
             power = settings.ProducerCargoPowerMultiplier;
             if (Random::Value() < settings.ProbabilityOfSurplusCargo) preferred *= settings.SurplusCargoMultiplier;
@@ -102,7 +110,8 @@ void WorldTraderCargoSeeder::AddCargo(UnitComponentHolder& holder, CargoClass& c
     } else if (swing > 0.9f) {
         powerMultiplier *= 4;
     }
-    const float curve = powerMultiplier * Lerp(settings.InitialTraderCargoPowerMax, settings.InitialTraderCargoPowerMin, Clamp01(settings.InitialTraderCargoPower01));
+    const float curve = powerMultiplier * Lerp(settings.InitialTraderCargoPowerMax, settings.InitialTraderCargoPowerMin,
+                                               Clamp01(settings.InitialTraderCargoPower01));
     const float t = Clamp01(std::pow(Random::Value(), curve));
     const int quantity = ToInt(static_cast<float>(low) + static_cast<float>(high - low) * t);
     if (quantity > 0) holder.GetCargoBayComponent()->AddToCargoIfFits(cargoClass, quantity);

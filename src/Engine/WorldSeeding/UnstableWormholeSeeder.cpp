@@ -15,15 +15,18 @@
 
 DESCRIBE(UnstableWormholeSeederSettings) {
     schema.Fields(FIELD(UnstableWormholeToSectorRatio), REQUIRED(WormholeUnitClass), FIELD(MinGateDistanceMultiplier),
-                  FIELD(MaxGateDistanceMultiplier), FIELD(MinDistanceFromOtherWormholesAndStations), FIELD(MinDesignationRandomValue),
-                  FIELD(MaxDesignationRandomValue), FIELD(ProbabilityOfGreekAlphabetSuffix));
+                  FIELD(MaxGateDistanceMultiplier), FIELD(MinDistanceFromOtherWormholesAndStations),
+                  FIELD(MinDesignationRandomValue), FIELD(MaxDesignationRandomValue),
+                  FIELD(ProbabilityOfGreekAlphabetSuffix));
 }
 DESCRIBE(UnstableWormholeSeeder) {}
 
 void UnstableWormholeSeeder::SeedLayer(WorldBase& world) {
     Settings = world.Seeder->Settings->unstableWormholeSeederSettings;
-    if (!Settings) return Log::Error("{0}: the seed settings have no unstable wormhole settings", GetObject().GetName());
-    const int count = RoundToInt(Settings->UnstableWormholeToSectorRatio * static_cast<float>(world.GetEngine()->GetSectors().size()));
+    if (!Settings)
+        return Log::Error("{0}: the seed settings have no unstable wormhole settings", GetObject().GetName());
+    const int count = RoundToInt(Settings->UnstableWormholeToSectorRatio *
+                                 static_cast<float>(world.GetEngine()->GetSectors().size()));
     if (count > 0) CreateWormholes(count, world);
     for (const Ref<Sector>& sector : std::vector(world.GetEngine()->GetSectors())) {
         for (const Ref<Unit>& unit : std::vector(sector->GetUnitsByType(UnitType::Wormhole))) {
@@ -44,10 +47,13 @@ void UnstableWormholeSeeder::CreateWormholes(int count, WorldBase& world) {
     }
 }
 
-bool UnstableWormholeSeeder::CanGenerateUnstableWormholeInSector(const Sector& sector) { return SectorExtensions::GetUnstableWormholeCount(sector) < 2; }
+bool UnstableWormholeSeeder::CanGenerateUnstableWormholeInSector(const Sector& sector) {
+    return SectorExtensions::GetUnstableWormholeCount(sector) < 2;
+}
 
 UnstableWormholeSeeder::SectorScore UnstableWormholeSeeder::ScoreSector(Sector& sector) {
-    const float weight = 10 * sector.GetDistanceFromUniverseCenter01() - 10 * static_cast<float>(SectorExtensions::GetUnstableWormholeCount(sector));
+    const float weight = 10 * sector.GetDistanceFromUniverseCenter01() -
+                         10 * static_cast<float>(SectorExtensions::GetUnstableWormholeCount(sector));
     return {sector, weight};
 }
 
@@ -60,12 +66,15 @@ Ref<Sector> UnstableWormholeSeeder::FindSectorForWormhole() {
     return index >= 0 ? scores[index].sector : Ref<Sector>();
 }
 
-std::optional<Vector3> UnstableWormholeSeeder::GetLocalPositionForWormhole(Sector& sector, const WorldBase& world) const {
+std::optional<Vector3> UnstableWormholeSeeder::GetLocalPositionForWormhole(Sector& sector,
+                                                                           const WorldBase& world) const {
     const float lo = std::max(Settings->MinGateDistanceMultiplier, sector.GateDistanceMultiplier);
     const float hi = std::max(lo, Settings->MaxGateDistanceMultiplier);
     const float distance = Random::Range(lo, hi) * world.GateDistance;
     const Vector3 candidate = Maths::RandomXZDirection() * distance;
-    if (WorldHelper::AnyOverlappingStationOrWormhole(sector, candidate, Settings->MinDistanceFromOtherWormholesAndStations)) return std::nullopt;
+    if (WorldHelper::AnyOverlappingStationOrWormhole(sector, candidate,
+                                                     Settings->MinDistanceFromOtherWormholesAndStations))
+        return std::nullopt;
     return candidate;
 }
 

@@ -23,10 +23,15 @@
 #include "Math/Geometry.h"
 #include "Math/Random.h"
 
-DESCRIBE(WorldObjectTemplateSeedParams) { schema.Fields(FIELD(DontSpawnWhenFactionSeedingDisabled), FIELD(DiscoverOtherFactions), FIELD(SeedOpinionsWithOtherFactions)); }
+DESCRIBE(WorldObjectTemplateSeedParams) {
+    schema.Fields(FIELD(DontSpawnWhenFactionSeedingDisabled), FIELD(DiscoverOtherFactions),
+                  FIELD(SeedOpinionsWithOtherFactions));
+}
 DESCRIBE(WorldObjectTemplateSeederSectorParams) {
-    schema.Fields(FIELD(MinDistanceMultiplier), FIELD(MaxDistanceMultiplier), FIELD(DistanceType), FIELD(MinSectorSecurity), FIELD(MaxSectorSecurity),
-                  FIELD(SecurityTypePreference), FIELD(SecurityTypePreferenceMultiplier), FIELD(BorderSectorPreference), FIELD(RequiredDeploymentRadius));
+    schema.Fields(FIELD(MinDistanceMultiplier), FIELD(MaxDistanceMultiplier), FIELD(DistanceType),
+                  FIELD(MinSectorSecurity), FIELD(MaxSectorSecurity), FIELD(SecurityTypePreference),
+                  FIELD(SecurityTypePreferenceMultiplier), FIELD(BorderSectorPreference),
+                  FIELD(RequiredDeploymentRadius));
 }
 DESCRIBE(WorldObjectTemplateSeeder) { schema.Fields(FIELD(Template), FIELD(SeedParams), FIELD(SectorParams)); }
 
@@ -40,8 +45,8 @@ constexpr float BorderSectorScore = 70;
 
 // Placing a template
 
-WorldObjectTemplateInitializerResult WorldObjectTemplateInitializer::InitObjectsInSector(const SceneObject& objectTemplate, Sector& sector, Vector3 sectorPosition,
-                                                                                       Quaternion rotation) {
+WorldObjectTemplateInitializerResult WorldObjectTemplateInitializer::InitObjectsInSector(
+    const SceneObject& objectTemplate, Sector& sector, Vector3 sectorPosition, Quaternion rotation) {
     const Ref<SceneObject> copy = Instantiate(objectTemplate, sector.GetObject());
     copy->SetPosition(sector.GetObject().GetPosition() + sectorPosition);
     copy->SetRotation(sector.GetObject().GetRotation() * rotation);
@@ -88,7 +93,8 @@ WorldObjectTemplateInitializerResult WorldObjectTemplateInitializer::InitObjects
 
 // Where it goes
 
-bool WorldObjectTemplateSeederSectorParams::GetSectorAndPosition(float templateRadius, Ref<Sector>& sector, Vector3& sectorPosition) const {
+bool WorldObjectTemplateSeederSectorParams::GetSectorAndPosition(float templateRadius, Ref<Sector>& sector,
+                                                                 Vector3& sectorPosition) const {
     sector = GetSector();
     if (!sector) return false;
     const std::optional<Vector3> position = GetSectorPositionOrNull(templateRadius, *sector);
@@ -115,25 +121,31 @@ Ref<Sector> WorldObjectTemplateSeederSectorParams::GetSector() const {
 
 float WorldObjectTemplateSeederSectorParams::GetSectorScore(const Sector& sector) const {
     if (BorderSectorPreference <= 0) return 0;
-    const float border = sector.IsSectorAnUncontrolledBorderSector(false) ? BorderSectorScore * BorderSectorPreference : 0;
+    const float border =
+        sector.IsSectorAnUncontrolledBorderSector(false) ? BorderSectorScore * BorderSectorPreference : 0;
     return border + GetScoreBasedOnAdjustedSecurityType(sector);
 }
 
 float WorldObjectTemplateSeederSectorParams::GetScoreBasedOnAdjustedSecurityType(const Sector& sector) const {
     switch (SecurityTypePreference) {
-        case ::SecurityTypePreference::Secure: return sector.GetAdjustedSecurityLevel() * SecurityTypePreferenceMultiplier;
-        case ::SecurityTypePreference::Insecure: return -sector.GetAdjustedSecurityLevel() * SecurityTypePreferenceMultiplier;
+        case ::SecurityTypePreference::Secure:
+            return sector.GetAdjustedSecurityLevel() * SecurityTypePreferenceMultiplier;
+        case ::SecurityTypePreference::Insecure:
+            return -sector.GetAdjustedSecurityLevel() * SecurityTypePreferenceMultiplier;
         default: return 0;
     }
 }
 
-std::optional<Vector3> WorldObjectTemplateSeederSectorParams::GetSectorPositionOrNull(float templateRadius, Sector& sector) const {
+std::optional<Vector3> WorldObjectTemplateSeederSectorParams::GetSectorPositionOrNull(float templateRadius,
+                                                                                      Sector& sector) const {
     const float radius = std::max(RequiredDeploymentRadius, templateRadius);
     if (radius <= 0) return std::nullopt;
     const LayerMask mask = GameController::Instance()->StaticNonOverlappingMask;
     for (int attempt = 0; attempt < MaxSectorPositionFindIterations; ++attempt) {
         const Vector3 candidate = GetSectorPositionFromParams(sector);
-        if (const auto position = PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(sector, candidate, radius, mask, 4)) return position;
+        if (const auto position =
+                PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(sector, candidate, radius, mask, 4))
+            return position;
     }
     return std::nullopt;
 }
@@ -141,8 +153,10 @@ std::optional<Vector3> WorldObjectTemplateSeederSectorParams::GetSectorPositionO
 Vector3 WorldObjectTemplateSeederSectorParams::GetSectorPositionFromParams(const Sector& sector) const {
     const float multiplier = Random::Range(MinDistanceMultiplier, MaxDistanceMultiplier);
     switch (DistanceType) {
-        case WorldObjectTemplateSeederSectorParams_PositionType::Gate: return SectorExtensions::GetRandomSectorPositionWithinGateDistance(sector, multiplier);
-        case WorldObjectTemplateSeederSectorParams_PositionType::Bounds: return SectorExtensions::GetRandomSectorPositionWithinBounds(sector, multiplier);
+        case WorldObjectTemplateSeederSectorParams_PositionType::Gate:
+            return SectorExtensions::GetRandomSectorPositionWithinGateDistance(sector, multiplier);
+        case WorldObjectTemplateSeederSectorParams_PositionType::Bounds:
+            return SectorExtensions::GetRandomSectorPositionWithinBounds(sector, multiplier);
         case WorldObjectTemplateSeederSectorParams_PositionType::Gutter: {
             const Vector3 direction = Geometry::RandomXZUnitVector();
             const float bounds = GameSettings::Current().universeBoundsSettings->MaxUnitDistanceFromOriginLowerBound;
@@ -158,7 +172,8 @@ float WorldObjectTemplateSeeder::GetRadius(const SceneObject& objectTemplate) {
     float radius = MinTemplateRadius;
     for (const Ref<Unit>& unit : objectTemplate.GetComponentsInChildren<Unit>(Inactive::Include)) {
         float reach = Length(unit->GetObject().GetLocalPosition()) + TemplateRadiusMargin * unit->Radius;
-        if (const Ref<UnitClass> unitClass = unit->GetUnitClass(); unitClass && unitClass->DisplayData) reach += unitClass->DisplayData->BuildBlockerRadius;
+        if (const Ref<UnitClass> unitClass = unit->GetUnitClass(); unitClass && unitClass->DisplayData)
+            reach += unitClass->DisplayData->BuildBlockerRadius;
         radius = std::max(radius, reach);
     }
     return radius;
@@ -166,13 +181,16 @@ float WorldObjectTemplateSeeder::GetRadius(const SceneObject& objectTemplate) {
 
 void WorldObjectTemplateSeeder::SeedLayer(WorldBase& world) {
     const Ref<FactionSeederSettings> factionSettings = world.Seeder->Settings->factionSeederSettings;
-    if (SeedParams && SeedParams->DontSpawnWhenFactionSeedingDisabled && factionSettings && !factionSettings->SeedNonBanditFactions) return;
+    if (SeedParams && SeedParams->DontSpawnWhenFactionSeedingDisabled && factionSettings &&
+        !factionSettings->SeedNonBanditFactions)
+        return;
     if (!Template || !SectorParams) return;
     const float radius = TemplateRadiusMargin * GetRadius(*Template);
     Ref<Sector> sector;
     Vector3 position;
     if (!SectorParams->GetSectorAndPosition(radius, sector, position))
-        return Log::Warning("The world object template will not be spawned as no safe position can be found: {0}", GetObject().GetName());
+        return Log::Warning("The world object template will not be spawned as no safe position can be found: {0}",
+                            GetObject().GetName());
     WorldObjectTemplateInitializer::InitObjectsInSector(*Template, *sector, position, Geometry::RandomYRotation());
     if (SeedParams && SeedParams->DiscoverOtherFactions) Log::Error("Not implemented");
     if (SeedParams && SeedParams->SeedOpinionsWithOtherFactions) Log::Error("Not implemented");

@@ -17,7 +17,8 @@ struct WorldObjectTemplateInitializerResult {
 namespace WorldObjectTemplateInitializer {
 
 // The offset is not turned by the sector's rotation.
-WorldObjectTemplateInitializerResult InitObjectsInSector(const SceneObject& objectTemplate, Sector& sector, Vector3 sectorPosition, Quaternion rotation);
+WorldObjectTemplateInitializerResult InitObjectsInSector(const SceneObject& objectTemplate, Sector& sector,
+                                                         Vector3 sectorPosition, Quaternion rotation);
 
 }  // namespace WorldObjectTemplateInitializer
 
@@ -29,7 +30,7 @@ class WorldObjectTemplateSeedParams : public Component {
 
 public:
     bool DontSpawnWhenFactionSeedingDisabled = false;
-    bool DiscoverOtherFactions = false;         // not offered
+    bool DiscoverOtherFactions = false;          // not offered
     bool SeedOpinionsWithOtherFactions = false;  // not offered
 };
 
@@ -42,7 +43,8 @@ public:
 
     float MinDistanceMultiplier = 0;
     float MaxDistanceMultiplier = 0.8f;
-    WorldObjectTemplateSeederSectorParams_PositionType DistanceType = WorldObjectTemplateSeederSectorParams_PositionType::Gate;
+    WorldObjectTemplateSeederSectorParams_PositionType DistanceType =
+        WorldObjectTemplateSeederSectorParams_PositionType::Gate;
     float MinSectorSecurity = 0;
     float MaxSectorSecurity = 1;
     ::SecurityTypePreference SecurityTypePreference = ::SecurityTypePreference::None;

@@ -33,7 +33,8 @@ void WorldSeeder::SeedWorld(WorldBase& world) {
 
 // Layers may add objects below the seeder while they run, so the list is taken first.
 void WorldSeeder::SeedSpecialLayers(WorldBase& world) {
-    const std::vector<Ref<WorldSeederLayer>> layers = GetObject().GetComponentsInChildren<WorldSeederLayer>(Inactive::Skip);
+    const std::vector<Ref<WorldSeederLayer>> layers =
+        GetObject().GetComponentsInChildren<WorldSeederLayer>(Inactive::Skip);
     for (const Ref<WorldSeederLayer>& layer : layers) {
         if (!layer || !layer->GetObject().IsActive()) continue;
         LogWrapper::Trace("Seeding layer {0}", layer->GetObject().GetName());

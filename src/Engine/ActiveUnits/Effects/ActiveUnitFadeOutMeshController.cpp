@@ -1,7 +1,7 @@
 #include "Engine/ActiveUnits/Effects/ActiveUnitFadeOutMeshController.h"
 
-#include "Engine/FX/Behaviours/SceneClock.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/FX/Behaviours/SceneClock.h"
 #include "Platform/Rendering/Renderer.h"
 
 DESCRIBE(ActiveUnitFadeOutMeshController) {

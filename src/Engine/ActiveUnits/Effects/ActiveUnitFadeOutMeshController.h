@@ -5,7 +5,6 @@
 class ActiveUnit;
 class Renderer;
 
-
 // Fades the renderers below it out when the camera is far off, or, if Inverse, when it is near.
 class ActiveUnitFadeOutMeshController : public Component {
     COMPONENT(ActiveUnitFadeOutMeshController, Component)

@@ -1,4 +1,5 @@
 #include "Engine/ActiveUnits/Effects/ActiveUnitParticleController.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Platform/Rendering/ParticleEmitter.h"
 
@@ -14,6 +15,7 @@ void ActiveUnitParticleController::OnCreated() {
 void ActiveUnitParticleController::OnUpdate() {
     if (!activeUnit || !activeUnit->HasMeasuredCameraDistance()) return;
     for (const Ref<ParticleEmitter>& emitter : particleSystems) {
-        emitter->EmissionEnabled = activeUnit->IsWithinBand(emitter->EmissionEnabled, StartEmittingDistance, StopEmittingDistance);
+        emitter->EmissionEnabled =
+            activeUnit->IsWithinBand(emitter->EmissionEnabled, StartEmittingDistance, StopEmittingDistance);
     }
 }

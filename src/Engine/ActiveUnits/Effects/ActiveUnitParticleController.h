@@ -5,7 +5,6 @@
 class ActiveUnit;
 class ParticleEmitter;
 
-
 // Stops the emitters below it while the camera is far off.
 class ActiveUnitParticleController : public Component {
     COMPONENT(ActiveUnitParticleController, Component)

@@ -1,10 +1,11 @@
 #include "Engine/ActiveUnits/Effects/ActiveUnitThrusterAudio.h"
-#include "Engine/Settings/GameSettings.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/GameAudioSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
 
 DESCRIBE(ActiveUnitThrusterAudio) {}
 
@@ -15,7 +16,9 @@ void ActiveUnitThrusterAudio::Init(Ref<ActiveUnit> owner) {
     if (!audioSource) Log::Error("Expecting audio source");
 }
 
-float ActiveUnitThrusterAudio::GetEngineThrottleValue() const { return activeUnit->GetUnit()->GetComponents()->GetEngineThrottle(); }
+float ActiveUnitThrusterAudio::GetEngineThrottleValue() const {
+    return activeUnit->GetUnit()->GetComponents()->GetEngineThrottle();
+}
 
 float ActiveUnitThrusterAudio::CalculateVolumeFromEngineThrottle(float engineThrottle) {
     return Lerp(GameSettings::Current().AudioSettings->MinThrusterVolume, 1, engineThrottle);

@@ -5,7 +5,6 @@
 class ActiveUnit;
 class AudioSource;
 
-
 // Makes the engine sound beside it follow the throttle.
 class ActiveUnitThrusterAudio : public Component {
     COMPONENT(ActiveUnitThrusterAudio, Component)

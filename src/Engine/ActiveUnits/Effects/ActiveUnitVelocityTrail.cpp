@@ -1,12 +1,12 @@
 #include "Engine/ActiveUnits/Effects/ActiveUnitVelocityTrail.h"
 
-#include "Platform/Rendering/LineRenderer.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/Effects/UnitFX.h"
 #include "Engine/Settings/GameSettings.h"
-#include "Utils/RigObjectHelper.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Settings/Presentation/VideoSettings.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Rendering/LineRenderer.h"
+#include "Utils/RigObjectHelper.h"
 
 DESCRIBE(ActiveUnitVelocityTrail) { schema.Fields(REQUIRED(TrailRendererPrefab)); }
 
@@ -21,7 +21,8 @@ void ActiveUnitVelocityTrail::OnUpdate() {
 }
 
 void ActiveUnitVelocityTrail::OnFxActive() {
-    if (!activeTrailRenderer) activeTrailRenderer = RigObjectHelper::InstantiateAndGetComponent(*TrailRendererPrefab, GetObject());
+    if (!activeTrailRenderer)
+        activeTrailRenderer = RigObjectHelper::InstantiateAndGetComponent(*TrailRendererPrefab, GetObject());
     activeTrailRenderer->SetEnabled(true);
 }
 

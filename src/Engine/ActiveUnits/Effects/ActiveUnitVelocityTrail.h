@@ -4,7 +4,6 @@
 
 class TrailRenderer;
 
-
 // A wake that grows brighter with a ship's speed.
 class ActiveUnitVelocityTrail : public UnitFX {
     COMPONENT(ActiveUnitVelocityTrail, UnitFX)

@@ -5,7 +5,6 @@
 class ParticleEmitter;
 class SceneObject;
 
-
 // Pooled particle effects that hang on a part of a model. The pool can take one back at any time, as it does when the
 // sector changes, and may have lent it to another by the time its old holder lets go.
 namespace AttachedParticles {

@@ -1,10 +1,11 @@
 #include "Engine/ActiveUnits/Effects/FlareScaler.h"
+
+#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
-#include "Platform/Rendering/MeshRenderer.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Rendering/MeshRenderer.h"
 
 DESCRIBE(FlareScaler) {
     schema.Fields(FIELD(MinBrightness), FIELD(MaxBrightness), FIELD(BrightnessLerpRate), FIELD(FlickerRate),
@@ -27,7 +28,9 @@ void FlareScaler::OnUpdate() {
     lensFlare->Brightness = Lerp(lensFlare->Brightness, desiredBrightness, Time::Delta() * BrightnessLerpRate);
 }
 
-bool FlareScaler::HasLivingUnit() const { return activeUnit && activeUnit->GetUnit() && !activeUnit->GetUnit()->IsDestroyed(); }
+bool FlareScaler::HasLivingUnit() const {
+    return activeUnit && activeUnit->GetUnit() && !activeUnit->GetUnit()->IsDestroyed();
+}
 
 void FlareScaler::CheckInRange() {
     if (Time::Now() <= nextDistanceChk) return;
@@ -45,7 +48,8 @@ void FlareScaler::UpdateEnabled() {
 }
 
 void FlareScaler::UpdateDesiredBrightness(Vector3 cameraPosition) {
-    float brightness = Lerp(MaxBrightness, MinBrightness, Distance(GetObject().GetPosition(), cameraPosition) / FadeOutDistance);
+    float brightness =
+        Lerp(MaxBrightness, MinBrightness, Distance(GetObject().GetPosition(), cameraPosition) / FadeOutDistance);
     if (activeUnit && activeUnit->GetUnit()->GetComponents()) {
         const float throttle = activeUnit->GetUnit()->GetComponents()->GetEngineThrottle();
         brightness += throttle;
@@ -55,5 +59,6 @@ void FlareScaler::UpdateDesiredBrightness(Vector3 cameraPosition) {
 }
 
 void FlareScaler::ApplyFlicker(float throttle) {
-    flickerBrightnessChange = MaxFlickerBrightnessChange * std::sin(Time::Now() * FlickerRate * (1 + throttle * UnitThrottleFlickerEffect));
+    flickerBrightnessChange =
+        MaxFlickerBrightnessChange * std::sin(Time::Now() * FlickerRate * (1 + throttle * UnitThrottleFlickerEffect));
 }

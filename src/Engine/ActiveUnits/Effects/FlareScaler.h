@@ -5,7 +5,6 @@
 class ActiveUnit;
 class LensFlare;
 
-
 // An engine's glare: brighter near the camera and at full throttle, flickering, and gone when its unit is.
 class FlareScaler : public Component {
     COMPONENT(FlareScaler, Component)

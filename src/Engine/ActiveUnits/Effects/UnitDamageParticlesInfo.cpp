@@ -1,9 +1,10 @@
 #include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
+
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitClass.h"
 #include "Engine/ActiveUnits/Effects/AttachedParticles.h"
 #include "Engine/ActiveUnits/Effects/UnitFX.h"
 #include "Utils/CollectionExtensions.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
-#include "Engine/ActiveUnits/ActiveUnitClass.h"
 
 DESCRIBE(UnitDamageParticlesInfo) { schema.Fields(FIELD(Duration)); }
 

@@ -4,7 +4,6 @@
 
 class ParticleEmitter;
 
-
 // A place on a hull where smoke and fire break out for a while.
 class UnitDamageParticlesInfo : public UnitFX {
     COMPONENT(UnitDamageParticlesInfo, UnitFX)

@@ -1,7 +1,8 @@
 #include "Engine/ActiveUnits/Effects/UnitFX.h"
-#include "Engine/Core/EngineKVO.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
+#include "Engine/Core/EngineKVO.h"
 
 DESCRIBE(UnitFX) {}
 
@@ -15,7 +16,8 @@ void UnitFX::SetIsActive(bool value) {
 bool UnitFX::InDrawRange() const {
     const ActiveUnitClass& look = *activeUnit->activeUnitClass;
     const float multiplier = GetDrawDistanceMultiplier();
-    return activeUnit->IsWithinBand(isActive, look.DamageParticlesDrawNear * multiplier, look.DamageParticlesDrawFar * multiplier);
+    return activeUnit->IsWithinBand(isActive, look.DamageParticlesDrawNear * multiplier,
+                                    look.DamageParticlesDrawFar * multiplier);
 }
 
 void UnitFX::OnCreated() {

@@ -5,7 +5,6 @@
 class ActiveUnit;
 class EngineKVO;
 
-
 // Base of the effects on a unit's model that show only near the camera, and only while the unit's effects are drawn.
 class UnitFX : public Component {
     COMPONENT(UnitFX, Component)

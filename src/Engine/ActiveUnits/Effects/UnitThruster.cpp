@@ -1,14 +1,14 @@
 #include "Engine/ActiveUnits/Effects/UnitThruster.h"
 
-#include "Engine/ActiveUnits/Effects/AttachedParticles.h"
-#include "Engine/Core/EngineKVO.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
+#include "Engine/ActiveUnits/Effects/AttachedParticles.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitThrusterClass.h"
 #include "Platform/Rendering/ParticleEmitter.h"
-#include "Engine/Units/Unit.h"
 
 DESCRIBE(UnitThruster) { schema.Fields(REQUIRED(unitThrusterClass)); }
 
@@ -40,8 +40,8 @@ void UnitThruster::CreateParticles() {
     for (const UnitThrusterParticleSystem& layer : unitThrusterClass->UnitThrusterParticleSystems) {
         // The full strength is read from the template: a flame that the pool reclaimed is still throttled down.
         const ParticleEmitter& prefab = *layer.ParticleSystemPrefab;
-        activeParticleSystems.push_back({AttachedParticles::Play(prefab.GetObject(), GetObject()), layer.MinEmissionRate,
-                                         prefab.EmissionRate, prefab.StartColour});
+        activeParticleSystems.push_back({AttachedParticles::Play(prefab.GetObject(), GetObject()),
+                                         layer.MinEmissionRate, prefab.EmissionRate, prefab.StartColour});
     }
 }
 
@@ -62,7 +62,8 @@ void UnitThruster::SetParticleEmissionRates() {
         if (!AttachedParticles::IsHeld(thruster.Flame, GetObject())) continue;
         ParticleEmitter& flame = *thruster.Flame;
         flame.EmissionEnabled = unitEngine && unitEngine->IsUserPowered();
-        flame.EmissionRate = throttle > 0 ? thruster.InitialEmissionRate * Lerp(thruster.MinEmissionRate, 1, throttle) : 0;
+        flame.EmissionRate =
+            throttle > 0 ? thruster.InitialEmissionRate * Lerp(thruster.MinEmissionRate, 1, throttle) : 0;
         if (throttle > 0) flame.StartColour.a = thruster.InitialStartColor.a * throttle;
     }
 }

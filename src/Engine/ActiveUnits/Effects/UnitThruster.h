@@ -6,7 +6,6 @@ class ActiveUnit;
 class ParticleEmitter;
 class UnitThrusterClass;
 
-
 // The flame at one nozzle. Its strength follows the throttle and its size its object's scale.
 class UnitThruster : public Component {
     COMPONENT(UnitThruster, Component)

@@ -4,7 +4,6 @@
 
 class CanvasGroup;
 
-
 // Fades the canvas group beside it in, once.
 class FadeCanvasGroup : public Component {
     COMPONENT(FadeCanvasGroup, Component)

@@ -1,4 +1,5 @@
 #include "Engine/FX/Behaviours/LightFader.h"
+
 #include "Platform/Rendering/Light.h"
 
 DESCRIBE(LightFader) { schema.Fields(FIELD(FaderOption), FIELD(Duration)); }

@@ -4,7 +4,6 @@
 
 class Light;
 
-
 enum class LightIntensityFaderOption { Destroy = 0, Deactivate = 1 };
 ENUM_NAMES(LightIntensityFaderOption, Destroy, Deactivate)
 

@@ -3,8 +3,8 @@
 #include "Engine/FX/Behaviours/SceneClock.h"
 
 DESCRIBE(MoveGameObject) {
-    schema.Fields(FIELD(TargetObject), FIELD(TargetPosition), FIELD(MoveSpeed), FIELD(UseRealTime), FIELD(DisableOnReachTarget),
-                  FIELD(SnapOnDisable));
+    schema.Fields(FIELD(TargetObject), FIELD(TargetPosition), FIELD(MoveSpeed), FIELD(UseRealTime),
+                  FIELD(DisableOnReachTarget), FIELD(SnapOnDisable));
 }
 
 void MoveGameObject::OnUpdate() {

@@ -1,4 +1,5 @@
 #include "Engine/FX/Behaviours/RotateObject.h"
+
 #include "Math/Random.h"
 
 DESCRIBE(RotateObject) { schema.Fields(FIELD(RotationRate), FIELD(RelativeSpace)); }
@@ -11,8 +12,11 @@ void RotateObject::OnUpdate() {
         GetObject().SetRotation(Normalized(turn * GetObject().GetRotation()));
 }
 
-DESCRIBE(RotateObjectRandomly) { schema.Fields(FIELD(MinRotationRate), FIELD(MaxRotationRate), FIELD(AxisMultipliers)); }
+DESCRIBE(RotateObjectRandomly) {
+    schema.Fields(FIELD(MinRotationRate), FIELD(MaxRotationRate), FIELD(AxisMultipliers));
+}
 
 void RotateObjectRandomly::OnStarted() {
-    for (int axis = 0; axis < 3; ++axis) RotationRate[axis] = Random::Range(MinRotationRate, MaxRotationRate) * AxisMultipliers[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        RotationRate[axis] = Random::Range(MinRotationRate, MaxRotationRate) * AxisMultipliers[axis];
 }

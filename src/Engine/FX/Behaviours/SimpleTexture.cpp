@@ -1,4 +1,5 @@
 #include "Engine/FX/Behaviours/SimpleTexture.h"
+
 #include "Platform/Rendering/Texture.h"
 #include "Platform/Widgets/Overlay.h"
 

@@ -4,7 +4,6 @@
 
 class Texture;
 
-
 // Draws a picture over the interface. Its object's local position and scale are its rectangle, in pixels.
 class SimpleTexture : public Component {
     COMPONENT(SimpleTexture, Component)

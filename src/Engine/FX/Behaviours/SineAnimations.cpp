@@ -4,18 +4,23 @@
 #include "Math/Maths.h"
 #include "Platform/Rendering/Light.h"
 
-DESCRIBE(SineRotator) { schema.Fields(FIELD(Target), FIELD(MinRotation), FIELD(MaxRotation), FIELD(Speed), FIELD(UseRealTime)); }
+DESCRIBE(SineRotator) {
+    schema.Fields(FIELD(Target), FIELD(MinRotation), FIELD(MaxRotation), FIELD(Speed), FIELD(UseRealTime));
+}
 
 void SineRotator::Reset() {
     if (Target) Target->SetLocalRotation({});
 }
 
 void SineRotator::OnUpdate() {
-    if (Target) Target->SetLocalEulerAngles(Lerp(MinRotation, MaxRotation, Maths::Sine01(SceneClock::Now(UseRealTime) * Speed)));
+    if (Target)
+        Target->SetLocalEulerAngles(
+            Lerp(MinRotation, MaxRotation, Maths::Sine01(SceneClock::Now(UseRealTime) * Speed)));
 }
 
 DESCRIBE(SineTargetScaler) {
-    schema.Fields(FIELD(MinScaleMultiplier), FIELD(MaxScaleMultiplier), FIELD(TimeMultiplier), FIELD(UseRealTime), FIELD(targetTransform));
+    schema.Fields(FIELD(MinScaleMultiplier), FIELD(MaxScaleMultiplier), FIELD(TimeMultiplier), FIELD(UseRealTime),
+                  FIELD(targetTransform));
 }
 
 void SineTargetScaler::SetGraphic(Ref<SceneObject> value) {

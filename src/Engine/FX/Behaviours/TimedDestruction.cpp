@@ -1,4 +1,5 @@
 #include "Engine/FX/Behaviours/TimedDestruction.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Math/Random.h"
 #include "Platform/Input/Input.h"

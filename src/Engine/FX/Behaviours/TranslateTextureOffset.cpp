@@ -5,4 +5,6 @@
 
 DESCRIBE(TranslateTextureOffset) { schema.Fields(FIELD(ScrollRate), FIELD(UseRealTime)); }
 
-void TranslateTextureOffset::OnUpdate() { GetComponent<Renderer>()->TextureOffset += ScrollRate * SceneClock::Delta(UseRealTime); }
+void TranslateTextureOffset::OnUpdate() {
+    GetComponent<Renderer>()->TextureOffset += ScrollRate * SceneClock::Delta(UseRealTime);
+}

@@ -22,8 +22,9 @@ bool IsPresent(const Ref<Unit>& unit) { return unit && !unit->IsDestroyed(); }
 }  // namespace
 
 DESCRIBE(CourierMission) {
-    schema.Fields(FIELD(CargoItem), FIELD(DeliverObjective), FIELD(DestinationUnit), FIELD(PickupObjective),
-                  FIELD(PickupUnit), FIELD(hasPlayerPickedUpCargo))
+    schema
+        .Fields(FIELD(CargoItem), FIELD(DeliverObjective), FIELD(DestinationUnit), FIELD(PickupObjective),
+                FIELD(PickupUnit), FIELD(hasPlayerPickedUpCargo))
         .Actions(ACTION(MsgPickupCargo));
 }
 
@@ -34,7 +35,8 @@ void CourierMission::OnInit() {
 }
 
 std::string CourierMission::CalculateTitle() const {
-    return Format("{0} - {1}x {2}", Title, CargoItem.Quantity, CargoItem.cargoClass ? CargoItem.cargoClass->ClassName : "");
+    return Format("{0} - {1}x {2}", Title, CargoItem.Quantity,
+                  CargoItem.cargoClass ? CargoItem.cargoClass->ClassName : "");
 }
 
 bool CourierMission::IsValid() const {

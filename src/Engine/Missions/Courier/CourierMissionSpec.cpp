@@ -35,9 +35,11 @@ bool CourierMissionSpec::IsValid() const {
 int CourierMissionSpec::CalculateReward(float profitability) const {
     const CourierMissionSettings& settings = GameSettings::Current().missionSettings->courierMissionSettings;
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const std::optional<float> distance =
-        engine && engine->DistanceCalculator ? engine->DistanceCalculator->GetDistance(PickupUnit, DestinationUnit) : std::nullopt;
-    const double baseReward = settings.MinReward + static_cast<double>(CargoItem.GetLoad()) * settings.RewardLoadMultiplier +
+    const std::optional<float> distance = engine && engine->DistanceCalculator
+                                              ? engine->DistanceCalculator->GetDistance(PickupUnit, DestinationUnit)
+                                              : std::nullopt;
+    const double baseReward = settings.MinReward +
+                              static_cast<double>(CargoItem.GetLoad()) * settings.RewardLoadMultiplier +
                               static_cast<double>(distance.value_or(0)) * settings.RewardPerMetreTravelled;
     return CeilToInt(baseReward * RewardRandomness(profitability));
 }
@@ -52,8 +54,8 @@ std::string CourierMissionSpec::CalculateBrief() const {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     std::string text;
     if (DestinationUnit && DestinationUnit->GetSector()) {
-        const std::string name =
-            RigRichTextHelper::Color(UnitNamer::GetNameAndFactionShortNameInParenthesis(*DestinationUnit), settings.TextUnitNameColor);
+        const std::string name = RigRichTextHelper::Color(
+            UnitNamer::GetNameAndFactionShortNameInParenthesis(*DestinationUnit), settings.TextUnitNameColor);
         const std::string sector = RigRichTextHelper::Color(
             TextFormattingHelper::GetSectorNameAndDistance(*DestinationUnit->GetSector(), engine->GetActiveSector()),
             settings.TextSceneColor);
@@ -61,7 +63,8 @@ std::string CourierMissionSpec::CalculateBrief() const {
     }
     text += "\n\n";
     if (CargoItem.cargoClass)
-        text += Format("{0} x {1}", CargoItem.Quantity, RigRichTextHelper::Color(CargoItem.cargoClass->ClassName, settings.TextCargoColor));
+        text += Format("{0} x {1}", CargoItem.Quantity,
+                       RigRichTextHelper::Color(CargoItem.cargoClass->ClassName, settings.TextCargoColor));
     text += "\n\n";
     AppendRequiredFreeCargoSpace(text);
     AppendCurrentShipFreeCargoSpace(text, CargoItem.GetLoad());
@@ -81,11 +84,11 @@ void CourierMissionSpec::AppendCurrentShipFreeCargoSpace(std::string& text, floa
     const Ref<CargoBayComponent> bay = ship->GetCargoBayComponent();
     if (!bay) return;
     const float freeSpace = bay->GetFreeSpace();
-    std::string line = bay->GetLoad() > 0
-                           ? Format("Your current ship has {0} out of {1} units of free space",
-                                    TextFormattingHelper::FormatCargoVolume(freeSpace),
-                                    TextFormattingHelper::FormatCargoVolume(bay->GetCapacity()))
-                           : Format("Your current ship has {0} units of free space", TextFormattingHelper::FormatCargoVolume(freeSpace));
+    std::string line = bay->GetLoad() > 0 ? Format("Your current ship has {0} out of {1} units of free space",
+                                                   TextFormattingHelper::FormatCargoVolume(freeSpace),
+                                                   TextFormattingHelper::FormatCargoVolume(bay->GetCapacity()))
+                                          : Format("Your current ship has {0} units of free space",
+                                                   TextFormattingHelper::FormatCargoVolume(freeSpace));
     if (requiredSpace > freeSpace) line = TextFormattingHelper::WarningColor(line, *engine);
     text += "\n\n" + line;
 }
@@ -96,9 +99,11 @@ void CourierMissionSpec::AppendHostileTargetWarning(std::string& text) const {
     const Ref<Faction> owner = DestinationUnit ? DestinationUnit->GetFaction() : Ref<Faction>{};
     if (!player || !owner || owner == player) return;
     if (owner->IsHostileTo(player))
-        text += "\n\n" + TextFormattingHelper::WarningColor("Warning: You are currently at war with the destination faction", *engine);
+        text += "\n\n" + TextFormattingHelper::WarningColor(
+                             "Warning: You are currently at war with the destination faction", *engine);
     else if (owner->GetOpinion(player) < PoorRelationsOpinion)
-        text += "\n\n" + TextFormattingHelper::WarningColor("Warning: You currently have poor relations with the destination faction", *engine);
+        text += "\n\n" + TextFormattingHelper::WarningColor(
+                             "Warning: You currently have poor relations with the destination faction", *engine);
 }
 
 void CourierMissionSpec::OnDisplayedToPlayer() {

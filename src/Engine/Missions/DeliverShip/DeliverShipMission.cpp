@@ -50,7 +50,8 @@ Ref<MissionSpec> DeliverShipMissionGenerator::generateMissionSpec(Unit& unit, Fa
     if (!destination) return {};
     const Ref<Faction> player = engine.GetLocalFaction();
     const std::int64_t netWorth = player ? player->GetCachedNetWorth() : 0;
-    const Ref<UnitClass> wanted = CollectionExtensions::GetRandom(GetDeliverShipMissionUnitTypes(engine, unit, *destination, netWorth));
+    const Ref<UnitClass> wanted =
+        CollectionExtensions::GetRandom(GetDeliverShipMissionUnitTypes(engine, unit, *destination, netWorth));
     if (!wanted) return {};
     const Ref<DeliverShipMissionSpec> job = Instantiate(*MissionSpecPrefab, &unit.GetObject());
     job->GetObject().SetLocalPosition({});
@@ -62,29 +63,35 @@ Ref<MissionSpec> DeliverShipMissionGenerator::generateMissionSpec(Unit& unit, Fa
 Ref<Unit> DeliverShipMissionGenerator::GetDestination(Faction& faction) {
     std::vector<Ref<Unit>> stations;
     for (const Ref<Unit>& unit : faction.GetUnits())
-        if (unit && unit->IsValidAndNotDestroyed() && UnitExtensions::IsStation(*unit) && unit->IsDockable()) stations.push_back(unit);
+        if (unit && unit->IsValidAndNotDestroyed() && UnitExtensions::IsStation(*unit) && unit->IsDockable())
+            stations.push_back(unit);
     return CollectionExtensions::GetRandom(stations);
 }
 
-std::vector<Ref<UnitClass>> DeliverShipMissionGenerator::GetDeliverShipMissionUnitTypes(EngineKVO& engine, Unit& source, Unit& destination,
-                                                                                       std::int64_t playerNetWorth) {
+std::vector<Ref<UnitClass>> DeliverShipMissionGenerator::GetDeliverShipMissionUnitTypes(EngineKVO& engine, Unit& source,
+                                                                                        Unit& destination,
+                                                                                        std::int64_t playerNetWorth) {
     std::vector<Ref<UnitClass>> classes;
     for (const Ref<UnitClass>& unitClass : engine.GetUnitClasses())
-        if (unitClass && CanDeliverUnitClassToDestination(*unitClass, source, destination, playerNetWorth)) classes.push_back(unitClass);
+        if (unitClass && CanDeliverUnitClassToDestination(*unitClass, source, destination, playerNetWorth))
+            classes.push_back(unitClass);
     return classes;
 }
 
-bool DeliverShipMissionGenerator::CanDeliverUnitClassToDestination(const UnitClass& unitClass, Unit& source, Unit& destination,
-                                                                   std::int64_t playerNetWorth) {
-    return !UnitHasExistingDeliverShipMissionSpec(source, unitClass, destination) && unitClass.unitType == UnitType::Ship &&
-           unitClass.SeedInSandbox && std::int64_t{unitClass.SaleCost} < playerNetWorth && unitClass.IsUsable &&
-           !unitClass.IsBarebonesShip() && !unitClass.ExcludeFromDeliverShipMission &&
-           !UnitExtensions::IsSellerOfUnitClass(source, unitClass) && !UnitExtensions::IsSellerOfUnitClass(destination, unitClass);
+bool DeliverShipMissionGenerator::CanDeliverUnitClassToDestination(const UnitClass& unitClass, Unit& source,
+                                                                   Unit& destination, std::int64_t playerNetWorth) {
+    return !UnitHasExistingDeliverShipMissionSpec(source, unitClass, destination) &&
+           unitClass.unitType == UnitType::Ship && unitClass.SeedInSandbox &&
+           std::int64_t{unitClass.SaleCost} < playerNetWorth && unitClass.IsUsable && !unitClass.IsBarebonesShip() &&
+           !unitClass.ExcludeFromDeliverShipMission && !UnitExtensions::IsSellerOfUnitClass(source, unitClass) &&
+           !UnitExtensions::IsSellerOfUnitClass(destination, unitClass);
 }
 
-bool DeliverShipMissionGenerator::UnitHasExistingDeliverShipMissionSpec(const Unit& source, const UnitClass& unitClass, const Unit& destination) {
+bool DeliverShipMissionGenerator::UnitHasExistingDeliverShipMissionSpec(const Unit& source, const UnitClass& unitClass,
+                                                                        const Unit& destination) {
     for (const Ref<MissionSpec>& job : EngineKVO::Instance()->GetJobsAtUnit(source)) {
-        const Ref<DeliverShipMissionSpec> delivery = job ? job->GetObject().GetComponent<DeliverShipMissionSpec>() : Ref<DeliverShipMissionSpec>{};
+        const Ref<DeliverShipMissionSpec> delivery =
+            job ? job->GetObject().GetComponent<DeliverShipMissionSpec>() : Ref<DeliverShipMissionSpec>{};
         if (delivery && delivery->unitClass == unitClass && delivery->DestinationUnit == destination) return true;
     }
     return false;
@@ -97,24 +104,31 @@ bool DeliverShipMissionSpec::IsValid() const {
 int DeliverShipMissionSpec::CalculatePlayerReward(float profitability) const {
     const GameSettings& settings = GameSettings::Current();
     if (!unitClass) return settings.MissionsDeliverShipBaseIncome;
-    const float share = static_cast<float>(unitClass->SaleCost) * settings.MissionsDeliverShipPercentage * RewardRandomness(profitability);
+    const float share = static_cast<float>(unitClass->SaleCost) * settings.MissionsDeliverShipPercentage *
+                        RewardRandomness(profitability);
     return settings.MissionsDeliverShipBaseIncome + ToInt(std::nearbyint(static_cast<double>(share)));
 }
 
 std::string DeliverShipMissionSpec::CalculateMissionSpecTitle() const {
     if (!unitClass) return "Deliver a ship";
-    return Format("Deliver a {0}", RigRichTextHelper::Color(ClassName(unitClass), GameSettings::Current().TextUnitClassColor));
+    return Format("Deliver a {0}",
+                  RigRichTextHelper::Color(ClassName(unitClass), GameSettings::Current().TextUnitClassColor));
 }
 
 std::string DeliverShipMissionSpec::CalculateBrief() const {
     const GameSettings& settings = GameSettings::Current();
     const Ref<Sector> sector = DestinationUnit ? DestinationUnit->GetSector() : Ref<Sector>{};
-    return Format("We urgently need a {0} class ship delivered to {1} in the {2} sector. We will pay the full value of the ship plus a "
-                  "percentage for your trouble.",
-                  RigRichTextHelper::Color(ClassName(unitClass), settings.TextUnitClassColor),
-                  RigRichTextHelper::Color(DestinationUnit ? UnitExtensions::GetFriendlyName(*DestinationUnit) : "", settings.TextUnitNameColor),
-                  RigRichTextHelper::Color(sector ? TextFormattingHelper::GetSectorNameAndDistance(*sector, EngineKVO::Instance()->GetActiveSector()) : "",
-                                           settings.TextSceneColor));
+    return Format(
+        "We urgently need a {0} class ship delivered to {1} in the {2} sector. We will pay the full value of the ship "
+        "plus a "
+        "percentage for your trouble.",
+        RigRichTextHelper::Color(ClassName(unitClass), settings.TextUnitClassColor),
+        RigRichTextHelper::Color(DestinationUnit ? UnitExtensions::GetFriendlyName(*DestinationUnit) : "",
+                                 settings.TextUnitNameColor),
+        RigRichTextHelper::Color(
+            sector ? TextFormattingHelper::GetSectorNameAndDistance(*sector, EngineKVO::Instance()->GetActiveSector())
+                   : "",
+            settings.TextSceneColor));
 }
 
 Ref<Mission> DeliverShipMissionSpec::createMission() {
@@ -131,7 +145,9 @@ void DeliverShipMission::OnInit() {
     if (OwnerFaction && OwnerFaction->Intel && Destination) OwnerFaction->Intel->DiscoverUnit(Destination);
 }
 
-std::string DeliverShipMission::CalculateTitle() const { return Strings::Replace(Title, UnitClassEnvVar, ClassName(unitClass)); }
+std::string DeliverShipMission::CalculateTitle() const {
+    return Strings::Replace(Title, UnitClassEnvVar, ClassName(unitClass));
+}
 
 bool DeliverShipMission::IsValid() const { return Mission::IsValid() && IsPresent(Destination); }
 
@@ -168,7 +184,9 @@ void DeliverShipMission::AddWaypointsToList(std::vector<PlayerWaypoint>& waypoin
 std::string DeliverShipMission::GetMissionObjectiveText(const MissionObjective& objective) const {
     if (DeliverShipObjective != objective || !Destination) return Mission::GetMissionObjectiveText(objective);
     const GameSettings& settings = GameSettings::Current();
-    return Format("Deliver a {0} to {1} in the {2} sector", RigRichTextHelper::Color(ClassName(unitClass), settings.TextUnitNameColor),
+    return Format("Deliver a {0} to {1} in the {2} sector",
+                  RigRichTextHelper::Color(ClassName(unitClass), settings.TextUnitNameColor),
                   RigRichTextHelper::Color(UnitExtensions::GetFriendlyName(*Destination), settings.TextSceneColor),
-                  RigRichTextHelper::Color(Destination->GetSector() ? Destination->GetSector()->Name : "", settings.TextSceneColor));
+                  RigRichTextHelper::Color(Destination->GetSector() ? Destination->GetSector()->Name : "",
+                                           settings.TextSceneColor));
 }

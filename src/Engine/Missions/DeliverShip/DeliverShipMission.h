@@ -19,9 +19,10 @@ public:
     MissionManagerMissionType GetMissionType() const override { return MissionManagerMissionType::DeliverShip; }
     static Ref<Unit> GetDestination(Faction& faction);
     static std::vector<Ref<UnitClass>> GetDeliverShipMissionUnitTypes(EngineKVO& engine, Unit& missionSourceUnit,
-                                                                      Unit& destinationUnit, std::int64_t playerNetWorth);
-    static bool CanDeliverUnitClassToDestination(const UnitClass& unitClass, Unit& missionSourceUnit, Unit& destinationUnit,
-                                                 std::int64_t playerNetWorth);
+                                                                      Unit& destinationUnit,
+                                                                      std::int64_t playerNetWorth);
+    static bool CanDeliverUnitClassToDestination(const UnitClass& unitClass, Unit& missionSourceUnit,
+                                                 Unit& destinationUnit, std::int64_t playerNetWorth);
     static bool UnitHasExistingDeliverShipMissionSpec(const Unit& missionSourceUnit, const UnitClass& unitClass,
                                                       const Unit& destinationUnit);
 

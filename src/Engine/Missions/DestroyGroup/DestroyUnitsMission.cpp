@@ -36,12 +36,15 @@ namespace {
 constexpr float HostilityDistance = 1200;  // the group turns on a player this close
 constexpr float FreePositionRadius = 1000;
 
-const DestroyGroupMissionSpecSettings& Settings() { return GameSettings::Current().missionSpecSettings->destroyGroupMissionSpecSettings; }
+const DestroyGroupMissionSpecSettings& Settings() {
+    return GameSettings::Current().missionSpecSettings->destroyGroupMissionSpecSettings;
+}
 
 std::string ColouredName(const Ref<Faction>& faction) {
     if (!faction) return "";
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
-    return RigRichTextHelper::Color(faction->GetShortNameElseLong(), FactionExtensions::GetFactionHostilityColor(faction, player));
+    return RigRichTextHelper::Color(faction->GetShortNameElseLong(),
+                                    FactionExtensions::GetFactionHostilityColor(faction, player));
 }
 
 bool IsGone(const Ref<Unit>& unit) { return !unit || unit->IsDestroyed(); }
@@ -49,18 +52,19 @@ bool IsGone(const Ref<Unit>& unit) { return !unit || unit->IsDestroyed(); }
 }  // namespace
 
 DESCRIBE(DestroyShipsMissionGenerator) {
-    schema.Fields(FIELD(MinGateDistanceMultiplier), FIELD(MaxGateDistanceMultiplier), REQUIRED(FleetPrefab), FIELD(MaxUnitCount),
-                  REQUIRED(MissionSpecPrefab), REQUIRED(PilotPrefab));
+    schema.Fields(FIELD(MinGateDistanceMultiplier), FIELD(MaxGateDistanceMultiplier), REQUIRED(FleetPrefab),
+                  FIELD(MaxUnitCount), REQUIRED(MissionSpecPrefab), REQUIRED(PilotPrefab));
 }
 DESCRIBE(DestroyGroupMissionSpec) { schema.Fields(FIELD(TargetGroupParams)); }
 DESCRIBE(DestroyUnitsMission) {
-    schema.Fields(FIELD(DestroyShipsObjective), FIELD(MainObjective), FIELD(TargetUnits), FIELD(hasSetGroupHostileToPlayer),
-                  FIELD(targetFaction), FIELD(targetGroup), FIELD(targetSector));
+    schema.Fields(FIELD(DestroyShipsObjective), FIELD(MainObjective), FIELD(TargetUnits),
+                  FIELD(hasSetGroupHostileToPlayer), FIELD(targetFaction), FIELD(targetGroup), FIELD(targetSector));
 }
 
 bool DestroyShipsMissionGenerator::CanGenerateEnemiesForFaction(Faction& faction, Faction& enemy) {
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
-    const bool ownsStation = std::ranges::any_of(enemy.GetUnits(), [](const Ref<Unit>& unit) { return unit && UnitExtensions::IsStation(*unit); });
+    const bool ownsStation = std::ranges::any_of(
+        enemy.GetUnits(), [](const Ref<Unit>& unit) { return unit && UnitExtensions::IsStation(*unit); });
     return !enemy.IsFreelancer() && &enemy != &faction && ownsStation && enemy != player && faction.IsHostileTo(enemy);
 }
 
@@ -68,21 +72,26 @@ float DestroyShipsMissionGenerator::GetRandomEnemyShipsPower(EngineKVO& engine) 
     const Ref<Faction> player = engine.GetLocalFaction();
     const double netWorth = std::max(player ? static_cast<double>(player->GetCachedNetWorth()) : 0.0,
                                      static_cast<double>(Settings().MinPlayerNetWorthBasis));
-    return static_cast<float>(netWorth) * Random::Range(Settings().MinEnemyNetWorthMultiplier, Settings().MaxEnemyNetWorthMultiplier);
+    return static_cast<float>(netWorth) *
+           Random::Range(Settings().MinEnemyNetWorthMultiplier, Settings().MaxEnemyNetWorthMultiplier);
 }
 
-std::vector<Ref<UnitClass>> DestroyShipsMissionGenerator::GetTargetShipsForFaction(EngineKVO& engine, float& enemyShipsPower) {
+std::vector<Ref<UnitClass>> DestroyShipsMissionGenerator::GetTargetShipsForFaction(EngineKVO& engine,
+                                                                                   float& enemyShipsPower) {
     enemyShipsPower = GetRandomEnemyShipsPower(engine);
     std::vector<Ref<UnitClass>> classes;
     for (const Ref<UnitClass>& unitClass : engine.GetUnitClasses()) {
-        if (!unitClass || !unitClass->IsUsable || !unitClass->SeedInSandbox || unitClass->unitType != UnitType::Ship) continue;
+        if (!unitClass || !unitClass->IsUsable || !unitClass->SeedInSandbox || unitClass->unitType != UnitType::Ship)
+            continue;
         if (!HasAny(unitClass->GetPurposes(), UnitPurpose::Warship)) continue;
-        if (static_cast<float>(unitClass->SaleCost) < enemyShipsPower * Settings().EnemyShipTypeMultiplier) classes.push_back(unitClass);
+        if (static_cast<float>(unitClass->SaleCost) < enemyShipsPower * Settings().EnemyShipTypeMultiplier)
+            classes.push_back(unitClass);
     }
     return classes;
 }
 
-void DestroyShipsMissionGenerator::GenerateTargetShips(FleetSpawnParams& params, float value, const std::vector<Ref<UnitClass>>& classes) const {
+void DestroyShipsMissionGenerator::GenerateTargetShips(FleetSpawnParams& params, float value,
+                                                       const std::vector<Ref<UnitClass>>& classes) const {
     if (classes.empty() || !(value > 0)) return;
     while (value > 0 && std::ssize(params.Ships) < MaxUnitCount) {
         FleetSpawnShipParams ship;
@@ -98,7 +107,8 @@ Vector3 DestroyShipsMissionGenerator::GetTargetSectorPosition(Sector& sector) co
     const float multiplier = Random::Range(MinGateDistanceMultiplier, MaxGateDistanceMultiplier);
     const Vector3 wanted = direction * sector.GetActualGateDistance() * multiplier;
     const Ref<GameController> game = GameController::Instance();
-    return game ? PhysicsNonOverlappingPositionFinder::FindSectorPosition(sector, wanted, FreePositionRadius, game->StaticNonOverlappingMask, 4)
+    return game ? PhysicsNonOverlappingPositionFinder::FindSectorPosition(sector, wanted, FreePositionRadius,
+                                                                          game->StaticNonOverlappingMask, 4)
                 : wanted;
 }
 
@@ -123,7 +133,8 @@ Ref<MissionSpec> DestroyShipsMissionGenerator::generateMissionSpec(Unit& unit, F
         }
     }
     if (!enemy || !unit.GetSector()) {
-        Log::Info("Cannot generate destroy ships mission as faction \"{0}\" doesn't seem to have any relevant enemies", faction.GetDebugName());
+        Log::Info("Cannot generate destroy ships mission as faction \"{0}\" doesn't seem to have any relevant enemies",
+                  faction.GetDebugName());
         return {};
     }
     const Ref<DestroyGroupMissionSpec> job = Instantiate(*MissionSpecPrefab, &unit.GetObject());
@@ -136,7 +147,8 @@ Ref<MissionSpec> DestroyShipsMissionGenerator::generateMissionSpec(Unit& unit, F
     params.TargetSectorPosition = GetTargetSectorPosition(*unit.GetSector());
     GenerateTargetShips(params, value, classes);
     if (params.Ships.empty()) {
-        Log::Info("Cannot generate destroy ships mission as unable to find target ships for enemy faction \"{0}\"", enemy->GetDebugName());
+        Log::Info("Cannot generate destroy ships mission as unable to find target ships for enemy faction \"{0}\"",
+                  enemy->GetDebugName());
         Destroy(job->GetObject());
         return {};
     }
@@ -155,7 +167,8 @@ float DestroyGroupMissionSpec::GetCombatRatingOfTargetShips() const {
 }
 
 int DestroyGroupMissionSpec::CalculateRewardCredits(float profitability) const {
-    const double base = Settings().MinReward + static_cast<double>(GetCombatRatingOfTargetShips()) * Settings().RewardCombatRatingMultiplier;
+    const double base = Settings().MinReward +
+                        static_cast<double>(GetCombatRatingOfTargetShips()) * Settings().RewardCombatRatingMultiplier;
     return CeilToInt(base * RewardRandomness(profitability));
 }
 
@@ -167,9 +180,11 @@ std::string DestroyGroupMissionSpec::CalculateMissionSpecTitle() const {
 std::string DestroyGroupMissionSpec::CalculateBrief() const {
     const GameSettings& settings = GameSettings::Current();
     const Ref<Sector> sector = TargetGroupParams.TargetSector;
-    std::string text = Format("We have discovered the location of a group of {0} ships that need eliminating. Head to {1} and destroy the "
-                              "following ships:",
-                              ColouredName(TargetGroupParams.faction), RigRichTextHelper::Color(sector ? sector->Name : "", settings.TextSceneColor));
+    std::string text = Format(
+        "We have discovered the location of a group of {0} ships that need eliminating. Head to {1} and destroy the "
+        "following ships:",
+        ColouredName(TargetGroupParams.faction),
+        RigRichTextHelper::Color(sector ? sector->Name : "", settings.TextSceneColor));
     text += "\n\n";
     std::vector<Ref<UnitClass>> classes;
     for (const FleetSpawnShipParams& ship : TargetGroupParams.Ships) classes.push_back(ship.unitClass);
@@ -178,13 +193,16 @@ std::string DestroyGroupMissionSpec::CalculateBrief() const {
     const Ref<Unit> current = engine->GetPlayerUnit();
     if (current && engine->IsPlayerUnitOwnedByPlayer() && UnitExtensions::IsShip(*current) && current->GetUnitClass() &&
         current->GetUnitClass()->CombatRating < GetCombatRatingOfTargetShips())
-        text += "\n\n" + TextFormattingHelper::WarningColor("We suggest that your current vessel is not powerful enough alone for this mission", *engine);
+        text +=
+            "\n\n" + TextFormattingHelper::WarningColor(
+                         "We suggest that your current vessel is not powerful enough alone for this mission", *engine);
     return text;
 }
 
 Ref<Mission> DestroyGroupMissionSpec::createMission() {
     if (!MissionPrefab) return {};
-    const Ref<DestroyUnitsMission> mission = Instantiate(*MissionPrefab)->GetObject().GetComponent<DestroyUnitsMission>();
+    const Ref<DestroyUnitsMission> mission =
+        Instantiate(*MissionPrefab)->GetObject().GetComponent<DestroyUnitsMission>();
     if (!mission) return {};
     const Ref<Fleet> fleet = FleetSpawn::SpawnGroupFromParams(TargetGroupParams);
     if (fleet) {
@@ -195,7 +213,8 @@ Ref<Mission> DestroyGroupMissionSpec::createMission() {
             if (!ship) continue;
             mission->TargetUnits.push_back(ship);
             const Ref<ModdedUnitSeederSettings> modding = Settings().ModdedUnitSettings;
-            if (modding && ModdedUnitSeeder::ShouldModUnitRandomly(*ship, *modding)) ModdedUnitSeeder::ModUnit(*ship, *modding);
+            if (modding && ModdedUnitSeeder::ShouldModUnitRandomly(*ship, *modding))
+                ModdedUnitSeeder::ModUnit(*ship, *modding);
         }
         fleet->ExcludeFromFactionAI = true;
     }
@@ -220,8 +239,9 @@ std::string DestroyUnitsMission::CalculateTitle() const {
 
 std::string DestroyUnitsMission::GetMissionObjectiveText(const MissionObjective& objective) const {
     if (DestroyShipsObjective != objective) return Mission::GetMissionObjectiveText(objective);
-    return Format("Destroy {0} ships in the {1} sector", ColouredName(targetFaction),
-                  RigRichTextHelper::Color(targetSector ? targetSector->Name : "", GameSettings::Current().TextSceneColor));
+    return Format(
+        "Destroy {0} ships in the {1} sector", ColouredName(targetFaction),
+        RigRichTextHelper::Color(targetSector ? targetSector->Name : "", GameSettings::Current().TextSceneColor));
 }
 
 void DestroyUnitsMission::AddWaypointsToList(std::vector<PlayerWaypoint>& waypoints) const {

@@ -29,7 +29,8 @@ public:
     static bool CanGenerateEnemiesForFaction(Faction& faction, Faction& enemyFaction);
     static float GetRandomEnemyShipsPower(EngineKVO& engine);
     static std::vector<Ref<UnitClass>> GetTargetShipsForFaction(EngineKVO& engine, float& enemyShipsPower);
-    void GenerateTargetShips(FleetSpawnParams& spawnParams, float enemyShipsPower, const std::vector<Ref<UnitClass>>& classes) const;
+    void GenerateTargetShips(FleetSpawnParams& spawnParams, float enemyShipsPower,
+                             const std::vector<Ref<UnitClass>>& classes) const;
     Vector3 GetTargetSectorPosition(Sector& targetSector) const;
 
 protected:
