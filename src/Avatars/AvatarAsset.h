@@ -4,7 +4,6 @@
 
 class Sprite;
 
-
 enum class AvatarLayerGenderFlags { None = 0, Male = 1, Female = 2, Both = 3 };
 ENUM_NAMES(AvatarLayerGenderFlags, None, Male, Female, Both)
 ENUM_FLAGS(AvatarLayerGenderFlags)

@@ -29,11 +29,14 @@ AvatarData AvatarGenerator::GenerateRandom(Ref<AvatarProfile> profile, bool isMa
 
     AvatarData face;
     for (const Ref<AvatarLayerType>& layer : ResourceLoader->LayerTypes) {
-        const auto rule = std::ranges::find(profile->ProfileLayers, layer->Id, [](const auto& entry) { return entry.Layer->Id; });
+        const auto rule =
+            std::ranges::find(profile->ProfileLayers, layer->Id, [](const auto& entry) { return entry.Layer->Id; });
         if (rule == profile->ProfileLayers.end() || !RollAvatarLayer(*rule, isMale, random)) continue;
 
         std::vector<AvatarAsset> candidates = ResourceLoader->GetAssetsByLayerId(layer->Id);
-        std::erase_if(candidates, [&](const AvatarAsset& asset) { return !asset.MatchesGender(gender) || !asset.MatchesStyles(rule->Styles); });
+        std::erase_if(candidates, [&](const AvatarAsset& asset) {
+            return !asset.MatchesGender(gender) || !asset.MatchesStyles(rule->Styles);
+        });
         if (!candidates.empty()) face.DataItems.push_back(CollectionExtensions::GetRandom(candidates, random));
     }
     for (const Ref<AvatarAssetColourChannel>& channel : ResourceLoader->ColourChannels) {

@@ -8,7 +8,6 @@ class AvatarProfile;
 class AvatarResourceLoader;
 class RandomGenerator;
 
-
 // One face: a picture for each of its layers, and a colour for each channel.
 struct AvatarData {
     std::vector<AvatarAsset> DataItems;

@@ -4,7 +4,6 @@
 
 class RandomGenerator;
 
-
 struct AvatarSettingsChannelColour {
     RECORD(AvatarSettingsChannelColour);
 

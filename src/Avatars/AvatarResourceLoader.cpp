@@ -38,7 +38,8 @@ void AvatarResourceLoader::Load() {
     layerTypesById.clear();
     assetsByLayerId.clear();
     for (const Ref<AvatarLayerType>& layer : LayerTypes) {
-        if (!layerTypesById.emplace(layer->Id, layer).second) throw ContentError(Format("Two avatar layer types have the id {0}", layer->Id));
+        if (!layerTypesById.emplace(layer->Id, layer).second)
+            throw ContentError(Format("Two avatar layer types have the id {0}", layer->Id));
     }
     for (const Ref<Sprite>& sprite : Content::LoadAll<Sprite>(SpritesPath)) {
         try {
@@ -64,6 +65,9 @@ AvatarAsset AvatarResourceLoader::ParseAssetName(const std::string& name) const 
     const int layerId = SaturateToInt(int64_t{100} * ParseAvatarNumber(tokens[LayerToken].substr(1)));
     const Ref<AvatarLayerType> layer = CollectionExtensions::GetItemOrDefault(layerTypesById, layerId);
     if (!layer) throw ContentError(Format("there is no layer {0}", layerId));
-    return {.Id = ParseAvatarNumber(tokens[IdToken]), .LayerType = layer, .sprite = {}, .GenderFlags = ParseAvatarGender(tokens[GenderToken]),
+    return {.Id = ParseAvatarNumber(tokens[IdToken]),
+            .LayerType = layer,
+            .sprite = {},
+            .GenderFlags = ParseAvatarGender(tokens[GenderToken]),
             .Styles = ParseAvatarStyles(CollectionExtensions::ItemOrDefault(tokens, StylesToken))};
 }

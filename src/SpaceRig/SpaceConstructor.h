@@ -7,7 +7,6 @@ class RandomGenerator;
 class SpaceConstructorSettings;
 class StarField;
 
-
 // Builds a sector's sky from nebulas and stars. The order of its draws is fixed, so a seed always gives the same sky.
 class SpaceConstructor : public Component {
     COMPONENT(SpaceConstructor, Component)

@@ -37,7 +37,8 @@ std::string CargoCountRecorder::WriteCargoCounts() const {
     const EngineKVO& engine = *EngineKVO::Instance();
     for (const Ref<CargoClass>& cargoClass : engine.GetCargoClasses())
         if (cargoClass && cargoClass->IsTraded && !cargoClass->IsReserved)
-            records += Format("{0},{1},{2}\n", engine.ScenarioElapsedTime, cargoClass->ClassName, engine.GetCargoCount(*cargoClass));
+            records += Format("{0},{1},{2}\n", engine.ScenarioElapsedTime, cargoClass->ClassName,
+                              engine.GetCargoCount(*cargoClass));
     return records;
 }
 

@@ -12,7 +12,7 @@ class CargoCountRecorder : public Component {
     COMPONENT(CargoCountRecorder, Component)
 
 public:
-    float WriteInterval = 60;                 // seconds of engine time
+    float WriteInterval = 60;                  // seconds of engine time
     std::string FilePath = "CargoCounts.csv";  // a relative path lies in the data folder
 
     std::string WriteCargoCounts() const;  // the records of one write

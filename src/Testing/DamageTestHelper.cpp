@@ -2,11 +2,11 @@
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/RepairHelper.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/UnitComponents/ComponentBase.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Math/Random.h"
 
 namespace DamageTestHelper {
@@ -60,9 +60,8 @@ void RestoreComponentHealth(Unit& unit) {
 void RestorePlayerUnitComponentHealth() { ForPlayerUnit(RestoreComponentHealth); }
 
 void DamageUnitComponentsSeverely(Unit& unit) {
-    ForEachComponent(unit, [](ComponentBase& component) {
-        component.SetHealthNormalized(component.GetHealthNormalized() * 0.1f);
-    });
+    ForEachComponent(
+        unit, [](ComponentBase& component) { component.SetHealthNormalized(component.GetHealthNormalized() * 0.1f); });
 }
 
 void DamagePlayerComponentsSeverely() { ForPlayerUnit(DamageUnitComponentsSeverely); }
@@ -78,9 +77,8 @@ void SetUnitRandomHullHealth(Unit& unit) {
 }
 
 void SetUnitShieldRandomCharge(Unit& unit) {
-    ForEachFacing(unit, [](ShieldComponent& shield, int facing) {
-        shield.SetNormalizedShieldPoints(facing, Random::Value());
-    });
+    ForEachFacing(
+        unit, [](ShieldComponent& shield, int facing) { shield.SetNormalizedShieldPoints(facing, Random::Value()); });
 }
 
 void SetPlayerShieldRandomCharge() { ForPlayerUnit(SetUnitShieldRandomCharge); }

@@ -1,4 +1,5 @@
 #include "Testing/SceneProbes.h"
+
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Graphic.h"
 #include "Platform/Widgets/Overlay.h"

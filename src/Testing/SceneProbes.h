@@ -4,7 +4,6 @@
 
 class Graphic;
 
-
 // Components that a developer drops into a scene while trying something out.
 
 // A button that forgets every stored preference.

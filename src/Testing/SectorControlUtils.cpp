@@ -5,8 +5,8 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
-#include "Engine/Units/UnitClass.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Testing/Spawning/SpawnUtils.h"
 
 namespace SectorControlUtils {

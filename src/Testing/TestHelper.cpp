@@ -127,12 +127,14 @@ void KillNonPlayerCivilianUnitsAsPlayer(Ref<Faction> localFaction) {
 
 void KillCurrentSectorNonPlayerCivilianUnitsAsPlayer(Ref<Faction> localFaction) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    if (engine && engine->GetActiveSector()) KillSectorNonPlayerCivilianUnitsAsPlayer(localFaction, *engine->GetActiveSector());
+    if (engine && engine->GetActiveSector())
+        KillSectorNonPlayerCivilianUnitsAsPlayer(localFaction, *engine->GetActiveSector());
 }
 
 void KillSectorNonPlayerCivilianUnitsAsPlayer(Ref<Faction> localFaction, Sector& sector) {
     SweepSector(sector, [&](Unit& unit) {
-        if (unit.GetFaction() && unit.GetFaction()->IsCivilianFromFactionType()) KillUnitIfNotPlayerOwned(unit, localFaction);
+        if (unit.GetFaction() && unit.GetFaction()->IsCivilianFromFactionType())
+            KillUnitIfNotPlayerOwned(unit, localFaction);
     });
 }
 

@@ -1,11 +1,11 @@
 #include "Testing/UnitMiscUtils.h"
 
-#include "Platform/Physics/Rigidbody.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/UnitComponents/Systems/CapacitorComponent.h"
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Physics/Rigidbody.h"
 #include "Testing/UnitMassUtils.h"
 
 void UnitMiscUtils::ParalyseUnit(Unit& unit) {

@@ -32,7 +32,8 @@ EngineKVO& Engine() { return *EngineKVO::Instance(); }
 template <class Visit>
 void ForEachOrderOf(Fleet& fleet, Visit visit) {
     if (const Ref<ActiveFleetOrder> running = fleet.GetActiveOrder())
-        if (const Ref<FleetOrder> order = running->GetFleetOrder()) visit(*order, static_cast<float>(running->GetTimeElapsed()));
+        if (const Ref<FleetOrder> order = running->GetFleetOrder())
+            visit(*order, static_cast<float>(running->GetTimeElapsed()));
     for (const Ref<FleetOrder>& order : std::vector(fleet.OrderQueue))
         if (order) visit(*order, 0.0f);
 }

@@ -14,9 +14,9 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Engine/Units/Unit.h"
 #include "Math/Quaternion.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/Log.h"
@@ -41,7 +41,8 @@ constexpr float FringeRating = 0.125f;
 EngineKVO& Engine() { return *EngineKVO::Instance(); }
 
 bool IsStationOfPurpose(const Unit& unit, StationPurpose purpose) {
-    return unit.GetUnitType() == UnitType::Station && unit.GetUnitClass() && unit.GetUnitClass()->stationPurpose == purpose;
+    return unit.GetUnitType() == UnitType::Station && unit.GetUnitClass() &&
+           unit.GetUnitClass()->stationPurpose == purpose;
 }
 
 void MoveNextTo(Ref<Unit> target, Vector3 offset) {

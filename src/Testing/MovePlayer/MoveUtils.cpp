@@ -6,12 +6,12 @@
 #include "Engine/Core/StationDistanceCalculator.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/AIObjectiveTarget.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Sectors/Sector.h"
-#include "Engine/Units/UnitClass.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 
 namespace MoveUtils {
 namespace {
@@ -75,7 +75,8 @@ void OnUnitMoved(Unit& unit, Ref<Sector> previousSector) {
         if (target.IsActive && target.GetTargetSectorObject().Get() == &unit && order) order->ResetTargetPosition();
     }
 
-    if (previousSector == unit.GetSector() || !FactionIntel::IsStaticOrTreatAsStatic(unit) || !unit.IsDiscoverableType())
+    if (previousSector == unit.GetSector() || !FactionIntel::IsStaticOrTreatAsStatic(unit) ||
+        !unit.IsDiscoverableType())
         return;
     constexpr float AnyAge = std::numeric_limits<float>::max();
     for (const Ref<Faction>& faction : std::vector(engine.GetFactions())) {

@@ -13,6 +13,7 @@
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
@@ -20,10 +21,9 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Engine/Units/Unit.h"
-#include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/WorldPopulation/FactionSpawnSettings.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldPopulation/FactionSpawnerSpawnType.h"
@@ -152,11 +152,12 @@ int SpawnEveryShip() {
     const Ref<Sector> sector = engine.GetLocalPlayerSector();
     Vector3 offset;
     int spawned = 0;
-    for (const Ref<UnitClass>& unitClass : ByCost(LoadedClassesWhere(
-             [](const UnitClass& c) { return c.IsUsable && c.unitType == UnitType::Ship; }))) {
+    for (const Ref<UnitClass>& unitClass :
+         ByCost(LoadedClassesWhere([](const UnitClass& c) { return c.IsUsable && c.unitType == UnitType::Ship; }))) {
         Unit& prefab = *unitClass->UnitPrefab;
         // Only what the sector's cap let in counts: the panel reports it as spawned.
-        if (sector && TrySpawnUnit(prefab, *sector, base + offset, engine.GetLocalFaction(), true, false, false)) ++spawned;
+        if (sector && TrySpawnUnit(prefab, *sector, base + offset, engine.GetLocalFaction(), true, false, false))
+            ++spawned;
         offset.x += prefab.Radius + 3;
     }
     return spawned;
@@ -170,11 +171,10 @@ int SpawnEveryStation() {
     if (!unitSector || !sector) return 0;
     const LayerMask mask = GameController::Instance()->StaticNonOverlappingMask;
     int spawned = 0;
-    for (const Ref<UnitClass>& unitClass : ByCost(LoadedClassesWhere([](const UnitClass& c) {
-             return c.IsUsable && c.unitType == UnitType::Station && c.SeedInSandbox;
-         }))) {
-        const Vector3 candidate =
-            SectorExtensions::GetRandomSectorPositionWithinGateDistance(*unitSector, EveryStationGateDistanceMultiplier);
+    for (const Ref<UnitClass>& unitClass : ByCost(LoadedClassesWhere(
+             [](const UnitClass& c) { return c.IsUsable && c.unitType == UnitType::Station && c.SeedInSandbox; }))) {
+        const Vector3 candidate = SectorExtensions::GetRandomSectorPositionWithinGateDistance(
+            *unitSector, EveryStationGateDistanceMultiplier);
         const std::optional<Vector3> position = PhysicsNonOverlappingPositionFinder::FindSectorPositionOrNull(
             *sector, candidate, GameSettings::Current().MinDistanceBetweenStations, mask, PlacementRings);
         if (!position) continue;
@@ -249,19 +249,21 @@ void SpawnFleetWithLargerMiningUnits(Faction& faction, Sector& sector, Vector3 s
 }
 
 void SpawnFleetWithLargerUnitsAtRandomSectorPosition(Sector& sector, Faction& faction, int count) {
-    SpawnFleetWithLargerUnits(faction, sector, SectorExtensions::GetRandomSectorPositionWithinGateDistance(sector), count);
+    SpawnFleetWithLargerUnits(faction, sector, SectorExtensions::GetRandomSectorPositionWithinGateDistance(sector),
+                              count);
 }
 
 void SpawnFleetWithSmallUnitsAtRandomSectorPosition(Sector& sector, Faction& faction, int count) {
-    SpawnFleetWithSmallUnits(faction, sector, SectorExtensions::GetRandomSectorPositionWithinGateDistance(sector), count);
+    SpawnFleetWithSmallUnits(faction, sector, SectorExtensions::GetRandomSectorPositionWithinGateDistance(sector),
+                             count);
 }
 
 std::vector<Ref<Unit>> SpawnLargerCombatUnits(Ref<Faction> faction, Sector& sector, Vector3 sectorPosition, int count) {
     UnitClasses& classes = Classes();
-    return SpawnUnitsFromSet(faction, sector, sectorPosition,
-                             TemplatesOf({classes.Orion_A, classes.Thunder_A, classes.Venture_A, classes.Overlord_A,
-                                          classes.Magnus_A}),
-                             count);
+    return SpawnUnitsFromSet(
+        faction, sector, sectorPosition,
+        TemplatesOf({classes.Orion_A, classes.Thunder_A, classes.Venture_A, classes.Overlord_A, classes.Magnus_A}),
+        count);
 }
 
 std::vector<Ref<Unit>> SpawnSmallCombatUnits(Ref<Faction> faction, Sector& sector, Vector3 sectorPosition, int count) {
@@ -282,7 +284,8 @@ std::vector<Ref<Unit>> SpawnUnitsFromSet(Ref<Faction> faction, Sector& sector, V
         const Ref<Unit> prefab = CollectionExtensions::GetRandom(templates);
         const Ref<Unit> unit = SpawnUnit(*prefab, sector, sectorPosition, faction, true, false, false);
         if (!unit) continue;
-        unit->GetObject().SetLocalPosition({sectorPosition.x + SetSpacing * static_cast<float>(i), 0, sectorPosition.z});
+        unit->GetObject().SetLocalPosition(
+            {sectorPosition.x + SetSpacing * static_cast<float>(i), 0, sectorPosition.z});
         units.push_back(unit);
     }
     return units;

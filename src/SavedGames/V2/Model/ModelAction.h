@@ -17,17 +17,34 @@ struct ModelActionOf : ModelAction {
     ActionType GetType() const override { return Kind; }
 };
 
-struct ModelAction_Player_NewMessageSimple : ModelActionOf<ActionType::Player_NewMessageSimple> { bool Notifications = true; std::string From; std::string Message; std::string Subject; std::string To = "#player#"; };
+struct ModelAction_Player_NewMessageSimple : ModelActionOf<ActionType::Player_NewMessageSimple> {
+    bool Notifications = true;
+    std::string From;
+    std::string Message;
+    std::string Subject;
+    std::string To = "#player#";
+};
 
-struct ModelAction_Mission_Activate : ModelActionOf<ActionType::Mission_Activate> { ModelMission* Mission = nullptr; };
+struct ModelAction_Mission_Activate : ModelActionOf<ActionType::Mission_Activate> {
+    ModelMission* Mission = nullptr;
+};
 
-struct ModelAction_Mission_CompleteObjective : ModelActionOf<ActionType::Mission_CompleteObjective> { ModelMissionObjective* MissionObjective = nullptr; bool Success = true; };
+struct ModelAction_Mission_CompleteObjective : ModelActionOf<ActionType::Mission_CompleteObjective> {
+    ModelMissionObjective* MissionObjective = nullptr;
+    bool Success = true;
+};
 
-struct ModelAction_Mission_ActivateObjective : ModelActionOf<ActionType::Mission_ActivateObjective> { std::vector<ModelMissionObjective*> Objectives; };
+struct ModelAction_Mission_ActivateObjective : ModelActionOf<ActionType::Mission_ActivateObjective> {
+    std::vector<ModelMissionObjective*> Objectives;
+};
 
-struct ModelAction_Mission_ChangeStage : ModelActionOf<ActionType::Mission_ChangeStage> { ModelMissionStage* Stage = nullptr; };
+struct ModelAction_Mission_ChangeStage : ModelActionOf<ActionType::Mission_ChangeStage> {
+    ModelMissionStage* Stage = nullptr;
+};
 
-struct ModelAction_TriggerGroup_Activate : ModelActionOf<ActionType::TriggerGroup_Activate> { ModelTriggerGroup* TriggerGroup = nullptr; };
+struct ModelAction_TriggerGroup_Activate : ModelActionOf<ActionType::TriggerGroup_Activate> {
+    ModelTriggerGroup* TriggerGroup = nullptr;
+};
 
 using ModelAction_Player_ChangeCredits = ModelActionOf<ActionType::Player_ChangeCredits>;
 using ModelAction_Player_ChangeCargo = ModelActionOf<ActionType::Player_ChangeCargo>;

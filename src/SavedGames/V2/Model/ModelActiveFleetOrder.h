@@ -27,40 +27,93 @@ struct ModelActiveFleetOrder {
     virtual ~ModelActiveFleetOrder() = default;
 };
 
-struct ModelActivePatrolOrder : ModelActiveFleetOrder { int PathDirection = 0; int NodeIndex = 0;  // the one being flown to
- int StartNodeIndex = 0; };
+struct ModelActivePatrolOrder : ModelActiveFleetOrder {
+    int PathDirection = 0;
+    int NodeIndex = 0;  // the one being flown to
+    int StartNodeIndex = 0;
+};
 
-struct ModelActiveScavengeOrder : ModelActiveFleetOrder { std::optional<Vec3> Position; };
+struct ModelActiveScavengeOrder : ModelActiveFleetOrder {
+    std::optional<Vec3> Position;
+};
 
-struct ModelActiveWaitOrder : ModelActiveFleetOrder { double WaitExpiryTime = 0; };
+struct ModelActiveWaitOrder : ModelActiveFleetOrder {
+    double WaitExpiryTime = 0;
+};
 
-struct ModelActiveAttackTargetOrder : ModelActiveFleetOrder { ModelUnit* TargetUnit = nullptr; ModelFaction* OriginalTargetFaction = nullptr; };
+struct ModelActiveAttackTargetOrder : ModelActiveFleetOrder {
+    ModelUnit* TargetUnit = nullptr;
+    ModelFaction* OriginalTargetFaction = nullptr;
+};
 
-struct ModelActiveAttackFleetOrder : ModelActiveFleetOrder { ModelFleet* TargetFleet = nullptr; };
+struct ModelActiveAttackFleetOrder : ModelActiveFleetOrder {
+    ModelFleet* TargetFleet = nullptr;
+};
 
-struct ModelActiveTradeOrder : ModelActiveFleetOrder { std::optional<ModelCustomTradeRoute> TradeRoute;double EndBuySellTime = 0; double LastStateChangeTime = 0; ActiveTradeOrderState CurrentState{}; };
+struct ModelActiveTradeOrder : ModelActiveFleetOrder {
+    std::optional<ModelCustomTradeRoute> TradeRoute;
+    double EndBuySellTime = 0;
+    double LastStateChangeTime = 0;
+    ActiveTradeOrderState CurrentState{};
+};
 
-struct ModelActiveMineOrder : ModelActiveFleetOrder { ModelUnit* MineTarget = nullptr; ActiveMineOrderState State{}; float AngleFromAsteroid = 0; float DistanceFromAsteroid = 0; };
+struct ModelActiveMineOrder : ModelActiveFleetOrder {
+    ModelUnit* MineTarget = nullptr;
+    ActiveMineOrderState State{};
+    float AngleFromAsteroid = 0;
+    float DistanceFromAsteroid = 0;
+};
 
-struct ModelActiveSellCargoOrder : ModelActiveFleetOrder { double SellExpireTime = 0; ModelCargoClass SellCargoClass{}; ActiveSellCargoOrderState State{};ModelUnit* TraderTargetUnit = nullptr; };
+struct ModelActiveSellCargoOrder : ModelActiveFleetOrder {
+    double SellExpireTime = 0;
+    ModelCargoClass SellCargoClass{};
+    ActiveSellCargoOrderState State{};
+    ModelUnit* TraderTargetUnit = nullptr;
+};
 
-struct ModelActiveUniversePassengerTransportOrder : ModelActiveFleetOrder { ModelPassengerGroup* PassengerGroup = nullptr;double EndBuySellTime = 0; double LastStateChangeTime = 0; ActiveTransportPassengerOrderState CurrentState{}; };
+struct ModelActiveUniversePassengerTransportOrder : ModelActiveFleetOrder {
+    ModelPassengerGroup* PassengerGroup = nullptr;
+    double EndBuySellTime = 0;
+    double LastStateChangeTime = 0;
+    ActiveTransportPassengerOrderState CurrentState{};
+};
 
-struct ModelActiveUniverseRoamOrder : ModelActiveFleetOrder { ModelSector* CurrentTargetSector = nullptr; Vec3 CurrentTargetPosition; };
+struct ModelActiveUniverseRoamOrder : ModelActiveFleetOrder {
+    ModelSector* CurrentTargetSector = nullptr;
+    Vec3 CurrentTargetPosition;
+};
 
-struct ModelActiveUniverseBountyHunterOrder : ModelActiveFleetOrder { ModelPerson* TargetPerson = nullptr; };
+struct ModelActiveUniverseBountyHunterOrder : ModelActiveFleetOrder {
+    ModelPerson* TargetPerson = nullptr;
+};
 
-struct ModelActiveRepairFleetOrder : ModelActiveFleetOrder { ActiveRepairFleetOrderState RepairState{};ModelUnit* CurrentRepairLocationUnit = nullptr; };
+struct ModelActiveRepairFleetOrder : ModelActiveFleetOrder {
+    ActiveRepairFleetOrderState RepairState{};
+    ModelUnit* CurrentRepairLocationUnit = nullptr;
+};
 
-struct ModelActiveExploreOrder : ModelActiveFleetOrder { ModelSector* CurrentTargetSector = nullptr; Vec3 CurrentTargetSectorPosition;ModelUnit* CurrentTargetWormhole = nullptr; };
+struct ModelActiveExploreOrder : ModelActiveFleetOrder {
+    ModelSector* CurrentTargetSector = nullptr;
+    Vec3 CurrentTargetSectorPosition;
+    ModelUnit* CurrentTargetWormhole = nullptr;
+};
 
-struct ModelActiveMoveToNearestFriendlyStationOrder : ModelActiveFleetOrder { ModelUnit* TargetStationUnit = nullptr; };
+struct ModelActiveMoveToNearestFriendlyStationOrder : ModelActiveFleetOrder {
+    ModelUnit* TargetStationUnit = nullptr;
+};
 
-struct ModelActiveEnterWormholeOrder : ModelActiveFleetOrder { EnterWormholeState State{}; };
+struct ModelActiveEnterWormholeOrder : ModelActiveFleetOrder {
+    EnterWormholeState State{};
+};
 
-struct ModelActiveExploreSectorOrder : ModelActiveFleetOrder { std::optional<Vec3> CurrentTargetSectorPosition; };
+struct ModelActiveExploreSectorOrder : ModelActiveFleetOrder {
+    std::optional<Vec3> CurrentTargetSectorPosition;
+};
 
-struct ModelActiveRearmFleetOrder : ModelActiveFleetOrder { ActiveRearmFleetOrderState State{};ModelUnit* CurrentRearmLocationUnit = nullptr; };
+struct ModelActiveRearmFleetOrder : ModelActiveFleetOrder {
+    ActiveRearmFleetOrderState State{};
+    ModelUnit* CurrentRearmLocationUnit = nullptr;
+};
 
 struct ModelActiveCollectCargoOrder : ModelActiveFleetOrder {};
 struct ModelActiveDockOrder : ModelActiveFleetOrder {};

@@ -61,4 +61,16 @@ enum class ModelCargoClass {
     Deployable_ShipyardParts = 300396,
     Deployable_AdvShipyardParts = 301050,
 };
-ENUM_NAMES(ModelCargoClass, None, Equipment_AchillesMissile, Cargo_AdvancedAlloys, Cargo_CopperOre, Cargo_FineJewellery, Cargo_FoodGrains, Cargo_Impulse, Cargo_GoldOre, Cargo_Diamond, Cargo_HoverBikes, Cargo_PurifiedWater, Cargo_Ice, Equipment_InterceptorMissile, Cargo_Chemicals, Cargo_IronOre, Cargo_ScrapMetal, Equipment_LancerMissile, Equipment_LS1TestMissile, Cargo_Medipacks, Equipment_MineI, Equipment_MineII, Cargo_Nanochips, Cargo_OrganicRations, Cargo_PindolanAle, Cargo_PlasmaRifles, Cargo_HypersleepPods, Cargo_Produce, Equipment_SmallRockets, Cargo_ScrapElectronics, Equipment_45mmAP, Equipment_72mmAP, Equipment_72mmHE, Equipment_95mmAP, Equipment_128mmAP, Equipment_ECMI, Equipment_ECMII, Cargo_RocketFuel, Special_EV1Androids, Special_SpaceSuits, Deployable_LaserVTurretParts, Deployable_LaserIIITurretParts, Deployable_TradeStationParts, Deployable_RefineryParts, Deployable_RationFactoryParts, Deployable_HospitalParts, Deployable_JewelleryFactoryParts, Deployable_ArmsFactoryParts, Deployable_VehiclePlantParts, Deployable_RepairShopParts, Deployable_StorageLockerParts, Deployable_OrbitalFarmParts, Deployable_HypersleepPodFactoryParts, Deployable_BreweryParts, Deployable_MilitaryOutpostParts, Deployable_ShipyardParts, Deployable_AdvShipyardParts)
+ENUM_NAMES(ModelCargoClass, None, Equipment_AchillesMissile, Cargo_AdvancedAlloys, Cargo_CopperOre, Cargo_FineJewellery,
+           Cargo_FoodGrains, Cargo_Impulse, Cargo_GoldOre, Cargo_Diamond, Cargo_HoverBikes, Cargo_PurifiedWater,
+           Cargo_Ice, Equipment_InterceptorMissile, Cargo_Chemicals, Cargo_IronOre, Cargo_ScrapMetal,
+           Equipment_LancerMissile, Equipment_LS1TestMissile, Cargo_Medipacks, Equipment_MineI, Equipment_MineII,
+           Cargo_Nanochips, Cargo_OrganicRations, Cargo_PindolanAle, Cargo_PlasmaRifles, Cargo_HypersleepPods,
+           Cargo_Produce, Equipment_SmallRockets, Cargo_ScrapElectronics, Equipment_45mmAP, Equipment_72mmAP,
+           Equipment_72mmHE, Equipment_95mmAP, Equipment_128mmAP, Equipment_ECMI, Equipment_ECMII, Cargo_RocketFuel,
+           Special_EV1Androids, Special_SpaceSuits, Deployable_LaserVTurretParts, Deployable_LaserIIITurretParts,
+           Deployable_TradeStationParts, Deployable_RefineryParts, Deployable_RationFactoryParts,
+           Deployable_HospitalParts, Deployable_JewelleryFactoryParts, Deployable_ArmsFactoryParts,
+           Deployable_VehiclePlantParts, Deployable_RepairShopParts, Deployable_StorageLockerParts,
+           Deployable_OrbitalFarmParts, Deployable_HypersleepPodFactoryParts, Deployable_BreweryParts,
+           Deployable_MilitaryOutpostParts, Deployable_ShipyardParts, Deployable_AdvShipyardParts)

@@ -46,73 +46,164 @@ struct ModelOrderOf : Base {
     FleetOrderType GetOrderType() const override { return Kind; }
 };
 
-struct ModelCollectCargoOrder : ModelOrderOf<FleetOrderType::CollectCargo, ModelActiveCollectCargoOrder> { ModelUnit* TargetUnit = nullptr; };
+struct ModelCollectCargoOrder : ModelOrderOf<FleetOrderType::CollectCargo, ModelActiveCollectCargoOrder> {
+    ModelUnit* TargetUnit = nullptr;
+};
 
-struct ModelDockOrder : ModelOrderOf<FleetOrderType::Dock, ModelActiveDockOrder> { ModelUnit* TargetDock = nullptr; };
+struct ModelDockOrder : ModelOrderOf<FleetOrderType::Dock, ModelActiveDockOrder> {
+    ModelUnit* TargetDock = nullptr;
+};
 
-struct ModelPatrolOrder : ModelOrderOf<FleetOrderType::Patrol, ModelActivePatrolOrder> { int PathDirection = 0; bool IsLooping = false; std::vector<ModelPatrolPathNode> Nodes; bool IsLoop = false; };
+struct ModelPatrolOrder : ModelOrderOf<FleetOrderType::Patrol, ModelActivePatrolOrder> {
+    int PathDirection = 0;
+    bool IsLooping = false;
+    std::vector<ModelPatrolPathNode> Nodes;
+    bool IsLoop = false;
+};
 
-struct ModelPatrolPathOrder : ModelOrderOf<FleetOrderType::PatrolPath, ModelActivePatrolOrder> { int PathDirection = 0; bool IsLooping = false; ModelSectorPatrolPath* PatrolPath = nullptr; };
+struct ModelPatrolPathOrder : ModelOrderOf<FleetOrderType::PatrolPath, ModelActivePatrolOrder> {
+    int PathDirection = 0;
+    bool IsLooping = false;
+    ModelSectorPatrolPath* PatrolPath = nullptr;
+};
 
-struct ModelReturnToBaseOrder : ModelOrderOf<FleetOrderType::RTB, ModelActiveReturnToBaseOrder> {  };
+struct ModelReturnToBaseOrder : ModelOrderOf<FleetOrderType::RTB, ModelActiveReturnToBaseOrder> {};
 
-struct ModelScavengeOrder : ModelOrderOf<FleetOrderType::Scavenge, ModelActiveScavengeOrder> { CollectCargoOwnerMode CollectOwnerMode{};ModelSector* TargetSector = nullptr; };
+struct ModelScavengeOrder : ModelOrderOf<FleetOrderType::Scavenge, ModelActiveScavengeOrder> {
+    CollectCargoOwnerMode CollectOwnerMode{};
+    ModelSector* TargetSector = nullptr;
+};
 
-struct ModelWaitOrder : ModelOrderOf<FleetOrderType::Wait, ModelActiveWaitOrder> { float WaitTime = 0; };
+struct ModelWaitOrder : ModelOrderOf<FleetOrderType::Wait, ModelActiveWaitOrder> {
+    float WaitTime = 0;
+};
 
-struct ModelAttackTargetOrder : ModelOrderOf<FleetOrderType::AttackTarget, ModelActiveAttackTargetOrder> { ModelUnit* TargetUnit = nullptr; float AttackPriority = 0; };
+struct ModelAttackTargetOrder : ModelOrderOf<FleetOrderType::AttackTarget, ModelActiveAttackTargetOrder> {
+    ModelUnit* TargetUnit = nullptr;
+    float AttackPriority = 0;
+};
 
-struct ModelAttackFleetOrder : ModelOrderOf<FleetOrderType::AttackGroup, ModelActiveAttackFleetOrder> { ModelFleet* Target = nullptr; float AttackPriority = 0; };
+struct ModelAttackFleetOrder : ModelOrderOf<FleetOrderType::AttackGroup, ModelActiveAttackFleetOrder> {
+    ModelFleet* Target = nullptr;
+    float AttackPriority = 0;
+};
 
-struct ModelTradeOrder : ModelOrderOf<FleetOrderType::Trade, ModelActiveTradeOrder> { int MinBuyQuantity = 0; float MinBuyCargoPercentage = 0; };
+struct ModelTradeOrder : ModelOrderOf<FleetOrderType::Trade, ModelActiveTradeOrder> {
+    int MinBuyQuantity = 0;
+    float MinBuyCargoPercentage = 0;
+};
 
-struct ModelUniverseTradeOrder : ModelOrderOf<FleetOrderType::AutonomousTrade, ModelActiveUniverseTradeOrder, ModelTradeOrder> { bool TradeOnlySpecificCargoClasses = false; std::vector<ModelCargoClass> TradeSpecificCargoClasses; };
+struct ModelUniverseTradeOrder
+    : ModelOrderOf<FleetOrderType::AutonomousTrade, ModelActiveUniverseTradeOrder, ModelTradeOrder> {
+    bool TradeOnlySpecificCargoClasses = false;
+    std::vector<ModelCargoClass> TradeSpecificCargoClasses;
+};
 
-struct ModelManualTradeOrder : ModelOrderOf<FleetOrderType::ManualTrade, ModelActiveManualTradeOrder, ModelTradeOrder> { std::optional<ModelCustomTradeRoute> CustomTradeRoute; };
+struct ModelManualTradeOrder : ModelOrderOf<FleetOrderType::ManualTrade, ModelActiveManualTradeOrder, ModelTradeOrder> {
+    std::optional<ModelCustomTradeRoute> CustomTradeRoute;
+};
 
-struct ModelMineOrder : ModelOrderOf<FleetOrderType::Mine, ModelActiveMineOrder> { ModelSector* TargetSector = nullptr;CollectCargoOwnerMode CollectOwnerMode{};ModelUnit* ManualMineTarget = nullptr; };
+struct ModelMineOrder : ModelOrderOf<FleetOrderType::Mine, ModelActiveMineOrder> {
+    ModelSector* TargetSector = nullptr;
+    CollectCargoOwnerMode CollectOwnerMode{};
+    ModelUnit* ManualMineTarget = nullptr;
+};
 
-struct ModelMoveToOrder : ModelOrderOf<FleetOrderType::MoveTo, ModelActiveMoveToOrder> { bool CompleteOnReachTarget = false; float ArrivalThreshold = 0; bool MatchTargetOrientation = false; std::optional<ModelSectorTarget> Target; std::optional<Vec3> PreferredRelativeVectorFromTarget; };
+struct ModelMoveToOrder : ModelOrderOf<FleetOrderType::MoveTo, ModelActiveMoveToOrder> {
+    bool CompleteOnReachTarget = false;
+    float ArrivalThreshold = 0;
+    bool MatchTargetOrientation = false;
+    std::optional<ModelSectorTarget> Target;
+    std::optional<Vec3> PreferredRelativeVectorFromTarget;
+};
 
-struct ModelSellCargoOrder : ModelOrderOf<FleetOrderType::SellCargo, ModelActiveSellCargoOrder> { int FreeUnitsCompleteThreshold = 0; float MinBuyPriceMultiplier = 0; bool SellOnlyListedCargos = false; bool CompleteWhenNoBuyerFound = false; bool CompleteWhenNoCargoToSell = false;ModelUnit* ManualBuyerUnit = nullptr; float CustomSellCargoTime = 0; std::vector<ModelCargoClass> SellCargoClasses; bool SellEquipment = false; };
+struct ModelSellCargoOrder : ModelOrderOf<FleetOrderType::SellCargo, ModelActiveSellCargoOrder> {
+    int FreeUnitsCompleteThreshold = 0;
+    float MinBuyPriceMultiplier = 0;
+    bool SellOnlyListedCargos = false;
+    bool CompleteWhenNoBuyerFound = false;
+    bool CompleteWhenNoCargoToSell = false;
+    ModelUnit* ManualBuyerUnit = nullptr;
+    float CustomSellCargoTime = 0;
+    std::vector<ModelCargoClass> SellCargoClasses;
+    bool SellEquipment = false;
+};
 
-struct ModelJoinFleetOrder : ModelOrderOf<FleetOrderType::JoinFleet, ModelActiveJoinFleetOrder> { ModelFleet* TargetFleet = nullptr; };
+struct ModelJoinFleetOrder : ModelOrderOf<FleetOrderType::JoinFleet, ModelActiveJoinFleetOrder> {
+    ModelFleet* TargetFleet = nullptr;
+};
 
-struct ModelDisposeCargoOrder : ModelOrderOf<FleetOrderType::DisposeCargo, ModelActiveDisposeCargoOrder> {  };
+struct ModelDisposeCargoOrder : ModelOrderOf<FleetOrderType::DisposeCargo, ModelActiveDisposeCargoOrder> {};
 
-struct ModelProtectOrder : ModelOrderOf<FleetOrderType::Protect, ModelActiveProtectOrder, ModelMoveToOrder> {  };
+struct ModelProtectOrder : ModelOrderOf<FleetOrderType::Protect, ModelActiveProtectOrder, ModelMoveToOrder> {};
 
-struct ModelUniversePassengerTransportOrder : ModelOrderOf<FleetOrderType::AutonomousTransportPassengers, ModelActiveUniversePassengerTransportOrder> {  };
+struct ModelUniversePassengerTransportOrder
+    : ModelOrderOf<FleetOrderType::AutonomousTransportPassengers, ModelActiveUniversePassengerTransportOrder> {};
 
-struct ModelUniverseRoamOrder : ModelOrderOf<FleetOrderType::AutonomousRoamLocationsObjective, ModelActiveUniverseRoamOrder> {  };
+struct ModelUniverseRoamOrder
+    : ModelOrderOf<FleetOrderType::AutonomousRoamLocationsObjective, ModelActiveUniverseRoamOrder> {};
 
-struct ModelUniverseBountyHunterOrder : ModelOrderOf<FleetOrderType::AutonomousBountyHunterObjective, ModelActiveUniverseBountyHunterOrder> {  };
+struct ModelUniverseBountyHunterOrder
+    : ModelOrderOf<FleetOrderType::AutonomousBountyHunterObjective, ModelActiveUniverseBountyHunterOrder> {};
 
-struct ModelManualRepairFleetOrder : ModelOrderOf<FleetOrderType::ManualRepair, ModelActiveRepairFleetOrder> { InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait;ModelUnit* RepairLocationUnit = nullptr; };
+struct ModelManualRepairFleetOrder : ModelOrderOf<FleetOrderType::ManualRepair, ModelActiveRepairFleetOrder> {
+    InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait;
+    ModelUnit* RepairLocationUnit = nullptr;
+};
 
-struct ModelExploreOrder : ModelOrderOf<FleetOrderType::Explore, ModelActiveExploreOrder> {  };
+struct ModelExploreOrder : ModelOrderOf<FleetOrderType::Explore, ModelActiveExploreOrder> {};
 
-struct ModelRepairAtNearestStationOrder : ModelOrderOf<FleetOrderType::RepairAtNearest, ModelActiveRepairFleetOrder> { InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait; };
+struct ModelRepairAtNearestStationOrder : ModelOrderOf<FleetOrderType::RepairAtNearest, ModelActiveRepairFleetOrder> {
+    InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait;
+};
 
-struct ModelMoveToNearestFriendlyStationOrder : ModelOrderOf<FleetOrderType::MoveToNearestFriendlyStation, ModelActiveMoveToNearestFriendlyStationOrder> { bool CompleteOnReachTarget = false; };
+struct ModelMoveToNearestFriendlyStationOrder
+    : ModelOrderOf<FleetOrderType::MoveToNearestFriendlyStation, ModelActiveMoveToNearestFriendlyStationOrder> {
+    bool CompleteOnReachTarget = false;
+};
 
-struct ModelEnterWormholeOrder : ModelOrderOf<FleetOrderType::EnterWormhole, ModelActiveEnterWormholeOrder> { ModelUnit* TargetWormhole = nullptr; };
+struct ModelEnterWormholeOrder : ModelOrderOf<FleetOrderType::EnterWormhole, ModelActiveEnterWormholeOrder> {
+    ModelUnit* TargetWormhole = nullptr;
+};
 
-struct ModelExploreSectorOrder : ModelOrderOf<FleetOrderType::ExploreSector, ModelActiveExploreSectorOrder> { ModelSector* Sector = nullptr; };
+struct ModelExploreSectorOrder : ModelOrderOf<FleetOrderType::ExploreSector, ModelActiveExploreSectorOrder> {
+    ModelSector* Sector = nullptr;
+};
 
-struct ModelUndockOrder : ModelOrderOf<FleetOrderType::Undock, ModelActiveUndockOrder> {  };
+struct ModelUndockOrder : ModelOrderOf<FleetOrderType::Undock, ModelActiveUndockOrder> {};
 
-struct ModelMoveToSectorOrder : ModelOrderOf<FleetOrderType::MoveToSector, ModelActiveMoveToSectorOrder> { ModelSector* TargetSector = nullptr; };
+struct ModelMoveToSectorOrder : ModelOrderOf<FleetOrderType::MoveToSector, ModelActiveMoveToSectorOrder> {
+    ModelSector* TargetSector = nullptr;
+};
 
-struct ModelWaitForAutoRepairOrder : ModelOrderOf<FleetOrderType::WaitForAutoRepair, ModelActiveWaitForAutoRepairOrder> { float HullConditionThreshold = 0.95f; float ShieldConditionThreshold = 0.95f; float ComponentsConditionThreshold = 0.95f; };
+struct ModelWaitForAutoRepairOrder
+    : ModelOrderOf<FleetOrderType::WaitForAutoRepair, ModelActiveWaitForAutoRepairOrder> {
+    float HullConditionThreshold = 0.95f;
+    float ShieldConditionThreshold = 0.95f;
+    float ComponentsConditionThreshold = 0.95f;
+};
 
-struct ModelManualRearmFleetOrder : ModelOrderOf<FleetOrderType::ManualRearm, ModelActiveRearmFleetOrder> { InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait;ModelUnit* RearmLocationUnit = nullptr;float EquipmentCargoUsage = 0.25f; };
+struct ModelManualRearmFleetOrder : ModelOrderOf<FleetOrderType::ManualRearm, ModelActiveRearmFleetOrder> {
+    InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait;
+    ModelUnit* RearmLocationUnit = nullptr;
+    float EquipmentCargoUsage = 0.25f;
+};
 
-struct ModelRearmAtNearestFleetOrder : ModelOrderOf<FleetOrderType::RearmAtNearest, ModelActiveRearmFleetOrder> { InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait;float EquipmentCargoUsage = 0.25f; };
+struct ModelRearmAtNearestFleetOrder : ModelOrderOf<FleetOrderType::RearmAtNearest, ModelActiveRearmFleetOrder> {
+    InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait;
+    float EquipmentCargoUsage = 0.25f;
+};
 
-struct ModelBuildStationOrder : ModelOrderOf<FleetOrderType::BuildStation, ModelActiveBuildStationOrder> { ModelUnitClass UnitClass{};ModelSector* Sector = nullptr; Vec3 SectorPosition;InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Abort; };
+struct ModelBuildStationOrder : ModelOrderOf<FleetOrderType::BuildStation, ModelActiveBuildStationOrder> {
+    ModelUnitClass UnitClass{};
+    ModelSector* Sector = nullptr;
+    Vec3 SectorPosition;
+    InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Abort;
+};
 
-struct ModelClaimUnitOrder : ModelOrderOf<FleetOrderType::ClaimUnit, ModelActiveClaimUnitOrder> { ModelUnit* Unit = nullptr; };
+struct ModelClaimUnitOrder : ModelOrderOf<FleetOrderType::ClaimUnit, ModelActiveClaimUnitOrder> {
+    ModelUnit* Unit = nullptr;
+};
 
 // Both throw for a code with no record.
 namespace CreateFleetOrderFromType {

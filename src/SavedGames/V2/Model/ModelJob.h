@@ -70,5 +70,12 @@ std::unique_ptr<ModelJob> CreateJob(JobType type);  // throws for a code with no
 }
 
 // How the oldest games told jobs apart.
-enum class JobDataIds { None = 0, Breakdown = 150, Courier = 100, DeliverShip = 0, DestroyFleet = 200, DestroyUnits = 250 };
+enum class JobDataIds {
+    None = 0,
+    Breakdown = 150,
+    Courier = 100,
+    DeliverShip = 0,
+    DestroyFleet = 200,
+    DestroyUnits = 250
+};
 JobType GetJobTypeFromJobDataId(JobDataIds id);

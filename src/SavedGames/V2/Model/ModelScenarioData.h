@@ -22,8 +22,9 @@ struct ModelScenarioData {
     bool Permadeath = false;
     bool AllowTeleporting = true;
     bool AsteroidRespawningEnabled = true;
-    float AsteroidRespawnTime = 0.5f;      // between the shortest delay, 0, and the longest, 1
-    float NextProcessOtherEventsTime = 0;  // how far it lies after the save's time also tells whether the player cheated
+    float AsteroidRespawnTime = 0.5f;  // between the shortest delay, 0, and the longest, 1
+    float NextProcessOtherEventsTime =
+        0;  // how far it lies after the save's time also tells whether the player cheated
     bool AllowStationCapture = true;
     bool AllowAbandonShip = true;
 };

@@ -39,54 +39,118 @@ using ModelTrigger_Scenario_AllowDialog = ModelTriggerOf<TriggerType::Scenario_A
 using ModelTrigger_Player_HasMissileLock = ModelTriggerOf<TriggerType::Player_HasMissileLock>;
 using ModelTrigger_Player_NoHostileFactions = ModelTriggerOf<TriggerType::Player_NoHostileFactions>;
 
-struct ModelTrigger_Scenario_TimeElapsed : ModelTriggerOf<TriggerType::Scenario_TimeElapsed> { float Time = 4; };
+struct ModelTrigger_Scenario_TimeElapsed : ModelTriggerOf<TriggerType::Scenario_TimeElapsed> {
+    float Time = 4;
+};
 
-struct ModelTrigger_Scenario_TimeSinceDialogShown : ModelTriggerOf<TriggerType::Scenario_TimeSinceDialogShown> { bool IncludePendingRequests = true; float TimeSinceShown = 0.5f; };
+struct ModelTrigger_Scenario_TimeSinceDialogShown : ModelTriggerOf<TriggerType::Scenario_TimeSinceDialogShown> {
+    bool IncludePendingRequests = true;
+    float TimeSinceShown = 0.5f;
+};
 
-struct ModelTrigger_Player_InSector : ModelTriggerOf<TriggerType::Player_InSector> { ModelSector* Sector = nullptr; };
+struct ModelTrigger_Player_InSector : ModelTriggerOf<TriggerType::Player_InSector> {
+    ModelSector* Sector = nullptr;
+};
 
-struct ModelTrigger_Player_NearSectorTarget : ModelTriggerOf<TriggerType::Player_NearSectorTarget> { float Distance = 200; std::optional<ModelSectorTarget> Target; };
+struct ModelTrigger_Player_NearSectorTarget : ModelTriggerOf<TriggerType::Player_NearSectorTarget> {
+    float Distance = 200;
+    std::optional<ModelSectorTarget> Target;
+};
 
-struct ModelTrigger_Player_IsPilotting : ModelTriggerOf<TriggerType::Player_IsPilotting> { bool WaitForHud = true; };
+struct ModelTrigger_Player_IsPilotting : ModelTriggerOf<TriggerType::Player_IsPilotting> {
+    bool WaitForHud = true;
+};
 
-struct ModelTrigger_Player_DockedAtUnit : ModelTriggerOf<TriggerType::Player_DockedAtUnit> { ModelUnit* TargetUnit = nullptr; };
+struct ModelTrigger_Player_DockedAtUnit : ModelTriggerOf<TriggerType::Player_DockedAtUnit> {
+    ModelUnit* TargetUnit = nullptr;
+};
 
-struct ModelTrigger_Player_TimePilotting : ModelTriggerOf<TriggerType::Player_TimePilotting> { float Time = 4; };
+struct ModelTrigger_Player_TimePilotting : ModelTriggerOf<TriggerType::Player_TimePilotting> {
+    float Time = 4;
+};
 
-struct ModelTrigger_Player_CurrentHudTarget : ModelTriggerOf<TriggerType::Player_CurrentHudTarget> { ModelUnit* TargetUnit = nullptr; };
+struct ModelTrigger_Player_CurrentHudTarget : ModelTriggerOf<TriggerType::Player_CurrentHudTarget> {
+    ModelUnit* TargetUnit = nullptr;
+};
 
-struct ModelTrigger_Player_HasOpenedMessage : ModelTriggerOf<TriggerType::Player_HasOpenedMessage> { ModelPlayerMessage* Message = nullptr; };
+struct ModelTrigger_Player_HasOpenedMessage : ModelTriggerOf<TriggerType::Player_HasOpenedMessage> {
+    ModelPlayerMessage* Message = nullptr;
+};
 
-struct ModelTrigger_Fleet_InSector : ModelTriggerOf<TriggerType::Fleet_InSector> { ModelFleet* Fleet = nullptr;ModelSector* Sector = nullptr; };
+struct ModelTrigger_Fleet_InSector : ModelTriggerOf<TriggerType::Fleet_InSector> {
+    ModelFleet* Fleet = nullptr;
+    ModelSector* Sector = nullptr;
+};
 
-struct ModelTrigger_Fleet_InState : ModelTriggerOf<TriggerType::Fleet_InState> { ModelFleet* Fleet = nullptr; FleetState State = FleetState::Idle; };
+struct ModelTrigger_Fleet_InState : ModelTriggerOf<TriggerType::Fleet_InState> {
+    ModelFleet* Fleet = nullptr;
+    FleetState State = FleetState::Idle;
+};
 
-struct ModelTrigger_Fleet_HostileTargets : ModelTriggerOf<TriggerType::Fleet_HostileTargets> { ModelFleet* Fleet = nullptr; };
+struct ModelTrigger_Fleet_HostileTargets : ModelTriggerOf<TriggerType::Fleet_HostileTargets> {
+    ModelFleet* Fleet = nullptr;
+};
 
-struct ModelTrigger_Fleet_DestroyedOrNoPilots : ModelTriggerOf<TriggerType::Fleet_DestroyedOrNoPilots> { ModelFleet* Fleet = nullptr; };
+struct ModelTrigger_Fleet_DestroyedOrNoPilots : ModelTriggerOf<TriggerType::Fleet_DestroyedOrNoPilots> {
+    ModelFleet* Fleet = nullptr;
+};
 
-struct ModelTrigger_Unit_ReceivedDamage : ModelTriggerOf<TriggerType::Unit_ReceivedDamage> { ModelUnit* TargetUnit = nullptr; };
+struct ModelTrigger_Unit_ReceivedDamage : ModelTriggerOf<TriggerType::Unit_ReceivedDamage> {
+    ModelUnit* TargetUnit = nullptr;
+};
 
-struct ModelTrigger_Unit_TotalDamageReceivedd : ModelTriggerOf<TriggerType::Unit_TotalDamageReceived> { float Damage = 0; ComparisonOp Operator = ComparisonOp::Greater;ModelUnit* TargetUnit = nullptr; };
+struct ModelTrigger_Unit_TotalDamageReceivedd : ModelTriggerOf<TriggerType::Unit_TotalDamageReceived> {
+    float Damage = 0;
+    ComparisonOp Operator = ComparisonOp::Greater;
+    ModelUnit* TargetUnit = nullptr;
+};
 
-struct ModelTrigger_Unit_NearSectorTarget : ModelTriggerOf<TriggerType::Unit_NearSectorTarget> { float Distance = 200;ModelUnit* TargetUnit = nullptr; std::optional<ModelSectorTarget> SectorTarget; };
+struct ModelTrigger_Unit_NearSectorTarget : ModelTriggerOf<TriggerType::Unit_NearSectorTarget> {
+    float Distance = 200;
+    ModelUnit* TargetUnit = nullptr;
+    std::optional<ModelSectorTarget> SectorTarget;
+};
 
-struct ModelTrigger_Unit_HasCargo : ModelTriggerOf<TriggerType::Unit_HasCargo> { ModelCargoClass CargoTypeId{}; ComparisonOp Operator = ComparisonOp::LessThan; int Quantity = 1;ModelUnit* TargetUnit = nullptr; };
+struct ModelTrigger_Unit_HasCargo : ModelTriggerOf<TriggerType::Unit_HasCargo> {
+    ModelCargoClass CargoTypeId{};
+    ComparisonOp Operator = ComparisonOp::LessThan;
+    int Quantity = 1;
+    ModelUnit* TargetUnit = nullptr;
+};
 
-struct ModelTrigger_Units_Destroyed : ModelTriggerOf<TriggerType::Units_Destroyed> { int MinCount = -1; std::vector<ModelUnit*> Units; };
+struct ModelTrigger_Units_Destroyed : ModelTriggerOf<TriggerType::Units_Destroyed> {
+    int MinCount = -1;
+    std::vector<ModelUnit*> Units;
+};
 
-struct ModelTrigger_Dialog_MessageConfirmed : ModelTriggerOf<TriggerType::Dialog_MessageConfirmed> { int DialogMessageId = 0; };
+struct ModelTrigger_Dialog_MessageConfirmed : ModelTriggerOf<TriggerType::Dialog_MessageConfirmed> {
+    int DialogMessageId = 0;
+};
 
-struct ModelTrigger_Dialog_NumTimesStageShown : ModelTriggerOf<TriggerType::Dialog_NumTimesStageShown> { int Count = 0; int DialogStageId = 0; };
+struct ModelTrigger_Dialog_NumTimesStageShown : ModelTriggerOf<TriggerType::Dialog_NumTimesStageShown> {
+    int Count = 0;
+    int DialogStageId = 0;
+};
 
-struct ModelTrigger_Dialog_OptionConfirmed : ModelTriggerOf<TriggerType::Dialog_OptionConfirmed> { int DialogOptionId = 0; };
+struct ModelTrigger_Dialog_OptionConfirmed : ModelTriggerOf<TriggerType::Dialog_OptionConfirmed> {
+    int DialogOptionId = 0;
+};
 
-struct ModelTrigger_Dialog_StageFinished : ModelTriggerOf<TriggerType::Dialog_StageFinished> { int DialogStageId = 0; };
+struct ModelTrigger_Dialog_StageFinished : ModelTriggerOf<TriggerType::Dialog_StageFinished> {
+    int DialogStageId = 0;
+};
 
 // Existing files have this kind under the code of its neighbour, and the legacy kind under this one's.
-struct ModelTrigger_Player_NearUnit : ModelTriggerOf<TriggerType::Player_NearUnit, TriggerType::Player_NearSectorTarget> { float Distance = 200;ModelUnit* TargetUnit = nullptr; };
+struct ModelTrigger_Player_NearUnit
+    : ModelTriggerOf<TriggerType::Player_NearUnit, TriggerType::Player_NearSectorTarget> {
+    float Distance = 200;
+    ModelUnit* TargetUnit = nullptr;
+};
 
-struct ModelTrigger_LegacyPlayerWithinDistOfUnit : ModelTriggerOf<TriggerType::Player_NearUnit> { float Distance = 200;ModelUnit* TargetUnit = nullptr; };
+struct ModelTrigger_LegacyPlayerWithinDistOfUnit : ModelTriggerOf<TriggerType::Player_NearUnit> {
+    float Distance = 200;
+    ModelUnit* TargetUnit = nullptr;
+};
 
 namespace TriggerUtils {
 

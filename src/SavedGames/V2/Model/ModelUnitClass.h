@@ -121,7 +121,27 @@ enum class ModelUnitClass {
     AsteroidCluster_TypeB = 200000,
     AsteroidCluster_TypeH = 200010,
 };
-ENUM_NAMES(ModelUnitClass, None, Ship_AresA, Ship_Ares, Ship_AresX, Ship_Ranger, Ship_RangerA, Ship_RangerH, Ship_RangerM, Ship_Venture, Ship_VentureA, Ship_Raptor, Ship_RaptorA, Asteroid_TypeH, Asteroid_TypeB, Station_BlackSailOutpost, Station_Brewery, Cargo_Container, Cargo_Ice, Cargo_Rock, Ship_CreonA, Ship_Creon, Ship_CreonML, Station_Farm, Ship_Flyer, Ship_FlyerA, Ship_FlyerX, Ship_HaulerP, Ship_HaulerA, Ship_Hauler, Ship_HaulerH, Ship_HaulerM, Station_Hospital, Station_HypersleepPodFactory, Station_JewelleryFactory, Wormhole, WormholeUnstable, Station_LightArmsFactory, Ship_MagnusA, Ship_MagnusX, Ship_Magnus, Ship_MagnusEQ, Station_MilitaryOutpost, Station_Navbuoy, Ship_OverlordA, Ship_OverlordX, Ship_Overlord, Ship_Pioneer, Ship_PioneerP, Ship_PioneerA, Projectile_Achilles, Projectile_Interceptor, Projectile_Lancer, Projectile_LS1Test, Projectile_45mmAP, Projectile_72mmAP, Projectile_72mmHE, Projectile_95mmAP, Projectile_128mmAP, Projectile_ECM1, Projectile_ECM2, Projectile_Mine1, Projectile_Mine2, Projectile_PhotonBurst1, Projectile_PhotonBurst2, Projectile_PhotonBurst3, Projectile_PlasmaPulse1, Projectile_PlasmaPulse2, Projectile_PlasmaPulse3, Station_RationsFactory, Station_Refinery, Misc_RequisitionPoints, Ship_Debris, Ship_Shuttle, Ship_ShuttleA, Station_SmallOutpost, Station_RepairShop, Station_Laboratory, Station_LaserV, Station_LaserIII, Ship_Drake, Station_StorageLocker, Ship_DrakeA, Ship_Hornet, Ship_HornetA, Ship_HornetX, Station_TradeStationAlGhat, Station_TradeStationLambda, Station_TradeStationTEF, Station_Shipyard, Station_AdvancedShipyard, Station_TradeStation, Station_TradeStationDynamic, Ship_TesterSpeedy, Station_VehiclePlant, Ship_OrionA, Ship_OrionX, Ship_Orion, Ship_ThunderA, Ship_ThunderX, Ship_Thunder, Station_SmallSatellite, Planet_Volcanica, Planet_WinterWorld, Planet_FrozenTundra, Planet_JupitersCousin, Planet_Earth, Planet_OrangeWithImpacts, Planet_DevoidOfLife, Planet_AlienOrange, Planet_AlienPurple, Moon1, Moon2, Moon3, Moon4, AsteroidCluster_TypeB, AsteroidCluster_TypeH)
+ENUM_NAMES(ModelUnitClass, None, Ship_AresA, Ship_Ares, Ship_AresX, Ship_Ranger, Ship_RangerA, Ship_RangerH,
+           Ship_RangerM, Ship_Venture, Ship_VentureA, Ship_Raptor, Ship_RaptorA, Asteroid_TypeH, Asteroid_TypeB,
+           Station_BlackSailOutpost, Station_Brewery, Cargo_Container, Cargo_Ice, Cargo_Rock, Ship_CreonA, Ship_Creon,
+           Ship_CreonML, Station_Farm, Ship_Flyer, Ship_FlyerA, Ship_FlyerX, Ship_HaulerP, Ship_HaulerA, Ship_Hauler,
+           Ship_HaulerH, Ship_HaulerM, Station_Hospital, Station_HypersleepPodFactory, Station_JewelleryFactory,
+           Wormhole, WormholeUnstable, Station_LightArmsFactory, Ship_MagnusA, Ship_MagnusX, Ship_Magnus, Ship_MagnusEQ,
+           Station_MilitaryOutpost, Station_Navbuoy, Ship_OverlordA, Ship_OverlordX, Ship_Overlord, Ship_Pioneer,
+           Ship_PioneerP, Ship_PioneerA, Projectile_Achilles, Projectile_Interceptor, Projectile_Lancer,
+           Projectile_LS1Test, Projectile_45mmAP, Projectile_72mmAP, Projectile_72mmHE, Projectile_95mmAP,
+           Projectile_128mmAP, Projectile_ECM1, Projectile_ECM2, Projectile_Mine1, Projectile_Mine2,
+           Projectile_PhotonBurst1, Projectile_PhotonBurst2, Projectile_PhotonBurst3, Projectile_PlasmaPulse1,
+           Projectile_PlasmaPulse2, Projectile_PlasmaPulse3, Station_RationsFactory, Station_Refinery,
+           Misc_RequisitionPoints, Ship_Debris, Ship_Shuttle, Ship_ShuttleA, Station_SmallOutpost, Station_RepairShop,
+           Station_Laboratory, Station_LaserV, Station_LaserIII, Ship_Drake, Station_StorageLocker, Ship_DrakeA,
+           Ship_Hornet, Ship_HornetA, Ship_HornetX, Station_TradeStationAlGhat, Station_TradeStationLambda,
+           Station_TradeStationTEF, Station_Shipyard, Station_AdvancedShipyard, Station_TradeStation,
+           Station_TradeStationDynamic, Ship_TesterSpeedy, Station_VehiclePlant, Ship_OrionA, Ship_OrionX, Ship_Orion,
+           Ship_ThunderA, Ship_ThunderX, Ship_Thunder, Station_SmallSatellite, Planet_Volcanica, Planet_WinterWorld,
+           Planet_FrozenTundra, Planet_JupitersCousin, Planet_Earth, Planet_OrangeWithImpacts, Planet_DevoidOfLife,
+           Planet_AlienOrange, Planet_AlienPurple, Moon1, Moon2, Moon3, Moon4, AsteroidCluster_TypeB,
+           AsteroidCluster_TypeH)
 
 namespace UnitHelper {
 
