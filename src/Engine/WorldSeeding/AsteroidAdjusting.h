@@ -8,6 +8,8 @@
 class Sector;
 class Unit;
 
+// Seeding layers that touch up the asteroids of a new universe, each after its settings: a few loose groups
+// scattered about, and fields worn down near the refineries.
 class AsteroidSprinklerSeederSettings : public Component {
     COMPONENT(AsteroidSprinklerSeederSettings, Component)
 

@@ -11,6 +11,8 @@ class AsteroidType;
 class Sector;
 class Unit;
 
+// Seeding layers that give the sectors of a new universe their asteroid fields, asteroids, loose ore, gas clouds
+// and planets, each after its settings.
 class CreateAsteroidClustersSeederSettings : public Component {
     COMPONENT(CreateAsteroidClustersSeederSettings, Component)
 

@@ -6,6 +6,8 @@ class ActiveMineOrder;
 class Fleet;
 class Unit;
 
+// Seeding layers that start the AI's trade and mining fleets of a new universe part-way through a run, with cargo
+// aboard, each after its settings.
 class TraderCargoSeederSettings : public Component {
     COMPONENT(TraderCargoSeederSettings, Component)
 

@@ -5,6 +5,7 @@
 
 class ScenarioOptions;
 
+// Seeding layers for a skirmish's universe and for ships that start without a pilot.
 class SkirmishUniverseGeneratorSeederSettings : public Component {
     COMPONENT(SkirmishUniverseGeneratorSeederSettings, Component)
 

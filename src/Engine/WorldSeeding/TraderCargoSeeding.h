@@ -6,6 +6,7 @@ class CargoClass;
 class Sector;
 class UnitComponentHolder;
 
+// How much stock the markets of a new universe start with, by what each station makes, consumes or trades.
 class WorldTraderCargoSeederSettings : public Component {
     COMPONENT(WorldTraderCargoSeederSettings, Component)
 

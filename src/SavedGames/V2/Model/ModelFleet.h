@@ -5,6 +5,7 @@
 #include "SavedGames/V2/Model/ModelFleetSettings.h"
 #include "SavedGames/V2/Model/ModelPerson.h"
 
+// A fleet as a save stores it: its ships' pilots, orders, settings and home base.
 struct ModelFleet {
     int Id = 0;
     std::string Name;

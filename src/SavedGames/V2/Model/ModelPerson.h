@@ -4,6 +4,7 @@
 
 #include "SavedGames/V2/Model/ModelPrimitives.h"
 
+// A person as a save stores it: name, faction, record, avatar and, for an AI pilot, its settings.
 struct ModelNpcPilotSettings {
     float RestrictedWeaponPreference = 0;
     float CombatEfficiency = 0;
