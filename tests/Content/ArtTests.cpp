@@ -64,15 +64,18 @@ class ShippedCatalogue : public GameTest {};
 TEST_F(ShippedCatalogue, EveryClassHasItsOwnPicturesAndEveryShipAndStationItsModel) {
     const EngineResources& pictures = *Engine().engineResources;
     for (const Ref<UnitClass>& unitClass : Engine().GetUnitClasses()) {
-        if (!unitClass->DisplayData || unitClass->unitType == UnitType::Waypoint) continue;  // a waypoint is only a mark
+        if (!unitClass->DisplayData || unitClass->unitType == UnitType::Waypoint)
+            continue;  // a waypoint is only a mark
         SCOPED_TRACE(unitClass->GetObject().GetName());
-        EXPECT_NE(pictures.GetUnitClassThumbnailIconSpriteOrDefault(*unitClass), pictures.DefaultUnitClassThumbnailSprite);
+        EXPECT_NE(pictures.GetUnitClassThumbnailIconSpriteOrDefault(*unitClass),
+                  pictures.DefaultUnitClassThumbnailSprite);
         EXPECT_NE(pictures.GetUnitClassRenderSpriteOrDefault(*unitClass), pictures.DefaultUnitClassRenderSprite);
         if (unitClass->unitType != UnitType::Ship && unitClass->unitType != UnitType::Station) continue;
         const Ref<ActiveUnit> model = EngineKVO::GetOrLoadActiveUnitPrefab(*unitClass);
         ASSERT_TRUE(model);
         const auto renderers = model->GetObject().GetComponentsInChildren<MeshRenderer>(Inactive::Include);
-        EXPECT_TRUE(std::ranges::any_of(renderers, [](const Ref<MeshRenderer>& shown) { return static_cast<bool>(shown->mesh); }));
+        EXPECT_TRUE(std::ranges::any_of(renderers,
+                                        [](const Ref<MeshRenderer>& shown) { return static_cast<bool>(shown->mesh); }));
     }
     for (const Ref<CargoClass>& cargoClass : Engine().GetCargoClasses())
         EXPECT_TRUE(pictures.GetCargoSprite(cargoClass)) << cargoClass->GetObject().GetName();

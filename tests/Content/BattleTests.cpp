@@ -23,9 +23,7 @@ std::vector<Ref<ScenarioInfo>> ListedBattles() {
 
 class ShippedBattles : public BootedTest {
 protected:
-    void Start(const Ref<ScenarioInfo>& battle) {
-        StartShippedScenario(battle);
-    }
+    void Start(const Ref<ScenarioInfo>& battle) { StartShippedScenario(battle); }
     bool Ends() {
         return StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Completing; }, 15);
     }
@@ -57,7 +55,9 @@ TEST_F(ShippedBattles, EachStartsWithItsLineUpAndIsWonByClearingTheSector) {
         const auto& teams = battle->GetComponent<SkirmishScenarioParams>()->Teams;
         EXPECT_EQ(player.GetUnitClass(), teams[0].ShipItems[0].unitClass) << battle->Title;
         EXPECT_TRUE(player.IsArmed()) << battle->Title;
-        EXPECT_EQ(std::ssize(Engine().GetLocalFaction()->GetUnits()), std::ssize(teams[0].ShipItems) + (battle->Title == "Siege of Halvard Station")) << battle->Title;
+        EXPECT_EQ(std::ssize(Engine().GetLocalFaction()->GetUnits()),
+                  std::ssize(teams[0].ShipItems) + (battle->Title == "Siege of Halvard Station"))
+            << battle->Title;
         std::vector<Ref<Unit>> hostile = HostileShipsAndStations();
         EXPECT_EQ(hostile.size(), teams[1].ShipItems.size()) << battle->Title;
 
@@ -73,7 +73,8 @@ TEST_F(ShippedBattles, EachIsLostWithThePlayersShip) {
         const std::vector<Ref<Unit>> hostile = HostileShipsAndStations();
         ASSERT_FALSE(hostile.empty());
         Engine().GetPlayerUnit()->GetDestructable()->KillUnitAsFaction(hostile.front()->GetFaction());
-        ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Complete; }, 15)) << battle->Title;
+        ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Complete; }, 15))
+            << battle->Title;
         EXPECT_FALSE(CurrentWorld().GetScenarioSuccess()) << battle->Title;
     }
 }
@@ -82,14 +83,17 @@ TEST_F(ShippedBattles, EachIsLostWithThePlayersShip) {
 TEST_F(ShippedBattles, GuardedShipsAndStationsLoseTheBattleWhenDestroyed) {
     for (const std::string& title : {"Convoy Ambush", "Siege of Halvard Station"}) {
         const std::vector<Ref<ScenarioInfo>> battles = ListedBattles();
-        const auto battle = std::ranges::find(battles, title, [](const Ref<ScenarioInfo>& info) { return info->Title; });
+        const auto battle =
+            std::ranges::find(battles, title, [](const Ref<ScenarioInfo>& info) { return info->Title; });
         ASSERT_NE(battle, battles.end()) << title;
         Start(*battle);
         const Ref<Faction> foe = HostileShipsAndStations().front()->GetFaction();
-        const Ref<UnitClass> escorted = (*battle)->GetComponent<SkirmishScenarioParams>()->Teams[0].ShipItems.back().unitClass;
+        const Ref<UnitClass> escorted =
+            (*battle)->GetComponent<SkirmishScenarioParams>()->Teams[0].ShipItems.back().unitClass;
         const bool convoy = title == std::string("Convoy Ambush");
         for (const Ref<Unit>& unit : std::vector(Engine().GetLocalFaction()->GetUnits()))
-            if (convoy ? unit->GetUnitClass() == escorted : UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(foe);
+            if (convoy ? unit->GetUnitClass() == escorted : UnitExtensions::IsStation(*unit))
+                unit->GetDestructable()->KillUnitAsFaction(foe);
         ASSERT_TRUE(Ends()) << title;
         EXPECT_FALSE(CurrentWorld().GetScenarioSuccess()) << title;
         EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed()) << title;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int SheetWidth = 1680;
 constexpr float FieldOfView = 24;
-constexpr float Fill = 0.86f;  // of the room above the name
+constexpr float Fill = 0.86f;   // of the room above the name
 constexpr int NameHeight = 34;  // pixels
 
 // Seen from ahead, to the right and above, so that the bow points down and to the right.
@@ -49,12 +49,15 @@ children:
         Bitmap sheet(SheetWidth, rows * height, Pixel::From(Colour::Parse("#0b1424").value()));
         for (std::size_t index = 0; index < models.size(); ++index) {
             const Ref<SceneObject> model = Spawn("MeshRenderer: {mesh: " + models[index] + "}");
-            Frame(camera, *Content::Require<Mesh>(models[index]), static_cast<float>(width) / static_cast<float>(height - NameHeight));
-            canvas->FindChild("Name")->GetComponent<Label>()->SetText(std::filesystem::path(models[index]).filename().string());
+            Frame(camera, *Content::Require<Mesh>(models[index]),
+                  static_cast<float>(width) / static_cast<float>(height - NameHeight));
+            canvas->FindChild("Name")->GetComponent<Label>()->SetText(
+                std::filesystem::path(models[index]).filename().string());
             StepFrames();
             application.Draw();
             const Bitmap cell = Window::GetCurrent()->Capture();
-            const int left = static_cast<int>(index) % columns * width, top = static_cast<int>(index) / columns * height;
+            const int left = static_cast<int>(index) % columns * width,
+                      top = static_cast<int>(index) / columns * height;
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x) sheet.At(left + x, top + y) = cell.At(x, y);
             DestroyImmediate(model);
@@ -70,7 +73,8 @@ children:
         const Vector3 right = rotation * Axis::Right, up = rotation * Axis::Up;
         Vector3 low(MaxFloat), high(-MaxFloat);
         for (const Vertex& vertex : mesh.GetData().Vertices) {
-            const Vector3 seen(Dot(vertex.Position, right), Dot(vertex.Position, up), Dot(vertex.Position, ViewDirection));
+            const Vector3 seen(Dot(vertex.Position, right), Dot(vertex.Position, up),
+                               Dot(vertex.Position, ViewDirection));
             low = glm::min(low, seen);
             high = glm::max(high, seen);
         }
@@ -87,8 +91,8 @@ children:
 TEST_F(ContactSheets, DISABLED_RenderThem) {
     const std::filesystem::path folder = Content::Folder().parent_path() / "docs/screenshots";
     std::vector<std::string> ships;
-    for (const char* series : {"Shuttle", "Flyer", "Hornet", "Raptor", "Drake", "Pioneer", "Ranger", "Venture", "Hauler",
-                               "Ares", "Creon", "Orion", "Magnus", "Thunder", "Overlord"})
+    for (const char* series : {"Shuttle", "Flyer", "Hornet", "Raptor", "Drake", "Pioneer", "Ranger", "Venture",
+                               "Hauler", "Ares", "Creon", "Orion", "Magnus", "Thunder", "Overlord"})
         ships.push_back(std::string("Models/Ships/") + series + "A");
     Render((folder / "ships.png").string(), ships, 5);
     Render((folder / "stations.png").string(), Content::List("Models/Stations", Mesh::Extension), 7);

@@ -1,14 +1,14 @@
 // The custom scenario world: it starts only from a prepared file, which it loads like a saved game and then seeds.
 
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/People/Person.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/CustomScenarioWorld.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/People/Person.h"
-#include "Engine/Factions/Faction.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Storage/Files.h"
 #include "Support/BootedTest.h"
@@ -32,17 +32,23 @@ children:
           Hauler:
             from: Prefabs/WorldData/Units/Ships/HaulerA
             Unit: {faction: "@NewGameRoot/Couriers"}
-            children: {Player: {from: Prefabs/WorldData/People/Player, Person: {CustomName: Wren Tallis, faction: "@NewGameRoot/Couriers"}}}
+            children:
+              Player:
+                from: Prefabs/WorldData/People/Player
+                Person: {CustomName: Wren Tallis, faction: "@NewGameRoot/Couriers"}
           Farm:
             from: Prefabs/WorldData/Units/Stations/Farm
             position: [0, 0, 900]
             Unit: {faction: "@NewGameRoot/Growers"}
 )";
 
-Files::Path PreparedFile() { return std::filesystem::canonical(Content::Folder()).parent_path() / "tests/Content/Brannock.dat"; }
+Files::Path PreparedFile() {
+    return std::filesystem::canonical(Content::Folder()).parent_path() / "tests/Content/Brannock.dat";
+}
 
 Ref<Unit> Farm() {
-    for (const Ref<Unit>& unit : EngineKVO::Instance()->GetActiveSector()->GetUnitsByType(UnitType::Station)) return unit;
+    for (const Ref<Unit>& unit : EngineKVO::Instance()->GetActiveSector()->GetUnitsByType(UnitType::Station))
+        return unit;
     return {};
 }
 
@@ -53,7 +59,9 @@ protected:
     static std::shared_ptr<ScenarioLoadData> Request(const std::string& path) {
         const auto request = std::make_shared<ScenarioLoadData>();
         request->scenarioInfo =
-            Content::DefineTemplate("Test/CustomScenario", "ScenarioInfo: {UniqueId: 5301, TargetSceneName: CustomScenario}")->GetComponent<ScenarioInfo>();
+            Content::DefineTemplate("Test/CustomScenario",
+                                    "ScenarioInfo: {UniqueId: 5301, TargetSceneName: CustomScenario}")
+                ->GetComponent<ScenarioInfo>();
         request->FullSaveGamePath = path;
         if (!path.empty()) request->SaveVersion = SaveGameUtilities::LoadHeader(path)->SaveVersion;
         request->CustomSeed = 3;
@@ -67,7 +75,8 @@ TEST_F(CustomScenario, DISABLED_BuildThePreparedFile) {
     Farm()->GetCargoBayComponent()->RemoveAllCargo();
     std::optional<std::string> message;
     ASSERT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
-    std::filesystem::copy_file(CurrentWorld().GetLastLoadedData()->FullSaveGamePath, PreparedFile(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(CurrentWorld().GetLastLoadedData()->FullSaveGamePath, PreparedFile(),
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(CustomScenario, StartsFromItsFileAndSeedsWhatTheFileLeftEmpty) {

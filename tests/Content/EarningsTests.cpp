@@ -26,12 +26,14 @@ class Earnings : public BootedTest, public testing::WithParamInterface<PeacefulS
 #ifdef VELTRANE_RELEASE
 TEST_P(Earnings, HalfAnHourOfTradeIsWorthABetterShip) {
     const auto [role, betterShip] = GetParam();
-    const int price = Content::Require<UnitClass>(std::string("Prefabs/WorldData/UnitClasses/Ships/") + betterShip)->SaleCost;
+    const int price =
+        Content::Require<UnitClass>(std::string("Prefabs/WorldData/UnitClasses/Ships/") + betterShip)->SaleCost;
     for (const int seed : {5, 6}) {
         const auto request = std::make_shared<UniverseScenarioData>();
         request->scenarioInfo = Game().GetScenarioInfoById(WorldBase::Scenario_Unchartered);
         request->CustomSeed = seed;
-        request->GameTypeInfo = Content::Require<UniverseGameTypeInfo>(std::string("Prefabs/WorldData/GameTypes/") + role);
+        request->GameTypeInfo =
+            Content::Require<UniverseGameTypeInfo>(std::string("Prefabs/WorldData/GameTypes/") + role);
         StartScenario(request);
         SkipIntro();
         const Ref<Unit> ship = Engine().GetPlayerUnit();
@@ -48,5 +50,6 @@ TEST_P(Earnings, HalfAnHourOfTradeIsWorthABetterShip) {
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(PeacefulRoles, Earnings, testing::ValuesIn(PeacefulStarts), [](const auto& start) { return std::string(start.param.Role); });
+INSTANTIATE_TEST_SUITE_P(PeacefulRoles, Earnings, testing::ValuesIn(PeacefulStarts),
+                         [](const auto& start) { return std::string(start.param.Role); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Earnings);

@@ -2,16 +2,16 @@
 // the player's ship, and unlocks the next.
 
 #include "Engine/Factions/Faction.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/WinScenario.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
-#include "Platform/Scene/Scenes.h"
-#include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Scene/Scenes.h"
 #include "Support/BootedTest.h"
-#include "Engine/Scenario/WinScenario.h"
 #include "UI/Screens/EndGame/UIWinScreen.h"
 #include "UI/Screens/MainMenu/MainMenuScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
@@ -21,7 +21,8 @@ namespace {
 
 std::vector<Ref<ScenarioInfo>> ListedStories() {
     const Ref<SceneObject> screen = Content::LoadTemplate("UI/Screens/ScenariosUI");
-    std::vector<Ref<ScenarioInfo>> stories = screen->GetComponentInChildren<ScenarioItemListUI>(Inactive::Include)->VisibleScenarios;
+    std::vector<Ref<ScenarioInfo>> stories =
+        screen->GetComponentInChildren<ScenarioItemListUI>(Inactive::Include)->VisibleScenarios;
     std::erase_if(stories, [](const Ref<ScenarioInfo>& info) { return info->IsTutorial; });
     return stories;
 }
@@ -41,7 +42,9 @@ protected:
         StartShippedScenario(story);
         StepSeconds(1);
     }
-    bool Ends() { return StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Complete; }, 15); }
+    bool Ends() {
+        return StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Complete; }, 15);
+    }
 };
 
 TEST_F(StoryScenarios, FourAndAnEpilogueEachUnlockedByTheOneBefore) {
@@ -64,13 +67,18 @@ TEST_F(StoryScenarios, EachIsWonByPlayingItsStepsInTurn) {
         for (int step = 0; step < 30 && CurrentWorld().GetObjectiveState() < ScenarioState::Completing; ++step) {
             bool waitsOnAPlaceOrShips = false;
             for (const Ref<TriggerGroup>& group : Scenes::FindComponents<TriggerGroup>()) {
-                if (const Ref<Trigger_Player_NearUnit> near = group->GetObject().GetComponent<Trigger_Player_NearUnit>(); near && near->TargetUnit) {
-                    Engine().GetPlayerUnit()->GetObject().SetLocalPosition(near->TargetUnit->GetObject().GetLocalPosition() + Vector3(0, 0, -near->Distance / 2));
+                if (const Ref<Trigger_Player_NearUnit> near =
+                        group->GetObject().GetComponent<Trigger_Player_NearUnit>();
+                    near && near->TargetUnit) {
+                    Engine().GetPlayerUnit()->GetObject().SetLocalPosition(
+                        near->TargetUnit->GetObject().GetLocalPosition() + Vector3(0, 0, -near->Distance / 2));
                     waitsOnAPlaceOrShips = true;
                 }
-                if (const Ref<Trigger_Units_Destroyed> destroyed = group->GetObject().GetComponent<Trigger_Units_Destroyed>()) {
+                if (const Ref<Trigger_Units_Destroyed> destroyed =
+                        group->GetObject().GetComponent<Trigger_Units_Destroyed>()) {
                     for (const Ref<Unit>& unit : destroyed->Units) {
-                        if (!unit->IsValidAndNotDestroyed() || unit->GetFaction() == Engine().GetLocalFaction()) continue;
+                        if (!unit->IsValidAndNotDestroyed() || unit->GetFaction() == Engine().GetLocalFaction())
+                            continue;
                         unit->GetDestructable()->KillUnitAsPlayer();
                         waitsOnAPlaceOrShips = true;
                     }
@@ -85,7 +93,8 @@ TEST_F(StoryScenarios, EachIsWonByPlayingItsStepsInTurn) {
         EXPECT_TRUE(story->IsCompleted()) << story->Title;
         EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed()) << story->Title;
     }
-    for (const Ref<ScenarioInfo>& story : ListedStories()) EXPECT_TRUE(story->GetIsUnlocked()) << story->Title;  // the epilogue too
+    for (const Ref<ScenarioInfo>& story : ListedStories())
+        EXPECT_TRUE(story->GetIsUnlocked()) << story->Title;  // the epilogue too
 }
 
 TEST_F(StoryScenarios, EachIsLostWithThePlayersShip) {
@@ -104,13 +113,15 @@ TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     const std::vector<Ref<ScenarioInfo>> stories = PlayedStories();
     Start(stories[1]);
     for (const Ref<Unit>& unit : std::vector(Engine().GetLocalFaction()->GetUnits()))
-        if (unit != Engine().GetPlayerUnit() && !UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(HostileShipsAndStations().front()->GetFaction());
+        if (unit != Engine().GetPlayerUnit() && !UnitExtensions::IsStation(*unit))
+            unit->GetDestructable()->KillUnitAsFaction(HostileShipsAndStations().front()->GetFaction());
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
 
     Start(stories[2]);
     for (const Ref<Unit>& unit : std::vector(Engine().GetLocalFaction()->GetUnits()))
-        if (UnitExtensions::IsStation(*unit)) unit->GetDestructable()->KillUnitAsFaction(HostileShipsAndStations().front()->GetFaction());
+        if (UnitExtensions::IsStation(*unit))
+            unit->GetDestructable()->KillUnitAsFaction(HostileShipsAndStations().front()->GetFaction());
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
 
@@ -137,8 +148,10 @@ TEST_F(StoryScenarios, TheEpilogueShowsTheVictoryScreenAndLeavesForTheMenu) {
     StepSeconds(20);
     EXPECT_TRUE(screen->IsCurrentScreen());
     screen->NavigateBack();
-    EXPECT_TRUE(StepUntil([] {
-        const Ref<MainMenuScreen> menu = Scenes::FindComponent<MainMenuScreen>();
-        return menu && menu->IsCurrentScreen();
-    }, 15));
+    EXPECT_TRUE(StepUntil(
+        [] {
+            const Ref<MainMenuScreen> menu = Scenes::FindComponent<MainMenuScreen>();
+            return menu && menu->IsCurrentScreen();
+        },
+        15));
 }

@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr const char* Roles[] = {"Newcomer", "Enforcer", "Merchant", "Plunderer", "Scavenger", "MerchantFleetCaptain",
-                                 "MiningFleetCaptain", "Miner", "Citizen", "VeteranFighter", "FleetCommander",
-                                 "RefineryOwner", "Interceptor", "TheFugitive", "Empire", "Bandits", "PassengerTransporter"};
+constexpr const char* Roles[] = {
+    "Newcomer",           "Enforcer",    "Merchant", "Plunderer",      "Scavenger",           "MerchantFleetCaptain",
+    "MiningFleetCaptain", "Miner",       "Citizen",  "VeteranFighter", "FleetCommander",      "RefineryOwner",
+    "Interceptor",        "TheFugitive", "Empire",   "Bandits",        "PassengerTransporter"};
 
 }  // namespace
 
@@ -53,11 +54,16 @@ TEST_F(PreparedUniverse, FortyNamedSectorsAllReachableAndTheThreeEmpiresAtHome) 
         const Ref<Sector> sector = todo.back();
         todo.pop_back();
         for (const Ref<Unit>& gate : sector->GetUnitsByType(UnitType::Wormhole))
-            if (const Ref<Sector> next = gate->GetWormholeComponent()->IsUnstable ? Ref<Sector>() : gate->GetWormholeComponent()->GetActualTargetSector(); next && reached.insert(next).second) todo.push_back(next);
+            if (const Ref<Sector> next = gate->GetWormholeComponent()->IsUnstable
+                                             ? Ref<Sector>()
+                                             : gate->GetWormholeComponent()->GetActualTargetSector();
+                next && reached.insert(next).second)
+                todo.push_back(next);
     }
     EXPECT_EQ(reached.size(), sectors.size());
 
-    for (const auto& [id, capital] : {std::pair{1000, "Halcyon"}, std::pair{6000, "Dravik Prime"}, std::pair{9000, "Serra"}}) {
+    for (const auto& [id, capital] :
+         {std::pair{1000, "Halcyon"}, std::pair{6000, "Dravik Prime"}, std::pair{9000, "Serra"}}) {
         const Ref<Faction> empire = Engine().GetFactionByid(id);
         ASSERT_TRUE(empire) << id;
         EXPECT_EQ(empire->factionType, FactionType::Empire) << id;

@@ -1,18 +1,19 @@
 #include "Support/BootedTest.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Scenario/WorldBase.h"
-#include "UI/Startup/LoadingScreenUI.h"
-#include "UI/UIController.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/WorldBase.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/Startup/LoadingScreenUI.h"
+#include "UI/UIController.h"
 
 BootedTest::BootedTest() { Boot(); }
 
@@ -20,7 +21,8 @@ BootedTest::~BootedTest() { WorldBase::LoadData.reset(); }
 
 void BootedTest::Boot() {
     Instantiate(*Content::Require<SceneObject>("Prefabs/Application/GameController"));
-    if (!StepUntil([] { return UIController::Instance() && UIController::Instance()->HasLoaded(); })) throw std::runtime_error("The interface did not load");
+    if (!StepUntil([] { return UIController::Instance() && UIController::Instance()->HasLoaded(); }))
+        throw std::runtime_error("The interface did not load");
 }
 
 void BootedTest::Restart() {
@@ -36,16 +38,21 @@ bool BootedTest::StepUntil(const std::function<bool()>& condition, float seconds
 }
 
 void BootedTest::FastForward(float seconds) {
-    for (int frames = RoundToInt(seconds / Time::LongestFrame); frames > 0; --frames) application.Step(Time::LongestFrame);
+    for (int frames = RoundToInt(seconds / Time::LongestFrame); frames > 0; --frames)
+        application.Step(Time::LongestFrame);
 }
 
 void BootedTest::StartScenario(std::shared_ptr<ScenarioLoadData> request) {
-    if (!Game().ScenarioLoader->TryLoadScenario(std::move(request))) throw std::runtime_error("The loader refused the scenario");
+    if (!Game().ScenarioLoader->TryLoadScenario(std::move(request)))
+        throw std::runtime_error("The loader refused the scenario");
     WaitForWorld();
 }
 
 void BootedTest::WaitForWorld() {
-    if (!StepUntil([] { return !Game().ScenarioLoader->IsLoading() && !EngineKVO::IsLoading() && !LoadingScreenUI::Instance(); })) throw std::runtime_error("The world did not start");
+    if (!StepUntil([] {
+            return !Game().ScenarioLoader->IsLoading() && !EngineKVO::IsLoading() && !LoadingScreenUI::Instance();
+        }))
+        throw std::runtime_error("The world did not start");
 }
 
 // The scene stands in for the custom scenario's, so that a saved test world can be loaded again.
@@ -91,14 +98,17 @@ void BootedTest::StartShippedScenario(const Ref<ScenarioInfo>& scenario) {
     StartScenario(request);
     ASSERT_EQ(CurrentWorld().scenarioInfo, scenario) << scenario->Title;
     SkipIntro();
-    ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Playing; })) << scenario->Title;
+    ASSERT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() == ScenarioState::Playing; }))
+        << scenario->Title;
 }
 
 std::vector<Ref<Unit>> BootedTest::HostileShipsAndStations() {
     const EngineKVO& engine = Engine();
     std::vector<Ref<Unit>> hostile;
     for (const Ref<Faction>& faction : engine.GetFactions()) {
-        if (faction == engine.GetLocalFaction() || faction->GetNeutralityWith(engine.GetLocalFaction()) != Neutrality::Hostile) continue;
+        if (faction == engine.GetLocalFaction() ||
+            faction->GetNeutralityWith(engine.GetLocalFaction()) != Neutrality::Hostile)
+            continue;
         for (const Ref<Unit>& unit : faction->GetUnits())
             if (unit->IsValidAndNotDestroyed() && UnitExtensions::IsStationOrShip(*unit)) hostile.push_back(unit);
     }

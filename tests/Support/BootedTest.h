@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
@@ -7,12 +10,9 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Support/ExpectedError.h"
 #include "Support/SceneTest.h"
-#include <functional>
-#include <vector>
 
 class ScenarioInfo;
 class Unit;
-
 
 // A test in the real application, on the shipped content and an empty data folder, before any scenario has started.
 class BootedTest : public SceneTest {

@@ -1,4 +1,5 @@
 #include "Support/CombatTest.h"
+
 #include "Engine/Settings/GameplaySettings.h"
 
 CombatTest::CombatTest() {
@@ -7,7 +8,8 @@ CombatTest::CombatTest() {
     Engine().SetActiveSector(here);
 }
 
-Unit& CombatTest::Launch(const std::string& kindAndName, Ref<Faction> faction, Vector3 position, float yaw, Ref<Sector> sector) {
+Unit& CombatTest::Launch(const std::string& kindAndName, Ref<Faction> faction, Vector3 position, float yaw,
+                         Ref<Sector> sector) {
     Unit& unit = AddUnit(kindAndName, sector ? *sector : *here, faction, position);
     unit.GetObject().SetLocalEulerAngles({0, yaw, 0});
     return unit;
@@ -15,6 +17,10 @@ Unit& CombatTest::Launch(const std::string& kindAndName, Ref<Faction> faction, V
 
 float CombatTest::Scaled(float damage) { return damage * Settings().gameplaySettings->GlobalDamageMultiplier; }
 
-UnitClass& CombatTest::ClassOf(const std::string& kindAndName) { return *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/" + kindAndName); }
+UnitClass& CombatTest::ClassOf(const std::string& kindAndName) {
+    return *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/" + kindAndName);
+}
 
-ComponentClass& CombatTest::Equipment(const std::string& kindAndName) { return *Content::Require<ComponentClass>("Prefabs/WorldData/ComponentClasses/" + kindAndName); }
+ComponentClass& CombatTest::Equipment(const std::string& kindAndName) {
+    return *Content::Require<ComponentClass>("Prefabs/WorldData/ComponentClasses/" + kindAndName);
+}

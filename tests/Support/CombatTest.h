@@ -10,7 +10,8 @@ protected:
     CombatTest();
 
     // By its path below the unit templates, such as "Ships/HornetA"; in `here` unless a sector is given.
-    Unit& Launch(const std::string& kindAndName, Ref<Faction> faction, Vector3 position = {}, float yaw = 0, Ref<Sector> sector = {});
+    Unit& Launch(const std::string& kindAndName, Ref<Faction> faction, Vector3 position = {}, float yaw = 0,
+                 Ref<Sector> sector = {});
 
     static UnitClass& ClassOf(const std::string& kindAndName);
     static ComponentClass& Equipment(const std::string& kindAndName);

@@ -11,7 +11,8 @@ protected:
     FleetTest();
 
     // A row of ships in the home sector, unless another is given.
-    Fleet& Launch(const std::vector<std::string>& ships, Vector3 position = {}, Ref<Faction> faction = {}, Ref<Sector> sector = {});
+    Fleet& Launch(const std::vector<std::string>& ships, Vector3 position = {}, Ref<Faction> faction = {},
+                  Ref<Sector> sector = {});
     // The faction has discovered everything that exists so far, and been through every wormhole.
     static void RevealAll(Faction& faction);
     static Unit& AddContainer(Sector& sector, const std::string& cargo, int quantity, Vector3 position);
@@ -50,5 +51,6 @@ protected:
     static bool IsWatched() { return GetParam(); }
 };
 
-#define RUN_WATCHED_AND_NOT(Suite) \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Bool(), [](const auto& run) { return run.param ? "Watched" : "OffScreen"; })
+#define RUN_WATCHED_AND_NOT(Suite)                     \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Bool(), \
+                             [](const auto& run) { return run.param ? "Watched" : "OffScreen"; })

@@ -1,4 +1,5 @@
 #include "Support/GameTest.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Sectors/SectorPositioner.h"
@@ -59,9 +60,13 @@ Unit& GameTest::AddUnit(const std::string& kindAndName, Sector& sector, Ref<Fact
     return unit;
 }
 
-Unit& GameTest::AddShip(const std::string& name, Sector& sector, Ref<Faction> faction, Vector3 position) { return AddUnit("Ships/" + name, sector, faction, position); }
+Unit& GameTest::AddShip(const std::string& name, Sector& sector, Ref<Faction> faction, Vector3 position) {
+    return AddUnit("Ships/" + name, sector, faction, position);
+}
 
-Unit& GameTest::AddStation(const std::string& name, Sector& sector, Ref<Faction> faction, Vector3 position) { return AddUnit("Stations/" + name, sector, faction, position); }
+Unit& GameTest::AddStation(const std::string& name, Sector& sector, Ref<Faction> faction, Vector3 position) {
+    return AddUnit("Stations/" + name, sector, faction, position);
+}
 
 NpcPilot& GameTest::AddPilot(Unit& ship) {
     Person& person = *WorldHelper::SpawnRandomizedPerson(*Engine().GenericPilotPrefab);
@@ -94,4 +99,6 @@ GamePlayer& GameTest::AddPlayer(Unit& unit) {
     return player;
 }
 
-CargoClass& GameTest::CargoClassNamed(const std::string& name) { return *Content::Require<CargoClass>("Prefabs/WorldData/CargoClasses/" + name); }
+CargoClass& GameTest::CargoClassNamed(const std::string& name) {
+    return *Content::Require<CargoClass>("Prefabs/WorldData/CargoClasses/" + name);
+}

@@ -14,7 +14,6 @@
 #include "Engine/Units/UnitClass.h"
 #include "Support/BootedTest.h"
 
-
 // A test in a running game whose universe starts empty, with the same random seed every time:
 //
 //     Sector& home = AddSector("Home");
@@ -37,7 +36,8 @@ protected:
     Faction& PlayerFaction();
 
     // By the name of the template. They come fully equipped and charged, without a pilot.
-    static Unit& AddUnit(const std::string& kindAndName, Sector& sector, Ref<Faction> faction = {}, Vector3 position = {});
+    static Unit& AddUnit(const std::string& kindAndName, Sector& sector, Ref<Faction> faction = {},
+                         Vector3 position = {});
     static Unit& AddShip(const std::string& name, Sector& sector, Ref<Faction> faction = {}, Vector3 position = {});
     static Unit& AddStation(const std::string& name, Sector& sector, Ref<Faction> faction = {}, Vector3 position = {});
 

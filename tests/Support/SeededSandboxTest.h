@@ -17,7 +17,9 @@ protected:
         request->scenarioInfo = Game().SandboxScenarioInfo;
         request->CustomSeed = seed;
         if (!blocks.empty())
-            request->SeedSettings = Content::DefineTemplate("Test/SeededSandbox", "from: Prefabs/Settings/WorldSeed\n" + blocks)->GetComponent<WorldSeedSettings>();
+            request->SeedSettings =
+                Content::DefineTemplate("Test/SeededSandbox", "from: Prefabs/Settings/WorldSeed\n" + blocks)
+                    ->GetComponent<WorldSeedSettings>();
         StartScenario(request);
         ASSERT_FALSE(CurrentWorld().LoadFailed);
     }

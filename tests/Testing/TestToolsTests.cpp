@@ -1,8 +1,8 @@
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/RepairHelper.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Support/FactionTest.h"
-#include "Engine/Cargo/CargoBayComponent.h"
 #include "Testing/CargoCountRecorder.h"
 #include "Testing/DamageTestHelper.h"
 #include "Testing/FactionControl/FactionControlUtil.h"
@@ -10,8 +10,8 @@
 #include "Testing/MovePlayer/MoveUtils.h"
 #include "Testing/Spawning/SpawnUtils.h"
 #include "Testing/TestHelper.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "Testing/UnitMassUtils.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 using TestTools = FactionTest;
 
@@ -196,7 +196,8 @@ TEST_F(TestTools, CargoCountsHaveALineForEveryTradedClass) {
     const Ref<SceneObject> object = SceneObject::Create("Recorder");
     const std::string records = object->AddComponent<CargoCountRecorder>()->WriteCargoCounts();
     size_t traded = 0;
-    for (const Ref<CargoClass>& cargoClass : Engine().GetCargoClasses()) traded += cargoClass->IsTraded && !cargoClass->IsReserved;
+    for (const Ref<CargoClass>& cargoClass : Engine().GetCargoClasses())
+        traded += cargoClass->IsTraded && !cargoClass->IsReserved;
     EXPECT_EQ(static_cast<size_t>(std::ranges::count(records, '\n')), traded);
     EXPECT_NE(records.find(",Iron Ore,17\n"), std::string::npos) << records;
 }

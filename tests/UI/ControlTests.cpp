@@ -1,11 +1,11 @@
 #include "Platform/Scene/Component.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/SceneTest.h"
 #include "UI/Controls/Lists/ColumnHeaderUI.h"
 #include "UI/Controls/Lists/ListSorter.h"
 #include "UI/Controls/Lists/SimpleListSelection.h"
-#include "Platform/Widgets/Button.h"
 #include "UI/Controls/SimpleFader.h"
 #include "UI/Controls/StatGeneratorUI.h"
 #include "drive/Driver.h"
@@ -59,7 +59,8 @@ TEST_F(ControlTest, AStatTableReusesItsLabelsAndStopsAtTwentyRows) {
     table.ReverseOrder = true;
     EXPECT_THAT(valuesFor(3), testing::ElementsAre("1,235.50", "1,234", "1,234"));
     std::vector<std::string> headers;
-    for (const Ref<Label>& label : table.HeadersContainer->GetComponentsInChildren<Label>()) headers.push_back(label->GetText());
+    for (const Ref<Label>& label : table.HeadersContainer->GetComponentsInChildren<Label>())
+        headers.push_back(label->GetText());
     EXPECT_THAT(headers, testing::ElementsAre("Stat 2", "Stat 1", "Stat 0"));
     EXPECT_TRUE(valuesFor(0).empty());
     EXPECT_TRUE(table.HeadersContainer->GetComponentsInChildren<Label>().empty());
@@ -132,7 +133,9 @@ children:
     SimpleListSelection& selection = *tabs->GetComponent<SimpleListSelection>();
     std::vector<std::string> changes;  // old item, then new
     selection.SelectedItemChanged.Subscribe([&](SimpleListSelection& sender, Ref<SimpleListSelectionItem> old) {
-        const auto name = [](Ref<SimpleListSelectionItem> item) { return item ? item->GetObject().GetName() : std::string("-"); };
+        const auto name = [](Ref<SimpleListSelectionItem> item) {
+            return item ? item->GetObject().GetName() : std::string("-");
+        };
         changes.push_back(name(old) + ">" + name(sender.GetSelectedItem()));
     });
     StepFrames(2);

@@ -166,7 +166,10 @@ ScreenBase: {CustomHelpTransform: "@Prices"}
 HelpResource: {Title: Trading, Description: Buy low.}
 HelpResourceItem: {HelpResource: "@."}
 children:
-  Prices: {active: false, HelpResource: {Title: Prices, Description: Green is cheap.}, HelpResourceItem: {HelpResource: "@Prices"}}
+  Prices:
+    active: false
+    HelpResource: {Title: Prices, Description: Green is cheap.}
+    HelpResourceItem: {HelpResource: "@Prices"}
   Blank: {HelpResource: {Title: Nothing}, HelpResourceItem: {HelpResource: "@Blank"}})")
                                        ->GetComponent<ScreenBase>();
     screen->HelpButtonClick();

@@ -26,7 +26,8 @@ TEST(Collections, WeightedChoiceFollowsTheWeightsAndDrawsOnlyWhenThereIsAChoice)
     EXPECT_EQ(random.Next(), untouched.Next());
 
     int picks[3] = {};
-    for (int i = 0; i < 4000; ++i) ++picks[CollectionExtensions::GetRandomWeightedIndex(std::vector{1.f, 3.f, 0.f}, &random)];
+    for (int i = 0; i < 4000; ++i)
+        ++picks[CollectionExtensions::GetRandomWeightedIndex(std::vector{1.f, 3.f, 0.f}, &random)];
     EXPECT_NEAR(picks[0], 1000, 100);
     EXPECT_EQ(picks[2], 0);
 }

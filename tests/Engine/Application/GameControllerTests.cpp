@@ -1,15 +1,15 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/PlayerOptions.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Settings/Rules/HypersleepSettings.h"
-#include "Platform/Application.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Rules/HypersleepSettings.h"
+#include "Platform/Application.h"
+#include "Platform/Content/Content.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
-#include "Platform/Content/Content.h"
 #include "Support/BootedTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
@@ -56,7 +56,8 @@ TEST_F(GameControllerTest, AbsurdStoredOptionsAreBroughtIntoRange) {
 TEST_F(GameControllerTest, AFreshStoreGivesEveryOptionItsDefault) {
     const GameController& game = Game();
     const PlayerOptions& options = *game.playerOptions;
-    EXPECT_TRUE(game.PlayButtonSounds && game.SpaceFogEnabled && game.RenderCloakedShipOutlinesEnabled && game.LightingFXEnabled);
+    EXPECT_TRUE(game.PlayButtonSounds && game.SpaceFogEnabled && game.RenderCloakedShipOutlinesEnabled &&
+                game.LightingFXEnabled);
     EXPECT_TRUE(game.AutoTargetHostiles && game.AutoCloseInGameMenu && game.RespawnOnDeath);
     EXPECT_FALSE(game.PreferCameraLock || game.ForceTouchInputEnabled || game.TiltControlEnabled);
     EXPECT_EQ(game.TiltSensitivity, 18);
@@ -69,8 +70,10 @@ TEST_F(GameControllerTest, AFreshStoreGivesEveryOptionItsDefault) {
     EXPECT_EQ(Application::GetTargetFrameRate(), 60);
     EXPECT_EQ(game.CurrentQualityLevel, 2);
     EXPECT_TRUE(options.UI_AutoHideShields && options.UI_ScreenSpaceShields && options.General_AllowFireAtNeutral);
-    EXPECT_TRUE(options.General_CameraShakeOnHullHit && options.Audio_MissileLockSound && options.UI_ShowHudTargetIndicators);
-    EXPECT_FALSE(options.General_CameraShakeOnShieldHit || options.General_AllowFireAtAllied || options.UI_ShowPointDefenceTurrets);
+    EXPECT_TRUE(options.General_CameraShakeOnHullHit && options.Audio_MissileLockSound &&
+                options.UI_ShowHudTargetIndicators);
+    EXPECT_FALSE(options.General_CameraShakeOnShieldHit || options.General_AllowFireAtAllied ||
+                 options.UI_ShowPointDefenceTurrets);
 }
 
 // The keys are a stored format that every later version must read: each option goes under its own name.
@@ -104,19 +107,21 @@ TEST_F(GameControllerTest, EachOptionIsStoredUnderItsOwnKey) {
     game.SavePlayerPrefs();
 
     const std::pair<const char*, int> flags[] = {
-        {"button_sounds", 0},           {"space_fog_enabled", 0},       {"cloaked_outline_enabled", 0},
-        {"lighting_fx_enabled", 0},     {"prefer_camera_lock", 1},      {"auto_target_hostiles", 0},
-        {"auto_close_ingame_menu", 0},  {"respawn_on_death", 0},        {"force_touch_input_enabled", 1},
-        {"tilt_control_enabled", 1},    {"audio_missile_lock_sound", 1}, {"allow_fire_at_neutral", 1},
+        {"button_sounds", 0},          {"space_fog_enabled", 0},        {"cloaked_outline_enabled", 0},
+        {"lighting_fx_enabled", 0},    {"prefer_camera_lock", 1},       {"auto_target_hostiles", 0},
+        {"auto_close_ingame_menu", 0}, {"respawn_on_death", 0},         {"force_touch_input_enabled", 1},
+        {"tilt_control_enabled", 1},   {"audio_missile_lock_sound", 1}, {"allow_fire_at_neutral", 1},
     };
     for (const auto& [key, stored] : flags) {
         EXPECT_TRUE(Preferences::HasKey(key)) << key;
         EXPECT_EQ(Preferences::GetInt(key, -1), stored) << key;
     }
     const std::pair<const char*, float> floats[] = {
-        {"tilt_sensitivity", 7},      {"touch_turn_sensitivity", 40}, {"tilt_default_pos_x", -0.5f},
-        {"camera_drag_rotate_sensitivity", 0.75f}, {"ui_safe_area_top", 0.1f}, {"ui_safe_area_bottom", 0.2f},
-        {"ui_safe_area_left", 0},     {"ui_safe_area_right", 0.05f},  {"interface_scale", 0.4f},
+        {"tilt_sensitivity", 7},       {"touch_turn_sensitivity", 40},
+        {"tilt_default_pos_x", -0.5f}, {"camera_drag_rotate_sensitivity", 0.75f},
+        {"ui_safe_area_top", 0.1f},    {"ui_safe_area_bottom", 0.2f},
+        {"ui_safe_area_left", 0},      {"ui_safe_area_right", 0.05f},
+        {"interface_scale", 0.4f},
     };
     for (const auto& [key, stored] : floats) EXPECT_FLOAT_EQ(Preferences::GetFloat(key, -1), stored) << key;
     EXPECT_EQ(Preferences::GetString("default_pilot_name"), "Vega");
@@ -147,7 +152,8 @@ TEST_F(GameControllerTest, SlidersMapOntoTheRangesOfTheirOptions) {
     game.CanvasHeight01 = 1.5f;
     EXPECT_EQ(game.GetInterfaceReferenceHeight(), game.MaxCanvasRefHeight);
     game.CanvasHeight01 = 0.25f;
-    EXPECT_FLOAT_EQ(game.GetInterfaceReferenceHeight(), game.MinCanvasRefHeight + (game.MaxCanvasRefHeight - game.MinCanvasRefHeight) / 4);
+    EXPECT_FLOAT_EQ(game.GetInterfaceReferenceHeight(),
+                    game.MinCanvasRefHeight + (game.MaxCanvasRefHeight - game.MinCanvasRefHeight) / 4);
 }
 
 TEST_F(GameControllerTest, AScenarioUnlocksWhenAllItsPrerequisitesAreCompleted) {
@@ -178,7 +184,9 @@ TEST_F(GameControllerTest, GoingFromScenarioToScenarioLeavesNothingBehind) {
 }
 
 TEST_F(GameControllerTest, WinningATutorialUnlocksTheNextAlsoAfterARestart) {
-    const auto tutorial = [](const std::string& name) { return Content::Require<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Tutorials/" + name); };
+    const auto tutorial = [](const std::string& name) {
+        return Content::Require<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Tutorials/" + name);
+    };
     ASSERT_FALSE(tutorial("Docking")->GetIsUnlocked());
     const auto request = std::make_shared<ScenarioLoadData>();
     request->scenarioInfo = tutorial("Flying");

@@ -1,9 +1,9 @@
-#include "Support/CombatTest.h"
-#include "Engine/Combat/TurretControllerSpawner.h"
 #include "Common/Units/AutoTurretFireMode.h"
 #include "Engine/AutoTurrets/AutoTurretTargetter.h"
 #include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+#include "Engine/Combat/TurretControllerSpawner.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Support/CombatTest.h"
 
 using AutoTurretTest = CombatTest;
 
@@ -14,10 +14,12 @@ TEST_F(AutoTurretTest, APlatformInAnInactiveSectorKillsAHostileShipWithoutProjec
     const Ref<Unit> raider = Launch("Ships/HornetA", red, {300, 0, 0}, 0, away);
     const Unit& trader = Launch("Ships/PioneerA", AddFaction(), {100, 0, 0}, 0, away);
 
-    EXPECT_TRUE(StepUntil([&] {
-        EXPECT_EQ(away->GetCountOfUnitType(UnitType::Projectile), 0);
-        return !raider;
-    }, 180));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            EXPECT_EQ(away->GetCountOfUnitType(UnitType::Projectile), 0);
+            return !raider;
+        },
+        180));
     EXPECT_EQ(DamageTaken(trader), 0);
 }
 
@@ -27,7 +29,11 @@ TEST_F(AutoTurretTest, TheFireModeDecidesWhoIsShot) {
         bool HasPreferred, HitsNear, HitsFar;
     };
     using enum AutoTurretFireMode;
-    for (const Case& c : {Case{Disabled, true, false, false}, {PreferredTargetOnly, false, false, false}, {PreferredTargetOnly, true, false, true}, {AnyTarget, false, true, false}, {AnyTarget, true, false, true}}) {
+    for (const Case& c : {Case{Disabled, true, false, false},
+                          {PreferredTargetOnly, false, false, false},
+                          {PreferredTargetOnly, true, false, true},
+                          {AnyTarget, false, true, false},
+                          {AnyTarget, true, false, true}}) {
         Unit& platform = Launch("Stations/LaserIII", blue);
         Unit& near = Launch("Ships/Overlord", red, {200, 0, 0});
         Unit& far = Launch("Ships/Overlord", red, {0, 0, 500});

@@ -1,7 +1,7 @@
-#include "Support/CombatTest.h"
 #include "Engine/Combat/CombatRatingHelper.h"
-#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/Combat/UnitRecentAttacksLog.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Support/CombatTest.h"
 
 using CombatServicesTest = CombatTest;
 
@@ -28,7 +28,11 @@ TEST_F(CombatServicesTest, HitsAreGroupedIntoAttacks) {
     Unit& victim = Launch("Ships/Hornet", blue, {}, 0, away);
     UnitRecentAttacksLog log;
     EXPECT_FALSE(log.IsUnderAttack(victim, 30));
-    for (const auto& [pause, expected] : {std::pair{11.f, NewAttack}, {1.f, UpdatedAttack}, {9.f, OldAttack}, {2.f, UpdatedAttack}, {31.f, NewAttack}}) {
+    for (const auto& [pause, expected] : {std::pair{11.f, NewAttack},
+                                          {1.f, UpdatedAttack},
+                                          {9.f, OldAttack},
+                                          {2.f, UpdatedAttack},
+                                          {31.f, NewAttack}}) {
         FastForward(pause);
         EXPECT_EQ(log.LogAttack(victim), expected) << pause;
     }

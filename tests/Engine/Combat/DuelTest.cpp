@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
-#include "Support/CombatTest.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
+#include "Support/CombatTest.h"
 
 // NPC pilots fight the shipped warships against each other, which holds the catalogue to its balance.
 class DuelTest : public CombatTest, public testing::WithParamInterface<size_t> {
@@ -66,4 +66,5 @@ TEST_P(DuelTest, ItBeatsTheSizeBelowButCostsMoreAndTurnsWorse) {
     EXPECT_TRUE(big.HullType == small.HullType || big.turnRate < small.turnRate);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachHull, DuelTest, testing::Range<size_t>(0, std::size(DuelTest::Ladder)), [](const auto& info) { return DuelTest::Ladder[info.param]; });
+INSTANTIATE_TEST_SUITE_P(EachHull, DuelTest, testing::Range<size_t>(0, std::size(DuelTest::Ladder)),
+                         [](const auto& info) { return DuelTest::Ladder[info.param]; });

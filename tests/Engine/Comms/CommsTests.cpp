@@ -1,25 +1,25 @@
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Comms/CargoOptionsController.h"
 #include "Engine/Comms/CommsHelper.h"
-#include "Engine/Factions/AI/FactionAIBase.h"
-#include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Comms/CommsModel.h"
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DialogOption.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Comms/DynamicCommsSettings.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/FactionTest.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/Screens/Cargo/CargoPickerScreen.h"
 #include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
-#include "UI/Screens/Cargo/CargoPickerScreen.h"
-#include "Engine/Cargo/CargoBayComponent.h"
-#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 
 // The player in a ship beside a trader of an AI faction, ready to hail it.
 class Comms : public FactionTest {
@@ -64,12 +64,14 @@ TEST_F(Comms, HailingATraderPausesAndAWarDeclarationEndsTheTalk) {
     Pick("Nevermind");
     EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Diplomacy..."}));
     // A reply picked before is greyed, the others stay white.
-    for (const auto& option : Screen().GetDisplayedOptions()) option->SetNumberTimesSelected(option->GetOptionText() == "Diplomacy..." ? 1 : 0);
+    for (const auto& option : Screen().GetDisplayedOptions())
+        option->SetNumberTimesSelected(option->GetOptionText() == "Diplomacy..." ? 1 : 0);
     Screen().ItemList->Refresh();
     StepFrames();
     for (const Ref<DialogItemUI>& row : Screen().ItemList->GetComponentsInChildren<DialogItemUI>()) {
         const DialogItemList& list = *Screen().ItemList;
-        EXPECT_EQ(row->TitleLabel->GetColour(), row->TitleLabel->GetText() == "Diplomacy..." ? list.ReadTextColor : list.UnreadTextColor);
+        EXPECT_EQ(row->TitleLabel->GetColour(),
+                  row->TitleLabel->GetText() == "Diplomacy..." ? list.ReadTextColor : list.UnreadTextColor);
     }
     Pick("Diplomacy...");
     Pick("Prepare to die!");
@@ -183,14 +185,21 @@ TEST_F(Comms, TheBestGreetingScoresMatchesOverNeutralEntries) {
     const std::vector<Case> cases = {
         {{profile(Neutrality::Hostile, Opinion::Unfriendly), profile(Neutrality::Neutral, Opinion::Neutral),
           profile(Neutrality::Allied, Opinion::Friendly)},
-         Neutrality::Hostile, Opinion::Neutral, 1},
+         Neutrality::Hostile,
+         Opinion::Neutral,
+         1},
         {{profile(Neutrality::Neutral, Opinion::Neutral), profile(Neutrality::Allied, Opinion::Friendly)},
-         Neutrality::Allied, Opinion::Unfriendly, 1},
+         Neutrality::Allied,
+         Opinion::Unfriendly,
+         1},
         {{profile(Neutrality::Allied, Opinion::Neutral), profile(Neutrality::Neutral, Opinion::Unfriendly)},
-         Neutrality::Hostile, Opinion::Friendly, 0},
+         Neutrality::Hostile,
+         Opinion::Friendly,
+         0},
     };
     for (const Case& test : cases) {
-        const DynamicCommsProfile* best = DynamicCommsProfileFinder::GetBestProfile(test.profiles, test.neutrality, test.opinion);
+        const DynamicCommsProfile* best =
+            DynamicCommsProfileFinder::GetBestProfile(test.profiles, test.neutrality, test.opinion);
         EXPECT_EQ(best - test.profiles.data(), test.best);
     }
     EXPECT_EQ(DynamicCommsProfileFinder::GetBestProfile({}, Neutrality::Neutral, Opinion::Neutral), nullptr);
@@ -199,7 +208,8 @@ TEST_F(Comms, TheBestGreetingScoresMatchesOverNeutralEntries) {
 TEST_F(Comms, TurretsAndCrewOfOtherFactionsDoNotAnswer) {
     Unit& turret = AddStation("LaserIII", home, traders, {0, 0, 800});
     EXPECT_FALSE(CommsHelper::TryGetCommsHandlerFromUnit(turret));
-    EXPECT_FALSE(CommsHelper::TryGetCommsHandlerFromUnit(AddStation("TradeStation", home, AddFaction(), {0, 0, -1500})));
+    EXPECT_FALSE(
+        CommsHelper::TryGetCommsHandlerFromUnit(AddStation("TradeStation", home, AddFaction(), {0, 0, -1500})));
 }
 
 TEST_F(Comms, AHiredMercenaryIsPaidInAdvanceAndBecomesAnAlly) {
@@ -278,7 +288,8 @@ TEST_F(Comms, AShipBuysNoMoreThanThePlayerHoldsOrItsCreditsCover) {
     ship.GetCargoBayComponent()->AddToCargo(grain, 5, true);
     FactionAIBase& ai = *traders.GetFactionAI();
     const auto offered = [&] {
-        return CargoOptionsController::GetCargoItemsToSellToTarget(*ship.GetCargoBayComponent(), *trader.GetCargoBayComponent(), ai);
+        return CargoOptionsController::GetCargoItemsToSellToTarget(*ship.GetCargoBayComponent(),
+                                                                   *trader.GetCargoBayComponent(), ai);
     };
     const std::vector<CommsTradeCargoItem> items = offered();
     ASSERT_EQ(items.size(), 1u);

@@ -2,10 +2,10 @@
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Platform/Storage/Files.h"
 #include "Support/FleetTest.h"
-#include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Docked/DockedScreen.h"
+#include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 

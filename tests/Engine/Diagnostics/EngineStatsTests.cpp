@@ -5,8 +5,8 @@
 #include "Engine/Economy/TraderCargoTrimmer.h"
 #include "Engine/Economy/UnitCargoFactory.h"
 #include "Engine/Factions/FactionRetirer.h"
-#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Factions/FactionStats.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Support/GameTest.h"
 
 class EngineStatsTest : public GameTest {
@@ -90,7 +90,9 @@ TEST_F(EngineStatsTest, ARetiredFactionIsCountedByItsWholeTypeAndRecorded) {
 // The game's own events feed the statistics: factories, trades, mining, trimming, damage, kills and retirements.
 class EngineStatsFeed : public EngineStatsTest {
 protected:
-    static int Held(const Unit& unit, const CargoClass& cargo) { return unit.GetCargoBayComponent()->GetCountOf(cargo); }
+    static int Held(const Unit& unit, const CargoClass& cargo) {
+        return unit.GetCargoBayComponent()->GetCountOf(cargo);
+    }
 
     Sector& home = AddSector("Home");
     Faction& strangers = AddFaction();
@@ -156,14 +158,15 @@ TEST_F(EngineStatsFeed, MiningAndTrimmingCountTheOreBrokenOffAndTheStockThrownAw
     const int before = Held(market, stocked);
     ASSERT_TRUE(TraderCargoTrimmer::Trim(*market.GetCargoTrader()));
     ASSERT_LT(Held(market, stocked), before);
-    EXPECT_EQ(Stats().GetCargoStats(cargoId).TrimmedValue, std::int64_t{before - Held(market, stocked)} * stocked.BasePrice);
+    EXPECT_EQ(Stats().GetCargoStats(cargoId).TrimmedValue,
+              std::int64_t{before - Held(market, stocked)} * stocked.BasePrice);
     EXPECT_EQ(Stats().GetAllCargoStats().TrimmedValue, Stats().GetCargoStats(cargoId).TrimmedValue);
 }
 
 TEST_F(EngineStatsFeed, DamageToShieldsAndHullsAndTheUnitsKilledAreTotalled) {
     Unit& ship = AddShip("HornetA", home, strangers);
-    const UnitDamageInfo hit = ship.GetDestructable()->ApplyDamage({0, 0, 100}, {}, {}, DamageDirectType::Direct,
-                                                                   {.Damage = 100000});
+    const UnitDamageInfo hit =
+        ship.GetDestructable()->ApplyDamage({0, 0, 100}, {}, {}, DamageDirectType::Direct, {.Damage = 100000});
     ASSERT_GT(hit.ShieldDamage, 0);
     ASSERT_GT(hit.HullDamage, 0);
     EXPECT_DOUBLE_EQ(Stats().TotalShieldDamageReceived, hit.ShieldDamage);

@@ -3,8 +3,8 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Economy/CargoFactoryProfile.h"
 #include "Engine/Economy/CargoTrader.h"
-#include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Economy/UnitCargoFactory.h"
+#include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Support/BootedTest.h"
@@ -20,7 +20,8 @@ TEST_F(EconomyChainTest, EveryTradedGoodHasAProducerAndAConsumer) {
     std::set<int> produced, consumed;
     for (const Ref<CargoClass>& salvage : Settings().LootableCargoClasses) produced.insert(salvage->UniqueId);
     for (const Ref<UnitClass>& unitClass : Engine().GetUnitClasses()) {
-        const Ref<UnitCargoFactory> factory = unitClass->UnitPrefab->GetObject().GetComponentInChildren<UnitCargoFactory>(Inactive::Include);
+        const Ref<UnitCargoFactory> factory =
+            unitClass->UnitPrefab->GetObject().GetComponentInChildren<UnitCargoFactory>(Inactive::Include);
         if (!factory || !factory->cargoFactoryProfile) continue;
         for (const CargoFactoryProfileItem& recipe : factory->cargoFactoryProfile->Items) {
             EXPECT_GT(recipe.ProductionTime, 0) << unitClass->GetDebugName();
@@ -30,7 +31,8 @@ TEST_F(EconomyChainTest, EveryTradedGoodHasAProducerAndAConsumer) {
     }
     int goods = 0;
     for (const Ref<CargoClass>& cargo : Engine().GetCargoClasses()) {
-        if (!cargo->IsTraded || cargo->IsEquipment || cargo->IsDeployable || cargo->IsReserved || cargo->RelatedPrefab) continue;
+        if (!cargo->IsTraded || cargo->IsEquipment || cargo->IsDeployable || cargo->IsReserved || cargo->RelatedPrefab)
+            continue;
         SCOPED_TRACE(cargo->ClassName);
         ++goods;
         EXPECT_GT(cargo->BasePrice, 0);

@@ -1,30 +1,29 @@
-#include "Support/FleetTest.h"
-#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
-#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
-#include "Engine/Passengers/PassengerManager.h"
 #include "Common/Fleets/InsufficientCreditsMode.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveTransportPassengersOrder.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
+#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
 #include "Engine/Fleets/Searches/UnitSearchOperation.h"
 #include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/Passengers/PassengerManager.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
-#include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
+#include "Support/FleetTest.h"
 
 namespace {
 
 void Damage(Unit& ship) { ship.GetDestructable()->SetHealthNormalized(0.4f); }
-
 
 }  // namespace
 
@@ -43,7 +42,9 @@ TEST_P(FleetBusiness, ATraderBuysCheapWaitsAndSellsDear) {
     RevealAll(us);
     Enqueue<AutonomousTradeOrder>(fleet);
     const ActiveTradeOrder& run = Start<ActiveTradeOrder>(fleet);
-    const auto reaches = [&](ActiveTradeOrderState state) { return RunUntil([&] { return run.GetCurrentState() == state; }, 150); };
+    const auto reaches = [&](ActiveTradeOrderState state) {
+        return RunUntil([&] { return run.GetCurrentState() == state; }, 150);
+    };
 
     ASSERT_TRUE(reaches(ActiveTradeOrderState::GoBuy));
     EXPECT_TRUE(Status(fleet).starts_with("Buy " + grain.GetShortNameIfAssigned() + " at [")) << Status(fleet);
@@ -73,7 +74,8 @@ TEST_P(FleetBusiness, AMinerFillsItsHoldSellsTheOreAndStartsAgain) {
     Enqueue<SellCargoOrder>(fleet).SetCompletionMode(FleetOrderCompletionMode::Requeue);
 
     ASSERT_TRUE(RunUntil([&] { return Status(fleet).starts_with("Mining "); }, 90)) << Status(fleet);
-    ASSERT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveSellCargoOrder>(); }, 400)) << fleet.CalculateCargoUsage();
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveSellCargoOrder>(); }, 400))
+        << fleet.CalculateCargoUsage();
     EXPECT_LT(fleet.GetFreeCargoSpace01(), 0.1f);
     ASSERT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveMineOrder>(); }, 200)) << Status(fleet);
     EXPECT_GT(us.GetCredits(), 100'000);
@@ -92,9 +94,11 @@ TEST_P(FleetBusiness, AScavengerFetchesTheBestContainerFirstAndRoamsOn) {
     EXPECT_TRUE(poor);
     EXPECT_EQ(fleet.GetCargoCount(CargoClassNamed("Diamond")), 40);
     ASSERT_TRUE(RunUntil([&] { return !poor; }, 300));
-    EXPECT_TRUE(RunUntil([&] { return fleet.GetActiveOrder().Is<ActiveScavengeOrder>() && fleet.GetNavTarget().IsActive; }, 20));
+    EXPECT_TRUE(RunUntil(
+        [&] { return fleet.GetActiveOrder().Is<ActiveScavengeOrder>() && fleet.GetNavTarget().IsActive; }, 20));
 
-    Hold(*fleet.GetLeaderUnit()).AddToCargo(CargoClassNamed("Ice"), Hold(*fleet.GetLeaderUnit()).GetFreeSpaceFor(CargoClassNamed("Ice")));
+    Hold(*fleet.GetLeaderUnit())
+        .AddToCargo(CargoClassNamed("Ice"), Hold(*fleet.GetLeaderUnit()).GetFreeSpaceFor(CargoClassNamed("Ice")));
     Enqueue<DisposeCargoOrder>(fleet);
     ASSERT_TRUE(RunOrders(fleet, 20));
     EXPECT_EQ(fleet.CalculateCargoUsage(), 0);
@@ -197,7 +201,8 @@ TEST_F(FleetDealings, AManualRouteRepeatsUntilAStationIsLost) {
     Unit& factory = AddStation("RationsFactory", home, them, {800, 0, 0});
     Hold(farm).SetCount(grain, 500);
     Fleet& fleet = Launch({"ShuttleA"});
-    const auto route = std::make_shared<AITradeRoute>(AITradeRoute{farm.GetCargoTrader(), 0, grain, factory.GetCargoTrader()});
+    const auto route =
+        std::make_shared<AITradeRoute>(AITradeRoute{farm.GetCargoTrader(), 0, grain, factory.GetCargoTrader()});
     Enqueue<ManualTradeOrder>(fleet).CustomTradeRoute = route;
 
     ASSERT_TRUE(RunUntil([&] { return Hold(farm).GetCountOf(grain) < 500; }, 90));
@@ -354,7 +359,8 @@ TEST_F(FleetDealings, ARouteClaimsTheSellersStockUntilTheGoodsAreAboardAndALostB
     ActiveTradeOrder& order = Start<ActiveTradeOrder>(fleet);
     const auto claimed = [&] { return us.GetTradeNetwork()->GetQuantityOfCargoClassBeingBoughtAt({}, farm, grain); };
     const auto routeFor = [&](int quantity) {
-        auto route = std::make_shared<AITradeRoute>(AITradeRoute{farm.GetCargoTrader(), 0, grain, factory.GetCargoTrader()});
+        auto route =
+            std::make_shared<AITradeRoute>(AITradeRoute{farm.GetCargoTrader(), 0, grain, factory.GetCargoTrader()});
         route->EstimatedQuantity = quantity;
         return route;
     };

@@ -1,15 +1,15 @@
-#include "Support/FleetTest.h"
-#include "Engine/Fleets/CachedFleetSettingsController.h"
-#include "Engine/Fleets/FleetExtensions.h"
-#include "Engine/Fleets/FleetUtils.h"
-#include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
+#include "Engine/Fleets/CachedFleetSettingsController.h"
+#include "Engine/Fleets/FleetExtensions.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetUtils.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
-#include "Platform/Text/Strings.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Platform/Text/Strings.h"
+#include "Support/FleetTest.h"
 
 using FleetMembers = FleetTest;
 
@@ -89,7 +89,9 @@ FleetSpawner:
 children:
   B: {UndockOrder: {}}
   A: {WaitOrder: {WaitTime: 20}}
-)", home.GetObject())->GetComponent<FleetSpawner>();
+)",
+                                                home.GetObject())
+                                              ->GetComponent<FleetSpawner>();
         spawner->faction = us;
         return *spawner;
     }
@@ -128,7 +130,8 @@ using OrderQueue = FleetTest;
 
 TEST_F(OrderQueue, TheCompletionModeDecidesWhereAFinishedOrderGoes) {
     using enum FleetOrderCompletionMode;
-    for (const auto& [mode, place] : std::map<FleetOrderCompletionMode, int>{{Repeat, 0}, {Requeue, 1}, {Destroy, -1}}) {
+    for (const auto& [mode, place] :
+         std::map<FleetOrderCompletionMode, int>{{Repeat, 0}, {Requeue, 1}, {Destroy, -1}}) {
         Fleet& fleet = Launch({"HornetA"});
         const Ref<FleetOrder> order = Enqueue<WaitOrder>(fleet);
         order->SetCompletionMode(mode);
@@ -207,7 +210,9 @@ protected:
     }
 
     bool WasPlayerTold(const std::string& text) {
-        return std::ranges::any_of(Engine().GetLocalPlayer()->GetMessages(), [&](const auto& message) { return Strings::Contains(message->GetMessageText(), text); });
+        return std::ranges::any_of(Engine().GetLocalPlayer()->GetMessages(), [&](const auto& message) {
+            return Strings::Contains(message->GetMessageText(), text);
+        });
     }
 };
 

@@ -1,20 +1,20 @@
-#include "Support/FleetTest.h"
-#include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
-#include "Engine/Fleets/FleetExtensions.h"
-#include "Engine/Pathfinding/AdvPathfinder.h"
-#include "Engine/Sectors/SectorTarget.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
+#include "Engine/Fleets/FleetExtensions.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/NpcPathfinding/NpcPathfinder.h"
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
+#include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/Pathfinding/GridSearch.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Support/FleetTest.h"
 
 using FleetTravel = WatchedOrNotTest;
 RUN_WATCHED_AND_NOT(FleetTravel);
@@ -27,11 +27,13 @@ TEST_P(FleetTravel, MixedShipsKeepFormationAtTheSlowestPaceAndStopFacingOneWay) 
 
     float fastestPace = 0;
     float worstLag = 0;
-    ASSERT_TRUE(RunUntil([&] {
-        fastestPace = std::max(fastestPace, fleet.GetActualMovementPerSecond());
-        worstLag = std::max(worstLag, fleet.CalculateMaxPilotDistFromNavpoint(fleet.GetNavTarget()));
-        return !fleet.HasAnyOrders();
-    }, 240));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            fastestPace = std::max(fastestPace, fleet.GetActualMovementPerSecond());
+            worstLag = std::max(worstLag, fleet.CalculateMaxPilotDistFromNavpoint(fleet.GetNavTarget()));
+            return !fleet.HasAnyOrders();
+        },
+        240));
     EXPECT_GT(fastestPace, slowest * 0.3f);
     EXPECT_LT(fastestPace, slowest * 1.01f);
     EXPECT_LT(worstLag, 350);
@@ -134,10 +136,13 @@ TEST_F(FleetRoutes, AShipFliesRoundAStationInItsWay) {
         const Unit& ship = *fleet.GetLeaderUnit();
         EnqueueMove(fleet, home, {0, 0, 900});
         float closest = MaxFloat;
-        EXPECT_TRUE(RunUntil([&] {
-            closest = std::min(closest, Length(ship.GetSectorPosition()));
-            return !fleet.HasAnyOrders();
-        }, 200)) << shipName;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                closest = std::min(closest, Length(ship.GetSectorPosition()));
+                return !fleet.HasAnyOrders();
+            },
+            200))
+            << shipName;
         EXPECT_GT(closest, station.Radius + ship.Radius + 1) << shipName;
         EXPECT_GT(ship.GetSectorPosition().z, 750) << shipName;
         fleet.DestroyPilotsAndShips();
@@ -164,7 +169,8 @@ TEST_F(FleetRoutes, ARouteListsEachGateAndCountsOnlyTheWayFlown) {
     EXPECT_EQ(navpoints[0].TargetType, WorldNavpointTargetType::Gate);
     EXPECT_EQ(navpoints[1].sector, next);
     EXPECT_EQ(route.TotalJumps, 1);
-    EXPECT_FLOAT_EQ(route.TotalDistance, Length(gate.GetUnit()->GetSectorPosition()) + Length(gate.GetTargetSectorPosition()));
+    EXPECT_FLOAT_EQ(route.TotalDistance,
+                    Length(gate.GetUnit()->GetSectorPosition()) + Length(gate.GetTargetSectorPosition()));
 }
 
 TEST_F(FleetRoutes, AnAuthoredPatrolIsFlownInItsOwnSectorAndEndsWhereItBegan) {
@@ -176,7 +182,9 @@ children:
   Last: {position: [900, 0, 900], AIPatrolPathNodeBehaviour: {Order: 3}}
   First: {position: [0, 0, 100], AIPatrolPathNodeBehaviour: {Order: 1}}
   Middle: {position: [900, 0, 0], AIPatrolPathNodeBehaviour: {Order: 2}}
-)", outer.GetObject())->GetComponent<AIPatrolPath>();
+)",
+                            outer.GetObject())
+                          ->GetComponent<AIPatrolPath>();
     path->Init();
     EXPECT_EQ(path->GetNodeAtIndex(2).GetSectorPosition(), Vector3(900, 0, 900));
 
@@ -188,10 +196,12 @@ children:
     EXPECT_TRUE(Status(fleet).starts_with("Move to waypoint 1 in Outer: {")) << Status(fleet);
 
     std::vector<int> visited{0};
-    ASSERT_TRUE(RunUntil([&] {
-        if (patrol && patrol->NodeIndex != visited.back()) visited.push_back(patrol->NodeIndex);
-        return !patrol;
-    }, 300));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (patrol && patrol->NodeIndex != visited.back()) visited.push_back(patrol->NodeIndex);
+            return !patrol;
+        },
+        300));
     EXPECT_EQ(visited, (std::vector{0, 1, 2, 1, 0}));
 }
 
@@ -232,11 +242,13 @@ TEST_F(FleetRoutes, RoamersAndSectorExplorersGoFromPlaceToPlaceUntilTheirTimeIsU
     order.MaxDuration = 400;
 
     std::set<float> roamed, explored;
-    ASSERT_TRUE(RunUntil([&] {
-        if (roamer.GetNavTarget().IsActive) roamed.insert(roamer.GetNavTarget().SectorPosition.x);
-        if (explorer.GetNavTarget().IsActive) explored.insert(explorer.GetNavTarget().SectorPosition.x);
-        return !roamer.HasAnyOrders() && !explorer.HasAnyOrders();
-    }, 420));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (roamer.GetNavTarget().IsActive) roamed.insert(roamer.GetNavTarget().SectorPosition.x);
+            if (explorer.GetNavTarget().IsActive) explored.insert(explorer.GetNavTarget().SectorPosition.x);
+            return !roamer.HasAnyOrders() && !explorer.HasAnyOrders();
+        },
+        420));
     EXPECT_GE(roamed.size(), 3u);
     EXPECT_GE(explored.size(), 3u);
 }
@@ -288,7 +300,11 @@ TEST_F(FleetRoutes, APatrolToANodeInTheNextSectorFliesThroughTheGate) {
             EXPECT_LT(Distance(fleet.GetSectorPosition(), node), 200);
             continue;
         }
-        ASSERT_TRUE(RunUntil([&] { return !patrol || (fleet.AllUnitsInSector(next) && Distance(fleet.GetSectorPosition(), node) < 200); }, 400));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return !patrol || (fleet.AllUnitsInSector(next) && Distance(fleet.GetSectorPosition(), node) < 200);
+            },
+            400));
         ASSERT_TRUE(patrol);
         FastForward(20);
         EXPECT_TRUE(patrol);

@@ -1,10 +1,10 @@
-#include "Support/FleetTest.h"
-#include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Heatmaps/FactionHeatmap.h"
 #include "Engine/Heatmaps/HeatmapSettings.h"
 #include "Engine/Heatmaps/TraderHeatmapModule.h"
+#include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/Pathfinding/GridSearch.h"
+#include "Support/FleetTest.h"
 
 using Heatmaps = FleetTest;
 

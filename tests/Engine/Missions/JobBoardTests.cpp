@@ -1,20 +1,20 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Core/WorldHelper.h"
-#include "Engine/Missions/Courier/CourierMission.h"
-#include "Engine/Missions/Breakdown/BreakdownMission.h"
-#include "Engine/Missions/DeliverShip/DeliverShipMission.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
-#include "Engine/Missions/DestroyGroup/DestroyUnitsMission.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
-#include "Math/Scalar.h"
+#include "Engine/Missions/Breakdown/BreakdownMission.h"
+#include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionGenerator.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
+#include "Engine/Missions/DeliverShip/DeliverShipMission.h"
+#include "Engine/Missions/DestroyGroup/DestroyUnitsMission.h"
 #include "Engine/Missions/MissionManager.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Math/Scalar.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
 
@@ -39,7 +39,8 @@ protected:
     std::vector<Ref<CourierMissionSpec>> Couriers(const Unit& station) {
         std::vector<Ref<CourierMissionSpec>> couriers;
         for (const Ref<MissionSpec>& job : Board(station))
-            if (const Ref<CourierMissionSpec> courier = job->GetObject().GetComponent<CourierMissionSpec>()) couriers.push_back(courier);
+            if (const Ref<CourierMissionSpec> courier = job->GetObject().GetComponent<CourierMissionSpec>())
+                couriers.push_back(courier);
         return couriers;
     }
 
@@ -163,7 +164,10 @@ TEST_F(JobBoard, TheHandOverNeedsAShipAtTheDestinationNotTheStationItself) {
 }
 
 TEST_F(JobBoard, CargoLoadsFollowThePlayersWealth) {
-    CourierMissionGenerator& generator = *Manager().GetGenerator(MissionManagerMissionType::Courier)->GetObject().GetComponent<CourierMissionGenerator>();
+    CourierMissionGenerator& generator = *Manager()
+                                              .GetGenerator(MissionManagerMissionType::Courier)
+                                              ->GetObject()
+                                              .GetComponent<CourierMissionGenerator>();
     CargoClass& crate = CargoClassNamed("Medipacks");
     const float volume = crate.Volume;
     crate.Volume = 0;
@@ -212,24 +216,30 @@ TEST_F(JobBoard, TheJobsWaypointLeadsThroughTheGateToTheDestination) {
 TEST_F(JobBoard, AShipDeliveryPaysTheShipsValueAndTheRewardOnHandOver) {
     PlayerFaction().SetCredits(3'000'000);
     PlayerFaction().UpdateNetWorth();
-    DeliverShipMissionGenerator& generator =
-        *Manager().GetGenerator(MissionManagerMissionType::DeliverShip)->GetObject().GetComponent<DeliverShipMissionGenerator>();
+    DeliverShipMissionGenerator& generator = *Manager()
+                                                  .GetGenerator(MissionManagerMissionType::DeliverShip)
+                                                  ->GetObject()
+                                                  .GetComponent<DeliverShipMissionGenerator>();
     const Ref<MissionSpec> made = generator.GenerateMissionSpec(pickup, giver, Engine());
     ASSERT_TRUE(made);
     DeliverShipMissionSpec& offer = *made->GetObject().GetComponent<DeliverShipMissionSpec>();
     offer.Init();
     UnitClass& wanted = *offer.unitClass;
-    EXPECT_FALSE(DeliverShipMissionGenerator::CanDeliverUnitClassToDestination(wanted, pickup, *offer.DestinationUnit, wanted.SaleCost));
-    EXPECT_TRUE(DeliverShipMissionGenerator::UnitHasExistingDeliverShipMissionSpec(pickup, wanted, *offer.DestinationUnit));
+    EXPECT_FALSE(DeliverShipMissionGenerator::CanDeliverUnitClassToDestination(wanted, pickup, *offer.DestinationUnit,
+                                                                               wanted.SaleCost));
+    EXPECT_TRUE(
+        DeliverShipMissionGenerator::UnitHasExistingDeliverShipMissionSpec(pickup, wanted, *offer.DestinationUnit));
     offer.SetRewardCredits(offer.CalculateRewardCredits(0.5f));
     EXPECT_EQ(offer.GetRewardCredits(), 750 + static_cast<int>(std::nearbyint(wanted.SaleCost * 0.05 * 2)));
 
-    const Ref<DeliverShipMission> mission = offer.CreateMission(PlayerFaction())->GetObject().GetComponent<DeliverShipMission>();
+    const Ref<DeliverShipMission> mission =
+        offer.CreateMission(PlayerFaction())->GetObject().GetComponent<DeliverShipMission>();
     offer.SafeDestroy();
     EXPECT_EQ(mission->CalculateTitle(), "Deliver a " + wanted.GetClassAndSeriesName());
     EXPECT_FALSE(mission->CanPlayerManualComplete());
 
-    const Ref<Unit> bought = WorldHelper::SpawnUnitAndInstallComponents(*wanted.UnitPrefab, home, {0, 0, 500}, false, false);
+    const Ref<Unit> bought =
+        WorldHelper::SpawnUnitAndInstallComponents(*wanted.UnitPrefab, home, {0, 0, 500}, false, false);
     bought->SetFaction(PlayerFaction());
     Engine().ChangePlayerUnit(*bought);
     ASSERT_TRUE(bought->GetComponents()->TryDockInUnit(mission->Destination));
@@ -250,8 +260,10 @@ TEST_F(JobBoard, ADestroyJobSpawnsItsGroupAndPaysWhenTheGroupIsGone) {
     Faction& pirates = AddFaction(FactionType::None, "Pirates");
     AddStation("TradeStation", home, pirates, {3000, 0, 0});
     giver.SetAsHostileToTwoWay(pirates);
-    DestroyShipsMissionGenerator& generator =
-        *Manager().GetGenerator(MissionManagerMissionType::DestroyGroup)->GetObject().GetComponent<DestroyShipsMissionGenerator>();
+    DestroyShipsMissionGenerator& generator = *Manager()
+                                                   .GetGenerator(MissionManagerMissionType::DestroyGroup)
+                                                   ->GetObject()
+                                                   .GetComponent<DestroyShipsMissionGenerator>();
     const Ref<MissionSpec> made = generator.GenerateMissionSpec(pickup, giver, Engine());
     ASSERT_TRUE(made);
     DestroyGroupMissionSpec& offer = *made->GetObject().GetComponent<DestroyGroupMissionSpec>();
@@ -261,7 +273,8 @@ TEST_F(JobBoard, ADestroyJobSpawnsItsGroupAndPaysWhenTheGroupIsGone) {
     EXPECT_EQ(offer.CalculateRewardCredits(0), CeilToInt(500 + offer.GetCombatRatingOfTargetShips() * 1900.0));
     offer.SetRewardCredits(offer.CalculateRewardCredits(0));
 
-    const Ref<DestroyUnitsMission> mission = offer.CreateMission(PlayerFaction())->GetObject().GetComponent<DestroyUnitsMission>();
+    const Ref<DestroyUnitsMission> mission =
+        offer.CreateMission(PlayerFaction())->GetObject().GetComponent<DestroyUnitsMission>();
     offer.SafeDestroy();
     ASSERT_EQ(mission->TargetUnits.size(), offer.TargetGroupParams.Ships.size());
     EXPECT_TRUE(mission->GetTargetGroup()->ExcludeFromFactionAI);
@@ -276,16 +289,20 @@ TEST_F(JobBoard, ADestroyJobSpawnsItsGroupAndPaysWhenTheGroupIsGone) {
 
 TEST_F(JobBoard, AFactionAtWarOnlyWithThePlayerOffersNoDestroyJob) {
     giver.SetAsHostileToTwoWay(PlayerFaction());
-    DestroyShipsMissionGenerator& generator =
-        *Manager().GetGenerator(MissionManagerMissionType::DestroyGroup)->GetObject().GetComponent<DestroyShipsMissionGenerator>();
+    DestroyShipsMissionGenerator& generator = *Manager()
+                                                   .GetGenerator(MissionManagerMissionType::DestroyGroup)
+                                                   ->GetObject()
+                                                   .GetComponent<DestroyShipsMissionGenerator>();
     EXPECT_FALSE(generator.GenerateMissionSpec(pickup, giver, Engine()));
 }
 
 TEST_F(JobBoard, ARecoveredShipIsReachedTowedBackAndRemoved) {
     AddShip("HaulerA", home, giver, {2000, 0, 0});
     AddShip("HaulerA", home, giver, {-2000, 0, 0});
-    BreakdownMissionGenerator& generator =
-        *Manager().GetGenerator(MissionManagerMissionType::Breakdown)->GetObject().GetComponent<BreakdownMissionGenerator>();
+    BreakdownMissionGenerator& generator = *Manager()
+                                                .GetGenerator(MissionManagerMissionType::Breakdown)
+                                                ->GetObject()
+                                                .GetComponent<BreakdownMissionGenerator>();
     EXPECT_FALSE(generator.CanGenerateMission(pickup, giver));  // no AI to miss the ship
     const Ref<MissionSpec> made = generator.GenerateMissionSpec(pickup, giver, Engine());
     ASSERT_TRUE(made);
@@ -295,7 +312,8 @@ TEST_F(JobBoard, ARecoveredShipIsReachedTowedBackAndRemoved) {
     offer.BreakdownDestinationSectorPosition = {0, 0, 3000};
     EXPECT_NEAR(offer.CalculateDistanceToBreakdownUnit(), 2100, 1);
     offer.SetRewardCredits(offer.CalculateRewardCredits(0));
-    const Ref<BreakdownMission> mission = offer.CreateMission(PlayerFaction())->GetObject().GetComponent<BreakdownMission>();
+    const Ref<BreakdownMission> mission =
+        offer.CreateMission(PlayerFaction())->GetObject().GetComponent<BreakdownMission>();
     offer.SafeDestroy();
     const Ref<Unit> wreck = mission->BreakdownUnit;
     ASSERT_TRUE(wreck);
@@ -309,7 +327,8 @@ TEST_F(JobBoard, ARecoveredShipIsReachedTowedBackAndRemoved) {
 
     const int before = PlayerFaction().GetCredits();
     const int reward = mission->MissionRewardCredits;
-    wreck->GetObject().SetPosition(pickup.GetObject().GetPosition() + Vector3{0, 0, -pickup.Radius - wreck->Radius - 100});
+    wreck->GetObject().SetPosition(pickup.GetObject().GetPosition() +
+                                   Vector3{0, 0, -pickup.Radius - wreck->Radius - 100});
     EXPECT_TRUE(StepUntil([&] { return !mission; }, 6));
     EXPECT_EQ(PlayerFaction().GetCredits(), before + reward);
     StepFrames();

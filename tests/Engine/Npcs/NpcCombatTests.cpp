@@ -1,28 +1,30 @@
-#include "Support/FleetTest.h"
-#include "Engine/Factions/Bounty/BountyHelper.h"
-#include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Npcs/NpcPilotTargetter.h"
-#include "Engine/Sectors/SectorTarget.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Npcs/AICombatNavigator.h"
+#include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
+#include "Engine/Npcs/NpcPilotTargetter.h"
+#include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Settings/AI/NpcTargetSearchSettings.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
-#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Support/FleetTest.h"
 
 namespace {
 
 bool IsDead(const Ref<Unit>& unit) { return !unit || unit->IsDestroyed(); }
 
-bool WasHit(const Unit& unit) { return unit.GetDestructable()->GetTotalDamageReceived() > 0 || UnitExtensions::IsShieldDamaged(unit); }
+bool WasHit(const Unit& unit) {
+    return unit.GetDestructable()->GetTotalDamageReceived() > 0 || UnitExtensions::IsShieldDamaged(unit);
+}
 
 }  // namespace
 
@@ -57,10 +59,13 @@ TEST_P(NpcCombat, EveryGunFiresWhateverThePilotsRhythm) {
     std::vector<Ref<TurretComponent>> unfired = fleet.GetLeaderUnit()->GetComponents()->Turrets;
     std::erase_if(unfired, [](const auto& turret) { return !turret->GetTurretClass()->AIConventionalWeapon; });
     ASSERT_GE(unfired.size(), 5u);
-    EXPECT_TRUE(RunUntil([&] {
-        std::erase_if(unfired, [](const auto& turret) { return !turret->HasFullEnergyCharge(); });
-        return unfired.empty();
-    }, 150)) << unfired.size();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::erase_if(unfired, [](const auto& turret) { return !turret->HasFullEnergyCharge(); });
+            return unfired.empty();
+        },
+        150))
+        << unfired.size();
 }
 
 TEST_P(NpcCombat, AFleetThatMayNotAttackHoldsItsFire) {
@@ -195,7 +200,8 @@ TEST_F(NpcTactics, AnAttackerProwlsRoundTheDockInWhichItsTargetHides) {
 
 TEST_F(NpcTactics, TheDistancePenaltyStartsAgainBeyondCloseRange) {
     const float full = Settings().npcTargetSearchSettings->AITargetSearchNegativeDistanceScore;
-    for (const auto& [distance, share] : std::map<float, float>{{50, 0}, {275, 0.5f}, {500, 1}, {501, 0}, {2250, 0.5f}, {7500, 2}})
+    for (const auto& [distance, share] :
+         std::map<float, float>{{50, 0}, {275, 0.5f}, {500, 1}, {501, 0}, {2250, 0.5f}, {7500, 2}})
         EXPECT_NEAR(NpcPilotTargetter::GetDistanceScore(distance), share * full, 0.01f) << distance;
 }
 
@@ -204,7 +210,8 @@ TEST_F(NpcTactics, TheStrongestShieldIsTurnedToTheEnemyOnlyWhenItMatters) {
     fleet.GetLeader()->SetCombatTarget(AddShip("HornetA", home, them, {0, 0, 400}));
     AICombatNavigator& navigator = *fleet.GetLeader()->GetCombatNavigator();
     const auto strongestOf = [&](std::array<float, 6> levels) {
-        for (int facing = 0; facing < 6; ++facing) fleet.GetLeaderUnit()->GetComponents()->shieldComponent->SetNormalizedShieldPoints(facing, levels[facing]);
+        for (int facing = 0; facing < 6; ++facing)
+            fleet.GetLeaderUnit()->GetComponents()->shieldComponent->SetNormalizedShieldPoints(facing, levels[facing]);
         return navigator.TryGetStrongestShieldIndex();
     };
     EXPECT_EQ(strongestOf({0.2f, 0.3f, 0.9f, 0.5f, 0.3f, 0.2f}), 2);

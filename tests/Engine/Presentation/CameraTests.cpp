@@ -1,11 +1,11 @@
-#include "Engine/Presentation/PresentationTest.h"
-#include "UI/Screens/Hud/Compass/UnitCompass.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "Engine/Cameras/HudTarget.h"
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
 #include "Engine/Cameras/CameraSpectator.h"
-#include "Engine/Settings/Presentation/HudCameraSettings.h"
+#include "Engine/Cameras/HudTarget.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Presentation/PresentationTest.h"
+#include "Engine/Settings/Presentation/HudCameraSettings.h"
+#include "UI/Screens/Hud/Compass/UnitCompass.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 

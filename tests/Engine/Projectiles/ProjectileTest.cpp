@@ -1,4 +1,4 @@
-#include "Support/CombatTest.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/MissileLockController.h"
 #include "Engine/Projectiles/Projectile.h"
@@ -7,11 +7,13 @@
 #include "Engine/UnitComponents/Turrets/ActiveProjectileTurret.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
-#include "Engine/Cargo/CargoBayComponent.h"
+#include "Support/CombatTest.h"
 
 class ProjectileTest : public CombatTest {
 protected:
-    static Ref<ProjectileClass> Round(const std::string& name) { return Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/" + name); }
+    static Ref<ProjectileClass> Round(const std::string& name) {
+        return Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/" + name);
+    }
 
     // Whatever the launcher was built for, and whatever is in the hold.
     Projectile& Shoot(ProjectileTurretComponent& turret, Ref<ProjectileClass> round, Ref<Unit> target) {
@@ -21,7 +23,9 @@ protected:
         StepFrames(2);
         return *turret.GetActiveTurret().As<ActiveProjectileTurret>()->GetLastFiredProjectile();
     }
-    bool AllProjectilesEnd() { return StepUntil([&] { return CountProjectiles() == 0; }, 20); }
+    bool AllProjectilesEnd() {
+        return StepUntil([&] { return CountProjectiles() == 0; }, 20);
+    }
 
     Unit& ship = Launch("Ships/CreonA", blue);
     ProjectileTurretComponent& launcher = Installed<ProjectileTurretComponent>(ship, "Fore Gun");
@@ -104,7 +108,8 @@ TEST_F(ProjectileTest, MissilesThatSetEachOtherOffEachExplodeOnce) {
 TEST_F(ProjectileTest, ATimedShellThatIsNotAimedStillFusesForItsTarget) {
     const Ref<ProjectileClass> unaimed = Content::DefineTemplate("Test/Unaimed", R"(
 from: Prefabs/WorldData/ProjectileClasses/72mmHE
-ProjectileClass: {RotateTowardsTarget: false, MoveSpeed: 1})")->GetComponent<ProjectileClass>();
+ProjectileClass: {RotateTowardsTarget: false, MoveSpeed: 1})")
+                                             ->GetComponent<ProjectileClass>();
     const Projectile& shell = Shoot(launcher, unaimed, Launch("Ships/Hornet", red, {400, 0, 0}));
     EXPECT_NEAR(shell.GetRemainingMovement(), 405, 10);
     EXPECT_LT(Angle(shell.GetObject().GetForward(), Axis::Forward), 2);

@@ -1,7 +1,7 @@
 #include "Engine/Application/Versioning.h"
 #include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Player/GamePlayer.h"
@@ -26,7 +26,8 @@ namespace {
 std::string Job(int code, int id, int objectives, const std::string& ownFields) {
     const std::string state = " T 0 F F T 10 11 0.1 -0.2 3.0d 500 ";
     std::string old = "before 1.7.26 { F " + std::to_string(id) + " 0" + state;
-    std::string current = "since 1.7.26 { " + std::to_string(id) + " 'Errand T F" + state + "0 " + std::to_string(objectives);
+    std::string current =
+        "since 1.7.26 { " + std::to_string(id) + " 'Errand T F" + state + "0 " + std::to_string(objectives);
     for (int i = 0; i < objectives; ++i) {
         old += "T F F T ";
         current += " " + std::to_string(id * 10 + i) + " 'Step 'There F " + std::to_string(i) + " T F F T";
@@ -50,7 +51,8 @@ std::string Fleets() {
 
 // The factions of the sample, the player's own set to trade in illegal goods or not.
 std::string Factions(bool tradesIllegalGoods) {
-    std::string body = R"(2 10 -1 -1 'Guild 'G 1 T 1.0 2.0 3.0 999 'Traders T 1 0.1 0.2 0.3 0.4 0.5 T F T 2.0 F 0.3 0.9 6 ? 
+    std::string body =
+        R"(2 10 -1 -1 'Guild 'G 1 T 1.0 2.0 3.0 999 'Traders T 1 0.1 0.2 0.3 0.4 0.5 T F T 2.0 F 0.3 0.9 6 ? 
         7.0d 8l 1 2 T T F T 0.5 100 0.6 0.7 since 2.0.3 { 0.8 } 250 F 1 4 0.9 T 0.1 0.2 0.35 F 3 2 1 0 0.4
         T 1 1 0 2 1 50 3 4 5 1 2
         11 3 4 ' ' -1 F 0 ' F 64 0.0 0.0 0.0 0.0 0.0 F F F 1.0 T 0.25 1.0 0 F 0.0d 0l -1 -1 F F 0)";
@@ -66,15 +68,15 @@ std::map<std::string, std::string> GameChanges(const std::map<std::string, std::
         "10 11 0.1 -0.2 3.0d 500 1 F 'Go T 1 60 'Fly 'There F 1 T F F T }";
     const std::string place = " 1 1.0 2.0 3.0 0.0 90.0 0.0 ";
     std::map<std::string, std::string> changes = {
-        {"[Units]", "10 19 1 29300" + place + "10 0 F F F F T 20 21 1.0d 500.0 10.0 2.0 3" +  //
-                        " 20 2 41000" + place + "10 0 F F F F" +                              //
-                        " 21 3 44100" + place + "11 8 F F F T 1 1.1 41000" +                  //
-                        " 22 4 1000" + place + "-1 0 F F T 900 F" +                           //
-                        " 23 5 20000" + place + "-1 0 F F F F" +                              //
-                        " 24 6 5000" + place + "-1 0 T 3000 12 T 1.0d T 3 F 2.0d 41000 F F" +   //
-                        " 25 7 41000 1 2000.0 2.0 3.0 0.0 90.0 0.0 10 0 F F F F" +              //
-                        " 26 8 100020 2 1000.0 0.0 2000.0 0.0 0.0 0.0 -1 0 F F F F" +         //
-                        " 27 9 100136 2 1300.0 0.0 2000.0 0.0 0.0 0.0 -1 0 F F F F" +         //
+        {"[Units]", "10 19 1 29300" + place + "10 0 F F F F T 20 21 1.0d 500.0 10.0 2.0 3" +   //
+                        " 20 2 41000" + place + "10 0 F F F F" +                               //
+                        " 21 3 44100" + place + "11 8 F F F T 1 1.1 41000" +                   //
+                        " 22 4 1000" + place + "-1 0 F F T 900 F" +                            //
+                        " 23 5 20000" + place + "-1 0 F F F F" +                               //
+                        " 24 6 5000" + place + "-1 0 T 3000 12 T 1.0d T 3 F 2.0d 41000 F F" +  //
+                        " 25 7 41000 1 2000.0 2.0 3.0 0.0 90.0 0.0 10 0 F F F F" +             //
+                        " 26 8 100020 2 1000.0 0.0 2000.0 0.0 0.0 0.0 -1 0 F F F F" +          //
+                        " 27 9 100136 2 1300.0 0.0 2000.0 0.0 0.0 0.0 -1 0 F F F F" +          //
                         " 28 10 38000 1 -2000.0 2.0 3.0 0.0 90.0 0.0 10 0 F F F F"},
         {"[UnitComponents]", "4 20 -1 'Dart F 21 4 F 25 3 F 28 5 F"},
         {"[People]", R"(2 30 F 'Ada 'A 1 -1 F F 10 F 20 T 2 1 0.1 0.2 0.3 4 200y 5y T F
@@ -93,7 +95,8 @@ std::map<std::string, std::string> GameChanges(const std::map<std::string, std::
     return changes;
 }
 
-constexpr int PlayerShip = 20, Shipyard = 21, Container = 24, Wingman = 25, Planet = 26, MoonId = 27, Drake = 28, Patrol = 103;
+constexpr int PlayerShip = 20, Shipyard = 21, Container = 24, Wingman = 25, Planet = 26, MoonId = 27, Drake = 28,
+              Patrol = 103;
 
 class OlderSavesTest : public GameTest {
 protected:
@@ -121,8 +124,16 @@ protected:
 };
 
 TEST_F(OlderSavesTest, EveryBandLoadsAndFliesWithItsOrdersRunning) {
-    for (const Version version : std::initializer_list<Version>{
-             {2, 0, 42}, {1, 7, 21}, {1, 7, 25}, {1, 7, 26}, {1, 7, 30}, {2, 0, 3}, {2, 0, 4}, {2, 0, 11}, {2, 0, 17}, {2, 0, 18}}) {
+    for (const Version version : std::initializer_list<Version>{{2, 0, 42},
+                                                                {1, 7, 21},
+                                                                {1, 7, 25},
+                                                                {1, 7, 26},
+                                                                {1, 7, 30},
+                                                                {2, 0, 3},
+                                                                {2, 0, 4},
+                                                                {2, 0, 11},
+                                                                {2, 0, 17},
+                                                                {2, 0, 18}}) {
         SCOPED_TRACE(version.ToString());
         Load(version);
         if (HasFailure()) return;
@@ -209,7 +220,8 @@ TEST_F(OlderSavesTest, SavesOlderThanTheOldestBandAreNotOffered) {
 }
 
 TEST_F(OlderSavesTest, RepairsApplyUpToTheVersionThatNeedsThem) {
-    const std::map<std::string, std::string> noGenerator = {{"[UnitComponnentMod]", "1 20 1 -1"}, {"[UnitsPoweredDown]", "1 20 1 2"}};
+    const std::map<std::string, std::string> noGenerator = {{"[UnitComponnentMod]", "1 20 1 -1"},
+                                                            {"[UnitsPoweredDown]", "1 20 1 2"}};
     Load({2, 0, 12}, noGenerator);
     EXPECT_TRUE(UnitOf(PlayerShip).GetComponents()->PowerGenerator) << "2.0.12 gives the generator back";
     Load({2, 0, 13}, noGenerator);

@@ -1,3 +1,4 @@
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
@@ -10,10 +11,9 @@
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/UnitComponents/Turrets/ActiveProjectileTurret.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
-#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Units/DamageType.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Platform/Scene/Time.h"
-#include "Engine/Units/DamageType.h"
 #include "Support/CombatTest.h"
 
 namespace {
@@ -33,7 +33,8 @@ TEST_F(PlayAfterLoadingTest, AMissileInFlightKeepsItsTargetAndHits) {
     Unit& target = Launch("Ships/HornetA", red, {0, 0, 700});
     const int targetId = target.GetUniqueId(), hereId = here->UniqueId;
     auto& launcher = Installed<ProjectileTurretComponent>(ship, "Fore Gun");
-    const Ref<ProjectileClass> round = Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
+    const Ref<ProjectileClass> round =
+        Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
     launcher.SetCurProjectileClass(round);
     ship.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 1);
     launcher.Fire(target);
@@ -71,7 +72,8 @@ TEST_F(PlayAfterLoadingTest, APatrolResumesAtItsNode) {
     patrol = loaded->GetActiveOrder().As<ActivePatrolOrder>();
     ASSERT_TRUE(patrol);
     EXPECT_EQ(patrol->NodeIndex, 2);
-    ASSERT_TRUE(StepUntil([&] { return patrol->NodeIndex == 3; }, 120)) << "it flies on to the next node, not back to the first";
+    ASSERT_TRUE(StepUntil([&] { return patrol->NodeIndex == 3; }, 120))
+        << "it flies on to the next node, not back to the first";
 }
 
 // Progress kept from a path that has since lost nodes names a node that the path lacks: the fleet heads for the
@@ -121,7 +123,8 @@ TEST_F(PlayAfterLoadingTest, APatrolToANodeInTheNextSectorFliesOnThroughTheGate)
     const Ref<ActivePatrolOrder> patrol = loaded->GetActiveOrder().As<ActivePatrolOrder>();
     ASSERT_TRUE(patrol);
     Sector& target = *Engine().GetSectorById(awayId);
-    EXPECT_TRUE(StepUntil([&] { return loaded->AllUnitsInSector(target) && Distance(loaded->GetSectorPosition(), node) < 300; }, 300));
+    EXPECT_TRUE(StepUntil(
+        [&] { return loaded->AllUnitsInSector(target) && Distance(loaded->GetSectorPosition(), node) < 300; }, 300));
 }
 
 // A fleet saved while its leader is through a gate and a wingman is not yet keeps both: after loading, the wingman
@@ -138,7 +141,8 @@ TEST_F(PlayAfterLoadingTest, AFleetSavedHalfWayThroughAGateCrossesWhole) {
     fleet.EnqueueOrder(order, false);
     fleet.AssignNextOrder();
     const auto halfWay = [&] {
-        return fleet.GetCurState() == FleetState::EnteringGate && fleet.GetSector() == away && !fleet.AllUnitsInSector(*away);
+        return fleet.GetCurState() == FleetState::EnteringGate && fleet.GetSector() == away &&
+               !fleet.AllUnitsInSector(*away);
     };
     ASSERT_TRUE(StepUntil(halfWay, 300));
     const int fleetId = fleet.UniqueId, awayId = away->UniqueId;
@@ -184,7 +188,8 @@ TEST_F(PlayAfterLoadingTest, AFiredTriggerDoesNotFireAgain) {
 TriggerGroup: {UniqueId: 4343, EvaluateFrequency: 0.1}
 Trigger_Always: {}
 Action_Player_NewMessageSimple: {From: "Věž", Subject: "Jednou", Message: "Jen jednou."}
-)")->GetComponent<TriggerGroup>();
+)")
+                                        ->GetComponent<TriggerGroup>();
     group->Init();
     group->FindTriggers();
     const auto count = [] {

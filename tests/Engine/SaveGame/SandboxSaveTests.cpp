@@ -18,8 +18,8 @@ namespace {
 
 using SandboxSaveTest = SeededSandboxTest;
 
-// The whole file of a universe played for five minutes, read and written again, comes back byte for byte: nothing that the game writes
-// is lost or reordered by the reader.
+// The whole file of a universe played for five minutes, read and written again, comes back byte for byte: nothing that
+// the game writes is lost or reordered by the reader.
 TEST_F(SandboxSaveTest, APlayedSandboxSaveIsWrittenBackToTheSameBytesBarTheTimeStamp) {
     StartSandbox(3);
     SkipIntro();

@@ -1,53 +1,54 @@
+#include <functional>
+
+#include "Avatars/AvatarRenderer.h"
 #include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/SaveGame/BinaryExtensions.h"
+#include "Engine/Economy/UnitShipTrader.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/War/FactionRecentDamageSettings.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
-#include "Engine/Triggers/EngineActions.h"
-#include "Engine/Triggers/TriggerConditions.h"
-#include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/Messages/MessageTemplate.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionStage.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/Passengers/PassengerGroup.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "Engine/UnitComponents/ComponentBase.h"
-#include "Engine/UnitComponents/ComponentBay.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/People/Person.h"
+#include "Engine/SaveGame/BinaryExtensions.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Triggers/EngineActions.h"
+#include "Engine/Triggers/TriggerConditions.h"
+#include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Holder/UnitHangarBay.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Math/Random.h"
-#include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
-#include "Platform/Storage/Files.h"
-#include "Platform/Text/Log.h"
-#include "Platform/Storage/Preferences.h"
-#include "Support/GameTest.h"
-#include "Avatars/AvatarRenderer.h"
+#include "Platform/Content/Content.h"
 #include "Platform/Rendering/Sprite.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Text/Log.h"
 #include "Platform/Widgets/Image.h"
-#include "Engine/People/Person.h"
-#include "Engine/Npcs/NpcPilotSettings.h"
+#include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
+#include "Support/GameTest.h"
+#include "UI/Screens/Cinematic/CinematicScreen.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
-#include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "Engine/WorldSeeding/ScenarioOptions.h"
-#include "Engine/Economy/UnitShipTrader.h"
-#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
-#include "Engine/Fleets/FleetOrders/FleetOrder.h"
-#include "Engine/Messages/MessageTemplate.h"
-#include "Platform/Content/Content.h"
-#include "Engine/Units/Holder/UnitHangar.h"
-#include "Engine/Units/Holder/UnitHangarBay.h"
-#include <functional>
 
 namespace {
 
@@ -82,7 +83,8 @@ protected:
         passengers->Destination = station;
         passengers->PassengerCount = 3;
         passengers->ExpiryTime = 5000;
-        ids = {ship.GetUniqueId(), station.GetUniqueId(), trader.GetUniqueId(), fleet.UniqueId, home.UniqueId, away.UniqueId, strangers.UniqueId};
+        ids = {ship.GetUniqueId(), station.GetUniqueId(), trader.GetUniqueId(), fleet.UniqueId,
+               home.UniqueId,      away.UniqueId,         strangers.UniqueId};
         return ids;
     }
 
@@ -149,7 +151,8 @@ TEST_F(SaveAndLoadTest, APilotsPortraitComesBackTheSameAndDiffersFromAnothers) {
         portrait->GetComponent<AvatarRendererWrapper>()->SetPerson(person);
         std::string layers;
         for (const Ref<Image>& image : portrait->GetComponentsInChildren<Image>())
-            if (image->IsEnabled() && image->GetSprite()) layers += image->GetSprite()->GetName() + " " + image->GetColour().ToHex() + "; ";
+            if (image->IsEnabled() && image->GetSprite())
+                layers += image->GetSprite()->GetName() + " " + image->GetColour().ToHex() + "; ";
         Destroy(portrait);
         return layers;
     };
@@ -200,7 +203,8 @@ TEST_F(SaveAndLoadTest, ManualSavesGetUniqueNamesThatStayInTheSaveFolder) {
     EXPECT_EQ(header->Credits, PlayerFaction().GetCredits());
     EXPECT_EQ(header->SaveVersion, EngineIO::SaveVersion);
     EXPECT_TRUE(header->CanBeLoaded());
-    EXPECT_EQ(SaveGameUtilities::GetSavePath("a/b\\c:d\x01", false), (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "a_b_c_d_.dat").string());
+    EXPECT_EQ(SaveGameUtilities::GetSavePath("a/b\\c:d\x01", false),
+              (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "a_b_c_d_.dat").string());
 }
 
 TEST_F(SaveAndLoadTest, APermadeathGameKeepsItsOneSaveWhenANewOneFails) {
@@ -261,7 +265,8 @@ TEST_F(SaveAndLoadTest, DamagedSavesLoadOrFailCleanly) {
     const Log::Sink previous = Log::SetSink([](Log::Level, const std::string&) {});
     for (int round = 0; round < 40; ++round) {
         std::string damaged = bytes;
-        for (int flips = 0; flips < 3; ++flips) damaged[random.Next(static_cast<int>(damaged.size()))] = static_cast<char>(random.Next(256));
+        for (int flips = 0; flips < 3; ++flips)
+            damaged[random.Next(static_cast<int>(damaged.size()))] = static_cast<char>(random.Next(256));
         Files::Write(path, damaged);
         const auto request = std::make_shared<ScenarioLoadData>();
         request->scenarioInfo = Game().CustomScenarioInfo;
@@ -365,7 +370,8 @@ TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
     strangers.SetOpinionWith(third, 0.4f);
     strangers.GetOrCreateRecentDamageItem(third).SetRecentDamageReceived(12.5f);
     us.Intel->DiscoverSector(Engine().GetSectorById(ids.away));
-    BountyHelper::AddBounty(strangers, strangers.FindOrCreateBountyBoard(), Engine().GetLocalPerson(), 5000, Engine().ScenarioElapsedTime, false);
+    BountyHelper::AddBounty(strangers, strangers.FindOrCreateBountyBoard(), Engine().GetLocalPerson(), 5000,
+                            Engine().ScenarioElapsedTime, false);
     const int thirdId = third.UniqueId;
 
     LoadInNewProcess(SaveNow());
@@ -386,7 +392,8 @@ TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
     const double before = Engine().ScenarioElapsedTime;
     StepSeconds(checkEvery + 1);
     ASSERT_GT(Engine().ScenarioElapsedTime, before + checkEvery);
-    EXPECT_FLOAT_EQ(loadedStrangers->GetOpinion(loadedThird), 0.4f) << "the damage restored is not taken as a fresh attack";
+    EXPECT_FLOAT_EQ(loadedStrangers->GetOpinion(loadedThird), 0.4f)
+        << "the damage restored is not taken as a fresh attack";
     EXPECT_TRUE(loadedUs->IsHostileTo(loadedStrangers));
     EXPECT_TRUE(loadedStrangers->IsHostileTo(loadedUs));
 }
@@ -405,7 +412,8 @@ TEST_F(SaveAndLoadTest, BrokenAttitudesInAFileSpoilNoOtherAttitude) {
         if (record.Id == PlayerFaction().UniqueId) ours = &record;
     }
     ASSERT_TRUE(strangersRecord && ours);
-    strangersRecord->Relations.Items.insert(strangersRecord->Relations.Items.begin(), {strangersRecord, true, true, Neutrality::Hostile, 0});
+    strangersRecord->Relations.Items.insert(strangersRecord->Relations.Items.begin(),
+                                            {strangersRecord, true, true, Neutrality::Hostile, 0});
     strangersRecord->Opinions.Items.push_back({ours, 1.7f, 0});
     strangersRecord->Opinions.Items.push_back({strangersRecord, -0.5f, 0});
     BinaryWriter writer;
@@ -448,7 +456,8 @@ TEST_F(SaveAndLoadTest, ALoadedGameSavesTheSameFileAgain) {
         game.ScenarioData.NextProcessOtherEventsTime = 0;
         // Angles go through a rotation and back, which may move their last digits.
         const auto round = [](float angle) { return std::round(angle * 1000) / 1000; };
-        for (ModelUnit& unit : game.Units) unit.Rotation = {round(unit.Rotation.X), round(unit.Rotation.Y), round(unit.Rotation.Z)};
+        for (ModelUnit& unit : game.Units)
+            unit.Rotation = {round(unit.Rotation.X), round(unit.Rotation.Y), round(unit.Rotation.Z)};
         BinaryWriter writer;
         SaveGameWriter::Write(writer, game);
         return writer.GetBytes();
@@ -456,7 +465,8 @@ TEST_F(SaveAndLoadTest, ALoadedGameSavesTheSameFileAgain) {
     const std::string a = normalised(first), b = normalised(second);
     EXPECT_EQ(a.size(), b.size());
     size_t firstDifference = 0;
-    while (firstDifference < std::min(a.size(), b.size()) && a[firstDifference] == b[firstDifference]) ++firstDifference;
+    while (firstDifference < std::min(a.size(), b.size()) && a[firstDifference] == b[firstDifference])
+        ++firstDifference;
     EXPECT_EQ(firstDifference, a.size()) << "the files differ from byte " << firstDifference;
 }
 
@@ -464,7 +474,9 @@ TEST_F(SaveAndLoadTest, TheInboxWaypointAndHudTargetRemain) {
     const WorldIds ids = BuildWorld();
     GamePlayer& player = *Engine().GetLocalPlayer();
     player.AddMessage("Ostravan Guild", "#player#", "Zakázka", "Přivezte rudu do Ostravy.", false, true);
-    player.AddMessageDelayed(std::make_shared<PlayerActiveMessage>(PlayerActiveMessage{.SubjectText = "Later", .MessageText = "Soon"}), 600, false, false);
+    player.AddMessageDelayed(
+        std::make_shared<PlayerActiveMessage>(PlayerActiveMessage{.SubjectText = "Later", .MessageText = "Soon"}), 600,
+        false, false);
     PlayerFaction().Intel->DiscoverUnit(Engine().GetUnitByid(ids.station));
     player.SetCustomWaypointToUnit(Engine().GetUnitByid(ids.station), false, false);
     ASSERT_EQ(player.GetCustomUnitWaypoint(), Engine().GetUnitByid(ids.station));
@@ -507,8 +519,10 @@ TEST_F(SaveAndLoadTest, AFleetKeepsItsRunningOrderAndAQueueOfEveryKind) {
         if (code == static_cast<int>(FleetOrderType::Rearm)) continue;
         const Ref<FleetOrder> order = make(static_cast<FleetOrderType>(code));
         if (const Ref<DockOrder> dock = order.As<DockOrder>()) dock->TargetDock = Engine().GetUnitByid(ids.station);
-        if (const Ref<MoveToSectorOrder> move = order.As<MoveToSectorOrder>()) move->TargetSector = Engine().GetSectorById(ids.away);
-        if (const Ref<TradeOrder> trade = order.As<TradeOrder>()) trade->MinBuyQuantity = 40 + code, trade->MinBuyCargoPercentage = 0.25f;
+        if (const Ref<MoveToSectorOrder> move = order.As<MoveToSectorOrder>())
+            move->TargetSector = Engine().GetSectorById(ids.away);
+        if (const Ref<TradeOrder> trade = order.As<TradeOrder>())
+            trade->MinBuyQuantity = 40 + code, trade->MinBuyCargoPercentage = 0.25f;
         fleet.OrderQueue.push_back(order);
         kinds.push_back(static_cast<FleetOrderType>(code));
     }
@@ -566,7 +580,8 @@ TEST_F(SaveAndLoadTest, ACourierJobPickedUpBeforeSavingIsDeliveredAndPaidAfter) 
     mission->GetMissionOptions(options);
     ASSERT_TRUE(mission->GetObject().SendAction(options.at(0).MethodName));
     ASSERT_TRUE(mission->HasPlayerPickedUpCargo());
-    const int missionId = mission->UniqueId, reward = mission->MissionRewardCredits, destinationId = destination.GetUniqueId();
+    const int missionId = mission->UniqueId, reward = mission->MissionRewardCredits,
+              destinationId = destination.GetUniqueId();
     const int jobsLeft = static_cast<int>(Engine().GetJobsAtUnit(pickup).size()), pickupId = pickup.GetUniqueId();
 
     LoadInNewProcess(SaveNow());
@@ -601,7 +616,9 @@ FleetSpawner:
   NextSpawnTime: 5000
 children:
   A: {WaitOrder: {WaitTime: 20}}
-)", away.GetObject())->GetComponent<FleetSpawner>();
+)",
+                                   away.GetObject())
+                                 ->GetComponent<FleetSpawner>();
     spawner.faction = Engine().GetFactionByid(ids.strangers);
     spawner.Init();
     const double nextSpawn = spawner.NextSpawnTime;
@@ -633,7 +650,8 @@ Trigger_Scenario_TimeElapsed: {Time: 30, Invert: true}
 Trigger_Unit_HasCargo: {}
 Action_Player_NewMessageSimple: {From: "Řídící věž", Subject: "Vítejte", Message: "Přistaňte u brány."}
 Action_TriggerGroup_Activate: {}
-)")->GetComponent<TriggerGroup>();
+)")
+                                        ->GetComponent<TriggerGroup>();
     group->GetObject().GetComponent<Action_TriggerGroup_Activate>()->Target = group;
     group->Init();
     group->FindTriggers();
@@ -651,7 +669,8 @@ Action_TriggerGroup_Activate: {}
     ASSERT_TRUE(elapsed);
     EXPECT_TRUE(elapsed->Invert);
     EXPECT_EQ(elapsed->Time, 30);
-    const Ref<Action_Player_NewMessageSimple> message = loaded->GetObject().GetComponent<Action_Player_NewMessageSimple>();
+    const Ref<Action_Player_NewMessageSimple> message =
+        loaded->GetObject().GetComponent<Action_Player_NewMessageSimple>();
     ASSERT_TRUE(message);
     EXPECT_EQ(message->From, "Řídící věž");
     EXPECT_EQ(loaded->GetObject().GetComponent<Action_TriggerGroup_Activate>()->Target, loaded);
@@ -690,7 +709,8 @@ children:
     Trigger_Player_IsPilotting: {WaitForHud: false}
     Action_Mission_CompleteObjective: {Objective: "@Tutorial/Fly"}
     Action_Mission_ChangeStage: {mission: "@Tutorial", Stage: "@Tutorial/Flown:MissionStage"}
-)", &CurrentWorld().GetObject());
+)",
+                                        &CurrentWorld().GetObject());
     const Ref<Mission> mission = root->FindChild("Tutorial")->GetComponent<Mission>();
     mission->OwnerFaction = PlayerFaction();
     mission->Init();
@@ -783,11 +803,13 @@ TEST_F(SaveAndLoadTest, AFailedSaveLeavesTheEarlierSaveAndItsBackupAsTheyWere) {
 // every load), and do not grow with saving and loading.
 TEST_F(SaveAndLoadTest, AYardsOwnOffersComeBackOnceEach) {
     const WorldIds ids = BuildWorld();
-    Unit& shipyard = AddStation("Shipyard", *Engine().GetSectorById(ids.away), Engine().GetFactionByid(ids.strangers), {-900, 0, 300});
+    Unit& shipyard = AddStation("Shipyard", *Engine().GetSectorById(ids.away), Engine().GetFactionByid(ids.strangers),
+                                {-900, 0, 300});
     const int id = shipyard.GetUniqueId();
     const auto offers = [&] {
         std::vector<int> classes;
-        for (const UnitShipTraderItem& item : Engine().GetUnitByid(id)->GetComponents()->GetShipTrader()->ShipTradeItems)
+        for (const UnitShipTraderItem& item :
+             Engine().GetUnitByid(id)->GetComponents()->GetShipTrader()->ShipTradeItems)
             classes.push_back(item.unitClass ? item.unitClass->UniqueID : -1);
         return classes;
     };
@@ -799,7 +821,9 @@ TEST_F(SaveAndLoadTest, AYardsOwnOffersComeBackOnceEach) {
     for (ModelUnit& unit : game.Units) {
         if (unit.Id != id) continue;
         ASSERT_TRUE(unit.ShipTraderData);
-        unit.ShipTraderData->Items = {{1.5f, static_cast<ModelUnitClass>(shuttle)}, {1, static_cast<ModelUnitClass>(flyer)}, {1.5f, static_cast<ModelUnitClass>(shuttle)}};
+        unit.ShipTraderData->Items = {{1.5f, static_cast<ModelUnitClass>(shuttle)},
+                                      {1, static_cast<ModelUnitClass>(flyer)},
+                                      {1.5f, static_cast<ModelUnitClass>(shuttle)}};
     }
     BinaryWriter writer;
     SaveGameWriter::Write(writer, game);
@@ -845,7 +869,13 @@ from: Scenes/_World
 children:
   NewGameRoot:
     children:
-      Welcome: {MessageTemplate: {UniqueId: 77, FromText: "Přístav Ostrava", ToText: "#player#", SubjectText: "Vítejte", MessageText: "Hlaste se u správce."}}
+      Welcome:
+        MessageTemplate:
+          UniqueId: 77
+          FromText: "Přístav Ostrava"
+          ToText: "#player#"
+          SubjectText: "Vítejte"
+          MessageText: "Hlaste se u správce."
 )");
     CurrentWorld().SetObjectiveState(ScenarioState::Playing);
     AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
@@ -896,15 +926,21 @@ TEST_F(SaveAndLoadTest, ASaveWithADockingRingOrAFalseWormholeFailsToStart) {
         std::function<void(SavedGame&)> spoil;
         const char* reason;
     } cases[] = {
-        {"a station docked in itself", [&](SavedGame& game) { docks(game, ids.station).front().DockedUnit = &unitOf(game, ids.station); }, "which it carries"},
+        {"a station docked in itself",
+         [&](SavedGame& game) { docks(game, ids.station).front().DockedUnit = &unitOf(game, ids.station); },
+         "which it carries"},
         {"two stations docked in each other",
          [&](SavedGame& game) {
              docks(game, ids.station).front().DockedUnit = &unitOf(game, depotId);
              docks(game, depotId).push_back({&unitOf(game, ids.station), depotBay});
          },
          "which it carries"},
-        {"wormhole data on a station", [&](SavedGame& game) { unitOf(game, depotId).WormholeData = unitOf(game, wormholeId).WormholeData; }, "is no wormhole"},
-        {"a wormhole that leads to a station", [&](SavedGame& game) { unitOf(game, wormholeId).WormholeData->TargetWormholeUnit = &unitOf(game, depotId); }, "which is no wormhole"},
+        {"wormhole data on a station",
+         [&](SavedGame& game) { unitOf(game, depotId).WormholeData = unitOf(game, wormholeId).WormholeData; },
+         "is no wormhole"},
+        {"a wormhole that leads to a station",
+         [&](SavedGame& game) { unitOf(game, wormholeId).WormholeData->TargetWormholeUnit = &unitOf(game, depotId); },
+         "which is no wormhole"},
     };
     for (const auto& spoilt : cases) {
         SCOPED_TRACE(spoilt.what);

@@ -67,7 +67,8 @@ protected:
     }
 
     void LogResidentMemory() const {
-        std::printf("Long play: %.0f minutes, %ld kB resident\n", Engine().ScenarioElapsedTime / 60, ResidentKilobytes());
+        std::printf("Long play: %.0f minutes, %ld kB resident\n", Engine().ScenarioElapsedTime / 60,
+                    ResidentKilobytes());
     }
 
     int reloads = 0;

@@ -153,9 +153,10 @@ TEST_F(ScenarioStartTest, ABattleKeepsTheRulesItsSceneSets) {
 }
 
 TEST_F(ScenarioStartTest, AScenarioThatForbidsSavingIsNeverAutosaved) {
-    for (const char* scene : {"from: Scenes/Tutorials/Docking", "from: Scenes/Tutorials/Wormholes", "from: Scenes/Tutorials/Combat",
-                              "from: Scenes/Tutorials/Mining", "from: Scenes/Tutorials/Fleet", "from: Scenes/Battles/Duel",
-                              "from: Scenes/_World\nWorldPlayerPermissions: {AllowSaving: false}"}) {
+    for (const char* scene :
+         {"from: Scenes/Tutorials/Docking", "from: Scenes/Tutorials/Wormholes", "from: Scenes/Tutorials/Combat",
+          "from: Scenes/Tutorials/Mining", "from: Scenes/Tutorials/Fleet", "from: Scenes/Battles/Duel",
+          "from: Scenes/_World\nWorldPlayerPermissions: {AllowSaving: false}"}) {
         SCOPED_TRACE(scene);
         StartScene(scene);
         EngineKVO& engine = *EngineKVO::Instance();

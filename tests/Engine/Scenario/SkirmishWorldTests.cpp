@@ -6,10 +6,8 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/People/Person.h"
-#include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
-#include "UI/Screens/Dialog/DialogController.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/SkirmishWorld.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Sectors/Sector.h"
@@ -18,10 +16,14 @@
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Content/Content.h"
 #include "Support/GameTest.h"
+#include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 
-Ref<UnitClass> ShipClass(const std::string& name) { return Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name); }
+Ref<UnitClass> ShipClass(const std::string& name) {
+    return Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name);
+}
 
 SkirmishTeamParams Team(std::vector<Ref<UnitClass>> classes) {
     SkirmishTeamParams team;
@@ -42,7 +44,9 @@ protected:
         ASSERT_TRUE(World().HasInitialised());
     }
     static SkirmishWorld& World() { return dynamic_cast<SkirmishWorld&>(CurrentWorld()); }
-    static Ref<Fleet> FleetOf(const Faction& faction) { return faction.GetFleets().empty() ? Ref<Fleet>() : faction.GetFleets().front(); }
+    static Ref<Fleet> FleetOf(const Faction& faction) {
+        return faction.GetFleets().empty() ? Ref<Fleet>() : faction.GetFleets().front();
+    }
 };
 
 TEST_F(SkirmishWorldTest, ThreeTeamsStandOnACircleFacingTheCentreAtWarWithEachOther) {
@@ -78,7 +82,10 @@ TEST_F(SkirmishWorldTest, ThreeTeamsStandOnACircleFacingTheCentreAtWarWithEachOt
     EXPECT_EQ(playerShip->GetComponents()->GetPilotPerson(), Engine().GetLocalPerson());
     EXPECT_EQ(playerShip->GetComponents()->GetCrew().size(), 2u);  // a crewman takes over when the player leaves
     const Ref<Fleet> playerTeam = FleetOf(*teams[0]);
-    EXPECT_NEAR(Distance(playerShip->GetSectorPosition(), playerTeam->GetSectorPosition() + playerTeam->GetObject().GetLocalRotation() * Vector3(0, 0, -200)), 0, 1);
+    EXPECT_NEAR(
+        Distance(playerShip->GetSectorPosition(),
+                 playerTeam->GetSectorPosition() + playerTeam->GetObject().GetLocalRotation() * Vector3(0, 0, -200)),
+        0, 1);
     EXPECT_NEAR(Angle(playerShip->GetObject().GetLocalRotation(), playerTeam->GetObject().GetLocalRotation()), 0, 0.1);
     EXPECT_TRUE(World().GetPermissions().AllowSaving);
 }
@@ -89,7 +96,8 @@ TEST_F(SkirmishWorldTest, TheTeamsFight) {
     SkipIntro();
     const auto shipsLeft = [] {
         int count = 0;
-        for (const Ref<Unit>& ship : Engine().GetSectors().front()->GetUnitsByType(UnitType::Ship)) count += ship->IsValidAndNotDestroyed() ? 1 : 0;
+        for (const Ref<Unit>& ship : Engine().GetSectors().front()->GetUnitsByType(UnitType::Ship))
+            count += ship->IsValidAndNotDestroyed() ? 1 : 0;
         return count;
     };
     const int before = shipsLeft();
@@ -117,7 +125,8 @@ TEST_F(SkirmishWorldTest, StartDataNeedsTwoTeamsWithShips) {
         return result;
     };
     EXPECT_FALSE(SkirmishWorld::IsScenarioDataValid(nullptr));
-    const SkirmishScenarioData cases[] = {data({}), data({Team({hornet})}), data({Team({hornet}), Team({nullptr})}), data({Team({hornet}), Team({}), Team({hornet})})};
+    const SkirmishScenarioData cases[] = {data({}), data({Team({hornet})}), data({Team({hornet}), Team({nullptr})}),
+                                          data({Team({hornet}), Team({}), Team({hornet})})};
     const bool expected[] = {false, false, false, true};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(SkirmishWorld::IsScenarioDataValid(&cases[i]), expected[i]) << i;
 }

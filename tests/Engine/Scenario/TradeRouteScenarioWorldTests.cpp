@@ -62,7 +62,8 @@ TEST_F(TradeRouteScenarioWorldTest, TheCountAndThePirateFactionOutliveASave) {
     request->scenarioInfo = Game().CustomScenarioInfo;
     request->FullSaveGamePath = path;
     request->SaveVersion = SaveGameUtilities::LoadHeader(path)->SaveVersion;
-    Content::DefineTemplate("Scenes/" + request->scenarioInfo->TargetSceneName, "from: Scenes/_World\nTradeRouteScenarioWorld: {replaces: WorldBase}");
+    Content::DefineTemplate("Scenes/" + request->scenarioInfo->TargetSceneName,
+                            "from: Scenes/_World\nTradeRouteScenarioWorld: {replaces: WorldBase}");
     StartScenario(request);
     ASSERT_FALSE(EngineKVO::LoadFailed());
     const Ref<TradeRouteScenarioWorld> loaded = Engine().GetWorld().As<TradeRouteScenarioWorld>();

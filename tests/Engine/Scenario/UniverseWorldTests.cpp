@@ -36,7 +36,8 @@ children:
           High:
             position: [300, 50, 100]
             rotation: [0, 90, 0]
-            UniverseWorldSpawnData: {GameTypeInfo: Prefabs/WorldData/GameTypes/Scavenger, SpawnedUnitIndex: 0, PlayerVirtue: 0.8}
+            UniverseWorldSpawnData:
+              {GameTypeInfo: Prefabs/WorldData/GameTypes/Scavenger, SpawnedUnitIndex: 0, PlayerVirtue: 0.8}
           Unused:
             UniverseWorldSpawnData: {GameTypeInfo: Prefabs/WorldData/GameTypes/Scavenger}
           Wrong:
@@ -50,7 +51,9 @@ protected:
     void StartUniverse() {
         Content::DefineTemplate("Scenes/TestUniverse", UniverseScene);
         auto request = std::make_shared<UniverseScenarioData>();
-        request->scenarioInfo = Content::DefineTemplate("Test/UniverseScenario", "ScenarioInfo: {TargetSceneName: TestUniverse}")->GetComponent<ScenarioInfo>();
+        request->scenarioInfo =
+            Content::DefineTemplate("Test/UniverseScenario", "ScenarioInfo: {TargetSceneName: TestUniverse}")
+                ->GetComponent<ScenarioInfo>();
         request->GameTypeInfo = Content::Require<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Scavenger");
         request->CustomSeed = 3;
         StartScenario(request);
@@ -84,20 +87,25 @@ TEST_F(UniverseWorldTest, ASpawnPointPutsItsUnitOnTheSectorPlaneForThePlayersFac
 
 TEST_F(UniverseWorldTest, AScavengersShipGetsTheWorldsTractorBeamInItsTractorBay) {
     StartUniverse();
-    const Ref<TractorTurretClass> beam = Content::DefineTemplate("Test/Beam", "from: Prefabs/WorldData/ComponentClasses/Utility/Tractor1")->GetComponent<TractorTurretClass>();
+    const Ref<TractorTurretClass> beam =
+        Content::DefineTemplate("Test/Beam", "from: Prefabs/WorldData/ComponentClasses/Utility/Tractor1")
+            ->GetComponent<TractorTurretClass>();
     World().ScavengerModeTractorTurretClass = beam;
     const Ref<Unit> unit = Point("High").Spawn(World(), World().GetUniverseScenarioData().get());
     ASSERT_TRUE(unit);
     bool installed = false;
     for (const Ref<ComponentBay>& bay : unit->GetComponents()->GetBays())
-        if (bay->bayType && bay->bayType->bayType == BayType::TractorBeam) installed = bay->GetInstalledComponentClass() == Ref<ComponentClass>(beam);
+        if (bay->bayType && bay->bayType->bayType == BayType::TractorBeam)
+            installed = bay->GetInstalledComponentClass() == Ref<ComponentClass>(beam);
     EXPECT_TRUE(installed);
 }
 
 TEST_F(UniverseWorldTest, OtherStartDataIsNoWayIntoAUniverse) {
     Content::DefineTemplate("Scenes/TestUniverse", UniverseScene);
     auto request = std::make_shared<SkirmishScenarioData>();
-    request->scenarioInfo = Content::DefineTemplate("Test/UniverseScenario", "ScenarioInfo: {TargetSceneName: TestUniverse}")->GetComponent<ScenarioInfo>();
+    request->scenarioInfo =
+        Content::DefineTemplate("Test/UniverseScenario", "ScenarioInfo: {TargetSceneName: TestUniverse}")
+            ->GetComponent<ScenarioInfo>();
     StartScenario(request);
     EXPECT_THROW(World().GetUniverseScenarioData(), std::runtime_error);
 }

@@ -13,7 +13,9 @@ protected:
         seeder->NewGameShipDebrisClasses = {Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HornetA")};
         return seeder;
     }
-    static std::vector<Ref<Unit>> UnitsWith(const Sector& sector, bool debris) { return sector.GetUnitsByType(debris ? UnitType::Debris : UnitType::Cargo); }
+    static std::vector<Ref<Unit>> UnitsWith(const Sector& sector, bool debris) {
+        return sector.GetUnitsByType(debris ? UnitType::Debris : UnitType::Cargo);
+    }
 };
 
 TEST_F(WorldUnitDebrisSeederTest, LawlessSectorsGetAboutOneWreckInTenAndSafeOnesNone) {

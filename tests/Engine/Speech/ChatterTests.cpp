@@ -12,7 +12,8 @@ class Chatter : public GameTest {};
 TEST_F(Chatter, AProfileHasItsLinesByOccasionAndTheyAreFilledIn) {
     const Ref<DialogProfile> profile = Engine().GetDialogProfileById(0);
     ASSERT_TRUE(profile);
-    const CompiledDialogEventHandler* handler = profile->GetDialogEventHandler(Engine().DialogEvents->FleetMovingToNewSector);
+    const CompiledDialogEventHandler* handler =
+        profile->GetDialogEventHandler(Engine().DialogEvents->FleetMovingToNewSector);
     ASSERT_TRUE(handler);
     EXPECT_GE(handler->Messages.size(), 2u);
     const std::string line = SpeechModel::GetMessage(*handler, {{"TargetSector", "Halden"}});

@@ -1,23 +1,23 @@
 #include "Common/BinaryStream.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
-#include "Platform/Scene/Scenes.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Speech/SpeechModel.h"
 #include "Engine/Triggers/EngineActions.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Triggers/WorldActions.h"
-#include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
-#include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/Speech/SpeechModel.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Label.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 // A small scenario script under the world: groups are found and registered as at the start of a new game.
 class TriggerScript : public GameTest {
@@ -151,7 +151,8 @@ children:
 TEST_F(TriggerScript, UnitsDestroyedCountsWhatIsGoneAndReadsBackMissingIds) {
     Unit& first = AddShip("HornetA", home, AddFaction(), {300, 0, 0});
     Unit& second = AddShip("HornetA", home, AddFaction(), {-300, 0, 0});
-    const Ref<SceneObject> root = Script("children:\n  Rule: {TriggerGroup: {UniqueId: 30}, Trigger_Units_Destroyed: {}}\n");
+    const Ref<SceneObject> root =
+        Script("children:\n  Rule: {TriggerGroup: {UniqueId: 30}, Trigger_Units_Destroyed: {}}\n");
     Trigger_Units_Destroyed& condition = *root->FindChild("Rule")->GetComponent<Trigger_Units_Destroyed>();
     condition.Units = {first, second};
     EXPECT_FALSE(condition.Evaluate(Engine()));
@@ -209,7 +210,9 @@ children:
     Action_Hud_ActivateComponents: {ShowComponents: false}
   Throttle: {Action_Hud_FlashAndEnableComponent: {Components: [Throttle, Compass], Duration: 3}}
   Again: {Action_Hud_FlashAndEnableComponent: {Components: [Throttle], Duration: 3}}
-  Free: {Action_Hud_AllowSteering: {Allow: true}, Action_Hud_ActivateComponent: {ComponentType: Compass, ShowComponent: false}}
+  Free:
+    Action_Hud_AllowSteering: {Allow: true}
+    Action_Hud_ActivateComponent: {ComponentType: Compass, ShowComponent: false}
 )");
     const auto run = [&](const std::string& name) {
         for (const Ref<EngineAction>& action : root->FindChild(name)->GetComponents<EngineAction>()) action->Execute();
@@ -227,7 +230,8 @@ children:
     StepFrames();
     const auto flashers = [] {
         int count = 0;
-        for (const Ref<AnimToggleGameObject>& flasher : Scenes::FindComponents<AnimToggleGameObject>()) count += flasher->GetObject().GetName() == "Hud_ComponentFlasher";
+        for (const Ref<AnimToggleGameObject>& flasher : Scenes::FindComponents<AnimToggleGameObject>())
+            count += flasher->GetObject().GetName() == "Hud_ComponentFlasher";
         return count;
     };
     EXPECT_EQ(flashers(), 1);
@@ -253,7 +257,8 @@ children:
 )");
     EngineKVO& engine = Engine();
     const Ref<Trigger_Unit_ReceivedDamage> hit = root->FindChild("Damage")->GetComponent<Trigger_Unit_ReceivedDamage>();
-    const Ref<Trigger_Unit_TotalDamageReceivedd> total = root->FindChild("Damage")->GetComponent<Trigger_Unit_TotalDamageReceivedd>();
+    const Ref<Trigger_Unit_TotalDamageReceivedd> total =
+        root->FindChild("Damage")->GetComponent<Trigger_Unit_TotalDamageReceivedd>();
     hit->Unit = target;
     total->Unit = target;
     EXPECT_FALSE(hit->Evaluate(engine));
@@ -265,13 +270,15 @@ children:
     EXPECT_TRUE(hit->Evaluate(engine));
     EXPECT_TRUE(total->Evaluate(engine));
 
-    const Ref<Trigger_Unit_NearSectorTarget> near = root->FindChild("Near")->GetComponent<Trigger_Unit_NearSectorTarget>();
+    const Ref<Trigger_Unit_NearSectorTarget> near =
+        root->FindChild("Near")->GetComponent<Trigger_Unit_NearSectorTarget>();
     near->Unit1 = ship;
     near->Unit2 = target;
     EXPECT_TRUE(near->Evaluate(engine));
     near->Unit2 = far;
     EXPECT_FALSE(near->Evaluate(engine));
-    const Ref<Trigger_LegacyPlayerWithinDistOfUnit> legacy = root->FindChild("Near")->GetComponent<Trigger_LegacyPlayerWithinDistOfUnit>();
+    const Ref<Trigger_LegacyPlayerWithinDistOfUnit> legacy =
+        root->FindChild("Near")->GetComponent<Trigger_LegacyPlayerWithinDistOfUnit>();
     legacy->TargetUnit = target;
     EXPECT_EQ(legacy->GetType(), TriggerType::Player_NearUnit);
     EXPECT_FALSE(legacy->Evaluate(engine));  // exactly at the distance is not near
@@ -286,7 +293,8 @@ children:
     const Ref<Trigger_Fleet_InState> state = root->FindChild("Fleet")->GetComponent<Trigger_Fleet_InState>();
     state->Fleet = fleet;
     EXPECT_EQ(state->Evaluate(engine), fleet.GetCurState() == FleetState::Idle);
-    const Ref<Trigger_Fleet_HostileTargets> hostile = root->FindChild("Fleet")->GetComponent<Trigger_Fleet_HostileTargets>();
+    const Ref<Trigger_Fleet_HostileTargets> hostile =
+        root->FindChild("Fleet")->GetComponent<Trigger_Fleet_HostileTargets>();
     EXPECT_FALSE(hostile->Evaluate(engine));
     hostile->Fleet = fleet;
     EXPECT_EQ(hostile->Evaluate(engine), fleet.HasHostileTargets());

@@ -1,14 +1,14 @@
-#include "Support/CombatTest.h"
-#include "Engine/UnitComponents/ComponentTradeHelper.h"
-#include "Engine/UnitComponents/Systems/CloakState.h"
-#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/UnitComponents/CompatibleComponentsCacher.h"
+#include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
 #include "Engine/UnitComponents/Systems/HyperdriveComponent.h"
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Support/CombatTest.h"
 
 using EquipmentTest = CombatTest;
 
@@ -26,7 +26,8 @@ TEST_F(EquipmentTest, ReplacingAComponentKeepsTheHolderInStep) {
     EXPECT_EQ(holder.GetUnitComponents().size(), componentCount);
     EXPECT_EQ(fitted.GetBay()->GetFriendlyNameAndIfModded(), "Shield+");
 
-    for (const char* gun : {"Fore Gun 1", "Fore Gun 2", "Fore Gun 3"}) holder.GetBayByName(gun)->DestroyInstalledComponent(true);
+    for (const char* gun : {"Fore Gun 1", "Fore Gun 2", "Fore Gun 3"})
+        holder.GetBayByName(gun)->DestroyInstalledComponent(true);
     EXPECT_FALSE(ship.IsArmed());
     EXPECT_EQ(holder.GetLastConventionalTurretCount(), 0);
     EXPECT_EQ(ship.GetCombatRating(), 0);
@@ -55,7 +56,14 @@ TEST_F(EquipmentTest, ABayFacesAsternAnywhereBehindTheBeam) {
         bool IsRearFacing;
     };
     const Ref<ComponentBay> bay = NewSceneObject<ComponentBay>();
-    for (const Case& c : {Case{135, 180, true}, {180, 90, true}, {200, 180, true}, {269, 90, true}, {90, 90, false}, {270, 90, false}, {0, 90, false}, {180, 270, false}}) {
+    for (const Case& c : {Case{135, 180, true},
+                          {180, 90, true},
+                          {200, 180, true},
+                          {269, 90, true},
+                          {90, 90, false},
+                          {270, 90, false},
+                          {0, 90, false},
+                          {180, 270, false}}) {
         bay->GetObject().SetLocalEulerAngles({0, c.Yaw, 0});
         bay->WeaponArc.y = c.Arc;
         EXPECT_EQ(bay->GetIsRearFacingOnly(), c.IsRearFacing) << c.Yaw << " " << c.Arc;
@@ -106,7 +114,8 @@ TEST_F(EquipmentTest, FullThrottleLevelsAtTheSameSpeedAtAnyFrameRate) {
         ship.GetComponents()->SetEngineThrottle(1);
         for (int frame = 0; frame < 14 * frameRate; ++frame) application.Step(1 / frameRate);
         const float topSpeed = 10 / 0.5f / ship.Mass;
-        EXPECT_NEAR(ship.GetCurrentSpeed(), topSpeed, topSpeed * 0.5f * std::max(1 / frameRate, Time::PhysicsStep)) << frameRate;  // one push
+        EXPECT_NEAR(ship.GetCurrentSpeed(), topSpeed, topSpeed * 0.5f * std::max(1 / frameRate, Time::PhysicsStep))
+            << frameRate;  // one push
         ship.SafeDestroy();
     }
 }
@@ -165,11 +174,13 @@ TEST_F(EquipmentTest, FireFromAsternBreaksOnlyTheRearFacingWhichReturnsAfterItsD
     const ShieldComponent& shield = *victim.GetComponents()->shieldComponent;
     TurretComponent& laser = Fit<TurretComponent>(Launch("Ships/Ranger", blue), "Main Turret", "Weapons/Laser3");
 
-    ASSERT_TRUE(StepUntil([&] {
-        EXPECT_EQ(victim.GetDestructable()->IsHullDamaged(), shield.IsShieldDepleted(3));
-        if (laser.IsReadyToFire(victim)) laser.Fire(victim);
-        return shield.IsShieldDepleted(3);
-    }, 20));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            EXPECT_EQ(victim.GetDestructable()->IsHullDamaged(), shield.IsShieldDepleted(3));
+            if (laser.IsReadyToFire(victim)) laser.Fire(victim);
+            return shield.IsShieldDepleted(3);
+        },
+        20));
     EXPECT_EQ(shield.GetCurrentTotalShieldPoints(), 500);
 
     const float brokenAt = Time::Now();

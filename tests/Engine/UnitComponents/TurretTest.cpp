@@ -1,16 +1,16 @@
-#include "Support/CombatTest.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Diagnostics/EngineDebugInfo.h"
+#include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/UnitComponents/Turrets/ActiveLaserTurret.h"
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/LineRenderer.h"
-#include "Engine/Projectiles/ProjectileClass.h"
-#include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Support/CombatTest.h"
 
 using TurretTest = CombatTest;
 
@@ -22,8 +22,14 @@ TEST_F(TurretTest, FiresOnlyInArcAndRange) {
     Unit& ship = Launch("Ships/PioneerA", blue, {}, 90);
     Unit& target = Launch("Ships/HornetA", red, {0, 0, 500});
     const TurretComponent& laser = Installed<TurretComponent>(ship, "Fore Gun");
-    for (const Case& c : {Case{0, 440, 0, true}, {0, 460, 0, false}, {43, 300, 0, true}, {-43, 300, 900, true}, {47, 300, 0, false}, {180, 100, 0, false}}) {
-        target.GetObject().SetPosition(laser.GetObject().GetPosition() + WithY(DirectionFromYaw(90 + c.Bearing) * c.Distance, c.Height));
+    for (const Case& c : {Case{0, 440, 0, true},
+                          {0, 460, 0, false},
+                          {43, 300, 0, true},
+                          {-43, 300, 900, true},
+                          {47, 300, 0, false},
+                          {180, 100, 0, false}}) {
+        target.GetObject().SetPosition(laser.GetObject().GetPosition() +
+                                       WithY(DirectionFromYaw(90 + c.Bearing) * c.Distance, c.Height));
         EXPECT_EQ(laser.IsReadyToFire(target), c.IsReady) << c.Bearing << " " << c.Distance;
     }
     EXPECT_TRUE(laser.IsReadyToFire(target, true));
@@ -43,7 +49,9 @@ TEST_F(TurretTest, ABeamGrowsHurtsOnceAndFades) {
     TurretComponent& laser = Installed<TurretComponent>(Launch("Ships/HornetA", blue), "Fore Gun 1");
     Unit& target = Launch("Ships/AresA", red, {0, 0, 400});
     const ActiveLaserTurret& beam = *laser.GetActiveTurret().As<ActiveLaserTurret>();
-    const auto reaches = [&](ActiveLaserState state) { return StepUntil([&] { return beam.GetLaserState() == state; }, 1); };
+    const auto reaches = [&](ActiveLaserState state) {
+        return StepUntil([&] { return beam.GetLaserState() == state; }, 1);
+    };
 
     EXPECT_TRUE(laser.Fire(target));
     EXPECT_FALSE(laser.Fire(target));
@@ -135,7 +143,8 @@ TEST_F(TurretTest, OutsideTheActiveSectorABurstIsOneImmediateHit) {
 
     ASSERT_TRUE(cannon.IsReadyToFire(target));
     cannon.Fire(target);
-    EXPECT_FLOAT_EQ(DamageTaken(target), Scaled(5 * cannon.GetCurProjectileClass()->Damage) * Settings().InactiveFireMultiplier);
+    EXPECT_FLOAT_EQ(DamageTaken(target),
+                    Scaled(5 * cannon.GetCurProjectileClass()->Damage) * Settings().InactiveFireMultiplier);
     EXPECT_EQ(cannon.GetAvailableAmmoCount(), shells - 1);
     EXPECT_EQ(cannon.GetChargedEnergy(), 0);
 }
@@ -155,13 +164,18 @@ TEST_F(TurretTest, OutsideTheActiveSectorPilotsDecoyAndShootDownMissiles) {
         hits += DamageTaken(target) > before;
     }
     const EngineDebugInfo& counters = *Engine().DebugInfo;
-    EXPECT_EQ(counters.NumTimesNpcPilotEvadesMissilesInInactiveSector + counters.NumTimesNpcPilotFailsToEvadeMissilesInInactiveSector, 1) << "the decoy launcher had no time to recharge";
+    EXPECT_EQ(counters.NumTimesNpcPilotEvadesMissilesInInactiveSector +
+                  counters.NumTimesNpcPilotFailsToEvadeMissilesInInactiveSector,
+              1)
+        << "the decoy launcher had no time to recharge";
     EXPECT_NEAR(hits, 200 * 0.65f, 25);
 }
 
 class TractorTest : public CombatTest {
 protected:
-    Ref<Cargo> Drop(int quantity, Vector3 position) { return ship.CreateCargoItem(CargoClassNamed("AchillesMissile"), quantity, position); }
+    Ref<Cargo> Drop(int quantity, Vector3 position) {
+        return ship.CreateCargoItem(CargoClassNamed("AchillesMissile"), quantity, position);
+    }
     int CountAboard() const { return ship.GetComponents()->GetCargoCountOf(CargoClassNamed("AchillesMissile")); }
     bool Grab(Unit& target) {
         if (!StepUntil([&] { return tractor.IsReadyToFire(target); }, 2)) return false;
@@ -213,7 +227,8 @@ TEST_F(TractorTest, RefusesPilotedShipsAndWhatAnotherBeamHolds) {
 
     Unit& derelict = Launch("Ships/Hornet", {}, {0, 0, -60});
     ASSERT_TRUE(Grab(derelict));
-    EXPECT_FALSE(Launch("Ships/PioneerA", blue, {60, 0, -60}).GetComponents()->GetTractorTurret()->IsReadyToFire(derelict));
+    EXPECT_FALSE(
+        Launch("Ships/PioneerA", blue, {60, 0, -60}).GetComponents()->GetTractorTurret()->IsReadyToFire(derelict));
 }
 
 TEST_F(TractorTest, TowsADerelictThroughAGate) {

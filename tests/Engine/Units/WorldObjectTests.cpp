@@ -1,17 +1,17 @@
+#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/DeployableUnitCargoClass.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Economy/UnitCargoFactory.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/FX/AnimatedUnitExplosion.h"
-#include "Platform/Scene/Scenes.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/UnitDebris.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Scenes.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/CargoTrade/CargoTradeHelper.h"
@@ -23,7 +23,9 @@ namespace Trade = CargoTradeHelper;
 // The player in a hauler at home, beside a gate to the next sector.
 class WorldObjectTest : public GameTest {
 protected:
-    static int Held(const Unit& unit, const CargoClass& cargo) { return unit.GetCargoBayComponent()->GetCountOf(cargo); }
+    static int Held(const Unit& unit, const CargoClass& cargo) {
+        return unit.GetCargoBayComponent()->GetCountOf(cargo);
+    }
     static int CountOf(const Sector& sector, UnitType type) { return sector.GetCountOfUnitType(type); }
 
     Sector& home = AddSector("Home");
@@ -113,8 +115,10 @@ TEST_F(WorldObjectTest, NoUnitDocksInsideItselfAndACostlyWreckKeepsItsLootWithin
     // Its price asks for far more scrap than any wreck may hold.
     const UnitClass& costly = *carrier.GetUnitClass();
     for (size_t i = 0; i < Settings().LootableCargoClasses.size(); ++i) {
-        ASSERT_GT(static_cast<float>(costly.SaleCost) / Settings().LootableCargoShipValueDivisors[i], Settings().LootableCargoMaxValues[i]);
-        for (int draw = 0; draw < 20; ++draw) EXPECT_LE(costly.DrawLootQuantity(i), Settings().LootableCargoMaxValues[i]);
+        ASSERT_GT(static_cast<float>(costly.SaleCost) / Settings().LootableCargoShipValueDivisors[i],
+                  Settings().LootableCargoMaxValues[i]);
+        for (int draw = 0; draw < 20; ++draw)
+            EXPECT_LE(costly.DrawLootQuantity(i), Settings().LootableCargoMaxValues[i]);
     }
 }
 
@@ -160,7 +164,8 @@ TEST_F(WorldObjectTest, AStationKitIsRefusedNearAGateAndElseGrowsIntoAStationTha
     EXPECT_EQ(station->GetFaction(), PlayerFaction());
     EXPECT_TRUE(station->IsUnderConstruction());
     EXPECT_NEAR(station->GetDestructable()->GetHealthNormalized(), 0.1f, 0.02f);
-    EXPECT_FALSE(AddShip("HornetA", home, PlayerFaction(), site + Vector3(400, 0, 0)).GetComponents()->TryDockInUnit(*station));
+    EXPECT_FALSE(
+        AddShip("HornetA", home, PlayerFaction(), site + Vector3(400, 0, 0)).GetComponents()->TryDockInUnit(*station));
 
     const UnitClass& built = *station->GetUnitClass();
     const float buildTime = built.maxHealth * Settings().ConstructionTimePerHp / built.ConstructionRateMultiplier;

@@ -20,9 +20,9 @@ protected:
     }
 
     int Told(const std::string& text) {
-        return static_cast<int>(std::ranges::count_if(Engine().GetLocalPlayer()->GetMessages(), [&](const auto& message) {
-            return Strings::Contains(message->GetSubjectText(), text);
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            Engine().GetLocalPlayer()->GetMessages(),
+            [&](const auto& message) { return Strings::Contains(message->GetSubjectText(), text); }));
     }
     void Attack(Unit& target) { Engine().UnitAttacked(Engine(), target, target.GetSector(), raider, raiders); }
 };

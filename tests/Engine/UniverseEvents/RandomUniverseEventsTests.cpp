@@ -19,10 +19,16 @@ protected:
         AddPlayer(AddShip("HornetA", *home, PlayerFaction()));
     }
     RandomUniverseEventsController& Controller() { return *Engine().RandomEventsController; }
-    static Ref<UnitClass> ShipClass(const std::string& name) { return Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name); }
+    static Ref<UnitClass> ShipClass(const std::string& name) {
+        return Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name);
+    }
     template <class Event>
-    Ref<Event> AddEvent() { return NewSceneObject<Event>(CurrentWorld().GetObject()); }
-    static int CountOf(const Sector& sector, UnitType type) { return static_cast<int>(sector.GetUnitsByType(type).size()); }
+    Ref<Event> AddEvent() {
+        return NewSceneObject<Event>(CurrentWorld().GetObject());
+    }
+    static int CountOf(const Sector& sector, UnitType type) {
+        return static_cast<int>(sector.GetUnitsByType(type).size());
+    }
 
     Ref<Sector> home;
 };
@@ -112,7 +118,8 @@ TEST_F(RandomUniverseEventsTest, ADerelictIsBatteredOwnerlessAndCheapOnesAreComm
         EXPECT_GE(hull, 0.1f - 1e-4f);
         EXPECT_LE(hull, 0.3f + 1e-4f);
         if (const Ref<ShieldComponent> shield = ship->GetComponents()->shieldComponent) {
-            for (int facing = 0; facing < ShieldComponent::FacingCount; ++facing) EXPECT_LE(shield->GetShieldPointNormalized(facing), 0.25f + 1e-4f);
+            for (int facing = 0; facing < ShieldComponent::FacingCount; ++facing)
+                EXPECT_LE(shield->GetShieldPointNormalized(facing), 0.25f + 1e-4f);
         }
     }
     EXPECT_FALSE(PlayerFaction().Intel->IsSectorDiscovered(away));  // silent
@@ -122,7 +129,8 @@ TEST_F(RandomUniverseEventsTest, ADerelictIsBatteredOwnerlessAndCheapOnesAreComm
 
 TEST_F(RandomUniverseEventsTest, ANewGameSeedsEachEventItsDrawnNumberOfTimes) {
     AddSector("Away");
-    const Ref<RandomUniverseEventsSeeder> seeder = NewSceneObject<RandomUniverseEventsSeeder>(CurrentWorld().GetObject());
+    const Ref<RandomUniverseEventsSeeder> seeder =
+        NewSceneObject<RandomUniverseEventsSeeder>(CurrentWorld().GetObject());
     const Ref<NewCargoEvent> cargo = NewSceneObject<NewCargoEvent>(seeder->GetObject());
     cargo->MinSeedCount = 2;
     cargo->MaxSeedCount = 3;

@@ -14,7 +14,10 @@ std::string Settings(std::string extra) {
     extra = extra.substr(1, extra.size() - 2);  // the fields of a flow map
     return R"(
 WorldGeneratorSettings:
-  {SectorTypeSettings: "@Types", AsteroidTypes: [Prefabs/WorldData/AsteroidTypes/TypeA, Prefabs/WorldData/AsteroidTypes/TypeB, Prefabs/WorldData/AsteroidTypes/TypeH], )" + extra + R"(}
+  {SectorTypeSettings: "@Types",
+   AsteroidTypes: [Prefabs/WorldData/AsteroidTypes/TypeA, Prefabs/WorldData/AsteroidTypes/TypeB,
+                   Prefabs/WorldData/AsteroidTypes/TypeH], )" +
+           extra + R"(}
 children:
   Types:
     WorldPopulatorSectorTypeSettings: {SectorTypes: ["@Planet", "@Asteroid", "@DeepSpace"]}
@@ -30,13 +33,18 @@ children:
 class BlueprintTest : public SceneTest {
 protected:
     BlueprintTest() {
-        namer = Spawn("SectorNamer: {FirstPartsFile: Names/SectorFirstParts, LastPartsFile: Names/SectorLastParts, PrefixesFile: Names/SectorPrefixes}")->GetComponent<SectorNamer>();
+        namer = Spawn(
+                    "SectorNamer: {FirstPartsFile: Names/SectorFirstParts, LastPartsFile: Names/SectorLastParts, "
+                    "PrefixesFile: Names/SectorPrefixes}")
+                    ->GetComponent<SectorNamer>();
     }
 
     const WorldGeneratorSettings& Define(const std::string& extra) {
         return *Content::DefineTemplate("Test/Generator", Settings(extra))->GetComponent<WorldGeneratorSettings>();
     }
-    std::shared_ptr<WorldBlueprint> Generate(const std::string& extra) { return WorldBlueprintGenerator::Generate(Define(extra), nullptr, namer); }
+    std::shared_ptr<WorldBlueprint> Generate(const std::string& extra) {
+        return WorldBlueprintGenerator::Generate(Define(extra), nullptr, namer);
+    }
 
     Ref<SectorNamer> namer;
 };
@@ -55,7 +63,8 @@ TEST_F(BlueprintTest, TheSameSeedGivesTheSameUniverse) {
         EXPECT_EQ(a.GateDistanceMultiplier, b.GateDistanceMultiplier);
         EXPECT_EQ(a.sectorType, b.sectorType);
         ASSERT_EQ(a.Connections.size(), b.Connections.size());
-        for (size_t c = 0; c < a.Connections.size(); ++c) EXPECT_EQ(a.Connections[c]->TargetSector->Id, b.Connections[c]->TargetSector->Id);
+        for (size_t c = 0; c < a.Connections.size(); ++c)
+            EXPECT_EQ(a.Connections[c]->TargetSector->Id, b.Connections[c]->TargetSector->Id);
         if (i < other->SectorNodes.size() && other->SectorNodes[i]->Position != a.Position) differs = true;
     }
     EXPECT_TRUE(differs);
@@ -65,7 +74,8 @@ TEST_F(BlueprintTest, TheSameSeedGivesTheSameUniverse) {
 TEST_F(BlueprintTest, GeneratedUniversesKeepTheirRules) {
     for (int seed = 1; seed <= 25; ++seed) {
         SCOPED_TRACE(seed);
-        const auto blueprint = Generate("{SeedValue: " + std::to_string(seed) + ", MinNumScenes: 30, MaxNumScenes: 40}");
+        const auto blueprint =
+            Generate("{SeedValue: " + std::to_string(seed) + ", MinNumScenes: 30, MaxNumScenes: 40}");
         const auto& sectors = blueprint->SectorNodes;
         EXPECT_GE(sectors.size(), 20u);
         std::set<std::string> names;
@@ -78,10 +88,13 @@ TEST_F(BlueprintTest, GeneratedUniversesKeepTheirRules) {
             EXPECT_LE(sector.Connections.size(), 4u);
             EXPECT_GE(JumpDistanceCalculator::GetJumpDistance(*sectors[0], sector), 0) << "unreachable " << sector.Name;
             EXPECT_NE(sector.sectorType, SectorType::Unspecified);
-            for (size_t j = i + 1; j < sectors.size(); ++j) EXPECT_GE(Distance(sector.Position, sectors[j]->Position), 20);
+            for (size_t j = i + 1; j < sectors.size(); ++j)
+                EXPECT_GE(Distance(sector.Position, sectors[j]->Position), 20);
             for (const auto& connection : sector.Connections) {
                 EXPECT_TRUE(connection->TargetSector->IsConnectedTo(sector));
-                if (connection->TargetSector->Id > sector.Id) segments.push_back({{sector.Position.x, sector.Position.z}, {connection->TargetSector->Position.x, connection->TargetSector->Position.z}});
+                if (connection->TargetSector->Id > sector.Id)
+                    segments.push_back({{sector.Position.x, sector.Position.z},
+                                        {connection->TargetSector->Position.x, connection->TargetSector->Position.z}});
                 for (const auto& other : sector.Connections) {
                     if (other == connection) continue;
                     EXPECT_GE(Angle(connection->GetDirection(sector), other->GetDirection(sector)), 22.5f / 2 - 0.01f);
@@ -90,8 +103,10 @@ TEST_F(BlueprintTest, GeneratedUniversesKeepTheirRules) {
         }
         for (size_t a = 0; a < segments.size(); ++a) {
             for (size_t b = a + 1; b < segments.size(); ++b) {
-                const auto crossing = Line::IntersectionDist(segments[a].first, segments[a].second, segments[b].first, segments[b].second);
-                EXPECT_FALSE(crossing && *crossing > 0.001f && *crossing < 0.999f) << "connections " << a << " and " << b << " cross";
+                const auto crossing = Line::IntersectionDist(segments[a].first, segments[a].second, segments[b].first,
+                                                             segments[b].second);
+                EXPECT_FALSE(crossing && *crossing > 0.001f && *crossing < 0.999f)
+                    << "connections " << a << " and " << b << " cross";
             }
         }
     }
@@ -107,7 +122,8 @@ TEST_F(BlueprintTest, SmallLimitsGiveSmallUniverses) {
 
 TEST_F(BlueprintTest, SectorKindsFollowTheirWeights) {
     for (int seed = 1; seed <= 10; ++seed) {
-        const auto blueprint = Generate("{SeedValue: " + std::to_string(seed) + ", MinNumScenes: 10, MaxNumScenes: 10}");
+        const auto blueprint =
+            Generate("{SeedValue: " + std::to_string(seed) + ", MinNumScenes: 10, MaxNumScenes: 10}");
         ASSERT_EQ(blueprint->SectorNodes.size(), 10u);
         int planets = 0;
         int asteroids = 0;

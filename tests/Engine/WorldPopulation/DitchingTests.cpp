@@ -23,7 +23,8 @@ TEST_F(DitchingTest, OnlyABatteredNpcShipMayBeAbandoned) {
     Unit& unowned = BatteredShip(0.1f);
     unowned.SetFaction({});
     EXPECT_FALSE(DitchUnitModule::CouldDitch(unowned));
-    EXPECT_FALSE(DitchUnitModule::CouldDitch(AddStation("TradeStation", home, AddFaction(FactionType::Trader), {-2000, 0, 0})));
+    EXPECT_FALSE(
+        DitchUnitModule::CouldDitch(AddStation("TradeStation", home, AddFaction(FactionType::Trader), {-2000, 0, 0})));
 }
 
 TEST_F(DitchingTest, AnAbandonedShipCanBeClaimedAfterTwoSecondsElseItIsRemoved) {
@@ -46,7 +47,8 @@ TEST_F(DitchingTest, AClaimedShipLeavesTheCleanupList) {
     Ref<Unit> ship = BatteredShip(0.1f);
     DitchUnitModule::DitchUnitWithAbandon(*ship, {}, {}, DamageDirectType{});
     ship->SetFaction(PlayerFaction());
-    Engine().ChangeScenarioElapsedTime(Engine().ScenarioElapsedTime + Settings().ditchUnitSettings->TimeOfPersistingDitchedShip + 1);
+    Engine().ChangeScenarioElapsedTime(Engine().ScenarioElapsedTime +
+                                       Settings().ditchUnitSettings->TimeOfPersistingDitchedShip + 1);
     StepFrames(3);
     EXPECT_TRUE(ship && ship->IsValidAndNotDestroyed());
     EXPECT_TRUE(Engine().GetDitchUnitCleanupModule().GetCleanupItems().empty());

@@ -11,7 +11,6 @@
 
 class AbandonedShipsSeederTest : public SeededSandboxTest {
 protected:
-
     static std::vector<Ref<Unit>> Derelicts() {
         std::vector<Ref<Unit>> found;
         for (const Ref<Sector>& sector : Engine().GetSectors())
@@ -25,7 +24,9 @@ TEST_F(AbandonedShipsSeederTest, LawlessSectorsHoldWreckedOwnerlessShipsAndNoneW
     StartSandbox(17, "AbandonedShipsSeederSettings: {MaxIterationsPerSector: 0}");
     EXPECT_TRUE(Derelicts().empty());
 
-    StartSandbox(17, "AbandonedShipsSeederSettings: {BaseProbability: 1, MaxSectorSecurity: 2, MinDistanceFromOtherShipsAndStations: 300}");
+    StartSandbox(17,
+                 "AbandonedShipsSeederSettings: {BaseProbability: 1, MaxSectorSecurity: 2, "
+                 "MinDistanceFromOtherShipsAndStations: 300}");
     const std::vector<Ref<Unit>> derelicts = Derelicts();
     ASSERT_GE(derelicts.size(), Engine().GetSectors().size()) << "every sector should have had three sure tries";
     for (const Ref<Unit>& ship : derelicts) {

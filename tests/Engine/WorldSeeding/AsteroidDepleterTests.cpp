@@ -16,8 +16,11 @@ TEST_F(AsteroidDepleterTest, ARefineryMinesOutOnlyItsOwnSector) {
     Asteroid& rock = *worn->GetObject().GetComponent<Asteroid>();
     rock.RemainingYield = 100;
 
-    const Ref<AsteroidDepleterSeederSettings> settings = Spawn("AsteroidDepleterSeederSettings: {DestructionDistanceThreshold: 1000, DepletionDistanceThresholdUpper: 1500}")
-                                                             ->GetComponent<AsteroidDepleterSeederSettings>();
+    const Ref<AsteroidDepleterSeederSettings> settings =
+        Spawn(
+            "AsteroidDepleterSeederSettings: {DestructionDistanceThreshold: 1000, DepletionDistanceThresholdUpper: "
+            "1500}")
+            ->GetComponent<AsteroidDepleterSeederSettings>();
     AsteroidDepleterSeeder::DepleteAsteroids(*settings);
     StepFrames(2);
 

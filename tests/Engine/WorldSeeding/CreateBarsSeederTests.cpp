@@ -11,7 +11,6 @@
 
 class CreateBarsSeederTest : public SeededSandboxTest {
 protected:
-
     static std::vector<Ref<Faction>> BarOwners() {
         std::vector<Ref<Faction>> owners;
         for (const Ref<Faction>& faction : Engine().GetFactions())
@@ -37,7 +36,8 @@ TEST_F(CreateBarsSeederTest, BarsAreKeptByTheirLeadersAndCustomNamesAreUsedOnce)
             if (famous) {
                 EXPECT_EQ(bar->GetUnitsByType(UnitType::Ship).size(), 1u) << bar->Name;
             } else {
-                EXPECT_EQ(bar->GetLeaderPerson()->GetCurrentUnit(), bar->GetUnitsByType(UnitType::Station).front()) << bar->Name;
+                EXPECT_EQ(bar->GetLeaderPerson()->GetCurrentUnit(), bar->GetUnitsByType(UnitType::Station).front())
+                    << bar->Name;
             }
         }
     }

@@ -19,7 +19,8 @@ protected:
     }
     static int LayersNamed(const std::string& name) {
         int count = 0;
-        for (const Ref<SceneObject>& child : CurrentWorld().Seeder->GetObject().GetChildren()) count += child->GetName() == name;
+        for (const Ref<SceneObject>& child : CurrentWorld().Seeder->GetObject().GetChildren())
+            count += child->GetName() == name;
         return count;
     }
 
@@ -64,7 +65,10 @@ children:
   Seeder:
     WorldSeeder: {Settings: "@Seeder/Settings"}
     children:
-      Settings: {from: Prefabs/Settings/WorldSeed, WorldSeedSettings: {customScenarioSeederSettings: "@Seeder/Settings/Custom"}, children: {Custom: {CustomScenarioSeederSettings: {}}}}
+      Settings:
+        from: Prefabs/Settings/WorldSeed
+        WorldSeedSettings: {customScenarioSeederSettings: "@Seeder/Settings/Custom"}
+        children: {Custom: {CustomScenarioSeederSettings: {}}}
 )");
     StartScenario(request);
     ASSERT_FALSE(EngineKVO::LoadFailed());

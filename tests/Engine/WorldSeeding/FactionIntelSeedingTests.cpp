@@ -10,7 +10,9 @@ protected:
         faction.ChangeHomeSector(home);
     }
 
-    const FactionIntelSeederSettings& Intel() { return *Spawn("FactionIntelSeederSettings: {}")->GetComponent<FactionIntelSeederSettings>(); }
+    const FactionIntelSeederSettings& Intel() {
+        return *Spawn("FactionIntelSeederSettings: {}")->GetComponent<FactionIntelSeederSettings>();
+    }
 
     Sector& home = AddSector("Home");
     Sector& next = AddSector("Next");
@@ -30,7 +32,8 @@ TEST_F(FactionIntelSeedingTest, AFactionLearnsItsNeighbourhoodOnItsBudget) {
 
 TEST_F(FactionIntelSeedingTest, TheUnitWalkPassesOnlyGatesKnownFromBothSides) {
     Unit& station = AddStation("TradeStation", next, AddFaction(FactionType::Trader, "Others"));
-    const Ref<FactionIntelSeederSettings> sure = Spawn("FactionIntelSeederSettings: {StationProbability: 100}")->GetComponent<FactionIntelSeederSettings>();
+    const Ref<FactionIntelSeederSettings> sure =
+        Spawn("FactionIntelSeederSettings: {StationProbability: 100}")->GetComponent<FactionIntelSeederSettings>();
     WorldSeederUnitDiscovery::SeedFactionUnitIntel(faction, home, *sure, 1, {});
     EXPECT_FALSE(faction.Intel->IsUnitDiscoveredOrOwned(station));
     WorldSeederUnitDiscovery::SeedFactionStaticIntel(faction, home, Intel(), 1, {});
@@ -39,6 +42,8 @@ TEST_F(FactionIntelSeedingTest, TheUnitWalkPassesOnlyGatesKnownFromBothSides) {
 }
 
 TEST_F(FactionIntelSeedingTest, AScenarioCanLetEveryFactionKnowEverything) {
-    Spawn("AllFactionsDiscoverEverythingSeeder: {}")->GetComponent<AllFactionsDiscoverEverythingSeeder>()->SeedLayer(CurrentWorld());
+    Spawn("AllFactionsDiscoverEverythingSeeder: {}")
+        ->GetComponent<AllFactionsDiscoverEverythingSeeder>()
+        ->SeedLayer(CurrentWorld());
     EXPECT_TRUE(faction.Intel->IsSectorDiscovered(far));
 }

@@ -3,26 +3,26 @@
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Asteroids/AsteroidClass.h"
 #include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/WorldSeeding/WorldSeedSettings.h"
-#include "Platform/Content/Content.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/AITradeRoute.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Platform/Content/Content.h"
 #include "Support/SeededSandboxTest.h"
 
 class FleetCargoSeedingTest : public SeededSandboxTest {
 protected:
-
     static int CountAboard(const Fleet& fleet, CargoClass& cargo) {
         int count = 0;
         for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots())
-            if (pilot->GetCurrentUnit() && pilot->GetCurrentUnit()->GetCargoBayComponent()) count += pilot->GetCurrentUnit()->GetCargoBayComponent()->GetCountOf(cargo);
+            if (pilot->GetCurrentUnit() && pilot->GetCurrentUnit()->GetCargoBayComponent())
+                count += pilot->GetCurrentUnit()->GetCargoBayComponent()->GetCountOf(cargo);
         return count;
     }
 };
@@ -39,7 +39,8 @@ TEST_F(FleetCargoSeedingTest, SomeTradersOfANewSandboxAreAlreadyOnTheirWayToSell
             if (order->GetCurrentState() != ActiveTradeOrderState::GoSell) continue;
             ++selling;
             ASSERT_TRUE(order->GetTradeRoute()) << fleet->GetObject().GetName();
-            EXPECT_GT(CountAboard(*fleet, *order->GetTradeRoute()->cargoClass), 0) << fleet->GetObject().GetName() << " goes to sell nothing";
+            EXPECT_GT(CountAboard(*fleet, *order->GetTradeRoute()->cargoClass), 0)
+                << fleet->GetObject().GetName() << " goes to sell nothing";
         }
     }
     ASSERT_GT(trading, 3);
@@ -61,7 +62,8 @@ MiningCensus TakeMiningCensus(EngineKVO& engine) {
     for (const Ref<Sector>& sector : engine.GetSectors())
         for (const Ref<Unit>& unit : sector->GetUnitsByType(UnitType::Asteroid))
             if (unit->GetAsteroid() && unit->GetAsteroid()->asteroidClass)
-                for (const AsteroidYieldItem& item : unit->GetAsteroid()->asteroidClass->AsteroidYieldItems) ores.insert(item.cargoClass.Get());
+                for (const AsteroidYieldItem& item : unit->GetAsteroid()->asteroidClass->AsteroidYieldItems)
+                    ores.insert(item.cargoClass.Get());
     MiningCensus census;
     for (const Ref<Faction>& faction : engine.GetFactions()) {
         if (!faction->IsAIFactionType()) continue;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/UnitComponents/ComponentBay.h"
@@ -6,18 +8,15 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
-#include <map>
-
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
-#include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Platform/Content/Content.h"
 #include "Support/SeededSandboxTest.h"
 
 class ModdedUnitSeederTest : public SeededSandboxTest {
 protected:
-
     static std::vector<Ref<Unit>> Units(UnitType type) {
         std::vector<Ref<Unit>> units;
         for (const Ref<Sector>& sector : Engine().GetSectors())
@@ -27,11 +26,15 @@ protected:
 
     static int CountModded(UnitType type) {
         return static_cast<int>(std::ranges::count_if(Units(type), [](const Ref<Unit>& unit) {
-            return unit->GetComponents() && std::ranges::any_of(unit->GetComponents()->GetBays(), [](const Ref<ComponentBay>& bay) { return bay->IsModded(); });
+            return unit->GetComponents() &&
+                   std::ranges::any_of(unit->GetComponents()->GetBays(),
+                                       [](const Ref<ComponentBay>& bay) { return bay->IsModded(); });
         }));
     }
 
-    static Ref<ComponentClass> Class(const std::string& path) { return Content::LoadTemplate(path)->GetComponent<ComponentClass>(); }
+    static Ref<ComponentClass> Class(const std::string& path) {
+        return Content::LoadTemplate(path)->GetComponent<ComponentClass>();
+    }
 };
 
 TEST_F(ModdedUnitSeederTest, ASeededSandboxHasRefittedStationsWithoutDowngradesOrStationAmmunition) {
@@ -52,7 +55,8 @@ TEST_F(ModdedUnitSeederTest, ASeededSandboxHasRefittedStationsWithoutDowngradesO
                 }
                 const Ref<ComponentClass> installed = bay->GetInstalledComponentClass();
                 EXPECT_FALSE(ModdedUnitSeeder::IsDowngrade(bay->InitialComponentClass.Get(), installed.Get()))
-                    << unit->GetObject().GetName() << " bay " << bay->Id << " got " << (installed ? installed->Name : "nothing");
+                    << unit->GetObject().GetName() << " bay " << bay->Id << " got "
+                    << (installed ? installed->Name : "nothing");
                 if (type == UnitType::Station) {
                     const Ref<TurretClass> turret = installed.As<TurretClass>();
                     EXPECT_FALSE(turret && turret->UsesAmmo) << unit->GetObject().GetName() << " got " << turret->Name;
@@ -63,8 +67,16 @@ TEST_F(ModdedUnitSeederTest, ASeededSandboxHasRefittedStationsWithoutDowngradesO
 }
 
 TEST_F(ModdedUnitSeederTest, DowngradesAreJudgedByWhatTheBayIsFor) {
-    const Ref<ComponentClass> small = Content::DefineTemplate("Test/Cap80", "from: Prefabs/WorldData/ComponentClasses/Capacitors/_Capacitor\nCapacitorClass: {Capacity: 80, BaseCost: 90000}")->GetComponent<ComponentClass>();
-    const Ref<ComponentClass> large = Content::DefineTemplate("Test/Cap100", "from: Prefabs/WorldData/ComponentClasses/Capacitors/_Capacitor\nCapacitorClass: {Capacity: 100, BaseCost: 1000}")->GetComponent<ComponentClass>();
+    const Ref<ComponentClass> small =
+        Content::DefineTemplate("Test/Cap80",
+                                "from: Prefabs/WorldData/ComponentClasses/Capacitors/_Capacitor\nCapacitorClass: "
+                                "{Capacity: 80, BaseCost: 90000}")
+            ->GetComponent<ComponentClass>();
+    const Ref<ComponentClass> large =
+        Content::DefineTemplate("Test/Cap100",
+                                "from: Prefabs/WorldData/ComponentClasses/Capacitors/_Capacitor\nCapacitorClass: "
+                                "{Capacity: 100, BaseCost: 1000}")
+            ->GetComponent<ComponentClass>();
     const Ref<ComponentClass> pointDefence = Class("Prefabs/WorldData/ComponentClasses/Weapons/PointDefence2");
     const Ref<ComponentClass> laser = Class("Prefabs/WorldData/ComponentClasses/Weapons/Laser5");
     const Ref<ComponentClass> cheapLaser = Class("Prefabs/WorldData/ComponentClasses/Weapons/Laser1");
@@ -89,7 +101,8 @@ TEST_F(ModdedUnitSeederTest, AShipRefittedWhenItWasBuiltIsNotRefittedAgain) {
     std::map<int, std::vector<Ref<ComponentClass>>> fitted;
     for (const Ref<Unit>& ship : Units(UnitType::Ship)) {
         if (!ship->GetComponents()->IsModified()) continue;
-        for (const Ref<ComponentBay>& bay : ship->GetComponents()->GetBays()) fitted[ship->GetUniqueId()].push_back(bay->GetInstalledComponentClass());
+        for (const Ref<ComponentBay>& bay : ship->GetComponents()->GetBays())
+            fitted[ship->GetUniqueId()].push_back(bay->GetInstalledComponentClass());
     }
     ASSERT_FALSE(fitted.empty()) << "the ships layer refits some ships as it builds them";
 
@@ -101,7 +114,8 @@ TEST_F(ModdedUnitSeederTest, AShipRefittedWhenItWasBuiltIsNotRefittedAgain) {
     for (const auto& [id, classes] : fitted) {
         const Ref<Unit> ship = Engine().GetUnitByid(id);
         std::vector<Ref<ComponentClass>> now;
-        for (const Ref<ComponentBay>& bay : ship->GetComponents()->GetBays()) now.push_back(bay->GetInstalledComponentClass());
+        for (const Ref<ComponentBay>& bay : ship->GetComponents()->GetBays())
+            now.push_back(bay->GetInstalledComponentClass());
         EXPECT_EQ(now, classes) << ship->GetObject().GetName();
     }
 }

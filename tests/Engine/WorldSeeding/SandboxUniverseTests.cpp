@@ -1,7 +1,6 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Passengers/PassengerGroup.h"
@@ -12,6 +11,7 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/WorldSeeding/FactionSeeding.h"
@@ -50,7 +50,8 @@ protected:
         Census census;
         for (const Ref<Sector>& sector : Engine().GetSectors()) {
             census.sectors.push_back(sector->Name);
-            for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) census.stations.push_back(sector->Name + ": " + station->GetUnitClass()->GetObject().GetName());
+            for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station))
+                census.stations.push_back(sector->Name + ": " + station->GetUnitClass()->GetObject().GetName());
             census.ships += sector->GetCountOfUnitType(UnitType::Ship);
         }
         for (const Ref<Faction>& faction : Engine().GetFactions()) census.factions.push_back(faction->Name);
@@ -58,12 +59,15 @@ protected:
     }
 
     static int CountFactions(FactionType type) {
-        return static_cast<int>(std::ranges::count_if(Engine().GetFactions(), [&](const Ref<Faction>& f) { return f->factionType == type; }));
+        return static_cast<int>(std::ranges::count_if(Engine().GetFactions(),
+                                                      [&](const Ref<Faction>& f) { return f->factionType == type; }));
     }
 
     // The shipped settings with one block changed.
     static Ref<WorldSeedSettings> SettingsWith(const std::string& factionSeeding) {
-        return Content::DefineTemplate("Test/Seed", "from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: " + factionSeeding)->GetComponent<WorldSeedSettings>();
+        return Content::DefineTemplate("Test/Seed",
+                                       "from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: " + factionSeeding)
+            ->GetComponent<WorldSeedSettings>();
     }
 };
 
@@ -100,7 +104,8 @@ TEST_F(SandboxUniverseTest, EverySectorIsReachableThroughGatesThatFaceTheirNeigh
         for (const Ref<Unit>& unit : sector->GetUnitsByType(UnitType::Wormhole)) {
             const Wormhole& gate = *unit->GetWormholeComponent();
             if (gate.IsUnstable) {
-                EXPECT_TRUE(gate.GetActualTargetSector()) << "an unstable gate in " << sector->Name << " leads somewhere";
+                EXPECT_TRUE(gate.GetActualTargetSector())
+                    << "an unstable gate in " << sector->Name << " leads somewhere";
                 continue;
             }
             ASSERT_TRUE(gate.TargetGate) << sector->Name;
@@ -109,7 +114,8 @@ TEST_F(SandboxUniverseTest, EverySectorIsReachableThroughGatesThatFaceTheirNeigh
             ASSERT_TRUE(target);
             EXPECT_EQ(gate.TargetGate->GetSector(), target);
             const Vector3 onMap = Normalized(target->MapPosition - sector->MapPosition);
-            EXPECT_GT(Dot(Normalized(unit->GetSectorPosition()), onMap), 0.99f) << sector->Name << " to " << target->Name;
+            EXPECT_GT(Dot(Normalized(unit->GetSectorPosition()), onMap), 0.99f)
+                << sector->Name << " to " << target->Name;
         }
     }
 }
@@ -120,11 +126,13 @@ TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
     for (const Ref<Faction>& empire : Engine().GetFactions()) {
         if (empire->factionType != FactionType::Empire || !empire->pilotRankingSystem) continue;
         ASSERT_TRUE(empire->GetLeaderPerson()) << empire->Name;
-        EXPECT_EQ(empire->GetLeaderPerson()->Rank, empire->pilotRankingSystem->Ranks.back().Rank) << "the leader commands " << empire->Name;
+        EXPECT_EQ(empire->GetLeaderPerson()->Rank, empire->pilotRankingSystem->Ranks.back().Rank)
+            << "the leader commands " << empire->Name;
     }
     int asteroids = 0;
     for (const Ref<Sector>& sector : Engine().GetSectors()) {
-        EXPECT_EQ(sector->GetCountOfUnitType(UnitType::Planet) > 0, HasAny(sector->sectorType, SectorType::Planet)) << sector->Name;
+        EXPECT_EQ(sector->GetCountOfUnitType(UnitType::Planet) > 0, HasAny(sector->sectorType, SectorType::Planet))
+            << sector->Name;
         if (HasAny(sector->sectorType, SectorType::Asteroid)) {
             EXPECT_GT(sector->GetCountOfUnitType(UnitType::AsteroidCluster), 0) << sector->Name;
         }
@@ -138,7 +146,8 @@ TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
             if (ship->IsDocked()) continue;
             for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
                 float distance = 0;
-                EXPECT_FALSE(Sector::UnitsIntersecting(*ship, *station, distance)) << ship->GetDebugName() << " inside " << station->GetDebugName();
+                EXPECT_FALSE(Sector::UnitsIntersecting(*ship, *station, distance))
+                    << ship->GetDebugName() << " inside " << station->GetDebugName();
             }
         }
     }
@@ -157,7 +166,9 @@ TEST_F(SandboxUniverseTest, ANewSandboxHasEmpiresStationsAndFleetsUnderWay) {
     int stocked = 0;
     for (const Ref<CargoTrader>& trader : Engine().Traders) {
         const Ref<UnitComponentHolder> holder = trader->GetUnitComponents();
-        if (!holder || !holder->GetCargoBayComponent() || holder->IsUnderConstruction() || trader->GetStockLevels().empty()) continue;
+        if (!holder || !holder->GetCargoBayComponent() || holder->IsUnderConstruction() ||
+            trader->GetStockLevels().empty())
+            continue;
         ++markets;
         stocked += !holder->GetCargoBayComponent()->GetCargoItems().empty();
     }

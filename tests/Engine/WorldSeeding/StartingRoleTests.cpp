@@ -3,10 +3,10 @@
 #include "Engine/People/Person.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
 #include "Engine/Scenario/UniverseWorld.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/UnitComponents/Turrets/TractorTurretClass.h"
-#include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
@@ -15,14 +15,17 @@
 
 namespace {
 
-constexpr const char* Roles[] = {"Newcomer", "Enforcer", "Merchant", "Plunderer", "Scavenger", "MerchantFleetCaptain",
-                                 "MiningFleetCaptain", "Miner", "Citizen", "VeteranFighter", "FleetCommander",
-                                 "RefineryOwner", "Interceptor", "TheFugitive", "Empire", "Bandits", "PassengerTransporter"};
+constexpr const char* Roles[] = {
+    "Newcomer",           "Enforcer",    "Merchant", "Plunderer",      "Scavenger",           "MerchantFleetCaptain",
+    "MiningFleetCaptain", "Miner",       "Citizen",  "VeteranFighter", "FleetCommander",      "RefineryOwner",
+    "Interceptor",        "TheFugitive", "Empire",   "Bandits",        "PassengerTransporter"};
 
 Ref<Unit> NearestStation(const Unit& unit) {
     Ref<Unit> nearest;
     for (const Ref<Unit>& station : unit.GetSector()->GetUnitsByType(UnitType::Station)) {
-        if (!nearest || Distance(station->GetSectorPosition(), unit.GetSectorPosition()) < Distance(nearest->GetSectorPosition(), unit.GetSectorPosition())) nearest = station;
+        if (!nearest || Distance(station->GetSectorPosition(), unit.GetSectorPosition()) <
+                            Distance(nearest->GetSectorPosition(), unit.GetSectorPosition()))
+            nearest = station;
     }
     return nearest;
 }
@@ -49,7 +52,8 @@ TEST_P(StartingRoleTest, EveryRoleStartsInItsOwnShip) {
     ASSERT_TRUE(ship);
     EXPECT_TRUE(ship->IsOwnedByPlayer());
     EXPECT_EQ(Engine().GetLocalPerson()->Name, "Ada Quill");
-    const UniverseGameTypeInfo& role = *Content::Require<UniverseGameTypeInfo>(std::string("Prefabs/WorldData/GameTypes/") + GetParam());
+    const UniverseGameTypeInfo& role =
+        *Content::Require<UniverseGameTypeInfo>(std::string("Prefabs/WorldData/GameTypes/") + GetParam());
     EXPECT_EQ(ship->GetUnitClass(), role.PlayerSpawnUnit->unitClass);
 }
 
@@ -87,7 +91,8 @@ TEST_F(StartingRoleSetUpTest, TheRolesWithASetUpOfTheirOwnGetIt) {
     ASSERT_TRUE(universe && universe->ScavengerModeTractorTurretClass);
     bool hasBeam = false;
     for (const Ref<ComponentBay>& bay : Engine().GetPlayerUnit()->GetComponents()->GetBays())
-        hasBeam = hasBeam || bay->GetInstalledComponentClass() == Ref<ComponentClass>(universe->ScavengerModeTractorTurretClass);
+        hasBeam = hasBeam ||
+                  bay->GetInstalledComponentClass() == Ref<ComponentClass>(universe->ScavengerModeTractorTurretClass);
     EXPECT_TRUE(hasBeam);
     EXPECT_FALSE(Engine().GetPlayerUnit()->GetSector()->GetComponentsInChildren<UniverseWorldSpawnData>().empty());
 }
@@ -95,8 +100,10 @@ TEST_F(StartingRoleSetUpTest, TheRolesWithASetUpOfTheirOwnGetIt) {
 // Without an empire to take over, the player stays in the faction they started in, and is told why.
 TEST_F(StartingRoleSetUpTest, AnEmpireStartWithoutEmpiresKeepsThePlayersFaction) {
     const ExpectedError error("Could not find empire faction to take control of");
-    const Ref<WorldSeedSettings> noEmpires = Content::DefineTemplate("Test/Seed", "from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: {SeedNonBanditFactions: false}")
-                                                 ->GetComponent<WorldSeedSettings>();
+    const Ref<WorldSeedSettings> noEmpires =
+        Content::DefineTemplate(
+            "Test/Seed", "from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: {SeedNonBanditFactions: false}")
+            ->GetComponent<WorldSeedSettings>();
     StartAs("Empire", noEmpires);
     EXPECT_TRUE(Engine().GetPlayerUnit());
     EXPECT_FALSE(Engine().GetLocalFaction()->WasSeeded);

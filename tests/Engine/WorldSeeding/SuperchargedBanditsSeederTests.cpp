@@ -22,9 +22,12 @@ protected:
         const auto request = std::make_shared<UniverseScenarioData>();
         request->scenarioInfo = Game().SandboxScenarioInfo;
         request->CustomSeed = 23;
-        request->SeedSettings = Content::DefineTemplate("Test/BanditSeed", std::string("from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: {SuperchargedBanditsEnabled: ") +
-                                                                                (supercharged ? "true" : "false") + "}")
-                                    ->GetComponent<WorldSeedSettings>();
+        request->SeedSettings =
+            Content::DefineTemplate(
+                "Test/BanditSeed",
+                std::string("from: Prefabs/Settings/WorldSeed\nFactionSeederSettings: {SuperchargedBanditsEnabled: ") +
+                    (supercharged ? "true" : "false") + "}")
+                ->GetComponent<WorldSeedSettings>();
         StartScenario(request);
         EXPECT_FALSE(CurrentWorld().LoadFailed);
         BanditStrength strength;

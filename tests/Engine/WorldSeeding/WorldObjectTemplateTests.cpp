@@ -21,14 +21,17 @@ children:
 TEST_F(WorldObjectTemplateTest, ACopyLandsAtTheOffsetAndItsUnitsJoinTheSector) {
     Sector& sector = AddSector("Frontier");
     sector.GetObject().SetRotation(Euler(0, 90, 0));  // the offset is not turned by it
-    const WorldObjectTemplateInitializerResult result = WorldObjectTemplateInitializer::InitObjectsInSector(*Outpost(), sector, {1000, 0, 0}, Quaternion{});
+    const WorldObjectTemplateInitializerResult result =
+        WorldObjectTemplateInitializer::InitObjectsInSector(*Outpost(), sector, {1000, 0, 0}, Quaternion{});
     EXPECT_TRUE(result.Factions.empty());
     StepFrames();
     const std::vector<Ref<Unit>> ships = sector.GetUnitsByType(UnitType::Ship);
     ASSERT_GE(ships.size(), 1u);
     bool found = false;
     for (const Ref<Unit>& ship : ships)
-        found = found || Distance(ship->GetObject().GetPosition(), sector.GetObject().GetPosition() + sector.GetObject().GetRotation() * Vector3(300, 0, 0) + Vector3(1000, 0, 0)) < 1;
+        found = found || Distance(ship->GetObject().GetPosition(),
+                                  sector.GetObject().GetPosition() +
+                                      sector.GetObject().GetRotation() * Vector3(300, 0, 0) + Vector3(1000, 0, 0)) < 1;
     EXPECT_TRUE(found);
 }
 

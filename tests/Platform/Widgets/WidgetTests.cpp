@@ -200,7 +200,9 @@ TEST_F(WidgetTest, ClipsFillsAndOrderShowInThePicture) {
     ClipRect: {}
     children:
       Spill: {WidgetRect: {Margin: -50}, Image: {Colour: "#ff0000"}}
-  Dial: {WidgetRect: {Anchor: Centre, Width: 200, Height: 200}, Image: {Corner: 100, Fill: Clockwise, FillAmount: 0.75}})");
+  Dial:
+    WidgetRect: {Anchor: Centre, Width: 200, Height: 200}
+    Image: {Corner: 100, Fill: Clockwise, FillAmount: 0.75})");
     const Bitmap picture = Capture();
     const Pixel blue{0, 0, 255, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255};
     EXPECT_EQ(picture.At(99, 99), red);
@@ -219,7 +221,9 @@ TEST_F(WidgetTest, ASpriteTagShowsTheLabelsOwnSpriteOrElseTheThemes) {
   Fleet:
     WidgetRect: {Anchor: TopRight, Width: 200, Height: 200}
     Label: {Text: "<sprite index=0>", Size: 100, Sprites: Textures/UI/Map/Fleet}
-  Missing: {WidgetRect: {Anchor: BottomLeft, Width: 200, Height: 200}, Label: {Text: "<sprite index=1>", Size: 100}})yaml");
+  Missing:
+    WidgetRect: {Anchor: BottomLeft, Width: 200, Height: 200}
+    Label: {Text: "<sprite index=1>", Size: 100})yaml");
     const Bitmap picture = Capture();
     const auto litIn = [&](int left, int top) {
         int lit = 0;

@@ -22,7 +22,8 @@ TEST_F(FactionTransactionsTest, DescriptionsNameTheDealAndItsCount) {
     const auto describe = [](FactionTransaction transaction, bool purchase) {
         return FactionTransactionsItem::GetTransactionDescription(transaction, purchase);
     };
-    FactionTransaction trade{.TransactionType = Type::Trade, .Value = -300, .RelatedCargoClass = ore, .RelatedCount = -1500};
+    FactionTransaction trade{
+        .TransactionType = Type::Trade, .Value = -300, .RelatedCargoClass = ore, .RelatedCount = -1500};
     EXPECT_EQ(describe(trade, true), "1,500x " + ore.GetShortNameIfAssigned() + " Purchase");
     FactionTransaction fares{.TransactionType = Type::Tax, .TaxType = FactionTransactionTaxType::PassengerFare};
     EXPECT_EQ(describe(fares, false), "Tax on passenger fares");
@@ -49,7 +50,9 @@ TEST_F(FactionTransactionsTest, ANewTransactionShowsAtTheTopWhileOpen) {
     ASSERT_EQ(screen.TransactionsItemList->GetTotalItemCount(), 2);
     EXPECT_EQ(screen.TransactionsItemList->GetActiveItems().front()->TransactionType, FactionTransactionType::Mission);
     std::vector<std::string> with;
-    for (const Ref<FactionTransactionsItem>& row : screen.TransactionsItemList->GetObject().GetComponentsInChildren<FactionTransactionsItem>()) with.push_back(row->FactionText->GetText());
+    for (const Ref<FactionTransactionsItem>& row :
+         screen.TransactionsItemList->GetObject().GetComponentsInChildren<FactionTransactionsItem>())
+        with.push_back(row->FactionText->GetText());
     EXPECT_EQ(with, (std::vector<std::string>{"Vessa's Fleet", "-"}));
 }
 

@@ -25,7 +25,9 @@ protected:
     }
 
     template <class T>
-    T& Current() { return *UI::GetNavigator().GetCurrentScreen().As<T>(); }
+    T& Current() {
+        return *UI::GetNavigator().GetCurrentScreen().As<T>();
+    }
 
     Sector& home = AddSector("Home");
     Unit& first = AddShip("HaulerA", home, PlayerFaction(), {300, 0, 0});

@@ -25,7 +25,8 @@ protected:
     }
 
     Fleet& Pair(Vector3 position) {
-        return AddFleet({AddShip("HornetA", home, PlayerFaction(), position), AddShip("HornetA", home, PlayerFaction(), position + Vector3(70, 0, 0))});
+        return AddFleet({AddShip("HornetA", home, PlayerFaction(), position),
+                         AddShip("HornetA", home, PlayerFaction(), position + Vector3(70, 0, 0))});
     }
     FleetSettingsScreen& Open(std::vector<Ref<Fleet>> fleets) {
         ScreenNavigatorExtensions::ShowFleetSettingsScreen(std::move(fleets));

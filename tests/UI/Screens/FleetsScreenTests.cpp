@@ -58,7 +58,8 @@ TEST_F(FleetsScreenTest, ARowNamesTheFleetAndKeepsItsShipsBesideTheCargo) {
     FleetsScreen& screen = Open();
     for (Fleet* fleet : {&pair, &single}) {
         SCOPED_TRACE(fleet->GetFriendlyName(true));
-        const Ref<FleetListItemWrapper> row = screen.FleetsList->GetActiveListItem(Ref(*fleet)).As<FleetListItemWrapper>();
+        const Ref<FleetListItemWrapper> row =
+            screen.FleetsList->GetActiveListItem(Ref(*fleet)).As<FleetListItemWrapper>();
         ASSERT_TRUE(row);
         FleetListItem& item = *row->ListItemDisplay;
         EXPECT_FALSE(item.NameLabel->GetText().empty());

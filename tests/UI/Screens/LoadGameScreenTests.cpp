@@ -5,11 +5,11 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "Platform/Widgets/InputField.h"
 #include "UI/Screens/Entry/RenameUnitScreen.h"
 #include "UI/Screens/LoadGame/LoadGameHelper.h"
 #include "UI/Screens/LoadGame/LoadGameScreen.h"
@@ -32,7 +32,8 @@ protected:
     }
 
     LoadGameScreen& Open() {
-        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        UI::GetNavigator().NavigateToRootScreen(
+            Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
         ScreenNavigatorExtensions::ShowLoadGameScreen();
         driver.Wait(0.5f);
         return *UI::GetNavigator().GetCurrentScreen()->GetComponent<LoadGameScreen>();
@@ -55,7 +56,8 @@ protected:
 };
 
 TEST_F(LoadGameScreenTest, FileSizesReadInTheirLargestWholeUnit) {
-    const std::pair<std::int64_t, const char*> cases[] = {{0, "0 B"}, {512, "512 B"}, {1023, "1023 B"}, {1536, "1.5 Kb"}, {1048576, "1 Mb"}, {-2048, "-2 Kb"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0 B"},       {512, "512 B"},    {1023, "1023 B"},
+                                                          {1536, "1.5 Kb"}, {1048576, "1 Mb"}, {-2048, "-2 Kb"}};
     for (const auto& [bytes, text] : cases) EXPECT_EQ(LoadGameScreen::BytesToString(bytes), text) << bytes;
 }
 
@@ -64,7 +66,8 @@ TEST_F(LoadGameScreenTest, ASelectedSaveShowsItsDetails) {
     LoadGameScreen& screen = Open();
     Select(screen, path);
     const auto header = SaveGameUtilities::LoadHeader(path);
-    EXPECT_EQ(screen.SaveGameNameLabel->GetText(), LoadGameScreen::GetSaveName(*header, CurrentWorld().scenarioInfo->Title));
+    EXPECT_EQ(screen.SaveGameNameLabel->GetText(),
+              LoadGameScreen::GetSaveName(*header, CurrentWorld().scenarioInfo->Title));
     EXPECT_EQ(screen.SaveGameSectorLabel->GetText(), "Kessel Reach");
     EXPECT_EQ(screen.SaveGameFilename->GetText(), Files::Path(path).filename().string());
     EXPECT_EQ(screen.SaveGameVersion->GetText(), EngineIO::SaveVersion.ToString());
@@ -152,7 +155,8 @@ TEST_F(LoadGameScreenTest, ImportingRefusesAFileThatIsNoSaveAndCopiesOneThatIs) 
     driver.Expect("It was not possible to load the file \"Notes.bin\"");
     driver.Tap("OK");
 
-    std::vector<EngineSaveGameHeader> headers = {*LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Friend.bin").string())};
+    std::vector<EngineSaveGameHeader> headers = {
+        *LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Friend.bin").string())};
     ASSERT_TRUE(LoadGameHelper::TryImportSaveGameHeaders(headers));
     EXPECT_EQ(headers[0].FullPath, (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "Friend.dat").string());
     EXPECT_TRUE(Files::Exists(headers[0].FullPath));

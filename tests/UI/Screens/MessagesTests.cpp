@@ -1,12 +1,12 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/InterfaceHelpers.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Messages/MessagesUI.h"
-#include "Platform/Widgets/WidgetRect.h"
-#include "UI/Controls/InterfaceHelpers.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -15,7 +15,8 @@ namespace {
 class MessagesTest : public GameTest {
 protected:
     MessagesTest() : player(AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()))) {
-        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        UI::GetNavigator().NavigateToRootScreen(
+            Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
         driver.Wait(0.3f);
     }
 
@@ -85,7 +86,8 @@ TEST_F(MessagesTest, DeletingTheUnimportantKeepsTheRestAndAnEmptyInboxCloses) {
 }
 
 TEST_F(MessagesTest, TheUnreadCounterShowsNothingForNoneAndTheCountOtherwise) {
-    auto& counter = *Spawn("from: UI/Theme/Text\nPlayerNewMessagesCountLabelController: {Label: \"@.\"}")->GetComponent<PlayerNewMessagesCountLabelController>();
+    auto& counter = *Spawn("from: UI/Theme/Text\nPlayerNewMessagesCountLabelController: {Label: \"@.\"}")
+                         ->GetComponent<PlayerNewMessagesCountLabelController>();
     driver.Wait(0.1f);
     EXPECT_FALSE(counter.Label->IsEnabled());
     for (int i = 0; i < 3; ++i) Send("News", i);

@@ -1,30 +1,30 @@
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
-#include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Platform/Content/Content.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Platform/Widgets/Button.h"
+#include "Platform/Content/Content.h"
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Platform/Widgets/WidgetRect.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/Orders/FleetOrderListItem.h"
 #include "UI/Screens/Orders/NewFleetOrderScreen.h"
 #include "UI/Screens/Orders/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrderButtons.h"
-#include "UI/Screens/Orders/FleetOrderListItem.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/Screens/SectorMap/SectorMapForm.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -63,7 +63,9 @@ protected:
 };
 
 TEST_F(NewFleetOrderScreenTest, TheTitleNamesUpToThreeOfOneKind) {
-    const auto title = [](std::shared_ptr<NewOrderTarget> target) { return NewFleetOrderScreen::GetFleetNameText(*target); };
+    const auto title = [](std::shared_ptr<NewOrderTarget> target) {
+        return NewFleetOrderScreen::GetFleetNameText(*target);
+    };
     Fleet& first = FleetOf(2, {0, 0, 500});
     Fleet& second = FleetOf(2, {0, 0, 900});
     Unit& a = Ship({500, 0, 0});
@@ -74,8 +76,9 @@ TEST_F(NewFleetOrderScreenTest, TheTitleNamesUpToThreeOfOneKind) {
     EXPECT_EQ(title(NewOrderTarget::CreateFromUnits({a, b, c, d})), "[Multiple ships]");
     EXPECT_EQ(title(NewOrderTarget::CreateFromUnits({a, b})),
               UnitExtensions::GetFriendlyName(a) + ", " + UnitExtensions::GetFriendlyName(b));
-    EXPECT_EQ(title(NewOrderTarget::CreateFromFleets({first, second, FleetOf(2, {0, 0, -500}), FleetOf(2, {0, 0, -900})})),
-              "[Multiple fleets]");
+    EXPECT_EQ(
+        title(NewOrderTarget::CreateFromFleets({first, second, FleetOf(2, {0, 0, -500}), FleetOf(2, {0, 0, -900})})),
+        "[Multiple fleets]");
     EXPECT_EQ(title(NewOrderTarget::CreateFromFleets({first, second})),
               first.GetFriendlyName(true) + ", " + second.GetFriendlyName(true));
 }
@@ -85,10 +88,14 @@ TEST_F(NewFleetOrderScreenTest, TheTitleNamesUpToThreeOfOneKind) {
 TEST_F(NewFleetOrderScreenTest, MovingALoneShipThroughBothMapsGivesItAFleetThatFlies) {
     Unit& lone = Ship({300, 0, 0});
     int issued = 0;
-    Screens::ShowNewFleetOrderScreen(lone, [&] {
-        ++issued;
-        if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
-    }, true);
+    Screens::ShowNewFleetOrderScreen(
+        lone,
+        [&] {
+            ++issued;
+            if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
+                UI::GetNavigator().NavigateBackTo(*root);
+        },
+        true);
     driver.Wait(0.5f);
     driver.Tap("Move to...");
     driver.Tap("Confirm");
@@ -113,7 +120,8 @@ TEST_F(NewFleetOrderScreenTest, QuickMessagesCoverNoneOfTheScreensControls) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
     const auto showAll = [&] {
         messages.ClearMessages();
-        for (int index = 0; index < messages.GetMaxShownMessages(); ++index) messages.AddMessage("Targetted by a ship " + std::to_string(index));
+        for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
+            messages.AddMessage("Targetted by a ship " + std::to_string(index));
         ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetMaxShownMessages(); }, 2));
         StepFrames(2);
     };
@@ -131,8 +139,10 @@ TEST_F(NewFleetOrderScreenTest, QuickMessagesCoverNoneOfTheScreensControls) {
     driver.Wait(0.3f);
     showAll();
     std::vector<Rect> controls;
-    for (const Ref<::Button>& button : Current().GetObject().GetComponentsInChildren<::Button>()) controls.push_back(WidgetRect::Of(*button).GetScreenRect());
-    for (const Ref<Toggle>& toggle : Current().GetObject().GetComponentsInChildren<Toggle>()) controls.push_back(WidgetRect::Of(*toggle).GetScreenRect());
+    for (const Ref<::Button>& button : Current().GetObject().GetComponentsInChildren<::Button>())
+        controls.push_back(WidgetRect::Of(*button).GetScreenRect());
+    for (const Ref<Toggle>& toggle : Current().GetObject().GetComponentsInChildren<Toggle>())
+        controls.push_back(WidgetRect::Of(*toggle).GetScreenRect());
     ASSERT_GT(controls.size(), 8u);
     for (const Rect& row : rows())
         for (const Rect& control : controls) EXPECT_FALSE(row.Overlaps(control));
@@ -204,10 +214,14 @@ TEST_F(NewFleetOrderScreenTest, ABuildStationOrderPaysAtOnceAndRefundsWhenDelete
     const int credits = PlayerFaction().GetCredits();
     const auto order = [&](Unit& ship, const std::function<void()>& beforePlacing) {
         int issued = 0;
-        Screens::ShowNewFleetOrderScreen(ship, [&] {
-            ++issued;
-            if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
-        }, true);
+        Screens::ShowNewFleetOrderScreen(
+            ship,
+            [&] {
+                ++issued;
+                if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
+                    UI::GetNavigator().NavigateBackTo(*root);
+            },
+            true);
         driver.Wait(0.5f);
         driver.Tap("Special");
         driver.Tap("Build station...");
@@ -234,7 +248,12 @@ TEST_F(NewFleetOrderScreenTest, ABuildStationOrderPaysAtOnceAndRefundsWhenDelete
     EXPECT_EQ(PlayerFaction().GetCredits(), credits);
 
     Ref<Unit> doomed = &AddShip("HaulerA", home, PlayerFaction(), {-300, 0, 0});
-    EXPECT_EQ(order(*doomed, [&] { doomed->SafeDestroy(); driver.Wait(0.1f); }), 1);
+    EXPECT_EQ(order(*doomed,
+                    [&] {
+                        doomed->SafeDestroy();
+                        driver.Wait(0.1f);
+                    }),
+              1);
     EXPECT_FALSE(doomed);
     EXPECT_EQ(PlayerFaction().GetCredits(), credits);
 }
@@ -255,9 +274,13 @@ TEST_F(NewFleetOrderScreenTest, AManualTradeThroughAllFivePickersIsHauled) {
         driver.Wait(0.2f);
         map.ConfirmSelectionButtonClicked();
     };
-    Screens::ShowNewFleetOrderScreen(fleet, [] {
-        if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
-    }, true);
+    Screens::ShowNewFleetOrderScreen(
+        fleet,
+        [] {
+            if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
+                UI::GetNavigator().NavigateBackTo(*root);
+        },
+        true);
     driver.Wait(0.5f);
     driver.Tap("Trade");
     driver.Tap("Trade route...");
@@ -296,7 +319,8 @@ TEST_F(NewFleetOrderScreenTest, TheMineButtonMinesSellsAndMinesAgain) {
     driver.Tap("Mine asteroids");
     const int credits = PlayerFaction().GetCredits();
     ASSERT_TRUE(fleet.GetActiveOrder());
-    ASSERT_TRUE(StepUntil([&] { return fleet.GetActiveOrder().Is<ActiveSellCargoOrder>(); }, 500)) << fleet.GetFleetStatus();
+    ASSERT_TRUE(StepUntil([&] { return fleet.GetActiveOrder().Is<ActiveSellCargoOrder>(); }, 500))
+        << fleet.GetFleetStatus();
     ASSERT_TRUE(StepUntil([&] { return fleet.GetActiveOrder().Is<ActiveMineOrder>(); }, 300)) << fleet.GetFleetStatus();
     EXPECT_GT(PlayerFaction().GetCredits(), credits);
 }

@@ -1,5 +1,7 @@
 #include "Engine/Application/PlayerOptions.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
+#include "Platform/Rendering/AndroidDisplayMetrics.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
@@ -8,8 +10,6 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Options/OptionsScreen.h"
 #include "UI/Screens/Options/PhysicalCanvasScaler.h"
-#include "Platform/Rendering/AndroidDisplayMetrics.h"
-#include "Platform/Rendering/Screen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -19,7 +19,8 @@ class OptionsScreenTest : public BootedTest {
 protected:
     // The options open over another screen, as they do from the menus.
     OptionsScreen& Open() {
-        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        UI::GetNavigator().NavigateToRootScreen(
+            Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
         ScreenNavigatorExtensions::ShowOptionsScreen();
         driver.Wait(0.5f);
         return *UI::GetNavigator().GetCurrentScreen()->GetComponent<OptionsScreen>();

@@ -85,7 +85,8 @@ TEST_F(OrdersScreenTest, DeletingTheRunningOrderKeepsTheQueueAndAQueuedOneLeaves
     ASSERT_TRUE(fleet.GetActiveOrder());  // the next in the queue starts at once
     EXPECT_EQ(fleet.GetActiveOrder()->GetFleetOrder(), Ref(second));
     EXPECT_TRUE(fleet.OrderQueue.empty());
-    EXPECT_THAT(OrdersHelper::GetOrdersTextAndFleetStatus(&fleet, &PlayerFaction()), testing::Not(testing::HasSubstr("more)")));
+    EXPECT_THAT(OrdersHelper::GetOrdersTextAndFleetStatus(&fleet, &PlayerFaction()),
+                testing::Not(testing::HasSubstr("more)")));
 }
 
 TEST_F(OrdersScreenTest, TheLeaderComesFirstWhateverItsRating) {

@@ -1,7 +1,7 @@
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -27,12 +27,17 @@ protected:
 
 // Waypoints drawn by taps become the numbered route; confirming gives the fleet a patrol that it flies.
 TEST_F(PatrolEditorTest, TappedWaypointsBecomeAPatrol) {
-    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0}), AddShip("HornetA", home, PlayerFaction(), {370, 0, 0})});
+    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0}),
+                             AddShip("HornetA", home, PlayerFaction(), {370, 0, 0})});
     int issued = 0;
-    ScreenNavigatorExtensions::ShowNewFleetOrderScreen(fleet, [&] {
-        ++issued;
-        if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
-    }, true);
+    ScreenNavigatorExtensions::ShowNewFleetOrderScreen(
+        fleet,
+        [&] {
+            ++issued;
+            if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
+                UI::GetNavigator().NavigateBackTo(*root);
+        },
+        true);
     driver.Wait(0.3f);
     driver.Tap("Combat");
     driver.Tap("Patrol...");
@@ -52,10 +57,12 @@ TEST_F(PatrolEditorTest, TappedWaypointsBecomeAPatrol) {
 }
 
 TEST_F(PatrolEditorTest, TheRouteStopsAtSixtyFourWaypoints) {
-    ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen([&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });
+    ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen(
+        [&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });
     driver.Wait(0.3f);
     PatrolOrderCreatorScreen& editor = Editor();
-    for (int index = 0; index < 64; ++index) editor.AddPatrolNode(SectorTarget::FromSectorPosition(home, {10.f * index, 0, 0}));
+    for (int index = 0; index < 64; ++index)
+        editor.AddPatrolNode(SectorTarget::FromSectorPosition(home, {10.f * index, 0, 0}));
     driver.Tap(Vector2(300, 250));
     driver.Expect("Maximum number of waypoints reached");
     EXPECT_EQ(editor.GetRoute().size(), 64u);
@@ -69,9 +76,13 @@ TEST_F(PatrolEditorTest, ALoopedTwoSectorPatrolIsNumberedDrawnToTheGateAndFlown)
     PlayerFaction().Intel->DiscoverAllSectors();  // and their gates, so that the way is known
     PlayerFaction().Intel->DiscoverAllWormholes();
     Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0})});
-    ScreenNavigatorExtensions::ShowNewFleetOrderScreen(fleet, [] {
-        if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
-    }, true);
+    ScreenNavigatorExtensions::ShowNewFleetOrderScreen(
+        fleet,
+        [] {
+            if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
+                UI::GetNavigator().NavigateBackTo(*root);
+        },
+        true);
     driver.Wait(0.3f);
     driver.Tap("Combat");
     driver.Tap("Patrol...");
@@ -91,14 +102,17 @@ TEST_F(PatrolEditorTest, ALoopedTwoSectorPatrolIsNumberedDrawnToTheGateAndFlown)
     // On the map of the far sector its waypoint is the third, and its legs back home end at the gate there.
     std::map<int, std::string> numbers;
     bool legsEndAtAGate = true;
-    for (const Ref<SectorMapWaypointItem>& marker : editor.GetObject().GetComponentsInChildren<SectorMapWaypointItem>()) {
+    for (const Ref<SectorMapWaypointItem>& marker :
+         editor.GetObject().GetComponentsInChildren<SectorMapWaypointItem>()) {
         numbers[marker->NodeIndex] = marker->Label->GetText();
         for (const auto& neighbour : {marker->PreviousNodeSectorTarget, marker->NextNodeSectorTarget}) {
             if (!neighbour || neighbour->sector == marker->Target.sector) continue;
             const std::optional<SectorTarget> end = SectorMapWaypointItem::GetGateToward(marker->Target, *neighbour);
             const auto atAGate = [&](const SectorTarget& point) {
                 const auto& gates = point.sector->GetUnitsByType(UnitType::Wormhole);
-                return std::ranges::any_of(gates, [&](const Ref<Unit>& g) { return glm::distance(g->GetSectorPosition(), point.SectorPosition) < 1; });
+                return std::ranges::any_of(gates, [&](const Ref<Unit>& g) {
+                    return glm::distance(g->GetSectorPosition(), point.SectorPosition) < 1;
+                });
             };
             legsEndAtAGate = legsEndAtAGate && end && end->sector == marker->Target.sector && atAGate(*end);
         }

@@ -1,19 +1,20 @@
+#include <filesystem>
+#include <fstream>
+
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
 #include "Support/GameTest.h"
 #include "Testing/TestHelper.h"
+#include "UI/Controls/SavingGameIcon.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
-#include "Platform/Widgets/Image.h"
-#include "UI/Controls/SavingGameIcon.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 #include "drive/Driver.h"
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -83,7 +84,10 @@ TEST_F(PauseMenuTest, APermadeathGameCannotSaveOrLoadAndSavesOnQuitting) {
     driver.Tap("Quit to Main Menu");
     driver.Expect("Are you sure you want to quit? All progress will be saved.");
     driver.Tap("OK");
-    ASSERT_TRUE(StepUntil([] { return !EngineKVO::Instance() || EngineKVO::Instance()->GetWorld()->scenarioInfo == GameController::Instance()->MainMenuScenario; }));
+    ASSERT_TRUE(StepUntil([] {
+        return !EngineKVO::Instance() ||
+               EngineKVO::Instance()->GetWorld()->scenarioInfo == GameController::Instance()->MainMenuScenario;
+    }));
     EXPECT_EQ(SaveGameUtilities::FindSavedGameHeaders(false).size(), 1u);
 }
 

@@ -1,9 +1,9 @@
-#include "Platform/Widgets/Button.h"
-#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include <ctime>
 
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Support/GameTest.h"
@@ -26,7 +26,9 @@ protected:
         driver.Wait(0.3f);
     }
 
-    Unit& Ship(Vector3 position, Ref<Sector> sector = {}) { return AddShip("HornetA", sector ? *sector : home, PlayerFaction(), position); }
+    Unit& Ship(Vector3 position, Ref<Sector> sector = {}) {
+        return AddShip("HornetA", sector ? *sector : home, PlayerFaction(), position);
+    }
     PropertyScreen& Open() {
         ScreenNavigatorExtensions::ShowPropertyScreen([](PropertyScreen& screen) { screen.SetSectorFilter({}); });
         driver.Wait(0.3f);

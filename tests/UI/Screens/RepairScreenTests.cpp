@@ -20,7 +20,8 @@ protected:
         Sector& sector = AddSector("Kessel Reach");
         Unit& shop = AddStation("RepairShop", sector, AddFaction(FactionType::None, "Menders"));
         ship = AddShip("HornetA", sector, PlayerFaction(), {300, 0, 0});
-        DestroyImmediate(ship->GetObject().GetComponent<AutoRepairUnit>());  // its own slow mending would move the figures
+        DestroyImmediate(
+            ship->GetObject().GetComponent<AutoRepairUnit>());  // its own slow mending would move the figures
         EXPECT_TRUE(ship->GetComponents()->TryDockInUnit(shop));
         AddPlayer(*ship);
         ship->GetDestructable()->SetHealthNormalized(0.5f);

@@ -6,8 +6,8 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
-#include "UI/ScreenNavigator.h"
 #include "UI/Opening/OpenScreen.h"
+#include "UI/ScreenNavigator.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenariosUI.h"
 #include "UI/UI.h"
@@ -36,7 +36,8 @@ protected:
     }
 
     ScenariosUI& Open(bool tutorials) {
-        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        UI::GetNavigator().NavigateToRootScreen(
+            Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
         auto& screen = ScreenNavigatorExtensions::Open<ScenariosUI>();
         screen.ScenarioItemList->VisibleScenarios = {lesson, soon, second, first};
         screen.SetListedKinds(tutorials, !tutorials);
@@ -47,7 +48,8 @@ protected:
 
     static std::vector<std::string> Titles(const ScenariosUI& screen) {
         std::vector<std::string> titles;
-        for (const Ref<ScenarioInfo>& scenario : screen.ScenarioItemList->GetActiveItems()) titles.push_back(scenario->Title);
+        for (const Ref<ScenarioInfo>& scenario : screen.ScenarioItemList->GetActiveItems())
+            titles.push_back(scenario->Title);
         return titles;
     }
 
@@ -93,21 +95,29 @@ TEST_F(ScenarioListTest, EveryListedScenarioNamesThePilotsFaction) {
 
 std::vector<std::string> IconTexts(const SceneObject& container) {
     std::vector<std::string> texts;
-    for (const Ref<SceneObject>& icon : container.GetChildren()) texts.push_back(icon->GetComponentInChildren<Label>(Inactive::Include)->GetText());
+    for (const Ref<SceneObject>& icon : container.GetChildren())
+        texts.push_back(icon->GetComponentInChildren<Label>(Inactive::Include)->GetText());
     return texts;
 }
 
 TEST_F(ScenarioListTest, ABattleShowsEachSideGroupedByClassWithThePlayersShipApartAndPlaysItsTeams) {
-    const auto ship = [](const std::string& name) { return SkirmishTeamParamsItem{.unitClass = Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name)}; };
-    const Ref<ScenarioInfo> battle = Spawn("ScenarioInfo: {Title: Skirmish at Dawn}\nSkirmishScenarioParams: {}")->GetComponent<ScenarioInfo>();
+    const auto ship = [](const std::string& name) {
+        return SkirmishTeamParamsItem{.unitClass =
+                                          Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name)};
+    };
+    const Ref<ScenarioInfo> battle =
+        Spawn("ScenarioInfo: {Title: Skirmish at Dawn}\nSkirmishScenarioParams: {}")->GetComponent<ScenarioInfo>();
     battle->GetComponent<SkirmishScenarioParams>()->Teams = {
         {.ShipItems = {ship("RangerA"), ship("RangerA"), ship("OrionA"), ship("HornetA")}},
         {.ShipItems = {ship("OrionA"), ship("OrionA"), ship("HornetA"), ship("OrionA")}},
     };
-    const Ref<ScenarioInfo> duel = Spawn("ScenarioInfo: {Title: Duel}\nSkirmishScenarioParams: {}")->GetComponent<ScenarioInfo>();
-    duel->GetComponent<SkirmishScenarioParams>()->Teams = {{.ShipItems = {ship("HornetA")}}, {.ShipItems = {ship("HornetA")}}};
+    const Ref<ScenarioInfo> duel =
+        Spawn("ScenarioInfo: {Title: Duel}\nSkirmishScenarioParams: {}")->GetComponent<ScenarioInfo>();
+    duel->GetComponent<SkirmishScenarioParams>()->Teams = {{.ShipItems = {ship("HornetA")}},
+                                                           {.ShipItems = {ship("HornetA")}}};
 
-    UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+    UI::GetNavigator().NavigateToRootScreen(
+        Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
     auto& screen = ScreenNavigatorExtensions::Open<BattlesScreen>();
     screen.ScenarioItemList->VisibleScenarios = {battle, duel};
     screen.Refresh();
@@ -115,7 +125,8 @@ TEST_F(ScenarioListTest, ABattleShowsEachSideGroupedByClassWithThePlayersShipApa
     screen.SetSelectedScenario(battle);
     driver.Wait(0.1f);
     // Lowest combat rating first; the player's Ranger stands alone although another Ranger follows it.
-    EXPECT_EQ(IconTexts(*screen.FriendlyShipsContainer), (std::vector<std::string>{"1x Ranger-A (P1)", "1x Hornet-A", "1x Ranger-A", "1x Orion-A"}));
+    EXPECT_EQ(IconTexts(*screen.FriendlyShipsContainer),
+              (std::vector<std::string>{"1x Ranger-A (P1)", "1x Hornet-A", "1x Ranger-A", "1x Orion-A"}));
     EXPECT_EQ(IconTexts(*screen.HostileShipsContainer), (std::vector<std::string>{"1x Hornet-A", "3x Orion-A"}));
 
     screen.SetSelectedScenario(duel);

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/SectorMapSettings.h"
@@ -11,8 +12,8 @@
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
-#include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapScanRanges.h"
+#include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapZoomer.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
@@ -32,7 +33,9 @@ protected:
         driver.Wait(1);
         return *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
     }
-    const SectorMapLabelDrawer& Labels() const { return *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>(); }
+    const SectorMapLabelDrawer& Labels() const {
+        return *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
+    }
     std::vector<Ref<Label>> ShownLabels() const {
         std::vector<Ref<Label>> shown;
         for (const Ref<Label>& label : Labels().LabelHolderTransform->GetComponentsInChildren<Label>())
@@ -55,13 +58,16 @@ TEST_F(SectorMapDrawingTest, TheGridHasTwoAxesAndMinorLinesOutToTheEdge) {
     SectorMap& map = OpenMap();
     const float radius = map.GetMapWorldRadius();
     const auto lines = [&] {
-        return std::ranges::count_if(map.GetItems(), [](const Ref<SectorMapItem>& item) { return static_cast<bool>(item.As<SectorMapGridLineItem>()); });
+        return std::ranges::count_if(map.GetItems(), [](const Ref<SectorMapItem>& item) {
+            return static_cast<bool>(item.As<SectorMapGridLineItem>());
+        });
     };
     struct Case {
         float spacing;
         long expected;
     };
-    for (const Case& grid : {Case{radius / 3.5f, 2 + 4 * 3}, Case{radius / 7.5f, 2 + 4 * 7}, Case{radius * 2, 2}, Case{0, 2}}) {
+    for (const Case& grid :
+         {Case{radius / 3.5f, 2 + 4 * 3}, Case{radius / 7.5f, 2 + 4 * 7}, Case{radius * 2, 2}, Case{0, 2}}) {
         spacing = grid.spacing;
         UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapSceneDrawer>()->RebuildMap();
         EXPECT_EQ(lines(), grid.expected) << grid.spacing;
@@ -72,11 +78,13 @@ TEST_F(SectorMapDrawingTest, TheGridHasTwoAxesAndMinorLinesOutToTheEdge) {
 // Of three idle player ships in a fleet only the leader carries a name, the fleet's; selecting one of them names it
 // with the fleet's orders beneath, in place of the leader.
 TEST_F(SectorMapDrawingTest, AFleetIsNamedAtItsLeaderOrAtTheSelectedShip) {
-    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {600, 0, 0}), AddShip("HornetA", home, PlayerFaction(), {-600, 0, 0}),
+    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {600, 0, 0}),
+                             AddShip("HornetA", home, PlayerFaction(), {-600, 0, 0}),
                              AddShip("HornetA", home, PlayerFaction(), {0, 0, -600})});
     fleet.Name = "Wedge";
     SectorMap& map = OpenMap();
-    UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>()->SetZoomLevel(map.ShowEverythingZoomLevel);
+    UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>()->SetZoomLevel(
+        map.ShowEverythingZoomLevel);
     driver.Wait(0.3f);
     const auto textsAt = [&](Ref<Unit> unit) {
         for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
@@ -116,7 +124,9 @@ TEST_F(SectorMapDrawingTest, ANameKeepsOffTheIconsBesideIt) {
     // A ship just right of the station's icon, as far as its name would reach.
     const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
     const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
-    Unit& neighbour = Seen(AddShip("HaulerA", home, traders, {(alone.x + alone.width / 2 - iconArea(station).GetCentre().x) * worldPerPixel, 0, 2000}));
+    Unit& neighbour =
+        Seen(AddShip("HaulerA", home, traders,
+                     {(alone.x + alone.width / 2 - iconArea(station).GetCentre().x) * worldPerPixel, 0, 2000}));
     driver.Wait(3);  // the next rebuild draws it
     ASSERT_TRUE(iconArea(neighbour).Overlaps(alone));
     const Rect moved = nameArea();
@@ -136,13 +146,22 @@ TEST(SectorMapScanRangesTest, TheCirclesArePaintedAsTheirUnionWithoutOverlaps) {
     };
     const std::vector<Case> cases = {
         {"two crossing", {{{0, 0}, 50}, {{60, 10}, 40}}},
-        {"a fleet in a row", {{{0, 0}, 45}, {{12, 3}, 45}, {{24, -2}, 45}, {{36, 4}, 45}, {{48, 0}, 45}, {{60, 2}, 45}, {{72, -3}, 45}, {{84, 1}, 45}}},
+        {"a fleet in a row",
+         {{{0, 0}, 45},
+          {{12, 3}, 45},
+          {{24, -2}, 45},
+          {{36, 4}, 45},
+          {{48, 0}, 45},
+          {{60, 2}, 45},
+          {{72, -3}, 45},
+          {{84, 1}, 45}}},
         {"one inside another", {{{0, 0}, 20}, {{5, 0}, 60}}},
         {"the same twice", {{{10, 10}, 30}, {{10, 10}, 30}, {{40, 0}, 10}}},
         {"apart", {{{0, 0}, 20}, {{100, 0}, 20}}},
     };
     const auto isKeptBy = [](const std::vector<HalfPlane>& cell, Vector2 point) {
-        return std::ranges::all_of(cell, [&](const HalfPlane& kept) { return Dot(point - kept.Point, kept.Normal) >= 0; });
+        return std::ranges::all_of(cell,
+                                   [&](const HalfPlane& kept) { return Dot(point - kept.Point, kept.Normal) >= 0; });
     };
     for (const Case& test : cases) {
         const auto parts = SectorMapScanRanges::GetUnionParts(test.circles);
@@ -151,9 +170,12 @@ TEST(SectorMapScanRangesTest, TheCirclesArePaintedAsTheirUnionWithoutOverlaps) {
         for (float x = -80; x <= 150; x += 1.7f)
             for (float y = -80; y <= 80; y += 1.3f) {
                 const Vector2 point(x, y);
-                const auto inside = [&](const Circle& circle) { return Distance(point, circle.Centre) < circle.Radius - 0.01f; };
+                const auto inside = [&](const Circle& circle) {
+                    return Distance(point, circle.Centre) < circle.Radius - 0.01f;
+                };
                 int painters = 0;
-                for (std::size_t i = 0; i < parts.size(); ++i) painters += parts[i] && inside(test.circles[i]) && isKeptBy(*parts[i], point);
+                for (std::size_t i = 0; i < parts.size(); ++i)
+                    painters += parts[i] && inside(test.circles[i]) && isKeptBy(*parts[i], point);
                 const bool isCovered = std::ranges::any_of(test.circles, inside);
                 // Points right on a cut may fall to either side or both.
                 misses += painters != (isCovered ? 1 : 0);
@@ -161,14 +183,19 @@ TEST(SectorMapScanRangesTest, TheCirclesArePaintedAsTheirUnionWithoutOverlaps) {
         EXPECT_LE(misses, 4) << test.name;
     }
     EXPECT_FALSE(SectorMapScanRanges::GetUnionParts({{{0, 0}, 20}, {{5, 0}, 60}})[0]);
-    EXPECT_EQ(std::ranges::count_if(SectorMapScanRanges::GetUnionParts({{{1, 1}, 30}, {{1, 1}, 30}}), [](const auto& part) { return part.has_value(); }), 1);
+    EXPECT_EQ(std::ranges::count_if(SectorMapScanRanges::GetUnionParts({{{1, 1}, 30}, {{1, 1}, 30}}),
+                                    [](const auto& part) { return part.has_value(); }),
+              1);
 }
 
 // A fleet's ranges are drawn by the layer they lie in, not each by its own translucent circle.
 TEST_F(SectorMapDrawingTest, AFleetsScanRangesArePaintedByTheirLayer) {
-    AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0}), AddShip("HornetA", home, PlayerFaction(), {-300, 0, 0})});
+    AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0}),
+              AddShip("HornetA", home, PlayerFaction(), {-300, 0, 0})});
     SectorMap& map = OpenMap();
-    const auto circles = std::ranges::count_if(map.GetItems(), [](const Ref<SectorMapItem>& item) { return item.As<SectorMapScanRangeItem>() && item->image->IsEnabled(); });
+    const auto circles = std::ranges::count_if(map.GetItems(), [](const Ref<SectorMapItem>& item) {
+        return item.As<SectorMapScanRangeItem>() && item->image->IsEnabled();
+    });
     EXPECT_EQ(circles, 3);
     ASSERT_TRUE(map.ScanRangeItemsRoot->GetComponent<SectorMapScanRanges>());
     EXPECT_GT(map.ScanRangeItemsRoot->GetComponent<SectorMapScanRanges>()->GetColour().a, 0);

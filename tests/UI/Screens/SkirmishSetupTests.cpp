@@ -1,16 +1,16 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/Rules/SkirmishSettings.h"
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
-#include "Support/GameTest.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Opening/OpenScreen.h"
-#include "Engine/Sectors/Sector.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Support/GameTest.h"
+#include "UI/Opening/OpenScreen.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Skirmish/SkirmishSceneSelectUI.h"
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
@@ -22,13 +22,16 @@ namespace {
 class SkirmishSetupTest : public GameTest {
 protected:
     SkirmishSetupScreen& Open() {
-        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        UI::GetNavigator().NavigateToRootScreen(
+            Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
         ScreenNavigatorExtensions::ShowSkirmishSetupScreen();
         driver.Wait(0.5f);
         return *UI::GetNavigator().GetCurrentScreen()->GetComponent<SkirmishSetupScreen>();
     }
 
-    static Ref<UnitClass> ClassNamed(const std::string& name) { return Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name); }
+    static Ref<UnitClass> ClassNamed(const std::string& name) {
+        return Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/" + name);
+    }
 
     static std::vector<std::string> Names(const SkirmishTeam& team) {
         std::vector<std::string> names;
@@ -47,10 +50,12 @@ TEST_F(SkirmishSetupTest, AFirstVisitShowsAReadyMadeLineUpAndLaterVisitsTheStore
     EXPECT_TRUE(first.GetTeams()[0]->Ships.front()->IsPlayer);
 
     first.ClearAllTeams();
-    first.GetTeams()[0]->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("RangerA"), false), SkirmishShipItem::FromUnitClass(ClassNamed("HornetA"), false)};
+    first.GetTeams()[0]->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("RangerA"), false),
+                                  SkirmishShipItem::FromUnitClass(ClassNamed("HornetA"), false)};
     first.GetTeams()[3]->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("FlyerA"), false)};
     driver.PressKey(Key::Escape);
-    EXPECT_EQ(Preferences::GetString(SkirmishSetupScreen::GetShipKey(0, 1)), Format("{0}_", ClassNamed("HornetA")->UniqueID));
+    EXPECT_EQ(Preferences::GetString(SkirmishSetupScreen::GetShipKey(0, 1)),
+              Format("{0}_", ClassNamed("HornetA")->UniqueID));
     EXPECT_EQ(Preferences::GetString("skirmish_team03_00"), Format("{0}_", ClassNamed("FlyerA")->UniqueID));
 
     Restart();
@@ -71,7 +76,8 @@ TEST_F(SkirmishSetupTest, AStoredVariantComesBackByItsWholeNameAndBadSlotsAreDro
     variant->unitClass = hornet;
     variant->Name = "Long_Range";
     screen.GetLoadedCustomVariants().push_back(variant);
-    Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 0), Format("{0}_{1}", hornet->UniqueID, variant->GetFullName()));
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 0),
+                           Format("{0}_{1}", hornet->UniqueID, variant->GetFullName()));
     Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 1), "");
     Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 2), "x_");
     Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 3), Format("{0}_No such design", hornet->UniqueID));
@@ -132,7 +138,8 @@ TEST_F(SkirmishSetupTest, TheTeamScreenEditsACopyAndMovesTheChosenShipToTheTop) 
     SkirmishSetupScreen& setup = Open();
     setup.ClearAllTeams();
     const SkirmishTeamRef first = setup.GetTeams()[0];
-    first->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("HornetA"), false), SkirmishShipItem::FromUnitClass(ClassNamed("FlyerA"), false),
+    first->Ships = {SkirmishShipItem::FromUnitClass(ClassNamed("HornetA"), false),
+                    SkirmishShipItem::FromUnitClass(ClassNamed("FlyerA"), false),
                     SkirmishShipItem::FromUnitClass(ClassNamed("RangerA"), false)};
     setup.TeamList->SetFirstSelectedItem(first);
     driver.Tap("Edit");

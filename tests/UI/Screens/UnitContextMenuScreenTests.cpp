@@ -110,7 +110,8 @@ TEST_F(UnitContextMenuTest, PayingABountyPaysOnlyWhatIsStillValid) {
     Faction& vanished = AddFaction(FactionType::None, "Vanished");
     FactionBountyBoard& board = judges.FindOrCreateBountyBoard();
     BountyHelper::AddBountyWithRounding(&judges, &board, &pilot, 3000, 0, true);
-    const std::shared_ptr<FactionBountyItem> stale = BountyHelper::AddBountyWithRounding(&vanished, &board, &pilot, 1000, 0, true);
+    const std::shared_ptr<FactionBountyItem> stale =
+        BountyHelper::AddBountyWithRounding(&vanished, &board, &pilot, 1000, 0, true);
     ASSERT_TRUE(stale);
     stale->Source = {};  // as when the faction that placed it is gone
     PlayerFaction().SetCredits(10'000);

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Sectors/SectorExtensions.h"
@@ -33,7 +34,9 @@ protected:
         if (!map) throw std::runtime_error("The universe map did not open");
         return *map;
     }
-    static UniverseMapItemUI& ItemOf(const UniverseMapScreen& map, const Sector& sector) { return *map.GetSectorItem(sector); }
+    static UniverseMapItemUI& ItemOf(const UniverseMapScreen& map, const Sector& sector) {
+        return *map.GetSectorItem(sector);
+    }
     static bool IsShown(const Ref<Button>& button) { return button->GetObject().IsActive(); }
 
     Sector& home = AddSector("Home");
@@ -75,7 +78,8 @@ TEST_F(UniverseMapTest, TheResidentsLineNamesTheThreeRichestKnownGuests) {
     EXPECT_EQ(UniverseMapScreen::GetSectorHomeSectorsDescription(away), "-");
 
     std::vector<Ref<Faction>> guests;
-    for (const auto& [name, credits] : std::vector<std::pair<std::string, int>>{{"Poor", 1000}, {"Rich", 900000}, {"Middling", 50000}, {"Richer", 2000000}}) {
+    for (const auto& [name, credits] : std::vector<std::pair<std::string, int>>{
+             {"Poor", 1000}, {"Rich", 900000}, {"Middling", 50000}, {"Richer", 2000000}}) {
         Faction& guest = AddFaction(FactionType::None, name);
         guest.SetCredits(credits);
         guest.ChangeHomeSector(away);
@@ -88,7 +92,8 @@ TEST_F(UniverseMapTest, TheResidentsLineNamesTheThreeRichestKnownGuests) {
     bandits.ChangeHomeSector(away);
     PlayerFaction().CreateOrSetAttitude(bandits, 0, Neutrality::Neutral);
 
-    const std::string expected = guests[3]->GetFriendlyName() + ", " + guests[1]->GetFriendlyName() + ", " + guests[2]->GetFriendlyName();
+    const std::string expected =
+        guests[3]->GetFriendlyName() + ", " + guests[1]->GetFriendlyName() + ", " + guests[2]->GetFriendlyName();
     EXPECT_EQ(UniverseMapScreen::GetSectorHomeSectorsDescription(away), expected);
 }
 
@@ -188,7 +193,9 @@ TEST_F(UniverseMapTest, TheMapShowsWhatThePlayerKnowsOrWhatTheCallerAsks) {
         return names;
     };
     const auto lines = [](const UniverseMapScreen& map) {
-        return std::ranges::count_if(map.GetConnections(), [](const Ref<UniverseMapConnectionItem>& line) { return line->GetObject().IsActiveSelf(); });
+        return std::ranges::count_if(map.GetConnections(), [](const Ref<UniverseMapConnectionItem>& line) {
+            return line->GetObject().IsActiveSelf();
+        });
     };
     ASSERT_FALSE(PlayerFaction().Intel->IsSectorDiscovered(away));
     EXPECT_EQ(shown(Open()), std::vector<std::string>{"Home"});
@@ -201,7 +208,9 @@ TEST_F(UniverseMapTest, TheMapShowsWhatThePlayerKnowsOrWhatTheCallerAsks) {
     EXPECT_EQ(shown(Open()), std::vector<std::string>{"Home"});  // each opening starts from the player's intel again
 
     // Chosen sectors show whatever the player knows, and the lines known from them, but no other.
-    const UniverseMapScreen& chosen = Open([&](UniverseMapScreen& screen) { screen.CustomDisplayedSectors = std::vector<Ref<Sector>>{away, third}; });
+    const UniverseMapScreen& chosen = Open([&](UniverseMapScreen& screen) {
+        screen.CustomDisplayedSectors = std::vector<Ref<Sector>>{away, third};
+    });
     EXPECT_EQ(shown(chosen), (std::vector<std::string>{"Away", "Third"}));
     PlayerFaction().Intel->DiscoverAllSectors();
     PlayerFaction().Intel->DiscoverAllWormholes();
@@ -246,13 +255,16 @@ TEST_F(UniverseMapTest, CloseSectorsAreDrawnApartEachWithItsName) {
             const Rect disc = WidgetRect::Of(*item.image).GetScreenRect();
             const Rect name = WidgetRect::Of(*item.NameLabel).GetScreenRect();
             EXPECT_NEAR(name.GetCentre().x, disc.GetCentre().x, 1) << sector->Name << " at " << zoom;
-            EXPECT_LT(name.y + name.height, disc.y + disc.height / 2) << sector->Name << " at " << zoom;  // below its middle
-            EXPECT_GT(name.y + name.height, disc.y - disc.height) << sector->Name << " at " << zoom;      // and not far below
+            EXPECT_LT(name.y + name.height, disc.y + disc.height / 2)
+                << sector->Name << " at " << zoom;  // below its middle
+            EXPECT_GT(name.y + name.height, disc.y - disc.height)
+                << sector->Name << " at " << zoom;  // and not far below
         }
     }
     const auto area = [&](const Sector& sector) {
         const UniverseMapItemUI& item = ItemOf(map, sector);
-        const Rect disc = WidgetRect::Of(*item.image).GetScreenRect(), name = WidgetRect::Of(*item.NameLabel).GetScreenRect();
+        const Rect disc = WidgetRect::Of(*item.image).GetScreenRect(),
+                   name = WidgetRect::Of(*item.NameLabel).GetScreenRect();
         return Rect::FromCorners(glm::min(disc.GetMin(), name.GetMin()), glm::max(disc.GetMax(), name.GetMax()));
     };
     EXPECT_FALSE(area(home).Overlaps(area(away)));
@@ -263,7 +275,9 @@ TEST_F(UniverseMapTest, CloseSectorsAreDrawnApartEachWithItsName) {
     }
     map.CenterOnSector(away);
     driver.Wait(0.05f);
-    EXPECT_NEAR(Distance(WidgetRect::Of(*ItemOf(map, away).image).GetScreenRect().GetCentre(), WidgetRect::Of(*map.MapScrollView).GetScreenRect().GetCentre()), 0, 2);
+    EXPECT_NEAR(Distance(WidgetRect::Of(*ItemOf(map, away).image).GetScreenRect().GetCentre(),
+                         WidgetRect::Of(*map.MapScrollView).GetScreenRect().GetCentre()),
+                0, 2);
 
     map.SetScaleFactor(map.MinScaleFactor);  // below the zoom at which names are written
     driver.Wait(0.05f);
@@ -299,7 +313,8 @@ TEST_F(UniverseMapTest, ThePlayersMapOpensWithTheKnownSectorsInView) {
     EXPECT_TRUE(isCentred(alone, home));
 
     const Vector2 room = WidgetRect::Of(*alone.ItemHolder->GetObject().GetParent()).GetSize();
-    away.MapPosition = home.MapPosition + Vector3(room.x * 0.6f / alone.GetDefaultScaleFactor(), 0, 0);  // out of view at the default
+    away.MapPosition =
+        home.MapPosition + Vector3(room.x * 0.6f / alone.GetDefaultScaleFactor(), 0, 0);  // out of view at the default
     PlayerFaction().Intel->DiscoverSector(away);
     UniverseMapScreen& both = openFromHud();
     EXPECT_LT(both.ScaleFactor, both.GetDefaultScaleFactor());

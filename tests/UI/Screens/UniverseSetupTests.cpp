@@ -1,21 +1,21 @@
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
-#include "Engine/Sectors/Sector.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
 #include "Engine/WorldGeneration/WorldBlueprint.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
-#include "Platform/Widgets/Image.h"
-#include "Platform/Widgets/WidgetRect.h"
 #include "UI/Screens/UniverseSetup/UniverseSandboxSettingsScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
@@ -26,7 +26,8 @@ namespace {
 class UniverseSetupTest : public GameTest {
 protected:
     UniverseSandboxSettingsScreen& OpenSandbox() {
-        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        UI::GetNavigator().NavigateToRootScreen(
+            Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
         ScreenNavigatorExtensions::ShowSandboxSettingsScreen();
         driver.Wait(0.5f);
         return *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseSandboxSettingsScreen>();
@@ -121,14 +122,19 @@ TEST_F(UniverseSetupTest, ThePreviewDrawsOneLinePerGatePairAndSizesMarkersWithin
     c.Position = {100, 0, 50};
     a.GateDistanceMultiplier = 0.1f;
     c.GateDistanceMultiplier = 3;
-    for (auto [from, to] : {std::pair{&a, &b}, {&b, &a}, {&b, &c}, {&c, &b}}) from->Connections.push_back(std::make_shared<SectorConnection>(*to));
+    for (auto [from, to] : {std::pair{&a, &b}, {&b, &a}, {&b, &c}, {&c, &b}})
+        from->Connections.push_back(std::make_shared<SectorConnection>(*to));
 
     OpenSandbox();
     ScreenNavigatorExtensions::ShowUniverseBlueprintScreen(blueprint, {}, {}, {});
     driver.Wait(0.3f);
-    auto& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
+    auto& drawer =
+        *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
     const auto& children = drawer.ItemHolder->GetObject().GetChildren();
-    EXPECT_EQ(std::ranges::count_if(children, [](const Ref<SceneObject>& child) { return child->GetName().find(" to ") != std::string::npos; }), 2);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            children, [](const Ref<SceneObject>& child) { return child->GetName().find(" to ") != std::string::npos; }),
+        2);
     ASSERT_EQ(drawer.GetItems().size(), 3u);
     EXPECT_EQ(drawer.GetItems()[1]->GetObject().GetName(), "Sector_Unnamed");
     EXPECT_FLOAT_EQ(drawer.GetItems()[0]->Sprite->GetObject().GetLocalScale().x, 0.25f);
@@ -157,7 +163,8 @@ TEST_F(UniverseSetupTest, TheGameIsTheUniverseThatWasPreviewedWithTheChosenRole)
     std::ranges::sort(made);
     EXPECT_EQ(made, planned);
     EXPECT_FALSE(Game().WorldBlueprintToGenerate);
-    EXPECT_EQ(Engine().GetLocalPlayer()->GetCredits(), Content::Require<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Newcomer")->StartingCredits);
+    EXPECT_EQ(Engine().GetLocalPlayer()->GetCredits(),
+              Content::Require<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Newcomer")->StartingCredits);
 }
 
 }  // namespace

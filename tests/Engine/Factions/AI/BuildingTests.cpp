@@ -44,11 +44,11 @@ TEST_F(AIBuilding, AnOrderAtALostShipyardIsReplacedAtOnce) {
 }
 
 TEST_F(AIBuilding, ANewMiningCompanyWantsMinersOnceItKnowsARefinery) {
-Faction& miners = AddAIFaction(FactionType::Miner);
-EXPECT_EQ(AI(miners).GetShipBuilder().GetNextBuildItemStrategy(), FactionStrategy::Escort);
-AddStation("Refinery", home, miners);
-miners.InvalidateTraderTargets();
-EXPECT_EQ(AI(miners).GetShipBuilder().GetNextBuildItemStrategy(), FactionStrategy::Mine);
+    Faction& miners = AddAIFaction(FactionType::Miner);
+    EXPECT_EQ(AI(miners).GetShipBuilder().GetNextBuildItemStrategy(), FactionStrategy::Escort);
+    AddStation("Refinery", home, miners);
+    miners.InvalidateTraderTargets();
+    EXPECT_EQ(AI(miners).GetShipBuilder().GetNextBuildItemStrategy(), FactionStrategy::Mine);
 }
 
 TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
@@ -132,7 +132,8 @@ TEST_F(AIBuilding, OnlyAnAmbitiousFactionResentsTheHolderOfASectorItWants) {
 TEST_F(StationSites, TheValidatorSaysWhyNot) {
     const auto objection = [&](const std::string& station, Vector3 site) {
         std::string message = "stale";
-        const bool canBuild = BuildStationValidator::CanBuild(UnitClassNamed("Stations/" + station), home, site, message);
+        const bool canBuild =
+            BuildStationValidator::CanBuild(UnitClassNamed("Stations/" + station), home, site, message);
         EXPECT_EQ(canBuild, message.empty());
         return message;
     };
@@ -193,7 +194,8 @@ TEST_F(StationSites, AnotherStationWaitsForEnoughShipsToServeThoseThereAre) {
     AddStation("Shipyard", home, traders, {4000, 0, 0});
     const auto fleetOf = [&](int ships) {
         while (traders.GetCountOfUnitType(UnitType::Ship) < ships)
-            AddShip("HornetA", home, traders, {0, 0, 300.f * static_cast<float>(traders.GetCountOfUnitType(UnitType::Ship))});
+            AddShip("HornetA", home, traders,
+                    {0, 0, 300.f * static_cast<float>(traders.GetCountOfUnitType(UnitType::Ship))});
     };
     EXPECT_FALSE(wantsOneMore());
     traders.AISettings->PreferenceToBuildStations = 1;  // half a ship for each station
@@ -208,7 +210,8 @@ TEST_F(StationSites, AnotherStationWaitsForEnoughShipsToServeThoseThereAre) {
     fleetOf(21);
     EXPECT_TRUE(wantsOneMore());
     EXPECT_TRUE(WorldStationSeeder::CanFactionHaveStation(traders, farm, {}, false));
-    EXPECT_FALSE(WorldStationSeeder::CanFactionHaveStation(traders, farm, farm.SaleCost + farm.AICreditsReserve - 1, false));
+    EXPECT_FALSE(
+        WorldStationSeeder::CanFactionHaveStation(traders, farm, farm.SaleCost + farm.AICreditsReserve - 1, false));
 }
 
 TEST_F(StationSites, TurretsGoFirstToTheStationMostWorthDefending) {
@@ -219,8 +222,7 @@ TEST_F(StationSites, TurretsGoFirstToTheStationMostWorthDefending) {
     EXPECT_EQ(WorldStationSeeder::GetDefensiveTurretCountAroundUnit(market), 1);
     EXPECT_EQ(WorldStationSeeder::GetBestStationToDefend(owners), headquarters) << "10 against 7 - 3";
 
-    for (const float x : {350.f, -350.f, 0.f})
-        AddStation("LaserIII", home, owners, {x, 0, x == 0 ? 350.f : 0.f});
+    for (const float x : {350.f, -350.f, 0.f}) AddStation("LaserIII", home, owners, {x, 0, x == 0 ? 350.f : 0.f});
     EXPECT_EQ(WorldStationSeeder::GetDefensiveTurretCountAroundUnit(headquarters), 3);
     EXPECT_EQ(WorldStationSeeder::GetBestStationToDefend(owners), market) << "10 - 9 against 4";
     EXPECT_EQ(WorldStationSeeder::GetBestStationToDefendInSector(owners, home), market);

@@ -23,7 +23,9 @@ protected:
         Unit& player = *Engine().GetPlayerUnit();
         Ref<Unit> dock;
         for (const Ref<Unit>& station : player.GetSector()->GetUnitsByType(UnitType::Station))
-            if (station->IsDockable() && (!dock || Distance(station->GetSectorPosition(), player.GetSectorPosition()) < Distance(dock->GetSectorPosition(), player.GetSectorPosition()))) dock = station;
+            if (station->IsDockable() && (!dock || Distance(station->GetSectorPosition(), player.GetSectorPosition()) <
+                                                       Distance(dock->GetSectorPosition(), player.GetSectorPosition())))
+                dock = station;
         ASSERT_TRUE(dock);
         ASSERT_TRUE(player.GetComponents()->TryDockInUnit(dock));
         player.GetDestructable()->IsInvulnerable = true;
@@ -48,7 +50,8 @@ protected:
                 for (const CargoBayItem& item : ship->GetCargoBayComponent()->GetCargoItems()) load += item.Quantity;
                 holds[ship->GetUniqueId()] = load;
                 const auto before = shipLoads.find(ship->GetUniqueId());
-                if (before != shipLoads.end() && before->second != load && ship->IsDocked()) ++(load > before->second ? purchases : sales);
+                if (before != shipLoads.end() && before->second != load && ship->IsDocked())
+                    ++(load > before->second ? purchases : sales);
             }
         }
         for (const auto& [id, yield] : asteroidYields) {

@@ -39,7 +39,8 @@ TEST_F(CargoInfoTest, EachKindOfCargoListsItsOwnFigures) {
     const std::vector<std::pair<std::string, Rows>> cases{
         {"FoodGrains", {"Avg Price", "Volume"}},
         {"ECMI", {"Avg Price", "Volume", "Effectiveness", "Range"}},
-        {"LancerMissile", {"Avg Price", "Volume", "Fuel Range", "Speed", "Explosive yield", "Damage", "Guidance", "Turn Rate"}},
+        {"LancerMissile",
+         {"Avg Price", "Volume", "Fuel Range", "Speed", "Explosive yield", "Damage", "Guidance", "Turn Rate"}},
     };
     for (const auto& [cargo, rows] : cases) EXPECT_EQ(Headers(Open(CargoClassNamed(cargo))), rows) << cargo;
 }
@@ -50,7 +51,8 @@ TEST_F(CargoInfoTest, AStationKitDescribesAndShowsWhatItBuilds) {
     EXPECT_EQ(screen.ItemDescriptionLabel->GetText(), kit.Description);  // its own description wins
     EXPECT_TRUE(screen.StationInfoButton->IsInteractable());
     const std::string own = std::exchange(kit.Description, "");
-    EXPECT_THAT(screen.GetCargoClassDescription().value_or(""), testing::StartsWith("This package contains all the materials needed to construct a "));
+    EXPECT_THAT(screen.GetCargoClassDescription().value_or(""),
+                testing::StartsWith("This package contains all the materials needed to construct a "));
     kit.Description = own;  // the template is shared with later tests
     EXPECT_FALSE(Open(CargoClassNamed("FoodGrains")).StationInfoButton->IsInteractable());
 }
@@ -63,7 +65,8 @@ TEST_F(CargoInfoTest, NextAndPreviousWalkTheMarketOnlyWhileItIsOpen) {
     ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(station));
     Screens::ShowCargoTradeScreen(&ship, &station);
     driver.Wait(0.3f);
-    const std::vector<Ref<CargoClass>> rows = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>()->ItemList->GetActiveItems();
+    const std::vector<Ref<CargoClass>> rows =
+        UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>()->ItemList->GetActiveItems();
     ASSERT_GE(rows.size(), 2u);
     Screens::ShowCargoTradeItemScreen(&ship, &station, rows.back());
     driver.Wait(0.3f);

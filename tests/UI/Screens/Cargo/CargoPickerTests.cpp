@@ -15,9 +15,11 @@ class CargoPickerTest : public GameTest {
 protected:
     CargoPickerTest() { AddPlayer(AddShip("HaulerA", AddSector("Home"), PlayerFaction())); }
 
-    CargoPickerScreen& Open(std::vector<std::shared_ptr<CargoPickerItem>> items, bool toMax = true, bool pickQuantity = true) {
+    CargoPickerScreen& Open(std::vector<std::shared_ptr<CargoPickerItem>> items, bool toMax = true,
+                            bool pickQuantity = true) {
         Screens::ShowCargoPickerScreen(
-            std::move(items), [this](auto&, const std::optional<CargoPickerResult>& result) { results.push_back(result); }, "Pick", true,
+            std::move(items),
+            [this](auto&, const std::optional<CargoPickerResult>& result) { results.push_back(result); }, "Pick", true,
             [&](CargoPickerScreen& screen) {
                 screen.AutoSetCargoAmountSliderToMax = toMax;
                 screen.AllowPickQuantity = pickQuantity;

@@ -1,22 +1,22 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
-#include "Platform/Widgets/Image.h"
-#include "UI/Screens/CargoTrade/TradePriceDisplay.h"
-#include "UI/Screens/Factions/FactionTransactionsScreen.h"
+#include "UI/Controls/TextControls.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/CargoTrade/CargoTradeHelper.h"
 #include "UI/Screens/CargoTrade/CargoTradeItemScreen.h"
 #include "UI/Screens/CargoTrade/CargoTradeScreen.h"
-#include "UI/Controls/TextControls.h"
+#include "UI/Screens/CargoTrade/TradePriceDisplay.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
+#include "UI/Screens/Factions/FactionTransactionsScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
-#include "Platform/Widgets/WidgetRect.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -39,7 +39,9 @@ protected:
         ship.GetComponents()->UndockIfDocked();
         ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(dock));
     }
-    static int Held(const Unit& unit, const CargoClass& cargo) { return unit.GetCargoBayComponent()->GetCountOf(cargo); }
+    static int Held(const Unit& unit, const CargoClass& cargo) {
+        return unit.GetCargoBayComponent()->GetCountOf(cargo);
+    }
     int BuyPrice(Unit& dock, CargoClass& cargo, int quantity = 1) {
         int price = -1;
         Trade::GetBuyPrice(PlayerFaction(), dock, cargo, quantity, price);
@@ -215,7 +217,8 @@ TEST_F(CargoTradeTest, TheMarketSortsByItsCaptionsFiltersAndWarnsOfAPoorTrader) 
     }
     screen.CargoTypeFilter = TraderFilterCargoType::Ammo;
     screen.Refresh();
-    for (const Ref<CargoClass>& shown : screen.ItemList->GetActiveItems()) EXPECT_TRUE(shown->IsEquipment) << shown->ClassName;
+    for (const Ref<CargoClass>& shown : screen.ItemList->GetActiveItems())
+        EXPECT_TRUE(shown->IsEquipment) << shown->ClassName;
 
     merchants.SetCredits(4999);
     screen.Refresh();
@@ -230,10 +233,17 @@ TEST_F(CargoTradeTest, ARowsMaxButtonsTradeTheRowFollowsAndATapOnItOpensTheCargo
     driver.Wait(0.3f);
     const auto screen = [] { return UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>(); };
     for (const Ref<CargoClass>& shown : screen()->ItemList->GetActiveItems())
-        EXPECT_TRUE(farm.GetCargoTrader()->IsSellerOf(*shown) || farm.GetCargoTrader()->IsBuyerOf(*shown) || Held(ship, *shown) > 0) << shown->ClassName;
+        EXPECT_TRUE(farm.GetCargoTrader()->IsSellerOf(*shown) || farm.GetCargoTrader()->IsBuyerOf(*shown) ||
+                    Held(ship, *shown) > 0)
+            << shown->ClassName;
     const int credits = PlayerFaction().GetCredits();
     const int charged = 50 * BuyPrice(farm, grain, 50);
-    screen()->ItemList->GetActiveListItem(&grain).As<TradeMenuCargoItem>()->BuyMaxButton->GetObject().GetComponent<Button>()->Click();
+    screen()
+        ->ItemList->GetActiveListItem(&grain)
+        .As<TradeMenuCargoItem>()
+        ->BuyMaxButton->GetObject()
+        .GetComponent<Button>()
+        ->Click();
     EXPECT_EQ(Held(ship, grain), 50);
     EXPECT_EQ(PlayerFaction().GetCredits(), credits - charged);
     driver.Expect("50");
@@ -309,7 +319,8 @@ TEST_F(CargoTradeTest, ABuyMaxAndASliderSaleMoveWhatWasShownAndBothAreListed) {
 
     Screens::ShowTransactionsScreen(&PlayerFaction());
     driver.Wait(0.3f);
-    const auto& listed = UI::GetNavigator().GetCurrentScreen().As<FactionTransactionsScreen>()->TransactionsItemList->GetActiveItems();
+    const auto& listed =
+        UI::GetNavigator().GetCurrentScreen().As<FactionTransactionsScreen>()->TransactionsItemList->GetActiveItems();
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->Value, -cost);
     EXPECT_EQ(listed[1]->Value, -charged);
@@ -320,7 +331,11 @@ TEST_F(CargoTradeTest, ABuyMaxAndASliderSaleMoveWhatWasShownAndBothAreListed) {
 TEST_F(CargoTradeTest, APriceThatMovesShowsABlinkingArrowForAWhile) {
     Screens::ShowCargoTradeScreen(&ship, &farm);
     driver.Wait(0.3f);
-    const Ref<TradeMenuCargoItem> row = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>()->ItemList->GetActiveListItem(&grain).As<TradeMenuCargoItem>();
+    const Ref<TradeMenuCargoItem> row = UI::GetNavigator()
+                                            .GetCurrentScreen()
+                                            .As<CargoTradeScreen>()
+                                            ->ItemList->GetActiveListItem(&grain)
+                                            .As<TradeMenuCargoItem>();
     ASSERT_TRUE(row);
     TradePriceDisplay& asking = *row->BuyTradePriceDisplay;
     TradePriceDisplayChangeIndicator& arrow = *asking.PriceChangeIndicator;

@@ -59,7 +59,8 @@ TEST_F(CargoTransferTest, StepsAreHeldToWhatEachSideHasAndATransferMovesThem) {
 
 TEST_F(CargoTransferTest, AHoldWithoutRoomRefusesTheTransfer) {
     CargoBayComponent& hold = *right.GetCargoBayComponent();
-    hold.SetCount(CargoClassNamed("IronOre"), static_cast<int>(hold.GetFreeSpace() / CargoClassNamed("IronOre").Volume));
+    hold.SetCount(CargoClassNamed("IronOre"),
+                  static_cast<int>(hold.GetFreeSpace() / CargoClassNamed("IronOre").Volume));
     Choose(*screen->LeftTransferController, ice);
     screen->AddToTransfer(7);
     driver.Wait(0.1f);

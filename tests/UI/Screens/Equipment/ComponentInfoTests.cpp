@@ -15,7 +15,9 @@ class ComponentInfoTest : public GameTest {
 protected:
     ComponentInfoTest() { AddPlayer(AddShip("HornetA", AddSector("Home"), PlayerFaction())); }
 
-    static ComponentClass& ClassNamed(const std::string& name) { return *Content::Require<ComponentClass>("Prefabs/WorldData/ComponentClasses/" + name); }
+    static ComponentClass& ClassNamed(const std::string& name) {
+        return *Content::Require<ComponentClass>("Prefabs/WorldData/ComponentClasses/" + name);
+    }
     ComponentInfoUI& Open(ComponentClass& component) {
         ScreenNavigatorExtensions::ShowComponentInfoScreen(&component);
         driver.Wait(0.3f);
@@ -23,7 +25,9 @@ protected:
     }
     static std::vector<std::string> Headers(const ComponentInfoUI& screen) {
         std::vector<std::string> headers;
-        for (const Ref<Label>& label : screen.ComponentInfoGenerator->HeadersContainer->GetComponentsInChildren<Label>()) headers.push_back(label->GetText());
+        for (const Ref<Label>& label :
+             screen.ComponentInfoGenerator->HeadersContainer->GetComponentsInChildren<Label>())
+            headers.push_back(label->GetText());
         return headers;
     }
 

@@ -1,19 +1,19 @@
 #include "Engine/Economy/UnitComponentTrader.h"
+#include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
 #include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
-#include "Engine/Text/TextFormattingHelper.h"
-#include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Equipment/ComponentTradeScreen.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -39,7 +39,9 @@ protected:
         screen->BayList->SetFirstSelectedItem(turretBay);
         driver.Wait(0.1f);
         for (const Ref<ComponentClass>& offered : screen->AvailableComponentsList->GetActiveItems())
-            if (offered != turretBay->GetInstalledComponentClass() && screen->IsComponentCompatible(*turretBay, *offered, true)) return offered;
+            if (offered != turretBay->GetInstalledComponentClass() &&
+                screen->IsComponentCompatible(*turretBay, *offered, true))
+                return offered;
         return {};
     }
     int Credits() { return PlayerFaction().GetCredits(); }
@@ -86,7 +88,8 @@ TEST_F(ComponentTrade, ReplacingATurretIsOneChargeOfTheDifference) {
     ASSERT_TRUE(turret);
     turret->RechargeFull();
     Faction& enemies = AddFaction(FactionType::None, "Enemies");
-    Unit& enemy = AddShip("HaulerA", home, enemies, turret->GetObject().GetPosition() + turret->GetObject().GetForward() * 250.f);
+    Unit& enemy =
+        AddShip("HaulerA", home, enemies, turret->GetObject().GetPosition() + turret->GetObject().GetForward() * 250.f);
     StepFrames(2);
     EXPECT_TRUE(turret->Fire(enemy));
 }
@@ -136,7 +139,8 @@ TEST_F(ComponentTrade, SortingByPriceTwiceReversesAndByNameAscends) {
     ComponentTradeItemList& list = *screen->AvailableComponentsList;
     auto prices = [&] {
         std::vector<int> result;
-        for (const Ref<ComponentClass>& offered : list.GetActiveItems()) result.push_back(screen->GetBuyPrice(*offered));
+        for (const Ref<ComponentClass>& offered : list.GetActiveItems())
+            result.push_back(screen->GetBuyPrice(*offered));
         return result;
     };
     ASSERT_GT(list.GetTotalItemCount(), 1);
@@ -146,7 +150,8 @@ TEST_F(ComponentTrade, SortingByPriceTwiceReversesAndByNameAscends) {
     EXPECT_TRUE(std::ranges::is_sorted(prices(), std::greater<>()));
     list.SortItems(ComponentTradeSortPriceMode::Name, 1);
     const std::vector<Ref<ComponentClass>> byName = list.GetActiveItems();
-    for (size_t i = 1; i < byName.size(); ++i) EXPECT_LE(byName[i - 1]->GetFriendlyName(), byName[i]->GetFriendlyName());
+    for (size_t i = 1; i < byName.size(); ++i)
+        EXPECT_LE(byName[i - 1]->GetFriendlyName(), byName[i]->GetFriendlyName());
 }
 
 TEST_F(ComponentTrade, WithTheHullFilterOffMisfitsAreListedInTheirColourAndCannotBeBought) {
@@ -192,9 +197,12 @@ TEST_F(ComponentTrade, RowsShowThePriceOfTheStationTradedWith) {
     const auto rows = upgrade->AvailableComponentsList->GetObject().GetComponentsInChildren<ComponentTradeListItemUI>();
     ASSERT_FALSE(rows.empty());
     const ComponentClass& first = *rows.front()->Item;
-    ASSERT_NE(ComponentTradeHelper::GetComponentClassSaleCost(first, &merchants, &PlayerFaction()), upgrade->GetBuyPrice(first));  // the two would differ
+    ASSERT_NE(ComponentTradeHelper::GetComponentClassSaleCost(first, &merchants, &PlayerFaction()),
+              upgrade->GetBuyPrice(first));  // the two would differ
     for (const Ref<ComponentTradeListItemUI>& row : rows)
-        EXPECT_EQ(row->PriceLabel->GetText(), TextFormattingHelper::FormatCredits(upgrade->GetBuyPrice(*row->Item), true)) << row->Item->GetFriendlyName();
+        EXPECT_EQ(row->PriceLabel->GetText(),
+                  TextFormattingHelper::FormatCredits(upgrade->GetBuyPrice(*row->Item), true))
+            << row->Item->GetFriendlyName();
 }
 
 }  // namespace

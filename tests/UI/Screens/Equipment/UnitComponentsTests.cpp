@@ -1,15 +1,15 @@
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "Engine/Cargo/CargoClass.h"
-#include "Engine/Projectiles/ProjectileClass.h"
-#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
-#include "Platform/Widgets/Label.h"
 #include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
 #include "UI/Screens/Equipment/ShipComponentsHelper.h"
 #include "UI/Screens/Equipment/UnitComponentsScreen.h"
@@ -28,7 +28,8 @@ TEST_F(UnitComponents, ListsVisibleBaysInTradeOrderAndSwitchesPower) {
     AddPlayer(own);
     const std::vector<Ref<ComponentBay>> bays = ShipComponentsHelper::GetUnitVisibleBays(own);
     ASSERT_FALSE(bays.empty());
-    for (size_t i = 1; i < bays.size(); ++i) EXPECT_LE(bays[i - 1]->bayType->OrderInTradeUI, bays[i]->bayType->OrderInTradeUI);
+    for (size_t i = 1; i < bays.size(); ++i)
+        EXPECT_LE(bays[i - 1]->bayType->OrderInTradeUI, bays[i]->bayType->OrderInTradeUI);
     for (const Ref<ComponentBay>& bay : bays) EXPECT_FALSE(bay->bayType->IgnoreInTradeUI);
 
     ScreenNavigatorExtensions::ShowUnitComponentsScreen(own);
@@ -52,7 +53,8 @@ TEST_F(UnitComponents, AmmunitionTypesAreListedCheapestFirst) {
     AddSector("Home");
     Ref<ProjectileTurretClass> launcher;
     for (const Ref<ComponentClass>& componentClass : Engine().GetComponentClasses())
-        if (const Ref<ProjectileTurretClass> turret = componentClass.As<ProjectileTurretClass>(); turret && turret->CompatibleProjectiles.size() > 1)
+        if (const Ref<ProjectileTurretClass> turret = componentClass.As<ProjectileTurretClass>();
+            turret && turret->CompatibleProjectiles.size() > 1)
             launcher = turret;
     ASSERT_TRUE(launcher);
     ScreenNavigatorExtensions::ShowProjectilesScreen(launcher);
@@ -60,6 +62,7 @@ TEST_F(UnitComponents, AmmunitionTypesAreListedCheapestFirst) {
     CompatibleProjectilesScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<CompatibleProjectilesScreen>();
     const std::vector<Ref<ProjectileClass>> listed = screen.AmmoTypesList->GetActiveItems();
     ASSERT_EQ(listed.size(), launcher->CompatibleProjectiles.size());
-    for (size_t i = 1; i < listed.size(); ++i) EXPECT_LE(listed[i - 1]->AmmoClass->BasePrice, listed[i]->AmmoClass->BasePrice);
+    for (size_t i = 1; i < listed.size(); ++i)
+        EXPECT_LE(listed[i - 1]->AmmoClass->BasePrice, listed[i]->AmmoClass->BasePrice);
     EXPECT_EQ(screen.TitleText->GetText(), launcher->Name + " - Ammo Types");
 }

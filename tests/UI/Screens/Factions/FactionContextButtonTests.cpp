@@ -9,7 +9,8 @@ class FactionContextButtonTest : public GameTest {
 protected:
     FactionContextButtonTest() { AddPlayer(AddShip("HornetA", AddSector("Home"), PlayerFaction())); }
 
-    Ref<FactionContextButton> button = Spawn("from: UI/Widgets/FactionContextButton")->GetComponent<FactionContextButton>();
+    Ref<FactionContextButton> button =
+        Spawn("from: UI/Widgets/FactionContextButton")->GetComponent<FactionContextButton>();
 };
 
 TEST_F(FactionContextButtonTest, ItNamesItsFactionAndHidesOrSaysNoneWithout) {

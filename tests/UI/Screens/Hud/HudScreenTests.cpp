@@ -1,65 +1,66 @@
+#include <set>
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitComponents.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Application/GameController.h"
+#include "Engine/Application/PlayerOptionConstants.h"
+#include "Engine/Cameras/HudCamera.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
-#include "Engine/UnitComponents/Turrets/TurretComponent.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Math/Geometry.h"
-#include "Platform/Physics/Rigidbody.h"
-#include "Platform/Rendering/Screen.h"
-#include "Platform/Widgets/Canvas.h"
-#include "Platform/Widgets/Image.h"
-#include "Platform/Widgets/WidgetRect.h"
-#include "Support/GameTest.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Screens/Docked/DockedScreen.h"
-#include "UI/Screens/Docked/DockedShipItemList.h"
-#include "Engine/Units/Holder/UnitHangar.h"
-#include "UI/Screens/Hud/HudAutoScanner.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/Screens/Hud/HudComponentManager.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "UI/Screens/Hud/HudTargetController.h"
-#include "UI/Screens/Hud/TurretGridUI.h"
-#include "UI/Screens/Hud/TurnRingRenderer.h"
-#include "UI/Screens/Hud/TurretUI.h"
-#include "UI/Screens/Docked/DockUIHeader.h"
-#include "Engine/ActiveUnits/ActiveUnitComponents.h"
-#include "Engine/UnitComponents/Turrets/ActiveTurret.h"
-#include <set>
-#include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
-#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
-#include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
-#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
-#include "Engine/Sectors/Wormhole.h"
-#include "UI/Screens/SectorMap/SectorMap.h"
-#include "UI/Screens/SectorMap/SectorMapItem.h"
-#include "UI/Screens/SectorMap/SectorMapZoomer.h"
-#include "Platform/Widgets/ScrollView.h"
-#include "UI/Screens/Hud/MissileLockButtonsController.h"
+#include "Engine/Naming/UnitNamer.h"
 #include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/MissileLockController.h"
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
-#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
-#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
-#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Sectors/Wormhole.h"
 #include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/UnitComponents/Turrets/ActiveTurret.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/DamageType.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Math/Geometry.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Scene/Time.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
+#include "UI/Screens/Docked/DockedScreen.h"
+#include "UI/Screens/Docked/DockedShipItemList.h"
+#include "UI/Screens/Hud/HUDScannerDisplayListController.h"
+#include "UI/Screens/Hud/HudAutoScanner.h"
+#include "UI/Screens/Hud/HudComponentManager.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Hud/HudTargetController.h"
+#include "UI/Screens/Hud/InGameMenuControllerUI.h"
+#include "UI/Screens/Hud/MissileLockButtonsController.h"
+#include "UI/Screens/Hud/TurnRingRenderer.h"
+#include "UI/Screens/Hud/TurretGridUI.h"
+#include "UI/Screens/Hud/TurretUI.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
-#include "Platform/Scene/Time.h"
-#include "Engine/Units/DamageType.h"
-#include "Engine/Cargo/Cargo.h"
-#include "Engine/Cameras/HudCamera.h"
-#include "Engine/Naming/UnitNamer.h"
-#include "UI/Screens/Hud/HUDScannerDisplayListController.h"
-#include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
-#include "Engine/Application/PlayerOptionConstants.h"
-#include "Platform/Storage/Preferences.h"
-#include "Platform/Widgets/Label.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapItem.h"
+#include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
+#include "UI/Screens/SectorMap/SectorMapZoomer.h"
+#include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
+#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 #include "drive/Driver.h"
@@ -183,7 +184,8 @@ TEST_F(HudTest, TheThrottleKeysAndAClickSteerTheShip) {
     const float wanted = Hud().GetDesiredAngleY();
     // The ring's arc spans the turn that is left, and shrinks as the ship comes round.
     const auto arc = [&] {
-        const Ref<SceneObject> shown = Hud().ShipTurnSpriteR->IsActiveSelf() ? Hud().ShipTurnSpriteR : Hud().ShipTurnSpriteL;
+        const Ref<SceneObject> shown =
+            Hud().ShipTurnSpriteR->IsActiveSelf() ? Hud().ShipTurnSpriteR : Hud().ShipTurnSpriteL;
         return shown->GetComponent<TurnRingRenderer>()->GetArcDegrees();
     };
     StepFrames(1);
@@ -216,12 +218,14 @@ TEST_F(HudTest, AWeaponFiresAtAHostileButNotAtAnAlly) {
     Hud().SetCurrentTarget(hostile);
     driver.Wait(0.2f);
     ASSERT_TRUE(TurretGridUI::CanFireTurret(gun, hostile));
-    const float shields = hostile.GetComponents()->shieldComponent->GetShieldPoints(3) + hostile.GetComponents()->shieldComponent->GetShieldPoints(0);
+    const float shields = hostile.GetComponents()->shieldComponent->GetShieldPoints(3) +
+                          hostile.GetComponents()->shieldComponent->GetShieldPoints(0);
     const float hull = hostile.GetDestructable()->GetCurrentHealth();
     for (const Ref<TurretGridUI::Row>& button : Hud().TurretGrids.at(0)->GetUIItemPool())
         if (button->GetObject().IsActive()) button.As<TurretGridItemUI>()->ToggleTurretActivated();
     driver.Wait(2);
-    const float shieldsAfter = hostile.GetComponents()->shieldComponent->GetShieldPoints(3) + hostile.GetComponents()->shieldComponent->GetShieldPoints(0);
+    const float shieldsAfter = hostile.GetComponents()->shieldComponent->GetShieldPoints(3) +
+                               hostile.GetComponents()->shieldComponent->GetShieldPoints(0);
     EXPECT_TRUE(shieldsAfter < shields || hostile.GetDestructable()->GetCurrentHealth() < hull);
 }
 
@@ -234,8 +238,10 @@ TEST_F(HudTest, AMissileLockedOnTheShipShowsAWarningThatTargetsIt) {
     ASSERT_TRUE(warnings.MainMissileLockButton);
     EXPECT_FALSE(warnings.MainMissileLockButton->GetObject().IsActive());
 
-    auto& launcher = *raider.GetComponents()->GetBayByName("Fore Gun")->GetInstalledComponent().As<ProjectileTurretComponent>();
-    const Ref<ProjectileClass> round = Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
+    auto& launcher =
+        *raider.GetComponents()->GetBayByName("Fore Gun")->GetInstalledComponent().As<ProjectileTurretComponent>();
+    const Ref<ProjectileClass> round =
+        Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
     launcher.SetCurProjectileClass(round);
     raider.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 2);
     launcher.Fire(ship);
@@ -260,14 +266,16 @@ TEST_F(HudTest, TheSectorMapWritesNoNameOverAnotherNorUnderItsPanels) {
     Seen(AddStation("TradeStation", home, traders, {4000, 0, -3300}));  // its name would fall under the selection panel
     driver.Tap("SectorMap");
     driver.Wait(1);
-    const SectorMapLabelDrawer& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
+    const SectorMapLabelDrawer& drawer =
+        *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
     std::vector<Rect> names;
     for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>())
         names.push_back(WidgetRect::Of(*label).GetScreenRect());
     ASSERT_FALSE(names.empty());
     ASSERT_FALSE(drawer.KeepClearOf.empty());
     for (const Ref<SceneObject>& panel : drawer.KeepClearOf)
-        for (const Rect& name : names) EXPECT_FALSE(WidgetRect::Of(*panel).GetScreenRect().Overlaps(name)) << panel->GetName();
+        for (const Rect& name : names)
+            EXPECT_FALSE(WidgetRect::Of(*panel).GetScreenRect().Overlaps(name)) << panel->GetName();
     for (std::size_t first = 0; first < names.size(); ++first)
         for (std::size_t second = first + 1; second < names.size(); ++second)
             EXPECT_FALSE(names[first].Overlaps(names[second])) << first << " and " << second;
@@ -284,7 +292,8 @@ TEST_F(HudTest, TheSectorMapWritesNoNameAcrossAGate) {
         if (item->unit == gate) gateIcon = item;
     ASSERT_TRUE(gateIcon);
     const Rect icon = WidgetRect::Of(gateIcon->GetObject()).GetScreenRect();
-    const SectorMapLabelDrawer& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
+    const SectorMapLabelDrawer& drawer =
+        *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
     for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>())
         EXPECT_FALSE(WidgetRect::Of(*label).GetScreenRect().Overlaps(icon)) << label->GetText();
     EXPECT_TRUE(Driver::IsVisible(gateIcon->GetLabelText()));
@@ -298,7 +307,8 @@ TEST_F(HudTest, TheSectorMapWritesNoNameThatWouldRunOutOfIt) {
     driver.Wait(1);
     const SectorMap& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
     const Rect view = WidgetRect::Of(map.GetObject()).GetScreenRect();
-    const SectorMapLabelDrawer& drawer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
+    const SectorMapLabelDrawer& drawer =
+        *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
     for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>()) {
         const Rect name = WidgetRect::Of(*label).GetScreenRect();
         EXPECT_TRUE(name.x >= view.x && name.GetMax().x <= view.GetMax().x) << label->GetText();
@@ -391,7 +401,8 @@ TEST_F(HudTest, TheSectorMapShowsWhatIsKnownFitsTheSectorAndSendsTheShip) {
     driver.Tap(Vector2{centre.x + 40, static_cast<float>(Screen::GetHeight()) - centre.y + 40});
     driver.Tap("PositionButton");
     driver.Tap("Move here");
-    for (int screens = 0; screens < 3 && !UI::GetNavigator().IsCurrentScreenA<HudScreen>(); ++screens) driver.PressKey(Key::Escape);
+    for (int screens = 0; screens < 3 && !UI::GetNavigator().IsCurrentScreenA<HudScreen>(); ++screens)
+        driver.PressKey(Key::Escape);
     ASSERT_TRUE(UI::GetNavigator().IsCurrentScreenA<HudScreen>());
     driver.Wait(1);
     driver.Expect("Ship pilotted by");
@@ -408,7 +419,8 @@ TEST_F(HudTest, TheUniverseMapShowsAnUnusedGateAsAStubUntilThePlayerJumps) {
         return {};
     };
     const auto sectorShown = [&](const Sector& sector) {
-        return std::ranges::any_of(map()->GetComponentsInChildren<UniverseMapItemUI>(), [&](const Ref<UniverseMapItemUI>& item) { return item->sector == sector; });
+        return std::ranges::any_of(map()->GetComponentsInChildren<UniverseMapItemUI>(),
+                                   [&](const Ref<UniverseMapItemUI>& item) { return item->sector == sector; });
     };
     driver.Tap("UniverseMap");
     driver.Wait(1);
@@ -441,7 +453,8 @@ TEST_F(HudTest, AWeaponButtonSpendsAmmunitionAndAnEmptyLauncherTakesUpAnotherRou
     Faction& pirates = AddFaction(FactionType::None, "Pirates");
     pirates.SetAsHostileToTwoWay(PlayerFaction());
     Unit& hostile = Seen(AddShip("HaulerA", home, pirates, {0, 0, 600}));
-    auto& launcher = *gunship.GetComponents()->GetBayByName("Fore Gun")->GetInstalledComponent().As<ProjectileTurretComponent>();
+    auto& launcher =
+        *gunship.GetComponents()->GetBayByName("Fore Gun")->GetInstalledComponent().As<ProjectileTurretComponent>();
     const Ref<ProjectileClass> round = launcher.GetCurProjectileClass();
     ASSERT_TRUE(round && round->AmmoClass);
     gunship.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 3);
@@ -451,7 +464,8 @@ TEST_F(HudTest, AWeaponButtonSpendsAmmunitionAndAnEmptyLauncherTakesUpAnotherRou
     const int before = launcher.GetAvailableAmmoCount();
     bool pressed = false;
     for (const Ref<TurretGridUI::Row>& button : Hud().TurretGrids.at(0)->GetUIItemPool())
-        if (const Ref<TurretGridItemUI> item = button.As<TurretGridItemUI>(); item->GetObject().IsActive() && item->Item == launcher) {
+        if (const Ref<TurretGridItemUI> item = button.As<TurretGridItemUI>();
+            item->GetObject().IsActive() && item->Item == launcher) {
             item->ToggleTurretActivated();
             pressed = true;
         }
@@ -498,7 +512,9 @@ TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
     driver.Wait(1.5f);
     EXPECT_FALSE(Hud().DockButtonRoot->IsActiveSelf());
 
-    ship.GetObject().SetPosition(station.GetObject().GetPosition() - Vector3{0, 0, station.GetUnitClass()->GetShieldRingRadius() + ship.GetUnitClass()->GetShieldRingRadius() + 20});
+    ship.GetObject().SetPosition(
+        station.GetObject().GetPosition() -
+        Vector3{0, 0, station.GetUnitClass()->GetShieldRingRadius() + ship.GetUnitClass()->GetShieldRingRadius() + 20});
     driver.Wait(1.5f);
     ASSERT_TRUE(Hud().DockButtonRoot->IsActiveSelf());
     driver.Tap("Dock");
@@ -513,7 +529,8 @@ TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
 TEST_F(HudTest, QuickMessagesWaitTheirTurnAndTheSurplusIsDropped) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
     messages.ClearMessages();
-    for (int index = 0; index < messages.MaxQueuedMessages + 2; ++index) messages.AddMessage("Notice " + std::to_string(index));
+    for (int index = 0; index < messages.MaxQueuedMessages + 2; ++index)
+        messages.AddMessage("Notice " + std::to_string(index));
     EXPECT_EQ(messages.GetQueuedMessageCount(), messages.MaxQueuedMessages);
     messages.AddMessage("Later", 0.5f);
     StepFrames(1);
@@ -578,7 +595,8 @@ TEST_F(HudTest, WhileAPilotFliesTheShipThePanelSaysWhoAndTheControlsCanBeTakenBa
 
     // With every quick message row showing, the notice sits below the last of them.
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
-    for (int index = 0; index < messages.GetMaxShownMessages(); ++index) messages.AddMessage("Notice " + std::to_string(index));
+    for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
+        messages.AddMessage("Notice " + std::to_string(index));
     ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetMaxShownMessages(); }, 2));
     StepFrames(2);
     const Rect lastRow = WidgetRect::Of(*messages.MessageItems.back()).GetScreenRect();
@@ -680,7 +698,8 @@ TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
 
     Faction& pirates = AddFaction(FactionType::None, "Pirates");
     Unit& raider = AddShip("HornetA", home, pirates, {0, 0, 200});
-    ship.GetDestructable()->ApplyDamage(raider.GetObject().GetPosition(), pirates, raider, DamageDirectType::Direct, DamageType{.Damage = 5});
+    ship.GetDestructable()->ApplyDamage(raider.GetObject().GetPosition(), pirates, raider, DamageDirectType::Direct,
+                                        DamageType{.Damage = 5});
     ASSERT_TRUE(StepUntil([] { return !HypersleepHelper::IsHypersleepActive(); }, 5));
     EXPECT_EQ(Time::GetScale(), 1);
     EXPECT_EQ(Engine().GetActiveSector(), home);

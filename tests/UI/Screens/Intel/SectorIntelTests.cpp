@@ -2,12 +2,12 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
-#include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Intel/BuySectorIntelConfirmScreen.h"
 #include "UI/Screens/Intel/BuySectorIntelScreen.h"
 #include "UI/Screens/Intel/SectorPositionContextButton.h"
+#include "UI/Screens/Passengers/RequestTaxiScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -68,7 +68,8 @@ TEST_F(SectorIntelTest, BuyingRevealsTheUnknownStationsForTheirPriceOnce) {
     for (Unit* unit : {&farm, &bar, &rock}) EXPECT_TRUE(PlayerFaction().Intel->IsUnitDiscoveredOrOwned(unit));
     EXPECT_TRUE(RequestTaxiScreen::ShouldShowUnit(farm));
     EXPECT_TRUE(RequestTaxiScreen::ShouldShowUnit(bar));
-    const Ref<BuySectorIntelConfirmScreen> confirm = UI::GetNavigator().GetCurrentScreen().As<BuySectorIntelConfirmScreen>();
+    const Ref<BuySectorIntelConfirmScreen> confirm =
+        UI::GetNavigator().GetCurrentScreen().As<BuySectorIntelConfirmScreen>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->ItemList->GetTotalItemCount(), 3);
 
@@ -89,7 +90,8 @@ TEST_F(SectorIntelTest, ThePoorAreToldTheyCannotAffordIt) {
 }
 
 TEST_F(SectorIntelTest, APositionButtonShowsItsPositionAndHidesWithoutOne) {
-    const Ref<SectorPositionContextButton> button = Spawn("from: UI/Widgets/SectorPositionContextButton")->GetComponent<SectorPositionContextButton>();
+    const Ref<SectorPositionContextButton> button =
+        Spawn("from: UI/Widgets/SectorPositionContextButton")->GetComponent<SectorPositionContextButton>();
     SectorTarget target;
     target.sector = &home;
     target.SectorPosition = {12340, 55, -6780};

@@ -19,9 +19,12 @@ protected:
     BountyScreenTest() {
         AddPlayer(AddShip("HornetA", home, PlayerFaction()));
         for (Faction* faction : {&law, &order}) PlayerFaction().GetOrCreateAttitude(faction);
-        BountyHelper::AddBounty(&law, law.FindOrCreateBountyBoard(), PilotOf(small), 2000, Engine().ScenarioElapsedTime, true);
-        BountyHelper::AddBounty(&order, order.FindOrCreateBountyBoard(), PilotOf(large), 9000, Engine().ScenarioElapsedTime, true);
-        BountyHelper::AddBounty(&PlayerFaction(), PlayerFaction().FindOrCreateBountyBoard(), PilotOf(small), 50000, Engine().ScenarioElapsedTime, true);
+        BountyHelper::AddBounty(&law, law.FindOrCreateBountyBoard(), PilotOf(small), 2000, Engine().ScenarioElapsedTime,
+                                true);
+        BountyHelper::AddBounty(&order, order.FindOrCreateBountyBoard(), PilotOf(large), 9000,
+                                Engine().ScenarioElapsedTime, true);
+        BountyHelper::AddBounty(&PlayerFaction(), PlayerFaction().FindOrCreateBountyBoard(), PilotOf(small), 50000,
+                                Engine().ScenarioElapsedTime, true);
         StepFrames(2);
     }
 

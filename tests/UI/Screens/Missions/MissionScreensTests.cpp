@@ -42,7 +42,8 @@ protected:
         JobBoardScreen& board = OpenBoard();
         // Courier jobs: the station offers other kinds too, and these tests pick up cargo.
         const auto offers = board.JobBoardList->GetActiveItems();
-        const auto courier = std::ranges::find_if(offers, [](const auto& offer) { return offer->GetJobType() == JobType::Courier; });
+        const auto courier =
+            std::ranges::find_if(offers, [](const auto& offer) { return offer->GetJobType() == JobType::Courier; });
         board.JobBoardList->SetFirstSelectedItem(courier != offers.end() ? *courier : offers.front());
         const size_t before = Engine().GetMissions().size();
         board.OnAcceptMissionButton_Activated();
@@ -65,7 +66,8 @@ TEST_F(MissionScreensTest, TheBoardListsOffersByProfitAndAcceptingOneGuidesIt) {
     JobBoardScreen& board = OpenBoard();
     const auto offers = board.JobBoardList->GetActiveItems();
     ASSERT_GE(offers.size(), 2u);
-    for (size_t i = 0; i + 1 < offers.size(); ++i) EXPECT_LE(offers[i]->GetProfitCredits(), offers[i + 1]->GetProfitCredits());
+    for (size_t i = 0; i + 1 < offers.size(); ++i)
+        EXPECT_LE(offers[i]->GetProfitCredits(), offers[i + 1]->GetProfitCredits());
     driver.Tap("Courier Needed");
     EXPECT_TRUE(board.SelectedItemRoot->IsActiveSelf());
     EXPECT_THAT(board.DescriptionLabel->GetText(), testing::HasSubstr("need to be delivered to"));
@@ -118,7 +120,11 @@ TEST_F(MissionScreensTest, TheJournalOpensAMissionWhoseOptionsAndGuidanceWork) {
 TEST_F(MissionScreensTest, AnAuthoredMissionShowsItsJournalObjectivesWholeAndMarkedByHowTheyStand) {
     Screen::SetSize(1024, 768);
     const std::string lesson = R"(
-Mission: {Title: Learn to fly, IsPrimary: true, MissionGiverFaction: ~, Objectives: ["@Look", "@Scout", "@Land", "@Bonus", "@Later"]}
+Mission:
+  Title: Learn to fly
+  IsPrimary: true
+  MissionGiverFaction: ~
+  Objectives: ["@Look", "@Scout", "@Land", "@Bonus", "@Later"]
 children:
   Look: {active: false, MissionObjective: {Title: Look around}}
   Scout: {active: false, MissionObjective: {Title: Scout the belt, IsOptional: true}}
@@ -126,7 +132,9 @@ children:
     active: false
     MissionObjective:
       Title: Land
-      Description: "Throttle down with S as the station comes near, target it with T or tap it, and press Dock once the button lights up at the bottom: your autopilot lines the ship up with the bay and brings it in, and the station's menu opens."
+      Description: "Throttle down with S as the station comes near, target it with T or tap it, and press Dock once
+        the button lights up at the bottom: your autopilot lines the ship up with the bay and brings it in, and the
+        station's menu opens."
   Bonus: {active: false, MissionObjective: {Title: Wave to the tower, IsOptional: true}}
   Later: {active: false, MissionObjective: {Title: Fly home, ShowInJournal: false}}
 )";

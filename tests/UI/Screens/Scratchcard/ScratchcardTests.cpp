@@ -22,7 +22,8 @@ class ScratchcardModelTest : public SceneTest {
 protected:
     ScratchcardModelTest() {
         setup = NewSceneObject<ScratchcardSetup>();
-        for (const auto& [value, tickets] : std::vector<std::pair<int, int>>{{10000, 1}, {2000, 9}, {0, 90}, {500, 0}, {200, 0}, {100, 0}, {50, 0}}) {
+        for (const auto& [value, tickets] :
+             std::vector<std::pair<int, int>>{{10000, 1}, {2000, 9}, {0, 90}, {500, 0}, {200, 0}, {100, 0}, {50, 0}}) {
             const Ref<ScratchcardPrize> prize = NewSceneObject<ScratchcardPrize>(setup->GetObject());
             prize->PrizeValue = value;
             prize->TicketCount = tickets;
@@ -63,7 +64,8 @@ TEST_F(ScratchcardModelTest, OnlyTheDrawnPrizeShowsThreeTimes) {
     RandomGenerator random(11);
     for (int card = 0; card < 200; ++card) {
         const bool wins = card % 2 == 0;
-        const ScratchcardGenerator::Slots slots = ScratchcardGenerator::Generate(random, wins ? PrizeOf(2000) : PrizeOf(0), setup->Prizes, 9, 3);
+        const ScratchcardGenerator::Slots slots =
+            ScratchcardGenerator::Generate(random, wins ? PrizeOf(2000) : PrizeOf(0), setup->Prizes, 9, 3);
         ASSERT_EQ(slots.size(), 9u);
         const std::map<int, int> counts = CountValues(slots);
         EXPECT_EQ(counts.count(-1), 0u);  // every slot filled

@@ -24,9 +24,12 @@ protected:
         std::vector<std::string> texts;
         for (const Ref<SceneObject>& child : sum.SumRoot->GetChildren()) {
             const Ref<Label> label = child->GetComponentsInChildren<Label>().front();
-            if (child->GetComponent<CargoFactoryProfileItemComponentUI>()) texts.push_back("term");
-            else if (child->GetComponent<CargoFactoryProfileItemCreditsUI>()) texts.push_back("credits");
-            else texts.push_back(label->GetText());
+            if (child->GetComponent<CargoFactoryProfileItemComponentUI>())
+                texts.push_back("term");
+            else if (child->GetComponent<CargoFactoryProfileItemCreditsUI>())
+                texts.push_back("credits");
+            else
+                texts.push_back(label->GetText());
         }
         return texts;
     }
@@ -72,14 +75,17 @@ TEST_F(CargoFactoryListsTest, RecipesReadAsSumsOnBothScreens) {
     ASSERT_TRUE(scan.FactoryToggle->GetObject().IsActive());
     scan.FactoryToggle->SetOn(true);
     driver.Wait(0.2f);
-    const std::vector<Ref<CargoFactoryItemListItemUI>> running = scan.CargoFactoryList->GetObject().GetComponentsInChildren<CargoFactoryItemListItemUI>();
+    const std::vector<Ref<CargoFactoryItemListItemUI>> running =
+        scan.CargoFactoryList->GetObject().GetComponentsInChildren<CargoFactoryItemListItemUI>();
     ASSERT_EQ(running.size(), factory->GetItems().size());
-    EXPECT_EQ(running[0]->ItemStatusUI->StatusText->GetText(), CargoFactoryItemStatusUI::GetStatusText(factory->GetItems()[0].GetState()));
+    EXPECT_EQ(running[0]->ItemStatusUI->StatusText->GetText(),
+              CargoFactoryItemStatusUI::GetStatusText(factory->GetItems()[0].GetState()));
     driver.Screenshot("/tmp/scan-factory.png");
 }
 
 TEST(CargoFactoryStatus, TextsAndTimeDropHours) {
-    EXPECT_EQ(CargoFactoryItemStatusUI::GetStatusText(CargoFactoryItemState::ProducedWaitingForFreeSpace), "Insufficient Cargo Space");
+    EXPECT_EQ(CargoFactoryItemStatusUI::GetStatusText(CargoFactoryItemState::ProducedWaitingForFreeSpace),
+              "Insufficient Cargo Space");
     EXPECT_EQ(CargoFactoryItemStatusUI::GetStatusText(CargoFactoryItemState::Producing), "Producing");
     EXPECT_EQ(CargoFactoryItemStatusUI::GetStatusText(CargoFactoryItemState::Idle), "Idle");
     EXPECT_EQ(CargoFactoryItemStatusUI::GetTimeRemainingText(75), "Time Remaining 01:15");

@@ -1,9 +1,9 @@
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/EngineEconomySettings.h"
-#include "Engine/Units/UnitSeries.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/Units/UnitSeries.h"
 #include "Platform/Scene/Time.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
@@ -55,9 +55,11 @@ TEST_F(ShipTrade, OffersAreSortedBySeriesThenPriceAndBuyingChargesThePrice) {
     const std::vector<ShipOffer> offers = screen.ItemList->GetActiveItems();
     ASSERT_GT(offers.size(), 1u);
     for (size_t i = 1; i < offers.size(); ++i) {
-        const int before = offers[i - 1]->UnitClass->unitSeries ? offers[i - 1]->UnitClass->unitSeries->DisplayOrder : 0;
+        const int before =
+            offers[i - 1]->UnitClass->unitSeries ? offers[i - 1]->UnitClass->unitSeries->DisplayOrder : 0;
         const int after = offers[i]->UnitClass->unitSeries ? offers[i]->UnitClass->unitSeries->DisplayOrder : 0;
-        EXPECT_TRUE(before < after || (before == after && offers[i - 1]->GetCost(dealers, player) <= offers[i]->GetCost(dealers, player)));
+        EXPECT_TRUE(before < after || (before == after &&
+                                       offers[i - 1]->GetCost(dealers, player) <= offers[i]->GetCost(dealers, player)));
     }
     EXPECT_EQ(screen.ChangeShip(offers.back(), 1), offers.front());
     EXPECT_EQ(screen.ChangeShip(offers.front(), -1), offers.back());
@@ -100,7 +102,8 @@ TEST_F(ShipTrade, ACustomisedShipIsBuiltToItsDesignAndBoarded) {
     UnitClass& hornet = *AddShip("HornetA", home, {}, {-3000, 0, 0}).GetUnitClass();
     auto offer = std::make_shared<ShipTraderItemWrapper>();
     offer->UnitClass = hornet;
-    offer->customUnitVariant = std::make_shared<CustomUnitVariant>(CustomUnitVariantHelper::CreateFromUnitClass(hornet));
+    offer->customUnitVariant =
+        std::make_shared<CustomUnitVariant>(CustomUnitVariantHelper::CreateFromUnitClass(hornet));
     const Ref<ComponentBay> bay = CustomUnitVariantHelper::GetTemplateBays(hornet).front();
     CustomUnitVariantHelper::RemoveComponentClass(*offer->customUnitVariant, *bay);
 

@@ -25,7 +25,9 @@ protected:
         StepFrames(2);
     }
 
-    static UnitClass& ClassNamed(const std::string& name) { return *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Stations/" + name); }
+    static UnitClass& ClassNamed(const std::string& name) {
+        return *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Stations/" + name);
+    }
     BuildModePlacementScreen& Place(UnitClass& unitClass) {
         BuildModeHelper::AttemptToBuildStation(unitClass);
         driver.Wait(0.3f);
@@ -50,7 +52,8 @@ TEST_F(BuildModeTest, TheListHoldsBuildableStationsCheapestFirst) {
     for (size_t i = 0; i + 1 < classes.size(); ++i) EXPECT_LE(classes[i]->SaleCost, classes[i + 1]->SaleCost);
     for (const Ref<UnitClass>& unitClass : classes) {
         EXPECT_TRUE(unitClass->AllowBuildByPlayer) << unitClass->className;
-        EXPECT_TRUE(unitClass->unitType == UnitType::Station || unitClass->shipType == ShipType::Container) << unitClass->className;
+        EXPECT_TRUE(unitClass->unitType == UnitType::Station || unitClass->shipType == ShipType::Container)
+            << unitClass->className;
     }
     EXPECT_EQ(BuildModeListItem::GetStationKind(farm), "Factory");
     EXPECT_EQ(BuildModeListItem::GetStationKind(ClassNamed("Refinery")), "");

@@ -11,7 +11,8 @@ namespace {
 class StoryTest : public GameTest {
 protected:
     StoryUI& Open() {
-        UI::GetNavigator().NavigateToRootScreen(Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
+        UI::GetNavigator().NavigateToRootScreen(
+            Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
         ScreenNavigatorExtensions::Show<StoryUI>();
         driver.Wait(0.2f);
         return *UI::GetNavigator().GetCurrentScreen()->GetComponent<StoryUI>();

@@ -1,29 +1,29 @@
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Diagnostics/EngineStats.h"
+#include "Engine/Scenario/WorldBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
-#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Toggle.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
 #include "Testing/TestHelper.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/UI.h"
-#include "Platform/Scene/SceneObject.h"
-#include "Platform/Widgets/Button.h"
-#include "Platform/Widgets/Toggle.h"
-#include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Controls/Lists/GenericCargoList.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "UI/Screens/Test/CreditsOptions.h"
-#include "UI/Screens/Test/MoveCurrentUnit/MoveOptionsGenerator.h"
-#include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
 #include "UI/Screens/Test/GodModeGeneralOptions.h"
+#include "UI/Screens/Test/MoveCurrentUnit/MoveOptionsGenerator.h"
 #include "UI/Screens/Test/UniverseStatistics.h"
 #include "UI/Screens/Test/UpgradeUnitOptions.h"
-#include "Engine/Diagnostics/EngineStats.h"
+#include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
+#include "UI/UI.h"
 #include "drive/Driver.h"
 
 class GodModePanels : public GameTest {
@@ -49,10 +49,12 @@ TEST_F(GodModePanels, ASectorCountsAsClaimedOnlyWhenItIsOursAfterwards) {
 
     // The rival keeps the held sector: a new headquarters there does not take it over.
     ExpectedError refusal("Should not start construction of sector hq");
-    EXPECT_EQ(GodModeGeneralOptions::TakeControlOfSectors([&](Sector& sector) { return &sector == &held; }, PlayerFaction()), 0);
+    EXPECT_EQ(
+        GodModeGeneralOptions::TakeControlOfSectors([&](Sector& sector) { return &sector == &held; }, PlayerFaction()),
+        0);
     EXPECT_EQ(held.GetControllingFaction(), rival);
-    EXPECT_EQ(GodModeGeneralOptions::TakeControlOfSectors([](Sector& sector) { return !sector.GetControllingFaction(); },
-                                                          PlayerFaction()),
+    EXPECT_EQ(GodModeGeneralOptions::TakeControlOfSectors(
+                  [](Sector& sector) { return !sector.GetControllingFaction(); }, PlayerFaction()),
               1);
     EXPECT_EQ(home.GetControllingFaction(), PlayerFaction());
 }
@@ -75,11 +77,17 @@ TEST_F(GodModePanels, CreditButtonsForTheTargetsFactionWaitForATarget) {
     Unit& target = AddShip("HaulerA", home, rival, {400, 0, 0});
     ScreenNavigatorExtensions::ShowGodModeScreen();
     driver.Wait(0.3f);
-    CreditsOptions& credits = *UI::GetNavigator().GetCurrentScreen()->GetObject().GetComponentInChildren<CreditsOptions>(Inactive::Include);
-    const std::vector<Ref<Button>> buttons = credits.ButtonsTransform->GetComponentsInChildren<Button>(Inactive::Include);
+    CreditsOptions& credits =
+        *UI::GetNavigator().GetCurrentScreen()->GetObject().GetComponentInChildren<CreditsOptions>(Inactive::Include);
+    const std::vector<Ref<Button>> buttons =
+        credits.ButtonsTransform->GetComponentsInChildren<Button>(Inactive::Include);
     ASSERT_FALSE(buttons.empty());
-    const auto usable = [&] { return std::ranges::all_of(buttons, [](const Ref<Button>& button) { return button->IsInteractable(); }); };
-    const auto unusable = [&] { return std::ranges::none_of(buttons, [](const Ref<Button>& button) { return button->IsInteractable(); }); };
+    const auto usable = [&] {
+        return std::ranges::all_of(buttons, [](const Ref<Button>& button) { return button->IsInteractable(); });
+    };
+    const auto unusable = [&] {
+        return std::ranges::none_of(buttons, [](const Ref<Button>& button) { return button->IsInteractable(); });
+    };
     StepFrames();
     EXPECT_TRUE(usable());  // the player's own faction needs no target
 
@@ -117,7 +125,9 @@ TEST_F(GodModePanels, ARefitFillsEveryBayOfTheWeaponsTypeAndLoadsItsAmmunition) 
     own.GetCargoBayComponent()->RemoveAllCargo();
     ScreenNavigatorExtensions::ShowGodModeScreen();
     driver.Wait(0.3f);
-    UpgradeUnitOptions& refit = *UI::GetNavigator().GetCurrentScreen()->GetObject().GetComponentInChildren<UpgradeUnitOptions>(Inactive::Include);
+    UpgradeUnitOptions& refit =
+        *UI::GetNavigator().GetCurrentScreen()->GetObject().GetComponentInChildren<UpgradeUnitOptions>(
+            Inactive::Include);
     Ref<TurretClass> launcher;
     for (const Ref<ComponentClass>& offered : UpgradeUnitOptions::GetOfferedClasses())
         if (const Ref<TurretClass> turret = offered.As<TurretClass>(); turret && turret->UsesAmmo) launcher = turret;

@@ -38,7 +38,8 @@ protected:
     static std::vector<std::string> OnToggles(const ShipScanScreen& screen) {
         std::vector<std::string> on;
         for (const Ref<SceneObject>& child : screen.TogglesRoot->GetChildren())
-            if (const Ref<Toggle> toggle = child->GetComponent<Toggle>(); toggle && toggle->IsOn()) on.push_back(child->GetName());
+            if (const Ref<Toggle> toggle = child->GetComponent<Toggle>(); toggle && toggle->IsOn())
+                on.push_back(child->GetName());
         return on;
     }
 
@@ -81,7 +82,8 @@ TEST_F(ShipScanScreenTest, AnAsteroidListsItsOresByShare) {
     CargoClass& other = *Content::Require<CargoClass>("Prefabs/WorldData/CargoClasses/Ice");
     items = {Yield(other, 1), Yield(ore, 3)};
     ShipScanScreen& screen = Scan(rock);
-    EXPECT_EQ(screen.AsteroidYieldTypesLabel->GetText(), Format("{0} {1:P0}, {2} {3:P0}", ore.ClassName, 0.75f, other.ClassName, 0.25f));
+    EXPECT_EQ(screen.AsteroidYieldTypesLabel->GetText(),
+              Format("{0} {1:P0}, {2} {3:P0}", ore.ClassName, 0.75f, other.ClassName, 0.25f));
     EXPECT_EQ(OnToggles(screen), std::vector<std::string>{"Asteroid"});
     EXPECT_TRUE(screen.AsteroidToggle->GetObject().IsActive());
     EXPECT_FALSE(screen.PilotRoot->IsActive());

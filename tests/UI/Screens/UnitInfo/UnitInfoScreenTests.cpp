@@ -69,9 +69,11 @@ TEST_F(UnitInfoScreenTest, AShipShowsItsClassFiguresAndStockBaysAndATapOnABayDes
     EXPECT_TRUE(screen.ComponentBaysRoot->IsActive());
     EXPECT_FALSE(screen.DescriptionRoot->IsActive());
     driver.Wait(0.2f);
-    const std::vector<Ref<ShipInfoBaysItemUI>> rows = screen.BaysListUI->GetObject().GetComponentsInChildren<ShipInfoBaysItemUI>();
+    const std::vector<Ref<ShipInfoBaysItemUI>> rows =
+        screen.BaysListUI->GetObject().GetComponentsInChildren<ShipInfoBaysItemUI>();
     ASSERT_EQ(rows.size(), bays.size());
-    const Ref<ShipInfoBaysItemUI> stocked = *std::ranges::find_if(rows, [](auto& row) { return row->Item && row->Item->InitialComponentClass; });
+    const Ref<ShipInfoBaysItemUI> stocked =
+        *std::ranges::find_if(rows, [](auto& row) { return row->Item && row->Item->InitialComponentClass; });
     EXPECT_EQ(stocked->InstalledLabel->GetText(), stocked->Item->InitialComponentClass->GetFriendlyName());
 
     // The list lights its first row by itself, which opens nothing; a tap on a row with stock equipment describes it.
@@ -85,8 +87,8 @@ TEST_F(UnitInfoScreenTest, AShipShowsItsClassFiguresAndStockBaysAndATapOnABayDes
 
 TEST_F(UnitInfoScreenTest, FiguresRoundHalvesToEvenAndShowShares) {
     UnitClass& unitClass = *ship.GetUnitClass();
-    const auto saved = std::tuple(unitClass.RepairCostMultiplier, unitClass.HasRepairFacilities, unitClass.RepairFacilitiesCostMultiplier,
-                                  unitClass.turnRate);
+    const auto saved = std::tuple(unitClass.RepairCostMultiplier, unitClass.HasRepairFacilities,
+                                  unitClass.RepairFacilitiesCostMultiplier, unitClass.turnRate);
     unitClass.RepairCostMultiplier = 0.25f;
     unitClass.HasRepairFacilities = true;
     unitClass.RepairFacilitiesCostMultiplier = 0.8f;
@@ -100,7 +102,8 @@ TEST_F(UnitInfoScreenTest, FiguresRoundHalvesToEvenAndShowShares) {
     screen.Refresh();
     EXPECT_EQ(Stat(screen, "Turn Rate"), "12.8");
     // the class is shared with later tests
-    std::tie(unitClass.RepairCostMultiplier, unitClass.HasRepairFacilities, unitClass.RepairFacilitiesCostMultiplier, unitClass.turnRate) = saved;
+    std::tie(unitClass.RepairCostMultiplier, unitClass.HasRepairFacilities, unitClass.RepairFacilitiesCostMultiplier,
+             unitClass.turnRate) = saved;
 }
 
 TEST_F(UnitInfoScreenTest, TheDescriptionJoinsSeriesAndModel) {
@@ -138,7 +141,8 @@ TEST_F(UnitInfoScreenTest, HangarBaysListLargestHullFirstThePanelIsKeptAndTheTit
     screen.HangarButton->SetOn(true);
     driver.Wait(0.2f);
     std::vector<std::string> titles;
-    for (const Ref<Label>& label : screen.HangarBaysList->GetObject().GetComponentsInChildren<Label>()) titles.push_back(label->GetText());
+    for (const Ref<Label>& label : screen.HangarBaysList->GetObject().GetComponentsInChildren<Label>())
+        titles.push_back(label->GetText());
     ASSERT_FALSE(titles.empty());
     EXPECT_EQ(titles[0].rfind("Hangar Bay - ", 0), 0u);
     driver.Screenshot("/tmp/unitinfo-hangar.png");

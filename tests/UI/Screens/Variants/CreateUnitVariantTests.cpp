@@ -20,13 +20,15 @@ protected:
     CreateUnitVariantTest() { AddPlayer(AddShip("HornetA", AddSector("Home"), PlayerFaction())); }
 
     static CustomUnitVariant Design(const std::string& name) {
-        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(*Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HornetA"));
+        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(
+            *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HornetA"));
         design.Name = name;
         return design;
     }
     CreateUnitVariantScreen& Edit(const CustomUnitVariant& stored) {
         const std::string file = IO::GetCustomVariantSavePath(stored).filename().string();
-        ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(std::make_shared<CustomUnitVariant>(stored), false, file);
+        ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(std::make_shared<CustomUnitVariant>(stored), false,
+                                                                 file);
         driver.Wait(0.3f);
         return *UI::GetNavigator().GetCurrentScreen().As<CreateUnitVariantScreen>();
     }
@@ -84,7 +86,8 @@ TEST_F(CreateUnitVariantTest, ANameOfAStockClassIsRefusedAndUnsavedWorkIsNotLeft
 
 // A design saved on the variant screen survives a restart, and a dealer of its series then offers it.
 TEST_F(CreateUnitVariantTest, ASavedDesignIsOfferedAfterARestartByADealerOfItsSeries) {
-    ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(std::make_shared<CustomUnitVariant>(Design("Wasp")), true, "");
+    ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(std::make_shared<CustomUnitVariant>(Design("Wasp")), true,
+                                                             "");
     driver.Wait(0.3f);
     ASSERT_TRUE(UI::GetNavigator().GetCurrentScreen().As<CreateUnitVariantScreen>()->TrySave());
 
@@ -98,9 +101,13 @@ TEST_F(CreateUnitVariantTest, ASavedDesignIsOfferedAfterARestartByADealerOfItsSe
     ScreenNavigatorExtensions::ShowShipTradeScreen(&yard);
     driver.Wait(0.3f);
     const auto offers = UI::GetNavigator().GetCurrentScreen().As<ShipTradeScreen>()->GetItems();
-    const bool hornetsSold = std::ranges::any_of(offers, [](const ShipOffer& offer) { return !offer->customUnitVariant && offer->UnitClass->GetClassAndSeriesName(false).starts_with("Hornet"); });
+    const bool hornetsSold = std::ranges::any_of(offers, [](const ShipOffer& offer) {
+        return !offer->customUnitVariant && offer->UnitClass->GetClassAndSeriesName(false).starts_with("Hornet");
+    });
     ASSERT_TRUE(hornetsSold);
-    EXPECT_TRUE(std::ranges::any_of(offers, [](const ShipOffer& offer) { return offer->customUnitVariant && offer->customUnitVariant->Name == "Wasp"; }));
+    EXPECT_TRUE(std::ranges::any_of(offers, [](const ShipOffer& offer) {
+        return offer->customUnitVariant && offer->customUnitVariant->Name == "Wasp";
+    }));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ protected:
     ManageUnitVariantsTest() { AddPlayer(AddShip("HornetA", AddSector("Home"), PlayerFaction())); }
 
     static CustomUnitVariant Design(const std::string& name) {
-        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(*Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HornetA"));
+        CustomUnitVariant design = CustomUnitVariantHelper::CreateFromUnitClass(
+            *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HornetA"));
         design.Name = name;
         return design;
     }

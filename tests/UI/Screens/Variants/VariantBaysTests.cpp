@@ -22,7 +22,8 @@ TEST_F(VariantBays, OffersOnlyWhatFitsAndSwapsAndEmptiesABay) {
     auto variant = std::make_shared<CustomUnitVariant>(CustomUnitVariantHelper::CreateFromUnitClass(hornet));
     ScreenNavigatorExtensions::ShowCreateUnitVariantComponentsScreen(variant);
     driver.Wait(0.3f);
-    CreateUnitVariantComponentsScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<CreateUnitVariantComponentsScreen>();
+    CreateUnitVariantComponentsScreen& screen =
+        *UI::GetNavigator().GetCurrentScreen().As<CreateUnitVariantComponentsScreen>();
     const std::vector<Ref<ComponentBay>> bays = screen.BayList->GetActiveItems();
     ASSERT_FALSE(bays.empty());
 
@@ -36,7 +37,8 @@ TEST_F(VariantBays, OffersOnlyWhatFitsAndSwapsAndEmptiesABay) {
         EXPECT_TRUE(componentClass->AllowBuy);
         EXPECT_EQ(componentClass->componentBayType, bay->bayType);
     }
-    const auto other = std::ranges::find_if(offered, [&](const Ref<ComponentClass>& c) { return c != screen.GetCurrentBayComponentClass(); });
+    const auto other = std::ranges::find_if(
+        offered, [&](const Ref<ComponentClass>& c) { return c != screen.GetCurrentBayComponentClass(); });
     ASSERT_NE(other, offered.end());
     screen.AvailableComponentsList->SetFirstSelectedItem(*other);
     screen.SwapComponent();

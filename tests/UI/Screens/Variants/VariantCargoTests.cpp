@@ -1,8 +1,8 @@
-#include "Engine/CustomUnitVariants/CustomUnitVariant.h"
-#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
-#include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
-#include "Engine/Cargo/CargoClass.h"
 #include "Common/BinaryStream.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariant.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Math/Scalar.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Slider.h"
@@ -71,8 +71,8 @@ TEST_F(VariantCargo, TheDesignsCargoStaysWorthNoMoreThanItsFileCanHold) {
 
     CreateUnitVariantCargoScreen& screen = Open(variant);
     const auto shown = screen.CargoItemList->GetActiveItems();
-    const CreateUnitVariantCargoScreen::Row row =
-        *std::ranges::find(shown, &costly, [](const CreateUnitVariantCargoScreen::Row& item) { return item->cargoClass.Get(); });
+    const CreateUnitVariantCargoScreen::Row row = *std::ranges::find(
+        shown, &costly, [](const CreateUnitVariantCargoScreen::Row& item) { return item->cargoClass.Get(); });
     screen.CargoItemList->SetFirstSelectedItem(row);
     EXPECT_LE(screen.GetMaxCountOfCargoItem(*row), 3);
     for (int i = 0; i < 10; ++i) screen.ChangeCargoQuantity(1);
