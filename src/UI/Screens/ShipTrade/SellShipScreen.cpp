@@ -6,6 +6,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/Unit.h"
@@ -43,9 +44,13 @@ void SellShipScreen::refresh() {
     if (!current || dock == current) return;
     unitBeingSold = current;
     saleCredits = GetTradeInCost(*engine, unitBeingSold, engine->GetLocalFaction(), dock->GetFaction());
+    // The ship's own name goes between the quotes; the friendly name would bring its own quotes along.
+    const Ref<UnitComponentHolder> holder = unitBeingSold->GetComponents();
+    const std::string name = holder && !holder->GetShipName().empty() ? holder->GetShipName()
+                             : unitBeingSold->UnitName.empty()        ? UnitExtensions::GetFriendlyName(*unitBeingSold, true)
+                                                                      : unitBeingSold->UnitName;
     SellShipLabel->SetText(Format("The ship dealer is offering you {0} credits for \"{1}\", a {2} class. Sell the ship?",
-                                  TextFormattingHelper::FormatCredits(saleCredits, false),
-                                  unitBeingSold->UnitName.empty() ? UnitExtensions::GetFriendlyName(*unitBeingSold, true) : unitBeingSold->UnitName,
+                                  TextFormattingHelper::FormatCredits(saleCredits, false), name,
                                   unitBeingSold->GetUnitClass()->GetClassAndSeriesName(false)));
     if (engine->engineResources)
         ShipImage->SetSprite(engine->engineResources->GetUnitClassRenderSpriteOrDefault(*unitBeingSold->GetUnitClass()));

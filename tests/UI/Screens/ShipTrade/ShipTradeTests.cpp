@@ -79,11 +79,13 @@ TEST_F(ShipTrade, OffersAreSortedBySeriesThenPriceAndBuyingChargesThePrice) {
 
 TEST_F(ShipTrade, SellingPaysTheOfferAndPutsThePlayerInTheStation) {
     Unit& own = DockPlayerAtYard();
+    own.GetComponents()->SetShipName("Proud Answer");
     const Ref<Unit> sold = own;
     ScreenNavigatorExtensions::ShowSellShipScreen();
     driver.Wait(0.5f);
     SellShipScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<SellShipScreen>();
     ASSERT_EQ(screen.GetUnitBeingSold(), sold);
+    EXPECT_TRUE(Driver::IsVisible("for \"Proud Answer\", a Hornet-A class."));  // the ship's name, quoted once
     const int step = Engine().EconomySettings->ShipSaleRounding;
     const int offered = screen.GetSaleCredits();
     EXPECT_GT(offered, 0);
