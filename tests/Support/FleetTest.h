@@ -42,15 +42,23 @@ protected:
     Faction& them;
 };
 
-// Runs twice, since ships fly under physics in the active sector and by straight steps elsewhere.
-class WatchedOrNotTest : public FleetTest, public testing::WithParamInterface<bool> {
+// Who watches: the home sector, no sector at all, or another sector, as in play, where every sector but the
+// player's is ticked in turns with the time since its last turn.
+enum class Watcher { Home, Nobody, Elsewhere };
+
+// Runs three times, since ships fly under physics in the active sector and by straight steps elsewhere.
+class WatchedOrNotTest : public FleetTest, public testing::WithParamInterface<Watcher> {
 protected:
     WatchedOrNotTest() {
-        if (IsWatched()) Watch(home);
+        if (GetParam() == Watcher::Home) Watch(home);
+        if (GetParam() == Watcher::Elsewhere) Watch(AddSector("Elsewhere"));
     }
-    static bool IsWatched() { return GetParam(); }
+    static bool IsWatched() { return GetParam() == Watcher::Home; }
 };
 
-#define RUN_WATCHED_AND_NOT(Suite)                     \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Bool(), \
-                             [](const auto& run) { return run.param ? "Watched" : "OffScreen"; })
+inline const char* WatcherName(const testing::TestParamInfo<Watcher>& run) {
+    return run.param == Watcher::Home ? "Watched" : run.param == Watcher::Nobody ? "OffScreen" : "WatchedElsewhere";
+}
+
+#define RUN_WATCHED_AND_NOT(Suite) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Watcher::Home, Watcher::Nobody, Watcher::Elsewhere), WatcherName)
