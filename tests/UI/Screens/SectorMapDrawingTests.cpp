@@ -3,6 +3,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/SectorMapSettings.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
@@ -204,6 +205,29 @@ TEST_F(SectorMapDrawingTest, AFleetsScanRangesArePaintedByTheirLayer) {
             EXPECT_EQ(item->image->GetColour().a, 0);
             EXPECT_EQ(item->image->OutlineWidth, 0);
         }
+}
+
+// On the sector map too two fingers zoom, about the point between them.
+TEST_F(SectorMapDrawingTest, APinchZoomsTheMapAboutThePointBetweenTheFingers) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {1500, 0, 1000}));
+    SectorMap& map = OpenMap();
+    driver.UseTouch(true);
+    const auto pixelOf = [&](const Unit& unit) {
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit == unit) {
+                const Vector2 centre = WidgetRect::Of(*item->image).GetScreenRect().GetCentre();
+                return Vector2(centre.x, static_cast<float>(Screen::GetHeight()) - centre.y);
+            }
+        throw std::runtime_error("not drawn");
+    };
+    const Vector2 before = pixelOf(station);
+    const float zoom = map.WorldToScreenConversion;
+    driver.Pinch(before, 100, 150);
+    EXPECT_NEAR(map.WorldToScreenConversion, zoom * 1.5f, zoom * 0.05f);
+    EXPECT_NEAR(Distance(pixelOf(station), before), 0, 3);
+    driver.Pinch(before, 150, 100);
+    EXPECT_NEAR(map.WorldToScreenConversion, zoom, zoom * 0.05f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
@@ -330,6 +331,25 @@ TEST_F(UniverseMapTest, ThePlayersMapOpensWithTheKnownSectorsInView) {
     driver.Tap("Centre");
     driver.Wait(0.1f);
     EXPECT_FLOAT_EQ(far.ScaleFactor, std::max(far.LeastOpeningScaleFactor, far.ShowLabelsScaleFactorThreshold * 1.01f));
+}
+
+// Two fingers spreading over a sector zoom the map in about it, and the sector stays between them; pinching zooms out.
+TEST_F(UniverseMapTest, APinchZoomsAboutThePointBetweenTheFingers) {
+    away.MapPosition = home.MapPosition + Vector3(180, 0, 120);
+    UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
+    driver.UseTouch(true);
+    const auto pixelOf = [&](const Sector& sector) {
+        const Vector2 centre = WidgetRect::Of(*ItemOf(map, sector).image).GetScreenRect().GetCentre();
+        return Vector2(centre.x, static_cast<float>(Screen::GetHeight()) - centre.y);
+    };
+    const Vector2 before = pixelOf(away);
+    const float scale = map.ScaleFactor;
+    driver.Pinch(before, 80, 120);
+    EXPECT_NEAR(map.ScaleFactor, std::min(scale * 1.5f, map.MaxScaleFactor), 0.05f);
+    EXPECT_NEAR(Distance(pixelOf(away), before), 0, 3);
+    driver.Pinch(before, 200, 50);
+    EXPECT_LT(map.ScaleFactor, scale);
+    EXPECT_NEAR(Distance(pixelOf(away), before), 0, 3);
 }
 
 TEST(UniverseMapLayoutTest, SpreadingApartKeepsTheSpacingAndLeavesDistantPointsAlone) {

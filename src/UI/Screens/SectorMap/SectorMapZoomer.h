@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+class MapPinch;
 class RepeatableButton;
 class SectorMap;
 
@@ -24,4 +25,11 @@ public:
     void MouseScroll(float notches);
     void Tick();
     void UpdateZoomLevel();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    std::unique_ptr<MapPinch> pinch;
 };

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+class MapPinch;
 class RepeatableButton;
 class UniverseMapScreen;
 
@@ -26,4 +27,11 @@ public:
     void ResetZoom();
     float GetMinZoom() const;
     float GetMaxZoom() const;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    std::unique_ptr<MapPinch> pinch;
 };
