@@ -23,6 +23,13 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libglapi.so\nleak:libGLX_mesa.so\nleak:libdbus-1.so\n";
 }
 
+// The runtime keeps its own record of each thread's blocks of dynamically loaded thread storage, and takes their
+// bounds from a guess at the C library's block header whenever a block starts 16 bytes into a page. The driver's
+// compiler has such a block; where the heap's layout puts it on that offset (it came and went with the folder the
+// tests ran from), the leak checker scans garbage bounds and its tracer crashes at exit ("Tracer caught signal 11").
+// Without that record the blocks are still scanned, as allocations reached from the thread's own table of them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 static void PinGraphicsDriver() {
     for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
         dlopen(library, RTLD_NOW | RTLD_NODELETE);
