@@ -1,6 +1,8 @@
 #include "Platform/Rendering/Window.h"
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -16,6 +18,19 @@ constexpr int SmallestWindowHeight = 400;
 Window* currentWindow = nullptr;
 
 std::runtime_error VideoFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+// Every video driver of the library but those that draw nowhere: without a window system the library would fall back
+// to them, and the game would run unseen.
+std::string WindowSystemDrivers() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    return drivers;
+}
 
 SDL_Window* OpenSdlWindow(const Window::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -33,10 +48,17 @@ SDL_Window* OpenSdlWindow(const Window::Options& options) {
 
 }  // namespace
 
+// The drivers are chosen before the video system starts, so that nothing is loaded only to be unloaded again. A driver
+// that the player names in SDL_VIDEODRIVER is used as named.
 Window::VideoSystem::VideoSystem(bool offScreen) {
-    if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const std::string drivers = offScreen ? "offscreen" : named ? named : WindowSystemDrivers();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw VideoFailure("Cannot use the display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    if (offScreen || named || !std::string_view(SDL_GetError()).ends_with("not available"))
+        throw VideoFailure("Cannot use the display");
+    throw std::runtime_error("Cannot use the display: no window system was found");
 }
 
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -1,4 +1,9 @@
-
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/GltfReader.h"
@@ -11,7 +16,9 @@
 #include "Platform/Rendering/Rendering.h"
 #include "Platform/Rendering/Skybox.h"
 #include "Platform/Rendering/Texture.h"
+#include "Platform/Rendering/Window.h"
 #include "Support/SceneTest.h"
+#include "drive/TemporaryFolder.h"
 
 namespace {
 
@@ -190,6 +197,45 @@ TEST_F(PictureTest, EqualModelsShareACallAndThoseOutOfSightCostNone) {
     for (int i = 0; i < 50; ++i) Instantiate(*rock, Vector3(0.1f * static_cast<float>(i), 0, 5), {});
     Look();
     EXPECT_EQ(Rendering::GetDrawCalls(), withNoneInSight + 1);
+}
+
+// Sets environment variables for the life of a test, and puts back what was there.
+class Environment {
+public:
+    ~Environment() {
+        for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+    void Set(const std::string& name, const char* value) {
+        const char* old = std::getenv(name.c_str());
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+// Where no window system answers, the game stops and says so rather than running unseen; a driver that the player
+// names is still used as named.
+TEST(WindowTest, WithoutAWindowSystemNoWindowOpensUnlessADriverIsNamed) {
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a graphics device could be driven without a window system";
+    const TemporaryFolder emptyRuntimeFolder;
+    Environment environment;
+    environment.Set("DISPLAY", ":987");
+    environment.Set("WAYLAND_DISPLAY", nullptr);
+    environment.Set("XDG_RUNTIME_DIR", emptyRuntimeFolder.GetPath().c_str());
+    environment.Set("SDL_VIDEODRIVER", nullptr);
+    try {
+        Window window({.Title = "Unseen"});
+        ADD_FAILURE() << "a window opened without a window system";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Cannot use the display: no window system was found");
+    }
+
+    environment.Set("SDL_VIDEODRIVER", "offscreen");
+    const Window window({.Title = "Named", .Width = 800, .Height = 600});
+    EXPECT_EQ(Screen::GetWidth(), 800);
 }
 
 }  // namespace
