@@ -6,8 +6,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
 
 // Lets Bullet resolve one step among the few solid colliders of a space that are close to one another. Nothing stays in
 // Bullet's world between steps, so the thousands of colliders that touch nothing cost nothing.

@@ -1,3 +1,5 @@
+#include "Platform/Scene/SceneObject.h"
+
 #include <algorithm>
 
 #include "Platform/Scene/Lifecycle.h"

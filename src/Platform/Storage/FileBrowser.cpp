@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Key.h"
 #include "Platform/Text/Strings.h"

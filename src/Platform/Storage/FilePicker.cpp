@@ -1,7 +1,7 @@
 #include "Platform/Storage/FilePicker.h"
 
-#include "Platform/Storage/FileBrowser.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Storage/FileBrowser.h"
 
 namespace FilePicker {
 namespace {
