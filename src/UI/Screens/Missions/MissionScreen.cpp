@@ -77,6 +77,9 @@ void MissionScreen::refresh() {
         ObjectivesGrid->Mission = mission;
         ObjectivesGrid->Refresh();
         FactionLabel->SetText(mission->MissionGiverFaction ? mission->MissionGiverFaction->Name : std::string());
+        // A mission that nobody gave, such as a battle's, shows no empty giver line.
+        if (const Ref<SceneObject> giverRow = FactionLabel->GetObject().GetParent())
+            giverRow->SetActive(static_cast<bool>(mission->MissionGiverFaction));
         ActiveGuidanceLabel->GetObject().SetActive(guided);
         AbortMissionButton->SetInteractable(mission->AllowAbortMission());
         RewardText->SetText(mission->MissionRewardCredits < 1 ? std::string("-") : TextFormattingHelper::FormatCredits(mission->MissionRewardCredits, true));

@@ -185,6 +185,13 @@ children:
         EXPECT_GE(shown.GetMin().y + 0.5f, within.GetMin().y);
         EXPECT_LE(shown.GetMax().y - 0.5f, within.GetMax().y);
     }
+
+    // Without a giver, as in a battle, the giver's line goes rather than stand empty.
+    const SceneObject& giverRow = *screen.FactionLabel->GetObject().GetParent();
+    EXPECT_TRUE(giverRow.IsActiveSelf());
+    mission.MissionGiverFaction = {};
+    screen.Refresh();
+    EXPECT_FALSE(giverRow.IsActiveSelf());
 }
 
 }  // namespace
