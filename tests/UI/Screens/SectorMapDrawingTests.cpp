@@ -9,8 +9,11 @@
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/UnitWidgets.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/Screens/Intel/SectorPositionContextButton.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
+#include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapScanRanges.h"
@@ -228,6 +231,21 @@ TEST_F(SectorMapDrawingTest, APinchZoomsTheMapAboutThePointBetweenTheFingers) {
     EXPECT_NEAR(Distance(pixelOf(station), before), 0, 3);
     driver.Pinch(before, 150, 100);
     EXPECT_NEAR(map.WorldToScreenConversion, zoom, zoom * 0.05f);
+}
+
+// The panel shows a unit's picture only while a unit is selected: a position has none, and its name is written once.
+TEST_F(SectorMapDrawingTest, APositionIsDescribedWithoutTheLastUnitsPicture) {
+    SectorMap& map = OpenMap();
+    SectorMapCurrentTargetController& selection = *map.sectorMapCurrentTargetController;
+    const auto isPictured = [&] { return selection.UnitDisplayButton->GetObject().IsActive(); };
+    ASSERT_TRUE(selection.TrySelect(SectorMapSelectionItem::FromUnit(ship)));
+    EXPECT_TRUE(isPictured());
+    ASSERT_TRUE(selection.TrySelect(SectorMapSelectionItem::FromSectorPosition(home, {500, 0, 200})));
+    EXPECT_FALSE(isPictured());
+    const std::string position = selection.SelectedUnitLabel->GetText();
+    EXPECT_FALSE(position.empty());
+    for (const Ref<Label>& label : selection.SelectedSectorPositionContextButton->GetObject().GetComponentsInChildren<Label>())
+        EXPECT_NE(label->GetText(), position);
 }
 
 }  // namespace

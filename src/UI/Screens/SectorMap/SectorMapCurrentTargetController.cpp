@@ -124,6 +124,7 @@ void SectorMapCurrentTargetController::RefreshContextButtons() {
     unitPopupMenu->unit = unit;
     SetShown(unitPopupMenu, offersUnit);
     UnitDisplayButton->SetUnit(offersUnit ? unit : nullptr);
+    SetShown(UnitDisplayButton, offersUnit);  // without a unit it would go on showing the last one's picture
     SelectedFactionContextButton->SetFaction(offersUnit && !isOwn ? GetSelectedFaction() : nullptr);
     RefreshSelectedSectorTargetButton();
 }
