@@ -23,7 +23,7 @@
 
 DESCRIBE(InGameMenuControllerUI) { schema.Fields(FIELD(AutoCloseMenu), REQUIRED(InitialMenu), FIELD(OpenMenuButton)); }
 DESCRIBE(InGameMenuBase) { schema.Fields(REQUIRED(MenuController), FIELD(AllowAutoClose)).Actions(ACTION(Open)); }
-DESCRIBE(MainMenuController) { schema.Fields(FIELD(HypersleepButton), FIELD(ScannerButton), FIELD(ViewOptionsButton)); }
+DESCRIBE(MainMenuController) { schema.Fields(FIELD(HypersleepButton), FIELD(ScannerButton), FIELD(ViewOptionsButton), FIELD(TargetButton)); }
 DESCRIBE(CameraInGameMenu) { schema.Fields(FIELD(StartCinematicButton), FIELD(ResetCameraButton)); }
 DESCRIBE(NavigationInGameMenu) { schema.Fields(FIELD(ClearWaypointButton)); }
 DESCRIBE(ShipMenuController) {
@@ -139,6 +139,12 @@ void MainMenuController::Refresh() {
     const WorldPlayerPermissions* permissions = MenuPermissions();
     SetMenuButtonInteractable(ViewOptionsButton, permissions && permissions->AllowHudViewOptions);
     if (HypersleepButton) HudShowing::SetShown(HypersleepButton->GetObject(), HypersleepHelper::ShouldShowHypersleepOption());
+    OnUpdate();
+}
+
+void MainMenuController::OnUpdate() {
+    const Ref<HudScreen> hud = MenuHud();
+    SetMenuButtonInteractable(TargetButton, hud && hud->GetCurrentTarget());
 }
 
 // Camera

@@ -35,11 +35,13 @@ class MainMenuController : public Component {
 
 public:
     Ref<Button> HypersleepButton, ScannerButton, ViewOptionsButton;
+    Ref<Button> TargetButton;  // may be left out; its panel closes at once without a target, so it waits for one
 
     void Refresh();
 
 protected:
     void OnCreated() override;
+    void OnUpdate() override;
 };
 
 class CameraInGameMenu : public Component {

@@ -29,6 +29,7 @@
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
@@ -46,6 +47,7 @@
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
+#include "UI/Screens/Hud/InGameMenus.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "UI/Screens/Hud/TurnRingRenderer.h"
 #include "UI/Screens/Hud/TurretGridUI.h"
@@ -648,6 +650,21 @@ TEST_F(HudTest, TheQuickMenuGoesBackAPanelAtATimeAndClosesItselfEvenWhilePaused)
     EXPECT_TRUE(menu.GetCurrentGameMenu());
     driver.Wait(1.5f);
     EXPECT_FALSE(menu.GetCurrentGameMenu());
+}
+
+// The target panel closes as soon as it finds no target, so the main panel offers it only while there is one.
+TEST_F(HudTest, TheQuickMenuOffersItsTargetPanelOnlyWithATarget) {
+    Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {60, 0, 300}));
+    driver.Tap("MenuButton");
+    driver.Expect("Hypersleep");
+    const Ref<MainMenuController> main = Hud().GetObject().GetComponentInChildren<MainMenuController>(Inactive::Include);
+    ASSERT_TRUE(main && main->TargetButton);
+    EXPECT_FALSE(main->TargetButton->IsInteractable());
+    Hud().SetCurrentTarget(other);
+    driver.Wait(0.1f);
+    ASSERT_TRUE(main->TargetButton->IsInteractable());
+    driver.Tap("Target");
+    driver.Expect("Clear Target");
 }
 
 TEST_F(HudTest, TheTractorButtonOffersLooseCargoAndOnePressBringsItAboard) {
