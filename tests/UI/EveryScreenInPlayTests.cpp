@@ -209,7 +209,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     });
     Visit("Dialog", [&] {
         Screens::ShowUnitContextMenuScreen(dock);
-        driver.Tap("Hail");
+        driver.Tap("Comms");
     });
     navigator.GetCurrentScreen().As<DialogController>()->Dismiss();  // a hail is ended by a reply, not by going back
     BackTo("DockedScreen");
