@@ -4,6 +4,7 @@
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionSpec.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Platform/Input/Key.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
@@ -78,6 +79,14 @@ TEST_F(MissionScreensTest, TheBoardListsOffersByProfitAndAcceptingOneGuidesIt) {
     EXPECT_TRUE(mission->IsGuidanceActive());
     EXPECT_EQ(Engine().GetJobsAtUnit(pickup).size(), offers.size() - 1);
     EXPECT_FALSE(UI::GetNavigator().GetCurrentScreen().Is<JobBoardScreen>());
+}
+
+TEST_F(MissionScreensTest, EnterTakesTheChosenJob) {
+    OpenBoard();
+    driver.Tap("Courier Needed");
+    driver.PressKey(Key::Return);
+    driver.Wait(0.3f);
+    EXPECT_EQ(Engine().GetMissions().size(), 1u);
 }
 
 TEST_F(MissionScreensTest, AFourthRunningJobIsRefused) {
