@@ -70,6 +70,7 @@ TEST_F(UnitContextMenuTest, SelfDestructHappensOnlyOnceConfirmed) {
     Unit& mine = AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
     const Ref<ScreenBase> opener = UI::GetNavigator().GetCurrentScreen();
     UnitContextMenuScreen& menu = Open(mine);
+    const Ref<UnitContextMenuScreen> shown = menu;
     ASSERT_TRUE(menu.SelfDestructButton->GetObject().IsActiveSelf());
     menu.SelfDestructButton->Click();
     driver.Wait(0.3f);
@@ -83,7 +84,7 @@ TEST_F(UnitContextMenuTest, SelfDestructHappensOnlyOnceConfirmed) {
     driver.Tap("OK");
     driver.Wait(0.3f);
     EXPECT_TRUE(mine.GetDestructable()->IsDestroyed());
-    EXPECT_FALSE(menu.IsInNavigationStack());
+    EXPECT_FALSE(shown && shown->IsInNavigationStack());  // a closed screen may be gone already
     EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), opener);
 }
 
@@ -92,13 +93,14 @@ TEST_F(UnitContextMenuTest, ConfirmedDismantlingClosesTheMenu) {
     Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {2000, 0, 0});
     const Ref<ScreenBase> opener = UI::GetNavigator().GetCurrentScreen();
     UnitContextMenuScreen& menu = Open(yard);
+    const Ref<UnitContextMenuScreen> shown = menu;
     ASSERT_TRUE(menu.DismantleButton->GetObject().IsActiveSelf());
     menu.DismantleButton->Click();
     driver.Wait(0.3f);
     driver.Tap("OK");
     driver.Wait(0.3f);
     EXPECT_TRUE(yard.GetComponents()->IsUnderConstructionOrDismantling());
-    EXPECT_FALSE(menu.IsInNavigationStack());
+    EXPECT_FALSE(shown && shown->IsInNavigationStack());  // a closed screen may be gone already
     EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), opener);
 }
 
