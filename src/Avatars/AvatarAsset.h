@@ -4,6 +4,7 @@
 
 class Sprite;
 
+// Which genders a portrait layer or colour suits.
 enum class AvatarLayerGenderFlags { None = 0, Male = 1, Female = 2, Both = 3 };
 ENUM_NAMES(AvatarLayerGenderFlags, None, Male, Female, Both)
 ENUM_FLAGS(AvatarLayerGenderFlags)

@@ -4,6 +4,7 @@
 
 class RandomGenerator;
 
+// One colour that a portrait channel may take, its weight in the draw and the genders it suits.
 struct AvatarSettingsChannelColour {
     RECORD(AvatarSettingsChannelColour);
 

@@ -15,6 +15,7 @@ class UnitDamageParticlesInfo;
 
 struct AmbientSound;
 
+// How a unit's model is drawn: solid, or blended while it fades.
 enum class ActiveUnitRenderMode { Opaque = 0, Fade = 1 };
 
 // The root of a unit's model in the active sector. It knows how far off the camera is, and from that decides what

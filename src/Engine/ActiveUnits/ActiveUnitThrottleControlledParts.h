@@ -4,6 +4,7 @@
 
 class ActiveUnit;
 
+// One moving part of a model, with its rotations at rest and at full thrust.
 struct ActiveUnitThrottleControlledPart {
     RECORD(ActiveUnitThrottleControlledPart);
 

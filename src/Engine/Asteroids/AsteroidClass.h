@@ -6,6 +6,7 @@ class AsteroidType;
 class CargoClass;
 class ExplosionClass;
 
+// One ore that an asteroid can yield, weighted against the others of its class.
 struct AsteroidYieldItem {
     RECORD(AsteroidYieldItem);
 

@@ -6,6 +6,7 @@
 
 class AudioSource;
 
+// What becomes of a track once it has played: dropped, or queued again.
 enum class TrackFinishMode { Discard = 0, Requeue = 1 };
 
 struct Track {

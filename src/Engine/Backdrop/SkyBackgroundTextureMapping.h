@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+// The picture for one backdrop scene, by the scene's name.
 struct SkyBackgroundTextureMappingItem {
     RECORD(SkyBackgroundTextureMappingItem);
 

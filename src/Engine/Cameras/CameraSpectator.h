@@ -7,6 +7,7 @@ class PanGestureRecognizer;
 class PinchGestureRecognizer;
 class Unit;
 
+// The ways of watching a target: from a viewpoint, circling it, flying past, or circled by the player's hand.
 enum class SpectateState { None = 0, Viewpoint = 1, Orbit = 2, Flyby = 3, ManualOrbit = 4 };
 
 // Moves the main camera when nobody is flying. Every few seconds it picks another way to watch its target, until the

@@ -7,6 +7,7 @@
 class Faction;
 class Person;
 
+// The occasions on which a faction's leader writes to the player in person.
 enum class AdvDialogType { None = 0, WarDeclaration = 1 };
 ENUM_NAMES(AdvDialogType, None, WarDeclaration)
 

@@ -6,6 +6,7 @@
 class Faction;
 class Person;
 
+// How an AI faction regards the player, as far as its greetings go.
 enum class DynamicCommsProfileOpinion { Neutral = 0, Friendly = 1, Unfriendly = 2 };
 ENUM_NAMES(DynamicCommsProfileOpinion, Neutral, Friendly, Unfriendly)
 

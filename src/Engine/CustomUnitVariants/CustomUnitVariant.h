@@ -9,6 +9,7 @@
 class ComponentClass;
 class UnitClass;
 
+// The equipment that a design puts into one bay.
 struct CustomUnitVariantBayMod {
     int BayId = 0;
     Ref<ComponentClass> componentClass;  // none: the bay stays empty

@@ -9,6 +9,7 @@ class FactionHeatmap;
 class Sector;
 class Unit;
 
+// One cell of a sector's heatmap: how hot it is, and whether and since when its heat fades.
 struct HeatmapCell {
     float Heat = 0;  // 0..1
     int CellId = 0;

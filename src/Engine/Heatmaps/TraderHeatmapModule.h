@@ -7,6 +7,7 @@ class Fleet;
 class Sector;
 class Unit;
 
+// A place where laden fleets pass, scored for a raid.
 struct TraderHeatmapTarget {
     Ref<Sector> sector;
     Vector3 SectorPosition;

@@ -8,6 +8,7 @@
 
 class Person;
 
+// The languages that the names of people are drawn from.
 enum class CountryOrigin { Unknown = 0, English = 1, Italian = 2, Spanish = 3, German = 4 };
 
 // First and last names for people. A person keeps two indexes into these lists, and so do saved games.

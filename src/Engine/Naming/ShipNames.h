@@ -9,6 +9,7 @@
 #include "Platform/Content/Asset.h"
 #include "Platform/Scene/Component.h"
 
+// The standings of the factions that a ship name suits, and below, the kinds of ship; both are flags.
 enum class ShipNameNeutraility { None = 0, Neutral = 1, Bad = 2, Good = 4, Any = 7 };
 ENUM_FLAGS(ShipNameNeutraility)
 

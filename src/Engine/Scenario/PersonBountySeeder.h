@@ -4,6 +4,7 @@
 
 class Faction;
 
+// A bounty that a scenario puts on a person from the start: who offers it, on which board and how much.
 struct PersonBountySeedItem {
     RECORD(PersonBountySeedItem);
 

@@ -6,6 +6,7 @@
 
 class UnitClass;
 
+// The roles in which a sandbox career can begin.
 enum class UniverseGameType {
     Newcomer = 0,
     Enforcer = 1,

@@ -28,6 +28,7 @@ class WorldSeeder;
 struct ScenarioLoadData;
 struct SceneLoad;
 
+// Where a scenario stands: its intro, play, its closing moments, or over.
 enum class ScenarioState { Intro = 0, Playing = 1, Completing = 2, Complete = 3 };
 ENUM_NAMES(ScenarioState, Intro, Playing, Completing, Complete)
 

@@ -3,6 +3,7 @@
 #include "Engine/Sectors/WorldNavpoint.h"
 #include "Platform/Scene/Component.h"
 
+// The length of a route between sectors, in jumps and distance, or that there is none.
 struct PathfindResult {
     int TotalJumps = -1;
     bool IsSuccess = false;

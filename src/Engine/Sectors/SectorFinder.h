@@ -9,6 +9,7 @@
 class Faction;
 class Sector;
 
+// A sector that a search found, and how many jumps away it is.
 struct SectorResult {
     Ref<Sector> sector;
     int Distance = 0;  // jumps

@@ -8,6 +8,7 @@ class Sector;
 class SectorObject;
 class Unit;
 
+// What a point of a route asks of the ship there: nothing, to dock, or to pass through a gate.
 enum class WorldNavpointTargetType {
     None = 0,
     Dock = 1,

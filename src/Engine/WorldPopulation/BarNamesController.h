@@ -6,6 +6,7 @@
 
 class TextAsset;
 
+// A name for a station's bar, with the short one for labels.
 struct BarName {
     std::string Name;
     std::string ShortName;

@@ -8,6 +8,7 @@ class Sector;
 class Unit;
 class UnitClass;
 
+// How often, and where, derelict ships are left about a new universe.
 class AbandonedShipsSeederSettings : public Component {
     COMPONENT(AbandonedShipsSeederSettings, Component)
 

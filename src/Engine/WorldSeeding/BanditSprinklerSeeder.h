@@ -9,6 +9,7 @@ class Sector;
 class Unit;
 class UnitClass;
 
+// How many bandit ships are scattered over the sectors of a new universe, and how strong they are.
 class BanditSprinklerSeederSettings : public Component {
     COMPONENT(BanditSprinklerSeederSettings, Component)
 

@@ -12,6 +12,7 @@ class Sector;
 class Unit;
 class UnitClass;
 
+// How much of their resource points the factions of a new universe spend on ships at the start.
 class CreateShipsSeederSettings : public Component {
     COMPONENT(CreateShipsSeederSettings, Component)
 

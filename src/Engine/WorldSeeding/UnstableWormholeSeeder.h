@@ -9,6 +9,7 @@ class Sector;
 class Unit;
 class UnitClass;
 
+// How many unstable wormholes a new universe has, where they lie and how they are named.
 class UnstableWormholeSeederSettings : public Component {
     COMPONENT(UnstableWormholeSeederSettings, Component)
 

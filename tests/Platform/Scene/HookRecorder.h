@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+// A flag enum, for the reading and writing of such a field.
 enum class RecorderMood { Calm = 1, Angry = 2 };
 ENUM_NAMES(RecorderMood, Calm, Angry)
 ENUM_FLAGS(RecorderMood)

@@ -4,6 +4,7 @@
 
 class Light;
 
+// What a fader does with its object once the light is out.
 enum class LightIntensityFaderOption { Destroy = 0, Deactivate = 1 };
 ENUM_NAMES(LightIntensityFaderOption, Destroy, Deactivate)
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+// Whether a rotation turns about the world's axes or the object's own.
 enum class RotationSpace { World = 0, Self = 1 };
 ENUM_NAMES(RotationSpace, World, Self)
 

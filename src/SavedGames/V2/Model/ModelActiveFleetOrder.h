@@ -11,6 +11,7 @@
 
 struct ModelFleetOrder;
 
+// A trade route that the player gave a fleet: what to buy where, and where to sell it.
 struct ModelCustomTradeRoute {
     ModelCargoClass CargoClass{};
     ModelUnit* BuyLocation = nullptr;

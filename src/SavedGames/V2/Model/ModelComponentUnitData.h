@@ -5,6 +5,7 @@
 #include "Common/Units/ConstructionState.h"
 #include "SavedGames/V2/Model/ModelPrimitives.h"
 
+// How far one production line of a factory has got.
 struct ModelComponentUnitFactoryItemData {
     CargoFactoryItemState State{};
     float ProductionElapsed = 0;

@@ -6,6 +6,7 @@
 #include "Common/Factions/FactionSpawnMode.h"
 #include "SavedGames/V2/Model/ModelPrimitives.h"
 
+// Who has hired a mercenary faction, and until when.
 struct ModelFactionMercenaryHireInfo {
     ModelFaction* HiringFaction = nullptr;
     double HireTimeExpiry = 0;

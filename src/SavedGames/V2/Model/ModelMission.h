@@ -5,6 +5,7 @@
 #include "Common/Scenarios/MissionType.h"
 #include "SavedGames/V2/Model/ModelJob.h"
 
+// A stage of an authored mission: its journal line, and whether it ends the mission and how.
 struct ModelMissionStage {
     ModelMission* Mission = nullptr;
     bool CompletesMission = false;

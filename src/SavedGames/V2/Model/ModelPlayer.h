@@ -2,6 +2,7 @@
 
 #include "SavedGames/V2/Model/ModelPerson.h"
 
+// A message in the player's inbox.
 struct ModelPlayerMessage {
     int Id = 0;
     double EngineTimeStamp = 0;

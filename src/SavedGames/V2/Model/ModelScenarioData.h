@@ -3,6 +3,7 @@
 #include "Common/Scenarios/RespawnOnDeathPreference.h"
 #include "SavedGames/V2/Model/ModelPrimitives.h"
 
+// When the faction spawner next looks for work.
 struct ModelFactionSpawner {
     double NextUpdate = 0;
 };

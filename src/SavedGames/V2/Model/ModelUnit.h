@@ -4,6 +4,7 @@
 
 #include "SavedGames/V2/Model/ModelJob.h"
 
+// The load of a cargo container, and when it goes.
 struct ModelUnitCargoData {
     ModelCargoClass CargoClass{};
     int Quantity = 0;
