@@ -203,7 +203,8 @@ TEST_F(PictureTest, EqualModelsShareACallAndThoseOutOfSightCostNone) {
 class Environment {
 public:
     ~Environment() {
-        for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        for (const auto& [name, value] : saved)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
 
     void Set(const std::string& name, const char* value) {
@@ -219,7 +220,8 @@ private:
 // Where no window system answers, the game stops and says so rather than running unseen; a driver that the player
 // names is still used as named.
 TEST(WindowTest, WithoutAWindowSystemNoWindowOpensUnlessADriverIsNamed) {
-    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a graphics device could be driven without a window system";
+    if (std::filesystem::exists("/dev/dri"))
+        GTEST_SKIP() << "a graphics device could be driven without a window system";
     const TemporaryFolder emptyRuntimeFolder;
     Environment environment;
     environment.Set("DISPLAY", ":987");

@@ -244,7 +244,8 @@ TEST_F(SectorMapDrawingTest, APositionIsDescribedWithoutTheLastUnitsPicture) {
     EXPECT_FALSE(isPictured());
     const std::string position = selection.SelectedUnitLabel->GetText();
     EXPECT_FALSE(position.empty());
-    for (const Ref<Label>& label : selection.SelectedSectorPositionContextButton->GetObject().GetComponentsInChildren<Label>())
+    for (const Ref<Label>& label :
+         selection.SelectedSectorPositionContextButton->GetObject().GetComponentsInChildren<Label>())
         EXPECT_NE(label->GetText(), position);
 }
 

@@ -657,7 +657,8 @@ TEST_F(HudTest, TheQuickMenuOffersItsTargetPanelOnlyWithATarget) {
     Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {60, 0, 300}));
     driver.Tap("MenuButton");
     driver.Expect("Hypersleep");
-    const Ref<MainMenuController> main = Hud().GetObject().GetComponentInChildren<MainMenuController>(Inactive::Include);
+    const Ref<MainMenuController> main =
+        Hud().GetObject().GetComponentInChildren<MainMenuController>(Inactive::Include);
     ASSERT_TRUE(main && main->TargetButton);
     EXPECT_FALSE(main->TargetButton->IsInteractable());
     Hud().SetCurrentTarget(other);
