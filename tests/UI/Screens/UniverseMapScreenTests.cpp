@@ -313,9 +313,11 @@ TEST_F(UniverseMapTest, ThePlayersMapOpensWithTheKnownSectorsInView) {
     EXPECT_EQ(alone.ScaleFactor, alone.GetDefaultScaleFactor());
     EXPECT_TRUE(isCentred(alone, home));
 
+    // Each opening may make the screen anew.
     const Vector2 room = WidgetRect::Of(*alone.ItemHolder->GetObject().GetParent()).GetSize();
+    const float defaultScale = alone.GetDefaultScaleFactor();
     away.MapPosition =
-        home.MapPosition + Vector3(room.x * 0.6f / alone.GetDefaultScaleFactor(), 0, 0);  // out of view at the default
+        home.MapPosition + Vector3(room.x * 0.6f / defaultScale, 0, 0);  // out of view at the default
     PlayerFaction().Intel->DiscoverSector(away);
     UniverseMapScreen& both = openFromHud();
     EXPECT_LT(both.ScaleFactor, both.GetDefaultScaleFactor());
@@ -323,7 +325,7 @@ TEST_F(UniverseMapTest, ThePlayersMapOpensWithTheKnownSectorsInView) {
     EXPECT_TRUE(isInView(both, away));
     EXPECT_TRUE(ItemOf(both, away).NameLabel->GetObject().IsActive());
 
-    away.MapPosition = home.MapPosition + Vector3(room.x * 20 / alone.GetDefaultScaleFactor(), 0, 0);
+    away.MapPosition = home.MapPosition + Vector3(room.x * 20 / defaultScale, 0, 0);
     UniverseMapScreen& far = openFromHud();
     EXPECT_FLOAT_EQ(far.ScaleFactor, std::max(far.LeastOpeningScaleFactor, far.ShowLabelsScaleFactorThreshold * 1.01f));
     EXPECT_TRUE(isCentred(far, home));
