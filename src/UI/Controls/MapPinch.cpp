@@ -14,9 +14,12 @@ std::optional<float> MapPinch::GetWantedScale(const WidgetRect& view, const Widg
     // The gesture begins only once the fingers have spread a little, but the zoom goes from where they came down.
     if (touches.size() != 2) startSpan = 0;
     if (startSpan <= 0) startSpan = span;
-    const bool isTwoFingers = (gesture->GetState() == GestureState::Began || gesture->GetState() == GestureState::Executing) && touches.size() == 2;
+    const bool isTwoFingers =
+        (gesture->GetState() == GestureState::Began || gesture->GetState() == GestureState::Executing) &&
+        touches.size() == 2;
     const Vector2 pixel = gesture->GetFocus();
-    if (!isTwoFingers || startSpan < 1 || (!isPinching && (!Canvas::IsShowing(view.GetObject()) || !view.GetScreenRect().Contains(pixel)))) {
+    if (!isTwoFingers || startSpan < 1 ||
+        (!isPinching && (!Canvas::IsShowing(view.GetObject()) || !view.GetScreenRect().Contains(pixel)))) {
         isPinching = false;
         return std::nullopt;
     }
@@ -29,4 +32,6 @@ std::optional<float> MapPinch::GetWantedScale(const WidgetRect& view, const Widg
     return startScale * span / startSpan;
 }
 
-void MapPinch::PlaceContent(WidgetRect& content, float scale) const { content.SetAnchoredPosition(focus - heldPoint * scale); }
+void MapPinch::PlaceContent(WidgetRect& content, float scale) const {
+    content.SetAnchoredPosition(focus - heldPoint * scale);
+}

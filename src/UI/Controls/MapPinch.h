@@ -28,6 +28,6 @@ private:
     bool isPinching = false;
     float startScale = 1;
     float startSpan = 0;  // pixels between the fingers as they came down
-    Vector2 heldPoint;  // in the content, at scale 1
-    Vector2 focus;      // between the fingers, from the middle of the view
+    Vector2 heldPoint;    // in the content, at scale 1
+    Vector2 focus;        // between the fingers, from the middle of the view
 };

@@ -8,14 +8,17 @@ DESCRIBE(SectorMapScanRanges) { schema.Fields(FIELD(OutlineColour), FIELD(Outlin
 
 namespace {
 
-bool Covers(const Circle& outer, const Circle& inner) { return Distance(outer.Centre, inner.Centre) + inner.Radius <= outer.Radius; }
+bool Covers(const Circle& outer, const Circle& inner) {
+    return Distance(outer.Centre, inner.Centre) + inner.Radius <= outer.Radius;
+}
 
 }  // namespace
 
 // Each point of the union goes to the circle in whose power cell it lies: the cell of a circle is where its power
 // (squared distance from the centre less the squared radius) is the least. Between two circles the boundary is the
 // line through their crossing points, so a circle cut by its cell keeps exactly the arc of the union's outline.
-std::vector<std::optional<std::vector<HalfPlane>>> SectorMapScanRanges::GetUnionParts(const std::vector<Circle>& circles) {
+std::vector<std::optional<std::vector<HalfPlane>>> SectorMapScanRanges::GetUnionParts(
+    const std::vector<Circle>& circles) {
     std::vector<std::optional<std::vector<HalfPlane>>> parts(circles.size());
     for (std::size_t i = 0; i < circles.size(); ++i) {
         const Circle& circle = circles[i];
@@ -29,8 +32,11 @@ std::vector<std::optional<std::vector<HalfPlane>>> SectorMapScanRanges::GetUnion
             const bool isSame = other.Centre == circle.Centre && other.Radius == circle.Radius;
             if (isSame ? j < i : Covers(other, circle)) isCovered = true;
             const Vector2 normal = circle.Centre - other.Centre;
-            if (isCovered || isSame || Covers(circle, other) || Length(normal) >= circle.Radius + other.Radius) continue;
-            const float offset = (Dot(circle.Centre, circle.Centre) - Dot(other.Centre, other.Centre) - circle.Radius * circle.Radius + other.Radius * other.Radius) / 2;
+            if (isCovered || isSame || Covers(circle, other) || Length(normal) >= circle.Radius + other.Radius)
+                continue;
+            const float offset = (Dot(circle.Centre, circle.Centre) - Dot(other.Centre, other.Centre) -
+                                  circle.Radius * circle.Radius + other.Radius * other.Radius) /
+                                 2;
             cell.push_back({normal * (offset / Dot(normal, normal)), normal});
         }
         if (!isCovered) parts[i] = std::move(cell);
@@ -44,7 +50,8 @@ void SectorMapScanRanges::Paint(Painter& painter, const Rect&) const {
     for (std::size_t i = 0; i < circles.size(); ++i) {
         if (!parts[i]) continue;
         const Circle& circle = circles[i];
-        const BoxShape disc{Rect::FromCorners(circle.Centre - circle.Radius, circle.Centre + circle.Radius), circle.Radius};
+        const BoxShape disc{Rect::FromCorners(circle.Centre - circle.Radius, circle.Centre + circle.Radius),
+                            circle.Radius};
         painter.Mask = *parts[i];
         painter.FillBox(disc, Colour, Colour);
         painter.OutlineBox(disc, OutlineWidth, OutlineColour);

@@ -3,6 +3,7 @@
 #include "Platform/Widgets/Drawing/Painter.h"
 #include "Platform/Widgets/Graphic.h"
 
+// A circle on the map, in its layer's units.
 struct Circle {
     Vector2 Centre;
     float Radius = 0;
