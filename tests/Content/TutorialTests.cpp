@@ -1,10 +1,14 @@
-// The tutorials: each one that the scenario lists offer ends, as lost, when the cadet's ship is.
+// The tutorials: each one that the scenario lists offer ends, as lost, when the cadet's ship is, and a lesson whose
+// target is shot down before its turn still ends, as won.
 
+#include "Engine/Missions/Mission.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Scene/Scenes.h"
 #include "Support/BootedTest.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
 
@@ -20,7 +24,26 @@ std::vector<Ref<ScenarioInfo>> ListedTutorials() {
 
 }  // namespace
 
-class Tutorials : public BootedTest {};
+class Tutorials : public BootedTest {
+protected:
+    void Start(const std::string& scene) {
+        const std::vector<Ref<ScenarioInfo>> tutorials = ListedTutorials();
+        const auto tutorial =
+            std::ranges::find_if(tutorials, [&](const auto& info) { return info->TargetSceneName == scene; });
+        ASSERT_NE(tutorial, tutorials.end()) << scene;
+        StartShippedScenario(*tutorial);
+        ASSERT_TRUE(StepUntil([] { return !Engine().GetMissions().empty(); }, 20)) << "the lesson never began";
+    }
+    static Unit& Named(const std::string& name) {
+        for (const Ref<Unit>& unit : Scenes::FindComponents<Unit>(Inactive::Include))
+            if (unit->GetObject().GetName() == name) return *unit;
+        throw std::runtime_error("no unit " + name);
+    }
+    bool Won() {
+        return StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Complete; }, 15) &&
+               CurrentWorld().GetScenarioSuccess();
+    }
+};
 
 TEST_F(Tutorials, EachIsLostWithTheCadetsShip) {
     const std::vector<Ref<ScenarioInfo>> tutorials = ListedTutorials();
@@ -33,4 +56,21 @@ TEST_F(Tutorials, EachIsLostWithTheCadetsShip) {
         EXPECT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Complete; }, 15));
         EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
     }
+}
+
+// An eager cadet shoots first: the practice drone before reaching the range station, the decoy before docking.
+TEST_F(Tutorials, ATargetShotDownBeforeItsTurnStillEndsTheLesson) {
+    Start("Tutorials/Flying");
+    Named("Practice Drone").GetDestructable()->KillUnitAsPlayer();
+    EXPECT_TRUE(Won());
+
+    Start("Tutorials/Combat");
+    Named("Decoy").GetDestructable()->KillUnitAsPlayer();
+    StepSeconds(2);
+    Unit& drone = Named("Live Drone");
+    ASSERT_TRUE(drone.GetObject().IsActive());
+    drone.GetDestructable()->KillUnitAsPlayer();
+    StepSeconds(1);
+    ASSERT_TRUE(Engine().GetPlayerUnit()->GetComponents()->TryDockInUnit(Named("Armoury")));
+    EXPECT_TRUE(Won());
 }
