@@ -1,5 +1,7 @@
 #include "UI/Screens/SectorMap/SectorMapScanRanges.h"
 
+#include <algorithm>
+
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Image.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
@@ -10,6 +12,42 @@ namespace {
 
 bool Covers(const Circle& outer, const Circle& inner) {
     return Distance(outer.Centre, inner.Centre) + inner.Radius <= outer.Radius;
+}
+
+// Of the half-planes, those that bound what they leave of the square around the circle; none when they leave nothing.
+// Painting cuts every polygon of a circle by every half-plane given, and of a crowd of circles only a few neighbours
+// shape each one's part.
+std::optional<std::vector<HalfPlane>> KeepBoundingHalfPlanes(const Circle& circle, const std::vector<HalfPlane>& cell) {
+    constexpr int SquareSide = -1;
+    struct Corner {
+        Vector2 Point;
+        int Side;  // of the edge that starts here: a half-plane's index, or the square's
+    };
+    const float reach = circle.Radius + 2;  // the smooth edge reaches a little beyond the circle
+    std::vector<Corner> polygon, cut;
+    for (const Vector2 corner : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)})
+        polygon.push_back({circle.Centre + corner * reach, SquareSide});
+    for (int plane = 0; plane < static_cast<int>(cell.size()) && !polygon.empty(); ++plane) {
+        const HalfPlane& kept = cell[plane];
+        const auto depth = [&](Vector2 point) { return Dot(point - kept.Point, kept.Normal); };
+        cut.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Corner& from = polygon[i];
+            const Corner& to = polygon[(i + 1) % polygon.size()];
+            const float fromDepth = depth(from.Point), toDepth = depth(to.Point);
+            const Vector2 crossing = Lerp(from.Point, to.Point, fromDepth / (fromDepth - toDepth));
+            if (fromDepth >= 0) cut.push_back(from);
+            if (fromDepth >= 0 && toDepth < 0) cut.push_back({crossing, plane});
+            if (fromDepth < 0 && toDepth >= 0) cut.push_back({crossing, from.Side});
+        }
+        polygon.swap(cut);
+    }
+    if (polygon.size() < 3) return std::nullopt;
+    std::vector<HalfPlane> bounding;
+    for (int plane = 0; plane < static_cast<int>(cell.size()); ++plane)
+        if (std::ranges::any_of(polygon, [&](const Corner& corner) { return corner.Side == plane; }))
+            bounding.push_back(cell[plane]);
+    return bounding;
 }
 
 }  // namespace
@@ -39,7 +77,7 @@ std::vector<std::optional<std::vector<HalfPlane>>> SectorMapScanRanges::GetUnion
                                  2;
             cell.push_back({normal * (offset / Dot(normal, normal)), normal});
         }
-        if (!isCovered) parts[i] = std::move(cell);
+        if (!isCovered) parts[i] = KeepBoundingHalfPlanes(circle, cell);
     }
     return parts;
 }
