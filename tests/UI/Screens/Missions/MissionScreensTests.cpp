@@ -166,6 +166,7 @@ children:
     MissionScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<MissionScreen>();
     EXPECT_EQ(screen.FactionLabel->GetText(), "Givers");
     EXPECT_FALSE(screen.AbortMissionButton->IsInteractable());
+    EXPECT_FALSE(screen.StageLabel->GetObject().IsActiveSelf());  // a mission without stages leaves no gap for one
     const MissionObjectivesGrid& grid = *screen.ObjectivesGrid;
     ASSERT_EQ(grid.GetActiveItems().size(), 4u);  // not the one kept out of the journal
 
