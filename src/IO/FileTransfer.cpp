@@ -13,7 +13,8 @@ constexpr const char* PickedFileType = "bin";  // saves and ship variants alike
 
 void ShowNoPermission(const std::string& message) {
     if (const Ref<UIController> ui = UIController::Instance())
-        ui->ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, "No permission", TextAlignment::Centre);
+        ui->ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, "No permission",
+                           TextAlignment::Centre);
 }
 
 void ShowFailure(const std::string& message) {
@@ -30,7 +31,8 @@ void AskPicker(const Ask& ask, const char* deniedMessage, const char* failureMes
     }
 }
 
-constexpr const char* ExportDenied = "Permission to access file system was denied. Please check application permissions.";
+constexpr const char* ExportDenied =
+    "Permission to access file system was denied. Please check application permissions.";
 constexpr const char* ExportFailed = "An error occured while attempting to export file";
 constexpr const char* BrowseDenied = "Permission to browse for files was denied. Please check application permissions.";
 constexpr const char* BrowseFailed = "An error occured attempting to browse for files";
@@ -50,11 +52,23 @@ bool IsMultiFileExportSupported() {
 }
 
 void TryExportFile(const Component&, const std::string& path, std::function<void(bool)> callback) {
-    AskPicker([&] { return FilePicker::ExportFile(path, [callback](bool success) { if (callback) callback(success); }); }, ExportDenied, ExportFailed);
+    AskPicker(
+        [&] {
+            return FilePicker::ExportFile(path, [callback](bool success) {
+                if (callback) callback(success);
+            });
+        },
+        ExportDenied, ExportFailed);
 }
 
 void TryExportFiles(const Component&, const std::vector<std::string>& paths, std::function<void(bool)> callback) {
-    AskPicker([&] { return FilePicker::ExportFiles(paths, [callback](bool success) { if (callback) callback(success); }); }, ExportDenied, ExportFailed);
+    AskPicker(
+        [&] {
+            return FilePicker::ExportFiles(paths, [callback](bool success) {
+                if (callback) callback(success);
+            });
+        },
+        ExportDenied, ExportFailed);
 }
 
 }  // namespace FileExporter
@@ -69,8 +83,11 @@ bool IsMultiFileImportSupported() {
 void TryGetFileFromBrowser(const Component&, std::function<void(const std::string&)> callback) {
     AskPicker(
         [&] {
-            return FilePicker::PickFile([callback](const std::string& path) { if (!path.empty() && callback) callback(path); },
-                                        {FilePicker::GetFileType(PickedFileType)});
+            return FilePicker::PickFile(
+                [callback](const std::string& path) {
+                    if (!path.empty() && callback) callback(path);
+                },
+                {FilePicker::GetFileType(PickedFileType)});
         },
         BrowseDenied, BrowseFailed);
 }
@@ -78,8 +95,11 @@ void TryGetFileFromBrowser(const Component&, std::function<void(const std::strin
 void TryGetFilesFromBrowser(const Component&, std::function<void(const std::vector<std::string>&)> callback) {
     AskPicker(
         [&] {
-            return FilePicker::PickFiles([callback](const std::vector<std::string>& paths) { if (!paths.empty() && callback) callback(paths); },
-                                         {FilePicker::GetFileType(PickedFileType)});
+            return FilePicker::PickFiles(
+                [callback](const std::vector<std::string>& paths) {
+                    if (!paths.empty() && callback) callback(paths);
+                },
+                {FilePicker::GetFileType(PickedFileType)});
         },
         BrowseDenied, BrowseFailed);
 }
@@ -92,7 +112,8 @@ std::vector<std::string> SplitTextLines(std::string text) {
     std::vector<std::string> lines;
     std::string line;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // a "\r\n" ends a line as "\n" does
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;  // a "\r\n" ends a line as "\n" does
         if (text[i] != '\n') {
             line += text[i];
         } else if (!line.empty()) {
@@ -104,6 +125,8 @@ std::vector<std::string> SplitTextLines(std::string text) {
     return lines;
 }
 
-std::vector<std::string> ReadAndSplitTextLines(const TextAsset& textAsset) { return SplitTextLines(textAsset.GetText()); }
+std::vector<std::string> ReadAndSplitTextLines(const TextAsset& textAsset) {
+    return SplitTextLines(textAsset.GetText());
+}
 
 }  // namespace IOHelper

@@ -16,7 +16,8 @@ bool IsExportFileSupported();  // asked of the picker once, and kept
 bool IsMultiFileExportSupported();
 // The callback, when given, hears whether the picker managed; a denied permission shows a message instead.
 void TryExportFile(const Component& caller, const std::string& path, std::function<void(bool)> callback = {});
-void TryExportFiles(const Component& caller, const std::vector<std::string>& paths, std::function<void(bool)> callback = {});
+void TryExportFiles(const Component& caller, const std::vector<std::string>& paths,
+                    std::function<void(bool)> callback = {});
 
 }  // namespace FileExporter
 

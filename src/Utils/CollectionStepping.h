@@ -5,6 +5,7 @@
 #include "Math/Maths.h"
 #include "Utils/CollectionExtensions.h"
 
+// Stepping through a list by arrows, round from either end.
 namespace CollectionExtensions {
 
 // The item `step` places on from `current`, wrapping round at both ends, as the arrows beside a list pick. From an

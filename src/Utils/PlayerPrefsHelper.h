@@ -4,6 +4,7 @@
 
 #include "Platform/Storage/Preferences.h"
 
+// Stored options read with care, so that a value that is no number gives the default.
 namespace PlayerPrefsHelper {
 
 // Gives the default for a stored NaN too.

@@ -50,4 +50,13 @@ enum class ActionType {
     Misc_ActivateGameObject = 90000,
     TriggerGroup_Activate = 95000,
 };
-ENUM_NAMES(ActionType, Unspecified, Player_ChangeCredits, Player_ChangeCargo, Player_DiscoverStaticUnitsInSectors, Player_DiscoverFactionUnits, Player_NewMessage, Player_NewMessageSimple, Fleet_EnqueueOrder, Fleet_Activate, Fleet_SetOrder, Fleet_ActivateOrder, Unit_ChangeFleet, Unit_ChangeCargo, Unit_ChangeCargos, Unit_Dock, Unit_LegacyInstallComponent, Unit_LegacyUninstallComponent, Unit_Activate, Unit_AllowDestruction, Unit_PerformScan, Unit_PositionRelativeToUnit, Faction_Credits, Faction_SetNeutralityWith, Faction_SetOpinionWith, Faction_SetRpMultiplier, Faction_DiscoverFactionUnits, Dialog_ChangeStage, Dialog_Activate, Dialog_SetInitialStage, Spawn_BanditHorde, Mission_Activate, Mission_CompleteObjective, Mission_ActivateObjective, Mission_ChangeStage, Hud_ActivateComponents, Hud_ActivateComponent, Hud_FlashAndEnableComponent, Hud_AllowSteering, Hud_AllowThrottle, Hud_AllowTargetting, Hud_ClearSpeech, Hud_ShowSpeech, Hud_SetTarget, Misc_ActivateGameObject, TriggerGroup_Activate)
+ENUM_NAMES(ActionType, Unspecified, Player_ChangeCredits, Player_ChangeCargo, Player_DiscoverStaticUnitsInSectors,
+           Player_DiscoverFactionUnits, Player_NewMessage, Player_NewMessageSimple, Fleet_EnqueueOrder, Fleet_Activate,
+           Fleet_SetOrder, Fleet_ActivateOrder, Unit_ChangeFleet, Unit_ChangeCargo, Unit_ChangeCargos, Unit_Dock,
+           Unit_LegacyInstallComponent, Unit_LegacyUninstallComponent, Unit_Activate, Unit_AllowDestruction,
+           Unit_PerformScan, Unit_PositionRelativeToUnit, Faction_Credits, Faction_SetNeutralityWith,
+           Faction_SetOpinionWith, Faction_SetRpMultiplier, Faction_DiscoverFactionUnits, Dialog_ChangeStage,
+           Dialog_Activate, Dialog_SetInitialStage, Spawn_BanditHorde, Mission_Activate, Mission_CompleteObjective,
+           Mission_ActivateObjective, Mission_ChangeStage, Hud_ActivateComponents, Hud_ActivateComponent,
+           Hud_FlashAndEnableComponent, Hud_AllowSteering, Hud_AllowThrottle, Hud_AllowTargetting, Hud_ClearSpeech,
+           Hud_ShowSpeech, Hud_SetTarget, Misc_ActivateGameObject, TriggerGroup_Activate)

@@ -35,4 +35,10 @@ enum class TriggerType {
     Dialog_OptionConfirmed = 52000,
     Dialog_StageFinished = 53000,
 };
-ENUM_NAMES(TriggerType, Unspecified, Always, Scenario_TimeElapsed, Scenario_TimeSinceDialogShown, Scenario_AllowDialog, Player_InSector, Player_HasMissileLock, Player_NearSectorTarget, Player_NearUnit, Player_IsPilotting, Player_DockedAtUnit, Player_TimePilotting, Player_CurrentHudTarget, Player_NoHostileFactions, Player_HasOpenedMessage, Fleet_InSector, Fleet_InState, Fleet_HostileTargets, Fleet_DestroyedOrNoPilots, Unit_ReceivedDamage, Unit_TotalDamageReceived, Unit_DockedAtUnit, Unit_InSector, Unit_NearSectorTarget, Unit_HasCargo, Units_Destroyed, Dialog_MessageConfirmed, Dialog_NumTimesStageShown, Dialog_OptionConfirmed, Dialog_StageFinished)
+ENUM_NAMES(TriggerType, Unspecified, Always, Scenario_TimeElapsed, Scenario_TimeSinceDialogShown, Scenario_AllowDialog,
+           Player_InSector, Player_HasMissileLock, Player_NearSectorTarget, Player_NearUnit, Player_IsPilotting,
+           Player_DockedAtUnit, Player_TimePilotting, Player_CurrentHudTarget, Player_NoHostileFactions,
+           Player_HasOpenedMessage, Fleet_InSector, Fleet_InState, Fleet_HostileTargets, Fleet_DestroyedOrNoPilots,
+           Unit_ReceivedDamage, Unit_TotalDamageReceived, Unit_DockedAtUnit, Unit_InSector, Unit_NearSectorTarget,
+           Unit_HasCargo, Units_Destroyed, Dialog_MessageConfirmed, Dialog_NumTimesStageShown, Dialog_OptionConfirmed,
+           Dialog_StageFinished)

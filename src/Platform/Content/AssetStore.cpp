@@ -10,7 +10,8 @@ DataNode WithAssetBase(const DataNode& description, std::string_view extension, 
     const DataNode* from = description.Find("from");
     if (!from) return description;
     if (depth > DeepestChain) from->Fail("the asset starts from itself");
-    if (!Content::Exists(from->Text, extension)) from->Fail(Format("there is no file \"{0}{1}\"", from->Text, extension));
+    if (!Content::Exists(from->Text, extension))
+        from->Fail(Format("there is no file \"{0}{1}\"", from->Text, extension));
 
     DataNode merged = WithAssetBase(DataNode::FromFile(from->Text + std::string(extension)), extension, depth + 1);
     merged.Merge(description);

@@ -21,7 +21,9 @@ public:
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Begin(DataNode::Kind::Null, mark), anchor); }
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        Add(Begin(DataNode::Kind::Null, mark), anchor);
+    }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         if (!anchors.contains(anchor)) Begin(DataNode::Kind::Null, mark).Fail("an alias cannot lie inside its anchor");
         Add(anchors.at(anchor), YAML::NullAnchor);

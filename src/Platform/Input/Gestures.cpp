@@ -82,13 +82,17 @@ void TapGestureRecognizer::OnTouchAdded() {
     startTime = Time::Real();
 }
 
-GestureState TapGestureRecognizer::OnTouchesMoved() { return HasStrayed() ? GestureState::Failed : GestureState::Possible; }
+GestureState TapGestureRecognizer::OnTouchesMoved() {
+    return HasStrayed() ? GestureState::Failed : GestureState::Possible;
+}
 
 GestureState TapGestureRecognizer::OnTouchLifted() {
     return HasStrayed() || Time::Real() - startTime > ThresholdSeconds ? GestureState::Failed : GestureState::Ended;
 }
 
-bool TapGestureRecognizer::HasStrayed() const { return Gestures::PixelsToUnits(Distance(start, GetFocus())) > ThresholdUnits; }
+bool TapGestureRecognizer::HasStrayed() const {
+    return Gestures::PixelsToUnits(Distance(start, GetFocus())) > ThresholdUnits;
+}
 
 void PanGestureRecognizer::OnTouchAdded() {
     previous = GetFocus();
@@ -105,7 +109,8 @@ GestureState PanGestureRecognizer::OnTouchesMoved() {
 }
 
 Vector2 PinchGestureRecognizer::GetSpan() const {
-    return glm::abs(GetTrackedTouches().back().Position - GetTrackedTouches().front().Position) * Gestures::PixelsToUnits(1);
+    return glm::abs(GetTrackedTouches().back().Position - GetTrackedTouches().front().Position) *
+           Gestures::PixelsToUnits(1);
 }
 
 void PinchGestureRecognizer::OnTouchAdded() {

@@ -6,6 +6,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Component.h"
 
+// Taps, drags and pinches told apart from the raw pointers, for the camera, the maps, targeting and cinematics.
 enum class GestureState { Possible, Began, Executing, Ended, Failed };
 
 // Watches the pointers, fingers and mouse buttons alike, for one kind of gesture. It listens for as long as it exists,

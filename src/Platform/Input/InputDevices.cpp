@@ -11,13 +11,13 @@
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> NamedKeys[] = {
-    {SDLK_UP, Key::UpArrow},          {SDLK_DOWN, Key::DownArrow},       {SDLK_LEFT, Key::LeftArrow},
-    {SDLK_RIGHT, Key::RightArrow},    {SDLK_HOME, Key::Home},            {SDLK_END, Key::End},
-    {SDLK_PAGEUP, Key::PageUp},       {SDLK_PAGEDOWN, Key::PageDown},    {SDLK_INSERT, Key::Insert},
-    {SDLK_PAUSE, Key::Pause},         {SDLK_LSHIFT, Key::LeftShift},     {SDLK_RSHIFT, Key::RightShift},
-    {SDLK_LCTRL, Key::LeftControl},   {SDLK_RCTRL, Key::RightControl},   {SDLK_LALT, Key::LeftAlt},
-    {SDLK_RALT, Key::RightAlt},       {SDLK_KP_PLUS, Key::KeypadPlus},   {SDLK_KP_MINUS, Key::KeypadMinus},
-    {SDLK_KP_ENTER, Key::Return},     {SDLK_AC_BACK, Key::Escape},
+    {SDLK_UP, Key::UpArrow},        {SDLK_DOWN, Key::DownArrow},     {SDLK_LEFT, Key::LeftArrow},
+    {SDLK_RIGHT, Key::RightArrow},  {SDLK_HOME, Key::Home},          {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp},     {SDLK_PAGEDOWN, Key::PageDown},  {SDLK_INSERT, Key::Insert},
+    {SDLK_PAUSE, Key::Pause},       {SDLK_LSHIFT, Key::LeftShift},   {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl}, {SDLK_LALT, Key::LeftAlt},
+    {SDLK_RALT, Key::RightAlt},     {SDLK_KP_PLUS, Key::KeypadPlus}, {SDLK_KP_MINUS, Key::KeypadMinus},
+    {SDLK_KP_ENTER, Key::Return},   {SDLK_AC_BACK, Key::Escape},
 };
 
 std::optional<Key> ToKey(SDL_Keycode code) {

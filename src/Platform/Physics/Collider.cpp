@@ -68,7 +68,9 @@ void SphereCollider::SetRadius(float value) {
     ShapeChanged();
 }
 
-Collider::Shape SphereCollider::GetShape(Vector3 scale) const { return {{}, Radius * std::max({scale.x, scale.y, scale.z})}; }
+Collider::Shape SphereCollider::GetShape(Vector3 scale) const {
+    return {{}, Radius * std::max({scale.x, scale.y, scale.z})};
+}
 
 DESCRIBE(BoxCollider) { schema.Fields(FIELD(Size)); }
 

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsWanted(const Collider& collider, Triggers triggers) { return triggers == Triggers::Include || !collider.IsTrigger(); }
+bool IsWanted(const Collider& collider, Triggers triggers) {
+    return triggers == Triggers::Include || !collider.IsTrigger();
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ bool PhysicsSpace::CheckSphere(Vector3 centre, float radius, LayerMask mask, Tri
     return !OverlapSphere(centre, radius, mask, triggers).empty();
 }
 
-std::optional<RaycastHit> PhysicsSpace::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) const {
+std::optional<RaycastHit> PhysicsSpace::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                                Triggers triggers) const {
     return SphereCast(ray, 0, maxDistance, mask, triggers);
 }
 
@@ -55,8 +58,10 @@ std::vector<RaycastHit> PhysicsSpace::SphereCastAll(const Ray& ray, float radius
     world->Query(swept, mask, [&](Collider& collider, const PlacedShape& shape) {
         if (!IsWanted(collider, triggers)) return;
         if (const std::optional<RaycastHit> hit = shape.Sweep(localRay, radius, maxDistance))
-            hits.push_back({collider, frame.TransformPoint(hit->Point), frame.TransformDirection(hit->Normal), hit->Distance});
+            hits.push_back(
+                {collider, frame.TransformPoint(hit->Point), frame.TransformDirection(hit->Normal), hit->Distance});
     });
-    std::ranges::sort(hits, {}, [](const RaycastHit& hit) { return std::pair(hit.Distance, hit.collider.GetInstanceId()); });
+    std::ranges::sort(hits, {},
+                      [](const RaycastHit& hit) { return std::pair(hit.Distance, hit.collider.GetInstanceId()); });
     return hits;
 }

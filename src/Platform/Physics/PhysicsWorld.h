@@ -9,9 +9,9 @@
 inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-// The colliders of one space in bounding-volume trees, one for each layer, in the space's own coordinates. A query walks
-// only the trees of the layers it asks for, so that a search for a few large volumes on one layer is not slowed by the
-// many small ones on others, nor the reverse.
+// The colliders of one space in bounding-volume trees, one for each layer, in the space's own coordinates. A query
+// walks only the trees of the layers it asks for, so that a search for a few large volumes on one layer is not slowed
+// by the many small ones on others, nor the reverse.
 class PhysicsWorld : public Object {
 public:
     // That of the nearest space on or above the object. Objects outside every space share one.
@@ -43,14 +43,15 @@ public:
         CatchUp();
         const btDbvtVolume volume = VolumeOf(box);
         for (int layer = 0; layer < LayerCount; ++layer)
-            if (trees[layer].m_root && mask.Contains(layer)) trees[layer].collideTV(trees[layer].m_root, volume, policy);
+            if (trees[layer].m_root && mask.Contains(layer))
+                trees[layer].collideTV(trees[layer].m_root, volume, policy);
     }
 
 private:
     static constexpr int LayerCount = 32;
 
     struct Proxy {
-        Collider* Owner = nullptr;  // it removes itself when it is disabled
+        Collider* Owner = nullptr;            // it removes itself when it is disabled
         const SceneObject* Object = nullptr;  // the owner's, held here so that a query skips the owner on other layers
         btDbvtNode* Leaf = nullptr;
         int Layer = 0;  // the tree that holds the leaf

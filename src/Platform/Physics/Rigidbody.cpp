@@ -44,7 +44,9 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!IsKinematic) Push(torque, mode, GetInertia(), angularVelocity, angularAcceleration);
 }
 
-void Rigidbody::AddRelativeForce(Vector3 localForce, ForceMode mode) { AddForce(GetObject().TransformDirection(localForce), mode); }
+void Rigidbody::AddRelativeForce(Vector3 localForce, ForceMode mode) {
+    AddForce(GetObject().TransformDirection(localForce), mode);
+}
 
 // That of a solid ball as large as its largest collider.
 float Rigidbody::GetInertia() const {
@@ -57,7 +59,9 @@ float Rigidbody::GetInertia() const {
 }
 
 Vector3 Rigidbody::GetFreedom(BodyConstraints frozenX) const {
-    const auto isFree = [&](int axis) { return (ValueOf(Constraints) & ValueOf(frozenX) << axis) == 0 && !IsKinematic; };
+    const auto isFree = [&](int axis) {
+        return (ValueOf(Constraints) & ValueOf(frozenX) << axis) == 0 && !IsKinematic;
+    };
     return {isFree(0), isFree(1), isFree(2)};
 }
 
@@ -116,7 +120,8 @@ void Joint::OnPhysicsStep() {
 
     const Vector3 offset = ConnectedBody->GetObject().GetPosition() - GetObject().GetPosition();
     const float stretch = Length(offset) - MaxDistance;
-    const float mobility = (body->IsKinematic ? 0 : 1 / body->Mass) + (ConnectedBody->IsKinematic ? 0 : 1 / ConnectedBody->Mass);
+    const float mobility =
+        (body->IsKinematic ? 0 : 1 / body->Mass) + (ConnectedBody->IsKinematic ? 0 : 1 / ConnectedBody->Mass);
     if (stretch <= 0 || mobility == 0) return;
 
     const Vector3 direction = Normalized(offset);

@@ -25,7 +25,8 @@ private:
         if (const Ref<Rigidbody> body = collider->GetBody(); body && &body->GetObject() != &collider->GetObject())
             for (const Ref<Component>& listener : body->GetObject().GetAllComponents()) listeners.push_back(listener);
         for (const Ref<Component>& listener : listeners)
-            if (listener && other && listener->IsActiveAndEnabled()) Lifecycle::Guarded(*listener, [&] { hook(*listener); });
+            if (listener && other && listener->IsActiveAndEnabled())
+                Lifecycle::Guarded(*listener, [&] { hook(*listener); });
     }
 };
 
@@ -96,7 +97,8 @@ void Simulation::ReportCollisions(const ContactSolver::Result& result) {
         const Pair pair = MakePair(collider, seen.Other);
         if (!colliding.insert(pair).second || before.contains(pair)) continue;
         ContactDispatcher::Collided(collider, seen);
-        ContactDispatcher::Collided(seen.Other, {collider, seen.Point, -seen.Normal, -seen.RelativeVelocity, -seen.Impulse});
+        ContactDispatcher::Collided(seen.Other,
+                                    {collider, seen.Point, -seen.Normal, -seen.RelativeVelocity, -seen.Impulse});
     }
 }
 

@@ -5,6 +5,11 @@
 AndroidDisplayMetrics AndroidDisplayMetrics::GetMetrics() {
     constexpr float BaselineDpi = 160;
     const float dpi = Screen::GetDpi();
-    return {.Density = dpi / BaselineDpi, .ScaledDensity = dpi / BaselineDpi, .DensityDPI = RoundToInt(dpi),
-            .WidthPixels = Screen::GetWidth(), .HeightPixels = Screen::GetHeight(), .XDPI = dpi, .YDPI = dpi};
+    return {.Density = dpi / BaselineDpi,
+            .ScaledDensity = dpi / BaselineDpi,
+            .DensityDPI = RoundToInt(dpi),
+            .WidthPixels = Screen::GetWidth(),
+            .HeightPixels = Screen::GetHeight(),
+            .XDPI = dpi,
+            .YDPI = dpi};
 }

@@ -1,5 +1,3 @@
-#include "Platform/Scene/SceneObject.h"
-
 #include <algorithm>
 
 #include "Platform/Scene/Lifecycle.h"

@@ -20,7 +20,8 @@ struct Table {
         }
         if (const DataNode* contacts = file.Find("Contacts"))
             for (const DataNode& layer : contacts->Items)
-                for (const DataNode& other : layer.Items) Connect(Require(layer, layer.Key), Require(other, other.Text));
+                for (const DataNode& other : layer.Items)
+                    Connect(Require(layer, layer.Key), Require(other, other.Text));
     }
 
     std::optional<int> Find(std::string_view name) const {

@@ -27,7 +27,9 @@ Matrix4 SceneObject::GetWorldMatrix() const {
     return parent ? parent->GetWorldMatrix() * local : local;
 }
 
-void SceneObject::SetPosition(Vector3 value) { SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value); }
+void SceneObject::SetPosition(Vector3 value) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
+}
 
 void SceneObject::SetRotation(Quaternion value) {
     SetLocalRotation(Normalized(parent ? Inverse(parent->GetRotation()) * value : value));

@@ -69,7 +69,8 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
     for (const Ref<SceneObject>& child : children)
-        if (child->name == path.substr(0, slash)) return slash == path.npos ? child : child->FindChild(path.substr(slash + 1));
+        if (child->name == path.substr(0, slash))
+            return slash == path.npos ? child : child->FindChild(path.substr(slash + 1));
     return {};
 }
 

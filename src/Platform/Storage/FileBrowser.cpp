@@ -35,8 +35,8 @@ bool IsHiddenEntry(const Files::Path& path) { return path.filename().string().st
 
 DESCRIBE(FileBrowser) {
     schema
-        .Fields(REQUIRED(TitleLabel), REQUIRED(PathLabel), REQUIRED(NoticeLabel), REQUIRED(Entries), REQUIRED(ConfirmButton),
-                REQUIRED(FolderRow), REQUIRED(FileRow))
+        .Fields(REQUIRED(TitleLabel), REQUIRED(PathLabel), REQUIRED(NoticeLabel), REQUIRED(Entries),
+                REQUIRED(ConfirmButton), REQUIRED(FolderRow), REQUIRED(FileRow))
         .Actions(ACTION(GoUp), ACTION(Confirm), ACTION(Cancel));
 }
 
@@ -44,7 +44,9 @@ void FileBrowser::Open(Goal wanted, std::vector<std::string> fileExtensions, Cal
     goal = wanted;
     extensions = std::move(fileExtensions);
     callback = std::move(finished);
-    TitleLabel->SetText(goal == Goal::Folder ? "Choose a folder" : goal == Goal::OneFile ? "Choose a file" : "Choose files");
+    TitleLabel->SetText(goal == Goal::Folder    ? "Choose a folder"
+                        : goal == Goal::OneFile ? "Choose a file"
+                                                : "Choose files");
     ShowFolder(GetFolderToBrowseFirst());
 }
 
@@ -76,7 +78,9 @@ void FileBrowser::ShowFolder(Files::Path path) {
 void FileBrowser::ListFolder() {
     for (const Files::Path& inner : Files::ListFolders(folder))
         if (!IsHiddenEntry(inner))
-            AddRow(*FolderRow, inner).GetComponent<Button>()->Clicked.Subscribe(*this, [this, inner] { ShowFolder(inner); });
+            AddRow(*FolderRow, inner).GetComponent<Button>()->Clicked.Subscribe(*this, [this, inner] {
+                ShowFolder(inner);
+            });
     for (const Files::Path& file : Files::List(folder))
         if (Offers(file)) AddFileRow(file);
 }
@@ -112,7 +116,9 @@ void FileBrowser::OnUpdate() {
     if (Input::WasKeyPressed(Key::Return)) ConfirmButton->Click();
 }
 
-void FileBrowser::Confirm() { Finish(goal == Goal::Folder ? std::vector{folder.string()} : std::vector(chosenFiles.begin(), chosenFiles.end())); }
+void FileBrowser::Confirm() {
+    Finish(goal == Goal::Folder ? std::vector{folder.string()} : std::vector(chosenFiles.begin(), chosenFiles.end()));
+}
 
 void FileBrowser::Finish(const std::vector<std::string>& paths) {
     Destroy(GetObject());

@@ -39,7 +39,9 @@ bool IsOpen() { return static_cast<bool>(browser); }
 
 std::string GetFileType(std::string_view extension) { return std::string(extension == "bin" ? "" : extension); }
 
-FilePermission ExportFile(const std::string& path, std::function<void(bool)> callback) { return ExportFiles({path}, std::move(callback)); }
+FilePermission ExportFile(const std::string& path, std::function<void(bool)> callback) {
+    return ExportFiles({path}, std::move(callback));
+}
 
 FilePermission ExportFiles(std::vector<std::string> paths, std::function<void(bool)> callback) {
     return Browse(FileBrowser::Goal::Folder, {}, [=](const std::vector<std::string>& chosen) {
@@ -53,7 +55,8 @@ FilePermission PickFile(std::function<void(const std::string&)> callback, std::v
                   [=](const std::vector<std::string>& chosen) { callback(chosen.empty() ? "" : chosen.front()); });
 }
 
-FilePermission PickFiles(std::function<void(const std::vector<std::string>&)> callback, std::vector<std::string> fileTypes) {
+FilePermission PickFiles(std::function<void(const std::vector<std::string>&)> callback,
+                         std::vector<std::string> fileTypes) {
     return Browse(FileBrowser::Goal::SeveralFiles, std::move(fileTypes), std::move(callback));
 }
 

@@ -110,7 +110,8 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
         const bool doubled = at + 1 < pattern.size() && pattern[at + 1] == character;
         if ((character == '{' || character == '}') && doubled) {
             ++at;
-        } else if (const size_t close = character == '{' ? pattern.find('}', at) : pattern.npos; close != pattern.npos) {
+        } else if (const size_t close = character == '{' ? pattern.find('}', at) : pattern.npos;
+                   close != pattern.npos) {
             if (const auto filled = FillFormatField(pattern.substr(at + 1, close - at - 1), arguments, nextIndex)) {
                 text += *filled;
                 at = close;

@@ -62,7 +62,9 @@ void Send(Ref<SceneObject> object, void (Handler::*method)(Parameters...), const
 }
 
 bool IsRaycastTarget(const SceneObject& object) {
-    const auto stopsPointers = [](const Ref<Graphic>& graphic) { return graphic->IsEnabled() && graphic->IsRaycastTarget(); };
+    const auto stopsPointers = [](const Ref<Graphic>& graphic) {
+        return graphic->IsEnabled() && graphic->IsRaycastTarget();
+    };
     return Handles<PressHandler>(object) || std::ranges::any_of(object.GetComponents<Graphic>(), stopsPointers);
 }
 
@@ -93,7 +95,8 @@ void MovePress(Press& press) {
     if (!press.IsDragging) {
         if (Distance(press.Event.Position, press.Event.PressPosition) < DragThresholdInches * Screen::GetDpi()) return;
         press.IsDragging = true;
-        if (press.Pressed != press.Draggable) Send(std::exchange(press.Pressed, {}), &PressHandler::OnPointerUp, press.Event);
+        if (press.Pressed != press.Draggable)
+            Send(std::exchange(press.Pressed, {}), &PressHandler::OnPointerUp, press.Event);
         Send(press.Draggable, &DragHandler::OnBeginDrag, press.Event);
     }
     Send(press.Draggable, &DragHandler::OnDrag, press.Event);

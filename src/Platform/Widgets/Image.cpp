@@ -79,10 +79,12 @@ void Image::PaintWhole(Painter& painter, const Rect& area) const {
 
 void Image::PaintPicture(Painter& painter, const Rect& area, const ::Texture& texture, const Rect& uv) const {
     if (Slice == Vector4())
-        return painter.DrawTexture(texture, PreserveAspect ? FitInside(area, texture.GetSize() * uv.GetSize()) : area, uv, Colour);
+        return painter.DrawTexture(texture, PreserveAspect ? FitInside(area, texture.GetSize() * uv.GetSize()) : area,
+                                   uv, Colour);
 
     const Vector2 texel = 1.f / texture.GetSize();
-    const auto xs = SliceSpan(area.x, area.width, Slice.x, Slice.z), ys = SliceSpan(area.y, area.height, Slice.w, Slice.y);
+    const auto xs = SliceSpan(area.x, area.width, Slice.x, Slice.z),
+               ys = SliceSpan(area.y, area.height, Slice.w, Slice.y);
     const auto us = SliceSpan(uv.x, uv.width, Slice.x * texel.x, Slice.z * texel.x);
     const auto vs = SliceSpan(uv.y, uv.height, Slice.y * texel.y, Slice.w * texel.y);
     for (int row = 0; row < 3; ++row)

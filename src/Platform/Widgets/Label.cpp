@@ -5,8 +5,9 @@
 #include "Platform/Widgets/Drawing/TextLayout.h"
 
 DESCRIBE(Label) {
-    schema.Fields(FIELD(Text), FIELD(Icon), FIELD(Font), FIELD(Size), FIELD(Align), FIELD(VerticalAlign), FIELD(Wrap),
-                  FIELD(RichText), FIELD(Shadow), FIELD(Padding), FIELD(Sprites))
+    schema
+        .Fields(FIELD(Text), FIELD(Icon), FIELD(Font), FIELD(Size), FIELD(Align), FIELD(VerticalAlign), FIELD(Wrap),
+                FIELD(RichText), FIELD(Shadow), FIELD(Padding), FIELD(Sprites))
         .Actions(ACTION(SetText));
 }
 
@@ -32,7 +33,8 @@ float Label::MeasureHeight(float width) const {
 }
 
 void Label::Paint(Painter& painter, const Rect& area) const {
-    const Rect inner{area.x + Padding.x, area.y + Padding.w, area.width - Padding.x - Padding.z, area.height - Padding.y - Padding.w};
+    const Rect inner{area.x + Padding.x, area.y + Padding.w, area.width - Padding.x - Padding.z,
+                     area.height - Padding.y - Padding.w};
     const TextLayout::Style style{Size, Colour, Align, VerticalAlign, Wrap, false, GetShownSprites()};
     if (Shadow) {
         TextLayout::Style shadow = style;

@@ -65,7 +65,8 @@ float LayoutGroup::ShareRoom(std::span<WidgetRect* const> children, std::span<Ce
 
     float spare = room - GapsBetween(cells.size(), Spacing), totalGrowth = 0, totalGive = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (growth(i) > 0) cells[i].Size[axis] = children[i]->GetOwnSize(axis).value_or(children[i]->LimitSize(axis, 0));
+        if (growth(i) > 0)
+            cells[i].Size[axis] = children[i]->GetOwnSize(axis).value_or(children[i]->LimitSize(axis, 0));
         spare -= cells[i].Size[axis];
         totalGrowth += growth(i);
         totalGive += give(i);
@@ -105,7 +106,8 @@ float LayoutGroup::LayOutLine(std::span<WidgetRect* const> children, std::span<C
 std::vector<LayoutGroup::Cell> RowLayout::GetCells(const Children& children, float width,
                                                    std::optional<float> height) const {
     std::vector<Cell> cells;
-    for (const WidgetRect* child : children) cells.push_back({{}, {child->GetGrow() > 0 ? 0 : child->MeasureWidth(), 0}});
+    for (const WidgetRect* child : children)
+        cells.push_back({{}, {child->GetGrow() > 0 ? 0 : child->MeasureWidth(), 0}});
     LayOutLine(children, cells, width, height);
     return cells;
 }

@@ -34,9 +34,11 @@ protected:
     virtual std::vector<Cell> GetCells(const Children& children, float width, std::optional<float> height) const = 0;
 
     // Lays cells of the given sizes one after the other along an axis, sharing spare room among those that grow.
-    void LineUp(std::span<WidgetRect* const> children, std::span<Cell> cells, int axis, std::optional<float> room) const;
+    void LineUp(std::span<WidgetRect* const> children, std::span<Cell> cells, int axis,
+                std::optional<float> room) const;
     // Completes one horizontal line of cells whose widths are known, and returns the height that it needs.
-    float LayOutLine(std::span<WidgetRect* const> children, std::span<Cell> cells, float width, std::optional<float> height) const;
+    float LayOutLine(std::span<WidgetRect* const> children, std::span<Cell> cells, float width,
+                     std::optional<float> height) const;
     void AlignAcross(const WidgetRect& child, Cell& cell, int axis, float room) const;
 
     void OnEnabled() override { WidgetRect::InvalidateLayout(); }

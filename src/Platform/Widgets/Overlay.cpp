@@ -14,7 +14,9 @@ constexpr Colour HoveredButtonColour{0.16f, 0.28f, 0.42f, 0.9f};
 
 std::vector<std::function<void(Painter&)>> commands;
 
-Rect FromTopLeft(const Rect& area) { return {area.x, Screen::GetSize().y - area.y - area.height, area.width, area.height}; }
+Rect FromTopLeft(const Rect& area) {
+    return {area.x, Screen::GetSize().y - area.y - area.height, area.width, area.height};
+}
 
 void AddText(const Rect& area, std::string_view text, const Colour& colour, TextAlignment alignment) {
     commands.push_back([=, text = std::string(text)](Painter& painter) {
@@ -32,7 +34,9 @@ void DrawTexture(const Rect& area, Ref<Texture> texture, const Colour& tint) {
     commands.push_back([=](Painter& painter) { painter.DrawTexture(texture, FromTopLeft(area), {0, 0, 1, 1}, tint); });
 }
 
-void DrawLabel(const Rect& area, std::string_view text, const Colour& colour) { AddText(area, text, colour, TextAlignment::Left); }
+void DrawLabel(const Rect& area, std::string_view text, const Colour& colour) {
+    AddText(area, text, colour, TextAlignment::Left);
+}
 
 bool DrawButton(const Rect& area, std::string_view caption) {
     const bool isHovered = FromTopLeft(area).Contains(Input::GetMousePosition());

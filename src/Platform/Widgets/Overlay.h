@@ -16,7 +16,6 @@ void DrawTexture(const Rect& area, Ref<Texture> texture, const Colour& tint = {1
 void DrawLabel(const Rect& area, std::string_view text, const Colour& colour = {1, 1, 1, 1});
 bool DrawButton(const Rect& area, std::string_view caption);  // true in the frame in which it is clicked
 
-
 // For the frame loop.
 void Clear();
 void Paint(Painter& painter);

@@ -7,8 +7,8 @@ namespace {
 
 constexpr float ShortestScrollHandle = 32;
 constexpr float ScrollHandleThickness = 5;
-constexpr float SlowestFling = 4;       // units per second
-constexpr float FlingSampleRate = 20;   // how quickly the fling speed follows the finger, per second
+constexpr float SlowestFling = 4;      // units per second
+constexpr float FlingSampleRate = 20;  // how quickly the fling speed follows the finger, per second
 constexpr float NegligibleOverflow = 0.5f;
 
 }  // namespace

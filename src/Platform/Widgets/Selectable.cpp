@@ -7,7 +7,9 @@ DESCRIBE_RECORD(ControlColours) {
                   FIELD(Multiplier), FIELD(FadeDuration));
 }
 
-DESCRIBE(Selectable) { schema.Fields(FIELD(Interactable), FIELD(Colours), FIELD(TargetGraphic)).Actions(ACTION(SetInteractable)); }
+DESCRIBE(Selectable) {
+    schema.Fields(FIELD(Interactable), FIELD(Colours), FIELD(TargetGraphic)).Actions(ACTION(SetInteractable));
+}
 
 bool Selectable::CanInteract() const {
     return Interactable && IsActiveAndEnabled() && CanvasGroup::AllowInteraction(GetObject());

@@ -1,8 +1,9 @@
 #include "Platform/Widgets/Slider.h"
 
 DESCRIBE(Slider) {
-    schema.Fields(FIELD(Value), FIELD(MinValue), FIELD(MaxValue), FIELD(WholeNumbers), FIELD(Direction), FIELD(Fill),
-                  FIELD(Handle), FIELD(OnValueChanged))
+    schema
+        .Fields(FIELD(Value), FIELD(MinValue), FIELD(MaxValue), FIELD(WholeNumbers), FIELD(Direction), FIELD(Fill),
+                FIELD(Handle), FIELD(OnValueChanged))
         .Actions(ACTION(SetValue));
 }
 
@@ -31,7 +32,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     const WidgetRect& track = WidgetRect::Of(*Handle->GetObject().GetParent());
     const int axis = AxisOf(Direction);
     const Rect rect = track.GetRect();
-    const float along = InverseLerp(rect.GetMin()[axis], rect.GetMax()[axis], track.ScreenToLocal(event.Position)[axis]);
+    const float along =
+        InverseLerp(rect.GetMin()[axis], rect.GetMax()[axis], track.ScreenToLocal(event.Position)[axis]);
     SetNormalizedValue(Orient(Direction, along));
 }
 

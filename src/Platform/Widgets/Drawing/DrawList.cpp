@@ -39,7 +39,8 @@ void ForEachCellUnder(const Rect& bounds, Visit visit) {
     const int left = cellOf(bounds.x), right = std::min(cellOf(bounds.GetMax().x), left + OverlapGridSize - 1);
     const int bottom = cellOf(bounds.y), top = std::min(cellOf(bounds.GetMax().y), bottom + OverlapGridSize - 1);
     for (int y = bottom; y <= top; ++y)
-        for (int x = left; x <= right; ++x) visit((y & (OverlapGridSize - 1)) * OverlapGridSize + (x & (OverlapGridSize - 1)));
+        for (int x = left; x <= right; ++x)
+            visit((y & (OverlapGridSize - 1)) * OverlapGridSize + (x & (OverlapGridSize - 1)));
 }
 
 }  // namespace

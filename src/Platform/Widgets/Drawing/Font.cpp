@@ -83,7 +83,8 @@ unsigned Font::FindLigature(std::string_view letters) {
 
 float Font::GetKerning(unsigned first, unsigned second) {
     const auto [entry, isNew] = kernings.try_emplace(first << 16 | second);
-    if (isNew) entry->second = static_cast<float>(OpenType::FindKerning(positioningTable, first, second)) / face->units_per_EM;
+    if (isNew)
+        entry->second = static_cast<float>(OpenType::FindKerning(positioningTable, first, second)) / face->units_per_EM;
     return entry->second;
 }
 
@@ -96,7 +97,11 @@ Font::Picture Font::Rasterise(unsigned index, float pixelsPerEm, float penFracti
     if (FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | hinting) != 0) return {};
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    Picture picture{face->glyph->bitmap_left, face->glyph->bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
+    Picture picture{face->glyph->bitmap_left,
+                    face->glyph->bitmap_top,
+                    static_cast<int>(bitmap.width),
+                    static_cast<int>(bitmap.rows),
+                    {}};
     for (int row = 0; row < picture.Height; ++row)
         std::copy_n(bitmap.buffer + row * bitmap.pitch, picture.Width, std::back_inserter(picture.Coverage));
     return picture;

@@ -5,17 +5,20 @@
 #include "Platform/Widgets/Drawing/Font.h"
 
 GlyphAtlas::Entry GlyphAtlas::Get(Typeface typeface, unsigned index, float pixelsPerEm, int penStep) {
-    const std::uint64_t key = std::uint64_t(index) << 32 | RoundToInt(pixelsPerEm * 4) << 8 | penStep << 4 | ValueOf(typeface);
+    const std::uint64_t key =
+        std::uint64_t(index) << 32 | RoundToInt(pixelsPerEm * 4) << 8 | penStep << 4 | ValueOf(typeface);
     if (const auto known = entries.find(key); known != entries.end()) return known->second;
 
-    const Font::Picture picture = Font::Get(typeface).Rasterise(index, pixelsPerEm, static_cast<float>(penStep) / PenSteps);
+    const Font::Picture picture =
+        Font::Get(typeface).Rasterise(index, pixelsPerEm, static_cast<float>(penStep) / PenSteps);
     if (picture.Coverage.empty()) return entries[key] = {};
     // A clear border of one texel keeps filtering from reaching the neighbours.
     const glm::ivec2 size(picture.Width + 2, picture.Height + 2);
     const std::optional<glm::ivec2> corner = Allocate(size.x, size.y);
     if (!corner) return {};
     for (int row = 0; row < picture.Height; ++row)
-        std::copy_n(&picture.Coverage[row * picture.Width], picture.Width, &coverage[(corner->y + 1 + row) * Size + corner->x + 1]);
+        std::copy_n(&picture.Coverage[row * picture.Width], picture.Width,
+                    &coverage[(corner->y + 1 + row) * Size + corner->x + 1]);
 
     const Vector2 bottomLeft(picture.Left - 1, picture.Top - picture.Height - 1);
     return entries[key] = {Rect::FromCorners(bottomLeft, bottomLeft + Vector2(size)),

@@ -19,7 +19,9 @@ constexpr unsigned AdvanceOnly = 4;  // a value format
 struct Record {
     std::span<const std::uint8_t> Bytes;
 
-    unsigned Word(std::size_t index) const { return 2 * index + 1 < Bytes.size() ? Bytes[2 * index] << 8 | Bytes[2 * index + 1] : 0; }
+    unsigned Word(std::size_t index) const {
+        return 2 * index + 1 < Bytes.size() ? Bytes[2 * index] << 8 | Bytes[2 * index + 1] : 0;
+    }
     Record At(std::size_t offset) const { return {Bytes.subspan(std::min(offset, Bytes.size()))}; }
     Record Follow(std::size_t index) const { return At(Word(index)); }
 };
@@ -72,7 +74,8 @@ std::optional<unsigned> FindAdjustment(Record subtable, unsigned first, unsigned
     const std::optional<unsigned> index = FindInCoverage(subtable.Follow(1), first);
     if (!index || subtable.Word(2) != AdvanceOnly || subtable.Word(3) != 0) return std::nullopt;
     if (subtable.Word(0) == 2)
-        return subtable.Word(8 + FindClass(subtable.Follow(4), first) * subtable.Word(7) + FindClass(subtable.Follow(5), second));
+        return subtable.Word(8 + FindClass(subtable.Follow(4), first) * subtable.Word(7) +
+                             FindClass(subtable.Follow(5), second));
     const Record pairs = subtable.Follow(5 + *index);
     for (unsigned i = 0; i < pairs.Word(0); ++i)
         if (pairs.Word(1 + 2 * i) == second) return pairs.Word(2 + 2 * i);
@@ -94,7 +97,8 @@ unsigned FindLigature(std::span<const std::uint8_t> substitutionTable, std::span
 
 int FindKerning(std::span<const std::uint8_t> positioningTable, unsigned first, unsigned second) {
     for (const Record subtable : ListSubtables({positioningTable}, PairAdjustments))
-        if (const std::optional<unsigned> value = FindAdjustment(subtable, first, second)) return static_cast<std::int16_t>(*value);
+        if (const std::optional<unsigned> value = FindAdjustment(subtable, first, second))
+            return static_cast<std::int16_t>(*value);
     return 0;
 }
 

@@ -25,7 +25,8 @@ void Painter::OutlineBox(const BoxShape& box, float width, const Colour& colour)
     const float pixel = 1 / ToScreen.GetScale();
     const float wholeWidth = std::max(1.f, Round(width / pixel)) * pixel;
     const Colour clear = colour.WithAlpha(0);
-    const Contour outer = Trace(box, pixel / 2, colour, colour), inner = Trace(box, wholeWidth - pixel / 2, colour, colour);
+    const Contour outer = Trace(box, pixel / 2, colour, colour),
+                  inner = Trace(box, wholeWidth - pixel / 2, colour, colour);
     AddBand(Trace(box, -pixel / 2, clear, clear), outer);
     if (wholeWidth > pixel) AddBand(outer, inner);
     AddBand(inner, Trace(box, wholeWidth + pixel / 2, clear, clear));
@@ -50,7 +51,8 @@ void Painter::DrawGlyph(Typeface typeface, unsigned index, Vector2 pen, float si
     const auto [bounds, uv] = atlas.Get(typeface, index, pixelsPerEm, penStep);
     if (bounds.IsEmpty()) return;
     pen.x += slant * bounds.y * unitsPerTexel;
-    AddQuad({}, Rect::FromCorners(pen + bounds.GetMin() * unitsPerTexel, pen + bounds.GetMax() * unitsPerTexel), uv, colour, colour, slant);
+    AddQuad({}, Rect::FromCorners(pen + bounds.GetMin() * unitsPerTexel, pen + bounds.GetMax() * unitsPerTexel), uv,
+            colour, colour, slant);
 }
 
 Rect Painter::Snap(const Rect& area) const {
@@ -91,7 +93,8 @@ void Painter::AddBand(const Contour& outer, const Contour& inner) {
     }
 }
 
-void Painter::AddQuad(Ref<Texture> texture, const Rect& area, const Rect& uv, const Colour& top, const Colour& bottom, float slant) {
+void Painter::AddQuad(Ref<Texture> texture, const Rect& area, const Rect& uv, const Colour& top, const Colour& bottom,
+                      float slant) {
     const Vector2 min = area.GetMin(), max = area.GetMax();
     const float lean = slant * area.height;
     const PaintVertex quad[] = {{min, {uv.x, uv.GetMax().y}, bottom},

@@ -40,7 +40,8 @@ private:
     Rect Snap(const Rect& area) const;
     Contour Trace(const BoxShape& box, float inset, const Colour& top, const Colour& bottom) const;
     void AddBand(const Contour& outer, const Contour& inner);
-    void AddQuad(Ref<Texture> texture, const Rect& area, const Rect& uv, const Colour& top, const Colour& bottom, float slant = 0);
+    void AddQuad(Ref<Texture> texture, const Rect& area, const Rect& uv, const Colour& top, const Colour& bottom,
+                 float slant = 0);
     void AddPolygon(Ref<Texture> texture, std::span<const PaintVertex> corners);
     void CutPolygon(const HalfPlane& kept);
 

@@ -164,7 +164,8 @@ void TextLayout::PaintLine(Painter& painter, Line line, const Rect& area, float 
     if (isCut) line.Width += ellipsis.Advance;
     while (line.Width > room && line.End > line.Begin) line.Width -= items[--line.End].Glyph.Advance;
 
-    Vector2 pen(area.x + (area.width - line.Width * style.Size) * static_cast<float>(ValueOf(style.Align)) / 2, baseline);
+    Vector2 pen(area.x + (area.width - line.Width * style.Size) * static_cast<float>(ValueOf(style.Align)) / 2,
+                baseline);
     for (std::size_t i = line.Begin; i < line.End; ++i) {
         PaintItem(painter, items[i], pen, style);
         pen.x += items[i].Glyph.Advance * style.Size;
@@ -182,5 +183,6 @@ void TextLayout::PaintItem(Painter& painter, const Item& item, Vector2 pen, cons
     if (!item.SpriteIndex) return painter.DrawGlyph(item.Face, item.Glyph.Index, corner, size, colour);
     const auto index = static_cast<std::size_t>(*item.SpriteIndex);
     if (index < style.Sprites.size() && style.Sprites[index])
-        painter.DrawTexture(style.Sprites[index]->GetTexture(), {corner.x, corner.y, size, size}, style.Sprites[index]->GetUvRect(), colour);
+        painter.DrawTexture(style.Sprites[index]->GetTexture(), {corner.x, corner.y, size, size},
+                            style.Sprites[index]->GetUvRect(), colour);
 }
