@@ -6,6 +6,7 @@
 
 #include "Platform/Physics/PlacedShape.h"
 
+// Between our vectors and Bullet's.
 inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 

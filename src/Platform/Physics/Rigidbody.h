@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+// How a push on a body is taken.
 enum class ForceMode {
     Force,           // over the next step
     Acceleration,    // the same, whatever the mass

@@ -6,6 +6,7 @@
 
 class Texture;
 
+// What a camera clears before it draws.
 enum class CameraClear {
     Sky,     // the Skybox beside the camera
     Colour,  // BackgroundColour

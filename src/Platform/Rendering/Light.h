@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+// A sun shines from one direction everywhere; a lamp from its position, within its range.
 enum class LightType { Directional, Point };
 ENUM_NAMES(LightType, Directional, Point)
 

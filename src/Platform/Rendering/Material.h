@@ -6,6 +6,7 @@
 
 class Texture;
 
+// How a surface answers the light.
 enum class Shading {
     Unlit,
     Lit,         // hulls and rocks: sun, sky, lamps, highlights and a rim

@@ -14,6 +14,7 @@
 
 class Material;
 
+// A corner of a model's triangles, with its normal, texture coordinate and painted colour.
 struct Vertex {
     Vector3 Position;
     Vector3 Normal;

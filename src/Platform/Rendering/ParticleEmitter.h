@@ -3,6 +3,7 @@
 #include "Math/Random.h"
 #include "Platform/Rendering/Renderer.h"
 
+// Where particles start and which way they fly.
 enum class EmitterShape {
     Sphere,  // anywhere within Radius, flying outward
     Cone,    // from a disc of Radius, flying forward within Angle

@@ -8,6 +8,7 @@
 #include "Platform/Rendering/Gl/GlObject.h"
 #include "Platform/Rendering/Gl/RenderTarget.h"
 
+// What a texture shows beyond 0..1: its edge texels drawn out, or itself again.
 enum class TextureWrap { Clamp, Repeat };
 
 // A picture that can be drawn: a PNG file, read when first needed, or one made in code. Its alpha is straight, and

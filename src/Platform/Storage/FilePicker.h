@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+// The answer to a request for files: refused, granted, or to be asked of the player first.
 enum class FilePermission { Denied, Granted, ShouldAsk };
 
 // Lets the player carry files into and out of the game, through the in-game file browser. A request answers with its

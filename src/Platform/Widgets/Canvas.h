@@ -5,6 +5,7 @@
 
 class Camera;
 
+// Whether a canvas covers the screen or stands in the world.
 enum class CanvasSpace { Screen, World };
 ENUM_NAMES(CanvasSpace, Screen, World)
 

@@ -4,6 +4,7 @@
 
 class Label;
 
+// What an input field accepts as the player types.
 enum class InputContent { Any, Integer, Decimal };
 ENUM_NAMES(InputContent, Any, Integer, Decimal)
 

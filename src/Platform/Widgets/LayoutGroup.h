@@ -4,6 +4,7 @@
 
 #include "Platform/Widgets/WidgetRect.h"
 
+// Where children sit along a line, or across it.
 enum class LayoutAlignment { Stretch, Start, Centre, End };  // the start is the left or the top
 ENUM_NAMES(LayoutAlignment, Stretch, Start, Centre, End)
 

@@ -8,6 +8,7 @@
 #include "Platform/Rendering/Mesh.h"
 #include "Platform/Rendering/Pipeline/View.h"
 
+// A point of a ribbon, a strip drawn through its points facing the camera: its width and colour there.
 struct RibbonPoint {
     Vector3 Position;
     float Width;

@@ -12,6 +12,7 @@
 class GlyphAtlas;
 class Texture;
 
+// A corner of a polygon that the interface paints: where it lies, where it samples its texture, and its tint.
 struct PaintVertex {
     Vector2 Position;
     Vector2 Uv;
