@@ -37,6 +37,9 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/ScreenScaler.h"
+#include "UI/Screens/Docked/CurrentUnitUI.h"
+#include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Docked/DockedScreen.h"
 #include "UI/Screens/Docked/DockedShipItemList.h"
@@ -680,6 +683,28 @@ TEST_F(HudTest, TheTractorButtonOffersLooseCargoAndOnePressBringsItAboard) {
     ASSERT_TRUE(StepUntil([&] { return pioneer.GetComponents()->GetCargoCountOf(missiles) == 5; }, 10));
     driver.Wait(2.5f);
     EXPECT_FALSE(Driver::IsVisible("Collect"));
+}
+
+// On a wide, low window with the largest interface both panels of the docked view still fit, down to the ship's Undock
+// button and the last of the many buttons of the player's own shipyard.
+TEST_F(HudTest, TheDockedViewFitsAWideLowWindow) {
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {0, 0, 400});
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(800, 360);
+    GameController::Instance()->CanvasHeight01 = 0;
+    GameController::Instance()->screenScaler->ScaleScreens();
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    driver.Wait(0.5f);
+    const Ref<DockedScreen> docked = UI::GetNavigator().GetCurrentScreen().As<DockedScreen>();
+    ASSERT_TRUE(docked && docked->ShipUI && docked->dockFacilitiesUI);
+    const Rect undock = WidgetRect::Of(*docked->ShipUI->UndockButton).GetScreenRect();
+    const Rect sleep = WidgetRect::Of(*docked->dockFacilitiesUI->HypersleepButton).GetScreenRect();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    for (const Rect& button : {undock, sleep}) {  // y counts up from the foot of the window
+        EXPECT_GT(button.height, 0);
+        EXPECT_GE(button.y, 0);
+        EXPECT_LE(button.GetMax().y, 360);
+    }
 }
 
 TEST_F(HudTest, TheDockedShipsListPutsThePlayersOwnFirst) {
