@@ -288,53 +288,6 @@ TEST_F(UniverseMapTest, CloseSectorsAreDrawnApartEachWithItsName) {
     EXPECT_FALSE(ItemOf(known, away).NameLabel->GetObject().IsActive());  // with its sector unknown
 }
 
-// The player's map opens on the ship's sector, zoomed out from the default just enough to bring the other known
-// sectors into view, but not so far that their names would be too small to read.
-TEST_F(UniverseMapTest, ThePlayersMapOpensWithTheKnownSectorsInView) {
-    PlayerFaction().Intel->DiscoverSector(home);
-    const auto openFromHud = [&]() -> UniverseMapScreen& {
-        if (UI::GetNavigator().IsCurrentScreenA<UniverseMapScreen>()) UI::GetNavigator().TryNavigateBack();
-        driver.Wait(0.2f);
-        driver.Tap("UniverseMap");
-        driver.Wait(0.3f);
-        return *UI::GetNavigator().GetCurrentScreen().As<UniverseMapScreen>();
-    };
-    const auto isInView = [&](const UniverseMapScreen& map, const Sector& sector) {
-        const Rect view = WidgetRect::Of(*map.ItemHolder->GetObject().GetParent()).GetScreenRect();
-        const Rect disc = WidgetRect::Of(*ItemOf(map, sector).image).GetScreenRect();
-        return view.Contains(disc.GetMin()) && view.Contains(disc.GetMax());
-    };
-    const auto isCentred = [&](const UniverseMapScreen& map, const Sector& sector) {
-        const Rect view = WidgetRect::Of(*map.ItemHolder->GetObject().GetParent()).GetScreenRect();
-        return Distance(WidgetRect::Of(*ItemOf(map, sector).image).GetScreenRect().GetCentre(), view.GetCentre()) < 2;
-    };
-    away.MapPosition = home.MapPosition + Vector3(1e5f, 0, 0);
-    UniverseMapScreen& alone = openFromHud();
-    EXPECT_EQ(alone.ScaleFactor, alone.GetDefaultScaleFactor());
-    EXPECT_TRUE(isCentred(alone, home));
-
-    // Each opening may make the screen anew.
-    const Vector2 room = WidgetRect::Of(*alone.ItemHolder->GetObject().GetParent()).GetSize();
-    const float defaultScale = alone.GetDefaultScaleFactor();
-    away.MapPosition =
-        home.MapPosition + Vector3(room.x * 0.6f / defaultScale, 0, 0);  // out of view at the default
-    PlayerFaction().Intel->DiscoverSector(away);
-    UniverseMapScreen& both = openFromHud();
-    EXPECT_LT(both.ScaleFactor, both.GetDefaultScaleFactor());
-    EXPECT_TRUE(isCentred(both, home));
-    EXPECT_TRUE(isInView(both, away));
-    EXPECT_TRUE(ItemOf(both, away).NameLabel->GetObject().IsActive());
-
-    away.MapPosition = home.MapPosition + Vector3(room.x * 20 / defaultScale, 0, 0);
-    UniverseMapScreen& far = openFromHud();
-    EXPECT_FLOAT_EQ(far.ScaleFactor, std::max(far.LeastOpeningScaleFactor, far.ShowLabelsScaleFactorThreshold * 1.01f));
-    EXPECT_TRUE(isCentred(far, home));
-    far.SetScaleFactor(far.MaxScaleFactor);
-    driver.Tap("Centre");
-    driver.Wait(0.1f);
-    EXPECT_FLOAT_EQ(far.ScaleFactor, std::max(far.LeastOpeningScaleFactor, far.ShowLabelsScaleFactorThreshold * 1.01f));
-}
-
 // Two fingers spreading over a sector zoom the map in about it, and the sector stays between them; pinching zooms out.
 TEST_F(UniverseMapTest, APinchZoomsAboutThePointBetweenTheFingers) {
     away.MapPosition = home.MapPosition + Vector3(180, 0, 120);

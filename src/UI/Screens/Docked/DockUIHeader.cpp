@@ -133,7 +133,7 @@ void DockUIHeader::ToggleUniverseMap() {
     ScreenNavigatorExtensions::ToggleCustomUniverseMapScreen([sector](UniverseMapScreen& map) {
         if (!sector) return;
         map.SelectSector(sector);
-        map.ShowAroundSector(sector);
+        map.CenterOnSector(sector);
     });
 }
 

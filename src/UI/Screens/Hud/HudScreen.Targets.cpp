@@ -265,7 +265,7 @@ void HudScreen::ShowUniverseMap() {
     ScreenNavigatorExtensions::ShowCustomUniverseMapScreen([sector](UniverseMapScreen& map) {
         if (!sector) return;
         map.SelectSector(sector);
-        map.ShowAroundSector(sector);
+        map.CenterOnSector(sector);
     });
 }
 

@@ -186,7 +186,7 @@ void LogScreen::ShowSectorMapButtonActivated() { Screens::ShowSectorMapScreenWhe
 void LogScreen::ShowUniverseMapButtonActivated() {
     Screens::ShowCustomUniverseMapScreen([](UniverseMapScreen& map) {
         map.AutoSelectPlayerSector();
-        map.ShowAroundPlayerSector();
+        map.CenterOnPlayerSector();
     });
 }
 

@@ -83,27 +83,6 @@ void UniverseMapScreen::CenterOnSector(Ref<Sector> sector) {
 
 void UniverseMapScreen::CenterOnPlayerSector() { CenterOnSector(GetEng()->GetLocalPlayerSector()); }
 
-void UniverseMapScreen::ShowAroundSector(Ref<Sector> sector) {
-    // How far a disc and the name beneath it reach from the sector's point, at the default zoom
-    constexpr float ItemReach = 72;
-    ResetZoom();
-    if (!sector) return CenterOnSector(sector);
-    const Vector2 room = WidgetRect::Of(*ItemHolder->GetObject().GetParent()).GetSize() / 2.f;
-    const Vector3 centre = GetDrawnMapPosition(*sector);
-    float scale = ScaleFactor;
-    for (const Ref<UniverseMapItemUI>& item : mapItems) {
-        if (!ShouldShowSector(item->sector)) continue;
-        const Vector3 offset = GetDrawnMapPosition(*item->sector) - centre;
-        const Vector2 reach = Vector2(std::abs(offset.x), std::abs(offset.z)) + ItemReach / defaultScaleFactor;
-        scale = std::min({scale, room.x / reach.x, room.y / reach.y});
-    }
-    // Names are written above the threshold, and are hard to read at much less than their size at the default zoom.
-    SetScaleFactor(std::max({scale, ShowLabelsScaleFactorThreshold * 1.01f, LeastOpeningScaleFactor}));
-    CenterOnSector(sector);
-}
-
-void UniverseMapScreen::ShowAroundPlayerSector() { ShowAroundSector(GetEng()->GetLocalPlayerSector()); }
-
 void UniverseMapScreen::CenterOnOrderTargetSector(const NewOrderTarget& target) {
     if (!target.GetSectors().empty()) CenterOnSector(target.GetSectors().front());
 }

@@ -133,7 +133,10 @@ void UniverseMapScreen::WireButtons() {
         if (const auto callback = SectorSelectedCallback) callback(*this, sector);
     });
     ClearSelectionButton->Clicked.Subscribe(*this, &Self::ClearSelectedItem);
-    CenterOnOriginButton->Clicked.Subscribe(*this, [this] { ShowAroundPlayerSector(); });
+    CenterOnOriginButton->Clicked.Subscribe(*this, [this] {
+        ResetZoom();
+        CenterOnPlayerSector();
+    });
 }
 
 void UniverseMapScreen::FlyToSectorButtonClick(Sector& sector) {

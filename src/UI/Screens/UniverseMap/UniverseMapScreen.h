@@ -46,7 +46,6 @@ public:
     float MaxScaleFactor = 2;
     float MinItemScale = 0.1f;
     float ShowLabelsScaleFactorThreshold = 0.35f;
-    float LeastOpeningScaleFactor = 0;  // the player's own map opens no further out
     float GutterSize = 20;
     float SectorSpacing = 0;  // the least distance between two sectors' discs at the default zoom, centre to centre
     float SceneConnectionStubLength = 80;
@@ -109,10 +108,6 @@ public:
     void CenterOnMapPosition(Vector3 mapPosition);
     void CenterOnSector(Ref<Sector> sector);
     void CenterOnPlayerSector();
-    // Centres on the sector at the default zoom, or zoomed out as far as needed to bring the other sectors shown into
-    // view, though never so far that their names go. The player's own map opens so.
-    void ShowAroundSector(Ref<Sector> sector);
-    void ShowAroundPlayerSector();
     void CenterOnOrderTargetSector(const NewOrderTarget& target);
     float GetDefaultScaleFactor() const { return defaultScaleFactor; }
     float GetItemScale() const { return std::max(ScaleFactor / defaultScaleFactor, MinItemScale); }
