@@ -7,22 +7,21 @@
 #include <utility>
 #include <vector>
 
-// A map from int keys to small values in one block of memory, for lookups made thousands of times a frame, where a
-// node-based map spends its time waiting for memory. Entries are never erased one at a time; RemoveIf rebuilds the
-// block without those that it rules out. It has no order, and so offers no iteration.
+// A map from int keys to values in one block of memory, for lookups made thousands of times a frame, where a
+// node-based map spends its time waiting for memory. It has no order: ForEach visits the entries as they lie. A
+// pointer to a value holds only until the next call that adds or erases an entry.
 template <class T>
 class FlatIntMap {
 public:
     size_t Size() const { return count; }
+    bool Empty() const { return count == 0; }
 
     T* Find(int key) {
-        if (slots.empty()) return nullptr;
-        for (size_t index = Home(key);; index = (index + 1) & (slots.size() - 1)) {
-            Slot& slot = slots[index];
-            if (!slot.Used) return nullptr;
-            if (slot.Key == key) return &slot.Value;
-        }
+        const size_t index = IndexOf(key);
+        return index == Missing ? nullptr : &slots[index].Value;
     }
+    const T* Find(int key) const { return const_cast<FlatIntMap*>(this)->Find(key); }
+    bool Contains(int key) const { return IndexOf(key) != Missing; }
 
     // The entry of the key, made with the given value if there was none; and whether it was made.
     std::pair<T*, bool> TryEmplace(int key, T value) {
@@ -31,16 +30,60 @@ public:
         return {&Place(key, std::move(value)), true};
     }
 
+    T& InsertOrAssign(int key, T value) {
+        const auto [entry, made] = TryEmplace(key, value);
+        if (!made) *entry = std::move(value);
+        return *entry;
+    }
+
+    // True when there was an entry. The entries after it in its run move back to close the gap, so that no search
+    // ever needs a marker for an erased slot.
+    bool Erase(int key) {
+        size_t hole = IndexOf(key);
+        if (hole == Missing) return false;
+        const size_t mask = slots.size() - 1;
+        for (size_t next = (hole + 1) & mask; slots[next].Used; next = (next + 1) & mask) {
+            // An entry may fill the hole only if its home does not lie between the hole and it.
+            if (((next - Home(slots[next].Key)) & mask) >= ((next - hole) & mask)) {
+                slots[hole] = std::move(slots[next]);
+                hole = next;
+            }
+        }
+        slots[hole] = Slot{};
+        --count;
+        return true;
+    }
+
+    void Clear() {
+        slots.clear();
+        count = 0;
+    }
+
+    // Rebuilds the block without the entries whose value the predicate rules out.
     template <class Predicate>
     void RemoveIf(const Predicate& remove) {
-        std::vector<Slot> old = std::exchange(slots, {});
+        RemoveEntriesIf([&](int, const T& value) { return remove(value); });
+    }
+
+    // The same, asking with each entry's key and value, once for each.
+    template <class Predicate>
+    void RemoveEntriesIf(const Predicate& remove) {
+        std::vector<Slot> kept;
+        kept.reserve(count);
+        for (Slot& slot : slots)
+            if (slot.Used && !remove(slot.Key, std::as_const(slot.Value))) kept.push_back(std::move(slot));
+        slots.clear();
         count = 0;
-        size_t kept = 0;
-        for (const Slot& slot : old) kept += slot.Used && !remove(slot.Value);
-        if (kept == 0) return;
-        slots.resize(std::bit_ceil(std::max<size_t>(16, kept * 2)));
-        for (Slot& slot : old)
-            if (slot.Used && !remove(slot.Value)) Place(slot.Key, std::move(slot.Value));
+        if (kept.empty()) return;
+        slots.resize(std::bit_ceil(std::max<size_t>(16, kept.size() * 2)));
+        for (Slot& slot : kept) Place(slot.Key, std::move(slot.Value));
+    }
+
+    // Calls visit(key, value) for every entry, in no particular order.
+    template <class Visit>
+    void ForEach(const Visit& visit) const {
+        for (const Slot& slot : slots)
+            if (slot.Used) visit(slot.Key, slot.Value);
     }
 
 private:
@@ -49,11 +92,21 @@ private:
         bool Used = false;
         T Value{};
     };
+    static constexpr size_t Missing = SIZE_MAX;
 
     size_t Home(int key) const {
         // Fibonacci hashing spreads the consecutive ids that the game hands out over the whole block.
         const uint64_t mixed = static_cast<uint64_t>(static_cast<uint32_t>(key)) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(mixed >> (64 - std::countr_zero(slots.size())));
+    }
+
+    size_t IndexOf(int key) const {
+        if (slots.empty()) return Missing;
+        for (size_t index = Home(key);; index = (index + 1) & (slots.size() - 1)) {
+            const Slot& slot = slots[index];
+            if (!slot.Used) return Missing;
+            if (slot.Key == key) return index;
+        }
     }
 
     T& Place(int key, T value) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "Utils/CollectionExtensions.h"
@@ -70,4 +72,34 @@ TEST(FlatIntMap, KeepsEveryKeyThroughGrowthAndRebuilding) {
     EXPECT_EQ(map.Size(), 0u);
     EXPECT_EQ(map.Find(keys[0]), nullptr);
     EXPECT_TRUE(map.TryEmplace(keys[0], 1).second);
+}
+
+TEST(FlatIntMap, ErasingKeepsEveryOtherKeyFindableAsAMapWould) {
+    // Keys a block apart share a home slot, so erasing from the middle of a run must move the rest of it back.
+    FlatIntMap<int> map;
+    std::map<int, int> expected;
+    RandomGenerator random(7);
+    for (int step = 0; step < 20'000; ++step) {
+        const int key = random.Next(0, 300) * (step % 2 ? 64 : 1) - 100;
+        if (random.Next(3) == 0) {
+            EXPECT_EQ(map.Erase(key), expected.erase(key) == 1) << key;
+        } else {
+            map.InsertOrAssign(key, step);
+            expected[key] = step;
+        }
+    }
+    EXPECT_EQ(map.Size(), expected.size());
+    std::map<int, int> visited;
+    map.ForEach([&](int key, int value) { EXPECT_TRUE(visited.emplace(key, value).second) << key; });
+    EXPECT_EQ(visited, expected);
+    for (int key = -200; key < 20'000; ++key) EXPECT_EQ(map.Contains(key), expected.contains(key)) << key;
+
+    map.RemoveEntriesIf([](int key, int value) { return key < 0 || value % 2 == 0; });
+    std::erase_if(expected, [](const auto& entry) { return entry.first < 0 || entry.second % 2 == 0; });
+    visited.clear();
+    map.ForEach([&](int key, int value) { visited.emplace(key, value); });
+    EXPECT_EQ(visited, expected);
+    map.Clear();
+    EXPECT_TRUE(map.Empty());
+    EXPECT_FALSE(map.Erase(0));
 }

@@ -50,7 +50,7 @@ void FactionIntel::Clear() {
     DiscoveredSectorIds.clear();
     EnteredWormholeIds.clear();
     cachedUniversePaths.clear();
-    discoveredUnits.clear();
+    discoveredUnits.Clear();
     discoveredUnitsByType.clear();
     discoveredUnitsBySector.clear();
 }
@@ -60,9 +60,8 @@ DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDisc
     DiscoverSector(unit->GetSector());
     const bool hostile = RecordHostileSighting(*unit);
 
-    const auto found = discoveredUnits.find(unit->GetUniqueId());
-    if (found != discoveredUnits.end() && found->second.unit == unit)
-        return RefreshRecord(found->second, setTimeOfDiscovery, hostile);
+    DiscoveredUnitData* found = discoveredUnits.Find(unit->GetUniqueId());
+    if (found && found->unit == unit) return RefreshRecord(*found, setTimeOfDiscovery, hostile);
     AddRecord(*unit, setTimeOfDiscovery, hostile);
     return DiscoverUnitResult::New;
 }
@@ -94,12 +93,12 @@ DiscoverUnitResult FactionIntel::RefreshRecord(DiscoveredUnitData& record, bool 
 
 void FactionIntel::AddRecord(Unit& unit, bool setTimeOfDiscovery, bool hostile) {
     const int id = unit.GetUniqueId();
-    discoveredUnits[id] = {.TimeOfDiscovery = setTimeOfDiscovery ? ScenarioNow() : UnknownDiscoveryTime,
+    discoveredUnits.InsertOrAssign(id, {.TimeOfDiscovery = setTimeOfDiscovery ? ScenarioNow() : UnknownDiscoveryTime,
                            .sector = unit.GetSector(),
                            .SectorPosition = unit.GetSectorPosition(),
                            .unitType = unit.GetUnitType(),
                            .IsStatic = IsStaticOrTreatAsStatic(unit),
-                           .unit = unit};
+                           .unit = unit});
     discoveredUnitsByType[unit.GetUnitType()].insert(id);
     discoveredUnitsBySector[unit.GetSector()->UniqueId].insert(id);
 
@@ -155,32 +154,31 @@ void FactionIntel::RemoveUnit(Ref<Unit> unit) {
 }
 
 void FactionIntel::RemoveUnit(int unitId) {
-    const auto found = discoveredUnits.find(unitId);
-    if (found == discoveredUnits.end()) return;
+    const DiscoveredUnitData* record = discoveredUnits.Find(unitId);
+    if (!record) return;
 
-    const DiscoveredUnitData& record = found->second;
-    if (record.sector) discoveredUnitsBySector[record.sector->UniqueId].erase(unitId);
-    discoveredUnitsByType[record.unitType].erase(unitId);
+    if (record->sector) discoveredUnitsBySector[record->sector->UniqueId].erase(unitId);
+    discoveredUnitsByType[record->unitType].erase(unitId);
     discoveredTraderIds.erase(unitId);
-    discoveredUnits.erase(found);
+    discoveredUnits.Erase(unitId);
 }
 
 void FactionIntel::TrimInvalidDiscoveredUnits() {
-    std::erase_if(discoveredUnits, [&](const auto& entry) {
-        const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(entry.first);
+    discoveredUnits.RemoveEntriesIf([&](int id, const DiscoveredUnitData& record) {
+        const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(id);
         if (!unit) return true;
         if (unit->GetFaction() == faction || IsStaticOrTreatAsStatic(*unit)) return false;
-        return ScenarioNow() - entry.second.TimeOfDiscovery > CurrentIntelSettings().NonStaticMaxTimeBeforeDisposal;
+        return ScenarioNow() - record.TimeOfDiscovery > CurrentIntelSettings().NonStaticMaxTimeBeforeDisposal;
     });
 }
 
 FactionIntel::DiscoveredUnitData* FactionIntel::FindRecord(int unitId, MaxAge maxAge) {
-    const auto found = discoveredUnits.find(unitId);
-    if (found == discoveredUnits.end()) return nullptr;
+    DiscoveredUnitData* found = discoveredUnits.Find(unitId);
+    if (!found) return nullptr;
 
-    DiscoveredUnitData& record = found->second;
+    DiscoveredUnitData& record = *found;
     if (!record.unit) {
-        discoveredUnits.erase(found);
+        discoveredUnits.Erase(unitId);
         return nullptr;
     }
     // The age is checked first, since it needs neither the unit nor its owner's attitudes.
@@ -216,8 +214,8 @@ bool FactionIntel::IsUnitDiscoveredUsingDefaultDiscoveryAge(Ref<Unit> unit) {
 }
 
 std::optional<double> FactionIntel::GetScenarioTimeOfDiscovery(const Unit& unit) const {
-    const auto found = discoveredUnits.find(unit.GetUniqueId());
-    return found == discoveredUnits.end() ? std::nullopt : std::optional(found->second.TimeOfDiscovery);
+    const DiscoveredUnitData* found = discoveredUnits.Find(unit.GetUniqueId());
+    return found ? std::optional(found->TimeOfDiscovery) : std::nullopt;
 }
 
 std::optional<WorldNavpoint> FactionIntel::GetLastKnownPosition(Ref<Unit> unit, float maxAge) {
@@ -247,8 +245,8 @@ bool FactionIntel::IsStaticOrTreatAsStatic(const Unit& unit) {
 
 std::vector<int> FactionIntel::GetDiscoveredUnitIds() const {
     std::vector<int> ids;
-    ids.reserve(discoveredUnits.size());
-    for (const auto& entry : discoveredUnits) ids.push_back(entry.first);
+    ids.reserve(discoveredUnits.Size());
+    discoveredUnits.ForEach([&](int id, const DiscoveredUnitData&) { ids.push_back(id); });
     std::ranges::sort(ids);
     return ids;
 }

@@ -8,6 +8,7 @@
 #include "Common/Units/UnitType.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Platform/Scene/Component.h"
+#include "Utils/FlatIntMap.h"
 
 class Faction;
 class Sector;
@@ -139,7 +140,7 @@ private:
     void UpdateHeatmap(Unit& hostileUnit);
 
     Ref<Faction> faction;
-    std::unordered_map<int, DiscoveredUnitData> discoveredUnits;
+    FlatIntMap<DiscoveredUnitData> discoveredUnits;  // by unit id; looked up by every scan
     std::map<UnitType, std::set<int>> discoveredUnitsByType;
     std::map<int, std::set<int>> discoveredUnitsBySector;
     std::set<int> discoveredTraderIds;
