@@ -11,6 +11,9 @@
 
 namespace {
 
+// Faction ids below this are kept in a table: the game hands them out from 0 up.
+constexpr int DenseFactionIdLimit = 1 << 14;
+
 template <class Predicate>
 std::vector<Ref<Faction>> TargetsOfAttitudes(const Faction& faction, Predicate predicate) {
     std::vector<Ref<Faction>> targets;
@@ -23,8 +26,26 @@ std::vector<Ref<Faction>> TargetsOfAttitudes(const Faction& faction, Predicate p
 
 FactionAttitude* Faction::GetAttitude(Ref<Faction> faction) const {
     if (!faction) return nullptr;
-    const auto found = relationMap.find(faction->UniqueId);
-    return found == relationMap.end() ? nullptr : found->second.get();
+    const int id = faction->UniqueId;
+    if (id >= 0 && id < DenseFactionIdLimit)
+        return static_cast<size_t>(id) < attitudeByTargetId.size() ? attitudeByTargetId[id].get() : nullptr;
+    const std::shared_ptr<FactionAttitude>* found = attitudeByOtherTargetId.Find(id);
+    return found ? found->get() : nullptr;
+}
+
+void Faction::SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> attitude) {
+    if (targetId < 0 || targetId >= DenseFactionIdLimit) {
+        if (attitude)
+            attitudeByOtherTargetId.InsertOrAssign(targetId, std::move(attitude));
+        else
+            attitudeByOtherTargetId.Erase(targetId);
+        return;
+    }
+    if (static_cast<size_t>(targetId) >= attitudeByTargetId.size()) {
+        if (!attitude) return;
+        attitudeByTargetId.resize(static_cast<size_t>(targetId) + 1, nullptr);
+    }
+    attitudeByTargetId[targetId] = std::move(attitude);
 }
 
 FactionAttitude* Faction::GetOrCreateAttitude(Ref<Faction> faction) {
@@ -49,7 +70,7 @@ FactionAttitude* Faction::CreateNewAttitude(Faction& faction) {
     const auto attitude = std::make_shared<FactionAttitude>();
     attitude->TargetFaction = faction;
     attitude->CreatedTime = ScenarioNow();
-    relationMap[faction.UniqueId] = attitude;
+    SetAttitudeById(faction.UniqueId, attitude);
     relations.push_back(attitude);
     if (factionAi) factionAi->OnNewAttitudeWithFaction(faction, *attitude);
     return attitude.get();
@@ -70,7 +91,7 @@ FactionAttitude* Faction::CreateOrSetAttitude(Faction& targetFaction, float opin
 
 void Faction::RemoveAttitude(Faction& targetFaction) {
     SetAsNeutralWith(targetFaction);
-    relationMap.erase(targetFaction.UniqueId);
+    SetAttitudeById(targetFaction.UniqueId, nullptr);
     std::erase_if(relations, [&](const auto& attitude) { return attitude->TargetFaction == targetFaction; });
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
-#include <unordered_map>
+#include <memory>
 
 #include "Common/Factions/FactionType.h"
 #include "Common/Units/StationPurpose.h"
@@ -14,6 +14,7 @@
 #include "Engine/Factions/Relations/FactionAttitude.h"
 #include "Engine/Factions/War/FactionRecentDamage.h"
 #include "Platform/Scene/Component.h"
+#include "Utils/FlatIntMap.h"
 
 class ActiveFleetOrder;
 class AvatarProfile;
@@ -401,6 +402,7 @@ private:
     void OnMadeHostileTo(FactionAttitude& attitude);
     void OnMadePeaceWith(const FactionAttitude& attitude);
     void CheckRecentDamage(FactionRecentDamage& record);
+    void SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> attitude);  // none: forgets it
     static void DissipateRecentDamageReceived(FactionRecentDamage& recentDamage);
     static void GenerateNotificationsForWar(Faction& damageInflictorFaction,
                                             const FactionWarDeclaration& warDeclaration);
@@ -443,7 +445,9 @@ private:
     std::optional<float> lastValidTraderTargetCacheTime;
 
     std::vector<std::shared_ptr<FactionAttitude>> relations;                // in order of creation
-    std::unordered_map<int, std::shared_ptr<FactionAttitude>> relationMap;  // the same, by target id
+    // The same, by target id: a table for the ids that the game hands out, a map for any other a save may hold.
+    std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
+    FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;
     std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;
     float nextRecentAttacksChkTime = 0;
     size_t hostilityTimeoutCheckIndex = 0;
