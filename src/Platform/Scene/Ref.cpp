@@ -36,6 +36,8 @@ constinit Object::Slot* Object::slots = &SlotTable::Unused;
 MissingReference::MissingReference(const std::type_info& pointerType)
     : std::runtime_error("Followed a missing or destroyed " + ReadableTypeName(pointerType)) {}
 
+void MissingReference::Throw(const std::type_info& pointerType) { throw MissingReference(pointerType); }
+
 Object::Object() {
     SlotTable& table = SlotTable::Get();
     if (table.Free.empty()) {

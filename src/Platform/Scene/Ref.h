@@ -13,6 +13,9 @@
 class MissingReference : public std::runtime_error {
 public:
     explicit MissingReference(const std::type_info& pointerType);
+
+    // Kept out of line, so that following a Ref stays small enough to inline everywhere.
+    [[noreturn, gnu::cold, gnu::noinline]] static void Throw(const std::type_info& pointerType);
 };
 
 // Anything that a Ref can point at: scene objects, components, assets, and plain classes that opt in.
@@ -101,11 +104,12 @@ public:
             return dynamic_cast<T*>(GetUntyped());  // an interface
     }
 
-    T* operator->() const {
-        if (T* object = Get()) return object;
-        throw MissingReference(typeid(T*));
+    [[gnu::always_inline]] T* operator->() const {
+        if (T* object = Get()) [[likely]]
+            return object;
+        MissingReference::Throw(typeid(T*));
     }
-    T& operator*() const { return *operator->(); }
+    [[gnu::always_inline]] T& operator*() const { return *operator->(); }
 
     // The same object as a U, or none if it is no U.
     template <class U>
