@@ -105,6 +105,7 @@ void GameController::OnCreated() {
     LoadUIController();
     Scenes::KeepAcrossScenes(GetObject());
     currentGameController = this;
+    GameSettings::SetCurrent(gameSettings);
 
     RefreshIsFirstRun();
     ApplyDefaultInterfaceScale();
@@ -208,6 +209,9 @@ void GameController::OnUpdate() {
     EventSystem::SetEnabled(true);
     debounceEventSystemTime.reset();
 }
+
+// From here on, asking for the settings finds the next controller's, or throws when there is none.
+void GameController::OnDestroyed() { GameSettings::SetCurrent(nullptr); }
 
 void GameController::OnLateUpdate() {
     if (mainCamera) {

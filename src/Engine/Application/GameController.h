@@ -293,6 +293,7 @@ protected:
     void OnCreated() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void OnDestroyed() override;
 
 private:
     void ApplyDefaultInterfaceScale();

@@ -158,4 +158,4 @@ DESCRIBE(GameSettings) {
         FIELD(RandomTitles), FIELD(ScanRange), FIELD(UIAutoMultiSelectTime));
 }
 
-GameSettings& GameSettings::Current() { return *GameController::Instance()->gameSettings; }
+GameSettings& GameSettings::FindCurrent() { return *(current = GameController::Instance()->gameSettings); }

@@ -78,8 +78,14 @@ class GameSettings : public Component {
     COMPONENT(GameSettings, Component)
 
 public:
-    // The settings of the running application. Throws before the game controller exists.
-    static GameSettings& Current();
+    // The settings of the running application. Throws before the game controller exists. Read tens of thousands of
+    // times a frame, so the answer is kept until the game controller changes or the settings are gone.
+    static GameSettings& Current() {
+        if (GameSettings* settings = current.Get()) [[likely]]
+            return *settings;
+        return FindCurrent();
+    }
+    static void SetCurrent(Ref<GameSettings> settings) { current = settings; }
 
     // Settings of single features
     Ref<TraderHeatmapSettings> traderHeatmapSettings;
@@ -365,4 +371,8 @@ public:
     float UnitDefaultAngularDrag = 2;
     bool UnitRollEnabled = true;
     float ScanRange = 1500;
+
+private:
+    static GameSettings& FindCurrent();
+    static inline Ref<GameSettings> current;
 };
