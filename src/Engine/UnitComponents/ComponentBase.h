@@ -57,6 +57,8 @@ public:
     float GetEnergySupply() const { return energySupply; }
     void SetEnergySupply(float value);
     int GetRechargePriority() const;
+    // Whether RequiresRecharge can ever be true: a class that overrides it says so here too.
+    virtual bool CanRequireRecharge() const { return false; }
     virtual bool RequiresRecharge() const { return false; }
     virtual void RechargeTick(float /*elapsedTime*/) {}
     virtual void RechargeFull() {}

@@ -11,6 +11,7 @@ class PwrGeneratorComponent : public ComponentBase {
 public:
     Ref<PwrGeneratorClass> GetPwrGeneratorClass() const;
 
+    bool CanRequireRecharge() const override { return true; }
     bool RequiresRecharge() const override;
     void RechargeTick(float elapsedTime) override;
 

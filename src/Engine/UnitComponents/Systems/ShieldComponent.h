@@ -42,6 +42,7 @@ public:
     void RestoreDepletedShields();
     void UpdateCurrentTotalShieldPoints();
 
+    bool CanRequireRecharge() const override { return true; }
     bool RequiresRecharge() const override { return IsAnyShieldDamaged(); }
     void RechargeTick(float elapsedTime) override;
     void RechargeFull() override { RechargeAllFull(); }

@@ -40,6 +40,7 @@ public:
     bool HasMinimumEnergyCharge() const { return hasMinimumEnergyCharge; }
     float GetChargeMultiplierFromDamage() const;
     virtual bool CanChargeTurret() const;
+    bool CanRequireRecharge() const override { return true; }
     bool RequiresRecharge() const override { return !isCharged; }
     void RechargeTick(float elapsedTime) override;
     void RechargeFull() override;

@@ -22,19 +22,25 @@ void UnitComponentHolder::RegisterComponent(ComponentBase& component) {
         return listed->GetRechargePriority() <= component.GetRechargePriority();
     });
     unitComponents.insert(place, component);
+    rechargeableComponentsStale = true;
 }
 
-void UnitComponentHolder::DeregisterComponent(ComponentBase& component) { std::erase(unitComponents, Ref(component)); }
+void UnitComponentHolder::DeregisterComponent(ComponentBase& component) {
+    std::erase(unitComponents, Ref(component));
+    rechargeableComponentsStale = true;
+}
 
 // Whatever is first in line, normally the generator, is never displaced from below.
 void UnitComponentHolder::IncreaseComponentRechargePriority(ComponentBase& component) {
     const auto found = std::ranges::find(unitComponents, Ref(component));
     if (found != unitComponents.end() && found - unitComponents.begin() >= 2) std::iter_swap(found, found - 1);
+    rechargeableComponentsStale = true;
 }
 
 void UnitComponentHolder::DecreaseComponentRechargePriority(ComponentBase& component) {
     const auto found = std::ranges::find(unitComponents, Ref(component));
     if (unitComponents.end() - found >= 2) std::iter_swap(found, found + 1);
+    rechargeableComponentsStale = true;
 }
 
 int UnitComponentHolder::CountComponentsOfType(const ComponentType& componentType) const {

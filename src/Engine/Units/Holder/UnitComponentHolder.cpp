@@ -178,8 +178,13 @@ void UnitComponentHolder::UpdateComponents(float elapsedTime) {
 }
 
 void UnitComponentHolder::RechargeComponents(float elapsedTime) {
+    if (std::exchange(rechargeableComponentsStale, false)) {
+        rechargeableComponents.clear();
+        std::ranges::copy_if(unitComponents, std::back_inserter(rechargeableComponents),
+                             [](const Ref<ComponentBase>& component) { return component->CanRequireRecharge(); });
+    }
     bool anyRequiredRecharge = false;
-    for (const Ref<ComponentBase>& component : unitComponents) {
+    for (const Ref<ComponentBase>& component : rechargeableComponents) {
         if (!component->RequiresRecharge()) continue;
         anyRequiredRecharge = true;
         if (component->IsUserPowered() && component->AutoChargeEnabled) component->RechargeTick(elapsedTime);

@@ -364,6 +364,9 @@ private:
 
     std::vector<Ref<ComponentBay>> bays;
     std::vector<Ref<ComponentBase>> unitComponents;
+    // Those of them that can ever ask for a recharge, in the same order; made again after any change to the list.
+    std::vector<Ref<ComponentBase>> rechargeableComponents;
+    bool rechargeableComponentsStale = true;
     Ref<CargoBayComponent> cargoBayComponent;
     Ref<CargoTrader> cargoTrader;
     Ref<UnitShipTrader> shipTrader;
