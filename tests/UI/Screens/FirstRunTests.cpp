@@ -43,14 +43,4 @@ TEST_F(FirstRunTest, TheSizeIsAskedOnceAndTheNextRunStartsAtIt) {
     EXPECT_FLOAT_EQ(GameController::Instance()->CanvasHeight01, chosen);
 }
 
-// A player who likes the size that the screen starts at confirms it as it stands.
-TEST_F(FirstRunTest, TheStartingSizeCanBeConfirmedWithoutMovingTheSlider) {
-    Driver driver(application);
-    driver.Expect("Interface size");
-    driver.Tap("Confirm");
-    driver.Tap("OK");
-    driver.Expect("New Game");
-    EXPECT_NEAR(GameController::Instance()->CanvasHeight01, 0.2f, 1e-6f);
-}
-
 }  // namespace

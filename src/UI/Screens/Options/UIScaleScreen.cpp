@@ -41,13 +41,11 @@ void UIScaleScreen::update() {
     if (isConfirming) OnAnswered(false);
 }
 
-// The size that the scene starts at is already a choice: a player who likes it confirms it without touching the slider.
 void UIScaleScreen::Initialise() {
     hasInitialised = true;
     AdjustmentObjectsRoot->SetActive(true);
     ApplyInterfaceSize(AdjustmentSlider->GetValue());
     AdjustmentSlider->ValueChanged.Subscribe(*this, &Self::OnSliderChanged);
-    ConfirmButton->GetObject().SetActive(true);
 }
 
 void UIScaleScreen::OnSliderChanged(float value) {
