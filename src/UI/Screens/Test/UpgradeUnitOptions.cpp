@@ -43,12 +43,21 @@ void UpgradeUnitOptions::OnCreated() {
     for (const Ref<ComponentClass>& componentClass : GetOfferedClasses()) {
         const Ref<Button> button = Instantiate(*ButtonPrefab, UpgradeButtonsRoot);
         button->GetObject().SetLocalScale({1, 1, 1});
+        upgradeButtons.push_back(button);
         button->Clicked.Subscribe(*this, [this, componentClass] {
             if (componentClass) UpgradeUnit(*componentClass);
         });
         ButtonExtensions::SetText(*button, componentClass->Name);
     }
     CustomUpgradeButton->Clicked.Subscribe(*this, &UpgradeUnitOptions::CustomUpgradeButtonClick);
+}
+
+// The refit buttons wait for a unit to refit: aimed at the target, they need one, and the player may have no ship.
+void UpgradeUnitOptions::OnUpdate() {
+    const bool usable = static_cast<bool>(GetTargetUnit());
+    CustomUpgradeButton->SetInteractable(usable);
+    for (const Ref<Button>& button : upgradeButtons)
+        if (button) button->SetInteractable(usable);
 }
 
 Ref<Unit> UpgradeUnitOptions::GetTargetUnit() const { return GodModeMessages::GetLocalOrTargetUnit(TargetLocalUnitToggle->IsOn()); }

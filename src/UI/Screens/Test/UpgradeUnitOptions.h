@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Platform/Scene/Component.h"
 
 class Button;
@@ -28,4 +30,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnUpdate() override;
+
+private:
+    std::vector<Ref<Button>> upgradeButtons;
 };

@@ -141,6 +141,37 @@ TEST_F(GodModePanels, ARefitFillsEveryBayOfTheWeaponsTypeAndLoadsItsAmmunition) 
     EXPECT_FALSE(own.GetCargoBayComponent()->IsEmpty());
 }
 
+// Aimed at the target, the refit buttons cannot be pressed until there is one to refit.
+TEST_F(GodModePanels, RefitButtonsWaitForAUnitToRefit) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Unit& target = AddShip("HaulerA", home, AddFaction(), {400, 0, 0});
+    ScreenNavigatorExtensions::ShowGodModeScreen();
+    driver.Wait(0.3f);
+    driver.Tap("Combat");
+    driver.Wait(0.1f);
+    UpgradeUnitOptions& refit =
+        *UI::GetNavigator().GetCurrentScreen()->GetObject().GetComponentInChildren<UpgradeUnitOptions>(
+            Inactive::Include);
+    const std::vector<Ref<Button>> buttons =
+        refit.UpgradeButtonsRoot->GetComponentsInChildren<Button>(Inactive::Include);
+    ASSERT_FALSE(buttons.empty());
+    const auto usable = [&](bool expected) {
+        return refit.CustomUpgradeButton->IsInteractable() == expected &&
+               std::ranges::all_of(buttons,
+                                   [&](const Ref<Button>& button) { return button->IsInteractable() == expected; });
+    };
+    StepFrames();
+    EXPECT_TRUE(usable(true));  // the player's own ship
+
+    refit.TargetCurrentTargetToggle->SetOn(true);
+    StepFrames();
+    EXPECT_TRUE(usable(false));
+    buttons.front()->Click();  // nothing to refit, and nothing is logged
+    Engine().GetHud()->SetCurrentTarget(target);
+    StepFrames();
+    EXPECT_TRUE(usable(true));
+}
+
 TEST_F(GodModePanels, TheCargoEditorStepsWithinWhatFitsAndWritesToTheHold) {
     Unit& hauler = AddShip("HaulerA", home, PlayerFaction());
     AddPlayer(hauler);
