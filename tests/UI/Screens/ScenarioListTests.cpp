@@ -5,9 +5,12 @@
 #include "Platform/Content/Content.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/DifficultySlider.h"
 #include "UI/Opening/OpenScreen.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenariosUI.h"
 #include "UI/UI.h"
@@ -83,6 +86,16 @@ TEST_F(ScenarioListTest, WinningAScenarioUnlocksAndSelectsTheNext) {
 TEST_F(ScenarioListTest, TutorialModeListsOnlyTutorials) {
     ScenariosUI& screen = Open(true);
     EXPECT_EQ(Titles(screen), (std::vector<std::string>{"Flight School"}));
+}
+
+// At the largest interface the details panel is at its narrowest; the difficulty's caption still shows whole.
+TEST_F(ScenarioListTest, TheDifficultyCaptionIsNotCutShortAtTheLargestInterface) {
+    Game().CanvasHeight01 = 0;
+    Game().screenScaler->ScaleScreens();
+    ScenariosUI& screen = Open(true);
+    const Label& caption = *screen.CombatDifficultySlider->GetObject().FindChild("Name")->GetComponent<Label>();
+    EXPECT_EQ(caption.GetText(), "Combat difficulty");
+    EXPECT_GE(WidgetRect::Of(caption).GetWidth(), caption.MeasureWidth());
 }
 
 // Each tutorial, story and battle says whose side the player flies for, in the details beside the list.
