@@ -64,7 +64,8 @@ float DistanceFromUnit(const Unit& unit, Ref<Sector> sector, Vector3 sectorPosit
 }
 
 bool IsApartFromPlayer(Ref<Unit> unit) {
-    const Ref<Unit> playerUnit = EngineKVO::Instance()->GetPlayerUnit();
+    const Ref<EngineKVO> engine = EngineKVO::Instance();  // gone while one world gives way to another
+    const Ref<Unit> playerUnit = engine ? engine->GetPlayerUnit() : Ref<Unit>();
     return IsLiveUnit(unit) && playerUnit && !UnitExtensions::HasSameRootUnitAs(*playerUnit, unit);
 }
 

@@ -224,7 +224,8 @@ std::string GetSectorLocationText(Vector3 localSectorPosition) {
 }
 
 bool IsPlayerCustomPathTarget(const Unit& unit) {
-    const Ref<GamePlayer> player = EngineKVO::Instance()->GetLocalPlayer();
+    const Ref<EngineKVO> engine = EngineKVO::Instance();  // gone while one world gives way to another
+    const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : Ref<GamePlayer>();
     return player && player->GetCustomUnitWaypoint() == unit;
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Toggle.h"
@@ -15,6 +16,7 @@
 #include "UI/Controls/Lists/GenericCargoList.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Hud/Compass/UnitCompass.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
 #include "UI/Screens/Test/CreditsOptions.h"
@@ -24,6 +26,7 @@
 #include "UI/Screens/Test/UpgradeUnitOptions.h"
 #include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 class GodModePanels : public GameTest {
@@ -241,6 +244,27 @@ TEST_F(GodModePanels, TheWaypointButtonSetsAndClearsTheWaypoint) {
     EXPECT_TRUE(UnitExtensions::IsPlayerCustomPathTarget(station));
     button.ButtonClick();
     EXPECT_FALSE(UnitExtensions::IsPlayerCustomPathTarget(station));
+}
+
+// Loading a saved game takes the engine away a moment before the units and screens that speak of it.
+TEST_F(GodModePanels, AWaypointButtonOutlivesTheEngineQuietly) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Unit& station = AddStation("Refinery", home, AddFaction(), {2000, 0, 0});
+    const Ref<SceneObject> object = SceneObject::Create("Waypoint");
+    const Ref<Button> mark = object->AddComponent<Button>();
+    ToggleWaypointButtonController& button = *object->AddComponent<ToggleWaypointButtonController>();
+    button.CurrentTarget = station;
+    button.ToggleOnObject = SceneObject::Create("Mark");
+    StepFrames();
+    EXPECT_TRUE(mark->IsInteractable());
+    Engine().GetObject().GetRoot().SetActive(false);  // the rest of the world's scene, on its way out too
+    UIController::Instance()->GetObject().GetRoot().SetActive(false);
+    for (const Ref<UnitCompass>& compass : Scenes::FindComponents<UnitCompass>()) compass->GetObject().SetActive(false);
+    DestroyImmediate(Engine());
+    StepFrames();
+    EXPECT_FALSE(mark->IsInteractable());
+    EXPECT_FALSE(button.ToggleOnObject->IsActiveSelf());
+    Destroy(*object);
 }
 
 TEST_F(GodModePanels, TheCargoStatisticsPutEachAmountInItsColumnAndSkipIdleCargo) {
