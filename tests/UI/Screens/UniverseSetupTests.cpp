@@ -62,6 +62,19 @@ TEST_F(UniverseSetupTest, TheSandboxControlsFillTheSeedSettingsAndKeepTheirPairs
     EXPECT_EQ(settings.scenarioOptions->RespawnOnDeath, RespawnOnDeathPreference::NotSet);  // hidden, and still counted
 }
 
+// The size's value, a name and a range, is the widest of the panel; its slider must not be the short one.
+TEST_F(UniverseSetupTest, TheUniverseSlidersLineUpWhateverTheirValuesSay) {
+    UniverseSandboxSettingsScreen& screen = OpenSandbox();
+    const Rect size = WidgetRect::Of(*screen.NumSectorsSlider).GetScreenRect();
+    ASSERT_GT(size.width, 0);
+    for (const Ref<Slider>& slider : {screen.SnakinessSlider, screen.MinSectorSizeSlider, screen.MaxSectorSizeSlider,
+                                      screen.MaxWormholesSlider, screen.AsteroidDustCloudsSlider}) {
+        const Rect rect = WidgetRect::Of(*slider).GetScreenRect();
+        EXPECT_NEAR(rect.x, size.x, 1) << slider->GetObject().GetParent()->GetName();
+        EXPECT_NEAR(rect.width, size.width, 1) << slider->GetObject().GetParent()->GetName();
+    }
+}
+
 TEST_F(UniverseSetupTest, SwitchingFactionsOffHidesTheirControlsAndTakesFreelancersAlong) {
     UniverseSandboxSettingsScreen& screen = OpenSandbox();
     screen.FactionSeedingToggle->SetOn(false);
