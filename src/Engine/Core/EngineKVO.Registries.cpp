@@ -175,6 +175,18 @@ void EngineKVO::DeregisterMissionSpecFromUnit(Unit& unit, MissionSpec& job) {
     if (found->second.empty()) missionSpecsByUnit.erase(found);
 }
 
+// Out of line, so that sorting a registry is compiled here and not in every source that includes the engine.
+std::vector<Ref<Unit>> EngineKVO::GetUnits() const { return units.All(); }
+std::vector<Ref<Person>> EngineKVO::GetPeople() const { return people.All(); }
+std::vector<Ref<FleetOrder>> EngineKVO::GetFleetOrders() const { return fleetOrders.All(); }
+std::vector<Ref<PassengerGroup>> EngineKVO::GetPassengerGroups() const { return passengerGroups.All(); }
+std::vector<Ref<MissionSpec>> EngineKVO::GetJobs() const { return jobs.All(); }
+std::vector<Ref<Mission>> EngineKVO::GetMissions() const { return missions.All(); }
+std::vector<Ref<AIPatrolPath>> EngineKVO::GetPatrolPaths() const { return patrolPaths.All(); }
+std::vector<Ref<TriggerGroup>> EngineKVO::GetTriggerGroups() const { return triggerGroups.All(); }
+std::vector<Ref<Faction>> EngineKVO::GetFactionPrefabs() const { return factionPrefabs.All(); }
+std::vector<Ref<MissionData>> EngineKVO::GetMissionDatas() const { return missionDatas.All(); }
+
 const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByClass(const UnitClass& unitClass) const { return ListOrEmpty(unitsByClass, unitClass.UniqueID); }
 
 const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByType(UnitType type) const { return ListOrEmpty(unitsByType, type); }

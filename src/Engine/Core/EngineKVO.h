@@ -263,14 +263,14 @@ public:
     const std::vector<Ref<MissionSpec>>& GetJobsAtUnit(const Unit& unit) const;
 
     // Snapshots, in order of id
-    std::vector<Ref<Unit>> GetUnits() const { return units.All(); }
-    std::vector<Ref<Person>> GetPeople() const { return people.All(); }
-    std::vector<Ref<FleetOrder>> GetFleetOrders() const { return fleetOrders.All(); }
-    std::vector<Ref<PassengerGroup>> GetPassengerGroups() const { return passengerGroups.All(); }
-    std::vector<Ref<MissionSpec>> GetJobs() const { return jobs.All(); }
-    std::vector<Ref<Mission>> GetMissions() const { return missions.All(); }
-    std::vector<Ref<AIPatrolPath>> GetPatrolPaths() const { return patrolPaths.All(); }
-    std::vector<Ref<TriggerGroup>> GetTriggerGroups() const { return triggerGroups.All(); }
+    std::vector<Ref<Unit>> GetUnits() const;
+    std::vector<Ref<Person>> GetPeople() const;
+    std::vector<Ref<FleetOrder>> GetFleetOrders() const;
+    std::vector<Ref<PassengerGroup>> GetPassengerGroups() const;
+    std::vector<Ref<MissionSpec>> GetJobs() const;
+    std::vector<Ref<Mission>> GetMissions() const;
+    std::vector<Ref<AIPatrolPath>> GetPatrolPaths() const;
+    std::vector<Ref<TriggerGroup>> GetTriggerGroups() const;
 
     // Counts and queries
     int GetUnitCount() const { return units.Count(); }
@@ -317,8 +317,8 @@ public:
     const std::vector<Ref<ComponentBayType>>& GetComponentBayTypes() const { return componentBayTypes; }
     const std::vector<Ref<FactionTypeInfo>>& GetFactionTypes() const { return factionTypes; }
     std::vector<Ref<CargoClass>> GetTradableCargoClasses() const;
-    std::vector<Ref<Faction>> GetFactionPrefabs() const { return factionPrefabs.All(); }
-    std::vector<Ref<MissionData>> GetMissionDatas() const { return missionDatas.All(); }
+    std::vector<Ref<Faction>> GetFactionPrefabs() const;
+    std::vector<Ref<MissionData>> GetMissionDatas() const;
     Ref<Mission> GetMissionPrefab(JobType type) const;
     Ref<Mission> InstantiateMission(MissionType type) const;  // throws when the type has no template
     std::shared_ptr<FleetFormation> GetFleetFormationById(int styleId) const;
