@@ -1,4 +1,5 @@
 #include "Engine/Core/EngineKVO.h"
+
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/People/Person.h"
 
@@ -9,7 +10,8 @@ void EngineKVO::AddBountyOnPerson(const Person& person, const std::shared_ptr<Fa
 
 void EngineKVO::RemoveBounty(const std::shared_ptr<FactionBountyItem>& bounty) {
     const std::shared_ptr<FactionBountyItem> removed = bounty;  // the argument may be the list's own entry
-    if (removed->person) RemoveBountiesIf(*removed->person, [&](const FactionBountyItem& item) { return &item == removed.get(); });
+    if (removed->person)
+        RemoveBountiesIf(*removed->person, [&](const FactionBountyItem& item) { return &item == removed.get(); });
 }
 
 void EngineKVO::RemoveBountiesOnPersonInternal(const Person& person) { bountiesByPerson.erase(person.UniqueId); }
@@ -26,10 +28,13 @@ void EngineKVO::RemoveBountiesIf(const Person& person, const std::function<bool(
 }
 
 bool EngineKVO::HasPersonGotBounty(const Person& person) const {
-    return std::ranges::any_of(GetBountiesOnPerson(person), [](const auto& item) { return item->IsValid() && item->Bounty > 0; });
+    return std::ranges::any_of(GetBountiesOnPerson(person),
+                               [](const auto& item) { return item->IsValid() && item->Bounty > 0; });
 }
 
-int EngineKVO::GetBountyCountOnPilot(const Person& person) const { return static_cast<int>(GetBountiesOnPerson(person).size()); }
+int EngineKVO::GetBountyCountOnPilot(const Person& person) const {
+    return static_cast<int>(GetBountiesOnPerson(person).size());
+}
 
 int EngineKVO::GetBountyValueOnPerson(const Person& person) const {
     std::int64_t total = 0;
@@ -41,12 +46,15 @@ int EngineKVO::GetBountyValueOnPerson(const Person& person) const {
 
 std::optional<SectorLocation> EngineKVO::GetBountyPilotLastKnownSectorPosition(const Person& person) const {
     for (const auto& item : GetBountiesOnPerson(person)) {
-        if (item->LastKnownSector && item->LastKnownSectorPosition) return SectorLocation{item->LastKnownSector, *item->LastKnownSectorPosition};
+        if (item->LastKnownSector && item->LastKnownSectorPosition)
+            return SectorLocation{item->LastKnownSector, *item->LastKnownSectorPosition};
     }
     return std::nullopt;
 }
 
-void EngineKVO::NotifyPilotAboutToBeKilled(Person& pilot, Ref<Faction> attackingFaction) { ProcessBounties(pilot, attackingFaction); }
+void EngineKVO::NotifyPilotAboutToBeKilled(Person& pilot, Ref<Faction> attackingFaction) {
+    ProcessBounties(pilot, attackingFaction);
+}
 
 void EngineKVO::ProcessBounties(Person& pilot, Ref<Faction> attackingFaction) {
     BountyHelper::GrantBounties(pilot, attackingFaction);

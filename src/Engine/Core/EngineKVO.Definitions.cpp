@@ -1,41 +1,43 @@
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Application/GameController.h"
-#include "Engine/Fleets/Formations/FleetFormation.h"
-#include "Utils/Helper.h"
+
 #include "Common/Factions/FactionStrategy.h"
 #include "Common/Units/ShipType.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/LoadedActiveUnitPrefabCache.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionShipCapType.h"
+#include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Missions/Mission.h"
+#include "Engine/Missions/MissionData.h"
+#include "Engine/People/Person.h"
 #include "Engine/Ranks/PilotRank.h"
+#include "Engine/Ranks/PilotRankingSystem.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/AI/FormationSettings.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Speech/DialogProfile.h"
-#include "Engine/Units/UnitClass.h"
-#include "Platform/Content/Content.h"
-#include "Platform/Scene/SceneObject.h"
-#include "Engine/Factions/FactionTypeInfo.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Missions/MissionData.h"
-#include "Engine/People/Person.h"
-#include "Engine/Ranks/PilotRankingSystem.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/UnitComponents/ComponentType.h"
+#include "Engine/Units/UnitClass.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Content/Content.h"
 #include "Platform/Rendering/Texture.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Utils/Helper.h"
 
 namespace {
 
 std::string WorldDataPath(std::string_view folder, std::string_view name = {}) {
-    return name.empty() ? Format("{0}{1}", WorldDataFolder, folder) : Format("{0}{1}/{2}", WorldDataFolder, folder, name);
+    return name.empty() ? Format("{0}{1}", WorldDataFolder, folder)
+                        : Format("{0}{1}/{2}", WorldDataFolder, folder, name);
 }
 
 template <class T>
@@ -58,12 +60,15 @@ void IndexKeepingFirst(Registry<T>& index, const std::vector<Ref<T>>& definition
 template <class T>
 void IndexStrictly(Registry<T>& index, const std::vector<Ref<T>>& definitions) {
     for (const Ref<T>& definition : definitions) {
-        if (!index.Add(definition->UniqueId, definition)) throw std::runtime_error(Format("{0} has the id {1}, which is already in use", definition, definition->UniqueId));
+        if (!index.Add(definition->UniqueId, definition))
+            throw std::runtime_error(
+                Format("{0} has the id {1}, which is already in use", definition, definition->UniqueId));
     }
 }
 
 bool CanFactionsBuild(const UnitClass& unitClass) {
-    return unitClass.unitType == UnitType::Ship && unitClass.shipType == ShipType::Normal && unitClass.IsUsable && unitClass.SeedInSandbox && !unitClass.IsBarebonesShip();
+    return unitClass.unitType == UnitType::Ship && unitClass.shipType == ShipType::Normal && unitClass.IsUsable &&
+           unitClass.SeedInSandbox && !unitClass.IsBarebonesShip();
 }
 
 }  // namespace
@@ -89,7 +94,8 @@ void EngineKVO::LoadWorldData() {
 
 void EngineKVO::LoadFactionDefinitions() {
     factionTypes = LoadDefinitions<FactionTypeInfo>("FactionTypes");
-    for (const auto& capType : LoadDefinitions<FactionShipCapType>("FactionShipCapTypes")) totalShipCapWeight += capType->Weighting;
+    for (const auto& capType : LoadDefinitions<FactionShipCapType>("FactionShipCapTypes"))
+        totalShipCapWeight += capType->Weighting;
     for (const Ref<Faction>& prefab : LoadDefinitions<Faction>("Factions")) {
         if (prefab->UniqueId >= 0) factionPrefabs.Replace(prefab->UniqueId, prefab);
     }
@@ -119,16 +125,19 @@ void EngineKVO::LoadDialogProfiles() {
 void EngineKVO::CompileFleetFormations() {
     const FormationSettings& settings = *GetGameSettings().formationSettings;
     for (const Ref<FleetFormationStyle>& style : settings.FormationStyles) {
-        if (fleetFormationsById.contains(style->UniqueId)) Log::Error("Fleet formation with ID {0} already exists", style->UniqueId);
+        if (fleetFormationsById.contains(style->UniqueId))
+            Log::Error("Fleet formation with ID {0} already exists", style->UniqueId);
         fleetFormationsById[style->UniqueId] = std::make_shared<FleetFormation>(FleetFormation::Compile(*style));
     }
-    if (settings.DefaultFormationStyle) defaultFleetFormation = GetFleetFormationById(settings.DefaultFormationStyle->UniqueId);
+    if (settings.DefaultFormationStyle)
+        defaultFleetFormation = GetFleetFormationById(settings.DefaultFormationStyle->UniqueId);
 }
 
 void EngineKVO::CompileShipStrategies() {
     for (const Ref<UnitClass>& unitClass : unitClasses) {
         if (unitClass->unitType != UnitType::Ship) continue;
-        for (const ShipPurposeItem& purpose : unitClass->ShipPurposes) shipStrategyFlags[unitClass->UniqueID] |= purpose.factionStrategy;
+        for (const ShipPurposeItem& purpose : unitClass->ShipPurposes)
+            shipStrategyFlags[unitClass->UniqueID] |= purpose.factionStrategy;
     }
 }
 
@@ -155,7 +164,8 @@ FactionStrategy EngineKVO::GetUnitClassShipStrategyFlags(const UnitClass& unitCl
 }
 
 float EngineKVO::GetUnitClassEffectivenessAtStrategy(const UnitClass& unitClass, FactionStrategy exactStrategy) const {
-    const auto found = shipStrategyEffectiveness.find(Helper::OrderedPairId(unitClass.UniqueID, ValueOf(exactStrategy)));
+    const auto found =
+        shipStrategyEffectiveness.find(Helper::OrderedPairId(unitClass.UniqueID, ValueOf(exactStrategy)));
     return found == shipStrategyEffectiveness.end() ? 0 : found->second;
 }
 
@@ -186,7 +196,9 @@ Ref<Person> EngineKVO::LoadPerson(const std::string& name) { return LoadNamedDef
 
 Ref<Fleet> EngineKVO::LoadFleet(const std::string& name) { return LoadNamedDefinition<Fleet>("Fleets", name); }
 
-Ref<ActiveUnit> EngineKVO::LoadActiveUnit(const std::string& className) { return LoadNamedDefinition<ActiveUnit>("ActiveUnits", className); }
+Ref<ActiveUnit> EngineKVO::LoadActiveUnit(const std::string& className) {
+    return LoadNamedDefinition<ActiveUnit>("ActiveUnits", className);
+}
 
 Ref<ActiveUnit> EngineKVO::LoadAndInstantiateActiveUnit(const std::string& className) {
     const Ref<ActiveUnit> prefab = LoadActiveUnit(className);
@@ -205,12 +217,17 @@ Ref<ActiveUnit> EngineKVO::InstantiateActiveUnit(const UnitClass& unitClass) {
     return {};
 }
 
-Ref<AudioSource> EngineKVO::LoadMusicAudioSource(const std::string& name) { return Content::Load<AudioSource>("Audio/AudioSources/" + name); }
+Ref<AudioSource> EngineKVO::LoadMusicAudioSource(const std::string& name) {
+    return Content::Load<AudioSource>("Audio/AudioSources/" + name);
+}
 
 Ref<ActiveSectorData> EngineKVO::LoadAndCreateActiveScene(const std::string& resourceName) {
-    if (const auto prefab = LoadNamedDefinition<ActiveSectorData>("ActiveSectorData", resourceName)) return Instantiate(*prefab, Vector3(), Quaternion());
+    if (const auto prefab = LoadNamedDefinition<ActiveSectorData>("ActiveSectorData", resourceName))
+        return Instantiate(*prefab, Vector3(), Quaternion());
     Log::Warning("Failed to load active scene. ResourceName: {0}", resourceName);
     return {};
 }
 
-Ref<Texture> EngineKVO::LoadSceneTexture(const Sector& sector) { return Content::Load<Texture>("Textures/UI/SceneThumbnails/" + sector.ThumbnailImageName); }
+Ref<Texture> EngineKVO::LoadSceneTexture(const Sector& sector) {
+    return Content::Load<Texture>("Textures/UI/SceneThumbnails/" + sector.ThumbnailImageName);
+}

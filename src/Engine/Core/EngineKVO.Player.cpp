@@ -1,12 +1,10 @@
 #include "Engine/Core/EngineKVO.h"
+
 #include "Engine/Application/GameController.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Hypersleep/HypersleepHelper.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
-#include "Utils/LogWrapper.h"
 #include "Engine/Audio/DockAmbientSoundPlayer.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Missions/MissionManager.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
@@ -14,17 +12,20 @@
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorObject.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Speech/EngineDialogEvents.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Scenario/WorldPlayerPermissions.h"
-#include "Engine/Sectors/SectorObject.h"
-#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
-#include "Engine/Sectors/Sector.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Hypersleep/HypersleepHelper.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ Ref<Faction> EngineKVO::GetLocalFaction() const { return localPlayer ? localPlay
 
 Ref<Sector> EngineKVO::GetLocalPlayerSector() const { return localPlayer ? localPlayer->GetSector() : Ref<Sector>(); }
 
-Vector3 EngineKVO::GetLocalPlayerWorldPosition() const { return localPlayer ? localPlayer->GetObject().GetPosition() : Vector3(); }
+Vector3 EngineKVO::GetLocalPlayerWorldPosition() const {
+    return localPlayer ? localPlayer->GetObject().GetPosition() : Vector3();
+}
 
 Ref<Unit> EngineKVO::GetPlayerUnit() const {
     const Ref<Person> person = GetLocalPerson();
@@ -80,7 +83,9 @@ Ref<Sector> EngineKVO::GetLocalUnitSector() const {
     return unit ? unit->GetSector() : Ref<Sector>();
 }
 
-bool EngineKVO::IsPlayerPilot() const { return GetPlayerUnit() && GetLocalPerson()->IsPilot() && !IsPlayerUnitDocked(); }
+bool EngineKVO::IsPlayerPilot() const {
+    return GetPlayerUnit() && GetLocalPerson()->IsPilot() && !IsPlayerUnitDocked();
+}
 
 bool EngineKVO::IsPlayerPilotAndHudCurrentPanel() const { return IsPlayerPilot() && hud && hud->IsCurrentScreen(); }
 
@@ -93,7 +98,9 @@ bool EngineKVO::IsPlayerUnitDocked() const {
     return unit && unit->IsDocked();
 }
 
-bool EngineKVO::PlayerUnitAutoPilotEnabled() const { return IsPlayerUnitOwnedByPlayer() && OrdersHelper::IsPilottedByNpc(*GetPlayerUnit()); }
+bool EngineKVO::PlayerUnitAutoPilotEnabled() const {
+    return IsPlayerUnitOwnedByPlayer() && OrdersHelper::IsPilottedByNpc(*GetPlayerUnit());
+}
 
 bool EngineKVO::AllowUiMessagesNavigation() const { return localPlayer && world->GetPermissions().AllowDockUIMessages; }
 
@@ -107,7 +114,9 @@ void EngineKVO::SetPlayerInCombat(bool value) {
     playerInCombat = value;
 }
 
-void EngineKVO::SetPlayerCombatTimeout() { playerCombatTimeout = Time::Now() + GetGameSettings().AudioCombatMusicTimeout; }
+void EngineKVO::SetPlayerCombatTimeout() {
+    playerCombatTimeout = Time::Now() + GetGameSettings().AudioCombatMusicTimeout;
+}
 
 void EngineKVO::NotifyPlayerInCombat() {
     if (world->GetObjectiveState() != ScenarioState::Playing) return;
@@ -162,7 +171,8 @@ void EngineKVO::OnPlayerUnitChangedSector() {
 
 void EngineKVO::TryReplenishRootUnitMissions() {
     const Ref<Unit> root = GetPlayerRootUnit();
-    if (root && root->GetFaction() && root->GetFaction()->CreateMissions && missionManager) missionManager->ReplenishUnitMissions(*root);
+    if (root && root->GetFaction() && root->GetFaction()->CreateMissions && missionManager)
+        missionManager->ReplenishUnitMissions(*root);
 }
 
 void EngineKVO::NotifyLocalPlayerChangedPilotting(Ref<UnitComponentHolder> ship, bool isPilotting) {
@@ -199,11 +209,17 @@ void EngineKVO::OnPlayerUnitDocked(Unit& unit) {
     hud->ClearTarget();
 }
 
-bool EngineKVO::CanPlayerRenameUnit(Ref<Unit> unit) const { return IsPlayerProperty(unit) && UnitExtensions::IsStationOrShip(*unit); }
+bool EngineKVO::CanPlayerRenameUnit(Ref<Unit> unit) const {
+    return IsPlayerProperty(unit) && UnitExtensions::IsStationOrShip(*unit);
+}
 
-bool EngineKVO::CanPlayerRenameUnitNpcPilot(Ref<Unit> unit) const { return IsPlayerProperty(unit) && OrdersHelper::IsPilottedByNpc(*unit); }
+bool EngineKVO::CanPlayerRenameUnitNpcPilot(Ref<Unit> unit) const {
+    return IsPlayerProperty(unit) && OrdersHelper::IsPilottedByNpc(*unit);
+}
 
-bool EngineKVO::CanPlayerSelfDestructUnit(Ref<Unit> unit) const { return IsPlayerProperty(unit) && unit->GetDestructable() && unit->GetDestructable()->AllowDestruction; }
+bool EngineKVO::CanPlayerSelfDestructUnit(Ref<Unit> unit) const {
+    return IsPlayerProperty(unit) && unit->GetDestructable() && unit->GetDestructable()->AllowDestruction;
+}
 
 void EngineKVO::RenameUnit(Unit& unit, const std::string& name) {
     if (UnitExtensions::IsShip(unit)) {

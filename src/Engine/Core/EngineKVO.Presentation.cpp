@@ -1,9 +1,9 @@
 #include "Engine/Core/EngineKVO.h"
+
+#include "Common/Units/TradeType.h"
 #include "Engine/Application/AudioHelper.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
-#include "Utils/CollectionExtensions.h"
-#include "Common/Units/TradeType.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/FX/AnimatedUnitExplosion.h"
 #include "Engine/FX/DebrisSimple.h"
@@ -12,15 +12,16 @@
 #include "Engine/People/Person.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Presentation/ColorSettings.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Drawing.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Rendering/LineRenderer.h"
 #include "Platform/Rendering/ParticleEmitter.h"
-#include "Engine/Settings/Presentation/ColorSettings.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
-#include "Engine/Units/DestructableUnit.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ Ref<Faction> FactionOfPilot(Ref<Person> pilot) { return pilot ? pilot->GetFactio
 
 }  // namespace
 
-Colour EngineKVO::GetUnitShieldColor(const Unit& unit, int shieldIndex) const { return GetUnitShieldColor(unit.GetComponents(), shieldIndex); }
+Colour EngineKVO::GetUnitShieldColor(const Unit& unit, int shieldIndex) const {
+    return GetUnitShieldColor(unit.GetComponents(), shieldIndex);
+}
 
 Colour EngineKVO::GetUnitShieldColor(Ref<UnitComponentHolder> holder, int shieldIndex) const {
     if (!holder || !holder->shieldComponent || !holder->IsShieldEnabled()) return NoShieldColor;
@@ -46,14 +49,19 @@ Colour EngineKVO::GetUnitShieldColor(Ref<UnitComponentHolder> holder, int shield
     return strength == 0 ? NoShieldColor : Drawing::MultiLevelColorLerp(ShieldColors, 1 - strength);
 }
 
-Colour EngineKVO::GetUnitHullColor(const Unit& unit) const { return GetHullColor(unit.GetDestructable() ? unit.GetDestructable()->GetHealthNormalized() : 1); }
+Colour EngineKVO::GetUnitHullColor(const Unit& unit) const {
+    return GetHullColor(unit.GetDestructable() ? unit.GetDestructable()->GetHealthNormalized() : 1);
+}
 
-Colour EngineKVO::GetHullColor(float normalisedHealth) const { return Drawing::MultiLevelColorLerp(HullColors, 1 - normalisedHealth); }
+Colour EngineKVO::GetHullColor(float normalisedHealth) const {
+    return Drawing::MultiLevelColorLerp(HullColors, 1 - normalisedHealth);
+}
 
 Colour EngineKVO::GetPriceColor(TradeType tradeType, const CargoClass& cargoClass, float price) const {
     const float ratio = cargoClass.BasePrice > 0 ? price / static_cast<float>(cargoClass.BasePrice) : 1;
     const float advantage = tradeType == TradeType::Buy ? 1 - ratio : ratio - 1;
-    return Drawing::MultiLevelColorLerp(PriceColors, 0.5f + advantage / EconomySettings->CargoPriceMultiplierColorAffect);
+    return Drawing::MultiLevelColorLerp(PriceColors,
+                                        0.5f + advantage / EconomySettings->CargoPriceMultiplierColorAffect);
 }
 
 Colour EngineKVO::GetFactionHostilityColor(Ref<Faction> faction, Ref<Faction> viewer) const {
@@ -64,17 +72,27 @@ Colour EngineKVO::GetFactionHostilityColor(Ref<Faction> faction, Ref<Faction> vi
     return GetFactionHostilityColor(faction->GetOpinionNormalized(viewer));
 }
 
-Colour EngineKVO::GetFactionHostilityColor(float attitude01) const { return Drawing::MultiLevelColorLerp(AttitudeColors, attitude01); }
+Colour EngineKVO::GetFactionHostilityColor(float attitude01) const {
+    return Drawing::MultiLevelColorLerp(AttitudeColors, attitude01);
+}
 
-Colour EngineKVO::GetPilotHostilityColor(Ref<Person> pilot, Ref<Person> viewer) const { return GetFactionHostilityColor(FactionOfPilot(pilot), FactionOfPilot(viewer)); }
+Colour EngineKVO::GetPilotHostilityColor(Ref<Person> pilot, Ref<Person> viewer) const {
+    return GetFactionHostilityColor(FactionOfPilot(pilot), FactionOfPilot(viewer));
+}
 
-Colour EngineKVO::GetFactionHostilityColorForPlayerTarget(Ref<Faction> faction) const { return GetFactionHostilityColor(faction, GetLocalFaction()); }
+Colour EngineKVO::GetFactionHostilityColorForPlayerTarget(Ref<Faction> faction) const {
+    return GetFactionHostilityColor(faction, GetLocalFaction());
+}
 
-Colour EngineKVO::GetFactionHostilityColorForPlayerTarget(const Unit& unit) const { return GetFactionHostilityColorForPlayerTarget(unit.GetFaction()); }
+Colour EngineKVO::GetFactionHostilityColorForPlayerTarget(const Unit& unit) const {
+    return GetFactionHostilityColorForPlayerTarget(unit.GetFaction());
+}
 
 Colour EngineKVO::GetAttitudeNeutralColor() const { return GetFactionHostilityColor(0.5f); }
 
-Colour EngineKVO::GetSecurityColor(float security) const { return Drawing::MultiLevelColorLerp(GetGameSettings().colorSettings->SecurityColors, security); }
+Colour EngineKVO::GetSecurityColor(float security) const {
+    return Drawing::MultiLevelColorLerp(GetGameSettings().colorSettings->SecurityColors, security);
+}
 
 int EngineKVO::WrapShieldIndex(int index) { return Maths::WrapValue(index, 0, UnitShieldPoints); }
 
@@ -94,7 +112,9 @@ Ref<AudioSource> EngineKVO::PlayPooledAudioSource(AudioSource& prefab, Vector3 p
     return source;
 }
 
-Ref<AudioSource> EngineKVO::PlayPooledAudioSource(SceneObject& prefab, Vector3 position) { return PlayPooledAudioSource(*prefab.GetComponent<AudioSource>(), position); }
+Ref<AudioSource> EngineKVO::PlayPooledAudioSource(SceneObject& prefab, Vector3 position) {
+    return PlayPooledAudioSource(*prefab.GetComponent<AudioSource>(), position);
+}
 
 Ref<ParticleEmitter> EngineKVO::PlayPooledParticleSystem(SceneObject& prefab, Vector3 position, Quaternion rotation) {
     const auto particles = GetPooledObject<ParticleEmitter>(prefab);
@@ -105,7 +125,9 @@ Ref<ParticleEmitter> EngineKVO::PlayPooledParticleSystem(SceneObject& prefab, Ve
     return particles;
 }
 
-Ref<TrailRenderer> EngineKVO::GetPooledTrailRenderer(SceneObject& prefab) { return GetPooledObject<TrailRenderer>(prefab); }
+Ref<TrailRenderer> EngineKVO::GetPooledTrailRenderer(SceneObject& prefab) {
+    return GetPooledObject<TrailRenderer>(prefab);
+}
 
 Ref<AnimatedUnitExplosion> EngineKVO::PlayPooledAnimatedUnitExplosion(SceneObject& prefab, Unit& unit) {
     const auto explosion = GetPooledObject<AnimatedUnitExplosion>(prefab);

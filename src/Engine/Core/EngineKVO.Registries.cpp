@@ -1,10 +1,14 @@
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Factions/FactionExtensions.h"
-#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Factions/FactionType.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Diagnostics/WorldValidators.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionExtensions.h"
+#include "Engine/Factions/FactionShipCapType.h"
 #include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
@@ -14,19 +18,16 @@
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
+#include "Engine/Settings/AI/IntelSettings.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
-#include "Engine/Cargo/Cargo.h"
-#include "Engine/Diagnostics/WorldValidators.h"
-#include "Engine/Factions/FactionShipCapType.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsSpace.h"
-#include "Engine/Cargo/CargoClass.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ void EraseFirstEntry(std::vector<Ref<T>>& list, const T& object) {
 
 bool CountsTowardsShipCap(const Unit& unit) {
     const Ref<Faction> faction = unit.GetFaction();
-    return UnitExtensions::IsNormalShip(unit) && faction && faction->factionType != FactionType::None && faction->factionType != FactionType::Player;
+    return UnitExtensions::IsNormalShip(unit) && faction && faction->factionType != FactionType::None &&
+           faction->factionType != FactionType::Player;
 }
 
 int UnitLimitPerSector(UnitType type) {
@@ -66,7 +68,8 @@ void EngineKVO::RegisterUnit(Unit& unit) {
     }
     const UnitClass& unitClass = *unit.GetUnitClass();
     if (UnitExtensions::IsStationOrShip(unit)) AssignUpdatableSlot(unit);
-    if (unitClass.stationPurpose != StationPurpose::None) unitsByStationPurpose[unitClass.stationPurpose].push_back(unit);
+    if (unitClass.stationPurpose != StationPurpose::None)
+        unitsByStationPurpose[unitClass.stationPurpose].push_back(unit);
     unitsByClass[unitClass.UniqueID].push_back(unit);
     unitsByType[unitClass.unitType].push_back(unit);
 }
@@ -158,8 +161,12 @@ void EngineKVO::RegisterPassengerGroup(PassengerGroup& group) { passengerGroups.
 void EngineKVO::DeregisterPassengerGroup(PassengerGroup& group) { passengerGroups.Remove(group.UniqueId, group); }
 void EngineKVO::RegisterMissionSpec(MissionSpec& job) { jobs.Add(job.UniqueId, job); }
 void EngineKVO::DeregisterMissionSpec(MissionSpec& job) { jobs.Remove(job.UniqueId, job); }
-void EngineKVO::RegisterMissionObjective(MissionObjective& objective) { missionObjectives.Add(objective.UniqueId, objective); }
-void EngineKVO::DeregisterMissionObjective(MissionObjective& objective) { missionObjectives.Remove(objective.UniqueId, objective); }
+void EngineKVO::RegisterMissionObjective(MissionObjective& objective) {
+    missionObjectives.Add(objective.UniqueId, objective);
+}
+void EngineKVO::DeregisterMissionObjective(MissionObjective& objective) {
+    missionObjectives.Remove(objective.UniqueId, objective);
+}
 void EngineKVO::RegisterPath(AIPatrolPath& path) { patrolPaths.Add(path.GetUniqueId(), path); }
 void EngineKVO::DeregisterPath(AIPatrolPath& path) { patrolPaths.Remove(path.GetUniqueId(), path); }
 void EngineKVO::RegisterTriggerGroup(TriggerGroup& group) { triggerGroups.Add(group.UniqueId, group); }
@@ -187,15 +194,23 @@ std::vector<Ref<TriggerGroup>> EngineKVO::GetTriggerGroups() const { return trig
 std::vector<Ref<Faction>> EngineKVO::GetFactionPrefabs() const { return factionPrefabs.All(); }
 std::vector<Ref<MissionData>> EngineKVO::GetMissionDatas() const { return missionDatas.All(); }
 
-const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByClass(const UnitClass& unitClass) const { return ListOrEmpty(unitsByClass, unitClass.UniqueID); }
+const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByClass(const UnitClass& unitClass) const {
+    return ListOrEmpty(unitsByClass, unitClass.UniqueID);
+}
 
 const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByType(UnitType type) const { return ListOrEmpty(unitsByType, type); }
 
-const std::vector<Ref<Unit>>& EngineKVO::GetUnitsbyStationPurpose(StationPurpose exactPurpose) const { return ListOrEmpty(unitsByStationPurpose, exactPurpose); }
+const std::vector<Ref<Unit>>& EngineKVO::GetUnitsbyStationPurpose(StationPurpose exactPurpose) const {
+    return ListOrEmpty(unitsByStationPurpose, exactPurpose);
+}
 
-const std::vector<Ref<MissionSpec>>& EngineKVO::GetJobsAtUnit(const Unit& unit) const { return ListOrEmpty(missionSpecsByUnit, unit.GetUniqueId()); }
+const std::vector<Ref<MissionSpec>>& EngineKVO::GetJobsAtUnit(const Unit& unit) const {
+    return ListOrEmpty(missionSpecsByUnit, unit.GetUniqueId());
+}
 
-const EngineKVO::BountyList& EngineKVO::GetBountiesOnPerson(const Person& person) const { return ListOrEmpty(bountiesByPerson, person.UniqueId); }
+const EngineKVO::BountyList& EngineKVO::GetBountiesOnPerson(const Person& person) const {
+    return ListOrEmpty(bountiesByPerson, person.UniqueId);
+}
 
 int EngineKVO::GetShipCountByFactionType(FactionType exactType) const {
     return static_cast<int>(ListOrEmpty(shipsByFactionType, exactType).size());
@@ -211,7 +226,8 @@ int EngineKVO::GetCargoCount(const CargoClass& cargoClass) const {
     std::int64_t count = 0;
     EnumerateUnits([&](Unit& unit) {
         if (unit.GetUnitType() == UnitType::Cargo) {
-            if (unit.CargoComponent && unit.CargoComponent->GetCargoClass() == cargoClass) count += unit.CargoComponent->Quantity;
+            if (unit.CargoComponent && unit.CargoComponent->GetCargoClass() == cargoClass)
+                count += unit.CargoComponent->Quantity;
         } else if (UnitExtensions::IsStationOrShip(unit)) {
             count += UnitExtensions::GetCargoCountOf(unit, cargoClass);
         }
@@ -223,9 +239,11 @@ bool EngineKVO::CanSpawnUnitsInSector(const Sector& sector, UnitType type, int c
     return sector.GetCountOfUnitType(type) + count < UnitLimitPerSector(type);
 }
 
-int EngineKVO::CountUnitsInArea(Sector& sector, Vector3 sectorPosition, float radius, LayerMask mask, const std::function<bool(Unit&)>& predicate) const {
+int EngineKVO::CountUnitsInArea(Sector& sector, Vector3 sectorPosition, float radius, LayerMask mask,
+                                const std::function<bool(Unit&)>& predicate) const {
     int count = 0;
-    for (const Ref<Collider>& collider : sector.GetPhysicsSpace().OverlapSphere(sector.ToWorldPosition(sectorPosition), radius, mask)) {
+    for (const Ref<Collider>& collider :
+         sector.GetPhysicsSpace().OverlapSphere(sector.ToWorldPosition(sectorPosition), radius, mask)) {
         const Ref<Unit> unit = collider->GetComponent<Unit>();
         if (unit && unit->GetSector() == sector && predicate(*unit)) ++count;
     }
@@ -236,7 +254,9 @@ bool EngineKVO::IsUnitDiscoveredByLocalFaction(Ref<Unit> unit) const {
     const Ref<Faction> faction = GetLocalFaction();
     if (!unit || !unit->IsValidAndNotDestroyed() || !faction) return false;
     const IntelSettings& intel = *GetGameSettings().intelSettings;
-    return faction->Intel->IsUnitDiscovered(unit, unit->IsInActiveSector() ? intel.NonStaticTargetPersistTimeActiveSector : intel.NonStaticTargetPersistTime);
+    return faction->Intel->IsUnitDiscovered(unit, unit->IsInActiveSector()
+                                                      ? intel.NonStaticTargetPersistTimeActiveSector
+                                                      : intel.NonStaticTargetPersistTime);
 }
 
 void EngineKVO::EnumerateUnits(const std::function<void(Unit&)>& visit) const {
@@ -250,7 +270,8 @@ void EngineKVO::EnumerateUnits(const std::function<void(Unit&)>& visit) const {
     }
 }
 
-void EngineKVO::EnumerateUnitsWithPredicate(const std::function<void(Unit&)>& visit, const std::function<bool(Unit&)>& predicate) const {
+void EngineKVO::EnumerateUnitsWithPredicate(const std::function<void(Unit&)>& visit,
+                                            const std::function<bool(Unit&)>& predicate) const {
     EnumerateUnits([&](Unit& unit) {
         if (predicate(unit)) visit(unit);
     });

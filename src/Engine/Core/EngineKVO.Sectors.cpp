@@ -1,18 +1,12 @@
 #include "Engine/Core/EngineKVO.h"
 
-#include "Engine/Core/EngineKVO.Modules.h"
-#include "Engine/Application/GameController.h"
-#include "Engine/GasClouds/GasCloudHelper.h"
-#include "Engine/Sectors/SectorPositioner.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
-#include "Utils/Helper.h"
-#include "Utils/LogWrapper.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Application/PlayerOptions.h"
 #include "Engine/Audio/EngineAmbientSoundManager.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/FX/CustomParticles.h"
 #include "Engine/FX/EnginePooler.h"
 #include "Engine/FX/ShieldHitRenderer.h"
@@ -21,29 +15,35 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/GasClouds/GasCloudController.h"
+#include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/Player/GamePlayer.h"
-#include "Engine/Scenario/WorldBase.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Sectors/Wormhole.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/Unit.h"
-#include "Math/Ray.h"
-#include "Platform/Rendering/Camera.h"
-#include "Platform/Scene/SceneObject.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "Engine/Player/GamePlayerStats.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorPositioner.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/UniverseBoundsSettings.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
+#include "Math/Ray.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/LineRenderer.h"
+#include "Platform/Scene/SceneObject.h"
 #include "UI/Controls/SimpleFader.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
-#include "Platform/Audio/AudioSource.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+#include "Utils/Helper.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ void PlaceTraveller(const SectorTransitionInfo& transition) {
         unit.SetSector(transition.TargetSector);
         unit.RemoveForcesAndControlInputs();
     }
-    if (transition.ManualTargetSectorPosition) unit.GetObject().SetLocalPosition(*transition.ManualTargetSectorPosition);
+    if (transition.ManualTargetSectorPosition)
+        unit.GetObject().SetLocalPosition(*transition.ManualTargetSectorPosition);
     if (transition.ManualTargetLocalRotation) unit.GetObject().SetLocalRotation(*transition.ManualTargetLocalRotation);
 }
 
@@ -74,7 +75,8 @@ void LaunchTraveller(Unit& unit) {
     else if (LogWrapper::LogMsgs)
         Log::Warning("Expecting player unit to have active unit on jump gate exit");
     if (!unit.IsActiveInEngine()) return;
-    for (const auto& trail : unit.GetComponentsInChildren<TrailRenderer>(Inactive::Include)) trail->GetObject().SetActive(true);
+    for (const auto& trail : unit.GetComponentsInChildren<TrailRenderer>(Inactive::Include))
+        trail->GetObject().SetActive(true);
 }
 
 }  // namespace
@@ -144,13 +146,15 @@ void EngineKVO::SetCameraParticleSystemsActive(bool active) {
 bool EngineKVO::AllowPlayerEnterGate() const { return world && world->GetObjectiveState() == ScenarioState::Playing; }
 
 bool EngineKVO::CanPlayerEnterWormholeAutomatically() const {
-    return !sectorTransitionInfo && IsPlayerPilot() && AllowPlayerEnterGate() && Time::Now() > NextAllowedPlayerGateEntry;
+    return !sectorTransitionInfo && IsPlayerPilot() && AllowPlayerEnterGate() &&
+           Time::Now() > NextAllowedPlayerGateEntry;
 }
 
 bool EngineKVO::CheckPlayerUnitWormholeCollision(Vector3 worldPosition, Vector3 forward, float checkDistance) {
     const Ref<Sector> sector = GetLocalUnitSector();
     if (!sector) return false;
-    const auto hit = sector->GetPhysicsSpace().Raycast(Ray(worldPosition, forward), checkDistance, GameController::Instance()->WormholeMask);
+    const auto hit = sector->GetPhysicsSpace().Raycast(Ray(worldPosition, forward), checkDistance,
+                                                       GameController::Instance()->WormholeMask);
     return hit && TryEnterWormhole(hit->collider->GetComponent<Wormhole>());
 }
 
@@ -184,12 +188,16 @@ bool EngineKVO::CanStartSectorTransition(Ref<Sector> targetSector) const {
     return false;
 }
 
-bool EngineKVO::TryStartSectorTransition(Unit& unit, Ref<Wormhole> wormhole, Ref<Sector> targetSector, std::optional<Vector3> targetSectorPosition, std::optional<Quaternion> targetLocalRotation) {
+bool EngineKVO::TryStartSectorTransition(Unit& unit, Ref<Wormhole> wormhole, Ref<Sector> targetSector,
+                                         std::optional<Vector3> targetSectorPosition,
+                                         std::optional<Quaternion> targetLocalRotation) {
     if (!CanStartSectorTransition(targetSector)) return false;
-    if (!wormhole && !(targetSectorPosition && targetLocalRotation)) throw std::invalid_argument("A transition without a wormhole needs a position and a rotation");
+    if (!wormhole && !(targetSectorPosition && targetLocalRotation))
+        throw std::invalid_argument("A transition without a wormhole needs a position and a rotation");
 
     const bool wasDiscovered = HasPlayerDiscovered(*targetSector);
-    if (cinematicScreen && cinematicScreen->IsShown() && world->GetObjectiveState() == ScenarioState::Intro) world->SetObjectiveState(ScenarioState::Playing);
+    if (cinematicScreen && cinematicScreen->IsShown() && world->GetObjectiveState() == ScenarioState::Intro)
+        world->SetObjectiveState(ScenarioState::Playing);
     invulnerableOnWormholeEntry = unit.GetDestructable() && unit.GetDestructable()->IsInvulnerable;
     hud->speechModel->ClearRequests();
     UI::GetNavigator().NavigateToRootScreen({});
@@ -230,7 +238,8 @@ void EngineKVO::FinishSectorTransition() {
     LaunchTraveller(unit);
 
     EndWormholeAnimation();
-    if (!transition.WasSectorDiscovered) UIController::Instance()->QuickMsg->AddMessage(transition.TargetSector->Name + " sector discovered");
+    if (!transition.WasSectorDiscovered)
+        UIController::Instance()->QuickMsg->AddMessage(transition.TargetSector->Name + " sector discovered");
     if (LogWrapper::LogMsgs) Log::Info("Player arrived in {0}", transition.TargetSector->Name);
 
     sectorTransitionInfo.reset();
@@ -245,7 +254,8 @@ void EngineKVO::FinishSectorTransition() {
 void EngineKVO::EndWormholeAnimation() {
     if (!wormholeAnimator) {
         CreateIntroFader();
-        if (WormholeAnimationPrefab && WormholeAnimationPrefab->FinishAudioSourcePrefab) Instantiate(*WormholeAnimationPrefab->FinishAudioSourcePrefab);
+        if (WormholeAnimationPrefab && WormholeAnimationPrefab->FinishAudioSourcePrefab)
+            Instantiate(*WormholeAnimationPrefab->FinishAudioSourcePrefab);
         return;
     }
     if (SceneTransitionFaderPrefab) Instantiate(*SceneTransitionFaderPrefab);
@@ -261,7 +271,9 @@ int EngineKVO::GetSectorJumpCount(const Sector& a, const Sector& b) {
     return cached != sectorConnectionCache.end() ? cached->second : CacheSectorConnectionDistance(a, b, pairId);
 }
 
-bool EngineKVO::AreSectorsConnectedByStableWormholes(const Sector& a, const Sector& b) { return GetSectorJumpCount(a, b) >= 0; }
+bool EngineKVO::AreSectorsConnectedByStableWormholes(const Sector& a, const Sector& b) {
+    return GetSectorJumpCount(a, b) >= 0;
+}
 
 int EngineKVO::CacheSectorConnectionDistance(const Sector& a, const Sector& b, std::uint64_t pairId) {
     const int jumps = a.CalculateSectorJumpDistance(b);
@@ -282,7 +294,8 @@ void EngineKVO::RefreshSectorDistancesFromUniverseCenter() {
         sector->SetDistanceFromUniverseCenter(Distance(sector->MapPosition, centre));
         farthest = std::max(farthest, sector->GetDistanceFromUniverseCenter());
     }
-    for (const Ref<Sector>& sector : sectors) sector->SetDistanceFromUniverseCenter01(farthest > 0 ? sector->GetDistanceFromUniverseCenter() / farthest : 0);
+    for (const Ref<Sector>& sector : sectors)
+        sector->SetDistanceFromUniverseCenter01(farthest > 0 ? sector->GetDistanceFromUniverseCenter() / farthest : 0);
 }
 
 void EngineKVO::RefreshSectorContentType() {

@@ -1,36 +1,45 @@
 #include "Engine/Core/EngineKVO.h"
-#include "UI/UI.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Engine/People/Person.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Speech/DialogEvent.h"
 #include "Engine/Speech/DialogProfile.h"
 #include "Engine/Speech/DialogProfileTargetSettings.h"
+#include "Engine/Speech/SpeechModel.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "Engine/Speech/SpeechModel.h"
+#include "UI/UI.h"
+#include "Utils/CollectionExtensions.h"
 
 Ref<DialogProfile> EngineKVO::GetDialogProfileForPerson(const Person& person) const {
     const int genericId = GenericDialogProfile->UniqueId;
     std::vector<Ref<DialogProfile>> suitable = dialogProfiles.All();
-    std::erase_if(suitable, [&](const Ref<DialogProfile>& profile) { return profile->UniqueId == genericId || !CanApplyDialogProfileToPerson(*profile, person); });
+    std::erase_if(suitable, [&](const Ref<DialogProfile>& profile) {
+        return profile->UniqueId == genericId || !CanApplyDialogProfileToPerson(*profile, person);
+    });
     return suitable.empty() ? GetDialogProfileById(genericId) : CollectionExtensions::GetRandom(suitable);
 }
 
 bool EngineKVO::CanApplyDialogProfileToPerson(const DialogProfile& profile, const Person& person) {
     const auto limits = profile.GetComponent<DialogProfileTargetSettings>();
-    return !limits || (person.Aggression >= limits->MinAggression && person.Aggression <= limits->MaxAggression && person.Properness >= limits->MinProperness && person.Properness <= limits->MaxProperness);
+    return !limits || (person.Aggression >= limits->MinAggression && person.Aggression <= limits->MaxAggression &&
+                       person.Properness >= limits->MinProperness && person.Properness <= limits->MaxProperness);
 }
 
-void EngineKVO::RequestSpeech(Person& pilot, DialogEvent& dialogEvent, const CompiledDialogEventHandler& handler, float extraDelay, const DialogRequestArguments& arguments) {
+void EngineKVO::RequestSpeech(Person& pilot, DialogEvent& dialogEvent, const CompiledDialogEventHandler& handler,
+                              float extraDelay, const DialogRequestArguments& arguments) {
     if (!hud || !hud->speechModel || GetLocalPerson() == pilot) return;
     const auto lastShown = lastDialogEventTimes.find(dialogEvent.UniqueId);
-    if (lastShown != lastDialogEventTimes.end() && Time::Now() <= lastShown->second + GetGameSettings().SpeechModelMinTimeBeforeRepeat) return;
+    if (lastShown != lastDialogEventTimes.end() &&
+        Time::Now() <= lastShown->second + GetGameSettings().SpeechModelMinTimeBeforeRepeat)
+        return;
     hud->speechModel->RequestSpeech(pilot, dialogEvent, handler, extraDelay, arguments);
 }
 
-void EngineKVO::NotifyDialogEventMsgShown(const DialogEvent& dialogEvent) { lastDialogEventTimes[dialogEvent.UniqueId] = Time::Now(); }
+void EngineKVO::NotifyDialogEventMsgShown(const DialogEvent& dialogEvent) {
+    lastDialogEventTimes[dialogEvent.UniqueId] = Time::Now();
+}
 
 bool EngineKVO::CanShowDialog() const {
     constexpr double SettleSeconds = 2;

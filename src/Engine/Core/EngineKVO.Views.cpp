@@ -1,7 +1,6 @@
 #include "Engine/Core/EngineKVO.h"
+
 #include "Engine/Application/GameController.h"
-#include "UI/Screens/Hypersleep/HypersleepHelper.h"
-#include "UI/UI.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cameras/CameraSpectator.h"
 #include "Engine/Cameras/HudCamera.h"
@@ -16,12 +15,14 @@
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/HudViewOptions.h"
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
+#include "UI/Screens/Hypersleep/HypersleepHelper.h"
+#include "UI/UI.h"
 
 void EngineKVO::SetHud(Ref<HudScreen> value) {
     if (std::exchange(hud, value) != value) ApplyHudPlayerPrefs();
@@ -37,7 +38,8 @@ void EngineKVO::SetUIFromPlayerStatus(bool forceExitFromHypersleep) {
     const ScenarioState state = world->GetObjectiveState();
     if (state == ScenarioState::Intro) return;
     if (state == ScenarioState::Complete) {
-        if (const auto endScreen = UI::GetNavigator().GetLoadedScreen<EndGameUI>()) endScreen->GetObject().SetActive(true);
+        if (const auto endScreen = UI::GetNavigator().GetLoadedScreen<EndGameUI>())
+            endScreen->GetObject().SetActive(true);
         return;
     }
 
@@ -74,7 +76,8 @@ void EngineKVO::SetHudVisibility() {
 }
 
 void EngineKVO::ApplyAllPlayerPrefs() {
-    if (activeSector && activeSectorData->SpaceFog) activeSectorData->SpaceFog->SetActive(GameController::Instance()->SpaceFogEnabled);
+    if (activeSector && activeSectorData->SpaceFog)
+        activeSectorData->SpaceFog->SetActive(GameController::Instance()->SpaceFogEnabled);
     ApplyHudPlayerPrefs();
 }
 
@@ -181,7 +184,8 @@ void EngineKVO::StartCustomMessageCinematic(const std::string& message, float du
     StartCustomMessageCinematicWithMsgs({message}, duration, allowTogglePause);
 }
 
-void EngineKVO::StartCustomMessageCinematicWithMsgs(const std::vector<std::string>& messages, float duration, bool allowTogglePause) {
+void EngineKVO::StartCustomMessageCinematicWithMsgs(const std::vector<std::string>& messages, float duration,
+                                                    bool allowTogglePause) {
     StartCinematicOnPlayerUnit(allowTogglePause);
     cinematicScreen->ClearMsgQueue();
     for (const std::string& message : messages) cinematicScreen->EnqueueMessage(message, duration);

@@ -1,17 +1,14 @@
 #include "Engine/Core/EngineKVO.h"
 
-#include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/Application/GameController.h"
-#include "Engine/Combat/TurretControllerSpawner.h"
-#include "Engine/SaveGame/EngineIO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Text/DateAndTimeUtils.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Cameras/MainCamera.h"
+#include "Engine/Combat/TurretControllerSpawner.h"
 #include "Engine/Comms/AdvDialogController.h"
+#include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/Diagnostics/EngineStats.h"
+#include "Engine/FX/CustomParticles.h"
 #include "Engine/FX/EnginePooler.h"
 #include "Engine/FX/WormholeAnimator.h"
 #include "Engine/Factions/FactionNaming/FactionNames.h"
@@ -20,32 +17,36 @@
 #include "Engine/Naming/ShipNames.h"
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
 #include "Engine/People/Person.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
+#include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/UnitComponents/CompatibleComponentsCacher.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Engine/WorldPopulation/BarNamesController.h"
 #include "Engine/WorldPopulation/OutlawNamesController.h"
 #include "Platform/Rendering/Camera.h"
+#include "Platform/Scene/SceneObject.h"
 #include "UI/Controls/SavingGameIcon.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
-#include "UI/Screens/Docked/DockUI.h"
-#include "Engine/Cameras/MainCamera.h"
-#include "Engine/FX/CustomParticles.h"
-#include "Engine/Scenario/ScenarioInfo.h"
-#include "Engine/Scenario/WorldPlayerPermissions.h"
-#include "Engine/Settings/PerformanceSettings.h"
-#include "Platform/Scene/SceneObject.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hud/HudScreen.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 
 namespace {
 
 Ref<EngineKVO> currentEngine;
 
 constexpr int CopiesPerPool = 3;
-constexpr const char* PooledFolders[] = {"Projectiles", "Lasers", "Particles", "AudioSources", "AnimatedUnitExplosions", "Debris", "TrailRenderers"};
+constexpr const char* PooledFolders[] = {
+    "Projectiles", "Lasers", "Particles", "AudioSources", "AnimatedUnitExplosions", "Debris", "TrailRenderers"};
 
 // The screen is kept ready, hidden, for as long as the engine lives.
 template <class Screen>
@@ -86,7 +87,8 @@ void EngineKVO::OnStarted() {
 
 void EngineKVO::OnDestroyed() {
     loadedAndReady = false;
-    for (const Ref<ScreenBase> screen : std::initializer_list<Ref<ScreenBase>>{cinematicScreen, dialogController, hud}) {
+    for (const Ref<ScreenBase> screen :
+         std::initializer_list<Ref<ScreenBase>>{cinematicScreen, dialogController, hud}) {
         if (screen) Destroy(screen->GetObject());
     }
     if (wormholeAnimator) Destroy(wormholeAnimator->GetObject());
@@ -152,7 +154,9 @@ GameSettings& EngineKVO::GetGameSettings() const { return GameSettings::Current(
 PerformanceSettings& EngineKVO::GetPerformanceSettings() const { return *GetGameSettings().performanceSettings; }
 const DateAndTimeUtils& EngineKVO::GetDateTimeUtils() const { return modules->Calendar; }
 AsteroidRespawner& EngineKVO::GetAsteroidRespawner() const { return modules->Asteroids; }
-CachedFleetSettingsController& EngineKVO::GetCachedFleetSettingsController() const { return modules->CachedFleetSettings; }
+CachedFleetSettingsController& EngineKVO::GetCachedFleetSettingsController() const {
+    return modules->CachedFleetSettings;
+}
 DestroyedUnitInfoController& EngineKVO::GetDestroyedUnitInfoController() const { return modules->Wrecks; }
 DitchUnitCleanupModule& EngineKVO::GetDitchUnitCleanupModule() const { return modules->DitchedUnits; }
 DitchUnitModule& EngineKVO::GetDitchUnitModule() const { return modules->Ditching; }
@@ -207,6 +211,7 @@ std::string EngineKVO::GetSaveFileName() const {
     if (world) name = Format("{0}_Day{1}_{2}", world->scenarioInfo->Title, GetGameDay(), name);
 
     constexpr std::string_view Forbidden = "/\\:*?\"<>|\x7f";
-    std::ranges::replace_if(name, [&](unsigned char c) { return c < ' ' || Forbidden.find(c) != Forbidden.npos; }, '_');
+    std::ranges::replace_if(
+        name, [&](unsigned char c) { return c < ' ' || Forbidden.find(c) != Forbidden.npos; }, '_');
     return name;
 }

@@ -1,6 +1,8 @@
 #include "Engine/Core/EngineResources.h"
 
 #include <map>
+
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Projectiles/ProjectileClass.h"
@@ -14,7 +16,6 @@
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Text/Strings.h"
-#include "Engine/Cargo/Cargo.h"
 
 namespace {
 
@@ -39,14 +40,20 @@ Ref<Sprite> SpriteOr(Ref<Sprite> sprite, Ref<Sprite> fallback) { return sprite ?
 
 }  // namespace
 
-DESCRIBE(EngineResources) { schema.Fields(FIELD(DefaultCargoIconSprite), FIELD(DefaultComponentIconSprite), FIELD(DefaultComponentBayTypeSprite), FIELD(DefaultUnitClassThumbnailSprite), FIELD(DefaultUnitClassRenderSprite)); }
+DESCRIBE(EngineResources) {
+    schema.Fields(FIELD(DefaultCargoIconSprite), FIELD(DefaultComponentIconSprite),
+                  FIELD(DefaultComponentBayTypeSprite), FIELD(DefaultUnitClassThumbnailSprite),
+                  FIELD(DefaultUnitClassRenderSprite));
+}
 
 void EngineResources::Load(const EngineKVO& engine) {
     LoadCargoIcons(engine);
     const SpritesByName bays = LoadSprites("ComponentBayTypeIcons");
-    for (const auto& bayType : engine.GetComponentBayTypes()) AssignSprite(bayTypeIcons, bayType->UniqueId, bays, bayType->GetIconSpriteName());
+    for (const auto& bayType : engine.GetComponentBayTypes())
+        AssignSprite(bayTypeIcons, bayType->UniqueId, bays, bayType->GetIconSpriteName());
     const SpritesByName components = LoadSprites("ComponentIcons");
-    for (const auto& component : engine.GetComponentClasses()) AssignSprite(componentIcons, component->UniqueId, components, component->GetIconSpriteName());
+    for (const auto& component : engine.GetComponentClasses())
+        AssignSprite(componentIcons, component->UniqueId, components, component->GetIconSpriteName());
     LoadUnitSprites(engine);
 }
 
@@ -69,29 +76,42 @@ void EngineResources::LoadUnitSprites(const EngineKVO& engine) {
         const Ref<UnitClassDisplayData> display = unitClass->DisplayData;
         if (!display) continue;
         AssignSprite(unitThumbnails, unitClass->UniqueID, thumbnails, Strings::ToLower(display->ThumbnailSpriteName));
-        for (const std::string& name : {Strings::Replace(display->GetObject().GetName(), "DisplayData", ""), display->RenderIconSpriteName}) {
+        for (const std::string& name :
+             {Strings::Replace(display->GetObject().GetName(), "DisplayData", ""), display->RenderIconSpriteName}) {
             AssignSprite(unitRenders, unitClass->UniqueID, renders, Strings::ToLower(name));
             AssignSprite(unitIcons, unitClass->UniqueID, icons, Strings::ToLower(name));
         }
     }
 }
 
-Ref<Sprite> EngineResources::GetCargoSprite(Ref<CargoClass> cargoClass) const { return cargoClass ? cargoIcons.Find(cargoClass->UniqueId) : Ref<Sprite>(); }
+Ref<Sprite> EngineResources::GetCargoSprite(Ref<CargoClass> cargoClass) const {
+    return cargoClass ? cargoIcons.Find(cargoClass->UniqueId) : Ref<Sprite>();
+}
 
-Ref<Sprite> EngineResources::GetCargoSpriteOrDefault(Ref<CargoClass> cargoClass) const { return SpriteOr(GetCargoSprite(cargoClass), DefaultCargoIconSprite); }
+Ref<Sprite> EngineResources::GetCargoSpriteOrDefault(Ref<CargoClass> cargoClass) const {
+    return SpriteOr(GetCargoSprite(cargoClass), DefaultCargoIconSprite);
+}
 
-Ref<Sprite> EngineResources::GetComponentBayTypeSprite(Ref<ComponentBayType> bayType) const { return bayType ? bayTypeIcons.Find(bayType->UniqueId) : Ref<Sprite>(); }
+Ref<Sprite> EngineResources::GetComponentBayTypeSprite(Ref<ComponentBayType> bayType) const {
+    return bayType ? bayTypeIcons.Find(bayType->UniqueId) : Ref<Sprite>();
+}
 
-Ref<Sprite> EngineResources::GetComponentBayTypeSpriteOrDefault(Ref<ComponentBayType> bayType) const { return SpriteOr(GetComponentBayTypeSprite(bayType), DefaultComponentBayTypeSprite); }
+Ref<Sprite> EngineResources::GetComponentBayTypeSpriteOrDefault(Ref<ComponentBayType> bayType) const {
+    return SpriteOr(GetComponentBayTypeSprite(bayType), DefaultComponentBayTypeSprite);
+}
 
-Ref<Sprite> EngineResources::GetComponentClassSprite(Ref<ComponentClass> componentClass) const { return componentClass ? componentIcons.Find(componentClass->UniqueId) : Ref<Sprite>(); }
+Ref<Sprite> EngineResources::GetComponentClassSprite(Ref<ComponentClass> componentClass) const {
+    return componentClass ? componentIcons.Find(componentClass->UniqueId) : Ref<Sprite>();
+}
 
 Ref<Sprite> EngineResources::GetComponentClassOrBaySpriteOrDefault(Ref<ComponentClass> componentClass) const {
     if (!componentClass) return DefaultComponentBayTypeSprite;
-    return SpriteOr(GetComponentClassSprite(componentClass), GetComponentBayTypeSpriteOrDefault(componentClass->componentBayType));
+    return SpriteOr(GetComponentClassSprite(componentClass),
+                    GetComponentBayTypeSpriteOrDefault(componentClass->componentBayType));
 }
 
-Ref<Sprite> EngineResources::GetBayComponentOrAmmoSprite(Ref<ComponentBay> bay, Ref<ComponentClass> installedClass) const {
+Ref<Sprite> EngineResources::GetBayComponentOrAmmoSprite(Ref<ComponentBay> bay,
+                                                         Ref<ComponentClass> installedClass) const {
     if (!bay) return DefaultComponentBayTypeSprite;
     return SpriteOr(GetComponentClassSprite(installedClass), GetComponentBayTypeSpriteOrDefault(bay->bayType));
 }
@@ -100,16 +120,24 @@ Ref<Sprite> EngineResources::GetBayComponentOrAmmoSprite(Ref<ComponentBay> bay) 
     if (!bay) return DefaultComponentBayTypeSprite;
     const auto launcher = bay->GetInstalledComponent().As<ProjectileTurretComponent>();
     const Ref<ProjectileClass> loaded = launcher ? launcher->GetCurProjectileClass() : Ref<ProjectileClass>();
-    return SpriteOr(loaded ? GetCargoSprite(loaded->AmmoClass) : Ref<Sprite>(), GetBayComponentOrAmmoSprite(bay, bay->GetInstalledComponentClass()));
+    return SpriteOr(loaded ? GetCargoSprite(loaded->AmmoClass) : Ref<Sprite>(),
+                    GetBayComponentOrAmmoSprite(bay, bay->GetInstalledComponentClass()));
 }
 
-Ref<Sprite> EngineResources::GetUnitClassThumbnailIconSpriteOrDefault(const UnitClass& unitClass) const { return SpriteOr(unitThumbnails.Find(unitClass.UniqueID), DefaultUnitClassThumbnailSprite); }
+Ref<Sprite> EngineResources::GetUnitClassThumbnailIconSpriteOrDefault(const UnitClass& unitClass) const {
+    return SpriteOr(unitThumbnails.Find(unitClass.UniqueID), DefaultUnitClassThumbnailSprite);
+}
 
-Ref<Sprite> EngineResources::GetUnitClassRenderSpriteOrDefault(const UnitClass& unitClass) const { return SpriteOr(unitRenders.Find(unitClass.UniqueID), DefaultUnitClassRenderSprite); }
+Ref<Sprite> EngineResources::GetUnitClassRenderSpriteOrDefault(const UnitClass& unitClass) const {
+    return SpriteOr(unitRenders.Find(unitClass.UniqueID), DefaultUnitClassRenderSprite);
+}
 
-Ref<Sprite> EngineResources::GetUnitClassIconSpriteOrDefault(const UnitClass& unitClass) const { return SpriteOr(unitIcons.Find(unitClass.UniqueID), DefaultUnitClassRenderSprite); }
+Ref<Sprite> EngineResources::GetUnitClassIconSpriteOrDefault(const UnitClass& unitClass) const {
+    return SpriteOr(unitIcons.Find(unitClass.UniqueID), DefaultUnitClassRenderSprite);
+}
 
 Ref<Sprite> EngineResources::GetUnitThumbnailSpriteOrCargoClassSprite(const Unit& unit) const {
-    if (unit.CargoComponent && unit.CargoComponent->GetCargoClass()) return GetCargoSpriteOrDefault(unit.CargoComponent->GetCargoClass());
+    if (unit.CargoComponent && unit.CargoComponent->GetCargoClass())
+        return GetCargoSpriteOrDefault(unit.CargoComponent->GetCargoClass());
     return GetUnitClassThumbnailIconSpriteOrDefault(*unit.GetUnitClass());
 }

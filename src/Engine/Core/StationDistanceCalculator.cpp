@@ -1,12 +1,13 @@
 #include "Engine/Core/StationDistanceCalculator.h"
 
 #include <numeric>
-#include "Utils/Helper.h"
-#include "Utils/LogWrapper.h"
+
 #include "Engine/Sectors/PathFinder.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/WorldNavpoint.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Sectors/Sector.h"
+#include "Utils/Helper.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(StationDistanceCache) {}
 
@@ -15,7 +16,9 @@ std::optional<float> StationDistanceCache::GetCachedDistance(const Unit& a, cons
     return found == cachedDistances.end() ? std::nullopt : std::optional(found->second);
 }
 
-void StationDistanceCache::CacheDistance(const Unit& a, const Unit& b, float distance) { cachedDistances[Helper::PairId(a.GetUniqueId(), b.GetUniqueId())] = distance; }
+void StationDistanceCache::CacheDistance(const Unit& a, const Unit& b, float distance) {
+    cachedDistances[Helper::PairId(a.GetUniqueId(), b.GetUniqueId())] = distance;
+}
 
 DESCRIBE(StationDistanceCalculator) { schema.Fields(REQUIRED(stationDistanceCache), REQUIRED(pathFinder)); }
 
@@ -40,13 +43,17 @@ std::optional<float> StationDistanceCalculator::CalculateDistance(Unit& a, Unit&
     return CalculateDistance(*a.GetSector(), a.GetSectorPosition(), *b.GetSector(), b.GetSectorPosition());
 }
 
-std::optional<float> StationDistanceCalculator::CalculateDistance(Sector& startSector, Vector3 startSectorPosition, Sector& endSector, Vector3 endSectorPosition) const {
+std::optional<float> StationDistanceCalculator::CalculateDistance(Sector& startSector, Vector3 startSectorPosition,
+                                                                  Sector& endSector, Vector3 endSectorPosition) const {
     std::vector<WorldNavpoint> route;
-    if (!pathFinder->PathfindIgnoringIntel(startSector, startSectorPosition, endSector, endSectorPosition, route, false)) return std::nullopt;
+    if (!pathFinder->PathfindIgnoringIntel(startSector, startSectorPosition, endSector, endSectorPosition, route,
+                                           false))
+        return std::nullopt;
     return CalculateWaypointsDistance(startSectorPosition, route);
 }
 
-std::vector<float> StationDistanceCalculator::CalculateLegDistances(Vector3 startSectorPosition, const std::vector<WorldNavpoint>& waypoints) {
+std::vector<float> StationDistanceCalculator::CalculateLegDistances(Vector3 startSectorPosition,
+                                                                    const std::vector<WorldNavpoint>& waypoints) {
     std::vector<float> legs;
     Vector3 from = startSectorPosition;
     for (std::size_t i = 0; i < waypoints.size(); ++i) {
@@ -57,7 +64,8 @@ std::vector<float> StationDistanceCalculator::CalculateLegDistances(Vector3 star
     return legs;
 }
 
-float StationDistanceCalculator::CalculateWaypointsDistance(Vector3 startSectorPosition, const std::vector<WorldNavpoint>& waypoints) {
+float StationDistanceCalculator::CalculateWaypointsDistance(Vector3 startSectorPosition,
+                                                            const std::vector<WorldNavpoint>& waypoints) {
     const std::vector<float> legs = CalculateLegDistances(startSectorPosition, waypoints);
     return std::accumulate(legs.begin(), legs.end(), 0.0f);
 }

@@ -2,30 +2,31 @@
 
 #include <queue>
 #include <set>
+
+#include "Common/Units/ShipType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
 #include "Engine/Core/StationDistanceCalculator.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/TargetScanUtils.h"
-#include "Engine/Pathfinding/AdvPathfinder.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Common/Units/ShipType.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/People/Person.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorNeighbour.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Platform/Physics/Collider.h"
-#include "Platform/Scene/SceneObject.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsSpace.h"
-#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ bool IsLiveUnit(Ref<Unit> unit) { return unit && unit->IsValidAndNotDestroyed();
 
 std::vector<Ref<Unit>> LiveUnitsNear(Sector& sector, Vector3 sectorPosition, float radius, LayerMask mask) {
     std::vector<Ref<Unit>> units;
-    for (const Ref<Collider>& collider : sector.GetPhysicsSpace().OverlapSphere(sector.ToWorldPosition(sectorPosition), radius, mask)) {
+    for (const Ref<Collider>& collider :
+         sector.GetPhysicsSpace().OverlapSphere(sector.ToWorldPosition(sectorPosition), radius, mask)) {
         if (const Ref<Unit> unit = collider->GetComponent<Unit>(); IsLiveUnit(unit)) units.push_back(unit);
     }
     return units;
@@ -47,15 +49,19 @@ void KeepIfNearer(WorldHelper::Nearest<T>& nearest, Ref<T> candidate, float dist
 WorldHelper::Nearest<Unit> NearestWormholeUnit(Sector& sector, Vector3 sectorPosition, bool includeUnstable) {
     WorldHelper::Nearest<Unit> nearest;
     for (const Ref<Unit>& gate : sector.GetUnitsByType(UnitType::Wormhole)) {
-        if (includeUnstable || !gate->GetWormholeComponent()->IsUnstable) KeepIfNearer(nearest, gate, Distance(sectorPosition, gate->GetSectorPosition()));
+        if (includeUnstable || !gate->GetWormholeComponent()->IsUnstable)
+            KeepIfNearer(nearest, gate, Distance(sectorPosition, gate->GetSectorPosition()));
     }
     return nearest;
 }
 
-bool IsFinishedPlayerUnit(Ref<Unit> unit) { return unit && unit->IsOwnedByPlayer() && !unit->IsUnderConstructionOrDismantling(); }
+bool IsFinishedPlayerUnit(Ref<Unit> unit) {
+    return unit && unit->IsOwnedByPlayer() && !unit->IsUnderConstructionOrDismantling();
+}
 
 float GapBetweenHulls(const Unit& ours, const Unit& target, float distance) {
-    return distance - target.GetUnitClass()->GetShieldRingRadius() - ours.GetRootUnit()->GetUnitClass()->GetShieldRingRadius();
+    return distance - target.GetUnitClass()->GetShieldRingRadius() -
+           ours.GetRootUnit()->GetUnitClass()->GetShieldRingRadius();
 }
 
 float DistanceFromUnit(const Unit& unit, Ref<Sector> sector, Vector3 sectorPosition) {
@@ -73,7 +79,8 @@ bool IsApartFromPlayer(Ref<Unit> unit) {
 
 namespace WorldHelper {
 
-Ref<Unit> SpawnUnit(Unit& prefab, Ref<Sector> sector, bool installDefaultComponents, bool addCargoLoadout, bool isUnderConstruction) {
+Ref<Unit> SpawnUnit(Unit& prefab, Ref<Sector> sector, bool installDefaultComponents, bool addCargoLoadout,
+                    bool isUnderConstruction) {
     const Ref<Unit> unit = Instantiate(prefab);
     unit->Init(false);
     unit->SetSector(sector);
@@ -86,18 +93,25 @@ Ref<Unit> SpawnUnit(Unit& prefab, Ref<Sector> sector, bool installDefaultCompone
     return unit;
 }
 
-Ref<Unit> SpawnUnitAndInstallComponents(Unit& prefab, Ref<Sector> sector, bool addCargoLoadout, bool isUnderConstruction) { return SpawnUnit(prefab, sector, true, addCargoLoadout, isUnderConstruction); }
+Ref<Unit> SpawnUnitAndInstallComponents(Unit& prefab, Ref<Sector> sector, bool addCargoLoadout,
+                                        bool isUnderConstruction) {
+    return SpawnUnit(prefab, sector, true, addCargoLoadout, isUnderConstruction);
+}
 
-Ref<Unit> SpawnUnitAndInstallComponents(Unit& prefab, Sector& sector, Vector3 sectorPosition, bool addCargoLoadout, bool isUnderConstruction) {
+Ref<Unit> SpawnUnitAndInstallComponents(Unit& prefab, Sector& sector, Vector3 sectorPosition, bool addCargoLoadout,
+                                        bool isUnderConstruction) {
     const Ref<Unit> unit = SpawnUnit(prefab, sector, true, addCargoLoadout, isUnderConstruction);
     unit->GetObject().SetLocalPosition(sectorPosition);
     unit->UpdateGasCloudIfNecessary();
     return unit;
 }
 
-Ref<Unit> SpawnUnitAndInstallComponentsAtSafePosition(Unit& prefab, Sector& sector, Vector3 sectorPosition, float spacingFromObjects, bool addCargoLoadout, bool isUnderConstruction) {
+Ref<Unit> SpawnUnitAndInstallComponentsAtSafePosition(Unit& prefab, Sector& sector, Vector3 sectorPosition,
+                                                      float spacingFromObjects, bool addCargoLoadout,
+                                                      bool isUnderConstruction) {
     const float radius = prefab.GetUnitClass()->GetShieldRingRadius() + spacingFromObjects;
-    const Vector3 free = PhysicsNonOverlappingPositionFinder::FindSectorPosition(sector, sectorPosition, radius, GameController::Instance()->NonOVerlappingUnitsMask);
+    const Vector3 free = PhysicsNonOverlappingPositionFinder::FindSectorPosition(
+        sector, sectorPosition, radius, GameController::Instance()->NonOVerlappingUnitsMask);
     return SpawnUnitAndInstallComponents(prefab, sector, free, addCargoLoadout, isUnderConstruction);
 }
 
@@ -114,7 +128,9 @@ Ref<Person> SpawnRandomizedPerson(Person& prefab) {
     return person;
 }
 
-Ref<NpcPilot> SpawnRandomizedNpcFromPersonPrefab(Ref<Person> prefab, Ref<UnitComponentHolder> ship) { return prefab ? SpawnNpcFromForPerson(*SpawnRandomizedPerson(*prefab), ship) : Ref<NpcPilot>(); }
+Ref<NpcPilot> SpawnRandomizedNpcFromPersonPrefab(Ref<Person> prefab, Ref<UnitComponentHolder> ship) {
+    return prefab ? SpawnNpcFromForPerson(*SpawnRandomizedPerson(*prefab), ship) : Ref<NpcPilot>();
+}
 
 Ref<NpcPilot> SpawnNpcFromForPerson(Person& pilot, Ref<UnitComponentHolder> ship) {
     const Ref<NpcPilot> npc = pilot.GetObject().GetOrAddComponent<NpcPilot>();
@@ -127,33 +143,48 @@ Nearest<Wormhole> GetNearestWormhole(Sector& sector, Vector3 sectorPosition, boo
     Nearest<Wormhole> nearest{{}, MaxFloat};
     for (const SectorNeighbour& neighbour : sector.GetNeighbours()) {
         const Ref<Wormhole> gate = neighbour.ConnectingGate;
-        if (gate && neighbour.IsPassable(includeUnstable) && IsLiveUnit(gate->GetUnit())) KeepIfNearer(nearest, gate, Distance(sectorPosition, gate->GetUnit()->GetSectorPosition()));
+        if (gate && neighbour.IsPassable(includeUnstable) && IsLiveUnit(gate->GetUnit()))
+            KeepIfNearer(nearest, gate, Distance(sectorPosition, gate->GetUnit()->GetSectorPosition()));
     }
     return nearest;
 }
 
-Nearest<Unit> FindNearestStableWormholeUnit(Sector& sector, Vector3 sectorPosition) { return NearestWormholeUnit(sector, sectorPosition, false); }
+Nearest<Unit> FindNearestStableWormholeUnit(Sector& sector, Vector3 sectorPosition) {
+    return NearestWormholeUnit(sector, sectorPosition, false);
+}
 
 Ref<Unit> FindNearestStationOrWormhole(Sector& sector, Vector3 sectorPosition) {
     constexpr float CloseBy = 1500;
-    const auto units = LiveUnitsNear(sector, sectorPosition, CloseBy, GameController::Instance()->StationsAndWormholesMask);
+    const auto units =
+        LiveUnitsNear(sector, sectorPosition, CloseBy, GameController::Instance()->StationsAndWormholesMask);
     return units.empty() ? NearestWormholeUnit(sector, sectorPosition, true).Found : units.front();
 }
 
-bool AnyOverlappingStationOrWormhole(Sector& sector, Vector3 sectorPosition, float checkRadius) { return !LiveUnitsNear(sector, sectorPosition, checkRadius, GameController::Instance()->StationsAndWormholesMask).empty(); }
+bool AnyOverlappingStationOrWormhole(Sector& sector, Vector3 sectorPosition, float checkRadius) {
+    return !LiveUnitsNear(sector, sectorPosition, checkRadius, GameController::Instance()->StationsAndWormholesMask)
+                .empty();
+}
 
-Ref<Unit> GetNearestSellerOfUnitClass(EngineKVO& engine, Sector& originSector, Vector3 originSectorPosition, UnitClass& unitClass) {
+Ref<Unit> GetNearestSellerOfUnitClass(EngineKVO& engine, Sector& originSector, Vector3 originSectorPosition,
+                                      UnitClass& unitClass) {
     Nearest<Unit> nearest;
     engine.EnumerateUnits([&](Unit& unit) {
         if (!unit.IsDockable() || !IsLiveUnit(unit) || !UnitExtensions::IsSellerOfUnitClass(unit, unitClass)) return;
-        if (const auto distance = GetTotalDistanceBetweenSceneTargets(originSector, originSectorPosition, *unit.GetSector(), unit.GetSectorPosition())) KeepIfNearer<Unit>(nearest, unit, *distance);
+        if (const auto distance = GetTotalDistanceBetweenSceneTargets(originSector, originSectorPosition,
+                                                                      *unit.GetSector(), unit.GetSectorPosition()))
+            KeepIfNearer<Unit>(nearest, unit, *distance);
     });
     return nearest.Found;
 }
 
-std::optional<float> GetTotalDistanceBetweenSceneTargets(Sector& sector1, Vector3 sectorPosition1, Sector& sector2, Vector3 sectorPosition2) { return EngineKVO::Instance()->DistanceCalculator->CalculateDistance(sector1, sectorPosition1, sector2, sectorPosition2); }
+std::optional<float> GetTotalDistanceBetweenSceneTargets(Sector& sector1, Vector3 sectorPosition1, Sector& sector2,
+                                                         Vector3 sectorPosition2) {
+    return EngineKVO::Instance()->DistanceCalculator->CalculateDistance(sector1, sectorPosition1, sector2,
+                                                                        sectorPosition2);
+}
 
-void SimpleSectorSearch(Sector& startSector, int maxJumpDistance, const std::function<void(Sector&)>& visit, bool includeUnstable) {
+void SimpleSectorSearch(Sector& startSector, int maxJumpDistance, const std::function<void(Sector&)>& visit,
+                        bool includeUnstable) {
     std::queue<std::pair<Ref<Sector>, int>> frontier;
     std::set<Ref<Sector>> seen = {startSector};
     for (frontier.emplace(startSector, 0); !frontier.empty(); frontier.pop()) {
@@ -161,21 +192,27 @@ void SimpleSectorSearch(Sector& startSector, int maxJumpDistance, const std::fun
         visit(*sector);
         if (jumps >= maxJumpDistance) continue;
         for (const SectorNeighbour& neighbour : sector->GetNeighbours()) {
-            if (neighbour.IsPassable(includeUnstable) && seen.insert(neighbour.sector).second) frontier.emplace(neighbour.sector, jumps + 1);
+            if (neighbour.IsPassable(includeUnstable) && seen.insert(neighbour.sector).second)
+                frontier.emplace(neighbour.sector, jumps + 1);
         }
     }
 }
 
-std::optional<SectorLocation> Lerp(Sector& startSector, Vector3 startSectorPosition, Sector& endSector, Vector3 endSectorPosition, Faction& faction, float fraction) {
+std::optional<SectorLocation> Lerp(Sector& startSector, Vector3 startSectorPosition, Sector& endSector,
+                                   Vector3 endSectorPosition, Faction& faction, float fraction) {
     std::vector<WorldNavpoint> route;
-    if (!AdvPathfinder::Pathfind(startSector, startSectorPosition, endSector, endSectorPosition, faction, route).IsSuccess) return std::nullopt;
+    if (!AdvPathfinder::Pathfind(startSector, startSectorPosition, endSector, endSectorPosition, faction, route)
+             .IsSuccess)
+        return std::nullopt;
     return Lerp(startSectorPosition, startSector, route, fraction);
 }
 
-std::optional<SectorLocation> Lerp(Vector3 startSectorPosition, Sector& startSector, const std::vector<WorldNavpoint>& waypoints, float fraction) {
+std::optional<SectorLocation> Lerp(Vector3 startSectorPosition, Sector& startSector,
+                                   const std::vector<WorldNavpoint>& waypoints, float fraction) {
     if (waypoints.empty()) return std::nullopt;
     const std::vector<float> legs = StationDistanceCalculator::CalculateLegDistances(startSectorPosition, waypoints);
-    const float wanted = Clamp01(fraction) * StationDistanceCalculator::CalculateWaypointsDistance(startSectorPosition, waypoints);
+    const float wanted =
+        Clamp01(fraction) * StationDistanceCalculator::CalculateWaypointsDistance(startSectorPosition, waypoints);
 
     SectorLocation place{startSector, startSectorPosition};
     float travelled = 0;
@@ -184,7 +221,9 @@ std::optional<SectorLocation> Lerp(Vector3 startSectorPosition, Sector& startSec
         place = {waypoints[leg].sector, waypoints[leg].SectorPosition};
         travelled += legs[leg];
     }
-    if (legs[leg] > 0) place.SectorPosition = ::Lerp(place.SectorPosition, waypoints[leg].SectorPosition, (wanted - travelled) / legs[leg]);
+    if (legs[leg] > 0)
+        place.SectorPosition =
+            ::Lerp(place.SectorPosition, waypoints[leg].SectorPosition, (wanted - travelled) / legs[leg]);
     return place;
 }
 
@@ -195,19 +234,26 @@ bool CanTransferCargoToUnit(Ref<Unit> playerUnit, Ref<Unit> targetUnit) {
     }
     const GameSettings& settings = GameSettings::Current();
     const float distance = DistanceFromUnit(*playerUnit, targetUnit->GetSector(), targetUnit->GetSectorPosition());
-    return settings.CanTransferCargoFromAnyDistance || GapBetweenHulls(*playerUnit, *targetUnit, distance) < settings.TransferCargoDistance;
+    return settings.CanTransferCargoFromAnyDistance ||
+           GapBetweenHulls(*playerUnit, *targetUnit, distance) < settings.TransferCargoDistance;
 }
 
 bool CanEnterUnit(Ref<Unit> currentUnit, Ref<Unit> unit, float distance) {
-    if (!IsLiveUnit(currentUnit) || !IsLiveUnit(unit) || !IsFinishedPlayerUnit(unit) || unit->IsPlayerCurrentUnit()) return false;
-    return UnitExtensions::IsStationOrShip(*unit) && unit->GetUnitClass()->shipType == ShipType::Normal && CanEnterUnitAtDistance(GapBetweenHulls(*currentUnit, *unit, distance));
+    if (!IsLiveUnit(currentUnit) || !IsLiveUnit(unit) || !IsFinishedPlayerUnit(unit) || unit->IsPlayerCurrentUnit())
+        return false;
+    return UnitExtensions::IsStationOrShip(*unit) && unit->GetUnitClass()->shipType == ShipType::Normal &&
+           CanEnterUnitAtDistance(GapBetweenHulls(*currentUnit, *unit, distance));
 }
 
-bool CanEnterUnitAtDistance(float distance) { return EngineKVO::Instance()->GetWorld()->CanEnterShipFromAnyDistance() || distance < GameSettings::Current().EnterShipDistance; }
+bool CanEnterUnitAtDistance(float distance) {
+    return EngineKVO::Instance()->GetWorld()->CanEnterShipFromAnyDistance() ||
+           distance < GameSettings::Current().EnterShipDistance;
+}
 
 bool CanEnterUnitFromCurrentUnit(Unit& unit) {
     const Ref<Unit> playerUnit = EngineKVO::Instance()->GetPlayerUnit();
-    return playerUnit && CanEnterUnit(playerUnit, unit, DistanceFromUnit(*playerUnit, unit.GetSector(), unit.GetSectorPosition()));
+    return playerUnit &&
+           CanEnterUnit(playerUnit, unit, DistanceFromUnit(*playerUnit, unit.GetSector(), unit.GetSectorPosition()));
 }
 
 bool CanEnterUnitAtPosition(Ref<Sector> sector, Vector3 sectorPosition) {
@@ -222,8 +268,11 @@ void EnterUnit(Unit& unit) {
 
 Ref<Unit> FactionHasOwnedScannerWithinScanRangeRangeOf(Ref<Faction> faction, Sector& sector, Vector3 sectorPosition) {
     Nearest<Unit> nearest;
-    for (const Ref<Unit>& unit : LiveUnitsNear(sector, sectorPosition, GameSettings::Current().ScanRange, GameController::Instance()->ShipsAndStationsMask)) {
-        if (unit->GetFaction() != faction || !unit->GetComponents()->ShouldPerformScan() || unit->IsUnderConstructionOrDismantling()) continue;
+    for (const Ref<Unit>& unit : LiveUnitsNear(sector, sectorPosition, GameSettings::Current().ScanRange,
+                                               GameController::Instance()->ShipsAndStationsMask)) {
+        if (unit->GetFaction() != faction || !unit->GetComponents()->ShouldPerformScan() ||
+            unit->IsUnderConstructionOrDismantling())
+            continue;
         KeepIfNearer(nearest, unit, Distance(sectorPosition, unit->GetSectorPosition()));
     }
     return nearest.Found;
@@ -231,11 +280,13 @@ Ref<Unit> FactionHasOwnedScannerWithinScanRangeRangeOf(Ref<Faction> faction, Sec
 
 Ref<Unit> CanPlayerScanUnit(Ref<Unit> unit) {
     if (!TargetScanUtils::CanPlayerScan(unit)) return {};
-    return FactionHasOwnedScannerWithinScanRangeRangeOf(EngineKVO::Instance()->GetLocalFaction(), *unit->GetSector(), unit->GetSectorPosition());
+    return FactionHasOwnedScannerWithinScanRangeRangeOf(EngineKVO::Instance()->GetLocalFaction(), *unit->GetSector(),
+                                                        unit->GetSectorPosition());
 }
 
 bool AllowSetWaypointToUnit(Ref<Unit> unit) {
-    constexpr UnitType Destinations = UnitType::Ship | UnitType::Station | UnitType::Cargo | UnitType::Wormhole | UnitType::Asteroid | UnitType::NavBuoy;
+    constexpr UnitType Destinations = UnitType::Ship | UnitType::Station | UnitType::Cargo | UnitType::Wormhole |
+                                      UnitType::Asteroid | UnitType::NavBuoy;
     return IsApartFromPlayer(unit) && HasAny(unit->GetUnitType(), Destinations);
 }
 
@@ -250,8 +301,12 @@ bool CanShowUnitContext(Ref<Unit> unit) { return IsLiveUnit(unit) && unit->GetUn
 
 bool CanShowUnitInfo(Ref<Unit> unit) { return IsLiveUnit(unit) && UnitExtensions::CanShowUnitInfo(*unit); }
 
-std::shared_ptr<ICommsHandler> ShouldShowCommsButton(Ref<Unit> unit) { return unit && unit->GetComponents() ? CommsHelper::TryGetCommsHandlerFromUnit(*unit) : nullptr; }
+std::shared_ptr<ICommsHandler> ShouldShowCommsButton(Ref<Unit> unit) {
+    return unit && unit->GetComponents() ? CommsHelper::TryGetCommsHandlerFromUnit(*unit) : nullptr;
+}
 
-bool ShouldShowBountyBoard(Faction& faction) { return faction.GetBountyBoard() && faction.GetBountyBoard()->HasAnyBounty(); }
+bool ShouldShowBountyBoard(Faction& faction) {
+    return faction.GetBountyBoard() && faction.GetBountyBoard()->HasAnyBounty();
+}
 
 }  // namespace WorldHelper

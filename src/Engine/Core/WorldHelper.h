@@ -55,7 +55,7 @@ void SimpleSectorSearch(Sector& startSector, int maxJumpDistance, const std::fun
 
 // The place reached after a fraction of a route's length; none without a route.
 std::optional<SectorLocation> Lerp(Sector& startSector, Vector3 startSectorPosition, Sector& endSector,
-                                   Vector3 endSectorPosition, Faction& faction,  float fraction);
+                                   Vector3 endSectorPosition, Faction& faction, float fraction);
 std::optional<SectorLocation> Lerp(Vector3 startSectorPosition, Sector& startSector,
                                    const std::vector<WorldNavpoint>& waypoints, float fraction);
 

@@ -1,12 +1,19 @@
 #include "Engine/Core/Modules/DestroyedUnitInfoController.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 
 void DestroyedUnitInfoController::RegisterDestroyedUnit(Unit& unit, Ref<Unit> attacker, Ref<Faction> attackerFaction) {
     if (!unit.GetSector() || !UnitExtensions::IsStationOrShip(unit)) return;
-    const DestroyedUnitInfo info{unit.GetUniqueId(), unit.GetUnitClass(), unit.GetSector(), unit.GetSectorPosition(), attacker, attackerFaction, EngineKVO::Instance()->ScenarioElapsedTime};
+    const DestroyedUnitInfo info{unit.GetUniqueId(),
+                                 unit.GetUnitClass(),
+                                 unit.GetSector(),
+                                 unit.GetSectorPosition(),
+                                 attacker,
+                                 attackerFaction,
+                                 EngineKVO::Instance()->ScenarioElapsedTime};
     if (byUnitId.try_emplace(info.UnitId, info).second) bySectorId[info.sector->UniqueId].push_back(info);
 }
 

@@ -9,6 +9,7 @@ class Sector;
 class Unit;
 class UnitClass;
 
+// What is remembered of a destroyed unit: what and where it was, who destroyed it and when.
 struct DestroyedUnitInfo {
     int UnitId = -1;
     Ref<UnitClass> unitClass;

@@ -1,4 +1,5 @@
 #include "Engine/Core/Modules/NeutralitySyncer.h"
+
 #include "Engine/Factions/Faction.h"
 
 void NeutralitySyncer::SyncFor(Faction& faction) {
@@ -6,6 +7,7 @@ void NeutralitySyncer::SyncFor(Faction& faction) {
     const auto& relations = faction.GetRelations();
     for (std::size_t done = 0; done < std::min(relations.size(), RelationsPerFrame); ++done) {
         if (++currentFactionRelationIndex >= std::ssize(relations)) currentFactionRelationIndex = 0;
-        if (const Ref<Faction> other = relations[currentFactionRelationIndex]->TargetFaction) faction.SyncNeutrality(*other);
+        if (const Ref<Faction> other = relations[currentFactionRelationIndex]->TargetFaction)
+            faction.SyncNeutrality(*other);
     }
 }

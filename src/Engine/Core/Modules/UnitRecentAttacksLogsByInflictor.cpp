@@ -1,21 +1,28 @@
 #include "Engine/Core/Modules/UnitRecentAttacksLogsByInflictor.h"
-#include "Utils/Helper.h"
+
 #include "Engine/Units/Unit.h"
+#include "Utils/Helper.h"
 
 namespace {
 
-std::uint64_t AttackKey(const Unit& inflictor, const Unit& receiver) { return Helper::OrderedPairId(receiver.GetUniqueId(), inflictor.GetUniqueId()); }
+std::uint64_t AttackKey(const Unit& inflictor, const Unit& receiver) {
+    return Helper::OrderedPairId(receiver.GetUniqueId(), inflictor.GetUniqueId());
+}
 
 }  // namespace
 
-void UnitRecentAttacksLogsByInflictor::LogAttack(const Unit& inflictor, const Unit& receiver) { recentAttacks[AttackKey(inflictor, receiver)] = Time::Now(); }
+void UnitRecentAttacksLogsByInflictor::LogAttack(const Unit& inflictor, const Unit& receiver) {
+    recentAttacks[AttackKey(inflictor, receiver)] = Time::Now();
+}
 
-std::optional<float> UnitRecentAttacksLogsByInflictor::GetLastTimeOfAttack(const Unit& inflictor, const Unit& receiver) const {
+std::optional<float> UnitRecentAttacksLogsByInflictor::GetLastTimeOfAttack(const Unit& inflictor,
+                                                                           const Unit& receiver) const {
     const auto found = recentAttacks.find(AttackKey(inflictor, receiver));
     return found == recentAttacks.end() ? std::nullopt : std::optional(found->second);
 }
 
-bool UnitRecentAttacksLogsByInflictor::IsUnitAttackingUnit(const Unit& inflictor, const Unit& receiver, float maxTime) const {
+bool UnitRecentAttacksLogsByInflictor::IsUnitAttackingUnit(const Unit& inflictor, const Unit& receiver,
+                                                           float maxTime) const {
     const std::optional<float> time = GetLastTimeOfAttack(inflictor, receiver);
     return time && Time::Now() - *time < maxTime;
 }
