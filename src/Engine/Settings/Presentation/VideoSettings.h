@@ -3,7 +3,6 @@
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Component.h"
 
-
 // Screen and visual effects.
 class VideoSettings : public Component {
     COMPONENT(VideoSettings, Component)
