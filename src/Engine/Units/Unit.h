@@ -33,6 +33,7 @@ class UnitShipTrader;
 class Wormhole;
 enum class CloakState;
 
+// How a unit met its end: who destroyed it, and the explosion that shows it.
 struct DestroyedUnitArgs {
     Ref<Unit> Destroyer;
     Ref<AnimatedUnitExplosion> Animation;

@@ -3,6 +3,7 @@
 #include "Common/Enum.h"
 #include "Platform/Scene/Component.h"
 
+// The attributes of a unit that grow with its level.
 enum class UnitAttributeTypes {
     None = -1,
     TurretDamage = 0,

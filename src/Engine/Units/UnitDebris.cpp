@@ -1,7 +1,8 @@
 #include "Engine/Units/UnitDebris.h"
+
+#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Settings/GameSettings.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 
@@ -16,7 +17,8 @@ void UnitDebris::Init() {
 }
 
 void UnitDebris::UpdateName() {
-    unit->UnitName = RelatedUnitClass ? Format("{0} Debris", RelatedUnitClass->GetClassAndSeriesName(false)) : "Ship Debris";
+    unit->UnitName =
+        RelatedUnitClass ? Format("{0} Debris", RelatedUnitClass->GetClassAndSeriesName(false)) : "Ship Debris";
 }
 
 void UnitDebris::Tick() {

@@ -5,7 +5,6 @@
 class Unit;
 class UnitClass;
 
-
 // The wreck of a destroyed ship. It holds scrap, and expires once the player would not see it vanish.
 class UnitDebris : public Component {
     COMPONENT(UnitDebris, Component)

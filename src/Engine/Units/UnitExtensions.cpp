@@ -253,6 +253,8 @@ bool IsPlayerCustomPathTargetOrFirstWaypointOrPathMarker(const Unit& unit) {
     return IsPlayerCustomPathTarget(unit) || IsPlayerFirstCustomWaypoint(unit) || IsPlayerCustomPathMarker(unit);
 }
 
-bool IsOnPlayerPath(const Unit& unit) { return IsPlayerMissionPathTargetOrFirstWaypoint(unit) || IsPlayerCustomPathTargetOrFirstWaypointOrPathMarker(unit); }
+bool IsOnPlayerPath(const Unit& unit) {
+    return IsPlayerMissionPathTargetOrFirstWaypoint(unit) || IsPlayerCustomPathTargetOrFirstWaypointOrPathMarker(unit);
+}
 
 }  // namespace UnitExtensions

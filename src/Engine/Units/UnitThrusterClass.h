@@ -4,6 +4,7 @@
 
 class ParticleEmitter;
 
+// One particle effect of an engine flame.
 struct UnitThrusterParticleSystem {
     RECORD(UnitThrusterParticleSystem);
 

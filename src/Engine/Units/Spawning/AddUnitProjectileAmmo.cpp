@@ -1,4 +1,5 @@
 #include "Engine/Units/Spawning/AddUnitProjectileAmmo.h"
+
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 
 DESCRIBE(AddUnitProjectileAmmo) { schema.Fields(FIELD(AutoApply), FIELD(CountMultiplier), FIELD(IgnoreBayCapacity)); }

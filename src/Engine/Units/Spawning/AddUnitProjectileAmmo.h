@@ -4,7 +4,6 @@
 
 class UnitComponentHolder;
 
-
 // Gives a new unit the default ammunition of its guns, once.
 class AddUnitProjectileAmmo : public Component {
     COMPONENT(AddUnitProjectileAmmo, Component)

@@ -5,6 +5,7 @@
 class CargoClass;
 class Unit;
 
+// An amount of one cargo that a unit starts with.
 struct UnitCargoLoadoutItem {
     RECORD(UnitCargoLoadoutItem);
 

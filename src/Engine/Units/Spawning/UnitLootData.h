@@ -4,6 +4,7 @@
 
 class CargoClass;
 
+// A cargo that a destroyed unit may drop: how likely, and how much.
 struct UnitLootItem {
     RECORD(UnitLootItem);
 

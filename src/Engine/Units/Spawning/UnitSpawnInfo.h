@@ -5,6 +5,7 @@
 class ComponentBay;
 class UnitComponentHolder;
 
+// The condition in which the equipment of one bay starts.
 struct ComponentBaySpawnData {
     RECORD(ComponentBaySpawnData);
 
