@@ -1,9 +1,10 @@
 #include "Engine/UnitComponents/CompatibleComponentsCacher.h"
+
+#include "Common/Units/ShipType.h"
+#include "Common/Units/UnitType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
-#include "Common/Units/ShipType.h"
-#include "Common/Units/UnitType.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/Units/Unit.h"
@@ -52,7 +53,8 @@ const UnitClassCompatibleComponents* CompatibleComponentsCacher::GetUnitMods(con
     return found == unitClassCompatibleComponents.end() ? nullptr : &found->second;
 }
 
-const BayCompatibleComponents* CompatibleComponentsCacher::GetUnitBayComponents(const UnitClass& unitClass, int bayId) const {
+const BayCompatibleComponents* CompatibleComponentsCacher::GetUnitBayComponents(const UnitClass& unitClass,
+                                                                                int bayId) const {
     const UnitClassCompatibleComponents* mods = GetUnitMods(unitClass);
     return mods ? mods->GetBayComponents(bayId) : nullptr;
 }

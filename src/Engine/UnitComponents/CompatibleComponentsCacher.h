@@ -7,6 +7,7 @@
 class ComponentClass;
 class UnitClass;
 
+// The equipment classes that fit one bay.
 struct BayCompatibleComponents {
     std::vector<Ref<ComponentClass>> ComponentClasses;
 };

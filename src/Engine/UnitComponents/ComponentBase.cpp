@@ -1,13 +1,14 @@
 #include "Engine/UnitComponents/ComponentBase.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/UnitComponents/ComponentTradeHelper.h"
-#include "Utils/LogWrapper.h"
+
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Engine/UnitComponents/ComponentType.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Sectors/SectorObject.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(ComponentBase) {}
 
@@ -124,10 +125,13 @@ void ComponentBase::RequestRecharge() const {
     if (unitComponents) unitComponents->SetAnyComponentRequiresRecharge(true);
 }
 
-void ComponentBase::DrawEnergy(float amount) const { unitComponents->SetCapacitorCharge(unitComponents->GetCapacitorCharge() - amount); }
+void ComponentBase::DrawEnergy(float amount) const {
+    unitComponents->SetCapacitorCharge(unitComponents->GetCapacitorCharge() - amount);
+}
 
 int ComponentBase::GetRepairCost() const {
-    return RoundToInt(GetNormalizedDamage() * static_cast<float>(componentClass->GetActualCost()) * GameSettings::Current().ComponentRepairCostMultiplier * componentClass->RepairCostFactor);
+    return RoundToInt(GetNormalizedDamage() * static_cast<float>(componentClass->GetActualCost()) *
+                      GameSettings::Current().ComponentRepairCostMultiplier * componentClass->RepairCostFactor);
 }
 
 int ComponentBase::CalculateMoneyValue() const {

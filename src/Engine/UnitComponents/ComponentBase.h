@@ -23,7 +23,9 @@ public:
     Ref<ComponentClass> GetComponentClass() const { return componentClass; }
     // T must be the kind of class that creates this kind of component.
     template <class T>
-    Ref<T> GetClassAs() const { return static_cast<T*>(componentClass.Get()); }
+    Ref<T> GetClassAs() const {
+        return static_cast<T*>(componentClass.Get());
+    }
     Ref<ComponentBay> GetBay() const { return bay; }
     void SetBay(Ref<ComponentBay> newBay);
     Ref<UnitComponentHolder> GetUnitComponents() const { return unitComponents; }

@@ -1,16 +1,18 @@
 #include "Engine/UnitComponents/ComponentBay.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Utils/LogWrapper.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
 #include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/ComponentType.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/UnitComponents/ComponentType.h"
 #include "Engine/Units/UnitClass.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(ComponentBay) {
-    schema.Fields(FIELD(Id), FIELD(bayType), FIELD(InitialComponentClass), FIELD(OverrideUnitClassRating), FIELD(MaxClass), FIELD(WeaponArc));
+    schema.Fields(FIELD(Id), FIELD(bayType), FIELD(InitialComponentClass), FIELD(OverrideUnitClassRating),
+                  FIELD(MaxClass), FIELD(WeaponArc));
 }
 
 void ComponentBay::Init(Ref<UnitComponentHolder> holder) {
@@ -75,7 +77,8 @@ bool ComponentBay::IsComponentCorrectType(const ComponentClass& componentClass) 
 }
 
 bool ComponentBay::IsComponentCorrectRating(const ComponentClass& componentClass) const {
-    return IsComponentCorrectRating(componentClass, OverrideUnitClassRating ? MaxClass : GetUnit()->GetUnitClass()->HullType);
+    return IsComponentCorrectRating(componentClass,
+                                    OverrideUnitClassRating ? MaxClass : GetUnit()->GetUnitClass()->HullType);
 }
 
 bool ComponentBay::IsComponentCorrectRating(const ComponentClass& componentClass, ShipHullType unitHullType) const {

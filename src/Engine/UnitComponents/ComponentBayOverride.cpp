@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/ComponentBayOverride.h"
+
 #include "Engine/UnitComponents/ComponentClass.h"
 
 DESCRIBE(ComponentBayOverride) { schema.Fields(FIELD(componentClass)); }

@@ -3,6 +3,7 @@
 #include "Common/Enum.h"
 #include "Platform/Scene/Component.h"
 
+// The kinds of equipment bay.
 enum class BayType {
     Capacitor = 0,
     Countermeasure = 1,

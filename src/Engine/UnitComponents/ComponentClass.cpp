@@ -1,12 +1,16 @@
 #include "Engine/UnitComponents/ComponentClass.h"
-#include "Engine/UnitComponents/ComponentTradeHelper.h"
+
 #include "Engine/Factions/Faction.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
+#include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Engine/UnitComponents/ComponentType.h"
 
 DESCRIBE(ComponentClass) {
-    schema.Fields(FIELD(UniqueId), FIELD(Name), FIELD(Description), FIELD(ShortIconName), FIELD(IconSpriteNameOverride), FIELD(Manufacturer), REQUIRED(componentBayType), REQUIRED(componentType), FIELD(MinHullType), FIELD(MaxHullType), FIELD(AllowBuy), FIELD(BaseCost), FIELD(RepairCostFactor), FIELD(MaxHealthPoints), FIELD(RechargePriority), FIELD(EnergyChargeRate), FIELD(IgnoreFiringArc));
+    schema.Fields(FIELD(UniqueId), FIELD(Name), FIELD(Description), FIELD(ShortIconName), FIELD(IconSpriteNameOverride),
+                  FIELD(Manufacturer), REQUIRED(componentBayType), REQUIRED(componentType), FIELD(MinHullType),
+                  FIELD(MaxHullType), FIELD(AllowBuy), FIELD(BaseCost), FIELD(RepairCostFactor), FIELD(MaxHealthPoints),
+                  FIELD(RechargePriority), FIELD(EnergyChargeRate), FIELD(IgnoreFiringArc));
 }
 
 Ref<ComponentBase> ComponentClass::CreateComponent(SceneObject& target) {
@@ -35,4 +39,6 @@ int ComponentClass::GetActualCost(const EngineEconomySettings& settings) const {
     return ComponentTradeHelper::AdjustComponentPrice(GetRawActualCost(), settings);
 }
 
-int ComponentClass::RoundUpCost(float cost) { return SaturateToInt(int64_t{CostRounding} * CeilToInt(cost / CostRounding)); }
+int ComponentClass::RoundUpCost(float cost) {
+    return SaturateToInt(int64_t{CostRounding} * CeilToInt(cost / CostRounding));
+}

@@ -1,10 +1,11 @@
 #include "Engine/UnitComponents/ComponentTradeHelper.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/UnitComponents/ComponentClass.h"
+
 #include "Common/Units/TradeType.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Maths.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 // The price as `trader` sees it when it buys from, or sells to, `other`.
 int GetTradePrice(int listPrice, TradeType tradeType, Ref<Faction> trader, Ref<Faction> other) {
-    const int price = trader && other ? trader->GetMarkedUpPriceAfterOpinionChange(tradeType, static_cast<float>(listPrice), other, 1) : listPrice;
+    const int price =
+        trader && other ? trader->GetMarkedUpPriceAfterOpinionChange(tradeType, static_cast<float>(listPrice), other, 1)
+                        : listPrice;
     return Maths::RoundUpToInt(static_cast<float>(price), ComponentClass::CostRounding);
 }
 
@@ -23,14 +26,17 @@ int AdjustComponentPrice(int price) { return AdjustComponentPrice(price, *Engine
 
 int AdjustComponentPrice(int price, const EngineEconomySettings& settings) {
     if (price < 1) return 0;
-    return Maths::RoundUpToInt(settings.EquipmentCostMultiplier * static_cast<float>(price), ComponentClass::CostRounding);
+    return Maths::RoundUpToInt(settings.EquipmentCostMultiplier * static_cast<float>(price),
+                               ComponentClass::CostRounding);
 }
 
-int GetComponentClassSaleCost(const ComponentClass& componentClass, Ref<Faction> sellerFaction, Ref<Faction> buyerFaction) {
+int GetComponentClassSaleCost(const ComponentClass& componentClass, Ref<Faction> sellerFaction,
+                              Ref<Faction> buyerFaction) {
     return GetTradePrice(componentClass.GetActualCost(), TradeType::Sell, sellerFaction, buyerFaction);
 }
 
-int GetComponentClassBuyCost(const ComponentClass& componentClass, Ref<Faction> sellerFaction, Ref<Faction> buyerFaction) {
+int GetComponentClassBuyCost(const ComponentClass& componentClass, Ref<Faction> sellerFaction,
+                             Ref<Faction> buyerFaction) {
     return GetTradePrice(componentClass.GetActualCost(), TradeType::Buy, buyerFaction, sellerFaction);
 }
 

@@ -1,7 +1,9 @@
 #include "Engine/UnitComponents/ComponentType.h"
 
 DESCRIBE(ComponentType) {
-    schema.Fields(FIELD(AllowSell), FIELD(CanBeDamaged), FIELD(CanSetUserPower), FIELD(Description), FIELD(FriendlyName), FIELD(InitialAutoChargeValue), FIELD(MaxCount), FIELD(MinCount), FIELD(RechargePriority));
+    schema.Fields(FIELD(AllowSell), FIELD(CanBeDamaged), FIELD(CanSetUserPower), FIELD(Description),
+                  FIELD(FriendlyName), FIELD(InitialAutoChargeValue), FIELD(MaxCount), FIELD(MinCount),
+                  FIELD(RechargePriority));
 }
 
 bool ComponentType::AllowsOneMoreThan(int installedCount) const {

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/CapacitorClass.h"
+
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/UnitComponents/Systems/CapacitorComponent.h"
 
@@ -15,4 +16,6 @@ int CapacitorClass::CalculateCost() const {
     return RoundUpCost(std::pow(Capacity - costMinCharge, costPower) + costMin);
 }
 
-Ref<ComponentBase> CapacitorClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<CapacitorComponent>(); }
+Ref<ComponentBase> CapacitorClass::AddComponentTo(SceneObject& target) const {
+    return target.AddComponent<CapacitorComponent>();
+}

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/CapacitorComponent.h"
+
 #include "Engine/UnitComponents/Systems/CapacitorClass.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 

@@ -1,13 +1,14 @@
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
 
 #include <stdexcept>
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Settings/GameSettings.h"
-#include "Engine/UnitComponents/Systems/CloakState.h"
-#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Settings/Presentation/VideoSettings.h"
 #include "Engine/UnitComponents/Systems/CloakComponentClass.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Audio/AudioSource.h"

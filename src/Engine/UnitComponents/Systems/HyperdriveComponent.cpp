@@ -1,6 +1,7 @@
 #include "Engine/UnitComponents/Systems/HyperdriveComponent.h"
-#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+
 #include "Engine/UnitComponents/Systems/HyperdriveClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 

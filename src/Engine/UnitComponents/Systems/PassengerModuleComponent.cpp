@@ -1,10 +1,13 @@
 #include "Engine/UnitComponents/Systems/PassengerModuleComponent.h"
+
 #include "Engine/UnitComponents/Systems/PassengerModuleClass.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 
 DESCRIBE(PassengerModuleComponent) {}
 
-Ref<PassengerModuleClass> PassengerModuleComponent::GetPassengerModuleClass() const { return GetClassAs<PassengerModuleClass>(); }
+Ref<PassengerModuleClass> PassengerModuleComponent::GetPassengerModuleClass() const {
+    return GetClassAs<PassengerModuleClass>();
+}
 
 void PassengerModuleComponent::OnAttachedToUnit(UnitComponentHolder& holder) { holder.PassengerModule = this; }
 

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/PwrGeneratorClass.h"
+
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
 
 DESCRIBE(PwrGeneratorClass) { schema.Fields(FIELD(PowerGenRate)); }
@@ -13,4 +14,6 @@ int PwrGeneratorClass::CalculateCost() const {
     return std::min(RoundUpCost(std::pow(0.5f * PowerGenRate - costMinCharge, costPower) + costMin), costMax);
 }
 
-Ref<ComponentBase> PwrGeneratorClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<PwrGeneratorComponent>(); }
+Ref<ComponentBase> PwrGeneratorClass::AddComponentTo(SceneObject& target) const {
+    return target.AddComponent<PwrGeneratorComponent>();
+}

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
+
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/GameplaySettings.h"
 #include "Engine/Settings/Rules/ComponentDamageEffectSettings.h"
@@ -21,8 +22,11 @@ void PwrGeneratorComponent::RechargeTick(float elapsedTime) {
 
     const GameSettings& settings = GameSettings::Current();
     const ComponentDamageEffectSettings& effects = *settings.componentDamageEffectSettings;
-    const float output = GetPwrGeneratorClass()->PowerGenRate * settings.gameplaySettings->PowerGeneratorRateMultiplier * elapsedTime * GetEfficiency(effects.DamagedPowerGeneratorMaxAffect);
-    capacitor->SetCharge(capacitor->GetCharge() + output * capacitor->GetEfficiency(effects.DamagedCapacitorChargeMaxAffect));
+    const float output = GetPwrGeneratorClass()->PowerGenRate *
+                         settings.gameplaySettings->PowerGeneratorRateMultiplier * elapsedTime *
+                         GetEfficiency(effects.DamagedPowerGeneratorMaxAffect);
+    capacitor->SetCharge(capacitor->GetCharge() +
+                         output * capacitor->GetEfficiency(effects.DamagedCapacitorChargeMaxAffect));
 }
 
 void PwrGeneratorComponent::OnAttachedToUnit(UnitComponentHolder& holder) { holder.PowerGenerator = this; }

@@ -1,10 +1,12 @@
 #include "Engine/UnitComponents/Systems/ShieldClass.h"
 
 #include <numeric>
+
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 
 DESCRIBE(ShieldClass) {
-    schema.Fields(FIELD(Capacities), FIELD(RegenEnergyCost), FIELD(RegenRateMultiplier), FIELD(ShieldRestoreMultiplier));
+    schema.Fields(FIELD(Capacities), FIELD(RegenEnergyCost), FIELD(RegenRateMultiplier),
+                  FIELD(ShieldRestoreMultiplier));
 }
 
 std::string ShieldClass::GetFriendlyName() const { return Format("Shield {0:N0}", Capacities.front()); }
@@ -18,4 +20,6 @@ int ShieldClass::CalculateCost() const {
 
 float ShieldClass::CalculateTotalCapacity() const { return std::accumulate(Capacities.begin(), Capacities.end(), 0.f); }
 
-Ref<ComponentBase> ShieldClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<ShieldComponent>(); }
+Ref<ComponentBase> ShieldClass::AddComponentTo(SceneObject& target) const {
+    return target.AddComponent<ShieldComponent>();
+}

@@ -1,6 +1,7 @@
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 
 #include <numeric>
+
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/ComponentDamageEffectSettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -29,9 +30,13 @@ void ShieldComponent::SetShieldsPoints(int index, float shieldPoints) {
     UpdateCurrentTotalShieldPoints();
 }
 
-void ShieldComponent::ChangeShieldPoints(int index, float charge) { SetShieldsPoints(index, GetShieldPoints(index) + charge); }
+void ShieldComponent::ChangeShieldPoints(int index, float charge) {
+    SetShieldsPoints(index, GetShieldPoints(index) + charge);
+}
 
-void ShieldComponent::SetNormalizedShieldPoints(int index, float value) { SetShieldsPoints(index, GetCapacity(index) * value); }
+void ShieldComponent::SetNormalizedShieldPoints(int index, float value) {
+    SetShieldsPoints(index, GetCapacity(index) * value);
+}
 
 void ShieldComponent::RechargeFull(int index) { SetShieldsPoints(index, GetCapacity(index)); }
 
@@ -39,7 +44,8 @@ void ShieldComponent::DepleteShield(int index) { SetShieldsPoints(index, 0); }
 
 void ShieldComponent::RestoreShield(int index) {
     if (GetCapacity(index) <= 0 || !IsShieldDepleted(index)) return;
-    SetShieldsPoints(index, GameSettings::Current().ShieldRestoreNormalizedValue * GetCapacity(index) * GetShieldClass()->ShieldRestoreMultiplier);
+    SetShieldsPoints(index, GameSettings::Current().ShieldRestoreNormalizedValue * GetCapacity(index) *
+                                GetShieldClass()->ShieldRestoreMultiplier);
     if (GetUnit()->IsActiveInEngine()) GetUnitComponents()->PlayShieldsUpAudio();
 }
 
@@ -47,7 +53,8 @@ float ShieldComponent::CalculateShieldRestoreTime(int index) const {
     const float capacity = GetCapacity(index);
     if (capacity <= 0) return 0;
     const GameSettings& settings = GameSettings::Current();
-    return Time::Now() + Lerp(settings.MinShieldRestoreDelay, settings.MaxShieldRestoreDelay, capacity / settings.MaxShieldRestoreDelayValue);
+    return Time::Now() + Lerp(settings.MinShieldRestoreDelay, settings.MaxShieldRestoreDelay,
+                              capacity / settings.MaxShieldRestoreDelayValue);
 }
 
 float ShieldComponent::GetTotalCapacity() const { return GetShieldClass()->CalculateTotalCapacity(); }
@@ -89,7 +96,8 @@ void ShieldComponent::RegenerateShields(float elapsedTime) {
     for (int index = 0; index < FacingCount; ++index) {
         if (IsShieldDepleted(index) || !IsShieldDamaged(index)) continue;
         const float missing = GetCapacity(index) - GetShieldPoints(index);
-        const float reachable = GetCapacity(index) * settings.ShieldRelativeRegenRate * shieldClass.RegenRateMultiplier * GetEnergySupply() * elapsedTime;
+        const float reachable = GetCapacity(index) * settings.ShieldRelativeRegenRate *
+                                shieldClass.RegenRateMultiplier * GetEnergySupply() * elapsedTime;
         const float affordable = GetUnitComponents()->GetCapacitorCharge() / shieldClass.RegenEnergyCost;
         const float gain = std::min({missing, reachable, affordable}) * efficiency;
         ChangeShieldPoints(index, gain);

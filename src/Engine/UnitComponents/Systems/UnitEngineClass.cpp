@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Systems/UnitEngineClass.h"
+
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 #include "Engine/Units/Unit.h"
@@ -20,12 +21,22 @@ int UnitEngineClass::CalculateCost() const {
     return SaturateToInt(powerCost + costPerHullRating * ValueOf(MinHullType));
 }
 
-float UnitEngineClass::CalculateMaxSpeed(Ref<Rigidbody> body) const { return body ? CalculateMaxSpeed(body->Drag, body->Mass) : 0; }
+float UnitEngineClass::CalculateMaxSpeed(Ref<Rigidbody> body) const {
+    return body ? CalculateMaxSpeed(body->Drag, body->Mass) : 0;
+}
 
-float UnitEngineClass::GetCurrentMaxSpeed(const Unit& unit) const { return CalculateMaxSpeed(unit.GetUnitClass()->Drag, unit.Mass); }
+float UnitEngineClass::GetCurrentMaxSpeed(const Unit& unit) const {
+    return CalculateMaxSpeed(unit.GetUnitClass()->Drag, unit.Mass);
+}
 
-float UnitEngineClass::GetDefaultMaxSpeed(const UnitClass& unitClass) const { return CalculateMaxSpeed(unitClass.Drag, unitClass.UnitPrefab->Mass); }
+float UnitEngineClass::GetDefaultMaxSpeed(const UnitClass& unitClass) const {
+    return CalculateMaxSpeed(unitClass.Drag, unitClass.UnitPrefab->Mass);
+}
 
-float UnitEngineClass::GetMaxEnergyUsage(const GameSettings& settings) const { return EnginePower * settings.EnginePowerToEnergyUsage; }
+float UnitEngineClass::GetMaxEnergyUsage(const GameSettings& settings) const {
+    return EnginePower * settings.EnginePowerToEnergyUsage;
+}
 
-Ref<ComponentBase> UnitEngineClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<UnitEngineComponent>(); }
+Ref<ComponentBase> UnitEngineClass::AddComponentTo(SceneObject& target) const {
+    return target.AddComponent<UnitEngineComponent>();
+}

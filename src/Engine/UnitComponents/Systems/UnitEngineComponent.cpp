@@ -1,11 +1,12 @@
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+
 #include "Engine/Settings/GameSettings.h"
-#include "Engine/UnitComponents/Systems/UnitEngineClass.h"
 #include "Engine/Settings/Rules/ComponentDamageEffectSettings.h"
+#include "Engine/UnitComponents/Systems/UnitEngineClass.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Platform/Physics/Rigidbody.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Physics/Rigidbody.h"
 
 DESCRIBE(UnitEngineComponent) {}
 
@@ -38,7 +39,8 @@ float UnitEngineComponent::GetCurrentMaxSpeedConsideringDamage(const Unit& unit)
 }
 
 float UnitEngineComponent::GetPowerConsideringDamage() const {
-    return GetEngineClass()->EnginePower * GetEfficiency(GameSettings::Current().componentDamageEffectSettings->DamagedEngineMaxPowerDrawEffect);
+    return GetEngineClass()->EnginePower *
+           GetEfficiency(GameSettings::Current().componentDamageEffectSettings->DamagedEngineMaxPowerDrawEffect);
 }
 
 void UnitEngineComponent::OnAttachedToUnit(UnitComponentHolder& holder) {

@@ -1,38 +1,41 @@
 #include "Engine/UnitComponents/Turrets/ActiveLaserTurret.h"
+
+#include "Common/Units/DamageDirectType.h"
 #include "Engine/Combat/CameraDistance.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Utils/LogWrapper.h"
-#include "Common/Units/DamageDirectType.h"
+#include "Engine/FX/EnginePooler.h"
+#include "Engine/FX/ShieldHitRenderer.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/GameplaySettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Settings/Presentation/VideoSettings.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/UnitComponents/Turrets/LaserTurretClass.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/DamageType.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Random.h"
 #include "Math/Ray.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Rendering/LineRenderer.h"
-#include "Engine/FX/EnginePooler.h"
-#include "Engine/FX/ShieldHitRenderer.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Units/DestructableUnit.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/UnitClass.h"
 #include "Platform/Rendering/ParticleEmitter.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(ActiveLaserTurret) {}
 
-Ref<LaserTurretClass> ActiveLaserTurret::GetLaserTurretClass() const { return GetTurretComponent()->GetClassAs<LaserTurretClass>(); }
+Ref<LaserTurretClass> ActiveLaserTurret::GetLaserTurretClass() const {
+    return GetTurretComponent()->GetClassAs<LaserTurretClass>();
+}
 
 void ActiveLaserTurret::SetLaserState(ActiveLaserState value) {
     const ActiveLaserState old = std::exchange(laserState, value);
@@ -64,7 +67,9 @@ bool ActiveLaserTurret::IsLastFireTargetValid() const {
     return IsTargetValid(target) && target->GetActiveUnit() && target->DamageCollider;
 }
 
-int ActiveLaserTurret::GetTargetShieldIndex() const { return GetLastFireTarget()->GetShieldIndex(GetObject().GetPosition()); }
+int ActiveLaserTurret::GetTargetShieldIndex() const {
+    return GetLastFireTarget()->GetShieldIndex(GetObject().GetPosition());
+}
 
 void ActiveLaserTurret::Shoot(Ref<Unit> target) {
     if (!target) return;
@@ -81,7 +86,8 @@ void ActiveLaserTurret::UpdateShot() {
     const bool targetValid = IsLastFireTargetValid();
     if (targetValid) UpdateLastTargetPosition();
     const Vector3 vectorToTarget = GetLastFireInaccuracy() * (lastTargetSectorPosition - GetSectorPosition());
-    const float shieldRing = targetValid && IsShieldInTheWay() ? GetLastFireTarget()->GetUnitClass()->GetShieldRingRadius() : 0;
+    const float shieldRing =
+        targetValid && IsShieldInTheWay() ? GetLastFireTarget()->GetUnitClass()->GetShieldRingRadius() : 0;
     lastDistToTarget = std::max(Length(vectorToTarget) - shieldRing, 0.f);
 
     if (laserState == ActiveLaserState::Firing)
@@ -100,7 +106,8 @@ void ActiveLaserTurret::UpdateLastTargetPosition() {
 
 bool ActiveLaserTurret::IsShieldInTheWay() const {
     const Unit& target = *GetLastFireTarget();
-    return GetTurretClass()->shieldDamageType != ShieldDamageType::Ignore && target.IsShieldEnabled() && !target.GetComponents()->shieldComponent->IsShieldDepleted(GetTargetShieldIndex());
+    return GetTurretClass()->shieldDamageType != ShieldDamageType::Ignore && target.IsShieldEnabled() &&
+           !target.GetComponents()->shieldComponent->IsShieldDepleted(GetTargetShieldIndex());
 }
 
 void ActiveLaserTurret::UpdateGrowingBeam(bool targetValid, const Vector3& vectorToTarget) {
@@ -131,14 +138,17 @@ void ActiveLaserTurret::UpdateFadingBeam() {
         SetLaserState(ActiveLaserState::NotActive);
 }
 
-void ActiveLaserTurret::IncreaseLaserLength() { SetLaserLength(laserLength + GetLaserTurretClass()->LaserMoveSpd * Time::Delta()); }
+void ActiveLaserTurret::IncreaseLaserLength() {
+    SetLaserLength(laserLength + GetLaserTurretClass()->LaserMoveSpd * Time::Delta());
+}
 
 void ActiveLaserTurret::SetLaserLength(float value) {
     const float overshoot = GameSettings::Current().gameplaySettings->LaserOvershootMultiplier;
     laserLength = std::min(value, GetTurretClass()->MaxFiringRange * overshoot);
 }
 
-std::optional<ActiveLaserTurret::BeamHit> ActiveLaserTurret::DetectTargetUnitCollision(const Unit& target, const Vector3& vectorToTarget) const {
+std::optional<ActiveLaserTurret::BeamHit> ActiveLaserTurret::DetectTargetUnitCollision(
+    const Unit& target, const Vector3& vectorToTarget) const {
     const bool isOnTopOfTarget = LengthSquared(vectorToTarget) < 1e-10f;
     const Ray ray(GetObject().GetPosition(), isOnTopOfTarget ? GetObject().GetForward() : vectorToTarget);
     const std::optional<RaycastHit> hit = target.DamageCollider->Raycast(ray, laserLength);
@@ -151,7 +161,9 @@ void ActiveLaserTurret::AttachBeam(const Vector3& targetLocalPosition) {
     hasHitTarget = true;
 }
 
-Vector3 ActiveLaserTurret::GetHitPosition() const { return GetLastFireTarget()->GetObject().TransformPoint(lastLaserHitRelativePosition); }
+Vector3 ActiveLaserTurret::GetHitPosition() const {
+    return GetLastFireTarget()->GetObject().TransformPoint(lastLaserHitRelativePosition);
+}
 
 void ActiveLaserTurret::OnLaserHitTarget() {
     if (GameSettings::Current().performanceSettings->CreateImpactParticles) CreateImpactParticles();
@@ -174,8 +186,12 @@ void ActiveLaserTurret::ApplyDamage() {
     }
 
     const Ref<Faction> targetFaction = target.GetFaction();
-    const DamageType hit{.Damage = damage, .MiningDamage = laser.MiningDamageMultiplier * damage, .shieldDamageType = laser.shieldDamageType};
-    lastShieldHitInfo = target.GetDestructable()->ApplyDamage(GetHitPosition(), GetFaction(), GetUnit(), DamageDirectType::Direct, hit).shieldHitInfo;
+    const DamageType hit{.Damage = damage,
+                         .MiningDamage = laser.MiningDamageMultiplier * damage,
+                         .shieldDamageType = laser.shieldDamageType};
+    lastShieldHitInfo = target.GetDestructable()
+                            ->ApplyDamage(GetHitPosition(), GetFaction(), GetUnit(), DamageDirectType::Direct, hit)
+                            .shieldHitInfo;
     if (target.IsDestroyed()) OnDestroyedTarget(target, targetFaction);
 }
 
@@ -187,9 +203,11 @@ float ActiveLaserTurret::ReduceLaserDamageWithRange() const {
 }
 
 void ActiveLaserTurret::OnDestroyedTarget(const Unit& target, Ref<Faction> targetFaction) const {
-    if (!GetTurretClass()->IsMiningLaser() || !GetUnit()->IsOwnedByPlayer() || !UnitExtensions::IsStationOrShip(target)) return;
+    if (!GetTurretClass()->IsMiningLaser() || !GetUnit()->IsOwnedByPlayer() || !UnitExtensions::IsStationOrShip(target))
+        return;
     if (!targetFaction || targetFaction == GetFaction() || !targetFaction->IsHostileTo(GetFaction())) return;
-    if (const Ref<GamePlayerStats> stats = EngineKVO::Instance()->GetLocalPlayer()->GetStats()) ++stats->ShipsMinedToDeath;
+    if (const Ref<GamePlayerStats> stats = EngineKVO::Instance()->GetLocalPlayer()->GetStats())
+        ++stats->ShipsMinedToDeath;
 }
 
 void ActiveLaserTurret::TryCreateLineRenderer() {
@@ -240,7 +258,8 @@ void ActiveLaserTurret::CreateImpactParticles() const {
 
     for (const Ref<SceneObject>& prefab : GetLaserTurretClass()->ImpactPrefabs) {
         if (!prefab) continue;
-        const Ref<ParticleEmitter> impact = EngineKVO::Instance()->PlayPooledParticleSystem(*prefab, GetHitPosition(), {});
+        const Ref<ParticleEmitter> impact =
+            EngineKVO::Instance()->PlayPooledParticleSystem(*prefab, GetHitPosition(), {});
         // A projectile would carry the effect into its pool, and show it again at its next launch.
         if (impact && target.GetUnitType() != UnitType::Projectile) impact->GetObject().SetParent(target.GetObject());
     }

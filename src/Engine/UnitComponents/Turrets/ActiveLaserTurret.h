@@ -6,6 +6,7 @@ class LaserTurretClass;
 class LineRenderer;
 class ShieldHitInfo;
 
+// The stages of a laser shot.
 enum class ActiveLaserState { NotActive = 0, Firing = 1, HitTarget = 2, FadeOut = 3 };
 
 // A laser in the scene. Its beam grows toward the target, hurts it once on contact, clings to the spot for a while and

@@ -1,22 +1,31 @@
 #include "Engine/UnitComponents/Turrets/ActiveProjectileTurret.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Unit.h"
 
 DESCRIBE(ActiveProjectileTurret) {}
 
-Ref<ProjectileTurretComponent> ActiveProjectileTurret::GetProjectileTurret() const { return GetTurretComponent().As<ProjectileTurretComponent>(); }
+Ref<ProjectileTurretComponent> ActiveProjectileTurret::GetProjectileTurret() const {
+    return GetTurretComponent().As<ProjectileTurretComponent>();
+}
 
-Ref<ProjectileTurretClass> ActiveProjectileTurret::GetProjectileTurretClass() const { return GetProjectileTurret()->GetProjectileTurretClass(); }
+Ref<ProjectileTurretClass> ActiveProjectileTurret::GetProjectileTurretClass() const {
+    return GetProjectileTurret()->GetProjectileTurretClass();
+}
 
-Ref<ProjectileClass> ActiveProjectileTurret::GetCurProjectileClass() const { return GetProjectileTurret()->GetCurProjectileClass(); }
+Ref<ProjectileClass> ActiveProjectileTurret::GetCurProjectileClass() const {
+    return GetProjectileTurret()->GetCurProjectileClass();
+}
 
-void ActiveProjectileTurret::SetCurProjectileClass(Ref<ProjectileClass> value) { GetProjectileTurret()->SetCurProjectileClass(value); }
+void ActiveProjectileTurret::SetCurProjectileClass(Ref<ProjectileClass> value) {
+    GetProjectileTurret()->SetCurProjectileClass(value);
+}
 
 int ActiveProjectileTurret::GetFireBurstRounds() const {
     const Ref<ProjectileClass> loaded = GetCurProjectileClass();
@@ -42,7 +51,10 @@ void ActiveProjectileTurret::Shoot(Ref<Unit> target) {
     if (loaded && loaded->ProjectilePrefab)
         Launch(*loaded, target);
     else
-        Log::Warning("Projectile turret fired but doesn't have an assigned projectile type or the projectile type has no prefab. ProjectileType: {0}", loaded ? loaded->GetDebugName() : "");
+        Log::Warning(
+            "Projectile turret fired but doesn't have an assigned projectile type or the projectile type has no "
+            "prefab. ProjectileType: {0}",
+            loaded ? loaded->GetDebugName() : "");
     FinishFiring();
 }
 

@@ -1,15 +1,16 @@
 #include "Engine/UnitComponents/Turrets/ActiveTractorTurret.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/UnitComponents/Turrets/ActiveLaserTurret.h"
-#include "Utils/LogWrapper.h"
+
 #include "Engine/Cargo/Cargo.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/TractorBeamSettings.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/ActiveLaserTurret.h"
 #include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -19,9 +20,13 @@ const TractorBeamSettings& GetTractorSettings() { return *GameSettings::Current(
 
 DESCRIBE(ActiveTractorTurret) {}
 
-Ref<TractorTurretComponent> ActiveTractorTurret::GetTractorTurret() const { return GetTurretComponent().As<TractorTurretComponent>(); }
+Ref<TractorTurretComponent> ActiveTractorTurret::GetTractorTurret() const {
+    return GetTurretComponent().As<TractorTurretComponent>();
+}
 
-bool ActiveTractorTurret::IsRetracting() const { return tractorCargo && GetLaserState() == ActiveLaserState::HitTarget; }
+bool ActiveTractorTurret::IsRetracting() const {
+    return tractorCargo && GetLaserState() == ActiveLaserState::HitTarget;
+}
 
 bool ActiveTractorTurret::IsPullingUnit() const { return GetTractorTurret()->IsPullingUnit(); }
 
@@ -30,7 +35,9 @@ bool ActiveTractorTurret::CanFireAt(const Unit& target, bool ignoreFiringArc) co
     return !isHeldByAnother && ActiveLaserTurret::CanFireAt(target, ignoreFiringArc);
 }
 
-float ActiveTractorTurret::GetBreakDistance() const { return std::max(GetTurretClass()->MaxFiringRange, GetTractorSettings().TractorBreakDistance); }
+float ActiveTractorTurret::GetBreakDistance() const {
+    return std::max(GetTurretClass()->MaxFiringRange, GetTractorSettings().TractorBreakDistance);
+}
 
 void ActiveTractorTurret::RestoreTractorBeam() {
     if (!IsPullingUnit()) return;
@@ -77,7 +84,8 @@ void ActiveTractorTurret::OnFireStateChanged(TurretFireState oldFireState) {
 
 Quaternion ActiveTractorTurret::GenerateInaccuracy() const { return {}; }
 
-std::optional<ActiveLaserTurret::BeamHit> ActiveTractorTurret::DetectTargetUnitCollision(const Unit& target, const Vector3& vectorToTarget) const {
+std::optional<ActiveLaserTurret::BeamHit> ActiveTractorTurret::DetectTargetUnitCollision(
+    const Unit& target, const Vector3& vectorToTarget) const {
     constexpr float gripShareOfRadius = 0.4f;
     const float distance = Length(vectorToTarget);
     const float gripDistance = distance - gripShareOfRadius * target.Radius;
@@ -134,7 +142,8 @@ void ActiveTractorTurret::Tow(Unit& target) {
 
     const TractorBeamSettings& settings = GetTractorSettings();
     const Vector3 toTurret = GetObject().GetPosition() - target.GetObject().GetPosition();
-    const float tension = InverseLerp(settings.TractorMinForceApplyDist, settings.TractorMaxForceApplyDist, Length(toTurret));
+    const float tension =
+        InverseLerp(settings.TractorMinForceApplyDist, settings.TractorMaxForceApplyDist, Length(toTurret));
     if (tension <= 0) return;
 
     if (const Ref<Rigidbody> body = GetUnit()->GetRBody()) body->Mass = GetUnit()->Mass + tension * target.Mass;

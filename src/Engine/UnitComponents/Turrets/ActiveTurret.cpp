@@ -1,18 +1,19 @@
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
+
 #include "Engine/ActiveUnits/ActiveUnitComponents.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/FX/FadeOutAudioSource.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Math/Random.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Engine/FX/FadeOutAudioSource.h"
-#include "Engine/Sectors/SectorObject.h"
-#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ActiveTurret) {}
 
@@ -50,7 +51,9 @@ void ActiveTurret::SetActiveUnitComponents(Ref<ActiveUnitComponents> link) {
     }
 }
 
-Ref<TurretClass> ActiveTurret::GetTurretClass() const { return turretComponent ? turretComponent->GetTurretClass() : nullptr; }
+Ref<TurretClass> ActiveTurret::GetTurretClass() const {
+    return turretComponent ? turretComponent->GetTurretClass() : nullptr;
+}
 
 Ref<UnitComponentHolder> ActiveTurret::GetUnitComponents() const { return unit ? unit->GetComponents() : nullptr; }
 
@@ -120,7 +123,8 @@ void ActiveTurret::FireRound() {
 
 void ActiveTurret::OnUpdate() {
     constexpr float loopSoundLinger = 1;  // seconds after the shot
-    if (fireState != TurretFireState::Firing && Time::Now() - lastFireTime > loopSoundLinger) CleanupFireLoopAudioSource();
+    if (fireState != TurretFireState::Firing && Time::Now() - lastFireTime > loopSoundLinger)
+        CleanupFireLoopAudioSource();
     UpdateFiring(Time::Delta());
     if (IsFiring()) UpdateShot();
 }
@@ -156,11 +160,13 @@ Quaternion ActiveTurret::GenerateInaccuracyInternal(float customInaccuracyMultip
     const TurretClass& turretClass = *GetTurretClass();
     if (!settings.TurretInaccuracyEnabled || turretClass.InaccuracyMultiplier <= 0) return {};
 
-    const float weight = settings.TurretInaccuracyNormalWeight + turretComponent->GetNormalizedDamage() * settings.TurretInaccuracyDmgWeight;
+    const float weight = settings.TurretInaccuracyNormalWeight +
+                         turretComponent->GetNormalizedDamage() * settings.TurretInaccuracyDmgWeight;
     const float spread = std::pow(Random::Value(), turretClass.InaccuracyPower);
     const float sign = Random::Range(0, 2) == 0 ? -1.f : 1.f;
     const float pitchShare = Random::Value();
-    const float angle = sign * turretClass.InaccuracyMultiplier * customInaccuracyMultiplier * weight * spread * settings.TurretMaxInaccuracyDegrees;
+    const float angle = sign * turretClass.InaccuracyMultiplier * customInaccuracyMultiplier * weight * spread *
+                        settings.TurretMaxInaccuracyDegrees;
     return Euler(pitchShare * angle, (1 - pitchShare) * angle, 0);
 }
 
@@ -174,10 +180,14 @@ bool ActiveTurret::IsTargetValid(Ref<Unit> target) const {
 }
 
 bool ActiveTurret::CanFireAt(const Unit& target, bool ignoreFiringArc) const {
-    return target.GetSector() == GetSector() && target.GetUnitClass()->CanFireAt && GetTurretClass()->CanFireAt(target) && (ignoreFiringArc || IsPositionInFiringArc(target.GetObject().GetPosition()));
+    return target.GetSector() == GetSector() && target.GetUnitClass()->CanFireAt &&
+           GetTurretClass()->CanFireAt(target) &&
+           (ignoreFiringArc || IsPositionInFiringArc(target.GetObject().GetPosition()));
 }
 
-bool ActiveTurret::IsPositionInFiringArc(const Vector3& worldPosition) const { return turretComponent->IsPositionInFiringArc(worldPosition); }
+bool ActiveTurret::IsPositionInFiringArc(const Vector3& worldPosition) const {
+    return turretComponent->IsPositionInFiringArc(worldPosition);
+}
 
 float ActiveTurret::GetMaxTargettingRange() const { return GetTurretClass()->MaxFiringRange * 0.9f; }
 
@@ -197,7 +207,9 @@ Ref<AudioSource> ActiveTurret::PlayAttachedSound(Ref<SceneObject> sound) {
 }
 
 // A pooled sound that has ended may already be playing for somebody else.
-bool ActiveTurret::IsAttached(Ref<AudioSource> source) const { return source && source->GetObject().GetParent() == GetObject(); }
+bool ActiveTurret::IsAttached(Ref<AudioSource> source) const {
+    return source && source->GetObject().GetParent() == GetObject();
+}
 
 void ActiveTurret::CleanupFireAudioSource() {
     const Ref<AudioSource> source = std::exchange(fireAudioSource, {});

@@ -12,6 +12,7 @@ class TurretComponent;
 class Unit;
 class UnitComponentHolder;
 
+// The stages of a turret's fire sequence.
 enum class TurretFireState { NotFiring = 0, Prewarm = 1, Firing = 2, BurstCharge = 3 };
 
 // The in-scene side of a turret. It turns a fire order into a timed sequence: the prewarm, the shot, and any further

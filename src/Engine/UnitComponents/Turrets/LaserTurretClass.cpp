@@ -1,8 +1,11 @@
 #include "Engine/UnitComponents/Turrets/LaserTurretClass.h"
+
 #include "Engine/UnitComponents/Turrets/LaserTurretComponent.h"
 
 DESCRIBE(LaserTurretClass) {
-    schema.Fields(FIELD(LaserMoveSpd), FIELD(FiringTimeout), FIELD(Duration), FIELD(FadeOutTime), FIELD(MaxRangeMinDamageMultiplier), FIELD(MaxRangeMaxDamageMultiplier), FIELD(MiningDamageMultiplier), FIELD(LaserLineRendererPrefab), FIELD(LaserTextureRealWorldSize), FIELD(ImpactPrefabs));
+    schema.Fields(FIELD(LaserMoveSpd), FIELD(FiringTimeout), FIELD(Duration), FIELD(FadeOutTime),
+                  FIELD(MaxRangeMinDamageMultiplier), FIELD(MaxRangeMaxDamageMultiplier), FIELD(MiningDamageMultiplier),
+                  FIELD(LaserLineRendererPrefab), FIELD(LaserTextureRealWorldSize), FIELD(ImpactPrefabs));
 }
 
 float LaserTurretClass::GetMinFireRequiredEnergy() const {
@@ -10,4 +13,6 @@ float LaserTurretClass::GetMinFireRequiredEnergy() const {
     return EnergyCost * leastChargeShare;
 }
 
-Ref<ComponentBase> LaserTurretClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<LaserTurretComponent>(); }
+Ref<ComponentBase> LaserTurretClass::AddComponentTo(SceneObject& target) const {
+    return target.AddComponent<LaserTurretComponent>();
+}

@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 
@@ -6,4 +7,6 @@ DESCRIBE(ProjectileTurretClass) {
     schema.Fields(FIELD(CompatibleProjectiles), FIELD(ProjectileTurretType), FIELD(UseSubTargetPositions));
 }
 
-Ref<ComponentBase> ProjectileTurretClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<ProjectileTurretComponent>(); }
+Ref<ComponentBase> ProjectileTurretClass::AddComponentTo(SceneObject& target) const {
+    return target.AddComponent<ProjectileTurretComponent>();
+}

@@ -5,6 +5,7 @@
 
 class ProjectileClass;
 
+// What a projectile turret fires: shells, mines, countermeasures or missiles.
 enum class TurretType { Default = 0, Mine = 1, Countermeasure = 2, Missiles = 3 };
 ENUM_NAMES(TurretType, Default, Mine, Countermeasure, Missiles)
 

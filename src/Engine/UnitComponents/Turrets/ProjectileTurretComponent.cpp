@@ -1,30 +1,33 @@
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 
 #include <algorithm>
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/UnitComponents/Turrets/TurretComponent.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/EngineDebugInfo.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/Projectiles/Countermeasure.h"
 #include "Engine/Projectiles/CountermeasureClass.h"
 #include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/Sectors/SectorObject.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/UnitComponents/Turrets/ActiveProjectileTurret.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/DamageType.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Cargo/CargoClass.h"
-#include "Engine/Npcs/NpcPilotSettings.h"
-#include "Engine/Sectors/SectorObject.h"
-#include "Engine/Units/DamageType.h"
+#include "Utils/CollectionExtensions.h"
 
 namespace {
 
 // Cheapest ammunition first; what needs none is free.
-int GetAmmoPrice(const Ref<ProjectileClass>& projectileClass) { return projectileClass->AmmoClass ? projectileClass->AmmoClass->BasePrice : 0; }
+int GetAmmoPrice(const Ref<ProjectileClass>& projectileClass) {
+    return projectileClass->AmmoClass ? projectileClass->AmmoClass->BasePrice : 0;
+}
 
 bool HasAmmoFor(const CargoBayComponent& hold, const ProjectileClass& projectileClass) {
     return !projectileClass.AmmoClass || hold.HasCargo(*projectileClass.AmmoClass, projectileClass.AmmoRequirement);
@@ -45,10 +48,12 @@ bool TargetPilotEvadesMissileWithCountermeasures(const Unit& target, const NpcPi
     if (const Ref<CountermeasureClass> decoy = FindDecoyClass(*launcher->GetCurProjectileClass())) {
         constexpr float unskilledShare = 0.8f;
         const float bestChance = std::sqrt(decoy->Effectiveness);
-        isEvaded = Random::Value() < Lerp(unskilledShare * bestChance, bestChance, pilot.GetSettings()->CombatEfficiency);
+        isEvaded =
+            Random::Value() < Lerp(unskilledShare * bestChance, bestChance, pilot.GetSettings()->CombatEfficiency);
     }
     EngineDebugInfo& counters = *EngineKVO::Instance()->DebugInfo;
-    ++(isEvaded ? counters.NumTimesNpcPilotEvadesMissilesInInactiveSector : counters.NumTimesNpcPilotFailsToEvadeMissilesInInactiveSector);
+    ++(isEvaded ? counters.NumTimesNpcPilotEvadesMissilesInInactiveSector
+                : counters.NumTimesNpcPilotFailsToEvadeMissilesInInactiveSector);
     return isEvaded;
 }
 
@@ -58,7 +63,8 @@ bool TargetPilotShootsDownMissileWithPointDefence(const Unit& target) {
 
     const bool isShotDown = effectiveness > Random::Value();
     EngineDebugInfo& counters = *EngineKVO::Instance()->DebugInfo;
-    ++(isShotDown ? counters.NumTimesNpcPilotSuccessfullyUsesPointDefenceInInactiveSector : counters.NumTimesNpcPilotFailsToUsePointDefenceInInactiveSector);
+    ++(isShotDown ? counters.NumTimesNpcPilotSuccessfullyUsesPointDefenceInInactiveSector
+                  : counters.NumTimesNpcPilotFailsToUsePointDefenceInInactiveSector);
     return isShotDown;
 }
 
@@ -66,9 +72,13 @@ bool TargetPilotShootsDownMissileWithPointDefence(const Unit& target) {
 
 DESCRIBE(ProjectileTurretComponent) {}
 
-Ref<ProjectileTurretClass> ProjectileTurretComponent::GetProjectileTurretClass() const { return GetClassAs<ProjectileTurretClass>(); }
+Ref<ProjectileTurretClass> ProjectileTurretComponent::GetProjectileTurretClass() const {
+    return GetClassAs<ProjectileTurretClass>();
+}
 
-bool ProjectileTurretComponent::IsCountermeasureTurret() const { return GetProjectileTurretClass()->ProjectileTurretType == TurretType::Countermeasure; }
+bool ProjectileTurretComponent::IsCountermeasureTurret() const {
+    return GetProjectileTurretClass()->ProjectileTurretType == TurretType::Countermeasure;
+}
 
 bool ProjectileTurretComponent::IsReadyToFire(Ref<Unit> target, bool ignoreFiringArc) const {
     return curProjectileClass && TurretComponent::IsReadyToFire(target, ignoreFiringArc);
@@ -80,7 +90,9 @@ int ProjectileTurretComponent::GetAvailableAmmoCount() const {
     return UsesAmmo() ? GetUnitComponents()->GetCargoCountOf(*curProjectileClass->AmmoClass) : -1;
 }
 
-bool ProjectileTurretComponent::HasRequiredAmmo() const { return !UsesAmmo() || GetAvailableAmmoCount() >= curProjectileClass->AmmoRequirement; }
+bool ProjectileTurretComponent::HasRequiredAmmo() const {
+    return !UsesAmmo() || GetAvailableAmmoCount() >= curProjectileClass->AmmoRequirement;
+}
 
 void ProjectileTurretComponent::RemoveAmmoForFiring() {
     const Ref<CargoBayComponent> hold = GetUnitComponents()->GetCargoBayComponent();
@@ -88,7 +100,9 @@ void ProjectileTurretComponent::RemoveAmmoForFiring() {
 }
 
 bool ProjectileTurretComponent::CanUseCargoClass(const CargoClass& cargoClass) const {
-    return std::ranges::any_of(GetProjectileTurretClass()->CompatibleProjectiles, [&](const Ref<ProjectileClass>& compatible) { return compatible && compatible->AmmoClass == cargoClass; });
+    return std::ranges::any_of(
+        GetProjectileTurretClass()->CompatibleProjectiles,
+        [&](const Ref<ProjectileClass>& compatible) { return compatible && compatible->AmmoClass == cargoClass; });
 }
 
 void ProjectileTurretComponent::LoadSingleCompatibleProjectileClass() {
@@ -96,7 +110,8 @@ void ProjectileTurretComponent::LoadSingleCompatibleProjectileClass() {
     if (compatible.size() == 1) curProjectileClass = compatible.front();
 }
 
-std::vector<Ref<ProjectileClass>> ProjectileTurretComponent::PopulateProjectileClasses(bool ignoreAmmo, bool sort, bool conventionalWeaponsOnly, std::optional<float> mobileTargetDistance) const {
+std::vector<Ref<ProjectileClass>> ProjectileTurretComponent::PopulateProjectileClasses(
+    bool ignoreAmmo, bool sort, bool conventionalWeaponsOnly, std::optional<float> mobileTargetDistance) const {
     const Ref<CargoBayComponent> hold = GetUnit() ? GetUnit()->GetCargoBayComponent() : nullptr;
     if (!hold) return {};
 
@@ -115,15 +130,18 @@ void ProjectileTurretComponent::SelectFirstProjectileClass(bool conventionalWeap
     curProjectileClass = choices.empty() ? nullptr : choices.front();
 }
 
-Ref<ProjectileClass> ProjectileTurretComponent::GetRandomConventionalProjectileClass(bool ignoreAmmo, std::optional<float> mobileTargetDistance) const {
+Ref<ProjectileClass> ProjectileTurretComponent::GetRandomConventionalProjectileClass(
+    bool ignoreAmmo, std::optional<float> mobileTargetDistance) const {
     return CollectionExtensions::GetRandom(PopulateProjectileClasses(ignoreAmmo, false, true, mobileTargetDistance));
 }
 
-bool ProjectileTurretComponent::TrySelectRandomConventionalProjectileClass(bool ignoreAmmo, std::optional<float> mobileTargetDistance) {
+bool ProjectileTurretComponent::TrySelectRandomConventionalProjectileClass(bool ignoreAmmo,
+                                                                           std::optional<float> mobileTargetDistance) {
     return TrySelect(GetRandomConventionalProjectileClass(ignoreAmmo, mobileTargetDistance));
 }
 
-Ref<ProjectileClass> ProjectileTurretComponent::GetNextProjectileClass(bool ignoreAmmo, bool conventionalWeaponsOnly) const {
+Ref<ProjectileClass> ProjectileTurretComponent::GetNextProjectileClass(bool ignoreAmmo,
+                                                                       bool conventionalWeaponsOnly) const {
     const auto choices = PopulateProjectileClasses(ignoreAmmo, true, conventionalWeaponsOnly);
     if (choices.empty()) return {};
     auto next = std::ranges::find(choices, curProjectileClass);
@@ -135,9 +153,13 @@ bool ProjectileTurretComponent::TrySelectNextProjectileClass(bool ignoreAmmo, bo
     return TrySelect(GetNextProjectileClass(ignoreAmmo, conventionalWeaponsOnly));
 }
 
-Ref<ProjectileClass> ProjectileTurretComponent::GetNextConventionalProjectileClass(bool ignoreAmmo) const { return GetNextProjectileClass(ignoreAmmo, true); }
+Ref<ProjectileClass> ProjectileTurretComponent::GetNextConventionalProjectileClass(bool ignoreAmmo) const {
+    return GetNextProjectileClass(ignoreAmmo, true);
+}
 
-bool ProjectileTurretComponent::CanSwitchConventionalProjectileClass(bool ignoreAmmo) const { return static_cast<bool>(GetNextConventionalProjectileClass(ignoreAmmo)); }
+bool ProjectileTurretComponent::CanSwitchConventionalProjectileClass(bool ignoreAmmo) const {
+    return static_cast<bool>(GetNextConventionalProjectileClass(ignoreAmmo));
+}
 
 bool ProjectileTurretComponent::TrySelect(Ref<ProjectileClass> projectileClass) {
     if (!projectileClass) return false;
@@ -156,7 +178,9 @@ void ProjectileTurretComponent::OnDetachedFromUnit(UnitComponentHolder& holder) 
     if (holder.GetCountermeasureTurret() == this) holder.SetCountermeasureTurret({});
 }
 
-Ref<ActiveTurret> ProjectileTurretComponent::AddActiveTurretComponent(SceneObject& object) { return object.AddComponent<ActiveProjectileTurret>(); }
+Ref<ActiveTurret> ProjectileTurretComponent::AddActiveTurretComponent(SceneObject& object) {
+    return object.AddComponent<ActiveProjectileTurret>();
+}
 
 void ProjectileTurretComponent::InactiveFire(Ref<Unit> target) {
     if (target && curProjectileClass && ShouldApplyInactiveFireDamage(*target)) ApplyDamageWhenInactive(*target);
@@ -166,13 +190,17 @@ void ProjectileTurretComponent::InactiveFire(Ref<Unit> target) {
 bool ProjectileTurretComponent::ShouldApplyInactiveFireDamage(Unit& target) const {
     const Ref<NpcPilot> pilot = target.GetNpcPilot();
     if (!pilot || GetProjectileTurretClass()->ProjectileTurretType != TurretType::Missiles) return true;
-    return !TargetPilotEvadesMissileWithCountermeasures(target, *pilot) && !TargetPilotShootsDownMissileWithPointDefence(target);
+    return !TargetPilotEvadesMissileWithCountermeasures(target, *pilot) &&
+           !TargetPilotShootsDownMissileWithPointDefence(target);
 }
 
 void ProjectileTurretComponent::ApplyDamageWhenInactive(Unit& target) const {
     const ProjectileClass& round = *curProjectileClass;
-    const float burstDamage = round.SetDamageUsingEnergyCost ? GetTurretClass()->GetRandomDamageFromEnergy() : round.Damage * static_cast<float>(round.BurstRounds);
+    const float burstDamage = round.SetDamageUsingEnergyCost ? GetTurretClass()->GetRandomDamageFromEnergy()
+                                                             : round.Damage * static_cast<float>(round.BurstRounds);
     const float damage = burstDamage * GameSettings::Current().InactiveFireMultiplier;
     if (damage > 0)
-        ApplyInactiveHit(target, {.Damage = damage, .MiningDamage = round.MiningDamageMultiplier, .shieldDamageType = round.shieldDamageType});
+        ApplyInactiveHit(target, {.Damage = damage,
+                                  .MiningDamage = round.MiningDamageMultiplier,
+                                  .shieldDamageType = round.shieldDamageType});
 }

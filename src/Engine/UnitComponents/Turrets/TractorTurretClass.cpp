@@ -1,4 +1,5 @@
 #include "Engine/UnitComponents/Turrets/TractorTurretClass.h"
+
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/TractorBeamSettings.h"
 #include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
@@ -7,7 +8,10 @@
 DESCRIBE(TractorTurretClass) {}
 
 bool TractorTurretClass::CanFireAt(const Unit& target) const {
-    return HasAny(GameSettings::Current().tractorBeamSettings->TractorableUnitTypes, target.GetUnitType()) && !target.GetNpcPilot();
+    return HasAny(GameSettings::Current().tractorBeamSettings->TractorableUnitTypes, target.GetUnitType()) &&
+           !target.GetNpcPilot();
 }
 
-Ref<ComponentBase> TractorTurretClass::AddComponentTo(SceneObject& target) const { return target.AddComponent<TractorTurretComponent>(); }
+Ref<ComponentBase> TractorTurretClass::AddComponentTo(SceneObject& target) const {
+    return target.AddComponent<TractorTurretComponent>();
+}

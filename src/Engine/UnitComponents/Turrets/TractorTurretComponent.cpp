@@ -1,17 +1,20 @@
 #include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
-#include "Engine/UnitComponents/Turrets/LaserTurretComponent.h"
+
 #include "Common/Units/UnitType.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/UnitComponents/Turrets/ActiveTractorTurret.h"
+#include "Engine/UnitComponents/Turrets/LaserTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TractorTurretClass.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 
 DESCRIBE(TractorTurretComponent) {}
 
-Ref<TractorTurretClass> TractorTurretComponent::GetTractorTurretClass() const { return GetClassAs<TractorTurretClass>(); }
+Ref<TractorTurretClass> TractorTurretComponent::GetTractorTurretClass() const {
+    return GetClassAs<TractorTurretClass>();
+}
 
 void TractorTurretComponent::SetTractorTarget(Ref<Unit> target) {
     const Ref<Unit> old = std::exchange(tractorTarget, target);
@@ -25,7 +28,9 @@ void TractorTurretComponent::PullUnit(Ref<Unit> target) {
     SetTractorTarget(target);
 }
 
-bool TractorTurretComponent::IsPullingUnit() const { return tractorTarget && tractorTarget->GetUnitType() != UnitType::Cargo; }
+bool TractorTurretComponent::IsPullingUnit() const {
+    return tractorTarget && tractorTarget->GetUnitType() != UnitType::Cargo;
+}
 
 bool TractorTurretComponent::CanPullUnitThroughWormhole(const Unit& target) {
     const bool isPiloted = target.GetComponents() && target.GetComponents()->GetPilotPerson();
@@ -62,7 +67,9 @@ void TractorTurretComponent::OnDetachedFromUnit(UnitComponentHolder& holder) {
     if (holder.GetTractorTurret() == this) holder.SetTractorTurret({});
 }
 
-Ref<ActiveTurret> TractorTurretComponent::AddActiveTurretComponent(SceneObject& object) { return object.AddComponent<ActiveTractorTurret>(); }
+Ref<ActiveTurret> TractorTurretComponent::AddActiveTurretComponent(SceneObject& object) {
+    return object.AddComponent<ActiveTractorTurret>();
+}
 
 void TractorTurretComponent::InactiveFire(Ref<Unit> target) {
     LaserTurretComponent::InactiveFire(target);

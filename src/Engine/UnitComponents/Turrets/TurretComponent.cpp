@@ -1,26 +1,27 @@
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
-#include "Engine/Combat/TurretControllerSpawner.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/UnitComponents/ComponentBase.h"
-#include "Engine/UnitComponents/Systems/ShieldClass.h"
-#include "Utils/LogWrapper.h"
+
 #include "Common/Units/AutoTurretFireMode.h"
 #include "Common/Units/DamageDirectType.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitComponents.h"
 #include "Engine/AutoTurrets/AutoTurret.h"
 #include "Engine/AutoTurrets/PointDefenceAutoTurret.h"
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+#include "Engine/Combat/TurretControllerSpawner.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/ComponentDamageEffectSettings.h"
+#include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/Systems/ShieldClass.h"
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/Units/DamageType.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
-#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
-#include "Engine/Units/DestructableUnit.h"
-#include "Engine/ActiveUnits/ActiveUnitComponents.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(TurretComponent) {}
 
@@ -49,7 +50,8 @@ void TurretComponent::ApplyInactiveHit(Unit& target, const DamageType& hit) cons
     LogWrapper::Trace("Applying damage {0} to {1}", hit.Damage, target);
     if (!GameSettings::Current().debugSettings->DamageEnabled || !target.GetDestructable()) return;
     const int facing = Random::Range(0, ShieldClass::FacingCount);
-    target.GetDestructable()->ApplyDamage(GetObject().GetPosition(), GetFaction(), GetUnit(), hit, DamageDirectType::Direct, facing);
+    target.GetDestructable()->ApplyDamage(GetObject().GetPosition(), GetFaction(), GetUnit(), hit,
+                                          DamageDirectType::Direct, facing);
 }
 
 void TurretComponent::CancelFiring() {
@@ -71,7 +73,8 @@ bool TurretComponent::IsReadyToFire(Ref<Unit> target, bool ignoreFiringArc) cons
     if (!IsPoweredAndCharged()) return false;
     if (activeTurret && !activeTurret->IsReadyToFire(target, ignoreFiringArc)) return false;
     if (IsOutOfAmmo()) return false;
-    return !GetTurretClass()->RequiresTarget || (target && target->IsValidAndNotDestroyed() && IsTargetInFiringRange(*target));
+    return !GetTurretClass()->RequiresTarget ||
+           (target && target->IsValidAndNotDestroyed() && IsTargetInFiringRange(*target));
 }
 
 bool TurretComponent::IsReadyToFireIgnoringTarget() const {
@@ -113,7 +116,9 @@ void TurretComponent::ChargeTurret(float elapsedTime) {
     constexpr float leastGain = 0.0001f;
 
     const TurretClass& turretClass = *GetTurretClass();
-    const float amount = std::min({turretClass.EnergyCost - chargedEnergy, turretClass.EnergyChargeRate * GetEnergySupply() * elapsedTime, GetUnitComponents()->GetCapacitorCharge()});
+    const float amount = std::min({turretClass.EnergyCost - chargedEnergy,
+                                   turretClass.EnergyChargeRate * GetEnergySupply() * elapsedTime,
+                                   GetUnitComponents()->GetCapacitorCharge()});
     if (amount <= 0) return;
     SetChargedEnergy(chargedEnergy + std::max(amount * GetChargeMultiplierFromDamage(), leastGain));
     DrawEnergy(amount);
@@ -127,7 +132,9 @@ float TurretComponent::GetDistanceTo(const Unit& target) const {
     return GetDistance2D(target.GetObject().GetPosition(), GetObject().GetPosition());
 }
 
-bool TurretComponent::IsTargetInFiringRange(const Unit& target) const { return IsTargetInFiringRange(GetDistanceTo(target)); }
+bool TurretComponent::IsTargetInFiringRange(const Unit& target) const {
+    return IsTargetInFiringRange(GetDistanceTo(target));
+}
 
 bool TurretComponent::IsTargetInFiringRange(float distance, bool ignoreMinFiringRange) const {
     const TurretClass& turretClass = *GetTurretClass();
@@ -137,10 +144,13 @@ bool TurretComponent::IsTargetInFiringRange(float distance, bool ignoreMinFiring
 }
 
 bool TurretComponent::IsPositionInFiringArc(const Vector3& worldPosition) const {
-    return GetTurretClass()->IgnoreFiringArc || IsLocalPositionInFiringArc(GetObject().InverseTransformPoint(worldPosition));
+    return GetTurretClass()->IgnoreFiringArc ||
+           IsLocalPositionInFiringArc(GetObject().InverseTransformPoint(worldPosition));
 }
 
-bool TurretComponent::IsLocalPositionInFiringArc(const Vector3& localPosition) const { return IsLocalDirectionInFiringArc(Normalized(localPosition)); }
+bool TurretComponent::IsLocalPositionInFiringArc(const Vector3& localPosition) const {
+    return IsLocalDirectionInFiringArc(Normalized(localPosition));
+}
 
 bool TurretComponent::IsLocalDirectionInFiringArc(const Vector3& localDirection) const {
     const ComponentBay& mount = *GetBay();
@@ -209,7 +219,8 @@ void TurretComponent::OnDetachedFromUnit(UnitComponentHolder& holder) {
 
 Ref<SceneObject> TurretComponent::CreateActiveGameObject() {
     const TurretClass& turretClass = *GetTurretClass();
-    const Ref<SceneObject> object = turretClass.TurretPrefab ? Instantiate(*turretClass.TurretPrefab, GetObject()) : SceneObject::Create({}, GetObject());
+    const Ref<SceneObject> object = turretClass.TurretPrefab ? Instantiate(*turretClass.TurretPrefab, GetObject())
+                                                             : SceneObject::Create({}, GetObject());
     object->SetName(turretClass.GetObject().GetName());
 
     activeTurret = AddActiveTurretComponent(*object);
