@@ -164,7 +164,8 @@ bool AICombatNavigator::ContinueManoeuvre() {
         case AICombatNavigationMode::MaintainPreferredDistance:
             if (Time::Now() > nextMaintainDistanceVectorTime) AssignNewMaintainDistanceVector();
             return !timedOut;
-        case AICombatNavigationMode::CloseDistance: return !CanChangeState() || GetTargetDistance() >= GetMinAttackDistanceThreshold();
+        case AICombatNavigationMode::CloseDistance:
+            return !CanChangeState() || GetTargetDistance() >= GetMinAttackDistanceThreshold();
         case AICombatNavigationMode::AttackRun:
             timeInLastCombatRun = Time::Now();
             if (Time::Now() > lastCalculatedAttackRunRotationFudge + 1) CalculateAttackRunRotationFudge();
@@ -184,10 +185,13 @@ bool AICombatNavigator::ContinueManoeuvre() {
 bool AICombatNavigator::IsTooFarAwayFromTarget() const { return GetTargetDistance() > GetMaxAttackDistanceThreshold(); }
 
 bool AICombatNavigator::ShouldAvoidTarget() const {
-    return npcPilot->GetSettings()->CombatEfficiency < FearlessCombatEfficiency && CanAvoidTarget() && IsHeadingTowardsTarget() && IsTooCloseToTarget();
+    return npcPilot->GetSettings()->CombatEfficiency < FearlessCombatEfficiency && CanAvoidTarget() &&
+           IsHeadingTowardsTarget() && IsTooCloseToTarget();
 }
 
-bool AICombatNavigator::CanAvoidTarget() const { return npcPilot->GetCombatTarget() && Time::Now() > avoidCooldownTime; }
+bool AICombatNavigator::CanAvoidTarget() const {
+    return npcPilot->GetCombatTarget() && Time::Now() > avoidCooldownTime;
+}
 
 bool AICombatNavigator::IsHeadingTowardsTarget() const {
     const Vector3 toTarget = npcPilot->GetLastKnownCombatTargetSectorPosition() - GetUnit().GetSectorPosition();
@@ -195,7 +199,8 @@ bool AICombatNavigator::IsHeadingTowardsTarget() const {
 }
 
 bool AICombatNavigator::IsTooCloseToTarget() const {
-    const float rings = GetUnit().GetUnitClass()->GetShieldRingRadius() + npcPilot->GetCombatTarget()->GetUnitClass()->GetShieldRingRadius();
+    const float rings = GetUnit().GetUnitClass()->GetShieldRingRadius() +
+                        npcPilot->GetCombatTarget()->GetUnitClass()->GetShieldRingRadius();
     return GetTargetDistance() - rings < MinDistanceFromTarget;
 }
 
@@ -207,7 +212,8 @@ bool AICombatNavigator::IsAttackRunDue() const {
 
 bool AICombatNavigator::IsAttackRunOver() const {
     if (!CanChangeState()) return false;
-    return !AnyAttackRunTurretIsCharged() || (GetElapsedSinceLastStateChangeTime() > MinAttackRunDuration && MinAttackRunDistanceReached());
+    return !AnyAttackRunTurretIsCharged() ||
+           (GetElapsedSinceLastStateChangeTime() > MinAttackRunDuration && MinAttackRunDistanceReached());
 }
 
 bool AICombatNavigator::MinAttackRunDistanceReached() const {
@@ -215,12 +221,16 @@ bool AICombatNavigator::MinAttackRunDistanceReached() const {
 }
 
 bool AICombatNavigator::AnyAttackRunTurretIsCharged() const {
-    return std::ranges::any_of(attackRunTurrets, [](const auto& turret) { return turret && !turret->IsOutOfAmmo() && turret->HasMinimumEnergyCharge(); });
+    return std::ranges::any_of(attackRunTurrets, [](const auto& turret) {
+        return turret && !turret->IsOutOfAmmo() && turret->HasMinimumEnergyCharge();
+    });
 }
 
 // A ship that can also fight running away spares its forward shields when they are weak.
 float AICombatNavigator::GetAttackRunNeed() const {
-    return hasRearFacingTurrets && Random::Value() > npcPilot->GetPerson()->Aggression * 0.8f ? GetMaxForwardShieldNormallized() : 1;
+    return hasRearFacingTurrets && Random::Value() > npcPilot->GetPerson()->Aggression * 0.8f
+               ? GetMaxForwardShieldNormallized()
+               : 1;
 }
 
 float AICombatNavigator::GetMaxForwardShieldNormallized() const {
@@ -235,7 +245,9 @@ float AICombatNavigator::GetAttackRunRotationYFudge() const {
     float weakest = 0;
     const int facing = UnitExtensions::GetStrongestOfForwardShields(GetUnit(), strongest);
     UnitExtensions::GetWeakestOfForwardShield(GetUnit(), weakest);
-    if (facing == ShieldComponent::ForwardShieldIndex || weakest >= 0.5f || strongest - weakest <= NoticeableShieldDifference) return wobble;
+    if (facing == ShieldComponent::ForwardShieldIndex || weakest >= 0.5f ||
+        strongest - weakest <= NoticeableShieldDifference)
+        return wobble;
     return wobble + (facing == 1 ? -EngineKVO::DegreesPerShieldPoint : EngineKVO::DegreesPerShieldPoint);
 }
 
@@ -254,7 +266,8 @@ std::optional<int> AICombatNavigator::TryGetStrongestShieldIndex() const {
     if (!shield) return std::nullopt;
     const auto level = [&](int facing) { return shield->GetShieldPointNormalized(EngineKVO::WrapShieldIndex(facing)); };
     const auto concentration = [&](int facing) {
-        return StrongestShieldConcentration * level(facing) + (1 - StrongestShieldConcentration) / 2 * (level(facing - 1) + level(facing + 1));
+        return StrongestShieldConcentration * level(facing) +
+               (1 - StrongestShieldConcentration) / 2 * (level(facing - 1) + level(facing + 1));
     };
 
     int best = 0;
@@ -270,13 +283,15 @@ std::optional<int> AICombatNavigator::TryGetStrongestShieldIndex() const {
 }
 
 void AICombatNavigator::AssignNewMaintainDistanceVector() {
-    maintainDistanceVector = Geometry::RandomXZUnitVector() * Lerp(GetMinAttackDistanceThreshold(), GetMaxAttackDistanceThreshold(), 0.5f);
+    maintainDistanceVector =
+        Geometry::RandomXZUnitVector() * Lerp(GetMinAttackDistanceThreshold(), GetMaxAttackDistanceThreshold(), 0.5f);
     nextMaintainDistanceVectorTime = Time::Now() + Random::Range(CombatVectorMinSetTime, CombatVectorMaxSetTime);
 }
 
 void AICombatNavigator::UpdateCloseDistanceFudge() {
     const Vector3 direction = Geometry::RandomXZUnitVector();
-    closeDistanceFudgeOffset = direction * (CloseDistanceMinFudgeDistance + Random::Value() * CloseDistanceMaxFudgeDistance);
+    closeDistanceFudgeOffset =
+        direction * (CloseDistanceMinFudgeDistance + Random::Value() * CloseDistanceMaxFudgeDistance);
 }
 
 void AICombatNavigator::AssignRandomSpeed() {
@@ -303,7 +318,8 @@ float AICombatNavigator::GetPreferredThrottle() const {
     if (npcPilot->IsLowCapacitorCooldownActive()) return varying(0.15f, 0.6f);
     switch (navigationMode) {
         case AICombatNavigationMode::MaintainPreferredDistance: return varying(0.6f, 1);
-        case AICombatNavigationMode::AttackRun: return GetTargetDistance() < AttackRunSlowDownDistance ? varying(0.15f, 0.9f) : steady(0.8f, 1);
+        case AICombatNavigationMode::AttackRun:
+            return GetTargetDistance() < AttackRunSlowDownDistance ? varying(0.15f, 0.9f) : steady(0.8f, 1);
         case AICombatNavigationMode::StrongestShield: return varying(0.25f, 1);
         case AICombatNavigationMode::None: return 0.75f;
         default: return 1;
@@ -322,12 +338,18 @@ void AICombatNavigator::SetNavPointFromCombat(NpcPilotNavpoint& navpoint) const 
     switch (navigationMode) {
         case AICombatNavigationMode::MaintainPreferredDistance: goal = target + maintainDistanceVector; break;
         case AICombatNavigationMode::AttackRun:
-            goal = GetUnit().IsInActiveSector() ? ship + TurnedBy(target - ship, AttackRunYawShare * attackRunRotationYFudgeDegrees)
-                                                : target - towardsTarget * Random::Range(50.0f, 150.0f);
+            goal = GetUnit().IsInActiveSector()
+                       ? ship + TurnedBy(target - ship, AttackRunYawShare * attackRunRotationYFudgeDegrees)
+                       : target - towardsTarget * Random::Range(50.0f, 150.0f);
             break;
-        case AICombatNavigationMode::AvoidTarget: goal = ship - avoidRotationYFudge * towardsTarget * FarCourseLength; break;
+        case AICombatNavigationMode::AvoidTarget:
+            goal = ship - avoidRotationYFudge * towardsTarget * FarCourseLength;
+            break;
         case AICombatNavigationMode::StrongestShield:
-            if (strongestShieldIndex) goal = ship + TurnedBy(towardsTarget, static_cast<float>(*strongestShieldIndex) * -EngineKVO::DegreesPerShieldPoint) * FarCourseLength;
+            if (strongestShieldIndex)
+                goal = ship + TurnedBy(towardsTarget,
+                                       static_cast<float>(*strongestShieldIndex) * -EngineKVO::DegreesPerShieldPoint) *
+                                  FarCourseLength;
             break;
         default: goal = target + closeDistanceFudgeOffset;
     }

@@ -10,6 +10,7 @@ class TurretComponent;
 class Unit;
 class UnitComponentHolder;
 
+// The ways in which an AI pilot moves in a fight.
 enum class AICombatNavigationMode {
     None,
     MaintainPreferredDistance,

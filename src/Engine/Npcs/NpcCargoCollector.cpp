@@ -61,10 +61,13 @@ void NpcCargoCollector::PerformScan() {
 
     const Ref<Sector> sector = npc->GetSector();
     const Ref<Rigidbody> body = sector->IsActive() ? npc->GetUnitRigidBody() : nullptr;
-    const Vector3 centre = tractor.GetObject().GetPosition() + (body ? body->GetVelocity() * CargoScanLeadSeconds : Vector3());
-    for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(centre, tractor.GetTurretClass()->MaxFiringRange, GameController::Instance()->CargoLayer)) {
+    const Vector3 centre =
+        tractor.GetObject().GetPosition() + (body ? body->GetVelocity() * CargoScanLeadSeconds : Vector3());
+    for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(
+             centre, tractor.GetTurretClass()->MaxFiringRange, GameController::Instance()->CargoLayer)) {
         const Ref<Unit> unit = collider->GetComponent<Unit>();
-        if (unit && IsCargoAfloat(unit->CargoComponent) && unit->GetSector() == sector && !unit->GetTractorer()) cargoTargetQueue.push_back(unit->CargoComponent);
+        if (unit && IsCargoAfloat(unit->CargoComponent) && unit->GetSector() == sector && !unit->GetTractorer())
+            cargoTargetQueue.push_back(unit->CargoComponent);
     }
 }
 
@@ -81,12 +84,16 @@ void NpcCargoCollector::ContinueScoringCache() {
 std::optional<float> NpcCargoCollector::ScorePotentialTarget(Ref<Cargo> cargo) const {
     if (!IsCargoAfloat(cargo)) return std::nullopt;
     const float reactionTime = npc->BySkill(2, 1);
-    if (cargo->Expires && npc->GetEngine()->ScenarioElapsedTime - cargo->GetSpawnTime() < reactionTime) return std::nullopt;
+    if (cargo->Expires && npc->GetEngine()->ScenarioElapsedTime - cargo->GetSpawnTime() < reactionTime)
+        return std::nullopt;
 
     CargoClass& cargoClass = *cargo->GetCargoClass();
-    const int available = std::min(cargo->Quantity, npc->GetCurrentUnit()->GetCargoBayComponent()->GetFreeSpaceFor(cargoClass));
+    const int available =
+        std::min(cargo->Quantity, npc->GetCurrentUnit()->GetCargoBayComponent()->GetFreeSpaceFor(cargoClass));
     if (available < 1) return std::nullopt;
-    const float score = npc->ScoreCargoToCollect(*cargo->GetUnit(), cargoClass, available, CollectCargoHelper::CalculateCargoOwnership(*cargo, npc->GetFaction()));
+    const float score =
+        npc->ScoreCargoToCollect(*cargo->GetUnit(), cargoClass, available,
+                                 CollectCargoHelper::CalculateCargoOwnership(*cargo, npc->GetFaction()));
     return score > 0 ? std::optional(score) : std::nullopt;
 }
 
@@ -95,6 +102,9 @@ void NpcCargoCollector::FireTurretIfAble() {
     if (!tractor || !IsCargoAfloat(bestCargoToCollect)) return;
     const Unit& ship = *npc->GetCurrentUnit();
     const Ref<Unit> container = bestCargoToCollect->GetUnit();
-    if (container->GetSector() != ship.GetSector() || ship.GetCargoBayComponent()->GetFreeSpaceFor(*bestCargoToCollect->GetCargoClass()) <= 0) return;
-    if (ship.IsInActiveSector() ? tractor->IsReadyToFireIgnoringTarget() : tractor->IsReadyToFire(container)) tractor->Fire(container);
+    if (container->GetSector() != ship.GetSector() ||
+        ship.GetCargoBayComponent()->GetFreeSpaceFor(*bestCargoToCollect->GetCargoClass()) <= 0)
+        return;
+    if (ship.IsInActiveSector() ? tractor->IsReadyToFireIgnoringTarget() : tractor->IsReadyToFire(container))
+        tractor->Fire(container);
 }

@@ -85,9 +85,12 @@ void NpcPilot::StartAvoidMissile(Missile& missile) {
 }
 
 void NpcPilot::UpdateMineAvoidance() {
-    if (avoidingMissile || avoidType != AIAvoidType::None || Time::Now() <= nextAvoidMineCheckTime || !GetSector()->HasRecentMineDeployment()) return;
+    if (avoidingMissile || avoidType != AIAvoidType::None || Time::Now() <= nextAvoidMineCheckTime ||
+        !GetSector()->HasRecentMineDeployment())
+        return;
     if (const Ref<Projectile> mine = GetAvoidMine())
-        StartAvoidTarget(mine->GetObject(), GetMineAvoidDist(mine->GetProjectileClass()->explosionClass->MaxDistance), MineAvoidDuration, AIAvoidType::Quick);
+        StartAvoidTarget(mine->GetObject(), GetMineAvoidDist(mine->GetProjectileClass()->explosionClass->MaxDistance),
+                         MineAvoidDuration, AIAvoidType::Quick);
     nextAvoidMineCheckTime = Time::Now() + Random::Range(0.0f, 0.2f) + BySkill(1, 0.1f);
 }
 
@@ -97,14 +100,18 @@ Ref<Projectile> NpcPilot::GetAvoidMine() const {
     const Vector3 velocity = GetUnitRigidBody() ? GetUnitRigidBody()->GetVelocity() : Vector3();
     Ref<Projectile> nearest;
     float nearestDistance = Far;
-    for (const Ref<Collider>& collider : GetCollidersAround(*currentUnit, settings.AIMineAvoidanceCheckDistance, GameController::Instance()->MineMask)) {
+    for (const Ref<Collider>& collider : GetCollidersAround(*currentUnit, settings.AIMineAvoidanceCheckDistance,
+                                                            GameController::Instance()->MineMask)) {
         const Ref<Projectile> mine = collider->GetComponent<Projectile>();
         const Ref<ProjectileClass> mineClass = mine ? mine->GetProjectileClass() : nullptr;
         if (!mineClass || !mineClass->IsWeapon || !mineClass->explosionClass) continue;
 
-        const Vector3 futurePosition = currentUnit->GetObject().GetPosition() + velocity * mine->GetRemainingTimeBeforeFuelDepletionAtMaxMoveSpeed();
+        const Vector3 futurePosition = currentUnit->GetObject().GetPosition() +
+                                       velocity * mine->GetRemainingTimeBeforeFuelDepletionAtMaxMoveSpeed();
         const float distance = Maths::GetDistanceIgnoreY(futurePosition, mine->GetObject().GetPosition());
-        if (distance >= std::min(nearestDistance, mineClass->explosionClass->MaxDistance * settings.AIMineSafeDistanceMinMultiplier)) continue;
+        if (distance >= std::min(nearestDistance,
+                                 mineClass->explosionClass->MaxDistance * settings.AIMineSafeDistanceMinMultiplier))
+            continue;
         nearest = mine;
         nearestDistance = distance;
     }
@@ -113,7 +120,8 @@ Ref<Projectile> NpcPilot::GetAvoidMine() const {
 
 float NpcPilot::GetMineAvoidDist(float explosionRange) {
     const GameSettings& settings = GameSettings::Current();
-    return std::min(settings.AIMaxMineAvoidDist + explosionRange, settings.AIMineSafeDistanceMultiplier * explosionRange);
+    return std::min(settings.AIMaxMineAvoidDist + explosionRange,
+                    settings.AIMineSafeDistanceMultiplier * explosionRange);
 }
 
 void NpcPilot::RequestAvoidUnit(Unit& requestingUnit, float maxDistance) {
@@ -124,7 +132,8 @@ void NpcPilot::RequestAvoidUnit(Unit& requestingUnit, float maxDistance) {
 
     const UnitClass& shipClass = *currentUnit->GetUnitClass();
     const float timeToTurnAbout = Clamp(180 / shipClass.turnRate, 2, 10);
-    StartAvoidTarget(requestingUnit.GetObject(), shipClass.GetShieldRingRadius() + maxDistance, timeToTurnAbout, AIAvoidType::Leisurely);
+    StartAvoidTarget(requestingUnit.GetObject(), shipClass.GetShieldRingRadius() + maxDistance, timeToTurnAbout,
+                     AIAvoidType::Leisurely);
 }
 
 bool NpcPilot::TargetBearingRequiresAvoid(const SceneObject& target, float bearingThreshold) const {
@@ -134,9 +143,11 @@ bool NpcPilot::TargetBearingRequiresAvoid(const SceneObject& target, float beari
 float NpcPilot::GetNearestNonHostileDist() const {
     const Ref<Faction> owner = currentUnit->GetFaction();
     float nearest = Far;
-    for (const Ref<Collider>& collider : GetCollidersAround(*currentUnit, BystanderSearchRadius, GameController::Instance()->ShipsAndStationsMask)) {
+    for (const Ref<Collider>& collider :
+         GetCollidersAround(*currentUnit, BystanderSearchRadius, GameController::Instance()->ShipsAndStationsMask)) {
         const Ref<Unit> other = collider->GetComponent<Unit>();
-        if (!other || !other->IsValidAndNotDestroyed() || other == currentUnit || (owner && owner->IsHostileTo(*other))) continue;
+        if (!other || !other->IsValidAndNotDestroyed() || other == currentUnit || (owner && owner->IsHostileTo(*other)))
+            continue;
         nearest = std::min(nearest, Distance(other->GetSectorPosition(), GetSectorPosition()));
     }
     return nearest;

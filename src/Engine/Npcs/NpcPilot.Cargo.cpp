@@ -57,7 +57,9 @@ void NpcPilot::CacheCompatibleAmmoTypes(Unit& unit, std::vector<int>& cargoClass
 }
 
 void NpcPilot::RecacheCompatibleAmmoTypesIfRequired() {
-    if (!currentUnit || (lastCachedCompatibleAmmoTypes && Time::Now() - *lastCachedCompatibleAmmoTypes <= MaxAgeOfCachedCompatibleAmmoTypes)) return;
+    if (!currentUnit || (lastCachedCompatibleAmmoTypes &&
+                         Time::Now() - *lastCachedCompatibleAmmoTypes <= MaxAgeOfCachedCompatibleAmmoTypes))
+        return;
     CacheCompatibleAmmoTypes(*currentUnit, compatibleAmmoTypes);
     lastCachedCompatibleAmmoTypes = Time::Now();
 }
@@ -67,13 +69,16 @@ bool NpcPilot::IsCargoClassCompatible(const CargoClass& cargoClass) {
     return std::ranges::count(compatibleAmmoTypes, cargoClass.UniqueId) > 0;
 }
 
-float NpcPilot::ScoreCargoToCollect(Unit& cargoUnit, CargoClass& cargoClass, int availableQuantity, CargoOwnership cargoOwnership) {
+float NpcPilot::ScoreCargoToCollect(Unit& cargoUnit, CargoClass& cargoClass, int availableQuantity,
+                                    CargoOwnership cargoOwnership) {
     if (cargoClass.IsReserved) return Fleet::NpcCargoCollectScore_Never;
     const bool isOurAmmunition = cargoClass.IsEquipment && IsCargoClassCompatible(cargoClass);
     if (fleet) {
-        const float fleetScore = fleet->ScoreCargoToCollect(this, cargoUnit, cargoClass, availableQuantity, cargoOwnership);
+        const float fleetScore =
+            fleet->ScoreCargoToCollect(this, cargoUnit, cargoClass, availableQuantity, cargoOwnership);
         if (fleetScore != Fleet::NpcCargoCollectScore_DontCare) return fleetScore;
-        if (!HasAll(fleet->Settings->CargoCollectionPreference, GetPreferenceNeededFor(cargoClass, isOurAmmunition))) return Fleet::NpcCargoCollectScore_Never;
+        if (!HasAll(fleet->Settings->CargoCollectionPreference, GetPreferenceNeededFor(cargoClass, isOurAmmunition)))
+            return Fleet::NpcCargoCollectScore_Never;
     } else if (cargoOwnership == CargoOwnership::OwnedByOther) {
         return 0;
     }
@@ -109,17 +114,21 @@ void NpcPilot::UpdateMiningWhenActive(Unit& mineTarget, ActiveMineOrder& mineOrd
 }
 
 void NpcPilot::UpdateMiningWhenInactive(Unit& mineTarget, ActiveMineOrder& mineOrder) {
-    const float distance = Maths::GetDistanceIgnoreY(mineTarget.GetSectorPosition(), GetSectorPosition()) - UnseenMiningExtraReach;
+    const float distance =
+        Maths::GetDistanceIgnoreY(mineTarget.GetSectorPosition(), GetSectorPosition()) - UnseenMiningExtraReach;
     for (const Ref<TurretComponent>& turret : currentUnitComponents->Turrets) {
         if (!mineTarget.IsValidAndNotDestroyed()) return;
         const auto laser = turret.As<LaserTurretComponent>();
-        if (!laser || !laser->IsMiningLaser() || !laser->IsReadyToFireIgnoringTarget() || !laser->IsTargetInFiringRange(distance, true)) continue;
+        if (!laser || !laser->IsMiningLaser() || !laser->IsReadyToFireIgnoringTarget() ||
+            !laser->IsTargetInFiringRange(distance, true))
+            continue;
         mineOrder.SetIsIdle(false);
         if (laser->GetTurretClass()->AIConventionalWeapon) currentUnitComponents->RegisterWeaponsFire();
         laser->RemoveCharge();
 
         Asteroid& rock = *mineTarget.GetAsteroid();
-        const Ref<CargoClass> ore = rock.RegisterDamage(CalculateMineTurretDamage(*laser)) ? rock.GetRandomCargoYieldType() : nullptr;
+        const Ref<CargoClass> ore =
+            rock.RegisterDamage(CalculateMineTurretDamage(*laser)) ? rock.GetRandomCargoYieldType() : nullptr;
         if (!ore) continue;
         const int quantity = rock.GetRandomYieldQuantity();
         rock.DecreaseYieldAndDestroyIfDepleted(*ore, quantity);

@@ -21,11 +21,14 @@ constexpr float MoveThrottleRate = 0.5f;  // per second, where the player would 
 constexpr float ThrottleRampCameraDistance = 1500;
 constexpr float YawTolerance = 0.1f;  // degrees
 
-Ref<ActiveUnitShip> GetShipInScene(const Unit& unit) { return unit.GetActiveUnit() ? unit.GetActiveUnit()->GetActiveUnitShip() : nullptr; }
+Ref<ActiveUnitShip> GetShipInScene(const Unit& unit) {
+    return unit.GetActiveUnit() ? unit.GetActiveUnit()->GetActiveUnitShip() : nullptr;
+}
 
 float GetArrivalThreshold(const Unit& unit, float shareOfMinimum) {
     const NpcPiilotArrivalSettings& settings = *GameSettings::Current().npcPiilotArrivalSettings;
-    return std::max(settings.AIArrive_MinArrivalDistance * shareOfMinimum, unit.GetUnitClass()->GetShieldRingRadius() * settings.AIArrive_ArrivalDistanceRadiusMultiplier);
+    return std::max(settings.AIArrive_MinArrivalDistance * shareOfMinimum,
+                    unit.GetUnitClass()->GetShieldRingRadius() * settings.AIArrive_ArrivalDistanceRadiusMultiplier);
 }
 
 }  // namespace
@@ -38,14 +41,17 @@ float NpcPilot::GetPreferredThrottle() const {
             return maxSpeed > 0 ? fleet->GetPreferredSpeed() / maxSpeed : 0;
         }
         case NpcPilotNavpointType::Avoid:
-            return avoidType == AIAvoidType::None || avoidType == AIAvoidType::Leisurely ? GameSettings::Current().AIPreferredThrottleWhenAvoiding : 1;
+            return avoidType == AIAvoidType::None || avoidType == AIAvoidType::Leisurely
+                       ? GameSettings::Current().AIPreferredThrottleWhenAvoiding
+                       : 1;
         default: return 1;
     }
 }
 
 float NpcPilot::GetDesiredThrottle(const NpcPilotNavpoint& navpoint, Vector3 navpointVector) const {
     if (!navpoint.Arrive) return GetPreferredThrottle();
-    return Arrive(GetPreferredThrottle(), navpoint.ThrottleDotThreshold, Length(navpointVector), Dot(currentUnit->GetObject().GetForward(), Normalized(navpointVector)));
+    return Arrive(GetPreferredThrottle(), navpoint.ThrottleDotThreshold, Length(navpointVector),
+                  Dot(currentUnit->GetObject().GetForward(), Normalized(navpointVector)));
 }
 
 float NpcPilot::Arrive(float maxThrottle, float dotThreshold, float distance, float dotToNavpoint) const {
@@ -56,14 +62,16 @@ float NpcPilot::Arrive(float maxThrottle, float dotThreshold, float distance, fl
 
     const NpcPiilotArrivalSettings& settings = *GameSettings::Current().npcPiilotArrivalSettings;
     const float stoppingDistance = speed / body->Drag * settings.AIArrive_StoppingDistMultiplier;
-    const float braking = distance < stoppingDistance ? std::pow(distance / stoppingDistance, settings.AIArrive_StoppingPower) : 1;
+    const float braking =
+        distance < stoppingDistance ? std::pow(distance / stoppingDistance, settings.AIArrive_StoppingPower) : 1;
     return maxThrottle * braking * std::pow(dotToNavpoint, settings.AIArrive_TurnThrottlePower);
 }
 
 void NpcPilot::UpdateThrottle(float desiredThrottle) {
     const Ref<UnitEngineComponent> drive = currentUnitComponents->EngineComponent;
     if (!drive) return;
-    const float maxChange = currentUnit->IsNearCamera(ThrottleRampCameraDistance) ? MoveThrottleRate * Time::Delta() : MaxFloat;
+    const float maxChange =
+        currentUnit->IsNearCamera(ThrottleRampCameraDistance) ? MoveThrottleRate * Time::Delta() : MaxFloat;
     drive->SetEngineThrottle(MoveTowards(drive->GetEngineThrottle(), Clamp01(desiredThrottle), maxChange));
 }
 
@@ -74,7 +82,9 @@ void NpcPilot::ClearThrottleAndBearing() {
     ClearDesiredBearing();
 }
 
-void NpcPilot::SetDesiredBearingFromTargetSectorPosition(Vector3 position) { SetDesiredBearing(Yaw(position - GetSectorPosition())); }
+void NpcPilot::SetDesiredBearingFromTargetSectorPosition(Vector3 position) {
+    SetDesiredBearing(Yaw(position - GetSectorPosition()));
+}
 
 void NpcPilot::SetDesiredBearing(float bearing) {
     desiredAngleY = bearing;
@@ -83,7 +93,8 @@ void NpcPilot::SetDesiredBearing(float bearing) {
 }
 
 void NpcPilot::UpdateDesiredBearing() {
-    desiredBearing = Maths::WrapValue(desiredAngleY - EulerYaw(currentUnit->GetObject().GetLocalRotation()), -180.0f, 180.0f);
+    desiredBearing =
+        Maths::WrapValue(desiredAngleY - EulerYaw(currentUnit->GetObject().GetLocalRotation()), -180.0f, 180.0f);
 }
 
 void NpcPilot::SetDesiredBearingToMatchFleet() {
@@ -106,7 +117,9 @@ void NpcPilot::ControlUnitTurn(const ActiveUnitShip& activeShip) {
     if (angularArrive) return;
     UpdateDesiredBearing();
     if (std::abs(desiredBearing + activeShip.GetCurrentTurn() * Time::Delta()) < YawTolerance) return AngularArrive();
-    newDesiredTurn = ApplyDesiredBearing(desiredBearing, activeShip.GetCurrentTurn(), currentUnit->GetUnitClass()->TurnAcceleration, GameSettings::Current().ActiveUnitTurnArrivalAggression);
+    newDesiredTurn =
+        ApplyDesiredBearing(desiredBearing, activeShip.GetCurrentTurn(), currentUnit->GetUnitClass()->TurnAcceleration,
+                            GameSettings::Current().ActiveUnitTurnArrivalAggression);
 }
 
 float NpcPilot::ApplyDesiredBearing(float bearing, float speed, float acceleration, float turnAggression) {
@@ -115,7 +128,8 @@ float NpcPilot::ApplyDesiredBearing(float bearing, float speed, float accelerati
 }
 
 float NpcPilot::GetShipNewDesiredTurn(const ActiveUnitShip& activeShip) const {
-    return MoveTowards(activeShip.GetDesiredTurn(), newDesiredTurn, GameSettings::Current().AIActivePilotTurnChangeRate * Time::Delta());
+    return MoveTowards(activeShip.GetDesiredTurn(), newDesiredTurn,
+                       GameSettings::Current().AIActivePilotTurnChangeRate * Time::Delta());
 }
 
 void NpcPilot::UpdateTurn() {
@@ -126,11 +140,13 @@ void NpcPilot::UpdateTurn() {
 }
 
 void NpcPilot::ResetNavpointArrivalDefaults(NpcPilotNavpoint& navpoint) const {
-    navpoint.ThrottleDotThreshold = GameSettings::Current().npcPiilotArrivalSettings->AIArrive_DefaultThrottleDotThreshold;
+    navpoint.ThrottleDotThreshold =
+        GameSettings::Current().npcPiilotArrivalSettings->AIArrive_DefaultThrottleDotThreshold;
     navpoint.ArrivalThreshold = GetArrivalThreshold(*currentUnit, 1);
 }
 
 void NpcPilot::ResetNavpointSlowArrivalDefaults() {
-    targetNavpoint.ThrottleDotThreshold = GameSettings::Current().npcPiilotArrivalSettings->AIArrive_SlowThrottleDotThreshold;
+    targetNavpoint.ThrottleDotThreshold =
+        GameSettings::Current().npcPiilotArrivalSettings->AIArrive_SlowThrottleDotThreshold;
     targetNavpoint.ArrivalThreshold = GetArrivalThreshold(*currentUnit, 0.5f);
 }

@@ -35,19 +35,23 @@ void NpcPilot::UpdateMineDropperTurretsRefs() {
     if (!currentUnitComponents) return;
     for (const Ref<TurretComponent>& turret : currentUnitComponents->Turrets) {
         const auto launcher = turret.As<ProjectileTurretComponent>();
-        if (launcher && launcher->GetProjectileTurretClass()->ProjectileTurretType == TurretType::Mine) mineDropperTurrets.push_back(launcher);
+        if (launcher && launcher->GetProjectileTurretClass()->ProjectileTurretType == TurretType::Mine)
+            mineDropperTurrets.push_back(launcher);
     }
 }
 
 void NpcPilot::UpdateMineTurretFiring() {
-    if (!HasComponentUseCooldownTimeExpired() || !combatTarget || mineDropperTurrets.empty() || !GetUnitRigidBody()) return;
+    if (!HasComponentUseCooldownTimeExpired() || !combatTarget || mineDropperTurrets.empty() || !GetUnitRigidBody())
+        return;
     const GameSettings& settings = GameSettings::Current();
     if (Length(GetUnitRigidBody()->GetVelocity()) <= settings.AIMinSpeedToDeployMine) return;
 
     for (const Ref<ProjectileTurretComponent> turret : mineDropperTurrets) {
         if (!turret || !turret->IsReadyToFire({}) || !turret->GetCurProjectileClass()->explosionClass) continue;
         const float blastRadius = turret->GetCurProjectileClass()->explosionClass->MaxDistance;
-        if (settings.npcPilotBehaviourMineDropSettings->AIActivePilotMineCheckFriendlies && nearestNonHostileTargetDistance <= blastRadius) continue;
+        if (settings.npcPilotBehaviourMineDropSettings->AIActivePilotMineCheckFriendlies &&
+            nearestNonHostileTargetDistance <= blastRadius)
+            continue;
         if (!WouldMineCatchTarget(*turret, blastRadius)) continue;
 
         turret->Fire(combatTarget);
@@ -70,8 +74,10 @@ bool NpcPilot::WouldMineCatchTarget(const ProjectileTurretComponent& turret, flo
     const Vector3 targetVelocity = combatTarget->GetRBody() ? combatTarget->GetRBody()->GetVelocity() : Vector3();
 
     const NpcPilotBehaviourMineDropSettings& settings = *GameSettings::Current().npcPilotBehaviourMineDropSettings;
-    return missBy(*currentUnit, escapeVelocity) > blastRadius * BySkill(settings.AvoidDamageDistanceMultiplierLower, settings.AvoidDamageDistanceMultiplierUpper) &&
-           missBy(*combatTarget, targetVelocity) < blastRadius * BySkill(settings.TargetDistanceMultiplierUpper, settings.TargetDistanceMultiplierLower);
+    return missBy(*currentUnit, escapeVelocity) > blastRadius * BySkill(settings.AvoidDamageDistanceMultiplierLower,
+                                                                        settings.AvoidDamageDistanceMultiplierUpper) &&
+           missBy(*combatTarget, targetVelocity) <
+               blastRadius * BySkill(settings.TargetDistanceMultiplierUpper, settings.TargetDistanceMultiplierLower);
 }
 
 void NpcPilot::UpdateCountermeasureDeployment(const NpcPilotBehaviourCountermeasureSettings& settings) {
@@ -79,29 +85,37 @@ void NpcPilot::UpdateCountermeasureDeployment(const NpcPilotBehaviourCountermeas
     countermeasureDeployNextCheckTime = Time::Now() + settings.UpdateInterval;
     if (Random::Value() >= BySkill(settings.MinDeploymentProbability, settings.MaxDeploymentProbability)) return;
     float distance = 0;
-    if (const Ref<Missile> missile = currentUnit->GetNearestMissileLock(distance)) DeployCountermeasuresForMissile(settings, distance, *missile);
+    if (const Ref<Missile> missile = currentUnit->GetNearestMissileLock(distance))
+        DeployCountermeasuresForMissile(settings, distance, *missile);
 }
 
 // A better pilot reacts sooner, but lets the missile come closer.
-void NpcPilot::DeployCountermeasuresForMissile(const NpcPilotBehaviourCountermeasureSettings& settings, float distance, const Missile& missile) {
-    if (missile.GetProjectile()->GetLifeTime() <= BySkill(settings.MaxMissileLifetimeUpper, settings.MinMissileLifetimeLower)) return;
+void NpcPilot::DeployCountermeasuresForMissile(const NpcPilotBehaviourCountermeasureSettings& settings, float distance,
+                                               const Missile& missile) {
+    if (missile.GetProjectile()->GetLifeTime() <=
+        BySkill(settings.MaxMissileLifetimeUpper, settings.MinMissileLifetimeLower))
+        return;
     if (distance >= BySkill(settings.MaxDeploymentRangeUpper, settings.MaxDeploymentRangeLower)) return;
     ProjectileTurretComponent& launcher = *currentUnitComponents->GetCountermeasureTurret();
     if (!settings.DeploymentEnabled || !launcher.IsReadyToFire({})) return;
 
     launcher.Fire({});
-    countermeasureDeployNextCheckTime = Time::Now() + Random::Range(settings.MinDeployCooldownTime, settings.MaxDeployCooldownTime);
+    countermeasureDeployNextCheckTime =
+        Time::Now() + Random::Range(settings.MinDeployCooldownTime, settings.MaxDeployCooldownTime);
     UpdateNextComponentUseCooldownTimeForWeaponsFire();
 }
 
 void NpcPilot::NotifyMissileLock(Missile&, int missileLockCount) {
-    if (missileLockCount == 1 && person) person->RaiseDialogEventRandomly(EngineKVO::Instance()->DialogEvents->MissileLock, MissileLockRemarkDelay);
+    if (missileLockCount == 1 && person)
+        person->RaiseDialogEventRandomly(EngineKVO::Instance()->DialogEvents->MissileLock, MissileLockRemarkDelay);
 }
 
 void NpcPilot::UpdateCloaking() {
     const Ref<CloakComponent> cloak = currentUnit->GetCloakComponent();
     if (!cloak) return;
-    if (fleet && !fleet->GetActiveOrder() && Time::Now() - fleet->GetLastTimeActiveOrderChanged() < CloakHoldAfterLastOrder) return;
+    if (fleet && !fleet->GetActiveOrder() &&
+        Time::Now() - fleet->GetLastTimeActiveOrderChanged() < CloakHoldAfterLastOrder)
+        return;
 
     if (GetPreferredCloak()) {
         if (currentUnit->IsFullyDecloaked() && cloak->IsReadyToFireIgnoringTarget()) cloak->StartCloak();
@@ -112,7 +126,10 @@ void NpcPilot::UpdateCloaking() {
 
 bool NpcPilot::GetPreferredCloak() const {
     if (!AllowUseCloak || !fleet) return false;
-    if (IsOffensive() && IsInCombat() && (fleet->IsUnderAttack() || !combatTarget || lastCombatTargetDistance < GetTargetInterceptionLowerDistance())) return false;
-    if (!IsOffensive() && currentUnit->IsFullyDecloaked() && nearestHostileTargetDistance < TooCloseToCloakDistance) return false;
+    if (IsOffensive() && IsInCombat() &&
+        (fleet->IsUnderAttack() || !combatTarget || lastCombatTargetDistance < GetTargetInterceptionLowerDistance()))
+        return false;
+    if (!IsOffensive() && currentUnit->IsFullyDecloaked() && nearestHostileTargetDistance < TooCloseToCloakDistance)
+        return false;
     return fleet->GetPrefersCloak();
 }

@@ -41,21 +41,24 @@ bool NpcPilot::UpdateNavpointFromIdleFleet() {
     const DockedPreference preference = fleet->GetPreferToDockWhenIdle();
     if (preference == DockedPreference::Undock) return TryUndockForFleetNavpointWhenPossible();
     const Ref<Unit> leaderUnit = fleet->GetLeaderUnit();
-    const bool isWithLeader = leaderUnit && UnitExtensions::GetDockUnit(*leaderUnit) == currentUnitComponents->GetDockUnit();
+    const bool isWithLeader =
+        leaderUnit && UnitExtensions::GetDockUnit(*leaderUnit) == currentUnitComponents->GetDockUnit();
     return preference == DockedPreference::DontCare && !isWithLeader && SetNavpointToFormationPositionWhenIdle();
 }
 
 bool NpcPilot::UpdateNavpointFromMovingFleet() {
     const AIObjectiveTarget& target = fleet->GetNavTarget();
     if (!target.IsActive) return false;
-    if (target.TargetType == WorldNavpointTargetType::Dock && IsDocked() && UnitExtensions::HasSameRootUnitAs(*currentUnit, target.GetTargetSectorObject().As<Unit>())) {
+    if (target.TargetType == WorldNavpointTargetType::Dock && IsDocked() &&
+        UnitExtensions::HasSameRootUnitAs(*currentUnit, target.GetTargetSectorObject().As<Unit>())) {
         HandleGroupPilotNavigated();
         return false;
     }
     if (target.Waypoints.empty()) return SetNavpointToFormationPosition();
 
     const WorldNavpoint& waypoint = target.Waypoints.front();
-    if (waypoint.TargetType == WorldNavpointTargetType::Dock) return SetNavpointToApproachDock(waypoint.TargetSectorObject);
+    if (waypoint.TargetType == WorldNavpointTargetType::Dock)
+        return SetNavpointToApproachDock(waypoint.TargetSectorObject);
     if (!SetNavpointToFormationPosition()) return false;
     if (waypoint.TargetType == WorldNavpointTargetType::Gate || target.Waypoints.size() > 1)
         targetNavpoint.ArrivalThreshold = std::max(targetNavpoint.ArrivalThreshold, PassThroughThreshold);
@@ -64,7 +67,8 @@ bool NpcPilot::UpdateNavpointFromMovingFleet() {
 
 bool NpcPilot::UpdateNavpointFromRegroupingFleet() {
     const Ref<Unit> leaderUnit = fleet->GetLeaderUnit();
-    if (!leaderUnit || !leaderUnit->IsDocked() || !UnitExtensions::AtTheSameRootUnitAs(*currentUnit, *leaderUnit)) return SetNavpointToFormationPosition();
+    if (!leaderUnit || !leaderUnit->IsDocked() || !UnitExtensions::AtTheSameRootUnitAs(*currentUnit, *leaderUnit))
+        return SetNavpointToFormationPosition();
     HandleGroupPilotNavigated();
     return false;
 }
@@ -84,7 +88,9 @@ bool NpcPilot::SetNavpointToFormationPosition() {
     return true;
 }
 
-bool NpcPilot::SetNavpointToFormationPositionWhenIdle() { return fleet->GetShips().size() != 1 && SetNavpointToFormationPosition(); }
+bool NpcPilot::SetNavpointToFormationPositionWhenIdle() {
+    return fleet->GetShips().size() != 1 && SetNavpointToFormationPosition();
+}
 
 bool NpcPilot::SetNavpointToApproachDock(Ref<SectorObject> dock) {
     if (!dock || GetSector() != fleet->GetSector()) return false;
@@ -113,7 +119,8 @@ void NpcPilot::OnArrivedAtGroupNavpoint() {
     HandleGroupPilotNavigated();
     if (!fleet) return;
     // A rotation and its negation are the same heading.
-    const bool isAligned = std::abs(Dot(currentUnit->GetObject().GetRotation(), fleet->GetObject().GetRotation())) >= AlignedRotationDot;
+    const bool isAligned =
+        std::abs(Dot(currentUnit->GetObject().GetRotation(), fleet->GetObject().GetRotation())) >= AlignedRotationDot;
     if (!isAligned || !currentUnit->IsActiveInEngine()) SetDesiredBearingToMatchFleet();
 }
 
@@ -126,11 +133,14 @@ bool NpcPilot::UnitIsCurrentGroupWaypoint(const Unit& unit) const {
 
 bool NpcPilot::UnitOverlapsGroupWaypoint(const Unit& unit) const {
     const auto waypoint = fleet ? fleet->GetCurrentWaypoint() : std::nullopt;
-    return waypoint && !waypoint->TargetSectorObject && waypoint->sector == unit.GetSector() && unit.OverlapsSectorPosition(waypoint->SectorPosition, WaypointOverlapRadii);
+    return waypoint && !waypoint->TargetSectorObject && waypoint->sector == unit.GetSector() &&
+           unit.OverlapsSectorPosition(waypoint->SectorPosition, WaypointOverlapRadii);
 }
 
 bool NpcPilot::CheckIfSeparatedFromGroup() const {
-    if (!fleet || !fleet->GetSector() || fleet->GetCurState() == FleetState::EnteringGate || GetSector() == fleet->GetSector()) return false;
+    if (!fleet || !fleet->GetSector() || fleet->GetCurState() == FleetState::EnteringGate ||
+        GetSector() == fleet->GetSector())
+        return false;
     return !fleet->GetLeaderUnit() || !UnitExtensions::AtTheSameRootUnitAs(*currentUnit, *fleet->GetLeaderUnit());
 }
 
@@ -168,15 +178,18 @@ bool NpcPilot::DockCooldownElapsed() const { return Time::Now() > dockCoolDownTi
 
 void NpcPilot::SetDockCooldownTime() {
     const GameSettings& settings = GameSettings::Current();
-    dockCoolDownTime = Time::Now() + (currentUnit->IsOwnedByPlayer() ? settings.AIDockPlayerOwnedMinCoolDownTime : settings.AIDockMinCoolDownTime);
+    dockCoolDownTime = Time::Now() + (currentUnit->IsOwnedByPlayer() ? settings.AIDockPlayerOwnedMinCoolDownTime
+                                                                     : settings.AIDockMinCoolDownTime);
 }
 
 void NpcPilot::UpdateNextComponentUseCooldownTimeForUndock() {
     const NpcPilotBehaviourSettings& settings = *GameSettings::Current().AiUnitControllerSettings;
-    componentUseCooldownTime = Time::Now() + BySkill(settings.MaxUndockComponentUseCooldownTime, settings.MinUndockComponentUseCooldownTime);
+    componentUseCooldownTime =
+        Time::Now() + BySkill(settings.MaxUndockComponentUseCooldownTime, settings.MinUndockComponentUseCooldownTime);
 }
 
 void NpcPilot::ValidateDistanceFromHanger(const Unit& hangarUnit) const {
     const float distance = Distance(GetSectorPosition(), hangarUnit.GetSectorPosition());
-    if (distance > MaxPlausibleDockingDistance) Log::Warning("Ship {0} docking in a hanger ({1}) from a distance of [{2}]", currentUnit, hangarUnit, distance);
+    if (distance > MaxPlausibleDockingDistance)
+        Log::Warning("Ship {0} docking in a hanger ({1}) from a distance of [{2}]", currentUnit, hangarUnit, distance);
 }

@@ -31,16 +31,17 @@ constexpr float ForwardProbeLength = 80;
 constexpr float FleetCourseProbeLength = 250;
 constexpr float FleetCourseDetourLength = 700;  // past the far side of the largest station
 constexpr float DetourArrivalSlack = 1.2f;
-constexpr float MaxDetourAge = 8;      // seconds
+constexpr float MaxDetourAge = 8;  // seconds
 constexpr float LookAheadSeconds = 2;
 constexpr float SameCourseDot = 0.8f;
 constexpr float MinCruisingSpeed = 5;
-constexpr float OnCourseBearing = 5;  // degrees
+constexpr float OnCourseBearing = 5;           // degrees
 constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close burns only as long as it needs
 
 std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float distance, LayerMask mask) {
     const Ray ray{ship.GetObject().GetPosition(), direction};
-    return ship.GetSector()->GetPhysicsSpace().SphereCast(ray, ship.GetComponents()->GetWidth() / 2, distance, mask, Triggers::Ignore);
+    return ship.GetSector()->GetPhysicsSpace().SphereCast(ray, ship.GetComponents()->GetWidth() / 2, distance, mask,
+                                                          Triggers::Ignore);
 }
 
 }  // namespace
@@ -103,14 +104,16 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     lastNavPointDistance = Length(toNavpoint);
     const bool isFleetNavpoint = targetNavpointType == NpcPilotNavpointType::Fleet;
     // Waiting for a ship to reach a slot that lies inside a station would halt the fleet for good.
-    if (isFleetNavpoint && engine->npcPathfindingController->IsPassableAt(navpoint.SectorPosition)) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
+    if (isFleetNavpoint && engine->npcPathfindingController->IsPassableAt(navpoint.SectorPosition))
+        fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
     bool obstacleAhead = false;
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
         const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
         if (navpointUnit && IsTouchingDock(*navpointUnit)) return arrive();
-        obstacleAhead = IsStaticObstacleAlong(currentUnit->GetObject().GetForward() * std::min(lastNavPointDistance, ForwardProbeLength), navpointUnit);
+        obstacleAhead = IsStaticObstacleAlong(
+            currentUnit->GetObject().GetForward() * std::min(lastNavPointDistance, ForwardProbeLength), navpointUnit);
         if (RequiresNewPathfind() && !UpdateDetour(navpointUnit, toNavpoint, obstacleAhead)) return arrive();
         isOnDetour = !pathfindResult.empty();
     }
@@ -133,7 +136,8 @@ float NpcPilot::MoveToNavpointInActiveSector() {
 
 bool NpcPilot::CanPathfind(float targetDistance) const {
     const GameSettings& settings = GameSettings::Current();
-    return settings.debugSettings->NpcPathfindingEnabled && currentUnit->CollisionCollider && !currentUnit->CollisionCollider->IsTrigger() &&
+    return settings.debugSettings->NpcPathfindingEnabled && currentUnit->CollisionCollider &&
+           !currentUnit->CollisionCollider->IsTrigger() &&
            targetDistance >= settings.AiUnitControllerSettings->RequirePathfindThresholdDistance;
 }
 
@@ -142,25 +146,30 @@ bool NpcPilot::RequiresNewPathfind() const {
     if (age < GameSettings::Current().AiUnitControllerSettings->PathfindFrequency) return false;
     if (!isNavpointFromPathfind || pathfindResult.empty()) return true;
     // A new search could pick the other way round, and keep a ponderous ship swinging between the two.
-    const bool isTurningOnTheSpot = currentUnit->GetSpeed() < MinCruisingSpeed && std::abs(desiredBearing) > OnCourseBearing;
+    const bool isTurningOnTheSpot =
+        currentUnit->GetSpeed() < MinCruisingSpeed && std::abs(desiredBearing) > OnCourseBearing;
     return age > MaxDetourAge && !isTurningOnTheSpot;
 }
 
 bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
-    if (navpointUnit.GetSector() != GetSector() || fleet->GetPath().front().TargetType != WorldNavpointTargetType::Dock) return false;
-    const float rings = navpointUnit.GetUnitClass()->GetShieldRingRadius() + currentUnit->GetUnitClass()->GetShieldRingRadius();
+    if (navpointUnit.GetSector() != GetSector() || fleet->GetPath().front().TargetType != WorldNavpointTargetType::Dock)
+        return false;
+    const float rings =
+        navpointUnit.GetUnitClass()->GetShieldRingRadius() + currentUnit->GetUnitClass()->GetShieldRingRadius();
     return Distance(navpointUnit.GetSectorPosition(), GetSectorPosition()) < rings + DockContactMargin;
 }
 
 bool NpcPilot::IsStaticObstacleAlong(Vector3 way, Ref<Unit> navpointUnit) const {
-    const auto hit = SweepHull(*currentUnit, Normalized(way), Length(way), GameController::Instance()->StaticNonOverlappingMask);
+    const auto hit =
+        SweepHull(*currentUnit, Normalized(way), Length(way), GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
     return obstacle && obstacle->IsStatic() && obstacle != currentUnit && obstacle != navpointUnit;
 }
 
 bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const {
     const Vector3 course = Normalized(navpointVector);
-    const auto hit = SweepHull(*currentUnit, course, lastNavPointDistance, GameController::Instance()->NonOVerlappingUnitsMask);
+    const auto hit =
+        SweepHull(*currentUnit, course, lastNavPointDistance, GameController::Instance()->NonOVerlappingUnitsMask);
     if (!hit) return false;
     collisionDistance = hit->Distance;
 
@@ -177,10 +186,14 @@ bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointV
 }
 
 bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead) {
-    // A slot moves on only a little ahead of its ship, too close to stop in, and straight through whatever stands there.
-    const bool isFleetCourseBlocked = targetNavpointType == NpcPilotNavpointType::Fleet && IsStaticObstacleAlong(navpointVector + fleet->GetCourseAhead(FleetCourseProbeLength), navpointUnit);
+    // A slot moves on only a little ahead of its ship, too close to stop in, and straight through whatever stands
+    // there.
+    const bool isFleetCourseBlocked =
+        targetNavpointType == NpcPilotNavpointType::Fleet &&
+        IsStaticObstacleAlong(navpointVector + fleet->GetCourseAhead(FleetCourseProbeLength), navpointUnit);
     float collisionDistance = 0;
-    if (!obstacleAhead && !isFleetCourseBlocked && !PathToNavpointIsBlocked(navpointUnit, navpointVector, collisionDistance)) {
+    if (!obstacleAhead && !isFleetCourseBlocked &&
+        !PathToNavpointIsBlocked(navpointUnit, navpointVector, collisionDistance)) {
         ClearPathfindingData();
         return true;
     }
@@ -189,9 +202,11 @@ bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool
     Vector3 drift = currentUnit->GetVelocity() * LookAheadSeconds;
     if (collisionDistance < Length(drift)) drift = Normalized(drift) * (collisionDistance / 2);
     const Vector3 start = GetSectorPosition() + forward * currentUnit->Radius + drift;
-    const Vector3 end = targetNavpoint.SectorPosition + (isFleetCourseBlocked ? fleet->GetCourseAhead(FleetCourseDetourLength) : Vector3());
+    const Vector3 end = targetNavpoint.SectorPosition +
+                        (isFleetCourseBlocked ? fleet->GetCourseAhead(FleetCourseDetourLength) : Vector3());
 
-    pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet).GetPathSectorPositions(start, end, forward);
+    pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet)
+                         .GetPathSectorPositions(start, end, forward);
     lastPathfindTime = Time::Now();
     return !pathfindResult.empty();
 }
@@ -226,15 +241,18 @@ void NpcPilot::MoveToNavpointInactive(float elapsedTime) {
     const Vector3 toNavpoint = targetNavpoint.SectorPosition - ship.GetSectorPosition();
     const Vector3 course = WithY(toNavpoint, 0);
     lastNavPointDistance = Length(toNavpoint);
-    if (targetNavpointType == NpcPilotNavpointType::Fleet) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
+    if (targetNavpointType == NpcPilotNavpointType::Fleet)
+        fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
     float burnTime = elapsedTime;
     float step = 0;
     if (lastNavPointDistance > 0) {
         drive->SetEngineThrottle(GetPreferredThrottle());
         const float maxSpeed = currentUnitComponents->GetCurrentMaxSpeed();
-        if (lastNavPointDistance < FinalApproachDistance && maxSpeed > 0) burnTime = std::min(burnTime, lastNavPointDistance / maxSpeed);
-        step = UnitEngineClass::CalculateMaxSpeed(drive->CalculateRelativeForceAndReduceCapacitor(true, burnTime), ship.GetUnitClass()->Drag, ship.Mass);
+        if (lastNavPointDistance < FinalApproachDistance && maxSpeed > 0)
+            burnTime = std::min(burnTime, lastNavPointDistance / maxSpeed);
+        step = UnitEngineClass::CalculateMaxSpeed(drive->CalculateRelativeForceAndReduceCapacitor(true, burnTime),
+                                                  ship.GetUnitClass()->Drag, ship.Mass);
     }
 
     if (lastNavPointDistance - step > targetNavpoint.ArrivalThreshold) {
@@ -255,5 +273,6 @@ void NpcPilot::MoveToNavpointInactive(float elapsedTime) {
 }
 
 void NpcPilot::FaceAlong(Vector3 offset) {
-    if (Length(offset) > currentUnit->GetUnitClass()->GetShieldRingRadius()) currentUnit->GetObject().SetRotation(LookRotation(offset));
+    if (Length(offset) > currentUnit->GetUnitClass()->GetShieldRingRadius())
+        currentUnit->GetObject().SetRotation(LookRotation(offset));
 }

@@ -48,11 +48,14 @@ std::string DescribeTargetOwner(Ref<Faction> owner) {
 bool NpcPilot::IsInCombat() const { return combatTarget || (fleet && fleet->IsInCombat()); }
 
 bool NpcPilot::IsTargetValid(Ref<Unit> target) const {
-    return target && target->IsValidAndNotDestroyed() && target->GetSector() == currentUnit->GetSector() && target->IsTargettable(GetFaction());
+    return target && target->IsValidAndNotDestroyed() && target->GetSector() == currentUnit->GetSector() &&
+           target->IsTargettable(GetFaction());
 }
 
 bool NpcPilot::IsUnitInTargettingRange(const Unit& unit, float distance) const {
-    return !hasStaticUnit || distance < currentUnitComponents->GetHighestRangedTurret() + currentUnit->GetUnitClass()->GetShieldRingRadius() - unit.GetUnitClass()->GetShieldRingRadius();
+    return !hasStaticUnit || distance < currentUnitComponents->GetHighestRangedTurret() +
+                                            currentUnit->GetUnitClass()->GetShieldRingRadius() -
+                                            unit.GetUnitClass()->GetShieldRingRadius();
 }
 
 float NpcPilot::GetTargetInterceptionLowerDistance() const {
@@ -69,7 +72,8 @@ void NpcPilot::SetCombatTarget(Ref<Unit> value) {
     if (!value) return;
 
     if (const Ref<DestructableUnit> hull = value->GetDestructable())
-        hull->Damaged.Subscribe(*this, [this](DestructableUnit&, Ref<Unit>, Ref<Faction> inflictorFaction, float damage) { CombatTargetDamaged(inflictorFaction, damage); });
+        hull->Damaged.Subscribe(*this, [this](DestructableUnit&, Ref<Unit>, Ref<Faction> inflictorFaction,
+                                              float damage) { CombatTargetDamaged(inflictorFaction, damage); });
     UpdateCombatTargetDist();
     lastKnownCombatTargetSectorPosition = value->GetSectorPosition();
     CreateCombatNavigatorIfNull();
@@ -83,7 +87,9 @@ void NpcPilot::CreateCombatNavigatorIfNull() {
 }
 
 void NpcPilot::UpdateCombatTargetDist() {
-    lastCombatTargetDistance = combatTarget->GetSector() == currentUnit->GetSector() ? Maths::GetDistanceIgnoreY(combatTarget->GetSectorPosition(), GetSectorPosition()) : OtherSectorTargetDistance;
+    lastCombatTargetDistance = combatTarget->GetSector() == currentUnit->GetSector()
+                                   ? Maths::GetDistanceIgnoreY(combatTarget->GetSectorPosition(), GetSectorPosition())
+                                   : OtherSectorTargetDistance;
 }
 
 // Whoever helps against our target earns our faction's goodwill.
@@ -91,7 +97,8 @@ void NpcPilot::CombatTargetDamaged(Ref<Faction> inflictorFaction, float damage) 
     const Ref<Faction> ours = GetFaction();
     if (!inflictorFaction || !ours || inflictorFaction == ours || ours->IsHostileTo(inflictorFaction)) return;
     if (FactionAttitude* attitude = ours->GetOrCreateAttitude(inflictorFaction))
-        attitude->SetOpinion(attitude->GetOpinion() + GameSettings::Current().factionSettings->AssistedDamageOpinionEffect * damage);
+        attitude->SetOpinion(attitude->GetOpinion() +
+                             GameSettings::Current().factionSettings->AssistedDamageOpinionEffect * damage);
 }
 
 void NpcPilot::StandDownFromCombatWhenRequired() {
@@ -109,7 +116,8 @@ void NpcPilot::NotifyFleetOutOfCombatInteceptionState() {
 void NpcPilot::UpdateCombatTargetting(float elapsedTime) {
     if (fleet && !fleet->AllowAttack()) {
         SetCombatTarget({});
-        if (const auto& turrets = currentUnitComponents->GetAutoTurretModule()) turrets->FireMode = AutoTurretFireMode::Disabled;
+        if (const auto& turrets = currentUnitComponents->GetAutoTurretModule())
+            turrets->FireMode = AutoTurretFireMode::Disabled;
         return;
     }
     if (combatTarget) UpdateCombatTargetDist();
@@ -142,7 +150,9 @@ void NpcPilot::OnTargetterFinishedCombatTargetSearch(Ref<Unit> bestTarget) {
     }
 
     const GameSettings& settings = GameSettings::Current();
-    nextCombatTargetSearch = Time::Now() + delay + Random::Range(settings.AISelectBestCombatTargetMinFrequency, settings.AISelectBestCombatTargetMaxFrequency);
+    nextCombatTargetSearch =
+        Time::Now() + delay +
+        Random::Range(settings.AISelectBestCombatTargetMinFrequency, settings.AISelectBestCombatTargetMaxFrequency);
     AutomateTurrets(ShouldTurretsBeAutomatedForCombatTarget());
 }
 
@@ -150,7 +160,8 @@ float NpcPilot::GetAggression() const { return fleet ? fleet->Settings->Aggressi
 
 bool NpcPilot::IsBestTargetAcceptable() const {
     if (fleet) return true;
-    return targetter->GetBestTargetScore() >= (person->IsAutoPilot ? 0 : Fleet::GetAttackTargetScoreThresholdFromAggression(GetAggression()));
+    return targetter->GetBestTargetScore() >=
+           (person->IsAutoPilot ? 0 : Fleet::GetAttackTargetScoreThresholdFromAggression(GetAggression()));
 }
 
 void NpcPilot::EngageTarget(Unit& target) {
@@ -159,8 +170,10 @@ void NpcPilot::EngageTarget(Unit& target) {
     if (const auto& turrets = currentUnitComponents->GetAutoTurretModule()) turrets->PreferredTurretTarget = target;
 
     const float score = targetter->GetBestTargetScore();
-    const bool attacks = !hasStaticUnit && (fleet ? fleet->RequestInterception(*this, target, targetter->GetBestTargetDistance(), score, combatTargetIsPriority)
-                                                  : score > Fleet::GetInterceptScoreThresholdFromAggression(GetAggression()));
+    const bool attacks =
+        !hasStaticUnit && (fleet ? fleet->RequestInterception(*this, target, targetter->GetBestTargetDistance(), score,
+                                                              combatTargetIsPriority)
+                                 : score > Fleet::GetInterceptScoreThresholdFromAggression(GetAggression()));
     combatMode = attacks ? AIControllerCombatMode::Offensive : AIControllerCombatMode::Defensive;
     if (attacks) LogWrapper::Trace("{0}: Group has given me permission to intercept target - {1}", this, target);
 }
@@ -172,7 +185,8 @@ void NpcPilot::AnnounceNewTarget(Unit& target) {
     const bool isShip = UnitExtensions::IsShip(target);
     // A plain sighting names its target as well, or its lines would show their placeholders.
     DialogArguments arguments{{"TargetFaction", DescribeTargetOwner(target.GetFaction())}};
-    arguments["TargetUnit"] = isShip ? target.GetClassAndSeriesName() + " " + target.GetShortDesignation() : UnitExtensions::GetFriendlyName(target, true);
+    arguments["TargetUnit"] = isShip ? target.GetClassAndSeriesName() + " " + target.GetShortDesignation()
+                                     : UnitExtensions::GetFriendlyName(target, true);
     if (!isShip) arguments["TargetStationOrTurret"] = UnitExtensions::IsTurret(target) ? "turret" : "station";
     if (!IsOffensive()) return person->RaiseDialogEventRandomly(events.GotTarget, 0, arguments);
     person->RaiseDialogEventRandomly(isShip ? events.InterceptingShip : events.InterceptingStation, 0, arguments);
@@ -180,16 +194,20 @@ void NpcPilot::AnnounceNewTarget(Unit& target) {
 
 void NpcPilot::OnLostContactWithTarget(Unit& oldTarget, bool dueToCloak) {
     if (currentUnit->IsInActiveSector() && !oldTarget.IsDestroyed() && currentUnit->IsHostileTo(Ref(oldTarget)))
-        person->RaiseDialogEventRandomly(dueToCloak ? engine->DialogEvents->LostTargetCloaked : engine->DialogEvents->LostTarget);
+        person->RaiseDialogEventRandomly(dueToCloak ? engine->DialogEvents->LostTargetCloaked
+                                                    : engine->DialogEvents->LostTarget);
     const GameSettings& settings = GameSettings::Current();
-    if (fleet) fleet->ExtendCombatInterceptionTime(dueToCloak ? settings.AILostCloakedTargetCoolDownTime : settings.AILostCombatCombatCoolDownTime);
+    if (fleet)
+        fleet->ExtendCombatInterceptionTime(dueToCloak ? settings.AILostCloakedTargetCoolDownTime
+                                                       : settings.AILostCombatCombatCoolDownTime);
 }
 
 void NpcPilot::UpdateCombat() {
     CreateCombatNavigatorIfNull();
     if (combatTarget) {
         lastKnownCombatTargetSectorPosition = combatTarget->GetSectorPosition();
-        if (!IsTargetValid(combatTarget) || combatTarget->GetFaction() != combatTargetFaction || (person->IsInActiveSector() && IsCombatTargetOutOfDetectionRange()))
+        if (!IsTargetValid(combatTarget) || combatTarget->GetFaction() != combatTargetFaction ||
+            (person->IsInActiveSector() && IsCombatTargetOutOfDetectionRange()))
             SetCombatTarget({});
         if (currentUnit->IsFullyDecloaked()) ControlWeaponsInCombat();
     }
@@ -201,8 +219,11 @@ bool NpcPilot::IsCombatTargetOutOfDetectionRange() {
     const float maxAge = settings.intelSettings->NonStaticTargetPersistTimeWhenPlayerPilotting;
     const Ref<FactionIntel> intel = currentUnit->GetFaction() ? currentUnit->GetFaction()->Intel : nullptr;
     if (!intel || !intel->IsUnitDiscoveredOrOwned(combatTarget, maxAge)) return true;
-    if (!settings.gameplaySettings->ClearNpcTargetWhenInvalidInstantly || FactionIntel::IsStaticOrTreatAsStatic(*combatTarget)) return false;
-    if (!FactionIntelProcessor::IsTargetOutOfDetectionRange(*currentUnit, *combatTarget, lastCombatTargetDistance)) return false;
+    if (!settings.gameplaySettings->ClearNpcTargetWhenInvalidInstantly ||
+        FactionIntel::IsStaticOrTreatAsStatic(*combatTarget))
+        return false;
+    if (!FactionIntelProcessor::IsTargetOutOfDetectionRange(*currentUnit, *combatTarget, lastCombatTargetDistance))
+        return false;
     intel->ChangeTimeOfDiscovery(*combatTarget, -maxAge);
     return true;
 }

@@ -41,7 +41,8 @@ bool NpcPilot::HasComponentUseCooldownTimeExpired() const { return Time::Now() >
 
 void NpcPilot::UpdateNextComponentUseCooldownTimeForWeaponsFire() {
     const NpcPilotBehaviourSettings& settings = *GameSettings::Current().AiUnitControllerSettings;
-    componentUseCooldownTime = Time::Now() + BySkill(settings.MaxWeaponFireCooldownTime, settings.MinWeaponFireCooldownTime);
+    componentUseCooldownTime =
+        Time::Now() + BySkill(settings.MaxWeaponFireCooldownTime, settings.MinWeaponFireCooldownTime);
 }
 
 void NpcPilot::ControlWeaponsInCombat() {
@@ -61,14 +62,17 @@ void NpcPilot::ControlWeaponsInCombat() {
 
 void NpcPilot::UpdateCombatFiring() {
     if (lowCapacitorCooldownActive) {
-        if (Time::Now() > lowCapacitorCooldownTime || currentUnitComponents->GetCapacitorNormalized() > lowCapacitorCooldownCharge) SetLowCapacitorCooldownActive(false);
+        if (Time::Now() > lowCapacitorCooldownTime ||
+            currentUnitComponents->GetCapacitorNormalized() > lowCapacitorCooldownCharge)
+            SetLowCapacitorCooldownActive(false);
         return;
     }
     if (currentUnit->IsInActiveSector())
         UpdateCombatFiringWhenActive();
     else
         UpdateCombatFiringWhenInactive();
-    if (IsFlying() && currentUnitComponents->GetCapacitorNormalized() < LowCapacitorThreshold) SetLowCapacitorCooldownActive(true);
+    if (IsFlying() && currentUnitComponents->GetCapacitorNormalized() < LowCapacitorThreshold)
+        SetLowCapacitorCooldownActive(true);
 }
 
 void NpcPilot::SetLowCapacitorCooldownActive(bool value) {
@@ -80,7 +84,8 @@ void NpcPilot::SetLowCapacitorCooldownActive(bool value) {
 void NpcPilot::UpdateCombatFiringWhenActive() {
     if (!HasComponentUseCooldownTimeExpired() || Time::Now() <= nextCheckTurretTime) return;
     nextCheckTurretTime = Time::Now() + BySkill(SlowestTurretCheckInterval, 0);
-    if (TryFireAtCombatTarget(*TakeNextTurret(*currentUnitComponents, combatFiringCurrentCheckIndex), false)) UpdateNextComponentUseCooldownTimeForWeaponsFire();
+    if (TryFireAtCombatTarget(*TakeNextTurret(*currentUnitComponents, combatFiringCurrentCheckIndex), false))
+        UpdateNextComponentUseCooldownTimeForWeaponsFire();
 }
 
 void NpcPilot::UpdateCombatFiringWhenInactive() {
@@ -92,14 +97,17 @@ void NpcPilot::UpdateCombatFiringWhenInactive() {
 bool NpcPilot::TryFireAtCombatTarget(TurretComponent& turret, bool ignoreFiringArc) {
     const TurretClass& turretClass = *turret.GetTurretClass();
     if (turretClass.RestrictAIUsage && Time::Now() <= turret.AiNextRestrictedWeaponsFireTime) return false;
-    if (!turretClass.AIConventionalWeapon || turret.IsAutoFireActive() || !turret.IsReadyToFire(combatTarget, ignoreFiringArc)) return false;
+    if (!turretClass.AIConventionalWeapon || turret.IsAutoFireActive() ||
+        !turret.IsReadyToFire(combatTarget, ignoreFiringArc))
+        return false;
     turret.Fire(combatTarget);
     SetTurretNextFireTime(turret);
     return true;
 }
 
 void NpcPilot::SetTurretNextFireTime(TurretComponent& turret) {
-    if (turret.GetTurretClass()->RestrictAIUsage) turret.AiNextRestrictedWeaponsFireTime = Time::Now() + GetRestrictedWeaponFireDelayTime(turret);
+    if (turret.GetTurretClass()->RestrictAIUsage)
+        turret.AiNextRestrictedWeaponsFireTime = Time::Now() + GetRestrictedWeaponFireDelayTime(turret);
 }
 
 void NpcPilot::SetRestrictedWeaponsFireTime() {
@@ -108,13 +116,16 @@ void NpcPilot::SetRestrictedWeaponsFireTime() {
 
 float NpcPilot::GetRestrictedWeaponFireDelayTime(const TurretComponent& turret) const {
     const TurretClass& turretClass = *turret.GetTurretClass();
-    const float eagerness = Clamp01(pilotSettings->CombatEfficiency * 0.8f + pilotSettings->RestrictedWeaponPreference * 0.2f);
-    return Lerp(turretClass.AIMaxTimeBeforeFire, turretClass.AIMinTimeBeforeFire, std::pow(eagerness, turretClass.AiFireProbabilityPower));
+    const float eagerness =
+        Clamp01(pilotSettings->CombatEfficiency * 0.8f + pilotSettings->RestrictedWeaponPreference * 0.2f);
+    return Lerp(turretClass.AIMaxTimeBeforeFire, turretClass.AIMinTimeBeforeFire,
+                std::pow(eagerness, turretClass.AiFireProbabilityPower));
 }
 
 bool NpcPilot::ShouldTurretsBeAutomatedForCombatTarget() const {
     if (!combatTarget) return false;
-    const bool isOnAttackRun = combatNavigator && combatNavigator->GetNavigationMode() == AICombatNavigationMode::AttackRun;
+    const bool isOnAttackRun =
+        combatNavigator && combatNavigator->GetNavigationMode() == AICombatNavigationMode::AttackRun;
     return !IsOffensive() || (lastCombatTargetDistance >= AutomationThresholdDistance && !isOnAttackRun);
 }
 
@@ -129,7 +140,9 @@ void NpcPilot::AutomateTurrets(bool enabled) {
 void NpcPilot::UpdateTurretAutoLoad() {
     if (Time::Now() <= nextAutoLoadTurretTime || currentUnitComponents->Turrets.empty()) return;
     nextAutoLoadTurretTime = Time::Now() + AutoLoadInterval;
-    if (const auto launcher = TakeNextTurret(*currentUnitComponents, nextTurretAutoLoadIndex).As<ProjectileTurretComponent>()) AutoLoadTurret(*launcher);
+    if (const auto launcher =
+            TakeNextTurret(*currentUnitComponents, nextTurretAutoLoadIndex).As<ProjectileTurretComponent>())
+        AutoLoadTurret(*launcher);
 }
 
 void NpcPilot::AutoLoadAllTurrets() {
@@ -138,20 +151,26 @@ void NpcPilot::AutoLoadAllTurrets() {
 }
 
 void NpcPilot::AutoLoadTurret(ProjectileTurretComponent& turret) {
-    if (turret.IsAutoFireActive() || !TurretRequiresChangeOfAmmo(turret, turret.UsesAmmo(), combatTarget, lastCombatTargetDistance)) return;
+    if (turret.IsAutoFireActive() ||
+        !TurretRequiresChangeOfAmmo(turret, turret.UsesAmmo(), combatTarget, lastCombatTargetDistance))
+        return;
     std::optional<float> mobileTargetDistance;
-    if (combatTarget && !combatTarget->IsStatic() && lastCombatTargetDistance < AmmoChoiceRange) mobileTargetDistance = lastCombatTargetDistance;
+    if (combatTarget && !combatTarget->IsStatic() && lastCombatTargetDistance < AmmoChoiceRange)
+        mobileTargetDistance = lastCombatTargetDistance;
 
     const bool cheats = pilotSettings && pilotSettings->AICheatAmmo;
     if (!turret.TrySelectRandomConventionalProjectileClass(cheats, mobileTargetDistance) || !cheats) return;
     const Ref<CargoClass> ammo = turret.GetCurProjectileClass()->AmmoClass;
-    if (turret.UsesAmmo() && ammo && currentUnit->GetCargoBayComponent()) currentUnit->GetCargoBayComponent()->GiveMinCargo(*ammo, CheatAmmoRounds);
+    if (turret.UsesAmmo() && ammo && currentUnit->GetCargoBayComponent())
+        currentUnit->GetCargoBayComponent()->GiveMinCargo(*ammo, CheatAmmoRounds);
 }
 
-bool NpcPilot::TurretRequiresChangeOfAmmo(const ProjectileTurretComponent& turret, bool usesAmmo, Ref<Unit> target, float targetDistance) {
+bool NpcPilot::TurretRequiresChangeOfAmmo(const ProjectileTurretComponent& turret, bool usesAmmo, Ref<Unit> target,
+                                          float targetDistance) {
     const Ref<ProjectileClass> loaded = turret.GetCurProjectileClass();
     if (!loaded) return true;
     if (turret.GetProjectileTurretClass()->CompatibleProjectiles.size() == 1) return false;
     if (usesAmmo && !turret.HasRequiredAmmo()) return true;
-    return target && targetDistance < AmmoChoiceRange && (target->IsStatic() || loaded->EffectiveFiringRangeAgainstMobile < targetDistance);
+    return target && targetDistance < AmmoChoiceRange &&
+           (target->IsStatic() || loaded->EffectiveFiringRangeAgainstMobile < targetDistance);
 }

@@ -24,7 +24,8 @@
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(NpcPilot) {
-    schema.Fields(FIELD(DestroyWhenNotPilotting), FIELD(DestroyWhenNoUnit), FIELD(AllowUseCloak), FIELD(fleet), FIELD(pilotSettings));
+    schema.Fields(FIELD(DestroyWhenNotPilotting), FIELD(DestroyWhenNoUnit), FIELD(AllowUseCloak), FIELD(fleet),
+                  FIELD(pilotSettings));
 }
 DESCRIBE(AutoPilot) {}
 
@@ -51,7 +52,8 @@ void NpcPilot::FindOrCreateControllerProfile() {
 
 void NpcPilot::SetCombatEfficiencyFromFactionRange(const Faction& newFaction) {
     FindOrCreateControllerProfile();
-    pilotSettings->CombatEfficiency = Random::Range(newFaction.MinAIUnitControllerCombatEfficiency, newFaction.MaxAIUnitControllerCombatEfficiency);
+    pilotSettings->CombatEfficiency =
+        Random::Range(newFaction.MinAIUnitControllerCombatEfficiency, newFaction.MaxAIUnitControllerCombatEfficiency);
 }
 
 float NpcPilot::BySkill(float clumsy, float skilled) const {
@@ -104,7 +106,8 @@ void NpcPilot::BindUnit(bool replacesAnother) {
     currentUnit->SectorChanged.Subscribe(*this, &NpcPilot::OnUnitSectorChanged);
     if (!person) SetPerson(GetComponent<Person>());
     if (person) person->SetCurrentUnit(currentUnit);
-    if (!currentUnitComponents->GetPilotPerson() && UnitExtensions::IsPilottable(currentUnit)) currentUnitComponents->SetPilotPerson(person);
+    if (!currentUnitComponents->GetPilotPerson() && UnitExtensions::IsPilottable(currentUnit))
+        currentUnitComponents->SetPilotPerson(person);
     GetObject().SetLocalPosition({});
     UpdateMineDropperTurretsRefs();
     hasStaticUnit = currentUnit->IsStatic();
@@ -150,7 +153,8 @@ void NpcPilot::OnPilotStatusChanged(bool isPilot) {
 }
 
 void NpcPilot::SetupUnitForNpcPilotting() {
-    if (const auto& turrets = currentUnitComponents->GetAutoTurretModule()) turrets->FireMode = AutoTurretFireMode::Disabled;
+    if (const auto& turrets = currentUnitComponents->GetAutoTurretModule())
+        turrets->FireMode = AutoTurretFireMode::Disabled;
     for (const Ref<TurretComponent>& turret : currentUnitComponents->Turrets)
         if (!turret.Is<CloakComponent>() && turret->CanCancelFire()) turret->CancelFiring();
     AutoLoadAllTurrets();
@@ -194,7 +198,8 @@ void NpcPilot::UpdateUndockedActivities() {
         if (fleet && (fleet->GetCurState() == FleetState::Idle || fleet->GetCurState() == FleetState::MoveToTarget))
             // Asked of every pilot at every tick: the exact type is far cheaper to test than a cast through the
             // hierarchy of orders.
-            if (ActiveFleetOrder* order = fleet->GetActiveOrder().Get(); order && typeid(*order) == typeid(ActiveMineOrder))
+            if (ActiveFleetOrder* order = fleet->GetActiveOrder().Get();
+                order && typeid(*order) == typeid(ActiveMineOrder))
                 UpdateMining(static_cast<ActiveMineOrder&>(*order));
         if (currentUnit->GetCargoBayComponent()) cargoCollector->Update();
     }
@@ -204,7 +209,8 @@ void NpcPilot::UpdateUndockedActivities() {
 }
 
 bool NpcPilot::DestroyWhenNotNeeded() {
-    const bool isNeeded = currentUnit && (!DestroyWhenNotPilotting || currentUnitComponents->GetPilotPerson() == person);
+    const bool isNeeded =
+        currentUnit && (!DestroyWhenNotPilotting || currentUnitComponents->GetPilotPerson() == person);
     if (isNeeded || !DestroyWhenNoUnit) return false;
     LogWrapper::Trace("{0}: Destroying because no controlled unit or not pilotting", this);
     SafeDestroy();

@@ -31,7 +31,8 @@ const NpcTargetSearchSettings& GetTargetScores() { return *GameSettings::Current
 float GetArmamentScore(const Unit& target) {
     if (!target.IsArmed()) return 0;
     const NpcTargetSearchSettings& scores = GetTargetScores();
-    return scores.AITargetSearchArmedScore + (target.GetUnitClass()->IsTurret() ? scores.AITargetSearchTurretScore : 0) +
+    return scores.AITargetSearchArmedScore +
+           (target.GetUnitClass()->IsTurret() ? scores.AITargetSearchTurretScore : 0) +
            (UnitExtensions::GetPilot(target) ? scores.AITargetSearchArmedPilottedScore : 0);
 }
 
@@ -56,12 +57,14 @@ void NpcPilotTargetter::ScoreSpecificTargets(Fleet& fleet) {
     fleet.AddSpecificTargets(targets);
     const float maxAge = TargetScanner::GetIntelMaxAgeOfNonStaticTarget(npcPilot->GetSector());
     for (const AISpecificTarget& target : targets)
-        if (npcPilot->IsTargetValid(target.unit) && npcPilot->GetFaction()->Intel->IsUnitDiscovered(target.unit, maxAge))
+        if (npcPilot->IsTargetValid(target.unit) &&
+            npcPilot->GetFaction()->Intel->IsUnitDiscovered(target.unit, maxAge))
             Consider(*target.unit, fleet.GetSectorPosition(), target.AdditionalPriority, true);
 }
 
 void NpcPilotTargetter::ProcessSearch(float elapsedTime) {
-    int budget = TimeSlicedSearch::GetBudget(GameSettings::Current().performanceSettings->NpcPilotTargetScoresPerSecond, elapsedTime);
+    int budget = TimeSlicedSearch::GetBudget(GameSettings::Current().performanceSettings->NpcPilotTargetScoresPerSecond,
+                                             elapsedTime);
     for (; budget > 0 && nextTarget < targetQueue.size(); --budget) CheckHostileTarget(targetQueue[nextTarget++]);
     if (nextTarget < targetQueue.size()) return;
     isSearching = false;
@@ -87,7 +90,8 @@ float NpcPilotTargetter::GetHostileTargetScore(Unit& target, float distance) con
     float score = GetCombatRatingScore(target) + GetDistanceScore(distance) + GetArmamentScore(target);
     if (npcPilot->GetCombatTarget() == target) score += scores.AITargetSearchExistingScore;
     if (distance < AheadBonusDistance) {
-        const float aheadness = Dot(ship.GetObject().GetForward(), Normalized(target.GetSectorPosition() - ship.GetSectorPosition()));
+        const float aheadness =
+            Dot(ship.GetObject().GetForward(), Normalized(target.GetSectorPosition() - ship.GetSectorPosition()));
         score += std::max(aheadness, 0.0f) * scores.AITargetSearchInFrontScore;
     }
     if (target.GetUnitClass()->HullType == ship.GetUnitClass()->HullType) score += scores.AITargetSearchClassScore;
@@ -100,13 +104,16 @@ float NpcPilotTargetter::GetHostileTargetScore(Unit& target, float distance) con
 float NpcPilotTargetter::GetDistanceScore(float distance) {
     const NpcTargetSearchSettings& scores = GetTargetScores();
     const float lower = scores.AITargetSearchNegativeScoreLowerDistance;
-    const float share = distance > lower ? (distance - lower) / (scores.AITargetSearchNegativeScoreUpperDistance - lower) : InverseLerp(PointBlankDistance, lower, distance);
+    const float share = distance > lower
+                            ? (distance - lower) / (scores.AITargetSearchNegativeScoreUpperDistance - lower)
+                            : InverseLerp(PointBlankDistance, lower, distance);
     return share * scores.AITargetSearchNegativeDistanceScore;
 }
 
 float NpcPilotTargetter::GetCombatRatingScore(Unit& target) const {
     if (!npcPilot->GetFleet()) return 0;
-    const float odds = AICombatProbabilityCalculator::GetSimpleFleetProbabilityAgainstUnitOrUnitFleet(*npcPilot->GetFleet(), target);
+    const float odds =
+        AICombatProbabilityCalculator::GetSimpleFleetProbabilityAgainstUnitOrUnitFleet(*npcPilot->GetFleet(), target);
     return std::max(1 - 2 * odds, 0.0f) * GetTargetScores().AITargetSearchLowCombatRatingNegativeScore;
 }
 

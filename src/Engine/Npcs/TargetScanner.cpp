@@ -20,12 +20,14 @@
 
 float TargetScanner::GetHostileTargetScanDelay() const {
     const PerformanceSettings& settings = *GameSettings::Current().performanceSettings;
-    return GetSector() && GetSector()->IsActive() ? settings.NpcTargetScanActiveFrequency : settings.NpcTargetScanInactiveFrequency;
+    return GetSector() && GetSector()->IsActive() ? settings.NpcTargetScanActiveFrequency
+                                                  : settings.NpcTargetScanInactiveFrequency;
 }
 
 float TargetScanner::GetIntelMaxAgeOfNonStaticTarget(Ref<Sector> sector) {
     const IntelSettings& settings = *GameSettings::Current().intelSettings;
-    return sector && sector->IsActive() ? settings.NonStaticTargetPersistTimeActiveSector : settings.NonStaticTargetPersistTime;
+    return sector && sector->IsActive() ? settings.NonStaticTargetPersistTimeActiveSector
+                                        : settings.NonStaticTargetPersistTime;
 }
 
 float TargetScanner::GetStaleTime() { return Time::Now() + GameSettings::Current().AIGroupStaleTargetRemoveTime; }
@@ -42,11 +44,13 @@ void TargetScanner::StartScanForTargets() {
     scannedUnits.clear();
     const Ref<Faction> faction = GetFaction();
     if (faction && faction->Intel && GetSector())
-        faction->Intel->GetDiscoveredUnitIdsInSectorNonAlloc(*GetSector(), scannedUnits, GetIntelMaxAgeOfNonStaticTarget(GetSector()));
+        faction->Intel->GetDiscoveredUnitIdsInSectorNonAlloc(*GetSector(), scannedUnits,
+                                                             GetIntelMaxAgeOfNonStaticTarget(GetSector()));
 }
 
 void TargetScanner::ProcessScannedTargets(float elapsedTime) {
-    int budget = TimeSlicedSearch::GetBudget(GameSettings::Current().performanceSettings->NpcTargetScanProcessedUnitsPerSecond, elapsedTime);
+    int budget = TimeSlicedSearch::GetBudget(
+        GameSettings::Current().performanceSettings->NpcTargetScanProcessedUnitsPerSecond, elapsedTime);
     for (; budget > 0 && IsScanInProgress(); --budget)
         if (const Ref<Unit> unit = scannedUnits[scanProgressIndex++]) ProcessScannedTarget(*unit);
 }
@@ -56,7 +60,8 @@ Ref<Faction> FleetTargetScanner::GetFaction() const { return fleet->GetFaction()
 Ref<Sector> FleetTargetScanner::GetSector() const { return fleet->GetSector(); }
 
 void FleetTargetScanner::SetNextTargetScanTime() {
-    nextTargetScanTime = Time::Now() + GameSettings::Current().performanceSettings->NpcTargetScanActiveFrequency * Random::Value();
+    nextTargetScanTime =
+        Time::Now() + GameSettings::Current().performanceSettings->NpcTargetScanActiveFrequency * Random::Value();
 }
 
 void FleetTargetScanner::Update(float elapsedTime) {
@@ -77,7 +82,9 @@ void FleetTargetScanner::PerformScanImmediate() {
 void FleetTargetScanner::ProcessScannedTarget(Unit& unit) {
     if (!UnitExtensions::IsStationOrShip(unit) || unit.GetSector() != GetSector() || !unit.IsTargettableQuick()) return;
     const FactionAttitude* attitude = GetFaction() ? GetFaction()->GetAttitude(unit.GetFaction()) : nullptr;
-    if (attitude && attitude->IsHostile()) NotifyHostileShipOrStationFound(unit, Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), fleet->GetSectorPosition()));
+    if (attitude && attitude->IsHostile())
+        NotifyHostileShipOrStationFound(
+            unit, Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), fleet->GetSectorPosition()));
 }
 
 void FleetTargetScanner::NotifyHostileShipOrStationFound(Unit& unit, float distance) {
@@ -89,7 +96,8 @@ void FleetTargetScanner::NotifyHostileShipOrStationFound(Unit& unit, float dista
         baseScore += settings.AITargetSearchAttackingFactionScore;
 
     hostileTargetsStaging.push_back({unit, distance, GetStaleTime(), baseScore});
-    if (const Ref<FactionAIBase> ai = GetFaction()->GetFactionAI()) ai->NotifyScannedHostileTargetByFleet(*fleet, unit, distance);
+    if (const Ref<FactionAIBase> ai = GetFaction()->GetFactionAI())
+        ai->NotifyScannedHostileTargetByFleet(*fleet, unit, distance);
 }
 
 void FleetTargetScanner::OnScanFinished() {
@@ -122,7 +130,8 @@ void NpcTargetScanner::ProcessScannedTarget(Unit& unit) {
     if (unit.GetFaction() == faction || !npcPilot->IsTargetValid(unit)) return;
     if (unit.GetFaction()) faction->CreateAttitudeIfNone(unit.GetFaction());
     if (UnitExtensions::IsStationOrShip(unit) && faction->IsHostileTo(unit))
-        NotifyHostileShipOrStationFound(unit, Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), npcPilot->GetSectorPosition()));
+        NotifyHostileShipOrStationFound(
+            unit, Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), npcPilot->GetSectorPosition()));
 }
 
 void NpcTargetScanner::NotifyHostileShipOrStationFound(Unit& unit, float distance) {
@@ -131,9 +140,11 @@ void NpcTargetScanner::NotifyHostileShipOrStationFound(Unit& unit, float distanc
         hostileTargets.push_back({unit, distance, GetStaleTime()});
     else
         *known = {unit, std::min(distance, known->NearestDistanceWhenScanned), GetStaleTime()};
-    if (const Ref<FactionAIBase> ai = GetFaction()->GetFactionAI()) ai->NotifyScannedHostileTargetByNpc(*npcPilot, unit, distance);
+    if (const Ref<FactionAIBase> ai = GetFaction()->GetFactionAI())
+        ai->NotifyScannedHostileTargetByNpc(*npcPilot, unit, distance);
 }
 
 void NpcTargetScanner::RemoveHostileTargets() {
-    std::erase_if(hostileTargets, [](const AIGroupHostileTarget& entry) { return !entry.Target || entry.StaleTime < Time::Now(); });
+    std::erase_if(hostileTargets,
+                  [](const AIGroupHostileTarget& entry) { return !entry.Target || entry.StaleTime < Time::Now(); });
 }

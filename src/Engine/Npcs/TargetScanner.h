@@ -8,6 +8,7 @@ class NpcPilot;
 class Sector;
 class Unit;
 
+// A hostile that a group's scan found, with how near it came and how long the sighting holds.
 struct AIGroupHostileTarget {
     Ref<Unit> Target;
     float NearestDistanceWhenScanned = 0;
