@@ -11,6 +11,7 @@ class FactionTypeInfo;
 class Sector;
 class Unit;
 
+// A candidate home sector and how well it suits the faction.
 struct HomeSectorScore {
     float Score = 0;
     Ref<Sector> sector;

@@ -7,6 +7,7 @@
 
 class FactionShipCapType;
 
+// Whether a kind of faction would rather settle in secure sectors, in lawless ones, or does not mind.
 enum class SecurityTypePreference { None = 0, Secure = 1, Insecure = 2 };
 ENUM_NAMES(SecurityTypePreference, None, Secure, Insecure)
 

@@ -6,6 +6,7 @@
 
 #include "Common/Factions/FactionStrategy.h"
 
+// One strategy in a faction's mix, its weight, and whether a fleet may be given it.
 struct FactionAIStrategyItem {
     FactionStrategy Strategy = FactionStrategy::Unspecified;
     float Weight = 0;

@@ -17,7 +17,7 @@ namespace {
 constexpr size_t MaxQueuedDetections = 1000;  // beyond this, detections are processed at once
 constexpr float NotQueued = std::numeric_limits<float>::infinity();
 constexpr size_t MaxRememberedUnitIds = 4096;  // beyond this, the ids of processed units are forgotten
-}
+}  // namespace
 
 FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
 
@@ -36,7 +36,8 @@ void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& sca
     QueueUnitForProcessing(detectedUnit, scannerUnit, scannerUnit.GetSectorPosition());
 }
 
-void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit, Vector3 scannerSectorPosition) {
+void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit,
+                                                   Vector3 scannerSectorPosition) {
     const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerSectorPosition);
     if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detectedUnit, scannerUnit, distance, true);
 

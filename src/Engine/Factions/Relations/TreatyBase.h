@@ -6,6 +6,7 @@
 
 class Faction;
 
+// The kinds of agreement that two factions can make.
 enum class TreatyType { SensorGridSharing = 0, NonAggressionPact = 1, DefensivePact = 2 };
 
 // An agreement between two factions.

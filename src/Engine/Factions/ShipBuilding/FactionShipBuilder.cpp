@@ -156,7 +156,7 @@ FactionStrategy FactionShipBuilder::GetNextBuildItemStrategy() const {
 
     Faction& faction = GetFaction();
     faction.RecacheValidTradeTargetIfNeeded();  // a faction without traders has never looked for a refinery
-const bool hasUseForOre = faction.AISettings->FixedShipCount >= 0 || faction.ValidTraderTargetsFoundRefinery();
+    const bool hasUseForOre = faction.AISettings->FixedShipCount >= 0 || faction.ValidTraderTargetsFoundRefinery();
     const auto deficit = [&](const FactionAIStrategyItem& item) -> std::optional<float> {
         if (item.Weight <= 0 || (item.Strategy == FactionStrategy::Mine && !hasUseForOre)) return std::nullopt;
         return item.Weight / strategy->GetTotalWeight() - faction.GetFleetComposition().GetPercentageOf(item.Strategy);

@@ -11,6 +11,7 @@ class Fleet;
 class Sector;
 class UnitClass;
 
+// A station that a faction's AI wants built: its class, where, and since when.
 struct FactionAIBuildStationRequest {
     Ref<UnitClass> unitClass;
     Ref<Sector> sector;

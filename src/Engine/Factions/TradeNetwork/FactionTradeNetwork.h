@@ -9,6 +9,7 @@ class CargoClass;
 class Fleet;
 class Unit;
 
+// A purchase in a faction's trade network: what, how much, and where.
 struct FactionTradeNetworkBuy {
     Ref<Unit> TradeLocation;
     Ref<CargoClass> cargoClass;

@@ -6,6 +6,7 @@
 
 class Faction;
 
+// Why a war was declared: no reason given, an attack, or hostility.
 enum class FactionWarMotivation { NoneSpecified = -1, UnderAttack = 100, Hostility = 200 };
 
 // The start of a war: who declares it on whom, and which friends each side asked and won.
