@@ -1,8 +1,9 @@
 #include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
+
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 
 float AIGroupMinMoveSpeedCalculator::Calculate(const Fleet& fleet) {
     std::optional<float> slowest;

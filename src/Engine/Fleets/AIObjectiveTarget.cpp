@@ -1,4 +1,5 @@
 #include "Engine/Fleets/AIObjectiveTarget.h"
+
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/Units/Unit.h"
@@ -18,14 +19,19 @@ Ref<SectorObject> AIObjectiveTarget::GetTargetRootSceneObject() const {
 
 bool AIObjectiveTarget::IsMovingTarget() const { return targetSceneObject && !targetSceneObject->IsStatic(); }
 
-Ref<Sector> AIObjectiveTarget::GetTargetSector() const { return targetSceneObject ? targetSceneObject->GetSector() : OriginalSector; }
+Ref<Sector> AIObjectiveTarget::GetTargetSector() const {
+    return targetSceneObject ? targetSceneObject->GetSector() : OriginalSector;
+}
 
 Vector3 AIObjectiveTarget::GetTargetSectorPosition() const {
     if (!targetSceneObject) return SectorPosition;
-    return targetSceneObject->GetSectorPosition() + targetSceneObject->GetObject().GetLocalRotation() * RelativeTargetPosition;
+    return targetSceneObject->GetSectorPosition() +
+           targetSceneObject->GetObject().GetLocalRotation() * RelativeTargetPosition;
 }
 
-Vector3 AIObjectiveTarget::GetTargetWorldPosition() const { return GetTargetSector()->ToWorldPosition(GetTargetSectorPosition()); }
+Vector3 AIObjectiveTarget::GetTargetWorldPosition() const {
+    return GetTargetSector()->ToWorldPosition(GetTargetSectorPosition());
+}
 
 bool AIObjectiveTarget::HasStalePath() const {
     return HasAttemptedToCalculatedPath && GetTargetSector() != LastPathCalculationTargetSector;
@@ -33,7 +39,8 @@ bool AIObjectiveTarget::HasStalePath() const {
 
 AIObjectiveTarget::InvalidNavpointResult AIObjectiveTarget::GetIsValid() const {
     using enum InvalidNavpointResult;
-    if (HadTargetSceneObject && !(targetSceneObject && targetSceneObject->IsValid())) return NullOrInvalidTargetSectorObject;
+    if (HadTargetSceneObject && !(targetSceneObject && targetSceneObject->IsValid()))
+        return NullOrInvalidTargetSectorObject;
     if (!GetTargetSector()) return NoTargetSector;
     if (TargetType != WorldNavpointTargetType::None && !targetSceneObject) return DockTargetWithNoSectorObject;
     return Valid;

@@ -1,15 +1,17 @@
 #include "Engine/Fleets/CachedFleetSettingsController.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
-#include "Engine/Fleets/Formations/FleetFormation.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 
 bool DefaultPlayerFleetSettings::IsSameAs(const DefaultPlayerFleetSettings& item) const {
-    const bool sameHome = HomeBase && item.HomeBase ? HomeBase->IsSameTargetAs(*item.HomeBase) : !HomeBase && !item.HomeBase;
+    const bool sameHome =
+        HomeBase && item.HomeBase ? HomeBase->IsSameTargetAs(*item.HomeBase) : !HomeBase && !item.HomeBase;
     return sameHome && FleetSettings.AreSameAs(item.FleetSettings);
 }
 
@@ -28,7 +30,8 @@ CachedFleetSettingsItem CachedFleetSettingsController::CreateFromFleet(const Fle
 
 void CachedFleetSettingsController::ApplyToFleet(const CachedFleetSettingsItem& cachedSettings, Fleet& fleet) {
     SaveGameValues::ImportFleetSettings(cachedSettings.FleetSettings, *fleet.Settings);
-    if (const auto& notices = cachedSettings.FleetSettings.PlayerFleetSettings) SaveGameValues::ImportPlayerFleetSettings(*notices, *fleet.Settings);
+    if (const auto& notices = cachedSettings.FleetSettings.PlayerFleetSettings)
+        SaveGameValues::ImportPlayerFleetSettings(*notices, *fleet.Settings);
     fleet.SetFleetFormation(EngineKVO::Instance()->GetFleetFormationById(cachedSettings.FormationId));
     fleet.SetHomeBase(cachedSettings.HomeBase);
 }
@@ -37,7 +40,8 @@ void CachedFleetSettingsController::SetDefaultFleetSettings(const Fleet& fleet) 
     defaultFleetSettings = CreateFromFleet(fleet);
     const EngineKVO& engine = *EngineKVO::Instance();
     const auto formation = engine.GetFleetFormationById(defaultFleetSettings->FormationId);
-    if (formation && engine.GetLocalFaction()) engine.GetLocalFaction()->PreferredFormationStyle = formation->FormationStyle;
+    if (formation && engine.GetLocalFaction())
+        engine.GetLocalFaction()->PreferredFormationStyle = formation->FormationStyle;
 }
 
 void CachedFleetSettingsController::ApplyDefaultSettingsToFleet(Fleet& fleet) const {
@@ -54,7 +58,9 @@ void CachedFleetSettingsController::ApplyCachedUnitFleetSettings(Unit& unit) con
     if (const auto item = GetForUnit(unit)) ApplyToFleet(*item, *fleet);
 }
 
-void CachedFleetSettingsController::SetItem(const Unit& unit, CachedFleetSettingsItem item) { cachedSettingsByUnit[unit.GetUniqueId()] = std::move(item); }
+void CachedFleetSettingsController::SetItem(const Unit& unit, CachedFleetSettingsItem item) {
+    cachedSettingsByUnit[unit.GetUniqueId()] = std::move(item);
+}
 
 std::optional<CachedFleetSettingsItem> CachedFleetSettingsController::GetForUnit(const Unit& unit) const {
     const auto found = cachedSettingsByUnit.find(unit.GetUniqueId());

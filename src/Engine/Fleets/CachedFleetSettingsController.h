@@ -8,6 +8,7 @@
 class Fleet;
 class Unit;
 
+// The settings that a new fleet of the player's starts with.
 struct DefaultPlayerFleetSettings {
     ModelFleetSettings FleetSettings;
     std::optional<SectorTarget> HomeBase;

@@ -1,26 +1,31 @@
 #include "Engine/Fleets/CollectCargoHelper.h"
-#include "Engine/Fleets/CargoOwnership.h"
+
 #include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/CargoOwnership.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Units/Unit.h"
 
 bool CollectCargoHelper::CheckFullCargoBay(const Fleet& fleet, float cargoFullThreshold) {
     float load = 0;
     float capacity = 0;
     for (const Ref<UnitComponentHolder>& ship : fleet.GetShips()) {
-        if (!ship || !ship->GetUnit()->IsValidAndNotDestroyed() || !ship->GetTractorTurret() || !ship->GetCargoBayComponent()) continue;
+        if (!ship || !ship->GetUnit()->IsValidAndNotDestroyed() || !ship->GetTractorTurret() ||
+            !ship->GetCargoBayComponent())
+            continue;
         load += ship->GetCargoBayComponent()->GetLoad();
         capacity += ship->GetCargoBayComponent()->GetCapacity();
     }
     return capacity > 0 && load / capacity > cargoFullThreshold;
 }
 
-bool CollectCargoHelper::IsCargoOwnershipCompatible(CargoOwnership cargoOwnership, CollectCargoOwnerMode collectionMode) {
+bool CollectCargoHelper::IsCargoOwnershipCompatible(CargoOwnership cargoOwnership,
+                                                    CollectCargoOwnerMode collectionMode) {
     if (collectionMode == CollectCargoOwnerMode::AnyOwnership) return true;
-    if (cargoOwnership == CargoOwnership::OwnedByHostile) return collectionMode == CollectCargoOwnerMode::OwnedNoFactionOrHostile;
+    if (cargoOwnership == CargoOwnership::OwnedByHostile)
+        return collectionMode == CollectCargoOwnerMode::OwnedNoFactionOrHostile;
     return cargoOwnership != CargoOwnership::OwnedByOther;
 }
 

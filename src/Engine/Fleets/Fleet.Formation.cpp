@@ -1,18 +1,19 @@
+#include "Engine/Fleets/Fleet.h"
+
 #include <algorithm>
 
-#include "Engine/Fleets/Fleet.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
-#include "Engine/Settings/GameSettings.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Settings/AI/FormationSettings.h"
 #include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
-#include "Math/Maths.h"
 #include "Engine/Units/UnitClass.h"
+#include "Math/Maths.h"
 
 namespace {
 
@@ -37,14 +38,17 @@ void Fleet::SetFormationPositions() {
 void Fleet::AssignCachedFormationPositions() {
     AssignFleetFormationIfNull();
     if (!fleetFormation || fleetFormation->Offsets.empty()) return;
-    const std::vector<Vector3>& slots = fleetFormation->Offsets[std::min(pilots.size() - 2, fleetFormation->Offsets.size() - 1)];
+    const std::vector<Vector3>& slots =
+        fleetFormation->Offsets[std::min(pilots.size() - 2, fleetFormation->Offsets.size() - 1)];
     if (slots.empty()) return;
 
     float largestRadius = 0;
-    for (const Ref<Unit>& unit : GetUnits()) largestRadius = std::max(largestRadius, unit->GetUnitClass()->GetShieldRingRadius());
+    for (const Ref<Unit>& unit : GetUnits())
+        largestRadius = std::max(largestRadius, unit->GetUnitClass()->GetShieldRingRadius());
     const FormationSettings& settings = *GameSettings::Current().formationSettings;
-    const float spacing = std::max(settings.AIFormationMinUnitDist, largestRadius * settings.AIFormationUnitRadiusMultiplier) *
-                          fleetFormation->FormationStyle->ScaleFudge;
+    const float spacing =
+        std::max(settings.AIFormationMinUnitDist, largestRadius * settings.AIFormationUnitRadiusMultiplier) *
+        fleetFormation->FormationStyle->ScaleFudge;
 
     for (std::size_t i = 0; i < pilots.size(); ++i)
         pilots[i]->FormationPosition = (i < slots.size() ? slots[i] : slots[i % slots.size()] + OneRowBehind) * spacing;
@@ -64,7 +68,8 @@ Vector3 Fleet::GetPilotFleetFormationSectorPosition(const NpcPilot& pilot) const
 }
 
 int Fleet::GetPilotsMovingToFormationCount() const {
-    return static_cast<int>(std::ranges::count_if(pilots, [](const auto& pilot) { return pilot->IsMovingToFormation(); }));
+    return static_cast<int>(
+        std::ranges::count_if(pilots, [](const auto& pilot) { return pilot->IsMovingToFormation(); }));
 }
 
 float Fleet::CalculateMaxPilotDistFromNavpoint(const AIObjectiveTarget& target) const {
@@ -72,8 +77,11 @@ float Fleet::CalculateMaxPilotDistFromNavpoint(const AIObjectiveTarget& target) 
     for (const Ref<NpcPilot>& pilot : pilots) {
         const Ref<Unit> unit = pilot->GetCurrentUnit();
         if (!unit || unit->GetSector() != GetSector()) continue;
-        if (target.TargetType == WorldNavpointTargetType::Dock && unit->GetRootUnit() == target.GetTargetRootSceneObject()) continue;
-        farthest = std::max(farthest, Maths::GetDistanceIgnoreY(unit->GetSectorPosition(), GetPilotFleetFormationSectorPosition(*pilot)));
+        if (target.TargetType == WorldNavpointTargetType::Dock &&
+            unit->GetRootUnit() == target.GetTargetRootSceneObject())
+            continue;
+        farthest = std::max(farthest, Maths::GetDistanceIgnoreY(unit->GetSectorPosition(),
+                                                                GetPilotFleetFormationSectorPosition(*pilot)));
     }
     return farthest;
 }
@@ -99,9 +107,11 @@ void Fleet::SetPositionToLeaderShipPosition() {
 
 void Fleet::UpdateMoveSpeed() {
     if (Time::Now() <= nextUpdateMoveSpeedTime) return;
-    nextUpdateMoveSpeedTime = Time::Now() + (IsInActiveSector() ? UpdateMoveSpeedIntervalActive : UpdateMoveSpeedIntervalInactive);
+    nextUpdateMoveSpeedTime =
+        Time::Now() + (IsInActiveSector() ? UpdateMoveSpeedIntervalActive : UpdateMoveSpeedIntervalInactive);
     preferredSpeed = CalculatePreferredSpeed();
-    movementSpeed = CalculateMoveSpeed() * (navTarget.IsActive && !IsUnderAttack() ? navTarget.PreferredMoveSpeedMultiplier : 1);
+    movementSpeed =
+        CalculateMoveSpeed() * (navTarget.IsActive && !IsUnderAttack() ? navTarget.PreferredMoveSpeedMultiplier : 1);
 
     const std::optional<float> lag = std::exchange(navTarget.MaxPilotDistFromNavpoint, std::nullopt);
     if (!lag || curState != FleetState::MoveToTarget || GetPath().empty() || IsUnderAttack()) return;
@@ -122,12 +132,15 @@ float Fleet::CalculateMoveSpeed() {
     return IsUnderAttack() ? 2 * slowest : std::min(slowest, preferredSpeed);
 }
 
-float Fleet::CalculatePreferredSpeed() { return CalculatePreferredMoveSpeed(GetCachedMinMoveSpeed() * MinSpdMultiplier); }
+float Fleet::CalculatePreferredSpeed() {
+    return CalculatePreferredMoveSpeed(GetCachedMinMoveSpeed() * MinSpdMultiplier);
+}
 
 float Fleet::CalculatePreferredMoveSpeed(float minMovementSpeed) { return minMovementSpeed * MinSpdMultiplier; }
 
 float Fleet::GetDistanceScorePerMetreTravelled() { return GetDistanceScorePerMetreTravelled(GetCachedMinMoveSpeed()); }
 
 float Fleet::GetDistanceScorePerMetreTravelled(float groupMinSpd) {
-    return EngineKVO::Instance()->EconomySettings->AITradeSearchScorePerMetreTravelled * Lerp(3.0f, 1.0f, groupMinSpd / JumpSpdRefValue);
+    return EngineKVO::Instance()->EconomySettings->AITradeSearchScorePerMetreTravelled *
+           Lerp(3.0f, 1.0f, groupMinSpd / JumpSpdRefValue);
 }

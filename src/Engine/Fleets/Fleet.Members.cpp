@@ -1,18 +1,19 @@
+#include "Engine/Fleets/Fleet.h"
+
 #include <algorithm>
 
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Fleets/Searches/TradeSearchOperation.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Math/Maths.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/People/Person.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Math/Maths.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ std::vector<Ref<Unit>> Fleet::GetUnits() const {
 bool Fleet::ContainsUnit(Ref<Unit> unit) const { return unit && std::ranges::count(pilots, unit, UnitFlownBy) > 0; }
 
 bool Fleet::AllUnitsInSector(Ref<Sector> targetSector) const {
-    return std::ranges::all_of(pilots, [&](Ref<Unit> unit) { return !unit || unit->GetSector() == targetSector; }, UnitFlownBy);
+    return std::ranges::all_of(
+        pilots, [&](Ref<Unit> unit) { return !unit || unit->GetSector() == targetSector; }, UnitFlownBy);
 }
 
 void Fleet::RecacheControlledUnits() {
@@ -134,7 +136,8 @@ void Fleet::CacheControllerHullTypes() {
 }
 
 bool Fleet::CheckCanAllUnitCloak() const {
-    return std::ranges::all_of(pilots, [](Ref<Unit> unit) { return !unit || unit->GetCloakComponent(); }, UnitFlownBy);
+    return std::ranges::all_of(
+        pilots, [](Ref<Unit> unit) { return !unit || unit->GetCloakComponent(); }, UnitFlownBy);
 }
 
 bool Fleet::GetPrefersCloak() const {

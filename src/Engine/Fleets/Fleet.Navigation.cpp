@@ -1,24 +1,25 @@
 #include "Engine/Fleets/Fleet.h"
-#include "Engine/Fleets/AIObjectiveTarget.h"
-#include "Engine/Fleets/UnableToDockReason.h"
-#include "Engine/Pathfinding/AdvPathfinder.h"
-#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Utils/LogWrapper.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/AIObjectiveTarget.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/UnableToDockReason.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/Unit.h"
-#include "Math/Geometry.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Math/Geometry.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ void Fleet::SetTargetToSectorObject(Ref<ActiveFleetOrder> requestor, Ref<SectorO
     OnTargetSet(requestor);
 }
 
-void Fleet::SetTargetToFleet(Ref<ActiveFleetOrder> requestor, Ref<Fleet> fleet) { SetTargetToSectorObject(requestor, fleet); }
+void Fleet::SetTargetToFleet(Ref<ActiveFleetOrder> requestor, Ref<Fleet> fleet) {
+    SetTargetToSectorObject(requestor, fleet);
+}
 
 void Fleet::SetTargetToUnit(Ref<ActiveFleetOrder> requestor, Ref<Unit> unit) {
     SetTargetToSectorObject(requestor, unit);
@@ -54,7 +57,8 @@ void Fleet::SetTargetToSectorPosition(Ref<ActiveFleetOrder> requestor, Ref<Secto
     OnTargetSet(requestor);
 }
 
-void Fleet::SetTargetToSectorWorldPosition(Ref<ActiveFleetOrder> requestor, Sector& targetSector, Vector3 worldPosition) {
+void Fleet::SetTargetToSectorWorldPosition(Ref<ActiveFleetOrder> requestor, Sector& targetSector,
+                                           Vector3 worldPosition) {
     SetTargetToSectorPosition(requestor, targetSector, targetSector.ToLocalPosition(worldPosition));
 }
 
@@ -70,7 +74,8 @@ void Fleet::SetTargetToDock(Ref<ActiveFleetOrder> requestor, Ref<Unit> dockTarge
 }
 
 void Fleet::SetTargetToWormhole(Ref<ActiveFleetOrder> requestor, Wormhole& wormhole) {
-    if (navTarget.IsActive && navTarget.TargetType == WorldNavpointTargetType::Gate && navTarget.GetTargetSectorObject() == wormhole.GetUnit())
+    if (navTarget.IsActive && navTarget.TargetType == WorldNavpointTargetType::Gate &&
+        navTarget.GetTargetSectorObject() == wormhole.GetUnit())
         return;
     SetTargetToSectorObject(requestor, wormhole.GetUnit());
     navTarget.TargetType = WorldNavpointTargetType::Gate;
@@ -124,17 +129,21 @@ bool Fleet::IsNavpointValid(const WorldNavpoint& navpoint, std::string& message)
     if (needsObject && !navpoint.GetTargetRootSceneObject())
         message = Format("The target type is {0} but the target is null", navpoint.TargetType);
     else if (navpoint.sector != GetSector() && needsObject)
-        message = Format("The target type is {0} but the target sector {1} is not the same as the current sector {2}", navpoint.TargetType, navpoint.sector, GetSector());
+        message = Format("The target type is {0} but the target sector {1} is not the same as the current sector {2}",
+                         navpoint.TargetType, navpoint.sector, GetSector());
     else if (navpoint.sector != GetSector())
-        message = Format("Target type is None but the target sector {0} is not the same as the current sector ${1}", navpoint.sector, GetSector());
+        message = Format("Target type is None but the target sector {0} is not the same as the current sector ${1}",
+                         navpoint.sector, GetSector());
     else if (!UnitOutOfBoundsValidator::IsLocalPositionWithinBounds(navpoint.SectorPosition))
-        message = Format("The target type is outside of the bounds of the {0} sector. Local position: {1}", navpoint.sector, navpoint.SectorPosition);
+        message = Format("The target type is outside of the bounds of the {0} sector. Local position: {1}",
+                         navpoint.sector, navpoint.SectorPosition);
     return message.empty();
 }
 
 void Fleet::UpdateMoveToTargetState(float elapsedTime) {
     if (!activeOrder || !navTarget.IsActive || !GetSector()) return SetCurState(FleetState::Idle);
-    if (const auto lag = navTarget.MaxPilotDistFromNavpoint; lag && RequiresRegroup(*lag) && RequestRegroup()) return StartRegroup();
+    if (const auto lag = navTarget.MaxPilotDistFromNavpoint; lag && RequiresRegroup(*lag) && RequestRegroup())
+        return StartRegroup();
     if (pilots.empty()) return;
 
     ClearTargetIfInvalid();
@@ -148,17 +157,20 @@ void Fleet::UpdateMoveToTargetState(float elapsedTime) {
     if (!navTarget.HasAttemptedToCalculatedPath) return;
 
     const std::vector<WorldNavpoint>& path = navTarget.Waypoints;
-    navTarget.WaitingForLeaderToReachNavPoint = path.empty() || NavigateToWaypoint(path.front(), elapsedTime, path.size() == 1);
+    navTarget.WaitingForLeaderToReachNavPoint =
+        path.empty() || NavigateToWaypoint(path.front(), elapsedTime, path.size() == 1);
 }
 
 bool Fleet::IsPathFindDue() const {
     if (navTarget.HasAttemptedToCalculatedPath && !navTarget.IsMovingTarget()) return false;
-    return navTarget.HasStalePath() || Time::Now() > nextOrderPathFind || (leader && navTarget.GetTargetSector() == leader->GetSector());
+    return navTarget.HasStalePath() || Time::Now() > nextOrderPathFind ||
+           (leader && navTarget.GetTargetSector() == leader->GetSector());
 }
 
 void Fleet::OnPathFindFailed() {
     LogWrapper::Trace("Ai group {0} failed to find path to target. Moving to idle state", this);
-    if (navTarget.SourceOrder && navTarget.SourceOrder->GetFleet()) navTarget.SourceOrder->OnFleetFailedToFindPathToTarget();
+    if (navTarget.SourceOrder && navTarget.SourceOrder->GetFleet())
+        navTarget.SourceOrder->OnFleetFailedToFindPathToTarget();
     ClearTarget();
 }
 
@@ -179,11 +191,15 @@ bool Fleet::FindPathToTarget() {
     const std::optional<WorldNavpoint> destination = GetDestination();
     if (!destination) return false;
     if (!GetSector() || !destination->sector) {
-        Log::Warning("Trying to pathfind but don't have start or end scene. Scene: {0} TargetScene: {1}", GetSector(), destination->sector);
+        Log::Warning("Trying to pathfind but don't have start or end scene. Scene: {0} TargetScene: {1}", GetSector(),
+                     destination->sector);
         return false;
     }
-    if (!AdvPathfinder::Pathfind(*GetSector(), GetSectorPosition(), *destination->sector, destination->SectorPosition, *faction, path).IsSuccess) {
-        Log::Warning("Fleet {0}: Pathfind from {1} to {2} has failed for order {3}", this, GetSector(), destination->sector, activeOrder);
+    if (!AdvPathfinder::Pathfind(*GetSector(), GetSectorPosition(), *destination->sector, destination->SectorPosition,
+                                 *faction, path)
+             .IsSuccess) {
+        Log::Warning("Fleet {0}: Pathfind from {1} to {2} has failed for order {3}", this, GetSector(),
+                     destination->sector, activeOrder);
         return false;
     }
 
@@ -197,11 +213,13 @@ bool Fleet::FindPathToTarget() {
 
 // A unit that moves is sought where the faction last saw it, and not at all once the trail is cold.
 std::optional<WorldNavpoint> Fleet::GetDestination() const {
-    WorldNavpoint destination{navTarget.GetTargetSector(), navTarget.GetTargetSectorPosition(), navTarget.GetTargetSectorObject(), navTarget.TargetType};
+    WorldNavpoint destination{navTarget.GetTargetSector(), navTarget.GetTargetSectorPosition(),
+                              navTarget.GetTargetSectorObject(), navTarget.TargetType};
     const Ref<Unit> unit = destination.TargetSectorObject.As<Unit>();
     if (!unit || unit->ShouldTreatAtStatic()) return destination;
     if (!AdjustTargetForLastKnownPosition(*unit, destination)) return std::nullopt;
-    destination.SectorPosition += destination.TargetSectorObject->GetObject().GetLocalRotation() * navTarget.RelativeTargetPosition;
+    destination.SectorPosition +=
+        destination.TargetSectorObject->GetObject().GetLocalRotation() * navTarget.RelativeTargetPosition;
     return destination;
 }
 
@@ -236,7 +254,8 @@ bool Fleet::NavigateToWaypoint(const WorldNavpoint& navpoint, float elapsedTime,
     }
 
     if (isLastWaypoint) TakeArrivalRotation();
-    if (!IsInActiveSector() && remaining > 0) GetObject().SetLocalPosition(GetSectorPosition() + Normalized(toGoal) * remaining);
+    if (!IsInActiveSector() && remaining > 0)
+        GetObject().SetLocalPosition(GetSectorPosition() + Normalized(toGoal) * remaining);
     return true;
 }
 
@@ -286,7 +305,8 @@ void Fleet::OnPilotReachedRegroupNavpoint(NpcPilot& pilot) {
 }
 
 void Fleet::NotifyLeaderReachedNavpoint() {
-    if (curState == FleetState::MoveToTarget && navTarget.IsActive && navTarget.WaitingForLeaderToReachNavPoint) OnLeaderReachedNavpoint();
+    if (curState == FleetState::MoveToTarget && navTarget.IsActive && navTarget.WaitingForLeaderToReachNavPoint)
+        OnLeaderReachedNavpoint();
 }
 
 void Fleet::OnLeaderReachedNavpoint() {
@@ -302,7 +322,8 @@ void Fleet::OnLeaderReachedNavpoint() {
 bool Fleet::HandleWaypointReached() {
     const WorldNavpoint& waypoint = GetPath().front();
     if (!waypoint.TargetSectorObject) return true;
-    if (waypoint.TargetType == WorldNavpointTargetType::Dock) return AllUnitsAtDock(waypoint.TargetSectorObject.As<Unit>());
+    if (waypoint.TargetType == WorldNavpointTargetType::Dock)
+        return AllUnitsAtDock(waypoint.TargetSectorObject.As<Unit>());
     if (waypoint.TargetType == WorldNavpointTargetType::Gate) InitGateEntry();
     return true;
 }
@@ -322,7 +343,8 @@ bool Fleet::TryToDockControllerAtNavpoint(NpcPilot& controller, Ref<Unit> dock) 
         return false;
     };
 
-    if (dock->GetFaction() != faction && !dock->GetFaction()->RequestDock(dock, faction)) return turnAway(UnableToDockReason::Refused);
+    if (dock->GetFaction() != faction && !dock->GetFaction()->RequestDock(dock, faction))
+        return turnAway(UnableToDockReason::Refused);
     if (UnitExtensions::GetHangar(*dock)->IsFull()) {
         faction->RemoveValidTraderTarget(*dock);
         engine->ExcludeUnitFromNpcTraderTargets(*dock);

@@ -1,10 +1,10 @@
+#include "Engine/Fleets/Fleet.h"
+
 #include <algorithm>
 
-#include "Engine/Fleets/Fleet.h"
+#include "Common/Fleets/FleetOrderCompletionMode.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
-#include "Utils/LogWrapper.h"
-#include "Common/Fleets/FleetOrderCompletionMode.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
@@ -14,6 +14,7 @@
 #include "Engine/Speech/EngineDialogEvents.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -117,12 +118,14 @@ Ref<FleetOrder> Fleet::GetCurrentOrNextOrder() const {
 Ref<FleetOrder> Fleet::GetLastOrder() const { return OrderQueue.empty() ? GetCurrentOrNextOrder() : OrderQueue.back(); }
 
 void Fleet::OnOrderCompleted(ActiveFleetOrder& order, bool silent) {
-    if (!silent && OrderQueue.empty() && order.GetFleetOrder()->GetCompletionMode() == FleetOrderCompletionMode::Destroy)
+    if (!silent && OrderQueue.empty() &&
+        order.GetFleetOrder()->GetCompletionMode() == FleetOrderCompletionMode::Destroy)
         SendPlayerCompletedMessage(order);
 }
 
 void Fleet::SendPlayerCompletedMessage(ActiveFleetOrder& order) {
-    if (GetLeaderUnit() && IsOwnedByPlayer() && Settings->NotifyWhenOrderComplete) engine->OnPlayerFleetCompletedOrder(order);
+    if (GetLeaderUnit() && IsOwnedByPlayer() && Settings->NotifyWhenOrderComplete)
+        engine->OnPlayerFleetCompletedOrder(order);
 }
 
 void Fleet::OnFleetOrderMaxDurationReached(ActiveFleetOrder& order) {
@@ -138,14 +141,17 @@ void Fleet::OnGroupObjectiveIimeout(ActiveFleetOrder& order) {
     if (faction) faction->OnGroupObjectiveTimeout(*this, order);
 }
 
-bool Fleet::HasRecentlyTimedOutObjective() const { return LastTimeoutTime && Time::Now() - *LastTimeoutTime < RecentTimeoutWindow; }
+bool Fleet::HasRecentlyTimedOutObjective() const {
+    return LastTimeoutTime && Time::Now() - *LastTimeoutTime < RecentTimeoutWindow;
+}
 
 void Fleet::RaiseDialogForNewOrder() {
     if (!IsInActiveSector() || !leader || !faction || IsUnderAttack()) return;
     const Ref<Person> commander = faction->GetLeaderPerson();
     if (!commander || commander == leader->GetPerson()) return;
     leader->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->FleetReceivedNewOrder, 0,
-        {{"TargetPilotTitle", commander->GetTitle()}}, IsOwnedByPlayer() ? 1 : NpcNewOrderRemarkProbability);
+                                                  {{"TargetPilotTitle", commander->GetTitle()}},
+                                                  IsOwnedByPlayer() ? 1 : NpcNewOrderRemarkProbability);
 }
 
 bool Fleet::ShouldRaiseDialogEvent() const { return IsInActiveSector() && leader && !inCombat; }
@@ -157,7 +163,9 @@ void Fleet::ValidateNewOrder(FleetOrder& order) {
 
 void Fleet::ValidateShouldBeAddingOrder() {
     if (!faction || !faction->GetFactionAI()) return;
-    const auto warn = [this](const char* reason) { Log::Warning("Shouldn't be ordering this fleet {0} right now - {1}", this, reason); };
+    const auto warn = [this](const char* reason) {
+        Log::Warning("Shouldn't be ordering this fleet {0} right now - {1}", this, reason);
+    };
     if (!FactionAIBase::HasFleetOrderCooldownTimeElapsed(*this))
         warn("order cooldown hasn't elapsed");
     else if (IsAboutToEnterGate())

@@ -1,16 +1,17 @@
+#include "Engine/Fleets/Fleet.h"
+
 #include <algorithm>
 
-#include "Engine/Fleets/Fleet.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Utils/LogWrapper.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Settings/AI/NpcTargetSearchSettings.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void Fleet::ClearStateAndTarget() {
 
 void Fleet::UpdateIdleFleet() {
     if (pilots.empty()) return;
-    if (GetSector() && GameSettings::Current().debugSettings->AIGroupAutoObjectiveAssignEnabled) AssignNextOrderIfNoCurrentOrder();
+    if (GetSector() && GameSettings::Current().debugSettings->AIGroupAutoObjectiveAssignEnabled)
+        AssignNextOrderIfNoCurrentOrder();
 
     if (navTarget.IsActive)
         SetCurState(FleetState::MoveToTarget);
@@ -146,20 +148,24 @@ bool Fleet::AllowCombatInterception() const {
 }
 
 bool Fleet::CanMoveIntoCombatState() const {
-    return curState != FleetState::EnteringGate && curState != FleetState::Docking && AllowAttack() && AllowCombatInterception();
+    return curState != FleetState::EnteringGate && curState != FleetState::Docking && AllowAttack() &&
+           AllowCombatInterception();
 }
 
-bool Fleet::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore, bool priorityTarget) {
+bool Fleet::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore,
+                                bool priorityTarget) {
     if (!isArmed || !requestor.GetCurrentUnit()->IsArmed() || !CanMoveIntoCombatState()) return false;
-    const bool granted = activeOrder ? activeOrder->RequestInterception(requestor, target, distance, targetScore, priorityTarget)
-                                     : RequestInterceptionInternal(requestor, target, distance, targetScore, priorityTarget);
+    const bool granted =
+        activeOrder ? activeOrder->RequestInterception(requestor, target, distance, targetScore, priorityTarget)
+                    : RequestInterceptionInternal(requestor, target, distance, targetScore, priorityTarget);
     if (!granted) return false;
     SetCurState(FleetState::CombatInterception);
     combatInterceptionTimeout = Time::Now() + CombatInterceptionTimeoutTime;
     return true;
 }
 
-bool Fleet::RequestInterceptionInternal(NpcPilot& requestor, Unit& target, float distance, float targetScore, bool priorityTarget) const {
+bool Fleet::RequestInterceptionInternal(NpcPilot& requestor, Unit& target, float distance, float targetScore,
+                                        bool priorityTarget) const {
     if (priorityTarget || IsUnitTargettedByOtherPilots(requestor, target)) return true;
     if (targetScore < GetInterceptScoreThresholdFromAggression()) return false;
     return distance < Settings->TargetInterceptionLowerDistance ||
@@ -173,11 +179,13 @@ bool Fleet::IsUnitTargettedByOtherPilots(const NpcPilot& exclusion, const Unit& 
 }
 
 bool Fleet::HasPilotsIntercepting() const {
-    return std::ranges::any_of(pilots, [](const auto& pilot) { return pilot->IsOffensive() && pilot->GetCombatTarget(); });
+    return std::ranges::any_of(pilots,
+                               [](const auto& pilot) { return pilot->IsOffensive() && pilot->GetCombatTarget(); });
 }
 
 void Fleet::ExtendCombatInterceptionTime(float time) {
-    if (curState == FleetState::CombatInterception) combatInterceptionTimeout = std::max(combatInterceptionTimeout, Time::Now() + time);
+    if (curState == FleetState::CombatInterception)
+        combatInterceptionTimeout = std::max(combatInterceptionTimeout, Time::Now() + time);
 }
 
 void Fleet::UpdateGroupCombatInterception() {
@@ -208,6 +216,10 @@ float Fleet::GetAttackTargetScoreThresholdFromAggression(float aggression) {
     return (1 - aggression) * GameSettings::Current().npcTargetSearchSettings->AttackTargetScoreThreshold;
 }
 
-float Fleet::GetInterceptScoreThresholdFromAggression() const { return GetInterceptScoreThresholdFromAggression(Settings->Aggression); }
+float Fleet::GetInterceptScoreThresholdFromAggression() const {
+    return GetInterceptScoreThresholdFromAggression(Settings->Aggression);
+}
 
-float Fleet::GetAttackTargetScoreThresholdFromAggression() const { return GetAttackTargetScoreThresholdFromAggression(Settings->Aggression); }
+float Fleet::GetAttackTargetScoreThresholdFromAggression() const {
+    return GetAttackTargetScoreThresholdFromAggression(Settings->Aggression);
+}

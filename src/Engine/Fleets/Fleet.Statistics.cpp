@@ -1,21 +1,22 @@
+#include "Engine/Fleets/Fleet.h"
+
 #include <algorithm>
 
-#include "Engine/Fleets/Fleet.h"
+#include "Common/Fleets/FleetCargoCollectionPreference.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/CargoOwnership.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Common/Fleets/FleetCargoCollectionPreference.h"
-#include "Engine/Cargo/CargoClass.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
-#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Units/UnitExtensions.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ Total SumOverHolds(const Fleet& fleet, Measure measure) {
 }
 
 float SumOverShields(const Fleet& fleet, float (ShieldComponent::*measure)() const) {
-    return SumOverShips(fleet, [&](const UnitComponentHolder& ship) { return ship.shieldComponent ? std::invoke(measure, *ship.shieldComponent) : 0; });
+    return SumOverShips(fleet, [&](const UnitComponentHolder& ship) {
+        return ship.shieldComponent ? std::invoke(measure, *ship.shieldComponent) : 0;
+    });
 }
 
 }  // namespace
@@ -55,7 +58,9 @@ float Fleet::GetTradableCargoValue() const { return SumOverHolds(*this, &CargoBa
 
 float Fleet::GetTradableCargoLoad() const { return SumOverHolds(*this, &CargoBayComponent::GetTradableCargoLoad); }
 
-bool Fleet::CalculateHasTradableCargos() const { return SumOverHolds<int>(*this, &CargoBayComponent::HasTradableCargos) > 0; }
+bool Fleet::CalculateHasTradableCargos() const {
+    return SumOverHolds<int>(*this, &CargoBayComponent::HasTradableCargos) > 0;
+}
 
 float Fleet::GetFreeCargoSpace01() const {
     const float capacity = CalculateTotalCargoCapacity();
@@ -63,17 +68,20 @@ float Fleet::GetFreeCargoSpace01() const {
 }
 
 int Fleet::GetTotalCapacityForCargoCount(CargoClass& cargoClass) const {
-    return SaturateToInt(SumOverHolds<int64_t>(*this, [&](const CargoBayComponent& hold) { return hold.GetFreeSpaceFor(cargoClass); }));
+    return SaturateToInt(
+        SumOverHolds<int64_t>(*this, [&](const CargoBayComponent& hold) { return hold.GetFreeSpaceFor(cargoClass); }));
 }
 
 int Fleet::GetCargoCount(CargoClass& cargoClass) const {
-    return SaturateToInt(SumOverHolds<int64_t>(*this, [&](const CargoBayComponent& hold) { return hold.GetCountOf(cargoClass); }));
+    return SaturateToInt(
+        SumOverHolds<int64_t>(*this, [&](const CargoBayComponent& hold) { return hold.GetCountOf(cargoClass); }));
 }
 
 Fleet::EquipmentCargo Fleet::GetEquipmentCargo() const {
     EquipmentCargo equipment;
     for (const Ref<NpcPilot>& pilot : pilots) {
-        const Ref<CargoBayComponent> hold = pilot->GetCurrentUnit() ? pilot->GetCurrentUnit()->GetCargoBayComponent() : nullptr;
+        const Ref<CargoBayComponent> hold =
+            pilot->GetCurrentUnit() ? pilot->GetCurrentUnit()->GetCargoBayComponent() : nullptr;
         if (!hold || hold->GetEquipmentLoad() <= 0) continue;
         for (const CargoBayItem& item : hold->GetCargos()) {
             if (!item.cargoClass->IsEquipment) continue;
@@ -81,7 +89,8 @@ Fleet::EquipmentCargo Fleet::GetEquipmentCargo() const {
                 equipment.CompatibleLoad += item.GetLoad();
             } else {
                 equipment.IncompatibleLoad += item.GetLoad();
-                equipment.IncompatibleValue += ActiveFleetOrder::ScoreCargoToCollectBasedOnValue(*item.cargoClass, item.Quantity);
+                equipment.IncompatibleValue +=
+                    ActiveFleetOrder::ScoreCargoToCollectBasedOnValue(*item.cargoClass, item.Quantity);
             }
         }
     }
@@ -168,7 +177,9 @@ float Fleet::GetActualMaxHealth() const {
     return SumOverShips(*this, [](const UnitComponentHolder& ship) { return ship.GetUnitClass()->maxHealth; });
 }
 
-float Fleet::GetActualShieldHealth() const { return SumOverShields(*this, &ShieldComponent::GetCurrentTotalShieldPoints); }
+float Fleet::GetActualShieldHealth() const {
+    return SumOverShields(*this, &ShieldComponent::GetCurrentTotalShieldPoints);
+}
 
 float Fleet::GetActualMaxShieldHealth() const { return SumOverShields(*this, &ShieldComponent::GetTotalCapacity); }
 
@@ -187,7 +198,8 @@ const Fleet::HealthStats& Fleet::GetHealthStats() {
 float Fleet::CalculateSimpleCombatRating() const { return SumOverShips(*this, &UnitComponentHolder::GetCombatRating); }
 
 bool Fleet::HasAnyShipGotAMiningTurret() const {
-    return std::ranges::any_of(npcShips, [](const auto& ship) { return ship && UnitExtensions::HasMiningLaser(*ship->GetUnit()); });
+    return std::ranges::any_of(
+        npcShips, [](const auto& ship) { return ship && UnitExtensions::HasMiningLaser(*ship->GetUnit()); });
 }
 
 bool Fleet::HasAnyShipGotATractorTurret() const {
@@ -200,12 +212,16 @@ bool Fleet::IsCargoOwnershipCompatible(CargoOwnership cargoOwnership, Ref<Factio
     return cargoOwnership == CargoOwnership::OwnedByHostile;
 }
 
-float Fleet::ScoreCargoToCollect(Ref<NpcPilot> pilot, Unit& cargoUnit, CargoClass& cargoClass, int availableQuantity, CargoOwnership cargoOwnership) const {
-    const float orderScore = activeOrder ? activeOrder->ScoreCargoToCollect(pilot, cargoUnit, cargoClass, availableQuantity, cargoOwnership) : NpcCargoCollectScore_DontCare;
+float Fleet::ScoreCargoToCollect(Ref<NpcPilot> pilot, Unit& cargoUnit, CargoClass& cargoClass, int availableQuantity,
+                                 CargoOwnership cargoOwnership) const {
+    const float orderScore =
+        activeOrder ? activeOrder->ScoreCargoToCollect(pilot, cargoUnit, cargoClass, availableQuantity, cargoOwnership)
+                    : NpcCargoCollectScore_DontCare;
     if (orderScore == NpcCargoCollectScore_Always) return orderScore;
     if (!IsCargoOwnershipCompatible(cargoOwnership, cargoUnit.GetFaction())) return NpcCargoCollectScore_Never;
     if (orderScore != NpcCargoCollectScore_DontCare) return orderScore;
-    if (!faction->WillTradeCargoType(cargoClass) || Settings->CargoCollectionPreference == FleetCargoCollectionPreference::Nothing)
+    if (!faction->WillTradeCargoType(cargoClass) ||
+        Settings->CargoCollectionPreference == FleetCargoCollectionPreference::Nothing)
         return NpcCargoCollectScore_Never;
 
     switch (FleetStrategy) {
@@ -213,12 +229,15 @@ float Fleet::ScoreCargoToCollect(Ref<NpcPilot> pilot, Unit& cargoUnit, CargoClas
         case FactionStrategy::Scavenge: return ScoreCargoCollectFromValue(cargoClass, availableQuantity);
         case FactionStrategy::Mine: return cargoClass.IsOre ? 1 : NpcCargoCollectScore_DontCare;
         case FactionStrategy::Escort:  // leaves the ore to the miners that it guards
-            return cargoClass.IsOre && cargoOwnership == CargoOwnership::OwnedByUs ? NpcCargoCollectScore_Never : NpcCargoCollectScore_DontCare;
+            return cargoClass.IsOre && cargoOwnership == CargoOwnership::OwnedByUs ? NpcCargoCollectScore_Never
+                                                                                   : NpcCargoCollectScore_DontCare;
         default: return NpcCargoCollectScore_DontCare;
     }
 }
 
 float Fleet::ScoreCargoCollectFromValue(const CargoClass& cargoClass, int availableQuantity) const {
     const float worthwhileValue = 3000 + (1 - faction->Greed) * 10000;
-    return ActiveFleetOrder::ScoreCargoToCollectBasedOnValue(cargoClass, availableQuantity) > worthwhileValue ? 1 : NpcCargoCollectScore_DontCare;
+    return ActiveFleetOrder::ScoreCargoToCollectBasedOnValue(cargoClass, availableQuantity) > worthwhileValue
+               ? 1
+               : NpcCargoCollectScore_DontCare;
 }

@@ -1,19 +1,20 @@
+#include "Engine/Fleets/Fleet.h"
+
 #include <algorithm>
 
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Utils/LogWrapper.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Sectors/Wormhole.h"
-#include "Engine/Units/Unit.h"
-#include "Math/Random.h"
-#include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Speech/EngineDialogEvents.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Math/Random.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void Fleet::InitGateEntry() {
     if (!enteringGate) {
         Log::Error("Group is entering gate but TargetUnit does not have a JumpGate component");
     } else if (ShouldRaiseDialogEvent() && pilots.size() > 1 && enteringGate->GetActualTargetSector()) {
-        leader->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->FleetMovingToNewSector, 0, {{"TargetSector", enteringGate->GetActualTargetSector()->Name}});
+        leader->GetPerson()->RaiseDialogEventRandomly(engine->DialogEvents->FleetMovingToNewSector, 0,
+                                                      {{"TargetSector", enteringGate->GetActualTargetSector()->Name}});
     }
     SetCurState(FleetState::EnteringGate);
 }
@@ -44,20 +46,24 @@ void Fleet::SetWormholeBeingEntered(Ref<Wormhole> value) {
 }
 
 void Fleet::UpdateRandomWormholeExitPosition(Wormhole& wormhole) {
-    wormholeExitRotation = wormhole.TargetGate ? Euler(0, wormhole.TargetGate->GetObject().GetEulerAngles().y, 0) : Quaternion();
+    wormholeExitRotation =
+        wormhole.TargetGate ? Euler(0, wormhole.TargetGate->GetObject().GetEulerAngles().y, 0) : Quaternion();
     const float spread = wormhole.GetUnit()->GetUnitClass()->GetShieldRingRadius() * FleetExitSpread;
-    wormholeExitSectorPosition = wormhole.GetSafeTargetSectorPositionWithExitDistanceMultiplier(FleetExitDistanceMultiplier);
+    wormholeExitSectorPosition =
+        wormhole.GetSafeTargetSectorPositionWithExitDistanceMultiplier(FleetExitDistanceMultiplier);
     wormholeExitSectorPosition += wormholeExitRotation * Axis::Right * Random::Range(-spread, spread);
 }
 
 void Fleet::UpdateGroupEnteringGate() {
     if (!enteringGate) Log::Warning("Leaving EnteringGate state because EnteringGate is null");
-    if (!enteringGate || !enteringGate->IsEnterable() || GetPilotsNotInGateTargetSector() == 0) SetCurState(FleetState::Idle);
+    if (!enteringGate || !enteringGate->IsEnterable() || GetPilotsNotInGateTargetSector() == 0)
+        SetCurState(FleetState::Idle);
 }
 
 int Fleet::GetPilotsNotInGateTargetSector() const {
     const Ref<Sector> farSide = enteringGate->GetActualTargetSector();
-    return static_cast<int>(std::ranges::count_if(pilots, [&](const auto& pilot) { return pilot->GetSector() != farSide; }));
+    return static_cast<int>(
+        std::ranges::count_if(pilots, [&](const auto& pilot) { return pilot->GetSector() != farSide; }));
 }
 
 void Fleet::OnPilotReachedGate(NpcPilot& pilot) {

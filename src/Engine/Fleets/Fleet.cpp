@@ -1,20 +1,21 @@
 #include "Engine/Fleets/Fleet.h"
 
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Sectors/SectorTarget.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitDesignationBuilder.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Settings/AI/DistanceSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitDesignationBuilder.h"
 #include "Math/Random.h"
 #include "Platform/Text/Strings.h"
-#include "Engine/People/Person.h"
 
 DESCRIBE(Fleet) {
     schema.Fields(FIELD(UniqueId), FIELD(Seed), FIELD(Name), FIELD(FleetStrategy), FIELD(ExcludeFromFactionAI),
@@ -44,9 +45,11 @@ void Fleet::Init() {
 
     if (!Settings) Settings = GetObject().GetOrAddComponent<FleetSettings>();
     if (Settings->TargetInterceptionUpperDistance <= 0)
-        Settings->TargetInterceptionUpperDistance = engine->GenericFleetPrefab->Settings->TargetInterceptionUpperDistance;
+        Settings->TargetInterceptionUpperDistance =
+            engine->GenericFleetPrefab->Settings->TargetInterceptionUpperDistance;
     if (Settings->TargetInterceptionLowerDistance <= 0)
-        Settings->TargetInterceptionLowerDistance = engine->GenericFleetPrefab->Settings->TargetInterceptionLowerDistance;
+        Settings->TargetInterceptionLowerDistance =
+            engine->GenericFleetPrefab->Settings->TargetInterceptionLowerDistance;
 
     lastUpdate = Time::Now();
     hasInit = true;
@@ -81,7 +84,8 @@ bool Fleet::IsValid() const { return engine && GetSector() && UniqueId >= 0; }
 
 float Fleet::VeryBasicFleetRadiusCalculation() const {
     if (npcShips.size() == 1 && npcShips.front()) return npcShips.front()->GetUnit()->Radius;
-    return static_cast<float>(npcShips.size()) * GameSettings::Current().distanceSettings->VeryBasicFleetRadiusCalculationPerUnit;
+    return static_cast<float>(npcShips.size()) *
+           GameSettings::Current().distanceSettings->VeryBasicFleetRadiusCalculationPerUnit;
 }
 
 void Fleet::SafeDestroy() {
@@ -116,7 +120,9 @@ void Fleet::SetHomeBaseToSectorPosition(Ref<Sector> homeSector, Vector3 position
     homeBase = SectorTarget::FromSectorPosition(homeSector, position);
 }
 
-Ref<Unit> Fleet::GetHomeBaseUnit() const { return homeBase && homeBase->HadSceneObject ? homeBase->TargetUnit : nullptr; }
+Ref<Unit> Fleet::GetHomeBaseUnit() const {
+    return homeBase && homeBase->HadSceneObject ? homeBase->TargetUnit : nullptr;
+}
 
 bool Fleet::IsHomeBaseValid() const {
     if (!homeBase || !homeBase->IsValid()) return false;
@@ -128,7 +134,9 @@ bool Fleet::IsHomeBaseUnitValid(Ref<Unit> unit, const Fleet& fleet) {
     return unit->GetFaction() == fleet.faction || !unit->IsHostileToOrAlwaysHostileToTwoWay(fleet.faction);
 }
 
-Ref<Sector> Fleet::GetHomeSector() const { return homeBase && homeBase->IsValid() ? homeBase->GetTargetSector() : nullptr; }
+Ref<Sector> Fleet::GetHomeSector() const {
+    return homeBase && homeBase->IsValid() ? homeBase->GetTargetSector() : nullptr;
+}
 
 Ref<Sector> Fleet::GetHomeSectorOrFactionHomeSector() const {
     if (const Ref<Sector> home = GetHomeSector()) return home;
@@ -140,9 +148,13 @@ Ref<Sector> Fleet::GetHomeSectorOrCurrent() const {
     return home ? home : GetSector();
 }
 
-Vector3 Fleet::GetHomeSectorPosition() const { return GetHomeSector() ? homeBase->GetTargetSectorPosition() : Vector3(); }
+Vector3 Fleet::GetHomeSectorPosition() const {
+    return GetHomeSector() ? homeBase->GetTargetSectorPosition() : Vector3();
+}
 
-Vector3 Fleet::GetHomeSectorPositionOrCurrent() const { return GetHomeSector() ? GetHomeSectorPosition() : GetSectorPosition(); }
+Vector3 Fleet::GetHomeSectorPositionOrCurrent() const {
+    return GetHomeSector() ? GetHomeSectorPosition() : GetSectorPosition();
+}
 
 std::string Fleet::GetFriendlyName(bool shortName) const {
     return Name.empty() ? "Fleet " + GetFriendlyNameNoPrefix(shortName) : Name;

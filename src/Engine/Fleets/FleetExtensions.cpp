@@ -1,26 +1,27 @@
 #include "Engine/Fleets/FleetExtensions.h"
 
 #include <algorithm>
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Factions/FactionExtensions.h"
-#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
-#include "Engine/UnitComponents/Systems/CloakState.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Factions/FactionTransactionTaxType.h"
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/EngineDebugInfo.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionExtensions.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
-#include "Engine/People/Person.h"
-#include "Engine/Units/Unit.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 
 namespace {
 
@@ -44,9 +45,11 @@ bool DumpFleetCargo(Fleet& fleet, const std::function<bool(Unit&, CargoClass&)>&
         if (!hold) continue;
         for (const auto& [cargoClass, quantity] : hold->GetCargoItems()) {
             if (quantity < 1 || !shouldDump(*unit, *cargoClass)) continue;
-            const int refund = RoundToInt(ActiveFleetOrder::ScoreCargoToCollectBasedOnValue(*cargoClass, quantity) * DumpedCargoRefund);
+            const int refund = RoundToInt(ActiveFleetOrder::ScoreCargoToCollectBasedOnValue(*cargoClass, quantity) *
+                                          DumpedCargoRefund);
             if (fleet.GetFaction())
-                fleet.GetFaction()->ApplyTransaction(refund, FactionTransactionType::Trade, {}, unit, cargoClass, {}, FactionTransactionTaxType::None, quantity);
+                fleet.GetFaction()->ApplyTransaction(refund, FactionTransactionType::Trade, {}, unit, cargoClass, {},
+                                                     FactionTransactionTaxType::None, quantity);
             hold->AddToCargo(*cargoClass, -quantity);
             dumpedAny = true;
         }
@@ -67,7 +70,8 @@ std::string GetLeaderPilotName(const Fleet& fleet) {
 
 bool HasOrderToJoinFleet(const Fleet& fleet) {
     return fleet.GetActiveOrder().Is<ActiveJoinFleetOrder>() ||
-           std::ranges::any_of(fleet.OrderQueue, [](const Ref<FleetOrder>& order) { return order.Is<JoinFleetOrder>(); });
+           std::ranges::any_of(fleet.OrderQueue,
+                               [](const Ref<FleetOrder>& order) { return order.Is<JoinFleetOrder>(); });
 }
 
 Ref<Fleet> IsEscortingFleet(const Fleet& fleet) {
@@ -95,12 +99,15 @@ bool IsHostileTo(const Fleet& fleet, Fleet& otherFleet) {
 }
 
 bool AreRepairsNeeded(const Fleet& fleet, bool examineShields, bool examineComponents, float threshold) {
-    return AnyShipOf(fleet, [&](Unit& unit) { return UnitExtensions::RequiresRepair(unit, examineShields, examineComponents, threshold); });
+    return AnyShipOf(fleet, [&](Unit& unit) {
+        return UnitExtensions::RequiresRepair(unit, examineShields, examineComponents, threshold);
+    });
 }
 
 bool NeedsRepair(const Fleet& fleet, float hullThreshold, float componentsThreshold, float shieldThreshold) {
     return AnyShipOf(fleet, [&](Unit& unit) {
-        return ActiveWaitForAutoRepairOrder::DoesUnitNeedRepair(unit, hullThreshold, componentsThreshold, shieldThreshold);
+        return ActiveWaitForAutoRepairOrder::DoesUnitNeedRepair(unit, hullThreshold, componentsThreshold,
+                                                                shieldThreshold);
     });
 }
 
@@ -112,7 +119,8 @@ void CloakAllUnitsImmediate(Fleet& fleet) {
 }
 
 bool AreAllUnitsCloakedOrDecloaking(const Fleet& fleet) {
-    return AnyShipOf(fleet, [](Unit& unit) { return unit.IsFullyCloaked() || unit.GetCloakState() == CloakState::Cloaking; });
+    return AnyShipOf(fleet,
+                     [](Unit& unit) { return unit.IsFullyCloaked() || unit.GetCloakState() == CloakState::Cloaking; });
 }
 
 int GetUnitsSaleCost(const Fleet& fleet) {

@@ -1,4 +1,5 @@
 #include "Engine/Fleets/FleetMarkers.h"
+
 #include "Engine/Fleets/Fleet.h"
 
 DESCRIBE(AutoPilotGroup) {}

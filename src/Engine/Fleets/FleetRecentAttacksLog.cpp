@@ -1,7 +1,8 @@
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
-#include "Utils/Helper.h"
+
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Units/Unit.h"
+#include "Utils/Helper.h"
 
 DESCRIBE(FleetRecentAttacksLog) { schema.Fields(FIELD(RecentAttackTime)); }
 

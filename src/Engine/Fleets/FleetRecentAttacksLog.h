@@ -8,6 +8,7 @@
 class Fleet;
 class Unit;
 
+// An attack on a fleet: by which unit, on which fleet, and when.
 struct FleetRecentAttackDetail {
     int InflictorUnitId = -1;
     Ref<Fleet> Receiver;

@@ -1,17 +1,18 @@
 #include "Engine/Fleets/RearmHelper.h"
 
 #include <algorithm>
-#include "Engine/Cargo/CargoBayItem.h"
+
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoBayItem.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
-#include "Engine/Units/Unit.h"
-#include "Engine/Economy/CargoTrader.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 
 namespace {
 
@@ -45,8 +46,11 @@ std::vector<RearmItem> RearmHelper::PopulateRearmItems(Unit& unit, float require
     const float targetVolume = hold.GetEquipmentLoad() + requiredEquipmentVolume;
     std::multimap<float, RearmItem, std::greater<>> byShortfall;
     for (const CargoBayItem& complement : complements) {
-        const float shortfall = targetVolume * (complement.GetLoad() / totalVolume) - hold.GetVolumeOf(*complement.cargoClass);
-        if (shortfall > 0) byShortfall.insert({shortfall, {complement.cargoClass, CeilToInt(shortfall / complement.cargoClass->Volume)}});
+        const float shortfall =
+            targetVolume * (complement.GetLoad() / totalVolume) - hold.GetVolumeOf(*complement.cargoClass);
+        if (shortfall > 0)
+            byShortfall.insert(
+                {shortfall, {complement.cargoClass, CeilToInt(shortfall / complement.cargoClass->Volume)}});
     }
 
     std::vector<RearmItem> items;
@@ -55,13 +59,17 @@ std::vector<RearmItem> RearmHelper::PopulateRearmItems(Unit& unit, float require
 }
 
 std::optional<int> RearmHelper::GetCostToRearmUnit(Unit& unit, Unit& location, const RearmItem& item) {
-    const std::optional<int> price = location.GetCargoTrader()->GetSellPrice(*item.cargoClass, unit.GetFaction(), item.RequiredQuantity);
+    const std::optional<int> price =
+        location.GetCargoTrader()->GetSellPrice(*item.cargoClass, unit.GetFaction(), item.RequiredQuantity);
     if (price) return SaturateToInt(int64_t{*price} * item.RequiredQuantity);
     Log::Error("Equipment dealer did not give a price for rearm. This is not expected");
     return std::nullopt;
 }
 
-void RearmHelper::PerformRearmAndApplyTransaction(Unit& unit, Unit& location, const RearmItem& item, int cost, ICreditsSource& creditsSource) {
+void RearmHelper::PerformRearmAndApplyTransaction(Unit& unit, Unit& location, const RearmItem& item, int cost,
+                                                  ICreditsSource& creditsSource) {
     unit.GetCargoBayComponent()->AddToCargo(*item.cargoClass, item.RequiredQuantity, true);
-    unit.GetFaction()->RegisterNormalTradeWithFaction(location, location.GetFaction(), static_cast<float>(-cost), FactionTransactionType::Trade, item.cargoClass, {}, item.RequiredQuantity, &creditsSource);
+    unit.GetFaction()->RegisterNormalTradeWithFaction(location, location.GetFaction(), static_cast<float>(-cost),
+                                                      FactionTransactionType::Trade, item.cargoClass, {},
+                                                      item.RequiredQuantity, &creditsSource);
 }

@@ -6,6 +6,7 @@ class CargoClass;
 class ICreditsSource;
 class Unit;
 
+// Ammunition that a fleet needs to fill its magazines again.
 struct RearmItem {
     Ref<CargoClass> cargoClass;
     int RequiredQuantity = 0;

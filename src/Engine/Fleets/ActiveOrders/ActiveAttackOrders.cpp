@@ -1,18 +1,19 @@
 #include "Engine/Fleets/ActiveOrders/ActiveAttackOrders.h"
-#include "Engine/Application/GameController.h"
-#include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Factions/Neutrality.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
-#include "Engine/Units/Unit.h"
-#include "Math/Geometry.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Speech/EngineDialogEvents.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Math/Geometry.h"
 
 DESCRIBE(ActiveAttackTargetOrder) {}
 DESCRIBE(ActiveAttackFleetOrder) {}
@@ -41,11 +42,14 @@ void ActiveAttackTargetOrder::SetTarget(Ref<Unit> value) {
 
 bool ActiveAttackTargetOrder::IsComplete() const { return !targetUnit || targetUnit->IsDestroyed(); }
 
-bool ActiveAttackTargetOrder::IsTargetDocked() const { return targetUnit && targetUnit->IsValidAndNotDestroyed() && targetUnit->IsDocked(); }
+bool ActiveAttackTargetOrder::IsTargetDocked() const {
+    return targetUnit && targetUnit->IsValidAndNotDestroyed() && targetUnit->IsDocked();
+}
 
 void ActiveAttackTargetOrder::tick(float) {
     const bool isAtPeace = AttackTargetObjective->CompleteWhenNotHostile && !GetFaction()->IsHostileTo(*targetUnit);
-    const bool changedHands = AttackTargetObjective->CompleteWhenChangedFaction && targetUnit->GetFaction() != originalTargetFaction;
+    const bool changedHands =
+        AttackTargetObjective->CompleteWhenChangedFaction && targetUnit->GetFaction() != originalTargetFaction;
     if (isAtPeace || changedHands)
         OnComplete(false);
     else if (fleet->IsIdle())
@@ -54,7 +58,8 @@ void ActiveAttackTargetOrder::tick(float) {
 
 void ActiveAttackTargetOrder::resetTargetPosition() {
     if (!targetUnit || !targetUnit->IsValidAndNotDestroyed()) return;
-    const bool isAtItsDock = IsTargetDocked() && targetUnit->GetSector() == fleet->GetSector() && Distance(fleet->GetSectorPosition(), targetUnit->GetSectorPosition()) < SiegeDistance;
+    const bool isAtItsDock = IsTargetDocked() && targetUnit->GetSector() == fleet->GetSector() &&
+                             Distance(fleet->GetSectorPosition(), targetUnit->GetSectorPosition()) < SiegeDistance;
     if (!isAtItsDock) return fleet->SetTargetToUnit(this, targetUnit);
     if (!currentDockSectorPosition) AssignRandomPositionNearDockedTarget();
     fleet->SetTargetToSectorPosition(this, targetUnit->GetSector(), *currentDockSectorPosition);
@@ -64,7 +69,9 @@ void ActiveAttackTargetOrder::resetTargetPosition() {
 void ActiveAttackTargetOrder::AssignRandomPositionNearDockedTarget() {
     const Unit& shelter = *targetUnit->GetRootUnit();
     const float radius = std::max(2 * shelter.GetUnitClass()->GetShieldRingRadius(), SiegeMinRadius);
-    currentDockSectorPosition = PhysicsNonOverlappingPositionFinder::FindSectorPosition(*targetUnit->GetSector(), shelter.GetSectorPosition() + Geometry::RandomXZUnitVector() * radius, SiegeClearance, GameController::Instance()->StaticNonOverlappingMask);
+    currentDockSectorPosition = PhysicsNonOverlappingPositionFinder::FindSectorPosition(
+        *targetUnit->GetSector(), shelter.GetSectorPosition() + Geometry::RandomXZUnitVector() * radius, SiegeClearance,
+        GameController::Instance()->StaticNonOverlappingMask);
 }
 
 void ActiveAttackTargetOrder::onFleetReachedTarget() {
@@ -83,14 +90,17 @@ float ActiveAttackTargetOrder::GetAdditionalCombatTargetPriority(Unit& combatTar
     return sheltersTarget && GetFaction()->IsHostileTo(combatTarget) ? HostileShelterPriority : 0;
 }
 
-float ActiveAttackTargetOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit& cargoUnit, CargoClass&, int, CargoOwnership) const {
+float ActiveAttackTargetOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit& cargoUnit, CargoClass&, int,
+                                                   CargoOwnership) const {
     return AttackTargetObjective->TargetUnit == cargoUnit ? OwnTargetCargoScore : Fleet::NpcCargoCollectScore_DontCare;
 }
 
-bool ActiveAttackTargetOrder::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore, bool priorityTarget) {
+bool ActiveAttackTargetOrder::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore,
+                                                  bool priorityTarget) {
     if (targetUnit == target) return true;
     const bool isSingleMinded = targetUnit && AttackTargetObjective->AttackPriority > SingleMindedAttackPriority;
-    if (isSingleMinded && (targetScore > MaxDistractionScore || target.GetSector() != targetUnit->GetSector())) return false;
+    if (isSingleMinded && (targetScore > MaxDistractionScore || target.GetSector() != targetUnit->GetSector()))
+        return false;
     return Base::RequestInterception(requestor, target, distance, targetScore, priorityTarget);
 }
 

@@ -1,8 +1,9 @@
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetExtensions.h"
-#include "Utils/LogWrapper.h"
 #include "Math/Random.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(ActiveAutonomousTradeOrder) {}
 
@@ -17,7 +18,8 @@ void ActiveAutonomousTradeOrder::OnNoTradeRoute() {
         StartSearchForBestTradeRoute();
     } else if (searchOperation.HasFinished()) {
         TakeSearchResult();
-        if (searchOperation.HadTradeableCargoUnableToSell() && !fleet->IsOwnedByPlayer()) FleetExtensions::DumpAllTradeableCargo(*fleet);
+        if (searchOperation.HadTradeableCargoUnableToSell() && !fleet->IsOwnedByPlayer())
+            FleetExtensions::DumpAllTradeableCargo(*fleet);
     }
 }
 
@@ -57,11 +59,14 @@ void ActiveAutonomousTradeOrder::onFinalizeObjective() {
     searchOperation.Cancel();
 }
 
-float ActiveAutonomousTradeOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass& cargoClass, int, CargoOwnership) const {
+float ActiveAutonomousTradeOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass& cargoClass, int,
+                                                      CargoOwnership) const {
     if (!AutonomousTradeObjective->TradeOnlySpecificCargoTypes) return Fleet::NpcCargoCollectScore_DontCare;
-    return AutonomousTradeObjective->ListsCargoType(cargoClass) ? Fleet::NpcCargoCollectScore_Always : Fleet::NpcCargoCollectScore_Never;
+    return AutonomousTradeObjective->ListsCargoType(cargoClass) ? Fleet::NpcCargoCollectScore_Always
+                                                                : Fleet::NpcCargoCollectScore_Never;
 }
 
 std::string ActiveAutonomousTradeOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
-    return isSearching ? Format("Finding trade route - {0:P0}", GetSearchPercentageComplete()) : Base::GetStatusTextInternal(localFaction);
+    return isSearching ? Format("Finding trade route - {0:P0}", GetSearchPercentageComplete())
+                       : Base::GetStatusTextInternal(localFaction);
 }

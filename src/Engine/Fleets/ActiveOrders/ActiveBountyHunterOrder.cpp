@@ -1,15 +1,16 @@
 #include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Fleets/FleetState.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/Modules/DestroyedUnitInfoController.h"
+#include "Engine/Diagnostics/EngineDebugInfo.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/People/Person.h"
-#include "Engine/Diagnostics/EngineDebugInfo.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 
 DESCRIBE(ActiveBountyHunterOrder) {}
 
@@ -52,7 +53,8 @@ void ActiveBountyHunterOrder::OnUpdate() {
 
 bool ActiveBountyHunterOrder::IsTargetPilotValid(Ref<Person> pilot) const {
     if (!pilot || !pilot->IsActiveInGame() || !pilot->GetFaction() || pilot->GetFaction() == GetFaction()) return false;
-    return GetFaction()->GetOpinion(pilot->GetFaction()) < MaxOpinionWithTarget && engine->GetBountyPilotLastKnownSectorPosition(*pilot);
+    return GetFaction()->GetOpinion(pilot->GetFaction()) < MaxOpinionWithTarget &&
+           engine->GetBountyPilotLastKnownSectorPosition(*pilot);
 }
 
 bool ActiveBountyHunterOrder::DoesTargetPilotHaveBounty() const { return targetPilot->GetTotalBounty() > 0; }
@@ -94,15 +96,20 @@ void ActiveBountyHunterOrder::CheckForStolenKill(int targetUnitId) {
     const Ref<FactionAIBase> ai = GetFaction()->GetFactionAI();
     const std::optional<DestroyedUnitInfo> kill = engine->GetDestroyedUnitInfoController().TryGetByUnitId(targetUnitId);
     if (!ai || !kill || fleet->GetCurState() != FleetState::CombatInterception) return;
-    if (!kill->AttackerFaction || kill->AttackerFaction == GetFaction() || !kill->Attacker || !UnitExtensions::GetPilot(*kill->Attacker)) return;
-    if (kill->sector != fleet->GetSector() || Distance(fleet->GetSectorPosition(), kill->SectorPosition) >= StolenKillWitnessDistance) return;
+    if (!kill->AttackerFaction || kill->AttackerFaction == GetFaction() || !kill->Attacker ||
+        !UnitExtensions::GetPilot(*kill->Attacker))
+        return;
+    if (kill->sector != fleet->GetSector() ||
+        Distance(fleet->GetSectorPosition(), kill->SectorPosition) >= StolenKillWitnessDistance)
+        return;
     ++engine->DebugInfo->NumTimesBountyHunterPissedOffByStolenKill;
     ai->HandleBountyHunterTargetDestroyedByOtherFaction(*fleet, *kill->AttackerFaction);
 }
 
 void ActiveBountyHunterOrder::resetTargetPosition() {
     if (targetPilot) {
-        if (const auto lastSeen = engine->GetBountyPilotLastKnownSectorPosition(*targetPilot)) fleet->SetTargetToSectorPosition(this, lastSeen->sector, lastSeen->SectorPosition);
+        if (const auto lastSeen = engine->GetBountyPilotLastKnownSectorPosition(*targetPilot))
+            fleet->SetTargetToSectorPosition(this, lastSeen->sector, lastSeen->SectorPosition);
     } else if (const Ref<Unit> base = fleet->GetHomeBaseUnit()) {
         fleet->SetTargetToDock(this, base);
     }
@@ -110,7 +117,8 @@ void ActiveBountyHunterOrder::resetTargetPosition() {
 
 void ActiveBountyHunterOrder::AddSpecificTargets(std::vector<AISpecificTarget>& targets) const {
     if (!IsTargetPilotValid(targetPilot)) return;
-    const bool isSheltered = !targetPilot->IsRootUnitSameFaction() && !GetFaction()->IsHostileTo(*targetPilot->GetRootUnit());
+    const bool isSheltered =
+        !targetPilot->IsRootUnitSameFaction() && !GetFaction()->IsHostileTo(*targetPilot->GetRootUnit());
     if (!isSheltered) targets.push_back({targetPilot->GetCurrentUnit(), WantedPilotPriority});
 }
 

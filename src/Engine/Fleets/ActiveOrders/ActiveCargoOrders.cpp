@@ -1,14 +1,15 @@
 #include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
+
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/CollectCargoHelper.h"
 #include "Engine/Fleets/Fleet.h"
-#include "Engine/Cargo/Cargo.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Geometry.h"
 #include "Math/Random.h"
-#include "Engine/Cargo/CargoBayComponent.h"
 
 DESCRIBE(ActiveCollectCargoOrder) {}
 DESCRIBE(ActiveScavengeOrder) {}
@@ -26,7 +27,8 @@ constexpr float MaxScavengeSearchInterval = 6;
 
 void ActiveCollectCargoOrder::tick(float) {
     const Ref<Unit> container = CollectCargoObjective->TargetUnit;
-    if (!container || !container->IsValidAndNotDestroyed() || !container->CargoComponent || container->CargoComponent->Quantity == 0)
+    if (!container || !container->IsValidAndNotDestroyed() || !container->CargoComponent ||
+        container->CargoComponent->Quantity == 0)
         OnInvalid();
     else if (fleet->GetCachedFreeCargoSpace() <= 0 && container->CargoComponent->GetVolume() > 0)
         OnInvalid("No free cargo space");
@@ -43,13 +45,16 @@ void ActiveCollectCargoOrder::OnCargoCollectedByShip(Unit&, Ref<Cargo> cargo) {
     if (cargo && cargo->GetUnit() == CollectCargoObjective->TargetUnit) OnComplete(false);
 }
 
-float ActiveCollectCargoOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit& cargoUnit, CargoClass&, int, CargoOwnership) const {
-    return CollectCargoObjective->TargetUnit == cargoUnit ? Fleet::NpcCargoCollectScore_Always : Fleet::NpcCargoCollectScore_Never;
+float ActiveCollectCargoOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit& cargoUnit, CargoClass&, int,
+                                                   CargoOwnership) const {
+    return CollectCargoObjective->TargetUnit == cargoUnit ? Fleet::NpcCargoCollectScore_Always
+                                                          : Fleet::NpcCargoCollectScore_Never;
 }
 
 FleetOrderCloakPreference ActiveCollectCargoOrder::GetCloakPreference() const {
     const Ref<Unit> container = CollectCargoObjective->TargetUnit;
-    return container && container->GetSector() != fleet->GetSector() ? FleetOrderCloakPreference::DontCare : FleetOrderCloakPreference::None;
+    return container && container->GetSector() != fleet->GetSector() ? FleetOrderCloakPreference::DontCare
+                                                                     : FleetOrderCloakPreference::None;
 }
 
 void ActiveScavengeOrder::OnUpdate() {
@@ -58,7 +63,8 @@ void ActiveScavengeOrder::OnUpdate() {
 
 void ActiveScavengeOrder::tick(float elapsedTime) {
     if (fleet->GetCurState() == FleetState::CombatInterception) return;
-    if (CollectCargoHelper::CheckFullCargoBay(*fleet, ScavengeObjective->FullCargoThreshold)) return CompleteDueToFullCargoBay();
+    if (CollectCargoHelper::CheckFullCargoBay(*fleet, ScavengeObjective->FullCargoThreshold))
+        return CompleteDueToFullCargoBay();
 
     if (!searchOperation) {
         if (Time::Now() > nextSearchTime) {
@@ -77,7 +83,8 @@ void ActiveScavengeOrder::StartSearch() {
     nextSearchTime = Time::Now() + Random::Range(MinScavengeSearchInterval, MaxScavengeSearchInterval);
     const Ref<Sector> sector = GetActualTargetSector();
     searchOperation.emplace().MaxRange = MaxFloat;
-    searchOperation->InitialiseAndPopulateSearchItem(*fleet, sector, sector == fleet->GetSector() ? fleet->GetSectorPosition() : Vector3());
+    searchOperation->InitialiseAndPopulateSearchItem(
+        *fleet, sector, sector == fleet->GetSector() ? fleet->GetSectorPosition() : Vector3());
 }
 
 void ActiveScavengeOrder::Collect(Unit& container) {
@@ -88,10 +95,13 @@ void ActiveScavengeOrder::Collect(Unit& container) {
     fleet->InsertOrderAndRequeueActive(order);
 }
 
-Ref<Sector> ActiveScavengeOrder::GetActualTargetSector() const { return ScavengeObjective->TargetSector ? ScavengeObjective->TargetSector : fleet->GetSector(); }
+Ref<Sector> ActiveScavengeOrder::GetActualTargetSector() const {
+    return ScavengeObjective->TargetSector ? ScavengeObjective->TargetSector : fleet->GetSector();
+}
 
 Vector3 ActiveScavengeOrder::GetRoamLocalPosition() const {
-    return Geometry::RandomXZUnitVector() * RoamRadiusInGateDistances * GetActualTargetSector()->GetActualGateDistance();
+    return Geometry::RandomXZUnitVector() * RoamRadiusInGateDistances *
+           GetActualTargetSector()->GetActualGateDistance();
 }
 
 void ActiveScavengeOrder::SetNewRoamPosition() {
@@ -105,9 +115,13 @@ void ActiveScavengeOrder::resetTargetPosition() {
     fleet->GetNavTarget().ArrivalThreshold = RoamArrivalThreshold;
 }
 
-float ActiveScavengeOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass& cargoClass, int availableQuantity, CargoOwnership cargoOwnership) const {
-    const bool isWanted = CollectCargoHelper::IsCargoOwnershipCompatible(cargoOwnership, ScavengeObjective->CollectOwnerMode) && GetFaction()->WillTradeCargoType(cargoClass);
-    return isWanted ? ScoreCargoToCollectBasedOnValue(cargoClass, availableQuantity) : Fleet::NpcCargoCollectScore_Never;
+float ActiveScavengeOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass& cargoClass, int availableQuantity,
+                                               CargoOwnership cargoOwnership) const {
+    const bool isWanted =
+        CollectCargoHelper::IsCargoOwnershipCompatible(cargoOwnership, ScavengeObjective->CollectOwnerMode) &&
+        GetFaction()->WillTradeCargoType(cargoClass);
+    return isWanted ? ScoreCargoToCollectBasedOnValue(cargoClass, availableQuantity)
+                    : Fleet::NpcCargoCollectScore_Never;
 }
 
 std::string ActiveScavengeOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {

@@ -1,10 +1,11 @@
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
-#include "Engine/Fleets/UnableToDockReason.h"
-#include "Engine/Text/TextFormattingHelper.h"
+
 #include "Engine/Fleets/Fleet.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/UnableToDockReason.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ActiveWaitOrder) {}
@@ -50,7 +51,9 @@ void ActiveUndockOrder::tick(float) {
 
 bool ActiveReturnToBaseOrder::IsValid() const { return fleet && fleet->IsHomeBaseValid(); }
 
-bool ActiveReturnToBaseOrder::ShouldDockAtBase() const { return fleet->GetHomeBaseUnit() && fleet->Settings->PreferToDock == DockedPreference::Dock; }
+bool ActiveReturnToBaseOrder::ShouldDockAtBase() const {
+    return fleet->GetHomeBaseUnit() && fleet->Settings->PreferToDock == DockedPreference::Dock;
+}
 
 void ActiveReturnToBaseOrder::resetTargetPosition() {
     constexpr float StandOffRadii = 2.5f;
@@ -79,5 +82,6 @@ void ActiveReturnToBaseOrder::OnNpcUnableToDockAtNavpoint(NpcPilot&, Unit& dock,
 std::string ActiveReturnToBaseOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
     if (!IsValid()) return Base::GetStatusTextInternal(localFaction);
     if (const Ref<Unit> base = fleet->GetHomeBaseUnit()) return "Move to " + GetKnownName(localFaction, *base);
-    return "Move to " + TextFormattingHelper::FormatSectorAndPosition(*fleet->GetHomeSector(), fleet->GetHomeSectorPosition());
+    return "Move to " +
+           TextFormattingHelper::FormatSectorAndPosition(*fleet->GetHomeSector(), fleet->GetHomeSectorPosition());
 }

@@ -1,17 +1,18 @@
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
-#include "Engine/Fleets/CollectCargoHelper.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Factions/Faction.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Units/Unit.h"
-#include "Math/Random.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Units/UnitClass.h"
 #include "Engine/Factions/Intel/UniversePath.h"
+#include "Engine/Fleets/CollectCargoHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Math/Random.h"
 
 DESCRIBE(ActiveMineOrder) {}
 
@@ -30,7 +31,8 @@ void ActiveMineOrder::OnUpdate() {
 }
 
 void ActiveMineOrder::tick(float) {
-    if (CollectCargoHelper::CheckFullCargoBay(*fleet, MineObjective->FullCargoThreshold)) return CompleteDueToFullCargoBay();
+    if (CollectCargoHelper::CheckFullCargoBay(*fleet, MineObjective->FullCargoThreshold))
+        return CompleteDueToFullCargoBay();
     SetIsIdle(state == MineState::None);
     if (state == MineState::None) {
         LookForMineTarget();
@@ -56,9 +58,11 @@ void ActiveMineOrder::StartSearchForMineTarget() {
     if (const Ref<Sector> sector = MineObjective->TargetSector)
         search.InitialiseAndStartSearch(sector, GetArrivalPositionIn(*sector), GetFaction(), 0);
     else if (fleet->IsHomeBaseValid())
-        search.InitialiseAndStartSearch(fleet->GetHomeSector(), fleet->GetHomeSectorPosition(), GetFaction(), GetActualMaxJumpDist());
+        search.InitialiseAndStartSearch(fleet->GetHomeSector(), fleet->GetHomeSectorPosition(), GetFaction(),
+                                        GetActualMaxJumpDist());
     else
-        search.InitialiseAndStartSearch(fleet->GetSector(), fleet->GetSectorPosition(), GetFaction(), GetActualMaxJumpDist());
+        search.InitialiseAndStartSearch(fleet->GetSector(), fleet->GetSectorPosition(), GetFaction(),
+                                        GetActualMaxJumpDist());
 }
 
 Vector3 ActiveMineOrder::GetArrivalPositionIn(Sector& sector) const {
@@ -68,7 +72,8 @@ Vector3 ActiveMineOrder::GetArrivalPositionIn(Sector& sector) const {
 }
 
 void ActiveMineOrder::ChangeMineTarget(Ref<Unit> newTarget) {
-    if (std::exchange(mineTarget, newTarget) != newTarget) ChangeState(mineTarget ? MineState::MoveToTarget : MineState::None);
+    if (std::exchange(mineTarget, newTarget) != newTarget)
+        ChangeState(mineTarget ? MineState::MoveToTarget : MineState::None);
 }
 
 void ActiveMineOrder::ChangeState(ActiveMineOrderState newState) {
@@ -97,9 +102,11 @@ void ActiveMineOrder::resetTargetPosition() {
 void ActiveMineOrder::SetTargetToMineTarget() {
     const Vector3 rock = mineTarget->GetSectorPosition();
     const float standOff = distanceFromAsteroid + mineTarget->GetUnitClass()->GetShieldRingRadius();
-    fleet->SetTargetToSectorPosition(this, mineTarget->GetSector(), rock + DirectionFromYaw(angleFromAsteroid) * standOff);
+    fleet->SetTargetToSectorPosition(this, mineTarget->GetSector(),
+                                     rock + DirectionFromYaw(angleFromAsteroid) * standOff);
     fleet->GetNavTarget().ArrivalThreshold = MiningArrivalThreshold;
-    if (const Vector3 towardsRock = Normalized(rock - fleet->GetSectorPosition()); towardsRock != Vector3()) fleet->GetNavTarget().Rotation = LookRotation(towardsRock);
+    if (const Vector3 towardsRock = Normalized(rock - fleet->GetSectorPosition()); towardsRock != Vector3())
+        fleet->GetNavTarget().Rotation = LookRotation(towardsRock);
 }
 
 void ActiveMineOrder::onFleetReachedTarget() {
@@ -113,21 +120,30 @@ void ActiveMineOrder::OnReturningFromCombatState() {
 
 bool ActiveMineOrder::IsMineTargetValid() const { return mineTarget && mineTarget->IsValidAndNotDestroyed(); }
 
-float ActiveMineOrder::GetSearchPercentageComplete() const { return searchOperation ? searchOperation->GetSearchPercentageComplete() : 0; }
+float ActiveMineOrder::GetSearchPercentageComplete() const {
+    return searchOperation ? searchOperation->GetSearchPercentageComplete() : 0;
+}
 
-Ref<Sector> ActiveMineOrder::GetActualTargetSector() const { return MineObjective->TargetSector ? MineObjective->TargetSector : fleet->GetSector(); }
+Ref<Sector> ActiveMineOrder::GetActualTargetSector() const {
+    return MineObjective->TargetSector ? MineObjective->TargetSector : fleet->GetSector();
+}
 
 float ActiveMineOrder::ScoreCargoToCollect(Ref<NpcPilot>, Unit&, CargoClass& cargoClass, int, CargoOwnership) const {
     return cargoClass.IsOre ? LooseOreScore : Fleet::NpcCargoCollectScore_DontCare;
 }
 
-FleetOrderCloakPreference ActiveMineOrder::GetCloakPreference() const { return state == MineState::Mining ? FleetOrderCloakPreference::None : Base::GetCloakPreference(); }
+FleetOrderCloakPreference ActiveMineOrder::GetCloakPreference() const {
+    return state == MineState::Mining ? FleetOrderCloakPreference::None : Base::GetCloakPreference();
+}
 
-float ActiveMineOrder::GetFormationScale() const { return state == MineState::Mining ? MiningFormationScale : Base::GetFormationScale(); }
+float ActiveMineOrder::GetFormationScale() const {
+    return state == MineState::Mining ? MiningFormationScale : Base::GetFormationScale();
+}
 
 std::string ActiveMineOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
     if (state == MineState::None) return "Searching...";
     if (!IsMineTargetValid()) return Base::GetStatusTextInternal(localFaction);
-    const std::string rock = MineObjective->TargetSector ? "[" + UnitExtensions::GetFriendlyName(*mineTarget) + "]" : GetKnownName(localFaction, *mineTarget);
+    const std::string rock = MineObjective->TargetSector ? "[" + UnitExtensions::GetFriendlyName(*mineTarget) + "]"
+                                                         : GetKnownName(localFaction, *mineTarget);
     return (state == MineState::Mining ? "Mining " : "Move to ") + rock;
 }

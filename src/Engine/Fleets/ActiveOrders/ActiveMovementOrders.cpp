@@ -1,19 +1,20 @@
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Modules/UnitRecentAttacksLogsByInflictor.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Settings/AI/DistanceSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Geometry.h"
 #include "Math/Maths.h"
 #include "Math/Random.h"
-#include "Engine/Core/Modules/UnitRecentAttacksLogsByInflictor.h"
-#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(ActiveMoveToOrder) {}
 DESCRIBE(ActiveProtectOrder) {}
@@ -46,11 +47,14 @@ void ActiveMoveToOrder::resetTargetPosition() {
 Vector3 ActiveMoveToOrder::GetRelativePositionFromTarget(Ref<SectorObject> targetObject) const {
     constexpr float Clearance = 75;
     const DistanceSettings& settings = *GameSettings::Current().distanceSettings;
-    if (const Ref<Unit> unit = targetObject.As<Unit>(); unit && unit->GetWormholeComponent()) return Axis::Forward * settings.AIMoveToWormholePreferredDistance;
+    if (const Ref<Unit> unit = targetObject.As<Unit>(); unit && unit->GetWormholeComponent())
+        return Axis::Forward * settings.AIMoveToWormholePreferredDistance;
 
     RandomGenerator random(fleet->UniqueId);
-    const Vector3 direction = MoveToObjective->PreferredRelativeVectorFromTarget.value_or(Geometry::RandomXZUnitVector(random));
-    return direction * (fleet->VeryBasicFleetRadiusCalculation() + Clearance + MoveToObjective->Target->GetTargetRadius() * settings.MoveToOrderTargetRadiusMultiplier);
+    const Vector3 direction =
+        MoveToObjective->PreferredRelativeVectorFromTarget.value_or(Geometry::RandomXZUnitVector(random));
+    return direction * (fleet->VeryBasicFleetRadiusCalculation() + Clearance +
+                        MoveToObjective->Target->GetTargetRadius() * settings.MoveToOrderTargetRadiusMultiplier);
 }
 
 void ActiveMoveToOrder::onFleetReachedTarget() {
@@ -63,13 +67,19 @@ bool ActiveMoveToOrder::IsTargetSectorExcludedFromNavigation() const {
 
 std::string ActiveMoveToOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
     const AIObjectiveTarget& target = fleet->GetNavTarget();
-    const bool awaitsPath = fleet->GetCurState() == FleetState::MoveToTarget && target.IsActive && !target.HasAttemptedToCalculatedPath;
-    return awaitsPath && target.GetTargetSector() != fleet->GetSector() ? "Looking for path" : Base::GetStatusTextInternal(localFaction);
+    const bool awaitsPath =
+        fleet->GetCurState() == FleetState::MoveToTarget && target.IsActive && !target.HasAttemptedToCalculatedPath;
+    return awaitsPath && target.GetTargetSector() != fleet->GetSector() ? "Looking for path"
+                                                                        : Base::GetStatusTextInternal(localFaction);
 }
 
-Ref<Unit> ActiveProtectOrder::GetProtectedUnit() const { return ProtectObjective->Target ? ProtectObjective->Target->TargetUnit : nullptr; }
+Ref<Unit> ActiveProtectOrder::GetProtectedUnit() const {
+    return ProtectObjective->Target ? ProtectObjective->Target->TargetUnit : nullptr;
+}
 
-Ref<Fleet> ActiveProtectOrder::GetProtectedFleet() const { return ProtectObjective->Target ? ProtectObjective->Target->TargetFleet : nullptr; }
+Ref<Fleet> ActiveProtectOrder::GetProtectedFleet() const {
+    return ProtectObjective->Target ? ProtectObjective->Target->TargetFleet : nullptr;
+}
 
 Ref<Unit> ActiveProtectOrder::GetDockableTargetUnit() const {
     const Ref<Unit> charge = GetProtectedUnit();
@@ -87,7 +97,8 @@ void ActiveProtectOrder::resetTargetPosition() {
     if (!TryResetTargetToDock()) Base::resetTargetPosition();
 }
 
-bool ActiveProtectOrder::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore, bool priorityTarget) {
+bool ActiveProtectOrder::RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore,
+                                             bool priorityTarget) {
     if (!ProtectObjective->Target || ProtectObjective->Target->GetTargetSector() != target.GetSector()) return false;
     const bool threatensCharge = GetProtectedUnit() && target.IsAttackingUnit(*GetProtectedUnit());
     return Base::RequestInterception(requestor, target, distance, targetScore, priorityTarget || threatensCharge);
@@ -99,18 +110,24 @@ float ActiveProtectOrder::GetAdditionalCombatTargetPriority(Unit& combatTarget) 
     constexpr float AttackFadeSeconds = 30;
     constexpr float FleetAttackerPriority = 20;
     if (const Ref<Unit> charge = GetProtectedUnit(); charge && combatTarget.IsAttackingUnit(*charge)) {
-        const std::optional<float> attackTime = engine->GetUnitRecentAttacksLogsByInflictor().GetLastTimeOfAttack(combatTarget, *charge);
-        return attackTime ? Lerp(FreshAttackPriority, OldAttackPriority, (Time::Now() - *attackTime) / AttackFadeSeconds) : 0;
+        const std::optional<float> attackTime =
+            engine->GetUnitRecentAttacksLogsByInflictor().GetLastTimeOfAttack(combatTarget, *charge);
+        return attackTime
+                   ? Lerp(FreshAttackPriority, OldAttackPriority, (Time::Now() - *attackTime) / AttackFadeSeconds)
+                   : 0;
     }
     return GetProtectedFleet() && combatTarget.IsAttackingFleet(*GetProtectedFleet()) ? FleetAttackerPriority : 0;
 }
 
 bool ActiveMoveToSectorOrder::IsValid() const { return static_cast<bool>(moveToSectorOrder->TargetSector); }
 
-bool ActiveMoveToSectorOrder::IsTargetSectorExcludedFromNavigation() const { return IsSectorExcludedFromNavigation(moveToSectorOrder->TargetSector); }
+bool ActiveMoveToSectorOrder::IsTargetSectorExcludedFromNavigation() const {
+    return IsSectorExcludedFromNavigation(moveToSectorOrder->TargetSector);
+}
 
 void ActiveMoveToSectorOrder::onInit() {
-    if (IsTargetSectorExcludedFromNavigation()) OnInvalid("Target sector [" + moveToSectorOrder->TargetSector->Name + "] is excluded from navigation");
+    if (IsTargetSectorExcludedFromNavigation())
+        OnInvalid("Target sector [" + moveToSectorOrder->TargetSector->Name + "] is excluded from navigation");
 }
 
 void ActiveMoveToSectorOrder::resetTargetPosition() {
@@ -137,7 +154,9 @@ void ActiveEnterWormholeOrder::tick(float) {
     constexpr float NearbyWormholeThresholdDistance = 500;
     Wormhole& wormhole = *EnterWormholeObjective->TargetWormhole;
     if (State != EnterWormholeState::Approach || fleet->GetSector() != wormhole.GetSector()) return;
-    if (Maths::GetDistanceIgnoreY(fleet->GetSectorPosition(), wormhole.GetUnit()->GetSectorPosition()) >= NearbyWormholeThresholdDistance) return;
+    if (Maths::GetDistanceIgnoreY(fleet->GetSectorPosition(), wormhole.GetUnit()->GetSectorPosition()) >=
+        NearbyWormholeThresholdDistance)
+        return;
     State = EnterWormholeState::Enter;
     fleet->SetTargetToWormhole(this, wormhole);
 }
@@ -179,7 +198,9 @@ void ActiveJoinFleetOrder::EndProtectionBy(Fleet& protector) {
         protection->OnInvalid("Protected unit " + UnitExtensions::GetFriendlyName(*charge) + " has joined our fleet");
 }
 
-bool ActiveMoveToNearestFriendlyStationOrder::IsTargetStationValid(Ref<Unit> station) const { return Fleet::IsHomeBaseUnitValid(station, *fleet); }
+bool ActiveMoveToNearestFriendlyStationOrder::IsTargetStationValid(Ref<Unit> station) const {
+    return Fleet::IsHomeBaseUnitValid(station, *fleet);
+}
 
 void ActiveMoveToNearestFriendlyStationOrder::tick(float) {
     if (targetStation) {
@@ -212,5 +233,6 @@ void ActiveMoveToNearestFriendlyStationOrder::onFleetReachedTarget() {
 }
 
 std::string ActiveMoveToNearestFriendlyStationOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
-    return targetStation ? "Moving to " + GetKnownName(localFaction, *targetStation) : Base::GetStatusTextInternal(localFaction);
+    return targetStation ? "Moving to " + GetKnownName(localFaction, *targetStation)
+                         : Base::GetStatusTextInternal(localFaction);
 }

@@ -1,16 +1,17 @@
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
+
 #include "Engine/Application/GameController.h"
-#include "Engine/Sectors/SectorExtensions.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Text/TextFormattingHelper.h"
-#include "Utils/CollectionExtensions.h"
-#include "Utils/LogWrapper.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Utils/CollectionExtensions.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(ActivePatrolOrder) {}
 DESCRIBE(ActiveWanderingOrder) {}
@@ -33,7 +34,8 @@ void ActivePatrolOrder::onInit() {
     if (!fleet->GetSector()) return;
     NodeIndex = StartNodeIndex = PatrolObjective->FindNearestNodeIndex(*fleet->GetSector(), fleet->GetSectorPosition());
     // Head for the farther end first.
-    if (NodeIndex >= 0 && !PatrolObjective->IsPathALoop()) PathDirection = NodeIndex < PatrolObjective->GetNodeCount() / 2 ? 1 : -1;
+    if (NodeIndex >= 0 && !PatrolObjective->IsPathALoop())
+        PathDirection = NodeIndex < PatrolObjective->GetNodeCount() / 2 ? 1 : -1;
 }
 
 void ActivePatrolOrder::resetTargetPosition() {
@@ -74,7 +76,8 @@ std::string ActivePatrolOrder::GetStatusTextInternal(Ref<Faction> localFaction) 
     if (!IsValid()) return Base::GetStatusTextInternal(localFaction);
     if (!PatrolObjective->IsValidIndex(NodeIndex)) return "Move to waypoint";
     const IPatrolPathNode& node = PatrolObjective->GetNodeAtIndex(NodeIndex);
-    return Format("Move to waypoint {0} in {1}: {{{2}}}", NodeIndex + 1, node.GetSector()->Name, TextFormattingHelper::FormatSectorPosition(node.GetSectorPosition()));
+    return Format("Move to waypoint {0} in {1}: {{{2}}}", NodeIndex + 1, node.GetSector()->Name,
+                  TextFormattingHelper::FormatSectorPosition(node.GetSectorPosition()));
 }
 
 void ActiveWanderingOrder::tick(float) {
@@ -95,13 +98,16 @@ void ActiveWanderingOrder::onFleetReachedTarget() {
 
 void ActiveRoamLocationsOrder::FindNewTarget() {
     currentTargetSector = CollectionExtensions::GetRandom(FindSectorsInRangeOf(fleet->GetHomeSectorOrCurrent()));
-    if (currentTargetSector) currentTargetSectorPosition = DrawPlaceToVisit(*currentTargetSector, 0.8f, GameController::Instance()->NonOVerlappingUnitsMask);
+    if (currentTargetSector)
+        currentTargetSectorPosition =
+            DrawPlaceToVisit(*currentTargetSector, 0.8f, GameController::Instance()->NonOVerlappingUnitsMask);
 }
 
 void ActiveExploreOrder::FindNewTarget() {
     constexpr float KnownWormholeChance = 0.25f;
     Ref<Wormhole> wormhole = GetFirstUnexploredWormholeWithTargetInCurrentScene();
-    if (!wormhole && Random::Value() < KnownWormholeChance) wormhole = GetAnyDiscoveredWormholeWithTargetInCurrentScene();
+    if (!wormhole && Random::Value() < KnownWormholeChance)
+        wormhole = GetAnyDiscoveredWormholeWithTargetInCurrentScene();
     if (wormhole)
         SetTargetToWormhole(wormhole);
     else
@@ -111,17 +117,22 @@ void ActiveExploreOrder::FindNewTarget() {
 std::vector<Ref<Wormhole>> ActiveExploreOrder::GetKnownWormholes() const {
     std::vector<Ref<Wormhole>> known;
     for (const Ref<Unit>& unit : fleet->GetSector()->GetUnitsByType(UnitType::Wormhole))
-        if (GetFaction()->Intel->IsUnitDiscoveredOrOwned(unit) && unit->GetWormholeComponent()->GetActualTargetSector()) known.push_back(unit->GetWormholeComponent());
+        if (GetFaction()->Intel->IsUnitDiscoveredOrOwned(unit) && unit->GetWormholeComponent()->GetActualTargetSector())
+            known.push_back(unit->GetWormholeComponent());
     return known;
 }
 
 Ref<Wormhole> ActiveExploreOrder::GetFirstUnexploredWormholeWithTargetInCurrentScene() const {
     std::vector<Ref<Wormhole>> unexplored = GetKnownWormholes();
-    std::erase_if(unexplored, [this](const auto& wormhole) { return GetFaction()->Intel->IsSectorDiscovered(wormhole->GetActualTargetSector()); });
+    std::erase_if(unexplored, [this](const auto& wormhole) {
+        return GetFaction()->Intel->IsSectorDiscovered(wormhole->GetActualTargetSector());
+    });
     return CollectionExtensions::GetRandom(unexplored);
 }
 
-Ref<Wormhole> ActiveExploreOrder::GetAnyDiscoveredWormholeWithTargetInCurrentScene() const { return CollectionExtensions::GetRandom(GetKnownWormholes()); }
+Ref<Wormhole> ActiveExploreOrder::GetAnyDiscoveredWormholeWithTargetInCurrentScene() const {
+    return CollectionExtensions::GetRandom(GetKnownWormholes());
+}
 
 void ActiveExploreOrder::SetTargetToWormhole(Ref<Wormhole> wormhole) {
     currentTargetSector = {};
@@ -130,7 +141,8 @@ void ActiveExploreOrder::SetTargetToWormhole(Ref<Wormhole> wormhole) {
 
 void ActiveExploreOrder::SetTargetToRandomPositionInCurrentSector() {
     currentTargetSector = fleet->GetSector();
-    currentTargetSectorPosition = DrawPlaceToVisit(*currentTargetSector, 0.9f, GameController::Instance()->StaticNonOverlappingMask);
+    currentTargetSectorPosition =
+        DrawPlaceToVisit(*currentTargetSector, 0.9f, GameController::Instance()->StaticNonOverlappingMask);
 }
 
 void ActiveExploreOrder::resetTargetPosition() {
@@ -150,9 +162,12 @@ void ActiveExploreSectorOrder::tick(float) {
 
 void ActiveExploreSectorOrder::FindNewExplorationTarget() {
     if (!ExploreSectorObjective->sector) return;
-    currentTargetSectorPosition = DrawPlaceToVisit(*ExploreSectorObjective->sector, GameSettings::Current().MaxExploreRangeGateDistanceMultiplier, GameController::Instance()->NonOVerlappingUnitsMask);
+    currentTargetSectorPosition =
+        DrawPlaceToVisit(*ExploreSectorObjective->sector, GameSettings::Current().MaxExploreRangeGateDistanceMultiplier,
+                         GameController::Instance()->NonOVerlappingUnitsMask);
 }
 
 void ActiveExploreSectorOrder::resetTargetPosition() {
-    if (ExploreSectorObjective->sector && currentTargetSectorPosition) fleet->SetTargetToSectorPosition(this, ExploreSectorObjective->sector, *currentTargetSectorPosition);
+    if (ExploreSectorObjective->sector && currentTargetSectorPosition)
+        fleet->SetTargetToSectorPosition(this, ExploreSectorObjective->sector, *currentTargetSectorPosition);
 }

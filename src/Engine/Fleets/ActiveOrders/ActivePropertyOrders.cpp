@@ -1,17 +1,18 @@
 #include "Engine/Fleets/ActiveOrders/ActivePropertyOrders.h"
-#include "Engine/Core/WorldHelper.h"
-#include "Engine/Factions/StationBuilding/BuildStationValidator.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Engine/WorldPopulation/ClaimUnitHelper.h"
+
 #include "Common/Factions/FactionTransactionTaxType.h"
 #include "Common/Factions/FactionTransactionType.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Engine/WorldPopulation/ClaimUnitHelper.h"
 #include "Math/Geometry.h"
 
 DESCRIBE(ActiveBuildStationOrder) {}
@@ -30,7 +31,8 @@ bool ActiveBuildStationOrder::IsValid() const { return buildStationOrder->unitCl
 bool ActiveBuildStationOrder::ValidateCanBuildAtSectorPosition(std::string& errorMessage) const {
     errorMessage.clear();
     const BuildStationOrder& order = *buildStationOrder;
-    return IsValid() && BuildStationValidator::CanBuild(*order.unitClass, *order.sector, order.SectorPosition, errorMessage);
+    return IsValid() &&
+           BuildStationValidator::CanBuild(*order.unitClass, *order.sector, order.SectorPosition, errorMessage);
 }
 
 void ActiveBuildStationOrder::resetTargetPosition() {
@@ -41,7 +43,9 @@ void ActiveBuildStationOrder::resetTargetPosition() {
 
 void ActiveBuildStationOrder::onFleetReachedTarget() {
     const BuildStationOrder& order = *buildStationOrder;
-    if (fleet->GetSector() != order.sector || Distance(fleet->GetSectorPosition(), order.SectorPosition) >= MaxDistanceToBuildSite) return ResetTargetPosition();
+    if (fleet->GetSector() != order.sector ||
+        Distance(fleet->GetSectorPosition(), order.SectorPosition) >= MaxDistanceToBuildSite)
+        return ResetTargetPosition();
 
     if (std::string objection; !ValidateCanBuildAtSectorPosition(objection))
         OnInvalid(objection);
@@ -56,10 +60,12 @@ void ActiveBuildStationOrder::onFleetReachedTarget() {
 void ActiveBuildStationOrder::Build() {
     const BuildStationOrder& order = *buildStationOrder;
     const bool needsConstruction = order.unitClass->unitType != UnitType::Ship;
-    Unit& station = *WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(*order.unitClass->UnitPrefab, *order.sector, order.SectorPosition, NewStationSpacing, false, needsConstruction);
+    Unit& station = *WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(
+        *order.unitClass->UnitPrefab, *order.sector, order.SectorPosition, NewStationSpacing, false, needsConstruction);
     station.GetObject().SetLocalRotation(Geometry::RandomYRotation());
     station.SetFaction(GetFaction());
-    GetFaction()->ApplyTransaction(-order.unitClass->SaleCost, FactionTransactionType::StationBuild, {}, {}, {}, order.unitClass, FactionTransactionTaxType::None, {}, &GetCreditsSource());
+    GetFaction()->ApplyTransaction(-order.unitClass->SaleCost, FactionTransactionType::StationBuild, {}, {}, {},
+                                   order.unitClass, FactionTransactionTaxType::None, {}, &GetCreditsSource());
     engine->NotifyNewStationConstructionStarted(station, false);
     OnComplete(false);
 }
@@ -76,7 +82,8 @@ bool ActiveClaimUnitOrder::IsComplete() const {
 
 void ActiveClaimUnitOrder::resetTargetPosition() {
     const Ref<Unit> target = claimUnitOrder->TargetUnit;
-    if (!target || !target->IsValidAndNotDestroyed() || target->GetFaction() || UnitExtensions::GetPilot(*target)) return;
+    if (!target || !target->IsValidAndNotDestroyed() || target->GetFaction() || UnitExtensions::GetPilot(*target))
+        return;
     fleet->SetTargetToUnit(this, target);
     fleet->GetNavTarget().ArrivalThreshold = target->Radius + PropertyStandOff;
 }

@@ -1,30 +1,38 @@
 #include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
-#include "Engine/Fleets/RearmHelper.h"
-#include "Engine/Fleets/Searches/TradeSearchOperation.h"
-#include "Engine/Fleets/UnableToDockReason.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/RearmHelper.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
+#include "Engine/Fleets/UnableToDockReason.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 
 DESCRIBE(ActiveRearmOrder) {}
 DESCRIBE(ActiveManualRearmOrder) {}
 DESCRIBE(ActiveRearmAtNearestOrder) {}
 
-bool ActiveRearmOrder::IsRearmLocationValid(Ref<Unit> unit, Ref<Fleet> localFleet, const std::vector<ShipHullType>& hullTypes, Faction& localFaction) {
-    if (!unit || !unit->IsDockable() || !UnitExtensions::IsEquipmentTrader(*unit) || (localFleet && localFleet->ContainsUnit(unit))) return false;
-    return HasGoodRelationsWithLocation(*unit, localFaction) && (hullTypes.empty() || TradeSearchOperation::CanAllGroupUnitsDockAtUnitIgnoreOccupancy(hullTypes, *unit));
+bool ActiveRearmOrder::IsRearmLocationValid(Ref<Unit> unit, Ref<Fleet> localFleet,
+                                            const std::vector<ShipHullType>& hullTypes, Faction& localFaction) {
+    if (!unit || !unit->IsDockable() || !UnitExtensions::IsEquipmentTrader(*unit) ||
+        (localFleet && localFleet->ContainsUnit(unit)))
+        return false;
+    return HasGoodRelationsWithLocation(*unit, localFaction) &&
+           (hullTypes.empty() || TradeSearchOperation::CanAllGroupUnitsDockAtUnitIgnoreOccupancy(hullTypes, *unit));
 }
 
-bool ActiveRearmOrder::IsLocationValid(Ref<Unit> unit) const { return IsRearmLocationValid(unit, fleet, fleet->GetNpcShipHullTypes(), *GetFaction()); }
+bool ActiveRearmOrder::IsLocationValid(Ref<Unit> unit) const {
+    return IsRearmLocationValid(unit, fleet, fleet->GetNpcShipHullTypes(), *GetFaction());
+}
 
 void ActiveRearmOrder::AttemptService() {
     bool foundShortage = false;
     for (const Ref<Unit>& ship : fleet->GetUnits()) {
         const std::optional<RearmItem> item = GetNextPurchase(*ship);
-        const std::optional<int> cost = item ? RearmHelper::GetCostToRearmUnit(*ship, *GetLocation(), *item) : std::nullopt;
+        const std::optional<int> cost =
+            item ? RearmHelper::GetCostToRearmUnit(*ship, *GetLocation(), *item) : std::nullopt;
         if (!cost) continue;
         foundShortage = true;
         if (IsAffordableConsideringReserve(*cost)) {
@@ -40,7 +48,9 @@ void ActiveRearmOrder::AttemptService() {
 
 std::optional<RearmItem> ActiveRearmOrder::GetNextPurchase(Unit& unit) const {
     const Ref<CargoBayComponent> hold = unit.GetCargoBayComponent();
-    const float required = hold ? std::min(hold->GetFreeSpace(), rearmOrder->EquipmentUsage * hold->GetCapacity() - hold->GetEquipmentLoad()) : 0;
+    const float required = hold ? std::min(hold->GetFreeSpace(),
+                                           rearmOrder->EquipmentUsage * hold->GetCapacity() - hold->GetEquipmentLoad())
+                                : 0;
     if (required <= 1) return std::nullopt;
     const std::vector<RearmItem> items = RearmHelper::PopulateRearmItems(unit, required);
     if (items.empty()) return std::nullopt;
@@ -67,7 +77,8 @@ void ActiveManualRearmOrder::OnNpcUnableToDockAtNavpoint(NpcPilot&, Unit&, Unabl
 }
 
 std::string ActiveManualRearmOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
-    return GetStage() == Stage::InService ? GetServiceText("Rearm In progress") : Base::GetStatusTextInternal(localFaction);
+    return GetStage() == Stage::InService ? GetServiceText("Rearm In progress")
+                                          : Base::GetStatusTextInternal(localFaction);
 }
 
 void ActiveRearmAtNearestOrder::OnUpdate() {
@@ -91,7 +102,8 @@ void ActiveRearmAtNearestOrder::StartSearch() {
     RearmAtNearestSearchOperation& search = searchOperation.emplace();
     search.ShipHullTypes = fleet->GetNpcShipHullTypes();
     search.LocalFleet = fleet;
-    search.InitialiseAndStartSearch(fleet->GetSector(), fleet->GetHomeSectorOrCurrent(), fleet->GetSectorPosition(), GetFaction(), GetActualMaxJumpDist());
+    search.InitialiseAndStartSearch(fleet->GetSector(), fleet->GetHomeSectorOrCurrent(), fleet->GetSectorPosition(),
+                                    GetFaction(), GetActualMaxJumpDist());
 }
 
 void ActiveRearmAtNearestOrder::OnNpcUnableToDockAtNavpoint(NpcPilot&, Unit&, UnableToDockReason reason) {
@@ -104,5 +116,6 @@ void ActiveRearmAtNearestOrder::OnNpcUnableToDockAtNavpoint(NpcPilot&, Unit&, Un
 std::string ActiveRearmAtNearestOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
     if (GetStage() == Stage::InService) return GetServiceText("Rearm In progress");
     if (GetStage() == Stage::None) return "Looking for rearming station";
-    return GetLocation() ? "Move to " + GetKnownName(localFaction, *GetLocation()) : Base::GetStatusTextInternal(localFaction);
+    return GetLocation() ? "Move to " + GetKnownName(localFaction, *GetLocation())
+                         : Base::GetStatusTextInternal(localFaction);
 }

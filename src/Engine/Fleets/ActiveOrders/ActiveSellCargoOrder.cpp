@@ -1,11 +1,12 @@
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
-#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
-#include "Engine/Fleets/FleetExtensions.h"
-#include "Engine/Fleets/Searches/TradeSearchOperation.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Units/Unit.h"
 
 DESCRIBE(ActiveSellCargoOrder) {}
@@ -23,7 +24,8 @@ void ActiveSellCargoOrder::SetState(ActiveSellCargoOrderState value) {
     state = value;
     if (state == SaleState::Selling) {
         const float customTime = SellCargoObjective->CustomSellCargoTime;
-        sellExpireTime = customTime > 0 ? GetScenarioTime() + customTime : ActiveTradeOrder::GetTradeCompletionTime(*fleet);
+        sellExpireTime =
+            customTime > 0 ? GetScenarioTime() + customTime : ActiveTradeOrder::GetTradeCompletionTime(*fleet);
     }
     SetIsIdle(state == SaleState::None);
     ResetTargetPosition();
@@ -49,7 +51,8 @@ void ActiveSellCargoOrder::ChooseCargoAndBuyer() {
         if (SellCargoObjective->CompleteWhenNoCargoToSell) OnComplete(false);
         return;
     }
-    curTraderTarget = SellCargoObjective->ManualBuyer ? SellCargoObjective->ManualBuyer : FindBestBuyer(*sellCargoClass);
+    curTraderTarget =
+        SellCargoObjective->ManualBuyer ? SellCargoObjective->ManualBuyer : FindBestBuyer(*sellCargoClass);
     if (curTraderTarget) return SetState(SaleState::MoveToDock);
     if (!fleet->IsOwnedByPlayer()) FleetExtensions::DumpTradeableCargoOfType(*fleet, *sellCargoClass);
     if (SellCargoObjective->CompleteWhenNoBuyerFound) OnComplete(false);
@@ -58,11 +61,13 @@ void ActiveSellCargoOrder::ChooseCargoAndBuyer() {
 Ref<CargoClass> ActiveSellCargoOrder::FindBestCargoToSell() const {
     const SellCargoOrder& order = *SellCargoObjective;
     const auto isForSale = [&](CargoClass& goods) {
-        return order.SellOnlyListedCargos || ((order.SellEquipment || !goods.IsEquipment) && GetFaction()->WillTradeCargoType(goods));
+        return order.SellOnlyListedCargos ||
+               ((order.SellEquipment || !goods.IsEquipment) && GetFaction()->WillTradeCargoType(goods));
     };
     Ref<CargoClass> bulkiest;
     float largestVolume = 0;
-    for (const Ref<CargoClass>& goods : order.SellOnlyListedCargos ? order.SellCargoClasses : fleet->GetCargoBayClasses()) {
+    for (const Ref<CargoClass>& goods :
+         order.SellOnlyListedCargos ? order.SellCargoClasses : fleet->GetCargoBayClasses()) {
         if (!goods || !isForSale(*goods)) continue;
         const float volume = goods->Volume * static_cast<float>(fleet->GetCargoCount(*goods));
         if (volume <= largestVolume) continue;
@@ -73,14 +78,17 @@ Ref<CargoClass> ActiveSellCargoOrder::FindBestCargoToSell() const {
 }
 
 Ref<CargoTrader> ActiveSellCargoOrder::FindBestBuyer(CargoClass& cargoClass) const {
-    const auto offer = TradeSearchOperation::GetBestSellLocation(SellLocationQuery::ForFleet(*fleet, GetActualMaxJumpDist(), cargoClass, fleet->GetCargoCount(cargoClass), SellCargoObjective->MinBuyPriceMultiplier));
+    const auto offer = TradeSearchOperation::GetBestSellLocation(
+        SellLocationQuery::ForFleet(*fleet, GetActualMaxJumpDist(), cargoClass, fleet->GetCargoCount(cargoClass),
+                                    SellCargoObjective->MinBuyPriceMultiplier));
     return offer ? offer->Trader : nullptr;
 }
 
 void ActiveSellCargoOrder::Sell() {
     const Ref<Unit> buyer = curTraderTarget->GetUnit();
     if (!buyer) return Log::Error("Trying to sell cargo but no longer docked");
-    if (!ActiveTradeOrder::SellFleetCargo(*fleet, *sellCargoClass, 0, *buyer, GetCreditsSource())) return SetIsIdle(true);
+    if (!ActiveTradeOrder::SellFleetCargo(*fleet, *sellCargoClass, 0, *buyer, GetCreditsSource()))
+        return SetIsIdle(true);
     if (fleet->GetLeaderUnit()) fleet->GetLeaderUnit()->TryPlayCargoDoorAudio();
     SetState(SaleState::None);
 }

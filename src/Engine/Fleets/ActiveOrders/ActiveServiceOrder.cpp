@@ -1,14 +1,16 @@
 #include "Engine/Fleets/ActiveOrders/ActiveServiceOrder.h"
+
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Factions/Faction.h"
 
 DESCRIBE(ActiveServiceOrder) {}
 
 bool ActiveServiceOrder::HasGoodRelationsWithLocation(Unit& unit, Faction& localFaction) {
     constexpr float MinOpinionForService = -0.2f;
     if (unit.GetFaction() == localFaction) return true;
-    return !unit.IsHostileToOrAlwaysHostileToTwoWay(localFaction) && unit.GetFaction()->GetOpinion(localFaction) > MinOpinionForService;
+    return !unit.IsHostileToOrAlwaysHostileToTwoWay(localFaction) &&
+           unit.GetFaction()->GetOpinion(localFaction) > MinOpinionForService;
 }
 
 void ActiveServiceOrder::SetLocation(Ref<Unit> value) {

@@ -1,17 +1,18 @@
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/EngineStats.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Common/Factions/FactionTransactionType.h"
-#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
+#include "Engine/Units/UnitExtensions.h"
 
 DESCRIBE(ActiveTradeOrder) {}
 DESCRIBE(ActiveManualTradeOrder) {}
@@ -20,7 +21,9 @@ namespace {
 
 using TradeState = ActiveTradeOrderState;
 
-bool ClaimsStock(TradeState state) { return state == TradeState::GoBuy || state == TradeState::Buying || state == TradeState::PostBuy; }
+bool ClaimsStock(TradeState state) {
+    return state == TradeState::GoBuy || state == TradeState::Buying || state == TradeState::PostBuy;
+}
 
 Ref<Unit> GetStationOf(Ref<CargoTrader> trader) { return trader ? trader->GetUnit() : nullptr; }
 
@@ -29,10 +32,12 @@ bool IsExemptFromCredits(const Faction& faction) {
     return !faction.IsPlayerFaction() && !EngineKVO::Instance()->GetWorld()->AITradePurchaseRequiresCredits;
 }
 
-void BookCargoTrade(Faction& ourFaction, Unit& station, CargoClass& cargoClass, int quantity, int creditsPerUnit, ICreditsSource& creditsSource) {
+void BookCargoTrade(Faction& ourFaction, Unit& station, CargoClass& cargoClass, int quantity, int creditsPerUnit,
+                    ICreditsSource& creditsSource) {
     if (station.GetFaction() == ourFaction) return;
     const auto value = static_cast<float>(int64_t{creditsPerUnit} * quantity);
-    ourFaction.RegisterNormalTradeWithFaction(station, station.GetFaction(), value, FactionTransactionType::Trade, cargoClass, {}, quantity, &creditsSource);
+    ourFaction.RegisterNormalTradeWithFaction(station, station.GetFaction(), value, FactionTransactionType::Trade,
+                                              cargoClass, {}, quantity, &creditsSource);
 }
 
 }  // namespace
@@ -62,10 +67,12 @@ void ActiveTradeOrder::OnStateChanged() {
     switch (currentState) {
         case TradeState::None: SetTradeRoute({}); break;
         case TradeState::GoBuy:
-            if (!tradeRoute || !tradeRoute->BuyLocation) Log::Error("AI is attempting to buy but doesn't have a BuyLocation");
+            if (!tradeRoute || !tradeRoute->BuyLocation)
+                Log::Error("AI is attempting to buy but doesn't have a BuyLocation");
             break;
         case TradeState::GoSell:
-            if (!tradeRoute || !tradeRoute->SellLocation) Log::Error("AI is attempting to sell but doesn't have a SellLocation");
+            if (!tradeRoute || !tradeRoute->SellLocation)
+                Log::Error("AI is attempting to sell but doesn't have a SellLocation");
             break;
         case TradeState::Buying:
         case TradeState::Selling: ValidateTradeRouteAndClearIfInvalid(); break;
@@ -79,16 +86,22 @@ void ActiveTradeOrder::OnStateChanged() {
 void ActiveTradeOrder::RegisterOnTradeNetwork() {
     const Ref<Unit> seller = tradeRoute ? GetStationOf(tradeRoute->BuyLocation) : nullptr;
     if (seller && tradeRoute->cargoClass && GetFaction() && GetFaction()->GetTradeNetwork())
-        GetFaction()->GetTradeNetwork()->RegisterBuyingCargo(*fleet, *seller, *tradeRoute->cargoClass, tradeRoute->EstimatedQuantity);
+        GetFaction()->GetTradeNetwork()->RegisterBuyingCargo(*fleet, *seller, *tradeRoute->cargoClass,
+                                                             tradeRoute->EstimatedQuantity);
 }
 
 void ActiveTradeOrder::DeregisterFromTradeNetwork() {
-    if (GetFaction() && GetFaction()->GetTradeNetwork()) GetFaction()->GetTradeNetwork()->RemoveFleetBuyingCargo(*fleet);
+    if (GetFaction() && GetFaction()->GetTradeNetwork())
+        GetFaction()->GetTradeNetwork()->RemoveFleetBuyingCargo(*fleet);
 }
 
-bool ActiveTradeOrder::IsHeadingToBuy() const { return currentState == TradeState::GoBuy || currentState == TradeState::Buying; }
+bool ActiveTradeOrder::IsHeadingToBuy() const {
+    return currentState == TradeState::GoBuy || currentState == TradeState::Buying;
+}
 
-bool ActiveTradeOrder::IsHeadingToSell() const { return currentState == TradeState::GoSell || currentState == TradeState::Selling; }
+bool ActiveTradeOrder::IsHeadingToSell() const {
+    return currentState == TradeState::GoSell || currentState == TradeState::Selling;
+}
 
 bool ActiveTradeOrder::IsAtStation() const {
     return currentState != TradeState::None && currentState != TradeState::GoBuy && currentState != TradeState::GoSell;
@@ -99,14 +112,18 @@ Ref<Unit> ActiveTradeOrder::GetDestination() const {
     return tradeRoute && IsHeadingToSell() ? GetStationOf(tradeRoute->SellLocation) : nullptr;
 }
 
-bool ActiveTradeOrder::LocationIsInvalid(Ref<CargoTrader> location) const { return IsDockingDenied(GetStationOf(location)); }
+bool ActiveTradeOrder::LocationIsInvalid(Ref<CargoTrader> location) const {
+    return IsDockingDenied(GetStationOf(location));
+}
 
 bool ActiveTradeOrder::ValidateTradeRoute(bool checkProfitability, bool updateNewPrices) {
     if (!tradeRoute) return true;
     if (!tradeRoute->cargoClass) return false;
     if (IsHeadingToBuy())
-        return !LocationIsInvalid(tradeRoute->BuyLocation) && !LocationIsInvalid(tradeRoute->SellLocation) && (!checkProfitability || IsTradeRouteProfitable(updateNewPrices));
-    if (IsHeadingToSell()) return !LocationIsInvalid(tradeRoute->SellLocation) && (!checkProfitability || IsSaleProfitable());
+        return !LocationIsInvalid(tradeRoute->BuyLocation) && !LocationIsInvalid(tradeRoute->SellLocation) &&
+               (!checkProfitability || IsTradeRouteProfitable(updateNewPrices));
+    if (IsHeadingToSell())
+        return !LocationIsInvalid(tradeRoute->SellLocation) && (!checkProfitability || IsSaleProfitable());
     return true;
 }
 
@@ -120,8 +137,10 @@ bool ActiveTradeOrder::ValidateTradeRouteAndClearIfInvalid() {
 // Both stations still quote and the seller has the stock. The quotes are not compared.
 bool ActiveTradeOrder::IsTradeRouteProfitable(bool updateNewPrices) {
     if (!QuantityFulfilsMinOrder(GetStockAtBuyLocation(), fleet->GetCachedTotalCargoCapacity())) return false;
-    const auto toBuy = tradeRoute->BuyLocation->GetSellPriceMultiplier(*tradeRoute->cargoClass, GetFaction(), TradeObjective->MinBuyQuantity);
-    const auto toSell = tradeRoute->SellLocation->GetBuyPriceMultiplier(*tradeRoute->cargoClass, GetFaction(), TradeObjective->MinBuyQuantity);
+    const auto toBuy = tradeRoute->BuyLocation->GetSellPriceMultiplier(*tradeRoute->cargoClass, GetFaction(),
+                                                                       TradeObjective->MinBuyQuantity);
+    const auto toSell = tradeRoute->SellLocation->GetBuyPriceMultiplier(*tradeRoute->cargoClass, GetFaction(),
+                                                                        TradeObjective->MinBuyQuantity);
     if (!toBuy || !toSell) return false;
     if (updateNewPrices) {
         tradeRoute->BuyPriceMultiplier = *toBuy;
@@ -131,7 +150,8 @@ bool ActiveTradeOrder::IsTradeRouteProfitable(bool updateNewPrices) {
 }
 
 bool ActiveTradeOrder::IsSaleProfitable() const {
-    return tradeRoute->SellLocation->GetBuyPriceMultiplier(*tradeRoute->cargoClass, GetFaction(), TradeObjective->MinBuyQuantity) > tradeRoute->BuyPriceMultiplier;
+    return tradeRoute->SellLocation->GetBuyPriceMultiplier(
+               *tradeRoute->cargoClass, GetFaction(), TradeObjective->MinBuyQuantity) > tradeRoute->BuyPriceMultiplier;
 }
 
 void ActiveTradeOrder::resetTargetPosition() {
@@ -157,11 +177,10 @@ void ActiveTradeOrder::tick(float) {
 void ActiveTradeOrder::UpdateState() {
     const bool isTransferOver = GetScenarioTime() > endBuySellTime;
     switch (currentState) {
-        case TradeState::None:
-            SetTradeRoute({});
-            return SetIsIdle(true);
+        case TradeState::None: SetTradeRoute({}); return SetIsIdle(true);
         case TradeState::GoBuy:
-            if (!QuantityFulfilsMinOrder(GetStockAtBuyLocation(), fleet->CalculateTotalCargoCapacity())) return SetCurrentState(TradeState::None);
+            if (!QuantityFulfilsMinOrder(GetStockAtBuyLocation(), fleet->CalculateTotalCargoCapacity()))
+                return SetCurrentState(TradeState::None);
             if (CanTrade()) SetCurrentState(TradeState::Buying);
             return;
         case TradeState::Buying:
@@ -189,22 +208,30 @@ void ActiveTradeOrder::UpdateState() {
 
 bool ActiveTradeOrder::CanTrade() const { return fleet->GetLeader() && fleet->AllUnitsAtDock(GetDestination()); }
 
-bool ActiveTradeOrder::CanBuy() const { return QuantityFulfilsMinOrder(GetMaxPurchasableCargo(), fleet->CalculateTotalCargoCapacity()); }
+bool ActiveTradeOrder::CanBuy() const {
+    return QuantityFulfilsMinOrder(GetMaxPurchasableCargo(), fleet->CalculateTotalCargoCapacity());
+}
 
 bool ActiveTradeOrder::QuantityFulfilsMinOrder(int quantity, float fleetTotalCargoCapacity) const {
     return quantity >= TradeObjective->GetMinBuyQuantity(*tradeRoute->cargoClass, fleetTotalCargoCapacity);
 }
 
-int ActiveTradeOrder::GetStockAtBuyLocation() const { return tradeRoute->BuyLocation->GetCargoCountOf(*tradeRoute->cargoClass); }
+int ActiveTradeOrder::GetStockAtBuyLocation() const {
+    return tradeRoute->BuyLocation->GetCargoCountOf(*tradeRoute->cargoClass);
+}
 
-std::optional<int> ActiveTradeOrder::GetBuyPrice() const { return tradeRoute->BuyLocation->GetSellPrice(*tradeRoute->cargoClass, GetFaction()); }
+std::optional<int> ActiveTradeOrder::GetBuyPrice() const {
+    return tradeRoute->BuyLocation->GetSellPrice(*tradeRoute->cargoClass, GetFaction());
+}
 
 int ActiveTradeOrder::GetMaxPurchasableCargo() const {
-    return std::min({GetStockAtBuyLocation(), fleet->GetTotalCapacityForCargoCount(*tradeRoute->cargoClass), GetAffordableCargoCount()});
+    return std::min({GetStockAtBuyLocation(), fleet->GetTotalCapacityForCargoCount(*tradeRoute->cargoClass),
+                     GetAffordableCargoCount()});
 }
 
 int ActiveTradeOrder::GetAffordableCargoCount() const {
-    if (IsExemptFromCredits(*GetFaction()) || tradeRoute->BuyLocation->GetUnit()->GetFaction() == GetFaction()) return MaxInt;
+    if (IsExemptFromCredits(*GetFaction()) || tradeRoute->BuyLocation->GetUnit()->GetFaction() == GetFaction())
+        return MaxInt;
     const std::optional<int> price = GetBuyPrice();
     if (!price) return 0;
     return *price > 0 ? GetCredits() / *price : MaxInt;
@@ -220,7 +247,8 @@ void ActiveTradeOrder::BuyMaxCargo() {
     CargoClass& goods = *tradeRoute->cargoClass;
     BookCargoTrade(*GetFaction(), station, goods, quantity, -*price, GetCreditsSource());
     for (const Ref<Unit>& ship : fleet->GetUnits()) {
-        const int share = ship->GetCargoBayComponent() ? std::min(quantity, ship->GetCargoBayComponent()->GetFreeSpaceFor(goods)) : 0;
+        const int share =
+            ship->GetCargoBayComponent() ? std::min(quantity, ship->GetCargoBayComponent()->GetFreeSpaceFor(goods)) : 0;
         ExchangeCargo(*ship, station, goods, -share);
         quantity -= share;
     }
@@ -233,8 +261,10 @@ bool ActiveTradeOrder::SellAllCargoIfAble() {
     return SellFleetCargo(*fleet, *tradeRoute->cargoClass, tradeRoute->BuyPriceMultiplier, dock, GetCreditsSource());
 }
 
-bool ActiveTradeOrder::SellFleetCargo(Fleet& seller, CargoClass& cargoClass, float buyPriceMultiplier, Unit& dockUnit, ICreditsSource& creditsSource) {
-    std::optional<int> sellable = CanSellCargo(*seller.GetFaction(), cargoClass, seller.GetCargoCount(cargoClass), buyPriceMultiplier, dockUnit);
+bool ActiveTradeOrder::SellFleetCargo(Fleet& seller, CargoClass& cargoClass, float buyPriceMultiplier, Unit& dockUnit,
+                                      ICreditsSource& creditsSource) {
+    std::optional<int> sellable =
+        CanSellCargo(*seller.GetFaction(), cargoClass, seller.GetCargoCount(cargoClass), buyPriceMultiplier, dockUnit);
     if (!sellable) return false;
     for (const Ref<Unit>& ship : seller.GetUnits()) {
         const int share = std::min(*sellable, UnitExtensions::GetCargoCountOf(*ship, cargoClass));
@@ -245,17 +275,21 @@ bool ActiveTradeOrder::SellFleetCargo(Fleet& seller, CargoClass& cargoClass, flo
     return true;
 }
 
-std::optional<int> ActiveTradeOrder::CanSellCargo(Faction& ourFaction, CargoClass& cargoClass, int quantity, float buyPriceMultiplier, Unit& dockUnit) {
+std::optional<int> ActiveTradeOrder::CanSellCargo(Faction& ourFaction, CargoClass& cargoClass, int quantity,
+                                                  float buyPriceMultiplier, Unit& dockUnit) {
     if (!dockUnit.GetFaction() || IsExemptFromCredits(*dockUnit.GetFaction())) return quantity;
     const CargoTrader& buyer = *dockUnit.GetCargoTrader();
     const int sellable = buyer.GetMaxBuyable(quantity, ourFaction, cargoClass);
     const std::optional<int> price = sellable > 0 ? buyer.GetBuyPrice(cargoClass, ourFaction, sellable) : std::nullopt;
     if (!price || !dockUnit.GetCargoBayComponent()->CanChangeCargo(cargoClass, quantity)) return std::nullopt;
-    if (buyPriceMultiplier > 0 && static_cast<float>(*price) <= buyPriceMultiplier * static_cast<float>(cargoClass.BasePrice)) return std::nullopt;
+    if (buyPriceMultiplier > 0 &&
+        static_cast<float>(*price) <= buyPriceMultiplier * static_cast<float>(cargoClass.BasePrice))
+        return std::nullopt;
     return sellable;
 }
 
-void ActiveTradeOrder::SellCargo(Faction& ourFaction, Unit& localUnit, CargoClass& cargoClass, int quantity, Unit& dockUnit, ICreditsSource& creditsSource) {
+void ActiveTradeOrder::SellCargo(Faction& ourFaction, Unit& localUnit, CargoClass& cargoClass, int quantity,
+                                 Unit& dockUnit, ICreditsSource& creditsSource) {
     if (!dockUnit.GetCargoTrader()) return Log::Error("AIActiveTradeObjective: No UnitTrader");
     // Without a quote an AI is glad to be rid of the goods; the player's are never given away.
     const std::optional<int> price = dockUnit.GetCargoTrader()->GetBuyPrice(cargoClass, ourFaction, quantity);
@@ -279,10 +313,13 @@ void ActiveTradeOrder::ExchangeCargo(Unit& localUnit, Unit& dockUnit, CargoClass
 
 double ActiveTradeOrder::GetTradeCompletionDelay(const Fleet& trader) {
     const GameSettings& settings = GameSettings::Current();
-    return trader.IsOwnedByPlayer() ? settings.AIDockPlayerOwnedPreferredCoolDownTime : settings.AIDockPreferredCoolDownTime;
+    return trader.IsOwnedByPlayer() ? settings.AIDockPlayerOwnedPreferredCoolDownTime
+                                    : settings.AIDockPreferredCoolDownTime;
 }
 
-double ActiveTradeOrder::GetTradeCompletionTime(const Fleet& trader) { return EngineKVO::Instance()->ScenarioElapsedTime + GetTradeCompletionDelay(trader); }
+double ActiveTradeOrder::GetTradeCompletionTime(const Fleet& trader) {
+    return EngineKVO::Instance()->ScenarioElapsedTime + GetTradeCompletionDelay(trader);
+}
 
 void ActiveTradeOrder::OnNpcUnableToDockAtNavpoint(NpcPilot&, Unit&, UnableToDockReason reason) {
     if (currentState != TradeState::None && HasGivenUpOnDock(reason))
@@ -291,7 +328,9 @@ void ActiveTradeOrder::OnNpcUnableToDockAtNavpoint(NpcPilot&, Unit&, UnableToDoc
         SetIsIdle(true);
 }
 
-DockedPreference ActiveTradeOrder::GetPreferToDockWhenIdle() const { return IsAtStation() ? DockedPreference::Dock : DockedPreference::Undock; }
+DockedPreference ActiveTradeOrder::GetPreferToDockWhenIdle() const {
+    return IsAtStation() ? DockedPreference::Dock : DockedPreference::Undock;
+}
 
 void ActiveTradeOrder::onFinalizeObjective() {
     SetCurrentState(TradeState::None);
@@ -299,8 +338,11 @@ void ActiveTradeOrder::onFinalizeObjective() {
 }
 
 std::string ActiveTradeOrder::GetStatusTextInternal(Ref<Faction> localFaction) const {
-    const std::string goods = tradeRoute && tradeRoute->cargoClass ? tradeRoute->cargoClass->GetShortNameIfAssigned() : "Cargo";
-    if (const Ref<Unit> station = GetDestination()) return Format(IsHeadingToBuy() ? "Buy {0} at {1}" : "Sell {0} at {1}", goods, GetKnownName(localFaction, *station));
+    const std::string goods =
+        tradeRoute && tradeRoute->cargoClass ? tradeRoute->cargoClass->GetShortNameIfAssigned() : "Cargo";
+    if (const Ref<Unit> station = GetDestination())
+        return Format(IsHeadingToBuy() ? "Buy {0} at {1}" : "Sell {0} at {1}", goods,
+                      GetKnownName(localFaction, *station));
     if (IsHeadingToSell()) return "Sell";
     if (currentState == TradeState::PostSell) return "Transfer " + goods + " to dock";
     if (currentState == TradeState::PostBuy) return "Transfer " + goods + " to ship";
@@ -320,5 +362,6 @@ void ActiveManualTradeOrder::tick(float elapsedTime) {
 
 bool ActiveManualTradeOrder::IsCustomTradeRouteValid() const {
     const std::shared_ptr<AITradeRoute>& route = ManualTradeObjective->CustomTradeRoute;
-    return route && route->cargoClass && !LocationIsInvalid(route->BuyLocation) && !LocationIsInvalid(route->SellLocation);
+    return route && route->cargoClass && !LocationIsInvalid(route->BuyLocation) &&
+           !LocationIsInvalid(route->SellLocation);
 }

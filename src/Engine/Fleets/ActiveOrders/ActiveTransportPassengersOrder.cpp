@@ -1,22 +1,23 @@
 #include "Engine/Fleets/ActiveOrders/ActiveTransportPassengersOrder.h"
-#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Utils/Helper.h"
-#include "Utils/LogWrapper.h"
+
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Passengers/PassengerGroup.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/Unit.h"
-#include "Math/Random.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Math/Random.h"
+#include "Utils/Helper.h"
+#include "Utils/LogWrapper.h"
 
 DESCRIBE(ActiveTransportPassengersOrder) {}
 
@@ -52,7 +53,8 @@ void ActiveTransportPassengersOrder::OnStateChanged() {
     } else if (!passengerGroup) {
         Log::Error("Expected objective to have PassengerGroup");
     } else if (!GetNextStop()) {
-        Log::Error(IsFetching() ? "AI is attempting to buy but doesn't have a Current Unit" : "AI is attempting to sell but doesn't have a Destination");
+        Log::Error(IsFetching() ? "AI is attempting to buy but doesn't have a Current Unit"
+                                : "AI is attempting to sell but doesn't have a Destination");
     }
     SetIsIdle(false);
     ResetTargetPosition();  // which gives the trip up if it cannot go on
@@ -60,12 +62,17 @@ void ActiveTransportPassengersOrder::OnStateChanged() {
 
 void ActiveTransportPassengersOrder::EndPassengersAboard() {
     for (const Ref<Unit>& ship : fleet->GetUnits())
-        for (const Ref<PassengerGroup> group : std::vector(ship->GetComponents()->GetPassengerGroups())) group->SafeDestroy();
+        for (const Ref<PassengerGroup> group : std::vector(ship->GetComponents()->GetPassengerGroups()))
+            group->SafeDestroy();
 }
 
-bool ActiveTransportPassengersOrder::IsFetching() const { return currentState == TripState::GoPickup || currentState == TripState::PickingUp; }
+bool ActiveTransportPassengersOrder::IsFetching() const {
+    return currentState == TripState::GoPickup || currentState == TripState::PickingUp;
+}
 
-bool ActiveTransportPassengersOrder::IsDelivering() const { return currentState == TripState::Transporting || currentState == TripState::Disembarking; }
+bool ActiveTransportPassengersOrder::IsDelivering() const {
+    return currentState == TripState::Transporting || currentState == TripState::Disembarking;
+}
 
 Ref<Unit> ActiveTransportPassengersOrder::GetNextStop() const {
     if (passengerGroup && IsFetching()) return passengerGroup->GetCurrentUnit();
@@ -75,7 +82,8 @@ Ref<Unit> ActiveTransportPassengersOrder::GetNextStop() const {
 bool ActiveTransportPassengersOrder::IsDockedAtNextStop() const { return fleet->AllUnitsAtDock(GetNextStop()); }
 
 bool ActiveTransportPassengersOrder::Validate() const {
-    return !(IsFetching() || IsDelivering()) || (passengerGroup && passengerGroup->IsValid() && ValidatePassengerGroup());
+    return !(IsFetching() || IsDelivering()) ||
+           (passengerGroup && passengerGroup->IsValid() && ValidatePassengerGroup());
 }
 
 bool ActiveTransportPassengersOrder::ValidatePassengerGroup() const {
@@ -136,10 +144,12 @@ void ActiveTransportPassengersOrder::TryPickupPassengers() {
     SetIsIdle(true);
 }
 
-void ActiveTransportPassengersOrder::DisembarkPassengers(Faction& ourFaction, PassengerGroup& group, Ref<Unit> dockUnit) {
+void ActiveTransportPassengersOrder::DisembarkPassengers(Faction& ourFaction, PassengerGroup& group,
+                                                         Ref<Unit> dockUnit) {
     if (!dockUnit) return Log::Error("No dockUnit");
     if (const std::optional<int> fare = group.GetCachedRevenueOrCalculate())
-        ourFaction.RegisterTaxedTradeWithFaction(dockUnit, dockUnit->GetFaction(), static_cast<float>(*fare), FactionTransactionType::PassengerFare, {}, {}, group.PassengerCount);
+        ourFaction.RegisterTaxedTradeWithFaction(dockUnit, dockUnit->GetFaction(), static_cast<float>(*fare),
+                                                 FactionTransactionType::PassengerFare, {}, {}, group.PassengerCount);
     group.SafeDestroy();
 }
 
@@ -154,7 +164,8 @@ void ActiveTransportPassengersOrder::FindPassengerGroup() {
     passengerGroup = GetExistingValidPassengerGroups();
     if (passengerGroup) return SetCurrentState(TripState::Transporting);
 
-    if (const Ref<UnitComponentHolder> roomiest = GetUnitWithMostPassengerSpace(*fleet)) passengerGroup = SearchForBestPassengerGroup(roomiest->GetFreePassengerSpace());
+    if (const Ref<UnitComponentHolder> roomiest = GetUnitWithMostPassengerSpace(*fleet))
+        passengerGroup = SearchForBestPassengerGroup(roomiest->GetFreePassengerSpace());
     if (passengerGroup) return SetCurrentState(TripState::GoPickup);
     LogWrapper::Trace("{0} ({1}) Failed to find a passenger group", fleet, GetFaction());
 }
@@ -169,7 +180,8 @@ Ref<PassengerGroup> ActiveTransportPassengersOrder::GetExistingValidPassengerGro
 Ref<UnitComponentHolder> ActiveTransportPassengersOrder::GetUnitWithMostPassengerSpace(const Fleet& carrier) {
     Ref<UnitComponentHolder> roomiest;
     for (const Ref<Unit>& ship : carrier.GetUnits())
-        if (ship->GetComponents()->GetFreePassengerSpace() > (roomiest ? roomiest->GetFreePassengerSpace() : 0)) roomiest = ship->GetComponents();
+        if (ship->GetComponents()->GetFreePassengerSpace() > (roomiest ? roomiest->GetFreePassengerSpace() : 0))
+            roomiest = ship->GetComponents();
     return roomiest;
 }
 
@@ -182,19 +194,23 @@ Ref<PassengerGroup> ActiveTransportPassengersOrder::SearchForBestPassengerGroup(
     const Ref<Sector> here = fleet->GetSector();
     if (!here || !GetFaction()->Intel) return {};
     Candidate best;
-    if (IsJumpDistanceValid(GetSearchHome()->GetJumpDistanceTo(*here))) FindBestPassengerGroupInSector(*here, freeSpace, best);
+    if (IsJumpDistanceValid(GetSearchHome()->GetJumpDistanceTo(*here)))
+        FindBestPassengerGroupInSector(*here, freeSpace, best);
     if (best.Group) return best.Group;
     for (const Ref<Sector>& sector : FindSectorsInRangeOf(GetSearchHome()))
         if (sector != here) FindBestPassengerGroupInSector(*sector, freeSpace, best);
     return best.Group;
 }
 
-void ActiveTransportPassengersOrder::FindBestPassengerGroupInSector(Sector& sector, int freeSpace, Candidate& best) const {
+void ActiveTransportPassengersOrder::FindBestPassengerGroupInSector(Sector& sector, int freeSpace,
+                                                                    Candidate& best) const {
     if (IsSectorExcludedFromNavigation(sector)) return;
     const int jumps = fleet->GetSector()->GetJumpDistanceTo(sector);
     for (const Ref<Unit>& station : sector.GetUnitsByType(UnitType::Station)) {
         if (!CanPickUpAt(*station)) continue;
-        const float remoteness = jumps != 0 ? static_cast<float>(jumps) : Distance(fleet->GetSectorPosition(), station->GetSectorPosition()) / engine->GetWorld()->GateDistance;
+        const float remoteness = jumps != 0 ? static_cast<float>(jumps)
+                                            : Distance(fleet->GetSectorPosition(), station->GetSectorPosition()) /
+                                                  engine->GetWorld()->GateDistance;
         const float stationScore = PassengerDistanceScore * remoteness + PassengerScoreRandomness * Random::Value();
         for (const Ref<PassengerGroup>& group : station->GetComponents()->GetPassengerGroups()) {
             const float score = stationScore + ScorePerPassenger * static_cast<float>(group->PassengerCount);
@@ -204,12 +220,16 @@ void ActiveTransportPassengersOrder::FindBestPassengerGroupInSector(Sector& sect
 }
 
 bool ActiveTransportPassengersOrder::CanPickUpAt(Unit& station) const {
-    if (UnitExtensions::IsMinorStation(station) || !station.GetComponents() || station.GetComponents()->GetPassengerGroups().empty()) return false;
-    return GetFaction()->Intel->IsUnitDiscoveredOrOwned(station) && CanCallAt(station) && station.GetFaction()->GetOpinion(GetFaction()) > GameSettings::Current().AIMinTradeOpinion;
+    if (UnitExtensions::IsMinorStation(station) || !station.GetComponents() ||
+        station.GetComponents()->GetPassengerGroups().empty())
+        return false;
+    return GetFaction()->Intel->IsUnitDiscoveredOrOwned(station) && CanCallAt(station) &&
+           station.GetFaction()->GetOpinion(GetFaction()) > GameSettings::Current().AIMinTradeOpinion;
 }
 
 bool ActiveTransportPassengersOrder::CanCallAt(Unit& station) const {
-    return (GetFaction()->TradeIllegalGoods || station.GetUnitClass()->Legal) && !IsDockingDenied(station) && fleet->CanDockAllAtUnitIgnoreOccupancy(station);
+    return (GetFaction()->TradeIllegalGoods || station.GetUnitClass()->Legal) && !IsDockingDenied(station) &&
+           fleet->CanDockAllAtUnitIgnoreOccupancy(station);
 }
 
 bool ActiveTransportPassengersOrder::CanCarry(const PassengerGroup& group, const Sector& from, int freeSpace) const {
@@ -235,7 +255,8 @@ void ActiveTransportPassengersOrder::OnNpcUnableToDockAtNavpoint(NpcPilot&, Unit
 }
 
 bool ActiveTransportPassengersOrder::RequestUndock(NpcPilot&) const {
-    return currentState == TripState::None || currentState == TripState::GoPickup || currentState == TripState::Transporting;
+    return currentState == TripState::None || currentState == TripState::GoPickup ||
+           currentState == TripState::Transporting;
 }
 
 void ActiveTransportPassengersOrder::onFinalizeObjective() {
@@ -249,5 +270,6 @@ std::string ActiveTransportPassengersOrder::GetStatusTextInternal(Ref<Faction> l
     if (currentState == TripState::PostDeliver) return "Disembarking";
     if (!GetNextStop()) return Base::GetStatusTextInternal(localFaction);
     const int count = passengerGroup->PassengerCount;
-    return Format(IsFetching() ? "Picking up {0} {1} from {2}" : "Dropping off {0} {1} at {2}", count, Helper::Pluralise("passenger", count), GetKnownName(localFaction, *GetNextStop()));
+    return Format(IsFetching() ? "Picking up {0} {1} from {2}" : "Dropping off {0} {1} at {2}", count,
+                  Helper::Pluralise("passenger", count), GetKnownName(localFaction, *GetNextStop()));
 }

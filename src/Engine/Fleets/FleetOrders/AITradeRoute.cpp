@@ -1,9 +1,11 @@
 #include "Engine/Fleets/FleetOrders/AITradeRoute.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Economy/CargoTrader.h"
 
 DESCRIBE_RECORD(AITradeRoute) {
-    schema.Fields(FIELD(BuyLocation), FIELD(BuyPriceMultiplier), FIELD(cargoClass), FIELD(SellLocation), FIELD(SellPriceMultiplier), FIELD(EstimatedProfit), FIELD(EstimatedQuantity));
+    schema.Fields(FIELD(BuyLocation), FIELD(BuyPriceMultiplier), FIELD(cargoClass), FIELD(SellLocation),
+                  FIELD(SellPriceMultiplier), FIELD(EstimatedProfit), FIELD(EstimatedQuantity));
 }
 
 std::string AITradeRoute::ToString() const {

@@ -1,14 +1,17 @@
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Naming/UnitNamer.h"
+
 #include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Naming/UnitNamer.h"
 #include "Engine/Sectors/Sector.h"
-#include "Engine/Factions/Faction.h"
 
 DESCRIBE(FleetOrder) {
-    schema.Fields(FIELD(UniqueId), FIELD(Notifications), FIELD(credits), FIELD(HasUnlimitedSpend), FIELD(Priority), FIELD(AllowTimeout), FIELD(TimeoutTime), FIELD(MaxDuration), FIELD(AllowCombatInterception), FIELD(completionMode), FIELD(MaxJumpDistance), FIELD(PreferCloak));
+    schema.Fields(FIELD(UniqueId), FIELD(Notifications), FIELD(credits), FIELD(HasUnlimitedSpend), FIELD(Priority),
+                  FIELD(AllowTimeout), FIELD(TimeoutTime), FIELD(MaxDuration), FIELD(AllowCombatInterception),
+                  FIELD(completionMode), FIELD(MaxJumpDistance), FIELD(PreferCloak));
 }
 
 void FleetOrder::Init() { SetEngine(EngineKVO::Instance()); }
@@ -23,7 +26,8 @@ void FleetOrder::SetEngine(Ref<EngineKVO> value) {
 
 void FleetOrder::SafeDestroy(Ref<Fleet> fleet) {
     if (!HasUnlimitedSpend && credits > 0 && fleet && fleet->GetFaction())
-        fleet->GetFaction()->ApplyTransaction(std::exchange(credits, 0), FactionTransactionType::FleetTransfer, {}, fleet->GetLeaderUnit());
+        fleet->GetFaction()->ApplyTransaction(std::exchange(credits, 0), FactionTransactionType::FleetTransfer, {},
+                                              fleet->GetLeaderUnit());
     if (!engine) return;
     SetEngine({});
     Destroy(GetObject());
@@ -55,7 +59,8 @@ std::string FleetOrder::GetGameObjectAutoName() const { return EnumName(GetOrder
 void FleetOrder::AutoNameGameObject() { GetObject().SetName(GetGameObjectAutoName()); }
 
 std::string FleetOrder::GetKnownName(Faction& faction, Ref<Sector> currentSector, Unit& unit) {
-    return UnitNamer::GetFriendlyNameInBracketsAndFactionShortNameAndLastKnownSector(faction, currentSector, unit, true, false);
+    return UnitNamer::GetFriendlyNameInBracketsAndFactionShortNameAndLastKnownSector(faction, currentSector, unit, true,
+                                                                                     false);
 }
 
 std::string FleetOrder::GetKnownName(Faction& faction, Ref<Sector> currentSector, Sector& sector) {

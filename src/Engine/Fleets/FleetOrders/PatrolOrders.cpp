@@ -1,4 +1,5 @@
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+
 #include "Engine/Sectors/Sector.h"
 #include "Platform/Text/Strings.h"
 
@@ -14,7 +15,8 @@ int PatrolOrderBase::FindNearestNodeIndex(Sector& sector, Vector3 sectorPosition
     const auto distanceTo = [&](const IPatrolPathNode& node) {
         const int jumps = node.GetSector() ? sector.GetJumpDistanceTo(*node.GetSector()) : -1;
         if (jumps < 0) return MaxFloat;
-        return jumps > 0 ? static_cast<float>(jumps) * DistancePerJump : Distance(sectorPosition, node.GetSectorPosition());
+        return jumps > 0 ? static_cast<float>(jumps) * DistancePerJump
+                         : Distance(sectorPosition, node.GetSectorPosition());
     };
     int nearest = -1;
     for (int index = 0; index < GetNodeCount(); ++index)
@@ -27,10 +29,13 @@ std::string PatrolOrder::GetDescription() const {
     std::set<Ref<Sector>> sectors;
     std::vector<std::string> names;
     for (const AIPatrolPathNode& node : Nodes)
-        if (node.GetSector() && sectors.insert(node.GetSector()).second && names.size() < MaxNamedSectors) names.push_back(node.GetSector()->Name);
+        if (node.GetSector() && sectors.insert(node.GetSector()).second && names.size() < MaxNamedSectors)
+            names.push_back(node.GetSector()->Name);
     if (names.empty()) return "Patrol";
     const std::size_t unnamed = sectors.size() - names.size();
     return "Patrol " + Strings::Join(names, ", ") + (unnamed > 0 ? Format(" + {0} more", unnamed) : "");
 }
 
-std::string ExploreSectorOrder::GetDescription() const { return sector && !sector->Name.empty() ? "Explore " + sector->Name : "Explore"; }
+std::string ExploreSectorOrder::GetDescription() const {
+    return sector && !sector->Name.empty() ? "Explore " + sector->Name : "Explore";
+}

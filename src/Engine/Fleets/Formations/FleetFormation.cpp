@@ -1,11 +1,14 @@
 #include "Engine/Fleets/Formations/FleetFormation.h"
 
 #include <algorithm>
+
 #include "Platform/Rendering/Sprite.h"
 
 DESCRIBE(FleetFormationDesignPosition) { schema.Fields(FIELD(ShipSizePreference)); }
 DESCRIBE(FleetFormationDesign) {}
-DESCRIBE(FleetFormationStyle) { schema.Fields(FIELD(UniqueId), FIELD(Name), FIELD(Formations), FIELD(sprite), FIELD(ScaleFudge)); }
+DESCRIBE(FleetFormationStyle) {
+    schema.Fields(FIELD(UniqueId), FIELD(Name), FIELD(Formations), FIELD(sprite), FIELD(ScaleFudge));
+}
 
 FleetFormation FleetFormation::Compile(FleetFormationStyle& style) {
     FleetFormation formation{style, {}};

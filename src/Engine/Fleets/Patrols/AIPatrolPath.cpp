@@ -1,6 +1,7 @@
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
 

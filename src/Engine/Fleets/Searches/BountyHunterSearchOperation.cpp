@@ -1,15 +1,16 @@
 #include "Engine/Fleets/Searches/BountyHunterSearchOperation.h"
-#include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
-#include "Engine/Npcs/AICombatProbabilityCalculator.h"
-#include "Engine/Settings/GameSettings.h"
+
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Bounty/FactionBountyItem.h"
 #include "Engine/Factions/Faction.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Settings/PerformanceSettings.h"
-#include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/AICombatProbabilityCalculator.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Units/Unit.h"
 
 void BountyHunterSearchOperation::Initialise(ActiveBountyHunterOrder& hunter) {
@@ -19,7 +20,8 @@ void BountyHunterSearchOperation::Initialise(ActiveBountyHunterOrder& hunter) {
     if (const Ref<Faction> ours = hunter.GetFleet()->GetFaction()) {
         for (const auto& attitude : ours->GetRelations()) {
             const Ref<Faction> known = attitude->TargetFaction;
-            if (known && known->GetBountyBoard() && known->GetBountyBoard()->HasAnyBounty()) searchItems.push_back(known);
+            if (known && known->GetBountyBoard() && known->GetBountyBoard()->HasAnyBounty())
+                searchItems.push_back(known);
         }
     }
     OnItemsQueued();
@@ -48,18 +50,23 @@ void BountyHunterSearchOperation::ProcessNextItem() {
 std::optional<float> BountyHunterSearchOperation::GetOddsIfHuntable(const FactionBountyItem& bounty) const {
     const Fleet& fleet = *order->GetFleet();
     const Faction& ours = *fleet.GetFaction();
-    if (bounty.Source == ours || !bounty.LastKnownSector || ours.GetOpinion(bounty.Source) < ActiveBountyHunterOrder::MinOpinionWithBountySource) return std::nullopt;
+    if (bounty.Source == ours || !bounty.LastKnownSector ||
+        ours.GetOpinion(bounty.Source) < ActiveBountyHunterOrder::MinOpinionWithBountySource)
+        return std::nullopt;
     // Nobody hunts the people who rule his own home.
-    if (ours.GetHomeSector() && ours.GetHomeSector()->GetControllingFaction() == bounty.person->GetFaction()) return std::nullopt;
+    if (ours.GetHomeSector() && ours.GetHomeSector()->GetControllingFaction() == bounty.person->GetFaction())
+        return std::nullopt;
     if (!bounty.LastKnownPilottedShip) return 0;
 
-    const float odds = AICombatProbabilityCalculator::GetSimpleFleetProbabilityAgainstUnitOrUnitFleet(fleet, *bounty.LastKnownPilottedShip);
+    const float odds = AICombatProbabilityCalculator::GetSimpleFleetProbabilityAgainstUnitOrUnitFleet(
+        fleet, *bounty.LastKnownPilottedShip);
     return odds + 0.2f * ours.Aggression > 0.5f ? std::optional(odds) : std::nullopt;
 }
 
 bool BountyHunterSearchOperation::IsInRange(const FactionBountyItem& bounty) const {
     const Fleet& fleet = *order->GetFleet();
-    const int jumps = fleet.GetFaction()->Intel->GetMinSectorJumpCount(fleet.GetHomeSectorOrCurrent(), bounty.LastKnownSector);
+    const int jumps =
+        fleet.GetFaction()->Intel->GetMinSectorJumpCount(fleet.GetHomeSectorOrCurrent(), bounty.LastKnownSector);
     return jumps >= 0 && jumps < order->GetActualMaxJumpDist();
 }
 

@@ -1,19 +1,21 @@
 #include "Engine/Fleets/Searches/CollectCargoSearchOperation.h"
+
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/CollectCargoHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Engine/Cargo/Cargo.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Maths.h"
-#include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/Cargo/CargoClass.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 
-void CollectCargoSearchOperation::InitialiseAndPopulateSearchItem(Fleet& collector, Ref<Sector> sector, Vector3 position) {
+void CollectCargoSearchOperation::InitialiseAndPopulateSearchItem(Fleet& collector, Ref<Sector> sector,
+                                                                  Vector3 position) {
     fleet = collector;
     sectorTarget = sector;
     sectorPosition = position;
@@ -36,16 +38,20 @@ void CollectCargoSearchOperation::PopulateSearchItems() {
 
 float CollectCargoSearchOperation::GetItemsPerSecond() const {
     const PerformanceSettings& settings = *GameSettings::Current().performanceSettings;
-    return fleet && fleet->IsOwnedByPlayer() ? settings.AICargoSearchSearchesPerSecondPlayer : settings.AICargoSearchSearchesPerSecond;
+    return fleet && fleet->IsOwnedByPlayer() ? settings.AICargoSearchSearchesPerSecondPlayer
+                                             : settings.AICargoSearchSearchesPerSecond;
 }
 
 bool CollectCargoSearchOperation::IsCargoUnitValidTarget(Ref<Unit> cargoUnit) const {
     constexpr float UsableShareOfHold = 0.9f;
-    if (!cargoUnit || !cargoUnit->IsValidAndNotDestroyed() || cargoUnit->GetSector() != sectorTarget || !cargoUnit->CargoComponent) return false;
+    if (!cargoUnit || !cargoUnit->IsValidAndNotDestroyed() || cargoUnit->GetSector() != sectorTarget ||
+        !cargoUnit->CargoComponent)
+        return false;
     const Cargo& cargo = *cargoUnit->CargoComponent;
     if (cargo.GetVolume() > UsableShareOfHold * largestCargoSpace || cargoUnit->GetTractorer()) return false;
     const CargoOwnership ownership = CollectCargoHelper::CalculateCargoOwnership(cargo, fleet->GetFaction());
-    return fleet->ScoreCargoToCollect({}, *cargoUnit, *cargo.GetCargoClass(), cargo.Quantity, ownership) > Fleet::NpcCargoCollectScore_Never;
+    return fleet->ScoreCargoToCollect({}, *cargoUnit, *cargo.GetCargoClass(), cargo.Quantity, ownership) >
+           Fleet::NpcCargoCollectScore_Never;
 }
 
 void CollectCargoSearchOperation::ProcessNextItem() {

@@ -1,25 +1,29 @@
 #include "Engine/Fleets/Searches/CompositeTradeSearchOperation.h"
-#include "Engine/Fleets/Searches/TradeSearchOperation.h"
+
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
 #include "Engine/Fleets/Fleet.h"
-#include "Engine/Units/Unit.h"
-#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Units/Unit.h"
 
 namespace {
 
 constexpr float MinPriceMultiplierForHeldCargo = 0.75f;
 
-std::shared_ptr<AITradeRoute> FindSaleForHeldCargo(Fleet& fleet, int maxJumpDist, const std::function<bool(Unit&, CargoClass&)>& isForSale) {
+std::shared_ptr<AITradeRoute> FindSaleForHeldCargo(Fleet& fleet, int maxJumpDist,
+                                                   const std::function<bool(Unit&, CargoClass&)>& isForSale) {
     std::shared_ptr<AITradeRoute> best;
     for (const Ref<Unit>& ship : fleet.GetUnits()) {
         if (!ship->GetCargoBayComponent()) continue;
         for (const auto& [goods, quantity] : ship->GetCargoBayComponent()->GetCargos()) {
             if (quantity < 1 || !isForSale(*ship, *goods)) continue;
-            const auto offer = TradeSearchOperation::GetBestSellLocation(SellLocationQuery::ForFleet(fleet, maxJumpDist, *goods, quantity, MinPriceMultiplierForHeldCargo));
+            const auto offer = TradeSearchOperation::GetBestSellLocation(
+                SellLocationQuery::ForFleet(fleet, maxJumpDist, *goods, quantity, MinPriceMultiplierForHeldCargo));
             if (offer && (!best || offer->Score > best->EstimatedProfit))
-                best = std::make_shared<AITradeRoute>(AITradeRoute{{}, 0, goods, offer->Trader, offer->PriceMultiplier, offer->Score, offer->MaxBuyable});
+                best = std::make_shared<AITradeRoute>(
+                    AITradeRoute{{}, 0, goods, offer->Trader, offer->PriceMultiplier, offer->Score, offer->MaxBuyable});
         }
     }
     return best;
@@ -27,7 +31,8 @@ std::shared_ptr<AITradeRoute> FindSaleForHeldCargo(Fleet& fleet, int maxJumpDist
 
 std::shared_ptr<AITradeRoute> FindSaleForHeldEquipment(Fleet& fleet, int maxJumpDist, bool compatible) {
     return FindSaleForHeldCargo(fleet, maxJumpDist, [&](Unit& ship, CargoClass& goods) {
-        return goods.IsEquipment && ship.GetNpcPilot() && ship.GetNpcPilot()->IsCargoClassCompatible(goods) == compatible;
+        return goods.IsEquipment && ship.GetNpcPilot() &&
+               ship.GetNpcPilot()->IsCargoClassCompatible(goods) == compatible;
     });
 }
 
@@ -35,7 +40,8 @@ std::shared_ptr<AITradeRoute> FindSaleForHeldEquipment(Fleet& fleet, int maxJump
 
 namespace ExistingCargoTradeSearchOperation {
 
-std::shared_ptr<AITradeRoute> GetTradeRouteFromExistingTradeableCargo(Fleet& fleet, int maxJumpDist, bool& hadTradeableCargoUnableToSell) {
+std::shared_ptr<AITradeRoute> GetTradeRouteFromExistingTradeableCargo(Fleet& fleet, int maxJumpDist,
+                                                                      bool& hadTradeableCargoUnableToSell) {
     bool holdsGoods = false;
     std::shared_ptr<AITradeRoute> route;
     if (fleet.GetCachedTradableCargoLoad() >= 1) {
@@ -49,7 +55,8 @@ std::shared_ptr<AITradeRoute> GetTradeRouteFromExistingTradeableCargo(Fleet& fle
 }
 
 std::shared_ptr<AITradeRoute> GetTradeRouteFromExistingIncompatibleEquipment(Fleet& fleet, int maxJumpDist) {
-    return fleet.GetCachedIncompatibleEquipmentValue() >= 1 ? FindSaleForHeldEquipment(fleet, maxJumpDist, false) : nullptr;
+    return fleet.GetCachedIncompatibleEquipmentValue() >= 1 ? FindSaleForHeldEquipment(fleet, maxJumpDist, false)
+                                                            : nullptr;
 }
 
 std::shared_ptr<AITradeRoute> GetTradeRouteFromExistingCompatibleEquipment(Fleet& fleet, int maxJumpDist) {
@@ -75,14 +82,17 @@ void CompositeTradeSearchOperation::Process(float elapsedTime) {
     const int maxJumpDist = tradeOrder->GetActualMaxJumpDist();
     switch (currentState) {
         case SearchingExistingTradeableCargo:
-            if (const auto route = GetTradeRouteFromExistingTradeableCargo(fleet, maxJumpDist, hadTradeableCargoUnableToSell)) return Finish(route);
+            if (const auto route =
+                    GetTradeRouteFromExistingTradeableCargo(fleet, maxJumpDist, hadTradeableCargoUnableToSell))
+                return Finish(route);
             return StartSearchForNewTradeRouteIfAble();
         case SearchingTradeRoutes:
             tradeSearchOperation->Process(elapsedTime);
             if (tradeSearchOperation->HasFinished()) Finish(tradeSearchOperation->GetResult());
             return;
         case SearchingExistingIncompatibleEquipment:
-            if (const auto route = GetTradeRouteFromExistingIncompatibleEquipment(fleet, maxJumpDist)) return Finish(route);
+            if (const auto route = GetTradeRouteFromExistingIncompatibleEquipment(fleet, maxJumpDist))
+                return Finish(route);
             currentState = SearchingExistingCompatibleEquipment;
             return;
         default: return Finish(GetTradeRouteFromExistingCompatibleEquipment(fleet, maxJumpDist));

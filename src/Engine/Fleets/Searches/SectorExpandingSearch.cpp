@@ -1,12 +1,14 @@
 #include "Engine/Fleets/Searches/SectorExpandingSearch.h"
+
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorNeighbour.h"
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 
-void SectorExpandingSearch::Start(Ref<Sector> startSector, Vector3 startPosition, Ref<Faction> searcher, int maxJumpDistance) {
+void SectorExpandingSearch::Start(Ref<Sector> startSector, Vector3 startPosition, Ref<Faction> searcher,
+                                  int maxJumpDistance) {
     faction = searcher;
     MaxJumpDistance = maxJumpDistance;
     StartSearchItem({startSector, 0, startPosition, 0});
@@ -16,7 +18,8 @@ void SectorExpandingSearch::Start(Ref<Sector> startSector, Vector3 startPosition
 
 void SectorExpandingSearch::Process(float elapsedTime) {
     if (hasFinished) return;
-    for (int budget = GetBudget(GetItemsPerSecond(), elapsedTime); budget > 0 && !searchItems.empty(); --budget) ProcessNextItem();
+    for (int budget = GetBudget(GetItemsPerSecond(), elapsedTime); budget > 0 && !searchItems.empty(); --budget)
+        ProcessNextItem();
     if (searchItems.empty()) OnNoMoreSearchItems();
 }
 
@@ -25,10 +28,14 @@ void SectorExpandingSearch::StartSearchItem(const UnitSearchSectorItem& item) {
     currentSectorItem = item;
     QueueUnitsInSector(*item.sector);
     for (const SectorNeighbour& neighbour : item.sector->GetNeighbours()) {
-        if (searchedSectors.contains(neighbour.sector->UniqueId) || !neighbour.IsStableConnection() || !CanSearchNeighbour(neighbour)) continue;
+        if (searchedSectors.contains(neighbour.sector->UniqueId) || !neighbour.IsStableConnection() ||
+            !CanSearchNeighbour(neighbour))
+            continue;
         const Wormhole& gate = *neighbour.ConnectingGate;
-        const float distance = item.DistanceToThisSector + Distance(item.EntrySectorPosition, gate.GetUnit()->GetSectorPosition());
-        remainingSectorsToSearch.Enqueue({neighbour.sector, distance, gate.GetTargetSectorPosition(), item.JumpDistanceToThisSector + 1}, -distance);
+        const float distance =
+            item.DistanceToThisSector + Distance(item.EntrySectorPosition, gate.GetUnit()->GetSectorPosition());
+        remainingSectorsToSearch.Enqueue(
+            {neighbour.sector, distance, gate.GetTargetSectorPosition(), item.JumpDistanceToThisSector + 1}, -distance);
     }
     searchedSectors.insert(item.sector->UniqueId);
 }

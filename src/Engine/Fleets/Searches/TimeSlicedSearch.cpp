@@ -7,4 +7,6 @@ void TimeSlicedSearch::ProcessUntilCompletion() {
     while (!hasFinished) Process(Slice);
 }
 
-int TimeSlicedSearch::GetBudget(float itemsPerSecond, float elapsedTime) { return CeilToInt(itemsPerSecond * elapsedTime); }
+int TimeSlicedSearch::GetBudget(float itemsPerSecond, float elapsedTime) {
+    return CeilToInt(itemsPerSecond * elapsedTime);
+}

@@ -1,22 +1,23 @@
 #include "Engine/Fleets/Searches/TradeSearchOperation.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
-#include "Engine/Pathfinding/AdvPathfinder.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
-#include "Engine/Settings/EngineEconomySettings.h"
-#include "Engine/Settings/PerformanceSettings.h"
-#include "Engine/Units/Unit.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Searches/TimeSlicedSearch.h"
+#include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Random.h"
 
 namespace {
@@ -26,7 +27,9 @@ constexpr float NominalCargoPrice = 100;
 const EngineEconomySettings& GetTradeEconomy() { return *EngineKVO::Instance()->EconomySettings; }
 
 float GetPerceivedUnitValue(const Faction& faction, const CargoClass& cargoClass, const TradeSearchOptions& options) {
-    return options.IgnoreProfitability ? NominalCargoPrice : TradeSearchOperation::GetObscuredPrice(GetTradeEconomy(), cargoClass, faction.TradeEfficiency);
+    return options.IgnoreProfitability
+               ? NominalCargoPrice
+               : TradeSearchOperation::GetObscuredPrice(GetTradeEconomy(), cargoClass, faction.TradeEfficiency);
 }
 
 bool IsWithinJumpsOfHome(Faction& faction, Ref<Sector> home, const Unit& station, int maxJumps) {
@@ -36,9 +39,11 @@ bool IsWithinJumpsOfHome(Faction& faction, Ref<Sector> home, const Unit& station
 }
 
 // None when the faction knows no way there.
-std::optional<float> GetTravelScore(Faction& faction, Sector& from, Vector3 position, const Unit& to, float scorePerMetre, const TradeSearchOptions& options) {
+std::optional<float> GetTravelScore(Faction& faction, Sector& from, Vector3 position, const Unit& to,
+                                    float scorePerMetre, const TradeSearchOptions& options) {
     std::vector<WorldNavpoint> navpoints;
-    const AdvPathfinder::PathfindResult route = AdvPathfinder::Pathfind(from, position, *to.GetSector(), to.GetSectorPosition(), faction, navpoints);
+    const AdvPathfinder::PathfindResult route =
+        AdvPathfinder::Pathfind(from, position, *to.GetSector(), to.GetSectorPosition(), faction, navpoints);
     if (!route.IsSuccess) return std::nullopt;
     return options.IgnoreDistanceCost ? 0 : route.TotalDistance * scorePerMetre;
 }
@@ -49,7 +54,9 @@ float GetBuyerAppeal(const SellLocationQuery& query, const CargoTrader& buyer) {
     float appeal = query.cargoClass->AITradeSearchProfitabilityFudge;
     if (buyer.GetUnit()->GetFaction() == query.faction) appeal *= 1 + economy.OwnStationTradeScorePercentage;
     if (query.cargoClass->IsTraded && buyer.GetStockLevelsForCargo(*query.cargoClass))
-        appeal *= 1 + std::max(economy.AITradeSearchLowStockLevelCostDiscount - buyer.GetStockLevelsForCargoPercent(*query.cargoClass), 0.0f);
+        appeal *= 1 + std::max(economy.AITradeSearchLowStockLevelCostDiscount -
+                                   buyer.GetStockLevelsForCargoPercent(*query.cargoClass),
+                               0.0f);
     return appeal;
 }
 
@@ -58,18 +65,27 @@ std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLoca
     Unit& station = *buyer.GetUnit();
     if (!buyer.IsBuyerOf(goods) || !station.IsValidAndNotDestroyed() || query.BuyLocation == buyer) return std::nullopt;
     const int quantity = buyer.GetMaxBuyable(query.Quantity, query.faction, goods);
-    const std::optional<float> multiplier = quantity > 0 ? buyer.GetBuyPriceMultiplier(goods, query.faction, quantity) : std::nullopt;
-    if (!multiplier || *multiplier < query.MinPriceMultiplier || !IsWithinJumpsOfHome(*query.faction, query.HomeSector, station, query.MaxJumpDist)) return std::nullopt;
-    if (!query.HullTypes.empty() && !TradeSearchOperation::CanAllGroupUnitsDockAtUnitIgnoreOccupancy(query.HullTypes, station)) return std::nullopt;
+    const std::optional<float> multiplier =
+        quantity > 0 ? buyer.GetBuyPriceMultiplier(goods, query.faction, quantity) : std::nullopt;
+    if (!multiplier || *multiplier < query.MinPriceMultiplier ||
+        !IsWithinJumpsOfHome(*query.faction, query.HomeSector, station, query.MaxJumpDist))
+        return std::nullopt;
+    if (!query.HullTypes.empty() &&
+        !TradeSearchOperation::CanAllGroupUnitsDockAtUnitIgnoreOccupancy(query.HullTypes, station))
+        return std::nullopt;
 
-    const std::optional<float> travel = GetTravelScore(*query.faction, *query.CurrentSector, query.CurrentSectorPosition, station, query.DistanceScorePerMetre, query.Options);
+    const std::optional<float> travel =
+        GetTravelScore(*query.faction, *query.CurrentSector, query.CurrentSectorPosition, station,
+                       query.DistanceScorePerMetre, query.Options);
     if (!travel) return std::nullopt;
-    const float saleValue = GetPerceivedUnitValue(*query.faction, goods, query.Options) * *multiplier * static_cast<float>(quantity);
+    const float saleValue =
+        GetPerceivedUnitValue(*query.faction, goods, query.Options) * *multiplier * static_cast<float>(quantity);
     return SellLocationOffer{buyer, *multiplier, *travel + saleValue * GetBuyerAppeal(query, buyer), quantity};
 }
 
 bool IsValidBuyLocation(Ref<CargoTrader> trader) {
-    return trader && trader->GetUnit()->IsValidAndNotDestroyed() && trader->GetUnit()->GetFaction() && !trader->GetSoldTradableCargoClasses().empty();
+    return trader && trader->GetUnit()->IsValidAndNotDestroyed() && trader->GetUnit()->GetFaction() &&
+           !trader->GetSoldTradableCargoClasses().empty();
 }
 
 }  // namespace
@@ -78,7 +94,8 @@ TradeSearchFleetStats TradeSearchFleetStats::Create(Fleet& fleet) {
     return {fleet.CalculateTotalCargoCapacity(), fleet.GetFreeCargoSpace(), fleet.GetDistanceScorePerMetreTravelled()};
 }
 
-SellLocationQuery SellLocationQuery::ForFleet(Fleet& fleet, int maxJumpDist, CargoClass& cargoClass, int quantity, float minPriceMultiplier) {
+SellLocationQuery SellLocationQuery::ForFleet(Fleet& fleet, int maxJumpDist, CargoClass& cargoClass, int quantity,
+                                              float minPriceMultiplier) {
     SellLocationQuery query;
     query.faction = fleet.GetFaction();
     query.HomeSector = fleet.GetHomeSectorOrCurrent();
@@ -115,7 +132,8 @@ void TradeSearchOperation::ProcessUntilCompletion() {
 
 float TradeSearchOperation::GetItemsPerSecond() const {
     const PerformanceSettings& settings = *GameSettings::Current().performanceSettings;
-    return fleet->IsOwnedByPlayer() ? settings.AITradeSearchSearchesPerSecondPlayer : settings.AITradeSearchSearchesPerSecond;
+    return fleet->IsOwnedByPlayer() ? settings.AITradeSearchSearchesPerSecondPlayer
+                                    : settings.AITradeSearchSearchesPerSecond;
 }
 
 bool TradeSearchOperation::TryGetTradeNetworkLock() {
@@ -128,16 +146,21 @@ bool TradeSearchOperation::TryGetTradeNetworkLock() {
 
 void TradeSearchOperation::PopulateSearchItems() {
     for (const Ref<CargoTrader>& seller : ourFaction->GetValidTraderTargets()) {
-        if (!IsValidBuyLocation(seller) || !IsWithinJumpsOfHome(*ourFaction, homeSector, *seller->GetUnit(), tradeObjective->GetActualMaxJumpDist())) continue;
+        if (!IsValidBuyLocation(seller) ||
+            !IsWithinJumpsOfHome(*ourFaction, homeSector, *seller->GetUnit(), tradeObjective->GetActualMaxJumpDist()))
+            continue;
         if (!fleet->CanDockAllAtUnitIgnoreOccupancy(*seller->GetUnit())) continue;
         for (const int cargoClassId : seller->GetSoldTradableCargoClasses())
-            if (const Ref<CargoClass> goods = EngineKVO::Instance()->GetCargoClassById(cargoClassId); goods && CanTradeCargoClass(*goods)) searchItems.push_back({seller, goods});
+            if (const Ref<CargoClass> goods = EngineKVO::Instance()->GetCargoClassById(cargoClassId);
+                goods && CanTradeCargoClass(*goods))
+                searchItems.push_back({seller, goods});
     }
 }
 
 bool TradeSearchOperation::CanTradeCargoClass(CargoClass& cargoClass) const {
     const AutonomousTradeOrder& order = *tradeObjective->AutonomousTradeObjective;
-    return order.TradeOnlySpecificCargoTypes ? order.ListsCargoType(cargoClass) : ourFaction->WillTradeCargoType(cargoClass);
+    return order.TradeOnlySpecificCargoTypes ? order.ListsCargoType(cargoClass)
+                                             : ourFaction->WillTradeCargoType(cargoClass);
 }
 
 void TradeSearchOperation::ProcessNextItem() {
@@ -152,37 +175,48 @@ void TradeSearchOperation::ProcessNextItem() {
 void TradeSearchOperation::ScoreCandidate(CargoTrader& seller, CargoClass& cargoClass) {
     const Unit& station = *seller.GetUnit();
     const int available = GetUnclaimedStock(seller, cargoClass);
-    const int minQuantity = tradeObjective->TradeObjective->GetMinBuyQuantity(cargoClass, FleetStats->FleetTotalCargoSpace);
+    const int minQuantity =
+        tradeObjective->TradeObjective->GetMinBuyQuantity(cargoClass, FleetStats->FleetTotalCargoSpace);
     if (available <= 0 || available < minQuantity) return;
     const std::optional<float> buyMultiplier = seller.GetSellPriceMultiplier(cargoClass, ourFaction, minQuantity);
-    const std::optional<float> travel = GetTravelScore(*ourFaction, *fleet->GetSector(), fleet->GetSectorPosition(), station, FleetStats->DistanceScorePerMetre, Options);
+    const std::optional<float> travel = GetTravelScore(*ourFaction, *fleet->GetSector(), fleet->GetSectorPosition(),
+                                                       station, FleetStats->DistanceScorePerMetre, Options);
     if (!buyMultiplier || !travel) return;
 
     const int quantity = GetMaxPurchasable(cargoClass, available, FleetStats->FleetTotalCargoSpace);
-    const std::optional<SellLocationOffer> offer = GetBestSellLocation({ourFaction, homeSector, station.GetSector(), station.GetSectorPosition(), tradeObjective->GetActualMaxJumpDist(), FleetStats->DistanceScorePerMetre, cargoClass, quantity, *buyMultiplier, seller, fleet->GetNpcShipHullTypes(), Options});
+    const std::optional<SellLocationOffer> offer =
+        GetBestSellLocation({ourFaction, homeSector, station.GetSector(), station.GetSectorPosition(),
+                             tradeObjective->GetActualMaxJumpDist(), FleetStats->DistanceScorePerMetre, cargoClass,
+                             quantity, *buyMultiplier, seller, fleet->GetNpcShipHullTypes(), Options});
     if (!offer) return;
 
-    const float score = *travel - GetPerceivedCost(seller, cargoClass, *buyMultiplier, quantity, available) + offer->Score;
+    const float score =
+        *travel - GetPerceivedCost(seller, cargoClass, *buyMultiplier, quantity, available) + offer->Score;
     if (bestRoute && score <= bestRoute->EstimatedProfit) return;
-    bestRoute = std::make_shared<AITradeRoute>(AITradeRoute{seller, *buyMultiplier, cargoClass, offer->Trader, offer->PriceMultiplier, score, offer->MaxBuyable});
+    bestRoute = std::make_shared<AITradeRoute>(AITradeRoute{seller, *buyMultiplier, cargoClass, offer->Trader,
+                                                            offer->PriceMultiplier, score, offer->MaxBuyable});
 }
 
 int TradeSearchOperation::GetUnclaimedStock(CargoTrader& seller, CargoClass& cargoClass) const {
     const Unit& station = *seller.GetUnit();
     const std::shared_ptr<FactionTradeNetwork>& network = ourFaction->GetTradeNetwork();
-    return UnitExtensions::GetCargoCountOf(station, cargoClass) - (network ? network->GetQuantityOfCargoClassBeingBoughtAt(fleet, station, cargoClass) : 0);
+    return UnitExtensions::GetCargoCountOf(station, cargoClass) -
+           (network ? network->GetQuantityOfCargoClassBeingBoughtAt(fleet, station, cargoClass) : 0);
 }
 
 // Plentiful stock and the faction's own stations seem cheaper; poor traders overestimate at random.
-float TradeSearchOperation::GetPerceivedCost(CargoTrader& seller, const CargoClass& cargoClass, float multiplier, int quantity, int available) const {
+float TradeSearchOperation::GetPerceivedCost(CargoTrader& seller, const CargoClass& cargoClass, float multiplier,
+                                             int quantity, int available) const {
     const EngineEconomySettings& economy = GetTradeEconomy();
     float cost = GetPerceivedUnitValue(*ourFaction, cargoClass, Options) * multiplier * static_cast<float>(quantity);
     if (FleetStats->FleetFreeCargoSpace > 0) {
         const float holdsInStock = cargoClass.Volume * static_cast<float>(available) / FleetStats->FleetFreeCargoSpace;
-        cost *= 1 - economy.AITradeSearchHighStockLevelCostDiscount * InverseLerp(0, economy.AITradeSearchHighStockReferenceValue, holdsInStock);
+        cost *= 1 - economy.AITradeSearchHighStockLevelCostDiscount *
+                        InverseLerp(0, economy.AITradeSearchHighStockReferenceValue, holdsInStock);
     }
     if (seller.GetUnit()->GetFaction() == ourFaction) cost *= 1 - economy.OwnStationTradeScorePercentage;
-    const float fuzziness = Lerp(economy.AITradeEfficiencyMaxCostFuzziness, economy.AITradeEfficiencyMinCostFuzziness, ourFaction->TradeEfficiency);
+    const float fuzziness = Lerp(economy.AITradeEfficiencyMaxCostFuzziness, economy.AITradeEfficiencyMinCostFuzziness,
+                                 ourFaction->TradeEfficiency);
     return cost * (1 + fuzziness * Random::Value());
 }
 
@@ -196,16 +230,20 @@ std::optional<SellLocationOffer> TradeSearchOperation::GetBestSellLocation(const
     return best;
 }
 
-float TradeSearchOperation::GetObscuredPrice(const EngineEconomySettings& settings, const CargoClass& cargoClass, float tradeEfficiency) {
-    const float obscurity = Lerp(settings.AITradeSearchMaxPriceObscure, settings.AITradeSearchMinPriceObscure, tradeEfficiency);
+float TradeSearchOperation::GetObscuredPrice(const EngineEconomySettings& settings, const CargoClass& cargoClass,
+                                             float tradeEfficiency) {
+    const float obscurity =
+        Lerp(settings.AITradeSearchMaxPriceObscure, settings.AITradeSearchMinPriceObscure, tradeEfficiency);
     return Lerp(static_cast<float>(cargoClass.BasePrice), NominalCargoPrice, obscurity);
 }
 
-int TradeSearchOperation::GetMaxPurchasable(const CargoClass& cargoClass, int quantityAvailable, float fleetCargoSpace) {
+int TradeSearchOperation::GetMaxPurchasable(const CargoClass& cargoClass, int quantityAvailable,
+                                            float fleetCargoSpace) {
     return std::min(ToInt(fleetCargoSpace / cargoClass.Volume), quantityAvailable);
 }
 
-bool TradeSearchOperation::CanAllGroupUnitsDockAtUnitIgnoreOccupancy(const std::vector<ShipHullType>& hullTypes, Unit& unit) {
+bool TradeSearchOperation::CanAllGroupUnitsDockAtUnitIgnoreOccupancy(const std::vector<ShipHullType>& hullTypes,
+                                                                     Unit& unit) {
     const Ref<UnitHangar> hangar = UnitExtensions::GetHangar(unit);
     return hangar && hangar->CanUnitsFitInHangarIgnoreOccupancy(hullTypes);
 }

@@ -11,6 +11,7 @@ class Fleet;
 class Sector;
 class Unit;
 
+// What a search for a trade may leave out of its reckoning.
 struct TradeSearchOptions {
     bool IgnoreDistanceCost = false;
     bool IgnoreProfitability = false;  // every cargo counts as worth the same

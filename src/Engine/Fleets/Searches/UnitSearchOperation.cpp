@@ -1,13 +1,15 @@
 #include "Engine/Fleets/Searches/UnitSearchOperation.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorNeighbour.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/UnitExtensions.h"
 
-void UnitSearchOperation::InitialiseAndStartSearch(Ref<Sector> startSector, Ref<Sector> home, Vector3 startPosition, Ref<Faction> searcher, int maxJumpDistance) {
+void UnitSearchOperation::InitialiseAndStartSearch(Ref<Sector> startSector, Ref<Sector> home, Vector3 startPosition,
+                                                   Ref<Faction> searcher, int maxJumpDistance) {
     homeSector = home;
     Start(startSector, startPosition, searcher, maxJumpDistance);
 }
@@ -24,7 +26,9 @@ void UnitSearchOperation::Consider(Unit& unit, float distanceFromEntry) {
     if (const std::optional<float> score = ScoreUnit(unit, distanceFromEntry)) Offer(unit, *score, distanceFromEntry);
 }
 
-std::optional<float> UnitSearchOperation::ScoreUnit(Unit& unit, float distance) const { return CustomScorer ? CustomScorer(unit, distance) : -distance; }
+std::optional<float> UnitSearchOperation::ScoreUnit(Unit& unit, float distance) const {
+    return CustomScorer ? CustomScorer(unit, distance) : -distance;
+}
 
 void RearmAtNearestSearchOperation::QueueUnitsInSector(Sector& sector) {
     UnitSearchOperation::QueueUnitsInSector(sector);

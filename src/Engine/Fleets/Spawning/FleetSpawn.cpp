@@ -1,9 +1,11 @@
 #include "Engine/Fleets/Spawning/FleetSpawn.h"
+
 #include "Engine/Core/WorldHelper.h"
-#include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -12,12 +14,14 @@
 #include "Math/Random.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
-#include "Engine/Npcs/NpcPilotSettings.h"
 
-DESCRIBE_RECORD(FleetSpawnShipParams) { schema.Fields(FIELD(PilotPrefab), FIELD(ShipName), FIELD(unitClass), FIELD(AddCargoLoadout)); }
+DESCRIBE_RECORD(FleetSpawnShipParams) {
+    schema.Fields(FIELD(PilotPrefab), FIELD(ShipName), FIELD(unitClass), FIELD(AddCargoLoadout));
+}
 
 DESCRIBE_RECORD(FleetSpawnParams) {
-    schema.Fields(FIELD(faction), FIELD(FleetPrefab), FIELD(HomeBase), FIELD(HomeSector), FIELD(ShipDesignation), FIELD(Ships), FIELD(TargetDock), FIELD(TargetSectorPosition), FIELD(TargetSector));
+    schema.Fields(FIELD(faction), FIELD(FleetPrefab), FIELD(HomeBase), FIELD(HomeSector), FIELD(ShipDesignation),
+                  FIELD(Ships), FIELD(TargetDock), FIELD(TargetSectorPosition), FIELD(TargetSector));
 }
 
 namespace {
@@ -28,7 +32,8 @@ bool SpawnDockTakesAllShips(const FleetSpawnParams& spawnParams) {
     std::vector<ShipHullType> hullTypes;
     for (const FleetSpawnShipParams& ship : spawnParams.Ships)
         if (ship.unitClass) hullTypes.push_back(ship.unitClass->HullType);
-    return spawnParams.TargetDock && TradeSearchOperation::CanAllGroupUnitsDockAtUnit(hullTypes, *spawnParams.TargetDock);
+    return spawnParams.TargetDock &&
+           TradeSearchOperation::CanAllGroupUnitsDockAtUnit(hullTypes, *spawnParams.TargetDock);
 }
 
 void SpawnFleetPilot(Fleet& fleet, Unit& ship, Ref<Person> pilotPrefab) {
@@ -46,7 +51,8 @@ void SpawnFleetPilot(Fleet& fleet, Unit& ship, Ref<Person> pilotPrefab) {
 Ref<Fleet> FleetSpawn::SpawnGroupFromParams(const FleetSpawnParams& spawnParams) {
     const Ref<Unit> dock = spawnParams.TargetDock;
     Sector& sector = *(dock ? dock->GetSector() : spawnParams.TargetSector);
-    Vector3 position = sector.ToWorldPosition(WithY(dock ? dock->GetSectorPosition() : spawnParams.TargetSectorPosition, 0));
+    Vector3 position =
+        sector.ToWorldPosition(WithY(dock ? dock->GetSectorPosition() : spawnParams.TargetSectorPosition, 0));
 
     const Ref<Fleet> fleet = Instantiate(*spawnParams.FleetPrefab, position, Quaternion(), sector.GetObject());
     fleet->Init();
@@ -70,7 +76,8 @@ Ref<Fleet> FleetSpawn::SpawnGroupFromParams(const FleetSpawnParams& spawnParams)
     return fleet;
 }
 
-Ref<Unit> FleetSpawn::SpawnUnitFromParams(const FleetSpawnShipParams& shipParams, Vector3 worldPosition, Quaternion rotation) {
+Ref<Unit> FleetSpawn::SpawnUnitFromParams(const FleetSpawnShipParams& shipParams, Vector3 worldPosition,
+                                          Quaternion rotation) {
     if (!shipParams.unitClass) return {};
     const Ref<Unit> unit = Instantiate(*shipParams.unitClass->UnitPrefab, worldPosition, rotation);
     unit->Init(true);

@@ -9,6 +9,7 @@ class Sector;
 class Unit;
 class UnitClass;
 
+// One ship of a fleet to be spawned: its class, name, pilot and whether it comes loaded.
 struct FleetSpawnShipParams {
     RECORD(FleetSpawnShipParams);
 

@@ -1,23 +1,28 @@
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Fleets/Spawning/FleetSpawn.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Utils/CollectionExtensions.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/Spawning/FleetSpawn.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Text/Strings.h"
+#include "Utils/CollectionExtensions.h"
 
 DESCRIBE(FleetSpawner) {
-    schema.Fields(FIELD(Prefab), FIELD(PilotPrefabs), FIELD(UnitClasses), FIELD(MinUnitCount), FIELD(MaxUnitCount), FIELD(faction), FIELD(HomeBaseUnit), FIELD(HomeSector), FIELD(NamePrefix), FIELD(ShipDesignation), FIELD(ShipName), FIELD(AllowRespawnInActiveScene), FIELD(RespawnWhenNoObjectives), FIELD(RespawnWhenNoPilots), FIELD(InitialSpawnTimeRandomness), FIELD(MinTimeBeforeSpawn), FIELD(MaxTimeBeforeSpawn), FIELD(SpawnTimeRandomness), FIELD(NextSpawnTime), FIELD(orders));
+    schema.Fields(FIELD(Prefab), FIELD(PilotPrefabs), FIELD(UnitClasses), FIELD(MinUnitCount), FIELD(MaxUnitCount),
+                  FIELD(faction), FIELD(HomeBaseUnit), FIELD(HomeSector), FIELD(NamePrefix), FIELD(ShipDesignation),
+                  FIELD(ShipName), FIELD(AllowRespawnInActiveScene), FIELD(RespawnWhenNoObjectives),
+                  FIELD(RespawnWhenNoPilots), FIELD(InitialSpawnTimeRandomness), FIELD(MinTimeBeforeSpawn),
+                  FIELD(MaxTimeBeforeSpawn), FIELD(SpawnTimeRandomness), FIELD(NextSpawnTime), FIELD(orders));
 }
 
 void FleetSpawner::Init() {
@@ -42,7 +47,9 @@ void FleetSpawner::FindSpawnDock() { SpawnDock = GetComponentInParent<Unit>(); }
 
 void FleetSpawner::UpdateObjectives() {
     std::vector<Ref<FleetOrder>> found = GetComponentsInChildren<FleetOrder>(Inactive::Include);
-    std::ranges::stable_sort(found, [](const auto& a, const auto& b) { return Strings::Compare(a->GetObject().GetName(), b->GetObject().GetName()) < 0; });
+    std::ranges::stable_sort(found, [](const auto& a, const auto& b) {
+        return Strings::Compare(a->GetObject().GetName(), b->GetObject().GetName()) < 0;
+    });
     for (const Ref<FleetOrder>& order : found)
         if (std::ranges::count(orders, order) == 0) orders.push_back(order);
 }
@@ -74,7 +81,8 @@ bool FleetSpawner::CanSpawn() const {
     if (!settings.AllowAiGroupSpawners) return false;
     const Ref<Unit> player = engine->GetPlayerUnit();
     if (CanSpawnAtSpawnDock() || !sector->IsActive() || AllowRespawnInActiveScene || !player) return true;
-    return Distance(GetObject().GetPosition(), player->GetObject().GetPosition()) > settings.AIGroupSpawnMinPlayerDistance;
+    return Distance(GetObject().GetPosition(), player->GetObject().GetPosition()) >
+           settings.AIGroupSpawnMinPlayerDistance;
 }
 
 bool FleetSpawner::CanSpawnAtSpawnDock() const { return SpawnDock && SpawnDock->IsDockable(); }
