@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 #include "Common/Factions/FactionType.h"
 #include "Common/Units/StationPurpose.h"
@@ -444,7 +444,7 @@ private:
     bool validTraderTargetsFoundRefinery = false;
     std::optional<float> lastValidTraderTargetCacheTime;
 
-    std::vector<std::shared_ptr<FactionAttitude>> relations;                // in order of creation
+    std::vector<std::shared_ptr<FactionAttitude>> relations;  // in order of creation
     // The same, by target id: a table for the ids that the game hands out, a map for any other a save may hold.
     std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
     FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;

@@ -94,11 +94,11 @@ DiscoverUnitResult FactionIntel::RefreshRecord(DiscoveredUnitData& record, bool 
 void FactionIntel::AddRecord(Unit& unit, bool setTimeOfDiscovery, bool hostile) {
     const int id = unit.GetUniqueId();
     discoveredUnits.InsertOrAssign(id, {.TimeOfDiscovery = setTimeOfDiscovery ? ScenarioNow() : UnknownDiscoveryTime,
-                           .sector = unit.GetSector(),
-                           .SectorPosition = unit.GetSectorPosition(),
-                           .unitType = unit.GetUnitType(),
-                           .IsStatic = IsStaticOrTreatAsStatic(unit),
-                           .unit = unit});
+                                        .sector = unit.GetSector(),
+                                        .SectorPosition = unit.GetSectorPosition(),
+                                        .unitType = unit.GetUnitType(),
+                                        .IsStatic = IsStaticOrTreatAsStatic(unit),
+                                        .unit = unit});
     discoveredUnitsByType[unit.GetUnitType()].insert(id);
     discoveredUnitsBySector[unit.GetSector()->UniqueId].insert(id);
 
