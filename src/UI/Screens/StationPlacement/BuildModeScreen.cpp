@@ -66,6 +66,8 @@ void BuildModeListItem::Refresh() {
     DescriptionLabel->SetText(Item->GetShortDescriptionElseLong());
     RefreshCost();
     ClassLabel->SetText(GetStationKind(*Item));
+    // A station of no particular kind shows no empty line between its name and what it is for.
+    ClassLabel->GetObject().SetActive(!ClassLabel->GetText().empty());
 }
 
 void BuildModeListItem::RefreshCost() {

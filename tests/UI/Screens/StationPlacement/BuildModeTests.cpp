@@ -59,6 +59,22 @@ TEST_F(BuildModeTest, TheListHoldsBuildableStationsCheapestFirst) {
     EXPECT_EQ(BuildModeListItem::GetStationKind(ClassNamed("Refinery")), "");
 }
 
+TEST_F(BuildModeTest, ARowWithoutAKindLeavesNoGapUnderItsName) {
+    Screens::ShowBuildModeScreen();
+    driver.Wait(0.5f);
+    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
+    ASSERT_TRUE(screen && screen.As<BuildModeScreen>());
+    bool sawKind = false, sawNone = false;
+    for (const Ref<BuildModeListItem>& row : screen->GetComponentsInChildren<BuildModeListItem>()) {
+        if (!row->Item || row->NameLabel->GetText().empty()) continue;  // rows out of sight are filled later
+        const bool kind = !BuildModeListItem::GetStationKind(*row->Item).empty();
+        (kind ? sawKind : sawNone) = true;
+        EXPECT_EQ(row->ClassLabel->GetObject().IsActive(), kind) << row->Item->className;
+    }
+    EXPECT_TRUE(sawKind);
+    EXPECT_TRUE(sawNone);
+}
+
 TEST_F(BuildModeTest, ASectorRuleOrAnEmptyPurseStopsBeforePlacement) {
     BuildModeHelper::AttemptToBuildStation(ClassNamed("TradeStation"));
     driver.Expect("Trade station can only be built in a Planet sector");
