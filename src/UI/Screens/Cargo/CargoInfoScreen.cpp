@@ -1,4 +1,5 @@
 #include "UI/Screens/Cargo/CargoInfoScreen.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
@@ -25,8 +26,9 @@ DESCRIBE(CargoStatGenerator) {}
 DESCRIBE(CargoClassLink) { schema.Fields(FIELD(CargoClass)).Actions(ACTION(OnClick)); }
 DESCRIBE(CargoInfoScreen) {
     schema
-        .Fields(REQUIRED(CargoItemPreviewImage), REQUIRED(StationInfoButton), FIELD(ItemLabel), FIELD(ItemDescriptionLabel), FIELD(NextCargoButton),
-                FIELD(PreviousCargoButton), REQUIRED(StatGenerator))
+        .Fields(REQUIRED(CargoItemPreviewImage), REQUIRED(StationInfoButton), FIELD(ItemLabel),
+                FIELD(ItemDescriptionLabel), FIELD(NextCargoButton), FIELD(PreviousCargoButton),
+                REQUIRED(StatGenerator))
         .Actions(ACTION(NextCargo), ACTION(PreviousCargo), ACTION(StationInfoButtonClick));
 }
 
@@ -52,7 +54,8 @@ void CargoStatGenerator::refresh() {
     if (!related) return;
     // Ammunition refers to the class of what it is fired as; that class names the flying object.
     Ref<ProjectileClass> shot = related->GetComponent<ProjectileClass>();
-    if (const Ref<Projectile> projectile = related->GetComponent<Projectile>(); !shot && projectile) shot = projectile->GetProjectileClass();
+    if (const Ref<Projectile> projectile = related->GetComponent<Projectile>(); !shot && projectile)
+        shot = projectile->GetProjectileClass();
     const Ref<SceneObject> body = shot && shot->ProjectilePrefab ? shot->ProjectilePrefab : related;
     if (const Ref<CountermeasureClass> measure = CountermeasureOf(*body)) {
         AddStat("Effectiveness", measure->Effectiveness, 2);
@@ -107,14 +110,17 @@ std::optional<std::string> CargoInfoScreen::GetCargoClassDescription() const {
     if (!cargoClass->Description.empty()) return cargoClass->Description;
     const Ref<Unit> deployed = cargoClass->IsDeployable ? DeployedUnitOf(*cargoClass) : nullptr;
     if (!deployed || !deployed->GetUnitClass()) return std::nullopt;
-    return Format("This package contains all the materials needed to construct a {0} in a single container. Station builders carry "
-                  "this cargo to a suitable deployment location to start construction.",
-                  deployed->GetUnitClass()->GetClassAndSeriesName(false));
+    return Format(
+        "This package contains all the materials needed to construct a {0} in a single container. Station builders "
+        "carry "
+        "this cargo to a suitable deployment location to start construction.",
+        deployed->GetUnitClass()->GetClassAndSeriesName(false));
 }
 
 void CargoInfoScreen::StationInfoButtonClick() {
     if (!cargoClass) return;
-    if (const Ref<Unit> deployed = DeployedUnitOf(*cargoClass)) ScreenNavigatorExtensions::ShowUnitInfoScreen(*deployed);
+    if (const Ref<Unit> deployed = DeployedUnitOf(*cargoClass))
+        ScreenNavigatorExtensions::ShowUnitInfoScreen(*deployed);
 }
 
 void CargoInfoScreen::SwitchCargo(int change) {

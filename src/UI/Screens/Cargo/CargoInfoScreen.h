@@ -38,7 +38,7 @@ public:
 
     Ref<Image> CargoItemPreviewImage;
     Ref<Button> StationInfoButton;
-    Ref<Label> ItemLabel, ItemDescriptionLabel;         // may be none
+    Ref<Label> ItemLabel, ItemDescriptionLabel;        // may be none
     Ref<Button> NextCargoButton, PreviousCargoButton;  // may be none
     Ref<CargoStatGenerator> StatGenerator;
 

@@ -1,4 +1,5 @@
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
@@ -13,8 +14,9 @@ DESCRIBE(CargoPickerList) {}
 DESCRIBE(CargoPickerListItem) { schema.Fields(REQUIRED(CargoIconImage), REQUIRED(NameLabel)); }
 DESCRIBE(CargoPickerScreen) {
     schema
-        .Fields(REQUIRED(cargoPickerList), REQUIRED(CargoAmountSlider), REQUIRED(OkButton), REQUIRED(CancelButton), REQUIRED(SliderQuantityLabel),
-                REQUIRED(TitleLabel), FIELD(AutoSetCargoAmountSliderToMax), FIELD(AllowPickQuantity))
+        .Fields(REQUIRED(cargoPickerList), REQUIRED(CargoAmountSlider), REQUIRED(OkButton), REQUIRED(CancelButton),
+                REQUIRED(SliderQuantityLabel), REQUIRED(TitleLabel), FIELD(AutoSetCargoAmountSliderToMax),
+                FIELD(AllowPickQuantity))
         .Actions(ACTION(SetCargoAmountSliderDefaultValue), ACTION(OkButtonClick), ACTION(CancelButtonClick));
 }
 
@@ -22,7 +24,8 @@ void CargoPickerListItem::Refresh() {
     if (!Item) return;
     CargoIconImage->SetSprite(EngineKVO::Instance()->engineResources->GetCargoSpriteOrDefault(Item->cargoClass));
     const std::string name = Item->cargoClass ? Item->cargoClass->ClassName : std::string("[None]");
-    NameLabel->SetText(Format("{0} ({1} {2})", name, TextFormattingHelper::FormatCargoAmount(Item->MaxQuantity), Item->AvailableText));
+    NameLabel->SetText(
+        Format("{0} ({1} {2})", name, TextFormattingHelper::FormatCargoAmount(Item->MaxQuantity), Item->AvailableText));
 }
 
 void CargoPickerScreen::awake() {
@@ -54,16 +57,21 @@ void CargoPickerScreen::RefreshSlider() {
     RefreshQuantityLabel();
 }
 
-void CargoPickerScreen::SetCargoAmountSliderDefaultValue() { CargoAmountSlider->SetNormalizedValue(AutoSetCargoAmountSliderToMax ? 1.f : 0.f); }
+void CargoPickerScreen::SetCargoAmountSliderDefaultValue() {
+    CargoAmountSlider->SetNormalizedValue(AutoSetCargoAmountSliderToMax ? 1.f : 0.f);
+}
 
 int CargoPickerScreen::GetSliderQuantity() const { return ToInt(CargoAmountSlider->GetValue()); }
 
-void CargoPickerScreen::RefreshQuantityLabel() { SliderQuantityLabel->SetText(TextFormattingHelper::FormatCargoAmount(GetSliderQuantity())); }
+void CargoPickerScreen::RefreshQuantityLabel() {
+    SliderQuantityLabel->SetText(TextFormattingHelper::FormatCargoAmount(GetSliderQuantity()));
+}
 
 void CargoPickerScreen::OkButtonClick() {
     if (!Finished.HasSubscribers()) return;
     std::optional<CargoPickerResult> result;
-    if (const std::shared_ptr<CargoPickerItem> row = cargoPickerList->GetFirstSelectedItem()) result = CargoPickerResult{row->cargoClass, GetSliderQuantity()};
+    if (const std::shared_ptr<CargoPickerItem> row = cargoPickerList->GetFirstSelectedItem())
+        result = CargoPickerResult{row->cargoClass, GetSliderQuantity()};
     Finished(*this, result);
 }
 

@@ -12,7 +12,7 @@ class Slider;
 struct CargoPickerItem {
     Ref<CargoClass> cargoClass;
     int MinQuantiy = 0;
-    int MaxQuantity = 0;                     // also the amount shown as available
+    int MaxQuantity = 0;                      // also the amount shown as available
     std::string AvailableText = "available";  // the word after the amount
 };
 

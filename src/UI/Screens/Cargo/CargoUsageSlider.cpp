@@ -1,4 +1,5 @@
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
@@ -11,10 +12,13 @@ DESCRIBE(AdvancedCargoUsageSlider) { schema.Fields(REQUIRED(Slider), REQUIRED(Ex
 namespace {
 
 // A share of the capacity for a bar; an empty hold without capacity shows empty, an overfull one full.
-float Share(float volume, float capacity) { return capacity > 0 ? Clamp01(volume / capacity) : (volume > 0 ? 1.f : 0.f); }
+float Share(float volume, float capacity) {
+    return capacity > 0 ? Clamp01(volume / capacity) : (volume > 0 ? 1.f : 0.f);
+}
 
 std::string LoadText(float load, float capacity) {
-    return Format("{0} / {1}", TextFormattingHelper::FormatCargoVolume(load), TextFormattingHelper::FormatCargoVolume(capacity));
+    return Format("{0} / {1}", TextFormattingHelper::FormatCargoVolume(load),
+                  TextFormattingHelper::FormatCargoVolume(capacity));
 }
 
 }  // namespace

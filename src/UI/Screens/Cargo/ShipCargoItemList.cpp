@@ -1,4 +1,5 @@
 #include "UI/Screens/Cargo/ShipCargoItemList.h"
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -8,13 +9,16 @@
 #include "Platform/Widgets/Label.h"
 
 DESCRIBE(ShipCargoItemList) {}
-DESCRIBE(ShipCargoListItem) { schema.Fields(REQUIRED(Icon), REQUIRED(NameLabel), REQUIRED(QuantityLabel), FIELD(VolumeLabel)); }
+DESCRIBE(ShipCargoListItem) {
+    schema.Fields(REQUIRED(Icon), REQUIRED(NameLabel), REQUIRED(QuantityLabel), FIELD(VolumeLabel));
+}
 
 ShipCargoItemList::Items ShipCargoItemList::GetCargoItems(const CargoBayComponent& hold) {
     Items items;
     for (const CargoBayItem& item : hold.GetCargos())
         if (item.cargoClass) items.push_back(std::make_shared<CargoBayItem>(item));
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->GetLoad() > b->GetLoad(); });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->GetLoad() > b->GetLoad(); });
     return items;
 }
 

@@ -1,4 +1,5 @@
 #include "UI/Screens/CargoTrade/CargoPricesScreen.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
@@ -20,19 +21,24 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 
-DESCRIBE(CargoPriceItemList) { schema.Fields(FIELD(TradePricesUI), FIELD(TradeType), FIELD(SortMode), FIELD(SortDirection)); }
+DESCRIBE(CargoPriceItemList) {
+    schema.Fields(FIELD(TradePricesUI), FIELD(TradeType), FIELD(SortMode), FIELD(SortDirection));
+}
 DESCRIBE(CargoPriceListItem) {
-    schema.Fields(REQUIRED(SectorLabel), REQUIRED(QuantityLabel), REQUIRED(LocationLabel), REQUIRED(PriceLabel), REQUIRED(unitPathIconsDisplay),
-                  FIELD(ShortLocationName));
+    schema.Fields(REQUIRED(SectorLabel), REQUIRED(QuantityLabel), REQUIRED(LocationLabel), REQUIRED(PriceLabel),
+                  REQUIRED(unitPathIconsDisplay), FIELD(ShortLocationName));
 }
 DESCRIBE(CargoPriceTypeList) {}
-DESCRIBE(CargoPriceTypeListItem) { schema.Fields(REQUIRED(NameLabel), REQUIRED(Icon), FIELD(TextColorWithPrice), FIELD(TextColorWithoutPrices)); }
+DESCRIBE(CargoPriceTypeListItem) {
+    schema.Fields(REQUIRED(NameLabel), REQUIRED(Icon), FIELD(TextColorWithPrice), FIELD(TextColorWithoutPrices));
+}
 DESCRIBE(OrderShipDockAtButtonController) { schema.Fields(REQUIRED(Button)).Actions(ACTION(ButtonClick)); }
 DESCRIBE(CargoPricesScreen) {
     schema
-        .Fields(FIELD(IncludeEquipment), FIELD(RefreshPriceListInterval), REQUIRED(CargoTypeList), REQUIRED(BuyersGrid), REQUIRED(SellersGrid),
-                REQUIRED(SelectedDockContextButton), REQUIRED(DockOrderButton), REQUIRED(SelectedCargoClassRoot), REQUIRED(CargoIconImage),
-                REQUIRED(CargoClassLabel), REQUIRED(CargoClassInfoLabel), REQUIRED(CargoInfoButton))
+        .Fields(FIELD(IncludeEquipment), FIELD(RefreshPriceListInterval), REQUIRED(CargoTypeList), REQUIRED(BuyersGrid),
+                REQUIRED(SellersGrid), REQUIRED(SelectedDockContextButton), REQUIRED(DockOrderButton),
+                REQUIRED(SelectedCargoClassRoot), REQUIRED(CargoIconImage), REQUIRED(CargoClassLabel),
+                REQUIRED(CargoClassInfoLabel), REQUIRED(CargoInfoButton))
         .Actions(ACTION(CargoInfoButtonClick));
 }
 
@@ -58,12 +64,17 @@ CargoPriceItemList::Items CargoPriceItemList::GetTraders(Ref<CargoClass> cargoCl
     const Ref<Sector> here = playerUnit ? playerUnit->GetSector() : nullptr;
     for (const Ref<CargoTrader>& trader : engine.Traders) {
         const Ref<Unit> unit = trader ? trader->GetUnit() : nullptr;
-        if (!unit || !unit->CalculateIsValidAndNotDestroyed() || !local->Intel->IsUnitDiscoveredOrOwned(unit) || !unit->IsDockable()) continue;
-        if (TradeType == ::TradeType::Buy ? !trader->IsBuyerOf(*cargoClass) : !trader->IsSellerOf(*cargoClass)) continue;
+        if (!unit || !unit->CalculateIsValidAndNotDestroyed() || !local->Intel->IsUnitDiscoveredOrOwned(unit) ||
+            !unit->IsDockable())
+            continue;
+        if (TradeType == ::TradeType::Buy ? !trader->IsBuyerOf(*cargoClass) : !trader->IsSellerOf(*cargoClass))
+            continue;
         auto row = std::make_shared<CargoPriceData>();
         row->Trader = trader;
-        row->QuantityAvailableText = trader->HasInfiniteOf(*cargoClass) ? std::string(TextFormattingHelper::UnlimitedCargoText)
-                                                                        : TextFormattingHelper::FormatCargoAmount(UnitExtensions::GetCargoCountOf(*unit, *cargoClass));
+        row->QuantityAvailableText =
+            trader->HasInfiniteOf(*cargoClass)
+                ? std::string(TextFormattingHelper::UnlimitedCargoText)
+                : TextFormattingHelper::FormatCargoAmount(UnitExtensions::GetCargoCountOf(*unit, *cargoClass));
         row->Price = trader->GetPrice(*cargoClass, local, TradeType, 1);
         const int jumps = here ? local->Intel->GetMinSectorJumpCount(here, unit->GetSector()) : -1;
         if (jumps >= 0) row->GateDist = jumps;
@@ -108,7 +119,8 @@ void CargoPriceListItem::Refresh() {
     const Ref<Unit> unit = Item ? UnitOf(*Item) : nullptr;
     if (!unit) return;
     const Ref<CargoPriceItemList> list = GetParentListBase().As<CargoPriceItemList>();
-    SectorLabel->SetText(GetSectorNameAndDistance(unit->GetSector() ? unit->GetSector()->Name : std::string("-"), Item->GateDist));
+    SectorLabel->SetText(
+        GetSectorNameAndDistance(unit->GetSector() ? unit->GetSector()->Name : std::string("-"), Item->GateDist));
     QuantityLabel->SetText(Item->QuantityAvailableText);
     RefreshLocationLabelText();
     if (list) RefreshPriceLabel(*list);
@@ -118,7 +130,8 @@ void CargoPriceListItem::Refresh() {
 void CargoPriceListItem::RefreshLocationLabelText() {
     const Ref<Unit> unit = UnitOf(*Item);
     std::string text = UnitExtensions::GetFriendlyName(*unit, ShortLocationName);
-    if (const Ref<Faction> owner = unit->GetFaction(); owner && unit->UnitName != owner->Name) text += Format(" ({0})", owner->GetShortNameElseLong());
+    if (const Ref<Faction> owner = unit->GetFaction(); owner && unit->UnitName != owner->Name)
+        text += Format(" ({0})", owner->GetShortNameElseLong());
     LocationLabel->SetText(text);
     LocationLabel->SetColour(EngineKVO::Instance()->GetFactionHostilityColor(unit->GetFaction(), LocalFaction()));
 }
@@ -128,7 +141,8 @@ void CargoPriceListItem::RefreshPriceLabel(const CargoPriceItemList& list) {
     if (Item->Price && *Item->Price > 0 && screen && screen->cargoClass) {
         PriceLabel->SetText(TextFormattingHelper::FormatCredits(*Item->Price));
         const TradeType playerSide = list.TradeType == TradeType::Buy ? TradeType::Sell : TradeType::Buy;
-        PriceLabel->SetColour(EngineKVO::Instance()->GetPriceColor(playerSide, *screen->cargoClass, static_cast<float>(*Item->Price)));
+        PriceLabel->SetColour(
+            EngineKVO::Instance()->GetPriceColor(playerSide, *screen->cargoClass, static_cast<float>(*Item->Price)));
     } else {
         PriceLabel->SetText("-");
         PriceLabel->SetColour(Colour{1, 1, 1, 1});
@@ -172,7 +186,8 @@ CargoPriceTypeList::Items CargoPricesScreen::GetCargoPriceTypeDataItems() const 
         return a->ClassName < b->ClassName;
     });
     CargoPriceTypeList::Items items;
-    for (const Ref<CargoClass>& cargo : classes) items.push_back(std::make_shared<CargoPriceTypeData>(CargoPriceTypeData{cargo, true}));
+    for (const Ref<CargoClass>& cargo : classes)
+        items.push_back(std::make_shared<CargoPriceTypeData>(CargoPriceTypeData{cargo, true}));
     return items;
 }
 
@@ -182,14 +197,17 @@ void CargoPricesScreen::awake() {
     EngineScreen::awake();
     CargoInfoButton->Clicked.Subscribe(*this, &Self::CargoInfoButtonClick);
     RefreshSelectableCargoTypes();
-    CargoTypeList->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, const std::shared_ptr<CargoPriceTypeData>& item) {
-        SetSelectedLocation(nullptr);
-        cargoClass = item ? item->CargoClass : nullptr;
-        RefreshCurrentCargoClassDisplay();
-        ResetScrollPositions();
-    });
-    BuyersGrid->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, const auto& row) { OnGridSelection(*BuyersGrid, row); });
-    SellersGrid->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, const auto& row) { OnGridSelection(*SellersGrid, row); });
+    CargoTypeList->SelectedItemChanged.Subscribe(*this,
+                                                 [this](auto&, auto, const std::shared_ptr<CargoPriceTypeData>& item) {
+                                                     SetSelectedLocation(nullptr);
+                                                     cargoClass = item ? item->CargoClass : nullptr;
+                                                     RefreshCurrentCargoClassDisplay();
+                                                     ResetScrollPositions();
+                                                 });
+    BuyersGrid->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, auto, const auto& row) { OnGridSelection(*BuyersGrid, row); });
+    SellersGrid->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, auto, const auto& row) { OnGridSelection(*SellersGrid, row); });
 }
 
 void CargoPricesScreen::OnGridSelection(CargoPriceItemList& grid, const std::shared_ptr<CargoPriceData>& row) {

@@ -30,7 +30,7 @@ class CargoPriceItemList : public ScrollList<std::shared_ptr<CargoPriceData>> {
     COMPONENT(CargoPriceItemList, ScrollList)
 
 public:
-    Ref<CargoPricesScreen> TradePricesUI;  // the screen above it when none
+    Ref<CargoPricesScreen> TradePricesUI;      // the screen above it when none
     ::TradeType TradeType = ::TradeType::Buy;  // the traders' side: Buy lists those that buy
     CargoPriceSortMode SortMode = CargoPriceSortMode::Price;
     int SortDirection = 1;  // 1 ascending, anything else descending

@@ -1,6 +1,7 @@
 #include "UI/Screens/CargoTrade/CargoTradeHelper.h"
-#include "Engine/Cargo/CargoBayComponent.h"
+
 #include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/CargoTrader.h"
@@ -49,21 +50,24 @@ bool DockHasInfiniteOfCurrentCargoClass(Ref<Unit> dockUnit, Ref<CargoClass> carg
 }
 
 int GetDockQuantity(Ref<Unit> dockUnit, Ref<CargoClass> cargoClass) {
-    return DockHasInfiniteOfCurrentCargoClass(dockUnit, cargoClass) ? UnlimitedStock : GetUnitQuantity(dockUnit, cargoClass);
+    return DockHasInfiniteOfCurrentCargoClass(dockUnit, cargoClass) ? UnlimitedStock
+                                                                    : GetUnitQuantity(dockUnit, cargoClass);
 }
 
 bool GetBuyPrice(Ref<Faction> playerFaction, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, int quantity, int& price) {
     return GetPrice(playerFaction, dockUnit, cargoClass, quantity, TradeType::Sell, price);
 }
 
-bool GetSellPrice(Ref<Faction> playerFaction, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, int quantity, int& price) {
+bool GetSellPrice(Ref<Faction> playerFaction, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, int quantity,
+                  int& price) {
     return GetPrice(playerFaction, dockUnit, cargoClass, quantity, TradeType::Buy, price);
 }
 
 int GetMaxBuyable(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass) {
     if (!playerUnit || !cargoClass) return 0;
     int count = GetUnitFreeSpaceFor(playerUnit, cargoClass);
-    if (!DockHasInfiniteOfCurrentCargoClass(dockUnit, cargoClass)) count = std::min(count, GetUnitQuantity(dockUnit, cargoClass));
+    if (!DockHasInfiniteOfCurrentCargoClass(dockUnit, cargoClass))
+        count = std::min(count, GetUnitQuantity(dockUnit, cargoClass));
     if (count <= 0) return 0;
     const Ref<Faction> faction = playerUnit->GetFaction();
     int price = -1;
@@ -101,7 +105,8 @@ bool SellMax(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClas
     if (quantity <= 0) return false;
     int price = -1;
     if (!GetSellPrice(playerUnit->GetFaction(), dockUnit, cargoClass, quantity, price)) return false;
-    DoTransferToPlayerAndExchangeCredits(playerUnit, dockUnit, cargoClass, -quantity, -(std::int64_t{quantity} * price));
+    DoTransferToPlayerAndExchangeCredits(playerUnit, dockUnit, cargoClass, -quantity,
+                                         -(std::int64_t{quantity} * price));
     return true;
 }
 
@@ -109,15 +114,16 @@ void DoTransferToPlayerAndExchangeCredits(Ref<Unit> playerUnit, Ref<Unit> dockUn
                                           int quantityChange, std::int64_t costToPlayer) {
     DoTransferToPlayer(playerUnit, dockUnit, cargoClass, quantityChange);
     if (costToPlayer == 0) return;
-    EngineKVO::Instance()->RegisterPlayerTrade(dockUnit, static_cast<float>(-costToPlayer), FactionTransactionType::Trade,
-                                               cargoClass, {}, quantityChange);
+    EngineKVO::Instance()->RegisterPlayerTrade(dockUnit, static_cast<float>(-costToPlayer),
+                                               FactionTransactionType::Trade, cargoClass, {}, quantityChange);
 }
 
 void DoTransferToPlayer(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, int quantityChange) {
     if (!playerUnit || !cargoClass || !playerUnit->GetCargoBayComponent()) return;
     EngineKVO::Instance()->TransferToPlayerCargoWithMsg(*playerUnit, *cargoClass, quantityChange, true);
     if (DockHasInfiniteOfCurrentCargoClass(dockUnit, cargoClass)) return;
-    if (const Ref<CargoBayComponent> dockHold = HoldOf(dockUnit)) dockHold->AddToCargoIfFits(*cargoClass, -quantityChange);
+    if (const Ref<CargoBayComponent> dockHold = HoldOf(dockUnit))
+        dockHold->AddToCargoIfFits(*cargoClass, -quantityChange);
 }
 
 }  // namespace CargoTradeHelper

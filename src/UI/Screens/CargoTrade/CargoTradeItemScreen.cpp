@@ -1,4 +1,5 @@
 #include "UI/Screens/CargoTrade/CargoTradeItemScreen.h"
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -26,14 +27,16 @@
 
 DESCRIBE(CargoTradeItemScreen) {
     schema
-        .Fields(FIELD(QuantitySliderPower), REQUIRED(QuantitySlider), REQUIRED(BuyMaxButton), REQUIRED(BuySellButton), REQUIRED(SellMaxButton),
-                REQUIRED(AddCargoButton), REQUIRED(RemoveCargoButton), REQUIRED(ShowPricesButton), REQUIRED(InfoButton), FIELD(NextCargoButton),
-                FIELD(PreviousCargoButton), REQUIRED(QuantityLabel), REQUIRED(QuantityChangeLabel), REQUIRED(PriceLabel), REQUIRED(CostLabel),
-                REQUIRED(BuySellLabel), REQUIRED(AvailableLabel), REQUIRED(BuyAllPriceLabel), REQUIRED(SellAllPriceLabel), REQUIRED(VolumeText),
-                REQUIRED(UnableToTradeText), FIELD(CurrentCargoTypeLabel), REQUIRED(CargoIconImage), REQUIRED(PlayerCargoUsageSlider),
+        .Fields(FIELD(QuantitySliderPower), REQUIRED(QuantitySlider), REQUIRED(BuyMaxButton), REQUIRED(BuySellButton),
+                REQUIRED(SellMaxButton), REQUIRED(AddCargoButton), REQUIRED(RemoveCargoButton),
+                REQUIRED(ShowPricesButton), REQUIRED(InfoButton), FIELD(NextCargoButton), FIELD(PreviousCargoButton),
+                REQUIRED(QuantityLabel), REQUIRED(QuantityChangeLabel), REQUIRED(PriceLabel), REQUIRED(CostLabel),
+                REQUIRED(BuySellLabel), REQUIRED(AvailableLabel), REQUIRED(BuyAllPriceLabel),
+                REQUIRED(SellAllPriceLabel), REQUIRED(VolumeText), REQUIRED(UnableToTradeText),
+                FIELD(CurrentCargoTypeLabel), REQUIRED(CargoIconImage), REQUIRED(PlayerCargoUsageSlider),
                 REQUIRED(DockCargoUsageSlider))
-        .Actions(ACTION(BuySell), ACTION(BuyMax), ACTION(SellMax), ACTION(AddCargo), ACTION(RemoveCargo), ACTION(NextCargo),
-                 ACTION(PreviousCargo), ACTION(ShowPrices), ACTION(ShowCargoInfo));
+        .Actions(ACTION(BuySell), ACTION(BuyMax), ACTION(SellMax), ACTION(AddCargo), ACTION(RemoveCargo),
+                 ACTION(NextCargo), ACTION(PreviousCargo), ACTION(ShowPrices), ACTION(ShowCargoInfo));
 }
 
 namespace {
@@ -63,7 +66,9 @@ void CargoTradeItemScreen::SetNewPlayerQuantity(int value) {
     if (value != newPlayerQuantity) newPlayerQuantity = value;
 }
 
-void CargoTradeItemScreen::ResetPlayerQuantity() { newPlayerQuantity = shownClass ? std::max(GetPlayerQuantity(), 0) : 0; }
+void CargoTradeItemScreen::ResetPlayerQuantity() {
+    newPlayerQuantity = shownClass ? std::max(GetPlayerQuantity(), 0) : 0;
+}
 
 void CargoTradeItemScreen::ResetSliderPosition() {
     isSettingSliderManually = true;
@@ -71,13 +76,17 @@ void CargoTradeItemScreen::ResetSliderPosition() {
     isSettingSliderManually = false;
 }
 
-void CargoTradeItemScreen::ShowVolume() { VolumeText->SetText(shownClass ? Format("{0:0.0}", shownClass->Volume) : std::string("-")); }
+void CargoTradeItemScreen::ShowVolume() {
+    VolumeText->SetText(shownClass ? Format("{0:0.0}", shownClass->Volume) : std::string("-"));
+}
 
 // Reading the proposal
 
 int CargoTradeItemScreen::GetPlayerQuantity() const { return GetPlayerQuantity(shownClass); }
 
-int CargoTradeItemScreen::GetPlayerQuantity(Ref<CargoClass> ofClass) const { return CargoTradeHelper::GetUnitQuantity(DockedUnit, ofClass); }
+int CargoTradeItemScreen::GetPlayerQuantity(Ref<CargoClass> ofClass) const {
+    return CargoTradeHelper::GetUnitQuantity(DockedUnit, ofClass);
+}
 
 int CargoTradeItemScreen::GetDockQuantity() const { return CargoTradeHelper::GetDockQuantity(DockUnit, shownClass); }
 
@@ -85,7 +94,9 @@ bool CargoTradeItemScreen::DockHasInfiniteOfCurrentCargoClass() const {
     return CargoTradeHelper::DockHasInfiniteOfCurrentCargoClass(DockUnit, shownClass);
 }
 
-int CargoTradeItemScreen::GetMaxBuyable() const { return CargoTradeHelper::GetMaxBuyable(DockedUnit, DockUnit, shownClass); }
+int CargoTradeItemScreen::GetMaxBuyable() const {
+    return CargoTradeHelper::GetMaxBuyable(DockedUnit, DockUnit, shownClass);
+}
 
 int CargoTradeItemScreen::GetMaxPlayerQuantity() const {
     return CargoTradeHelper::GetMaxPlayerQuantityIgnoreCredits(DockedUnit, DockUnit, shownClass);
@@ -101,7 +112,8 @@ bool CargoTradeItemScreen::GetCurrentPrice(int& price) const {
     if (!tradeMenu || !shownClass) return false;
     const int change = GetPlayerQuantityChange();
     const int size = std::abs(change);
-    return IsBuying() ? tradeMenu->GetBuyPrice(shownClass, size, price) : tradeMenu->GetSellPrice(shownClass, size, price);
+    return IsBuying() ? tradeMenu->GetBuyPrice(shownClass, size, price)
+                      : tradeMenu->GetSellPrice(shownClass, size, price);
 }
 
 bool CargoTradeItemScreen::GetCurrentCostToPlayer(std::int64_t& cost) const {
@@ -166,7 +178,8 @@ float CargoTradeItemScreen::GetSliderPosition() const {
     const int held = GetPlayerQuantity();
     const int proposed = newPlayerQuantity;
     if (proposed == held) return 0.5f;
-    if (proposed < held) return Clamp01(std::pow(static_cast<float>(proposed) / static_cast<float>(held), QuantitySliderPower) * 0.5f);
+    if (proposed < held)
+        return Clamp01(std::pow(static_cast<float>(proposed) / static_cast<float>(held), QuantitySliderPower) * 0.5f);
     if (most <= held) return 0.5f;
     const float share = static_cast<float>(proposed - held) / static_cast<float>(most - held);
     return Clamp01(0.5f + std::pow(share, 1 / QuantitySliderPower) * 0.5f);
@@ -223,7 +236,8 @@ void CargoTradeItemScreen::BuySell() {
     }
     std::int64_t cost = 0;
     GetCurrentCostToPlayer(cost);
-    CargoTradeHelper::DoTransferToPlayerAndExchangeCredits(DockedUnit, DockUnit, shownClass, GetPlayerQuantityChange(), cost);
+    CargoTradeHelper::DoTransferToPlayerAndExchangeCredits(DockedUnit, DockUnit, shownClass, GetPlayerQuantityChange(),
+                                                           cost);
     OnBuyOrSell();
 }
 
@@ -377,7 +391,8 @@ void CargoTradeItemScreen::RefreshQuantityAndCost() {
     int price = -1;
     if (change != 0 && GetCurrentPrice(price)) {
         PriceLabel->SetText(TextFormattingHelper::FormatCredits(price, true));
-        PriceLabel->SetColour(EngineKVO::Instance()->GetPriceColor(change > 0 ? TradeType::Buy : TradeType::Sell, *shownClass, static_cast<float>(price)));
+        PriceLabel->SetColour(EngineKVO::Instance()->GetPriceColor(change > 0 ? TradeType::Buy : TradeType::Sell,
+                                                                   *shownClass, static_cast<float>(price)));
         const std::int64_t cost = std::int64_t{price} * change;
         CostLabel->SetText(TextFormattingHelper::FormatCredits(cost, true));
         CostLabel->SetColour(GetPlayerCredits() < cost ? settings.UnaffordableColor : settings.AffordableColor);
@@ -395,8 +410,10 @@ void CargoTradeItemScreen::RefreshCargoUsageSlider() {
     DockCargoUsageSlider->SetUnit(DockUnit);
     if (DockedUnit && DockUnit && shownClass && change != 0) {
         const float volume = shownClass->Volume * static_cast<float>(change);
-        if (PlayerCargoUsageSlider->CargoBay) PlayerCargoUsageSlider->ExpectedCargoUsage = PlayerCargoUsageSlider->CargoBay->GetLoad() + volume;
-        if (DockCargoUsageSlider->CargoBay) DockCargoUsageSlider->ExpectedCargoUsage = DockCargoUsageSlider->CargoBay->GetLoad() - volume;
+        if (PlayerCargoUsageSlider->CargoBay)
+            PlayerCargoUsageSlider->ExpectedCargoUsage = PlayerCargoUsageSlider->CargoBay->GetLoad() + volume;
+        if (DockCargoUsageSlider->CargoBay)
+            DockCargoUsageSlider->ExpectedCargoUsage = DockCargoUsageSlider->CargoBay->GetLoad() - volume;
     }
     PlayerCargoUsageSlider->Refresh();
     DockCargoUsageSlider->Refresh();

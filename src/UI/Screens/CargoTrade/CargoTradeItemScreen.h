@@ -24,10 +24,11 @@ public:
     float QuantitySliderPower = 2;
 
     Ref<Slider> QuantitySlider;  // 0..1, the middle holds what is held
-    Ref<Button> BuyMaxButton, BuySellButton, SellMaxButton, AddCargoButton, RemoveCargoButton, ShowPricesButton, InfoButton;
+    Ref<Button> BuyMaxButton, BuySellButton, SellMaxButton, AddCargoButton, RemoveCargoButton, ShowPricesButton,
+        InfoButton;
     Ref<Button> NextCargoButton, PreviousCargoButton;  // may be none
-    Ref<Label> QuantityLabel, QuantityChangeLabel, PriceLabel, CostLabel, BuySellLabel, AvailableLabel, BuyAllPriceLabel,
-        SellAllPriceLabel, VolumeText, UnableToTradeText;
+    Ref<Label> QuantityLabel, QuantityChangeLabel, PriceLabel, CostLabel, BuySellLabel, AvailableLabel,
+        BuyAllPriceLabel, SellAllPriceLabel, VolumeText, UnableToTradeText;
     Ref<Label> CurrentCargoTypeLabel;  // may be none
     Ref<Image> CargoIconImage;
     Ref<AdvancedCargoUsageSlider> PlayerCargoUsageSlider, DockCargoUsageSlider;

@@ -1,4 +1,5 @@
 #include "UI/Screens/CargoTrade/CargoTradeScreen.h"
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -29,15 +30,16 @@ DESCRIBE(TradeItemListUI) { schema.Fields(FIELD(TradeMenuUI)); }
 DESCRIBE(TradeMenuColumnHeader) { schema.Fields(FIELD(SortMode)).Actions(ACTION(OnClick)); }
 DESCRIBE(BuySellMaxButton) { schema.Fields(FIELD(PlayerTradeType)).Actions(ACTION(BuySellMax)); }
 DESCRIBE(TradeMenuCargoItem) {
-    schema.Fields(REQUIRED(CargoImage), REQUIRED(CargoItemNameLabel), FIELD(CompatibleEquipmentLabel), REQUIRED(DockCargoAmountLabel),
-                  REQUIRED(PlayerCargoAmountLabel), REQUIRED(BuyTradePriceDisplay), REQUIRED(SellTradePriceDisplay),
-                  REQUIRED(BuyMaxButton), REQUIRED(SellMaxButton));
+    schema.Fields(REQUIRED(CargoImage), REQUIRED(CargoItemNameLabel), FIELD(CompatibleEquipmentLabel),
+                  REQUIRED(DockCargoAmountLabel), REQUIRED(PlayerCargoAmountLabel), REQUIRED(BuyTradePriceDisplay),
+                  REQUIRED(SellTradePriceDisplay), REQUIRED(BuyMaxButton), REQUIRED(SellMaxButton));
 }
 DESCRIBE(CargoTradeScreen) {
     schema
         .Fields(FIELD(SortMode), FIELD(SortDirection), FIELD(CargoTypeFilter), FIELD(ShowAllCargos), REQUIRED(ItemList),
-                FIELD(FilterModeButton), FIELD(FilterModeLabel), REQUIRED(ShowCompatibleAmmoOnlyToggle), REQUIRED(CargoTradeWarningButton),
-                REQUIRED(TitleLabel), REQUIRED(TradingShipLabel), REQUIRED(PlayerCargoUsageSlider), REQUIRED(DockCargoUsageSlider))
+                FIELD(FilterModeButton), FIELD(FilterModeLabel), REQUIRED(ShowCompatibleAmmoOnlyToggle),
+                REQUIRED(CargoTradeWarningButton), REQUIRED(TitleLabel), REQUIRED(TradingShipLabel),
+                REQUIRED(PlayerCargoUsageSlider), REQUIRED(DockCargoUsageSlider))
         .Actions(ACTION(ChangeFilterMode), ACTION(CargoTradeWarningButtonClick));
 }
 
@@ -46,7 +48,9 @@ namespace {
 // A trader of another faction with less than this may not be able to pay for what the player sells.
 constexpr int LowTraderCredits = 5000;
 
-int CompareNames(const CargoClass& a, const CargoClass& b) { return a.ClassName.compare(b.ClassName) < 0 ? -1 : a.ClassName == b.ClassName ? 0 : 1; }
+int CompareNames(const CargoClass& a, const CargoClass& b) {
+    return a.ClassName.compare(b.ClassName) < 0 ? -1 : a.ClassName == b.ClassName ? 0 : 1;
+}
 
 int Compare(int a, int b) { return a < b ? -1 : a > b ? 1 : 0; }
 
@@ -83,11 +87,13 @@ TradeItemListUI::Items TradeItemListUI::GatherItems(CargoTradeScreen& screen, co
     Items items;
     for (const Ref<CargoClass>& cargoClass : EngineKVO::Instance()->GetCargoClasses()) {
         if (!cargoClass || cargoClass->IsReserved || !screen.PassesFilter(*cargoClass)) continue;
-        if (screen.ShowAllCargos || trader.IsSellerOf(*cargoClass) || trader.IsBuyerOf(*cargoClass)) items.push_back(cargoClass);
+        if (screen.ShowAllCargos || trader.IsSellerOf(*cargoClass) || trader.IsBuyerOf(*cargoClass))
+            items.push_back(cargoClass);
     }
     if (const Ref<CargoBayComponent> hold = screen.DockedUnit->GetCargoBayComponent()) {
         for (const Ref<CargoClass>& held : hold->GetCargoClasses())
-            if (held && screen.PassesFilter(*held) && std::find(items.begin(), items.end(), held) == items.end()) items.push_back(held);
+            if (held && screen.PassesFilter(*held) && std::find(items.begin(), items.end(), held) == items.end())
+                items.push_back(held);
     }
     return items;
 }
@@ -101,19 +107,25 @@ void TradeItemListUI::SortItems(CargoTradeScreen& screen, Items& items) const {
             case CargoTradeSortMode::Name: break;
             case CargoTradeSortMode::BuyPrice: keys[item] = screen.GetBuyPrice(item); break;
             case CargoTradeSortMode::SellPrice: keys[item] = screen.GetSellPrice(item); break;
-            case CargoTradeSortMode::ShipQuantity: keys[item] = CargoTradeHelper::GetUnitQuantity(screen.DockedUnit, item); break;
-            case CargoTradeSortMode::DockQuantity: keys[item] = CargoTradeHelper::GetUnitQuantity(screen.DockUnit, item); break;
+            case CargoTradeSortMode::ShipQuantity:
+                keys[item] = CargoTradeHelper::GetUnitQuantity(screen.DockedUnit, item);
+                break;
+            case CargoTradeSortMode::DockQuantity:
+                keys[item] = CargoTradeHelper::GetUnitQuantity(screen.DockUnit, item);
+                break;
         }
     }
     const auto order = [&](const Ref<CargoClass>& a, const Ref<CargoClass>& b) {
         if (screen.SortMode == CargoTradeSortMode::Name) return CompareNames(*a, *b) * (direction == 1 ? 1 : -1);
-        if (const int byKey = Compare(keys[a], keys[b]) * direction; byKey != 0 || screen.SortMode != CargoTradeSortMode::ShipQuantity)
+        if (const int byKey = Compare(keys[a], keys[b]) * direction;
+            byKey != 0 || screen.SortMode != CargoTradeSortMode::ShipQuantity)
             return byKey;
         if (a->IsEquipment != b->IsEquipment) return a->IsEquipment ? 1 : -1;
         if (a->IsDeployable != b->IsDeployable) return a->IsDeployable ? 1 : -1;
         return CompareNames(*a, *b);
     };
-    std::stable_sort(items.begin(), items.end(), [&](const Ref<CargoClass>& a, const Ref<CargoClass>& b) { return order(a, b) < 0; });
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Ref<CargoClass>& a, const Ref<CargoClass>& b) { return order(a, b) < 0; });
 }
 
 // Column headers
@@ -150,8 +162,10 @@ void TradeMenuColumnHeader::PositionFilterGraphic() {
     if (arrowObject.GetParent() != Ref(&GetObject())) arrowObject.SetParent(&GetObject(), Keep::LocalPose);
     WidgetRect& rect = WidgetRect::Of(arrowObject);
     rect.SetAnchor(Anchor::Left);
-    rect.SetAnchoredPosition({tradeMenuUI->ItemList->FilterWidgetOffsetFromHeader.x, tradeMenuUI->ItemList->FilterWidgetOffsetFromHeader.y});
-    if (const Ref<Label> icon = arrow.As<Label>()) icon->SetIcon(tradeMenuUI->SortDirection > 0 ? "arrow_upward" : "arrow_downward");
+    rect.SetAnchoredPosition(
+        {tradeMenuUI->ItemList->FilterWidgetOffsetFromHeader.x, tradeMenuUI->ItemList->FilterWidgetOffsetFromHeader.y});
+    if (const Ref<Label> icon = arrow.As<Label>())
+        icon->SetIcon(tradeMenuUI->SortDirection > 0 ? "arrow_upward" : "arrow_downward");
     arrowObject.SetActive(true);
 }
 
@@ -168,7 +182,8 @@ void BuySellMaxButton::OnUpdate() {
 
 bool BuySellMaxButton::ShouldBeInteractable() const {
     if (!cargoClass || !DockUnit || !PlayerUnit) return false;
-    if (PlayerTradeType == TradeType::Sell) return CargoTradeHelper::GetMaxSellable(PlayerUnit, DockUnit, cargoClass) > 0;
+    if (PlayerTradeType == TradeType::Sell)
+        return CargoTradeHelper::GetMaxSellable(PlayerUnit, DockUnit, cargoClass) > 0;
     return CargoTradeHelper::GetMaxBuyable(PlayerUnit, DockUnit, cargoClass) > 0;
 }
 
@@ -205,7 +220,8 @@ void TradeMenuCargoItem::Refresh() {
         button->DockUnit = dockUnit;
         button->PlayerUnit = screen->DockedUnit;
     }
-    if (CompatibleEquipmentLabel) CompatibleEquipmentLabel->GetObject().SetActive(Item->IsEquipment && screen->IsCargoClassCompatible(Item));
+    if (CompatibleEquipmentLabel)
+        CompatibleEquipmentLabel->GetObject().SetActive(Item->IsEquipment && screen->IsCargoClassCompatible(Item));
     RefreshPrices(trader, playerFaction);
     CargoItemNameLabel->SetText(Item->ClassName);
     RefreshCargoCounts();
@@ -234,9 +250,7 @@ void TradeMenuCargoItem::OnActiveInList() {
     SellTradePriceDisplay->ResetCachedPrice();
 }
 
-void TradeMenuCargoItem::OnToggleValueOn() {
-    TryShowItem();
-}
+void TradeMenuCargoItem::OnToggleValueOn() { TryShowItem(); }
 
 void TradeMenuCargoItem::TryShowItem() {
     const Ref<CargoTradeScreen> screen = GetTradeUI();
@@ -320,8 +334,9 @@ void CargoTradeScreen::update() {
 }
 
 void CargoTradeScreen::RefreshTitleLabel() {
-    TitleLabel->SetText(DockUnit ? Format("Cargo Trade with {0}", UnitNamer::GetNameAndFactionLongNameInParenthesisForPlayer(*DockUnit))
-                                 : std::string("Cargo Trade"));
+    TitleLabel->SetText(
+        DockUnit ? Format("Cargo Trade with {0}", UnitNamer::GetNameAndFactionLongNameInParenthesisForPlayer(*DockUnit))
+                 : std::string("Cargo Trade"));
 }
 
 void CargoTradeScreen::RefreshTradingShipLabel() {
@@ -340,11 +355,13 @@ int CargoTradeScreen::GetSellPrice(Ref<CargoClass> cargoClass) const {
 }
 
 bool CargoTradeScreen::GetBuyPrice(Ref<CargoClass> cargoClass, int quantity, int& price) const {
-    return CargoTradeHelper::GetBuyPrice(EngineKVO::Instance()->GetLocalFaction(), DockUnit, cargoClass, quantity, price);
+    return CargoTradeHelper::GetBuyPrice(EngineKVO::Instance()->GetLocalFaction(), DockUnit, cargoClass, quantity,
+                                         price);
 }
 
 bool CargoTradeScreen::GetSellPrice(Ref<CargoClass> cargoClass, int quantity, int& price) const {
-    return CargoTradeHelper::GetSellPrice(EngineKVO::Instance()->GetLocalFaction(), DockUnit, cargoClass, quantity, price);
+    return CargoTradeHelper::GetSellPrice(EngineKVO::Instance()->GetLocalFaction(), DockUnit, cargoClass, quantity,
+                                          price);
 }
 
 bool CargoTradeScreen::IsCargoClassCompatible(Ref<CargoClass> cargoClass) const {
@@ -355,7 +372,8 @@ bool CargoTradeScreen::IsCargoClassCompatible(Ref<CargoClass> cargoClass) const 
 }
 
 bool CargoTradeScreen::PassesFilter(const CargoClass& cargoClass) const {
-    if (cargoClass.IsEquipment && ShowCompatibleAmmoOnlyToggle->IsOn() && !IsCargoClassCompatible(&cargoClass)) return false;
+    if (cargoClass.IsEquipment && ShowCompatibleAmmoOnlyToggle->IsOn() && !IsCargoClassCompatible(&cargoClass))
+        return false;
     switch (CargoTypeFilter) {
         case TraderFilterCargoType::Cargo: return !cargoClass.IsEquipment;
         case TraderFilterCargoType::Ammo: return cargoClass.IsEquipment;
@@ -385,14 +403,17 @@ void CargoTradeScreen::SortItems(SortPriceMode sortMode) {
 void CargoTradeScreen::PositionFilterGraphic() {
     const auto header = columnHeaders.find(SortMode);
     if (header == columnHeaders.end() || !header->second) {
-        Log::Warning("Could not find column header: {0}", NamesOf(SortMode).NameOf(static_cast<int64_t>(SortMode), false));
+        Log::Warning("Could not find column header: {0}",
+                     NamesOf(SortMode).NameOf(static_cast<int64_t>(SortMode), false));
         return;
     }
     header->second->PositionFilterGraphic();
 }
 
 void CargoTradeScreen::RefreshFilterLabel() {
-    if (FilterModeLabel) FilterModeLabel->SetText("Showing " + NamesOf(CargoTypeFilter).NameOf(static_cast<int64_t>(CargoTypeFilter), false));
+    if (FilterModeLabel)
+        FilterModeLabel->SetText("Showing " +
+                                 NamesOf(CargoTypeFilter).NameOf(static_cast<int64_t>(CargoTypeFilter), false));
 }
 
 void CargoTradeScreen::ChangeFilterMode() {
@@ -409,6 +430,6 @@ void CargoTradeScreen::ShowCompatibleAmmoOnlyToggleValueChanged(bool) {
 
 void CargoTradeScreen::CargoTradeWarningButtonClick() {
     UIController::Instance()->ShowMessageBox(
-        "The trader is currently low on credits - it may not be possible to sell to the trader at this time", MessageBoxButtons::Ok, {},
-        MessageBoxIcon::Warning, "Low trader credits");
+        "The trader is currently low on credits - it may not be possible to sell to the trader at this time",
+        MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, "Low trader credits");
 }

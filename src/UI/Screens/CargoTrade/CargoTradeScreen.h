@@ -150,7 +150,9 @@ public:
 
     // Sorting and filtering
     void SortItems(SortPriceMode sortMode);
-    void RegisterColumnHeader(SortPriceMode sortMode, Ref<TradeMenuColumnHeader> header) { columnHeaders[sortMode] = header; }
+    void RegisterColumnHeader(SortPriceMode sortMode, Ref<TradeMenuColumnHeader> header) {
+        columnHeaders[sortMode] = header;
+    }
     void PositionFilterGraphic();
     void ChangeFilterMode();
     void ShowCompatibleAmmoOnlyToggleValueChanged(bool value);

@@ -1,4 +1,5 @@
 #include "UI/Screens/CargoTrade/TradePriceDisplay.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/CargoTrader.h"
@@ -8,7 +9,8 @@
 #include "Platform/Widgets/Label.h"
 
 DESCRIBE(TradePriceDisplayChangeIndicator) {
-    schema.Fields(REQUIRED(DisplayImage), FIELD(PositiveChange), FIELD(GoodChange), FIELD(ShowDuration), FIELD(VisibleThreshold), FIELD(BlinkRate));
+    schema.Fields(REQUIRED(DisplayImage), FIELD(PositiveChange), FIELD(GoodChange), FIELD(ShowDuration),
+                  FIELD(VisibleThreshold), FIELD(BlinkRate));
 }
 DESCRIBE(TradePriceDisplay) {
     schema.Fields(FIELD(TraderTradeType), FIELD(RefreshOnUpdate), FIELD(PriceChangeIndicator), REQUIRED(PriceText));
@@ -25,7 +27,8 @@ void TradePriceDisplayChangeIndicator::Show() {
 }
 
 void TradePriceDisplayChangeIndicator::RefreshAppearance() {
-    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) DisplayImage->SetColour(GoodChange ? engine->CreditsUpColor : engine->CreditsDownColor);
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance())
+        DisplayImage->SetColour(GoodChange ? engine->CreditsUpColor : engine->CreditsDownColor);
     DisplayImage->SetIcon(PositiveChange ? "arrow_upward" : "arrow_downward");
 }
 
@@ -63,5 +66,6 @@ void TradePriceDisplay::SetPriceLabelPrice(std::optional<int> price) {
     PriceText->SetText(TextFormattingHelper::FormatCredits(*price));
     // Coloured as the player sees the deal: a cheap purchase, or a sale for much, is good.
     const TradeType playerSide = TraderTradeType == TradeType::Sell ? TradeType::Buy : TradeType::Sell;
-    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) PriceText->SetColour(engine->GetPriceColor(playerSide, *CargoClass, static_cast<float>(*price)));
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance())
+        PriceText->SetColour(engine->GetPriceColor(playerSide, *CargoClass, static_cast<float>(*price)));
 }

@@ -1,4 +1,5 @@
 #include "UI/Screens/CargoTransfer/CargoTransferScreen.h"
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -14,17 +15,22 @@
 #include "UI/UIController.h"
 
 DESCRIBE(CargoTransferUnitController) {
-    schema.Fields(REQUIRED(ItemList), REQUIRED(ShipNameText), FIELD(TransferText), REQUIRED(CargoUsageSlider), FIELD(TransferMultiplier));
+    schema.Fields(REQUIRED(ItemList), REQUIRED(ShipNameText), FIELD(TransferText), REQUIRED(CargoUsageSlider),
+                  FIELD(TransferMultiplier));
 }
-DESCRIBE(CargoTransferButton) { schema.Fields(FIELD(TransferScreen), FIELD(TransferQuantity)).Actions(ACTION(OnClick)); }
+DESCRIBE(CargoTransferButton) {
+    schema.Fields(FIELD(TransferScreen), FIELD(TransferQuantity)).Actions(ACTION(OnClick));
+}
 DESCRIBE(CargoTransferScreen) {
     schema
-        .Fields(REQUIRED(LeftTransferController), REQUIRED(RightTransferController), REQUIRED(TransferButton), REQUIRED(ClearTransferButton),
-                REQUIRED(TransferLeftButtonsRoot), REQUIRED(TransferRightButtonsRoot))
+        .Fields(REQUIRED(LeftTransferController), REQUIRED(RightTransferController), REQUIRED(TransferButton),
+                REQUIRED(ClearTransferButton), REQUIRED(TransferLeftButtonsRoot), REQUIRED(TransferRightButtonsRoot))
         .Actions(ACTION(TransferButtonOnClick), ACTION(ClearTransferButtonClick));
 }
 
-float CargoTransferData::GetTransferVolume() const { return Item && Item->cargoClass ? Item->cargoClass->Volume * static_cast<float>(TransferUnits) : 0; }
+float CargoTransferData::GetTransferVolume() const {
+    return Item && Item->cargoClass ? Item->cargoClass->Volume * static_cast<float>(TransferUnits) : 0;
+}
 
 // One side
 
@@ -34,7 +40,9 @@ void CargoTransferUnitController::SetUnit(Ref<::Unit> value) {
     CargoUsageSlider->SetUnit(unit);
 }
 
-Ref<CargoBayComponent> CargoTransferUnitController::GetCargoBayComponent() const { return unit ? unit->GetCargoBayComponent() : nullptr; }
+Ref<CargoBayComponent> CargoTransferUnitController::GetCargoBayComponent() const {
+    return unit ? unit->GetCargoBayComponent() : nullptr;
+}
 
 float CargoTransferUnitController::GetCargoUsage() const {
     const Ref<CargoBayComponent> hold = GetCargoBayComponent();
@@ -42,7 +50,9 @@ float CargoTransferUnitController::GetCargoUsage() const {
 }
 
 float CargoTransferUnitController::GetTransferLoad(const CargoTransferData& data) const {
-    return data.Item && data.Item->cargoClass ? data.Item->cargoClass->Volume * static_cast<float>(GetTransferUnits(data)) : 0;
+    return data.Item && data.Item->cargoClass
+               ? data.Item->cargoClass->Volume * static_cast<float>(GetTransferUnits(data))
+               : 0;
 }
 
 std::string CargoTransferUnitController::GetTransferText(int amount) {
@@ -83,7 +93,8 @@ bool CargoTransferUnitController::CanDoTransfer(const CargoTransferData& transfe
 
 void CargoTransferUnitController::DoTransfer(const CargoTransferData& transferData) {
     const Ref<CargoBayComponent> hold = GetCargoBayComponent();
-    if (hold && transferData.Item && transferData.Item->cargoClass) hold->AddToCargoIfFits(*transferData.Item->cargoClass, GetTransferUnits(transferData));
+    if (hold && transferData.Item && transferData.Item->cargoClass)
+        hold->AddToCargoIfFits(*transferData.Item->cargoClass, GetTransferUnits(transferData));
 }
 
 // The steps
@@ -107,14 +118,16 @@ void CargoTransferScreen::SetUnits(Ref<Unit> left, Ref<Unit> right) {
 void CargoTransferScreen::awake() {
     EngineScreen::awake();
     for (const Ref<CargoTransferUnitController>& side : {LeftTransferController, RightTransferController})
-        side->ItemList->SelectedItemChanged.Subscribe(*this, [this, side](auto&, auto, auto) { OnSelectionChanged(*side); });
+        side->ItemList->SelectedItemChanged.Subscribe(*this,
+                                                      [this, side](auto&, auto, auto) { OnSelectionChanged(*side); });
     TransferButton->Clicked.Subscribe(*this, &Self::TransferButtonOnClick);
     ClearTransferButton->Clicked.Subscribe(*this, &Self::ClearTransferButtonClick);
 }
 
 void CargoTransferScreen::OnSelectionChanged(CargoTransferUnitController& changed) {
     if (isRelisting) return;
-    CargoTransferUnitController& other = &changed == LeftTransferController.Get() ? *RightTransferController : *LeftTransferController;
+    CargoTransferUnitController& other =
+        &changed == LeftTransferController.Get() ? *RightTransferController : *LeftTransferController;
     if (const std::shared_ptr<CargoBayItem> item = changed.ItemList->GetFirstSelectedItem()) {
         currentItem = CargoTransferData{item, 0};
         selectedSide = &changed;
@@ -146,7 +159,8 @@ void CargoTransferScreen::ClampTransferQuantity() {
 }
 
 bool CargoTransferScreen::CanDoTransfer() const {
-    return currentItem && currentItem->Item && LeftTransferController->CanDoTransfer(*currentItem) && RightTransferController->CanDoTransfer(*currentItem);
+    return currentItem && currentItem->Item && LeftTransferController->CanDoTransfer(*currentItem) &&
+           RightTransferController->CanDoTransfer(*currentItem);
 }
 
 void CargoTransferScreen::TransferButtonOnClick() {
@@ -178,8 +192,10 @@ void CargoTransferScreen::refresh() {
     isRelisting = false;
     KeepSelection();
     RefreshTransferDisplay();
-    if (const Ref<CargoBayComponent> left = LeftTransferController->GetCargoBayComponent()) leftSideLastCargoBayChangedTime = left->GetLastChangedTime();
-    if (const Ref<CargoBayComponent> right = RightTransferController->GetCargoBayComponent()) rightSideLastCargoBayChangedTime = right->GetLastChangedTime();
+    if (const Ref<CargoBayComponent> left = LeftTransferController->GetCargoBayComponent())
+        leftSideLastCargoBayChangedTime = left->GetLastChangedTime();
+    if (const Ref<CargoBayComponent> right = RightTransferController->GetCargoBayComponent())
+        rightSideLastCargoBayChangedTime = right->GetLastChangedTime();
 }
 
 // The lists are made anew on every refresh: the current cargo stays chosen in its list while that still holds it.
@@ -198,7 +214,8 @@ void CargoTransferScreen::KeepSelection() {
 bool CargoTransferScreen::TooFarFromTarget() const {
     const Ref<Unit> left = LeftTransferController->GetUnit(), right = RightTransferController->GetUnit();
     if (!left || !right || GetEng()->GetGameSettings().CanTransferCargoFromAnyDistance) return false;
-    return Distance(left->GetSectorPosition(), right->GetSectorPosition()) > GetEng()->GetGameSettings().MaxTransferCargoDistance;
+    return Distance(left->GetSectorPosition(), right->GetSectorPosition()) >
+           GetEng()->GetGameSettings().MaxTransferCargoDistance;
 }
 
 bool CargoTransferScreen::UnitsInvalid() const {
@@ -212,7 +229,9 @@ bool CargoTransferScreen::UnitsInvalid() const {
 bool CargoTransferScreen::HoldsChanged() const {
     const Ref<CargoBayComponent> left = LeftTransferController->GetCargoBayComponent();
     const Ref<CargoBayComponent> right = RightTransferController->GetCargoBayComponent();
-    return left && right && (left->GetLastChangedTime() > leftSideLastCargoBayChangedTime || right->GetLastChangedTime() > rightSideLastCargoBayChangedTime);
+    return left && right &&
+           (left->GetLastChangedTime() > leftSideLastCargoBayChangedTime ||
+            right->GetLastChangedTime() > rightSideLastCargoBayChangedTime);
 }
 
 void CargoTransferScreen::update() {
@@ -225,13 +244,15 @@ void CargoTransferScreen::update() {
     }
     if (NavigateBackWhenUnitInvaild && UnitsInvalid() && GetBackTarget()) {
         const Ref<Unit> own = GetEng()->GetPlayerUnit();
-        if (own && own->CalculateIsValidAndNotDestroyed()) UIController::Instance()->QuickMsg->AddMessage("Cargo transfer target lost");
+        if (own && own->CalculateIsValidAndNotDestroyed())
+            UIController::Instance()->QuickMsg->AddMessage("Cargo transfer target lost");
         NavigateBack();
         return;
     }
     ClearTransferButton->SetInteractable(currentItem && currentItem->TransferUnits != 0);
     TransferButton->SetInteractable(CanDoTransfer());
     for (const Ref<SceneObject>& group : {TransferLeftButtonsRoot, TransferRightButtonsRoot})
-        for (const Ref<Button>& button : group->GetComponentsInChildren<Button>(Inactive::Include)) button->SetInteractable(static_cast<bool>(currentItem));
+        for (const Ref<Button>& button : group->GetComponentsInChildren<Button>(Inactive::Include))
+            button->SetInteractable(static_cast<bool>(currentItem));
     if (HoldsChanged()) Refresh();
 }

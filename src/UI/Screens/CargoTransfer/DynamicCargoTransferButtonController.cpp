@@ -31,7 +31,8 @@ std::vector<Ref<Unit>> DynamicCargoTransferButtonController::GetCargoTransferTar
     return targets;
 }
 
-void DynamicCargoTransferButtonController::FindTransferTargetUnits(const Unit& transferringUnit, const Unit& unitToSearch,
+void DynamicCargoTransferButtonController::FindTransferTargetUnits(const Unit& transferringUnit,
+                                                                   const Unit& unitToSearch,
                                                                    std::vector<Ref<Unit>>& targetList) {
     if (&unitToSearch != &transferringUnit && unitToSearch.GetFaction() == transferringUnit.GetFaction())
         targetList.push_back(Ref<Unit>(const_cast<Unit*>(&unitToSearch)));

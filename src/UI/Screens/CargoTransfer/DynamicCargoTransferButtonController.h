@@ -21,7 +21,8 @@ public:
 
     // Same-faction units of the transferring unit's docking tree, root first and depth first, never the unit itself.
     static std::vector<Ref<Unit>> GetCargoTransferTargetUnits(const Unit& transferringUnit);
-    static void FindTransferTargetUnits(const Unit& transferringUnit, const Unit& unitToSearch, std::vector<Ref<Unit>>& targetList);
+    static void FindTransferTargetUnits(const Unit& transferringUnit, const Unit& unitToSearch,
+                                        std::vector<Ref<Unit>>& targetList);
 
 protected:
     void OnCreated() override;

@@ -1,22 +1,28 @@
 #include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/Controls/RollingTextUI.h"
-#include "UI/EngineScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Input/Gestures.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Key.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "UI/Controls/RollingTextUI.h"
+#include "UI/EngineScreen.h"
 
-DESCRIBE(CinematicScreen) { schema.Fields(REQUIRED(rollingTextUI), FIELD(AutoPlay), FIELD(ClearOnStop), FIELD(UseRealTime), FIELD(FinishWhenNoMessagesLeft), FIELD(DefaultShowTime), FIELD(DefaultWaitTime), FIELD(SkipWithMouse)); }
+DESCRIBE(CinematicScreen) {
+    schema.Fields(REQUIRED(rollingTextUI), FIELD(AutoPlay), FIELD(ClearOnStop), FIELD(UseRealTime),
+                  FIELD(FinishWhenNoMessagesLeft), FIELD(DefaultShowTime), FIELD(DefaultWaitTime),
+                  FIELD(SkipWithMouse));
+}
 
 void CinematicScreen::onEnable() {
     EngineScreen::onEnable();
     tapGesture = std::make_shared<TapGestureRecognizer>();
-    tapGesture->StateUpdated.Subscribe(*this, [this](GestureRecognizer& tap) { wasTapped |= tap.GetState() == GestureState::Ended; });
+    tapGesture->StateUpdated.Subscribe(
+        *this, [this](GestureRecognizer& tap) { wasTapped |= tap.GetState() == GestureState::Ended; });
 }
 
 void CinematicScreen::onDisable() {
@@ -79,7 +85,8 @@ void CinematicScreen::Finish() {
 
 void CinematicScreen::TrySkipWithTap() {
     constexpr double GraceSeconds = 1;
-    if (!IsPlaying() || SkipWithMouse == SkipWithMouseMode::None || CurrentGameTime() - playTime <= GraceSeconds) return;
+    if (!IsPlaying() || SkipWithMouse == SkipWithMouseMode::None || CurrentGameTime() - playTime <= GraceSeconds)
+        return;
     if (SkipWithMouse == SkipWithMouseMode::Finish)
         Finish();
     else if (state == IntroState::BuildingMsg)
@@ -88,7 +95,9 @@ void CinematicScreen::TrySkipWithTap() {
         waitExpiryTime = 0;
 }
 
-void CinematicScreen::EnqueueMessage(const std::string& message, float duration) { msgQueue.push_back({message, duration, DefaultWaitTime}); }
+void CinematicScreen::EnqueueMessage(const std::string& message, float duration) {
+    msgQueue.push_back({message, duration, DefaultWaitTime});
+}
 
 void CinematicScreen::EnqueueSceneName() {
     const Ref<Sector> sector = GetEng()->GetActiveSector();
@@ -96,7 +105,9 @@ void CinematicScreen::EnqueueSceneName() {
     EnqueueMessage(Format(" {0} Sector", sector->Name), DefaultShowTime);
 }
 
-Ref<Unit> CinematicScreen::GetSubjectUnit(bool getRoot) const { return getRoot ? GetEng()->GetPlayerRootUnit() : GetEng()->GetPlayerUnit(); }
+Ref<Unit> CinematicScreen::GetSubjectUnit(bool getRoot) const {
+    return getRoot ? GetEng()->GetPlayerRootUnit() : GetEng()->GetPlayerUnit();
+}
 
 void CinematicScreen::EnqueueShipClass(bool getRoot) {
     const Ref<Unit> unit = GetSubjectUnit(getRoot);
@@ -108,6 +119,7 @@ void CinematicScreen::EnqueueShipClass(bool getRoot) {
 void CinematicScreen::EnqueuePlayerUnitName(bool getRoot) {
     const Ref<Unit> unit = GetSubjectUnit(getRoot);
     if (!unit || !UnitExtensions::IsStationOrShip(*unit)) return;
-    const std::string name = UnitExtensions::IsShip(*unit) ? unit->GetComponents()->GetShipName() : UnitExtensions::GetDesignationOrClassAndSeries(*unit);
+    const std::string name = UnitExtensions::IsShip(*unit) ? unit->GetComponents()->GetShipName()
+                                                           : UnitExtensions::GetDesignationOrClassAndSeries(*unit);
     EnqueueMessage(Format("\"{0}\"", name), DefaultShowTime);
 }

@@ -8,6 +8,7 @@ class RollingTextUI;
 class TapGestureRecognizer;
 class Unit;
 
+// What a click does to a cinematic: nothing, end it, or go on to the next line.
 enum class SkipWithMouseMode { None = 0, Finish = 1, NextMessage = 2 };
 ENUM_NAMES(SkipWithMouseMode, None, Finish, NextMessage)
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Engine/Comms/CommsOptions.h"
 #include "Engine/Comms/CommsHelper.h"
+#include "Engine/Comms/CommsOptions.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
@@ -141,8 +141,8 @@ void DialogController::RefreshStageOptions() {
     for (const std::shared_ptr<ICommsStageOption>& option : stageOptions)
         if (option && option->GetOptionGroup() == optionGroupFilter) displayedOptions.push_back(option);
     if (optionGroupFilter) {
-        displayedOptions.insert(displayedOptions.begin(),
-                                std::make_shared<CommsStageOptionTargetGroup>(CommsHelper::DefaultDismissText, nullptr));
+        displayedOptions.insert(displayedOptions.begin(), std::make_shared<CommsStageOptionTargetGroup>(
+                                                              CommsHelper::DefaultDismissText, nullptr));
     } else {
         std::vector<std::shared_ptr<ICommsStageOptionGroup>> groups;
         for (const std::shared_ptr<ICommsStageOption>& option : stageOptions) {
@@ -191,7 +191,8 @@ void DialogController::RefreshSpeaker() {
     const std::shared_ptr<ICommsHandler> handler = commsStage->GetHandler();
     const Ref<Faction> faction = handler ? handler->GetOwnerFaction() : Ref<Faction>{};
     const Ref<Person> pilot = handler ? handler->GetOwnerPilot() : Ref<Person>{};
-    const Colour colour = engine ? engine->GetFactionHostilityColor(faction, engine->GetLocalFaction()) : Colour{1, 1, 1, 1};
+    const Colour colour =
+        engine ? engine->GetFactionHostilityColor(faction, engine->GetLocalFaction()) : Colour{1, 1, 1, 1};
     FromMessageLabel->SetColour(colour);
 
     const Ref<Faction> pilotFaction = pilot ? pilot->GetFaction() : Ref<Faction>{};

@@ -8,6 +8,7 @@ class Button;
 class Image;
 class Label;
 
+// The replies that the player can give.
 class DialogItemList : public ScrollList<std::shared_ptr<ICommsStageOption>> {
     COMPONENT(DialogItemList, ScrollList)
 
@@ -49,9 +50,13 @@ public:
     void Dismiss() override;
     std::shared_ptr<ICommsStage> GetCommsStage() const override { return commsStage; }
     std::shared_ptr<ICommsStageOptionGroup> GetOptionGroupFilter() const override { return optionGroupFilter; }
-    void SetOptionGroupFilter(std::shared_ptr<ICommsStageOptionGroup> group) override { optionGroupFilter = std::move(group); }
+    void SetOptionGroupFilter(std::shared_ptr<ICommsStageOptionGroup> group) override {
+        optionGroupFilter = std::move(group);
+    }
     std::shared_ptr<ICommsHandler> GetCommsHandler() const override;
-    int GetNumStagesShownFromCommsHandler() const override { return static_cast<int>(stageHistoryFromCommsHandler.size()); }
+    int GetNumStagesShownFromCommsHandler() const override {
+        return static_cast<int>(stageHistoryFromCommsHandler.size());
+    }
     void RefreshStageOptions() override;
     void GoToHandlerDefaultStage() override;
     void ConfirmCommsStage();

@@ -40,11 +40,11 @@ void Subscribe(CurrentUnitUI& panel, const Ref<Button>& button, void (CurrentUni
 }  // namespace
 
 DESCRIBE(CurrentUnitUI) {
-    schema.Fields(FIELD(ShipConditionController), FIELD(CargoTransferButtonController), FIELD(ShipNameText), FIELD(UnitNameText), FIELD(JobBoardLabel),
-                  FIELD(RenameShipButton), FIELD(ClearWaypointButton), FIELD(EquipmentButton), FIELD(ExitShipButton),
-                  FIELD(OrdersButton), FIELD(PassengersButton), FIELD(PilotShipButton), FIELD(RepairButton),
-                  FIELD(SellShipButton), FIELD(ShipCargoButton), FIELD(ShipComponentsButton), FIELD(ShipInfoButton),
-                  FIELD(TradeButton), FIELD(UndockButton));
+    schema.Fields(FIELD(ShipConditionController), FIELD(CargoTransferButtonController), FIELD(ShipNameText),
+                  FIELD(UnitNameText), FIELD(JobBoardLabel), FIELD(RenameShipButton), FIELD(ClearWaypointButton),
+                  FIELD(EquipmentButton), FIELD(ExitShipButton), FIELD(OrdersButton), FIELD(PassengersButton),
+                  FIELD(PilotShipButton), FIELD(RepairButton), FIELD(SellShipButton), FIELD(ShipCargoButton),
+                  FIELD(ShipComponentsButton), FIELD(ShipInfoButton), FIELD(TradeButton), FIELD(UndockButton));
 }
 
 void CurrentUnitUI::OnCreated() {
@@ -72,17 +72,20 @@ bool CurrentUnitUI::ShouldShowSellShipButton() const {
            dock->GetComponents()->GetShipTrader() && Permissions().AllowDockUIShipTrader;
 }
 
-bool CurrentUnitUI::ShouldShowTrader() const { return Permissions().AllowDockUITrade && Dock().CanDockedShipTradeCargo(); }
+bool CurrentUnitUI::ShouldShowTrader() const {
+    return Permissions().AllowDockUITrade && Dock().CanDockedShipTradeCargo();
+}
 
 bool CurrentUnitUI::ShouldShowEquipment() const {
     const Ref<Unit> root = Dock().GetPlayerRootUnit();
-    return Permissions().AllowDockUIEquipment && Dock().IsPlayerUnitDockedAndOwnedByPlayer() && root && root->HasComponentTrader();
+    return Permissions().AllowDockUIEquipment && Dock().IsPlayerUnitDockedAndOwnedByPlayer() && root &&
+           root->HasComponentTrader();
 }
 
 bool CurrentUnitUI::ShouldShowRepair() const {
     const Ref<Unit> dock = Dock().GetPlayerDockUnit();
-    return Dock().IsPlayerUnitDockedAndOwnedByPlayer() && Permissions().AllowDockUIRepair && dock && dock->GetUnitClass() &&
-           dock->GetUnitClass()->HasRepairFacilities;
+    return Dock().IsPlayerUnitDockedAndOwnedByPlayer() && Permissions().AllowDockUIRepair && dock &&
+           dock->GetUnitClass() && dock->GetUnitClass()->HasRepairFacilities;
 }
 
 bool CurrentUnitUI::ShouldShowShipCargo() const {
@@ -163,7 +166,8 @@ void CurrentUnitUI::TradeButtonClick() { Screens::ShowCargoTradeScreen(Current()
 
 void CurrentUnitUI::EquipmentButtonClick() {
     const Ref<Unit> dock = Dock().GetPlayerDockUnit();
-    if (dock && dock->GetComponentTrader()) Screens::ShowEquipmentTradeScreen(Current(), dock, dock->GetComponentTrader());
+    if (dock && dock->GetComponentTrader())
+        Screens::ShowEquipmentTradeScreen(Current(), dock, dock->GetComponentTrader());
 }
 
 void CurrentUnitUI::SellShipButtonClick() { Screens::ShowSellShipScreen(); }
@@ -188,7 +192,8 @@ void CurrentUnitUI::ShipComponentsButtonClick() { Screens::ShowUnitComponentsScr
 
 void CurrentUnitUI::ClearWaypointButtonClick() {
     EngineKVO::Instance()->GetLocalPlayer()->ClearCustomWaypoint();
-    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->QuickMsg) ui->QuickMsg->AddMessage("Waypoint Removed");
+    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->QuickMsg)
+        ui->QuickMsg->AddMessage("Waypoint Removed");
     Refresh();
 }
 

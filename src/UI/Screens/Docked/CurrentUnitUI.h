@@ -17,8 +17,8 @@ public:
     Ref<DynamicCargoTransferButtonController> CargoTransferButtonController;
     Ref<Label> ShipNameText, UnitNameText, JobBoardLabel;
     Ref<Button> RenameShipButton, ClearWaypointButton, EquipmentButton, ExitShipButton, OrdersButton, PassengersButton,
-        PilotShipButton, RepairButton, SellShipButton, ShipCargoButton, ShipComponentsButton, ShipInfoButton, TradeButton,
-        UndockButton;
+        PilotShipButton, RepairButton, SellShipButton, ShipCargoButton, ShipComponentsButton, ShipInfoButton,
+        TradeButton, UndockButton;
 
     void Refresh();
 

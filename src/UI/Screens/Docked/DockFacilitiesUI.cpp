@@ -1,7 +1,4 @@
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
-#include "UI/Screens/Scratchcard/Scratchcards.h"
-
-#include "Engine/Units/UnitClass.h"
 
 #include "Engine/Core/EngineExtensions.h"
 #include "Engine/Core/EngineKVO.h"
@@ -13,17 +10,19 @@
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Text/Format.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
-#include "Platform/Text/Format.h"
 #include "UI/Controls/Units/UnitContextButton.h"
 #include "UI/Controls/WidgetExtensions.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
+#include "UI/Screens/Scratchcard/Scratchcards.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -56,9 +55,10 @@ void Subscribe(DockFacilitiesUI& menu, const Ref<Button>& button, void (DockFaci
 }  // namespace
 
 DESCRIBE(DockFacilitiesUI) {
-    schema.Fields(FIELD(HypersleepButton), FIELD(BuildButton), FIELD(CinematicButton), FIELD(RenameStationButton), FIELD(StationInfoButton),
-                  FIELD(CompleteMissionButton), FIELD(BountyButton), FIELD(BuySectorIntelButton), FIELD(BuyShipButton),
-                  FIELD(CargoPricesButton), FIELD(JobBoardButton), FIELD(RequestTaxiButton), FIELD(ScratchcardButton), FIELD(unitContextButton),
+    schema.Fields(FIELD(HypersleepButton), FIELD(BuildButton), FIELD(CinematicButton), FIELD(RenameStationButton),
+                  FIELD(StationInfoButton), FIELD(CompleteMissionButton), FIELD(BountyButton),
+                  FIELD(BuySectorIntelButton), FIELD(BuyShipButton), FIELD(CargoPricesButton), FIELD(JobBoardButton),
+                  FIELD(RequestTaxiButton), FIELD(ScratchcardButton), FIELD(unitContextButton),
                   FIELD(MissionSpecsLabel), REQUIRED(ButtonsLayoutRect));
 }
 
@@ -82,12 +82,13 @@ void DockFacilitiesUI::OnCreated() {
 
 bool DockFacilitiesUI::ShouldShowMissionSpecsButton() const {
     const Ref<Unit> root = FacilitiesDock().GetPlayerRootUnit();
-    return FacilitiesPermissions().AllowDockMissionSpecs && root && UnitExtensions::IsStation(*root) && root->GetFaction() &&
-           !root->IsOwnedByPlayer() && root->GetFaction()->ShouldFactionShowMissionSpecs;
+    return FacilitiesPermissions().AllowDockMissionSpecs && root && UnitExtensions::IsStation(*root) &&
+           root->GetFaction() && !root->IsOwnedByPlayer() && root->GetFaction()->ShouldFactionShowMissionSpecs;
 }
 
 bool DockFacilitiesUI::ShouldShowBuyShipButton(Ref<Unit> dockUnit) {
-    const Ref<UnitShipTrader> trader = dockUnit && dockUnit->GetComponents() ? dockUnit->GetComponents()->GetShipTrader() : Ref<UnitShipTrader>();
+    const Ref<UnitShipTrader> trader =
+        dockUnit && dockUnit->GetComponents() ? dockUnit->GetComponents()->GetShipTrader() : Ref<UnitShipTrader>();
     return FacilitiesPermissions().AllowDockUIShipTrader && trader && !trader->GetShipItems().empty();
 }
 
@@ -189,7 +190,8 @@ void DockFacilitiesUI::CargoPricesButtonClick() { FacilityScreens::ShowCargoPric
 
 void DockFacilitiesUI::BuyShipButtonClick() {
     const Ref<Unit> dock = FacilitiesDock().GetPlayerDockUnit();
-    if (dock && dock->GetComponents() && dock->GetComponents()->GetShipTrader()) FacilityScreens::ShowShipTradeScreen(dock);
+    if (dock && dock->GetComponents() && dock->GetComponents()->GetShipTrader())
+        FacilityScreens::ShowShipTradeScreen(dock);
 }
 
 void DockFacilitiesUI::JobBoardButtonClick() {
@@ -202,14 +204,18 @@ void DockFacilitiesUI::JobBoardButtonClick() {
 
 void DockFacilitiesUI::RequestTaxiButtonClick() { FacilityScreens::ShowRequestTaxiScreen(); }
 
-void DockFacilitiesUI::ScratchcardButtonClick() { FacilityScreens::ShowScratchcardScreen(EngineKVO::Instance()->GetLocalFaction()); }
+void DockFacilitiesUI::ScratchcardButtonClick() {
+    FacilityScreens::ShowScratchcardScreen(EngineKVO::Instance()->GetLocalFaction());
+}
 
 void DockFacilitiesUI::BuySectorIntelButtonClick() {
-    FacilityScreens::ShowBuySectorIntelScreen(FacilitiesDock().GetPlayerDockUnit(), EngineKVO::Instance()->GetLocalPlayer());
+    FacilityScreens::ShowBuySectorIntelScreen(FacilitiesDock().GetPlayerDockUnit(),
+                                              EngineKVO::Instance()->GetLocalPlayer());
 }
 
 void DockFacilitiesUI::BountyButtonClick() {
-    if (const Ref<FactionBountyBoard> board = EngineExtensions::GetNearestBountyBoardToPlayer(*EngineKVO::Instance(), BountyBoardJumps))
+    if (const Ref<FactionBountyBoard> board =
+            EngineExtensions::GetNearestBountyBoardToPlayer(*EngineKVO::Instance(), BountyBoardJumps))
         FacilityScreens::ShowBountyScreen(board);
 }
 

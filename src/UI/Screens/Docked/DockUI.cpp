@@ -1,19 +1,20 @@
 #include "UI/Screens/Docked/DockUI.h"
+
 #include "Engine/Application/AudioHelper.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
-#include "UI/UI.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/People/Person.h"
 #include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/SceneObject.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Docked/DockedScreen.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
-#include "Engine/Units/UnitClass.h"
-#include "Platform/Scene/SceneObject.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/UI.h"
 
 Ref<EngineKVO> DockUI::GetEngine() const { return EngineKVO::Instance(); }
 
@@ -34,7 +35,9 @@ bool DockUI::IsPlayerUnitOwnedByPlayer() const { return GetEngine()->IsPlayerUni
 
 bool DockUI::IsPlayerUnitDocked() const { return GetEngine()->IsPlayerUnitDocked(); }
 
-bool DockUI::IsUnitDockedAndOwnedByPlayer(Ref<Unit> unit) const { return unit && unit->IsDocked() && unit->IsOwnedByPlayer(); }
+bool DockUI::IsUnitDockedAndOwnedByPlayer(Ref<Unit> unit) const {
+    return unit && unit->IsDocked() && unit->IsOwnedByPlayer();
+}
 
 bool DockUI::CanDockedShipTradeCargo() const {
     if (!CanDockedShipTrade()) return false;
@@ -42,7 +45,9 @@ bool DockUI::CanDockedShipTradeCargo() const {
     return dock.GetCargoTrader() && (!dock.IsOwnedByPlayer() || dock.GetUnitClass()->CanTradeAtOwnStation);
 }
 
-bool DockUI::CanPilotCurrentShip() const { return IsPlayerUnitOwnedByPlayer() && !IsPlayerUnitDocked() && GetPlayerCurrentUnit()->GetUnitClass()->IsPilottable; }
+bool DockUI::CanPilotCurrentShip() const {
+    return IsPlayerUnitOwnedByPlayer() && !IsPlayerUnitDocked() && GetPlayerCurrentUnit()->GetUnitClass()->IsPilottable;
+}
 
 bool DockUI::CanUndockShip(UnitComponentHolder& ship) const {
     const Unit& unit = *ship.GetUnit();
@@ -57,7 +62,9 @@ bool DockUI::CanUndockCurrentShip() const { return CanUndockShip(*GetPlayerCurre
 bool DockUI::AreRepairsNeeded(UnitComponentHolder& ship) {
     if (ship.shieldComponent && !ship.shieldComponent->IsFullyCharged()) return true;
     if (UnitExtensions::IsHullDamaged(*ship.GetUnit())) return true;
-    return std::ranges::any_of(ship.GetUnitComponents(), [](const Ref<ComponentBase>& component) { return component->GetHealthNormalized() < 1; });
+    return std::ranges::any_of(ship.GetUnitComponents(), [](const Ref<ComponentBase>& component) {
+        return component->GetHealthNormalized() < 1;
+    });
 }
 
 void DockUI::UndockShip(UnitComponentHolder& ship) {

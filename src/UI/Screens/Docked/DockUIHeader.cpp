@@ -15,17 +15,17 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/CreditsAnimation.h"
+#include "UI/Controls/TextControls.h"
+#include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
-#include "UI/UIController.h"
 #include "UI/UI.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Controls/TextControls.h"
-#include "Platform/Widgets/WidgetRect.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -79,10 +79,12 @@ bool LocationFitsBesideTitle(const Component& header, const Label& location) {
     if (!titleLabel) return LocationClearsTargetPanel(header, location, *parent);
     // A dialog over the screen hides the back button, but its title keeps its place beside it.
     const Ref<Button> back = UI::GetNavigator().BackButton;
-    const float backWidth = back && (beneath || back->GetObject().IsActive()) ? WidgetRect::Of(*back).GetWidth() + Gap : 0;
+    const float backWidth =
+        back && (beneath || back->GetObject().IsActive()) ? WidgetRect::Of(*back).GetWidth() + Gap : 0;
     const float withoutLocation = WidgetRect::Of(header).GetWidth() -
                                   (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
-    const float room = WidgetRect::Of(*parent).GetWidth() - backWidth - withoutLocation - titleLabel->MeasureWidth() - 3 * Gap;
+    const float room =
+        WidgetRect::Of(*parent).GetWidth() - backWidth - withoutLocation - titleLabel->MeasureWidth() - 3 * Gap;
     return location.MeasureWidth() <= room;
 }
 
@@ -120,11 +122,13 @@ void DockUIHeader::PauseButtonClick() {
     if (!engine) return;
     const bool pausing = !engine->IsPaused();
     engine->SetIsPaused(pausing);
-    if (const Ref<UIController> ui = UIController::Instance(); pausing && ui && ui->QuickMsg) ui->QuickMsg->AddMessage("Paused");
+    if (const Ref<UIController> ui = UIController::Instance(); pausing && ui && ui->QuickMsg)
+        ui->QuickMsg->AddMessage("Paused");
 }
 
 void DockUIHeader::MenuButtonClick() {
-    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) ScreenNavigatorExtensions::ShowPauseMenu(engine->IsPaused());
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance())
+        ScreenNavigatorExtensions::ShowPauseMenu(engine->IsPaused());
 }
 
 void DockUIHeader::ToggleUniverseMap() {
@@ -170,7 +174,8 @@ std::string DockUIHeader::GetLocationTextNonAlloc(const Unit& currentUnit) {
     std::string text = GetUnitName(currentUnit, true);
     if (currentUnit.IsDocked() && currentUnit.GetComponents() && currentUnit.GetComponents()->GetDockUnit())
         text += ", docked in " + GetUnitName(*currentUnit.GetComponents()->GetDockUnit(), true);
-    const Ref<Sector> sector = currentUnit.GetRootUnit() ? currentUnit.GetRootUnit()->GetSector() : currentUnit.GetSector();
+    const Ref<Sector> sector =
+        currentUnit.GetRootUnit() ? currentUnit.GetRootUnit()->GetSector() : currentUnit.GetSector();
     if (sector) text += ", " + sector->Name;
     return text;
 }
@@ -192,7 +197,8 @@ void DockUIHeader::OnUpdate() {
     const WorldPlayerPermissions& permissions = engine->GetWorld()->GetPermissions();
     SetButtonInteractable(SectorMapButton, permissions.AllowDockUIMap);
     SetButtonInteractable(UniverseMapButton, permissions.AllowDockUIMap);
-    SetButtonInteractable(NewMessagesButton, engine->GetLocalPlayer() && engine->AllowUiMessagesNavigation() && permissions.AllowDockUIMessages);
+    SetButtonInteractable(NewMessagesButton, engine->GetLocalPlayer() && engine->AllowUiMessagesNavigation() &&
+                                                 permissions.AllowDockUIMessages);
     SetButtonInteractable(PropertyButton, permissions.AllowPropertyScreen);
     if (PausedActivatorImage && PausedActivatorImage->IsEnabled() != engine->IsPaused())
         PausedActivatorImage->SetEnabled(engine->IsPaused());
@@ -201,7 +207,8 @@ void DockUIHeader::OnUpdate() {
     if (const Ref<Unit> unit = engine->GetDockUI().GetPlayerCurrentUnit()) {
         const Ref<Unit> root = unit->GetRootUnit();
         const std::string shipName = unit->GetComponents() ? unit->GetComponents()->GetShipName() : std::string();
-        const bool changed = unit != lastPlayerUnit || root != lastPlayerRootUnit || unit->UnitName != lastKnownUnitName ||
+        const bool changed = unit != lastPlayerUnit || root != lastPlayerRootUnit ||
+                             unit->UnitName != lastKnownUnitName ||
                              (root ? root->UnitName : std::string()) != lastKnownRootUnitName ||
                              engine->GetActiveSector() != lastPlayerScene || shipName != lastKnownShipName ||
                              Time::Real() - lastTimeRefreshedTitleLabel > LocationRewriteSeconds;
@@ -222,7 +229,8 @@ void DockUIHeader::OnUpdate() {
     }
     if (LocationText) {
         const Ref<UIController> ui = UIController::Instance();
-        const bool quiet = !ui || !ui->QuickMsg || (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
+        const bool quiet = !ui || !ui->QuickMsg ||
+                           (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
         const bool shown = quiet && LocationFitsBesideTitle(*this, *LocationText);
         if (LocationText->GetObject().IsActiveSelf() != shown) LocationText->GetObject().SetActive(shown);
     }

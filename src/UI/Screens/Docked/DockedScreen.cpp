@@ -1,8 +1,9 @@
 #include "UI/Screens/Docked/DockedScreen.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/EngineScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/EngineScreen.h"
 #include "UI/Screens/Docked/CurrentUnitUI.h"
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Docked/DockUI.h"

@@ -72,6 +72,7 @@ void DockedShipItemUI::RefreshNameLabel() {
     Unit& unit = *Item->GetUnit();
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     NameLabel->SetColour(engine->GetFactionHostilityColor(unit.GetFaction(), engine->GetLocalFaction()));
-    NameLabel->SetText(unit.IsOwnedByPlayer() ? ShipListHelper::GetShipNameClassAndFleetWithEmbeddedFleetSprite(unit, false, true, true)
-                                              : UnitExtensions::GetFriendlyName(unit));
+    NameLabel->SetText(unit.IsOwnedByPlayer()
+                           ? ShipListHelper::GetShipNameClassAndFleetWithEmbeddedFleetSprite(unit, false, true, true)
+                           : UnitExtensions::GetFriendlyName(unit));
 }

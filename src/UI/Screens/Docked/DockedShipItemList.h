@@ -13,8 +13,8 @@ class DockedShipItemList : public ScrollList<Ref<UnitComponentHolder>> {
     COMPONENT(DockedShipItemList, ScrollList)
 
 public:
-    Ref<UnitHangar> Hangar;       // none lists nothing
-    Ref<Faction> LocalFaction;    // who is looking
+    Ref<UnitHangar> Hangar;     // none lists nothing
+    Ref<Faction> LocalFaction;  // who is looking
 
     static Items GetOrderedShips(const UnitHangar& hangar);
 

@@ -1,4 +1,5 @@
 #include "UI/Screens/EndGame/EndGameUI.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -10,9 +11,11 @@
 
 DESCRIBE(EndGameUI) {
     schema
-        .Fields(REQUIRED(ScenarioStatusLabel), REQUIRED(TextFadeIn), REQUIRED(ScenarioButtonsRoot), REQUIRED(ScenarioContinueButton),
-                REQUIRED(ScenarioRetryButton), REQUIRED(ScenarioQuitButton), FIELD(SkipFadeInButton))
-        .Actions(ACTION(ScenarioContinueButton_Pressed), ACTION(ScenarioQuitButton_Pressed), ACTION(ScenarioRetryButton_Activated));
+        .Fields(REQUIRED(ScenarioStatusLabel), REQUIRED(TextFadeIn), REQUIRED(ScenarioButtonsRoot),
+                REQUIRED(ScenarioContinueButton), REQUIRED(ScenarioRetryButton), REQUIRED(ScenarioQuitButton),
+                FIELD(SkipFadeInButton))
+        .Actions(ACTION(ScenarioContinueButton_Pressed), ACTION(ScenarioQuitButton_Pressed),
+                 ACTION(ScenarioRetryButton_Activated));
 }
 
 namespace {

@@ -7,7 +7,8 @@
 DESCRIBE(UIWinScreen) {}
 
 bool UIWinScreen::onNavigatingBack() {
-    if (const Ref<GameController> game = GameController::Instance()) game->LaunchOrigin = EngineLaunchSource::Unspecified;
+    if (const Ref<GameController> game = GameController::Instance())
+        game->LaunchOrigin = EngineLaunchSource::Unspecified;
     Scenes::Load(ScreenNames::MenuSceneName, SceneMode::Single);
     return false;
 }

@@ -1,10 +1,12 @@
 #include "UI/Screens/Entry/AdjustSafeAreaScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Slider.h"
 
 DESCRIBE(AdjustSafeAreaScreen) {
-    schema.Fields(REQUIRED(TopSllider), REQUIRED(BottomSlider), REQUIRED(LeftSlider), REQUIRED(RightSlider), REQUIRED(ConfirmButton));
+    schema.Fields(REQUIRED(TopSllider), REQUIRED(BottomSlider), REQUIRED(LeftSlider), REQUIRED(RightSlider),
+                  REQUIRED(ConfirmButton));
 }
 
 void AdjustSafeAreaScreen::awake() {

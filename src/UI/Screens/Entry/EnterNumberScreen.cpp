@@ -1,10 +1,13 @@
 #include "UI/Screens/Entry/EnterNumberScreen.h"
+
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
 
-DESCRIBE(EnterNumberScreen) { schema.Fields(REQUIRED(InputField), REQUIRED(PromptText), REQUIRED(OkButton), REQUIRED(CancelButton)); }
+DESCRIBE(EnterNumberScreen) {
+    schema.Fields(REQUIRED(InputField), REQUIRED(PromptText), REQUIRED(OkButton), REQUIRED(CancelButton));
+}
 
 void EnterNumberScreen::awake() {
     OkButton->Clicked.Subscribe(*this, &Self::OkButtonClick);

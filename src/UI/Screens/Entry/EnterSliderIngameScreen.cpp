@@ -1,11 +1,13 @@
 #include "UI/Screens/Entry/EnterSliderIngameScreen.h"
-#include "UI/EngineScreen.h"
+
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
+#include "UI/EngineScreen.h"
 
 DESCRIBE(EnterSliderIngameScreen) {
-    schema.Fields(REQUIRED(Slider), REQUIRED(PromptText), REQUIRED(CurrentValueText), REQUIRED(OkButton), REQUIRED(CancelButton));
+    schema.Fields(REQUIRED(Slider), REQUIRED(PromptText), REQUIRED(CurrentValueText), REQUIRED(OkButton),
+                  REQUIRED(CancelButton));
 }
 
 void EnterSliderIngameScreen::awake() {

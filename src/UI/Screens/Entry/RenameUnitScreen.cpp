@@ -1,11 +1,12 @@
 #include "UI/Screens/Entry/RenameUnitScreen.h"
 
 #include <regex>
-#include "UI/UIController.h"
+
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
+#include "UI/UIController.h"
 
 DESCRIBE(RenameUnitScreen) {
     schema.Fields(REQUIRED(TitleLabel), REQUIRED(CurrentNameText), REQUIRED(MaxCharactersText), REQUIRED(InputField),
@@ -42,7 +43,8 @@ void RenameUnitScreen::refresh() {
 void RenameUnitScreen::update() { OkButton->SetInteractable(InputField->GetLength() >= MinCharacters); }
 
 void RenameUnitScreen::OkButtonClick() {
-    if (Strings::IsBlank(RegexPatternValidation) || std::regex_search(InputField->GetText(), std::regex(RegexPatternValidation)))
+    if (Strings::IsBlank(RegexPatternValidation) ||
+        std::regex_search(InputField->GetText(), std::regex(RegexPatternValidation)))
         return Finish(true);
     const bool hasMessage = !Strings::IsBlank(RegexPatternValidationMessage);
     UIController::Instance()->ShowWarning(hasMessage ? RegexPatternValidationMessage : "The input text is invalid");

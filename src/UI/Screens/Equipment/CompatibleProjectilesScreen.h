@@ -8,6 +8,7 @@ class Label;
 class ProjectileClass;
 class ProjectileTurretClass;
 
+// The kinds of ammunition that a turret can fire.
 class CompatibleProjectileItemList : public ScrollList<Ref<ProjectileClass>> {
     COMPONENT(CompatibleProjectileItemList, ScrollList)
 };

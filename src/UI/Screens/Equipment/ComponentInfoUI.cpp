@@ -1,4 +1,5 @@
 #include "UI/Screens/Equipment/ComponentInfoUI.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Settings/GameSettings.h"
@@ -20,13 +21,17 @@
 
 DESCRIBE(ComponentInfoGenerator) {}
 DESCRIBE(ComponentInfoUI) {
-    schema.Fields(REQUIRED(ComponentNameLabel), REQUIRED(DescriptionLabel), FIELD(ComponentInfoGenerator), REQUIRED(CompatibleProjectilesButton))
+    schema
+        .Fields(REQUIRED(ComponentNameLabel), REQUIRED(DescriptionLabel), FIELD(ComponentInfoGenerator),
+                REQUIRED(CompatibleProjectilesButton))
         .Actions(ACTION(CompatibleProjectilesButton_Activated));
 }
 
 // Figures
 
-std::string ComponentInfoGenerator::GetChargeTimeText(const TurretClass& turretClass) { return Format("{0:N2}s", turretClass.GetFireInterval()); }
+std::string ComponentInfoGenerator::GetChargeTimeText(const TurretClass& turretClass) {
+    return Format("{0:N2}s", turretClass.GetFireInterval());
+}
 
 void ComponentInfoGenerator::refresh() {
     if (!Item) return;
@@ -46,7 +51,8 @@ void ComponentInfoGenerator::refresh() {
         AddStat("Mining Pwr", laser->MiningDamageMultiplier, 1);
     } else if (const auto* launcher = dynamic_cast<const ProjectileTurretClass*>(&component)) {
         AddStat("Energy Cost", launcher->EnergyCost, 1);
-        const bool energyWeapon = launcher->CompatibleProjectiles.size() == 1 && launcher->CompatibleProjectiles[0] && !launcher->CompatibleProjectiles[0]->AmmoClass;
+        const bool energyWeapon = launcher->CompatibleProjectiles.size() == 1 && launcher->CompatibleProjectiles[0] &&
+                                  !launcher->CompatibleProjectiles[0]->AmmoClass;
         if (energyWeapon) {
             const ProjectileClass& shot = *launcher->CompatibleProjectiles[0];
             if (shot.SetDamageUsingEnergyCost)
@@ -68,7 +74,10 @@ void ComponentInfoGenerator::refresh() {
     } else if (const auto* shield = dynamic_cast<const ShieldClass*>(&component)) {
         const float capacity = shield->Capacities[0];
         AddStat("Shield Capacity", capacity, 0);
-        AddStat("Regen Rate", EngineKVO::Instance()->GetGameSettings().ShieldRelativeRegenRate * capacity * shield->RegenRateMultiplier, 2);
+        AddStat(
+            "Regen Rate",
+            EngineKVO::Instance()->GetGameSettings().ShieldRelativeRegenRate * capacity * shield->RegenRateMultiplier,
+            2);
     } else if (const auto* engine = dynamic_cast<const UnitEngineClass*>(&component)) {
         AddStat("Engine Power", engine->EnginePower, 1);
     }
@@ -78,12 +87,14 @@ void ComponentInfoGenerator::refresh() {
 
 std::string ComponentInfoUI::GetComponentDescription(const ComponentClass& componentClass) {
     if (!componentClass.Description.empty()) return componentClass.Description;
-    if (componentClass.componentType && !componentClass.componentType->Description.empty()) return componentClass.componentType->Description;
+    if (componentClass.componentType && !componentClass.componentType->Description.empty())
+        return componentClass.componentType->Description;
     return "No description available";
 }
 
 int ComponentInfoUI::ProjectilesWithAmmoCount(const std::vector<Ref<ProjectileClass>>& projectileTypes) {
-    return static_cast<int>(std::count_if(projectileTypes.begin(), projectileTypes.end(), [](const Ref<ProjectileClass>& shot) { return shot && shot->AmmoClass; }));
+    return static_cast<int>(std::count_if(projectileTypes.begin(), projectileTypes.end(),
+                                          [](const Ref<ProjectileClass>& shot) { return shot && shot->AmmoClass; }));
 }
 
 bool ComponentInfoUI::CanShowCompatibleProjectiles() const {
@@ -91,7 +102,9 @@ bool ComponentInfoUI::CanShowCompatibleProjectiles() const {
     return launcher && ProjectilesWithAmmoCount(launcher->CompatibleProjectiles) > 0;
 }
 
-void ComponentInfoUI::awake() { CompatibleProjectilesButton->Clicked.Subscribe(*this, &Self::CompatibleProjectilesButton_Activated); }
+void ComponentInfoUI::awake() {
+    CompatibleProjectilesButton->Clicked.Subscribe(*this, &Self::CompatibleProjectilesButton_Activated);
+}
 
 void ComponentInfoUI::refresh() {
     ScreenBase::refresh();
@@ -107,5 +120,6 @@ void ComponentInfoUI::refresh() {
 }
 
 void ComponentInfoUI::CompatibleProjectilesButton_Activated() {
-    if (const Ref<ProjectileTurretClass> launcher = CurrentComponentClass.As<ProjectileTurretClass>()) ScreenNavigatorExtensions::ShowProjectilesScreen(launcher);
+    if (const Ref<ProjectileTurretClass> launcher = CurrentComponentClass.As<ProjectileTurretClass>())
+        ScreenNavigatorExtensions::ShowProjectilesScreen(launcher);
 }

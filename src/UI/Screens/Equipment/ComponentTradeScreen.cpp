@@ -47,12 +47,13 @@ DESCRIBE(ComponentTradeSortMode) { schema.Fields(FIELD(SortMode)); }
 DESCRIBE(ComponentTradeColumnHeaderGroup) { schema.Fields(REQUIRED(ItemList)); }
 DESCRIBE(ComponentTradeScreen) {
     schema
-        .Fields(FIELD(IgnoreCost), FIELD(IgnoreCompatibility), FIELD(IncompatibleLimitReachedText), FIELD(IncompatibleRatingText),
-                REQUIRED(Title), REQUIRED(BayList), REQUIRED(AvailableComponentsList), REQUIRED(BayDetailsRoot),
-                REQUIRED(ComponentBayLabel), REQUIRED(InstalledLabel), REQUIRED(InstalledItemInfoButton), REQUIRED(SellRoot),
-                REQUIRED(SellPriceLabel), REQUIRED(SellButton), REQUIRED(SellCostRoot), REQUIRED(SelectedComponentRoot),
-                REQUIRED(SelectedLabel), REQUIRED(SelectedItemInfoButton), REQUIRED(BuyRoot), REQUIRED(BuyCostLabel),
-                REQUIRED(BuyButton), REQUIRED(BuyCostRoot))
+        .Fields(FIELD(IgnoreCost), FIELD(IgnoreCompatibility), FIELD(IncompatibleLimitReachedText),
+                FIELD(IncompatibleRatingText), REQUIRED(Title), REQUIRED(BayList), REQUIRED(AvailableComponentsList),
+                REQUIRED(BayDetailsRoot), REQUIRED(ComponentBayLabel), REQUIRED(InstalledLabel),
+                REQUIRED(InstalledItemInfoButton), REQUIRED(SellRoot), REQUIRED(SellPriceLabel), REQUIRED(SellButton),
+                REQUIRED(SellCostRoot), REQUIRED(SelectedComponentRoot), REQUIRED(SelectedLabel),
+                REQUIRED(SelectedItemInfoButton), REQUIRED(BuyRoot), REQUIRED(BuyCostLabel), REQUIRED(BuyButton),
+                REQUIRED(BuyCostRoot))
         .Actions(ACTION(NextBay), ACTION(PreviousBay), ACTION(SellInstalled));
 }
 
@@ -72,12 +73,16 @@ Ref<Faction> LocalFaction() {
 
 // The offer
 
-Ref<EngineKVO> ComponentTradeItemList::GetEng() const { return ComponentTradeUI ? ComponentTradeUI->GetEng() : Ref<EngineKVO>(); }
+Ref<EngineKVO> ComponentTradeItemList::GetEng() const {
+    return ComponentTradeUI ? ComponentTradeUI->GetEng() : Ref<EngineKVO>();
+}
 
-int ComponentTradeItemList::ComponentItemComparer::Compare(const Ref<ComponentClass>& x, const Ref<ComponentClass>& y) const {
+int ComponentTradeItemList::ComponentItemComparer::Compare(const Ref<ComponentClass>& x,
+                                                           const Ref<ComponentClass>& y) const {
     switch (SortPriceMode) {
         case ComponentTradeSortPriceMode::BuyPrice: {
-            const Ref<ComponentTradeScreen> screen = ParentUI ? ParentUI->ComponentTradeUI : Ref<ComponentTradeScreen>();
+            const Ref<ComponentTradeScreen> screen =
+                ParentUI ? ParentUI->ComponentTradeUI : Ref<ComponentTradeScreen>();
             if (!screen) return 0;
             const int a = screen->GetBuyPrice(*x), b = screen->GetBuyPrice(*y);
             return (a < b ? -1 : a > b ? 1 : 0) * SortDirection;
@@ -92,7 +97,8 @@ int ComponentTradeItemList::ComponentItemComparer::Compare(const Ref<ComponentCl
 
 void ComponentTradeItemList::awake() {
     ItemComparer.ParentUI = this;
-    if (ShowCompatibleOnlyCheck) ShowCompatibleOnlyCheck->ValueChanged.Subscribe(*this, &Self::ShowCompatibleOnlyCheck_Activated);
+    if (ShowCompatibleOnlyCheck)
+        ShowCompatibleOnlyCheck->ValueChanged.Subscribe(*this, &Self::ShowCompatibleOnlyCheck_Activated);
 }
 
 void ComponentTradeItemList::ShowCompatibleOnlyCheck_Activated(bool) {
@@ -114,15 +120,18 @@ void ComponentTradeItemList::OnRefreshing() {
     const Ref<EngineKVO> engine = GetEng();
     if (screen && screen->GetUpgradingUnit() && bay && engine) {
         const Ref<UnitComponentTrader> trader = screen->GetComponentTrader();
-        const std::vector<Ref<ComponentClass>>& candidates =
-            trader && trader->SellsSpecificComponents ? trader->AvailableComponentClasses : engine->GetComponentClasses();
+        const std::vector<Ref<ComponentClass>>& candidates = trader && trader->SellsSpecificComponents
+                                                                 ? trader->AvailableComponentClasses
+                                                                 : engine->GetComponentClasses();
         const bool considerRating = ShowCompatibleOnlyCheck && ShowCompatibleOnlyCheck->IsOn();
         for (const Ref<ComponentClass>& candidate : candidates)
             if (candidate && candidate->AllowBuy && candidate->componentBayType == bay->bayType &&
                 screen->IsComponentCompatible(*bay, *candidate, considerRating))
                 items.push_back(candidate);
         const ComponentItemComparer comparer = ItemComparer;
-        std::ranges::stable_sort(items, [&](const Ref<ComponentClass>& a, const Ref<ComponentClass>& b) { return comparer.Compare(a, b) < 0; });
+        std::ranges::stable_sort(items, [&](const Ref<ComponentClass>& a, const Ref<ComponentClass>& b) {
+            return comparer.Compare(a, b) < 0;
+        });
     }
     SetItems(std::move(items));
 }
@@ -156,7 +165,8 @@ void ComponentTradeListItemUI::Refresh() {
     UpdateDefaultColor();
     NameLabel->SetText(Item->GetFriendlyName());
     UpdatePriceLabel();
-    if (CompatibilityColorTarget) CompatibilityColorTarget->SetColour(IsComponentCompatible() ? defaultColor : GetIncompatibleColor());
+    if (CompatibilityColorTarget)
+        CompatibilityColorTarget->SetColour(IsComponentCompatible() ? defaultColor : GetIncompatibleColor());
     const Ref<ComponentTradeScreen> screen = GetParentUI();
     const Ref<ComponentBay> bay = screen ? screen->GetCurrentBay() : Ref<ComponentBay>();
     if (InstalledLabel) InstalledLabel->SetActive(bay && bay->GetInstalledComponentClass() == Item);
@@ -206,7 +216,8 @@ void ComponentTradeBayItem::RefreshFiringArcSprite() {
 
 void ComponentTradeColumnHeaderGroup::applySort() {
     const Ref<ColumnHeaderUI> header = GetSelectedHeader();
-    const Ref<ComponentTradeSortMode> mode = header ? header->GetComponent<ComponentTradeSortMode>() : Ref<ComponentTradeSortMode>();
+    const Ref<ComponentTradeSortMode> mode =
+        header ? header->GetComponent<ComponentTradeSortMode>() : Ref<ComponentTradeSortMode>();
     if (!ItemList || !mode) return;
     ItemList->SortItems(mode->SortMode, SortDirection);
 }
@@ -231,9 +242,13 @@ void ComponentTradeScreen::SetCurrentBay(Ref<ComponentBay> value) {
     AvailableComponentsList->ClearSelection();
 }
 
-Ref<ComponentClass> ComponentTradeScreen::GetCurrentComponentClass() const { return AvailableComponentsList->GetFirstSelectedItem(); }
+Ref<ComponentClass> ComponentTradeScreen::GetCurrentComponentClass() const {
+    return AvailableComponentsList->GetFirstSelectedItem();
+}
 
-void ComponentTradeScreen::SetCurrentComponentClass(Ref<ComponentClass> value) { AvailableComponentsList->SetFirstSelectedItem(value); }
+void ComponentTradeScreen::SetCurrentComponentClass(Ref<ComponentClass> value) {
+    AvailableComponentsList->SetFirstSelectedItem(value);
+}
 
 int ComponentTradeScreen::GetBuyPrice(const ComponentClass& componentClass) const {
     return ComponentTradeHelper::GetComponentClassSaleCost(componentClass, GetDockFaction(), LocalFaction());
@@ -251,13 +266,15 @@ int ComponentTradeScreen::GetInstallCost(const ComponentClass& componentClass) c
 bool ComponentTradeScreen::IsComponentCompatible(const ComponentBay& componentBay, const ComponentClass& componentClass,
                                                  bool considerRating, std::string& error) const {
     error.clear();
-    if (!componentBay.IsComponentCorrectType(componentClass) || (considerRating && !componentBay.IsComponentCorrectRating(componentClass))) {
+    if (!componentBay.IsComponentCorrectType(componentClass) ||
+        (considerRating && !componentBay.IsComponentCorrectRating(componentClass))) {
         error = IncompatibleRatingText;
         return false;
     }
     if (componentBay.GetInstalledComponent()) return true;
     const Ref<UnitComponentHolder> holder = componentBay.GetUnitComponents();
-    if (holder && componentClass.componentType && !holder->SupportsAdditionalComponentOfType(*componentClass.componentType)) {
+    if (holder && componentClass.componentType &&
+        !holder->SupportsAdditionalComponentOfType(*componentClass.componentType)) {
         error = IncompatibleLimitReachedText;
         return false;
     }
@@ -327,9 +344,12 @@ void ComponentTradeScreen::ChangeCreditsAndAddMessage(Ref<ComponentClass>, bool,
     const Ref<EngineKVO> engine = GetEng();
     if (!engine) return;
     Ref<Unit> station;
-    if (const Ref<DockUI> dockUI = GetDockUI()) station = dockUI->GetPlayerDockUnit();
-    else if (const Ref<Unit> player = engine->GetPlayerUnit()) station = UnitExtensions::GetDockUnitOrSelf(*player);
-    engine->RegisterTaxedPlayerTrade(station, static_cast<float>(creditsChange), FactionTransactionType::EquipmentPurchase);
+    if (const Ref<DockUI> dockUI = GetDockUI())
+        station = dockUI->GetPlayerDockUnit();
+    else if (const Ref<Unit> player = engine->GetPlayerUnit())
+        station = UnitExtensions::GetDockUnitOrSelf(*player);
+    engine->RegisterTaxedPlayerTrade(station, static_cast<float>(creditsChange),
+                                     FactionTransactionType::EquipmentPurchase);
 }
 
 void ComponentTradeScreen::RefreshIsModified() {
@@ -369,9 +389,13 @@ Ref<ComponentClass> ComponentTradeScreen::SwitchItem(int movement, Ref<Component
 
 void ComponentTradeScreen::RefreshBayList() { BayList->SetItems(GetSelectableBays()); }
 
-void ComponentTradeScreen::RefreshTitle() { Title->SetText("Upgrade " + (unit ? UnitExtensions::GetFriendlyName(*unit, false) : std::string())); }
+void ComponentTradeScreen::RefreshTitle() {
+    Title->SetText("Upgrade " + (unit ? UnitExtensions::GetFriendlyName(*unit, false) : std::string()));
+}
 
-void ComponentTradeScreen::RefreshBayNameLabel(const ComponentBay& componentBay) { ComponentBayLabel->SetText(componentBay.GetFriendlyName()); }
+void ComponentTradeScreen::RefreshBayNameLabel(const ComponentBay& componentBay) {
+    ComponentBayLabel->SetText(componentBay.GetFriendlyName());
+}
 
 void ComponentTradeScreen::RefreshInstalledComponentInfo(Ref<ComponentBase> component) {
     InstalledItemInfoButton->GetObject().SetActive(static_cast<bool>(component));
@@ -401,7 +425,8 @@ void ComponentTradeScreen::RefreshCurrentBayInfo() {
         RefreshBayNameLabel(*currentBay);
         const Ref<ComponentBase> installed = currentBay->GetInstalledComponent();
         RefreshInstalledComponentInfo(installed);
-        const Ref<ComponentType> type = installed ? installed->GetComponentClass()->componentType : Ref<ComponentType>();
+        const Ref<ComponentType> type =
+            installed ? installed->GetComponentClass()->componentType : Ref<ComponentType>();
         SellRoot->SetActive(installed && (!type || type->AllowSell));
         const Ref<ComponentClass> selected = GetCurrentComponentClass();
         SelectedComponentRoot->SetActive(static_cast<bool>(selected));
@@ -427,12 +452,11 @@ void ComponentTradeScreen::awake() {
     BuyButton->Clicked.Subscribe(*this, &Self::BuyButton_Activated);
     SelectedItemInfoButton->Clicked.Subscribe(*this, &Self::SelectedItemInfoButtonActivated);
     InstalledItemInfoButton->Clicked.Subscribe(*this, &Self::InstalledItemInfoButtonActivated);
-    AvailableComponentsList->SelectedItemChanged.Subscribe(*this, [this](auto&, const auto&, const auto&) {
-        AvailableComponentsListSelectedItemChanged();
-    });
-    BayList->SelectedItemChanged.Subscribe(*this, [this](auto&, const Ref<ComponentBay>&, const Ref<ComponentBay>& bay) {
-        BayList_SelectedItemChanged(bay);
-    });
+    AvailableComponentsList->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, const auto&, const auto&) { AvailableComponentsListSelectedItemChanged(); });
+    BayList->SelectedItemChanged.Subscribe(
+        *this,
+        [this](auto&, const Ref<ComponentBay>&, const Ref<ComponentBay>& bay) { BayList_SelectedItemChanged(bay); });
 }
 
 void ComponentTradeScreen::refresh() {
@@ -458,7 +482,8 @@ void ComponentTradeScreen::SellButton_Activated() { SellInstalled(); }
 void ComponentTradeScreen::BuyButton_Activated() { BuyComponent(); }
 
 void ComponentTradeScreen::SelectedItemInfoButtonActivated() {
-    if (const Ref<ComponentClass> selected = GetCurrentComponentClass()) ScreenNavigatorExtensions::ShowComponentInfoScreen(selected);
+    if (const Ref<ComponentClass> selected = GetCurrentComponentClass())
+        ScreenNavigatorExtensions::ShowComponentInfoScreen(selected);
 }
 
 void ComponentTradeScreen::InstalledItemInfoButtonActivated() {

@@ -21,6 +21,7 @@ class Toggle;
 class Unit;
 class UnitComponentTrader;
 
+// How the equipment on offer is sorted.
 enum class ComponentTradeSortPriceMode { Name = 0, BuyPrice = 1 };
 ENUM_NAMES(ComponentTradeSortPriceMode, Name, BuyPrice)
 
@@ -159,9 +160,10 @@ public:
     int GetInstallCost(const ComponentClass& componentClass) const;
 
     // Rules
-    bool IsComponentCompatible(const ComponentBay& componentBay, const ComponentClass& componentClass, bool considerRating,
-                               std::string& error) const;
-    bool IsComponentCompatible(const ComponentBay& componentBay, const ComponentClass& componentClass, bool considerRating) const;
+    bool IsComponentCompatible(const ComponentBay& componentBay, const ComponentClass& componentClass,
+                               bool considerRating, std::string& error) const;
+    bool IsComponentCompatible(const ComponentBay& componentBay, const ComponentClass& componentClass,
+                               bool considerRating) const;
     bool IsComponentAffordable(const ComponentClass& componentClass) const;
     bool IsSelectedComponentAffordable() const;
     bool CanBuyComponent(const ComponentClass& componentClass) const;

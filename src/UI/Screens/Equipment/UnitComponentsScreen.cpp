@@ -16,8 +16,8 @@
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Widgets/Button.h"
@@ -30,16 +30,17 @@
 
 DESCRIBE(ShipComponentsItemList) {}
 DESCRIBE(UnitComponentsListItem) {
-    schema.Fields(REQUIRED(NameLabel), REQUIRED(InstalledLabel), FIELD(ConditionSlider), FIELD(ConditionSliderColorTarget),
-                  FIELD(PoweredUpGraphic), FIELD(AutoFireEnabledGraphic), FIELD(IconImage), FIELD(FiringArcImage));
+    schema.Fields(REQUIRED(NameLabel), REQUIRED(InstalledLabel), FIELD(ConditionSlider),
+                  FIELD(ConditionSliderColorTarget), FIELD(PoweredUpGraphic), FIELD(AutoFireEnabledGraphic),
+                  FIELD(IconImage), FIELD(FiringArcImage));
 }
 DESCRIBE(UnitComponentsScreen) {
     schema.Fields(REQUIRED(ItemList), REQUIRED(Title), REQUIRED(BayRoot), REQUIRED(SelectedItemLabel),
                   REQUIRED(InstalledComponentLabel), REQUIRED(InstalledComponentRoot), REQUIRED(ConditionLabel),
-                  REQUIRED(InfoButton), FIELD(PowerToggle), FIELD(PowerLabel), FIELD(PoweredGraphic), REQUIRED(TurretRoot),
-                  REQUIRED(TurretAmmoRoot), REQUIRED(TurretAmmoLabel), FIELD(TurretChangeAmmoButton), REQUIRED(AutoFireToggle),
-                  REQUIRED(AutoFireModeDisabledToggle), REQUIRED(AutoFireModeAnyTargetToggle),
-                  REQUIRED(AutoFireModeCurrentTargetOnlyToggle));
+                  REQUIRED(InfoButton), FIELD(PowerToggle), FIELD(PowerLabel), FIELD(PoweredGraphic),
+                  REQUIRED(TurretRoot), REQUIRED(TurretAmmoRoot), REQUIRED(TurretAmmoLabel),
+                  FIELD(TurretChangeAmmoButton), REQUIRED(AutoFireToggle), REQUIRED(AutoFireModeDisabledToggle),
+                  REQUIRED(AutoFireModeAnyTargetToggle), REQUIRED(AutoFireModeCurrentTargetOnlyToggle));
 }
 
 namespace {
@@ -54,7 +55,9 @@ Ref<ProjectileTurretComponent> AmmoTurret(const Ref<ComponentBase>& component) {
 
 }  // namespace
 
-void ShipComponentsItemList::SetItemsFromUnitComponents(const Unit& unit) { SetItems(ShipComponentsHelper::GetUnitVisibleBays(unit)); }
+void ShipComponentsItemList::SetItemsFromUnitComponents(const Unit& unit) {
+    SetItems(ShipComponentsHelper::GetUnitVisibleBays(unit));
+}
 
 std::string UnitComponentsScreen::GetTurretAmmoLabel(const ProjectileTurretComponent& turret) {
     const Ref<ProjectileClass> projectile = turret.GetCurProjectileClass();
@@ -84,17 +87,20 @@ void UnitComponentsListItem::Refresh() {
         ConditionSlider->GetObject().SetActive(damaged);
         if (damaged) {
             ConditionSlider->SetValueWithoutNotify(component->GetHealthNormalized());
-            if (ConditionSliderColorTarget && engine) ConditionSliderColorTarget->SetColour(engine->GetHullColor(component->GetHealthNormalized()));
+            if (ConditionSliderColorTarget && engine)
+                ConditionSliderColorTarget->SetColour(engine->GetHullColor(component->GetHealthNormalized()));
         }
     }
     if (PoweredUpGraphic) {
         PoweredUpGraphic->GetObject().SetActive(static_cast<bool>(component));
         if (component) {
             const ColorSettings& colours = *GameSettings::Current().colorSettings;
-            PoweredUpGraphic->SetColour(component->IsUserPowered() ? colours.PoweredUpComponentColor : colours.PoweredDownComponentColor);
+            PoweredUpGraphic->SetColour(component->IsUserPowered() ? colours.PoweredUpComponentColor
+                                                                   : colours.PoweredDownComponentColor);
         }
     }
-    if (IconImage && engine && engine->engineResources) IconImage->SetSprite(engine->engineResources->GetBayComponentOrAmmoSprite(Item));
+    if (IconImage && engine && engine->engineResources)
+        IconImage->SetSprite(engine->engineResources->GetBayComponentOrAmmoSprite(Item));
     if (AutoFireEnabledGraphic) {
         const Ref<TurretComponent> turret = component.As<TurretComponent>();
         AutoFireEnabledGraphic->SetEnabled(turret && turret->IsAutoFireActive());
@@ -111,7 +117,8 @@ void UnitComponentsListItem::Refresh() {
 
 void UnitComponentsScreen::awake() {
     EngineScreen::awake();
-    ItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, const Ref<ComponentBay>&, const Ref<ComponentBay>&) { RefreshSelectedPanel(); });
+    ItemList->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, const Ref<ComponentBay>&, const Ref<ComponentBay>&) { RefreshSelectedPanel(); });
     if (PowerToggle) PowerToggle->ValueChanged.Subscribe(*this, &Self::OnPowerToggleChanged);
     if (TurretChangeAmmoButton) TurretChangeAmmoButton->Clicked.Subscribe(*this, &Self::ChangeTurretAmmo);
     InfoButton->Clicked.Subscribe(*this, &Self::ShowInfo);
@@ -152,7 +159,8 @@ void UnitComponentsScreen::RefreshSelectedPanel() {
                 if (ammoTurret) {
                     TurretAmmoLabel->SetText(GetTurretAmmoLabel(*ammoTurret));
                     if (TurretChangeAmmoButton) {
-                        TurretChangeAmmoButton->GetObject().SetActive(static_cast<bool>(ammoTurret->GetNextProjectileClass(false, false)));
+                        TurretChangeAmmoButton->GetObject().SetActive(
+                            static_cast<bool>(ammoTurret->GetNextProjectileClass(false, false)));
                         TurretChangeAmmoButton->SetInteractable(IsPilottedByPlayer());
                     }
                 }
@@ -166,7 +174,8 @@ void UnitComponentsScreen::RefreshSelectedPanel() {
     if (!unit || !unit->GetComponents()) return;
     unit->GetComponents()->InitAutoTurretModuleIfNull();
     const AutoTurretFireMode mode = unit->GetComponents()->GetAutoTurretModule()->FireMode;
-    const Ref<Toggle> toggles[] = {AutoFireModeDisabledToggle, AutoFireModeAnyTargetToggle, AutoFireModeCurrentTargetOnlyToggle};
+    const Ref<Toggle> toggles[] = {AutoFireModeDisabledToggle, AutoFireModeAnyTargetToggle,
+                                   AutoFireModeCurrentTargetOnlyToggle};
     for (int i = 0; i < 3; ++i) {
         if (FireModes[i] == mode) toggles[i]->SetOnWithoutNotify(true);
         toggles[i]->SetInteractable(IsPilottedByPlayer());
@@ -197,7 +206,8 @@ void UnitComponentsScreen::OnPowerToggleChanged(bool value) {
 
 void UnitComponentsScreen::AutoFireToggleValueChanged(bool value) {
     const Ref<ComponentBay> bay = ItemList->GetFirstSelectedItem();
-    const Ref<TurretComponent> turret = bay ? bay->GetInstalledComponent().As<TurretComponent>() : Ref<TurretComponent>();
+    const Ref<TurretComponent> turret =
+        bay ? bay->GetInstalledComponent().As<TurretComponent>() : Ref<TurretComponent>();
     if (!turret || !turret->CanAutoFire()) return;
     turret->SetAutoFire(value);
     ItemList->RefreshVisibleItems();

@@ -1,4 +1,5 @@
 #include "UI/Screens/Factions/FactionContextButton.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionExtensions.h"
@@ -8,7 +9,8 @@
 #include "UI/ScreenNavigatorExtensions.h"
 
 DESCRIBE(FactionContextButton) {
-    schema.Fields(REQUIRED(Button), FIELD(ShortName), FIELD(Interactable), FIELD(HideWhenNoFactionMode)).Actions(ACTION(ButtonClick));
+    schema.Fields(REQUIRED(Button), FIELD(ShortName), FIELD(Interactable), FIELD(HideWhenNoFactionMode))
+        .Actions(ACTION(ButtonClick));
 }
 
 void FactionContextButton::OnCreated() {
@@ -48,7 +50,8 @@ void FactionContextButton::Refresh() {
 }
 
 void FactionContextButton::RefreshIsInteractable() {
-    if (Button && Button->GetObject().IsActive()) Button->SetInteractable(Interactable && Faction && Faction->IsValidInGame());
+    if (Button && Button->GetObject().IsActive())
+        Button->SetInteractable(Interactable && Faction && Faction->IsValidInGame());
 }
 
 void FactionContextButton::ButtonClick() {

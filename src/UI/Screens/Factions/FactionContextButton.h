@@ -7,6 +7,7 @@ class Button;
 class Faction;
 class Label;
 
+// What the button does without a faction: hide, or say that there is none.
 enum class FactionContextButtonNoFactionMode { Hide = 0, ShowNoFactionText = 1 };
 ENUM_NAMES(FactionContextButtonNoFactionMode, Hide, ShowNoFactionText)
 

@@ -19,11 +19,12 @@
 #include "Utils/CollectionExtensions.h"
 
 DESCRIBE(FactionSettingsScreen) {
-    schema.Fields(REQUIRED(TradeIllegalCargoToggle), REQUIRED(PreferredFormationButton), REQUIRED(RandomizePilotTitleButton),
-                  REQUIRED(PreferredFormationLabel), REQUIRED(PreferredFormationImage), REQUIRED(RenamePilotButton),
-                  REQUIRED(RenamePilotTitleButton), REQUIRED(AutopilotExcludeSectorsButton), REQUIRED(RenameFactionButton),
-                  REQUIRED(RenameFactionShortNameButton), REQUIRED(PilotTitleText), REQUIRED(PilotNameText), REQUIRED(FactionNameText),
-                  REQUIRED(FactionShortNameText));
+    schema.Fields(REQUIRED(TradeIllegalCargoToggle), REQUIRED(PreferredFormationButton),
+                  REQUIRED(RandomizePilotTitleButton), REQUIRED(PreferredFormationLabel),
+                  REQUIRED(PreferredFormationImage), REQUIRED(RenamePilotButton), REQUIRED(RenamePilotTitleButton),
+                  REQUIRED(AutopilotExcludeSectorsButton), REQUIRED(RenameFactionButton),
+                  REQUIRED(RenameFactionShortNameButton), REQUIRED(PilotTitleText), REQUIRED(PilotNameText),
+                  REQUIRED(FactionNameText), REQUIRED(FactionShortNameText));
 }
 DESCRIBE(FactionSettingsButton) {}
 
@@ -67,7 +68,8 @@ void FactionSettingsScreen::refresh() {
     }
     if (faction) TradeIllegalCargoToggle->SetOnWithoutNotify(faction->TradeIllegalGoods);
     const Ref<Faction> local = EngineKVO::Instance()->GetLocalFaction();
-    AutopilotExcludeSectorsButton->SetInteractable(local && local->Intel && local->Intel->DiscoveredSectorIds.size() > 1);
+    AutopilotExcludeSectorsButton->SetInteractable(local && local->Intel &&
+                                                   local->Intel->DiscoveredSectorIds.size() > 1);
 }
 
 void FactionSettingsScreen::OnTradeIllegalCargoChanged(bool on) {
@@ -163,7 +165,8 @@ void FactionSettingsScreen::ExcludeSectors() {
         map.ShowSelectedSectorInfo = false;
         map.RestrictNavigationAway();
         map.SelectingSectorItem = [](UniverseMapItemUI& item) {
-            if (const Ref<Faction> local = EngineKVO::Instance()->GetLocalFaction()) local->ToggleAllowSectorNavigation(item.sector);
+            if (const Ref<Faction> local = EngineKVO::Instance()->GetLocalFaction())
+                local->ToggleAllowSectorNavigation(item.sector);
             item.Refresh();
             return false;
         };

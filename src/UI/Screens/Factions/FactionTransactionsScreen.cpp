@@ -16,7 +16,8 @@
 
 DESCRIBE(FactionTransactionsItemList) {}
 DESCRIBE(FactionTransactionsItem) {
-    schema.Fields(REQUIRED(ValueText), REQUIRED(BalanceText), REQUIRED(LocationText), REQUIRED(FactionText), REQUIRED(DescriptionText));
+    schema.Fields(REQUIRED(ValueText), REQUIRED(BalanceText), REQUIRED(LocationText), REQUIRED(FactionText),
+                  REQUIRED(DescriptionText));
 }
 DESCRIBE(FactionTransactionsScreen) {
     schema.Fields(REQUIRED(TransactionsItemList), REQUIRED(UnitContextButton)).Actions(ACTION(SetWaypointButtonClick));
@@ -44,18 +45,22 @@ std::string FactionTransactionsItem::GetTransactionDescription(const FactionTran
     const Ref<CargoClass> cargoClass = transaction.RelatedCargoClass;
     switch (transaction.TransactionType) {
         case Type::ShipRepairs: return "Repairs";
-        case Type::ShipPurchase: return unitClass ? count + unitClass->GetClassAndSeriesName(false) + " " + deal : "Ship " + deal;
+        case Type::ShipPurchase:
+            return unitClass ? count + unitClass->GetClassAndSeriesName(false) + " " + deal : "Ship " + deal;
         case Type::EquipmentPurchase: return "Equipment " + deal;
         case Type::Trade: {
             if (!cargoClass) return "Trade " + deal;
-            const std::optional<int> absolute = transaction.RelatedCount ? std::optional(std::abs(*transaction.RelatedCount)) : std::nullopt;
+            const std::optional<int> absolute =
+                transaction.RelatedCount ? std::optional(std::abs(*transaction.RelatedCount)) : std::nullopt;
             return GetTransactionCountText(absolute) + cargoClass->GetShortNameIfAssigned() + " " + deal;
         }
         case Type::Tax:
             switch (transaction.TaxType) {
                 case FactionTransactionTaxType::ShipSale:
-                    return unitClass ? "Tax on sale of " + count + unitClass->GetClassAndSeriesName(true) : "Tax on ship sale";
-                case FactionTransactionTaxType::CargoSale: return cargoClass ? "Tax on sale of " + count + cargoClass->ClassName : "Tax on goods";
+                    return unitClass ? "Tax on sale of " + count + unitClass->GetClassAndSeriesName(true)
+                                     : "Tax on ship sale";
+                case FactionTransactionTaxType::CargoSale:
+                    return cargoClass ? "Tax on sale of " + count + cargoClass->ClassName : "Tax on goods";
                 case FactionTransactionTaxType::PassengerFare: return "Tax on " + count + "passenger fares";
                 default: return "Tax";
             }
@@ -65,7 +70,8 @@ std::string FactionTransactionsItem::GetTransactionDescription(const FactionTran
         case Type::Scratchcard: return "Scratchcard";
         case Type::SectorIncome: return "Sector income";
         case Type::StationBuild: return unitClass ? "Build " + unitClass->GetClassAndSeriesName(true) : "Build Station";
-        case Type::UnitDismantled: return unitClass ? "Dismantled " + unitClass->GetClassAndSeriesName(false) : "Dismantled unit";
+        case Type::UnitDismantled:
+            return unitClass ? "Dismantled " + unitClass->GetClassAndSeriesName(false) : "Dismantled unit";
         case Type::FleetTransfer: return "Fleet transfer";
         case Type::Unknown:
         case Type::Gift:
@@ -91,10 +97,13 @@ void FactionTransactionsItem::Refresh() {
 
 void FactionTransactionsScreen::awake() {
     EngineScreen::awake();
-    TransactionsItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, auto&&, auto&&) { RefreshUnitContextButton(); });
+    TransactionsItemList->SelectedItemChanged.Subscribe(*this,
+                                                        [this](auto&, auto&&, auto&&) { RefreshUnitContextButton(); });
 }
 
-const std::vector<FactionTransaction>& FactionTransactionsScreen::GetTransactions() const { return faction->GetRecentTransactions(); }
+const std::vector<FactionTransaction>& FactionTransactionsScreen::GetTransactions() const {
+    return faction->GetRecentTransactions();
+}
 
 void FactionTransactionsScreen::refresh() {
     RefreshTransactions();
@@ -107,7 +116,8 @@ void FactionTransactionsScreen::RefreshTransactions() {
     if (!faction) return;
     if (lastTransactionTime != 0 && lastTransactionTime >= faction->GetLastTransactionTime()) return;
     FactionTransactionsItemList::Items items;
-    for (const FactionTransaction& transaction : GetTransactions()) items.push_back(std::make_shared<FactionTransaction>(transaction));
+    for (const FactionTransaction& transaction : GetTransactions())
+        items.push_back(std::make_shared<FactionTransaction>(transaction));
     TransactionsItemList->SetItems(std::move(items));
     lastTransactionTime = faction->GetLastTransactionTime();
 }

@@ -8,6 +8,7 @@ class Faction;
 class UnitContextButton;
 struct FactionTransaction;
 
+// A faction's credit movements.
 class FactionTransactionsItemList : public ScrollList<std::shared_ptr<FactionTransaction>> {
     COMPONENT(FactionTransactionsItemList, ScrollList)
 };

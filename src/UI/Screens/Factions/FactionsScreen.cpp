@@ -1,4 +1,5 @@
 #include "UI/Screens/Factions/FactionsScreen.h"
+
 #include "Common/Factions/Neutrality.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Core/EngineKVO.h"
@@ -19,18 +20,21 @@ DESCRIBE(FactionsScreenSorter) { schema.Fields(FIELD(SortMode)); }
 DESCRIBE(FactionsSortModeButton) {}
 DESCRIBE(FactionsList) { schema.Fields(FIELD(DiplomacyUI)); }
 DESCRIBE(FactionListItemNew) {
-    schema.Fields(REQUIRED(NameLabel), REQUIRED(NeutralityLabel), REQUIRED(HostileGraphic), REQUIRED(OpinionBarRoot), REQUIRED(OpinionBarBackgroundImage),
-                  REQUIRED(OpinionBarForegroundImage));
+    schema.Fields(REQUIRED(NameLabel), REQUIRED(NeutralityLabel), REQUIRED(HostileGraphic), REQUIRED(OpinionBarRoot),
+                  REQUIRED(OpinionBarBackgroundImage), REQUIRED(OpinionBarForegroundImage));
 }
 DESCRIBE(FactionsScreen) {
     schema
-        .Fields(FIELD(MinOpinionBarScale), FIELD(FriendsOpinionTheshold), FIELD(EnemiesOpinionTheshold), FIELD(MaxFactionsInFriendsList),
-                FIELD(FactionsTextListWarText), FIELD(FactionsTextListAlliedText), REQUIRED(ItemList), REQUIRED(Sorter), REQUIRED(ShowMinorFactionsToggle),
-                REQUIRED(ShowBanditsToggle), REQUIRED(ShowFreelancersToggle), REQUIRED(CommsButton), REQUIRED(FactionInfoRoot),
-                REQUIRED(FactionReputationRoot), REQUIRED(FactionTypeRoot), REQUIRED(FactionHomeSectorRoot), REQUIRED(BountyPlacedOnPlayerRoot),
-                REQUIRED(FactionInfoNameLabel), REQUIRED(FactionInfoDescriptionLabel), REQUIRED(FactionTypeLabel), REQUIRED(FactionHomeSectorLabel),
-                REQUIRED(FactionLeaderLabel), REQUIRED(FactionWealthLabel), REQUIRED(FactionPowerLabel), REQUIRED(FactionReputationLabel),
-                REQUIRED(BountyPlacedOnFactionLabel), REQUIRED(BountyPlacedOnPlayerLabel), REQUIRED(FriendsLabel), REQUIRED(EnemiesLabel))
+        .Fields(FIELD(MinOpinionBarScale), FIELD(FriendsOpinionTheshold), FIELD(EnemiesOpinionTheshold),
+                FIELD(MaxFactionsInFriendsList), FIELD(FactionsTextListWarText), FIELD(FactionsTextListAlliedText),
+                REQUIRED(ItemList), REQUIRED(Sorter), REQUIRED(ShowMinorFactionsToggle), REQUIRED(ShowBanditsToggle),
+                REQUIRED(ShowFreelancersToggle), REQUIRED(CommsButton), REQUIRED(FactionInfoRoot),
+                REQUIRED(FactionReputationRoot), REQUIRED(FactionTypeRoot), REQUIRED(FactionHomeSectorRoot),
+                REQUIRED(BountyPlacedOnPlayerRoot), REQUIRED(FactionInfoNameLabel),
+                REQUIRED(FactionInfoDescriptionLabel), REQUIRED(FactionTypeLabel), REQUIRED(FactionHomeSectorLabel),
+                REQUIRED(FactionLeaderLabel), REQUIRED(FactionWealthLabel), REQUIRED(FactionPowerLabel),
+                REQUIRED(FactionReputationLabel), REQUIRED(BountyPlacedOnFactionLabel),
+                REQUIRED(BountyPlacedOnPlayerLabel), REQUIRED(FriendsLabel), REQUIRED(EnemiesLabel))
         .Actions(ACTION(CommsButtonClick));
 }
 
@@ -38,7 +42,9 @@ namespace {
 
 Ref<Faction> LocalFaction() { return EngineKVO::Instance()->GetLocalFaction(); }
 
-const std::string& NameOf(const Faction& faction) { return faction.ShortName.empty() ? faction.Name : faction.ShortName; }
+const std::string& NameOf(const Faction& faction) {
+    return faction.ShortName.empty() ? faction.Name : faction.ShortName;
+}
 
 std::shared_ptr<ICommsHandler> CommsHandlerOf(const Ref<Faction>& faction) {
     if (!faction || faction == LocalFaction() || !faction->GetLeaderPerson()) return nullptr;
@@ -51,7 +57,8 @@ std::shared_ptr<ICommsHandler> CommsHandlerOf(const Ref<Faction>& faction) {
 
 std::vector<std::string> FactionsScreenSorter::GetSortOptionNames() const {
     std::vector<std::string> names;
-    for (const EnumTable::Entry& entry : NamesOf(FactionsSortMode{}).GetEntries()) names.push_back(TextUtils::FromTitleCase(entry.Name));
+    for (const EnumTable::Entry& entry : NamesOf(FactionsSortMode{}).GetEntries())
+        names.push_back(TextUtils::FromTitleCase(entry.Name));
     return names;
 }
 
@@ -84,7 +91,9 @@ void FactionsScreenSorter::Sort(std::vector<Ref<Faction>>& factions) const {
 
 float FactionsScreenSorter::GetFactionOpinionSortValue(const Faction& faction, const Faction& targetFaction) {
     const Neutrality standing = faction.GetNeutralityWithInternal(Ref(targetFaction));
-    return faction.GetOpinion(Ref(targetFaction)) + (standing == Neutrality::Allied ? 10.0f : standing == Neutrality::Hostile ? -10.0f : 0.0f);
+    return faction.GetOpinion(Ref(targetFaction)) + (standing == Neutrality::Allied    ? 10.0f
+                                                     : standing == Neutrality::Hostile ? -10.0f
+                                                                                       : 0.0f);
 }
 
 // Rows
@@ -202,19 +211,24 @@ void FactionsScreen::update() {
     RefreshCommsButtonEnabled();
 }
 
-bool FactionsScreen::ShouldShowFactionInEnemiesOrAlliesList(Faction& faction, Faction& other, bool hideMinorFreelancers) {
+bool FactionsScreen::ShouldShowFactionInEnemiesOrAlliesList(Faction& faction, Faction& other,
+                                                            bool hideMinorFreelancers) {
     if (other.ShortName == "Bandits") return false;
     const bool allied = other.GetNeutralityWith(&faction) == Neutrality::Allied;
     return allied || !(hideMinorFreelancers && other.IsFreelancer() && other.IsMinor());
 }
 
 std::vector<Ref<Faction>> FactionsScreen::GetFriendsOrEnemies(Faction& faction, bool friends) const {
-    std::vector<Ref<Faction>> candidates = friends ? faction.GetKnownFactionsWithOpinionGreaterThan(FriendsOpinionTheshold)
-                                                   : faction.GetKnownFactionsWithOpinionLessThan(EnemiesOpinionTheshold);
-    std::erase_if(candidates, [&](const Ref<Faction>& other) { return !other || !ShouldShowFactionInEnemiesOrAlliesList(faction, *other, true); });
+    std::vector<Ref<Faction>> candidates = friends
+                                               ? faction.GetKnownFactionsWithOpinionGreaterThan(FriendsOpinionTheshold)
+                                               : faction.GetKnownFactionsWithOpinionLessThan(EnemiesOpinionTheshold);
+    std::erase_if(candidates, [&](const Ref<Faction>& other) {
+        return !other || !ShouldShowFactionInEnemiesOrAlliesList(faction, *other, true);
+    });
     std::map<Ref<Faction>, std::pair<bool, int64_t>> keys;
     for (const Ref<Faction>& other : candidates)
-        keys[other] = {friends ? faction.IsHostileToOrAlwaysHostileTo(other) : faction.IsAlliedTo(other), other->GetCachedNetWorth()};
+        keys[other] = {friends ? faction.IsHostileToOrAlwaysHostileTo(other) : faction.IsAlliedTo(other),
+                       other->GetCachedNetWorth()};
     std::stable_sort(candidates.begin(), candidates.end(), [&](const Ref<Faction>& a, const Ref<Faction>& b) {
         if (keys[a].first != keys[b].first) return keys[a].first;
         return keys[a].second < keys[b].second;
@@ -237,7 +251,8 @@ std::string FactionsScreen::GetFactionList(Faction& faction, const std::vector<R
         if (i > 0) text += ", ";
         text += RigRichTextHelper::Color(name, EngineKVO::Instance()->GetFactionHostilityColor(&other, local));
     }
-    if (static_cast<int>(others.size()) > shown) text += Format(" + {0} others", static_cast<int>(others.size()) - shown);
+    if (static_cast<int>(others.size()) > shown)
+        text += Format(" + {0} others", static_cast<int>(others.size()) - shown);
     return text;
 }
 
@@ -250,7 +265,8 @@ void FactionsScreen::RefreshCurrentItemData() {
         return;
     }
     const bool isOwn = faction == LocalFaction();
-    BountyPlacedOnFactionLabel->SetText(TextFormattingHelper::FormatCreditsWithDashForZero(BountyHelper::GetTotalBountyPlacedOnFaction(*faction), true));
+    BountyPlacedOnFactionLabel->SetText(TextFormattingHelper::FormatCreditsWithDashForZero(
+        BountyHelper::GetTotalBountyPlacedOnFaction(*faction), true));
     RefreshBountyPlacedOnPlayer();
     RefreshCommsButtonEnabled();
     FriendsLabel->SetText(GetFactionList(*faction, GetFriendsOrEnemies(*faction, true)));
@@ -264,20 +280,26 @@ void FactionsScreen::RefreshCurrentItemData() {
     FactionPowerLabel->SetText(FactionExtensions::GetPowerLevelDescription(*faction));
     FactionReputationLabel->SetText(faction->GetReputationDescription());
     FactionHomeSectorLabel->SetText(FactionExtensions::GetHomeSectorNameForPlayer(*faction));
-    FactionLeaderLabel->SetText(faction->GetLeaderPerson() ? faction->GetLeaderPerson()->GetNameAndTitleOrFullRank(false) : std::string("-"));
+    FactionLeaderLabel->SetText(
+        faction->GetLeaderPerson() ? faction->GetLeaderPerson()->GetNameAndTitleOrFullRank(false) : std::string("-"));
     FactionTypeLabel->SetText(faction->GetFactionTypeDescription());
 }
 
 void FactionsScreen::RefreshBountyPlacedOnPlayer() {
     const Ref<Faction> faction = GetCurrentItem();
     const Ref<Faction> local = LocalFaction();
-    const int bounty = faction && local && faction != local ? BountyHelper::GetTotalBountyPlacedOnFactionByFaction(*local, *faction) : 0;
+    const int bounty = faction && local && faction != local
+                           ? BountyHelper::GetTotalBountyPlacedOnFactionByFaction(*local, *faction)
+                           : 0;
     BountyPlacedOnPlayerRoot->SetActive(bounty > 0);
     if (bounty > 0) BountyPlacedOnPlayerLabel->SetText(TextFormattingHelper::FormatCredits(bounty, true));
 }
 
-void FactionsScreen::RefreshCommsButtonEnabled() { CommsButton->SetInteractable(static_cast<bool>(CommsHandlerOf(GetCurrentItem()))); }
+void FactionsScreen::RefreshCommsButtonEnabled() {
+    CommsButton->SetInteractable(static_cast<bool>(CommsHandlerOf(GetCurrentItem())));
+}
 
 void FactionsScreen::CommsButtonClick() {
-    if (const std::shared_ptr<ICommsHandler> handler = CommsHandlerOf(GetCurrentItem())) CommsHelper::OpenCommsWithHandler(handler, LocalFaction());
+    if (const std::shared_ptr<ICommsHandler> handler = CommsHandlerOf(GetCurrentItem()))
+        CommsHelper::OpenCommsWithHandler(handler, LocalFaction());
 }

@@ -12,6 +12,7 @@ class Image;
 class Label;
 class Toggle;
 
+// The orders in which the factions screen can list them.
 enum class FactionsSortMode { Power = 0, Wealth = 1, Name = 2, Opinion = 3 };
 ENUM_NAMES(FactionsSortMode, Power, Wealth, Name, Opinion)
 
@@ -78,9 +79,11 @@ public:
     Ref<FactionsScreenSorter> Sorter;
     Ref<Toggle> ShowMinorFactionsToggle, ShowBanditsToggle, ShowFreelancersToggle;
     Ref<Button> CommsButton;
-    Ref<SceneObject> FactionInfoRoot, FactionReputationRoot, FactionTypeRoot, FactionHomeSectorRoot, BountyPlacedOnPlayerRoot;
-    Ref<Label> FactionInfoNameLabel, FactionInfoDescriptionLabel, FactionTypeLabel, FactionHomeSectorLabel, FactionLeaderLabel, FactionWealthLabel,
-        FactionPowerLabel, FactionReputationLabel, BountyPlacedOnFactionLabel, BountyPlacedOnPlayerLabel, FriendsLabel, EnemiesLabel;
+    Ref<SceneObject> FactionInfoRoot, FactionReputationRoot, FactionTypeRoot, FactionHomeSectorRoot,
+        BountyPlacedOnPlayerRoot;
+    Ref<Label> FactionInfoNameLabel, FactionInfoDescriptionLabel, FactionTypeLabel, FactionHomeSectorLabel,
+        FactionLeaderLabel, FactionWealthLabel, FactionPowerLabel, FactionReputationLabel, BountyPlacedOnFactionLabel,
+        BountyPlacedOnPlayerLabel, FriendsLabel, EnemiesLabel;
 
     // The filters, which the opener sets from the faction it shows
     bool GetShowMinorFactions() const;

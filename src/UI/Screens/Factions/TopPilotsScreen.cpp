@@ -10,8 +10,8 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/Text/TextFormattingHelper.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/Units/UnitContextButton.h"
@@ -20,7 +20,9 @@ DESCRIBE(TopPilotsList) {}
 DESCRIBE(TopPilotsListItem) {
     schema.Fields(REQUIRED(NameLabel), REQUIRED(FactionLabel), REQUIRED(KillsLabel), REQUIRED(LastKnownLocationLabel));
 }
-DESCRIBE(TopPilotsScreen) { schema.Fields(REQUIRED(topPilotsList), FIELD(MaxItemsDisplayed), FIELD(unitContextButton)); }
+DESCRIBE(TopPilotsScreen) {
+    schema.Fields(REQUIRED(topPilotsList), FIELD(MaxItemsDisplayed), FIELD(unitContextButton));
+}
 
 namespace {
 
@@ -39,7 +41,8 @@ std::vector<Ref<Person>> TopPilotsScreen::GetTopPilots(int max) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (!engine) return pilots;
     for (const Ref<Person>& person : engine->GetPeople())
-        if (person && person->IsActiveInGame() && person->GetKills() >= 1 && person->GetFaction() && !person->IsAutoPilot)
+        if (person && person->IsActiveInGame() && person->GetKills() >= 1 && person->GetFaction() &&
+            !person->IsAutoPilot)
             pilots.push_back(person);
     std::ranges::stable_sort(pilots, std::greater<>(), [](const Ref<Person>& person) { return person->GetKills(); });
     if (static_cast<int>(pilots.size()) > max) pilots.resize(std::max(max, 0));
@@ -48,9 +51,8 @@ std::vector<Ref<Person>> TopPilotsScreen::GetTopPilots(int max) {
 
 void TopPilotsScreen::awake() {
     EngineScreen::awake();
-    topPilotsList->SelectedItemChanged.Subscribe(*this, [this](auto&, const Ref<Person>&, const Ref<Person>&) {
-        RefreshUnitContextButton();
-    });
+    topPilotsList->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, const Ref<Person>&, const Ref<Person>&) { RefreshUnitContextButton(); });
 }
 
 void TopPilotsScreen::refresh() {
@@ -78,7 +80,8 @@ void TopPilotsListItem::Refresh() {
     NameLabel->SetText(person.GetNameAndTitleOrFullRank(false));
     const Ref<Faction> faction = person.GetFaction();
     FactionLabel->SetText(faction ? FactionExtensions::GetDescriptiveFactionName(*faction, false) : "-");
-    if (const Ref<EngineKVO> engine = EngineKVO::Instance()) FactionLabel->SetColour(engine->GetFactionHostilityColorForPlayerTarget(faction));
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance())
+        FactionLabel->SetColour(engine->GetFactionHostilityColorForPlayerTarget(faction));
     KillsLabel->SetText(TextFormattingHelper::FormatNumber(person.GetKills()));
     LastKnownLocationLabel->SetText(GetLastKnownLocationText(person));
 }
@@ -92,6 +95,7 @@ std::string TopPilotsListItem::GetLastKnownLocationText(const Person& person) {
     std::string text = record->sector->Name;
     if (record->unit) text += " in " + UnitExtensions::GetFriendlyName(*record->unit, false);
     const double since = EngineKVO::Instance()->ScenarioElapsedTime - record->TimeOfDiscovery;
-    text += since > 0 ? " " + DateAndTimeUtils::GetShortTimespanDescriptionFromRealSeconds(since) + " ago" : " just now";
+    text +=
+        since > 0 ? " " + DateAndTimeUtils::GetShortTimespanDescriptionFromRealSeconds(since) + " ago" : " just now";
     return Strings::IsBlank(text) ? "-" : text;
 }

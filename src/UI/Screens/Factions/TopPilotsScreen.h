@@ -8,6 +8,7 @@ class Person;
 class Unit;
 class UnitContextButton;
 
+// The top pilots of the universe.
 class TopPilotsList : public ScrollList<Ref<Person>> {
     COMPONENT(TopPilotsList, ScrollList)
 };

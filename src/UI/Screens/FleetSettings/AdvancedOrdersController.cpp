@@ -32,15 +32,17 @@
 
 DESCRIBE(AdvancedOrdersController) {
     schema.Fields(REQUIRED(ClearHomeBaseButton), REQUIRED(FormationStyleButton), REQUIRED(FormationStyleImage),
-                  REQUIRED(FleetFormationStyleText), REQUIRED(FormationTightnessSlider), REQUIRED(PreferToDockDontCareToggle),
-                  REQUIRED(PreferToDockAlwaysDockToggle), REQUIRED(PreferToDockAlwaysUndockToggle), REQUIRED(CollectCargo_AmmoToggle),
-                  REQUIRED(CollectCargo_TradableToggle), REQUIRED(CollectCargo_IncompatibleAmmoToggle), REQUIRED(PreferToCloakToggle),
-                  REQUIRED(NotifyWhenOrderCompleteToggle), REQUIRED(NotifyHostileTargetScannedToggle),
-                  REQUIRED(NotifyAbandonedUnitScannedToggle), REQUIRED(NotifyWhenAbandonedCargoFoundToggle),
-                  REQUIRED(NotifyWhenOrderCompleteLabel), REQUIRED(NotifyHostileTargetScannedLabel),
-                  REQUIRED(NotifyAbandonedUnitScannedLabel), REQUIRED(NotifyWhenAbandonedCargoFoundLabel),
-                  REQUIRED(ChooseHomeBaseButton), REQUIRED(MaxJumpsSlider), REQUIRED(MaxJumpsText), REQUIRED(HomeBaseText),
-                  REQUIRED(MaxJumpsRoot), REQUIRED(PreferToCloakLabel), REQUIRED(FormationTightnessLabel));
+                  REQUIRED(FleetFormationStyleText), REQUIRED(FormationTightnessSlider),
+                  REQUIRED(PreferToDockDontCareToggle), REQUIRED(PreferToDockAlwaysDockToggle),
+                  REQUIRED(PreferToDockAlwaysUndockToggle), REQUIRED(CollectCargo_AmmoToggle),
+                  REQUIRED(CollectCargo_TradableToggle), REQUIRED(CollectCargo_IncompatibleAmmoToggle),
+                  REQUIRED(PreferToCloakToggle), REQUIRED(NotifyWhenOrderCompleteToggle),
+                  REQUIRED(NotifyHostileTargetScannedToggle), REQUIRED(NotifyAbandonedUnitScannedToggle),
+                  REQUIRED(NotifyWhenAbandonedCargoFoundToggle), REQUIRED(NotifyWhenOrderCompleteLabel),
+                  REQUIRED(NotifyHostileTargetScannedLabel), REQUIRED(NotifyAbandonedUnitScannedLabel),
+                  REQUIRED(NotifyWhenAbandonedCargoFoundLabel), REQUIRED(ChooseHomeBaseButton),
+                  REQUIRED(MaxJumpsSlider), REQUIRED(MaxJumpsText), REQUIRED(HomeBaseText), REQUIRED(MaxJumpsRoot),
+                  REQUIRED(PreferToCloakLabel), REQUIRED(FormationTightnessLabel));
 }
 
 namespace {
@@ -86,11 +88,13 @@ void AdvancedOrdersController::Init(std::vector<Ref<Fleet>> edited) {
 
 void AdvancedOrdersController::RemoveListeners() {
     for (const Ref<Button>& button : {ClearHomeBaseButton, FormationStyleButton}) button->Clicked.Unsubscribe(*this);
-    for (const Ref<Slider>& slider : {MaxJumpsSlider, FormationTightnessSlider}) slider->ValueChanged.Unsubscribe(*this);
-    for (const Ref<Toggle>& toggle : {PreferToDockDontCareToggle, PreferToDockAlwaysDockToggle, PreferToDockAlwaysUndockToggle,
-                                      CollectCargo_AmmoToggle, CollectCargo_TradableToggle, CollectCargo_IncompatibleAmmoToggle,
-                                      PreferToCloakToggle, NotifyWhenOrderCompleteToggle, NotifyHostileTargetScannedToggle,
-                                      NotifyAbandonedUnitScannedToggle, NotifyWhenAbandonedCargoFoundToggle})
+    for (const Ref<Slider>& slider : {MaxJumpsSlider, FormationTightnessSlider})
+        slider->ValueChanged.Unsubscribe(*this);
+    for (const Ref<Toggle>& toggle :
+         {PreferToDockDontCareToggle, PreferToDockAlwaysDockToggle, PreferToDockAlwaysUndockToggle,
+          CollectCargo_AmmoToggle, CollectCargo_TradableToggle, CollectCargo_IncompatibleAmmoToggle,
+          PreferToCloakToggle, NotifyWhenOrderCompleteToggle, NotifyHostileTargetScannedToggle,
+          NotifyAbandonedUnitScannedToggle, NotifyWhenAbandonedCargoFoundToggle})
         toggle->ValueChanged.Unsubscribe(*this);
 }
 
@@ -100,10 +104,12 @@ void AdvancedOrdersController::RefreshControls() {
     MaxJumpsSlider->SetValue(static_cast<float>(first.MaxJumpDistance));
     PreferToCloakToggle->SetOn(first.PreferCloak);
     RefreshPreferToDockToggles();
-    if (fleets.size() == 1 || AllShareFirst(fleets, [](const FleetSettings& s) { return s.CargoCollectionPreference; })) {
+    if (fleets.size() == 1 ||
+        AllShareFirst(fleets, [](const FleetSettings& s) { return s.CargoCollectionPreference; })) {
         CollectCargo_AmmoToggle->SetOn(HasAny(first.CargoCollectionPreference, Flags::CompatibleEquipment));
         CollectCargo_TradableToggle->SetOn(HasAny(first.CargoCollectionPreference, Flags::TradableCargo));
-        CollectCargo_IncompatibleAmmoToggle->SetOn(HasAny(first.CargoCollectionPreference, Flags::IncompatibleEquipment));
+        CollectCargo_IncompatibleAmmoToggle->SetOn(
+            HasAny(first.CargoCollectionPreference, Flags::IncompatibleEquipment));
     }
     NotifyWhenOrderCompleteToggle->SetOn(first.NotifyWhenOrderComplete);
     NotifyHostileTargetScannedToggle->SetOn(first.NotifyWhenScannedHostile);
@@ -126,12 +132,14 @@ void AdvancedOrdersController::AddListeners() {
     ClearHomeBaseButton->Clicked.Subscribe(*this, &Self::ClearHomeBaseButtonClick);
     MaxJumpsSlider->ValueChanged.Subscribe(*this, &Self::MaxJumpsSliderValueChanged);
     const auto dock = [this](Toggle& toggle, DockedPreference preference) {
-        toggle.ValueChanged.Subscribe(*this, [this, preference](bool on) { OnPreferToDockToggleChanged(preference, on); });
+        toggle.ValueChanged.Subscribe(*this,
+                                      [this, preference](bool on) { OnPreferToDockToggleChanged(preference, on); });
     };
     dock(*PreferToDockDontCareToggle, DockedPreference::DontCare);
     dock(*PreferToDockAlwaysDockToggle, DockedPreference::Dock);
     dock(*PreferToDockAlwaysUndockToggle, DockedPreference::Undock);
-    for (const Ref<Toggle>& toggle : {CollectCargo_AmmoToggle, CollectCargo_TradableToggle, CollectCargo_IncompatibleAmmoToggle})
+    for (const Ref<Toggle>& toggle :
+         {CollectCargo_AmmoToggle, CollectCargo_TradableToggle, CollectCargo_IncompatibleAmmoToggle})
         toggle->ValueChanged.Subscribe(*this, [this](bool) { OnCollectCargoToggleChanged(); });
     const auto flag = [this](Toggle& toggle, bool FleetSettings::*field) {
         toggle.ValueChanged.Subscribe(*this, [this, field](bool on) {
@@ -179,7 +187,8 @@ void AdvancedOrdersController::RefreshVisibility() {
 std::string AdvancedOrdersController::GetMaxJumpsText() const {
     if (fleets.empty() || !fleets.front()) return "";
     const int first = fleets.front()->Settings->MaxJumpDistance;
-    if (fleets.size() > 1 && !AllShareFirst(fleets, [](const FleetSettings& s) { return s.MaxJumpDistance; })) return Multiple;
+    if (fleets.size() > 1 && !AllShareFirst(fleets, [](const FleetSettings& s) { return s.MaxJumpDistance; }))
+        return Multiple;
     return std::to_string(first);
 }
 
@@ -189,7 +198,8 @@ std::string AdvancedOrdersController::GetHomeBaseText(const SectorTarget& homeBa
         const Ref<Sector> sector = unit.GetSector();
         return UnitExtensions::GetFriendlyNameAndFactionShortName(unit) + ", " + (sector ? sector->Name : "Unknown");
     }
-    return homeBase.sector ? TextFormattingHelper::FormatSectorAndPosition(*homeBase.sector, homeBase.SectorPosition) : None;
+    return homeBase.sector ? TextFormattingHelper::FormatSectorAndPosition(*homeBase.sector, homeBase.SectorPosition)
+                           : None;
 }
 
 std::string AdvancedOrdersController::GetHomeBaseText() const {
@@ -311,7 +321,8 @@ void AdvancedOrdersController::FormationStyleButtonClick() {
     const Ref<Fleet> single = GetSingleFleet();
     const std::shared_ptr<FleetFormation> formation = single ? single->GetFleetFormation() : nullptr;
     ScreenNavigatorExtensions::ShowFleetFormationStylePickerScreen(
-        formation ? formation->FormationStyle : nullptr, [panel = Ref(*this)](FleetFormationStylePickerScreen& picker, Ref<FleetFormationStyle> style) {
+        formation ? formation->FormationStyle : nullptr,
+        [panel = Ref(*this)](FleetFormationStylePickerScreen& picker, Ref<FleetFormationStyle> style) {
             if (panel && style) panel->SetFormationStyle(style);
             picker.NavigateBack();
         });
@@ -352,17 +363,20 @@ bool CanUnitBeHomeBase(Ref<Unit> unit, Ref<Faction> playerFaction) {
         return false;
     const Faction& owner = *unit->GetFaction();
     if (unit->GetFaction() == playerFaction) return true;
-    return owner.GetOpinion(playerFaction) > Faction::UnfriendlyOpinion && !owner.IsHostileToOrAlwaysHostileTo(playerFaction);
+    return owner.GetOpinion(playerFaction) > Faction::UnfriendlyOpinion &&
+           !owner.IsHostileToOrAlwaysHostileTo(playerFaction);
 }
 
 namespace {
 
 bool IsMarker(const Unit& unit) {
     const UnitType type = unit.GetUnitType();
-    return type == UnitType::Wormhole || type == UnitType::Asteroid || type == UnitType::GasCloud || type == UnitType::Waypoint;
+    return type == UnitType::Wormhole || type == UnitType::Asteroid || type == UnitType::GasCloud ||
+           type == UnitType::Waypoint;
 }
 
-void Picked(const std::vector<Ref<Fleet>>& fleets, const std::function<void()>& callback, const SectorMapSelectionItem& selected) {
+void Picked(const std::vector<Ref<Fleet>>& fleets, const std::function<void()>& callback,
+            const SectorMapSelectionItem& selected) {
     for (const Ref<Fleet>& fleet : fleets) {
         if (!fleet) continue;
         if (selected.unit)
@@ -385,10 +399,13 @@ void ShowSectorMap(Sector& sector, std::vector<Ref<Fleet>> fleets, std::function
         screen.GetSectorMap().CustomSelectionFilter = [fleets](const SectorMapSelectionItem& item) {
             if (!item.unit) return !item.HadUnit;
             const Ref<Fleet> own = UnitExtensions::GetFleet(*item.unit);
-            const bool ofChangedFleet = item.unit->GetUnitType() == UnitType::Ship && own && std::ranges::find(fleets, own) != fleets.end();
+            const bool ofChangedFleet =
+                item.unit->GetUnitType() == UnitType::Ship && own && std::ranges::find(fleets, own) != fleets.end();
             return !ofChangedFleet && CanUnitBeHomeBase(item.unit, EngineKVO::Instance()->GetLocalFaction());
         };
-        form.SelectedCallback = [fleets, callback](SectorMapForm&, const SectorMapSelectionItem& selected) { Picked(fleets, callback, selected); };
+        form.SelectedCallback = [fleets, callback](SectorMapForm&, const SectorMapSelectionItem& selected) {
+            Picked(fleets, callback, selected);
+        };
         screen.RestrictNavigationAway();
     });
 }
@@ -404,7 +421,9 @@ void Change(std::vector<Ref<Fleet>> fleets, std::function<void()> callback) {
             map.AllowSectorSelection = true;
             map.EnabledSectors = OrdersHelper::GetPlayerUniverseMapPickableSectorsWithEnabledNavigation();
             map.ShowSelectedSectorInfo = false;
-            map.SectorSelectedCallback = [fleets, callback](UniverseMapScreen&, Sector& picked) { ShowSectorMap(picked, fleets, callback); };
+            map.SectorSelectedCallback = [fleets, callback](UniverseMapScreen&, Sector& picked) {
+                ShowSectorMap(picked, fleets, callback);
+            };
             if (sector) map.SelectSector(sector);
             map.RestrictNavigationAway();
         },

@@ -63,12 +63,14 @@ double FleetOrderSettingsScreen::LerpDouble(double a, double b, double t) { retu
 double FleetOrderSettingsScreen::Clamp01(double value) { return value < 0 ? 0 : (value > 1 ? 1 : value); }
 
 float FleetOrderSettingsScreen::GetMaxDurationRealSecondsFromSlider(float position) const {
-    return static_cast<float>(LerpDouble(MinOrderDurationRealSeconds, MaxOrderDurationRealSeconds, Clamp01(std::pow(static_cast<double>(position), MaxDurationPower))));
+    return static_cast<float>(LerpDouble(MinOrderDurationRealSeconds, MaxOrderDurationRealSeconds,
+                                         Clamp01(std::pow(static_cast<double>(position), MaxDurationPower))));
 }
 
 float FleetOrderSettingsScreen::GetMaxDurationRealSecondsSliderValueFromFleet() const {
     if (!fleetOrder) return 0;
-    const float share = static_cast<float>((fleetOrder->MaxDuration - MinOrderDurationRealSeconds) / (MaxOrderDurationRealSeconds - MinOrderDurationRealSeconds));
+    const float share = static_cast<float>((fleetOrder->MaxDuration - MinOrderDurationRealSeconds) /
+                                           (MaxOrderDurationRealSeconds - MinOrderDurationRealSeconds));
     return static_cast<float>(std::pow(Clamp01(share), 1.0 / MaxDurationPower));
 }
 
@@ -77,7 +79,9 @@ std::string FleetOrderSettingsScreen::GetMaxDurationSliderText() const {
     return DateAndTimeUtils::GetShortTimespanDescriptionFromRealSeconds(fleetOrder->MaxDuration);
 }
 
-void FleetOrderSettingsScreen::RefreshMaxDurationSliderText() { DurationTimeLabel->SetText(GetMaxDurationSliderText()); }
+void FleetOrderSettingsScreen::RefreshMaxDurationSliderText() {
+    DurationTimeLabel->SetText(GetMaxDurationSliderText());
+}
 
 void FleetOrderSettingsScreen::OnMaxDurationSliderChanged(float position) {
     if (!fleetOrder || !HasMaxDurationToggle->IsOn()) return;
@@ -97,15 +101,20 @@ void FleetOrderSettingsScreen::OnHasMaxDurationChanged(bool on) {
 }
 
 void FleetOrderSettingsScreen::OnRequeueChanged(bool on) {
-    if (fleetOrder) fleetOrder->SetCompletionMode(on ? FleetOrderCompletionMode::Requeue : FleetOrderCompletionMode::Destroy);
+    if (fleetOrder)
+        fleetOrder->SetCompletionMode(on ? FleetOrderCompletionMode::Requeue : FleetOrderCompletionMode::Destroy);
 }
 
 // Credits. An order or fleet that has ended takes no more of the faction's credits.
 
-bool FleetOrderSettingsScreen::CanMoveCredits() const { return fleetOrder && fleetOrder->IsValid() && fleet && fleet->IsValid(); }
+bool FleetOrderSettingsScreen::CanMoveCredits() const {
+    return fleetOrder && fleetOrder->IsValid() && fleet && fleet->IsValid();
+}
 
 void FleetOrderSettingsScreen::RefreshAvailableSpendLabel() {
-    AvailableCreditsLabel->SetText(!fleetOrder || fleetOrder->HasUnlimitedSpend ? "" : TextFormattingHelper::FormatCredits(fleetOrder->GetCredits(), true));
+    AvailableCreditsLabel->SetText(!fleetOrder || fleetOrder->HasUnlimitedSpend
+                                       ? ""
+                                       : TextFormattingHelper::FormatCredits(fleetOrder->GetCredits(), true));
 }
 
 void FleetOrderSettingsScreen::RefreshEditAvailableSpendButton() {
@@ -114,7 +123,8 @@ void FleetOrderSettingsScreen::RefreshEditAvailableSpendButton() {
 
 int FleetOrderSettingsScreen::TotalAvailableCredits() const {
     const Ref<Faction> faction = EngineKVO::Instance()->GetLocalFaction();
-    const int64_t total = static_cast<int64_t>(fleetOrder ? fleetOrder->GetCredits() : 0) + (faction ? faction->GetCredits() : 0);
+    const int64_t total =
+        static_cast<int64_t>(fleetOrder ? fleetOrder->GetCredits() : 0) + (faction ? faction->GetCredits() : 0);
     return SaturateToInt(total);
 }
 
@@ -128,7 +138,8 @@ void FleetOrderSettingsScreen::ShowEditAvailableCredits() {
         });
 }
 
-void FleetOrderSettingsScreen::Screen_EnterNumberConfirmed(EnterNumberScreen&, bool enteredValue, std::optional<int> newValue) {
+void FleetOrderSettingsScreen::Screen_EnterNumberConfirmed(EnterNumberScreen&, bool enteredValue,
+                                                           std::optional<int> newValue) {
     if (!CanMoveCredits()) return;
     if (enteredValue && newValue && *newValue >= 1) {
         fleetOrder->SetAsRestrictedCreditsSpend(*fleet);
@@ -160,5 +171,6 @@ void FleetOrderSettingsScreen::ApplyChangeFleetOrderAvailableCredits(int newCred
     if (!faction) return;
     const int old = fleetOrder->GetCredits();
     fleetOrder->SetCredits(newCredits);
-    faction->ApplyTransaction(old - fleetOrder->GetCredits(), FactionTransactionType::FleetTransfer, {}, fleet->GetLeaderUnit());
+    faction->ApplyTransaction(old - fleetOrder->GetCredits(), FactionTransactionType::FleetTransfer, {},
+                              fleet->GetLeaderUnit());
 }

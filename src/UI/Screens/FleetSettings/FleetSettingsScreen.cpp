@@ -71,12 +71,14 @@ bool FleetSettingsScreen::AnyFleetHasDifferentSettingsToDefaults() const {
 }
 
 void FleetSettingsScreen::RefreshUseDefaultsEnabled() {
-    UseDefaultsButton->SetInteractable(Defaults().HasDefaultFleetSettings() && AnyFleetHasDifferentSettingsToDefaults());
+    UseDefaultsButton->SetInteractable(Defaults().HasDefaultFleetSettings() &&
+                                       AnyFleetHasDifferentSettingsToDefaults());
 }
 
 void FleetSettingsScreen::RefreshSetAsDefaultsButtonEnabled() {
     const Ref<Fleet> single = GetSingleFleet();
-    SetAsDefaultsButton->SetInteractable(single && (!Defaults().HasDefaultFleetSettings() || AnyFleetHasDifferentSettingsToDefaults()));
+    SetAsDefaultsButton->SetInteractable(
+        single && (!Defaults().HasDefaultFleetSettings() || AnyFleetHasDifferentSettingsToDefaults()));
 }
 
 void FleetSettingsScreen::OnSettingValueChanged() {
@@ -113,7 +115,8 @@ void FleetSettingsScreen::ApplyToAllFleetsButtonClick() {
         fleet->SetFormationPositions();
     }
     refresh();
-    UIController::Instance()->ShowMessageBox("All fleets have been updated", MessageBoxButtons::Ok, {}, MessageBoxIcon::Info);
+    UIController::Instance()->ShowMessageBox("All fleets have been updated", MessageBoxButtons::Ok, {},
+                                             MessageBoxIcon::Info);
 }
 
 void FleetSettingsScreen::ChooseHomeUnitButtonClick() {

@@ -14,8 +14,8 @@ DESCRIBE(StanceSettingToggle) { schema.Fields(FIELD(Stance)); }
 DESCRIBE(StanceSettingsController) {
     schema.Fields(FIELD(MinInterceptionDistance), FIELD(MaxInterceptionDistance), REQUIRED(AggressionSlider),
                   REQUIRED(MaxInterceptionDistanceSlider), REQUIRED(CanAttackToggle), REQUIRED(CanInterceptToggle),
-                  REQUIRED(InterceptionDistanceLabel), REQUIRED(CanAttackToggleLabel), REQUIRED(CanInterceptToggleLabel),
-                  REQUIRED(AggressionLabel));
+                  REQUIRED(InterceptionDistanceLabel), REQUIRED(CanAttackToggleLabel),
+                  REQUIRED(CanInterceptToggleLabel), REQUIRED(AggressionLabel));
 }
 
 namespace {
@@ -92,7 +92,8 @@ std::optional<float> StanceSettingsController::GetSingleInterceptionDistance() c
 }
 
 std::string StanceSettingsController::GetInterceptionDistanceText() const {
-    if (const Ref<Fleet> single = GetSingleFleet()) return FormatInterceptionDistance(single->Settings->TargetInterceptionLowerDistance);
+    if (const Ref<Fleet> single = GetSingleFleet())
+        return FormatInterceptionDistance(single->Settings->TargetInterceptionLowerDistance);
     const std::optional<float> shared = GetSingleInterceptionDistance();
     return shared ? FormatInterceptionDistance(*shared) : DiffersText;
 }
@@ -102,7 +103,8 @@ std::string StanceSettingsController::FormatInterceptionDistance(float lowerDist
 }
 
 float StanceSettingsController::GetSliderPosition(float lowerDistance) const {
-    return std::clamp((lowerDistance - MinInterceptionDistance) / (MaxInterceptionDistance - MinInterceptionDistance), 0.f, 1.f);
+    return std::clamp((lowerDistance - MinInterceptionDistance) / (MaxInterceptionDistance - MinInterceptionDistance),
+                      0.f, 1.f);
 }
 
 void StanceSettingsController::ForEachSettings(const std::function<void(FleetSettings&)>& write) {
@@ -132,7 +134,8 @@ void StanceSettingsController::OnAggressionChanged(float value) {
 }
 
 void StanceSettingsController::OnDistanceChanged(float position) {
-    const float lower = MinInterceptionDistance + std::clamp(position, 0.f, 1.f) * (MaxInterceptionDistance - MinInterceptionDistance);
+    const float lower =
+        MinInterceptionDistance + std::clamp(position, 0.f, 1.f) * (MaxInterceptionDistance - MinInterceptionDistance);
     ForEachSettings([&](FleetSettings& settings) {
         settings.TargetInterceptionLowerDistance = lower;
         settings.TargetInterceptionUpperDistance = UpperDistanceFactor * lower;

@@ -9,6 +9,8 @@ class Label;
 class Slider;
 class Toggle;
 
+// The stance panel of the fleet settings: how readily a fleet attacks and intercepts.
+
 using SettingValueChangedHandler = std::function<void()>;
 
 enum class FleetStance : int32_t { NoAttack = 0, NoInterception = 1, InterceptIfUnderAttack = 2, Normal = 3 };

@@ -25,10 +25,10 @@
 
 DESCRIBE(FleetCargoScreen) {
     schema
-        .Fields(REQUIRED(ItemList), REQUIRED(CargoUsageSlider), REQUIRED(UnitNameText), REQUIRED(InfoRoot), REQUIRED(SelectedLabel),
-                REQUIRED(CargoIconImage), REQUIRED(ShipCargoText), REQUIRED(EjectCargoRoot), REQUIRED(EjectCargoSlider),
-                REQUIRED(EjectCargoQuantityLabel), REQUIRED(EjectButton), REQUIRED(InfoButton), REQUIRED(PricesButton),
-                FIELD(NavigateBackWhenSourceInvaild))
+        .Fields(REQUIRED(ItemList), REQUIRED(CargoUsageSlider), REQUIRED(UnitNameText), REQUIRED(InfoRoot),
+                REQUIRED(SelectedLabel), REQUIRED(CargoIconImage), REQUIRED(ShipCargoText), REQUIRED(EjectCargoRoot),
+                REQUIRED(EjectCargoSlider), REQUIRED(EjectCargoQuantityLabel), REQUIRED(EjectButton),
+                REQUIRED(InfoButton), REQUIRED(PricesButton), FIELD(NavigateBackWhenSourceInvaild))
         .Actions(ACTION(EjectSelectedQuantity), ACTION(ShowCargoInfo), ACTION(ShowPrices));
 }
 
@@ -42,7 +42,8 @@ ShipCargoItemList::Items GetCargoItems(const Fleet& fleet) {
         if (!bay) continue;
         for (const CargoBayItem& cargo : bay->GetCargoItems()) {
             if (!cargo.cargoClass || cargo.Quantity <= 0) continue;
-            const auto found = std::ranges::find_if(items, [&](auto& item) { return item->cargoClass == cargo.cargoClass; });
+            const auto found =
+                std::ranges::find_if(items, [&](auto& item) { return item->cargoClass == cargo.cargoClass; });
             if (found != items.end())
                 (*found)->Quantity += cargo.Quantity;
             else
@@ -119,7 +120,8 @@ float FleetCargoScreen::GetLastCargoBayChangeTime() const {
     float latest = 0;
     if (!sourceFleet) return latest;
     for (const Ref<Unit>& unit : sourceFleet->GetUnits())
-        if (const Ref<CargoBayComponent> bay = unit ? unit->GetCargoBayComponent() : nullptr) latest = std::max(latest, bay->GetLastChangedTime());
+        if (const Ref<CargoBayComponent> bay = unit ? unit->GetCargoBayComponent() : nullptr)
+            latest = std::max(latest, bay->GetLastChangedTime());
     return latest;
 }
 
@@ -137,7 +139,8 @@ std::string FleetCargoScreen::GetShipCargoText() const {
     std::ranges::stable_sort(holders, [](auto& a, auto& b) { return a.second > b.second; });
     std::vector<std::string> lines;
     for (const auto& [unit, count] : holders)
-        lines.push_back(UnitExtensions::GetFriendlyName(*unit, true) + " x " + TextFormattingHelper::FormatNumber(count));
+        lines.push_back(UnitExtensions::GetFriendlyName(*unit, true) + " x " +
+                        TextFormattingHelper::FormatNumber(count));
     return Strings::Join(lines, "<br>");
 }
 
@@ -152,7 +155,9 @@ int FleetCargoScreen::GetEjectCargoQuantity() const {
     return low + RoundToInt(share);
 }
 
-void FleetCargoScreen::RefreshEjectQuantityLabel() { EjectCargoQuantityLabel->SetText(TextFormattingHelper::FormatNumber(GetEjectCargoQuantity())); }
+void FleetCargoScreen::RefreshEjectQuantityLabel() {
+    EjectCargoQuantityLabel->SetText(TextFormattingHelper::FormatNumber(GetEjectCargoQuantity()));
+}
 
 void FleetCargoScreen::EjectSelectedQuantity() {
     const Ref<CargoClass> selected = GetSelectedClass();
@@ -175,13 +180,15 @@ void FleetCargoScreen::ShowCargoInfo() {
 }
 
 void FleetCargoScreen::ShowPrices() {
-    if (const Ref<CargoClass> selected = GetSelectedClass(); selected && !selected->IsReserved) ScreenNavigatorExtensions::ShowCargoPricesScreen(selected);
+    if (const Ref<CargoClass> selected = GetSelectedClass(); selected && !selected->IsReserved)
+        ScreenNavigatorExtensions::ShowCargoPricesScreen(selected);
 }
 
 void FleetCargoScreen::update() {
     if (NavigateBackWhenSourceInvaild && SourceInvalid() && GetBackTarget()) {
         const Ref<Unit> player = EngineKVO::Instance()->GetLocalUnit();
-        if (player && player->IsValidAndNotDestroyed()) UIController::Instance()->QuickMsg->AddMessage("Lost contact with target");
+        if (player && player->IsValidAndNotDestroyed())
+            UIController::Instance()->QuickMsg->AddMessage("Lost contact with target");
         NavigateBack();
         return;
     }

@@ -40,8 +40,9 @@ void FleetListItemShipIcon::Refresh() {
 
 void FleetListItem::OnCreated() {
     for (const Ref<FleetListItemShipIcon>& icon : ShipIcons) icon->GetObject().SetActive(false);
-    for (Ref<Component> part : {Ref<Component>(BountyImage), Ref<Component>(CurrentOrderLabel), Ref<Component>(IdleGraphic),
-                                Ref<Component>(HostileTargetsImage), Ref<Component>(HomeGraphic)})
+    for (Ref<Component> part :
+         {Ref<Component>(BountyImage), Ref<Component>(CurrentOrderLabel), Ref<Component>(IdleGraphic),
+          Ref<Component>(HostileTargetsImage), Ref<Component>(HomeGraphic)})
         part->GetObject().SetActive(false);
 }
 
@@ -68,7 +69,7 @@ void FleetListItem::RefreshChangingValues() {
     const EngineKVO& engine = *EngineKVO::Instance();
     const Ref<Faction> faction = engine.GetLocalFaction();
     LocationLabel->SetText(faction ? UnitNamer::GetSectorNameAndDistanceForFaction(*faction, engine.GetActiveSector(),
-                                                                                    fleet.GetSector(), false)
+                                                                                   fleet.GetSector(), false)
                                    : "");
     RefreshOrderLabel(fleet);
     RefreshShipIcons(fleet);

@@ -39,7 +39,8 @@ DESCRIBE(FleetsScreen) {
                 REQUIRED(SplitFleetButton), REQUIRED(ClearOrdersButton), REQUIRED(NewOrderButton),
                 REQUIRED(FleetSettingsButton), REQUIRED(EnterFleetButton), REQUIRED(FleetCargoButton),
                 REQUIRED(OrdersButton), REQUIRED(ShowSingleShipsToggle), REQUIRED(FleetsList),
-                FIELD(MaxTimeBeforeFullRefresh), FIELD(RefreshVisibleItemsInterval), FIELD(CheckFleetsListStaleInterval))
+                FIELD(MaxTimeBeforeFullRefresh), FIELD(RefreshVisibleItemsInterval),
+                FIELD(CheckFleetsListStaleInterval))
         .Actions(ACTION(RenameFleetButtonClick), ACTION(OrdersButtonClick), ACTION(ViewFleetButtonClick),
                  ACTION(DisbandFleetButtonClick), ACTION(SplitFleetButtonClick), ACTION(NewOrderButtonClick),
                  ACTION(ClearOrdersButtonClick), ACTION(EnterFleetButtonClick), ACTION(FleetCargoButtonClick),
@@ -66,7 +67,8 @@ float DistanceFromPlayer(const Fleet& fleet) {
 
 std::vector<std::string> FleetsListSorter::GetSortOptionNames() const {
     std::vector<std::string> names;
-    for (const EnumTable::Entry& entry : NamesOf(FleetsSortMode{}).GetEntries()) names.push_back(TextUtils::FromTitleCase(entry.Name));
+    for (const EnumTable::Entry& entry : NamesOf(FleetsSortMode{}).GetEntries())
+        names.push_back(TextUtils::FromTitleCase(entry.Name));
     return names;
 }
 
@@ -95,7 +97,9 @@ int FleetsListSorter::Compare(Fleet& x, Fleet& y) const {
             }
             break;
         }
-        case FleetsSortMode::CargoSpace: result = CompareFloats(x.GetCachedFreeCargoSpace01(), y.GetCachedFreeCargoSpace01()); break;
+        case FleetsSortMode::CargoSpace:
+            result = CompareFloats(x.GetCachedFreeCargoSpace01(), y.GetCachedFreeCargoSpace01());
+            break;
         case FleetsSortMode::CargoValue:
             result = CompareFloats(x.GetCachedTradableCargoValue(), y.GetCachedTradableCargoValue());
             break;
@@ -138,8 +142,9 @@ void FleetsScreen::awake() {
     });
     SelectedFleetPopupMenu->Opening.Subscribe(*this, [this](auto&, bool&) { SelectedFleetPopupMenu_Opening(); });
     ListSorter->Applying.Subscribe(*this, [this](auto&) { refresh(); });
-    for (const Ref<Button>& button : {RenameFleetButton, ViewFleetButton, DisbandFleetButton, SplitFleetButton, ClearOrdersButton,
-                                      NewOrderButton, FleetSettingsButton, EnterFleetButton, FleetCargoButton, OrdersButton})
+    for (const Ref<Button>& button :
+         {RenameFleetButton, ViewFleetButton, DisbandFleetButton, SplitFleetButton, ClearOrdersButton, NewOrderButton,
+          FleetSettingsButton, EnterFleetButton, FleetCargoButton, OrdersButton})
         SetShown(button, false);
 }
 
@@ -178,21 +183,27 @@ std::vector<Ref<Fleet>> FleetsScreen::GetFilteredOrderedFleets() const {
 }
 
 void FleetsScreen::RefreshFleetsList(std::optional<std::vector<Ref<Fleet>>> fleets) {
-    if (EngineKVO::Instance()->GetLocalFaction()) FleetsList->SetItems(fleets ? std::move(*fleets) : GetFilteredOrderedFleets());
+    if (EngineKVO::Instance()->GetLocalFaction())
+        FleetsList->SetItems(fleets ? std::move(*fleets) : GetFilteredOrderedFleets());
     lastTimeRefreshedList = Time::Real();
     SetNextCheckFleetsListStaleTime();
     SetNextRefreshVisibleItemsTime();
 }
 
-void FleetsScreen::SetNextCheckFleetsListStaleTime() { nextCheckFleetsListStale = Time::Real() + CheckFleetsListStaleInterval; }
-void FleetsScreen::SetNextRefreshVisibleItemsTime() { nextTimeRefreshVisible = Time::Real() + RefreshVisibleItemsInterval; }
+void FleetsScreen::SetNextCheckFleetsListStaleTime() {
+    nextCheckFleetsListStale = Time::Real() + CheckFleetsListStaleInterval;
+}
+void FleetsScreen::SetNextRefreshVisibleItemsTime() {
+    nextTimeRefreshVisible = Time::Real() + RefreshVisibleItemsInterval;
+}
 
 bool FleetsScreen::IsListStale() const {
     if (Time::Real() > lastTimeRefreshedList + MaxTimeBeforeFullRefresh) return true;
     const std::vector<Ref<Fleet>> listed = FleetsList->GetActiveItems();
     for (const Ref<Fleet>& fleet : listed)
         if (!FleetsHelper::ShouldShowFleet(fleet, true) || !ShouldShowFleet(*fleet)) return true;
-    return std::ranges::any_of(GetFilteredFleets(), [&](const Ref<Fleet>& fleet) { return std::ranges::find(listed, fleet) == listed.end(); });
+    return std::ranges::any_of(
+        GetFilteredFleets(), [&](const Ref<Fleet>& fleet) { return std::ranges::find(listed, fleet) == listed.end(); });
 }
 
 void FleetsScreen::update() {
@@ -231,7 +242,8 @@ bool FleetsScreen::AnySelectedFleetHasOrders() const {
 
 bool FleetsScreen::CanSplitSelectedFleets() const {
     const std::vector<Ref<Fleet>> fleets = GetSelectedFleets();
-    return !fleets.empty() && std::ranges::all_of(fleets, [](const Ref<Fleet>& fleet) { return FleetUtils::CanSplitFleet(*fleet); });
+    return !fleets.empty() &&
+           std::ranges::all_of(fleets, [](const Ref<Fleet>& fleet) { return FleetUtils::CanSplitFleet(*fleet); });
 }
 
 bool FleetsScreen::ShowRenameFleetButton() const { return static_cast<bool>(GetSingleSelectedFleet()); }

@@ -12,7 +12,17 @@ class PopupMenu;
 class Sector;
 class SectorFilter;
 
-enum class FleetsSortMode : int32_t { Distance = 0, Name = 1, Health = 2, CombatRating = 3, Order = 4, CargoSpace = 5, CargoValue = 6, Ammo = 7 };
+// The orders in which the fleets screen can list the player's fleets.
+enum class FleetsSortMode : int32_t {
+    Distance = 0,
+    Name = 1,
+    Health = 2,
+    CombatRating = 3,
+    Order = 4,
+    CargoSpace = 5,
+    CargoValue = 6,
+    Ammo = 7
+};
 ENUM_NAMES(FleetsSortMode, Distance, Name, Health, CombatRating, Order, CargoSpace, CargoValue, Ammo)
 
 class FleetsList : public ScrollList<Ref<Fleet>> {

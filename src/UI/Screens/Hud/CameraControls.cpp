@@ -58,11 +58,13 @@ void PanCamera::PanGestureUpdated() {
         const float sensitivity = Clamp01(game.CameraDragRotateSensitivity);
         const float dt = Time::RealDelta();
         const Vector2 velocity = OrbitPanGesture->GetVelocity();
-        const float rotation = Lerp(tuning.OrbitPanGestureMinRotationSpeed, tuning.OrbitPanGestureMaxRotationSpeed, sensitivity) *
-                               tuning.OrbitPanGestureSpeedMultiplier * game.GetCameraDragRotateSensitivityMultiplier();
+        const float rotation =
+            Lerp(tuning.OrbitPanGestureMinRotationSpeed, tuning.OrbitPanGestureMaxRotationSpeed, sensitivity) *
+            tuning.OrbitPanGestureSpeedMultiplier * game.GetCameraDragRotateSensitivityMultiplier();
         desiredCameraAngleY += rotation * Gestures::PixelsToUnits(velocity.x * dt);
-        const float elevation = Lerp(tuning.OrbitPanGestureMinElevationSpeed, tuning.OrbitPanGestureMaxElevationSpeed, sensitivity) *
-                                tuning.OrbitPanGestureSpeedMultiplier;
+        const float elevation =
+            Lerp(tuning.OrbitPanGestureMinElevationSpeed, tuning.OrbitPanGestureMaxElevationSpeed, sensitivity) *
+            tuning.OrbitPanGestureSpeedMultiplier;
         camera->SetCameraElevation(camera->GetCameraElevation() - elevation * Gestures::PixelsToUnits(velocity.y * dt));
         camera->SetCameraDesiredRotationY(desiredCameraAngleY);
     }
@@ -91,10 +93,11 @@ void PinchZoomCamera::ScaleGestureUpdated() {
 void LockCameraButton::OnStarted() {
     hud = GetObject().GetComponentInParent<HudScreen>();
     button = GetObject().GetComponent<Button>();
-    if (button) button->Clicked.Subscribe(*this, [this] {
-        if (hud) hud->ToggleCameraMode();
-        Refresh();
-    });
+    if (button)
+        button->Clicked.Subscribe(*this, [this] {
+            if (hud) hud->ToggleCameraMode();
+            Refresh();
+        });
     Refresh();
 }
 
@@ -107,7 +110,8 @@ void LockCameraButton::Refresh() {
         case HudCameraMode::Free: sprite = FreeCameraSprite; break;
     }
     if (CameraModeImage->GetSprite() != sprite) CameraModeImage->SetSprite(sprite);
-    if (CameraModeImage->IsEnabled() != static_cast<bool>(sprite)) CameraModeImage->SetEnabled(static_cast<bool>(sprite));
+    if (CameraModeImage->IsEnabled() != static_cast<bool>(sprite))
+        CameraModeImage->SetEnabled(static_cast<bool>(sprite));
 }
 
 void ZoomCameraButton::OnCreated() { repeatableButton = GetObject().GetComponent<RepeatableButton>(); }
@@ -122,9 +126,10 @@ void ZoomCameraButton::OnUpdate() {
 
 void ElevateCameraButton::OnCreated() {
     hudButton = GetObject().GetComponent<Button>();
-    if (hudButton) hudButton->Clicked.Subscribe(*this, [this] {
-        const Ref<EngineKVO> engine = EngineKVO::Instance();
-        if (engine && engine->hudCamera)
-            engine->hudCamera->SetCameraElevation(engine->hudCamera->GetCameraElevation() + Change * Time::Delta());
-    });
+    if (hudButton)
+        hudButton->Clicked.Subscribe(*this, [this] {
+            const Ref<EngineKVO> engine = EngineKVO::Instance();
+            if (engine && engine->hudCamera)
+                engine->hudCamera->SetCameraElevation(engine->hudCamera->GetCameraElevation() + Change * Time::Delta());
+        });
 }

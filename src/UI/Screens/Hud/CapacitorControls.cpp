@@ -15,7 +15,9 @@
 #include "UI/Screens/Hud/Showing.h"
 
 DESCRIBE(CapacitorControlUI) { schema.Fields(FIELD(HideableObjects)); }
-DESCRIBE(CapacitorSliderUI) { schema.Fields(FIELD(AutoHideChargeThreshold), FIELD(Hud), REQUIRED(slider), FIELD(AutoHide)); }
+DESCRIBE(CapacitorSliderUI) {
+    schema.Fields(FIELD(AutoHideChargeThreshold), FIELD(Hud), REQUIRED(slider), FIELD(AutoHide));
+}
 DESCRIBE(CloakButtonUI) { schema.Fields(FIELD(CheckEnabledFrequency)).Actions(ACTION(Cloak)); }
 
 namespace {

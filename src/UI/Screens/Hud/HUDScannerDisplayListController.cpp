@@ -29,8 +29,9 @@ DESCRIBE(HUDScannerDisplayListItem) {
                   FIELD(DistanceText));
 }
 DESCRIBE(HUDScannerDisplayListController) {
-    schema.Fields(FIELD(ReverseScannerListOrder), FIELD(HUD), FIELD(ListRefreshFrequency), FIELD(ScannerDisplayList),
-                  FIELD(FilterToggles), FIELD(Panel))
+    schema
+        .Fields(FIELD(ReverseScannerListOrder), FIELD(HUD), FIELD(ListRefreshFrequency), FIELD(ScannerDisplayList),
+                FIELD(FilterToggles), FIELD(Panel))
         .Actions(ACTION(ToggleShown));
 }
 
@@ -80,10 +81,11 @@ void HUDScannerDisplayListController::OnCreated() {
         for (const Ref<HUDScannerFilterToggle>& filter :
              {FilterToggles->AsteroidsToggle, FilterToggles->CargoToggle, FilterToggles->ShipsToggle,
               FilterToggles->StationsToggle, FilterToggles->WormholesToggle, FilterToggles->HostilesToggle})
-            if (filter) filter->toggle->ValueChanged.Subscribe(*this, [this](bool) {
-                RefreshItems();
-                if (ScannerDisplayList) ScannerDisplayList->ResetScrollPosition();
-            });
+            if (filter)
+                filter->toggle->ValueChanged.Subscribe(*this, [this](bool) {
+                    RefreshItems();
+                    if (ScannerDisplayList) ScannerDisplayList->ResetScrollPosition();
+                });
     SubscribeSelection();
     if (const Ref<HudScreen> hud = HUD ? HUD : GetObject().GetComponentInParent<HudScreen>())
         hud->CurrentTargetChanged.Subscribe(*this, [this](HudScreen&, Ref<Unit>) {
@@ -184,8 +186,9 @@ bool HUDScannerDisplayListController::IsOn(const Ref<HUDScannerFilterToggle>& to
 
 bool HUDScannerDisplayListController::IsShowingAll() const {
     if (!FilterToggles) return true;
-    return !IsOn(FilterToggles->AsteroidsToggle) && !IsOn(FilterToggles->CargoToggle) && !IsOn(FilterToggles->ShipsToggle) &&
-           !IsOn(FilterToggles->StationsToggle) && !IsOn(FilterToggles->WormholesToggle) && !IsOn(FilterToggles->HostilesToggle);
+    return !IsOn(FilterToggles->AsteroidsToggle) && !IsOn(FilterToggles->CargoToggle) &&
+           !IsOn(FilterToggles->ShipsToggle) && !IsOn(FilterToggles->StationsToggle) &&
+           !IsOn(FilterToggles->WormholesToggle) && !IsOn(FilterToggles->HostilesToggle);
 }
 
 bool HUDScannerDisplayListController::IsUnitFiltered(const Unit& unit, bool isHostile, bool showAll) const {
@@ -194,9 +197,11 @@ bool HUDScannerDisplayListController::IsUnitFiltered(const Unit& unit, bool isHo
     };
     switch (unit.GetUnitType()) {
         case UnitType::Ship:
-            return showAll || on(&HUDScannerDisplayFilterToggles::ShipsToggle) || (on(&HUDScannerDisplayFilterToggles::HostilesToggle) && isHostile);
+            return showAll || on(&HUDScannerDisplayFilterToggles::ShipsToggle) ||
+                   (on(&HUDScannerDisplayFilterToggles::HostilesToggle) && isHostile);
         case UnitType::Station:
-            return showAll || on(&HUDScannerDisplayFilterToggles::StationsToggle) || (on(&HUDScannerDisplayFilterToggles::HostilesToggle) && isHostile);
+            return showAll || on(&HUDScannerDisplayFilterToggles::StationsToggle) ||
+                   (on(&HUDScannerDisplayFilterToggles::HostilesToggle) && isHostile);
         case UnitType::Cargo: return showAll || on(&HUDScannerDisplayFilterToggles::CargoToggle);
         case UnitType::Wormhole: return showAll || on(&HUDScannerDisplayFilterToggles::WormholesToggle);
         case UnitType::Asteroid: return showAll || on(&HUDScannerDisplayFilterToggles::AsteroidsToggle);
@@ -234,7 +239,8 @@ HUDScannerScanResult HUDScannerDisplayListController::GetItems() {
         found.Asteroids |= type == UnitType::Asteroid;
         if (!IsUnitFiltered(unit, hostile, showAll)) continue;
         itemCache.push_back(std::make_shared<HUDScannerItem>(
-            HUDScannerItem{entry.unit, entry.DistanceFromLocalUnitIgnoringY, customTarget == entry.unit, missionTargets.contains(entry.unit)}));
+            HUDScannerItem{entry.unit, entry.DistanceFromLocalUnitIgnoringY, customTarget == entry.unit,
+                           missionTargets.contains(entry.unit)}));
     }
     std::ranges::stable_sort(itemCache, [this](const auto& a, const auto& b) {
         return ReverseScannerListOrder ? a->Distance > b->Distance : a->Distance < b->Distance;

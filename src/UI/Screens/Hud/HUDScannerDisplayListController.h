@@ -14,6 +14,7 @@ class Toggle;
 class Unit;
 class UnitConditionControllerUI;
 
+// The kinds of unit that the scanner's list can be narrowed to.
 enum class HUDScannerFilterType { Stations = 0, Ships = 1, Cargo = 2, Asteroids = 3, Wormholes = 4, Hostiles = 5 };
 ENUM_NAMES(HUDScannerFilterType, Stations, Ships, Cargo, Asteroids, Wormholes, Hostiles)
 
@@ -48,7 +49,8 @@ class HUDScannerDisplayFilterToggles : public Component {
     COMPONENT(HUDScannerDisplayFilterToggles, Component)
 
 public:
-    Ref<HUDScannerFilterToggle> AsteroidsToggle, CargoToggle, ShipsToggle, StationsToggle, WormholesToggle, HostilesToggle;
+    Ref<HUDScannerFilterToggle> AsteroidsToggle, CargoToggle, ShipsToggle, StationsToggle, WormholesToggle,
+        HostilesToggle;
 };
 
 class HUDScannerDisplayList : public ScrollList<std::shared_ptr<HUDScannerItem>> {
@@ -105,5 +107,5 @@ private:
 
     std::vector<std::shared_ptr<HUDScannerItem>> itemCache;
     float nextListRefreshTime = 0;  // game time
-    bool selecting = false;          // while the list follows the HUD, its changes are not the player's
+    bool selecting = false;         // while the list follows the HUD, its changes are not the player's
 };

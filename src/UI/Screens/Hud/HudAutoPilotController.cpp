@@ -51,7 +51,8 @@ bool HudAutoPilotController::ShouldShowAutoPilot() {
 
 std::string HudAutoPilotController::GetCurrentOrderText() {
     const Ref<Unit> unit = PlayerShip();
-    return unit ? OrdersHelper::GetOrdersTextAndFleetStatus(*unit, EngineKVO::Instance()->GetLocalFaction()) : std::string();
+    return unit ? OrdersHelper::GetOrdersTextAndFleetStatus(*unit, EngineKVO::Instance()->GetLocalFaction())
+                : std::string();
 }
 
 std::string HudAutoPilotController::GetAutopilotName() {
@@ -87,10 +88,13 @@ void HudAutoPilotController::SetOrderButtonClick() {
     const Ref<Unit> unit = PlayerShip();
     const Ref<NpcPilot> pilot = unit ? unit->GetNpcPilot() : Ref<NpcPilot>();
     if (!pilot || !pilot->GetFleet()) return;
-    ScreenNavigatorExtensions::ShowNewFleetOrderScreen(NewOrderTarget::CreateFromFleets(*pilot->GetFleet()), [] {
-        ScreenNavigator& navigator = UI::GetNavigator();
-        if (const Ref<ScreenBase> root = navigator.GetRootScreen()) navigator.NavigateToRootScreen(root);
-    }, true);
+    ScreenNavigatorExtensions::ShowNewFleetOrderScreen(
+        NewOrderTarget::CreateFromFleets(*pilot->GetFleet()),
+        [] {
+            ScreenNavigator& navigator = UI::GetNavigator();
+            if (const Ref<ScreenBase> root = navigator.GetRootScreen()) navigator.NavigateToRootScreen(root);
+        },
+        true);
 }
 
 void HudAutoPilotController::CancelAutoPilot() {
@@ -133,8 +137,9 @@ void HudFlickerEffect::OnUpdate() {
         if (now > deactivateTime) Stop();
     } else if (now >= lastStartTime + MinTimeBeforeRepeat) {
         const Ref<HudScreen> hud = HudScreen::Instance();
-        if (hud && hud->GetFadingState() == ScreenFadeState::None && hud->GetPlayerUnit() && condition < lastKnownCondition &&
-            condition < HudFlickerEffectThreshold && Random::Value() < HudFlickerProbabilityOnDamage) {
+        if (hud && hud->GetFadingState() == ScreenFadeState::None && hud->GetPlayerUnit() &&
+            condition < lastKnownCondition && condition < HudFlickerEffectThreshold &&
+            Random::Value() < HudFlickerProbabilityOnDamage) {
             lastStartTime = now;
             FlickerController->SetEnabled(true);
             deactivateTime = now + Random::Range(MinTime, MaxTime);

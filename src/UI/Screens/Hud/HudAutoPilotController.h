@@ -39,10 +39,10 @@ class HudFlickerEffect : public Component {
 
 public:
     Ref<FlickerPanelsAlpha> FlickerController;
-    float HudFlickerEffectThreshold = 0.15f;     // normalised hull below which a hit may start it
+    float HudFlickerEffectThreshold = 0.15f;  // normalised hull below which a hit may start it
     float HudFlickerProbabilityOnDamage = 0.4f;
-    float MaxTime = 5, MinTime = 3;               // game seconds
-    float MinTimeBeforeRepeat = 20;               // from one start to the next
+    float MaxTime = 5, MinTime = 3;  // game seconds
+    float MinTimeBeforeRepeat = 20;  // from one start to the next
 
 protected:
     void OnCreated() override;

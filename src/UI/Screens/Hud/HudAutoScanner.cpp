@@ -76,7 +76,8 @@ TargetScanResult HudAutoScanner::PerformTargetScan(std::vector<HudScannerUnit>& 
     HudScanner::PopulateSceneUnitCache(cache);
     TargetScanResult result;
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
-    const float combatDistance = GameSettings::Current().gameplaySettings->NotifyPlayerTargettedMaxDistanceToTriggerInCombat;
+    const float combatDistance =
+        GameSettings::Current().gameplaySettings->NotifyPlayerTargettedMaxDistanceToTriggerInCombat;
 
     for (const HudScannerUnit& entry : cache) {
         const Unit& unit = *entry.unit;

@@ -6,6 +6,7 @@
 class HudScreen;
 class Unit;
 
+// A unit that a scan found, and its distance from the player's ship with height left out.
 struct HudScannerUnit {
     Ref<Unit> unit;
     float DistanceFromLocalUnitIgnoringY = 0;

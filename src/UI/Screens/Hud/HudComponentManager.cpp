@@ -20,7 +20,8 @@ Ref<CanvasGroup> HudComponentManager::GetHudComponent(HudComponent part) const {
         case HudComponent::TargetPanel: return TargetPanelCanvasGroup;
         case HudComponent::CommsButton: return CommsCanvasGroup;
         case HudComponent::Throttle: return ThrottleCanvasGroup;
-        case HudComponent::PlayerShields: return screenSpace ? ScreenSpaceShieldsCanvasGroup : WorldSpaceShieldsCanvasGroup;
+        case HudComponent::PlayerShields:
+            return screenSpace ? ScreenSpaceShieldsCanvasGroup : WorldSpaceShieldsCanvasGroup;
         case HudComponent::PlayerHull: return screenSpace ? ScreenSpaceHullCanvasGroup : WorldSpaceHullCanvasGroup;
         case HudComponent::PlayerCapacitor: return CapacitorCanvasGroup;
         case HudComponent::TurretComponents: return ComponentsCanvasGroup;

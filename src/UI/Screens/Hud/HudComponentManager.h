@@ -13,8 +13,8 @@ public:
     Ref<CanvasGroup> CurrentSpeedCanvasGroup, CommsCanvasGroup, CompassCanvasGroup, CapacitorCanvasGroup,
         ComponentsCanvasGroup, TargetPanelCanvasGroup, ThrottleCanvasGroup, DockOptionsCanvasGroup,
         TractorOptionsCanvasGroup, TurnOptionsCanvasGroup, TargetsCanvasGroup, DialogCanvasGroup,
-        MissileLocksCanvasGroup, WorldSpaceShieldsCanvasGroup, WorldSpaceHullCanvasGroup,
-        ScreenSpaceShieldsCanvasGroup, ScreenSpaceHullCanvasGroup, AutoPilotCanvasGroup, CameraControlsCanvasGroup;
+        MissileLocksCanvasGroup, WorldSpaceShieldsCanvasGroup, WorldSpaceHullCanvasGroup, ScreenSpaceShieldsCanvasGroup,
+        ScreenSpaceHullCanvasGroup, AutoPilotCanvasGroup, CameraControlsCanvasGroup;
 
     // None for ControlsBg. The shield and hull parts follow the screen-space shields option as it is now.
     Ref<CanvasGroup> GetHudComponent(HudComponent part) const;

@@ -11,15 +11,17 @@
 #include "UI/ScreenNavigator.h"
 
 DESCRIBE(HudQuickMsg) {
-    schema.Fields(FIELD(FadeInTime), FIELD(FadeOutTime), FIELD(MaxQueuedMessages), REQUIRED(MessageItems), FIELD(ShowTime),
-                  FIELD(ShowTimePerCharacter), FIELD(ScreenBottomMargin));
+    schema.Fields(FIELD(FadeInTime), FIELD(FadeOutTime), FIELD(MaxQueuedMessages), REQUIRED(MessageItems),
+                  FIELD(ShowTime), FIELD(ShowTimePerCharacter), FIELD(ScreenBottomMargin));
 }
 DESCRIBE(QuickMsgUI) { schema.Fields(REQUIRED(TextLabel), FIELD(Background)); }
 
 namespace {
 
 // A fade of no length is over at once, rather than a division by zero.
-float Progress(float now, float end, float length) { return length > 0 ? Clamp01((now - (end - length)) / length) : 1.f; }
+float Progress(float now, float end, float length) {
+    return length > 0 ? Clamp01((now - (end - length)) / length) : 1.f;
+}
 
 // Whether the flight or docked view is in sight: the root screen, or dialogs over it that leave it showing.
 bool SceneInSight() {
@@ -33,7 +35,8 @@ bool SceneInSight() {
 
 }  // namespace
 
-void HudQuickMsg::AddMessage(const std::string& message, float waitTime, std::shared_ptr<DocKMenuRequestData> dockMenuRequestData) {
+void HudQuickMsg::AddMessage(const std::string& message, float waitTime,
+                             std::shared_ptr<DocKMenuRequestData> dockMenuRequestData) {
     QuickMsg quick{std::move(dockMenuRequestData), message};
     if (waitTime > 0) {
         delayedMsgs.push_back({std::move(quick), Time::Real() + waitTime});
@@ -81,7 +84,8 @@ void HudQuickMsg::PlaceRows() {
     WidgetRect& rect = WidgetRect::Of(*this);
     const Vector4 margin = rect.GetMargin();
     rect.SetAnchor(overScene ? Anchor::Top : Anchor::Bottom);
-    rect.SetMargin(overScene ? Vector4{margin.x, sceneTopMargin, margin.z, 0} : Vector4{margin.x, 0, margin.z, ScreenBottomMargin});
+    rect.SetMargin(overScene ? Vector4{margin.x, sceneTopMargin, margin.z, 0}
+                             : Vector4{margin.x, 0, margin.z, ScreenBottomMargin});
 }
 
 void HudQuickMsg::CheckMessageQueue(float now) {
@@ -116,7 +120,8 @@ void HudQuickMsg::OnUpdate() {
                 if (now > shown.CurExpiryTime) {
                     shown.ItemUI->SetAlpha(1);
                     shown.State = ShowMessageState::Show;
-                    shown.CurExpiryTime = now + ShowTime + ShowTimePerCharacter * static_cast<float>(shown.Message.size());
+                    shown.CurExpiryTime =
+                        now + ShowTime + ShowTimePerCharacter * static_cast<float>(shown.Message.size());
                 } else {
                     shown.ItemUI->SetAlpha(Progress(now, shown.CurExpiryTime, FadeInTime));
                 }

@@ -147,8 +147,8 @@ void HudScreen::UpdateAutoTurn(Unit& playerUnit) {
     newDesiredTurn = NpcPilot::ApplyDesiredBearing(desiredBearing, ship->GetCurrentTurn(), unitClass.TurnAcceleration,
                                                    GameSettings::Current().ActiveUnitTurnArrivalAggression);
     if (ship->GetDesiredTurn() == newDesiredTurn) return;
-    ship->SetDesiredTurn(MoveTowards(ship->GetDesiredTurn(), newDesiredTurn,
-                                     GameSettings::Current().AIActivePilotTurnChangeRate * dt));
+    ship->SetDesiredTurn(
+        MoveTowards(ship->GetDesiredTurn(), newDesiredTurn, GameSettings::Current().AIActivePilotTurnChangeRate * dt));
 }
 
 void HudScreen::AutoTurnAngularArrive() {

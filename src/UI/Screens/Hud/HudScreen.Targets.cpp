@@ -27,10 +27,10 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Platform/Text/Log.h"
 #include "Platform/Scene/Time.h"
-#include "Platform/Widgets/Button.h"
 #include "Platform/Text/Format.h"
+#include "Platform/Text/Log.h"
+#include "Platform/Widgets/Button.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/HudComponentManager.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr float SameDockRequestSeconds = 3;    // game time
+constexpr float SameDockRequestSeconds = 3;     // game time
 constexpr float HostileBeepRepeatWindow = 120;  // game time
 constexpr float PassiveNoticeDistance = 800;
 
@@ -136,7 +136,8 @@ bool HudScreen::AllowDockAtTarget(Ref<Unit> playerUnit, Ref<Unit> targetUnit) {
 }
 
 bool HudScreen::IsInDockableRangeOf(const Unit& playerUnit, const Unit& dockUnit) {
-    if (GameSettings::Current().debugSettings && GameSettings::Current().debugSettings->IgnoreDockingDistance) return true;
+    if (GameSettings::Current().debugSettings && GameSettings::Current().debugSettings->IgnoreDockingDistance)
+        return true;
     const float distance = Distance(playerUnit.GetSectorPosition(), dockUnit.GetSectorPosition());
     return distance - RadiusOf(playerUnit) - RadiusOf(dockUnit) < GameSettings::Current().DockableDistance;
 }
@@ -209,8 +210,10 @@ void HudScreen::RefreshButtonEnabledStates() {
     if (TargetInfoButton) TargetInfoButton->SetInteractable(WorldHelper::CanShowUnitInfo(currentTarget));
     if (MatchTargetSpeedButton) MatchTargetSpeedButton->SetInteractable(static_cast<bool>(currentTarget));
     if (EnterShipButton)
-        EnterShipButton->SetInteractable(currentTarget && WorldHelper::CanEnterUnit(playerUnit, currentTarget, lastDistToTarget));
-    if (ClaimShipButton) ClaimShipButton->SetInteractable(currentTarget && CanClaimUnit(*currentTarget, lastDistToTarget));
+        EnterShipButton->SetInteractable(currentTarget &&
+                                         WorldHelper::CanEnterUnit(playerUnit, currentTarget, lastDistToTarget));
+    if (ClaimShipButton)
+        ClaimShipButton->SetInteractable(currentTarget && CanClaimUnit(*currentTarget, lastDistToTarget));
     if (TargetOrdersButton) TargetOrdersButton->SetInteractable(currentTarget && CanShowOrdersForUnit(*currentTarget));
 }
 
@@ -234,7 +237,8 @@ void HudScreen::ShowTargetInfo() {
 }
 
 void HudScreen::ShowCurrentTargetOrders() {
-    if (currentTarget && CanShowOrdersForUnit(*currentTarget)) ScreenNavigatorExtensions::ShowOrdersScreen(*currentTarget);
+    if (currentTarget && CanShowOrdersForUnit(*currentTarget))
+        ScreenNavigatorExtensions::ShowOrdersScreen(*currentTarget);
 }
 
 void HudScreen::TargetContextMenuButtonClick() {
@@ -293,7 +297,8 @@ void HudScreen::NotifyPlayerTargettedByAI(Unit& sourceUnit) {
     const float sinceBeep = Time::Now() - lastPlayedHostileTargetsBeep;
     if (sinceBeep <= TimeBetweenHostileTargettedMsg) return;
     // Within two minutes of a warning, only a new faction warns again.
-    const bool sameFaction = hasBeepedForHostile && lastPlayerHostileTargetsBeepOpposingFaction == sourceUnit.GetFaction();
+    const bool sameFaction =
+        hasBeepedForHostile && lastPlayerHostileTargetsBeepOpposingFaction == sourceUnit.GetFaction();
     if (sinceBeep <= HostileBeepRepeatWindow && sameFaction) return;
     BeepForHostile(sourceUnit);
 }

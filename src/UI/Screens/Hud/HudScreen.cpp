@@ -5,6 +5,7 @@
 #include "Engine/Application/PlayerOptions.h"
 #include "Engine/AutoTurrets/UnitAutoTurretModule.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Cameras/HudTarget.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
@@ -22,52 +23,50 @@
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
+#include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/Compass/UnitCompass.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudShieldAndHullUI.h"
-#include "Engine/Cameras/HudTarget.h"
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/HudViewOptions.h"
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "UI/Screens/Hud/ShipComponentWidgets.h"
-#include "UI/Screens/Hud/WeaponsReadyIndicator.h"
 #include "UI/Screens/Hud/TargetSelection.h"
 #include "UI/Screens/Hud/ThrottleControls.h"
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
-#include "UI/Controls/Units/UnitConditionControllerUI.h"
+#include "UI/Screens/Hud/WeaponsReadyIndicator.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/UIController.h"
 
 namespace {
 
-constexpr float TimeBetweenCanDockCheck = 1;   // game seconds
-constexpr float SpeedLabelInterval = 0.09f;    // game seconds
+constexpr float TimeBetweenCanDockCheck = 1;  // game seconds
+constexpr float SpeedLabelInterval = 0.09f;   // game seconds
 
 }  // namespace
 
 DESCRIBE(HudScreen) {
     schema
         .Fields(FIELD(TouchTargetButton), REQUIRED(ComponentManager), FIELD(Padder), REQUIRED(ViewOptions),
-                FIELD(TargetContextMenuButton),
-                FIELD(WorldSpaceConditionController), FIELD(ScreenSpaceConditionController),
-                REQUIRED(hudTargetController), REQUIRED(ScannerDisplayListController), FIELD(targetInScreenSelector),
-                REQUIRED(AutoScanner), FIELD(targetInViewSelector), REQUIRED(InGameMenuController),
-                REQUIRED(speechModel), FIELD(AllowDeselectTargetWithMouse), FIELD(ClaimShipButton),
-                FIELD(CommsButton), FIELD(DockButton), FIELD(EnterShipButton), FIELD(MatchTargetSpeedButton),
-                FIELD(TargetInfoButton), FIELD(TargetMenuButton), FIELD(TargetOrdersButton), FIELD(SectorMapButton),
-                FIELD(UniverseMapButton), FIELD(CommsButtonRoot), FIELD(DockButtonRoot),
-                FIELD(HostileTargetsAudioSource), FIELD(InGameMenuTimeout), FIELD(TimeBetweenHostileTargettedMsg),
-                FIELD(PlayerCapacitorRoot), FIELD(TargetRoot), FIELD(ThrottleRoot), FIELD(TractorLootButtonRoot),
-                FIELD(TurnButtonsFlashRoot), FIELD(TurnButtonsRoot), FIELD(SpdLabel), FIELD(TargetConditionController),
-                FIELD(TargetInfoUI), FIELD(ThrottleControllerUI), FIELD(TurretGrids), FIELD(unitCompass),
-                FIELD(ThrottleButtonSensitivity), FIELD(TurnButtonSensitivity), FIELD(UnitTurnRestoreSpd),
-                FIELD(TurnSpriteRoot), FIELD(ShipTurnSpriteL), FIELD(ShipTurnSpriteR), FIELD(TurnSpritePositionOffset),
-                FIELD(TurnSpriteShieldRingMultiplier), FIELD(TurnSpriteThreshold),
+                FIELD(TargetContextMenuButton), FIELD(WorldSpaceConditionController),
+                FIELD(ScreenSpaceConditionController), REQUIRED(hudTargetController),
+                REQUIRED(ScannerDisplayListController), FIELD(targetInScreenSelector), REQUIRED(AutoScanner),
+                FIELD(targetInViewSelector), REQUIRED(InGameMenuController), REQUIRED(speechModel),
+                FIELD(AllowDeselectTargetWithMouse), FIELD(ClaimShipButton), FIELD(CommsButton), FIELD(DockButton),
+                FIELD(EnterShipButton), FIELD(MatchTargetSpeedButton), FIELD(TargetInfoButton), FIELD(TargetMenuButton),
+                FIELD(TargetOrdersButton), FIELD(SectorMapButton), FIELD(UniverseMapButton), FIELD(CommsButtonRoot),
+                FIELD(DockButtonRoot), FIELD(HostileTargetsAudioSource), FIELD(InGameMenuTimeout),
+                FIELD(TimeBetweenHostileTargettedMsg), FIELD(PlayerCapacitorRoot), FIELD(TargetRoot),
+                FIELD(ThrottleRoot), FIELD(TractorLootButtonRoot), FIELD(TurnButtonsFlashRoot), FIELD(TurnButtonsRoot),
+                FIELD(SpdLabel), FIELD(TargetConditionController), FIELD(TargetInfoUI), FIELD(ThrottleControllerUI),
+                FIELD(TurretGrids), FIELD(unitCompass), FIELD(ThrottleButtonSensitivity), FIELD(TurnButtonSensitivity),
+                FIELD(UnitTurnRestoreSpd), FIELD(TurnSpriteRoot), FIELD(ShipTurnSpriteL), FIELD(ShipTurnSpriteR),
+                FIELD(TurnSpritePositionOffset), FIELD(TurnSpriteShieldRingMultiplier), FIELD(TurnSpriteThreshold),
                 FIELD(missileLockButtonsController), FIELD(NoticesGap))
         .Actions(ACTION(ToggleCameraMode), ACTION(ClaimCurrentTarget), ACTION(EnterCurrentTarget),
                  ACTION(ActivateCommsWithTarget), ACTION(TryDockAtTarget), ACTION(ShowTargetInfo),
@@ -101,7 +100,9 @@ bool HudScreen::CurrentTargetIsPlayerMissionPathTarget() const {
     return false;
 }
 
-bool HudScreen::AlwaysShowShieldAndHull() const { return !GameController::Instance()->playerOptions->UI_AutoHideShields; }
+bool HudScreen::AlwaysShowShieldAndHull() const {
+    return !GameController::Instance()->playerOptions->UI_AutoHideShields;
+}
 
 // Lifecycle
 
@@ -146,7 +147,8 @@ void HudScreen::onDisable() {
         if (grid) grid->Cleanup();
     if (DockButtonRoot) DockButtonRoot->SetActive(false);
     if (CommsButtonRoot) CommsButtonRoot->SetActive(false);
-    if (const Ref<QuickTractorController> tractor = GetObject().GetComponentInChildren<QuickTractorController>(Inactive::Include))
+    if (const Ref<QuickTractorController> tractor =
+            GetObject().GetComponentInChildren<QuickTractorController>(Inactive::Include))
         tractor->CleanupOnDisable();
 }
 
@@ -183,7 +185,8 @@ void HudScreen::update() {
         if (currentTarget && engine->hudCamera && engine->hudCamera->HasChangeTargetCooldownExpired())
             engine->hudCamera->SetHudTarget(HudTarget::CreateFromUnit(currentTarget));
         if (ComponentManager)
-            ComponentManager->SetHudComponentInteractable(HudComponent::TurretComponents, !engine->PlayerUnitAutoPilotEnabled());
+            ComponentManager->SetHudComponentInteractable(HudComponent::TurretComponents,
+                                                          !engine->PlayerUnitAutoPilotEnabled());
 
         if (engine->IsPlayerPilotAndHudCurrentPanel()) {
             PlayerShipControl(*playerUnit);
@@ -208,7 +211,8 @@ void HudScreen::update() {
         UpdateSpeedLabelText();
 
         if (currentTarget) {
-            lastDistToTarget = Distance(playerUnit->GetObject().GetPosition(), currentTarget->GetObject().GetPosition());
+            lastDistToTarget =
+                Distance(playerUnit->GetObject().GetPosition(), currentTarget->GetObject().GetPosition());
         } else if (engine->hudCamera && engine->hudCamera->GetCurrentHudTarget() &&
                    engine->hudCamera->GetCurrentHudTarget()->unit) {
             engine->hudCamera->RemoveTargetWithcooldown();
@@ -281,7 +285,8 @@ void HudScreen::OnEnginePlayerUnitChanged() {
 }
 
 void HudScreen::RefreshShipComponents() {
-    if (const Ref<ShipComponentsController> components = GetObject().GetComponentInChildren<ShipComponentsController>(Inactive::Include)) {
+    if (const Ref<ShipComponentsController> components =
+            GetObject().GetComponentInChildren<ShipComponentsController>(Inactive::Include)) {
         components->PlayerUnit = GetPlayerUnit();
         components->OnPlayerUnitChanged();
         components->Refresh();
@@ -352,10 +357,13 @@ Ref<SceneObject> HudScreen::GetHudComponent(HudComponent part) const {
         case HudComponent::TargetPanel: return TargetRoot;
         case HudComponent::CommsButton: return CommsButtonRoot;
         case HudComponent::Throttle: return ThrottleRoot;
-        case HudComponent::PlayerShields: return playerConditionController ? playerConditionController->ShieldsRoot : Ref<SceneObject>();
-        case HudComponent::PlayerHull: return playerConditionController ? playerConditionController->HullRoot : Ref<SceneObject>();
+        case HudComponent::PlayerShields:
+            return playerConditionController ? playerConditionController->ShieldsRoot : Ref<SceneObject>();
+        case HudComponent::PlayerHull:
+            return playerConditionController ? playerConditionController->HullRoot : Ref<SceneObject>();
         case HudComponent::PlayerCapacitor: return PlayerCapacitorRoot;
-        case HudComponent::TurretComponents: return ComponentManager ? objectOf(ComponentManager->ComponentsCanvasGroup) : Ref<SceneObject>();
+        case HudComponent::TurretComponents:
+            return ComponentManager ? objectOf(ComponentManager->ComponentsCanvasGroup) : Ref<SceneObject>();
         case HudComponent::Compass: return objectOf(unitCompass);
         case HudComponent::PlayerSpdLabel: return objectOf(SpdLabel);
         case HudComponent::DockButton: return DockButtonRoot;
@@ -375,6 +383,8 @@ void HudScreen::UpdateSpeedLabelText() {
     if (!SpdLabel || Time::Now() - lastSpeedLabelUpdate < SpeedLabelInterval) return;
     lastSpeedLabelUpdate = Time::Now();
     const Ref<Unit> playerUnit = GetPlayerUnit();
-    const Ref<Rigidbody> body = playerUnit && playerUnit->GetActiveUnit() ? playerUnit->GetActiveUnit()->GetUnitRigidBody() : Ref<Rigidbody>();
-    SpdLabel->SetText(body ? std::to_string(RoundToInt(static_cast<double>(Length(body->GetVelocity())))) : std::string());
+    const Ref<Rigidbody> body =
+        playerUnit && playerUnit->GetActiveUnit() ? playerUnit->GetActiveUnit()->GetUnitRigidBody() : Ref<Rigidbody>();
+    SpdLabel->SetText(body ? std::to_string(RoundToInt(static_cast<double>(Length(body->GetVelocity()))))
+                           : std::string());
 }

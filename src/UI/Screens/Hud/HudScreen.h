@@ -30,6 +30,7 @@ class UnitCompass;
 class UnitConditionControllerUI;
 class UnitInfoUI;
 
+// How the camera follows the player's ship: looking ahead, kept on the target, or free.
 enum class HudCameraMode { FixedForward = 0, LockTarget = 1, Free = 2 };
 
 // The screen that the player flies with. It owns the current target, offers the actions on it (dock, comms, enter,
@@ -40,7 +41,7 @@ class HudScreen : public EngineScreen {
 public:
     Ref<SceneObject> TouchTargetButton;  // the empty view behind the controls, which takes the camera's touches
     Ref<HudComponentManager> ComponentManager;
-    Ref<SceneObject> Padder;  // makes room for the dock header
+    Ref<SceneObject> Padder;      // makes room for the dock header
     Ref<SceneObject> NoticesGap;  // keeps the autopilot notice and the chatter below the quick messages shown
     Ref<HudViewOptions> ViewOptions;
     Ref<Button> TargetContextMenuButton;
@@ -211,7 +212,7 @@ private:
     Ref<Faction> lastTargettedByFaction;
     float lastTargettedByTime = 0;
 
-    float DesiredAngleY = 0;  // world yaw, degrees
+    float DesiredAngleY = 0;   // world yaw, degrees
     float desiredBearing = 0;  // from the ship's yaw, [-180, 180)
     float newDesiredTurn = 0;
     bool autoTurnAngularArrived = true;

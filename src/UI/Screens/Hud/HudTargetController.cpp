@@ -113,7 +113,8 @@ float HudTargetUIBase::GetDrawAlpha(const Unit& target) const {
     const float fade = Clamp01(CameraDistanceOf(target) / owner.TargetSpriteMinAlphaDist);
     float alpha = owner.TargetSpriteMaxAlpha + (owner.TargetSpriteMinAlpha - owner.TargetSpriteMaxAlpha) * fade;
     const UnitType type = target.GetUnitType();
-    if (type == UnitType::Waypoint || type == UnitType::Wormhole) alpha = std::max(alpha, owner.TargetSpriteMinWormholeAlpha);
+    if (type == UnitType::Waypoint || type == UnitType::Wormhole)
+        alpha = std::max(alpha, owner.TargetSpriteMinWormholeAlpha);
     return alpha;
 }
 
@@ -154,7 +155,8 @@ void HudTargetUI::RefreshIconSprite() {
                       CameraDistanceOf(*unit) > StationIconCameraDistance && unit->GetUnitClass();
     SetShown(UnitIconSprite->GetObject(), show);
     if (show)
-        UnitIconSprite->SetSprite(EngineKVO::Instance()->engineResources->GetUnitClassThumbnailIconSpriteOrDefault(*unit->GetUnitClass()));
+        UnitIconSprite->SetSprite(
+            EngineKVO::Instance()->engineResources->GetUnitClassThumbnailIconSpriteOrDefault(*unit->GetUnitClass()));
 }
 
 void HudCurrentTargetUI::awake() {
@@ -177,7 +179,9 @@ bool HudCurrentTargetUI::ShouldShowUnderConstructionInfo() const {
     return unit && unit->GetComponents() && unit->GetComponents()->IsUnderConstructionOrDismantling();
 }
 
-float HudCurrentTargetUI::GetDrawAlpha(const Unit&) const { return TargetController ? TargetController->CurrentTargetAlpha : 1.f; }
+float HudCurrentTargetUI::GetDrawAlpha(const Unit&) const {
+    return TargetController ? TargetController->CurrentTargetAlpha : 1.f;
+}
 
 void HudCurrentTargetUI::UpdateColor() {
     if (CornerImage) {
@@ -194,7 +198,8 @@ void HudCurrentTargetUI::Refresh() {
     if (InCombatObject) {
         const Ref<HudScreen> hud = HudScreen::Instance();
         const Ref<NpcPilot> pilot = unit ? unit->GetNpcPilot() : Ref<NpcPilot>();
-        SetShown(*InCombatObject, hud && unit == hud->GetCurrentTarget() && pilot && pilot->HasCombatTargetOrGroupInCombat());
+        SetShown(*InCombatObject,
+                 hud && unit == hud->GetCurrentTarget() && pilot && pilot->HasCombatTargetOrGroupInCombat());
     }
     UpdateColor();
 }
@@ -227,12 +232,15 @@ void HudCurrentTargetUI::RefreshCurrentFleetName() {
         return;
     }
     if (CurrentFleetText)
-        CurrentFleetText->SetText(fleet->GetShips().size() > 1 ? fleet->GetFriendlyName(true)
-                                                                : UnitExtensions::GetFriendlyNameForLocalFaction(*unit, true));
+        CurrentFleetText->SetText(fleet->GetShips().size() > 1
+                                      ? fleet->GetFriendlyName(true)
+                                      : UnitExtensions::GetFriendlyNameForLocalFaction(*unit, true));
     const bool busy = fleet->GetActiveOrder() || fleet->GetCurState() != FleetState::Idle;
     if (CurrentFleetOrderText) {
         SetShown(CurrentFleetOrderText->GetObject(), busy);
-        if (busy) CurrentFleetOrderText->SetText(OrdersHelper::GetOrdersTextAndFleetStatus(fleet, EngineKVO::Instance()->GetLocalFaction()));
+        if (busy)
+            CurrentFleetOrderText->SetText(
+                OrdersHelper::GetOrdersTextAndFleetStatus(fleet, EngineKVO::Instance()->GetLocalFaction()));
     }
     if (IdleImage) SetShown(IdleImage->GetObject(), !busy);
 }
@@ -242,12 +250,13 @@ void HudCurrentTargetUI::RefreshCurrentFleetName() {
 void HudTargetController::OnCreated() { hud = GetObject().GetComponentInParent<HudScreen>(); }
 
 void HudTargetController::OnStarted() {
-    if (hud) hud->CurrentTargetChanged.Subscribe(*this, [this](HudScreen&, Ref<Unit>) {
-        drawSize = 0;
-        const int used = activeTargetsCount;
-        RepopulateSmallWidgets();
-        SwitchOffFrom(activeTargetsCount, used);
-    });
+    if (hud)
+        hud->CurrentTargetChanged.Subscribe(*this, [this](HudScreen&, Ref<Unit>) {
+            drawSize = 0;
+            const int used = activeTargetsCount;
+            RepopulateSmallWidgets();
+            SwitchOffFrom(activeTargetsCount, used);
+        });
 }
 
 bool HudTargetController::ShouldShowForUnit(Ref<Unit> unit) {
@@ -259,7 +268,8 @@ bool HudTargetController::GetWidgetPos(Vector3 worldPosition, Vector2& screenPos
     if (!camera) return false;
     const Vector3 viewport = camera->WorldToViewportPoint(worldPosition);
     if (!HudScreen::IsViewportPositionInScreen(viewport)) return false;
-    screenPosition = {viewport.x * static_cast<float>(Screen::GetWidth()), viewport.y * static_cast<float>(Screen::GetHeight())};
+    screenPosition = {viewport.x * static_cast<float>(Screen::GetWidth()),
+                      viewport.y * static_cast<float>(Screen::GetHeight())};
     return true;
 }
 
@@ -339,7 +349,8 @@ void HudTargetController::RepopulateSmallWidgets() {
             continue;
         Vector2 screen;
         if (GetWidgetPos(unit->GetObject().GetPosition(), screen))
-            possibleTargetPriorityQueue.Enqueue(unit, GetSmallBracketsPriority(*unit, entry.DistanceFromLocalUnitIgnoringY));
+            possibleTargetPriorityQueue.Enqueue(unit,
+                                                GetSmallBracketsPriority(*unit, entry.DistanceFromLocalUnitIgnoringY));
     }
     while (!possibleTargetPriorityQueue.IsEmpty() && activeTargetsCount < MaxSmallWidgets) {
         const Ref<Unit> unit = possibleTargetPriorityQueue.Dequeue().Value;
@@ -403,8 +414,8 @@ void HudTargetController::UpdateCurrentTargetWidget() {
         const Ref<Camera> camera = GameController::Instance()->GetMainCamera();
         const UnitClass& unitClass = *target->GetUnitClass();
         const float multiplier = unitClass.DisplayData ? unitClass.DisplayData->HUDTargetBracketsRadiusMultiplier : 1.f;
-        const Vector3 edge = target->GetObject().GetPosition() +
-                             camera->GetObject().TransformDirection(Axis::Right) * unitClass.GetShieldRingRadius() * multiplier;
+        const Vector3 edge = target->GetObject().GetPosition() + camera->GetObject().TransformDirection(Axis::Right) *
+                                                                     unitClass.GetShieldRingRadius() * multiplier;
         const Vector3 edgeOnScreen = camera->WorldToScreenPoint(edge);
         const Vector2 offset = rect.ScreenToLocal({edgeOnScreen.x, edgeOnScreen.y});
         goal = Clamp(2 * Length(offset), MinTargetBracketsDist, MaxTargetBracketsDist);

@@ -21,17 +21,38 @@ struct ViewOption {
 const std::vector<ViewOption>& Options() {
     using enum HudComponent;
     static const std::vector<ViewOption> options{
-        {&HudViewOptions::ShowStatusBarToggle, &PlayerOptions::UI_ShowHudHeader, PlayerOptionConstants::UI_ShowHudHeaderKey, {}},
-        {&HudViewOptions::ShowTargetsToggle, &PlayerOptions::UI_ShowHudTargets, PlayerOptionConstants::UI_ShowHudTargetsKey, {TargetSprites}},
-        {&HudViewOptions::ShowComponentsToggle, &PlayerOptions::UI_ShowHudComponents, PlayerOptionConstants::UI_ShowHudComponentsKey, {TurretComponents}},
-        {&HudViewOptions::ShowTargetPanelToggle, &PlayerOptions::UI_ShowHudTargetPanel, PlayerOptionConstants::UI_ShowHudTargetPanelKey, {TargetPanel}},
-        {&HudViewOptions::ShowControlsToggle, &PlayerOptions::UI_ShowHudControls, PlayerOptionConstants::UI_ShowHudControlsKey,
+        {&HudViewOptions::ShowStatusBarToggle,
+         &PlayerOptions::UI_ShowHudHeader,
+         PlayerOptionConstants::UI_ShowHudHeaderKey,
+         {}},
+        {&HudViewOptions::ShowTargetsToggle,
+         &PlayerOptions::UI_ShowHudTargets,
+         PlayerOptionConstants::UI_ShowHudTargetsKey,
+         {TargetSprites}},
+        {&HudViewOptions::ShowComponentsToggle,
+         &PlayerOptions::UI_ShowHudComponents,
+         PlayerOptionConstants::UI_ShowHudComponentsKey,
+         {TurretComponents}},
+        {&HudViewOptions::ShowTargetPanelToggle,
+         &PlayerOptions::UI_ShowHudTargetPanel,
+         PlayerOptionConstants::UI_ShowHudTargetPanelKey,
+         {TargetPanel}},
+        {&HudViewOptions::ShowControlsToggle,
+         &PlayerOptions::UI_ShowHudControls,
+         PlayerOptionConstants::UI_ShowHudControlsKey,
          {TurnButtons, Throttle, DockButton, CommsButton, TractorLoot, CameraControls}},
-        {&HudViewOptions::ShowDialogToggle, &PlayerOptions::UI_ShowHudDialog, PlayerOptionConstants::UI_ShowHudDialogKey, {Dialog}},
-        {&HudViewOptions::ShowIndicatorsToggle, &PlayerOptions::UI_ShowHudIndicators, PlayerOptionConstants::UI_ShowHudIndicatorsKey,
+        {&HudViewOptions::ShowDialogToggle,
+         &PlayerOptions::UI_ShowHudDialog,
+         PlayerOptionConstants::UI_ShowHudDialogKey,
+         {Dialog}},
+        {&HudViewOptions::ShowIndicatorsToggle,
+         &PlayerOptions::UI_ShowHudIndicators,
+         PlayerOptionConstants::UI_ShowHudIndicatorsKey,
          {PlayerCapacitor, PlayerShields, PlayerHull, MissileLocks, AutoPilot}},
-        {&HudViewOptions::ShowTargetIndicatorsToggle, &PlayerOptions::UI_ShowHudTargetIndicators,
-         PlayerOptionConstants::UI_ShowHudTargetIndicatorsKey, {Compass}},
+        {&HudViewOptions::ShowTargetIndicatorsToggle,
+         &PlayerOptions::UI_ShowHudTargetIndicators,
+         PlayerOptionConstants::UI_ShowHudTargetIndicatorsKey,
+         {Compass}},
     };
     return options;
 }
@@ -50,9 +71,9 @@ void Apply(const ViewOption& option) {
 
 DESCRIBE(HudViewOptions) {
     schema
-        .Fields(FIELD(ModalWindow), FIELD(ShowStatusBarToggle), FIELD(ShowComponentsToggle), FIELD(ShowTargetPanelToggle),
-                FIELD(ShowTargetsToggle), FIELD(ShowControlsToggle), FIELD(ShowDialogToggle), FIELD(ShowIndicatorsToggle),
-                FIELD(ShowTargetIndicatorsToggle))
+        .Fields(FIELD(ModalWindow), FIELD(ShowStatusBarToggle), FIELD(ShowComponentsToggle),
+                FIELD(ShowTargetPanelToggle), FIELD(ShowTargetsToggle), FIELD(ShowControlsToggle),
+                FIELD(ShowDialogToggle), FIELD(ShowIndicatorsToggle), FIELD(ShowTargetIndicatorsToggle))
         .Actions(ACTION(ToggleWindow));
 }
 

@@ -23,7 +23,9 @@
 
 DESCRIBE(InGameMenuControllerUI) { schema.Fields(FIELD(AutoCloseMenu), REQUIRED(InitialMenu), FIELD(OpenMenuButton)); }
 DESCRIBE(InGameMenuBase) { schema.Fields(REQUIRED(MenuController), FIELD(AllowAutoClose)).Actions(ACTION(Open)); }
-DESCRIBE(MainMenuController) { schema.Fields(FIELD(HypersleepButton), FIELD(ScannerButton), FIELD(ViewOptionsButton), FIELD(TargetButton)); }
+DESCRIBE(MainMenuController) {
+    schema.Fields(FIELD(HypersleepButton), FIELD(ScannerButton), FIELD(ViewOptionsButton), FIELD(TargetButton));
+}
 DESCRIBE(CameraInGameMenu) { schema.Fields(FIELD(StartCinematicButton), FIELD(ResetCameraButton)); }
 DESCRIBE(NavigationInGameMenu) { schema.Fields(FIELD(ClearWaypointButton)); }
 DESCRIBE(ShipMenuController) {
@@ -95,7 +97,9 @@ void InGameMenuControllerUI::OpenNewMenu(InGameMenuBase& newMenu) {
     ResetTimeout();
 }
 
-void InGameMenuControllerUI::OpenPreviousMenu() { SetCurrentGameMenu(currentGameMenu ? currentGameMenu->GetBackMenu() : Ref<InGameMenuBase>()); }
+void InGameMenuControllerUI::OpenPreviousMenu() {
+    SetCurrentGameMenu(currentGameMenu ? currentGameMenu->GetBackMenu() : Ref<InGameMenuBase>());
+}
 
 void InGameMenuControllerUI::MenuButtonOpenClick() {
     if (!currentGameMenu && InitialMenu)
@@ -123,14 +127,17 @@ void InGameMenuBase::OnEnabled() {
 // Main
 
 void MainMenuController::OnCreated() {
-    if (HypersleepButton) HudShowing::SetShown(HypersleepButton->GetObject(), HypersleepHelper::ShouldShowHypersleepOption());
+    if (HypersleepButton)
+        HudShowing::SetShown(HypersleepButton->GetObject(), HypersleepHelper::ShouldShowHypersleepOption());
     OnClick(HypersleepButton, *this, [] { HypersleepHelper::TryEnterHypersleep(); });
     OnClick(ScannerButton, *this, [] {
-        if (const Ref<HudScreen> hud = MenuHud(); hud && hud->ScannerDisplayListController) hud->ScannerDisplayListController->ToggleShown();
+        if (const Ref<HudScreen> hud = MenuHud(); hud && hud->ScannerDisplayListController)
+            hud->ScannerDisplayListController->ToggleShown();
     });
     OnClick(ViewOptionsButton, *this, [] {
         const WorldPlayerPermissions* permissions = MenuPermissions();
-        if (const Ref<HudScreen> hud = MenuHud(); hud && hud->ViewOptions && permissions && permissions->AllowHudViewOptions)
+        if (const Ref<HudScreen> hud = MenuHud();
+            hud && hud->ViewOptions && permissions && permissions->AllowHudViewOptions)
             hud->ViewOptions->ToggleWindow();
     });
 }
@@ -138,7 +145,8 @@ void MainMenuController::OnCreated() {
 void MainMenuController::Refresh() {
     const WorldPlayerPermissions* permissions = MenuPermissions();
     SetMenuButtonInteractable(ViewOptionsButton, permissions && permissions->AllowHudViewOptions);
-    if (HypersleepButton) HudShowing::SetShown(HypersleepButton->GetObject(), HypersleepHelper::ShouldShowHypersleepOption());
+    if (HypersleepButton)
+        HudShowing::SetShown(HypersleepButton->GetObject(), HypersleepHelper::ShouldShowHypersleepOption());
     OnUpdate();
 }
 
@@ -159,7 +167,8 @@ void CameraInGameMenu::OnCreated() {
         const Ref<HudScreen> hud = MenuHud();
         if (!engine || !engine->hudCamera || !hud) return;
         engine->hudCamera->ResetAll();
-        hud->CameraMode = GameController::Instance()->PreferCameraLock ? HudCameraMode::LockTarget : HudCameraMode::FixedForward;
+        hud->CameraMode =
+            GameController::Instance()->PreferCameraLock ? HudCameraMode::LockTarget : HudCameraMode::FixedForward;
         engine->SnapHudCameraToTarget();
     });
 }
@@ -174,8 +183,8 @@ void NavigationInGameMenu::OnCreated() {
 
 void NavigationInGameMenu::OnUpdate() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    SetMenuButtonInteractable(ClearWaypointButton,
-                              MenuHud() && engine && engine->GetLocalPlayer() && engine->GetLocalPlayer()->HasCustomWaypoint());
+    SetMenuButtonInteractable(ClearWaypointButton, MenuHud() && engine && engine->GetLocalPlayer() &&
+                                                       engine->GetLocalPlayer()->HasCustomWaypoint());
 }
 
 // The player's ship
@@ -209,7 +218,8 @@ void ShipMenuController::RefreshVolatile() {
     if (UnitContextMenuButton && UnitContextMenuButton->GetUnit() != unit) UnitContextMenuButton->SetUnit(unit);
     if (!unit) return;
     const Ref<UnitComponentHolder> components = unit->GetComponents();
-    SetMenuButtonInteractable(PassengersButton, components && components->PassengerModule && components->GetPassengerCount() > 0);
+    SetMenuButtonInteractable(PassengersButton,
+                              components && components->PassengerModule && components->GetPassengerCount() > 0);
     SetMenuButtonInteractable(CargoButton, unit->GetCargoBayComponent() && !unit->GetCargoBayComponent()->IsEmpty());
     const WorldPlayerPermissions* permissions = MenuPermissions();
     SetMenuButtonInteractable(UnitOrdersButton, permissions && permissions->AllowOrders);
@@ -237,12 +247,14 @@ void TargetInGameMenu::OnCreated() {
         }
     });
     OnClick(TargetInfoButton, *this, [this] {
-        if (const Ref<Unit> target = GetTarget(); target && WorldHelper::CanShowUnitInfo(target)) MenuScreens::ShowUnitInfoScreen(*target);
+        if (const Ref<Unit> target = GetTarget(); target && WorldHelper::CanShowUnitInfo(target))
+            MenuScreens::ShowUnitInfoScreen(*target);
     });
 }
 
 void TargetInGameMenu::Refresh() {
-    if (TargetInfoButton) HudShowing::SetShown(TargetInfoButton->GetObject(), GameController::Instance()->CanvasHeight01 > 0.1f);
+    if (TargetInfoButton)
+        HudShowing::SetShown(TargetInfoButton->GetObject(), GameController::Instance()->CanvasHeight01 > 0.1f);
     if (UnitContextMenuButton) UnitContextMenuButton->SetUnit(GetTarget());
     RefreshVolatile();
 }
@@ -250,7 +262,8 @@ void TargetInGameMenu::Refresh() {
 void TargetInGameMenu::OnUpdate() {
     if (!EngineKVO::LoadedAndReady()) return;
     if (!GetTarget()) {
-        if (const Ref<HudScreen> hud = MenuHud(); hud && hud->InGameMenuController) hud->InGameMenuController->CloseMenu();
+        if (const Ref<HudScreen> hud = MenuHud(); hud && hud->InGameMenuController)
+            hud->InGameMenuController->CloseMenu();
         return;
     }
     RefreshVolatile();

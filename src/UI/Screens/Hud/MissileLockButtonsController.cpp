@@ -1,4 +1,5 @@
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
+
 #include "Engine/Application/AudioHelper.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/PlayerOptions.h"
@@ -17,10 +18,13 @@
 #include "UI/Screens/Hud/HudScreen.h"
 
 DESCRIBE(MissileLockAudioController) {
-    schema.Fields(REQUIRED(missileLockAudioClip), FIELD(MissileLockSoundMaxRepeatTime), FIELD(MissileLockSoundMinRepeatTime), FIELD(MissileLockSoundRefDist));
+    schema.Fields(REQUIRED(missileLockAudioClip), FIELD(MissileLockSoundMaxRepeatTime),
+                  FIELD(MissileLockSoundMinRepeatTime), FIELD(MissileLockSoundRefDist));
 }
 DESCRIBE(MissileLockButton) { schema.Fields(FIELD(ProjectileTypeImage)); }
-DESCRIBE(MissileLockButtonsController) { schema.Fields(FIELD(SpriteSineColor), FIELD(Buttons), FIELD(MainMissileLockButton)); }
+DESCRIBE(MissileLockButtonsController) {
+    schema.Fields(FIELD(SpriteSineColor), FIELD(Buttons), FIELD(MainMissileLockButton));
+}
 DESCRIBE(MissileLockItemList) {}
 DESCRIBE(MissileLockItem) { schema.Fields(REQUIRED(MissileSprite)); }
 
@@ -52,7 +56,8 @@ Ref<Unit> PlayerUnitInScene(const EngineKVO& engine) {
 float MissileLockAudioController::GetRepeatTime(std::optional<float> nearestDistance) const {
     if (!nearestDistance) return MissileLockSoundMaxRepeatTime;
     const float distance = std::min(*nearestDistance, MissileLockSoundRefDist);
-    return MissileLockSoundMinRepeatTime + (MissileLockSoundMaxRepeatTime - MissileLockSoundMinRepeatTime) * distance / MissileLockSoundRefDist;
+    return MissileLockSoundMinRepeatTime +
+           (MissileLockSoundMaxRepeatTime - MissileLockSoundMinRepeatTime) * distance / MissileLockSoundRefDist;
 }
 
 void MissileLockAudioController::OnUpdate() {
@@ -97,7 +102,9 @@ void MissileLockButtonsController::OnCreated() {
         if (button) button->GetObject().SetActive(false);
 }
 
-Colour MissileLockButtonsController::GetPulseColor() const { return SpriteSineColor ? SpriteSineColor->GetColor() : Colour::White; }
+Colour MissileLockButtonsController::GetPulseColor() const {
+    return SpriteSineColor ? SpriteSineColor->GetColor() : Colour::White;
+}
 
 void MissileLockButtonsController::OnUpdate() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();

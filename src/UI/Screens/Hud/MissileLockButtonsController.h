@@ -13,7 +13,7 @@ class MissileLockAudioController : public Component {
 
 public:
     Ref<AudioClip> missileLockAudioClip;
-    float MissileLockSoundMaxRepeatTime = 1.5f;  // seconds, at or beyond the reference distance
+    float MissileLockSoundMaxRepeatTime = 1.5f;   // seconds, at or beyond the reference distance
     float MissileLockSoundMinRepeatTime = 0.05f;  // seconds, at distance 0
     float MissileLockSoundRefDist = 2000;
 

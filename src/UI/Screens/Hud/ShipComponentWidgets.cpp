@@ -4,10 +4,10 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/ColorSettings.h"
 #include "Engine/UnitComponents/ComponentBase.h"
-#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 #include "Engine/UnitComponents/Systems/CapacitorComponent.h"
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Scalar.h"
@@ -15,8 +15,8 @@
 #include "Platform/Widgets/Graphic.h"
 #include "Platform/Widgets/Slider.h"
 #include "UI/Controls/Units/DamageFlash.h"
-#include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/Showing.h"
+#include "UI/Screens/Hud/TurretGridUI.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ using HudShowing::SetShown;
 
 bool IsDamaged(const ComponentBase& component) { return component.GetHealthNormalized() < 1; }
 
-bool IsPoweredDown(const ComponentBase& component) { return component.CanChangeUserPowered() && !component.IsUserPowered(); }
+bool IsPoweredDown(const ComponentBase& component) {
+    return component.CanChangeUserPowered() && !component.IsUserPowered();
+}
 
 void ShowHealth(const Ref<Slider>& slider, const Ref<Graphic>& fill, float health) {
     slider->SetValueWithoutNotify(health);
@@ -69,7 +71,8 @@ void ComponentDamageFlashController::ClearState() {
 
 void ShipComponentUI::OnCreated() {
     if (PoweredDownGraphic) PoweredDownGraphic->SetColour(PoweredDownColour());
-    if (AutoHideMode != ShipComponentUIAutoHideMode::Nothing && HealthSlider) SetShown(HealthSlider->GetObject(), false);
+    if (AutoHideMode != ShipComponentUIAutoHideMode::Nothing && HealthSlider)
+        SetShown(HealthSlider->GetObject(), false);
     if (AutoHideMode == ShipComponentUIAutoHideMode::Everything && Root) SetShown(*Root, false);
 }
 
@@ -129,7 +132,8 @@ Ref<UnitComponentHolder> ShipComponentsController::GetPlayerUnitComponents() con
 
 void ShipComponentsController::OnPlayerUnitChanged() {
     if (TurretGrid) TurretGrid->OnPlayerUnitChanged();
-    for (const Ref<ShipComponentUI>& widget : {PowerGeneratorComponentUI, CapacitorComponentUI, EngineComponentUI, ShieldComponentUI})
+    for (const Ref<ShipComponentUI>& widget :
+         {PowerGeneratorComponentUI, CapacitorComponentUI, EngineComponentUI, ShieldComponentUI})
         if (widget) widget->ClearFlashState();
 }
 
@@ -137,7 +141,8 @@ void ShipComponentsController::Refresh() {
     if (TurretGrid) TurretGrid->Refresh();
     const Ref<UnitComponentHolder> components = GetPlayerUnitComponents();
     if (!components) return;
-    if (PowerGeneratorComponentUI) PowerGeneratorComponentUI->component = Ref<ComponentBase>(components->PowerGenerator);
+    if (PowerGeneratorComponentUI)
+        PowerGeneratorComponentUI->component = Ref<ComponentBase>(components->PowerGenerator);
     if (CapacitorComponentUI) CapacitorComponentUI->component = Ref<ComponentBase>(components->Capacitor);
     if (EngineComponentUI) EngineComponentUI->component = Ref<ComponentBase>(components->EngineComponent);
     if (ShieldComponentUI) ShieldComponentUI->component = Ref<ComponentBase>(components->shieldComponent);

@@ -41,7 +41,7 @@ class ShipComponentUI : public Component {
     COMPONENT(ShipComponentUI, Component)
 
 public:
-    float PoweredDownFlashInterval = 1;      // real seconds of one blink
+    float PoweredDownFlashInterval = 1;        // real seconds of one blink
     float PoweredDownFlashOnInterval = 0.75f;  // the mark is on after this point of it
     Ref<SceneObject> Root;
     ShipComponentUIAutoHideMode AutoHideMode = ShipComponentUIAutoHideMode::HealthOnly;

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/SceneObject.h"
 
+// Showing and hiding the parts of the HUD.
 namespace HudShowing {
 
 // Switches an object only when it changes, so that its enabled and disabled hooks run once.

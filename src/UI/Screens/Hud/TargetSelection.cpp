@@ -89,8 +89,8 @@ void TargetInViewSelector::SelectTargetInView() {
 // Taps near brackets
 
 bool TargetInScreenSelector::IsPositionInScreen(Vector3 screenPosition) {
-    return screenPosition.x >= 0 && screenPosition.x < static_cast<float>(Screen::GetWidth()) && screenPosition.y >= 0 &&
-           screenPosition.y < static_cast<float>(Screen::GetHeight()) && screenPosition.z > 0;
+    return screenPosition.x >= 0 && screenPosition.x < static_cast<float>(Screen::GetWidth()) &&
+           screenPosition.y >= 0 && screenPosition.y < static_cast<float>(Screen::GetHeight()) && screenPosition.z > 0;
 }
 
 Ref<Unit> TargetInScreenSelector::GetTargetAtScreenPos(Vector2 position, Ref<Unit> curTarget) const {
@@ -150,7 +150,8 @@ bool HudAutoPickTarget::IsValidAutoPickTarget(const Unit& unit) {
     if (!unit.IsValidAndNotDestroyed() || !unit.IsHostileTo(engine->GetLocalFaction())) return false;
     const UnitType type = unit.GetUnitType();
     if (type == UnitType::Projectile) {
-        const Ref<Missile> missile = unit.GetActiveUnit() ? unit.GetActiveUnit()->GetObject().GetComponent<Missile>() : Ref<Missile>();
+        const Ref<Missile> missile =
+            unit.GetActiveUnit() ? unit.GetActiveUnit()->GetObject().GetComponent<Missile>() : Ref<Missile>();
         return missile && IsProjectileValidAutoTarget(*missile);
     }
     if (type != UnitType::Ship && type != UnitType::Station) return false;
@@ -183,8 +184,8 @@ void HudTapInputController::OnTapStateUpdated() {
     if (!hud || !tapGesture || tapGesture->GetState() != GestureState::Ended) return;
     if (!hud->ComponentManager || !hud->ComponentManager->GetHudComponentActive(HudComponent::TargetSprites)) return;
     const auto& touches = tapGesture->GetTrackedTouches();
-    const bool rightButton = !touches.empty() && !touches.front().IsTouch &&
-                             touches.front().Id == static_cast<int>(MouseButton::Right);
+    const bool rightButton =
+        !touches.empty() && !touches.front().IsTouch && touches.front().Id == static_cast<int>(MouseButton::Right);
     if (UI::IsMobileDevice() || !rightButton)
         hud->TargetSelectLeftButton(tapGesture->GetFocus());
     else

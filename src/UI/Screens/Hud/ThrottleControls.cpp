@@ -17,9 +17,10 @@
 #include "UI/Screens/Hud/HudScreen.h"
 
 DESCRIBE(ThrottleProgressBarUI) {
-    schema.Fields(FIELD(AutoHide), FIELD(FadeCanvasGroup), FIELD(FadeDuration), FIELD(Hud), FIELD(MaxAlpha),
-                  FIELD(MinProgressBarWidth), REQUIRED(ProgressBar), REQUIRED(SliderRect), REQUIRED(ThumbSlider),
-                  FIELD(VisibleDuration))
+    schema
+        .Fields(FIELD(AutoHide), FIELD(FadeCanvasGroup), FIELD(FadeDuration), FIELD(Hud), FIELD(MaxAlpha),
+                FIELD(MinProgressBarWidth), REQUIRED(ProgressBar), REQUIRED(SliderRect), REQUIRED(ThumbSlider),
+                FIELD(VisibleDuration))
         .Actions(ACTION(NotifyValueChanged));
 }
 DESCRIBE(TurnButtonUI) { schema.Fields(FIELD(TurnMultiplier)); }
@@ -65,7 +66,8 @@ void ThrottleProgressBarUI::OnThumbMoved() {
     const Ref<HudScreen> hud = HudOr(Hud);
     if (!hasUpdated || !engine || engine->PlayerUnitAutoPilotEnabled() || !hud) return;
     const Ref<Unit> playerUnit = hud->GetPlayerUnit();
-    if (playerUnit && playerUnit->GetComponents()) playerUnit->GetComponents()->SetEngineThrottle(ThumbSlider->GetValue());
+    if (playerUnit && playerUnit->GetComponents())
+        playerUnit->GetComponents()->SetEngineThrottle(ThumbSlider->GetValue());
 }
 
 void ThrottleProgressBarUI::FillFromShip() {
@@ -110,6 +112,9 @@ void TurnButtonUI::OnStarted() {
 void TurnButtonUI::OnUpdate() {
     if (!EngineKVO::LoadedAndReady() || !Hud || !Hud->AllowPlayerSteering || !button || !button->IsPressed()) return;
     const Ref<Unit> playerUnit = Hud->GetPlayerUnit();
-    const Ref<ActiveUnitShip> ship = playerUnit && playerUnit->GetActiveUnit() ? playerUnit->GetActiveUnit()->GetActiveUnitShip() : Ref<ActiveUnitShip>();
-    if (ship) ship->SetDesiredTurn(ship->GetDesiredTurn() + TurnMultiplier * Hud->TurnButtonSensitivity * Time::Delta());
+    const Ref<ActiveUnitShip> ship = playerUnit && playerUnit->GetActiveUnit()
+                                         ? playerUnit->GetActiveUnit()->GetActiveUnitShip()
+                                         : Ref<ActiveUnitShip>();
+    if (ship)
+        ship->SetDesiredTurn(ship->GetDesiredTurn() + TurnMultiplier * Hud->TurnButtonSensitivity * Time::Delta());
 }

@@ -1,6 +1,7 @@
 #include "UI/Screens/Hud/TurnRingRenderer.h"
 
 #include <cmath>
+
 #include "Math/Rect.h"
 #include "Math/Scalar.h"
 #include "Platform/Rendering/Pipeline/RenderQueue.h"

@@ -12,8 +12,8 @@ class TurnRingRenderer : public Renderer {
     COMPONENT(TurnRingRenderer, Renderer)
 
 public:
-    Ref<Sprite> sprite;  // a ring that touches the sprite's edges
-    float Size = 1;  // diameter of the ring's outer edge, in local units
+    Ref<Sprite> sprite;       // a ring that touches the sprite's edges
+    float Size = 1;           // diameter of the ring's outer edge, in local units
     float BandDepth = 0.04f;  // share of the sprite's height from its top edge that the ring's band takes
     bool Clockwise = true;
     int Order = 0;  // higher is on top

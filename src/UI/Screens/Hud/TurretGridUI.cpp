@@ -25,8 +25,8 @@
 #include "Platform/Widgets/Toggle.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "UI/Screens/Hud/Showing.h"
 #include "UI/Screens/Hud/ShipComponentWidgets.h"
+#include "UI/Screens/Hud/Showing.h"
 #include "UI/Screens/Hud/WeaponsReadyIndicator.h"
 
 namespace {
@@ -60,7 +60,8 @@ bool TurretGridUI::ShouldShowComponent(const ComponentBase& component) const {
     const BayType bay = componentClass->componentBayType ? componentClass->componentBayType->bayType : BayType::Turret;
     if (bay == BayType::TractorBeam || bay == BayType::Electronics) return EquipmentOnly;
     const Ref<TurretClass> turretClass = componentClass.As<TurretClass>();
-    if (turretClass && turretClass->IsPointDefence && !GameController::Instance()->playerOptions->UI_ShowPointDefenceTurrets)
+    if (turretClass && turretClass->IsPointDefence &&
+        !GameController::Instance()->playerOptions->UI_ShowPointDefenceTurrets)
         return false;
     return !EquipmentOnly;
 }
@@ -160,7 +161,8 @@ void TurretGridItemUI::RefreshVolatile() {
     FireToggle->SetInteractable(TurretGridUI::CanToggleTurretActivated(*Item, target));
 
     if (ChargeSlider) {
-        const bool charging = Item->CanChargeTurret() && Item->IsPoweredAndEnergySupplied() && !Item->HasFullEnergyCharge();
+        const bool charging =
+            Item->CanChargeTurret() && Item->IsPoweredAndEnergySupplied() && !Item->HasFullEnergyCharge();
         SetShown(ChargeSlider->GetObject(), charging);
         if (charging) {
             ChargeSlider->SetValueWithoutNotify(Item->GetChargedEnergyNormalized());
@@ -172,9 +174,11 @@ void TurretGridItemUI::RefreshVolatile() {
     if (Time::Now() < nextCheckAmmoStuff) return;
     nextCheckAmmoStuff = Time::Now() + CheckAmmoStuffInterval;
     const Ref<ProjectileTurretComponent> projectileTurret = Item.As<ProjectileTurretComponent>();
-    const Ref<ProjectileClass> next = projectileTurret ? projectileTurret->GetNextProjectileClass(false, false) : Ref<ProjectileClass>();
+    const Ref<ProjectileClass> next =
+        projectileTurret ? projectileTurret->GetNextProjectileClass(false, false) : Ref<ProjectileClass>();
     if (next && next->AmmoClass && NextProjectileSprite)
-        NextProjectileSprite->SetSprite(EngineKVO::Instance()->engineResources->GetCargoSpriteOrDefault(next->AmmoClass));
+        NextProjectileSprite->SetSprite(
+            EngineKVO::Instance()->engineResources->GetCargoSpriteOrDefault(next->AmmoClass));
     if (SwitchProjectileButton) SetShown(SwitchProjectileButton->GetObject(), static_cast<bool>(next));
     if (!Item->IsFiring()) TryAutoLoadTurret();
 }
@@ -213,7 +217,8 @@ void TurretGridItemUI::SwitchAmmo() {
 void TurretGridItemUI::RefreshSprite() {
     if (!Item) return;
     if (TurretIconSprite) {
-        TurretIconSprite->SetSprite(EngineKVO::Instance()->engineResources->GetBayComponentOrAmmoSprite(Item->GetBay()));
+        TurretIconSprite->SetSprite(
+            EngineKVO::Instance()->engineResources->GetBayComponentOrAmmoSprite(Item->GetBay()));
         // Laser pictures fill their button; the others sit inside a margin.
         const bool laser = static_cast<bool>(Item->GetTurretClass().As<LaserTurretClass>());
         WidgetRect& rect = WidgetRect::Of(*TurretIconSprite);

@@ -1,6 +1,7 @@
 #include "UI/Screens/Hud/TurretUI.h"
 
 #include <algorithm>
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitComponents.h"
 #include "Engine/Core/EngineKVO.h"
@@ -79,7 +80,8 @@ void TurretUI::ToggleTurret() {
         return NameOf(*a) < NameOf(*b);
     });
     const auto current = std::ranges::find(cache, currentActiveTurret);
-    const std::size_t next = current == cache.end() ? 0 : (static_cast<std::size_t>(current - cache.begin()) + 1) % cache.size();
+    const std::size_t next =
+        current == cache.end() ? 0 : (static_cast<std::size_t>(current - cache.begin()) + 1) % cache.size();
     SetCurrentTurret(cache[next]);
 
     if (!BayNameLabel) return;
@@ -123,7 +125,8 @@ void TurretUI::RefreshAmmoButton() {
     if (!SwitchAmmoButton) return;
     const Ref<ProjectileTurretComponent> projectiles =
         currentProjectileTurret ? currentProjectileTurret->GetProjectileTurret() : Ref<ProjectileTurretComponent>();
-    const Ref<ProjectileTurretClass> turretClass = projectiles ? projectiles->GetProjectileTurretClass() : Ref<ProjectileTurretClass>();
+    const Ref<ProjectileTurretClass> turretClass =
+        projectiles ? projectiles->GetProjectileTurretClass() : Ref<ProjectileTurretClass>();
     const bool shown = turretClass && turretClass->CompatibleProjectiles.size() > 1;
     SetShown(SwitchAmmoButton->GetObject(), shown);
     if (shown) SwitchAmmoButton->SetInteractable(!currentActiveTurret->IsFiring());
@@ -203,5 +206,6 @@ void TurretUI::RefreshSliders() {
             SetShown(TurretHealthSlider->GetObject(), health < 1);
         }
     }
-    if (TurretEnergySlider) TurretEnergySlider->SetValueWithoutNotify(currentActiveTurret->GetChargedEnergyNormalized());
+    if (TurretEnergySlider)
+        TurretEnergySlider->SetValueWithoutNotify(currentActiveTurret->GetChargedEnergyNormalized());
 }

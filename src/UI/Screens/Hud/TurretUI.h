@@ -17,7 +17,7 @@ class TurretUI : public Component {
 
 public:
     static constexpr float timeBetweenAutoLoadTurret = 1.2f;  // game seconds
-    static constexpr float BayNameDisplayDuration = 3;  // game seconds
+    static constexpr float BayNameDisplayDuration = 3;        // game seconds
 
     Ref<Label> BayNameLabel;
     Ref<HudScreen> Hud;

@@ -19,8 +19,8 @@
 #include "UI/Controls/Units/UnitConstructionControllerUI.h"
 #include "UI/Controls/Units/UnitInfoHelper.h"
 #include "UI/Controls/Units/UnitPathIconsDisplay.h"
-#include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
 #include "UI/Screens/Hud/Showing.h"
+#include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ float CurrentSpeed(const Unit& unit) {
 }
 
 bool IsNormalShipClass(const Unit& unit) {
-    return unit.GetUnitType() == UnitType::Ship && unit.GetUnitClass() && unit.GetUnitClass()->shipType == ShipType::Normal;
+    return unit.GetUnitType() == UnitType::Ship && unit.GetUnitClass() &&
+           unit.GetUnitClass()->shipType == ShipType::Normal;
 }
 
 }  // namespace
@@ -51,8 +52,9 @@ DESCRIBE(UnitInfoUI) {
 void TargetMissileLockController::OnUpdate() {
     if (!EngineKVO::LoadedAndReady()) return;
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const bool lockable = TargetUnit && TargetUnit->IsValidAndNotDestroyed() && TargetUnit->GetSector() == engine->GetActiveSector() &&
-                          (TargetUnit->GetUnitType() == UnitType::Ship || TargetUnit->GetUnitType() == UnitType::Station);
+    const bool lockable =
+        TargetUnit && TargetUnit->IsValidAndNotDestroyed() && TargetUnit->GetSector() == engine->GetActiveSector() &&
+        (TargetUnit->GetUnitType() == UnitType::Ship || TargetUnit->GetUnitType() == UnitType::Station);
     SetShown(*ToggleObject, lockable && engine->GetMissileLockController().HasMissileLock(*TargetUnit));
 }
 
@@ -83,7 +85,8 @@ void UnitInfoUI::OnUpdate() {
 void UnitInfoUI::RefreshInfoRoot() { SetShown(*InfoRoot, static_cast<bool>(foreignUnit)); }
 
 Ref<Label> UnitInfoUI::GetNameLabel() const {
-    return foreignUnit && foreignUnit->GetUnitType() == UnitType::Wormhole && JumpGateNameLabel ? JumpGateNameLabel : NameLabel;
+    return foreignUnit && foreignUnit->GetUnitType() == UnitType::Wormhole && JumpGateNameLabel ? JumpGateNameLabel
+                                                                                                : NameLabel;
 }
 
 void UnitInfoUI::RefreshStatic() {
@@ -125,7 +128,8 @@ void UnitInfoUI::RefreshStatic() {
 
 void UnitInfoUI::RefreshSpeedRoot() {
     if (!SpeedRoot || !foreignUnit) return;
-    const bool building = foreignUnit->GetComponents() && foreignUnit->GetComponents()->IsUnderConstructionOrDismantling();
+    const bool building =
+        foreignUnit->GetComponents() && foreignUnit->GetComponents()->IsUnderConstructionOrDismantling();
     SetShown(*SpeedRoot, !foreignUnit->IsStatic() && !building);
 }
 
@@ -138,7 +142,8 @@ void UnitInfoUI::RefreshVolatile() {
     }
     RefreshSpeedRoot();
     const bool cargoChanged = foreignUnit->CargoComponent && foreignUnit->CargoComponent->Quantity != cargoLastCount;
-    if (lastTimeRefreshStatic < 0 || Time::Now() - lastTimeRefreshStatic > StaticRefreshSeconds || cargoChanged) RefreshStatic();
+    if (lastTimeRefreshStatic < 0 || Time::Now() - lastTimeRefreshStatic > StaticRefreshSeconds || cargoChanged)
+        RefreshStatic();
 
     GetNameLabel()->SetColour(UnitInfoHelper::GetUnitDisplayColor(*foreignUnit, LocalUnit->GetFaction()));
     if (DistanceLabel)

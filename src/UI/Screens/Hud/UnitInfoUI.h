@@ -53,7 +53,7 @@ private:
     Ref<Label> GetNameLabel() const;
 
     float lastTimeUpdatedSpeedLabel = 0;  // game time
-    float lastTimeRefreshStatic = -1;      // game time; -1 forces a refresh
+    float lastTimeRefreshStatic = -1;     // game time; -1 forces a refresh
     int cargoLastCount = -1;
     Ref<Unit> foreignUnit;
     bool showingShipNameInLabel = false;

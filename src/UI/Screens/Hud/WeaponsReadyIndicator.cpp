@@ -1,11 +1,11 @@
 #include "UI/Screens/Hud/WeaponsReadyIndicator.h"
 
 #include "Engine/Application/GameController.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/EngineResources.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -58,7 +58,8 @@ void WeaponsReadyIndicatorItem::Refresh(const TurretComponent& turret) {
 Colour WeaponsReadyIndicatorItem::GetColor(const TurretComponent& turret, Ref<Unit> currentTarget) {
     const ColorSettings& colours = *GameSettings::Current().colorSettings;
     if (turret.IsAutoFireActive())
-        return turret.IsReadyToFire(currentTarget) ? colours.WeaponAutoFireReadyColor : colours.WeaponAutoFireNotReadyColor;
+        return turret.IsReadyToFire(currentTarget) ? colours.WeaponAutoFireReadyColor
+                                                   : colours.WeaponAutoFireNotReadyColor;
     return TurretGridUI::CanFireTurret(turret, currentTarget) ? colours.WeaponReadyColor : colours.WeaponNotReadyColor;
 }
 
@@ -68,7 +69,8 @@ void WeaponsReadyIndicatorItem::SetColor(Colour colour) {
 }
 
 void WeaponsReadyIndicatorController::OnCreated() {
-    for (const Ref<WeaponsReadyIndicatorItem>& item : GetObject().GetComponentsInChildren<WeaponsReadyIndicatorItem>(Inactive::Include)) {
+    for (const Ref<WeaponsReadyIndicatorItem>& item :
+         GetObject().GetComponentsInChildren<WeaponsReadyIndicatorItem>(Inactive::Include)) {
         pool.push_back(item);
         SetShown(item->GetObject(), false);
     }
@@ -112,7 +114,8 @@ void WeaponsReadyIndicatorController::Refresh(UnitComponentHolder& ship) {
 void QuickTractorButton::SetCargoComponent(Ref<Cargo> value) {
     cargoComponent = value;
     if (value && CargoIconImage)
-        CargoIconImage->SetSprite(EngineKVO::Instance()->engineResources->GetCargoSpriteOrDefault(value->GetCargoClass()));
+        CargoIconImage->SetSprite(
+            EngineKVO::Instance()->engineResources->GetCargoSpriteOrDefault(value->GetCargoClass()));
 }
 
 void QuickTractorController::OnCreated() {
@@ -127,16 +130,19 @@ void QuickTractorController::OnScanComplete() {
     const Ref<TractorTurretComponent> tractor = hud ? hud->GetPlayerTractorTurret() : Ref<TractorTurretComponent>();
     const Ref<Unit> playerUnit = engine ? engine->GetPlayerUnit() : Ref<Unit>();
     const Ref<CargoBayComponent> bay = playerUnit ? playerUnit->GetCargoBayComponent() : Ref<CargoBayComponent>();
-    TractorButton->SetCargoComponent(tractor && engine->IsPlayerPilot() && bay ? GetBestTractorableCargo(*tractor, *bay) : Ref<Cargo>());
+    TractorButton->SetCargoComponent(tractor && engine->IsPlayerPilot() && bay ? GetBestTractorableCargo(*tractor, *bay)
+                                                                               : Ref<Cargo>());
 }
 
-Ref<Cargo> QuickTractorController::GetBestTractorableCargo(const TractorTurretComponent& tractor, const CargoBayComponent& bay) const {
-    if (bay.IsFull() || !tractor.IsReadyToFireIgnoringTarget() || !tractor.GetUnit() || !tractor.GetUnit()->GetSector()) return {};
+Ref<Cargo> QuickTractorController::GetBestTractorableCargo(const TractorTurretComponent& tractor,
+                                                           const CargoBayComponent& bay) const {
+    if (bay.IsFull() || !tractor.IsReadyToFireIgnoringTarget() || !tractor.GetUnit() || !tractor.GetUnit()->GetSector())
+        return {};
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
     const bool hostileCargo = GameSettings::Current().ShowQuickTractorButtonForHostileCargo;
     const std::vector<Ref<Collider>> hits = tractor.GetUnit()->GetSector()->GetPhysicsSpace().OverlapSphere(
-        tractor.GetObject().GetPosition(), tractor.GetTurretClass()->MaxFiringRange, GameController::Instance()->CargoLayer,
-        Triggers::Include);
+        tractor.GetObject().GetPosition(), tractor.GetTurretClass()->MaxFiringRange,
+        GameController::Instance()->CargoLayer, Triggers::Include);
 
     Ref<Cargo> best;
     float bestScore = 0;
@@ -205,6 +211,7 @@ void HudTargetChangeSoundPlay::OnUpdate() {
     const Ref<Unit> target = hud ? hud->GetCurrentTarget() : Ref<Unit>();
     if (target == lastTarget) return;
     const Ref<AudioSource> speaker = GameController::Instance()->GetMainCameraAudioSource();
-    if (target && GameController::Instance()->PlayButtonSounds && audioClip && speaker) speaker->PlayOneShot(audioClip, 1);
+    if (target && GameController::Instance()->PlayButtonSounds && audioClip && speaker)
+        speaker->PlayOneShot(audioClip, 1);
     lastTarget = target;
 }

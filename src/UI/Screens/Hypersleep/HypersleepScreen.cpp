@@ -54,9 +54,10 @@ DESCRIBE(HypersleepScreen) {
     schema
         .Fields(FIELD(sectorMapLabelDrawer), FIELD(ToggleMapButton), REQUIRED(BackButton), FIELD(SectorMapRoot),
                 REQUIRED(TimeMultiplierOptionsTransform), FIELD(CreditsLabel), FIELD(CurrentTimeLabel),
-                FIELD(CurrentTimeMultiplierLabel), FIELD(CurrentLocationLabel), FIELD(CurrentOrderLabel), FIELD(sectorMap),
-                FIELD(SectorMapDrawer), REQUIRED(TimeMultiplierTogglePrefab), FIELD(ExitWhenCurrentOrderCompletesToggle),
-                FIELD(UnitConditionController), FIELD(TimeBetweenSectorMapRebuild))
+                FIELD(CurrentTimeMultiplierLabel), FIELD(CurrentLocationLabel), FIELD(CurrentOrderLabel),
+                FIELD(sectorMap), FIELD(SectorMapDrawer), REQUIRED(TimeMultiplierTogglePrefab),
+                FIELD(ExitWhenCurrentOrderCompletesToggle), FIELD(UnitConditionController),
+                FIELD(TimeBetweenSectorMapRebuild))
         .Actions(ACTION(BackButtonClick), ACTION(ToggleMapButtonClick));
 }
 
@@ -72,8 +73,8 @@ bool HypersleepHelper::IsHypersleepAvailable(std::string& reason) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     const Ref<Unit> root = engine ? engine->GetPlayerRootUnit() : Ref<Unit>();
     if (!root || !root->IsUnderAttack()) return true;
-    reason = std::string("Cannot enter hypersleep when current ") + (UnitExtensions::IsShip(*root) ? "ship" : "station") +
-             " is under attack";
+    reason = std::string("Cannot enter hypersleep when current ") +
+             (UnitExtensions::IsShip(*root) ? "ship" : "station") + " is under attack";
     return false;
 }
 
@@ -94,7 +95,8 @@ void HypersleepScreen::awake() {
     BuildMultiplierOptions();
     BackButton->Clicked.Subscribe(*this, [this] { BackButtonClick(); });
     if (ExitWhenCurrentOrderCompletesToggle)
-        ExitWhenCurrentOrderCompletesToggle->ValueChanged.Subscribe(*this, [this](bool on) { ExitWhenCurrentOrderCompletesToggleValueChanged(on); });
+        ExitWhenCurrentOrderCompletesToggle->ValueChanged.Subscribe(
+            *this, [this](bool on) { ExitWhenCurrentOrderCompletesToggleValueChanged(on); });
     if (ToggleMapButton) ToggleMapButton->Clicked.Subscribe(*this, [this] { ToggleMapButtonClick(); });
 }
 
@@ -102,7 +104,8 @@ void HypersleepScreen::BuildMultiplierOptions() {
     const float current = GameController::Instance()->HypersleepTimeMultiplier;
     std::vector<HypersleepTimescaleSetting> settings = GameSettings::Current().hypersleepSettings->TimescaleSettings;
     std::ranges::stable_sort(settings, {}, &HypersleepTimescaleSetting::TimeMultiplier);
-    const Ref<ToggleGroup> group = TimeMultiplierOptionsTransform->GetComponentInChildren<ToggleGroup>(Inactive::Include);
+    const Ref<ToggleGroup> group =
+        TimeMultiplierOptionsTransform->GetComponentInChildren<ToggleGroup>(Inactive::Include);
     for (const HypersleepTimescaleSetting& setting : settings) {
         const Ref<Toggle> toggle = Instantiate(*TimeMultiplierTogglePrefab, *TimeMultiplierOptionsTransform);
         toggle->GetObject().SetLocalScale(Vector3(1));
@@ -188,7 +191,8 @@ void HypersleepScreen::RampTimeScale() {
     const float wanted = GameController::Instance()->HypersleepTimeMultiplier;
     const float scale = Time::GetScale();
     if (scale == wanted) return;
-    const float step = GameSettings::Current().hypersleepSettings->TimeMultiplierChangeRate * Clamp01(Time::RealDelta());
+    const float step =
+        GameSettings::Current().hypersleepSettings->TimeMultiplierChangeRate * Clamp01(Time::RealDelta());
     Time::SetScale(std::abs(wanted - scale) <= step ? wanted : scale + Sign(wanted - scale) * step);
 }
 
@@ -199,8 +203,10 @@ void HypersleepScreen::TickCondition() {
 }
 
 void HypersleepScreen::RefreshTimeLabels() {
-    if (CurrentTimeLabel && GetEng()) CurrentTimeLabel->SetText(GetEng()->GetDateTimeUtils().GetFormattedGameWorldDateAndDay());
-    if (CurrentTimeMultiplierLabel) CurrentTimeMultiplierLabel->SetText("Time Multiplier: " + FormatMultiplier(Time::GetScale()));
+    if (CurrentTimeLabel && GetEng())
+        CurrentTimeLabel->SetText(GetEng()->GetDateTimeUtils().GetFormattedGameWorldDateAndDay());
+    if (CurrentTimeMultiplierLabel)
+        CurrentTimeMultiplierLabel->SetText("Time Multiplier: " + FormatMultiplier(Time::GetScale()));
 }
 
 void HypersleepScreen::RefreshLocation() {
@@ -238,7 +244,9 @@ void HypersleepScreen::SetSectorMapEnabled(bool value) {
     SetNextSectorMapAutoRebuildTime();
 }
 
-void HypersleepScreen::SetNextSectorMapAutoRebuildTime() { NextSectorMapAutoRebuildTime = Time::Real() + TimeBetweenSectorMapRebuild; }
+void HypersleepScreen::SetNextSectorMapAutoRebuildTime() {
+    NextSectorMapAutoRebuildTime = Time::Real() + TimeBetweenSectorMapRebuild;
+}
 
 void HypersleepScreen::RefreshSectorMap() {
     const Ref<Unit> unit = LocalUnit();
@@ -260,7 +268,8 @@ void HypersleepScreen::ExitHypersleepAndSetUI() {
     Time::SetScale(1);
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (!engine) return;
-    if (const Ref<Unit> unit = engine->GetLocalUnit(); unit && unit->GetRootUnit()) engine->SetActiveSector(unit->GetRootUnit()->GetSector());
+    if (const Ref<Unit> unit = engine->GetLocalUnit(); unit && unit->GetRootUnit())
+        engine->SetActiveSector(unit->GetRootUnit()->GetSector());
     engine->SetUIFromPlayerStatus(true);
     GameController::Instance()->SaveHypersleepTimeMultiplier();
     engine->OnCameraMoved();

@@ -1,4 +1,5 @@
 #include "UI/Screens/Intel/BuySectorIntelConfirmScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/Faction.h"
@@ -11,7 +12,9 @@
 #include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
 
 DESCRIBE(BuySectorIntelConfirmItemList) {}
-DESCRIBE(BuySectorIntelConfirmItem) { schema.Fields(REQUIRED(NameLabel), REQUIRED(FactionLabel), REQUIRED(IconImage), REQUIRED(unitPathIconsDisplay)); }
+DESCRIBE(BuySectorIntelConfirmItem) {
+    schema.Fields(REQUIRED(NameLabel), REQUIRED(FactionLabel), REQUIRED(IconImage), REQUIRED(unitPathIconsDisplay));
+}
 DESCRIBE(BuySectorIntelConfirmScreen) { schema.Fields(REQUIRED(ItemList), REQUIRED(ToggleWaypointController)); }
 
 void BuySectorIntelConfirmItem::Refresh() {
@@ -21,13 +24,16 @@ void BuySectorIntelConfirmItem::Refresh() {
     const Ref<Faction> owner = Item->GetFaction();
     FactionLabel->SetText(owner ? owner->GetShortNameElseLong() : std::string());
     FactionLabel->SetColour(engine.GetFactionHostilityColor(owner, engine.GetLocalFaction()));
-    IconImage->SetSprite(Item->GetUnitClass() ? engine.engineResources->GetUnitClassIconSpriteOrDefault(*Item->GetUnitClass()) : nullptr);
+    IconImage->SetSprite(Item->GetUnitClass()
+                             ? engine.engineResources->GetUnitClassIconSpriteOrDefault(*Item->GetUnitClass())
+                             : nullptr);
     unitPathIconsDisplay->SetUnit(Item);
 }
 
 void BuySectorIntelConfirmScreen::awake() {
     EngineScreen::awake();
-    ItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, Ref<Unit> unit) { ToggleWaypointController->CurrentTarget = unit; });
+    ItemList->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, auto, Ref<Unit> unit) { ToggleWaypointController->CurrentTarget = unit; });
 }
 
 void BuySectorIntelConfirmScreen::refresh() {
@@ -37,4 +43,6 @@ void BuySectorIntelConfirmScreen::refresh() {
     RefreshWaypointToggleEnabled();
 }
 
-void BuySectorIntelConfirmScreen::RefreshWaypointToggleEnabled() { ToggleWaypointController->CurrentTarget = ItemList->GetFirstSelectedItem(); }
+void BuySectorIntelConfirmScreen::RefreshWaypointToggleEnabled() {
+    ToggleWaypointController->CurrentTarget = ItemList->GetFirstSelectedItem();
+}

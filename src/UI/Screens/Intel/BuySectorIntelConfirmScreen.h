@@ -9,6 +9,7 @@ class ToggleWaypointButtonController;
 class Unit;
 class UnitPathIconsDisplay;
 
+// What the bought intel revealed.
 class BuySectorIntelConfirmItemList : public ScrollList<Ref<Unit>> {
     COMPONENT(BuySectorIntelConfirmItemList, ScrollList)
 };

@@ -1,4 +1,5 @@
 #include "UI/Screens/Intel/BuySectorIntelScreen.h"
+
 #include "Common/Factions/FactionTransactionType.h"
 #include "Common/Units/StationPurpose.h"
 #include "Engine/Core/EngineKVO.h"
@@ -19,7 +20,8 @@
 DESCRIBE(BuySectorIntelScreen) { schema.Fields(FIELD(BuyButton), REQUIRED(PromptText)).Actions(ACTION(TryBuy)); }
 
 bool BuySectorIntelScreen::CanPlayerBuySectorIntelOnUnit(const Unit& unit) {
-    if (!unit.IsDiscoverableType() || UnitExtensions::IsShip(unit) || unit.GetUnitType() == UnitType::Cargo) return false;
+    if (!unit.IsDiscoverableType() || UnitExtensions::IsShip(unit) || unit.GetUnitType() == UnitType::Cargo)
+        return false;
     const StationPurpose purpose = unit.GetUnitClass() ? unit.GetUnitClass()->stationPurpose : StationPurpose::None;
     return purpose != StationPurpose::Satellite && purpose != StationPurpose::Defence;
 }
@@ -40,8 +42,10 @@ int BuySectorIntelScreen::GetBuyerCredits() const {
 
 std::string BuySectorIntelScreen::GetPromptText() const {
     if (cachedCost < 1) return "No intel is available at this time.";
-    return Format("A traveller is offering to add the locations of stations in this sector to your database for {0} credits",
-                  TextFormattingHelper::FormatCredits(cachedCost)) +
+    return Format(
+               "A traveller is offering to add the locations of stations in this sector to your database for {0} "
+               "credits",
+               TextFormattingHelper::FormatCredits(cachedCost)) +
            (GetBuyerCredits() < cachedCost ? "\n\nYou cannot afford this" : "\n\nWould you like to buy this?");
 }
 
@@ -59,7 +63,8 @@ void BuySectorIntelScreen::refresh() {
 
 void BuySectorIntelScreen::update() {
     EngineScreen::update();
-    if (BuyButton) BuyButton->SetInteractable(BuyingPlayer && !undiscoveredUnits.empty() && GetBuyerCredits() >= cachedCost);
+    if (BuyButton)
+        BuyButton->SetInteractable(BuyingPlayer && !undiscoveredUnits.empty() && GetBuyerCredits() >= cachedCost);
 }
 
 void BuySectorIntelScreen::TryBuy() {

@@ -1,4 +1,5 @@
 #include "UI/Screens/Intel/SectorPositionContextButton.h"
+
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Button.h"
@@ -6,7 +7,8 @@
 #include "UI/ScreenNavigatorExtensions.h"
 
 DESCRIBE(SectorPositionContextButton) {
-    schema.Fields(REQUIRED(Button), FIELD(Label), FIELD(HideWhenNoTarget), FIELD(Interactable), FIELD(HandleClick)).Actions(ACTION(ButtonClick));
+    schema.Fields(REQUIRED(Button), FIELD(Label), FIELD(HideWhenNoTarget), FIELD(Interactable), FIELD(HandleClick))
+        .Actions(ACTION(ButtonClick));
 }
 
 void SectorPositionContextButton::OnCreated() {

@@ -1,4 +1,5 @@
 #include "UI/Screens/LoadGame/LoadGameHelper.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
@@ -20,20 +21,23 @@ void ShowLoadError(const std::string& text) {
 
 void GetSaveGameHeaders(HeadersHandler successfulCallback) {
     if (FilePicker::CanPickMultipleFiles()) return GetMultipleSaveGameHeaders(std::move(successfulCallback));
-    GetSaveGameHeader([callback = std::move(successfulCallback)](EngineSaveGameHeader header) { callback({std::move(header)}); });
+    GetSaveGameHeader(
+        [callback = std::move(successfulCallback)](EngineSaveGameHeader header) { callback({std::move(header)}); });
 }
 
 void GetSaveGameHeader(std::function<void(EngineSaveGameHeader)> successfulCallback) {
     FilePicker::PickFile(
         [callback = std::move(successfulCallback)](const std::string& path) {
             if (path.empty()) return;
-            if (std::optional<EngineSaveGameHeader> header = GetSaveGameHeaderFromFilePath(path)) callback(std::move(*header));
+            if (std::optional<EngineSaveGameHeader> header = GetSaveGameHeaderFromFilePath(path))
+                callback(std::move(*header));
         },
         {FilePicker::GetFileType("bin")});
 }
 
 void GetMultipleSaveGameHeaders(HeadersHandler successfulCallback) {
-    FilePicker::PickFiles([callback = std::move(successfulCallback)](const std::vector<std::string>& paths) { TakeHeadersFromPaths(paths, callback); },
+    FilePicker::PickFiles([callback = std::move(successfulCallback)](
+                              const std::vector<std::string>& paths) { TakeHeadersFromPaths(paths, callback); },
                           {FilePicker::GetFileType("bin")});
 }
 
@@ -53,16 +57,19 @@ std::optional<EngineSaveGameHeader> GetSaveGameHeaderFromFilePath(const std::str
         std::optional<EngineSaveGameHeader> header = SaveGameUtilities::LoadHeader(path);
         if (!header) throw std::runtime_error("The file has no save header");
         if (header->SaveVersion < EngineIO::MinCompatibleSaveVersion) {
-            ShowLoadError(Format("Cannot load the selected save file \"{0}\" as it was created in incompatible version {1}", FileName(path),
-                                 header->SaveVersion.ToString()));
+            ShowLoadError(
+                Format("Cannot load the selected save file \"{0}\" as it was created in incompatible version {1}",
+                       FileName(path), header->SaveVersion.ToString()));
             return std::nullopt;
         }
         return header;
     } catch (const std::exception& error) {
         // A file that the player picked and that is no save is bad input, not a fault: the message box says so.
         Log::Warning("Failed to read save game header at path \"{0}\": {1}", path, error.what());
-        ShowLoadError(Format("It was not possible to load the file \"{0}\". Please ensure that a valid save file was selected or contact {1}", FileName(path),
-                             GameController::Instance()->SupportEmail));
+        ShowLoadError(
+            Format("It was not possible to load the file \"{0}\". Please ensure that a valid save file was selected or "
+                   "contact {1}",
+                   FileName(path), GameController::Instance()->SupportEmail));
         return std::nullopt;
     }
 }
@@ -71,7 +78,8 @@ bool TryImportSaveGameHeaders(std::vector<EngineSaveGameHeader>& headers) {
     EngineIO::TryCreateSaveDirectoryIfRequired();
     for (EngineSaveGameHeader& header : headers) {
         try {
-            const std::string destination = SaveGameUtilities::GetSavePath(Files::Path(header.FullPath).stem().string(), true);
+            const std::string destination =
+                SaveGameUtilities::GetSavePath(Files::Path(header.FullPath).stem().string(), true);
             Files::Copy(header.FullPath, destination);
             header.FullPath = destination;
         } catch (const std::exception& error) {

@@ -1,4 +1,5 @@
 #include "UI/Screens/LoadGame/LoadGameScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
@@ -17,14 +18,20 @@
 #include "UI/UIController.h"
 
 DESCRIBE(LoadGameItemsUI) { schema.Fields(FIELD(LoadGameUI)); }
-DESCRIBE(LoadGameItemUI) { schema.Fields(REQUIRED(DateLabel), REQUIRED(ScenarioNameLabel), REQUIRED(DisabledIndicator), REQUIRED(IsAutoSaveGraphic), REQUIRED(PermadeathGraphic)); }
+DESCRIBE(LoadGameItemUI) {
+    schema.Fields(REQUIRED(DateLabel), REQUIRED(ScenarioNameLabel), REQUIRED(DisabledIndicator),
+                  REQUIRED(IsAutoSaveGraphic), REQUIRED(PermadeathGraphic));
+}
 DESCRIBE(LoadGameScreen) {
-    schema.Fields(REQUIRED(ExportFileButton), REQUIRED(RenameFileButton), REQUIRED(ImportFileButton), REQUIRED(DeleteGameConfirmButton), REQUIRED(GameInfoRoot),
-                  REQUIRED(MultipleItemsSelectedRoot), REQUIRED(ItemsList), REQUIRED(LoadGameButton), REQUIRED(ScenarioAuthorLabel),
-                  REQUIRED(ScenarioAuthoringToolLabel), REQUIRED(SaveGameCreditsLabel), REQUIRED(SaveGameNetWorthLabel), REQUIRED(SaveGameDateLabel),
-                  REQUIRED(SaveGameNameLabel), REQUIRED(SaveGamePilotLabel), REQUIRED(SaveGameFactionLabel), REQUIRED(SaveGameVersion),
-                  REQUIRED(SaveGameCreatedVersion), REQUIRED(SaveGameFilename), REQUIRED(SaveGameFilesize), REQUIRED(SaveGameSectorLabel),
-                  REQUIRED(SaveGamePermadeathLabel), REQUIRED(SaveGameScenarioDateLabel), REQUIRED(IncompatibleSaveIndicator));
+    schema.Fields(REQUIRED(ExportFileButton), REQUIRED(RenameFileButton), REQUIRED(ImportFileButton),
+                  REQUIRED(DeleteGameConfirmButton), REQUIRED(GameInfoRoot), REQUIRED(MultipleItemsSelectedRoot),
+                  REQUIRED(ItemsList), REQUIRED(LoadGameButton), REQUIRED(ScenarioAuthorLabel),
+                  REQUIRED(ScenarioAuthoringToolLabel), REQUIRED(SaveGameCreditsLabel), REQUIRED(SaveGameNetWorthLabel),
+                  REQUIRED(SaveGameDateLabel), REQUIRED(SaveGameNameLabel), REQUIRED(SaveGamePilotLabel),
+                  REQUIRED(SaveGameFactionLabel), REQUIRED(SaveGameVersion), REQUIRED(SaveGameCreatedVersion),
+                  REQUIRED(SaveGameFilename), REQUIRED(SaveGameFilesize), REQUIRED(SaveGameSectorLabel),
+                  REQUIRED(SaveGamePermadeathLabel), REQUIRED(SaveGameScenarioDateLabel),
+                  REQUIRED(IncompatibleSaveIndicator));
 }
 
 namespace {
@@ -33,9 +40,13 @@ std::string OrDash(const std::string& text) { return Strings::IsBlank(text) ? "-
 
 std::string FileName(const std::string& path) { return Files::Path(path).filename().string(); }
 
-Ref<ScenarioInfo> ScenarioOf(const EngineSaveGameHeader& header) { return GameController::Instance()->GetScenarioInfoById(header.ScenarioInfoId); }
+Ref<ScenarioInfo> ScenarioOf(const EngineSaveGameHeader& header) {
+    return GameController::Instance()->GetScenarioInfoById(header.ScenarioInfoId);
+}
 
-int GameWorldDay(const EngineSaveGameHeader& header) { return DateAndTimeUtils::GetGameWorldDay(header.SecondsElapsed); }
+int GameWorldDay(const EngineSaveGameHeader& header) {
+    return DateAndTimeUtils::GetGameWorldDay(header.SecondsElapsed);
+}
 
 }  // namespace
 
@@ -43,9 +54,11 @@ int GameWorldDay(const EngineSaveGameHeader& header) { return DateAndTimeUtils::
 
 void LoadGameItemsUI::OnRefreshing() {
     std::vector<EngineSaveGameHeader> found = SaveGameUtilities::FindSavedGameHeaders(true);
-    std::ranges::stable_sort(found, [](const EngineSaveGameHeader& a, const EngineSaveGameHeader& b) { return a.TimeStamp > b.TimeStamp; });
+    std::ranges::stable_sort(
+        found, [](const EngineSaveGameHeader& a, const EngineSaveGameHeader& b) { return a.TimeStamp > b.TimeStamp; });
     Items items;
-    for (EngineSaveGameHeader& header : found) items.push_back(std::make_shared<EngineSaveGameHeader>(std::move(header)));
+    for (EngineSaveGameHeader& header : found)
+        items.push_back(std::make_shared<EngineSaveGameHeader>(std::move(header)));
     SetItems(std::move(items));
     ScrollList::OnRefreshing();
 }
@@ -57,7 +70,8 @@ void LoadGameItemUI::Refresh() {
     DateLabel->SetText(header.TimeStamp.ToString(DateFormat));
     PermadeathGraphic->SetActive(header.Permadeath);
     const Ref<ScenarioInfo> scenario = ScenarioOf(header);
-    ScenarioNameLabel->SetText(Format("{0} (Day {1:N0})", GetActualTitle(header.ScenarioTitle, scenario), GameWorldDay(header)));
+    ScenarioNameLabel->SetText(
+        Format("{0} (Day {1:N0})", GetActualTitle(header.ScenarioTitle, scenario), GameWorldDay(header)));
     if (!scenario) Log::Error("Unknown scenario id: {0} scenario is no longer valid", header.ScenarioInfoId);
     DisabledIndicator->SetActive(!header.CanBeLoaded());
 }
@@ -119,8 +133,10 @@ void LoadGameScreen::RefreshSingleSelectedItemInfo(const EngineSaveGameHeader& i
     SaveGameCreditsLabel->SetText(TextFormattingHelper::FormatCredits(item.Credits, false));
     SaveGameNetWorthLabel->SetText(item.NetWorth > 0 ? TextFormattingHelper::FormatCredits(item.NetWorth, false) : "-");
     if (EngineKVO::Instance() && item.GameStartDate != DateTime()) {
-        const DateTime date = DateAndTimeUtils::GetGameWorldDateTimeFromElapsedRealSeconds(item.SecondsElapsed, item.GameStartDate);
-        SaveGameScenarioDateLabel->SetText(Format("{0} (Day {1})", date.ToString(LoadGameItemUI::DateFormat), GameWorldDay(item)));
+        const DateTime date =
+            DateAndTimeUtils::GetGameWorldDateTimeFromElapsedRealSeconds(item.SecondsElapsed, item.GameStartDate);
+        SaveGameScenarioDateLabel->SetText(
+            Format("{0} (Day {1})", date.ToString(LoadGameItemUI::DateFormat), GameWorldDay(item)));
     } else {
         SaveGameScenarioDateLabel->SetText("-");
     }
@@ -146,7 +162,8 @@ std::string LoadGameScreen::GetSaveName(const EngineSaveGameHeader& header, cons
 std::string LoadGameScreen::BytesToString(std::int64_t byteCount) {
     if (byteCount == 0) return std::string("0 ") + fileSizeSuffixes[0];
     const double bytes = std::abs(static_cast<double>(byteCount));
-    const int place = std::min(static_cast<int>(std::floor(std::log(bytes) / std::log(1024.0))), static_cast<int>(fileSizeSuffixes.size()) - 1);
+    const int place = std::min(static_cast<int>(std::floor(std::log(bytes) / std::log(1024.0))),
+                               static_cast<int>(fileSizeSuffixes.size()) - 1);
     const double value = std::nearbyint(bytes / std::pow(1024.0, place) * 10) / 10;
     return Format("{0} {1}", (byteCount < 0 ? -value : value), fileSizeSuffixes[place]);
 }
@@ -162,7 +179,8 @@ void LoadGameScreen::LoadCurrentItem() {
     const EngineSaveGameHeader header = *GetFirstSelectedItem();
     // A save of a scenario that the game no longer has would leave no world at all once the engine is gone.
     if (!ScenarioOf(header)) {
-        UIController::Instance()->ShowError("This saved game belongs to a scenario that is no longer available, and cannot be loaded");
+        UIController::Instance()->ShowError(
+            "This saved game belongs to a scenario that is no longer available, and cannot be loaded");
         return;
     }
     if (const Ref<EngineKVO> engine = EngineKVO::Instance()) DestroyImmediate(engine->GetObject());
@@ -178,12 +196,14 @@ void LoadGameScreen::DeleteGameButton_Activated() {
 
 void LoadGameScreen::AttemptDeleteSelectedGames() {
     const int count = ItemsList->GetSelectedItemCount();
-    const std::string question = count == 1 ? "Are you sure you want to delete this game?" : Format("Are you sure you want to delete the {0} selected games?", count);
-    UIController::Instance()->ShowMessageBox(question, MessageBoxButtons::OkCancel,
-                                             [self = Ref<LoadGameScreen>(*this)](MessageBoxScreen& sender, MessageBoxResult result) {
-                                                 if (self) self->DeleteSelectedGamesConfirm(sender, result);
-                                             },
-                                             MessageBoxIcon::Question);
+    const std::string question = count == 1 ? "Are you sure you want to delete this game?"
+                                            : Format("Are you sure you want to delete the {0} selected games?", count);
+    UIController::Instance()->ShowMessageBox(
+        question, MessageBoxButtons::OkCancel,
+        [self = Ref<LoadGameScreen>(*this)](MessageBoxScreen& sender, MessageBoxResult result) {
+            if (self) self->DeleteSelectedGamesConfirm(sender, result);
+        },
+        MessageBoxIcon::Question);
 }
 
 void LoadGameScreen::DeleteSelectedGamesConfirm(MessageBoxScreen&, MessageBoxResult result) {
@@ -203,7 +223,8 @@ bool LoadGameScreen::TryDeleteItem(const EngineSaveGameHeader& item) {
         return true;
     } catch (const std::exception& error) {
         Log::Error("Failed to delete save game {0}: {1}", item.FullPath, error.what());
-        UIController::Instance()->ShowError(Format("An error occured whilte attempting to delete the file \"{0}\"", FileName(item.FullPath)));
+        UIController::Instance()->ShowError(
+            Format("An error occured whilte attempting to delete the file \"{0}\"", FileName(item.FullPath)));
         return false;
     }
 }
@@ -221,7 +242,8 @@ void LoadGameScreen::TryRenameItem(SaveHeader item) {
         screen.MinCharacters = 1;
         screen.SetMaxCharacters(200);
         screen.RegexPatternValidation = "^[a-zA-Z0-9_-]*$";
-        screen.RegexPatternValidationMessage = "The input text is invalid. Acceptable characters: a-z, A-Z, 0-9, '-' and '_'";
+        screen.RegexPatternValidationMessage =
+            "The input text is invalid. Acceptable characters: a-z, A-Z, 0-9, '-' and '_'";
         screen.NewName = Files::Path(item->FullPath).stem().string();
         screen.SetCurrentName(screen.NewName);
         screen.RenameConfirmed.Clear();
@@ -260,7 +282,9 @@ void LoadGameScreen::ExportFileButtonClick() {
 
 void LoadGameScreen::ExportVariant(ScreenBase&, const EngineSaveGameHeader& singleSelectedItem) {
     FilePicker::ExportFile(singleSelectedItem.FullPath, [](bool exported) {
-        if (exported) UIController::Instance()->ShowMessageBox("Saved game was exported successfully.", MessageBoxButtons::Ok, {}, MessageBoxIcon::Ok);
+        if (exported)
+            UIController::Instance()->ShowMessageBox("Saved game was exported successfully.", MessageBoxButtons::Ok, {},
+                                                     MessageBoxIcon::Ok);
     });
 }
 
@@ -268,7 +292,9 @@ void LoadGameScreen::ExportMultipleVariants(const std::vector<SaveHeader>& heade
     std::vector<std::string> paths;
     for (const SaveHeader& header : headers) paths.push_back(header->FullPath);
     FilePicker::ExportFiles(std::move(paths), [](bool exported) {
-        if (exported) UIController::Instance()->ShowMessageBox("Saved games were exported successfully.", MessageBoxButtons::Ok, {}, MessageBoxIcon::Ok);
+        if (exported)
+            UIController::Instance()->ShowMessageBox("Saved games were exported successfully.", MessageBoxButtons::Ok,
+                                                     {}, MessageBoxIcon::Ok);
     });
 }
 
@@ -282,11 +308,14 @@ void LoadGameScreen::ImportFileButtonClick() {
             return;
         }
         std::vector<SaveHeader> imported;
-        for (EngineSaveGameHeader& header : headers) imported.push_back(std::make_shared<EngineSaveGameHeader>(std::move(header)));
+        for (EngineSaveGameHeader& header : headers)
+            imported.push_back(std::make_shared<EngineSaveGameHeader>(std::move(header)));
         self->ItemsList->AddRange(imported);
         self->ItemsList->SetSelectedItems(imported);
         self->ItemsList->ScrollToSelected();
-        const std::string text = imported.size() == 1 ? "The file was imported successfully." : Format("{0} files were imported successfully.", imported.size());
+        const std::string text = imported.size() == 1
+                                     ? "The file was imported successfully."
+                                     : Format("{0} files were imported successfully.", imported.size());
         UIController::Instance()->ShowMessageBox(text, MessageBoxButtons::Ok, {}, MessageBoxIcon::Ok);
     });
 }

@@ -11,6 +11,8 @@ class MessageBoxScreen;
 class ScenarioInfo;
 enum class MessageBoxResult;
 
+// The screen that lists the saved games to load.
+
 using SaveHeader = std::shared_ptr<EngineSaveGameHeader>;
 
 // Every save in the save folder, newest first.
@@ -48,9 +50,10 @@ public:
     Ref<SceneObject> GameInfoRoot, MultipleItemsSelectedRoot;
     Ref<LoadGameItemsUI> ItemsList;
     Ref<Button> LoadGameButton;
-    Ref<Label> ScenarioAuthorLabel, ScenarioAuthoringToolLabel, SaveGameCreditsLabel, SaveGameNetWorthLabel, SaveGameDateLabel,
-        SaveGameNameLabel, SaveGamePilotLabel, SaveGameFactionLabel, SaveGameVersion, SaveGameCreatedVersion, SaveGameFilename,
-        SaveGameFilesize, SaveGameSectorLabel, SaveGamePermadeathLabel, SaveGameScenarioDateLabel;
+    Ref<Label> ScenarioAuthorLabel, ScenarioAuthoringToolLabel, SaveGameCreditsLabel, SaveGameNetWorthLabel,
+        SaveGameDateLabel, SaveGameNameLabel, SaveGamePilotLabel, SaveGameFactionLabel, SaveGameVersion,
+        SaveGameCreatedVersion, SaveGameFilename, SaveGameFilesize, SaveGameSectorLabel, SaveGamePermadeathLabel,
+        SaveGameScenarioDateLabel;
     Ref<SceneObject> IncompatibleSaveIndicator;
 
     SaveHeader GetFirstSelectedItem() const { return ItemsList->GetFirstSelectedItem(); }

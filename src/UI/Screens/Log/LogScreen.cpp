@@ -1,4 +1,5 @@
 #include "UI/Screens/Log/LogScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineExtensions.h"
 #include "Engine/Core/EngineKVO.h"
@@ -6,8 +7,8 @@
 #include "Engine/Factions/FactionExtensions.h"
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Player/GamePlayer.h"
 #include "Engine/People/Person.h"
+#include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -26,13 +27,16 @@
 DESCRIBE(PlayerStatGenerator) {}
 DESCRIBE(LogScreen) {
     schema
-        .Fields(REQUIRED(PropertyButton), REQUIRED(SectorMapButton), REQUIRED(UniverseMapButton), REQUIRED(MessagesButton), REQUIRED(FactionsButton),
-                REQUIRED(MissionsButton), REQUIRED(TransactionsButton), REQUIRED(CargoPricesButton), REQUIRED(BountyBoardButton),
-                REQUIRED(FleetsButton), REQUIRED(TopPilotsButton), REQUIRED(FactionSettingsButton), REQUIRED(GodModeButton), FIELD(XpLabel),
-                FIELD(LevelLabel), FIELD(PlayerStatGenerator), FIELD(StatsRefreshInterval))
-        .Actions(ACTION(PropertyButton_Activated), ACTION(ShowSectorMapButtonActivated), ACTION(ShowUniverseMapButtonActivated),
-                 ACTION(MessagesButtonClick), ACTION(FactionsButtonClick), ACTION(MissionsButtonClick), ACTION(TransactionsButtonClick),
-                 ACTION(CargoPricesButtonClick), ACTION(BountyButtonClick), ACTION(FleetsButtonClick), ACTION(TopPilotsButtonClick),
+        .Fields(REQUIRED(PropertyButton), REQUIRED(SectorMapButton), REQUIRED(UniverseMapButton),
+                REQUIRED(MessagesButton), REQUIRED(FactionsButton), REQUIRED(MissionsButton),
+                REQUIRED(TransactionsButton), REQUIRED(CargoPricesButton), REQUIRED(BountyBoardButton),
+                REQUIRED(FleetsButton), REQUIRED(TopPilotsButton), REQUIRED(FactionSettingsButton),
+                REQUIRED(GodModeButton), FIELD(XpLabel), FIELD(LevelLabel), FIELD(PlayerStatGenerator),
+                FIELD(StatsRefreshInterval))
+        .Actions(ACTION(PropertyButton_Activated), ACTION(ShowSectorMapButtonActivated),
+                 ACTION(ShowUniverseMapButtonActivated), ACTION(MessagesButtonClick), ACTION(FactionsButtonClick),
+                 ACTION(MissionsButtonClick), ACTION(TransactionsButtonClick), ACTION(CargoPricesButtonClick),
+                 ACTION(BountyButtonClick), ACTION(FleetsButtonClick), ACTION(TopPilotsButtonClick),
                  ACTION(FactionSettingsButtonClick), ACTION(GodModeButtonClick));
 }
 
@@ -86,7 +90,8 @@ void PlayerStatGenerator::refresh() {
     AddStat("Stations lost", TextFormattingHelper::FormatNumber(stats->GetUnitsLostCountByType(UnitType::Station)));
     AddStat("Ships killed", TextFormattingHelper::FormatNumber(stats->GetUnitsKilledCountByType(UnitType::Ship)));
     AddStat("Stations killed", TextFormattingHelper::FormatNumber(stats->GetUnitsKilledCountByType(UnitType::Station)));
-    if (playerStats) AddStat("Ships mined to death", TextFormattingHelper::FormatNumber(playerStats->ShipsMinedToDeath));
+    if (playerStats)
+        AddStat("Ships mined to death", TextFormattingHelper::FormatNumber(playerStats->ShipsMinedToDeath));
     AddStat("Scratchcards scratched", TextFormattingHelper::FormatNumber(stats->ScratchcardsScratched));
     AddStat("Highest scratchcard win", TextFormattingHelper::FormatNumber(stats->HighestScratchcardWin));
 }
@@ -108,12 +113,18 @@ void PlayerStatGenerator::AddCreditsStat() {
 void LogScreen::awake() {
     EngineScreen::awake();
     const std::pair<Ref<Button>, void (LogScreen::*)()> bindings[] = {
-        {PropertyButton, &Self::PropertyButton_Activated},      {SectorMapButton, &Self::ShowSectorMapButtonActivated},
-        {UniverseMapButton, &Self::ShowUniverseMapButtonActivated}, {MessagesButton, &Self::MessagesButtonClick},
-        {FactionsButton, &Self::FactionsButtonClick},           {MissionsButton, &Self::MissionsButtonClick},
-        {TransactionsButton, &Self::TransactionsButtonClick},   {CargoPricesButton, &Self::CargoPricesButtonClick},
-        {BountyBoardButton, &Self::BountyButtonClick},          {FleetsButton, &Self::FleetsButtonClick},
-        {TopPilotsButton, &Self::TopPilotsButtonClick},         {FactionSettingsButton, &Self::FactionSettingsButtonClick},
+        {PropertyButton, &Self::PropertyButton_Activated},
+        {SectorMapButton, &Self::ShowSectorMapButtonActivated},
+        {UniverseMapButton, &Self::ShowUniverseMapButtonActivated},
+        {MessagesButton, &Self::MessagesButtonClick},
+        {FactionsButton, &Self::FactionsButtonClick},
+        {MissionsButton, &Self::MissionsButtonClick},
+        {TransactionsButton, &Self::TransactionsButtonClick},
+        {CargoPricesButton, &Self::CargoPricesButtonClick},
+        {BountyBoardButton, &Self::BountyButtonClick},
+        {FleetsButton, &Self::FleetsButtonClick},
+        {TopPilotsButton, &Self::TopPilotsButtonClick},
+        {FactionSettingsButton, &Self::FactionSettingsButtonClick},
         {GodModeButton, &Self::GodModeButtonClick},
     };
     for (const auto& [button, handler] : bindings) button->Clicked.Subscribe(*this, handler);
@@ -123,7 +134,9 @@ bool LogScreen::ShouldShowMissions() const { return Allowed(&WorldPlayerPermissi
 bool LogScreen::ShouldShowUniverseMap() const { return Allowed(&WorldPlayerPermissions::AllowDockUIMap); }
 bool LogScreen::ShouldShowFactionInfo() const { return Allowed(&WorldPlayerPermissions::AllowDockUIFactionInfo); }
 bool LogScreen::ShouldShowPropertyButton() const { return Allowed(&WorldPlayerPermissions::AllowPropertyScreen); }
-bool LogScreen::ShouldShowFactionSettingsButton() const { return Allowed(&WorldPlayerPermissions::AllowFactionSettings); }
+bool LogScreen::ShouldShowFactionSettingsButton() const {
+    return Allowed(&WorldPlayerPermissions::AllowFactionSettings);
+}
 
 void LogScreen::refresh() {
     EngineScreen::refresh();
@@ -152,7 +165,8 @@ void LogScreen::RefreshStats() {
 void LogScreen::RefreshVolatile() {
     TopPilotsButton->SetInteractable(!TopPilotsScreen::GetTopPilots(1).empty());
     FleetsButton->SetInteractable(FleetsHelper::PlayerHasAnyVisibleFleets(true));
-    BountyBoardButton->SetInteractable(GetEng() && EngineExtensions::GetNearestBountyBoardToPlayer(*GetEng(), BountyBoardReach));
+    BountyBoardButton->SetInteractable(GetEng() &&
+                                       EngineExtensions::GetNearestBountyBoardToPlayer(*GetEng(), BountyBoardReach));
 }
 
 void LogScreen::update() {
@@ -165,7 +179,9 @@ void LogScreen::update() {
 std::string LogScreen::CalculateXpLabelText() const {
     const Ref<GamePlayer> player = GetEng() ? GetEng()->GetLocalPlayer() : nullptr;
     if (!player) return "";
-    const std::string remaining = player->CanLevelUp() ? TextFormattingHelper::FormatNumber(player->CalculateRemainingLevelUpXP()) : std::string("-");
+    const std::string remaining = player->CanLevelUp()
+                                      ? TextFormattingHelper::FormatNumber(player->CalculateRemainingLevelUpXP())
+                                      : std::string("-");
     return Format("XP {0} / {1}", TextFormattingHelper::FormatNumber(player->GetXP()), remaining);
 }
 
@@ -194,7 +210,8 @@ void LogScreen::MessagesButtonClick() {
     if (PlayerMessagesHelper::HasAnyMessages())
         Screens::ShowMessagesScreen();
     else
-        UIController::Instance()->ShowMessageBox("You do not have any messages", MessageBoxButtons::Ok, {}, MessageBoxIcon::Info);
+        UIController::Instance()->ShowMessageBox("You do not have any messages", MessageBoxButtons::Ok, {},
+                                                 MessageBoxIcon::Info);
 }
 
 void LogScreen::FactionsButtonClick() { Screens::ShowFactionsScreen(); }
@@ -203,7 +220,9 @@ void LogScreen::TransactionsButtonClick() { Screens::ShowTransactionsScreen(GetE
 void LogScreen::CargoPricesButtonClick() { Screens::ShowCargoPricesScreen(nullptr); }
 
 void LogScreen::BountyButtonClick() {
-    if (const Ref<FactionBountyBoard> board = EngineExtensions::GetNearestBountyBoardToPlayer(*GetEng(), BountyBoardReach)) Screens::ShowBountyScreen(board);
+    if (const Ref<FactionBountyBoard> board =
+            EngineExtensions::GetNearestBountyBoardToPlayer(*GetEng(), BountyBoardReach))
+        Screens::ShowBountyScreen(board);
 }
 
 void LogScreen::FleetsButtonClick() { Screens::ShowFleetsScreen(); }

@@ -24,8 +24,9 @@ class LogScreen : public EngineScreen {
     COMPONENT(LogScreen, EngineScreen)
 
 public:
-    Ref<Button> PropertyButton, SectorMapButton, UniverseMapButton, MessagesButton, FactionsButton, MissionsButton, TransactionsButton,
-        CargoPricesButton, BountyBoardButton, FleetsButton, TopPilotsButton, FactionSettingsButton, GodModeButton;
+    Ref<Button> PropertyButton, SectorMapButton, UniverseMapButton, MessagesButton, FactionsButton, MissionsButton,
+        TransactionsButton, CargoPricesButton, BountyBoardButton, FleetsButton, TopPilotsButton, FactionSettingsButton,
+        GodModeButton;
     Ref<Label> XpLabel, LevelLabel;  // each may be none
     Ref<::PlayerStatGenerator> PlayerStatGenerator;
     float StatsRefreshInterval = 0.25f;  // real seconds

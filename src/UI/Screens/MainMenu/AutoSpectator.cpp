@@ -1,4 +1,5 @@
 #include "UI/Screens/MainMenu/AutoSpectator.h"
+
 #include "Engine/Cameras/CameraSpectator.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -13,9 +14,10 @@ DESCRIBE(AutoSpectator) { schema.Fields(FIELD(maxSwitchTime), FIELD(MinStateTime
 namespace {
 
 // The engine's order: sector by sector, then by unit type, then as the sector lists them.
-constexpr UnitType VisitOrder[] = {UnitType::Ship,     UnitType::Station,    UnitType::Cargo,    UnitType::Wormhole,        UnitType::Asteroid,
-                                   UnitType::Debris,   UnitType::NavBuoy,    UnitType::Projectile, UnitType::Planet, UnitType::AsteroidCluster,
-                                   UnitType::GasCloud, UnitType::Waypoint};
+constexpr UnitType VisitOrder[] = {
+    UnitType::Ship,     UnitType::Station,         UnitType::Cargo,    UnitType::Wormhole,
+    UnitType::Asteroid, UnitType::Debris,          UnitType::NavBuoy,  UnitType::Projectile,
+    UnitType::Planet,   UnitType::AsteroidCluster, UnitType::GasCloud, UnitType::Waypoint};
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void AutoSpectator::OnUpdate() {
     if (!EngineKVO::LoadedAndReady() || !cameraSpectator) return;
     const float now = Time::Now();
     if (now - lastSwitchTime <= maxSwitchTime) return;
-    if (cameraSpectator->GetCurrentGameTime() - cameraSpectator->GetLastStateChangeTime() <= MinStateTimeUntilChange) return;
+    if (cameraSpectator->GetCurrentGameTime() - cameraSpectator->GetLastStateChangeTime() <= MinStateTimeUntilChange)
+        return;
     const Ref<Unit> before = spectatingUnit;
     ChooseShip();
     if (spectatingUnit != before) lastSwitchTime = now;
@@ -60,5 +63,6 @@ void AutoSpectator::ChooseShip() {
             }
         }
     }
-    if (!engine->GetActiveSector() && !engine->GetSectors().empty()) engine->SetActiveSector(engine->GetSectors().front());
+    if (!engine->GetActiveSector() && !engine->GetSectors().empty())
+        engine->SetActiveSector(engine->GetSectors().front());
 }

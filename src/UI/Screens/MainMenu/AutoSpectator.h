@@ -11,7 +11,7 @@ class AutoSpectator : public Component {
     COMPONENT(AutoSpectator, Component)
 
 public:
-    float maxSwitchTime = 10;            // game seconds a ship is watched at least
+    float maxSwitchTime = 10;           // game seconds a ship is watched at least
     float MinStateTimeUntilChange = 5;  // seconds since the camera last changed its way of watching
 
     Ref<Unit> GetSpectatingUnit() const { return spectatingUnit; }

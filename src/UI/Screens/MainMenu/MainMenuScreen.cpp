@@ -1,4 +1,5 @@
 #include "UI/Screens/MainMenu/MainMenuScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
@@ -14,9 +15,11 @@
 #include "UI/UIController.h"
 
 DESCRIBE(MainMenuScreen) {
-    schema.Fields(FIELD(QuitButton), REQUIRED(TutorialsButton), REQUIRED(ContinueGameButton), REQUIRED(LoadGameButton), REQUIRED(VersionText))
-        .Actions(ACTION(PromptForContinueGame), ACTION(ContinueGame), ACTION(NewGame), ACTION(LoadGame), ACTION(LoadOptions), ACTION(Credits),
-                 ACTION(InstantAction));
+    schema
+        .Fields(FIELD(QuitButton), REQUIRED(TutorialsButton), REQUIRED(ContinueGameButton), REQUIRED(LoadGameButton),
+                REQUIRED(VersionText))
+        .Actions(ACTION(PromptForContinueGame), ACTION(ContinueGame), ACTION(NewGame), ACTION(LoadGame),
+                 ACTION(LoadOptions), ACTION(Credits), ACTION(InstantAction));
 }
 
 void MainMenuScreen::awake() {
@@ -90,14 +93,17 @@ void MainMenuScreen::ApplyLaunchOrigin() {
     game.LaunchOrigin = EngineLaunchSource::Unspecified;
 }
 
-void MainMenuScreen::RefreshVersionText() { VersionText->SetText(Format("Version: {0}", Versioning::Version.ToString())); }
+void MainMenuScreen::RefreshVersionText() {
+    VersionText->SetText(Format("Version: {0}", Versioning::Version.ToString()));
+}
 
 void MainMenuScreen::PromptForContinueGame() {
-    UIController::Instance()->ShowMessageBox("Continue last saved game?", MessageBoxButtons::OkCancel,
-                                             [self = Ref<MainMenuScreen>(*this)](MessageBoxScreen& sender, MessageBoxResult result) {
-                                                 if (self) self->MessageBoxScreen_Dismissed(sender, result);
-                                             },
-                                             MessageBoxIcon::Question);
+    UIController::Instance()->ShowMessageBox(
+        "Continue last saved game?", MessageBoxButtons::OkCancel,
+        [self = Ref<MainMenuScreen>(*this)](MessageBoxScreen& sender, MessageBoxResult result) {
+            if (self) self->MessageBoxScreen_Dismissed(sender, result);
+        },
+        MessageBoxIcon::Question);
 }
 
 void MainMenuScreen::MessageBoxScreen_Dismissed(MessageBoxScreen&, MessageBoxResult result) {
@@ -110,8 +116,9 @@ void MainMenuScreen::ContinueGame() {
         if (header && header->CanBeLoaded()) GameController::Instance()->ScenarioLoader->TryLoadScenario(*header);
     } catch (const std::exception& error) {
         Log::Error("Exception while continuing the last saved game: {0}", error.what());
-        UIController::Instance()->ShowError("An error occured while attempting to load the saved game. Please contact " +
-                                            GameController::Instance()->SupportEmail + " for further assistance");
+        UIController::Instance()->ShowError(
+            "An error occured while attempting to load the saved game. Please contact " +
+            GameController::Instance()->SupportEmail + " for further assistance");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
+
 #include "Engine/Application/GameController.h"
-#include "UI/UI.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
@@ -10,16 +10,17 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/WidgetExtensions.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/UI.h"
 
 DESCRIBE(MessageBoxIconSettings) {
     schema.Fields(FIELD(WarningSprite), FIELD(ErrorSprite), FIELD(QuestionSprite), FIELD(OkSprite), FIELD(InfoSprite));
 }
 
 DESCRIBE(MessageBoxScreen) {
-    schema.Fields(REQUIRED(TextScrollRect), REQUIRED(AutoSizeTarget), FIELD(MinHeight), FIELD(MaxHeight), FIELD(MinWidth),
-                  FIELD(MaxWidth), FIELD(MinSizeCharacters), FIELD(MaxSizeCharacters), REQUIRED(IconSettings),
-                  REQUIRED(IconImage), REQUIRED(IconRoot), REQUIRED(OkButton), REQUIRED(CancelButton),
-                  REQUIRED(TextLabel), FIELD(TitleLabel));
+    schema.Fields(REQUIRED(TextScrollRect), REQUIRED(AutoSizeTarget), FIELD(MinHeight), FIELD(MaxHeight),
+                  FIELD(MinWidth), FIELD(MaxWidth), FIELD(MinSizeCharacters), FIELD(MaxSizeCharacters),
+                  REQUIRED(IconSettings), REQUIRED(IconImage), REQUIRED(IconRoot), REQUIRED(OkButton),
+                  REQUIRED(CancelButton), REQUIRED(TextLabel), FIELD(TitleLabel));
 }
 
 Ref<Sprite> MessageBoxIconSettings::GetSprite(MessageBoxIcon icon) const {

@@ -1,4 +1,5 @@
 #include "UI/Screens/Messages/MessagesUI.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Player/GamePlayer.h"
@@ -13,13 +14,19 @@
 
 DESCRIBE(MessageListUI) { schema.Fields(FIELD(MessagesUI)); }
 DESCRIBE(MessageItemUI) { schema.Fields(REQUIRED(FromLabel), REQUIRED(SubjectText), REQUIRED(DateLabel)); }
-DESCRIBE(MessagesUI) { schema.Fields(REQUIRED(MarkAllAsReadButton), REQUIRED(DeleteUnimportantButton), REQUIRED(ItemList)).Actions(ACTION(MarkAllAsReadButtonClick), ACTION(DeleteUnimportantButtonClick)); }
+DESCRIBE(MessagesUI) {
+    schema.Fields(REQUIRED(MarkAllAsReadButton), REQUIRED(DeleteUnimportantButton), REQUIRED(ItemList))
+        .Actions(ACTION(MarkAllAsReadButtonClick), ACTION(DeleteUnimportantButtonClick));
+}
 DESCRIBE(MessageUI) {
     schema
-        .Fields(FIELD(SenderContextButton), FIELD(SubjectContextButton), REQUIRED(DeleteMessageButton), REQUIRED(MessageFromLabel), REQUIRED(MessageSubjectLabel),
-                FIELD(MessagesUI), REQUIRED(MessageTextLabel), REQUIRED(MessageToLabel), REQUIRED(DateLabel), FIELD(NextMessageButton),
-                FIELD(PreviousMessageButton), REQUIRED(TargetSenderButton), REQUIRED(TargetSubjectButton), REQUIRED(ViewSenderButton), REQUIRED(ViewSubjectButton))
-        .Actions(ACTION(PreviousMessageButton_Activated), ACTION(NextMessageButton_Activated), ACTION(DeleteMessageButton_Activated));
+        .Fields(FIELD(SenderContextButton), FIELD(SubjectContextButton), REQUIRED(DeleteMessageButton),
+                REQUIRED(MessageFromLabel), REQUIRED(MessageSubjectLabel), FIELD(MessagesUI),
+                REQUIRED(MessageTextLabel), REQUIRED(MessageToLabel), REQUIRED(DateLabel), FIELD(NextMessageButton),
+                FIELD(PreviousMessageButton), REQUIRED(TargetSenderButton), REQUIRED(TargetSubjectButton),
+                REQUIRED(ViewSenderButton), REQUIRED(ViewSubjectButton))
+        .Actions(ACTION(PreviousMessageButton_Activated), ACTION(NextMessageButton_Activated),
+                 ACTION(DeleteMessageButton_Activated));
 }
 
 // The list
@@ -30,7 +37,8 @@ void MessageListUI::OnRefreshing() {
     if (player) messages = player->GetMessages();
     if (MessagesUI) {
         const MessagesUI::MessageComparer comparer = MessagesUI->ItemComparer;
-        std::ranges::stable_sort(messages, [&](const MessageRef& a, const MessageRef& b) { return comparer.Compare(*a, *b) < 0; });
+        std::ranges::stable_sort(
+            messages, [&](const MessageRef& a, const MessageRef& b) { return comparer.Compare(*a, *b) < 0; });
     }
     SetItems(std::move(messages));
     ScrollList::OnRefreshing();
@@ -39,7 +47,9 @@ void MessageListUI::OnRefreshing() {
 void MessageItemUI::Refresh() {
     if (!Item) return;
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    DateLabel->SetText(engine ? engine->GetDateTimeUtils().GetFormattedEngineTimeStampFromRealElapsedSeconds(Item->EngineTimeStamp) : "");
+    DateLabel->SetText(
+        engine ? engine->GetDateTimeUtils().GetFormattedEngineTimeStampFromRealElapsedSeconds(Item->EngineTimeStamp)
+               : "");
     FromLabel->SetText(Item->GetFriendlyFromText());
     SubjectText->SetText(Item->GetFriendlySubjectText());
     SubjectText->SetBold(!Item->Opened);
@@ -58,7 +68,8 @@ void MessageItemUI::OnButtonClick() {
 
 int MessagesUI::MessageComparer::Compare(const PlayerActiveMessage& x, const PlayerActiveMessage& y) const {
     int result = 0;
-    if (Mode == SortMode::Timestamp) result = y.EngineTimeStamp < x.EngineTimeStamp ? -1 : y.EngineTimeStamp > x.EngineTimeStamp ? 1 : 0;
+    if (Mode == SortMode::Timestamp)
+        result = y.EngineTimeStamp < x.EngineTimeStamp ? -1 : y.EngineTimeStamp > x.EngineTimeStamp ? 1 : 0;
     if (Mode == SortMode::FromText) result = x.GetFromText().compare(y.GetFromText());
     return ((result > 0) - (result < 0)) * SortDirection;
 }
@@ -88,7 +99,9 @@ void MessagesUI::SetLocalPlayer(Ref<GamePlayer> value) {
     if (value == localPlayer) return;
     if (localPlayer) localPlayer->MessagedAddRemoved.Unsubscribe(*this);
     localPlayer = value;
-    if (localPlayer) localPlayer->MessagedAddRemoved.Subscribe(*this, [this](GamePlayer&, const auto&, bool) { LocalPlayer_MessagedAddRemoved(); });
+    if (localPlayer)
+        localPlayer->MessagedAddRemoved.Subscribe(
+            *this, [this](GamePlayer&, const auto&, bool) { LocalPlayer_MessagedAddRemoved(); });
 }
 
 void MessagesUI::LocalPlayer_MessagedAddRemoved() { ItemList->Refresh(); }
@@ -103,8 +116,10 @@ void MessagesUI::refresh() {
 void MessagesUI::update() {
     if (!localPlayer) return;
     const auto& messages = localPlayer->GetMessages();
-    MarkAllAsReadButton->SetInteractable(std::ranges::any_of(messages, [](const MessageRef& message) { return !message->Opened; }));
-    DeleteUnimportantButton->SetInteractable(std::ranges::any_of(messages, [](const MessageRef& message) { return message->AllowDelete; }));
+    MarkAllAsReadButton->SetInteractable(
+        std::ranges::any_of(messages, [](const MessageRef& message) { return !message->Opened; }));
+    DeleteUnimportantButton->SetInteractable(
+        std::ranges::any_of(messages, [](const MessageRef& message) { return message->AllowDelete; }));
 }
 
 std::vector<MessageRef> MessagesUI::GetActiveItems() const { return ItemList->GetActiveItems(); }
@@ -178,7 +193,8 @@ void MessageUI::CheckNewItem() {
 bool MessageUI::CanTargetSender() const { return Message && Message->SenderUnitSector; }
 
 bool MessageUI::CanTargetSubject() const {
-    return Message && (!Message->SubjectUnit || !Message->SubjectUnit->IsValidAndNotDestroyed()) && Message->SubjectUnitSector;
+    return Message && (!Message->SubjectUnit || !Message->SubjectUnit->IsValidAndNotDestroyed()) &&
+           Message->SubjectUnitSector;
 }
 
 void MessageUI::refresh() {
@@ -195,7 +211,9 @@ void MessageUI::refresh() {
     if (SenderContextButton) SenderContextButton->SetUnit(Message->SenderUnit);
     if (SubjectContextButton) SubjectContextButton->SetUnit(Message->SubjectUnit);
     DeleteMessageButton->GetObject().SetActive(Message->AllowDelete);
-    if (const Ref<EngineKVO> engine = GetEng()) DateLabel->SetText(engine->GetDateTimeUtils().GetFormattedGameWorldDateAndAgeFromRealElapsedSeconds(Message->EngineTimeStamp));
+    if (const Ref<EngineKVO> engine = GetEng())
+        DateLabel->SetText(
+            engine->GetDateTimeUtils().GetFormattedGameWorldDateAndAgeFromRealElapsedSeconds(Message->EngineTimeStamp));
     Message->Opened = true;
 }
 
@@ -217,7 +235,8 @@ void MessageUI::SwitchMessage(int change) {
 
 void MessageUI::DeleteMessageButton_Activated() {
     if (Message && Message->AllowDelete)
-        if (const Ref<EngineKVO> engine = GetEng(); engine && engine->GetLocalPlayer()) engine->GetLocalPlayer()->RemoveMessage(Message);
+        if (const Ref<EngineKVO> engine = GetEng(); engine && engine->GetLocalPlayer())
+            engine->GetLocalPlayer()->RemoveMessage(Message);
     NavigateBack();
 }
 
@@ -228,25 +247,31 @@ void MessageUI::TargetSenderButton_Activated() {
     if (sender && sender->IsValidAndNotDestroyed() && engine->IsUnitDiscoveredByLocalFaction(sender))
         engine->GetLocalPlayer()->SetCustomWaypointToUnit(sender, true, true);
     else
-        engine->GetLocalPlayer()->SetCustomWaypointToSectorPosition(*Message->SenderUnitSector, Message->SenderUnitSectorPosition, false);
+        engine->GetLocalPlayer()->SetCustomWaypointToSectorPosition(*Message->SenderUnitSector,
+                                                                    Message->SenderUnitSectorPosition, false);
 }
 
 void MessageUI::TargetSubjectButton_Activated() {
     const Ref<EngineKVO> engine = GetEng();
     if (!CanTargetSubject() || !engine || !engine->GetLocalPlayer()) return;
-    engine->GetLocalPlayer()->SetCustomWaypointToSectorPosition(*Message->SubjectUnitSector, Message->SubjectUnitSectorPosition, false);
+    engine->GetLocalPlayer()->SetCustomWaypointToSectorPosition(*Message->SubjectUnitSector,
+                                                                Message->SubjectUnitSectorPosition, false);
 }
 
 void MessageUI::ViewSenderButton_Activated() {
     if (!CanViewSender()) return;
     const Ref<Unit> sender = Message->SenderUnit;
-    if (sender && sender->IsValidAndNotDestroyed()) return ScreenNavigatorExtensions::ShowSectorMapScreenForUnitRespectingIntel(sender, Message->SenderUnitSector, Message->SenderUnitSectorPosition);
+    if (sender && sender->IsValidAndNotDestroyed())
+        return ScreenNavigatorExtensions::ShowSectorMapScreenForUnitRespectingIntel(sender, Message->SenderUnitSector,
+                                                                                    Message->SenderUnitSectorPosition);
     Sector& sector = *Message->SenderUnitSector;
-    ScreenNavigatorExtensions::ShowSectorMapScreenShowingWorldPosition(sector, sector.GetObject().GetPosition() + Message->SenderUnitSectorPosition);
+    ScreenNavigatorExtensions::ShowSectorMapScreenShowingWorldPosition(
+        sector, sector.GetObject().GetPosition() + Message->SenderUnitSectorPosition);
 }
 
 void MessageUI::ViewSubjectButton_Activated() {
     if (!CanViewSubject()) return;
     Sector& sector = *Message->SubjectUnitSector;
-    ScreenNavigatorExtensions::ShowSectorMapScreenShowingWorldPosition(sector, sector.GetObject().GetPosition() + Message->SubjectUnitSectorPosition);
+    ScreenNavigatorExtensions::ShowSectorMapScreenShowingWorldPosition(
+        sector, sector.GetObject().GetPosition() + Message->SubjectUnitSectorPosition);
 }

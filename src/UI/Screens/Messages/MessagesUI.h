@@ -12,6 +12,8 @@ class MessagesUI;
 class UnitContextButton;
 struct PlayerActiveMessage;
 
+// The player's inbox and its list of messages.
+
 using MessageRef = std::shared_ptr<PlayerActiveMessage>;
 
 class MessageListUI : public ScrollList<MessageRef> {

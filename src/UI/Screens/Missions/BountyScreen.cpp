@@ -1,4 +1,5 @@
 #include "UI/Screens/Missions/BountyScreen.h"
+
 #include "Common/DateTime.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
@@ -21,12 +22,13 @@
 
 DESCRIBE(BountyScreenItemList) {}
 DESCRIBE(BountyScreenItem) {
-    schema.Fields(REQUIRED(WantedByText), REQUIRED(RewardCreditsText), REQUIRED(PilotNameText), REQUIRED(FactionText), REQUIRED(LastKnownLocationText));
+    schema.Fields(REQUIRED(WantedByText), REQUIRED(RewardCreditsText), REQUIRED(PilotNameText), REQUIRED(FactionText),
+                  REQUIRED(LastKnownLocationText));
 }
 DESCRIBE(BountyScreen) {
     schema
-        .Fields(REQUIRED(ItemList), REQUIRED(SetWaypointButton), REQUIRED(ViewButton), REQUIRED(ViewAllBountiesButton), REQUIRED(CurrentBountyBoardLabel),
-                FIELD(AutoDiscoverLocations))
+        .Fields(REQUIRED(ItemList), REQUIRED(SetWaypointButton), REQUIRED(ViewButton), REQUIRED(ViewAllBountiesButton),
+                REQUIRED(CurrentBountyBoardLabel), FIELD(AutoDiscoverLocations))
         .Actions(ACTION(SetWaypoint), ACTION(View), ACTION(ViewAllBounties));
 }
 
@@ -44,7 +46,8 @@ bool IsUsable(const Ref<Faction>& faction) { return faction && faction->IsValidI
 
 // Rows
 
-std::optional<std::string> BountyScreenItem::GetLastKnownLocationText(Ref<Sector> sector, Ref<Unit> unit, std::optional<double> timeOfSighting) {
+std::optional<std::string> BountyScreenItem::GetLastKnownLocationText(Ref<Sector> sector, Ref<Unit> unit,
+                                                                      std::optional<double> timeOfSighting) {
     if (!sector) return std::nullopt;
     const EngineKVO& engine = *EngineKVO::Instance();
     std::string text;
@@ -55,8 +58,10 @@ std::optional<std::string> BountyScreenItem::GetLastKnownLocationText(Ref<Sector
         text = sector->Name;
     if (unit) text += " in " + UnitExtensions::GetFriendlyName(*unit, false);
     if (timeOfSighting) {
-        const TimeSpan span = DateAndTimeUtils::GetGameWorldTimespanFromSeconds(*timeOfSighting, engine.ScenarioElapsedTime);
-        text += span.GetTotalMinutes() >= 1 ? " " + DateAndTimeUtils::GetShortTimespanDescription(span) + " ago" : std::string(" just now");
+        const TimeSpan span =
+            DateAndTimeUtils::GetGameWorldTimespanFromSeconds(*timeOfSighting, engine.ScenarioElapsedTime);
+        text += span.GetTotalMinutes() >= 1 ? " " + DateAndTimeUtils::GetShortTimespanDescription(span) + " ago"
+                                            : std::string(" just now");
     }
     return text;
 }
@@ -70,14 +75,16 @@ Colour BountyScreenItem::GetFactionColour(Ref<Faction> faction) {
 
 void BountyScreenItem::Refresh() {
     if (!Item || !Item->IsValid()) return;
-    const std::optional<std::string> where = GetLastKnownLocationText(Item->LastKnownSector, Item->LastKnownPilottedShip, Item->TimeOfLastSighting);
+    const std::optional<std::string> where =
+        GetLastKnownLocationText(Item->LastKnownSector, Item->LastKnownPilottedShip, Item->TimeOfLastSighting);
     LastKnownLocationText->SetText(where && !where->empty() ? *where : std::string("Unknown"));
     RewardCreditsText->SetText(TextFormattingHelper::FormatCreditsWithDashForZero(Item->Bounty));
     WantedByText->SetText(Item->Source ? Item->Source->GetLongNameElseShort() : std::string());
     WantedByText->SetColour(GetFactionColour(Item->Source));
     PilotNameText->SetText(Item->person ? Item->person->GetNameAndTitleOrFullRank(false) : std::string());
     const Ref<Faction> pilotFaction = Item->person ? Item->person->GetFaction() : nullptr;
-    FactionText->SetText(pilotFaction ? FactionExtensions::GetDescriptiveFactionName(*pilotFaction, false) : std::string());
+    FactionText->SetText(pilotFaction ? FactionExtensions::GetDescriptiveFactionName(*pilotFaction, false)
+                                      : std::string());
     FactionText->SetColour(GetFactionColour(pilotFaction));
 }
 
@@ -134,7 +141,8 @@ void BountyScreen::refresh() {
     if (!BountyBoard)
         CurrentBountyBoardLabel->SetText("All");
     else
-        CurrentBountyBoardLabel->SetText(BountyBoard->GetFaction() ? BountyBoard->GetFaction()->GetFriendlyName(false) : std::string("[None]"));
+        CurrentBountyBoardLabel->SetText(BountyBoard->GetFaction() ? BountyBoard->GetFaction()->GetFriendlyName(false)
+                                                                   : std::string("[None]"));
     ViewAllBountiesButton->GetObject().SetActive(static_cast<bool>(BountyBoard));
     const Ref<Faction> local = GetEng() ? GetEng()->GetLocalFaction() : nullptr;
     if (AutoDiscoverLocations && local && local->Intel)
@@ -167,5 +175,6 @@ void BountyScreen::SetWaypoint() {
 void BountyScreen::View() {
     const auto selected = ItemList->GetFirstSelectedItem();
     if (!HasItemWithValidPosition()) return;
-    ScreenNavigatorExtensions::ShowSectorMapScreenShowingSectorPosition(*selected->LastKnownSector, *selected->LastKnownSectorPosition);
+    ScreenNavigatorExtensions::ShowSectorMapScreenShowingSectorPosition(*selected->LastKnownSector,
+                                                                        *selected->LastKnownSectorPosition);
 }

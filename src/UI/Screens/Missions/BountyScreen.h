@@ -10,6 +10,7 @@ class Label;
 class Sector;
 class Unit;
 
+// The wanted pilots on the board.
 class BountyScreenItemList : public ScrollList<std::shared_ptr<FactionBountyItem>> {
     COMPONENT(BountyScreenItemList, ScrollList)
 };
@@ -23,7 +24,8 @@ public:
 
     void Refresh() override;
     // "Sector (2) in Ship 3 hours ago"; none without a sector.
-    static std::optional<std::string> GetLastKnownLocationText(Ref<Sector> sector, Ref<Unit> unit, std::optional<double> timeOfSighting);
+    static std::optional<std::string> GetLastKnownLocationText(Ref<Sector> sector, Ref<Unit> unit,
+                                                               std::optional<double> timeOfSighting);
     static Colour GetFactionColour(Ref<Faction> faction);
 };
 
@@ -39,7 +41,8 @@ public:
     bool AutoDiscoverLocations = true;
 
     std::vector<std::shared_ptr<FactionBountyItem>> GetItems() const;
-    static std::vector<std::shared_ptr<FactionBountyItem>> GetBountyItemsFromBountyBoard(const FactionBountyBoard& board);
+    static std::vector<std::shared_ptr<FactionBountyItem>> GetBountyItemsFromBountyBoard(
+        const FactionBountyBoard& board);
     bool HasItemWithValidPosition() const;
     void RefreshItems();
     void RefreshViewButtonEnabled();

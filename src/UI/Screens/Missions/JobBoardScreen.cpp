@@ -1,4 +1,5 @@
 #include "UI/Screens/Missions/JobBoardScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionSpec.h"
@@ -14,7 +15,9 @@
 DESCRIBE(JobBoardList) {}
 DESCRIBE(JobBoardListItem) { schema.Fields(REQUIRED(TitleLabel), REQUIRED(CreditsRewardLabel)); }
 DESCRIBE(JobBoardScreen) {
-    schema.Fields(REQUIRED(AcceptMissionButton), REQUIRED(DescriptionLabel), REQUIRED(JobBoardList), REQUIRED(SelectedItemRoot))
+    schema
+        .Fields(REQUIRED(AcceptMissionButton), REQUIRED(DescriptionLabel), REQUIRED(JobBoardList),
+                REQUIRED(SelectedItemRoot))
         .Actions(ACTION(OnAcceptMissionButton_Activated));
 }
 
@@ -27,7 +30,9 @@ std::vector<Ref<MissionSpec>> JobBoardList::GetMissionSpecs(const Unit& unit) {
     std::vector<Ref<MissionSpec>> specs;
     for (const Ref<MissionSpec>& spec : EngineKVO::Instance()->GetJobsAtUnit(unit))
         if (spec) specs.push_back(spec);
-    std::stable_sort(specs.begin(), specs.end(), [](const Ref<MissionSpec>& a, const Ref<MissionSpec>& b) { return a->GetProfitCredits() < b->GetProfitCredits(); });
+    std::stable_sort(specs.begin(), specs.end(), [](const Ref<MissionSpec>& a, const Ref<MissionSpec>& b) {
+        return a->GetProfitCredits() < b->GetProfitCredits();
+    });
     return specs;
 }
 
@@ -45,13 +50,15 @@ void JobBoardListItem::Refresh() {
     if (!Item) return;
     TitleLabel->SetText(Item->CalculateMissionSpecTitle());
     const int profit = Item->GetProfitCredits();
-    CreditsRewardLabel->SetText(profit < 1 ? std::string("-") : Format("{0} cr", TextFormattingHelper::FormatCredits(profit)));
+    CreditsRewardLabel->SetText(profit < 1 ? std::string("-")
+                                           : Format("{0} cr", TextFormattingHelper::FormatCredits(profit)));
 }
 
 void JobBoardScreen::awake() {
     EngineScreen::awake();
     AcceptMissionButton->Clicked.Subscribe(*this, &Self::OnAcceptMissionButton_Activated);
-    JobBoardList->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, Ref<MissionSpec> item) { OnJobBoardList_SelectedItemChanged(item); });
+    JobBoardList->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, auto, Ref<MissionSpec> item) { OnJobBoardList_SelectedItemChanged(item); });
 }
 
 void JobBoardScreen::refresh() {
@@ -99,7 +106,8 @@ void JobBoardScreen::OnAcceptMissionButton_Activated() {
     for (const Ref<Mission>& mission : engine.GetMissions())
         if (mission && !mission->IsFinished() && mission->IsDynamicMission()) ++running;
     if (running >= engine.GetGameSettings().MaxDynamicMissions) {
-        UIController::Instance()->ShowMessageBox("Cannot accept anymore missions", MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
+        UIController::Instance()->ShowMessageBox("Cannot accept anymore missions", MessageBoxButtons::Ok, {},
+                                                 MessageBoxIcon::Warning);
         return;
     }
     const Ref<Mission> mission = spec->CreateMission(engine.GetLocalFaction());

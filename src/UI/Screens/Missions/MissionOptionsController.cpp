@@ -1,10 +1,14 @@
 #include "UI/Screens/Missions/MissionOptionsController.h"
+
 #include "Platform/Content/Action.h"
 #include "Platform/Scene/ComponentKind.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 
-DESCRIBE(MissionOptionsController) { schema.Fields(REQUIRED(MissionOptionButtonsContainer), REQUIRED(MissionOptionsButtonPrefab), FIELD(CompleteMissionButton)); }
+DESCRIBE(MissionOptionsController) {
+    schema.Fields(REQUIRED(MissionOptionButtonsContainer), REQUIRED(MissionOptionsButtonPrefab),
+                  FIELD(CompleteMissionButton));
+}
 
 namespace {
 
@@ -13,7 +17,8 @@ void SendMessage(Mission& mission, const std::string& methodName) {
     const std::vector<Ref<Component>> components = mission.GetObject().GetAllComponents();
     for (const Ref<Component>& component : components) {
         if (!component) continue;
-        if (const ActionInfo* action = component->GetComponentKind().FindAction(methodName)) action->Call(*component, ActionArgument{});
+        if (const ActionInfo* action = component->GetComponentKind().FindAction(methodName))
+            action->Call(*component, ActionArgument{});
     }
 }
 
@@ -34,10 +39,12 @@ void MissionOptionsController::Refresh() {
     mission->GetMissionOptions(currentOptions);
     for (const MissionOption& option : currentOptions) {
         const Ref<SceneObject> made = Instantiate(*MissionOptionsButtonPrefab, *MissionOptionButtonsContainer);
-        if (const Ref<Label> label = made->GetComponentInChildren<Label>(Inactive::Include)) label->SetText(option.Title);
+        if (const Ref<Label> label = made->GetComponentInChildren<Label>(Inactive::Include))
+            label->SetText(option.Title);
         made->SetLocalScale({1, 1, 1});
         if (const Ref<Button> button = made->GetComponentInChildren<Button>(Inactive::Include))
-            button->Clicked.Subscribe(*this, [this, option] { MissionOptionButtonActivated(option.Title, option.MethodName); });
+            button->Clicked.Subscribe(
+                *this, [this, option] { MissionOptionButtonActivated(option.Title, option.MethodName); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "UI/Screens/Missions/MissionScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Missions/Mission.h"
@@ -18,9 +19,10 @@ DESCRIBE(MissionObjectivesGrid) {
 DESCRIBE(MissionObjectiveItemUI) { schema.Fields(REQUIRED(CompletedToggleGraphic), REQUIRED(DescriptionLabel)); }
 DESCRIBE(MissionScreen) {
     schema
-        .Fields(REQUIRED(TitleLabel), REQUIRED(FactionLabel), REQUIRED(StageLabel), REQUIRED(RewardText), REQUIRED(ActivateGuidanceButtonLabel),
-                REQUIRED(ActiveGuidanceLabel), REQUIRED(ActivateGuidanceToggle), REQUIRED(AbortMissionButton), REQUIRED(CompleteMissionButton),
-                REQUIRED(ObjectivesGrid), REQUIRED(MissionOptionsController))
+        .Fields(REQUIRED(TitleLabel), REQUIRED(FactionLabel), REQUIRED(StageLabel), REQUIRED(RewardText),
+                REQUIRED(ActivateGuidanceButtonLabel), REQUIRED(ActiveGuidanceLabel), REQUIRED(ActivateGuidanceToggle),
+                REQUIRED(AbortMissionButton), REQUIRED(CompleteMissionButton), REQUIRED(ObjectivesGrid),
+                REQUIRED(MissionOptionsController))
         .Actions(ACTION(AbortMission), ACTION(CompleteMission));
 }
 
@@ -68,7 +70,8 @@ void MissionScreen::refresh() {
     EngineScreen::refresh();
     MissionOptionsController->SetMission(mission);
     if (mission) {
-        CompleteMissionButton->SetInteractable(mission->ManualCompletionEnabled() && mission->CanPlayerManualComplete());
+        CompleteMissionButton->SetInteractable(mission->ManualCompletionEnabled() &&
+                                               mission->CanPlayerManualComplete());
         const bool guided = mission->IsGuidanceActive();
         ActivateGuidanceToggle->SetOnWithoutNotify(guided);
         ActivateGuidanceButtonLabel->SetText(guided ? "Guidance On" : "Guidance Off");
@@ -83,7 +86,9 @@ void MissionScreen::refresh() {
             giverRow->SetActive(static_cast<bool>(mission->MissionGiverFaction));
         ActiveGuidanceLabel->GetObject().SetActive(guided);
         AbortMissionButton->SetInteractable(mission->AllowAbortMission());
-        RewardText->SetText(mission->MissionRewardCredits < 1 ? std::string("-") : TextFormattingHelper::FormatCredits(mission->MissionRewardCredits, true));
+        RewardText->SetText(mission->MissionRewardCredits < 1
+                                ? std::string("-")
+                                : TextFormattingHelper::FormatCredits(mission->MissionRewardCredits, true));
     }
     MissionOptionsController->Refresh();
 }

@@ -1,4 +1,5 @@
 #include "UI/Screens/Missions/MissionsScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Missions/Mission.h"
@@ -9,8 +10,13 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/UIController.h"
 
-DESCRIBE(MissionsScreenItemList) { schema.Fields(FIELD(DefaultTextColor), FIELD(CompletedTextColor), FIELD(FailedTextColor), FIELD(ShowCompletedMissions)); }
-DESCRIBE(MissionsScreenItemListItem) { schema.Fields(REQUIRED(TitleLabel), REQUIRED(FactionLabel), REQUIRED(RewardLabel), REQUIRED(GuidanceActiveLabel)); }
+DESCRIBE(MissionsScreenItemList) {
+    schema.Fields(FIELD(DefaultTextColor), FIELD(CompletedTextColor), FIELD(FailedTextColor),
+                  FIELD(ShowCompletedMissions));
+}
+DESCRIBE(MissionsScreenItemListItem) {
+    schema.Fields(REQUIRED(TitleLabel), REQUIRED(FactionLabel), REQUIRED(RewardLabel), REQUIRED(GuidanceActiveLabel));
+}
 DESCRIBE(MissionsScreen) { schema.Fields(REQUIRED(MissionList)); }
 
 bool MissionsScreenItemList::DetermineIsStale() {
@@ -34,7 +40,8 @@ void MissionsScreenItemList::OnRefreshing() {
     });
     Items shown;
     for (const Ref<Mission>& mission : missions)
-        if (mission && mission->ShowInJournal && (ShowCompletedMissions || !mission->IsFinished())) shown.push_back(mission);
+        if (mission && mission->ShowInJournal && (ShowCompletedMissions || !mission->IsFinished()))
+            shown.push_back(mission);
     SetItems(std::move(shown));
 }
 
@@ -42,7 +49,8 @@ void MissionsScreenItemListItem::Refresh() {
     if (!Item || !Item->IsValid()) return;
     const Ref<MissionsScreenItemList> list = GetParentListBase().As<MissionsScreenItemList>();
     if (!list) {
-        Log::Error("Expecting parent list to be of type MissionListUI. Actual: {0}", GetParentListBase() ? GetParentListBase()->GetObject().GetName() : "none");
+        Log::Error("Expecting parent list to be of type MissionListUI. Actual: {0}",
+                   GetParentListBase() ? GetParentListBase()->GetObject().GetName() : "none");
         return;
     }
     if (Item->IsFinished()) {
@@ -55,12 +63,14 @@ void MissionsScreenItemListItem::Refresh() {
     }
     RefreshRewardLabel();
     GuidanceActiveLabel->GetObject().SetActive(Item->IsGuidanceActive());
-    FactionLabel->SetText(Item->MissionGiverFaction ? Item->MissionGiverFaction->GetShortNameElseLong() : std::string());
+    FactionLabel->SetText(Item->MissionGiverFaction ? Item->MissionGiverFaction->GetShortNameElseLong()
+                                                    : std::string());
 }
 
 void MissionsScreenItemListItem::RefreshRewardLabel() {
     const bool showReward = !Item->IsFinished() && Item->MissionRewardCredits > 0;
-    RewardLabel->SetText(showReward ? TextFormattingHelper::FormatCredits(Item->MissionRewardCredits, true) : std::string());
+    RewardLabel->SetText(showReward ? TextFormattingHelper::FormatCredits(Item->MissionRewardCredits, true)
+                                    : std::string());
 }
 
 void MissionsScreenItemListItem::OnButtonClick() {
@@ -68,7 +78,8 @@ void MissionsScreenItemListItem::OnButtonClick() {
     if (Item && Item->IsValid())
         ScreenNavigatorExtensions::ShowActiveMissionScreen(Item);
     else
-        UIController::Instance()->ShowMessageBox("The mission has been aborted", MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
+        UIController::Instance()->ShowMessageBox("The mission has been aborted", MessageBoxButtons::Ok, {},
+                                                 MessageBoxIcon::Warning);
 }
 
 void MissionsScreen::refresh() {

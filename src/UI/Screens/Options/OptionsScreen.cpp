@@ -1,4 +1,5 @@
 #include "UI/Screens/Options/OptionsScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/PlayerOptionConstants.h"
 #include "Engine/Application/PlayerOptions.h"
@@ -23,19 +24,26 @@
 #include "UI/UIController.h"
 
 DESCRIBE(OptionsScreen) {
-    schema.Fields(FIELD(ScreenResolutionDropdown), REQUIRED(TargetFrameRateDropdown), FIELD(FullScreenToggle), REQUIRED(General_AllowFireAtNeutralToggle),
-                  REQUIRED(General_AllowFireAtAlliedToggle), REQUIRED(ShowPointDefenceTurretsToggle), REQUIRED(AutoHideShieldsToggle),
-                  REQUIRED(ScreenSpaceShieldsToggle), REQUIRED(WorldSpaceShieldsToggle), REQUIRED(CombatDifficultySlider), REQUIRED(AdjustSafeAreaButton),
-                  REQUIRED(TimeAutoSaveOptionRoot), REQUIRED(GraphicsQualityText), REQUIRED(GraphicsQualitySlider), REQUIRED(AutoCloseInGameMenuToggle),
-                  REQUIRED(ButtonSoundsToggle), REQUIRED(MissileLockSoundToggle), REQUIRED(CalibrateTiltButton), FIELD(InterfaceSizeSlider),
-                  REQUIRED(MasterVolumeSlider), REQUIRED(MusicVolumeSlider), REQUIRED(PreferCameraLockToggle), REQUIRED(AutoTargetHostilesToggle),
-                  REQUIRED(PreferRespawnOnDeathToggle), FIELD(SaveButton), REQUIRED(SpaceFogEnabledToggle), REQUIRED(RenderCloakedShipOutlinesEnabledToggle),
-                  REQUIRED(WormholeAnimationToggle), REQUIRED(LightingFXToggle), REQUIRED(TiltControlEnabledToggle), REQUIRED(ForceTouchControlEnabledToggle),
-                  REQUIRED(AutoSaveOnWormholeExitToggle), REQUIRED(AutoSaveOnDockingToggle), REQUIRED(AutoSaveAfterDurationToggle),
-                  REQUIRED(TiltSensitivitySlider), FIELD(TouchTurnSensitivitySlider), REQUIRED(CameraDragRotationSensitivitySlider),
-                  REQUIRED(DefaultPilotNameButton), REQUIRED(DefaultPilotNameLabel), REQUIRED(DefaultPilotTitleButton), REQUIRED(DefaultPilotTitleLabel),
-                  REQUIRED(DefaultFactionNameButton), REQUIRED(DefaultFactionNameLabel), REQUIRED(DefaultFactionShortNameButton),
-                  REQUIRED(DefaultFactionShortNameLabel), REQUIRED(CameraShakeOnShieldHitToggle), REQUIRED(CameraShakeOnHullHitToggle))
+    schema
+        .Fields(FIELD(ScreenResolutionDropdown), REQUIRED(TargetFrameRateDropdown), FIELD(FullScreenToggle),
+                REQUIRED(General_AllowFireAtNeutralToggle), REQUIRED(General_AllowFireAtAlliedToggle),
+                REQUIRED(ShowPointDefenceTurretsToggle), REQUIRED(AutoHideShieldsToggle),
+                REQUIRED(ScreenSpaceShieldsToggle), REQUIRED(WorldSpaceShieldsToggle), REQUIRED(CombatDifficultySlider),
+                REQUIRED(AdjustSafeAreaButton), REQUIRED(TimeAutoSaveOptionRoot), REQUIRED(GraphicsQualityText),
+                REQUIRED(GraphicsQualitySlider), REQUIRED(AutoCloseInGameMenuToggle), REQUIRED(ButtonSoundsToggle),
+                REQUIRED(MissileLockSoundToggle), REQUIRED(CalibrateTiltButton), FIELD(InterfaceSizeSlider),
+                REQUIRED(MasterVolumeSlider), REQUIRED(MusicVolumeSlider), REQUIRED(PreferCameraLockToggle),
+                REQUIRED(AutoTargetHostilesToggle), REQUIRED(PreferRespawnOnDeathToggle), FIELD(SaveButton),
+                REQUIRED(SpaceFogEnabledToggle), REQUIRED(RenderCloakedShipOutlinesEnabledToggle),
+                REQUIRED(WormholeAnimationToggle), REQUIRED(LightingFXToggle), REQUIRED(TiltControlEnabledToggle),
+                REQUIRED(ForceTouchControlEnabledToggle), REQUIRED(AutoSaveOnWormholeExitToggle),
+                REQUIRED(AutoSaveOnDockingToggle), REQUIRED(AutoSaveAfterDurationToggle),
+                REQUIRED(TiltSensitivitySlider), FIELD(TouchTurnSensitivitySlider),
+                REQUIRED(CameraDragRotationSensitivitySlider), REQUIRED(DefaultPilotNameButton),
+                REQUIRED(DefaultPilotNameLabel), REQUIRED(DefaultPilotTitleButton), REQUIRED(DefaultPilotTitleLabel),
+                REQUIRED(DefaultFactionNameButton), REQUIRED(DefaultFactionNameLabel),
+                REQUIRED(DefaultFactionShortNameButton), REQUIRED(DefaultFactionShortNameLabel),
+                REQUIRED(CameraShakeOnShieldHitToggle), REQUIRED(CameraShakeOnHullHitToggle))
         .Actions(ACTION(Save));
 }
 DESCRIBE(TimedAutoSaveOption) { schema.Fields(FIELD(Minutes)); }
@@ -53,25 +61,37 @@ struct FlagToggle {
 
 const FlagToggle FlagToggles[] = {
     {&OptionsScreen::ButtonSoundsToggle, [](GameController& g) -> bool& { return g.PlayButtonSounds; }},
-    {&OptionsScreen::MissileLockSoundToggle, [](GameController& g) -> bool& { return g.playerOptions->Audio_MissileLockSound; }},
+    {&OptionsScreen::MissileLockSoundToggle,
+     [](GameController& g) -> bool& { return g.playerOptions->Audio_MissileLockSound; }},
     {&OptionsScreen::AutoCloseInGameMenuToggle, [](GameController& g) -> bool& { return g.AutoCloseInGameMenu; }},
     {&OptionsScreen::SpaceFogEnabledToggle, [](GameController& g) -> bool& { return g.SpaceFogEnabled; }},
-    {&OptionsScreen::WormholeAnimationToggle, [](GameController& g) -> bool& { return g.playerOptions->Video_WormholeAnimationEnabled; }},
-    {&OptionsScreen::RenderCloakedShipOutlinesEnabledToggle, [](GameController& g) -> bool& { return g.RenderCloakedShipOutlinesEnabled; }},
+    {&OptionsScreen::WormholeAnimationToggle,
+     [](GameController& g) -> bool& { return g.playerOptions->Video_WormholeAnimationEnabled; }},
+    {&OptionsScreen::RenderCloakedShipOutlinesEnabledToggle,
+     [](GameController& g) -> bool& { return g.RenderCloakedShipOutlinesEnabled; }},
     {&OptionsScreen::LightingFXToggle, [](GameController& g) -> bool& { return g.LightingFXEnabled; }},
-    {&OptionsScreen::ForceTouchControlEnabledToggle, [](GameController& g) -> bool& { return g.ForceTouchInputEnabled; }},
+    {&OptionsScreen::ForceTouchControlEnabledToggle,
+     [](GameController& g) -> bool& { return g.ForceTouchInputEnabled; }},
     {&OptionsScreen::TiltControlEnabledToggle, [](GameController& g) -> bool& { return g.TiltControlEnabled; }},
     {&OptionsScreen::PreferCameraLockToggle, [](GameController& g) -> bool& { return g.PreferCameraLock; }},
     {&OptionsScreen::AutoTargetHostilesToggle, [](GameController& g) -> bool& { return g.AutoTargetHostiles; }},
     {&OptionsScreen::PreferRespawnOnDeathToggle, [](GameController& g) -> bool& { return g.RespawnOnDeath; }},
-    {&OptionsScreen::AutoHideShieldsToggle, [](GameController& g) -> bool& { return g.playerOptions->UI_AutoHideShields; }},
-    {&OptionsScreen::ShowPointDefenceTurretsToggle, [](GameController& g) -> bool& { return g.playerOptions->UI_ShowPointDefenceTurrets; }},
-    {&OptionsScreen::General_AllowFireAtAlliedToggle, [](GameController& g) -> bool& { return g.playerOptions->General_AllowFireAtAllied; }},
-    {&OptionsScreen::General_AllowFireAtNeutralToggle, [](GameController& g) -> bool& { return g.playerOptions->General_AllowFireAtNeutral; }},
-    {&OptionsScreen::CameraShakeOnHullHitToggle, [](GameController& g) -> bool& { return g.playerOptions->General_CameraShakeOnHullHit; }},
-    {&OptionsScreen::CameraShakeOnShieldHitToggle, [](GameController& g) -> bool& { return g.playerOptions->General_CameraShakeOnShieldHit; }},
-    {&OptionsScreen::AutoSaveOnWormholeExitToggle, [](GameController& g) -> bool& { return g.GetAutoSaveSettings()->AutoSaveOnWormholeExit; }},
-    {&OptionsScreen::AutoSaveOnDockingToggle, [](GameController& g) -> bool& { return g.GetAutoSaveSettings()->AutoSaveOnDocking; }},
+    {&OptionsScreen::AutoHideShieldsToggle,
+     [](GameController& g) -> bool& { return g.playerOptions->UI_AutoHideShields; }},
+    {&OptionsScreen::ShowPointDefenceTurretsToggle,
+     [](GameController& g) -> bool& { return g.playerOptions->UI_ShowPointDefenceTurrets; }},
+    {&OptionsScreen::General_AllowFireAtAlliedToggle,
+     [](GameController& g) -> bool& { return g.playerOptions->General_AllowFireAtAllied; }},
+    {&OptionsScreen::General_AllowFireAtNeutralToggle,
+     [](GameController& g) -> bool& { return g.playerOptions->General_AllowFireAtNeutral; }},
+    {&OptionsScreen::CameraShakeOnHullHitToggle,
+     [](GameController& g) -> bool& { return g.playerOptions->General_CameraShakeOnHullHit; }},
+    {&OptionsScreen::CameraShakeOnShieldHitToggle,
+     [](GameController& g) -> bool& { return g.playerOptions->General_CameraShakeOnShieldHit; }},
+    {&OptionsScreen::AutoSaveOnWormholeExitToggle,
+     [](GameController& g) -> bool& { return g.GetAutoSaveSettings()->AutoSaveOnWormholeExit; }},
+    {&OptionsScreen::AutoSaveOnDockingToggle,
+     [](GameController& g) -> bool& { return g.GetAutoSaveSettings()->AutoSaveOnDocking; }},
 };
 
 // The next timed autosave is a full interval away.
@@ -117,11 +137,13 @@ void OptionsScreen::WireToggles() {
         if (on) RestartAutoSaveClock();
         Game()->GetAutoSaveSettings()->AutoSaveAfterDuration = on;
     });
-    for (const Ref<TimedAutoSaveOption>& option : TimeAutoSaveOptionRoot->GetComponentsInChildren<TimedAutoSaveOption>(Inactive::Include)) {
+    for (const Ref<TimedAutoSaveOption>& option :
+         TimeAutoSaveOptionRoot->GetComponentsInChildren<TimedAutoSaveOption>(Inactive::Include)) {
         const Ref<Toggle> toggle = option->GetComponent<Toggle>();
         if (!toggle) continue;
         const int minutes = option->Minutes;
-        toggle->ValueChanged.Subscribe(*this, [this, minutes](bool on) { OnTimedAutoSaveIntervalChanged(minutes, on); });
+        toggle->ValueChanged.Subscribe(*this,
+                                       [this, minutes](bool on) { OnTimedAutoSaveIntervalChanged(minutes, on); });
     }
 }
 
@@ -150,13 +172,16 @@ void OptionsScreen::WireButtons() {
     CalibrateTiltButton->Clicked.Subscribe(*this, &Self::CalibrateTilt);
     AdjustSafeAreaButton->Clicked.Subscribe(*this, [] { ScreenNavigatorExtensions::ShowAdjustSafeAreaScreen(); });
     DefaultPilotNameButton->Clicked.Subscribe(*this, [this] {
-        RenameDefault(&GameController::DefaultPilotName, GameSettings::Current().PilotNameMinChars, GameSettings::Current().PilotNameMaxChars);
+        RenameDefault(&GameController::DefaultPilotName, GameSettings::Current().PilotNameMinChars,
+                      GameSettings::Current().PilotNameMaxChars);
     });
     DefaultPilotTitleButton->Clicked.Subscribe(*this, [this] {
-        RenameDefault(&GameController::DefaultPilotTitle, GameSettings::Current().PilotTitleMinChars, GameSettings::Current().PilotTitleMaxChars);
+        RenameDefault(&GameController::DefaultPilotTitle, GameSettings::Current().PilotTitleMinChars,
+                      GameSettings::Current().PilotTitleMaxChars);
     });
     DefaultFactionNameButton->Clicked.Subscribe(*this, [this] {
-        RenameDefault(&GameController::DefaultFactionName, GameSettings::Current().FactionMinNameChars, GameSettings::Current().FactionMaxLongNameChars);
+        RenameDefault(&GameController::DefaultFactionName, GameSettings::Current().FactionMinNameChars,
+                      GameSettings::Current().FactionMaxLongNameChars);
     });
     DefaultFactionShortNameButton->Clicked.Subscribe(*this, [this] {
         RenameDefault(&GameController::DefaultFactionShortName, GameSettings::Current().FactionMinShortNameChars,
@@ -181,7 +206,8 @@ void OptionsScreen::RefreshFrameRates() {
     for (const int rate : rates) entries.push_back(std::to_string(rate));
     TargetFrameRateDropdown->SetOptions(std::move(entries));
     const auto current = std::ranges::find(rates, Application::GetTargetFrameRate());
-    if (current != rates.end()) TargetFrameRateDropdown->SetValueWithoutNotify(static_cast<int>(current - rates.begin()));
+    if (current != rates.end())
+        TargetFrameRateDropdown->SetValueWithoutNotify(static_cast<int>(current - rates.begin()));
 }
 
 void OptionsScreen::RefreshControls() {
@@ -192,10 +218,12 @@ void OptionsScreen::RefreshControls() {
     AutoSaveAfterDurationToggle->SetOnWithoutNotify(game.GetAutoSaveSettings()->AutoSaveAfterDuration);
 
     MasterVolumeSlider->SetValueWithoutNotify(AudioListener::GetVolume());
-    MusicVolumeSlider->SetValueWithoutNotify(game.MusicPlayer ? game.MusicPlayer->GetVolume() : game.DefaultMusicVolume);
+    MusicVolumeSlider->SetValueWithoutNotify(game.MusicPlayer ? game.MusicPlayer->GetVolume()
+                                                              : game.DefaultMusicVolume);
     GraphicsQualitySlider->SetValueWithoutNotify(static_cast<float>(QualitySettings::GetQualityLevel()));
     TiltSensitivitySlider->SetValueWithoutNotify(game.GetTiltSensitivityNorm());
-    if (TouchTurnSensitivitySlider) TouchTurnSensitivitySlider->SetValueWithoutNotify(1 - game.GetTouchTurnRadiusNorm());
+    if (TouchTurnSensitivitySlider)
+        TouchTurnSensitivitySlider->SetValueWithoutNotify(1 - game.GetTouchTurnRadiusNorm());
     CameraDragRotationSensitivitySlider->SetValueWithoutNotify(game.CameraDragRotateSensitivity);
     if (InterfaceSizeSlider) InterfaceSizeSlider->SetValueWithoutNotify(1 - game.CanvasHeight01);
 }
@@ -203,8 +231,10 @@ void OptionsScreen::RefreshControls() {
 void OptionsScreen::RefreshTimedAutoSaveToggles() {
     const AutoSaveSettings& settings = *Game()->GetAutoSaveSettings();
     TimeAutoSaveOptionRoot->SetActive(settings.AutoSaveAfterDuration);
-    for (const Ref<TimedAutoSaveOption>& option : TimeAutoSaveOptionRoot->GetComponentsInChildren<TimedAutoSaveOption>()) {
-        if (const Ref<Toggle> toggle = option->GetComponent<Toggle>()) toggle->SetOnWithoutNotify(option->Minutes == settings.AutoSaveAfterDurationMinutes);
+    for (const Ref<TimedAutoSaveOption>& option :
+         TimeAutoSaveOptionRoot->GetComponentsInChildren<TimedAutoSaveOption>()) {
+        if (const Ref<Toggle> toggle = option->GetComponent<Toggle>())
+            toggle->SetOnWithoutNotify(option->Minutes == settings.AutoSaveAfterDurationMinutes);
     }
 }
 
@@ -252,17 +282,20 @@ void OptionsScreen::ApplyPendingResize() {
 
 void OptionsScreen::CalibrateTilt() {
     Game()->TiltControlDefaultAccelerationX = Input::GetAcceleration().x;
-    UIController::Instance()->ShowMessageBox("Tilt control is calibrated for current angle", MessageBoxButtons::Ok, {}, MessageBoxIcon::Ok);
+    UIController::Instance()->ShowMessageBox("Tilt control is calibrated for current angle", MessageBoxButtons::Ok, {},
+                                             MessageBoxIcon::Ok);
 }
 
 void OptionsScreen::RenameDefault(std::string GameController::*value, int minCharacters, int maxCharacters) {
     const Ref<OptionsScreen> self = *this;
     const std::string current = Game()->*value;
-    ScreenNavigatorExtensions::ShowRenameScreen(current, current, minCharacters, maxCharacters, [self, value](RenameUnitScreen&, bool confirmed, const std::string& name) {
-        if (!confirmed || !self || !Game()) return;
-        Game()->*value = name;
-        self->RefreshNameLabels();
-    });
+    ScreenNavigatorExtensions::ShowRenameScreen(
+        current, current, minCharacters, maxCharacters,
+        [self, value](RenameUnitScreen&, bool confirmed, const std::string& name) {
+            if (!confirmed || !self || !Game()) return;
+            Game()->*value = name;
+            self->RefreshNameLabels();
+        });
 }
 
 void OptionsScreen::Save() {

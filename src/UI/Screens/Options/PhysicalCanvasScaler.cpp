@@ -1,4 +1,5 @@
 #include "UI/Screens/Options/PhysicalCanvasScaler.h"
+
 #include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Canvas.h"
@@ -7,7 +8,8 @@ DESCRIBE(PhysicalCanvasScaler) { schema.Fields(FIELD(ReferenceScreenHeight), FIE
 
 float PhysicalCanvasScaler::GetScaleFactor(int screenHeightPixels, float physicalHeightInches) const {
     if (ReferenceScreenHeight <= 0 || physicalHeightInches <= 0) return 1;
-    return static_cast<float>(screenHeightPixels) / ReferenceScreenHeight * TargetScreenHeightInches / physicalHeightInches;
+    return static_cast<float>(screenHeightPixels) / ReferenceScreenHeight * TargetScreenHeightInches /
+           physicalHeightInches;
 }
 
 void PhysicalCanvasScaler::OnStarted() {

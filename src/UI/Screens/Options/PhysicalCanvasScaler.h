@@ -9,7 +9,7 @@ class PhysicalCanvasScaler : public Component {
     COMPONENT(PhysicalCanvasScaler, Component)
 
 public:
-    float ReferenceScreenHeight = 720;          // pixels the canvas is designed for
+    float ReferenceScreenHeight = 720;           // pixels the canvas is designed for
     float TargetScreenHeightInches = 2.347441f;  // how tall that should look
 
     // Pixels per canvas unit for a screen this many pixels high, whose display is that many inches high.

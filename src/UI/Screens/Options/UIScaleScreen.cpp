@@ -1,4 +1,5 @@
 #include "UI/Screens/Options/UIScaleScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
 #include "Platform/Scene/Time.h"

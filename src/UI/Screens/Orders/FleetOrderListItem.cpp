@@ -21,7 +21,8 @@ DESCRIBE(FleetOrderListItem) {
 namespace FleetOrderMarkers {
 
 Shown For(const FleetOrder& order) {
-    return {order.GetCompletionMode() == FleetOrderCompletionMode::Requeue, !order.HasUnlimitedSpend, order.MaxDuration > 0};
+    return {order.GetCompletionMode() == FleetOrderCompletionMode::Requeue, !order.HasUnlimitedSpend,
+            order.MaxDuration > 0};
 }
 
 }  // namespace FleetOrderMarkers

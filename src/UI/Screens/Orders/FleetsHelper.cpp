@@ -68,7 +68,8 @@ bool ShouldShowFleetContextMenu(Ref<Fleet> fleet) { return fleet && fleet->GetSh
 bool ShouldShowFleetContextMenu(const Unit& unit) { return ShouldShowFleetContextMenu(UnitExtensions::GetFleet(unit)); }
 
 void ViewFleet(Fleet& fleet) {
-    if (const Ref<Unit> leader = fleet.GetLeaderUnit()) return ScreenNavigatorExtensions::ShowSectorMapScreenShowingUnit(*leader);
+    if (const Ref<Unit> leader = fleet.GetLeaderUnit())
+        return ScreenNavigatorExtensions::ShowSectorMapScreenShowingUnit(*leader);
     if (const Ref<Sector> sector = fleet.GetSector())
         ScreenNavigatorExtensions::ShowSectorMapScreenShowingSectorPosition(*sector, fleet.GetSectorPosition());
 }

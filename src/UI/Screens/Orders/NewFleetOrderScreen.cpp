@@ -17,7 +17,8 @@ DESCRIBE(NewFleetOrderScreen) {
     schema
         .Fields(FIELD(StackOrder), FIELD(OrderCategory), REQUIRED(FleetNameLabel), REQUIRED(OrderButtonsContainer),
                 FIELD(NavigationTab), FIELD(CombatTab), FIELD(SpecialTab), FIELD(TradeTab))
-        .Actions(ACTION(SetNavigationCategory), ACTION(SetCombatCategory), ACTION(SetSpecialCategory), ACTION(SetTradeCategory));
+        .Actions(ACTION(SetNavigationCategory), ACTION(SetCombatCategory), ACTION(SetSpecialCategory),
+                 ACTION(SetTradeCategory));
 }
 
 void NewFleetOrderScreen::awake() {
@@ -98,7 +99,8 @@ void NewFleetOrderScreen::SetOrderCategory(OrdersScreenCategory category) {
 }
 
 void NewFleetOrderScreen::RefreshVisibleOrderButtons() {
-    for (const Ref<OrdersScreenButtonCategory>& group : OrderButtonsContainer->GetComponentsInChildren<OrdersScreenButtonCategory>(Inactive::Include))
+    for (const Ref<OrdersScreenButtonCategory>& group :
+         OrderButtonsContainer->GetComponentsInChildren<OrdersScreenButtonCategory>(Inactive::Include))
         group->GetObject().SetActive(group->Category == OrderCategory);
     if (const Ref<Toggle> tab = GetTab(OrderCategory); tab && !tab->IsOn()) tab->SetOn(true);
 }

@@ -9,6 +9,7 @@ class NewOrderTarget;
 class OrderButton;
 class Toggle;
 
+// The tabs into which the new-order screen sorts its buttons.
 enum class OrdersScreenCategory { Navigation = 0, Combat = 1, Special = 2, Trade = 3 };
 ENUM_NAMES(OrdersScreenCategory, Navigation, Combat, Special, Trade)
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
 
 namespace {
 
@@ -47,7 +47,9 @@ std::shared_ptr<NewOrderTarget> NewOrderTarget::CreateFromFleets(const std::vect
     return target;
 }
 
-std::shared_ptr<NewOrderTarget> NewOrderTarget::CreateFromFleets(Fleet& fleet) { return CreateFromFleets(std::vector{Ref(fleet)}); }
+std::shared_ptr<NewOrderTarget> NewOrderTarget::CreateFromFleets(Fleet& fleet) {
+    return CreateFromFleets(std::vector{Ref(fleet)});
+}
 
 void NewOrderTarget::CompileAllOrderedUnits() {
     allUnits = orderedUnits;
@@ -85,19 +87,26 @@ std::vector<Ref<Fleet>> NewOrderTarget::GetOrderedFleets() const {
     return fleets;
 }
 
-bool NewOrderTarget::IsUnitOrdered(Ref<Unit> unit) const { return unit && allOrderedUnitIds.contains(unit->GetUniqueId()); }
+bool NewOrderTarget::IsUnitOrdered(Ref<Unit> unit) const {
+    return unit && allOrderedUnitIds.contains(unit->GetUniqueId());
+}
 
-bool NewOrderTarget::IsFleetOrdered(Ref<Fleet> fleet) const { return std::ranges::find(orderedFleets, fleet) != orderedFleets.end(); }
+bool NewOrderTarget::IsFleetOrdered(Ref<Fleet> fleet) const {
+    return std::ranges::find(orderedFleets, fleet) != orderedFleets.end();
+}
 
 Ref<Fleet> NewOrderTarget::GetSingleFleet() const { return IsSingleFleet() ? orderedFleets.front() : nullptr; }
 
-Ref<Unit> NewOrderTarget::GetSingleUnitWithoutFleet() const { return IsSingleUnitWithoutFleet() ? orderedUnits.front() : nullptr; }
+Ref<Unit> NewOrderTarget::GetSingleUnitWithoutFleet() const {
+    return IsSingleUnitWithoutFleet() ? orderedUnits.front() : nullptr;
+}
 
 Ref<Sector> NewOrderTarget::GetSingleSector() const { return sectors.size() == 1 ? sectors.front() : nullptr; }
 
 bool NewOrderTarget::AnyUnitNeedsRepair(float hullThreshold, float componentsThreshold, float shieldThreshold) const {
     return std::ranges::any_of(GetAllUnits(), [&](const Ref<Unit>& unit) {
-        return ActiveWaitForAutoRepairOrder::DoesUnitNeedRepair(*unit, hullThreshold, componentsThreshold, shieldThreshold);
+        return ActiveWaitForAutoRepairOrder::DoesUnitNeedRepair(*unit, hullThreshold, componentsThreshold,
+                                                                shieldThreshold);
     });
 }
 
@@ -114,6 +123,7 @@ std::vector<Ref<CargoClass>> NewOrderTarget::GetAllCargoTypes() const {
 std::vector<Ref<Fleet>> NewOrderTarget::CreateAndReturnFleets() const {
     std::vector<Ref<Fleet>> fleets = GetOrderedFleets();
     for (const Ref<Unit>& unit : GetUnitsWithoutFleet())
-        if (!UnitExtensions::GetFleet(*unit)) fleets.push_back(OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(*unit));
+        if (!UnitExtensions::GetFleet(*unit))
+            fleets.push_back(OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(*unit));
     return fleets;
 }

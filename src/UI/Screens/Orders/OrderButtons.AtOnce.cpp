@@ -157,7 +157,9 @@ void EnterMyWaypointWormholeOrderButton::OnButtonClick() {
 
 // Orders without a target
 
-bool ExploreOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
+bool ExploreOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile();
+}
 
 void ExploreOrderButton::OnButtonClick() {
     Issue([&](bool stack) { OrdersHelper::OrderExplore(Target(), stack); });
@@ -185,8 +187,9 @@ void MoveToMyWaypointOrderButton::OnButtonClick() {
         player ? player->GetWaypointController()->GetCustomPath().GetWaypoint() : std::nullopt;
     Issue([&](bool stack) {
         if (!waypoint) return;
-        const SectorTarget target = waypoint->TargetUnit ? SectorTarget::FromUnit(*waypoint->TargetUnit)
-                                                         : SectorTarget::FromSectorPosition(waypoint->sector, waypoint->SectorPosition);
+        const SectorTarget target = waypoint->TargetUnit
+                                        ? SectorTarget::FromUnit(*waypoint->TargetUnit)
+                                        : SectorTarget::FromSectorPosition(waypoint->sector, waypoint->SectorPosition);
         OrdersHelper::OrderMoveToSectorTarget(Target(), target, stack);
     });
 }
@@ -215,7 +218,9 @@ void TransportPassengersOrderButton::OnButtonClick() {
     Issue([&](bool stack) { OrdersHelper::OrderTransportPassengers(Target(), stack); });
 }
 
-bool UndockOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && Target().AnyUnitDocked(); }
+bool UndockOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && Target().AnyUnitDocked();
+}
 
 void UndockOrderButton::OnButtonClick() {
     Issue([&](bool stack) { OrdersHelper::OrderUndock(Target(), stack); });

@@ -32,15 +32,19 @@ namespace {
 bool CanTrade(const NewOrderTarget& target) { return target.AllUnitsMobile() && target.AllUnitsCanDock(); }
 
 // Offers the classes sorted by name, and hands the player's choice on.
-void PickCargoTypes(std::vector<Ref<CargoClass>> classes, std::function<void(const std::vector<Ref<CargoClass>>&)> picked) {
-    std::ranges::stable_sort(classes, [](const Ref<CargoClass>& a, const Ref<CargoClass>& b) { return a->ClassName < b->ClassName; });
+void PickCargoTypes(std::vector<Ref<CargoClass>> classes,
+                    std::function<void(const std::vector<Ref<CargoClass>>&)> picked) {
+    std::ranges::stable_sort(
+        classes, [](const Ref<CargoClass>& a, const Ref<CargoClass>& b) { return a->ClassName < b->ClassName; });
     ScreenNavigatorExtensions::ShowMultiCargoPickerScreen([&](MultiCargoPickerScreen& picker) {
         picker.TitleLabel->SetText("Select cargo types...");
-        picker.Finished.Subscribe([picked](MultiCargoPickerScreen&, const std::optional<MultiCargoPickerResult>& result) {
-            picked(result ? result->CargoClasses : std::vector<Ref<CargoClass>>());
-        });
+        picker.Finished.Subscribe(
+            [picked](MultiCargoPickerScreen&, const std::optional<MultiCargoPickerResult>& result) {
+                picked(result ? result->CargoClasses : std::vector<Ref<CargoClass>>());
+            });
         for (const Ref<CargoClass>& cargoClass : classes)
-            if (cargoClass) picker.Items.push_back(std::make_shared<MultiCargoPickerItem>(MultiCargoPickerItem{cargoClass}));
+            if (cargoClass)
+                picker.Items.push_back(std::make_shared<MultiCargoPickerItem>(MultiCargoPickerItem{cargoClass}));
     });
 }
 
@@ -55,22 +59,28 @@ std::vector<Ref<Fleet>> OtherPlayerFleets(const NewOrderTarget& target) {
 
 // Trade
 
-bool AutonomousTradeOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && CanTrade(Target()); }
+bool AutonomousTradeOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && CanTrade(Target());
+}
 
 void AutonomousTradeOrderButton::OnButtonClick() {
     Issue([&](bool stack) { OrdersHelper::OrderAutonomousTrade(Target(), stack); });
 }
 
-bool TradeCargoTypesOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && CanTrade(Target()); }
+bool TradeCargoTypesOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && CanTrade(Target());
+}
 
 void TradeCargoTypesOrderButton::OnButtonClick() {
-    PickCargoTypes(EngineKVO::Instance()->GetTradableCargoClasses(), [button = Ref(*this)](const std::vector<Ref<CargoClass>>& picked) {
+    PickCargoTypes(EngineKVO::Instance()->GetTradableCargoClasses(), [button = Ref(*this)](
+                                                                         const std::vector<Ref<CargoClass>>& picked) {
         if (!button) return;
         if (!picked.empty())
             button->Issue([&](bool stack) {
                 OrdersHelper::OrderAutonomousTrade(button->Target(), stack, [&](AutonomousTradeOrder& order) {
                     order.TradeOnlySpecificCargoTypes = true;
-                    order.TradeSpecificCargoTypes.insert(order.TradeSpecificCargoTypes.end(), picked.begin(), picked.end());
+                    order.TradeSpecificCargoTypes.insert(order.TradeSpecificCargoTypes.end(), picked.begin(),
+                                                         picked.end());
                 });
             });
         else
@@ -78,7 +88,9 @@ void TradeCargoTypesOrderButton::OnButtonClick() {
     });
 }
 
-bool SellAllCargoOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && CanTrade(Target()); }
+bool SellAllCargoOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && CanTrade(Target());
+}
 
 void SellAllCargoOrderButton::OnButtonClick() {
     Issue([&](bool stack) {
@@ -89,7 +101,9 @@ void SellAllCargoOrderButton::OnButtonClick() {
     });
 }
 
-bool SellCargoTypeOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && CanTrade(Target()); }
+bool SellCargoTypeOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && CanTrade(Target());
+}
 
 void SellCargoTypeOrderButton::OnButtonClick() {
     PickCargoTypes(Target().GetAllCargoTypes(), [button = Ref(*this)](const std::vector<Ref<CargoClass>>& picked) {
@@ -117,7 +131,8 @@ std::vector<Ref<Fleet>> MergeWithFleetOrderButton::GetMergeFleetTargets() const 
     for (const Ref<Unit>& unit : target->GetAllUnits())
         if (unit) units.insert(unit);
     for (const Ref<Fleet>& fleet : OtherPlayerFleets(*target))
-        if (fleet->GetShips().size() + units.size() <= static_cast<size_t>(Fleet::MaxFleetPilots)) fleets.push_back(fleet);
+        if (fleet->GetShips().size() + units.size() <= static_cast<size_t>(Fleet::MaxFleetPilots))
+            fleets.push_back(fleet);
     return fleets;
 }
 
@@ -179,7 +194,8 @@ void ShowEquipmentUsagePrompt(std::function<void(bool confirmed, float value)> h
         prompt.Slider->SetMaxValue(1);
         prompt.GetSliderValueText = [](float value) { return Format("{0:P0}", value); };
         prompt.NavigateBackOnOk = false;
-        prompt.EnterSliderConfirmed.Subscribe([handler](EnterSliderIngameScreen&, bool confirmed, float value) { handler(confirmed, value); });
+        prompt.EnterSliderConfirmed.Subscribe(
+            [handler](EnterSliderIngameScreen&, bool confirmed, float value) { handler(confirmed, value); });
     });
 }
 

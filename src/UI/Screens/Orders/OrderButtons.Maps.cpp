@@ -97,15 +97,18 @@ void MapOrderButton::SectorMapItemPicked(SectorMapForm&, const SectorMapSelectio
     Issue([&](bool stack) { OrderUnit(unit, stack); });
 }
 
-MapOrderButton::UnitFilter MapOrderButton::PreferredOr(std::function<bool(const NewOrderTarget&, Unit&)> accepts) const {
+MapOrderButton::UnitFilter MapOrderButton::PreferredOr(
+    std::function<bool(const NewOrderTarget&, Unit&)> accepts) const {
     return [target = GetOrderTarget(), accepts](Unit& unit) {
         return target && (SectorMap::PreferToShowUnitOnMap(unit, *target) || accepts(*target, unit));
     };
 }
 
-MapOrderButton::UnitFilter MapOrderButton::AlwaysShownOrderedOr(std::function<bool(const NewOrderTarget&, Unit&)> accepts) const {
+MapOrderButton::UnitFilter MapOrderButton::AlwaysShownOrderedOr(
+    std::function<bool(const NewOrderTarget&, Unit&)> accepts) const {
     return [target = GetOrderTarget(), accepts](Unit& unit) {
-        return target && (SectorMap::AlwaysShowUnitOnMap(unit) || target->IsUnitOrdered(unit) || accepts(*target, unit));
+        return target &&
+               (SectorMap::AlwaysShowUnitOnMap(unit) || target->IsUnitOrdered(unit) || accepts(*target, unit));
     };
 }
 
@@ -126,31 +129,48 @@ bool CheckedUnitOrderButton::CanSelect(const SectorMapSelectionItem& item) const
 bool CollectCargoInSectorOrderButton::ShouldBeInteractable() const {
     return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile() && Target().AnyUnitHasTractorBeam();
 }
-void CollectCargoInSectorOrderButton::OrderSector(Sector& sector, bool stack) { OrdersHelper::OrderScavenge(Target(), sector, stack); }
+void CollectCargoInSectorOrderButton::OrderSector(Sector& sector, bool stack) {
+    OrdersHelper::OrderScavenge(Target(), sector, stack);
+}
 
-bool ExploreSectorOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
-void ExploreSectorOrderButton::OrderSector(Sector& sector, bool stack) { OrdersHelper::OrderExploreSector(Target(), sector, stack); }
+bool ExploreSectorOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile();
+}
+void ExploreSectorOrderButton::OrderSector(Sector& sector, bool stack) {
+    OrdersHelper::OrderExploreSector(Target(), sector, stack);
+}
 
 bool MineAsteroidsInSectorButton::ShouldBeInteractable() const {
     return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile() && Target().AnyUnitHasMiningEquipment();
 }
-void MineAsteroidsInSectorButton::OrderSector(Sector& sector, bool stack) { OrdersHelper::OrderMineAsteroids(Target(), stack, sector); }
+void MineAsteroidsInSectorButton::OrderSector(Sector& sector, bool stack) {
+    OrdersHelper::OrderMineAsteroids(Target(), stack, sector);
+}
 
-bool MoveToSectorOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
-void MoveToSectorOrderButton::OrderSector(Sector& sector, bool stack) { OrdersHelper::OrderMoveToSector(Target(), sector, stack); }
+bool MoveToSectorOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile();
+}
+void MoveToSectorOrderButton::OrderSector(Sector& sector, bool stack) {
+    OrdersHelper::OrderMoveToSector(Target(), sector, stack);
+}
 
 // Units in a sector
 
 bool AttackOrderButton::ShouldBeInteractable() const {
     return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile() && Target().AnyUnitArmed();
 }
-bool AttackOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const { return OrdersHelper::CanOrderAttackTarget(target, unit); }
+bool AttackOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const {
+    return OrdersHelper::CanOrderAttackTarget(target, unit);
+}
 MapOrderButton::UnitFilter AttackOrderButton::GetDisplayFilter() const {
-    return PreferredOr([](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderAttackTarget(target, unit); });
+    return PreferredOr(
+        [](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderAttackTarget(target, unit); });
 }
 void AttackOrderButton::OrderUnit(Unit& unit, bool stack) { OrdersHelper::OrderAttackUnit(Target(), unit, stack); }
 
-bool ClaimUnitOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
+bool ClaimUnitOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile();
+}
 bool ClaimUnitOrderButton::Accepts(const NewOrderTarget&, Unit& unit) const {
     return !unit.GetFaction() && ClaimUnitHelper::CanClaimUnit(unit);
 }
@@ -162,16 +182,26 @@ void ClaimUnitOrderButton::OrderUnit(Unit& unit, bool stack) { OrdersHelper::Ord
 bool CollectCargoOrderButton::ShouldBeInteractable() const {
     return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile() && Target().AnyUnitHasTractorBeam();
 }
-bool CollectCargoOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const { return OrdersHelper::CanOrderCollectTarget(target, unit); }
-MapOrderButton::UnitFilter CollectCargoOrderButton::GetDisplayFilter() const {
-    return PreferredOr([](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderCollectTarget(target, unit); });
+bool CollectCargoOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const {
+    return OrdersHelper::CanOrderCollectTarget(target, unit);
 }
-void CollectCargoOrderButton::OrderUnit(Unit& unit, bool stack) { OrdersHelper::OrderCollectCargo(Target(), unit, stack); }
+MapOrderButton::UnitFilter CollectCargoOrderButton::GetDisplayFilter() const {
+    return PreferredOr(
+        [](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderCollectTarget(target, unit); });
+}
+void CollectCargoOrderButton::OrderUnit(Unit& unit, bool stack) {
+    OrdersHelper::OrderCollectCargo(Target(), unit, stack);
+}
 
-bool DockAtOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
-bool DockAtOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const { return OrdersHelper::CanOrderDockAtTarget(target, unit); }
+bool DockAtOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile();
+}
+bool DockAtOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const {
+    return OrdersHelper::CanOrderDockAtTarget(target, unit);
+}
 MapOrderButton::UnitFilter DockAtOrderButton::GetDisplayFilter() const {
-    return AlwaysShownOrderedOr([](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderDockAtTarget(target, unit); });
+    return AlwaysShownOrderedOr(
+        [](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderDockAtTarget(target, unit); });
 }
 void DockAtOrderButton::OrderUnit(Unit& unit, bool stack) { OrdersHelper::OrderDockAtTarget(Target(), unit, stack); }
 
@@ -190,22 +220,33 @@ void EnterWormholeOrderButton::OrderUnit(Unit& unit, bool stack) {
     OrdersHelper::OrderEnterWormhole(Target(), unit.GetWormholeComponent(), stack);
 }
 
-bool FollowCustomOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const { return OrdersHelper::CanFleetFollowTarget(target, unit); }
-MapOrderButton::UnitFilter FollowCustomOrderButton::GetDisplayFilter() const {
-    return PreferredOr([](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanFleetFollowTarget(target, unit); });
+bool FollowCustomOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const {
+    return OrdersHelper::CanFleetFollowTarget(target, unit);
 }
-void FollowCustomOrderButton::OrderUnit(Unit& unit, bool stack) { OrdersHelper::OrderFollowTarget(Target(), unit, stack); }
+MapOrderButton::UnitFilter FollowCustomOrderButton::GetDisplayFilter() const {
+    return PreferredOr(
+        [](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanFleetFollowTarget(target, unit); });
+}
+void FollowCustomOrderButton::OrderUnit(Unit& unit, bool stack) {
+    OrdersHelper::OrderFollowTarget(Target(), unit, stack);
+}
 
 bool MineAsteroidOrderButton::ShouldBeInteractable() const {
     return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile() && Target().AnyUnitHasMiningEquipment();
 }
-bool MineAsteroidOrderButton::Accepts(const NewOrderTarget&, Unit& unit) const { return static_cast<bool>(unit.GetAsteroid()); }
+bool MineAsteroidOrderButton::Accepts(const NewOrderTarget&, Unit& unit) const {
+    return static_cast<bool>(unit.GetAsteroid());
+}
 MapOrderButton::UnitFilter MineAsteroidOrderButton::GetDisplayFilter() const {
     return AlwaysShownOrderedOr([](const NewOrderTarget&, Unit&) { return false; });
 }
-void MineAsteroidOrderButton::OrderUnit(Unit& unit, bool stack) { OrdersHelper::OrderMineAsteroid(Target(), unit, stack); }
+void MineAsteroidOrderButton::OrderUnit(Unit& unit, bool stack) {
+    OrdersHelper::OrderMineAsteroid(Target(), unit, stack);
+}
 
-bool MoveToOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
+bool MoveToOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile();
+}
 
 bool MoveToOrderButton::CanSelect(const SectorMapSelectionItem& item) const {
     const std::shared_ptr<NewOrderTarget>& target = GetOrderTarget();
@@ -225,19 +266,29 @@ void MoveToOrderButton::SectorMapItemPicked(SectorMapForm&, const SectorMapSelec
     Issue([&](bool stack) { OrdersHelper::OrderMoveToSectorTarget(Target(), target, stack); });
 }
 
-bool ProtectTargetOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
-bool ProtectTargetOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const { return OrdersHelper::CanOrderProtectTarget(target, unit); }
+bool ProtectTargetOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile();
+}
+bool ProtectTargetOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const {
+    return OrdersHelper::CanOrderProtectTarget(target, unit);
+}
 MapOrderButton::UnitFilter ProtectTargetOrderButton::GetDisplayFilter() const {
-    return PreferredOr([](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderProtectTarget(target, unit); });
+    return PreferredOr(
+        [](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderProtectTarget(target, unit); });
 }
 void ProtectTargetOrderButton::OrderUnit(Unit& unit, bool stack) {
     OrdersHelper::OrderProtectTarget(Target(), SectorTarget::FromUnit(unit), stack);
 }
 
-bool RearmAtOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && Target().AllUnitsCanDock(); }
-bool RearmAtOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const { return OrdersHelper::CanOrderRearmAtTarget(target, unit); }
+bool RearmAtOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && Target().AllUnitsCanDock();
+}
+bool RearmAtOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const {
+    return OrdersHelper::CanOrderRearmAtTarget(target, unit);
+}
 MapOrderButton::UnitFilter RearmAtOrderButton::GetDisplayFilter() const {
-    return AlwaysShownOrderedOr([](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderRearmAtTarget(target, unit); });
+    return AlwaysShownOrderedOr(
+        [](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderRearmAtTarget(target, unit); });
 }
 
 void RearmAtOrderButton::SectorMapItemPicked(SectorMapForm&, const SectorMapSelectionItem& item) {
@@ -248,9 +299,14 @@ void RearmAtOrderButton::SectorMapItemPicked(SectorMapForm&, const SectorMapSele
     });
 }
 
-bool RepairAtOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && Target().AllUnitsCanDock(); }
-bool RepairAtOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const { return OrdersHelper::CanOrderRepairAtTarget(target, unit); }
+bool RepairAtOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && Target().AllUnitsCanDock();
+}
+bool RepairAtOrderButton::Accepts(const NewOrderTarget& target, Unit& unit) const {
+    return OrdersHelper::CanOrderRepairAtTarget(target, unit);
+}
 MapOrderButton::UnitFilter RepairAtOrderButton::GetDisplayFilter() const {
-    return AlwaysShownOrderedOr([](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderRepairAtTarget(target, unit); });
+    return AlwaysShownOrderedOr(
+        [](const NewOrderTarget& target, Unit& unit) { return OrdersHelper::CanOrderRepairAtTarget(target, unit); });
 }
 void RepairAtOrderButton::OrderUnit(Unit& unit, bool stack) { OrdersHelper::OrderRepairAt(Target(), unit, stack); }

@@ -12,9 +12,9 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
-#include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
 #include "UI/Screens/Orders/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UIController.h"
@@ -26,19 +26,21 @@ DESCRIBE(PatrolOrderButton) {}
 // Manual trade
 
 void ManualTradeOrderButton::OnButtonClick() {
-    ShowUniverseMap("Select buy location sector", FirstMapView::SelectAndCentre, [button = Me(*this)](UniverseMapScreen&, Sector& sector) {
-        if (button) button->BuyLocationSectorPicked(sector);
-    });
+    ShowUniverseMap("Select buy location sector", FirstMapView::SelectAndCentre,
+                    [button = Me(*this)](UniverseMapScreen&, Sector& sector) {
+                        if (button) button->BuyLocationSectorPicked(sector);
+                    });
 }
 
-void ManualTradeOrderButton::ShowStationMap(Sector& sector, const std::string& title, std::function<bool(Unit&)> predicate,
-                                            ItemCallback picked) {
+void ManualTradeOrderButton::ShowStationMap(Sector& sector, const std::string& title,
+                                            std::function<bool(Unit&)> predicate, ItemCallback picked) {
     const std::shared_ptr<NewOrderTarget> target = GetOrderTarget();
     const auto canDock = [target](Unit& unit) { return target && OrdersHelper::CanOrderDockAtTarget(*target, unit); };
     ShowSectorMap(
         sector, title,
         [target, canDock, predicate](Unit& unit) {
-            return SectorMap::AlwaysShowUnitOnMap(unit) || (target && target->IsUnitOrdered(unit)) || (canDock(unit) && predicate(unit));
+            return SectorMap::AlwaysShowUnitOnMap(unit) || (target && target->IsUnitOrdered(unit)) ||
+                   (canDock(unit) && predicate(unit));
         },
         [canDock, predicate](const SectorMapSelectionItem& item) {
             return item.unit && canDock(*item.unit) && item.unit->GetCargoTrader() && predicate(*item.unit);
@@ -52,17 +54,19 @@ void ManualTradeOrderButton::BuyLocationSectorPicked(Ref<Sector> sector) {
         const Ref<CargoTrader> trader = unit.GetCargoTrader();
         return trader && !trader->GetSoldTradableCargoClasses().empty();
     };
-    ShowStationMap(*sector, "Select buy location", sellsSomething, [button = Me(*this)](SectorMapForm&, const SectorMapSelectionItem& item) {
-        if (button) button->BuyLocationSectorMapItemPicked(item);
-    });
+    ShowStationMap(*sector, "Select buy location", sellsSomething,
+                   [button = Me(*this)](SectorMapForm&, const SectorMapSelectionItem& item) {
+                       if (button) button->BuyLocationSectorMapItemPicked(item);
+                   });
 }
 
 void ManualTradeOrderButton::BuyLocationSectorMapItemPicked(const SectorMapSelectionItem& item) {
     if (!item.unit) return OnOrderCancelled();
     buyLocation = item.unit;
-    ShowUniverseMap("Select sell location sector", FirstMapView::SelectAndCentre, [button = Me(*this)](UniverseMapScreen&, Sector& sector) {
-        if (button) button->SellLocationSectorPicked(sector);
-    });
+    ShowUniverseMap("Select sell location sector", FirstMapView::SelectAndCentre,
+                    [button = Me(*this)](UniverseMapScreen&, Sector& sector) {
+                        if (button) button->SellLocationSectorPicked(sector);
+                    });
 }
 
 bool ManualTradeOrderButton::SellsSomethingBoughtThere(Unit& unit) const {
@@ -71,7 +75,9 @@ bool ManualTradeOrderButton::SellsSomethingBoughtThere(Unit& unit) const {
     if (!trader || !seller) return false;
     const EngineKVO& engine = *EngineKVO::Instance();
     for (const int id : trader->GetBoughtTradableCargoClasses())
-        if (const Ref<CargoClass> cargoClass = engine.GetCargoClassById(id); cargoClass && seller->IsSellerOf(*cargoClass)) return true;
+        if (const Ref<CargoClass> cargoClass = engine.GetCargoClassById(id);
+            cargoClass && seller->IsSellerOf(*cargoClass))
+            return true;
     return false;
 }
 
@@ -79,7 +85,8 @@ void ManualTradeOrderButton::SellLocationSectorPicked(Ref<Sector> sector) {
     if (!sector) return OnOrderCancelled();
     const Ref<ManualTradeOrderButton> button = Me(*this);
     ShowStationMap(
-        *sector, "Select sell location", [button](Unit& unit) { return button && button->SellsSomethingBoughtThere(unit); },
+        *sector, "Select sell location",
+        [button](Unit& unit) { return button && button->SellsSomethingBoughtThere(unit); },
         [button](SectorMapForm&, const SectorMapSelectionItem& item) {
             if (button) button->SellLocationSectorMapItemPicked(item);
         });
@@ -108,7 +115,8 @@ void ManualTradeOrderButton::OfferCargo() {
     }
     if (items.empty()) {
         OnOrderCancelled();
-        UIController::Instance()->ShowMessageBox("There is no cargo that can be traded", MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
+        UIController::Instance()->ShowMessageBox("There is no cargo that can be traded", MessageBoxButtons::Ok, {},
+                                                 MessageBoxIcon::Warning);
         return;
     }
     ScreenNavigatorExtensions::ShowCargoPickerScreen(
@@ -119,7 +127,8 @@ void ManualTradeOrderButton::OfferCargo() {
         "Select cargo to trade....", false, [](CargoPickerScreen& picker) { picker.AllowPickQuantity = false; });
 }
 
-void ManualTradeOrderButton::CargoPickerItemPicked(CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result) {
+void ManualTradeOrderButton::CargoPickerItemPicked(CargoPickerScreen& picker,
+                                                   const std::optional<CargoPickerResult>& result) {
     if (!result || !result->cargoClass) return picker.CloseIfCurrent();
     if (!buyLocation || !sellLocation) return OnOrderCancelled();  // a station went while the player chose
     Unit& buy = *buyLocation;
@@ -147,16 +156,18 @@ void BuildStationOrderButton::BuildModeScreenItemSelected(UnitClass& unitClass) 
         UIController::Instance()->ShowInsufficientCreditsMessageBox();
         return OnOrderCancelled();
     }
-    ShowUniverseMap("Select sector to build in", FirstMapView::SelectAndCentre, [button = Me(*this)](UniverseMapScreen& map, Sector& sector) {
-        if (button) button->SectorPicked(map, sector);
-    });
+    ShowUniverseMap("Select sector to build in", FirstMapView::SelectAndCentre,
+                    [button = Me(*this)](UniverseMapScreen& map, Sector& sector) {
+                        if (button) button->SectorPicked(map, sector);
+                    });
 }
 
 void BuildStationOrderButton::SectorPicked(UniverseMapScreen&, Ref<Sector> sector) {
     if (!sector) return OnOrderCancelled();
     const Ref<BuildStationOrderButton> button = Me(*this);
     ShowSectorMap(
-        *sector, "Select build location", {}, [button](const SectorMapSelectionItem& item) { return button && button->CanSelect(item); },
+        *sector, "Select build location", {},
+        [button](const SectorMapSelectionItem& item) { return button && button->CanSelect(item); },
         [button](SectorMapForm& form, const SectorMapSelectionItem& item) {
             if (button) button->SectorMapItemPicked(form, item);
         });
@@ -176,7 +187,9 @@ void BuildStationOrderButton::SectorMapItemPicked(SectorMapForm&, const SectorMa
         if (!fleets.empty() && fleets.front()) {
             Fleet& fleet = *fleets.front();
             UnitClass& unitClass = *unitClassToBuild;
-            Issue([&](bool stack) { OrdersHelper::OrderBuildStation(fleet, unitClass, item.sector, item.SectorPosition, stack); });
+            Issue([&](bool stack) {
+                OrdersHelper::OrderBuildStation(fleet, unitClass, item.sector, item.SectorPosition, stack);
+            });
             return;
         }
     }
@@ -185,13 +198,16 @@ void BuildStationOrderButton::SectorMapItemPicked(SectorMapForm&, const SectorMa
 
 // Patrol
 
-bool PatrolOrderButton::ShouldBeInteractable() const { return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile(); }
+bool PatrolOrderButton::ShouldBeInteractable() const {
+    return OrderButton::ShouldBeInteractable() && OrderedFleetIsMobile();
+}
 
 void PatrolOrderButton::OnButtonClick() {
     const std::vector<Ref<Sector>>& sectors = Target().GetSectors();
     const Ref<Sector> first = sectors.empty() ? nullptr : sectors.front();
     ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen([&](PatrolOrderCreatorScreen& editor) {
-        editor.OnPatrolRouteConfirmed.Subscribe([self = Ref<PatrolOrderButton>(*this)](const PatrolNodes& route, bool isLoop, bool repeat) {
+        editor.OnPatrolRouteConfirmed.Subscribe([self = Ref<PatrolOrderButton>(*this)](const PatrolNodes& route,
+                                                                                       bool isLoop, bool repeat) {
             if (!self) return;
             self->Issue([&](bool stack) { OrdersHelper::OrderPatrol(self->Target(), route, isLoop, repeat, stack); });
         });

@@ -27,6 +27,7 @@ class AttackMyTargetOrderButton : public OrderButton {
     COMPONENT(AttackMyTargetOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -35,6 +36,7 @@ class DockOrderButton : public UnitTargetOrderButton {
     COMPONENT(DockOrderButton, UnitTargetOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -67,6 +69,7 @@ class FollowOrderButton : public UnitTargetOrderButton {
     COMPONENT(FollowOrderButton, UnitTargetOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -87,6 +90,7 @@ class MoveToUnitOrderButton : public UnitTargetOrderButton {
     COMPONENT(MoveToUnitOrderButton, UnitTargetOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -101,6 +105,7 @@ class ProtectOrderButton : public UnitTargetOrderButton {
     COMPONENT(ProtectOrderButton, UnitTargetOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -121,6 +126,7 @@ class EnterMyTargetWormholeOrderButton : public OrderButton {
     COMPONENT(EnterMyTargetWormholeOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -129,6 +135,7 @@ class EnterMyWaypointWormholeOrderButton : public OrderButton {
     COMPONENT(EnterMyWaypointWormholeOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -137,6 +144,7 @@ class ExploreOrderButton : public OrderButton {
     COMPONENT(ExploreOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -145,6 +153,7 @@ class MineAsteroidsOrderButton : public OrderButton {
     COMPONENT(MineAsteroidsOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -153,6 +162,7 @@ class MoveToMyWaypointOrderButton : public OrderButton {
     COMPONENT(MoveToMyWaypointOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -161,6 +171,7 @@ class RepairAtNearestOrderButton : public OrderButton {
     COMPONENT(RepairAtNearestOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -169,6 +180,7 @@ class ReturnToBaseOrderButton : public OrderButton {
     COMPONENT(ReturnToBaseOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -177,6 +189,7 @@ class TransportPassengersOrderButton : public OrderButton {
     COMPONENT(TransportPassengersOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -185,6 +198,7 @@ class UndockOrderButton : public OrderButton {
     COMPONENT(UndockOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -193,6 +207,7 @@ class WaitForAutoRepairOrderButton : public OrderButton {
     COMPONENT(WaitForAutoRepairOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -230,7 +245,9 @@ protected:
     UnitFilter PreferredOr(std::function<bool(const NewOrderTarget&, Unit&)> accepts) const;
     UnitFilter AlwaysShownOrderedOr(std::function<bool(const NewOrderTarget&, Unit&)> accepts) const;
     template <class Self>
-    Ref<Self> Me(Self& self) const { return Ref<Self>(self); }
+    Ref<Self> Me(Self& self) const {
+        return Ref<Self>(self);
+    }
 };
 
 // Orders that apply to a whole sector.
@@ -247,6 +264,7 @@ class CollectCargoInSectorOrderButton : public SectorOrderButton {
     COMPONENT(CollectCargoInSectorOrderButton, SectorOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OrderSector(Sector& sector, bool stack) override;
 };
@@ -255,6 +273,7 @@ class ExploreSectorOrderButton : public SectorOrderButton {
     COMPONENT(ExploreSectorOrderButton, SectorOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     FirstMapView GetFirstView() const override { return FirstMapView::CentreOnly; }
     bool ClearsSectorCallback() const override { return false; }
@@ -265,6 +284,7 @@ class MineAsteroidsInSectorButton : public SectorOrderButton {
     COMPONENT(MineAsteroidsInSectorButton, SectorOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     bool ClearsSectorCallback() const override { return false; }
     void OrderSector(Sector& sector, bool stack) override;
@@ -274,6 +294,7 @@ class MoveToSectorOrderButton : public SectorOrderButton {
     COMPONENT(MoveToSectorOrderButton, SectorOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     FirstMapView GetFirstView() const override { return FirstMapView::CentreOnly; }
     void OrderSector(Sector& sector, bool stack) override;
@@ -292,6 +313,7 @@ class AttackOrderButton : public CheckedUnitOrderButton {
     COMPONENT(AttackOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select target to attack"; }
     UnitFilter GetDisplayFilter() const override;
@@ -303,6 +325,7 @@ class ClaimUnitOrderButton : public CheckedUnitOrderButton {
     COMPONENT(ClaimUnitOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select target to claim"; }
     UnitFilter GetDisplayFilter() const override;
@@ -314,6 +337,7 @@ class CollectCargoOrderButton : public CheckedUnitOrderButton {
     COMPONENT(CollectCargoOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select cargo to collect"; }
     UnitFilter GetDisplayFilter() const override;
@@ -332,6 +356,7 @@ class DockAtOrderButton : public CheckedUnitOrderButton {
     COMPONENT(DockAtOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select dock"; }
     UnitFilter GetDisplayFilter() const override;
@@ -343,6 +368,7 @@ class EnterWormholeOrderButton : public CheckedUnitOrderButton {
     COMPONENT(EnterWormholeOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select Wormhole"; }
     UnitFilter GetDisplayFilter() const override;
@@ -364,6 +390,7 @@ class MineAsteroidOrderButton : public CheckedUnitOrderButton {
     COMPONENT(MineAsteroidOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select mine target"; }
     UnitFilter GetDisplayFilter() const override;
@@ -375,6 +402,7 @@ class MoveToOrderButton : public MapOrderButton {
     COMPONENT(MoveToOrderButton, MapOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select target to move to"; }
     bool CanSelect(const SectorMapSelectionItem& item) const override;
@@ -385,6 +413,7 @@ class ProtectTargetOrderButton : public CheckedUnitOrderButton {
     COMPONENT(ProtectTargetOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select target to protect"; }
     UnitFilter GetDisplayFilter() const override;
@@ -396,6 +425,7 @@ class RearmAtOrderButton : public CheckedUnitOrderButton {
     COMPONENT(RearmAtOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select rearm location"; }
     UnitFilter GetDisplayFilter() const override;
@@ -407,6 +437,7 @@ class RepairAtOrderButton : public CheckedUnitOrderButton {
     COMPONENT(RepairAtOrderButton, CheckedUnitOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     std::string GetSectorMapTitle() const override { return "Select repair location"; }
     UnitFilter GetDisplayFilter() const override;
@@ -420,6 +451,7 @@ class AutonomousTradeOrderButton : public OrderButton {
     COMPONENT(AutonomousTradeOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -428,6 +460,7 @@ class TradeCargoTypesOrderButton : public OrderButton {
     COMPONENT(TradeCargoTypesOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -436,6 +469,7 @@ class SellAllCargoOrderButton : public OrderButton {
     COMPONENT(SellAllCargoOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -444,6 +478,7 @@ class SellCargoTypeOrderButton : public OrderButton {
     COMPONENT(SellCargoTypeOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -453,8 +488,10 @@ class ManualTradeOrderButton : public MapOrderButton {
     COMPONENT(ManualTradeOrderButton, MapOrderButton)
 protected:
     void OnButtonClick() override;
+
 private:
-    void ShowStationMap(Sector& sector, const std::string& title, std::function<bool(Unit&)> predicate, ItemCallback picked);
+    void ShowStationMap(Sector& sector, const std::string& title, std::function<bool(Unit&)> predicate,
+                        ItemCallback picked);
     void BuyLocationSectorPicked(Ref<Sector> sector);
     void BuyLocationSectorMapItemPicked(const SectorMapSelectionItem& item);
     void SellLocationSectorPicked(Ref<Sector> sector);
@@ -473,11 +510,13 @@ class BuildStationOrderButton : public MapOrderButton {
     COMPONENT(BuildStationOrderButton, MapOrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
     void SectorPicked(UniverseMapScreen& map, Ref<Sector> sector) override;
     bool CanSelect(const SectorMapSelectionItem& item) const override { return !item.HadUnit && !item.unit; }
     void SectorMapItemPicked(SectorMapForm& form, const SectorMapSelectionItem& item) override;
+
 private:
     void BuildModeScreenItemSelected(UnitClass& unitClass);
 
@@ -489,6 +528,7 @@ class MergeWithFleetOrderButton : public OrderButton {
 public:
     bool ShouldBeInteractable() const override;
     std::vector<Ref<Fleet>> GetMergeFleetTargets() const;
+
 protected:
     void OnButtonClick() override;
 };
@@ -498,6 +538,7 @@ class ProtectFleetOrderButton : public OrderButton {
 public:
     bool ShouldBeInteractable() const override;
     std::vector<Ref<Fleet>> GetPickableFleets() const;
+
 protected:
     void OnButtonClick() override;
 };
@@ -506,6 +547,7 @@ class RearmAtNearestOrderButton : public OrderButton {
     COMPONENT(RearmAtNearestOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };
@@ -515,6 +557,7 @@ class PatrolOrderButton : public OrderButton {
     COMPONENT(PatrolOrderButton, OrderButton)
 public:
     bool ShouldBeInteractable() const override;
+
 protected:
     void OnButtonClick() override;
 };

@@ -1,5 +1,12 @@
+#include "UI/Screens/Orders/OrdersHelper.h"
+
 #include <algorithm>
 
+#include "Common/Factions/FactionTransactionType.h"
+#include "Common/Units/UnitType.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
@@ -7,17 +14,11 @@
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
 #include "Engine/Sectors/SectorTarget.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Common/Factions/FactionTransactionType.h"
-#include "Common/Units/UnitType.h"
-#include "Engine/Fleets/Fleet.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "UI/Screens/Orders/NewOrderTarget.h"
-#include "Engine/Factions/Faction.h"
-#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 
 namespace OrdersHelper {
 
@@ -34,7 +35,8 @@ Order& NewOrder(IdleTimeout timeout) {
 
 // Every fleet gets an order of its own.
 template <class Order>
-void Issue(const std::vector<Ref<Fleet>>& fleets, bool stack, IdleTimeout timeout, const OrderSetup<Order>& setup = {}) {
+void Issue(const std::vector<Ref<Fleet>>& fleets, bool stack, IdleTimeout timeout,
+           const OrderSetup<Order>& setup = {}) {
     for (const Ref<Fleet>& fleet : fleets) {
         Order& order = NewOrder<Order>(timeout);
         if (setup) setup(order);
@@ -47,7 +49,9 @@ bool CanMine(const Fleet& fleet) { return fleet.HasMiningEquipment(); }
 bool CanTractor(const Fleet& fleet) { return fleet.HasAnyShipGotATractorTurret(); }
 
 bool CanCarryPassengers(const Fleet& fleet) {
-    return std::ranges::any_of(fleet.GetUnits(), [](const Ref<Unit>& unit) { return unit && UnitExtensions::UnitHasPassengerCapacity(*unit); });
+    return std::ranges::any_of(fleet.GetUnits(), [](const Ref<Unit>& unit) {
+        return unit && UnitExtensions::UnitHasPassengerCapacity(*unit);
+    });
 }
 
 }  // namespace
@@ -77,7 +81,8 @@ void StopGroupOrderFromTimingOut(const Unit& unit) {
 }
 
 void OrderMoveToSector(Recipients fleets, Ref<Sector> sector, bool stack) {
-    Issue<MoveToSectorOrder>(fleets.GetFleets(), stack, IdleTimeout::Never, [&](auto& order) { order.TargetSector = sector; });
+    Issue<MoveToSectorOrder>(fleets.GetFleets(), stack, IdleTimeout::Never,
+                             [&](auto& order) { order.TargetSector = sector; });
 }
 
 void OrderMoveToSectorTarget(Recipients fleets, SectorTarget target, bool stack) {
@@ -101,7 +106,8 @@ void OrderFollowTarget(Recipients fleets, Unit& target, bool stack) {
 }
 
 void OrderEnterWormhole(Recipients fleets, Ref<Wormhole> wormhole, bool stack) {
-    Issue<EnterWormholeOrder>(fleets.GetFleets(), stack, IdleTimeout::Allowed, [&](auto& order) { order.TargetWormhole = wormhole; });
+    Issue<EnterWormholeOrder>(fleets.GetFleets(), stack, IdleTimeout::Allowed,
+                              [&](auto& order) { order.TargetWormhole = wormhole; });
 }
 
 void OrderDockAtTarget(Recipients fleets, Ref<Unit> target, bool stack) {
@@ -118,13 +124,15 @@ void OrderReturnToBase(const NewOrderTarget& ordered, bool stack) {
 }
 
 void OrderMergeWithFleet(Recipients fleets, Ref<Fleet> targetFleet, bool stack) {
-    Issue<JoinFleetOrder>(fleets.GetFleets(), stack, IdleTimeout::Allowed, [&](auto& order) { order.TargetFleet = targetFleet; });
+    Issue<JoinFleetOrder>(fleets.GetFleets(), stack, IdleTimeout::Allowed,
+                          [&](auto& order) { order.TargetFleet = targetFleet; });
 }
 
 void OrderExplore(Recipients fleets, bool stack) { Issue<ExploreOrder>(fleets.GetFleets(), stack, IdleTimeout::Never); }
 
 void OrderExploreSector(Recipients fleets, Ref<Sector> sector, bool stack) {
-    Issue<ExploreSectorOrder>(fleets.GetFleets(), stack, IdleTimeout::Never, [&](auto& order) { order.sector = sector; });
+    Issue<ExploreSectorOrder>(fleets.GetFleets(), stack, IdleTimeout::Never,
+                              [&](auto& order) { order.sector = sector; });
 }
 
 void OrderPatrol(Recipients fleets, const std::vector<SectorTarget>& route, bool isLoop, bool repeat, bool stack) {
@@ -166,24 +174,32 @@ void OrderMineAsteroids(Fleet& fleet, bool stack, Ref<Asteroid> manualTarget, Re
 }
 
 void OrderMineAsteroids(const NewOrderTarget& ordered, bool stack, Ref<Sector> targetSector) {
-    for (const Ref<Fleet>& fleet : Recipients(ordered).GetFleets(CanMine)) OrderMineAsteroids(*fleet, stack, {}, targetSector);
+    for (const Ref<Fleet>& fleet : Recipients(ordered).GetFleets(CanMine))
+        OrderMineAsteroids(*fleet, stack, {}, targetSector);
 }
 
 void OrderMineAsteroid(const NewOrderTarget& ordered, Unit& asteroid, bool stack) {
-    for (const Ref<Fleet>& fleet : Recipients(ordered).GetFleets(CanMine)) OrderMineAsteroids(*fleet, stack, asteroid.GetAsteroid(), {});
+    for (const Ref<Fleet>& fleet : Recipients(ordered).GetFleets(CanMine))
+        OrderMineAsteroids(*fleet, stack, asteroid.GetAsteroid(), {});
 }
 
 void OrderScavenge(Recipients fleets, Ref<Sector> sector, bool stack) {
-    Issue<ScavengeOrder>(fleets.GetFleets(CanTractor), stack, IdleTimeout::Allowed, [&](auto& order) { order.TargetSector = sector; });
+    Issue<ScavengeOrder>(fleets.GetFleets(CanTractor), stack, IdleTimeout::Allowed,
+                         [&](auto& order) { order.TargetSector = sector; });
 }
 
 void OrderCollectCargo(Recipients fleets, Ref<Unit> cargo, bool stack) {
-    Issue<CollectCargoOrder>(fleets.GetFleets(CanTractor), stack, IdleTimeout::Allowed, [&](auto& order) { order.TargetUnit = cargo; });
+    Issue<CollectCargoOrder>(fleets.GetFleets(CanTractor), stack, IdleTimeout::Allowed,
+                             [&](auto& order) { order.TargetUnit = cargo; });
 }
 
-void OrderManualTrade(Recipients fleets, Unit& buyLocation, Unit& sellLocation, Ref<CargoClass> cargoClass, bool stack) {
-    const AITradeRoute route{.BuyLocation = buyLocation.GetCargoTrader(), .cargoClass = cargoClass, .SellLocation = sellLocation.GetCargoTrader()};
-    Issue<ManualTradeOrder>(fleets.GetFleets(), stack, IdleTimeout::Allowed, [&](auto& order) { order.CustomTradeRoute = std::make_shared<AITradeRoute>(route); });
+void OrderManualTrade(Recipients fleets, Unit& buyLocation, Unit& sellLocation, Ref<CargoClass> cargoClass,
+                      bool stack) {
+    const AITradeRoute route{.BuyLocation = buyLocation.GetCargoTrader(),
+                             .cargoClass = cargoClass,
+                             .SellLocation = sellLocation.GetCargoTrader()};
+    Issue<ManualTradeOrder>(fleets.GetFleets(), stack, IdleTimeout::Allowed,
+                            [&](auto& order) { order.CustomTradeRoute = std::make_shared<AITradeRoute>(route); });
 }
 
 void OrderAutonomousTrade(Recipients fleets, bool stack, const OrderSetup<AutonomousTradeOrder>& setup) {
@@ -199,7 +215,8 @@ void OrderTransportPassengers(Recipients fleets, bool stack) {
 }
 
 void OrderClaimUnit(Recipients fleets, Ref<Unit> unit, bool stack) {
-    Issue<ClaimUnitOrder>(fleets.GetFleets(), stack, IdleTimeout::Allowed, [&](auto& order) { order.TargetUnit = unit; });
+    Issue<ClaimUnitOrder>(fleets.GetFleets(), stack, IdleTimeout::Allowed,
+                          [&](auto& order) { order.TargetUnit = unit; });
 }
 
 void OrderBuildStation(Fleet& fleet, UnitClass& unitClass, Ref<Sector> sector, Vector3 sectorPosition, bool stack) {
@@ -209,14 +226,18 @@ void OrderBuildStation(Fleet& fleet, UnitClass& unitClass, Ref<Sector> sector, V
     order.SectorPosition = sectorPosition;
     order.insufficientCreditsMode = InsufficientCreditsMode::Abort;
     order.SetCreditsAndSetAsRestrictedSpend(fleet, unitClass.SaleCost);
-    fleet.GetFaction()->ApplyTransaction(-unitClass.SaleCost, FactionTransactionType::FleetTransfer, {}, fleet.GetLeaderUnit());
+    fleet.GetFaction()->ApplyTransaction(-unitClass.SaleCost, FactionTransactionType::FleetTransfer, {},
+                                         fleet.GetLeaderUnit());
     SetFleetOrder(fleet, order, stack);
 }
 
-void OrderRepairAtNearest(Recipients fleets, bool stack) { Issue<RepairAtNearestStationOrder>(fleets.GetFleets(), stack, IdleTimeout::Never); }
+void OrderRepairAtNearest(Recipients fleets, bool stack) {
+    Issue<RepairAtNearestStationOrder>(fleets.GetFleets(), stack, IdleTimeout::Never);
+}
 
 void OrderRepairAt(Recipients fleets, Ref<Unit> location, bool stack) {
-    Issue<ManualRepairFleetOrder>(fleets.GetFleets(), stack, IdleTimeout::Never, [&](auto& order) { order.SpecificRepairLocation = location; });
+    Issue<ManualRepairFleetOrder>(fleets.GetFleets(), stack, IdleTimeout::Never,
+                                  [&](auto& order) { order.SpecificRepairLocation = location; });
 }
 
 void OrderWaitForAutoRepair(Recipients fleets, bool stack) {
@@ -226,7 +247,8 @@ void OrderWaitForAutoRepair(Recipients fleets, bool stack) {
 }
 
 void OrderRearmAtNearest(Recipients fleets, float equipmentUsage, bool stack) {
-    Issue<RearmAtNearestOrder>(fleets.GetFleets(), stack, IdleTimeout::Never, [&](auto& order) { order.EquipmentUsage = equipmentUsage; });
+    Issue<RearmAtNearestOrder>(fleets.GetFleets(), stack, IdleTimeout::Never,
+                               [&](auto& order) { order.EquipmentUsage = equipmentUsage; });
 }
 
 void OrderRearmAt(Recipients fleets, Ref<Unit> location, float equipmentUsage, bool stack) {

@@ -1,20 +1,21 @@
+#include "UI/Screens/Orders/OrdersHelper.h"
+
 #include <algorithm>
 
-#include "UI/Screens/Orders/OrdersHelper.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Scenario/WorldPlayerPermissions.h"
-#include "Engine/Sectors/SectorExtensions.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Common/Units/UnitType.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Units/Unit.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
-#include "Engine/Cargo/Cargo.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "UI/Screens/Orders/NewOrderTarget.h"
 
 namespace OrdersHelper {
 
@@ -27,7 +28,8 @@ bool AnyOrderedUnitCan(bool (*check)(Ref<Unit>, Ref<Unit>), const NewOrderTarget
 }  // namespace
 
 bool CanPlayerOrderUnit(Ref<Unit> unit) {
-    return UnitExtensions::IsPilottable(unit) && unit->IsOwnedByPlayer() && WorldPlayerPermissions::Current().AllowOrders;
+    return UnitExtensions::IsPilottable(unit) && unit->IsOwnedByPlayer() &&
+           WorldPlayerPermissions::Current().AllowOrders;
 }
 
 bool CanStackOrderOn(Ref<Fleet> fleet) {
@@ -36,12 +38,14 @@ bool CanStackOrderOn(Ref<Fleet> fleet) {
 }
 
 bool CanStackOrderOn(const NewOrderTarget& ordered) {
-    return std::ranges::all_of(ordered.GetOrderedFleets(), [](const Ref<Fleet>& fleet) { return CanStackOrderOn(fleet); });
+    return std::ranges::all_of(ordered.GetOrderedFleets(),
+                               [](const Ref<Fleet>& fleet) { return CanStackOrderOn(fleet); });
 }
 
 bool CanOrderDockAtTarget(Ref<Unit> unit, Ref<Unit> target) {
     return CanPlayerOrderUnit(unit) && target && target != unit && unit->IsMobile() &&
-           UnitExtensions::CanFitInDockIgnoreOccupancy(*unit, *target) && target->IsDockable() && !target->IsHostileTo(unit);
+           UnitExtensions::CanFitInDockIgnoreOccupancy(*unit, *target) && target->IsDockable() &&
+           !target->IsHostileTo(unit);
 }
 
 bool CanOrderDockAtTarget(Ref<Fleet> fleet, Ref<Unit> target) {
@@ -50,20 +54,25 @@ bool CanOrderDockAtTarget(Ref<Fleet> fleet, Ref<Unit> target) {
 }
 
 bool CanOrderDockAtTarget(const NewOrderTarget& ordered, Ref<Unit> target) {
-    return std::ranges::all_of(ordered.GetAllUnits(), [&](const Ref<Unit>& unit) { return CanOrderDockAtTarget(unit, target); });
+    return std::ranges::all_of(ordered.GetAllUnits(),
+                               [&](const Ref<Unit>& unit) { return CanOrderDockAtTarget(unit, target); });
 }
 
 bool CanOrderRepairAtTarget(Ref<Unit> unit, Ref<Unit> target) {
     return CanOrderDockAtTarget(unit, target) && target->GetUnitClass()->HasRepairFacilities;
 }
 
-bool CanOrderRepairAtTarget(const NewOrderTarget& ordered, Ref<Unit> target) { return AnyOrderedUnitCan(CanOrderRepairAtTarget, ordered, target); }
+bool CanOrderRepairAtTarget(const NewOrderTarget& ordered, Ref<Unit> target) {
+    return AnyOrderedUnitCan(CanOrderRepairAtTarget, ordered, target);
+}
 
 bool CanOrderRearmAtTarget(Ref<Unit> unit, Ref<Unit> target) {
     return CanOrderDockAtTarget(unit, target) && UnitExtensions::IsEquipmentTrader(*target);
 }
 
-bool CanOrderRearmAtTarget(const NewOrderTarget& ordered, Ref<Unit> target) { return AnyOrderedUnitCan(CanOrderRearmAtTarget, ordered, target); }
+bool CanOrderRearmAtTarget(const NewOrderTarget& ordered, Ref<Unit> target) {
+    return AnyOrderedUnitCan(CanOrderRearmAtTarget, ordered, target);
+}
 
 bool CanOrderAttackTarget(Ref<Unit> target, Ref<Unit> unit) {
     if (!unit || !target || target == unit || !target->IsValidAndNotDestroyed()) return false;
@@ -73,18 +82,23 @@ bool CanOrderAttackTarget(Ref<Unit> target, Ref<Unit> unit) {
 }
 
 bool CanOrderAttackTarget(const NewOrderTarget& ordered, Ref<Unit> target) {
-    return std::ranges::any_of(ordered.GetAllUnits(), [&](const Ref<Unit>& unit) { return CanOrderAttackTarget(target, unit); });
+    return std::ranges::any_of(ordered.GetAllUnits(),
+                               [&](const Ref<Unit>& unit) { return CanOrderAttackTarget(target, unit); });
 }
 
 bool CanOrderCollectTarget(Ref<Unit> unit, Ref<Unit> target) {
     return unit && unit->GetCargoBayComponent() && UnitExtensions::HasTractorBeam(*unit) && target &&
-           target->IsValidAndNotDestroyed() && target->GetUnitType() == UnitType::Cargo && target->CargoComponent->Quantity > 0;
+           target->IsValidAndNotDestroyed() && target->GetUnitType() == UnitType::Cargo &&
+           target->CargoComponent->Quantity > 0;
 }
 
-bool CanOrderCollectTarget(const NewOrderTarget& ordered, Ref<Unit> target) { return AnyOrderedUnitCan(CanOrderCollectTarget, ordered, target); }
+bool CanOrderCollectTarget(const NewOrderTarget& ordered, Ref<Unit> target) {
+    return AnyOrderedUnitCan(CanOrderCollectTarget, ordered, target);
+}
 
 bool CanOrderProtectTarget(Ref<Fleet> fleet, Ref<Unit> target) {
-    return fleet && target && UnitExtensions::GetFleet(*target) != fleet && !target->IsHostileToOrAlwaysHostileToTwoWay(fleet->GetFaction());
+    return fleet && target && UnitExtensions::GetFleet(*target) != fleet &&
+           !target->IsHostileToOrAlwaysHostileToTwoWay(fleet->GetFaction());
 }
 
 bool CanOrderProtectTarget(const NewOrderTarget& ordered, Ref<Unit> target) {
@@ -103,7 +117,8 @@ std::vector<Ref<Sector>> GetPlayerUniverseMapPickableSectors() {
 
 std::vector<Ref<Sector>> GetPlayerUniverseMapPickableSectorsWithEnabledNavigation() {
     std::vector<Ref<Sector>> sectors = GetPlayerUniverseMapPickableSectors();
-    std::erase_if(sectors, [](const Ref<Sector>& sector) { return SectorExtensions::IsExcludedFromPlayerNavigation(*sector); });
+    std::erase_if(sectors,
+                  [](const Ref<Sector>& sector) { return SectorExtensions::IsExcludedFromPlayerNavigation(*sector); });
     return sectors;
 }
 

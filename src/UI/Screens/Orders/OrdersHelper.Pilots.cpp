@@ -1,19 +1,20 @@
 #include "UI/Screens/Orders/OrdersHelper.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/People/Person.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Math/Maths.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Engine/ActiveUnits/ActiveUnitShip.h"
-#include "Engine/Fleets/Formations/FleetFormation.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
 
 namespace OrdersHelper {
 
@@ -56,7 +57,8 @@ NpcPilot& CreateNpcPilot(Unit& unit) {
 Fleet& FindOrCreateFleet(Unit& unit, NpcPilot& controller) {
     if (controller.GetFleet()) return *controller.GetFleet();
     EngineKVO& engine = *EngineKVO::Instance();
-    Fleet& fleet = CreateAndInitPlayerFleet(*unit.GetFaction(), unit.GetSector(), unit.GetSectorPosition(), *engine.PlayerFleetPrefab);
+    Fleet& fleet = CreateAndInitPlayerFleet(*unit.GetFaction(), unit.GetSector(), unit.GetSectorPosition(),
+                                            *engine.PlayerFleetPrefab);
     fleet.GetObject().SetLocalRotation(unit.GetObject().GetLocalRotation());
     controller.SetFleet(fleet);
     if (unit.IsOwnedByPlayer()) engine.GetCachedFleetSettingsController().ApplyCachedUnitFleetSettings(unit);
@@ -106,7 +108,8 @@ Fleet& CreateAndInitPlayerFleet(Faction& faction, Ref<Sector> sector, Vector3 se
     fleet.SetFaction(faction);
     fleet.SetSector(sector);
     fleet.GetObject().SetLocalPosition(WithY(sectorPosition, 0));
-    if (faction.PreferredFormationStyle) fleet.SetFleetFormation(engine.GetFleetFormationById(faction.PreferredFormationStyle->UniqueId));
+    if (faction.PreferredFormationStyle)
+        fleet.SetFleetFormation(engine.GetFleetFormationById(faction.PreferredFormationStyle->UniqueId));
     if (faction.IsPlayerFaction()) {
         engine.OnPlayerFleetCreated(fleet);
         engine.GetCachedFleetSettingsController().ApplyDefaultSettingsToFleet(fleet);
@@ -116,7 +119,8 @@ Fleet& CreateAndInitPlayerFleet(Faction& faction, Ref<Sector> sector, Vector3 se
 
 Fleet& CreateFleetForUnits(Ref<Sector> sector, Vector3 sectorPosition, const std::vector<Ref<Unit>>& units) {
     EngineKVO& engine = *EngineKVO::Instance();
-    Fleet& fleet = CreateAndInitPlayerFleet(*engine.GetLocalFaction(), sector, sectorPosition, *engine.PlayerFleetPrefab);
+    Fleet& fleet =
+        CreateAndInitPlayerFleet(*engine.GetLocalFaction(), sector, sectorPosition, *engine.PlayerFleetPrefab);
     for (const Ref<Unit>& unit : units) FindOrCreateNpc(*unit, true).SetFleet(fleet);
     return fleet;
 }

@@ -1,19 +1,23 @@
 #include "UI/Screens/Orders/OrdersHelper.h"
-#include "Engine/Units/UnitExtensions.h"
+
 #include "Common/Fleets/FleetState.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
 
 namespace OrdersHelper {
 
 namespace {
 
-std::string WithStatus(const std::string& text, const std::string& status) { return status.empty() ? text : text + " - " + status; }
+std::string WithStatus(const std::string& text, const std::string& status) {
+    return status.empty() ? text : text + " - " + status;
+}
 
 std::string DescribeRunningOrder(const ActiveFleetOrder& order, Ref<Faction> reader) {
-    const std::string description = order.GetFleetOrder()->GetDescriptionForFaction(reader, order.GetFleet()->GetSector());
+    const std::string description =
+        order.GetFleetOrder()->GetDescriptionForFaction(reader, order.GetFleet()->GetSector());
     return Strings::IsBlank(description) ? "Unknown" : WithStatus(description, order.GetStatusText(reader));
 }
 
@@ -28,7 +32,8 @@ std::string GetOrdersTextAndFleetStatus(const Unit& unit, Ref<Faction> localFact
 }
 
 std::string GetOrdersTextAndFleetStatus(Ref<Fleet> fleet, Ref<Faction> localFaction) {
-    if (fleet && fleet->GetActiveOrder()) return GetActiveOrderTextWithQueuedCount(fleet->GetActiveOrder(), localFaction);
+    if (fleet && fleet->GetActiveOrder())
+        return GetActiveOrderTextWithQueuedCount(fleet->GetActiveOrder(), localFaction);
     return WithStatus("No order", fleet ? fleet->GetFleetStatus() : "");
 }
 
@@ -38,9 +43,13 @@ std::string GetActiveOrderTextWithQueuedCount(Ref<ActiveFleetOrder> order, Ref<F
     return DescribeRunningOrder(*order, localFaction) + (queued > 0 ? Format(" (+{0} more)", queued) : "");
 }
 
-std::string GetActiveOrderText(Ref<Fleet> fleet) { return fleet && fleet->GetActiveOrder() ? GetActiveOrderText(fleet->GetActiveOrder()) : "None"; }
+std::string GetActiveOrderText(Ref<Fleet> fleet) {
+    return fleet && fleet->GetActiveOrder() ? GetActiveOrderText(fleet->GetActiveOrder()) : "None";
+}
 
-std::string GetActiveOrderText(Ref<ActiveFleetOrder> order) { return order ? DescribeRunningOrder(*order, order->GetFleet()->GetFaction()) : ""; }
+std::string GetActiveOrderText(Ref<ActiveFleetOrder> order) {
+    return order ? DescribeRunningOrder(*order, order->GetFleet()->GetFaction()) : "";
+}
 
 std::string GetFleetOrderText(Ref<FleetOrder> order, Ref<Faction> faction, Ref<Sector> currentSector) {
     if (!order) return {};
@@ -60,7 +69,9 @@ int GetQueueOrderCount(Ref<Fleet> fleet) { return fleet ? static_cast<int>(fleet
 
 int GetQueueOrderCount(const Unit& unit) { return GetQueueOrderCount(UnitExtensions::GetFleet(unit)); }
 
-bool HasFleetGotStatusToDisplay(Ref<Fleet> fleet) { return fleet && (fleet->GetActiveOrder() || fleet->GetCurState() != FleetState::Idle); }
+bool HasFleetGotStatusToDisplay(Ref<Fleet> fleet) {
+    return fleet && (fleet->GetActiveOrder() || fleet->GetCurState() != FleetState::Idle);
+}
 
 bool HasFleetGotStatusToDisplay(const Unit& unit) { return HasFleetGotStatusToDisplay(UnitExtensions::GetFleet(unit)); }
 

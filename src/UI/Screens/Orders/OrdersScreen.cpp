@@ -32,11 +32,12 @@ DESCRIBE(OrdersScreenShipItem) {
                   REQUIRED(PilotNameLabel), REQUIRED(UnderAttackGraphic), REQUIRED(BountyGraphic));
 }
 DESCRIBE(OrdersScreen) {
-    schema.Fields(REQUIRED(FleetCargoButton), REQUIRED(ClearOrdersButton), REQUIRED(NewOrderButton),
-                  REQUIRED(FleetSettingsButton), REQUIRED(UnitContextButton), REQUIRED(ShipList),
-                  FIELD(NavigateBackWhenFleetInvalid), REQUIRED(FleetNameLabel), REQUIRED(CurrentLocationLabel),
-                  REQUIRED(NoOrdersText), REQUIRED(FleetOrdersTransform), REQUIRED(ActiveOrderListItem),
-                  REQUIRED(FleetOrderListItemPrefab))
+    schema
+        .Fields(REQUIRED(FleetCargoButton), REQUIRED(ClearOrdersButton), REQUIRED(NewOrderButton),
+                REQUIRED(FleetSettingsButton), REQUIRED(UnitContextButton), REQUIRED(ShipList),
+                FIELD(NavigateBackWhenFleetInvalid), REQUIRED(FleetNameLabel), REQUIRED(CurrentLocationLabel),
+                REQUIRED(NoOrdersText), REQUIRED(FleetOrdersTransform), REQUIRED(ActiveOrderListItem),
+                REQUIRED(FleetOrderListItemPrefab))
         .Actions(ACTION(NewOrderButtonClick), ACTION(ClearOrdersButtonClick), ACTION(FleetSettingsButtonClick),
                  ACTION(FleetCargoButtonClick));
 }

@@ -15,6 +15,7 @@ class Unit;
 class UnitConditionControllerUI;
 class UnitContextButton;
 
+// The ships of the fleet whose orders are shown.
 class OrdersScreenShipList : public ScrollList<Ref<Unit>> {
     COMPONENT(OrdersScreenShipList, ScrollList)
 };

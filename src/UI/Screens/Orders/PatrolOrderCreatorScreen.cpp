@@ -32,15 +32,19 @@
 DESCRIBE(PatrolOrderCreatorList) { schema.Fields(FIELD(InactiveSectorListItemColor)); }
 DESCRIBE(PatrolOrderCreatorListItem) { schema.Fields(REQUIRED(PositionText), REQUIRED(DeleteButton)); }
 DESCRIBE(PatrolOrderCreatorForm) {
-    schema.Fields(REQUIRED(PatrolOrderCreatorList), REQUIRED(ConfirmButton), REQUIRED(IsLoopToggle), REQUIRED(RepeatToggle));
+    schema.Fields(REQUIRED(PatrolOrderCreatorList), REQUIRED(ConfirmButton), REQUIRED(IsLoopToggle),
+                  REQUIRED(RepeatToggle));
 }
 DESCRIBE(SectorMapWaypointItem) {
-    schema.Fields(FIELD(ConnectionColor), FIELD(LoopConnectionColor), REQUIRED(Label), REQUIRED(PreviousNodeConnectionImage),
-                  REQUIRED(NextNodeConnectionImage), FIELD(ConnectionImageLengthMultiplierFudge),
-                  FIELD(ConnectionImageRotationZFudge), FIELD(ShowSectorPositionInLabel));
+    schema.Fields(FIELD(ConnectionColor), FIELD(LoopConnectionColor), REQUIRED(Label),
+                  REQUIRED(PreviousNodeConnectionImage), REQUIRED(NextNodeConnectionImage),
+                  FIELD(ConnectionImageLengthMultiplierFudge), FIELD(ConnectionImageRotationZFudge),
+                  FIELD(ShowSectorPositionInLabel));
 }
 DESCRIBE(PatrolOrderCreatorScreen) {
-    schema.Fields(REQUIRED(UniverseMapButton), REQUIRED(SectorMapForm), REQUIRED(PatrolOrderCreatorForm), REQUIRED(WaypointItemPrefab))
+    schema
+        .Fields(REQUIRED(UniverseMapButton), REQUIRED(SectorMapForm), REQUIRED(PatrolOrderCreatorForm),
+                REQUIRED(WaypointItemPrefab))
         .Actions(ACTION(Confirm));
 }
 
@@ -48,7 +52,8 @@ DESCRIBE(PatrolOrderCreatorScreen) {
 
 void PatrolOrderCreatorListItem::awake() {
     DeleteButton->Clicked.Subscribe(*this, [this] {
-        if (const Ref<PatrolOrderCreatorList> list = GetParentList().As<PatrolOrderCreatorList>()) list->RequestDelete(*this, Item);
+        if (const Ref<PatrolOrderCreatorList> list = GetParentList().As<PatrolOrderCreatorList>())
+            list->RequestDelete(*this, Item);
     });
 }
 
@@ -62,8 +67,11 @@ int PatrolOrderCreatorListItem::GetIndex() const {
 void PatrolOrderCreatorListItem::Refresh() {
     const SectorTarget& target = *Item;
     const Ref<PatrolOrderCreatorList> list = GetParentList().As<PatrolOrderCreatorList>();
-    PositionText->SetText(Format("{0}. {1} - {2}", GetIndex() + 1, target.sector ? target.sector->Name : "", TextFormattingHelper::FormatSectorPosition(target.SectorPosition)));
-    PositionText->SetColour(list && target.sector == list->CurrentSector ? Colour::White : (list ? list->InactiveSectorListItemColor : Colour::White));
+    PositionText->SetText(Format("{0}. {1} - {2}", GetIndex() + 1, target.sector ? target.sector->Name : "",
+                                 TextFormattingHelper::FormatSectorPosition(target.SectorPosition)));
+    PositionText->SetColour(list && target.sector == list->CurrentSector
+                                ? Colour::White
+                                : (list ? list->InactiveSectorListItemColor : Colour::White));
 }
 
 void PatrolOrderCreatorForm::Refresh() { PatrolOrderCreatorList->Refresh(); }
@@ -86,13 +94,17 @@ std::optional<SectorTarget> SectorMapWaypointItem::GetGateToward(const SectorTar
 
 void SectorMapWaypointItem::Refresh() {
     SectorMapItem::Refresh();
-    Label->SetText(ShowSectorPositionInLabel ? Format("{0}. {1}", NodeIndex + 1, TextFormattingHelper::FormatSectorPosition(Target.SectorPosition))
+    Label->SetText(ShowSectorPositionInLabel ? Format("{0}. {1}", NodeIndex + 1,
+                                                      TextFormattingHelper::FormatSectorPosition(Target.SectorPosition))
                                              : Format("{0}", NodeIndex + 1));
     effectivePreviousNodeSectorTarget.reset();
     if (PreviousNodeSectorTarget)
-        effectivePreviousNodeSectorTarget = PreviousNodeSectorTarget->sector == Target.sector ? PreviousNodeSectorTarget : GetGateToward(Target, *PreviousNodeSectorTarget);
+        effectivePreviousNodeSectorTarget = PreviousNodeSectorTarget->sector == Target.sector
+                                                ? PreviousNodeSectorTarget
+                                                : GetGateToward(Target, *PreviousNodeSectorTarget);
     effectiveNextNodeSectorTarget.reset();
-    if (NextNodeSectorTarget && NextNodeSectorTarget->sector != Target.sector) effectiveNextNodeSectorTarget = GetGateToward(Target, *NextNodeSectorTarget);
+    if (NextNodeSectorTarget && NextNodeSectorTarget->sector != Target.sector)
+        effectiveNextNodeSectorTarget = GetGateToward(Target, *NextNodeSectorTarget);
     PreviousNodeConnectionImage->GetObject().SetActive(effectivePreviousNodeSectorTarget.has_value());
     NextNodeConnectionImage->GetObject().SetActive(effectiveNextNodeSectorTarget.has_value());
     NextNodeConnectionImage->SetColour(IsLastNode ? LoopConnectionColor : ConnectionColor);
@@ -126,10 +138,11 @@ void PatrolOrderCreatorScreen::awake() {
     SectorMap& map = *SectorMapForm->sectorMap;
     map.CustomSelectionFilter = [](const SectorMapSelectionItem& item) { return !item.unit && !item.HadUnit; };
     if (map.sectorMapCurrentTargetController)
-        map.sectorMapCurrentTargetController->OnSelecting = [this](const SectorMapSelectionItem& item) { return OnMapSelecting(item); };
-    PatrolOrderCreatorForm->PatrolOrderCreatorList->DeletePatrolNodeEvent.Subscribe(*this, [this](auto&, std::shared_ptr<SectorTarget> target) {
-        RemovePatrolNode(target);
-    });
+        map.sectorMapCurrentTargetController->OnSelecting = [this](const SectorMapSelectionItem& item) {
+            return OnMapSelecting(item);
+        };
+    PatrolOrderCreatorForm->PatrolOrderCreatorList->DeletePatrolNodeEvent.Subscribe(
+        *this, [this](auto&, std::shared_ptr<SectorTarget> target) { RemovePatrolNode(target); });
     UniverseMapButton->Clicked.Subscribe(*this, &Self::ShowSectorChooser);
     PatrolOrderCreatorForm->IsLoopToggle->ValueChanged.Subscribe(*this, [this](bool) { Redraw(); });
 }
@@ -139,7 +152,8 @@ bool PatrolOrderCreatorScreen::Repeat() const { return PatrolOrderCreatorForm->R
 
 PatrolNodes PatrolOrderCreatorScreen::GetRoute() const {
     PatrolNodes route;
-    for (const std::shared_ptr<SectorTarget>& target : PatrolOrderCreatorForm->PatrolOrderCreatorList->GetActiveItems()) route.push_back(*target);
+    for (const std::shared_ptr<SectorTarget>& target : PatrolOrderCreatorForm->PatrolOrderCreatorList->GetActiveItems())
+        route.push_back(*target);
     return route;
 }
 
@@ -151,7 +165,8 @@ void PatrolOrderCreatorScreen::SelectSector(Ref<Sector> sector) {
 bool PatrolOrderCreatorScreen::OnMapSelecting(const SectorMapSelectionItem& item) {
     if (item.unit || item.HadUnit) return false;
     if (PatrolOrderCreatorForm->PatrolOrderCreatorList->GetTotalItemCount() >= static_cast<int>(MaxWaypoints)) {
-        UIController::Instance()->ShowMessageBox("Maximum number of waypoints reached", MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
+        UIController::Instance()->ShowMessageBox("Maximum number of waypoints reached", MessageBoxButtons::Ok, {},
+                                                 MessageBoxIcon::Warning);
         return false;
     }
     AddPatrolNode(SectorTarget::FromSectorPosition(SectorMapForm->GetSector(), item.SectorPosition));
@@ -187,13 +202,16 @@ void PatrolOrderCreatorScreen::Redraw() {
         else if (IsLoop())
             next = route.front();
         if (route[index].sector == SectorMapForm->GetSector())
-            CreateSectorMapWaypointItemWidget(route[index], previous, next, static_cast<int>(index), index + 1 == count);
+            CreateSectorMapWaypointItemWidget(route[index], previous, next, static_cast<int>(index),
+                                              index + 1 == count);
     }
     PatrolOrderCreatorForm->Refresh();
 }
 
-void PatrolOrderCreatorScreen::CreateSectorMapWaypointItemWidget(const SectorTarget& target, std::optional<SectorTarget> previous,
-                                                                 std::optional<SectorTarget> next, int index, bool isLast) {
+void PatrolOrderCreatorScreen::CreateSectorMapWaypointItemWidget(const SectorTarget& target,
+                                                                 std::optional<SectorTarget> previous,
+                                                                 std::optional<SectorTarget> next, int index,
+                                                                 bool isLast) {
     SectorMap& map = *SectorMapForm->sectorMap;
     const Ref<SectorMapWaypointItem> marker = map.CreateAndActivateItemWidget(*WaypointItemPrefab, *map.OverlayRoot);
     marker->sectorMap = map;
@@ -229,7 +247,8 @@ void PatrolOrderCreatorScreen::update() {
 }
 
 bool PatrolOrderCreatorScreen::onNavigatingBack() {
-    if (leaving || PatrolOrderCreatorForm->PatrolOrderCreatorList->GetTotalItemCount() == 0) return EngineScreen::onNavigatingBack();
+    if (leaving || PatrolOrderCreatorForm->PatrolOrderCreatorList->GetTotalItemCount() == 0)
+        return EngineScreen::onNavigatingBack();
     UIController::Instance()->ShowMessageBox(
         "Cancel patrol order creation?", MessageBoxButtons::OkCancel,
         [screen = Ref<PatrolOrderCreatorScreen>(*this)](auto&, MessageBoxResult result) {
@@ -250,7 +269,8 @@ void PatrolOrderCreatorScreen::ShowSectorChooser() {
             map.ShowDockHeader = false;
             map.ShowSelectedSectorInfo = false;
             if (current) map.SelectSector(current);
-            map.SectorSelectedCallback = [screen = Ref<PatrolOrderCreatorScreen>(*this)](UniverseMapScreen& sender, Sector& picked) {
+            map.SectorSelectedCallback = [screen = Ref<PatrolOrderCreatorScreen>(*this)](UniverseMapScreen& sender,
+                                                                                         Sector& picked) {
                 if (!screen) return;
                 screen->SelectSector(picked);
                 screen->SectorMapForm->sectorMap->CenterOnWorldPosition(picked.ToWorldPosition({}));
@@ -262,7 +282,8 @@ void PatrolOrderCreatorScreen::ShowSectorChooser() {
             if (current) map.CenterOnSector(current);
             std::vector<Ref<Sector>> marked;
             for (const SectorTarget& target : route)
-                if (target.sector && std::ranges::find(marked, target.sector) == marked.end()) marked.push_back(target.sector);
+                if (target.sector && std::ranges::find(marked, target.sector) == marked.end())
+                    marked.push_back(target.sector);
             for (const Ref<Sector>& sector : marked)
                 if (const Ref<UniverseMapItemUI> item = map.GetSectorItem(sector); item && item->PatrolPathCreatorImage)
                     item->PatrolPathCreatorImage->GetObject().SetActive(true);

@@ -11,6 +11,8 @@ class SectorMapForm;
 class Toggle;
 struct SectorMapSelectionItem;
 
+// The patrol editor, where the player lays out the waypoints of a fleet's patrol route.
+
 using PatrolNodes = std::vector<SectorTarget>;
 
 class PatrolOrderCreatorList : public ScrollList<std::shared_ptr<SectorTarget>> {
@@ -21,7 +23,9 @@ public:
     Colour InactiveSectorListItemColor{0.5f, 0.5f, 0.5f, 1};
     Event<ScrollListItemBase&, std::shared_ptr<SectorTarget>> DeletePatrolNodeEvent;
 
-    void RequestDelete(ScrollListItemBase& row, std::shared_ptr<SectorTarget> target) { DeletePatrolNodeEvent(row, target); }
+    void RequestDelete(ScrollListItemBase& row, std::shared_ptr<SectorTarget> target) {
+        DeletePatrolNodeEvent(row, target);
+    }
 };
 
 // A waypoint of the route: its number, sector and position, and a button that removes it.
@@ -114,7 +118,7 @@ private:
     bool OnMapSelecting(const SectorMapSelectionItem& item);
     void ShowSectorChooser();
     void CreateSectorMapWaypointItemWidget(const SectorTarget& target, std::optional<SectorTarget> previous,
-                                          std::optional<SectorTarget> next, int index, bool isLast);
+                                           std::optional<SectorTarget> next, int index, bool isLast);
 
     bool leaving = false;  // the player agreed to drop the route
 };

@@ -1,4 +1,5 @@
 #include "UI/Screens/Passengers/PassengersScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
@@ -31,13 +32,14 @@
 
 DESCRIBE(PassengersScreenItemList) { schema.Fields(FIELD(PassengerInfoScreen)); }
 DESCRIBE(PassengersScreenListItem) {
-    schema.Fields(REQUIRED(CountItemHolder), FIELD(DestinationLabel), REQUIRED(DestinationSectorLabel), FIELD(FareLabel), REQUIRED(PassengersOnBoardLabel),
-                  REQUIRED(unitPathIconsDisplay));
+    schema.Fields(REQUIRED(CountItemHolder), FIELD(DestinationLabel), REQUIRED(DestinationSectorLabel),
+                  FIELD(FareLabel), REQUIRED(PassengersOnBoardLabel), REQUIRED(unitPathIconsDisplay));
 }
 DESCRIBE(PassengersScreen) {
     schema
-        .Fields(REQUIRED(ItemList), REQUIRED(PickupButton), REQUIRED(EjectButton), REQUIRED(FreeSpaceLabel), REQUIRED(SelectedItemRoot),
-                REQUIRED(PassengerUnitContextButton), REQUIRED(PassengerCountPrefab), FIELD(RefreshInterval))
+        .Fields(REQUIRED(ItemList), REQUIRED(PickupButton), REQUIRED(EjectButton), REQUIRED(FreeSpaceLabel),
+                REQUIRED(SelectedItemRoot), REQUIRED(PassengerUnitContextButton), REQUIRED(PassengerCountPrefab),
+                FIELD(RefreshInterval))
         .Actions(ACTION(PickupButton_Activated), ACTION(EjectButton_Activated));
 }
 
@@ -52,7 +54,9 @@ Routine CryLater(Vector3 position, float delay) {
     if (cry && EngineKVO::Instance()) EngineKVO::Instance()->PlayPooledAudioSource(*cry, position);
 }
 
-void Refuse(const std::string& message) { UIController::Instance()->ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning); }
+void Refuse(const std::string& message) {
+    UIController::Instance()->ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
+}
 
 }  // namespace
 
@@ -69,7 +73,8 @@ void PassengersScreenItemList::OnRefreshing() {
             if (group) groups.push_back(group);
         const EngineKVO& engine = *EngineKVO::Instance();
         const Ref<Unit> dock = screen->DockUnit;
-        if (unit == engine.GetPlayerUnit() && engine.GetDockUI().CanDockedShipTrade() && dock && dock->GetComponents()) {
+        if (unit == engine.GetPlayerUnit() && engine.GetDockUI().CanDockedShipTrade() && dock &&
+            dock->GetComponents()) {
             for (const Ref<PassengerGroup>& group : dock->GetComponents()->GetPassengerGroups())
                 if (group && group->IsWaitingForPickup()) groups.push_back(group);
         }
@@ -90,7 +95,8 @@ void PassengersScreenListItem::Refresh() {
     const Ref<Unit> aboard = Item->GetCurrentUnit();
     const Ref<Faction> seer = aboard ? aboard->GetFaction() : nullptr;
     if (destination && destination->GetSector() && aboard && seer)
-        DestinationSectorLabel->SetText(UnitNamer::GetSectorNameAndDistanceForFaction(*seer, engine.GetLocalPlayerSector(), destination->GetSector(), false));
+        DestinationSectorLabel->SetText(UnitNamer::GetSectorNameAndDistanceForFaction(
+            *seer, engine.GetLocalPlayerSector(), destination->GetSector(), false));
     else
         DestinationSectorLabel->SetText("");
     if (DestinationLabel) {
@@ -98,12 +104,17 @@ void PassengersScreenListItem::Refresh() {
             DestinationLabel->SetText("Unknown");
         } else {
             std::string text = UnitExtensions::GetDesignationOrClassAndSeries(*destination, false);
-            if (const Ref<Faction> owner = destination->GetFaction()) text += Format(" ({0})", owner->GetShortNameElseLong());
+            if (const Ref<Faction> owner = destination->GetFaction())
+                text += Format(" ({0})", owner->GetShortNameElseLong());
             DestinationLabel->SetText(text);
-            DestinationLabel->SetColour(engine.GetFactionHostilityColor(destination->GetFaction(), engine.GetLocalFaction()));
+            DestinationLabel->SetColour(
+                engine.GetFactionHostilityColor(destination->GetFaction(), engine.GetLocalFaction()));
         }
     }
-    if (FareLabel) FareLabel->SetText(Item->IsValid() ? TextFormattingHelper::FormatCreditsWithDashForZero(Item->CachedRevenue.value_or(0)) : std::string("-"));
+    if (FareLabel)
+        FareLabel->SetText(Item->IsValid()
+                               ? TextFormattingHelper::FormatCreditsWithDashForZero(Item->CachedRevenue.value_or(0))
+                               : std::string("-"));
     unitPathIconsDisplay->SetUnit(destination);
     PassengersOnBoardLabel->GetObject().SetActive(aboard && aboard == engine.GetPlayerUnit());
 }
@@ -134,11 +145,13 @@ void PassengersScreen::refresh() {
     EngineScreen::refresh();
     if (CurrentUnit && CurrentUnit->CalculateIsValidAndNotDestroyed()) {
         PassengerManager::RemoveInvalidOrExpiredPassengerGroupsAtUnit(*CurrentUnit);
-        if (const Ref<Unit> root = CurrentUnit->GetRootUnit(); root && root != CurrentUnit) PassengerManager::RemoveInvalidOrExpiredPassengerGroupsAtUnit(*root);
+        if (const Ref<Unit> root = CurrentUnit->GetRootUnit(); root && root != CurrentUnit)
+            PassengerManager::RemoveInvalidOrExpiredPassengerGroupsAtUnit(*root);
         ItemList->Refresh();
         DiscoverPassengerGroupDestinations();
         const Ref<UnitComponentHolder> holder = CurrentUnit->GetComponents();
-        FreeSpaceLabel->SetText(Format("{0} / {1}", holder ? holder->GetPassengerCount() : 0, holder ? holder->GetPassengerCapacity() : 0));
+        FreeSpaceLabel->SetText(
+            Format("{0} / {1}", holder ? holder->GetPassengerCount() : 0, holder ? holder->GetPassengerCapacity() : 0));
         RefreshPickupButton();
         RefreshEjectButton();
     } else {
@@ -186,7 +199,8 @@ void PassengersScreen::PickupButton_Activated() {
     const Ref<PassengerGroup> group = ItemList->GetFirstSelectedItem();
     const Ref<Unit> destination = group ? group->Destination : nullptr;
     if (!TryPickupPassengers()) return;
-    if (const Ref<GamePlayer> player = GetEng()->GetLocalPlayer(); player && destination) player->SetCustomWaypointToUnit(destination, true, true);
+    if (const Ref<GamePlayer> player = GetEng()->GetLocalPlayer(); player && destination)
+        player->SetCustomWaypointToUnit(destination, true, true);
     GetEng()->GetDockUI().NavigateToInitialScreen();
 }
 
@@ -235,11 +249,13 @@ void PassengersScreen::EjectButton_Activated() {
     }
     const Ref<NpcPilot> pilot = CurrentUnit->GetNpcPilot();
     const Ref<Fleet> fleet = pilot ? pilot->GetFleet() : nullptr;
-    if (const Ref<ActiveTransportPassengersOrder> order = fleet ? fleet->GetActiveOrder().As<ActiveTransportPassengersOrder>() : nullptr)
+    if (const Ref<ActiveTransportPassengersOrder> order =
+            fleet ? fleet->GetActiveOrder().As<ActiveTransportPassengersOrder>() : nullptr)
         order->ValidateAndClearIfInvalid();
     Refresh();
 }
 
 void PassengersScreen::SetWaypointToItem(PassengerGroup& group) {
-    if (const Ref<GamePlayer> player = GetEng()->GetLocalPlayer(); player && group.Destination) player->SetCustomWaypointToUnit(group.Destination, true, true);
+    if (const Ref<GamePlayer> player = GetEng()->GetLocalPlayer(); player && group.Destination)
+        player->SetCustomWaypointToUnit(group.Destination, true, true);
 }

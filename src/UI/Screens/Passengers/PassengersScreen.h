@@ -26,7 +26,8 @@ class PassengersScreenListItem : public ScrollListItem<Ref<PassengerGroup>> {
 
 public:
     Ref<SceneObject> CountItemHolder;
-    Ref<Label> DestinationLabel, DestinationSectorLabel, FareLabel, PassengersOnBoardLabel;  // the first and third may be none
+    Ref<Label> DestinationLabel, DestinationSectorLabel, FareLabel,
+        PassengersOnBoardLabel;  // the first and third may be none
     Ref<UnitPathIconsDisplay> unitPathIconsDisplay;
 
     void Refresh() override;

@@ -25,18 +25,24 @@
 #include "UI/UIController.h"
 
 DESCRIBE(RequestTaxiSceneList) {}
-DESCRIBE(RequestTaxiSceneListItem) { schema.Fields(REQUIRED(SceneNameLabel), REQUIRED(SectorDisplayIcons), REQUIRED(SectorPathIconsDisplay)); }
+DESCRIBE(RequestTaxiSceneListItem) {
+    schema.Fields(REQUIRED(SceneNameLabel), REQUIRED(SectorDisplayIcons), REQUIRED(SectorPathIconsDisplay));
+}
 DESCRIBE(RequestTaxiStationList) {}
-DESCRIBE(RequestTaxiStationListItem) { schema.Fields(REQUIRED(FactionLabel), REQUIRED(StationNameLabel), REQUIRED(IconImage)); }
+DESCRIBE(RequestTaxiStationListItem) {
+    schema.Fields(REQUIRED(FactionLabel), REQUIRED(StationNameLabel), REQUIRED(IconImage));
+}
 DESCRIBE(RequestTaxiScreen) {
-    schema.Fields(REQUIRED(RequestTaxiButton), REQUIRED(SceneList), REQUIRED(StationList)).Actions(ACTION(RequestTaxiButton_Activated));
+    schema.Fields(REQUIRED(RequestTaxiButton), REQUIRED(SceneList), REQUIRED(StationList))
+        .Actions(ACTION(RequestTaxiButton_Activated));
 }
 
 // Rows
 
 void RequestTaxiSceneListItem::Refresh() {
     Sector& sector = *Item;
-    SceneNameLabel->SetText(TextFormattingHelper::GetSectorNameAndDistance(sector, EngineKVO::Instance()->GetActiveSector()));
+    SceneNameLabel->SetText(
+        TextFormattingHelper::GetSectorNameAndDistance(sector, EngineKVO::Instance()->GetActiveSector()));
     SectorDisplayIcons->sector = Item;
     SectorDisplayIcons->Refresh();
     SectorPathIconsDisplay->sector = Item;
@@ -51,12 +57,15 @@ void RequestTaxiStationListItem::Refresh() {
     RefreshFactionLabel();
 }
 
-void RequestTaxiStationListItem::RefreshNameLabel() { StationNameLabel->SetText(UnitExtensions::GetFriendlyName(*Item, false)); }
+void RequestTaxiStationListItem::RefreshNameLabel() {
+    StationNameLabel->SetText(UnitExtensions::GetFriendlyName(*Item, false));
+}
 
 void RequestTaxiStationListItem::RefreshFactionLabelColor(const EngineKVO& engine) {
     const Ref<GamePlayer> player = engine.GetLocalPlayer();
     const Ref<Person> person = player ? player->GetPerson() : nullptr;
-    FactionLabel->SetColour(FactionExtensions::GetFactionHostilityColor(Item->GetFaction(), person ? person->GetFaction() : nullptr));
+    FactionLabel->SetColour(
+        FactionExtensions::GetFactionHostilityColor(Item->GetFaction(), person ? person->GetFaction() : nullptr));
 }
 
 void RequestTaxiStationListItem::RefreshIconImage() {
@@ -108,7 +117,8 @@ bool RequestTaxiScreen::ShouldShowUnit(Ref<Unit> unit) {
     const Ref<Unit> playerRoot = engine.GetPlayerRootUnit();
     if (playerRoot && unit->GetRootUnit() == playerRoot) return false;
     const Ref<Faction> faction = engine.GetLocalFaction();
-    return faction && faction->Intel && faction->Intel->IsUnitDiscoveredOrOwned(unit, std::numeric_limits<float>::max());
+    return faction && faction->Intel &&
+           faction->Intel->IsUnitDiscoveredOrOwned(unit, std::numeric_limits<float>::max());
 }
 
 void RequestTaxiScreen::PopulateStationList() {
@@ -120,13 +130,16 @@ void RequestTaxiScreen::PopulateStationList() {
     RefreshTaxiButton();
 }
 
-void RequestTaxiScreen::RefreshTaxiButton() { SetShown(RequestTaxiButton, static_cast<bool>(StationList->GetFirstSelectedItem())); }
+void RequestTaxiScreen::RefreshTaxiButton() {
+    SetShown(RequestTaxiButton, static_cast<bool>(StationList->GetFirstSelectedItem()));
+}
 
 void RequestTaxiScreen::RequestTaxiButton_Activated() {
     const Ref<Unit> station = StationList->GetFirstSelectedItem();
     if (!ShouldShowUnit(station)) return;
     EngineKVO& engine = *EngineKVO::Instance();
-    if (const Ref<Faction> owner = station->GetFaction(); owner && !owner->RequestDock(station, engine.GetLocalFaction())) {
+    if (const Ref<Faction> owner = station->GetFaction();
+        owner && !owner->RequestDock(station, engine.GetLocalFaction())) {
         UIController::Instance()->QuickMsg->AddMessage("Docking denied");
         return;
     }

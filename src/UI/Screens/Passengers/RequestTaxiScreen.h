@@ -10,6 +10,7 @@ class SectorDisplayIcons;
 class SectorPathIconsDisplay;
 class Unit;
 
+// The sectors with a station that the player can be taken to.
 class RequestTaxiSceneList : public ScrollList<Ref<Sector>> {
     COMPONENT(RequestTaxiSceneList, ScrollList)
 };

@@ -1,4 +1,5 @@
 #include "UI/Screens/PauseMenu/PauseButtonUI.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Platform/Widgets/Button.h"
 

@@ -1,4 +1,5 @@
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/SaveGame/EngineIO.h"
@@ -14,7 +15,9 @@
 #include "UI/UIController.h"
 
 DESCRIBE(PauseMenuUI) {
-    schema.Fields(REQUIRED(LoadGameButton), REQUIRED(OptionsButton), REQUIRED(QuitButton), REQUIRED(ResumeButton), REQUIRED(SaveGameButton))
+    schema
+        .Fields(REQUIRED(LoadGameButton), REQUIRED(OptionsButton), REQUIRED(QuitButton), REQUIRED(ResumeButton),
+                REQUIRED(SaveGameButton))
         .Actions(ACTION(Resume), ACTION(SaveGame), ACTION(LoadGame), ACTION(Options), ACTION(Quit));
 }
 
@@ -67,7 +70,8 @@ void PauseMenuUI::SaveGame() {
 
 void PauseMenuUI::LoadGame() {
     if (IsPermadeath()) {
-        UIController::Instance()->ShowMessageBox("Loading is not permitted in this scenario", MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
+        UIController::Instance()->ShowMessageBox("Loading is not permitted in this scenario", MessageBoxButtons::Ok, {},
+                                                 MessageBoxIcon::Warning);
         return;
     }
     ScreenNavigatorExtensions::ShowLoadGameScreen();
@@ -78,19 +82,23 @@ void PauseMenuUI::Options() { ScreenNavigatorExtensions::ShowOptionsScreen(); }
 void PauseMenuUI::Quit() {
     std::string question = "Are you sure you want to quit?";
     if (IsPermadeath()) question += " All progress will be saved.";
-    UIController::Instance()->ShowMessageBox(question, MessageBoxButtons::OkCancel,
-                                             [self = Ref<PauseMenuUI>(*this)](MessageBoxScreen&, MessageBoxResult result) {
-                                                 if (self && result == MessageBoxResult::Ok) self->QuitConfirmed();
-                                             },
-                                             MessageBoxIcon::Question);
+    UIController::Instance()->ShowMessageBox(
+        question, MessageBoxButtons::OkCancel,
+        [self = Ref<PauseMenuUI>(*this)](MessageBoxScreen&, MessageBoxResult result) {
+            if (self && result == MessageBoxResult::Ok) self->QuitConfirmed();
+        },
+        MessageBoxIcon::Question);
 }
 
 void PauseMenuUI::QuitConfirmed() {
     // A permadeath game is saved on the way out; when that fails, the player decides whether to go anyway.
     if (IsPermadeath() && !GetEng()->AutoSaveIfPossible()) {
-        UIController::Instance()->ShowMessageBox("Game save failed", MessageBoxButtons::OkCancel, [](MessageBoxScreen&, MessageBoxResult result) {
-            if (result == MessageBoxResult::Ok) GameController::Instance()->QuitToMainMenu();
-        }, MessageBoxIcon::Error);
+        UIController::Instance()->ShowMessageBox(
+            "Game save failed", MessageBoxButtons::OkCancel,
+            [](MessageBoxScreen&, MessageBoxResult result) {
+                if (result == MessageBoxResult::Ok) GameController::Instance()->QuitToMainMenu();
+            },
+            MessageBoxIcon::Error);
         return;
     }
     GameController::Instance()->QuitToMainMenu();

@@ -1,9 +1,13 @@
 #include "UI/Screens/PauseMenu/QuitGameConfirmPanel.h"
+
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
 
 DESCRIBE(QuitGameConfirmPanel) {
-    schema.Fields(REQUIRED(ButtonsRoot), REQUIRED(CancelButton), REQUIRED(ConfirmButton), REQUIRED(ConfirmPanelRoot), FIELD(SourceButton)).Actions(ACTION(Open), ACTION(Close));
+    schema
+        .Fields(REQUIRED(ButtonsRoot), REQUIRED(CancelButton), REQUIRED(ConfirmButton), REQUIRED(ConfirmPanelRoot),
+                FIELD(SourceButton))
+        .Actions(ACTION(Open), ACTION(Close));
 }
 
 void QuitGameConfirmPanel::OnCreated() {

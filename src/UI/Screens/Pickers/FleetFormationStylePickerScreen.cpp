@@ -1,12 +1,13 @@
 #include "UI/Screens/Pickers/FleetFormationStylePickerScreen.h"
+
 #include "Engine/Application/GameController.h"
-#include "UI/EngineScreen.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
+#include "Engine/Settings/AI/FormationSettings.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
-#include "Engine/Settings/AI/FormationSettings.h"
+#include "UI/EngineScreen.h"
 
 DESCRIBE(FleetFormationStyleList) {}
 DESCRIBE(FleetFormationStyleItem) { schema.Fields(REQUIRED(Label), REQUIRED(FormationImage)); }

@@ -6,6 +6,7 @@
 class FleetFormationStyle;
 class Image;
 
+// The formation styles to choose from.
 class FleetFormationStyleList : public ScrollList<Ref<FleetFormationStyle>> {
     COMPONENT(FleetFormationStyleList, ScrollList)
 };

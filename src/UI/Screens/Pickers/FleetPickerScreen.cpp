@@ -1,4 +1,5 @@
 #include "UI/Screens/Pickers/FleetPickerScreen.h"
+
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Screens/Fleets/FleetListItem.h"

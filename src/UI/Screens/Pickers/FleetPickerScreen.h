@@ -6,6 +6,7 @@
 class Fleet;
 class FleetListItem;
 
+// What a row of the fleet picker stands for: nothing, a new fleet, or a fleet.
 enum class FleetPickerItemType { None = 0, CreateNew = 1, Fleet = 2 };
 
 struct FleetPickerItem {

@@ -6,6 +6,7 @@
 class CargoClass;
 class Image;
 
+// A cargo to choose, and how much of it is to be had, where that is known.
 struct MultiCargoPickerItem {
     Ref<CargoClass> cargoClass;
     std::optional<int> QuantityAvailable;

@@ -1,23 +1,28 @@
 #include "UI/Screens/Pickers/SectorPickerScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Text/TextFormattingHelper.h"
-#include "Engine/Sectors/Sector.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
 #include "UI/Screens/UniverseMap/SectorPathIconsDisplay.h"
 
 DESCRIBE(SectorPickerItemList) {}
-DESCRIBE(SectorPickerItemListItem) { schema.Fields(REQUIRED(NameLabel), REQUIRED(sectorDisplayIcons), REQUIRED(sectorPathIconsDisplay)); }
+DESCRIBE(SectorPickerItemListItem) {
+    schema.Fields(REQUIRED(NameLabel), REQUIRED(sectorDisplayIcons), REQUIRED(sectorPathIconsDisplay));
+}
 DESCRIBE(SectorPickerScreen) {
-    schema.Fields(REQUIRED(TitleText), REQUIRED(ItemList), REQUIRED(ConfirmButton), REQUIRED(CancelButton), FIELD(ConfirmOnSelectionWhenSingleItem));
+    schema.Fields(REQUIRED(TitleText), REQUIRED(ItemList), REQUIRED(ConfirmButton), REQUIRED(CancelButton),
+                  FIELD(ConfirmOnSelectionWhenSingleItem));
 }
 
 void SectorPickerItemListItem::Refresh() {
     const EngineKVO& engine = *EngineKVO::Instance();
     const Ref<Sector> sector = Item->sector;
-    const bool isExplored = sector && (!Item->ShowExploredStatus || SectorExtensions::IsDiscoveredByLocalFaction(*sector));
+    const bool isExplored =
+        sector && (!Item->ShowExploredStatus || SectorExtensions::IsDiscoveredByLocalFaction(*sector));
     if (isExplored)
         NameLabel->SetText(TextFormattingHelper::GetSectorNameAndDistance(*sector, engine.GetActiveSector()));
     else
@@ -29,10 +34,12 @@ void SectorPickerItemListItem::Refresh() {
     sectorDisplayIcons->Refresh();
 }
 
-SectorPickerItemList::Items SectorPickerScreen::GetItemsFromScenes(const std::vector<Ref<Sector>>& sectors, bool allowNone) {
+SectorPickerItemList::Items SectorPickerScreen::GetItemsFromScenes(const std::vector<Ref<Sector>>& sectors,
+                                                                   bool allowNone) {
     SectorPickerItemList::Items items;
     if (allowNone) items.push_back(std::make_shared<SectorPickerItem>());
-    for (const Ref<Sector>& sector : sectors) items.push_back(std::make_shared<SectorPickerItem>(SectorPickerItem{sector}));
+    for (const Ref<Sector>& sector : sectors)
+        items.push_back(std::make_shared<SectorPickerItem>(SectorPickerItem{sector}));
     return items;
 }
 

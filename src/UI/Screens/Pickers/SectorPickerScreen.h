@@ -7,6 +7,7 @@ class Sector;
 class SectorDisplayIcons;
 class SectorPathIconsDisplay;
 
+// A sector to choose, and whether its row tells how far the player has explored it.
 struct SectorPickerItem {
     Ref<Sector> sector;              // none for the row that stands for no sector
     bool ShowExploredStatus = true;  // details only for sectors that the player has discovered

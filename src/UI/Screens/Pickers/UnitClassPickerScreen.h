@@ -6,6 +6,7 @@
 class Image;
 class UnitClass;
 
+// The ship classes to choose from.
 class UnitClassPickerList : public ScrollList<Ref<UnitClass>> {
     COMPONENT(UnitClassPickerList, ScrollList)
 };

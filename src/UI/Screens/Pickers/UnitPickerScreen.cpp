@@ -7,8 +7,8 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
-#include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
+#include "UI/Screens/Cargo/CargoUsageSlider.h"
 
 DESCRIBE(UnitPickerItemList) {}
 DESCRIBE(UnitPickerItemListItem) {

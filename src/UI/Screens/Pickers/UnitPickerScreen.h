@@ -8,6 +8,7 @@ class Sector;
 class Unit;
 class UnitConditionControllerUI;
 
+// A unit to choose, and the sector it is in.
 struct UnitPickerItem {
     Ref<Unit> unit;  // none for the row that stands for no unit
     Ref<Sector> LocalSector;

@@ -3,8 +3,8 @@
 #include "Common/Units/UnitType.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Core/EngineResources.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Naming/UnitNamer.h"
 #include "Engine/Sectors/Sector.h"
@@ -27,11 +27,12 @@
 
 DESCRIBE(PlayerPropertyList) { schema.Fields(FIELD(PropertyScreen)); }
 DESCRIBE(PlayerPropertyListItem) {
-    schema.Fields(REQUIRED(UnitIcon), REQUIRED(UnitCargoIcon), REQUIRED(NameLabel), FIELD(FleetLabel), REQUIRED(LocationLabel),
-                  FIELD(OrderLabel), REQUIRED(CurrentShipGraphic), REQUIRED(UnderAttackGraphic), REQUIRED(IdleGraphic),
-                  REQUIRED(CustomPathIcon), REQUIRED(CargoUsageSlider), REQUIRED(UnitConditionController),
-                  REQUIRED(UnitConstructionController), REQUIRED(CloakImageComponent), REQUIRED(ContentRoot),
-                  FIELD(OffsetPerDockLevel), FIELD(AlwaysShowConditionController));
+    schema.Fields(REQUIRED(UnitIcon), REQUIRED(UnitCargoIcon), REQUIRED(NameLabel), FIELD(FleetLabel),
+                  REQUIRED(LocationLabel), FIELD(OrderLabel), REQUIRED(CurrentShipGraphic),
+                  REQUIRED(UnderAttackGraphic), REQUIRED(IdleGraphic), REQUIRED(CustomPathIcon),
+                  REQUIRED(CargoUsageSlider), REQUIRED(UnitConditionController), REQUIRED(UnitConstructionController),
+                  REQUIRED(CloakImageComponent), REQUIRED(ContentRoot), FIELD(OffsetPerDockLevel),
+                  FIELD(AlwaysShowConditionController));
 }
 
 namespace {
@@ -45,8 +46,9 @@ std::string& LocationBuilder() {
 }  // namespace
 
 void PlayerPropertyListItem::awake() {
-    for (const Ref<Component>& part : {Ref<Component>(UnderAttackGraphic), Ref<Component>(CurrentShipGraphic), Ref<Component>(OrderLabel),
-                                       Ref<Component>(IdleGraphic), Ref<Component>(UnitCargoIcon)})
+    for (const Ref<Component>& part :
+         {Ref<Component>(UnderAttackGraphic), Ref<Component>(CurrentShipGraphic), Ref<Component>(OrderLabel),
+          Ref<Component>(IdleGraphic), Ref<Component>(UnitCargoIcon)})
         SetShown(part, false);
     CloakImageComponent->SetImageActive(false);
     UnitConditionController->GetObject().SetActive(false);
@@ -66,7 +68,8 @@ void PlayerPropertyListItem::Refresh() {
 
     const Ref<CargoClass> carried = unit.CargoComponent ? unit.CargoComponent->GetCargoClass() : nullptr;
     SetShown(UnitCargoIcon, static_cast<bool>(carried));
-    if (carried && engine.engineResources) UnitCargoIcon->SetSprite(engine.engineResources->GetCargoSpriteOrDefault(carried));
+    if (carried && engine.engineResources)
+        UnitCargoIcon->SetSprite(engine.engineResources->GetCargoSpriteOrDefault(carried));
     CargoUsageSlider->RefreshFromCargoBayComponent(unit.GetCargoBayComponent());
 
     RefreshNameLabel(unit);
@@ -140,7 +143,9 @@ void PlayerPropertyListItem::RefreshOrderLabel(const Unit& unit) {
     const bool hasStatus = OrdersHelper::HasFleetGotStatusToDisplay(unit);
     if (OrderLabel) {
         SetShown(OrderLabel, hasStatus);
-        if (hasStatus) OrderLabel->SetText(OrdersHelper::GetOrdersTextAndFleetStatus(unit, EngineKVO::Instance()->GetLocalFaction()));
+        if (hasStatus)
+            OrderLabel->SetText(
+                OrdersHelper::GetOrdersTextAndFleetStatus(unit, EngineKVO::Instance()->GetLocalFaction()));
     }
     SetShown(IdleGraphic, unit.GetUnitType() == UnitType::Ship && !hasStatus);
 }

@@ -15,12 +15,12 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Text/TextUtils.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Toggle.h"
@@ -39,17 +39,19 @@
 DESCRIBE(PropertyListSorter) { schema.Fields(FIELD(SortMode)); }
 DESCRIBE(PropertyScreen) {
     schema.Fields(REQUIRED(FleetPopupMenu), REQUIRED(SectorFilterControl), REQUIRED(PropertyListSearchFilter),
-                  REQUIRED(PropertyUnitPopupMenu), REQUIRED(ListSorter), FIELD(ViewFilterModal), REQUIRED(ShowDockedShipsToggle),
-                  REQUIRED(ShowShipsToggle), REQUIRED(ShowCargoToggle), REQUIRED(ShowStationsToggle), REQUIRED(ShowTurretsToggle),
-                  REQUIRED(PropertyList), FIELD(SelectedItemRoot), FIELD(RefreshVisibleItemsInterval),
-                  FIELD(TextFilterDebounceTime), FIELD(MaxTimeBeforeFullRefresh));
+                  REQUIRED(PropertyUnitPopupMenu), REQUIRED(ListSorter), FIELD(ViewFilterModal),
+                  REQUIRED(ShowDockedShipsToggle), REQUIRED(ShowShipsToggle), REQUIRED(ShowCargoToggle),
+                  REQUIRED(ShowStationsToggle), REQUIRED(ShowTurretsToggle), REQUIRED(PropertyList),
+                  FIELD(SelectedItemRoot), FIELD(RefreshVisibleItemsInterval), FIELD(TextFilterDebounceTime),
+                  FIELD(MaxTimeBeforeFullRefresh));
 }
 
 // Sorting
 
 std::vector<std::string> PropertyListSorter::GetSortOptionNames() const {
     std::vector<std::string> names;
-    for (const EnumTable::Entry& entry : NamesOf(PropertySortMode{}).GetEntries()) names.push_back(TextUtils::FromTitleCase(entry.Name));
+    for (const EnumTable::Entry& entry : NamesOf(PropertySortMode{}).GetEntries())
+        names.push_back(TextUtils::FromTitleCase(entry.Name));
     return names;
 }
 
@@ -87,7 +89,8 @@ float Health(const Unit& unit) {
     const Ref<DestructableUnit> health = unit.GetDestructable();
     const Ref<UnitComponentHolder> holder = unit.GetComponents();
     const float hull = health ? health->GetHealthNormalized() : 1;
-    const float shield = !holder ? 1 : (holder->shieldComponent ? holder->shieldComponent->GetNormalizedShieldCharge() : 0);
+    const float shield =
+        !holder ? 1 : (holder->shieldComponent ? holder->shieldComponent->GetNormalizedShieldCharge() : 0);
     return hull + shield;
 }
 
@@ -120,7 +123,8 @@ int PropertyListSorter::Compare(Unit& x, Unit& y) const {
             break;
         case PropertySortMode::Health: result = CompareFloats(Health(x), Health(y)); break;
         case PropertySortMode::CombatRating:
-            result = CompareFloats(x.GetComponents() ? x.GetCombatRating() : 0, y.GetComponents() ? y.GetCombatRating() : 0);
+            result =
+                CompareFloats(x.GetComponents() ? x.GetCombatRating() : 0, y.GetComponents() ? y.GetCombatRating() : 0);
             break;
         case PropertySortMode::Order: {
             const Ref<ActiveFleetOrder> a = RunningOrder(x), b = RunningOrder(y);
@@ -169,8 +173,12 @@ bool PropertyScreen::IsUnitFilteredBySector(const Unit& unit) const {
 bool PropertyScreen::IsUnitFiltered(const Unit& unit) const {
     bool shown = false;
     switch (unit.GetUnitType()) {
-        case UnitType::Ship: shown = ShowShipsToggle->IsOn() && (!unit.IsDocked() || ShowDockedShipsToggle->IsOn()); break;
-        case UnitType::Station: shown = (UnitExtensions::IsMinorStation(unit) ? ShowTurretsToggle : ShowStationsToggle)->IsOn(); break;
+        case UnitType::Ship:
+            shown = ShowShipsToggle->IsOn() && (!unit.IsDocked() || ShowDockedShipsToggle->IsOn());
+            break;
+        case UnitType::Station:
+            shown = (UnitExtensions::IsMinorStation(unit) ? ShowTurretsToggle : ShowStationsToggle)->IsOn();
+            break;
         case UnitType::Cargo: shown = ShowCargoToggle->IsOn(); break;
         default: return false;
     }
@@ -189,17 +197,20 @@ void PropertyScreen::awake() {
         RefreshPropertyPopupMenuVisible();
         RefreshFleetPopupMenu();
     });
-    for (const Ref<Toggle>& toggle : {ShowDockedShipsToggle, ShowShipsToggle, ShowCargoToggle, ShowStationsToggle, ShowTurretsToggle})
+    for (const Ref<Toggle>& toggle :
+         {ShowDockedShipsToggle, ShowShipsToggle, ShowCargoToggle, ShowStationsToggle, ShowTurretsToggle})
         toggle->ValueChanged.Subscribe(*this, [this](bool) { refresh(); });
     ListSorter->Applying.Subscribe(*this, [this](auto&) { refresh(); });
-    PropertyListSearchFilter->ValueChanged.Subscribe(*this, [this](const std::string&) { OnPropertyListTextFilterChanged(); });
+    PropertyListSearchFilter->ValueChanged.Subscribe(*this,
+                                                     [this](const std::string&) { OnPropertyListTextFilterChanged(); });
     SectorFilterControl->Changed.Subscribe(*this, [this](auto&) {
         refresh();
         PropertyList->ResetScrollPosition();
     });
-    EngineKVO::Instance()->PlayerPropertyChangedSector.Subscribe(*this, [this](Unit&, Ref<Sector> oldSector, Ref<Sector> newSector) {
-        Instance_PlayerPropertyChangedSector(oldSector, newSector);
-    });
+    EngineKVO::Instance()->PlayerPropertyChangedSector.Subscribe(
+        *this, [this](Unit&, Ref<Sector> oldSector, Ref<Sector> newSector) {
+            Instance_PlayerPropertyChangedSector(oldSector, newSector);
+        });
 }
 
 void PropertyScreen::OnPropertyListTextFilterChanged() {
@@ -239,7 +250,8 @@ void PropertyScreen::CacheProperty() {
     for (const Ref<Unit>& unit : faction.GetUnits())
         if (ShouldShowUnit(unit) && IsUnitFilteredBySector(*unit) && !UnitExtensions::IsImmediateDockOwnFaction(*unit))
             candidates.push_back(unit);
-    std::ranges::stable_sort(candidates, [this](const Ref<Unit>& a, const Ref<Unit>& b) { return ListSorter->Compare(*a, *b) < 0; });
+    std::ranges::stable_sort(
+        candidates, [this](const Ref<Unit>& a, const Ref<Unit>& b) { return ListSorter->Compare(*a, *b) < 0; });
     for (const Ref<Unit>& unit : candidates) {
         if (IsUnitFiltered(*unit)) propertyListCache.push_back(unit);
         AddDockedShips(*unit);
@@ -260,12 +272,14 @@ void PropertyScreen::AddDockedShips(const Unit& host) {
 void PropertyScreen::RefreshFilterLabels() {
     const Faction& faction = *EngineKVO::Instance()->GetLocalFaction();
     const auto caption = [](Toggle& toggle, const std::string& word, const std::string& counted, int count) {
-        ButtonExtensions::SetText(toggle, count < 1 ? word : counted + " (" + TextFormattingHelper::FormatNumber(count) + ")");
+        ButtonExtensions::SetText(toggle,
+                                  count < 1 ? word : counted + " (" + TextFormattingHelper::FormatNumber(count) + ")");
     };
     const int stations = faction.GetValidNonMinorStationCount();
     caption(*ShowShipsToggle, "Ships", "Ships", faction.GetCountOfUnitType(UnitType::Ship));
     caption(*ShowStationsToggle, "Stations", "Stations", stations);
-    caption(*ShowTurretsToggle, "Minor Stations", "Minor Stations", faction.GetCountOfUnitType(UnitType::Station) - stations);
+    caption(*ShowTurretsToggle, "Minor Stations", "Minor Stations",
+            faction.GetCountOfUnitType(UnitType::Station) - stations);
     caption(*ShowDockedShipsToggle, "Docked Ships", "Docked ships", FactionExtensions::GetCountOfDockedShips(faction));
     caption(*ShowCargoToggle, "Cargo", "Cargo", faction.GetCountOfUnitType(UnitType::Cargo));
 }
@@ -286,8 +300,12 @@ void PropertyScreen::RefreshFleetPopupMenu() {
     FleetPopupMenu->Refresh();
 }
 
-void PropertyScreen::SetNextRefreshVisibleItemsTime() { nextTimeRefreshVisible = Time::Real() + RefreshVisibleItemsInterval; }
-void PropertyScreen::SetNextUpdatePropertyList() { nextPropertyListFullRefresh = Time::Real() + updatePropertyListFrequency; }
+void PropertyScreen::SetNextRefreshVisibleItemsTime() {
+    nextTimeRefreshVisible = Time::Real() + RefreshVisibleItemsInterval;
+}
+void PropertyScreen::SetNextUpdatePropertyList() {
+    nextPropertyListFullRefresh = Time::Real() + updatePropertyListFrequency;
+}
 
 void PropertyScreen::update() {
     const double now = Time::Real();
@@ -308,7 +326,8 @@ void PropertyScreen::onDisable() {
 
 // Assigning to a fleet
 
-void PropertyScreen::AssignUnitsToFleet(const std::vector<Ref<Unit>>& selectedUnits, const FleetPickerItem& fleetToAssignTo) {
+void PropertyScreen::AssignUnitsToFleet(const std::vector<Ref<Unit>>& selectedUnits,
+                                        const FleetPickerItem& fleetToAssignTo) {
     std::vector<Ref<Unit>> units;
     for (const Ref<Unit>& unit : selectedUnits)
         if (unit) units.push_back(unit);
@@ -317,7 +336,8 @@ void PropertyScreen::AssignUnitsToFleet(const std::vector<Ref<Unit>>& selectedUn
         case FleetPickerItemType::Fleet: {
             const Ref<Fleet> fleet = fleetToAssignTo.fleet;
             if (!fleet) return;
-            if (fleet->GetPilotCount() + static_cast<int>(units.size()) > Fleet::MaxFleetPilots) return FleetsHelper::TooManyShipsInFleetMessage();
+            if (fleet->GetPilotCount() + static_cast<int>(units.size()) > Fleet::MaxFleetPilots)
+                return FleetsHelper::TooManyShipsInFleetMessage();
             for (const Ref<Unit>& unit : units) OrdersHelper::FindOrCreateNpc(*unit, true).SetFleet(fleet);
             return;
         }
@@ -325,27 +345,34 @@ void PropertyScreen::AssignUnitsToFleet(const std::vector<Ref<Unit>>& selectedUn
             // The sector with most of the units, then its strongest class, is where the fleet forms.
             std::vector<std::pair<Ref<Sector>, int>> counts;
             for (const Ref<Unit>& unit : units) {
-                const auto found = std::ranges::find_if(counts, [&](auto& entry) { return entry.first == unit->GetSector(); });
+                const auto found =
+                    std::ranges::find_if(counts, [&](auto& entry) { return entry.first == unit->GetSector(); });
                 if (found == counts.end())
                     counts.emplace_back(unit->GetSector(), 1);
                 else
                     ++found->second;
             }
-            const Ref<Sector> common = std::ranges::max_element(counts, [](auto& a, auto& b) { return a.second < b.second; })->first;
+            const Ref<Sector> common =
+                std::ranges::max_element(counts, [](auto& a, auto& b) { return a.second < b.second; })->first;
             Ref<Unit> lead;
-            const auto rating = [](const Unit& unit) { return unit.GetUnitClass() ? unit.GetUnitClass()->CombatRating : 0.f; };
+            const auto rating = [](const Unit& unit) {
+                return unit.GetUnitClass() ? unit.GetUnitClass()->CombatRating : 0.f;
+            };
             for (const Ref<Unit>& unit : units)
                 if (unit->GetSector() == common && (!lead || rating(*unit) > rating(*lead))) lead = unit;
             EngineKVO& engine = *EngineKVO::Instance();
             Faction& faction = *engine.GetLocalFaction();
-            Fleet& target = OrdersHelper::CreateAndInitPlayerFleet(faction, lead->GetSector(), lead->GetSectorPosition(), *engine.PlayerFleetPrefab);
+            Fleet& target = OrdersHelper::CreateAndInitPlayerFleet(
+                faction, lead->GetSector(), lead->GetSectorPosition(), *engine.PlayerFleetPrefab);
             constexpr float JoinDistance = 1000;
             for (const Ref<Unit>& unit : units) {
-                if (unit->GetSector() == target.GetSector() && glm::distance(unit->GetSectorPosition(), target.GetSectorPosition()) <= JoinDistance) {
+                if (unit->GetSector() == target.GetSector() &&
+                    glm::distance(unit->GetSectorPosition(), target.GetSectorPosition()) <= JoinDistance) {
                     OrdersHelper::FindOrCreateNpc(*unit, true).SetFleet(target);
                     continue;
                 }
-                Fleet& own = OrdersHelper::CreateAndInitPlayerFleet(faction, unit->GetSector(), unit->GetSectorPosition(), *engine.PlayerFleetPrefab);
+                Fleet& own = OrdersHelper::CreateAndInitPlayerFleet(
+                    faction, unit->GetSector(), unit->GetSectorPosition(), *engine.PlayerFleetPrefab);
                 OrdersHelper::FindOrCreateNpc(*unit, true).SetFleet(own);
                 OrdersHelper::OrderMergeWithFleet(own, target, false);
             }

@@ -15,7 +15,18 @@ class SectorFilter;
 class Unit;
 struct FleetPickerItem;
 
-enum class PropertySortMode : int32_t { Distance = 0, Name = 1, Class = 2, Health = 3, CombatRating = 4, Order = 5, CargoSpace = 6, CargoValue = 7, Ammo = 8 };
+// The orders in which the property screen can list the player's ships and stations.
+enum class PropertySortMode : int32_t {
+    Distance = 0,
+    Name = 1,
+    Class = 2,
+    Health = 3,
+    CombatRating = 4,
+    Order = 5,
+    CargoSpace = 6,
+    CargoValue = 7,
+    Ammo = 8
+};
 ENUM_NAMES(PropertySortMode, Distance, Name, Class, Health, CombatRating, Order, CargoSpace, CargoValue, Ammo)
 
 // Orders the property list by one of the modes; a NaN key sorts lowest.

@@ -26,8 +26,9 @@
 
 DESCRIBE(PropertyUnitPopupMenu) {
     schema.Fields(REQUIRED(PropertyScreen), FIELD(UnitContextButton), REQUIRED(OrdersButton), REQUIRED(NewOrderButton),
-                  REQUIRED(ClearOrdersButton), REQUIRED(AssignToFleetButton), REQUIRED(RemoveFromFleetButton), REQUIRED(EnterButton),
-                  REQUIRED(ToggleWaypointButton), REQUIRED(InfoButton), REQUIRED(ViewButton), REQUIRED(ViewCargoButton));
+                  REQUIRED(ClearOrdersButton), REQUIRED(AssignToFleetButton), REQUIRED(RemoveFromFleetButton),
+                  REQUIRED(EnterButton), REQUIRED(ToggleWaypointButton), REQUIRED(InfoButton), REQUIRED(ViewButton),
+                  REQUIRED(ViewCargoButton));
 }
 
 namespace Screens = ScreenNavigatorExtensions;
@@ -47,7 +48,9 @@ void PropertyUnitPopupMenu::OnCreated() {
     ViewCargoButton->Clicked.Subscribe(*this, &Self::ViewCargoButtonClick);
 }
 
-Ref<PlayerPropertyList> PropertyUnitPopupMenu::GetPropertyList() const { return PropertyScreen ? PropertyScreen->PropertyList : nullptr; }
+Ref<PlayerPropertyList> PropertyUnitPopupMenu::GetPropertyList() const {
+    return PropertyScreen ? PropertyScreen->PropertyList : nullptr;
+}
 
 std::vector<Ref<Unit>> PropertyUnitPopupMenu::GetSelectedUnits() const {
     std::vector<Ref<Unit>> units;
@@ -79,7 +82,8 @@ void PropertyUnitPopupMenu::PopupMenu_Opening() {
 // Rules
 
 bool PropertyUnitPopupMenu::AllSelectedItemsCanBeOrdered() const {
-    return std::ranges::all_of(GetSelectedUnits(), [](const Ref<Unit>& unit) { return OrdersHelper::CanPlayerOrderUnit(unit); });
+    return std::ranges::all_of(GetSelectedUnits(),
+                               [](const Ref<Unit>& unit) { return OrdersHelper::CanPlayerOrderUnit(unit); });
 }
 
 bool PropertyUnitPopupMenu::ShouldShowOrdersButton() const {
@@ -89,7 +93,9 @@ bool PropertyUnitPopupMenu::ShouldShowOrdersButton() const {
     return target->IsSingleFleet() || target->IsSingleUnitWithoutFleet();
 }
 
-bool PropertyUnitPopupMenu::ShouldShowNewOrderButton() const { return !GetSelectedUnits().empty() && AllSelectedItemsCanBeOrdered(); }
+bool PropertyUnitPopupMenu::ShouldShowNewOrderButton() const {
+    return !GetSelectedUnits().empty() && AllSelectedItemsCanBeOrdered();
+}
 
 bool PropertyUnitPopupMenu::ShouldShowClearOrdersButton() const {
     return std::ranges::any_of(GetSelectedUnits(), [](const Ref<Unit>& unit) {
@@ -100,8 +106,9 @@ bool PropertyUnitPopupMenu::ShouldShowClearOrdersButton() const {
 
 bool PropertyUnitPopupMenu::ShouldShowAssignToFleetButton() const {
     const std::vector<Ref<Unit>> units = GetSelectedUnits();
-    return !units.empty() && AllSelectedItemsCanBeOrdered() &&
-           std::ranges::none_of(units, [](const Ref<Unit>& unit) { return static_cast<bool>(UnitExtensions::GetFleet(*unit)); });
+    return !units.empty() && AllSelectedItemsCanBeOrdered() && std::ranges::none_of(units, [](const Ref<Unit>& unit) {
+        return static_cast<bool>(UnitExtensions::GetFleet(*unit));
+    });
 }
 
 bool PropertyUnitPopupMenu::ShouldShowRemoveFromFleetButton() const {
@@ -156,7 +163,8 @@ void PropertyUnitPopupMenu::ClearOrdersButtonClick() {
     if (!ShouldShowClearOrdersButton()) return;
     std::vector<Ref<Fleet>> fleets;
     for (const Ref<Unit>& unit : GetSelectedUnits())
-        if (const Ref<Fleet> fleet = UnitExtensions::GetFleet(*unit); fleet && std::ranges::find(fleets, fleet) == fleets.end())
+        if (const Ref<Fleet> fleet = UnitExtensions::GetFleet(*unit);
+            fleet && std::ranges::find(fleets, fleet) == fleets.end())
             fleets.push_back(fleet);
     for (const Ref<Fleet>& fleet : fleets)
         if (fleet) fleet->ClearOrders();
@@ -165,7 +173,8 @@ void PropertyUnitPopupMenu::ClearOrdersButtonClick() {
 
 void PropertyUnitPopupMenu::AssignToFleetButtonClick() {
     if (!ShouldShowAssignToFleetButton()) return;
-    if (static_cast<int>(GetUnitsToAssignToFleet().size()) > Fleet::MaxFleetPilots) return FleetsHelper::TooManyShipsInFleetMessage();
+    if (static_cast<int>(GetUnitsToAssignToFleet().size()) > Fleet::MaxFleetPilots)
+        return FleetsHelper::TooManyShipsInFleetMessage();
     Screens::ShowFleetPicker(
         FleetsHelper::GetOrderedPlayerFleets(true),
         [menu = Ref(*this)](FleetPickerScreen& picker, bool picked, std::shared_ptr<FleetPickerItem> item) {
@@ -188,7 +197,8 @@ void PropertyUnitPopupMenu::RemoveFromFleetButtonClick() {
     if (!ShouldShowRemoveFromFleetButton()) return;
     std::vector<Ref<Unit>> units;
     for (const Ref<Unit>& unit : GetSelectedUnits())
-        if (const Ref<Fleet> fleet = UnitExtensions::GetFleet(*unit); fleet && fleet->GetShips().size() > 1) units.push_back(unit);
+        if (const Ref<Fleet> fleet = UnitExtensions::GetFleet(*unit); fleet && fleet->GetShips().size() > 1)
+            units.push_back(unit);
     EngineKVO& engine = *EngineKVO::Instance();
     for (const Ref<Unit>& unit : units) {
         if (!unit) continue;
@@ -196,7 +206,8 @@ void PropertyUnitPopupMenu::RemoveFromFleetButtonClick() {
         const Ref<Fleet> fleet = pilot ? pilot->GetFleet() : nullptr;
         if (!fleet) continue;
         const Ref<Unit> player = engine.GetPlayerUnit();
-        if (player && UnitExtensions::GetFleet(*player) == fleet && engine.PlayerUnitAutoPilotEnabled() && player->GetComponents())
+        if (player && UnitExtensions::GetFleet(*player) == fleet && engine.PlayerUnitAutoPilotEnabled() &&
+            player->GetComponents())
             player->GetComponents()->SetPilotPerson({});
         pilot->SetFleet({});
     }
@@ -209,7 +220,8 @@ void PropertyUnitPopupMenu::EnterButtonClick() {
 
 void PropertyUnitPopupMenu::ToggleWaypointButtonClick() {
     if (!ShouldShowToggleWaypointButton()) return;
-    if (const Ref<GamePlayer> player = EngineKVO::Instance()->GetLocalPlayer()) player->ToggleCustomWaypoint(*GetSingleSelectedUnit());
+    if (const Ref<GamePlayer> player = EngineKVO::Instance()->GetLocalPlayer())
+        player->ToggleCustomWaypoint(*GetSingleSelectedUnit());
 }
 
 void PropertyUnitPopupMenu::InfoButtonClick() {

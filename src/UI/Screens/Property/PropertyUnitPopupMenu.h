@@ -17,8 +17,8 @@ class PropertyUnitPopupMenu : public Component {
 public:
     Ref<::PropertyScreen> PropertyScreen;
     Ref<::UnitContextButton> UnitContextButton;  // may be left out
-    Ref<Button> OrdersButton, NewOrderButton, ClearOrdersButton, AssignToFleetButton, RemoveFromFleetButton, EnterButton,
-        ToggleWaypointButton, InfoButton, ViewButton, ViewCargoButton;
+    Ref<Button> OrdersButton, NewOrderButton, ClearOrdersButton, AssignToFleetButton, RemoveFromFleetButton,
+        EnterButton, ToggleWaypointButton, InfoButton, ViewButton, ViewCargoButton;
 
     Ref<PlayerPropertyList> GetPropertyList() const;
 

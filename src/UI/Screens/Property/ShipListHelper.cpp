@@ -8,7 +8,7 @@ namespace ShipListHelper {
 
 // The fleet's picture is the first sprite of the label that shows it.
 std::string GetShipNameClassAndFleetWithEmbeddedFleetSprite(Unit& unit, bool shortName, bool omitFleetNameIfSingleShip,
-                                                             bool shortFleetName) {
+                                                            bool shortFleetName) {
     std::string text = UnitExtensions::GetFriendlyName(unit, shortName);
     const Ref<Fleet> fleet = UnitExtensions::GetFleet(unit);
     if (!fleet || (omitFleetNameIfSingleShip && fleet->GetShips().size() <= 1)) return text;

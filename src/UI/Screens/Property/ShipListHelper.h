@@ -7,6 +7,7 @@ class Unit;
 // How lists name the player's ships.
 namespace ShipListHelper {
 
-std::string GetShipNameClassAndFleetWithEmbeddedFleetSprite(Unit& unit, bool shortName, bool omitFleetNameIfSingleShip, bool shortFleetName);
+std::string GetShipNameClassAndFleetWithEmbeddedFleetSprite(Unit& unit, bool shortName, bool omitFleetNameIfSingleShip,
+                                                            bool shortFleetName);
 
 }  // namespace ShipListHelper

@@ -1,4 +1,5 @@
 #include "UI/Screens/Repair/RepairUI.h"
+
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/RepairHelper.h"
@@ -21,15 +22,21 @@
 #include "UI/Screens/Docked/DockUI.h"
 
 DESCRIBE(RepairUIItemList) {}
-DESCRIBE(RepairUIShipPartItem) { schema.Fields(FIELD(ConditionGraphic), REQUIRED(ConditionSlider), REQUIRED(Label), FIELD(RepairUI)); }
+DESCRIBE(RepairUIShipPartItem) {
+    schema.Fields(FIELD(ConditionGraphic), REQUIRED(ConditionSlider), REQUIRED(Label), FIELD(RepairUI));
+}
 DESCRIBE(RepairUI) {
     schema
-        .Fields(REQUIRED(UnitNameText), FIELD(ConditionController), REQUIRED(ShieldRechargeButton), REQUIRED(ShieldRechargeCostText), REQUIRED(ConditionLabel),
-                REQUIRED(ItemList), REQUIRED(PartNameLabel), REQUIRED(RepairAllButton), REQUIRED(RepairAllCostLabel), REQUIRED(RepairButton), REQUIRED(RepairCostLabel))
+        .Fields(REQUIRED(UnitNameText), FIELD(ConditionController), REQUIRED(ShieldRechargeButton),
+                REQUIRED(ShieldRechargeCostText), REQUIRED(ConditionLabel), REQUIRED(ItemList), REQUIRED(PartNameLabel),
+                REQUIRED(RepairAllButton), REQUIRED(RepairAllCostLabel), REQUIRED(RepairButton),
+                REQUIRED(RepairCostLabel))
         .Actions(ACTION(Repair), ACTION(RepairAll), ACTION(RechargeShields));
 }
 
-std::string RepairItem::ToString() const { return "RepairItem. Component: " + (Component ? Component->GetObject().GetName() : std::string("Hull")); }
+std::string RepairItem::ToString() const {
+    return "RepairItem. Component: " + (Component ? Component->GetObject().GetName() : std::string("Hull"));
+}
 
 // The list
 
@@ -41,10 +48,12 @@ void RepairUIItemList::OnRefreshing() {
     Items items;
     if (repairUI && repairUI->Unit) {
         const ::Unit& unit = *repairUI->Unit;
-        if (unit.GetDestructable() && unit.GetDestructable()->GetHealthNormalized() < 1) items.push_back(std::make_shared<RepairItem>());
+        if (unit.GetDestructable() && unit.GetDestructable()->GetHealthNormalized() < 1)
+            items.push_back(std::make_shared<RepairItem>());
         if (const Ref<UnitComponentHolder> holder = unit.GetComponents()) {
             for (const Ref<ComponentBase>& component : holder->GetUnitComponents())
-                if (component && component->GetHealthNormalized() < 1) items.push_back(std::make_shared<RepairItem>(RepairItem{component}));
+                if (component && component->GetHealthNormalized() < 1)
+                    items.push_back(std::make_shared<RepairItem>(RepairItem{component}));
         }
     }
     SetItems(std::move(items));
@@ -57,18 +66,24 @@ void RepairUIShipPartItem::Refresh() {
     const float condition = RepairUI::GetCurrentComponentCondition(*RepairUI->Unit, Item->Component);
     Label->SetText(RepairUI::GetComponentPartName(Item->Component));
     ConditionSlider->SetValueWithoutNotify(condition);
-    if (ConditionGraphic && EngineKVO::Instance()) ConditionGraphic->SetColour(EngineKVO::Instance()->GetHullColor(condition));
+    if (ConditionGraphic && EngineKVO::Instance())
+        ConditionGraphic->SetColour(EngineKVO::Instance()->GetHullColor(condition));
 }
 
 // Costs and queries
 
-Ref<::Unit> RepairUI::GetDockUnit() const { return GetEng() ? GetEng()->GetDockUI().GetPlayerDockUnit() : Ref<::Unit>(); }
-Ref<Faction> RepairUI::GetRepairerFaction() const { return GetDockUnit() ? GetDockUnit()->GetFaction() : Ref<Faction>(); }
+Ref<::Unit> RepairUI::GetDockUnit() const {
+    return GetEng() ? GetEng()->GetDockUI().GetPlayerDockUnit() : Ref<::Unit>();
+}
+Ref<Faction> RepairUI::GetRepairerFaction() const {
+    return GetDockUnit() ? GetDockUnit()->GetFaction() : Ref<Faction>();
+}
 
 int RepairUI::GetItemRepairCost(const ::RepairItem& item) const {
     const Ref<::Unit> dock = GetDockUnit();
     if (!dock || !Unit) return 0;
-    if (item.Component) return RepairHelper::GetComponentRepairCost(GetRepairerFaction(), Unit->GetFaction(), *dock, *item.Component);
+    if (item.Component)
+        return RepairHelper::GetComponentRepairCost(GetRepairerFaction(), Unit->GetFaction(), *dock, *item.Component);
     return RepairHelper::GetHullRepairCost(GetRepairerFaction(), Unit->GetFaction(), *dock, *Unit);
 }
 
@@ -80,7 +95,8 @@ int RepairUI::CalculateRepairAllCost() const {
 
 int RepairUI::GetShieldRechargeCost() const {
     const Ref<::Unit> dock = GetDockUnit();
-    return dock && Unit ? RepairHelper::GetCostToRechargeShield(GetRepairerFaction(), Unit->GetFaction(), *dock, *Unit) : 0;
+    return dock && Unit ? RepairHelper::GetCostToRechargeShield(GetRepairerFaction(), Unit->GetFaction(), *dock, *Unit)
+                        : 0;
 }
 
 bool RepairUI::CanAffordCost(int cost) const {
@@ -88,9 +104,13 @@ bool RepairUI::CanAffordCost(int cost) const {
     return player && player->GetCredits() >= cost;
 }
 
-bool RepairUI::CanAffordToRepairCurrentItem() const { return currentRepairItem && CanAffordCost(GetItemRepairCost(*currentRepairItem)); }
+bool RepairUI::CanAffordToRepairCurrentItem() const {
+    return currentRepairItem && CanAffordCost(GetItemRepairCost(*currentRepairItem));
+}
 
-bool RepairUI::GetAllowRepairCurrentItem() const { return currentRepairItem && Unit && AreRepairsNeededToCurrentItem() && CanAffordToRepairCurrentItem(); }
+bool RepairUI::GetAllowRepairCurrentItem() const {
+    return currentRepairItem && Unit && AreRepairsNeededToCurrentItem() && CanAffordToRepairCurrentItem();
+}
 
 bool RepairUI::GetAllowRepairAll() const { return Unit && ItemList->GetTotalItemCount() > 0 && CanAffordRepairAll(); }
 
@@ -110,15 +130,22 @@ float RepairUI::GetCurrentComponentCondition(const ::Unit& unit, Ref<ComponentBa
     return unit.GetDestructable() ? unit.GetDestructable()->GetHealthNormalized() : 1;
 }
 
-float RepairUI::GetCurrentComponentCondition(const ::RepairItem& item) const { return Unit ? GetCurrentComponentCondition(*Unit, item.Component) : 1; }
+float RepairUI::GetCurrentComponentCondition(const ::RepairItem& item) const {
+    return Unit ? GetCurrentComponentCondition(*Unit, item.Component) : 1;
+}
 
-bool RepairUI::AreRepairsNeededToCurrentItem() const { return currentRepairItem && GetCurrentComponentCondition(*currentRepairItem) < 1; }
+bool RepairUI::AreRepairsNeededToCurrentItem() const {
+    return currentRepairItem && GetCurrentComponentCondition(*currentRepairItem) < 1;
+}
 
-bool RepairUI::AreRepairsNeeded(UnitComponentHolder& componentHolder) { return DockUI::AreRepairsNeeded(componentHolder); }
+bool RepairUI::AreRepairsNeeded(UnitComponentHolder& componentHolder) {
+    return DockUI::AreRepairsNeeded(componentHolder);
+}
 
 std::string RepairUI::GetComponentPartName(Ref<ComponentBase> component) {
     if (!component) return "Hull";
-    return component->GetComponentClass() ? component->GetComponentClass()->GetFriendlyName() : component->GetObject().GetName();
+    return component->GetComponentClass() ? component->GetComponentClass()->GetFriendlyName()
+                                          : component->GetObject().GetName();
 }
 
 std::optional<std::string> RepairUI::GetComponentType() const {
@@ -134,7 +161,8 @@ void RepairUI::start() {
     RepairButton->Clicked.Subscribe(*this, &Self::Repair);
     RepairAllButton->Clicked.Subscribe(*this, &Self::RepairAll);
     ShieldRechargeButton->Clicked.Subscribe(*this, &Self::RechargeShields);
-    ItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, RepairItemRef selected) { SetCurrentRepairItem(selected); });
+    ItemList->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, auto, RepairItemRef selected) { SetCurrentRepairItem(selected); });
     if (const RepairItemRef selected = ItemList->GetFirstSelectedItem()) SetCurrentRepairItem(selected);
 }
 
@@ -160,15 +188,18 @@ void RepairUI::WriteCost(Label& label, std::optional<int> cost) const {
 
 void RepairUI::RefreshCurrentRepairItemData() {
     if (!Unit || !Unit->IsValidAndNotDestroyed()) return;
-    ConditionLabel->SetText(currentRepairItem ? Format("{0:P1}", GetCurrentComponentCondition(*currentRepairItem)) : "-");
+    ConditionLabel->SetText(currentRepairItem ? Format("{0:P1}", GetCurrentComponentCondition(*currentRepairItem))
+                                              : "-");
     WriteCost(*RepairAllCostLabel, CalculateRepairAllCost());
-    WriteCost(*RepairCostLabel, currentRepairItem ? std::optional(GetItemRepairCost(*currentRepairItem)) : std::nullopt);
+    WriteCost(*RepairCostLabel,
+              currentRepairItem ? std::optional(GetItemRepairCost(*currentRepairItem)) : std::nullopt);
     if (!currentRepairItem)
         PartNameLabel->SetText("");
     else if (!currentRepairItem->Component)
         PartNameLabel->SetText("Hull");
     else
-        PartNameLabel->SetText(Format("{0} ({1})", GetComponentPartName(currentRepairItem->Component), GetComponentType().value_or("")));
+        PartNameLabel->SetText(
+            Format("{0} ({1})", GetComponentPartName(currentRepairItem->Component), GetComponentType().value_or("")));
 }
 
 void RepairUI::update() {
@@ -179,7 +210,8 @@ void RepairUI::update() {
     ShieldRechargeButton->SetInteractable(CanRechargeShield());
     if (IsShieldRechargeNeeded()) {
         WriteCost(*ShieldRechargeCostText, GetShieldRechargeCost());
-        ShieldRechargeCostText->SetColour(CanAffordShieldRecharge() ? GameSettings::Current().AffordableColor : GameSettings::Current().UnaffordableColor);
+        ShieldRechargeCostText->SetColour(CanAffordShieldRecharge() ? GameSettings::Current().AffordableColor
+                                                                    : GameSettings::Current().UnaffordableColor);
     } else {
         WriteCost(*ShieldRechargeCostText, std::nullopt);
     }
@@ -223,7 +255,9 @@ void RepairUI::RechargeShields() {
 }
 
 void RepairUI::OnPurchaseRepairs(int repairCost) {
-    if (GetEng()) GetEng()->RegisterTaxedPlayerTrade(GetDockUnit(), static_cast<float>(-repairCost), FactionTransactionType::ShipRepairs);
+    if (GetEng())
+        GetEng()->RegisterTaxedPlayerTrade(GetDockUnit(), static_cast<float>(-repairCost),
+                                           FactionTransactionType::ShipRepairs);
     Refresh();
 }
 

@@ -1,20 +1,21 @@
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
+#include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/SaveGame/EngineSaveGameHeader.h"
+#include "Engine/Scenario/ScenarioInfo.h"
+#include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Platform/Application.h"
+#include "Platform/Scene/Scenes.h"
+#include "UI/ScreenNames.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Startup/LoadingScreenUI.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
-#include "Engine/Audio/SimpleMusicPlayer.h"
-#include "Engine/SaveGame/EngineSaveGameHeader.h"
-#include "Engine/Scenario/ScenarioLoadData.h"
-#include "Platform/Application.h"
-#include "Platform/Scene/Scenes.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "Engine/Scenario/ScenarioInfo.h"
-#include "UI/ScreenNames.h"
 
 DESCRIBE(ScenarioLoaderUI) { schema.Fields(FIELD(LoadScenarioDelay)); }
 
@@ -85,5 +86,7 @@ void ScenarioLoaderUI::ReportFailedStart(const std::string& cause) {
     if (const auto loadingScreen = LoadingScreenUI::Instance()) Destroy(loadingScreen->GetObject().GetRoot());
     std::string text = "Failed to start game";
     if (Application::IsDevelopmentBuild() || Versioning::IsAlphaVersion) text += "\n" + cause;
-    UIController::Instance()->ShowMessageBox(text, MessageBoxButtons::Ok, [](MessageBoxScreen&, MessageBoxResult) { UI::QuitToMainMenu(); }, MessageBoxIcon::Error);
+    UIController::Instance()->ShowMessageBox(
+        text, MessageBoxButtons::Ok, [](MessageBoxScreen&, MessageBoxResult) { UI::QuitToMainMenu(); },
+        MessageBoxIcon::Error);
 }

@@ -1,4 +1,5 @@
 #include "UI/Screens/Scenarios/BattlesScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
@@ -11,7 +12,8 @@
 #include "Platform/Widgets/Label.h"
 
 DESCRIBE(BattlesScreen) {
-    schema.Fields(REQUIRED(FriendlyShipsContainer), REQUIRED(HostileShipsContainer), FIELD(FriendlyShipsLabel), FIELD(HostileShipsLabel), REQUIRED(ShipIconPrefab));
+    schema.Fields(REQUIRED(FriendlyShipsContainer), REQUIRED(HostileShipsContainer), FIELD(FriendlyShipsLabel),
+                  FIELD(HostileShipsLabel), REQUIRED(ShipIconPrefab));
 }
 
 namespace {
@@ -67,13 +69,15 @@ void BattlesScreen::PopulateShip(const SkirmishTeamParamsItem& ship, int count, 
         label->SetText(Format("{0}x {1}", count, unitClass->GetClassAndSeriesName(false)) + (isPlayer ? " (P1)" : ""));
     if (const Ref<Image> image = icon->GetComponentInChildren<Image>(Inactive::Include)) {
         const Ref<EngineKVO> engine = EngineKVO::Instance();
-        image->SetSprite(engine ? engine->engineResources->GetUnitClassIconSpriteOrDefault(*unitClass) : unitClass->GetIconSprite());
+        image->SetSprite(engine ? engine->engineResources->GetUnitClassIconSpriteOrDefault(*unitClass)
+                                : unitClass->GetIconSprite());
     }
 }
 
 std::shared_ptr<ScenarioLoadData> BattlesScreen::GetLoadData(ScenarioInfo& scenario) {
     auto data = std::make_shared<SkirmishScenarioData>();
     data->scenarioInfo = scenario;
-    if (const Ref<SkirmishScenarioParams> params = scenario.GetComponent<SkirmishScenarioParams>()) data->Teams = params->Teams;
+    if (const Ref<SkirmishScenarioParams> params = scenario.GetComponent<SkirmishScenarioParams>())
+        data->Teams = params->Teams;
     return data;
 }

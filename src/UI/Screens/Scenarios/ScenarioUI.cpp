@@ -1,4 +1,5 @@
 #include "UI/Screens/Scenarios/ScenarioUI.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/StoredOption.h"
 #include "Engine/Factions/Faction.h"
@@ -14,16 +15,20 @@
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/DifficultySlider.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenariosUI.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 DESCRIBE(ScenarioItemListUI) { schema.Fields(FIELD(VisibleScenarios), FIELD(ShowTutorials), FIELD(ShowMissions)); }
-DESCRIBE(ScenarioSelectButtonUI) { schema.Fields(FIELD(ComingSoonText), FIELD(CompletionImages), REQUIRED(Label), REQUIRED(LockedObject), REQUIRED(TutorialLabel)); }
+DESCRIBE(ScenarioSelectButtonUI) {
+    schema.Fields(FIELD(ComingSoonText), FIELD(CompletionImages), REQUIRED(Label), REQUIRED(LockedObject),
+                  REQUIRED(TutorialLabel));
+}
 DESCRIBE(ScenarioUI) {
     schema
-        .Fields(FIELD(TitleText), FIELD(SelectedScenarioRoot), FIELD(CombatDifficultySlider), REQUIRED(PlayButton), FIELD(ScenarioDescriptionLabel),
-                FIELD(ScenarioDescriptionScrollRect), FIELD(ScenarioFactionLabel), REQUIRED(ScenarioItemList), FIELD(ScenarioPilotLabel), REQUIRED(ScenarioSectorLabel),
+        .Fields(FIELD(TitleText), FIELD(SelectedScenarioRoot), FIELD(CombatDifficultySlider), REQUIRED(PlayButton),
+                FIELD(ScenarioDescriptionLabel), FIELD(ScenarioDescriptionScrollRect), FIELD(ScenarioFactionLabel),
+                REQUIRED(ScenarioItemList), FIELD(ScenarioPilotLabel), REQUIRED(ScenarioSectorLabel),
                 REQUIRED(ScenarioStarDateLabel), REQUIRED(ScenarioTitleLabel), FIELD(UseFactionShortName))
         .Actions(ACTION(PlaySelectedScenario));
 }
@@ -33,7 +38,8 @@ namespace {
 
 bool IsUnlocked(const ScenarioInfo& scenario) {
     const GameController& game = *GameController::Instance();
-    return scenario.GetIsUnlocked() || game.IgnoreScenarioPrereqs || (Application::IsDevelopmentBuild() && game.AllScenariosUnlocked);
+    return scenario.GetIsUnlocked() || game.IgnoreScenarioPrereqs ||
+           (Application::IsDevelopmentBuild() && game.AllScenariosUnlocked);
 }
 
 std::string OrUnknown(const std::string& text) { return Strings::IsBlank(text) ? "Unknown" : text; }
@@ -50,7 +56,9 @@ void ScenarioItemListUI::OnRefreshing() {
         return std::tuple(a->ComingSoon, !a->IsTutorial, a->DateYear, a->DateMonth, a->DateDay) <
                std::tuple(b->ComingSoon, !b->IsTutorial, b->DateYear, b->DateMonth, b->DateDay);
     });
-    std::erase_if(shown, [](const Ref<ScenarioInfo>& scenario) { return !scenario->ShowInScenarioUI || (!IsUnlocked(*scenario) && !scenario->ShowInListWhenLocked); });
+    std::erase_if(shown, [](const Ref<ScenarioInfo>& scenario) {
+        return !scenario->ShowInScenarioUI || (!IsUnlocked(*scenario) && !scenario->ShowInListWhenLocked);
+    });
     SetItems(std::move(shown));
     ScrollList::OnRefreshing();
 }
@@ -93,7 +101,8 @@ void ScenarioUI::start() {
         OnSelectedItemChanged(old);
         if (SelectedScenarioRoot) SelectedScenarioRoot->SetActive(static_cast<bool>(GetSelectedScenario()));
     };
-    ScenarioItemList->SelectedItemChanged.Subscribe(*this, [showSelected](auto&, Ref<ScenarioInfo> old, Ref<ScenarioInfo>) { showSelected(old); });
+    ScenarioItemList->SelectedItemChanged.Subscribe(
+        *this, [showSelected](auto&, Ref<ScenarioInfo> old, Ref<ScenarioInfo>) { showSelected(old); });
     // The list may have picked its first item before we listened: show that one now.
     if (GetSelectedScenario()) showSelected({});
     PlayButton->Clicked.Subscribe(*this, &Self::PlaySelectedScenario);
@@ -111,8 +120,10 @@ void ScenarioUI::refresh() {
     if (!CombatDifficultySlider) return;
     const GameController& game = *GameController::Instance();
     CombatDifficultySlider->Init();
-    const int stored = StoredOption::Read(GameController::CombatDifficultyLevelKey, game.GetCombatDifficultyLevelIndex());
-    CombatDifficultySlider->SetDifficultyLevelIndex(Clamp(stored, 0, std::max(0, static_cast<int>(game.CombatDifficultyLevels.size()) - 1)));
+    const int stored =
+        StoredOption::Read(GameController::CombatDifficultyLevelKey, game.GetCombatDifficultyLevelIndex());
+    CombatDifficultySlider->SetDifficultyLevelIndex(
+        Clamp(stored, 0, std::max(0, static_cast<int>(game.CombatDifficultyLevels.size()) - 1)));
 }
 
 void ScenarioUI::SelectBestItem() {
@@ -128,7 +139,8 @@ void ScenarioUI::SelectBestItem() {
         }
     }
     if (!best) {
-        const auto open = std::ranges::find_if(items, [](const Ref<ScenarioInfo>& s) { return !s->ComingSoon && IsUnlocked(*s) && !s->IsCompleted(); });
+        const auto open = std::ranges::find_if(
+            items, [](const Ref<ScenarioInfo>& s) { return !s->ComingSoon && IsUnlocked(*s) && !s->IsCompleted(); });
         best = open != items.end() ? *open : items.empty() ? Ref<ScenarioInfo>() : items.front();
     }
     if (best) SetSelectedScenario(best);
@@ -141,11 +153,14 @@ void ScenarioUI::OnSelectedItemChanged(Ref<ScenarioInfo>) {
         ScenarioTitleLabel->SetText(scenario->Title);
         if (ScenarioFactionLabel) {
             const Ref<Faction> faction = scenario->PilotFaction;
-            ScenarioFactionLabel->SetText(OrUnknown(faction ? (UseFactionShortName ? faction->ShortName : faction->Name) : ""));
+            ScenarioFactionLabel->SetText(
+                OrUnknown(faction ? (UseFactionShortName ? faction->ShortName : faction->Name) : ""));
         }
         if (ScenarioPilotLabel) ScenarioPilotLabel->SetText(OrUnknown(scenario->PilotName));
-        ScenarioSectorLabel->SetText(OrUnknown(scenario->InitialScene ? scenario->InitialScene->Name : scenario->SectorName));
-        ScenarioStarDateLabel->SetText(Format("{0}-{1}-{2}", scenario->DateYear, scenario->DateMonth, scenario->DateDay));
+        ScenarioSectorLabel->SetText(
+            OrUnknown(scenario->InitialScene ? scenario->InitialScene->Name : scenario->SectorName));
+        ScenarioStarDateLabel->SetText(
+            Format("{0}-{1}-{2}", scenario->DateYear, scenario->DateMonth, scenario->DateDay));
     }
     if (ScenarioDescriptionScrollRect) ScenarioDescriptionScrollRect->SetVerticalNormalizedPosition(1);
     UpdatePlayButtonEnabled();
@@ -155,14 +170,16 @@ std::string ScenarioUI::GetDescriptionText(const ScenarioInfo& scenario) const {
     std::string text = scenario.Description;
     const Ref<ScenarioInfo> selected = GetSelectedScenario();
     if (selected && !IsUnlocked(*selected))
-        if (const Ref<ScenarioInfo> prereq = selected->GetUncompletedPrereq()) text += Format("\n\nComplete \"{0}\" to unlock", prereq->Title);
+        if (const Ref<ScenarioInfo> prereq = selected->GetUncompletedPrereq())
+            text += Format("\n\nComplete \"{0}\" to unlock", prereq->Title);
     if (!scenario.MissionLog.empty()) text += "\n\n<b>Mission Log</b>\n\n" + scenario.MissionLog;
     return text;
 }
 
 void ScenarioUI::UpdatePlayButtonEnabled() {
     const Ref<ScenarioInfo> scenario = GetSelectedScenario();
-    PlayButton->SetInteractable(scenario && scenario->ShowInScenarioUI && !scenario->ComingSoon && (IsUnlocked(*scenario) || GameController::Instance()->IgnoreScenarioPrereqs));
+    PlayButton->SetInteractable(scenario && scenario->ShowInScenarioUI && !scenario->ComingSoon &&
+                                (IsUnlocked(*scenario) || GameController::Instance()->IgnoreScenarioPrereqs));
 }
 
 void ScenarioUI::PlaySelectedScenario() {

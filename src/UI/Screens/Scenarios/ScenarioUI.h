@@ -29,7 +29,7 @@ class ScenarioSelectButtonUI : public ScrollListItem<Ref<ScenarioInfo>> {
     COMPONENT(ScenarioSelectButtonUI, ScrollListItem)
 
 public:
-    Ref<::Label> ComingSoonText;  // may be none
+    Ref<::Label> ComingSoonText;               // may be none
     std::vector<Ref<Image>> CompletionImages;  // one per difficulty level
     Ref<::Label> Label;
     Ref<SceneObject> LockedObject, TutorialLabel;
@@ -45,13 +45,13 @@ class ScenarioUI : public ScreenBase {
     COMPONENT(ScenarioUI, ScreenBase)
 
 public:
-    Ref<Label> TitleText;                   // may be none
-    Ref<SceneObject> SelectedScenarioRoot;  // may be none
+    Ref<Label> TitleText;                            // may be none
+    Ref<SceneObject> SelectedScenarioRoot;           // may be none
     Ref<::DifficultySlider> CombatDifficultySlider;  // may be none
     EngineLaunchSource LaunchOrigin{};
     Ref<Button> PlayButton;
-    Ref<Label> ScenarioDescriptionLabel;  // may be none
-    Ref<ScrollView> ScenarioDescriptionScrollRect;  // may be none
+    Ref<Label> ScenarioDescriptionLabel;                  // may be none
+    Ref<ScrollView> ScenarioDescriptionScrollRect;        // may be none
     Ref<Label> ScenarioFactionLabel, ScenarioPilotLabel;  // may be none
     Ref<ScenarioItemListUI> ScenarioItemList;
     Ref<Label> ScenarioSectorLabel, ScenarioStarDateLabel, ScenarioTitleLabel;

@@ -24,9 +24,12 @@ DESCRIBE(ScratchcardPrizeItem) { schema.Fields(FIELD(Label), FIELD(Highlight), F
 DESCRIBE(ScratchcardBuyButton) { schema.Fields(FIELD(button), FIELD(buttonLabel), FIELD(Screen)); }
 DESCRIBE(ScratchcardIdleSway) { schema.Fields(FIELD(Amplitude), FIELD(Period)); }
 DESCRIBE(ScratchcardScreen) {
-    schema.Fields(FIELD(ScratchcardPanelRoot), FIELD(ScratchcardRoot), FIELD(ScratchcardDrawer), FIELD(ScratchcardGenerator), REQUIRED(ScratchcardSetup),
-                  REQUIRED(PrizeItemPrefab), REQUIRED(PrizeItemsRoot), FIELD(SlotCount), FIELD(MatchingSlotsToWin), FIELD(ResultLabel), REQUIRED(Overlay),
-                  FIELD(RequiredScratchAmount), FIELD(BuyTicketButton), FIELD(ScratchcardRotator), FIELD(DelayBeforeRestartAfterGame))
+    schema
+        .Fields(FIELD(ScratchcardPanelRoot), FIELD(ScratchcardRoot), FIELD(ScratchcardDrawer),
+                FIELD(ScratchcardGenerator), REQUIRED(ScratchcardSetup), REQUIRED(PrizeItemPrefab),
+                REQUIRED(PrizeItemsRoot), FIELD(SlotCount), FIELD(MatchingSlotsToWin), FIELD(ResultLabel),
+                REQUIRED(Overlay), FIELD(RequiredScratchAmount), FIELD(BuyTicketButton), FIELD(ScratchcardRotator),
+                FIELD(DelayBeforeRestartAfterGame))
         .Actions(ACTION(Play));
 }
 
@@ -96,7 +99,8 @@ void ScratchcardOverlay::OnDrag(const PointerEvent& event) { pointerPosition = e
 void ScratchcardOverlay::OnUpdate() {
     if (isPointerDown && scratchingEnabled) {
         const Vector2 from = lastScratchPosition.value_or(pointerPosition);
-        const float step = std::max(1.f, ScratchRadius * 0.5f * WidgetRect::Of(*this).GetScreenRect().width / std::max(1, texture ? texture->GetWidth() : 1));
+        const float step = std::max(1.f, ScratchRadius * 0.5f * WidgetRect::Of(*this).GetScreenRect().width /
+                                             std::max(1, texture ? texture->GetWidth() : 1));
         const int steps = std::max(1, static_cast<int>(std::ceil(Distance(from, pointerPosition) / step)));
         for (int i = 1; i <= steps; ++i) ScratchAt(Lerp(from, pointerPosition, float(i) / steps));
         lastScratchPosition = pointerPosition;
@@ -154,7 +158,8 @@ void ScratchcardBuyButton::OnCreated() {
     button->Clicked.Subscribe(*this, [this] {
         if (Screen && Screen->CanBuy()) Screen->Play();
     });
-    if (buttonLabel && Screen->ScratchcardSetup) buttonLabel->SetText(Format("Buy ({0:N0} Cr)", Screen->ScratchcardSetup->CostPerCard));
+    if (buttonLabel && Screen->ScratchcardSetup)
+        buttonLabel->SetText(Format("Buy ({0:N0} Cr)", Screen->ScratchcardSetup->CostPerCard));
 }
 
 void ScratchcardBuyButton::OnUpdate() {
@@ -177,7 +182,9 @@ void ScratchcardScreen::awake() {
     Reset();
 }
 
-bool ScratchcardScreen::CanBuy() const { return faction && ScratchcardSetup && faction->GetCredits() >= ScratchcardSetup->CostPerCard; }
+bool ScratchcardScreen::CanBuy() const {
+    return faction && ScratchcardSetup && faction->GetCredits() >= ScratchcardSetup->CostPerCard;
+}
 
 void ScratchcardScreen::Play() {
     GenerateScratchcard();
@@ -195,7 +202,8 @@ void ScratchcardScreen::GenerateScratchcard() {
     const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
     RandomGenerator random(static_cast<int>(clock & 0x7fffffff));
     currentPrizeResult = ScratchcardDrawer::Draw(*ScratchcardSetup, random);
-    const ScratchcardGenerator::Slots slots = ScratchcardGenerator::Generate(random, currentPrizeResult, ScratchcardSetup->Prizes, SlotCount, MatchingSlotsToWin);
+    const ScratchcardGenerator::Slots slots = ScratchcardGenerator::Generate(
+        random, currentPrizeResult, ScratchcardSetup->Prizes, SlotCount, MatchingSlotsToWin);
 
     prizeItems.clear();
     for (const Ref<SceneObject>& child : std::vector(PrizeItemsRoot->GetChildren())) DestroyImmediate(child);

@@ -1,20 +1,29 @@
 #include "UI/Screens/SectorMap/SectorMap.h"
 
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/UnitOutOfBoundsValidator.h"
 #include "Engine/Settings/GameSettings.h"
-#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
-#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/UniverseBoundsSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 
 DESCRIBE(SectorMap) {
-    schema.Fields(FIELD(WorldToScreenConversion), REQUIRED(MapAreaTransform), FIELD(MapScrollRect), FIELD(ShowLabelsToggle), FIELD(sectorMapCurrentTargetController), REQUIRED(GridLinesItemsRoot), REQUIRED(ScanRangeItemsRoot), REQUIRED(BackgroundUnitsRoot), REQUIRED(OtherUnitsRoot), REQUIRED(WormholesRoot), REQUIRED(ShipAndStationUnitsRoot), REQUIRED(OverlayRoot), FIELD(MapAreaBorderDistance), FIELD(MinDrawSize), FIELD(MinPlayerUnitDrawSize), FIELD(UnitSizeMultiplierShips), FIELD(UnitSizeMultiplierStations), FIELD(UnitSizeMultiplierOther), FIELD(MinTargetSpriteSize), FIELD(SelectedUnitSpriteSizeMultiplier), FIELD(SelectedUnitSpriteSizeFudge), FIELD(ShowLabelsZoomLevel), FIELD(ShowMajorStationsZoomLevel), FIELD(ShowEverythingZoomLevel));
+    schema.Fields(FIELD(WorldToScreenConversion), REQUIRED(MapAreaTransform), FIELD(MapScrollRect),
+                  FIELD(ShowLabelsToggle), FIELD(sectorMapCurrentTargetController), REQUIRED(GridLinesItemsRoot),
+                  REQUIRED(ScanRangeItemsRoot), REQUIRED(BackgroundUnitsRoot), REQUIRED(OtherUnitsRoot),
+                  REQUIRED(WormholesRoot), REQUIRED(ShipAndStationUnitsRoot), REQUIRED(OverlayRoot),
+                  FIELD(MapAreaBorderDistance), FIELD(MinDrawSize), FIELD(MinPlayerUnitDrawSize),
+                  FIELD(UnitSizeMultiplierShips), FIELD(UnitSizeMultiplierStations), FIELD(UnitSizeMultiplierOther),
+                  FIELD(MinTargetSpriteSize), FIELD(SelectedUnitSpriteSizeMultiplier),
+                  FIELD(SelectedUnitSpriteSizeFudge), FIELD(ShowLabelsZoomLevel), FIELD(ShowMajorStationsZoomLevel),
+                  FIELD(ShowEverythingZoomLevel));
 }
 
 Vector3 SectorMap::GetOrigin() const { return sector ? sector->GetObject().GetPosition() : Vector3(); }
@@ -24,22 +33,36 @@ Vector3 SectorMap::ConvertWorldToScreen(Vector3 worldPosition) const {
     return Vector3(local.x, local.z, 0) * WorldToScreenConversion;
 }
 
-Vector3 SectorMap::ConvertMapAreaLocalPositionToWorld(Vector3 areaPosition) const { return GetOrigin() + ConvertMapAreaLocalSectorPosition(areaPosition); }
+Vector3 SectorMap::ConvertMapAreaLocalPositionToWorld(Vector3 areaPosition) const {
+    return GetOrigin() + ConvertMapAreaLocalSectorPosition(areaPosition);
+}
 
-Vector3 SectorMap::ConvertMapAreaLocalSectorPosition(Vector3 areaPosition) const { return Vector3(areaPosition.x, 0, areaPosition.y) / WorldToScreenConversion; }
+Vector3 SectorMap::ConvertMapAreaLocalSectorPosition(Vector3 areaPosition) const {
+    return Vector3(areaPosition.x, 0, areaPosition.y) / WorldToScreenConversion;
+}
 
-Vector3 SectorMap::GetViewWorldPosition() const { return ConvertMapAreaLocalPositionToWorld(MapAreaTransform->GetObject().GetLocalPosition()); }
+Vector3 SectorMap::GetViewWorldPosition() const {
+    return ConvertMapAreaLocalPositionToWorld(MapAreaTransform->GetObject().GetLocalPosition());
+}
 
-void SectorMap::SetViewWorldPosition(Vector3 position) { MapAreaTransform->SetAnchoredPosition(ConvertWorldToScreen(position)); }
+void SectorMap::SetViewWorldPosition(Vector3 position) {
+    MapAreaTransform->SetAnchoredPosition(ConvertWorldToScreen(position));
+}
 
-float SectorMap::GetMapWorldRadius() const { return GameSettings::Current().universeBoundsSettings->MaxUnitDistanceFromOriginUpperBound + MapAreaBorderDistance; }
+float SectorMap::GetMapWorldRadius() const {
+    return GameSettings::Current().universeBoundsSettings->MaxUnitDistanceFromOriginUpperBound + MapAreaBorderDistance;
+}
 
-void SectorMap::UpdateMapSize() { MapAreaTransform->SetSize(Vector2(2 * GetMapWorldRadius() * WorldToScreenConversion)); }
+void SectorMap::UpdateMapSize() {
+    MapAreaTransform->SetSize(Vector2(2 * GetMapWorldRadius() * WorldToScreenConversion));
+}
 
 void SectorMap::CenterOnWorldPosition(Vector3 worldPosition) {
     const Vector3 local = worldPosition - GetOrigin();
     if (!UnitOutOfBoundsValidator::IsLocalPositionWithinBounds(local))
-        return Log::Warning("Cannot center on world position. Position is out of bounds. Sector: {0}. Local Position: {1}", sector, local);
+        return Log::Warning(
+            "Cannot center on world position. Position is out of bounds. Sector: {0}. Local Position: {1}", sector,
+            local);
     MapAreaTransform->SetAnchoredPosition(-ConvertWorldToScreen(worldPosition));
     if (MapScrollRect) MapScrollRect->StopMovement();
 }
@@ -78,7 +101,8 @@ void SectorMap::RepositionMapItems() {
 Ref<SectorMapItem> SectorMap::GetMapItemFromCache(const SectorMapItem& prefab) {
     // Two templates of one class, such as the major and the minor grid line, are told apart by name.
     const auto found = std::ranges::find_if(itemCache, [&](const Ref<SectorMapItem>& item) {
-        return &item->GetComponentKind() == &prefab.GetComponentKind() && item->GetObject().GetName() == prefab.GetObject().GetName();
+        return &item->GetComponentKind() == &prefab.GetComponentKind() &&
+               item->GetObject().GetName() == prefab.GetObject().GetName();
     });
     if (found == itemCache.end()) return {};
     const Ref<SectorMapItem> item = *found;
@@ -102,14 +126,18 @@ void SectorMap::SetSelectedObject(std::optional<SectorMapSelectionItem> item) {
     Refresh();
 }
 
-Ref<Unit> SectorMap::GetSelectedUnit() const { return sectorMapCurrentTargetController ? sectorMapCurrentTargetController->GetSelectedUnit() : nullptr; }
+Ref<Unit> SectorMap::GetSelectedUnit() const {
+    return sectorMapCurrentTargetController ? sectorMapCurrentTargetController->GetSelectedUnit() : nullptr;
+}
 
 void SectorMap::SetSelectedUnit(Ref<Unit> unit) {
     if (sectorMapCurrentTargetController) sectorMapCurrentTargetController->SetSelectedUnit(unit);
     Refresh();
 }
 
-Ref<Fleet> SectorMap::GetSelectedFleet() const { return sectorMapCurrentTargetController ? sectorMapCurrentTargetController->GetSelectedFleet() : nullptr; }
+Ref<Fleet> SectorMap::GetSelectedFleet() const {
+    return sectorMapCurrentTargetController ? sectorMapCurrentTargetController->GetSelectedFleet() : nullptr;
+}
 
 void SectorMap::Refresh() {
     if (sectorMapCurrentTargetController) sectorMapCurrentTargetController->Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "Common/Units/UnitType.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
@@ -27,7 +28,8 @@ public:
     Ref<SectorMapCurrentTargetController> sectorMapCurrentTargetController;  // nothing is selected without it
 
     // Layers, each at the area's origin
-    Ref<SceneObject> GridLinesItemsRoot, ScanRangeItemsRoot, BackgroundUnitsRoot, OtherUnitsRoot, WormholesRoot, ShipAndStationUnitsRoot, OverlayRoot;
+    Ref<SceneObject> GridLinesItemsRoot, ScanRangeItemsRoot, BackgroundUnitsRoot, OtherUnitsRoot, WormholesRoot,
+        ShipAndStationUnitsRoot, OverlayRoot;
 
     float MapAreaBorderDistance = 200;
     float MinDrawSize = 20;
@@ -101,7 +103,9 @@ public:
 
     // How units are drawn
     SceneObject& GetTransformTargetForUnit(const Unit& unit) const;
-    static float GetImageDrawSize(float objectRadius, float sizeMultiplier) { return 2 * objectRadius * sizeMultiplier; }
+    static float GetImageDrawSize(float objectRadius, float sizeMultiplier) {
+        return 2 * objectRadius * sizeMultiplier;
+    }
     float GetUnitSizeMultiplier(UnitType type) const;
     Vector2 GetUnitDrawSizes(const Unit& unit) const;     // world units
     float GetUnitBracketsDrawSize(Ref<Unit> unit) const;  // map units; none stands for a position

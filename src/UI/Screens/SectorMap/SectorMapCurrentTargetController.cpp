@@ -1,15 +1,12 @@
 #include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
 
-#include "UI/Controls/Showing.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionExtensions.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "UI/Screens/Orders/FleetsHelper.h"
-#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Image.h"
@@ -17,24 +14,36 @@
 #include "UI/Controls/Popups/FleetPopupMenu.h"
 #include "UI/Controls/Popups/SectorPositionPopupMenu.h"
 #include "UI/Controls/Popups/UnitPopupMenu.h"
+#include "UI/Controls/Showing.h"
 #include "UI/Controls/UnitWidgets.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Intel/SectorPositionContextButton.h"
+#include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
-#include "Engine/Factions/Faction.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 
 DESCRIBE(SectorMapCurrentTargetController) {
-    schema.Fields(REQUIRED(sectorMap), FIELD(EnabledSelectedUnitContextMenu), FIELD(SyncSelectionWithHud), FIELD(SelectionImage), FIELD(SelectedImageUnitSprite), FIELD(SelectedImagePositionSprite), REQUIRED(SelectedUnitLabel), REQUIRED(SelectedUnitFactionLabel), REQUIRED(SelectedUnitFactionRoot), FIELD(SelectedUnitConditionControllerUI), REQUIRED(UnitDisplayButton), REQUIRED(SelectedFactionContextButton), REQUIRED(SelectedSectorPositionContextButton), REQUIRED(unitPopupMenu), REQUIRED(fleetPopupMenu), REQUIRED(sectorPositionPopupMenu));
+    schema.Fields(REQUIRED(sectorMap), FIELD(EnabledSelectedUnitContextMenu), FIELD(SyncSelectionWithHud),
+                  FIELD(SelectionImage), FIELD(SelectedImageUnitSprite), FIELD(SelectedImagePositionSprite),
+                  REQUIRED(SelectedUnitLabel), REQUIRED(SelectedUnitFactionLabel), REQUIRED(SelectedUnitFactionRoot),
+                  FIELD(SelectedUnitConditionControllerUI), REQUIRED(UnitDisplayButton),
+                  REQUIRED(SelectedFactionContextButton), REQUIRED(SelectedSectorPositionContextButton),
+                  REQUIRED(unitPopupMenu), REQUIRED(fleetPopupMenu), REQUIRED(sectorPositionPopupMenu));
 }
 
 void SectorMapCurrentTargetController::SetSelectedUnit(Ref<Unit> unit) {
     SelectedObject = unit ? std::optional(SectorMapSelectionItem::FromUnit(*unit)) : std::nullopt;
 }
 
-Ref<Faction> SectorMapCurrentTargetController::GetSelectedFaction() const { return GetSelectedUnit() ? GetSelectedUnit()->GetFaction() : nullptr; }
+Ref<Faction> SectorMapCurrentTargetController::GetSelectedFaction() const {
+    return GetSelectedUnit() ? GetSelectedUnit()->GetFaction() : nullptr;
+}
 
-Ref<Fleet> SectorMapCurrentTargetController::GetSelectedFleet() const { return GetSelectedUnit() ? UnitExtensions::GetFleet(*GetSelectedUnit()) : nullptr; }
+Ref<Fleet> SectorMapCurrentTargetController::GetSelectedFleet() const {
+    return GetSelectedUnit() ? UnitExtensions::GetFleet(*GetSelectedUnit()) : nullptr;
+}
 
 bool SectorMapCurrentTargetController::IsUnitValidForSelection(Ref<Unit> unit) const {
     return sectorMap->ShouldShowUnitOnMap(unit, sector) && sectorMap->CanSelectUnit(*unit);
@@ -89,7 +98,8 @@ void SectorMapCurrentTargetController::UpdateSelectionImage() {
     SelectionImage->SetEnabled(unit || IsSelectedSectorPosition());
     if (!SelectionImage->IsEnabled()) return;
     SelectionImage->SetSprite(unit ? SelectedImageUnitSprite : SelectedImagePositionSprite);
-    SelectionImage->GetObject().SetLocalPosition(sectorMap->ConvertWorldToScreen(SelectedObject->GetActualWorldPosition()));
+    SelectionImage->GetObject().SetLocalPosition(
+        sectorMap->ConvertWorldToScreen(SelectedObject->GetActualWorldPosition()));
     SelectionImage->GetWidgetRect().SetSize(Vector2(sectorMap->GetUnitBracketsDrawSize(unit)));
 }
 
@@ -131,7 +141,8 @@ void SectorMapCurrentTargetController::RefreshContextButtons() {
 
 void SectorMapCurrentTargetController::RefreshSelectedSectorTargetButton() {
     std::optional<SectorTarget> position;
-    if (EnabledSelectedUnitContextMenu && IsSelectedSectorPosition()) position = SelectedObject->ToSectorTargetPosition();
+    if (EnabledSelectedUnitContextMenu && IsSelectedSectorPosition())
+        position = SelectedObject->ToSectorTargetPosition();
     sectorPositionPopupMenu->sectorTarget = position.value_or(SectorTarget());
     SetShown(sectorPositionPopupMenu, position.has_value());
     SelectedSectorPositionContextButton->SetTarget(position);

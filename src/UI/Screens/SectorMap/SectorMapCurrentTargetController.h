@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 
 class Faction;
@@ -54,7 +55,9 @@ public:
     Ref<Faction> GetSelectedFaction() const;
     Ref<Fleet> GetSelectedFleet() const;
     bool IsSelectedSectorPosition() const { return SelectedObject && !SelectedObject->HadUnit; }
-    bool IsSelectedObjectValid() const { return IsSelectedSectorPosition() || IsUnitValidForSelection(GetSelectedUnit()); }
+    bool IsSelectedObjectValid() const {
+        return IsSelectedSectorPosition() || IsUnitValidForSelection(GetSelectedUnit());
+    }
     bool IsUnitValidForSelection(Ref<Unit> unit) const;
 
     bool TrySelect(const SectorMapSelectionItem& item);

@@ -1,21 +1,23 @@
 #include "UI/Screens/SectorMap/SectorMapForm.h"
 
-#include "UI/Controls/Showing.h"
 #include "Engine/Core/EngineKVO.h"
-#include "UI/Screens/SectorMap/SectorMap.h"
-#include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
-#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "UI/Controls/Showing.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
+#include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
+#include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 #include "UI/Screens/SectorMap/SectorMapZoomer.h"
 
 DESCRIBE(SectorMapForm) {
-    schema.Fields(REQUIRED(sectorMap), REQUIRED(SectorMapDrawer), REQUIRED(sectorMapLabelDrawer), REQUIRED(Zoomer), FIELD(TitleLabel), REQUIRED(ConfirmSelectionButton), FIELD(CenterOnPlayerButton), REQUIRED(StaticTargetInfoTransform), FIELD(AutoRefresh), FIELD(TimeBetweenUnitRefresh));
+    schema.Fields(REQUIRED(sectorMap), REQUIRED(SectorMapDrawer), REQUIRED(sectorMapLabelDrawer), REQUIRED(Zoomer),
+                  FIELD(TitleLabel), REQUIRED(ConfirmSelectionButton), FIELD(CenterOnPlayerButton),
+                  REQUIRED(StaticTargetInfoTransform), FIELD(AutoRefresh), FIELD(TimeBetweenUnitRefresh));
 }
 
 void SectorMapForm::OnCreated() {
@@ -72,10 +74,13 @@ void SectorMapForm::RefreshButtons() {
     SetShown(ConfirmSelectionButton, CanConfirm());
 }
 
-bool SectorMapForm::CanCenterOnLocalUnit() const { return sector && EngineKVO::Instance()->GetLocalUnitSector() == sector; }
+bool SectorMapForm::CanCenterOnLocalUnit() const {
+    return sector && EngineKVO::Instance()->GetLocalUnitSector() == sector;
+}
 
 void SectorMapForm::SelectAndCenterOnUnit(Unit& unit) {
-    if (const auto selection = sectorMap->sectorMapCurrentTargetController) selection->TrySelect(SectorMapSelectionItem::FromUnit(unit));
+    if (const auto selection = sectorMap->sectorMapCurrentTargetController)
+        selection->TrySelect(SectorMapSelectionItem::FromUnit(unit));
     sectorMap->CenterOnUnit(unit);
 }
 
@@ -83,5 +88,6 @@ bool SectorMapForm::CanConfirm() const { return AllowSelectionConfirm && sectorM
 
 void SectorMapForm::ConfirmSelectionButtonClicked() {
     // A copy, since the callback may open the map again and so replace itself.
-    if (const auto callback = SelectedCallback; callback && CanConfirm()) callback(*this, *sectorMap->GetSelectedObject());
+    if (const auto callback = SelectedCallback; callback && CanConfirm())
+        callback(*this, *sectorMap->GetSelectedObject());
 }

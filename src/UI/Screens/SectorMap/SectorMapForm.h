@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 
 class Button;

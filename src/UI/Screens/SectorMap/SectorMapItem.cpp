@@ -1,22 +1,22 @@
 #include "UI/Screens/SectorMap/SectorMapItem.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Naming/UnitNamer.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Text/RigRichTextHelper.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
-#include "UI/Screens/SectorMap/SectorMap.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Naming/UnitNamer.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/HudSettings.h"
+#include "Engine/Text/RigRichTextHelper.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitClassDisplayData.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/UnitGasCloud.h"
 #include "Platform/Widgets/Image.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/UnitClass.h"
-
+#include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/Screens/SectorMap/SectorMap.h"
 
 DESCRIBE(SectorMapItem) { schema.Fields(FIELD(image)); }
 DESCRIBE(SectorMapUnitItem) { schema.Fields(FIELD(UpdateImageSpriteEnabled)); }
@@ -36,7 +36,9 @@ void SectorMapItem::OnReposition() {
     AppySize();
 }
 
-void SectorMapItem::PlaceAtWorldPosition(Vector3 worldPosition) { GetObject().SetLocalPosition(sectorMap->ConvertWorldToScreen(worldPosition)); }
+void SectorMapItem::PlaceAtWorldPosition(Vector3 worldPosition) {
+    GetObject().SetLocalPosition(sectorMap->ConvertWorldToScreen(worldPosition));
+}
 
 void SectorMapItem::AppySize() {
     const std::optional<Vector2> size = GetSize();
@@ -61,7 +63,8 @@ void SectorMapUnitItem::UpdateImageSprite() {
 }
 
 Colour SectorMapUnitItem::GetImageSpriteColor() const {
-    if (unit->ShowWithOwnershipColours()) return EngineKVO::Instance()->GetFactionHostilityColorForPlayerTarget(unit->GetFaction());
+    if (unit->ShowWithOwnershipColours())
+        return EngineKVO::Instance()->GetFactionHostilityColorForPlayerTarget(unit->GetFaction());
     const Ref<UnitClassDisplayData> display = unit->GetUnitClass()->DisplayData;
     const bool hasOwnColour = HasAny(unit->GetUnitType(), UnitType::Waypoint | UnitType::GasCloud);
     return hasOwnColour && display ? display->ThumbnailIconSpriteColor : Colour::White;
@@ -70,7 +73,9 @@ Colour SectorMapUnitItem::GetImageSpriteColor() const {
 std::string SectorMapUnitItem::GetLabelText() const {
     const Ref<Fleet> fleet = unit->IsOwnedByPlayer() ? UnitExtensions::GetFleet(*unit) : nullptr;
     if (!fleet) return UnitNamer::GetNameAndFactionShortNameInParenthesisForPlayer(*unit, true);
-    const std::string name = RigRichTextHelper::Bold(fleet->GetShips().size() > 1 ? fleet->GetFriendlyName(true) : UnitNamer::GetNameAndFactionShortNameInParenthesisForPlayer(*unit, true));
+    const std::string name = RigRichTextHelper::Bold(
+        fleet->GetShips().size() > 1 ? fleet->GetFriendlyName(true)
+                                     : UnitNamer::GetNameAndFactionShortNameInParenthesisForPlayer(*unit, true));
     if (fleet != sectorMap->GetSelectedFleet()) return name;
     return name + "<br>" + OrdersHelper::GetOrdersTextAndFleetStatus(fleet, unit->GetFaction());
 }
@@ -103,4 +108,6 @@ std::optional<Vector2> SectorMapScanRangeItem::GetSize() const {
     return Vector2(2 * range * (cloud ? cloud->GetDetectionRangeMultiplier() : 1));
 }
 
-void SectorMapGridLineItem::AppySize() { image->GetWidgetRect().SetHeight(2 * sectorMap->GetMapWorldRadius() * sectorMap->WorldToScreenConversion); }
+void SectorMapGridLineItem::AppySize() {
+    image->GetWidgetRect().SetHeight(2 * sectorMap->GetMapWorldRadius() * sectorMap->WorldToScreenConversion);
+}

@@ -1,17 +1,17 @@
 #include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/SectorMap/SectorMap.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/SectorMapSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/UnitWaypoint.h"
 #include "Engine/Waypoints/PlayerWaypointPath.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-
+#include "UI/Screens/SectorMap/SectorMap.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ bool MarksBarePosition(const Unit& marker) {
 }  // namespace
 
 DESCRIBE(SectorMapSceneDrawer) {
-    schema.Fields(REQUIRED(sectorMap), REQUIRED(MajorGridLinePrefab), REQUIRED(MinorGridLinePrefab), REQUIRED(ScanRangeItemPrefab), REQUIRED(UnitWidgetPrefab));
+    schema.Fields(REQUIRED(sectorMap), REQUIRED(MajorGridLinePrefab), REQUIRED(MinorGridLinePrefab),
+                  REQUIRED(ScanRangeItemPrefab), REQUIRED(UnitWidgetPrefab));
 }
 
 void SectorMapSceneDrawer::RebuildMap() {
@@ -54,12 +55,15 @@ void SectorMapSceneDrawer::CreateGridLines() {
     const int linesPerSide = spacing > 0 ? ToInt(sectorMap->GetMapWorldRadius() / spacing) : 0;
     for (int line = 1; line <= linesPerSide; ++line) {
         const float offset = static_cast<float>(line) * spacing;
-        for (const float z : {offset, -offset}) CreateAndAddGridLine(*MinorGridLinePrefab, {0, 0, z}, OrientationMode::Horizontal);
-        for (const float x : {offset, -offset}) CreateAndAddGridLine(*MinorGridLinePrefab, {x, 0, 0}, OrientationMode::Vertical);
+        for (const float z : {offset, -offset})
+            CreateAndAddGridLine(*MinorGridLinePrefab, {0, 0, z}, OrientationMode::Horizontal);
+        for (const float x : {offset, -offset})
+            CreateAndAddGridLine(*MinorGridLinePrefab, {x, 0, 0}, OrientationMode::Vertical);
     }
 }
 
-void SectorMapSceneDrawer::CreateAndAddGridLine(const SectorMapGridLineItem& prefab, Vector3 sectorPosition, OrientationMode orientation) {
+void SectorMapSceneDrawer::CreateAndAddGridLine(const SectorMapGridLineItem& prefab, Vector3 sectorPosition,
+                                                OrientationMode orientation) {
     SectorMapGridLineItem& line = *sectorMap->CreateAndActivateItemWidget(prefab, *sectorMap->GridLinesItemsRoot);
     line.WorldPosition = sectorMap->sector->ToWorldPosition(sectorPosition);
     line.Orientation = orientation;
@@ -68,7 +72,8 @@ void SectorMapSceneDrawer::CreateAndAddGridLine(const SectorMapGridLineItem& pre
 }
 
 void SectorMapSceneDrawer::CreateScanRangeItem(Unit& unit) {
-    SectorMapScanRangeItem& circle = *sectorMap->CreateAndActivateItemWidget(*ScanRangeItemPrefab, *sectorMap->ScanRangeItemsRoot);
+    SectorMapScanRangeItem& circle =
+        *sectorMap->CreateAndActivateItemWidget(*ScanRangeItemPrefab, *sectorMap->ScanRangeItemsRoot);
     circle.unit = unit;
     circle.Refresh();
     sectorMap->AddItem(circle);
@@ -77,7 +82,8 @@ void SectorMapSceneDrawer::CreateScanRangeItem(Unit& unit) {
 void SectorMapSceneDrawer::CreateUnitWidgets(const std::vector<Ref<Unit>>& units) {
     for (const Ref<Unit>& unit : units) {
         if (!sectorMap->ShouldShowUnitOnMap(unit, sector)) continue;
-        SectorMapUnitItem& icon = *sectorMap->CreateAndActivateItemWidget(*UnitWidgetPrefab, sectorMap->GetTransformTargetForUnit(*unit));
+        SectorMapUnitItem& icon =
+            *sectorMap->CreateAndActivateItemWidget(*UnitWidgetPrefab, sectorMap->GetTransformTargetForUnit(*unit));
         icon.unit = unit;
         RefreshVisibility(icon);
         icon.Refresh();
@@ -100,7 +106,8 @@ void SectorMapSceneDrawer::RefreshVisibility(SectorMapUnitItem& item) const {
 bool SectorMapSceneDrawer::ShouldShowUnitSprite(const SectorMapUnitItem& item) const {
     if (!sectorMap->ShouldShowUnitOnMap(item.unit, sector)) return false;
     const Unit& unit = *item.unit;
-    return sectorMap->ShowUnitAtCurrentZoomLevel(unit) || UnitExtensions::HasSameRootUnitAsPlayer(unit) || UnitExtensions::IsOnPlayerPath(unit);
+    return sectorMap->ShowUnitAtCurrentZoomLevel(unit) || UnitExtensions::HasSameRootUnitAsPlayer(unit) ||
+           UnitExtensions::IsOnPlayerPath(unit);
 }
 
 bool SectorMapSceneDrawer::ShouldShowUnitLabel(const SectorMapUnitItem& item) const {
@@ -111,8 +118,11 @@ bool SectorMapSceneDrawer::ShouldShowUnitLabel(const SectorMapUnitItem& item) co
 
     const float zoom = map.WorldToScreenConversion;
     switch (unit.GetUnitType()) {
-        case UnitType::Ship: return zoom >= map.ShowEverythingZoomLevel && (!unit.IsOwnedByPlayer() || IsPlayerShipWorthLabel(unit));
-        case UnitType::Station: return zoom >= (UnitExtensions::IsMajorStation(unit) ? map.ShowMajorStationsZoomLevel : map.ShowEverythingZoomLevel);
+        case UnitType::Ship:
+            return zoom >= map.ShowEverythingZoomLevel && (!unit.IsOwnedByPlayer() || IsPlayerShipWorthLabel(unit));
+        case UnitType::Station:
+            return zoom >= (UnitExtensions::IsMajorStation(unit) ? map.ShowMajorStationsZoomLevel
+                                                                 : map.ShowEverythingZoomLevel);
         case UnitType::Wormhole: return zoom >= map.ShowLabelsZoomLevel;
         case UnitType::Waypoint: return MarksBarePosition(unit);
         default: return false;

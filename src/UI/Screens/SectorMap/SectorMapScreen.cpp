@@ -1,13 +1,13 @@
 #include "UI/Screens/SectorMap/SectorMapScreen.h"
 
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Button.h"
 #include "UI/Controls/Showing.h"
 #include "UI/EngineScreen.h"
 #include "UI/ScreenBase.h"
-#include "Platform/Scene/SceneObject.h"
-#include "Platform/Widgets/Button.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
-#include "UI/Screens/SectorMap/SectorMapForm.h"
 #include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
+#include "UI/Screens/SectorMap/SectorMapForm.h"
 #include "UI/Screens/SectorMap/SectorMapZoomer.h"
 
 DESCRIBE(SectorMapScreen) { schema.Fields(REQUIRED(sectorMapForm), FIELD(BackButton)); }

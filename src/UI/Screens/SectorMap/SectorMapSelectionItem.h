@@ -14,7 +14,9 @@ struct SectorMapSelectionItem {
     bool HadUnit = false;
 
     static SectorMapSelectionItem FromUnit(Unit& selected);
-    static SectorMapSelectionItem FromSectorPosition(Ref<Sector> sector, Vector3 position) { return {{}, sector, position, false}; }
+    static SectorMapSelectionItem FromSectorPosition(Ref<Sector> sector, Vector3 position) {
+        return {{}, sector, position, false};
+    }
 
     SectorTarget ToSectorTargetPosition() const;
     Vector3 GetActualWorldPosition() const;

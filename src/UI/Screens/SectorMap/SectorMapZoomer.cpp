@@ -1,13 +1,15 @@
 #include "UI/Screens/SectorMap/SectorMapZoomer.h"
+
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/MapPinch.h"
 #include "UI/Controls/RepeatableButton.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 
-
 DESCRIBE(SectorMapZoomer) {
-    schema.Fields(FIELD(sectorMap), REQUIRED(ZoomInButton), REQUIRED(ZoomOutButton), FIELD(ChangeZoomRate), FIELD(MinZoom), FIELD(MaxZoom), FIELD(WheelZoomFactor))
+    schema
+        .Fields(FIELD(sectorMap), REQUIRED(ZoomInButton), REQUIRED(ZoomOutButton), FIELD(ChangeZoomRate),
+                FIELD(MinZoom), FIELD(MaxZoom), FIELD(WheelZoomFactor))
         .Actions(ACTION(SetZoomLevel), ACTION(ChangeZoom), ACTION(SetMinZoom), ACTION(SetMaxZoom), ACTION(MouseScroll));
 }
 
@@ -21,7 +23,9 @@ void SectorMapZoomer::SetZoomLevel(float zoom) {
 
 void SectorMapZoomer::ChangeZoom(float change) { SetZoomLevel(sectorMap->WorldToScreenConversion + change); }
 
-void SectorMapZoomer::MouseScroll(float notches) { SetZoomLevel(sectorMap->WorldToScreenConversion * std::pow(WheelZoomFactor, notches)); }
+void SectorMapZoomer::MouseScroll(float notches) {
+    SetZoomLevel(sectorMap->WorldToScreenConversion * std::pow(WheelZoomFactor, notches));
+}
 
 void SectorMapZoomer::Tick() {
     if (sectorMap) UpdateZoomLevel();
@@ -38,7 +42,8 @@ void SectorMapZoomer::UpdateZoomLevel() {
     if (!pinch) return;
     WidgetRect& content = *sectorMap->MapAreaTransform;
     const bool wasPinching = pinch->IsPinching();
-    if (const std::optional<float> zoom = pinch->GetWantedScale(WidgetRect::Of(*content.GetObject().GetParent()), content, sectorMap->WorldToScreenConversion)) {
+    if (const std::optional<float> zoom = pinch->GetWantedScale(WidgetRect::Of(*content.GetObject().GetParent()),
+                                                                content, sectorMap->WorldToScreenConversion)) {
         SetZoomLevel(*zoom);
         pinch->PlaceContent(content, sectorMap->WorldToScreenConversion);
     }

@@ -1,15 +1,17 @@
 #include "UI/Screens/SectorMap/SectorPositionContextScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Text/TextFormattingHelper.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
 
-
-DESCRIBE(SectorPositionContextScreen) { schema.Fields(REQUIRED(TitleLabel), REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton)); }
+DESCRIBE(SectorPositionContextScreen) {
+    schema.Fields(REQUIRED(TitleLabel), REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton));
+}
 
 void SectorPositionContextScreen::awake() {
     SetWaypointButton->Clicked.Subscribe(*this, &Self::SetWaypointButtonClick);
@@ -17,17 +19,21 @@ void SectorPositionContextScreen::awake() {
 }
 
 void SectorPositionContextScreen::refresh() {
-    if (sectorTarget.sector) TitleLabel->SetText(TextFormattingHelper::FormatSectorAndPosition(*sectorTarget.sector, sectorTarget.SectorPosition));
+    if (sectorTarget.sector)
+        TitleLabel->SetText(
+            TextFormattingHelper::FormatSectorAndPosition(*sectorTarget.sector, sectorTarget.SectorPosition));
 }
 
 void SectorPositionContextScreen::update() {
     const bool hasTarget = static_cast<bool>(sectorTarget.sector);
     SetWaypointButton->SetInteractable(hasTarget);
-    OrderShipMoveHereButton->SetInteractable(hasTarget && OrdersHelper::CanPlayerOrderUnit(EngineKVO::Instance()->GetPlayerUnit()));
+    OrderShipMoveHereButton->SetInteractable(hasTarget &&
+                                             OrdersHelper::CanPlayerOrderUnit(EngineKVO::Instance()->GetPlayerUnit()));
 }
 
 void SectorPositionContextScreen::SetWaypointButtonClick() {
-    EngineKVO::Instance()->GetLocalPlayer()->SetCustomWaypointToSectorPosition(*sectorTarget.sector, sectorTarget.SectorPosition, true);
+    EngineKVO::Instance()->GetLocalPlayer()->SetCustomWaypointToSectorPosition(*sectorTarget.sector,
+                                                                               sectorTarget.SectorPosition, true);
     NavigateBack();
 }
 

@@ -14,7 +14,9 @@
 
 DESCRIBE(CargoFactoryProfileItemComponentUI) { schema.Fields(REQUIRED(Text), FIELD(CargoIcon)); }
 DESCRIBE(CargoFactoryProfileItemCreditsUI) { schema.Fields(REQUIRED(Text)); }
-DESCRIBE(CargoFactoryProfileItemUI) { schema.Fields(REQUIRED(ComponentPrefab), REQUIRED(CreditsPrefab), REQUIRED(SumRoot), REQUIRED(SymbolPrefab)); }
+DESCRIBE(CargoFactoryProfileItemUI) {
+    schema.Fields(REQUIRED(ComponentPrefab), REQUIRED(CreditsPrefab), REQUIRED(SumRoot), REQUIRED(SymbolPrefab));
+}
 DESCRIBE(CargoFactoryItemStatusUI) { schema.Fields(REQUIRED(StatusText), REQUIRED(TimeRemainingText)); }
 DESCRIBE(CargoFactoryProfileItemListUI) {}
 DESCRIBE(CargoFactoryProfileItemListItemUI) { schema.Fields(REQUIRED(ProfileItemUI)); }
@@ -27,7 +29,8 @@ void CargoFactoryProfileItemComponentUI::Refresh() {
     if (!Term) return;
     Text->SetText(TextFormattingHelper::FormatCargoAmount(Term->Quantity));
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    if (CargoIcon && engine && engine->engineResources) CargoIcon->SetSprite(engine->engineResources->GetCargoSpriteOrDefault(Term->cargoClass));
+    if (CargoIcon && engine && engine->engineResources)
+        CargoIcon->SetSprite(engine->engineResources->GetCargoSpriteOrDefault(Term->cargoClass));
 }
 
 int CargoFactoryProfileItemCreditsUI::CalculateRevenueCredits(const CargoFactoryProfileItem& recipe) {
@@ -51,7 +54,8 @@ void CargoFactoryProfileItemUI::AddSymbol(const std::string& symbol) {
     label->SetText(symbol);
 }
 
-void CargoFactoryProfileItemUI::AddTerm(const std::shared_ptr<const CargoFactoryProfileItem>& recipe, const CargoFactoryProfileItemComponent& term) {
+void CargoFactoryProfileItemUI::AddTerm(const std::shared_ptr<const CargoFactoryProfileItem>& recipe,
+                                        const CargoFactoryProfileItemComponent& term) {
     const Ref<CargoFactoryProfileItemComponentUI> shown = Instantiate(*ComponentPrefab, SumRoot);
     shown->GetObject().SetActive(true);
     shown->Term = std::shared_ptr<const CargoFactoryProfileItemComponent>(recipe, &term);
@@ -107,7 +111,8 @@ void CargoFactoryItemStatusUI::Refresh(const CargoFactoryItem& item) {
 
 CargoFactoryProfileItemListUI::Items CargoFactoryProfileItemListUI::GetItems(const CargoFactoryProfile& profile) {
     Items items;
-    for (const CargoFactoryProfileItem& recipe : profile.Items) items.push_back(std::make_shared<const CargoFactoryProfileItem>(recipe));
+    for (const CargoFactoryProfileItem& recipe : profile.Items)
+        items.push_back(std::make_shared<const CargoFactoryProfileItem>(recipe));
     return items;
 }
 
@@ -118,7 +123,8 @@ void CargoFactoryProfileItemListItemUI::Refresh() {
 
 CargoFactoryItemListUI::Items CargoFactoryItemListUI::GetItems(const UnitCargoFactory& factory) {
     Items items;
-    for (const CargoFactoryItem& item : factory.GetItems()) items.push_back(std::make_shared<const CargoFactoryItem>(item));
+    for (const CargoFactoryItem& item : factory.GetItems())
+        items.push_back(std::make_shared<const CargoFactoryItem>(item));
     return items;
 }
 

@@ -47,7 +47,8 @@ public:
 
 private:
     void AddSymbol(const std::string& symbol);
-    void AddTerm(const std::shared_ptr<const CargoFactoryProfileItem>& recipe, const CargoFactoryProfileItemComponent& term);
+    void AddTerm(const std::shared_ptr<const CargoFactoryProfileItem>& recipe,
+                 const CargoFactoryProfileItemComponent& term);
 };
 
 // Whether a running recipe is idle, producing and for how much longer, or stuck for want of space.

@@ -18,7 +18,9 @@ void ShipInfoBaysListUI::awake() {
         if (auto* bay = dynamic_cast<ShipInfoBaysItemUI*>(&row)) bay->ShowInfo();
     });
 }
-DESCRIBE(ShipInfoBaysItemUI) { schema.Fields(REQUIRED(BayNameLabel), REQUIRED(InstalledLabel), FIELD(IconImage), FIELD(FiringArcImage)); }
+DESCRIBE(ShipInfoBaysItemUI) {
+    schema.Fields(REQUIRED(BayNameLabel), REQUIRED(InstalledLabel), FIELD(IconImage), FIELD(FiringArcImage));
+}
 
 void ShipInfoBaysItemUI::Refresh() {
     ScrollListItem::Refresh();
@@ -61,5 +63,6 @@ void ShipInfoBaysItemUI::OnButtonClick() {
 }
 
 void ShipInfoBaysItemUI::ShowInfo() {
-    if (Item && Item->InitialComponentClass) ScreenNavigatorExtensions::ShowComponentInfoScreen(Item->InitialComponentClass);
+    if (Item && Item->InitialComponentClass)
+        ScreenNavigatorExtensions::ShowComponentInfoScreen(Item->InitialComponentClass);
 }

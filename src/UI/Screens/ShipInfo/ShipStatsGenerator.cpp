@@ -64,11 +64,14 @@ void ShipStatsGenerator::refresh() {
         if (const Ref<UnitComponentHolder> holder = prefab->GetObject().GetComponent<UnitComponentHolder>())
             AddStat("Cargo Space", holder->CargoCapacity, 0);
     }
-    if (const Ref<CapacitorClass> capacitor = FirstStock<CapacitorClass>(bays)) AddStat("Capacitor", capacitor->Capacity, 0);
-    if (const Ref<PwrGeneratorClass> generator = FirstStock<PwrGeneratorClass>(bays)) AddStat("Pwr Gen Rate", generator->PowerGenRate, 0);
+    if (const Ref<CapacitorClass> capacitor = FirstStock<CapacitorClass>(bays))
+        AddStat("Capacitor", capacitor->Capacity, 0);
+    if (const Ref<PwrGeneratorClass> generator = FirstStock<PwrGeneratorClass>(bays))
+        AddStat("Pwr Gen Rate", generator->PowerGenRate, 0);
     const Ref<PassengerModuleClass> passengers = FirstStock<PassengerModuleClass>(bays);
     AddStat("Passenger Capacity", static_cast<float>(passengers ? passengers->PassengerCapacity : 0), 0);
     AddStat("Repair Facilities", Helper::BoolToYesNo(unitClass.HasRepairFacilities));
-    if (unitClass.HasRepairFacilities) AddStat("Repair Facilities Discount", Percent(1 - unitClass.RepairFacilitiesCostMultiplier));
+    if (unitClass.HasRepairFacilities)
+        AddStat("Repair Facilities Discount", Percent(1 - unitClass.RepairFacilitiesCostMultiplier));
     AddStat("Hangar Bays", static_cast<float>(prefab ? CountHangarBayObjects(prefab->GetObject()) : 0), 0);
 }

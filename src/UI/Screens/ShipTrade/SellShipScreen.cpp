@@ -7,9 +7,9 @@
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Engine/Units/Unit.h"
 #include "Math/Maths.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Widgets/Button.h"
@@ -21,10 +21,12 @@
 
 DESCRIBE(SellShipScreen) { schema.Fields(REQUIRED(SellShipLabel), REQUIRED(ShipImage), REQUIRED(ConfirmSaleButton)); }
 
-int SellShipScreen::GetTradeInCost(EngineKVO& engine, Ref<Unit> unitBeingSold, Ref<Faction> seller, Ref<Faction> buyer) {
+int SellShipScreen::GetTradeInCost(EngineKVO& engine, Ref<Unit> unitBeingSold, Ref<Faction> seller,
+                                   Ref<Faction> buyer) {
     if (!unitBeingSold) return 0;
     const int value = unitBeingSold->CalculateCurrentMoneyValue(true, true);
-    const float price = buyer ? static_cast<float>(buyer->GetMarkedUpPriceAfterOpinionChange(TradeType::Buy, static_cast<float>(value), seller, 1))
+    const float price = buyer ? static_cast<float>(buyer->GetMarkedUpPriceAfterOpinionChange(
+                                    TradeType::Buy, static_cast<float>(value), seller, 1))
                               : static_cast<float>(value);
     return Maths::RoundUpToInt(price, engine.EconomySettings->ShipSaleRounding);
 }
@@ -47,21 +49,23 @@ void SellShipScreen::refresh() {
     // The ship's own name goes between the quotes; the friendly name would bring its own quotes along.
     const Ref<UnitComponentHolder> holder = unitBeingSold->GetComponents();
     const std::string name = holder && !holder->GetShipName().empty() ? holder->GetShipName()
-                             : unitBeingSold->UnitName.empty()        ? UnitExtensions::GetFriendlyName(*unitBeingSold, true)
-                                                                      : unitBeingSold->UnitName;
-    SellShipLabel->SetText(Format("The ship dealer is offering you {0} credits for \"{1}\", a {2} class. Sell the ship?",
-                                  TextFormattingHelper::FormatCredits(saleCredits, false), name,
-                                  unitBeingSold->GetUnitClass()->GetClassAndSeriesName(false)));
+                             : unitBeingSold->UnitName.empty() ? UnitExtensions::GetFriendlyName(*unitBeingSold, true)
+                                                               : unitBeingSold->UnitName;
+    SellShipLabel->SetText(
+        Format("The ship dealer is offering you {0} credits for \"{1}\", a {2} class. Sell the ship?",
+               TextFormattingHelper::FormatCredits(saleCredits, false), name,
+               unitBeingSold->GetUnitClass()->GetClassAndSeriesName(false)));
     if (engine->engineResources)
-        ShipImage->SetSprite(engine->engineResources->GetUnitClassRenderSpriteOrDefault(*unitBeingSold->GetUnitClass()));
+        ShipImage->SetSprite(
+            engine->engineResources->GetUnitClassRenderSpriteOrDefault(*unitBeingSold->GetUnitClass()));
 }
 
 void SellShipScreen::ConfirmSale() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     const Ref<DockUI> dockUI = GetDockUI();
     // Nothing is sold once the ship or the dock has gone.
-    if (!engine || !dockUI || !unitBeingSold || !unitBeingSold->IsValidAndNotDestroyed() || !dockUI->GetPlayerDockUnit() ||
-        dockUI->GetPlayerDockUnit() == unitBeingSold)
+    if (!engine || !dockUI || !unitBeingSold || !unitBeingSold->IsValidAndNotDestroyed() ||
+        !dockUI->GetPlayerDockUnit() || dockUI->GetPlayerDockUnit() == unitBeingSold)
         return;
     engine->RegisterTaxedPlayerTrade(dockUI->GetPlayerDockUnit(), static_cast<float>(saleCredits),
                                      FactionTransactionType::ShipPurchase, {}, unitBeingSold->GetUnitClass());

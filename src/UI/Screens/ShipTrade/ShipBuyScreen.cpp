@@ -15,9 +15,9 @@
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Engine/Units/Unit.h"
 #include "Math/Maths.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/Format.h"
@@ -56,7 +56,8 @@ int ShipBuyScreen::GetItemSaleCostPerUnit(EngineKVO& engine, int saleCost, Ref<F
     return Maths::RoundUpToInt(price, engine.EconomySettings->ShipSaleRounding);
 }
 
-int ShipBuyScreen::GetItemSaleCostPerUnit(EngineKVO& engine, const Unit& unitForSale, Ref<Faction> seller, Ref<Faction> buyer) {
+int ShipBuyScreen::GetItemSaleCostPerUnit(EngineKVO& engine, const Unit& unitForSale, Ref<Faction> seller,
+                                          Ref<Faction> buyer) {
     return GetItemSaleCostPerUnit(engine, unitForSale.GetUnitClass()->SaleCost, seller, buyer);
 }
 
@@ -74,7 +75,9 @@ std::string ShipBuyScreen::GetUnitClassification(const Unit& unit) {
     return EnumName(unitClass->HullType);
 }
 
-Ref<UnitShipTrader> ShipBuyScreen::GetShipTrader() const { return ShipTraderUnit ? ShipTraderUnit->GetShipTrader() : Ref<UnitShipTrader>(); }
+Ref<UnitShipTrader> ShipBuyScreen::GetShipTrader() const {
+    return ShipTraderUnit ? ShipTraderUnit->GetShipTrader() : Ref<UnitShipTrader>();
+}
 
 int ShipBuyScreen::GetBuyQuantity() const { return static_cast<int>(QuantitySlider->GetValue()); }
 
@@ -165,7 +168,9 @@ std::string ShipBuyScreen::GetShipDealerText() const {
            (PlayerCredits() < cost ? "\n\nYou cannot afford this ship" : "\n\nWould you like to buy it?");
 }
 
-std::string ShipBuyScreen::GetTotalCostText() const { return TextFormattingHelper::FormatCredits(GetTotalCost(), true); }
+std::string ShipBuyScreen::GetTotalCostText() const {
+    return TextFormattingHelper::FormatCredits(GetTotalCost(), true);
+}
 
 Ref<Sprite> ShipBuyScreen::GetShipSprite() const {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
@@ -196,7 +201,8 @@ void ShipBuyScreen::ShowNoFreeHangarsMessagePrompt(bool enterShip) {
     UIController::Instance()->ShowMessageBox(
         "There are no free hangar bays for the new ship. Undock the ship?", MessageBoxButtons::OkCancel,
         [self, enterShip](MessageBoxScreen&, MessageBoxResult result) {
-            if (self && result == MessageBoxResult::Ok) self->TryBuyInternal(enterShip, false, self->CreateFleetToggle->IsOn());
+            if (self && result == MessageBoxResult::Ok)
+                self->TryBuyInternal(enterShip, false, self->CreateFleetToggle->IsOn());
         },
         MessageBoxIcon::Warning, "Hangar Bays Occupied");
 }
@@ -230,15 +236,17 @@ void ShipBuyScreen::Buy(bool enterShip, bool dockShips, bool createFleet) {
     if (createFleet && !newShips.empty())
         OrdersHelper::CreateFleetForUnits(ShipTraderUnit->GetSector(), newShips.front()->GetSectorPosition(), newShips);
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    if (enterShip && !newShips.empty() && engine->GetLocalPerson()) engine->GetLocalPerson()->SetCurrentUnit(newShips.front());
+    if (enterShip && !newShips.empty() && engine->GetLocalPerson())
+        engine->GetLocalPerson()->SetCurrentUnit(newShips.front());
     AddMessages(newShips);
     if (OnShipBought.HasSubscribers()) OnShipBought(*this, newShips);
     engine->SetUIFromPlayerStatus(false);
 }
 
 void ShipBuyScreen::RegisterTransaction(int cost) {
-    EngineKVO::Instance()->RegisterTaxedPlayerTrade(ShipTraderUnit, -static_cast<float>(cost), FactionTransactionType::ShipPurchase,
-                                                    {}, CurrentItem->UnitClass, GetBuyQuantity());
+    EngineKVO::Instance()->RegisterTaxedPlayerTrade(ShipTraderUnit, -static_cast<float>(cost),
+                                                    FactionTransactionType::ShipPurchase, {}, CurrentItem->UnitClass,
+                                                    GetBuyQuantity());
 }
 
 Ref<Unit> ShipBuyScreen::SpawnUnit() {
@@ -268,11 +276,15 @@ void ShipBuyScreen::AddMessages(const std::vector<Ref<Unit>>& newShips) {
     const Unit& ship = *newShips[0];
     const Ref<UIController> ui = UIController::Instance();
     if (!ui || !ui->QuickMsg) return;
-    const std::string name = ship.GetComponents() && !ship.GetComponents()->GetShipName().empty() ? ship.GetComponents()->GetShipName() : ship.UnitName;
+    const std::string name = ship.GetComponents() && !ship.GetComponents()->GetShipName().empty()
+                                 ? ship.GetComponents()->GetShipName()
+                                 : ship.UnitName;
     if (const Ref<Unit> dock = UnitExtensions::GetDockUnit(ship))
-        ui->QuickMsg->AddMessage(Format("\"{0}\" in Docking Bay of \"{1}\"", name, UnitExtensions::GetFriendlyName(*dock, false)));
+        ui->QuickMsg->AddMessage(
+            Format("\"{0}\" in Docking Bay of \"{1}\"", name, UnitExtensions::GetFriendlyName(*dock, false)));
     else
-        ui->QuickMsg->AddMessage(Format("Your \"{0}\" is outside the station", ship.GetUnitClass()->GetClassAndSeriesName(false)));
+        ui->QuickMsg->AddMessage(
+            Format("Your \"{0}\" is outside the station", ship.GetUnitClass()->GetClassAndSeriesName(false)));
 }
 
 void ShipBuyScreen::ShowShipInfo() {
@@ -286,6 +298,7 @@ void ShipBuyScreen::CustomizeButtonClick() {
         CurrentItem->customUnitVariant =
             std::make_shared<CustomUnitVariant>(CustomUnitVariantHelper::CreateFromUnitClass(*CurrentItem->UnitClass));
     CurrentItem->customUnitVariant = std::make_shared<CustomUnitVariant>(*CurrentItem->customUnitVariant);
-    ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(CurrentItem->customUnitVariant, true, "",
-                                                             [](CreateUnitVariantScreen& editor) { editor.TransientVariant = true; });
+    ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(
+        CurrentItem->customUnitVariant, true, "",
+        [](CreateUnitVariantScreen& editor) { editor.TransientVariant = true; });
 }

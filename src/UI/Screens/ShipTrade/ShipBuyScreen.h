@@ -35,7 +35,8 @@ public:
 
     // Prices and kinds, for every screen that prices a ship or names a class's kind
     static int GetItemSaleCostPerUnit(EngineKVO& engine, int saleCost, Ref<Faction> seller, Ref<Faction> buyer);
-    static int GetItemSaleCostPerUnit(EngineKVO& engine, const Unit& unitForSale, Ref<Faction> seller, Ref<Faction> buyer);
+    static int GetItemSaleCostPerUnit(EngineKVO& engine, const Unit& unitForSale, Ref<Faction> seller,
+                                      Ref<Faction> buyer);
     static std::string GetUnitClassification(const Unit& unit);
 
     Ref<UnitShipTrader> GetShipTrader() const;

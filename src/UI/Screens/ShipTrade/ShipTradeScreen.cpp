@@ -11,9 +11,9 @@
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitSeries.h"
-#include "Engine/Units/Unit.h"
 #include "Math/Maths.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Button.h"
@@ -27,9 +27,12 @@
 
 DESCRIBE(ShipTradeItemListUI) { schema.Fields(FIELD(ShipTradeUI)); }
 DESCRIBE(ShipTradeItemUI) {
-    schema.Fields(REQUIRED(NameLabel), REQUIRED(DescriptionLabel), REQUIRED(CostLabel), REQUIRED(ClassLabel), REQUIRED(ShipImage));
+    schema.Fields(REQUIRED(NameLabel), REQUIRED(DescriptionLabel), REQUIRED(CostLabel), REQUIRED(ClassLabel),
+                  REQUIRED(ShipImage));
 }
-DESCRIBE(ShipTradeScreen) { schema.Fields(REQUIRED(ItemList), REQUIRED(CreateNewVariantButton), REQUIRED(ManageVariantsButton)); }
+DESCRIBE(ShipTradeScreen) {
+    schema.Fields(REQUIRED(ItemList), REQUIRED(CreateNewVariantButton), REQUIRED(ManageVariantsButton));
+}
 
 namespace {
 
@@ -38,7 +41,9 @@ Ref<Faction> PlayerFaction() {
     return engine ? engine->GetLocalFaction() : Ref<Faction>();
 }
 
-int SeriesOrder(const ShipOffer& offer) { return offer->UnitClass->unitSeries ? offer->UnitClass->unitSeries->DisplayOrder : 0; }
+int SeriesOrder(const ShipOffer& offer) {
+    return offer->UnitClass->unitSeries ? offer->UnitClass->unitSeries->DisplayOrder : 0;
+}
 
 }  // namespace
 
@@ -93,8 +98,12 @@ void ShipTradeItemUI::OnToggleValueOn() {
     if (const Ref<ShipTradeScreen> screen = GetShipTradeUI(); screen && Item) screen->AttemptToBuyShip(Item);
 }
 
-Ref<UnitShipTrader> ShipTradeScreen::GetShipTrader() const { return ShipTraderUnit ? ShipTraderUnit->GetShipTrader() : Ref<UnitShipTrader>(); }
-Ref<Faction> ShipTradeScreen::GetShipTraderFaction() const { return ShipTraderUnit ? ShipTraderUnit->GetFaction() : Ref<Faction>(); }
+Ref<UnitShipTrader> ShipTradeScreen::GetShipTrader() const {
+    return ShipTraderUnit ? ShipTraderUnit->GetShipTrader() : Ref<UnitShipTrader>();
+}
+Ref<Faction> ShipTradeScreen::GetShipTraderFaction() const {
+    return ShipTraderUnit ? ShipTraderUnit->GetFaction() : Ref<Faction>();
+}
 
 void ShipTradeScreen::awake() {
     EngineScreen::awake();
@@ -169,7 +178,8 @@ ShipOffer ShipTradeScreen::ChangeShip(const ShipOffer& current, int change) cons
 }
 
 void ShipTradeScreen::ManageVariantsButtonClick() {
-    if (!CustomUnitVariantIO::LoadCustomVariantShips(true).empty()) return ScreenNavigatorExtensions::ShowManageCustomUnitVariantsScreen();
+    if (!CustomUnitVariantIO::LoadCustomVariantShips(true).empty())
+        return ScreenNavigatorExtensions::ShowManageCustomUnitVariantsScreen();
     const Ref<ShipTradeScreen> self = *this;
     UIController::Instance()->ShowMessageBox(
         "You have not created any variants. Create one now?", MessageBoxButtons::OkCancel,

@@ -12,6 +12,8 @@ class ShipTradeScreen;
 class Unit;
 class UnitShipTrader;
 
+// The shipyard screen: the ships on offer, and buying one.
+
 using ShipOffer = std::shared_ptr<ShipTraderItemWrapper>;
 
 class ShipTradeItemListUI : public ScrollList<ShipOffer> {

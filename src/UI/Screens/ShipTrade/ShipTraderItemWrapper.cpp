@@ -25,8 +25,8 @@ std::shared_ptr<ShipTraderItemWrapper> ShipTraderItemWrapper::FromCustomVariant(
 int ShipTraderItemWrapper::GetCost(Ref<Faction> seller, Ref<Faction> buyer) const {
     EngineKVO& engine = *EngineKVO::Instance();
     if (customUnitVariant)
-        return ShipBuyScreen::GetItemSaleCostPerUnit(engine, CustomUnitVariantHelper::CalculateMoneyValue(*customUnitVariant),
-                                                     seller, buyer);
+        return ShipBuyScreen::GetItemSaleCostPerUnit(
+            engine, CustomUnitVariantHelper::CalculateMoneyValue(*customUnitVariant), seller, buyer);
     return ShipBuyScreen::GetItemSaleCostPerUnit(engine, *UnitClass->UnitPrefab, seller, buyer);
 }
 

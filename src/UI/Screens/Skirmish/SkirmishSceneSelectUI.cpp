@@ -1,4 +1,5 @@
 #include "UI/Screens/Skirmish/SkirmishSceneSelectUI.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
@@ -13,12 +14,15 @@
 
 DESCRIBE(SkirmishSceneSelectUI) {
     schema
-        .Fields(REQUIRED(NextSceneButton), REQUIRED(PreviousSceneButton), REQUIRED(PlayButton), REQUIRED(SceneNameLabel), REQUIRED(SceneDescriptionLabel),
-                REQUIRED(ScenePreviewImage), FIELD(DescriptionScrollRect))
+        .Fields(REQUIRED(NextSceneButton), REQUIRED(PreviousSceneButton), REQUIRED(PlayButton),
+                REQUIRED(SceneNameLabel), REQUIRED(SceneDescriptionLabel), REQUIRED(ScenePreviewImage),
+                FIELD(DescriptionScrollRect))
         .Actions(ACTION(NextScene), ACTION(PreviousScene), ACTION(Play));
 }
 
-std::vector<Ref<Sector>> SkirmishSceneSelectUI::GetAvailableSectors() const { return GameController::Instance()->GetAllSectors(); }
+std::vector<Ref<Sector>> SkirmishSceneSelectUI::GetAvailableSectors() const {
+    return GameController::Instance()->GetAllSectors();
+}
 
 void SkirmishSceneSelectUI::awake() {
     NextSceneButton->Clicked.Subscribe(*this, &Self::NextScene);
@@ -41,7 +45,8 @@ void SkirmishSceneSelectUI::SetCurrentSector(Ref<Sector> value) {
     if (value == currentSector) return;
     currentSector = value;
     if (!currentSector) return;
-    ScenePreviewImage->SetTexture(currentSector->ThumbnailImageName.empty() ? Ref<Texture>() : EngineKVO::LoadSceneTexture(*currentSector));
+    ScenePreviewImage->SetTexture(
+        currentSector->ThumbnailImageName.empty() ? Ref<Texture>() : EngineKVO::LoadSceneTexture(*currentSector));
     SceneNameLabel->SetText(currentSector->Name);
     SceneDescriptionLabel->SetText(currentSector->Description);
     if (DescriptionScrollRect) {

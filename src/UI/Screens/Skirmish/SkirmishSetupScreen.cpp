@@ -1,4 +1,5 @@
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
@@ -20,8 +21,8 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/UnitWidgets.h"
-#include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Opening/OpenScreen.h"
+#include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Skirmish/SkirmishSceneSelectUI.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
@@ -33,11 +34,14 @@ DESCRIBE(SkirmishTeamShipLabelList) {}
 DESCRIBE(SkirmishTeamShipLabel) { schema.Fields(REQUIRED(IconImage), REQUIRED(NameLabel)); }
 DESCRIBE(SkirmishSetupScreen) {
     schema
-        .Fields(FIELD(ManageVariantsButton), REQUIRED(RandomizeAllButton), REQUIRED(RandomizeSelectedTeamButton), REQUIRED(CopyTeamButton), REQUIRED(PasteTeamButton),
-                REQUIRED(PasteToAllButton), REQUIRED(ClearAllButton), REQUIRED(ClearSelectedTeamButton), REQUIRED(EditTeamButton), REQUIRED(PlayButton),
-                REQUIRED(SelectedTeamLabel), REQUIRED(SelectedTeamShipList), REQUIRED(SetDefaultButton), FIELD(SpecificSceneToLoad), REQUIRED(TeamList),
-                REQUIRED(RandomShipComponentsToggle), REQUIRED(TeamColoursToggle), REQUIRED(IncludeCustomVariantsToggle), FIELD(MinRandomCombatRating),
-                FIELD(MaxRandomCombatRating), FIELD(RandomCombatRatingPower), FIELD(RandomTeamCountPower))
+        .Fields(FIELD(ManageVariantsButton), REQUIRED(RandomizeAllButton), REQUIRED(RandomizeSelectedTeamButton),
+                REQUIRED(CopyTeamButton), REQUIRED(PasteTeamButton), REQUIRED(PasteToAllButton),
+                REQUIRED(ClearAllButton), REQUIRED(ClearSelectedTeamButton), REQUIRED(EditTeamButton),
+                REQUIRED(PlayButton), REQUIRED(SelectedTeamLabel), REQUIRED(SelectedTeamShipList),
+                REQUIRED(SetDefaultButton), FIELD(SpecificSceneToLoad), REQUIRED(TeamList),
+                REQUIRED(RandomShipComponentsToggle), REQUIRED(TeamColoursToggle),
+                REQUIRED(IncludeCustomVariantsToggle), FIELD(MinRandomCombatRating), FIELD(MaxRandomCombatRating),
+                FIELD(RandomCombatRatingPower), FIELD(RandomTeamCountPower))
         .Actions(ACTION(Play), ACTION(TryPlay), ACTION(ChooseSector));
 }
 
@@ -151,7 +155,8 @@ void SkirmishSetupScreen::TryLoadCustomShipVariants() {
     loadedCustomVariants.clear();
     variantsInvalidated = !EngineKVO::Instance();  // a menu still loading its world has no classes to read them by
     try {
-        for (CustomUnitVariant& variant : CustomUnitVariantIO::LoadCustomVariantShips(true)) loadedCustomVariants.push_back(std::make_shared<CustomUnitVariant>(std::move(variant)));
+        for (CustomUnitVariant& variant : CustomUnitVariantIO::LoadCustomVariantShips(true))
+            loadedCustomVariants.push_back(std::make_shared<CustomUnitVariant>(std::move(variant)));
     } catch (const std::exception& error) {
         Log::Error("Failed to load the ship variants: {0}", error.what());
     }
@@ -171,7 +176,8 @@ int SkirmishSetupScreen::CountHostileShips() const {
 }
 
 int SkirmishSetupScreen::NumTeamsWithShips() const {
-    return static_cast<int>(std::ranges::count_if(GetTeams(), [](const SkirmishTeamRef& team) { return !team->Ships.empty(); }));
+    return static_cast<int>(
+        std::ranges::count_if(GetTeams(), [](const SkirmishTeamRef& team) { return !team->Ships.empty(); }));
 }
 
 SkirmishTeamRef SkirmishSetupScreen::CreateSkirmishTeam(int teamIndex) {
@@ -190,7 +196,9 @@ void SkirmishSetupScreen::SetPlayerShipToFirstShip() {
     Log::Info("Setting player ship to true");
 }
 
-std::vector<SkirmishShip> SkirmishSetupScreen::GetTeamShips(int teamIndex) const { return GetTeams().at(teamIndex)->Ships; }
+std::vector<SkirmishShip> SkirmishSetupScreen::GetTeamShips(int teamIndex) const {
+    return GetTeams().at(teamIndex)->Ships;
+}
 
 void SkirmishSetupScreen::SetTeamShips(int teamIndex, std::vector<SkirmishShip> ships) {
     GetTeams().at(teamIndex)->Ships = std::move(ships);
@@ -256,7 +264,8 @@ void SkirmishSetupScreen::SetDefaultShipSelection() {
     std::vector<SkirmishTeamRef> teams;
     if (!lineUps.empty()) {
         const SkirmishScenarioParams& lineUp = *CollectionExtensions::GetRandom(lineUps);
-        for (int i = 0; i < std::ssize(lineUp.Teams); ++i) teams.push_back(GetTeamFromSkirmishParams(lineUp.Teams[i], i));
+        for (int i = 0; i < std::ssize(lineUp.Teams); ++i)
+            teams.push_back(GetTeamFromSkirmishParams(lineUp.Teams[i], i));
     }
     SetTeams(std::move(teams));
     FillTeamsToCapacity();
@@ -271,7 +280,8 @@ SkirmishTeamRef SkirmishSetupScreen::GetTeamFromSkirmishParams(const SkirmishTea
 
 void SkirmishSetupScreen::FillTeamsToCapacity() {
     std::vector<SkirmishTeamRef> teams = GetTeams();
-    for (int added = 0; std::ssize(teams) < Limits().MaxSkirmishTeams && added < 20; ++added) teams.push_back(CreateSkirmishTeam(static_cast<int>(teams.size())));
+    for (int added = 0; std::ssize(teams) < Limits().MaxSkirmishTeams && added < 20; ++added)
+        teams.push_back(CreateSkirmishTeam(static_cast<int>(teams.size())));
     SetTeams(std::move(teams));
 }
 
@@ -290,7 +300,9 @@ std::vector<SkirmishTeamParams> SkirmishSetupScreen::GetTeamParams() const {
 
 // Random teams
 
-void SkirmishSetupScreen::RandomizeTeam(std::vector<SkirmishShip>& skirmishShipItems, const std::vector<SkirmishTeamParamsItem>& availableShips, float combatRating) const {
+void SkirmishSetupScreen::RandomizeTeam(std::vector<SkirmishShip>& skirmishShipItems,
+                                        const std::vector<SkirmishTeamParamsItem>& availableShips,
+                                        float combatRating) const {
     skirmishShipItems.clear();
     if (availableShips.empty()) return;  // nothing to fight with
     float smallest = availableShips.front().GetCombatRating();
@@ -306,8 +318,10 @@ void SkirmishSetupScreen::RandomizeTeam(std::vector<SkirmishShip>& skirmishShipI
         picked.push_back(choice);
         remaining -= choice->GetCombatRating();
     }
-    std::ranges::stable_sort(picked, [](const auto* a, const auto* b) { return a->GetCombatRating() > b->GetCombatRating(); });
-    for (const SkirmishTeamParamsItem* item : picked) skirmishShipItems.push_back(SkirmishShipItem::FromSkirmishTeamParamsItem(*item, false));
+    std::ranges::stable_sort(picked,
+                             [](const auto* a, const auto* b) { return a->GetCombatRating() > b->GetCombatRating(); });
+    for (const SkirmishTeamParamsItem* item : picked)
+        skirmishShipItems.push_back(SkirmishShipItem::FromSkirmishTeamParamsItem(*item, false));
 }
 
 void SkirmishSetupScreen::RandomizeAllButtonClick() {
@@ -315,7 +329,8 @@ void SkirmishSetupScreen::RandomizeAllButtonClick() {
     refresh();
     const float budget = Random::Range(MinRandomCombatRating, MaxRandomCombatRating);
     const int count = Maths::RandomIntWithPower(2, Limits().MaxSkirmishTeams, RandomTeamCountPower);
-    const std::vector<SkirmishTeamParamsItem> pool = SkirmishHelper::GetAvailableShips(IsIncludeCustomVariants(), &loadedCustomVariants);
+    const std::vector<SkirmishTeamParamsItem> pool =
+        SkirmishHelper::GetAvailableShips(IsIncludeCustomVariants(), &loadedCustomVariants);
     const std::vector<SkirmishTeamRef> teams = GetTeams();
     for (int i = 0; i < count && i < std::ssize(teams); ++i) RandomizeTeam(teams[i]->Ships, pool, budget);
     SetPlayerShipToFirstShip();
@@ -338,14 +353,17 @@ void SkirmishSetupScreen::RandomizeSelectedTeamButtonClick() {
         budget = total / static_cast<float>(teams);
     }
     selected->Ships.clear();
-    RandomizeTeam(selected->Ships, SkirmishHelper::GetAvailableShips(IsIncludeCustomVariants(), &loadedCustomVariants), budget);
+    RandomizeTeam(selected->Ships, SkirmishHelper::GetAvailableShips(IsIncludeCustomVariants(), &loadedCustomVariants),
+                  budget);
     SetPlayerShipToFirstShip();
     refresh();
 }
 
 // Storage
 
-std::string SkirmishSetupScreen::GetShipKey(int teamIndex, int shipIndex) { return Format("skirmish_team{0:D2}_{1:D2}", teamIndex, shipIndex); }
+std::string SkirmishSetupScreen::GetShipKey(int teamIndex, int shipIndex) {
+    return Format("skirmish_team{0:D2}_{1:D2}", teamIndex, shipIndex);
+}
 
 Ref<UnitClass> SkirmishSetupScreen::GetShipUnitClass(int teamIndex, int shipIndex) const {
     const std::vector<SkirmishTeamRef> teams = GetTeams();
@@ -364,7 +382,9 @@ void SkirmishSetupScreen::SaveShipSelectionToPrefs() const {
     for (int t = 0; t < Limits().MaxSkirmishTeams; ++t) {
         for (int s = 0; s < Limits().MaxSkirmishTeamShips; ++s) {
             const Ref<UnitClass> unitClass = GetShipUnitClass(t, s);
-            Preferences::SetString(GetShipKey(t, s), unitClass ? Format("{0}_{1}", unitClass->UniqueID, GetShipCustomVariantFullName(t, s).value_or("")) : "");
+            Preferences::SetString(GetShipKey(t, s), unitClass ? Format("{0}_{1}", unitClass->UniqueID,
+                                                                        GetShipCustomVariantFullName(t, s).value_or(""))
+                                                               : "");
         }
     }
     Preferences::Save();
@@ -377,7 +397,8 @@ SkirmishShip SkirmishSetupScreen::FindStoredShip(const std::string& stored) cons
     const std::optional<int> classId = Strings::ParseInt(id);
     if (id.empty() || !classId) return nullptr;
     const auto& classes = GameController::Instance()->GetLoadedUnitClasses();
-    const auto unitClass = std::ranges::find_if(classes, [&](const Ref<UnitClass>& candidate) { return candidate->UniqueID == *classId; });
+    const auto unitClass =
+        std::ranges::find_if(classes, [&](const Ref<UnitClass>& candidate) { return candidate->UniqueID == *classId; });
     if (unitClass == classes.end()) {
         Log::Warning("No ship class has the id {0}", *classId);
         return nullptr;
@@ -385,7 +406,8 @@ SkirmishShip SkirmishSetupScreen::FindStoredShip(const std::string& stored) cons
     SkirmishShip ship = SkirmishShipItem::FromUnitClass(*unitClass, false);
     const std::string variantName = split == std::string::npos ? "" : stored.substr(split + 1);
     if (!Strings::IsBlank(variantName)) {
-        const auto variant = std::ranges::find_if(loadedCustomVariants, [&](const auto& candidate) { return candidate->GetFullName() == variantName; });
+        const auto variant = std::ranges::find_if(
+            loadedCustomVariants, [&](const auto& candidate) { return candidate->GetFullName() == variantName; });
         if (variant != loadedCustomVariants.end()) ship->CustomVariant = *variant;
     }
     return ship;
@@ -447,7 +469,8 @@ void SkirmishSetupScreen::PlaySkirmish() {
     PlaySkirmish(std::move(teams), SpecificSceneToLoad, IsRandomShipComponents());
 }
 
-void SkirmishSetupScreen::PlaySkirmish(std::vector<SkirmishTeamParams> teams, Ref<Sector> scene, bool randomShipComponents) {
+void SkirmishSetupScreen::PlaySkirmish(std::vector<SkirmishTeamParams> teams, Ref<Sector> scene,
+                                       bool randomShipComponents) {
     GameController& game = *GameController::Instance();
     auto data = std::make_shared<SkirmishScenarioData>();
     data->Teams = std::move(teams);
@@ -459,7 +482,9 @@ void SkirmishSetupScreen::PlaySkirmish(std::vector<SkirmishTeamParams> teams, Re
     PlaySkirmish(std::move(data));
 }
 
-void SkirmishSetupScreen::PlaySkirmish(std::shared_ptr<SkirmishScenarioData> scenarioData) { GameController::Instance()->ScenarioLoader->TryLoadScenario(std::move(scenarioData)); }
+void SkirmishSetupScreen::PlaySkirmish(std::shared_ptr<SkirmishScenarioData> scenarioData) {
+    GameController::Instance()->ScenarioLoader->TryLoadScenario(std::move(scenarioData));
+}
 
 void SkirmishSetupScreen::PlayRandomSkirmish() {
     const std::vector<Ref<SkirmishScenarioParams>> lineUps = GameController::Instance()->GetInstantActionsShipSets();

@@ -12,6 +12,8 @@ class Toggle;
 struct SkirmishScenarioData;
 struct SkirmishTeamParams;
 
+// The skirmish setup and its list of teams.
+
 using SkirmishTeamRef = std::shared_ptr<SkirmishTeam>;
 
 class SkirmishTeamList : public ScrollList<SkirmishTeamRef> {
@@ -48,8 +50,8 @@ class SkirmishSetupScreen : public ScreenBase {
 public:
     static constexpr const char* VisitedKey = "visited_skirmish_setup";
 
-    Ref<Button> ManageVariantsButton, RandomizeAllButton, RandomizeSelectedTeamButton, CopyTeamButton, PasteTeamButton, PasteToAllButton,
-        ClearAllButton, ClearSelectedTeamButton;
+    Ref<Button> ManageVariantsButton, RandomizeAllButton, RandomizeSelectedTeamButton, CopyTeamButton, PasteTeamButton,
+        PasteToAllButton, ClearAllButton, ClearSelectedTeamButton;
     SkirmishTeamRef EditedTeam;
     Ref<Button> EditTeamButton, PlayButton;
     Ref<Label> SelectedTeamLabel;
@@ -97,7 +99,8 @@ public:
     std::vector<SkirmishTeamParams> GetTeamParams() const;
 
     // Random teams
-    void RandomizeTeam(std::vector<SkirmishShip>& skirmishShipItems, const std::vector<SkirmishTeamParamsItem>& availableShips, float combatRating) const;
+    void RandomizeTeam(std::vector<SkirmishShip>& skirmishShipItems,
+                       const std::vector<SkirmishTeamParamsItem>& availableShips, float combatRating) const;
     void RandomizeAllButtonClick();
     void RandomizeSelectedTeamButtonClick();
 

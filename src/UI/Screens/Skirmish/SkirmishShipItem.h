@@ -11,11 +11,13 @@ struct SkirmishTeamParamsItem;
 struct SkirmishShipItem {
     Ref<::UnitClass> UnitClass;
     std::shared_ptr<CustomUnitVariant> CustomVariant;  // none for a stock ship
-    bool IsPlayer = false;                            // the ship the player flies
+    bool IsPlayer = false;                             // the ship the player flies
 
     static std::shared_ptr<SkirmishShipItem> FromUnitClass(Ref<::UnitClass> unitClass, bool isPlayer);
-    static std::shared_ptr<SkirmishShipItem> FromCustomVariant(std::shared_ptr<CustomUnitVariant> variant, bool isPlayer);
-    static std::shared_ptr<SkirmishShipItem> FromSkirmishTeamParamsItem(const SkirmishTeamParamsItem& item, bool isPlayer);
+    static std::shared_ptr<SkirmishShipItem> FromCustomVariant(std::shared_ptr<CustomUnitVariant> variant,
+                                                               bool isPlayer);
+    static std::shared_ptr<SkirmishShipItem> FromSkirmishTeamParamsItem(const SkirmishTeamParamsItem& item,
+                                                                        bool isPlayer);
     std::shared_ptr<SkirmishShipItem> Clone() const;  // not the player's
     float GetCombatRating() const;
     std::string GetClassAndSeriesName() const;
@@ -35,7 +37,9 @@ struct SkirmishTeam {
 namespace SkirmishHelper {
 
 std::vector<Ref<UnitClass>> GetAvailableVanillaShips();
-std::vector<SkirmishTeamParamsItem> GetAvailableShips(bool includeCustomVariants, const std::vector<std::shared_ptr<CustomUnitVariant>>* loadedCustomUnitVariants);
-std::vector<SkirmishTeamParamsItem> GetAvailableShipsIncludingCustomVariants(const std::vector<std::shared_ptr<CustomUnitVariant>>& loadedCustomUnitVariants);
+std::vector<SkirmishTeamParamsItem> GetAvailableShips(
+    bool includeCustomVariants, const std::vector<std::shared_ptr<CustomUnitVariant>>* loadedCustomUnitVariants);
+std::vector<SkirmishTeamParamsItem> GetAvailableShipsIncludingCustomVariants(
+    const std::vector<std::shared_ptr<CustomUnitVariant>>& loadedCustomUnitVariants);
 
 }  // namespace SkirmishHelper

@@ -1,4 +1,5 @@
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
@@ -17,8 +18,9 @@ DESCRIBE(SkirmishTeamSetupShipList) { schema.Fields(FIELD(TeamIndex)); }
 DESCRIBE(SkirmishTeamSetupShipItem) { schema.Fields(FIELD(ClassLabel), REQUIRED(NameLabel), REQUIRED(ShipImage)); }
 DESCRIBE(SkirmishTeamSetupScreen) {
     schema
-        .Fields(REQUIRED(MaxShipsText), REQUIRED(SetAsPlayerButton), REQUIRED(AddShipButton), REQUIRED(AvailableShipList), FIELD(ClearButton), REQUIRED(RemoveShipButton),
-                REQUIRED(SelectedShipList), FIELD(ShipInfoButton), REQUIRED(TeamLabel))
+        .Fields(REQUIRED(MaxShipsText), REQUIRED(SetAsPlayerButton), REQUIRED(AddShipButton),
+                REQUIRED(AvailableShipList), FIELD(ClearButton), REQUIRED(RemoveShipButton), REQUIRED(SelectedShipList),
+                FIELD(ShipInfoButton), REQUIRED(TeamLabel))
         .Actions(ACTION(AddShip), ACTION(RemoveShip), ACTION(ClearShipSelection), ACTION(SetAsPlayerButtonClick));
 }
 
@@ -44,7 +46,8 @@ void SkirmishTeamSetupShipItem::Refresh() {
     NameLabel->SetText(name);
     if (ClassLabel) ClassLabel->SetText(std::string(EnumName(Item->UnitClass->HullType)));
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    ShipImage->SetSprite(engine ? engine->engineResources->GetUnitClassIconSpriteOrDefault(*Item->UnitClass) : Item->UnitClass->GetIconSprite());
+    ShipImage->SetSprite(engine ? engine->engineResources->GetUnitClassIconSpriteOrDefault(*Item->UnitClass)
+                                : Item->UnitClass->GetIconSprite());
 }
 
 void SkirmishTeamSetupScreen::SetSkirmishSetupUI(Ref<SkirmishSetupScreen> value) {
@@ -76,10 +79,13 @@ void SkirmishTeamSetupScreen::start() {
 
 void SkirmishTeamSetupScreen::onEnable() {
     const std::vector<SkirmishShip> pool = AvailableShipList->GetActiveItems();
-    if (!AvailableShipList->GetFirstSelectedItem() && !pool.empty()) AvailableShipList->SetFirstSelectedItem(pool.front());
+    if (!AvailableShipList->GetFirstSelectedItem() && !pool.empty())
+        AvailableShipList->SetFirstSelectedItem(pool.front());
 }
 
-void SkirmishTeamSetupScreen::update() { SetAsPlayerButton->SetInteractable(PositionIn(*SelectedShipList, SelectedShipList->GetFirstSelectedItem()) > 0); }
+void SkirmishTeamSetupScreen::update() {
+    SetAsPlayerButton->SetInteractable(PositionIn(*SelectedShipList, SelectedShipList->GetFirstSelectedItem()) > 0);
+}
 
 void SkirmishTeamSetupScreen::refresh() {
     AvailableShipList->Refresh();
@@ -88,14 +94,18 @@ void SkirmishTeamSetupScreen::refresh() {
 }
 
 void SkirmishTeamSetupScreen::LoadAvailableShipData() {
-    std::vector<SkirmishTeamParamsItem> pool = SkirmishHelper::GetAvailableShips(IncludeCustomVariants, &LoadedCustomUnitVariants);
-    const auto order = [](const SkirmishTeamParamsItem& item) { return item.unitClass->unitSeries ? item.unitClass->unitSeries->DisplayOrder : 0; };
+    std::vector<SkirmishTeamParamsItem> pool =
+        SkirmishHelper::GetAvailableShips(IncludeCustomVariants, &LoadedCustomUnitVariants);
+    const auto order = [](const SkirmishTeamParamsItem& item) {
+        return item.unitClass->unitSeries ? item.unitClass->unitSeries->DisplayOrder : 0;
+    };
     std::ranges::stable_sort(pool, [&](const SkirmishTeamParamsItem& a, const SkirmishTeamParamsItem& b) {
         if (order(a) != order(b)) return order(a) < order(b);
         return a.GetSaleCost() < b.GetSaleCost();
     });
     std::vector<SkirmishShip> ships;
-    for (const SkirmishTeamParamsItem& item : pool) ships.push_back(SkirmishShipItem::FromSkirmishTeamParamsItem(item, false));
+    for (const SkirmishTeamParamsItem& item : pool)
+        ships.push_back(SkirmishShipItem::FromSkirmishTeamParamsItem(item, false));
     AvailableShipList->SetItems(std::move(ships));
     AvailableShipList->ResetScrollPosition();
     onEnable();
@@ -107,7 +117,8 @@ SkirmishShip SkirmishTeamSetupScreen::GetCurrentShipType() const {
 }
 
 void SkirmishTeamSetupScreen::RefreshButtons() {
-    AddShipButton->SetInteractable(AvailableShipList->GetFirstSelectedItem() && SelectedShipList->GetTotalItemCount() < MaxShips());
+    AddShipButton->SetInteractable(AvailableShipList->GetFirstSelectedItem() &&
+                                   SelectedShipList->GetTotalItemCount() < MaxShips());
     RemoveShipButton->SetInteractable(static_cast<bool>(SelectedShipList->GetFirstSelectedItem()));
     if (ShipInfoButton) ShipInfoButton->SetInteractable(static_cast<bool>(GetCurrentShipType()));
     if (ClearButton) ClearButton->SetInteractable(SelectedShipList->GetTotalItemCount() > 0);
@@ -160,6 +171,7 @@ void SkirmishTeamSetupScreen::SetAsPlayerButtonClick() {
 }
 
 bool SkirmishTeamSetupScreen::onNavigatingBack() {
-    if (skirmishSetupUI && editedTeamIndex >= 0) skirmishSetupUI->SetTeamShips(editedTeamIndex, SelectedShipList->GetActiveItems());
+    if (skirmishSetupUI && editedTeamIndex >= 0)
+        skirmishSetupUI->SetTeamShips(editedTeamIndex, SelectedShipList->GetActiveItems());
     return ScreenBase::onNavigatingBack();
 }

@@ -8,6 +8,7 @@ class Image;
 class Label;
 class SkirmishSetupScreen;
 
+// The ships of a skirmish team, or of the pool to choose from.
 class SkirmishTeamSetupShipList : public ScrollList<SkirmishShip> {
     COMPONENT(SkirmishTeamSetupShipList, ScrollList)
 

@@ -1,4 +1,5 @@
 #include "UI/Screens/StationPlacement/BuildModeHelper.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Player/GamePlayer.h"
@@ -34,14 +35,17 @@ void AttemptToBuildStation(UnitClass& unitClass) {
 
 bool CanAffordToBuild(const UnitClass& unitClass) { return PlayerCredits() >= unitClass.SaleCost; }
 
-bool CanAffordToBuildMultiple(const UnitClass& unitClass) { return std::int64_t{PlayerCredits()} >= 2 * std::int64_t{unitClass.SaleCost}; }
+bool CanAffordToBuildMultiple(const UnitClass& unitClass) {
+    return std::int64_t{PlayerCredits()} >= 2 * std::int64_t{unitClass.SaleCost};
+}
 
 void NavigateToBuildPlacementScreen(UnitClass& unitClass) {
     EngineKVO::Instance()->TrySetHudCameraEnabled(false);
     ScreenNavigatorExtensions::ShowBuildModePlacementScreen(&unitClass, [](BuildModePlacementScreen& screen) {
         screen.RequestBuild.Clear();
         screen.OnBuilt.Clear();
-        screen.RequestBuild.Subscribe([](const UnitClass& picked, bool& allowed) { allowed = allowed && Screen_RequestBuild(picked); });
+        screen.RequestBuild.Subscribe(
+            [](const UnitClass& picked, bool& allowed) { allowed = allowed && Screen_RequestBuild(picked); });
         screen.OnBuilt.Subscribe(&Screen_OnBuilt);
     });
 }

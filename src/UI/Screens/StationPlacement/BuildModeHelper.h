@@ -10,7 +10,9 @@ void AttemptToBuildStation(UnitClass& unitClass);
 bool CanAffordToBuild(const UnitClass& unitClass);
 bool CanAffordToBuildMultiple(const UnitClass& unitClass);  // twice the price
 // Only one sector headquarters may be built at a time.
-inline bool CanBuildMultiple(const UnitClass& unitClass) { return unitClass.stationPurpose != StationPurpose::SectorControl; }
+inline bool CanBuildMultiple(const UnitClass& unitClass) {
+    return unitClass.stationPurpose != StationPurpose::SectorControl;
+}
 void NavigateToBuildPlacementScreen(UnitClass& unitClass);
 bool Screen_RequestBuild(const UnitClass& unitClass);
 void Screen_OnBuilt(bool preferExit);

@@ -1,4 +1,5 @@
 #include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
+
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Cameras/MainCamera.h"
@@ -23,15 +24,18 @@
 #include "UI/Screens/StationPlacement/PlacementValidator.h"
 
 DESCRIBE(PlacementUnitTransformer) {
-    schema.Fields(FIELD(RotateRate), FIELD(TranslationRate), FIELD(RotateLeftButton), FIELD(RotateRightButton), FIELD(TranslateUpButton),
-                  FIELD(TranslateDownButton), FIELD(TranslateLeftButton), FIELD(TranslateRightButton));
+    schema.Fields(FIELD(RotateRate), FIELD(TranslationRate), FIELD(RotateLeftButton), FIELD(RotateRightButton),
+                  FIELD(TranslateUpButton), FIELD(TranslateDownButton), FIELD(TranslateLeftButton),
+                  FIELD(TranslateRightButton));
 }
 DESCRIBE(BuildModePlacementScreen) {
-    schema.Fields(REQUIRED(CreditsLabel), REQUIRED(PlacementValidator), REQUIRED(PlacementUnitTransformer), REQUIRED(BuildAndExitButton),
-                  REQUIRED(BuildAndContinueButton), FIELD(CamAngleX), FIELD(DefaultDistanceFromNewStation), FIELD(CameraDistanceRadiusMultiplier),
-                  FIELD(InitialPlacementOffsetFromLocalUnit), FIELD(NewStationFadeRateMultiplier), FIELD(NewStationMinAlpha),
-                  FIELD(NewStationMaxAlpha), FIELD(PlacementRadiusRendererValidColor), FIELD(PlacementRadiusRendererInvalidColor),
-                  FIELD(PlacementRadiusRendererRadiusMultiplier), REQUIRED(RingPrefab));
+    schema.Fields(REQUIRED(CreditsLabel), REQUIRED(PlacementValidator), REQUIRED(PlacementUnitTransformer),
+                  REQUIRED(BuildAndExitButton), REQUIRED(BuildAndContinueButton), FIELD(CamAngleX),
+                  FIELD(DefaultDistanceFromNewStation), FIELD(CameraDistanceRadiusMultiplier),
+                  FIELD(InitialPlacementOffsetFromLocalUnit), FIELD(NewStationFadeRateMultiplier),
+                  FIELD(NewStationMinAlpha), FIELD(NewStationMaxAlpha), FIELD(PlacementRadiusRendererValidColor),
+                  FIELD(PlacementRadiusRendererInvalidColor), FIELD(PlacementRadiusRendererRadiusMultiplier),
+                  REQUIRED(RingPrefab));
 }
 
 namespace {
@@ -112,7 +116,8 @@ void BuildModePlacementScreen::refresh() {
     }
     const float shipRadius = ship->GetUnitClass() ? ship->GetUnitClass()->GetShieldRingRadius() : 0;
     const Vector3 forward = ship->GetObject().GetForward();
-    targetTransform->SetPosition(ship->GetObject().GetPosition() + forward * (shipRadius + GetClassRadius() + InitialPlacementOffsetFromLocalUnit));
+    targetTransform->SetPosition(ship->GetObject().GetPosition() +
+                                 forward * (shipRadius + GetClassRadius() + InitialPlacementOffsetFromLocalUnit));
     distanceFromNewStation = DefaultDistanceFromNewStation + GetClassRadius() * CameraDistanceRadiusMultiplier;
     const Vector3 fromPreview = ship->GetObject().GetPosition() - targetTransform->GetPosition();
     CamAngleY = Unit::GetYBearing(Vector3{fromPreview.x, 0, fromPreview.z});
@@ -130,7 +135,8 @@ void BuildModePlacementScreen::update() {
     if (activeUnitPreview && unitClass) {
         const bool valid = PlacementValidator->IsValid();
         BuildAndExitButton->SetInteractable(valid);
-        BuildAndContinueButton->SetInteractable(valid && BuildModeHelper::CanBuildMultiple(*unitClass) && BuildModeHelper::CanAffordToBuildMultiple(*unitClass));
+        BuildAndContinueButton->SetInteractable(valid && BuildModeHelper::CanBuildMultiple(*unitClass) &&
+                                                BuildModeHelper::CanAffordToBuildMultiple(*unitClass));
         UpdatePlacementWidget();
     } else {
         BuildAndExitButton->SetInteractable(false);
@@ -152,18 +158,23 @@ void BuildModePlacementScreen::lateUpdate() {
     if (!activeUnitPreview) return;
     const Vector3 centre = targetTransform->GetPosition();
     if (const Ref<MainCamera> camera = GetEng()->GetMainCamera()) {
-        const Vector3 offset = Euler({0, CamAngleY, 0}) * (Euler({-CamAngleX, 0, 0}) * cameraInitialDirectionFromNewStation) * distanceFromNewStation;
+        const Vector3 offset = Euler({0, CamAngleY, 0}) *
+                               (Euler({-CamAngleX, 0, 0}) * cameraInitialDirectionFromNewStation) *
+                               distanceFromNewStation;
         camera->SetWorldPosition(centre + offset);
         camera->GetObject().SetRotation(LookRotation(-offset));
     }
     time += Time::RealDelta() * NewStationFadeRateMultiplier;
-    activeUnitPreview->SetFadeAlpha(NewStationMinAlpha + (NewStationMaxAlpha - NewStationMinAlpha) * Clamp01((std::sin(time) + 1) * 0.5f));
+    activeUnitPreview->SetFadeAlpha(NewStationMinAlpha +
+                                    (NewStationMaxAlpha - NewStationMinAlpha) * Clamp01((std::sin(time) + 1) * 0.5f));
 }
 
-// The ring lies flat under the preview: its quad is turned onto the sector plane in the template, so it scales in x and y.
+// The ring lies flat under the preview: its quad is turned onto the sector plane in the template, so it scales in x and
+// y.
 void BuildModePlacementScreen::UpdatePlacementWidget() {
     if (!PlacementRadiusRenderer) return;
-    PlacementRadiusRenderer->Tint = PlacementValidator->IsValid() ? PlacementRadiusRendererValidColor : PlacementRadiusRendererInvalidColor;
+    PlacementRadiusRenderer->Tint =
+        PlacementValidator->IsValid() ? PlacementRadiusRendererValidColor : PlacementRadiusRendererInvalidColor;
     const float radius = GetClassRadius() * PlacementRadiusRendererRadiusMultiplier;
     SceneObject& ring = PlacementRadiusRenderer->GetObject();
     ring.SetLocalScale({radius, radius, 1});
@@ -180,7 +191,8 @@ Ref<Unit> BuildModePlacementScreen::BuildNewStation(bool preferExit) {
     Vector3 spot = active->ToLocalPosition(activeUnitPreview->GetObject().GetPosition());
     spot.y = 0;
     const bool underConstruction = unitClass->unitType != UnitType::Ship;
-    const Ref<Unit> station = WorldHelper::SpawnUnitAndInstallComponents(*unitClass->UnitPrefab, *sector, spot, false, underConstruction);
+    const Ref<Unit> station =
+        WorldHelper::SpawnUnitAndInstallComponents(*unitClass->UnitPrefab, *sector, spot, false, underConstruction);
     if (!station) return nullptr;
     const Vector3 facing = activeUnitPreview->GetObject().GetForward();
     station->GetObject().SetLocalRotation(LookRotation(Vector3{facing.x, 0, facing.z}));

@@ -19,8 +19,8 @@ public:
     float RotateRate = 1;        // degrees per real second
     float TranslationRate = 10;  // units per real second
     Ref<SceneObject> Target;
-    Ref<RepeatableButton> RotateLeftButton, RotateRightButton, TranslateUpButton, TranslateDownButton, TranslateLeftButton,
-        TranslateRightButton;
+    Ref<RepeatableButton> RotateLeftButton, RotateRightButton, TranslateUpButton, TranslateDownButton,
+        TranslateLeftButton, TranslateRightButton;
 
     void Rotate(float turn);  // about the target's own up axis, for one frame
 
@@ -29,7 +29,8 @@ protected:
 };
 
 // Places a new station of a chosen class in the player's sector: a pulsing preview in front of the ship, seen from
-// above, over a ring that shows whether the spot is allowed. Build-and-exit leaves; build-and-continue stays for another.
+// above, over a ring that shows whether the spot is allowed. Build-and-exit leaves; build-and-continue stays for
+// another.
 class BuildModePlacementScreen : public EngineScreen {
     COMPONENT(BuildModePlacementScreen, EngineScreen)
 
@@ -39,8 +40,8 @@ public:
     Ref<::PlacementValidator> PlacementValidator;
     Ref<::PlacementUnitTransformer> PlacementUnitTransformer;
     Ref<Button> BuildAndExitButton, BuildAndContinueButton;
-    Event<bool> OnBuilt;                             // whether the player chose to leave
-    Event<const UnitClass&, bool&> RequestBuild;     // a subscriber clears the flag to refuse
+    Event<bool> OnBuilt;                          // whether the player chose to leave
+    Event<const UnitClass&, bool&> RequestBuild;  // a subscriber clears the flag to refuse
 
     float CamAngleY = 0;   // degrees about the vertical
     float CamAngleX = 45;  // degrees above the preview

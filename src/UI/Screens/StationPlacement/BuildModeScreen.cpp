@@ -1,4 +1,5 @@
 #include "UI/Screens/StationPlacement/BuildModeScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Player/GamePlayer.h"
@@ -10,17 +11,22 @@
 #include "Platform/Widgets/Label.h"
 
 DESCRIBE(BuildModeList) {}
-DESCRIBE(BuildModeListItem) { schema.Fields(REQUIRED(ClassLabel), REQUIRED(CostLabel), REQUIRED(NameLabel), REQUIRED(DescriptionLabel), REQUIRED(StationImage)); }
+DESCRIBE(BuildModeListItem) {
+    schema.Fields(REQUIRED(ClassLabel), REQUIRED(CostLabel), REQUIRED(NameLabel), REQUIRED(DescriptionLabel),
+                  REQUIRED(StationImage));
+}
 DESCRIBE(BuildModeScreen) { schema.Fields(REQUIRED(BuildModeList)); }
 
 std::vector<Ref<UnitClass>> BuildModeScreen::GetBuildableUnitClasses() {
     std::vector<Ref<UnitClass>> classes;
     for (const Ref<UnitClass>& unitClass : EngineKVO::Instance()->GetUnitClasses()) {
         if (!unitClass || !unitClass->IsUsable || !unitClass->AllowBuildByPlayer) continue;
-        const bool isContainerShip = unitClass->unitType == UnitType::Ship && unitClass->shipType == ShipType::Container;
+        const bool isContainerShip =
+            unitClass->unitType == UnitType::Ship && unitClass->shipType == ShipType::Container;
         if (unitClass->unitType == UnitType::Station || isContainerShip) classes.push_back(unitClass);
     }
-    std::stable_sort(classes.begin(), classes.end(), [](const Ref<UnitClass>& a, const Ref<UnitClass>& b) { return a->SaleCost < b->SaleCost; });
+    std::stable_sort(classes.begin(), classes.end(),
+                     [](const Ref<UnitClass>& a, const Ref<UnitClass>& b) { return a->SaleCost < b->SaleCost; });
     return classes;
 }
 

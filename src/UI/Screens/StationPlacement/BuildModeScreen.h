@@ -7,6 +7,7 @@ class Image;
 class Label;
 class UnitClass;
 
+// The stations that the player can build.
 class BuildModeList : public ScrollList<Ref<UnitClass>> {
     COMPONENT(BuildModeList, ScrollList)
 };

@@ -1,9 +1,11 @@
 #include "UI/Screens/Story/StoryUI.h"
+
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/TextControls.h"
 
 DESCRIBE(StoryUI) {
-    schema.Fields(REQUIRED(NextTextButton), REQUIRED(PreviousTextButton), REQUIRED(PageCycler)).Actions(ACTION(NextText), ACTION(PreviousText));
+    schema.Fields(REQUIRED(NextTextButton), REQUIRED(PreviousTextButton), REQUIRED(PageCycler))
+        .Actions(ACTION(NextText), ACTION(PreviousText));
 }
 
 void StoryUI::awake() {

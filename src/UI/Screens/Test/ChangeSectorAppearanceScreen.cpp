@@ -27,8 +27,9 @@ DESCRIBE(SectorAppearanceOptions) {
 
 namespace {
 
-constexpr NebulaColour AllColours[] = {NebulaColour::BLUE,   NebulaColour::PINK,   NebulaColour::PURPLE, NebulaColour::GREEN,
-                                       NebulaColour::YELLOW, NebulaColour::ORANGE, NebulaColour::RED,    NebulaColour::CYAN};
+constexpr NebulaColour AllColours[] = {NebulaColour::BLUE,  NebulaColour::PINK,   NebulaColour::PURPLE,
+                                       NebulaColour::GREEN, NebulaColour::YELLOW, NebulaColour::ORANGE,
+                                       NebulaColour::RED,   NebulaColour::CYAN};
 
 Ref<Sector> ActiveSector() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
@@ -93,7 +94,8 @@ void ChangeSectorAppearanceScreen::onMadeCurrentPanel(bool navigatedForward) {
 void ChangeSectorAppearanceScreen::RefreshNebulaColourToggles(const CustomSectorAppearance& customSector) {
     // Read first: each toggle's handler writes its own bit back.
     const NebulaColour colours = customSector.spaceConstructorParams.NebulaColors;
-    for (const NebulaColourToggle& entry : nebulaColourToggles) entry.toggle->SetOn(HasAny(colours, entry.nebulaColour));
+    for (const NebulaColourToggle& entry : nebulaColourToggles)
+        entry.toggle->SetOn(HasAny(colours, entry.nebulaColour));
 }
 
 void ChangeSectorAppearanceScreen::RefreshCustomSettingsVisible() {
@@ -166,7 +168,8 @@ void ChangeSectorAppearanceScreen::EnterSectorSeedValueConfirm(EnterNumberScreen
 }
 
 void SectorAppearanceOptions::OnCreated() {
-    ChangeSectorAppearanceButton->Clicked.Subscribe(*this, [] { ScreenNavigatorExtensions::ShowChangeSectorAppearanceScreen(); });
+    ChangeSectorAppearanceButton->Clicked.Subscribe(
+        *this, [] { ScreenNavigatorExtensions::ShowChangeSectorAppearanceScreen(); });
     RenameSectorButton->Clicked.Subscribe(*this, &Self::RenameSectorButtonClick);
     RefreshSectorNameLabel();
 }
@@ -182,12 +185,14 @@ void SectorAppearanceOptions::RenameSectorButtonClick() {
     const Ref<Sector> sector = ActiveSector();
     if (!sector) return;
     const Ref<SectorAppearanceOptions> self = *this;
-    ScreenNavigatorExtensions::ShowRenameSectorScreen(*sector, [self](RenameUnitScreen& handler, bool rename, const std::string& name) {
-        if (self) self->RenameSectorButtonClickCallback(handler, rename, name);
-    });
+    ScreenNavigatorExtensions::ShowRenameSectorScreen(
+        *sector, [self](RenameUnitScreen& handler, bool rename, const std::string& name) {
+            if (self) self->RenameSectorButtonClickCallback(handler, rename, name);
+        });
 }
 
-void SectorAppearanceOptions::RenameSectorButtonClickCallback(RenameUnitScreen&, bool rename, const std::string& newName) {
+void SectorAppearanceOptions::RenameSectorButtonClickCallback(RenameUnitScreen&, bool rename,
+                                                              const std::string& newName) {
     if (!rename) return;
     if (const Ref<Sector> sector = ActiveSector()) sector->Name = newName;
     RefreshSectorNameLabel();

@@ -7,8 +7,8 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Text/TextFormattingHelper.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
@@ -23,9 +23,10 @@
 #include "UI/Screens/Test/GodModeMessages.h"
 
 DESCRIBE(ChangeUnitCargoScreen) {
-    schema.Fields(REQUIRED(SelectedCargoIconImage), REQUIRED(TitleLabel), REQUIRED(cargoUsageSlider), REQUIRED(RemoveCargoButton),
-                  REQUIRED(SelectedCargoQuantityText), REQUIRED(SelectedCargoQuantitySlider), REQUIRED(CargoInfoButton),
-                  REQUIRED(InfoRoot), REQUIRED(CargoItemList), REQUIRED(SelectedLabel), REQUIRED(AddCargoButton),
+    schema.Fields(REQUIRED(SelectedCargoIconImage), REQUIRED(TitleLabel), REQUIRED(cargoUsageSlider),
+                  REQUIRED(RemoveCargoButton), REQUIRED(SelectedCargoQuantityText),
+                  REQUIRED(SelectedCargoQuantitySlider), REQUIRED(CargoInfoButton), REQUIRED(InfoRoot),
+                  REQUIRED(CargoItemList), REQUIRED(SelectedLabel), REQUIRED(AddCargoButton),
                   REQUIRED(AddCargoQuantityButton), REQUIRED(DeductCargoQuantityButton));
 }
 DESCRIBE(CargoOptions) {
@@ -34,14 +35,17 @@ DESCRIBE(CargoOptions) {
 }
 DESCRIBE(UnitMassiveCargoLoadout) { schema.Actions(ACTION(Apply)); }
 
-Ref<CargoBayComponent> ChangeUnitCargoScreen::GetHold() const { return unit ? unit->GetCargoBayComponent() : Ref<CargoBayComponent>(); }
+Ref<CargoBayComponent> ChangeUnitCargoScreen::GetHold() const {
+    return unit ? unit->GetCargoBayComponent() : Ref<CargoBayComponent>();
+}
 
 void ChangeUnitCargoScreen::awake() {
     EngineScreen::awake();
     SelectedCargoQuantitySlider->ValueChanged.Subscribe(*this, &Self::SelectedCargoQuantitySlider_ValueChanged);
     RemoveCargoButton->Clicked.Subscribe(*this, &Self::RemoveCargoButtonClick);
     CargoInfoButton->Clicked.Subscribe(*this, &Self::ShowCargoInfo);
-    CargoItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, const Row&, const Row&) { RefreshSelectedItemInfo(); });
+    CargoItemList->SelectedItemChanged.Subscribe(*this,
+                                                 [this](auto&, const Row&, const Row&) { RefreshSelectedItemInfo(); });
     AddCargoButton->Clicked.Subscribe(*this, &Self::AddCargoButtonClick);
     AddCargoQuantityButton->Clicked.Subscribe(*this, [this] { ChangeCargoQuantity(1); });
     DeductCargoQuantityButton->Clicked.Subscribe(*this, [this] { ChangeCargoQuantity(-1); });
@@ -144,7 +148,8 @@ void ChangeUnitCargoScreen::AddCargoButtonClick() {
         "Select Cargo...", false, [](CargoPickerScreen& picker) { picker.AutoSetCargoAmountSliderToMax = false; });
 }
 
-void ChangeUnitCargoScreen::CargoPickerItemPicked(CargoPickerScreen& sender, const std::optional<CargoPickerResult>& result) {
+void ChangeUnitCargoScreen::CargoPickerItemPicked(CargoPickerScreen& sender,
+                                                  const std::optional<CargoPickerResult>& result) {
     if (sender.IsCurrentScreen()) sender.NavigateBack();
     const Ref<CargoBayComponent> hold = GetHold();
     if (!result || !result->cargoClass || result->Quantity <= 0 || !hold) return;
@@ -168,7 +173,9 @@ void ChangeUnitCargoScreen::ShowCargoInfo() {
         ScreenNavigatorExtensions::ShowCargoInfoScreen(row->cargoClass);
 }
 
-Ref<Unit> CargoOptions::GetTargetUnit() const { return GodModeMessages::GetLocalOrTargetUnit(TargetLocalUnitToggle->IsOn()); }
+Ref<Unit> CargoOptions::GetTargetUnit() const {
+    return GodModeMessages::GetLocalOrTargetUnit(TargetLocalUnitToggle->IsOn());
+}
 
 Ref<CargoBayComponent> CargoOptions::GetTargetCargoBayComponent() const {
     const Ref<Unit> target = GetTargetUnit();

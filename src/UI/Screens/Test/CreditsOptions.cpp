@@ -16,16 +16,17 @@
 #include "UI/Screens/Test/GodModeMessages.h"
 
 DESCRIBE(CreditsOptions) {
-    schema.Fields(FIELD(CreditValues), REQUIRED(ButtonsTransform), REQUIRED(ButtonPrefab), FIELD(FactionTargetPlayerToggle),
-                  FIELD(FactionTargetCurrentTargetToggle));
+    schema.Fields(FIELD(CreditValues), REQUIRED(ButtonsTransform), REQUIRED(ButtonPrefab),
+                  FIELD(FactionTargetPlayerToggle), FIELD(FactionTargetCurrentTargetToggle));
 }
 DESCRIBE(ButtonChangeCredits) { schema.Fields(FIELD(Change)); }
 DESCRIBE(ButtonSetCredits) { schema.Fields(FIELD(Credits)); }
 DESCRIBE(ButtonForceWinScenario) {}
 
 FactionTarget CreditsOptions::GetFactionTarget() const {
-    return FactionTargetCurrentTargetToggle && FactionTargetCurrentTargetToggle->IsOn() ? FactionTarget::CurrentTargetFaction
-                                                                                        : FactionTarget::PlayerFaction;
+    return FactionTargetCurrentTargetToggle && FactionTargetCurrentTargetToggle->IsOn()
+               ? FactionTarget::CurrentTargetFaction
+               : FactionTarget::PlayerFaction;
 }
 
 Ref<Faction> CreditsOptions::GetFaction() const {
@@ -43,7 +44,9 @@ void CreditsOptions::ApplyToFaction(TestCreditsOperation operation, int creditsV
     switch (operation) {
         case TestCreditsOperation::Add: faction.ApplyTransaction(creditsValue, FactionTransactionType::Gift); break;
         case TestCreditsOperation::Remove: faction.ApplyTransaction(-creditsValue, FactionTransactionType::Gift); break;
-        case TestCreditsOperation::Set: faction.ApplyTransaction(creditsValue - before, FactionTransactionType::Gift); break;
+        case TestCreditsOperation::Set:
+            faction.ApplyTransaction(creditsValue - before, FactionTransactionType::Gift);
+            break;
     }
     const int after = faction.GetCredits();
     if (after == before) return;
@@ -61,14 +64,16 @@ void CreditsOptions::OnCreated() { CreateButtons(); }
 
 // With the target's faction chosen, the buttons wait for a target that has one.
 void CreditsOptions::OnUpdate() {
-    const bool usable = GetFactionTarget() != FactionTarget::CurrentTargetFaction || GodModeMessages::GetHudTargetFaction();
+    const bool usable =
+        GetFactionTarget() != FactionTarget::CurrentTargetFaction || GodModeMessages::GetHudTargetFaction();
     for (const Ref<Button>& button : buttons)
         if (button) button->SetInteractable(usable);
 }
 
 void CreditsOptions::CreateButtons() {
     CreateButton(TestCreditsOperation::Set, 0);
-    for (const TestCreditsOperation operation : {TestCreditsOperation::Add, TestCreditsOperation::Remove, TestCreditsOperation::Set})
+    for (const TestCreditsOperation operation :
+         {TestCreditsOperation::Add, TestCreditsOperation::Remove, TestCreditsOperation::Set})
         for (const int amount : CreditValues) CreateButton(operation, amount);
 }
 
@@ -98,7 +103,8 @@ void ButtonChangeCredits::OnCreated() {
 
 void ButtonChangeCredits::Click() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    if (engine && engine->GetLocalPlayer()) engine->AddCreditsToPlayerFactionWithMsg(Change, FactionTransactionType::Gift);
+    if (engine && engine->GetLocalPlayer())
+        engine->AddCreditsToPlayerFactionWithMsg(Change, FactionTransactionType::Gift);
 }
 
 void ButtonSetCredits::OnCreated() {

@@ -7,6 +7,7 @@ class Button;
 class Faction;
 class Toggle;
 
+// What a credits button of god mode does with its amount.
 enum class TestCreditsOperation { Add = 0, Remove = 1, Set = 2 };
 ENUM_NAMES(TestCreditsOperation, Add, Remove, Set)
 

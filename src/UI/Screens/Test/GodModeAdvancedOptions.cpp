@@ -5,8 +5,9 @@
 #include "Platform/Widgets/Toggle.h"
 
 DESCRIBE(GodModeAdvancedOptions) {
-    schema.Fields(REQUIRED(UnitUpdateEnabledToggle), REQUIRED(NpcUpdateEnabledToggle), REQUIRED(NpcPathfindingEnabledToggle),
-                  REQUIRED(NpcTargettingEnabledToggle), REQUIRED(ScanningEnabledToggle), REQUIRED(CollisionEnabledToggle),
+    schema.Fields(REQUIRED(UnitUpdateEnabledToggle), REQUIRED(NpcUpdateEnabledToggle),
+                  REQUIRED(NpcPathfindingEnabledToggle), REQUIRED(NpcTargettingEnabledToggle),
+                  REQUIRED(ScanningEnabledToggle), REQUIRED(CollisionEnabledToggle),
                   REQUIRED(FactionUpdateEnabledToggle), REQUIRED(FactionAIUpdateEnabledToggle),
                   REQUIRED(FleetUpdateEnabledToggle));
 }
@@ -26,6 +27,7 @@ void GodModeAdvancedOptions::OnCreated() {
     };
     for (const auto& [toggle, flag] : bindings) {
         toggle->SetOnWithoutNotify(debug.*flag);
-        toggle->ValueChanged.Subscribe(*this, [flag](bool value) { GameSettings::Current().debugSettings.Get()->*flag = value; });
+        toggle->ValueChanged.Subscribe(
+            *this, [flag](bool value) { GameSettings::Current().debugSettings.Get()->*flag = value; });
     }
 }

@@ -9,8 +9,8 @@
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
@@ -109,7 +109,8 @@ void GodModeGeneralOptions::OnCreated() {
              const Ref<Unit> target = GetHudTarget();
              if (!target || !target->IsDockable()) return;
              const int undocked = target->GetComponents()->UndockAllDockedUnits();
-             GodModeMessages::Show(undocked < 1 ? "No docked ships were found" : Format("{0} ship(s) were undocked", undocked));
+             GodModeMessages::Show(undocked < 1 ? "No docked ships were found"
+                                                : Format("{0} ship(s) were undocked", undocked));
          }},
         {ForceTargetFactionToRetireButton,
          [] {
@@ -193,13 +194,15 @@ void GodModeGeneralOptions::TakeControlOfFactionClick(bool abandonExisting) {
     const Ref<Faction> target = GodModeMessages::GetHudTargetFaction();
     if (!target) return GodModeMessages::ShowError("No target faction found. Select a target in the HUD first.");
     if (target == Engine().GetLocalFaction())
-        return GodModeMessages::ShowError("Cannot switch control to current faction. Select a different target in the HUD.");
+        return GodModeMessages::ShowError(
+            "Cannot switch control to current faction. Select a different target in the HUD.");
     try {
         if (abandonExisting)
             FactionControlUtil::SwitchLocalPlayerFactionToAndDestroyExisting(*target);
         else
             FactionControlUtil::SwitchLocalPlayerFactionToAndAutomateExisting(*target);
-        GodModeMessages::Show("Switched control to " + Engine().GetLocalFaction()->GetLongNameElseShort(), MessageBoxIcon::Ok);
+        GodModeMessages::Show("Switched control to " + Engine().GetLocalFaction()->GetLongNameElseShort(),
+                              MessageBoxIcon::Ok);
     } catch (const std::exception& error) {
         Log::Error("{0}", error.what());
         GodModeMessages::ShowError("An error occured taking control of the target faction.");
@@ -209,7 +212,8 @@ void GodModeGeneralOptions::TakeControlOfFactionClick(bool abandonExisting) {
 void GodModeGeneralOptions::LeaveFactionButtonClick() {
     const Ref<Faction> local = Engine().GetLocalFaction();
     if (!local || local->GetValidShipAndStationCount() < 2)
-        return GodModeMessages::Show("Leaving a faction requires more than one item of property", MessageBoxIcon::Warning);
+        return GodModeMessages::Show("Leaving a faction requires more than one item of property",
+                                     MessageBoxIcon::Warning);
     try {
         Ref<Faction> oldFaction, newFaction;
         FactionControlUtil::LeaveCurrentPlayerFactionAndAutomate(oldFaction, newFaction);

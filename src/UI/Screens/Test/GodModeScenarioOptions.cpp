@@ -9,7 +9,9 @@
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Screens/Test/GodModeMessages.h"
 
-DESCRIBE(GodModeScenarioOptions) { schema.Fields(REQUIRED(AllowStationCaptureToggle), REQUIRED(AllowAbandonShipToggle)); }
+DESCRIBE(GodModeScenarioOptions) {
+    schema.Fields(REQUIRED(AllowStationCaptureToggle), REQUIRED(AllowAbandonShipToggle));
+}
 DESCRIBE(GodModeIntelOptions) { schema.Fields(REQUIRED(DiscoverEverythingButton), REQUIRED(ClearIntelButton)); }
 
 namespace {

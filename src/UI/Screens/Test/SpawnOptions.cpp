@@ -14,12 +14,12 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
-#include "Engine/WorldSeeding/AsteroidSeeding.h"
-#include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/UnitSeries.h"
-#include "Engine/Units/Unit.h"
+#include "Engine/WorldSeeding/AsteroidSeeding.h"
+#include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Math/Random.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/Format.h"
@@ -35,15 +35,16 @@
 #include "UI/Screens/Test/GodModeMessages.h"
 
 DESCRIBE(SpawnOptions) {
-    schema.Fields(REQUIRED(SpawnEveryShipButton), REQUIRED(SpawnBanditHorde), REQUIRED(SpawnBanditHordeMultiSectorButton),
-                  REQUIRED(SpawnEveryStationButton), REQUIRED(SpawnPlayerFleet8SmallShipsButton),
-                  REQUIRED(SpawnPlayerFleet8LargeShipsButton), REQUIRED(SpawnPlayerMiningFleetButton),
-                  REQUIRED(SpawnPlayerPropertyLowButton), REQUIRED(SpawnPlayerPropertyMediumButton),
-                  REQUIRED(SpawnPlayerPropertyHighButton), REQUIRED(SpawnAsteroidTypeA), REQUIRED(SpawnAsteroidTypeH));
+    schema.Fields(REQUIRED(SpawnEveryShipButton), REQUIRED(SpawnBanditHorde),
+                  REQUIRED(SpawnBanditHordeMultiSectorButton), REQUIRED(SpawnEveryStationButton),
+                  REQUIRED(SpawnPlayerFleet8SmallShipsButton), REQUIRED(SpawnPlayerFleet8LargeShipsButton),
+                  REQUIRED(SpawnPlayerMiningFleetButton), REQUIRED(SpawnPlayerPropertyLowButton),
+                  REQUIRED(SpawnPlayerPropertyMediumButton), REQUIRED(SpawnPlayerPropertyHighButton),
+                  REQUIRED(SpawnAsteroidTypeA), REQUIRED(SpawnAsteroidTypeH));
 }
 DESCRIBE(SpawnOwnerToggles) {
-    schema.Fields(FIELD(SpawnOwnershipPlayerToggle), FIELD(SpawnOwnershipBanditsToggle), FIELD(SpawnOwnershipAbandonedToggle),
-                  FIELD(SpawnOwnershipCurrentTargetToggle));
+    schema.Fields(FIELD(SpawnOwnershipPlayerToggle), FIELD(SpawnOwnershipBanditsToggle),
+                  FIELD(SpawnOwnershipAbandonedToggle), FIELD(SpawnOwnershipCurrentTargetToggle));
 }
 DESCRIBE(SpawnUnitTypeOptions) {
     schema.Fields(FIELD(CreateFleetToggle), FIELD(UnitTypeFilter), FIELD(Spacing), REQUIRED(ButtonsTransform),
@@ -73,7 +74,8 @@ void SpawnPlayerFleet(Spawn spawn) {
     const Ref<Faction> faction = SpawnEngine().GetLocalFaction();
     const Ref<Sector> sector = SpawnEngine().GetActiveSector();
     if (!faction || !sector) return;
-    spawn(*faction, *sector, SpawnUtils::GetSpawnSectorPositionFromLocalUnit(SpawnEngine().GetLocalUnit(), FleetDistance), FleetSize);
+    spawn(*faction, *sector,
+          SpawnUtils::GetSpawnSectorPositionFromLocalUnit(SpawnEngine().GetLocalUnit(), FleetDistance), FleetSize);
     GodModeMessages::Show(Format("{0} ships were spawned in current sector", FleetSize));
 }
 
@@ -97,7 +99,9 @@ Ref<Button> MakeButton(Button& prefab, Ref<SceneObject> parent, const std::strin
 
 void SpawnOptions::OnCreated() {
     SpawnEveryShipButton->Clicked.Subscribe(*this, [] {
-        Guarded([] { GodModeMessages::Show(Format("{0} ships were spawned in current sector", SpawnUtils::SpawnEveryShip())); });
+        Guarded([] {
+            GodModeMessages::Show(Format("{0} ships were spawned in current sector", SpawnUtils::SpawnEveryShip()));
+        });
     });
     SpawnBanditHorde->Clicked.Subscribe(*this, [] {
         const Ref<Sector> sector = SpawnEngine().GetLocalPlayerSector();
@@ -108,24 +112,19 @@ void SpawnOptions::OnCreated() {
     SpawnEveryStationButton->Clicked.Subscribe(*this, [] {
         GodModeMessages::Show(Format("{0} stations were spawned in current sector", SpawnUtils::SpawnEveryStation()));
     });
-    SpawnPlayerFleet8SmallShipsButton->Clicked.Subscribe(*this, [] {
-        Guarded([] { SpawnPlayerFleet(SpawnUtils::SpawnFleetWithSmallUnits); });
-    });
-    SpawnPlayerFleet8LargeShipsButton->Clicked.Subscribe(*this, [] {
-        Guarded([] { SpawnPlayerFleet(SpawnUtils::SpawnFleetWithLargerUnits); });
-    });
-    SpawnPlayerMiningFleetButton->Clicked.Subscribe(*this, [] {
-        Guarded([] { SpawnPlayerFleet(SpawnUtils::SpawnFleetWithLargerMiningUnits); });
-    });
+    SpawnPlayerFleet8SmallShipsButton->Clicked.Subscribe(
+        *this, [] { Guarded([] { SpawnPlayerFleet(SpawnUtils::SpawnFleetWithSmallUnits); }); });
+    SpawnPlayerFleet8LargeShipsButton->Clicked.Subscribe(
+        *this, [] { Guarded([] { SpawnPlayerFleet(SpawnUtils::SpawnFleetWithLargerUnits); }); });
+    SpawnPlayerMiningFleetButton->Clicked.Subscribe(
+        *this, [] { Guarded([] { SpawnPlayerFleet(SpawnUtils::SpawnFleetWithLargerMiningUnits); }); });
     SpawnPlayerPropertyLowButton->Clicked.Subscribe(*this, [] { SpawnPlayerProperty(0.08f, 0.16f, 8, 5); });
     SpawnPlayerPropertyMediumButton->Clicked.Subscribe(*this, [] { SpawnPlayerProperty(0.15f, 0.2f, 6, 3); });
     SpawnPlayerPropertyHighButton->Clicked.Subscribe(*this, [] { SpawnPlayerProperty(0.25f, 0.35f, 4, 1); });
-    SpawnAsteroidTypeA->Clicked.Subscribe(*this, [] {
-        Guarded([] { SpawnAsteroid(GameController::Instance()->unitClasses->AsteroidTypeA); });
-    });
-    SpawnAsteroidTypeH->Clicked.Subscribe(*this, [] {
-        Guarded([] { SpawnAsteroid(GameController::Instance()->unitClasses->AsteroidTypeH); });
-    });
+    SpawnAsteroidTypeA->Clicked.Subscribe(
+        *this, [] { Guarded([] { SpawnAsteroid(GameController::Instance()->unitClasses->AsteroidTypeA); }); });
+    SpawnAsteroidTypeH->Clicked.Subscribe(
+        *this, [] { Guarded([] { SpawnAsteroid(GameController::Instance()->unitClasses->AsteroidTypeH); }); });
 }
 
 void SpawnOptions::SpawnBanditHordeMultiSectorButtonClick() {
@@ -141,8 +140,8 @@ void SpawnOptions::SpawnBanditHordeMultiSectorButtonClick() {
 void SpawnOptions::SpawnPlayerProperty(float stationChance, float shipChance, float stationPower, float shipPower) {
     const Ref<Sector> sector = SpawnEngine().GetLocalPlayerSector();
     if (!sector) return ReportOnSpawnPlayerUnits({});
-    ReportOnSpawnPlayerUnits(SpawnUtils::SpawnPropertyEverywhere(SpawnEngine().GetLocalFaction(), *sector, 5, stationChance,
-                                                                 shipChance, 4, 20, stationPower, shipPower));
+    ReportOnSpawnPlayerUnits(SpawnUtils::SpawnPropertyEverywhere(
+        SpawnEngine().GetLocalFaction(), *sector, 5, stationChance, shipChance, 4, 20, stationPower, shipPower));
 }
 
 void SpawnOptions::ReportOnSpawnPlayerUnits(const std::vector<Ref<Unit>>& units) {
@@ -150,13 +149,16 @@ void SpawnOptions::ReportOnSpawnPlayerUnits(const std::vector<Ref<Unit>>& units)
         return GodModeMessages::Show("No units were spawned. It's possible there are too many units already",
                                      MessageBoxIcon::Warning);
     const auto countOf = [&](UnitType type) {
-        return std::ranges::count_if(units, [type](const Ref<Unit>& unit) { return unit && unit->GetUnitType() == type; });
+        return std::ranges::count_if(units,
+                                     [type](const Ref<Unit>& unit) { return unit && unit->GetUnitType() == type; });
     };
-    GodModeMessages::Show(Format("Spawned {0} stations and {1} ships", countOf(UnitType::Station), countOf(UnitType::Ship)));
+    GodModeMessages::Show(
+        Format("Spawned {0} stations and {1} ships", countOf(UnitType::Station), countOf(UnitType::Ship)));
 }
 
 void SpawnOptions::SpawnAsteroid(Ref<UnitClass> asteroidClass) {
-    const Vector3 candidate = SpawnUtils::GetSpawnSectorPositionFromLocalUnit(SpawnEngine().GetLocalUnit(), AsteroidDistance);
+    const Vector3 candidate =
+        SpawnUtils::GetSpawnSectorPositionFromLocalUnit(SpawnEngine().GetLocalUnit(), AsteroidDistance);
     const Ref<Sector> sector = SpawnEngine().GetActiveSector();
     if (!sector || !asteroidClass || !asteroidClass->UnitPrefab)
         return GodModeMessages::Show("Failed to find position to spawn asteroid", MessageBoxIcon::Warning);
@@ -226,8 +228,9 @@ std::vector<Ref<UnitClass>> SpawnUnitTypeOptions::GetSpawnableUnitClasses() cons
 
 void SpawnUnitTypeOptions::CreateButtons() {
     for (const Ref<UnitClass>& unitClass : GetSpawnableUnitClasses()) {
-        const Ref<Button> button = MakeButton(*ButtonPrefab, ButtonsTransform,
-                                              Format("{0} (ID: {1})", unitClass->GetClassAndSeriesName(false), unitClass->UniqueID));
+        const Ref<Button> button =
+            MakeButton(*ButtonPrefab, ButtonsTransform,
+                       Format("{0} (ID: {1})", unitClass->GetClassAndSeriesName(false), unitClass->UniqueID));
         button->Clicked.Subscribe(*this, [this, unitClass] {
             if (unitClass) UnitClassClick(*unitClass);
         });
@@ -250,7 +253,8 @@ std::optional<std::string> SpawnUnitTypeOptions::ValidateSpawnUnitClass(const Un
 }
 
 void SpawnUnitTypeOptions::UnitClassClick(UnitClass& unitClass) {
-    if (const std::optional<std::string> refusal = ValidateSpawnUnitClass(unitClass)) return GodModeMessages::ShowError(*refusal);
+    if (const std::optional<std::string> refusal = ValidateSpawnUnitClass(unitClass))
+        return GodModeMessages::ShowError(*refusal);
     Ref<Faction> owner;
     const std::vector<Ref<Unit>> units = TrySpawnUnitClass(unitClass, owner);
     if (units.empty()) return GodModeMessages::ShowError("Failed to spawn any units");
@@ -269,11 +273,12 @@ std::vector<Ref<Unit>> SpawnUnitTypeOptions::TrySpawnUnitClass(UnitClass& unitCl
         owner = GetSpawnFaction();
         const Vector3 base = SpawnUtils::GetSpawnSectorPositionFromLocalUnit(engine.GetLocalUnit(), UnitRowDistance);
         const Ref<Sector> sector = engine.GetLocalPlayerSector();
-        const bool silent = !(unitClass.unitType == UnitType::Station && unitClass.stationPurpose == StationPurpose::SectorControl);
+        const bool silent =
+            !(unitClass.unitType == UnitType::Station && unitClass.stationPurpose == StationPurpose::SectorControl);
         for (int i = 0; sector && i < GetSpawnUnitCount(); ++i)
             if (const Ref<Unit> unit = SpawnUtils::SpawnUnit(*unitClass.UnitPrefab, *sector,
-                                                             base + Vector3{Spacing * static_cast<float>(i), 0, 0}, owner,
-                                                             true, false, silent))
+                                                             base + Vector3{Spacing * static_cast<float>(i), 0, 0},
+                                                             owner, true, false, silent))
                 units.push_back(unit);
         if (IsOn(CreateFleetToggle) && owner && !units.empty()) {
             if (const Ref<FactionAIBase> ai = owner->GetFactionAI())
@@ -292,13 +297,14 @@ std::vector<Ref<Unit>> SpawnUnitTypeOptions::TrySpawnUnitClass(UnitClass& unitCl
 
 int SpawnCargoContainerOptions::GetSpawnQuantity() const {
     const float curve = std::clamp(std::pow(QuantitySlider->GetValue(), SliderPower), 0.0f, 1.0f);
-    return static_cast<int>(std::ceil(static_cast<float>(MinQuantity) + static_cast<float>(MaxQuantity - MinQuantity) * curve));
+    return static_cast<int>(
+        std::ceil(static_cast<float>(MinQuantity) + static_cast<float>(MaxQuantity - MinQuantity) * curve));
 }
 
 void SpawnCargoContainerOptions::OnCreated() {
     for (const Ref<CargoClass>& cargoClass : GetSpawnableCargoClasses()) {
-        const Ref<Button> button =
-            MakeButton(*ButtonPrefab, ButtonsTransform, Format("{0} (ID: {1})", cargoClass->ClassName, cargoClass->UniqueId));
+        const Ref<Button> button = MakeButton(*ButtonPrefab, ButtonsTransform,
+                                              Format("{0} (ID: {1})", cargoClass->ClassName, cargoClass->UniqueId));
         button->Clicked.Subscribe(*this, [this, cargoClass] {
             if (cargoClass) CargoClassClick(*cargoClass);
         });
@@ -307,7 +313,9 @@ void SpawnCargoContainerOptions::OnCreated() {
     QuantitySlider->ValueChanged.Subscribe(*this, [this](float) { RefreshQuantitySldierText(); });
 }
 
-void SpawnCargoContainerOptions::RefreshQuantitySldierText() { CountSliderText->SetText(Format("{0:N0}", GetSpawnQuantity())); }
+void SpawnCargoContainerOptions::RefreshQuantitySldierText() {
+    CountSliderText->SetText(Format("{0:N0}", GetSpawnQuantity()));
+}
 
 std::vector<Ref<CargoClass>> SpawnCargoContainerOptions::GetSpawnableCargoClasses() const {
     std::vector<Ref<CargoClass>> classes;
@@ -324,8 +332,8 @@ void SpawnCargoContainerOptions::CargoClassClick(CargoClass& cargoClass) {
     const Ref<Unit> unit = TrySpawnCargoContainer(cargoClass, owner);
     if (!unit) return GodModeMessages::ShowError("Failed to spawn any units");
     const std::string name = UnitExtensions::GetFriendlyName(*unit, false);
-    GodModeMessages::Show(owner ? Format("{0} spawned in current sector for {1} ({2})", name, owner->GetShortNameElseLong(),
-                                         owner->UniqueId)
+    GodModeMessages::Show(owner ? Format("{0} spawned in current sector for {1} ({2})", name,
+                                         owner->GetShortNameElseLong(), owner->UniqueId)
                                 : "Abandoned " + name + " spawned",
                           MessageBoxIcon::Ok);
 }
@@ -333,7 +341,8 @@ void SpawnCargoContainerOptions::CargoClassClick(CargoClass& cargoClass) {
 Ref<Unit> SpawnCargoContainerOptions::TrySpawnCargoContainer(CargoClass& cargoClass, Ref<Faction>& owner) {
     try {
         EngineKVO& engine = SpawnEngine();
-        if (!engine.GetLocalUnit() || !engine.GetActiveSector()) throw std::runtime_error("Cannot determine location to spawn");
+        if (!engine.GetLocalUnit() || !engine.GetActiveSector())
+            throw std::runtime_error("Cannot determine location to spawn");
         const Ref<Sector> sector = engine.GetLocalUnitSector();
         if (!sector || !engine.CanSpawnUnitsInSector(*sector, UnitType::Cargo, 1))
             throw std::runtime_error("Cannnot spawn: too many units in sector");

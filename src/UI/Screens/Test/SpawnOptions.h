@@ -13,6 +13,7 @@ class Unit;
 class UnitClass;
 enum class UnitType;
 
+// Whose the units that god mode spawns are.
 enum class SpawnOwnership { Unknown = 0, Player = 1, Abandoned = 2, Bandits = 3, CurrentTarget = 4 };
 ENUM_NAMES(SpawnOwnership, Unknown, Player, Abandoned, Bandits, CurrentTarget)
 
@@ -53,7 +54,7 @@ public:
     Ref<Toggle> SpawnOwnershipAbandonedToggle;
     Ref<Toggle> SpawnOwnershipCurrentTargetToggle;
 
-    SpawnOwnership GetOwnership() const;  // the first that is on of abandoned, player, target and bandits
+    SpawnOwnership GetOwnership() const;   // the first that is on of abandoned, player, target and bandits
     Ref<Faction> GetSpawnFaction() const;  // throws when the owner asked for is missing
 };
 

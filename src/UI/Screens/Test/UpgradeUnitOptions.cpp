@@ -60,10 +60,12 @@ void UpgradeUnitOptions::OnUpdate() {
         if (button) button->SetInteractable(usable);
 }
 
-Ref<Unit> UpgradeUnitOptions::GetTargetUnit() const { return GodModeMessages::GetLocalOrTargetUnit(TargetLocalUnitToggle->IsOn()); }
+Ref<Unit> UpgradeUnitOptions::GetTargetUnit() const {
+    return GodModeMessages::GetLocalOrTargetUnit(TargetLocalUnitToggle->IsOn());
+}
 
 std::vector<Ref<ComponentBay>> UpgradeUnitOptions::FindBaysForComponentClass(const Unit& unit,
-                                                                            const ComponentClass& componentClass) {
+                                                                             const ComponentClass& componentClass) {
     std::vector<Ref<ComponentBay>> bays;
     const Ref<UnitComponentHolder> holder = unit.GetComponents();
     if (!holder) throw std::runtime_error("The unit has no systems");

@@ -25,7 +25,8 @@ public:
     Ref<Unit> GetTargetUnit() const;
     void UpgradeUnit(ComponentClass& componentClass);
     void CustomUpgradeButtonClick();
-    static std::vector<Ref<ComponentBay>> FindBaysForComponentClass(const Unit& unit, const ComponentClass& componentClass);
+    static std::vector<Ref<ComponentBay>> FindBaysForComponentClass(const Unit& unit,
+                                                                    const ComponentClass& componentClass);
     static std::vector<Ref<ComponentClass>> GetOfferedClasses();
 
 protected:

@@ -31,8 +31,9 @@
 #include "UI/UIController.h"
 
 DESCRIBE(DockedShipsScreen) {
-    schema.Fields(REQUIRED(UnitContextButton), REQUIRED(TitleText), FIELD(NavigateBackWhenUnitInvaild), REQUIRED(CargoTransferButton),
-                  REQUIRED(EnterShipButton), REQUIRED(OrdersButton), REQUIRED(UndockButton), REQUIRED(ItemList));
+    schema.Fields(REQUIRED(UnitContextButton), REQUIRED(TitleText), FIELD(NavigateBackWhenUnitInvaild),
+                  REQUIRED(CargoTransferButton), REQUIRED(EnterShipButton), REQUIRED(OrdersButton),
+                  REQUIRED(UndockButton), REQUIRED(ItemList));
 }
 DESCRIBE(DockingBayButtonController) {
     schema.Fields(FIELD(ButtonDeactivateType), FIELD(Button), FIELD(DockedShipsLabelObsolete), FIELD(DockedShipsLabel));
@@ -85,7 +86,9 @@ void DockedShipsScreen::refresh() {
     ItemList->LocalFaction = Kvo().GetLocalFaction();
     ItemList->Refresh();
     RefreshSelectedItemButtons();
-    if (IsHangarValid()) TitleText->SetText("Docked Ships - " + UnitExtensions::GetFriendlyName(*hangar->GetUnitComponents()->GetUnit(), false));
+    if (IsHangarValid())
+        TitleText->SetText("Docked Ships - " +
+                           UnitExtensions::GetFriendlyName(*hangar->GetUnitComponents()->GetUnit(), false));
 }
 
 void DockedShipsScreen::update() {
@@ -95,7 +98,8 @@ void DockedShipsScreen::update() {
 bool DockedShipsScreen::NavigateBackWhenInvalid() {
     if (!NavigateBackWhenUnitInvaild || !GetBackTarget() || (hangar && IsHangarValid())) return false;
     const Ref<Unit> player = PlayerCurrentUnit();
-    if (player && player->IsValidAndNotDestroyed()) UIController::Instance()->QuickMsg->AddMessage("Lost contact with target");
+    if (player && player->IsValidAndNotDestroyed())
+        UIController::Instance()->QuickMsg->AddMessage("Lost contact with target");
     NavigateBack();
     return true;
 }
@@ -138,7 +142,8 @@ void DockedShipsScreen::ShowOrders() {
 }
 
 void DockedShipsScreen::CargoTransfer() {
-    if (CanDoCargoTransfer()) ScreenNavigatorExtensions::ShowCargoTransferScreen(PlayerCurrentUnit(), GetSelectedUnit());
+    if (CanDoCargoTransfer())
+        ScreenNavigatorExtensions::ShowCargoTransferScreen(PlayerCurrentUnit(), GetSelectedUnit());
 }
 
 // The hangar button
@@ -156,7 +161,8 @@ bool DockingBayButtonController::ShouldButtonBeEnabled() const {
     if (!engine) return false;  // a game being loaded
     const Ref<WorldBase> world = engine->GetWorld();
     const Ref<Faction> local = engine->GetLocalFaction();
-    if (!unit || !unit->IsValidAndNotDestroyed() || !world || !world->GetPermissions().AllowDockUIDockedShips || !UnitExtensions::GetHangar(*unit) || !local)
+    if (!unit || !unit->IsValidAndNotDestroyed() || !world || !world->GetPermissions().AllowDockUIDockedShips ||
+        !UnitExtensions::GetHangar(*unit) || !local)
         return false;
     if (UnitExtensions::HasSameRootUnitAsPlayer(*unit)) return true;
     return local->Intel && local->Intel->IsUnitDiscoveredOrOwned(unit, std::numeric_limits<float>::max());
@@ -194,5 +200,6 @@ void DockingBayButtonController::Refresh() {
 
 void DockingBayButtonController::Click() {
     if (unit)
-        if (const Ref<UnitHangar> hangar = UnitExtensions::GetHangar(*unit)) ScreenNavigatorExtensions::ShowDockedShipsScreen(hangar);
+        if (const Ref<UnitHangar> hangar = UnitExtensions::GetHangar(*unit))
+            ScreenNavigatorExtensions::ShowDockedShipsScreen(hangar);
 }

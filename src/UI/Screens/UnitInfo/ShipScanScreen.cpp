@@ -6,8 +6,8 @@
 #include "Common/Units/UnitType.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Asteroids/AsteroidClass.h"
-#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/People/Person.h"
 #include "Engine/People/PersonExtensions.h"
@@ -31,20 +31,24 @@
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Cargo/ShipCargoItemList.h"
 #include "UI/Screens/Docked/DockedShipItemList.h"
-#include "UI/Screens/ShipInfo/CargoFactoryLists.h"
 #include "UI/Screens/Equipment/UnitComponentsScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/Screens/ShipInfo/CargoFactoryLists.h"
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 
 DESCRIBE(ShipScanScreen) {
-    schema.Fields(REQUIRED(FactionContextButton), FIELD(FactionRoot), REQUIRED(UnitRenderImage), REQUIRED(DockingBayButtonController), FIELD(PanelsRoot),
-                  FIELD(DefaultPanel), REQUIRED(TogglesRoot), REQUIRED(DockedShipsToggle), REQUIRED(FactoryToggle), REQUIRED(CargoToggle),
-                  REQUIRED(ComponentsToggle), REQUIRED(AsteroidToggle), REQUIRED(PilotRoot), REQUIRED(PilotText), REQUIRED(CurrentOrderRoot),
-                  REQUIRED(PassengersLabelRoot), REQUIRED(PassengersLabel), REQUIRED(ShipNameLabel), REQUIRED(CargoItemList),
-                  REQUIRED(ComponentsList), REQUIRED(DockedShipsList), REQUIRED(CargoFactoryList), REQUIRED(UnitConditionController), REQUIRED(HullSliderRoot),
-                  REQUIRED(HullSlider), REQUIRED(CargoSliderRoot), REQUIRED(CargoSlider), REQUIRED(CapacitorSliderRoot),
-                  REQUIRED(CapacitorSlider), REQUIRED(CurrentOrderText), REQUIRED(AsteroidYieldLabel), REQUIRED(AsteroidYieldTypesLabel))
+    schema
+        .Fields(REQUIRED(FactionContextButton), FIELD(FactionRoot), REQUIRED(UnitRenderImage),
+                REQUIRED(DockingBayButtonController), FIELD(PanelsRoot), FIELD(DefaultPanel), REQUIRED(TogglesRoot),
+                REQUIRED(DockedShipsToggle), REQUIRED(FactoryToggle), REQUIRED(CargoToggle), REQUIRED(ComponentsToggle),
+                REQUIRED(AsteroidToggle), REQUIRED(PilotRoot), REQUIRED(PilotText), REQUIRED(CurrentOrderRoot),
+                REQUIRED(PassengersLabelRoot), REQUIRED(PassengersLabel), REQUIRED(ShipNameLabel),
+                REQUIRED(CargoItemList), REQUIRED(ComponentsList), REQUIRED(DockedShipsList),
+                REQUIRED(CargoFactoryList), REQUIRED(UnitConditionController), REQUIRED(HullSliderRoot),
+                REQUIRED(HullSlider), REQUIRED(CargoSliderRoot), REQUIRED(CargoSlider), REQUIRED(CapacitorSliderRoot),
+                REQUIRED(CapacitorSlider), REQUIRED(CurrentOrderText), REQUIRED(AsteroidYieldLabel),
+                REQUIRED(AsteroidYieldTypesLabel))
         .Actions(ACTION(FactionInfoButtonClick));
 }
 
@@ -67,7 +71,9 @@ std::string ShipScanScreen::GetPassengersText() const {
 std::string ShipScanScreen::GetAsteroidYieldTypes(const Asteroid& asteroid) {
     if (!asteroid.asteroidClass || asteroid.asteroidClass->AsteroidYieldItems.empty()) return "-";
     std::vector<AsteroidYieldItem> items = asteroid.asteroidClass->AsteroidYieldItems;
-    const auto nameOf = [](const AsteroidYieldItem& item) { return item.cargoClass ? item.cargoClass->ClassName : std::string("-"); };
+    const auto nameOf = [](const AsteroidYieldItem& item) {
+        return item.cargoClass ? item.cargoClass->ClassName : std::string("-");
+    };
     if (items.size() == 1) return nameOf(items[0]);
     float total = 0;
     for (const AsteroidYieldItem& item : items) total += item.Weight;
@@ -105,7 +111,8 @@ void ShipScanScreen::refresh() {
     CurrentOrderRoot->SetActive(normalShip);
     PilotRoot->SetActive(normalShip);
     if (normalShip) {
-        CurrentOrderText->SetText(OrdersHelper::GetOrdersTextAndFleetStatus(scanned, EngineKVO::Instance()->GetLocalFaction()));
+        CurrentOrderText->SetText(
+            OrdersHelper::GetOrdersTextAndFleetStatus(scanned, EngineKVO::Instance()->GetLocalFaction()));
         PilotText->SetText(GetPilotText(scanned));
     }
     ShipNameLabel->SetText(UnitExtensions::GetFriendlyName(scanned, false));
@@ -127,7 +134,8 @@ void ShipScanScreen::refresh() {
     if (hold) {
         CargoSlider->RefreshFromCargoBayComponent(hold);
         const UIButtonColorSettings& colours = *GameSettings::Current().UIButtonColors;
-        SelectableExtensions::SetTextColor(*CargoToggle, UnitExtensions::HasAnyCargo(scanned) ? colours.DefaultTextColor : colours.NoItemsTextColor);
+        SelectableExtensions::SetTextColor(
+            *CargoToggle, UnitExtensions::HasAnyCargo(scanned) ? colours.DefaultTextColor : colours.NoItemsTextColor);
     }
     const bool capacitor = holder && holder->Capacitor;
     CapacitorSliderRoot->SetActive(capacitor);

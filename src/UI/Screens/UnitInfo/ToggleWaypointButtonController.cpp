@@ -3,8 +3,8 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Player/GamePlayer.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Button.h"
 
@@ -15,11 +15,14 @@ void ToggleWaypointButtonController::OnCreated() {
     if (Button) Button->Clicked.Subscribe(*this, &Self::ButtonClick);
 }
 
-bool ToggleWaypointButtonController::HasValidTarget() const { return CurrentTarget && CurrentTarget->IsValidAndNotDestroyed(); }
+bool ToggleWaypointButtonController::HasValidTarget() const {
+    return CurrentTarget && CurrentTarget->IsValidAndNotDestroyed();
+}
 
 void ToggleWaypointButtonController::OnUpdate() {
     if (Button) Button->SetInteractable(WorldHelper::AllowToggleWaypoint(CurrentTarget));
-    if (ToggleOnObject) ToggleOnObject->SetActive(HasValidTarget() && UnitExtensions::IsPlayerCustomPathTarget(*CurrentTarget));
+    if (ToggleOnObject)
+        ToggleOnObject->SetActive(HasValidTarget() && UnitExtensions::IsPlayerCustomPathTarget(*CurrentTarget));
 }
 
 void ToggleWaypointButtonController::ButtonClick() {

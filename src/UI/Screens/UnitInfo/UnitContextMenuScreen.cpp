@@ -34,8 +34,8 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
-#include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMapScreen.h"
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
@@ -43,16 +43,17 @@
 #include "UI/UIController.h"
 
 DESCRIBE(UnitContextMenuScreen) {
-    schema.Fields(REQUIRED(PassengersLabel), REQUIRED(PassengersLabelRoot), REQUIRED(HullSliderRoot), REQUIRED(HullSlider),
-                  REQUIRED(CapacitorSliderRoot), REQUIRED(CapacitorSlider), REQUIRED(CargoSliderRoot), REQUIRED(CargoSlider),
-                  REQUIRED(PayBountyButton), REQUIRED(UnitRenderImage), REQUIRED(UnitConditionController), REQUIRED(DestructableRoot),
-                  REQUIRED(OwnedUnitRoot), REQUIRED(ScanUnitButton), REQUIRED(PilotRoot), REQUIRED(PilotNameLabel),
-                  REQUIRED(RenamePilotButton), REQUIRED(UnitPathIconsDisplay), REQUIRED(FactionContextButton), REQUIRED(PassengersButton),
-                  REQUIRED(UpgradeButton), REQUIRED(UnitNameLabel), REQUIRED(RenameButton), REQUIRED(OrdersButton),
-                  REQUIRED(SetWaypointButton), REQUIRED(EnterUnitButton), REQUIRED(ViewUnitButton), REQUIRED(ShowCargoButton),
-                  REQUIRED(InfoButton), REQUIRED(SelfDestructButton), REQUIRED(DismantleButton), REQUIRED(CargoTransferButton),
-                  REQUIRED(BuyShipButton), REQUIRED(FactionRoot), FIELD(DockingBayButtonController), REQUIRED(ComponentsButton),
-                  REQUIRED(CommsButton));
+    schema.Fields(
+        REQUIRED(PassengersLabel), REQUIRED(PassengersLabelRoot), REQUIRED(HullSliderRoot), REQUIRED(HullSlider),
+        REQUIRED(CapacitorSliderRoot), REQUIRED(CapacitorSlider), REQUIRED(CargoSliderRoot), REQUIRED(CargoSlider),
+        REQUIRED(PayBountyButton), REQUIRED(UnitRenderImage), REQUIRED(UnitConditionController),
+        REQUIRED(DestructableRoot), REQUIRED(OwnedUnitRoot), REQUIRED(ScanUnitButton), REQUIRED(PilotRoot),
+        REQUIRED(PilotNameLabel), REQUIRED(RenamePilotButton), REQUIRED(UnitPathIconsDisplay),
+        REQUIRED(FactionContextButton), REQUIRED(PassengersButton), REQUIRED(UpgradeButton), REQUIRED(UnitNameLabel),
+        REQUIRED(RenameButton), REQUIRED(OrdersButton), REQUIRED(SetWaypointButton), REQUIRED(EnterUnitButton),
+        REQUIRED(ViewUnitButton), REQUIRED(ShowCargoButton), REQUIRED(InfoButton), REQUIRED(SelfDestructButton),
+        REQUIRED(DismantleButton), REQUIRED(CargoTransferButton), REQUIRED(BuyShipButton), REQUIRED(FactionRoot),
+        FIELD(DockingBayButtonController), REQUIRED(ComponentsButton), REQUIRED(CommsButton));
 }
 
 namespace Screens = ScreenNavigatorExtensions;
@@ -96,7 +97,8 @@ void UnitContextMenuScreen::CloseIfCurrent() {
     ScreenNavigator& navigator = UI::GetNavigator();
     const Ref<ScreenBase> current = navigator.GetCurrentScreen();
     const Ref<ScreenBase> back = GetBackTarget();
-    if (current && current.Is<MessageBoxScreen>() && current->GetBackTarget() == this && back) navigator.NavigateBackTo(*back);
+    if (current && current.Is<MessageBoxScreen>() && current->GetBackTarget() == this && back)
+        navigator.NavigateBackTo(*back);
 }
 
 void UnitContextMenuScreen::refresh() {
@@ -154,11 +156,14 @@ std::string UnitContextMenuScreen::GetPassengersText() const {
 }
 
 bool UnitContextMenuScreen::CanBuyShipFrom(Ref<Unit> target) {
-    if (!target || !target->GetFaction() || !target->IsDockable() || !DockFacilitiesUI::ShouldShowBuyShipButton(target)) return false;
+    if (!target || !target->GetFaction() || !target->IsDockable() || !DockFacilitiesUI::ShouldShowBuyShipButton(target))
+        return false;
     return target->GetFaction()->RequestDock(target, Engine().GetLocalFaction());
 }
 
-bool UnitContextMenuScreen::CanDoCargoTransfer() const { return unit && WorldHelper::CanTransferCargoToUnit(Engine().GetPlayerUnit(), unit); }
+bool UnitContextMenuScreen::CanDoCargoTransfer() const {
+    return unit && WorldHelper::CanTransferCargoToUnit(Engine().GetPlayerUnit(), unit);
+}
 
 void UnitContextMenuScreen::RefreshCommonButtons() {
     SetShown(BuyShipButton, CanBuyShipFrom(unit));
@@ -183,7 +188,8 @@ void UnitContextMenuScreen::RefreshOwnedUnitButtons() {
     const bool shipOrStation = type == UnitType::Ship || type == UnitType::Station;
     const bool building = holder && holder->IsUnderConstructionOrDismantling();
     SetShown(PayBountyButton, UnitExtensions::UnitPilotHasBounty(shown));
-    SetShown(SelfDestructButton, UnitExtensions::CouldBeSelfDestructed(shown) && engine.CanPlayerSelfDestructUnit(unit));
+    SetShown(SelfDestructButton,
+             UnitExtensions::CouldBeSelfDestructed(shown) && engine.CanPlayerSelfDestructUnit(unit));
     SetShown(RenameButton, engine.CanPlayerRenameUnit(unit));
     SetShown(RenamePilotButton, engine.CanPlayerRenameUnitNpcPilot(unit));
     const Ref<UnitClass> unitClass = shown.GetUnitClass();
@@ -196,7 +202,8 @@ void UnitContextMenuScreen::RefreshOwnedUnitButtons() {
     SetShown(PassengersButton, shipOrStation && holder && !building && holder->GetPassengerCount() > 0);
     SelectableExtensions::SetTextColorFromActiveState(*ShowCargoButton, UnitExtensions::HasAnyCargo(shown));
     SetShown(CargoTransferButton, CanDoCargoTransfer());
-    SetShown(DismantleButton, UnitExtensions::CouldBeDismantled(shown) && UnitExtensions::CanDismantleNow(shown, engine.GetLocalFaction()));
+    SetShown(DismantleButton, UnitExtensions::CouldBeDismantled(shown) &&
+                                  UnitExtensions::CanDismantleNow(shown, engine.GetLocalFaction()));
 }
 
 // Actions
@@ -224,7 +231,8 @@ void UnitContextMenuScreen::Scan() {
 }
 
 void UnitContextMenuScreen::EnterUnit() {
-    if (const Ref<Unit> target = Live(); target && WorldHelper::CanEnterUnitFromCurrentUnit(*target)) WorldHelper::EnterUnit(*target);
+    if (const Ref<Unit> target = Live(); target && WorldHelper::CanEnterUnitFromCurrentUnit(*target))
+        WorldHelper::EnterUnit(*target);
 }
 
 void UnitContextMenuScreen::ViewUnit() {
@@ -300,8 +308,8 @@ void UnitContextMenuScreen::BuyShip() {
     if (dock != target && owner && owner != engine.GetLocalFaction()) {
         owner->GetOrCreateAttitude(engine.GetLocalFaction());
         if (!owner->RequestDock(target, engine.GetLocalFaction()))
-            return UIController::Instance()->ShowMessageBox("The ship dealer has refused to trade with you", MessageBoxButtons::Ok, {},
-                                                            MessageBoxIcon::Warning);
+            return UIController::Instance()->ShowMessageBox("The ship dealer has refused to trade with you",
+                                                            MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
     }
     if (target->GetShipTrader()) Screens::ShowShipTradeScreen(target);
 }
@@ -340,7 +348,8 @@ void UnitContextMenuScreen::PayBounty() {
     const int amount = SaturateToInt(total);
     if (amount <= BountyConfirmAbove) return PayValidBounties(amount);
     UIController::Instance()->ShowMessageBox(
-        Format("Are you sure you want to pay {0:N0} credits to remove the bounty?", amount), MessageBoxButtons::OkCancel,
+        Format("Are you sure you want to pay {0:N0} credits to remove the bounty?", amount),
+        MessageBoxButtons::OkCancel,
         [menu = Ref<UnitContextMenuScreen>(*this), amount](auto&, MessageBoxResult result) {
             if (result == MessageBoxResult::Ok && menu) menu->PayValidBounties(amount);
         },

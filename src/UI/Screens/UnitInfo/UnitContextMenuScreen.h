@@ -39,8 +39,8 @@ public:
     Ref<::FactionContextButton> FactionContextButton;
     Ref<Button> PassengersButton, UpgradeButton;
     Ref<Label> UnitNameLabel;
-    Ref<Button> RenameButton, OrdersButton, SetWaypointButton, EnterUnitButton, ViewUnitButton, ShowCargoButton, InfoButton,
-        SelfDestructButton, DismantleButton, CargoTransferButton, BuyShipButton;
+    Ref<Button> RenameButton, OrdersButton, SetWaypointButton, EnterUnitButton, ViewUnitButton, ShowCargoButton,
+        InfoButton, SelfDestructButton, DismantleButton, CargoTransferButton, BuyShipButton;
     Ref<::Unit> unit;
     Ref<SceneObject> FactionRoot;
     Ref<::DockingBayButtonController> DockingBayButtonController;  // may be left out

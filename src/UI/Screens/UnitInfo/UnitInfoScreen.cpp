@@ -33,11 +33,13 @@
 DESCRIBE(HangarBayList) {}
 DESCRIBE(HangarBayItem) { schema.Fields(REQUIRED(TitleLabel)); }
 DESCRIBE(UnitInfoScreen) {
-    schema.Fields(REQUIRED(HangarButton), REQUIRED(BaysButton), REQUIRED(ShowCargoButton), REQUIRED(BaysListUI), REQUIRED(HangarBaysList), REQUIRED(CargoFactoryProfileList),
-                  REQUIRED(ComponentBaysRoot), REQUIRED(HangarBaysRoot), REQUIRED(CargoRoot), REQUIRED(FactoryRoot), REQUIRED(ClassLabel),
-                  REQUIRED(DescriptionButton), REQUIRED(FactoryToggle), REQUIRED(DescriptionLabel), REQUIRED(DescriptionRoot),
-                  FIELD(ManufacturerLabel), FIELD(Previewer), FIELD(ShipImage), REQUIRED(ShipNameLabel), REQUIRED(ShipStatsGenerator),
-                  REQUIRED(StatsButton), REQUIRED(StatsRoot), FIELD(CargoItemList));
+    schema.Fields(REQUIRED(HangarButton), REQUIRED(BaysButton), REQUIRED(ShowCargoButton), REQUIRED(BaysListUI),
+                  REQUIRED(HangarBaysList), REQUIRED(CargoFactoryProfileList), REQUIRED(ComponentBaysRoot),
+                  REQUIRED(HangarBaysRoot), REQUIRED(CargoRoot), REQUIRED(FactoryRoot), REQUIRED(ClassLabel),
+                  REQUIRED(DescriptionButton), REQUIRED(FactoryToggle), REQUIRED(DescriptionLabel),
+                  REQUIRED(DescriptionRoot), FIELD(ManufacturerLabel), FIELD(Previewer), FIELD(ShipImage),
+                  REQUIRED(ShipNameLabel), REQUIRED(ShipStatsGenerator), REQUIRED(StatsButton), REQUIRED(StatsRoot),
+                  FIELD(CargoItemList));
 }
 
 // Hangar bays
@@ -81,7 +83,9 @@ std::vector<Ref<ComponentBay>> UnitInfoScreen::GetInfoBays(const ::Unit& unit) {
     std::vector<Ref<ComponentBay>> bays;
     for (const Ref<ComponentBay>& bay : GetUnitComponentBays(unit))
         if (bay && bay->bayType && bay->bayType->ShowInInfoUI) bays.push_back(bay);
-    std::ranges::stable_sort(bays, {}, [](const Ref<ComponentBay>& bay) { return std::pair(bay->bayType->OrderInTradeUI, bay->GetObject().GetName()); });
+    std::ranges::stable_sort(bays, {}, [](const Ref<ComponentBay>& bay) {
+        return std::pair(bay->bayType->OrderInTradeUI, bay->GetObject().GetName());
+    });
     return bays;
 }
 
@@ -134,7 +138,8 @@ void UnitInfoScreen::OnModeToggle(PanelMode mode, bool on) {
 }
 
 void UnitInfoScreen::UpdatePanelVisibility() {
-    const Ref<SceneObject> panels[] = {DescriptionRoot, ComponentBaysRoot, StatsRoot, CargoRoot, HangarBaysRoot, FactoryRoot};
+    const Ref<SceneObject> panels[] = {DescriptionRoot, ComponentBaysRoot, StatsRoot,
+                                       CargoRoot,       HangarBaysRoot,    FactoryRoot};
     for (int mode = 0; mode < 6; ++mode) panels[mode]->SetActive(static_cast<int>(panelMode) == mode);
 }
 
@@ -179,11 +184,14 @@ void UnitInfoScreen::refresh() {
             ShipStatsGenerator->Refresh();
         }
         std::string name;
-        if (unitClass && shipOrStation) name = unitClass->GetClassAndSeriesName(false);
-        else if (unitClass && unitClass->UnitPrefab) name = unitClass->UnitPrefab->ClassName;
+        if (unitClass && shipOrStation)
+            name = unitClass->GetClassAndSeriesName(false);
+        else if (unitClass && unitClass->UnitPrefab)
+            name = unitClass->UnitPrefab->ClassName;
         ShipNameLabel->SetText(name);
         if (ManufacturerLabel) {
-            const std::string maker = unitClass && unitClass->Manufacturer ? unitClass->Manufacturer->GetShortNameElseLong() : std::string();
+            const std::string maker =
+                unitClass && unitClass->Manufacturer ? unitClass->Manufacturer->GetShortNameElseLong() : std::string();
             ManufacturerLabel->SetText(maker.empty() ? "Unknown" : maker);
         }
         UpdateDescription(unitClass && !unitClass->Description.empty());
@@ -200,7 +208,8 @@ void UnitInfoScreen::refresh() {
     const Ref<CargoFactoryProfile> profile = GetValidCargoFactoryProfile();
     SetShown(FactoryToggle, static_cast<bool>(profile));
     std::vector<Ref<UnitHangarBay>> hangarBays = GetUnitHangarBays(*unit);
-    std::ranges::stable_sort(hangarBays, std::greater<>(), [](const Ref<UnitHangarBay>& bay) { return ValueOf(bay->MaxHullType); });
+    std::ranges::stable_sort(hangarBays, std::greater<>(),
+                             [](const Ref<UnitHangarBay>& bay) { return ValueOf(bay->MaxHullType); });
     HangarBaysList->SetItems(std::move(hangarBays));
     if (profile)
         CargoFactoryProfileList->SetItems(CargoFactoryProfileItemListUI::GetItems(*profile));

@@ -53,16 +53,16 @@ public:
     Ref<Toggle> DescriptionButton, FactoryToggle;
     Ref<Label> DescriptionLabel;
     Ref<SceneObject> DescriptionRoot;
-    Ref<Label> ManufacturerLabel;             // may be none
-    Ref<ActiveUnitPreviewerUI> Previewer;     // may be none
-    Ref<Image> ShipImage;                     // may be none
+    Ref<Label> ManufacturerLabel;          // may be none
+    Ref<ActiveUnitPreviewerUI> Previewer;  // may be none
+    Ref<Image> ShipImage;                  // may be none
     Ref<Label> ShipNameLabel;
     Ref<::ShipStatsGenerator> ShipStatsGenerator;
     bool ShowingStats = true;
     Ref<Toggle> StatsButton;
     Ref<SceneObject> StatsRoot;
-    Ref<::Unit> unit;  // set by the opener
-    Ref<ShipCargoItemList> CargoItemList;     // may be none; nothing fills it here
+    Ref<::Unit> unit;                      // set by the opener
+    Ref<ShipCargoItemList> CargoItemList;  // may be none; nothing fills it here
 
     Ref<::UnitClass> GetUnitClass() const;
     PanelMode GetPanelMode() const { return panelMode; }

@@ -1,21 +1,22 @@
 #include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
 
-#include "UI/Controls/Showing.h"
 #include <limits>
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-#include "Engine/Sectors/SectorExtensions.h"
-#include "Engine/Settings/GameSettings.h"
+
 #include "Engine/Asteroids/AsteroidCluster.h"
+#include "Engine/Asteroids/AsteroidType.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Settings/AI/IntelSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitPlanet.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Image.h"
-#include "Engine/Asteroids/AsteroidType.h"
+#include "UI/Controls/Showing.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ Forces Muster(const std::vector<Ref<Unit>>& units, Predicate counts) {
     Forces forces;
     for (const Ref<Unit>& unit : units) {
         if (!unit || !unit->IsValidAndNotDestroyed() || !counts(unit)) continue;
-        if (!forces.Foremost || GetStanding(*unit->GetUnitClass()) > GetStanding(*forces.Foremost)) forces.Foremost = unit->GetUnitClass();
+        if (!forces.Foremost || GetStanding(*unit->GetUnitClass()) > GetStanding(*forces.Foremost))
+            forces.Foremost = unit->GetUnitClass();
         forces.IsUnderAttack = forces.IsUnderAttack || unit->IsUnderAttack();
     }
     return forces;
@@ -58,7 +60,9 @@ void ShowForces(Image& image, const Forces& forces) {
 }  // namespace
 
 DESCRIBE(SectorDisplayIcons) {
-    schema.Fields(REQUIRED(OwnedShipsImage), REQUIRED(OwnedStationsImage), REQUIRED(HostileShipsImage), REQUIRED(HostilesStationsImage), REQUIRED(AsteroidIconImage), FIELD(RestrictedNavigationImage), FIELD(UnitUnderAttackImage), FIELD(PlanetImage), FIELD(ShowImages), FIELD(ShowSectorTypeImages));
+    schema.Fields(REQUIRED(OwnedShipsImage), REQUIRED(OwnedStationsImage), REQUIRED(HostileShipsImage),
+                  REQUIRED(HostilesStationsImage), REQUIRED(AsteroidIconImage), FIELD(RestrictedNavigationImage),
+                  FIELD(UnitUnderAttackImage), FIELD(PlanetImage), FIELD(ShowImages), FIELD(ShowSectorTypeImages));
 }
 
 void SectorDisplayIcons::Refresh() {
@@ -107,7 +111,9 @@ Forces SectorDisplayIcons::FindDiscoveredHostileShips(Sector& sector) {
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
     if (!player || !player->Intel->SectorHasRecentHostileShips(sector, AnyAge)) return {};
     const IntelSettings& intel = *GameSettings::Current().intelSettings;
-    return MusterKnownHostiles(sector, UnitType::Ship, *player, sector.IsActive() ? intel.NonStaticTargetPersistTimeActiveSector : intel.NonStaticTargetPersistTime);
+    return MusterKnownHostiles(
+        sector, UnitType::Ship, *player,
+        sector.IsActive() ? intel.NonStaticTargetPersistTimeActiveSector : intel.NonStaticTargetPersistTime);
 }
 
 Forces SectorDisplayIcons::FindDiscoveredHostileStations(Sector& sector) {

@@ -1,10 +1,10 @@
 #include "UI/Screens/UniverseMap/SectorPathIconsDisplay.h"
 
-#include "UI/Controls/Showing.h"
-#include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
 #include "Platform/Widgets/Graphic.h"
+#include "UI/Controls/Showing.h"
 
 DESCRIBE(SectorPathIconsDisplay) { schema.Fields(REQUIRED(MissionPathIcon), REQUIRED(CustomPathIcon)); }
 

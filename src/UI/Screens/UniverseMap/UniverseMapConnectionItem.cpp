@@ -1,30 +1,34 @@
 #include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
 
-#include "UI/Controls/Showing.h"
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/ColorSettings.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Engine/Waypoints/PlayerWaypointPath.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Image.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
+#include "UI/Controls/Showing.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
 DESCRIBE(UniverseMapConnectionItem) { schema.Fields(REQUIRED(image), REQUIRED(WaypointImage)); }
 
 bool UniverseMapConnectionItem::IsStub() const {
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
-    return !UniverseMap->IgnoreIntel && Neighbour.IsStableConnection() && player && !player->Intel->HasWormholeBeenEntered(GetConnectingGate());
+    return !UniverseMap->IgnoreIntel && Neighbour.IsStableConnection() && player &&
+           !player->Intel->HasWormholeBeenEntered(GetConnectingGate());
 }
 
 bool UniverseMapConnectionItem::IsGateConnectionOnPlayerWaypointPath(const Wormhole& gate) {
     PlayerWaypointController& waypoints = *EngineKVO::Instance()->WaypointController;
-    const auto usesGate = [&](const Ref<PlayerWaypointPath>& path) { return UniverseMapScreen::IsGateConnectionOnPlayerWaypointPath(*path, gate); };
+    const auto usesGate = [&](const Ref<PlayerWaypointPath>& path) {
+        return UniverseMapScreen::IsGateConnectionOnPlayerWaypointPath(*path, gate);
+    };
     return usesGate(waypoints.GetCustomPath()) || std::ranges::any_of(waypoints.GetMissionPaths(), usesGate);
 }
 
@@ -68,7 +72,8 @@ void UniverseMapConnectionItem::Resize() {
     const UniverseMapScreen& map = *UniverseMap;
     const float thickness = std::max(DefaultThickness * map.GetItemScale(), 1.f);
     const float fullLength = Length(GetSpan()) * map.DiscoveredSectorConnectionLengthMultiplier;
-    const float length = IsStub() ? map.SceneConnectionStubLength * map.ScaleFactor / map.GetDefaultScaleFactor() : fullLength * map.StableConnectionLengthMultiplierFudge;
+    const float length = IsStub() ? map.SceneConnectionStubLength * map.ScaleFactor / map.GetDefaultScaleFactor()
+                                  : fullLength * map.StableConnectionLengthMultiplierFudge;
     image->GetWidgetRect().SetSize({Round(length), thickness});
     WaypointImage->GetWidgetRect().SetSize({Round(fullLength), thickness});
 }

@@ -1,28 +1,32 @@
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 
-#include "UI/Controls/Showing.h"
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/GasClouds/GasCloudClass.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Settings/GameSettings.h"
-#include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
-#include "Engine/Factions/Faction.h"
-#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/Presentation/ColorSettings.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitGasCloud.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
+#include "UI/Controls/Showing.h"
+#include "UI/Screens/UniverseMap/SectorDisplayIcons.h"
 #include "UI/Screens/UniverseMap/SectorPathIconsDisplay.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
-#include "Engine/GasClouds/GasCloudClass.h"
-#include "Engine/Units/UnitClass.h"
 
 DESCRIBE(UniverseMapItemUI) {
-    schema.Fields(REQUIRED(button), REQUIRED(NameLabel), REQUIRED(image), REQUIRED(HighlightImage), REQUIRED(SelectedImage), REQUIRED(PatrolPathCreatorImage), REQUIRED(SectorControlImage), REQUIRED(PlayerUnitImage), REQUIRED(PlanetImage), REQUIRED(AsteroidIconImage), REQUIRED(GasCloudImage), REQUIRED(sectorDisplayIcons), REQUIRED(sectorPathIconsDisplay));
+    schema.Fields(REQUIRED(button), REQUIRED(NameLabel), REQUIRED(image), REQUIRED(HighlightImage),
+                  REQUIRED(SelectedImage), REQUIRED(PatrolPathCreatorImage), REQUIRED(SectorControlImage),
+                  REQUIRED(PlayerUnitImage), REQUIRED(PlanetImage), REQUIRED(AsteroidIconImage),
+                  REQUIRED(GasCloudImage), REQUIRED(sectorDisplayIcons), REQUIRED(sectorPathIconsDisplay));
 }
 
 DESCRIBE(UniverseMapSectorDisplayIcons) { schema.Fields(REQUIRED(PropertyImage)); }
@@ -86,7 +90,8 @@ void UniverseMapItemUI::RefreshSectorNameLabel() {
     constexpr float DisabledAlpha = 0.3f;
     const ColorSettings& colours = *GameSettings::Current().colorSettings;
     const Ref<Faction> owner = button->IsInteractable() ? sector->GetControllingFaction() : nullptr;
-    NameLabel->SetColour(owner ? colours.UniverseMapClaimedSectorLabelColor : colours.UniverseMapUnclaimedSectorLabelColor);
+    NameLabel->SetColour(owner ? colours.UniverseMapClaimedSectorLabelColor
+                               : colours.UniverseMapUnclaimedSectorLabelColor);
     NameLabel->SetBold(owner && owner->GetHomeSector() == sector);
     if (!button->IsInteractable()) NameLabel->SetAlpha(DisabledAlpha);
 }
@@ -94,7 +99,9 @@ void UniverseMapItemUI::RefreshSectorNameLabel() {
 void UniverseMapItemUI::RefreshSectorControlImage() {
     const Ref<Faction> owner = sector->GetControllingFaction();
     SetShown(SectorControlImage, static_cast<bool>(owner));
-    if (owner) SectorControlImage->SetColour(EngineKVO::Instance()->GetFactionHostilityColorForPlayerTarget(owner).WithAlpha(SectorControlImage->GetAlpha()));
+    if (owner)
+        SectorControlImage->SetColour(EngineKVO::Instance()->GetFactionHostilityColorForPlayerTarget(owner).WithAlpha(
+            SectorControlImage->GetAlpha()));
 }
 
 void UniverseMapItemUI::RefreshPlayerIcon() {
@@ -112,7 +119,9 @@ void UniverseMapItemUI::RefreshGasCloudImage(bool hasAsteroids) {
     const std::vector<Ref<Unit>>& clouds = sector->GetUnitsByType(UnitType::GasCloud);
     const bool isShown = !hasAsteroids && sector->HasGasClouds() && !clouds.empty();
     SetShown(GasCloudImage, isShown);
-    if (isShown) GasCloudImage->SetColour(clouds.front()->GetComponent<UnitGasCloud>()->gasCloudClass->UniverseMapSectorSpriteColor);
+    if (isShown)
+        GasCloudImage->SetColour(
+            clouds.front()->GetComponent<UnitGasCloud>()->gasCloudClass->UniverseMapSectorSpriteColor);
 }
 
 Vector3 UniverseMapItemUI::CalcLocalPosition() const { return UniverseMapUI->GetSectorLocalPosition(*sector); }
@@ -145,4 +154,6 @@ void UniverseMapItemUI::PlaceNameLabel() {
     NameLabel->GetObject().SetLocalScale(Vector3(scale));
 }
 
-void UniverseMapSectorDisplayIcons::Refresh() { SetShown(PropertyImage, sector && SectorExtensions::ContainsPlayerProperty(*sector)); }
+void UniverseMapSectorDisplayIcons::Refresh() {
+    SetShown(PropertyImage, sector && SectorExtensions::ContainsPlayerProperty(*sector));
+}

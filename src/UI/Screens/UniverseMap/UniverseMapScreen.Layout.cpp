@@ -1,4 +1,5 @@
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
 #include "Platform/Widgets/ScrollView.h"
@@ -6,7 +7,6 @@
 #include "UI/Screens/Orders/NewOrderTarget.h"
 #include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
-
 
 Vector3 UniverseMapScreen::GetLocalPosition(Vector3 mapPosition) const {
     const Vector3 offset = mapPosition - worldCenterMapPosition;
@@ -26,7 +26,8 @@ std::vector<Vector2> UniverseMapScreen::SpreadApart(std::vector<Vector2> points,
                 const float distance = Length(apart);
                 if (distance >= spacing * 0.999f) continue;
                 const float angle = static_cast<float>(j) * 2.4f;
-                const Vector2 direction = distance > spacing * 1e-3f ? apart / distance : Vector2(std::cos(angle), std::sin(angle));
+                const Vector2 direction =
+                    distance > spacing * 1e-3f ? apart / distance : Vector2(std::cos(angle), std::sin(angle));
                 const Vector2 push = direction * ((spacing - distance) / 2);
                 points[i] -= push;
                 points[j] += push;
@@ -42,13 +43,21 @@ Vector3 UniverseMapScreen::GetDrawnMapPosition(const Sector& sector) const {
     return drawn != drawnMapPositions.end() ? drawn->second : sector.MapPosition;
 }
 
-Vector3 UniverseMapScreen::GetSectorLocalPosition(const Sector& sector) const { return GetLocalPosition(GetDrawnMapPosition(sector)); }
+Vector3 UniverseMapScreen::GetSectorLocalPosition(const Sector& sector) const {
+    return GetLocalPosition(GetDrawnMapPosition(sector));
+}
 
-Vector3 UniverseMapScreen::ConvertMapAreaLocalPositionToWorld(Vector3 localPosition) const { return worldCenterMapPosition + ConvertMapAreaLocalSectorPosition(localPosition); }
+Vector3 UniverseMapScreen::ConvertMapAreaLocalPositionToWorld(Vector3 localPosition) const {
+    return worldCenterMapPosition + ConvertMapAreaLocalSectorPosition(localPosition);
+}
 
-Vector3 UniverseMapScreen::ConvertMapAreaLocalSectorPosition(Vector3 localPosition) const { return Vector3(localPosition.x, 0, localPosition.y) / ScaleFactor; }
+Vector3 UniverseMapScreen::ConvertMapAreaLocalSectorPosition(Vector3 localPosition) const {
+    return Vector3(localPosition.x, 0, localPosition.y) / ScaleFactor;
+}
 
-Vector3 UniverseMapScreen::GetViewWorldPosition() const { return ConvertMapAreaLocalPositionToWorld(ItemHolder->GetObject().GetLocalPosition()); }
+Vector3 UniverseMapScreen::GetViewWorldPosition() const {
+    return ConvertMapAreaLocalPositionToWorld(ItemHolder->GetObject().GetLocalPosition());
+}
 
 Rect UniverseMapScreen::GetMapRect() const {
     if (sectorsToRender.empty()) return {};
@@ -68,13 +77,18 @@ void UniverseMapScreen::PlaceSectorsApart() {
     drawnMapPositions.clear();
     for (std::size_t i = 0; i < sectorsToRender.size(); ++i) {
         const Vector3 at = sectorsToRender[i]->MapPosition;
-        if (points[i] != Vector2(at.x, at.z)) drawnMapPositions[sectorsToRender[i].Get()] = {points[i].x, at.y, points[i].y};
+        if (points[i] != Vector2(at.x, at.z))
+            drawnMapPositions[sectorsToRender[i].Get()] = {points[i].x, at.y, points[i].y};
     }
 }
 
-void UniverseMapScreen::UpdateItemHolderSize() { ItemHolder->SetSize(GetMapRect().GetSize() * ScaleFactor + GutterSize); }
+void UniverseMapScreen::UpdateItemHolderSize() {
+    ItemHolder->SetSize(GetMapRect().GetSize() * ScaleFactor + GutterSize);
+}
 
-void UniverseMapScreen::CenterOnMapPosition(Vector3 mapPosition) { ItemHolder->SetAnchoredPosition(-GetLocalPosition(mapPosition)); }
+void UniverseMapScreen::CenterOnMapPosition(Vector3 mapPosition) {
+    ItemHolder->SetAnchoredPosition(-GetLocalPosition(mapPosition));
+}
 
 void UniverseMapScreen::CenterOnSector(Ref<Sector> sector) {
     if (sector) CenterOnMapPosition(GetDrawnMapPosition(*sector));

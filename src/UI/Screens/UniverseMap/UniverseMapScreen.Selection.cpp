@@ -1,26 +1,29 @@
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
-#include "UI/Controls/Showing.h"
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Sectors/SectorExtensions.h"
-#include "Engine/Sectors/SectorTarget.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "UI/Controls/Showing.h"
+#include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Orders/NewOrderTarget.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
 #include "UI/Screens/Property/PropertyScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 
-Ref<Sector> UniverseMapScreen::GetSelectedSector() const { return selectedSectorItem ? selectedSectorItem->sector : nullptr; }
+Ref<Sector> UniverseMapScreen::GetSelectedSector() const {
+    return selectedSectorItem ? selectedSectorItem->sector : nullptr;
+}
 
 void UniverseMapScreen::SetSelectedSectorItem(Ref<UniverseMapItemUI> item) {
     const Ref<UniverseMapItemUI> previous = std::exchange(selectedSectorItem, item);
@@ -69,7 +72,8 @@ std::string UniverseMapScreen::GetSectorOwnershipDescription(const Sector& secto
     if (!owner) return "[Unclaimed]";
     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
     const bool isKnown = player && (owner == player || player->HasAttitudeToFaction(owner));
-    return (owner->GetHomeSector() == sector ? "Home of " : "Controlled by ") + (isKnown ? owner->Name : "an unknown empire");
+    return (owner->GetHomeSector() == sector ? "Home of " : "Controlled by ") +
+           (isKnown ? owner->Name : "an unknown empire");
 }
 
 Colour UniverseMapScreen::GetSectorOwnershipColor(const Sector& sector) {
@@ -82,10 +86,11 @@ std::string UniverseMapScreen::GetSectorHomeSectorsDescription(const Sector& sec
     constexpr std::size_t MostNamed = 3;
     std::vector<Ref<Faction>> residents = sector.GetFactionsHeadquartered();
     std::erase_if(residents, [&](const Ref<Faction>& faction) {
-        return !faction || faction == sector.GetControllingFaction() || faction->IsFreelancer() || faction->IsPlayerFaction() ||
-               !faction->IsKnownToPlayer() || faction->Name == sector.Name + " Bandits";
+        return !faction || faction == sector.GetControllingFaction() || faction->IsFreelancer() ||
+               faction->IsPlayerFaction() || !faction->IsKnownToPlayer() || faction->Name == sector.Name + " Bandits";
     });
-    std::ranges::stable_sort(residents, std::greater(), [](const Ref<Faction>& faction) { return faction->GetCachedNetWorth(); });
+    std::ranges::stable_sort(residents, std::greater(),
+                             [](const Ref<Faction>& faction) { return faction->GetCachedNetWorth(); });
     residents.resize(std::min(residents.size(), MostNamed));
 
     std::vector<std::string> names;
@@ -122,10 +127,15 @@ void UniverseMapScreen::WireButtons() {
     };
     onSelected(ViewSectorMapButton, [](Sector& sector) { ShowSectorMapScreen(sector); });
     onSelected(FlyToSectorButton, [this](Sector& sector) { FlyToSectorButtonClick(sector); });
-    onSelected(SetWaypointToSectorButton, [this](Sector& sector) { GetEng()->GetLocalPlayer()->SetCustomWaypointToSectorPosition(sector, {}, false); });
+    onSelected(SetWaypointToSectorButton, [this](Sector& sector) {
+        GetEng()->GetLocalPlayer()->SetCustomWaypointToSectorPosition(sector, {}, false);
+    });
     onSelected(RenameSectorButton, [this](Sector& sector) { RenameSectorButtonClick(sector); });
-    onSelected(ViewPropertyButton, [](Sector& sector) { ShowPropertyScreen([&](PropertyScreen& screen) { screen.SetSectorFilter(sector); }); });
-    onSelected(ViewFleetsButton, [](Sector& sector) { ShowFleetsScreen([&](FleetsScreen& screen) { screen.SetSectorFilter(sector); }); });
+    onSelected(ViewPropertyButton, [](Sector& sector) {
+        ShowPropertyScreen([&](PropertyScreen& screen) { screen.SetSectorFilter(sector); });
+    });
+    onSelected(ViewFleetsButton,
+               [](Sector& sector) { ShowFleetsScreen([&](FleetsScreen& screen) { screen.SetSectorFilter(sector); }); });
     onSelected(AllowSectorNavigationButton, [this](Sector& sector) { SetNavigationExcluded(sector, false); });
     onSelected(RestrictSectorNavigationButton, [this](Sector& sector) { SetNavigationExcluded(sector, true); });
     onSelected(ConfirmSectorSelectionButton, [this](Sector& sector) {
@@ -146,7 +156,8 @@ void UniverseMapScreen::FlyToSectorButtonClick(Sector& sector) {
 }
 
 void UniverseMapScreen::RenameSectorButtonClick(Sector& sector) {
-    const auto rename = [map = Ref(this), renamed = Ref(sector)](RenameUnitScreen&, bool confirmed, const std::string& name) {
+    const auto rename = [map = Ref(this), renamed = Ref(sector)](RenameUnitScreen&, bool confirmed,
+                                                                 const std::string& name) {
         if (!confirmed || !renamed) return;
         renamed->Name = name;
         if (!map) return;
@@ -157,6 +168,7 @@ void UniverseMapScreen::RenameSectorButtonClick(Sector& sector) {
 }
 
 void UniverseMapScreen::SetNavigationExcluded(Sector& sector, bool excluded) {
-    if (SectorExtensions::IsExcludedFromPlayerNavigation(sector) != excluded) GetEng()->GetLocalFaction()->ToggleAllowSectorNavigation(sector);
+    if (SectorExtensions::IsExcludedFromPlayerNavigation(sector) != excluded)
+        GetEng()->GetLocalFaction()->ToggleAllowSectorNavigation(sector);
     selectedSectorItem->Refresh();
 }

@@ -1,19 +1,18 @@
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
-#include "UI/Controls/Showing.h"
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Settings/GameSettings.h"
-#include "UI/EngineScreen.h"
-#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorNeighbour.h"
 #include "Engine/Sectors/WorldNavpoint.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/ColorSettings.h"
 #include "Engine/Waypoints/PlayerWaypointPath.h"
+#include "Math/Random.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Button.h"
@@ -21,12 +20,27 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
+#include "UI/Controls/Showing.h"
+#include "UI/EngineScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
+#include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 #include "UI/Screens/UniverseMap/UniverseMapZoomer.h"
-#include "Math/Random.h"
 
 DESCRIBE(UniverseMapScreen) {
-    schema.Fields(REQUIRED(ItemHolder), REQUIRED(MapScrollView), REQUIRED(Zoomer), FIELD(ItemPrefab), REQUIRED(SectorConnectionPrefab), REQUIRED(SectorUnstableConnectionPrefab), FIELD(ConnectionSprite), FIELD(ConnectionStubSprite), FIELD(ScaleFactor), FIELD(MinScaleFactor), FIELD(MaxScaleFactor), FIELD(MinItemScale), FIELD(ShowLabelsScaleFactorThreshold), FIELD(GutterSize), FIELD(SectorSpacing), FIELD(SceneConnectionStubLength), FIELD(DiscoveredSectorConnectionLengthMultiplier), FIELD(StableConnectionLengthMultiplierFudge), FIELD(ConnectionRotationZFudge), FIELD(ConnectionAlpha), FIELD(UseSecurityColors), FIELD(DefaultSceneColor), FIELD(DefaultSceneConnectionColor), REQUIRED(TitleLabel), REQUIRED(SelectedSceneRoot), REQUIRED(SelectedSectorLabel), REQUIRED(SelectedSectorOwnershipLabel), REQUIRED(SelectedSectorHomeSectorsLabel), REQUIRED(SelectedSectorSecurityRatingLabel), REQUIRED(ViewSectorMapButton), REQUIRED(FlyToSectorButton), REQUIRED(SetWaypointToSectorButton), REQUIRED(RenameSectorButton), REQUIRED(ViewPropertyButton), REQUIRED(ViewFleetsButton), REQUIRED(AllowSectorNavigationButton), REQUIRED(RestrictSectorNavigationButton), REQUIRED(ConfirmSectorSelectionButton), REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton));
+    schema.Fields(REQUIRED(ItemHolder), REQUIRED(MapScrollView), REQUIRED(Zoomer), FIELD(ItemPrefab),
+                  REQUIRED(SectorConnectionPrefab), REQUIRED(SectorUnstableConnectionPrefab), FIELD(ConnectionSprite),
+                  FIELD(ConnectionStubSprite), FIELD(ScaleFactor), FIELD(MinScaleFactor), FIELD(MaxScaleFactor),
+                  FIELD(MinItemScale), FIELD(ShowLabelsScaleFactorThreshold), FIELD(GutterSize), FIELD(SectorSpacing),
+                  FIELD(SceneConnectionStubLength), FIELD(DiscoveredSectorConnectionLengthMultiplier),
+                  FIELD(StableConnectionLengthMultiplierFudge), FIELD(ConnectionRotationZFudge), FIELD(ConnectionAlpha),
+                  FIELD(UseSecurityColors), FIELD(DefaultSceneColor), FIELD(DefaultSceneConnectionColor),
+                  REQUIRED(TitleLabel), REQUIRED(SelectedSceneRoot), REQUIRED(SelectedSectorLabel),
+                  REQUIRED(SelectedSectorOwnershipLabel), REQUIRED(SelectedSectorHomeSectorsLabel),
+                  REQUIRED(SelectedSectorSecurityRatingLabel), REQUIRED(ViewSectorMapButton),
+                  REQUIRED(FlyToSectorButton), REQUIRED(SetWaypointToSectorButton), REQUIRED(RenameSectorButton),
+                  REQUIRED(ViewPropertyButton), REQUIRED(ViewFleetsButton), REQUIRED(AllowSectorNavigationButton),
+                  REQUIRED(RestrictSectorNavigationButton), REQUIRED(ConfirmSectorSelectionButton),
+                  REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton));
 }
 
 void UniverseMapScreen::awake() {
@@ -134,7 +148,8 @@ void UniverseMapScreen::CreateItem(Sector& sector) {
     item.GetObject().SetName(sector.Name);
     item.Refresh();
     // Spread out, and without drawing on the game's own random numbers.
-    item.NextSectorIconsRefreshTime = Time::Now() + RandomGenerator(sector.UniqueId).NextFloat() * UniverseMapItemUI::SectorIconsRefreshTimeInterval;
+    item.NextSectorIconsRefreshTime =
+        Time::Now() + RandomGenerator(sector.UniqueId).NextFloat() * UniverseMapItemUI::SectorIconsRefreshTimeInterval;
     mapItems.push_back(item);
 }
 
@@ -148,12 +163,14 @@ void UniverseMapScreen::ApplyPlayerIntel() {
         SetShown(item, isShown);
         if (!isShown) SetShown(item->NameLabel, false);  // it lies in the names' layer
     }
-    for (const Ref<UniverseMapConnectionItem>& connection : sectorConnections) SetShown(connection, ShouldShowSectorConnection(*connection));
+    for (const Ref<UniverseMapConnectionItem>& connection : sectorConnections)
+        SetShown(connection, ShouldShowSectorConnection(*connection));
 }
 
 bool UniverseMapScreen::ShouldShowSector(Ref<Sector> sector) const {
     if (!sector) return false;
-    if (CustomDisplayedSectors) return std::ranges::find(*CustomDisplayedSectors, sector) != CustomDisplayedSectors->end();
+    if (CustomDisplayedSectors)
+        return std::ranges::find(*CustomDisplayedSectors, sector) != CustomDisplayedSectors->end();
     const Ref<Faction> player = GetEng()->GetLocalFaction();
     return IgnoreIntel || !player || player->Intel->IsSectorDiscovered(sector);
 }
@@ -164,15 +181,19 @@ bool UniverseMapScreen::ShouldShowSectorConnection(const UniverseMapConnectionIt
     const Ref<Faction> player = GetEng()->GetLocalFaction();
     if (IgnoreIntel || !player) return true;
     FactionIntel& intel = *player->Intel;
-    return intel.IsUnitDiscovered(gate->GetUnit(), MaxFloat) && intel.IsSectorDiscovered(gate->GetSector()) && (!gate->IsUnstable || intel.HasWormholeBeenEntered(gate));
+    return intel.IsUnitDiscovered(gate->GetUnit(), MaxFloat) && intel.IsSectorDiscovered(gate->GetSector()) &&
+           (!gate->IsUnstable || intel.HasWormholeBeenEntered(gate));
 }
 
 Ref<UniverseMapItemUI> UniverseMapScreen::GetSectorItem(Ref<Sector> sector) const {
-    const auto found = std::ranges::find_if(mapItems, [&](const Ref<UniverseMapItemUI>& item) { return item->sector == sector; });
+    const auto found =
+        std::ranges::find_if(mapItems, [&](const Ref<UniverseMapItemUI>& item) { return item->sector == sector; });
     return found != mapItems.end() ? *found : nullptr;
 }
 
-Ref<UniverseMapItemUI> UniverseMapScreen::GetActiveSectorItem() const { return GetSectorItem(GetEng()->GetActiveSector()); }
+Ref<UniverseMapItemUI> UniverseMapScreen::GetActiveSectorItem() const {
+    return GetSectorItem(GetEng()->GetActiveSector());
+}
 
 bool UniverseMapScreen::IsGateConnectionOnPlayerWaypointPath(const PlayerWaypointPath& path, const Wormhole& gate) {
     if (!path.HasValidPath()) return false;
@@ -187,10 +208,13 @@ Colour UniverseMapScreen::ColorBySecurity(const Sector& sector) {
     const Ref<Faction> owner = sector.GetControllingFaction();
     const Ref<Faction> player = engine.GetLocalFaction();
     const bool isHostile = owner && player && owner != player && owner->IsHostileToOrAlwaysHostileTo(player);
-    return isHostile ? GameSettings::Current().colorSettings->UniverseMapHostileSectorColor : engine.GetSecurityColor(sector.SecurityLevel);
+    return isHostile ? GameSettings::Current().colorSettings->UniverseMapHostileSectorColor
+                     : engine.GetSecurityColor(sector.SecurityLevel);
 }
 
-Colour UniverseMapScreen::GetSectorColor(const Sector& sector) const { return UseSecurityColors ? ColorBySecurity(sector) : DefaultSceneColor; }
+Colour UniverseMapScreen::GetSectorColor(const Sector& sector) const {
+    return UseSecurityColors ? ColorBySecurity(sector) : DefaultSceneColor;
+}
 
 Colour UniverseMapScreen::GetConnectionColor(const Sector& sector) const {
     return UseSecurityColors ? ColorBySecurity(sector).WithAlpha(ConnectionAlpha) : DefaultSceneConnectionColor;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <unordered_map>
+
 #include "Math/Rect.h"
 #include "UI/EngineScreen.h"
 
@@ -60,8 +61,11 @@ public:
     // Labels and buttons
     Ref<Label> TitleLabel;
     Ref<SceneObject> SelectedSceneRoot;
-    Ref<Label> SelectedSectorLabel, SelectedSectorOwnershipLabel, SelectedSectorHomeSectorsLabel, SelectedSectorSecurityRatingLabel;
-    Ref<Button> ViewSectorMapButton, FlyToSectorButton, SetWaypointToSectorButton, RenameSectorButton, ViewPropertyButton, ViewFleetsButton, AllowSectorNavigationButton, RestrictSectorNavigationButton, ConfirmSectorSelectionButton, ClearSelectionButton, CenterOnOriginButton;
+    Ref<Label> SelectedSectorLabel, SelectedSectorOwnershipLabel, SelectedSectorHomeSectorsLabel,
+        SelectedSectorSecurityRatingLabel;
+    Ref<Button> ViewSectorMapButton, FlyToSectorButton, SetWaypointToSectorButton, RenameSectorButton,
+        ViewPropertyButton, ViewFleetsButton, AllowSectorNavigationButton, RestrictSectorNavigationButton,
+        ConfirmSectorSelectionButton, ClearSelectionButton, CenterOnOriginButton;
 
     const std::string& GetTitle() const;
     void SetTitle(const std::string& title);

@@ -1,4 +1,5 @@
 #include "UI/Screens/UniverseMap/UniverseMapZoomer.h"
+
 #include "Platform/Input/Input.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
@@ -6,10 +7,12 @@
 #include "UI/Controls/RepeatableButton.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
-
 DESCRIBE(UniverseMapZoomer) {
-    schema.Fields(REQUIRED(universeMapScreen), REQUIRED(ZoomInButton), REQUIRED(ZoomOutButton), FIELD(ButtonChangeZoomRate), FIELD(MouseScrollZoomRate))
-        .Actions(ACTION(MouseScroll), ACTION(ChangeZoom), ACTION(SetZoomLevel), ACTION(SetMinZoom), ACTION(SetMaxZoom), ACTION(ResetZoom));
+    schema
+        .Fields(REQUIRED(universeMapScreen), REQUIRED(ZoomInButton), REQUIRED(ZoomOutButton),
+                FIELD(ButtonChangeZoomRate), FIELD(MouseScrollZoomRate))
+        .Actions(ACTION(MouseScroll), ACTION(ChangeZoom), ACTION(SetZoomLevel), ACTION(SetMinZoom), ACTION(SetMaxZoom),
+                 ACTION(ResetZoom));
 }
 
 void UniverseMapZoomer::OnEnabled() { pinch = std::make_unique<MapPinch>(); }
@@ -23,7 +26,8 @@ void UniverseMapZoomer::UpdateZoomLevel() {
     UniverseMapScreen& map = *universeMapScreen;
     WidgetRect& content = *map.ItemHolder;
     const bool wasPinching = pinch->IsPinching();
-    if (const std::optional<float> scale = pinch->GetWantedScale(WidgetRect::Of(*content.GetObject().GetParent()), content, map.ScaleFactor)) {
+    if (const std::optional<float> scale =
+            pinch->GetWantedScale(WidgetRect::Of(*content.GetObject().GetParent()), content, map.ScaleFactor)) {
         SetZoomLevel(*scale);
         pinch->PlaceContent(content, map.ScaleFactor);
     }

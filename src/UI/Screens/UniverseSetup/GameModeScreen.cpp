@@ -1,11 +1,12 @@
 #include "UI/Screens/UniverseSetup/GameModeScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "UI/Opening/OpenScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseSelectScreen.h"
 
 DESCRIBE(GameModeScreen) {
-    schema.Actions(ACTION(NavigateToUniverse), ACTION(NavigateToUniverseSandbox), ACTION(NavigateToScenarios), ACTION(NavigateToTutorials),
-                   ACTION(NavigateToSkirmish), ACTION(NavigateToBattles));
+    schema.Actions(ACTION(NavigateToUniverse), ACTION(NavigateToUniverseSandbox), ACTION(NavigateToScenarios),
+                   ACTION(NavigateToTutorials), ACTION(NavigateToSkirmish), ACTION(NavigateToBattles));
 }
 
 void GameModeScreen::NavigateToUniverse() { ScreenNavigatorExtensions::Show<UniverseSelectScreen>(); }

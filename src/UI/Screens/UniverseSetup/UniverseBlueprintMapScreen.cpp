@@ -1,5 +1,7 @@
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
+
 #include <set>
+
 #include "Engine/Asteroids/AsteroidType.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Settings/WorldGeneratorSettings.h"
@@ -15,11 +17,16 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "Utils/Helper.h"
 
-DESCRIBE(UniverseBlueprintSectorIcons) { schema.Fields(REQUIRED(PlanetImage), REQUIRED(AsteroidIconImage), REQUIRED(GasCloudImage)); }
-DESCRIBE(UniverseBlueprintMapItem) { schema.Fields(REQUIRED(SectorDisplayIcons), REQUIRED(NameLabel), REQUIRED(Sprite)); }
+DESCRIBE(UniverseBlueprintSectorIcons) {
+    schema.Fields(REQUIRED(PlanetImage), REQUIRED(AsteroidIconImage), REQUIRED(GasCloudImage));
+}
+DESCRIBE(UniverseBlueprintMapItem) {
+    schema.Fields(REQUIRED(SectorDisplayIcons), REQUIRED(NameLabel), REQUIRED(Sprite));
+}
 DESCRIBE(UniverseBlueprintDrawer) {
-    schema.Fields(FIELD(ConnectionRotationZFudge), FIELD(DefaultLabelOffset), FIELD(DefaultSceneColor), FIELD(DefaultSceneConnectionColor), FIELD(GutterSize),
-                  FIELD(ItemHolder), FIELD(ItemPrefab), REQUIRED(MapScrollView), REQUIRED(SceneConnectionPrefab), FIELD(SceneConnectionWidthScale),
+    schema.Fields(FIELD(ConnectionRotationZFudge), FIELD(DefaultLabelOffset), FIELD(DefaultSceneColor),
+                  FIELD(DefaultSceneConnectionColor), FIELD(GutterSize), FIELD(ItemHolder), FIELD(ItemPrefab),
+                  REQUIRED(MapScrollView), REQUIRED(SceneConnectionPrefab), FIELD(SceneConnectionWidthScale),
                   FIELD(ScenePositionScaleFactor), FIELD(UseSecurityColors));
 }
 DESCRIBE(UniverseBlueprintMapScreen) {
@@ -70,12 +77,14 @@ std::string UniverseBlueprintDrawer::GetSectorObjectName(const SectorBlueprint& 
 }
 
 Vector3 UniverseBlueprintDrawer::GetSectorMapPosition(const SectorBlueprint& sector) const {
-    const float fudge = createBlueprintSectorsSeederSettings ? createBlueprintSectorsSeederSettings->SectorMapPositionScaleFudge : 1;
+    const float fudge =
+        createBlueprintSectorsSeederSettings ? createBlueprintSectorsSeederSettings->SectorMapPositionScaleFudge : 1;
     return sector.Position * fudge;
 }
 
 Vector3 UniverseBlueprintDrawer::GetLocalPosition(Vector3 mapPosition) const {
-    return {(mapPosition.x - worldCenterMapPosition.x) * ScenePositionScaleFactor, (mapPosition.z - worldCenterMapPosition.z) * ScenePositionScaleFactor, 0};
+    return {(mapPosition.x - worldCenterMapPosition.x) * ScenePositionScaleFactor,
+            (mapPosition.z - worldCenterMapPosition.z) * ScenePositionScaleFactor, 0};
 }
 
 void UniverseBlueprintDrawer::CenterOnMapPosition(Vector3 mapPosition) {
@@ -119,7 +128,8 @@ void UniverseBlueprintDrawer::CreateSectorConnections(const WorldBlueprint& blue
     for (int i = 0; i < std::ssize(sectors); ++i) {
         const SectorBlueprint& from = *sectors[i];
         for (const auto& connection : from.Connections) {
-            const auto target = std::ranges::find_if(sectors, [&](const auto& sector) { return sector.get() == connection->TargetSector; });
+            const auto target = std::ranges::find_if(
+                sectors, [&](const auto& sector) { return sector.get() == connection->TargetSector; });
             if (target == sectors.end()) continue;
             const int j = static_cast<int>(target - sectors.begin());
             if (!drawn.insert(Helper::PairId(i, j)).second) continue;
@@ -135,9 +145,12 @@ void UniverseBlueprintDrawer::CreateSectorConnections(const WorldBlueprint& blue
             if (const Ref<Image> graphic = line.GetComponentInChildren<Image>()) {
                 const Vector3 local = graphic->GetObject().GetLocalPosition();
                 graphic->GetObject().SetLocalPosition({local.x, local.y, 0});
-                graphic->SetColour(UseSecurityColors ? GetConnectionColor(std::min(from.SecurityLevel, to.SecurityLevel)) : DefaultSceneConnectionColor);
+                graphic->SetColour(UseSecurityColors
+                                       ? GetConnectionColor(std::min(from.SecurityLevel, to.SecurityLevel))
+                                       : DefaultSceneConnectionColor);
                 if (const Ref<WidgetRect> rect = graphic->GetComponent<WidgetRect>())
-                    rect->SetSize({static_cast<float>(RoundToInt(Distance(p1, p2))), static_cast<float>(RoundToInt(SceneConnectionWidthScale))});
+                    rect->SetSize({static_cast<float>(RoundToInt(Distance(p1, p2))),
+                                   static_cast<float>(RoundToInt(SceneConnectionWidthScale))});
             }
         }
     }
@@ -212,7 +225,8 @@ void UniverseBlueprintMapScreen::SetSeedValueButtonClick() {
         "Enter seed value");
 }
 
-void UniverseBlueprintMapScreen::EnterSeedValueConfirmed(EnterNumberScreen&, bool confirmed, std::optional<int> newValue) {
+void UniverseBlueprintMapScreen::EnterSeedValueConfirmed(EnterNumberScreen&, bool confirmed,
+                                                         std::optional<int> newValue) {
     if (!confirmed || !newValue || !worldGeneratorSettings) return;
     worldGeneratorSettings->SeedValue = *newValue;
     UpdateSeedButtonText();

@@ -71,7 +71,9 @@ public:
     static std::string GetSectorObjectName(const SectorBlueprint& sector);
     Vector3 GetSectorMapPosition(const SectorBlueprint& sector) const;
     Vector3 GetLocalPosition(Vector3 mapPosition) const;
-    Vector3 GetSectorLocalPosition(const SectorBlueprint& sector) const { return GetLocalPosition(GetSectorMapPosition(sector)); }
+    Vector3 GetSectorLocalPosition(const SectorBlueprint& sector) const {
+        return GetLocalPosition(GetSectorMapPosition(sector));
+    }
     void CenterOnMapPosition(Vector3 mapPosition);
 
 private:

@@ -1,21 +1,24 @@
 #include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
-#include "Platform/Text/Strings.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
 
 DESCRIBE(UniverseGameTypeList) {}
 DESCRIBE(UniverseGameTypeListItem) { schema.Fields(FIELD(IconImage), REQUIRED(DescriptionLabel), REQUIRED(NameLabel)); }
 DESCRIBE(UniverseGameTypeOption) { schema.Fields(REQUIRED(GameTypeInfo)); }
 DESCRIBE(UniverseGameTypeScreen) {
-    schema.Fields(REQUIRED(GameTypeList), REQUIRED(PlayButton), REQUIRED(StartingCreditsLabel), REQUIRED(StartingShipsLabel), REQUIRED(PlayableGameTypesRoot))
+    schema
+        .Fields(REQUIRED(GameTypeList), REQUIRED(PlayButton), REQUIRED(StartingCreditsLabel),
+                REQUIRED(StartingShipsLabel), REQUIRED(PlayableGameTypesRoot))
         .Actions(ACTION(Play));
 }
 
@@ -31,7 +34,8 @@ void UniverseGameTypeListItem::Refresh() {
 
 void UniverseGameTypeScreen::awake() {
     PlayButton->Clicked.Subscribe(*this, &Self::Play);
-    GameTypeList->SelectedItemChanged.Subscribe(*this, [this](auto&, auto, Ref<UniverseGameTypeInfo> selected) { GameTypeList_SelectedItemChanged(selected); });
+    GameTypeList->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, auto, Ref<UniverseGameTypeInfo> selected) { GameTypeList_SelectedItemChanged(selected); });
 }
 
 void UniverseGameTypeScreen::SetUniverseScenarioData(Ref<ScenarioInfo> scenario, Ref<WorldSeedSettings> seedSettings) {
@@ -48,7 +52,8 @@ void UniverseGameTypeScreen::onMadeCurrentPanel(bool) { refresh(); }
 
 std::vector<Ref<UniverseGameTypeInfo>> UniverseGameTypeScreen::GetShownGameTypes() const {
     std::vector<Ref<UniverseGameTypeInfo>> shown;
-    for (const Ref<UniverseGameTypeOption>& option : PlayableGameTypesRoot->GetComponentsInChildren<UniverseGameTypeOption>()) {
+    for (const Ref<UniverseGameTypeOption>& option :
+         PlayableGameTypesRoot->GetComponentsInChildren<UniverseGameTypeOption>()) {
         if (option->GameTypeInfo && CanPlayGameType(*option)) shown.push_back(option->GameTypeInfo);
     }
     return shown;
@@ -56,7 +61,8 @@ std::vector<Ref<UniverseGameTypeInfo>> UniverseGameTypeScreen::GetShownGameTypes
 
 bool UniverseGameTypeScreen::CanPlayGameType(const UniverseGameTypeOption& option) const {
     const GameController& game = *GameController::Instance();
-    const bool sandbox = UniverseScenarioData->scenarioInfo && UniverseScenarioData->scenarioInfo == game.SandboxScenarioInfo;
+    const bool sandbox =
+        UniverseScenarioData->scenarioInfo && UniverseScenarioData->scenarioInfo == game.SandboxScenarioInfo;
     if (!sandbox) return true;
     switch (option.GameTypeInfo->GameType) {
         case UniverseGameType::TheFugitive:

@@ -10,6 +10,7 @@ class ScenarioInfo;
 class UniverseGameTypeInfo;
 class WorldSeedSettings;
 
+// The starting roles to choose from.
 class UniverseGameTypeList : public ScrollList<Ref<UniverseGameTypeInfo>> {
     COMPONENT(UniverseGameTypeList, ScrollList)
 };

@@ -1,4 +1,5 @@
 #include "UI/Screens/UniverseSetup/UniverseSandboxSettingsScreen.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
 #include "Engine/Sandbox/SandboxSettings.h"
@@ -20,16 +21,21 @@
 
 DESCRIBE(UniverseSandboxSettingsScreen) {
     schema
-        .Fields(FIELD(MaxWormholesMinValue), FIELD(MaxWormholesMaxValue), FIELD(SectorSizeLowerValue), FIELD(SectorSizeUpperValue), REQUIRED(SandboxScenarioInfo),
-                REQUIRED(NextButton), REQUIRED(PreviewButton), REQUIRED(NumSectorsSlider), REQUIRED(SnakinessSlider), REQUIRED(MinSectorSizeSlider),
-                REQUIRED(MaxSectorSizeSlider), REQUIRED(MaxWormholesSlider), REQUIRED(AsteroidDustCloudsSlider), REQUIRED(DiscoverAllSectorsToggle),
-                REQUIRED(DiscoverEverythingToggle), REQUIRED(FactionSeedingToggle), REQUIRED(BanditFactionSeedingToggle), REQUIRED(FreelancerSeedingToggle),
-                REQUIRED(FactionSpawningToggle), REQUIRED(RespawnOnDeathToggle), REQUIRED(AllowTeleportingToggle), REQUIRED(PermadeathToggle),
-                REQUIRED(AsteroidRespawningToggle), REQUIRED(AsteroidRespawnTimeSlider), REQUIRED(SuperChargedBanditsToggle),
-                REQUIRED(FactionSeedingBanditPowerSlider), REQUIRED(FactionSeedingNonBanditPowerSlider), REQUIRED(FactionSeedingMinEmpireFactionsSlider),
+        .Fields(FIELD(MaxWormholesMinValue), FIELD(MaxWormholesMaxValue), FIELD(SectorSizeLowerValue),
+                FIELD(SectorSizeUpperValue), REQUIRED(SandboxScenarioInfo), REQUIRED(NextButton),
+                REQUIRED(PreviewButton), REQUIRED(NumSectorsSlider), REQUIRED(SnakinessSlider),
+                REQUIRED(MinSectorSizeSlider), REQUIRED(MaxSectorSizeSlider), REQUIRED(MaxWormholesSlider),
+                REQUIRED(AsteroidDustCloudsSlider), REQUIRED(DiscoverAllSectorsToggle),
+                REQUIRED(DiscoverEverythingToggle), REQUIRED(FactionSeedingToggle),
+                REQUIRED(BanditFactionSeedingToggle), REQUIRED(FreelancerSeedingToggle),
+                REQUIRED(FactionSpawningToggle), REQUIRED(RespawnOnDeathToggle), REQUIRED(AllowTeleportingToggle),
+                REQUIRED(PermadeathToggle), REQUIRED(AsteroidRespawningToggle), REQUIRED(AsteroidRespawnTimeSlider),
+                REQUIRED(SuperChargedBanditsToggle), REQUIRED(FactionSeedingBanditPowerSlider),
+                REQUIRED(FactionSeedingNonBanditPowerSlider), REQUIRED(FactionSeedingMinEmpireFactionsSlider),
                 REQUIRED(FactionSeedingMaxEmpireFactionsSlider), REQUIRED(FactionSeedingMinEmpireExpansionSlider),
-                REQUIRED(FactionSeedingMaxEmpireExpansionSlider), REQUIRED(FactionSeedingCargoVolumeSlider), REQUIRED(GroupEmpireFactionsToggle),
-                REQUIRED(SectorCountLabel), REQUIRED(MaxWormholesLabel), REQUIRED(GenerationSeedButton), REQUIRED(RestoreDefaultsButton))
+                REQUIRED(FactionSeedingMaxEmpireExpansionSlider), REQUIRED(FactionSeedingCargoVolumeSlider),
+                REQUIRED(GroupEmpireFactionsToggle), REQUIRED(SectorCountLabel), REQUIRED(MaxWormholesLabel),
+                REQUIRED(GenerationSeedButton), REQUIRED(RestoreDefaultsButton))
         .Actions(ACTION(Next), ACTION(Preview), ACTION(GenerationSeedButtonClick), ACTION(RestoreDefaultsButtonClick));
 }
 
@@ -111,8 +117,9 @@ void UniverseSandboxSettingsScreen::Next() {
 void UniverseSandboxSettingsScreen::Preview() {
     CreateWorldBlueprintIfNull();
     const Ref<UniverseSandboxSettingsScreen> self = *this;
-    ScreenNavigatorExtensions::ShowUniverseBlueprintScreen(worldBlueprint, seedSettings->worldGeneratorSettings, seedSettings->createBlueprintSectorsSeederSettings,
-                                                           [self] { return self ? self->ApplySettingsAndCreateWorldBlueprint() : nullptr; });
+    ScreenNavigatorExtensions::ShowUniverseBlueprintScreen(
+        worldBlueprint, seedSettings->worldGeneratorSettings, seedSettings->createBlueprintSectorsSeederSettings,
+        [self] { return self ? self->ApplySettingsAndCreateWorldBlueprint() : nullptr; });
 }
 
 // The seed
@@ -130,7 +137,8 @@ void UniverseSandboxSettingsScreen::GenerationSeedButtonClick() {
         "Enter seed value");
 }
 
-void UniverseSandboxSettingsScreen::EnterGenerationSeedValueConfirmed(EnterNumberScreen&, bool confirmed, std::optional<int> newValue) {
+void UniverseSandboxSettingsScreen::EnterGenerationSeedValueConfirmed(EnterNumberScreen&, bool confirmed,
+                                                                      std::optional<int> newValue) {
     if (!confirmed || !newValue) return;
     SetSeed(*newValue);
     UpdateSeedButtonText();
@@ -139,7 +147,8 @@ void UniverseSandboxSettingsScreen::EnterGenerationSeedValueConfirmed(EnterNumbe
 }
 
 void UniverseSandboxSettingsScreen::UpdateSeedButtonText() {
-    if (const Ref<Label> label = GenerationSeedButton->GetComponentInChildren<Label>()) label->SetText(Format("Seed: {0}", GetSeed()));
+    if (const Ref<Label> label = GenerationSeedButton->GetComponentInChildren<Label>())
+        label->SetText(Format("Seed: {0}", GetSeed()));
 }
 
 // The universe
@@ -157,7 +166,8 @@ void UniverseSandboxSettingsScreen::CreateWorldBlueprintIfNull() {
 }
 
 std::shared_ptr<WorldBlueprint> UniverseSandboxSettingsScreen::CreateWorldBlueprint() const {
-    return WorldBlueprintGenerator::Generate(*seedSettings->worldGeneratorSettings, &GameController::Instance()->CustomSectorNames);
+    return WorldBlueprintGenerator::Generate(*seedSettings->worldGeneratorSettings,
+                                             &GameController::Instance()->CustomSectorNames);
 }
 
 Ref<SandboxSectorCount> UniverseSandboxSettingsScreen::GetCurrentSectorCountSetting() const {
@@ -167,18 +177,23 @@ Ref<SandboxSectorCount> UniverseSandboxSettingsScreen::GetCurrentSectorCountSett
     return counts[index];
 }
 
-int UniverseSandboxSettingsScreen::GetCurrentMaxWormholesSetting() const { return RoundHalfToEven(MaxWormholesSlider->GetValue()); }
+int UniverseSandboxSettingsScreen::GetCurrentMaxWormholesSetting() const {
+    return RoundHalfToEven(MaxWormholesSlider->GetValue());
+}
 
 std::string UniverseSandboxSettingsScreen::GetSectorCountText() const {
     const SandboxSectorCount& count = *GetCurrentSectorCountSetting();
-    const std::string counts = count.MinCount == count.MaxCount ? std::to_string(count.MinCount) : Format("{0}-{1}", count.MinCount, count.MaxCount);
+    const std::string counts = count.MinCount == count.MaxCount ? std::to_string(count.MinCount)
+                                                                : Format("{0}-{1}", count.MinCount, count.MaxCount);
     return count.Name + " (" + counts + ")";
 }
 
 // Settings
 
 void UniverseSandboxSettingsScreen::PopulateSeedSettings(WorldSeedSettings& settings) const {
-    const auto size = [this](const Slider& slider) { return SectorSizeLowerValue + (SectorSizeUpperValue - SectorSizeLowerValue) * Clamp01(slider.GetValue()); };
+    const auto size = [this](const Slider& slider) {
+        return SectorSizeLowerValue + (SectorSizeUpperValue - SectorSizeLowerValue) * Clamp01(slider.GetValue());
+    };
     if (WorldGeneratorSettings* generator = settings.worldGeneratorSettings.Get()) {
         const SandboxSectorCount& count = *GetCurrentSectorCountSetting();
         generator->MinNumScenes = count.MinCount;
@@ -188,7 +203,8 @@ void UniverseSandboxSettingsScreen::PopulateSeedSettings(WorldSeedSettings& sett
         generator->MinGateDistanceMultiplier = size(*MinSectorSizeSlider);
         generator->MaxGateDistanceMultiplier = size(*MaxSectorSizeSlider);
     }
-    if (auto* clusters = settings.createAsteroidClustersSeederSettings.Get()) clusters->ProbabilityOfGeneratingGasCloud = AsteroidDustCloudsSlider->GetValue();
+    if (auto* clusters = settings.createAsteroidClustersSeederSettings.Get())
+        clusters->ProbabilityOfGeneratingGasCloud = AsteroidDustCloudsSlider->GetValue();
     if (WorldDiscoverySettings* discovery = settings.DiscoverySettings.Get()) {
         discovery->DiscoverAllNormalJumpGates = DiscoverAllSectorsToggle->IsOn();
         discovery->DiscoverEverything = DiscoverEverythingToggle->IsOn();
@@ -210,7 +226,8 @@ void UniverseSandboxSettingsScreen::PopulateSeedSettings(WorldSeedSettings& sett
     }
     if (ScenarioOptions* options = settings.scenarioOptions.Get()) {
         options->FactionSpawningEnabled = FactionSpawningToggle->IsOn();
-        options->RespawnOnDeath = RespawnOnDeathToggle->IsOn() ? RespawnOnDeathPreference::NotSet : RespawnOnDeathPreference::DontRespawn;
+        options->RespawnOnDeath =
+            RespawnOnDeathToggle->IsOn() ? RespawnOnDeathPreference::NotSet : RespawnOnDeathPreference::DontRespawn;
         options->AllowTeleporting = AllowTeleportingToggle->IsOn();
         options->Permadeath = PermadeathToggle->IsOn();
         options->AsteroidRespawningEnabled = AsteroidRespawningToggle->IsOn();
@@ -260,7 +277,8 @@ void UniverseSandboxSettingsScreen::RestoreDefaultsButtonClick() {
 void UniverseSandboxSettingsScreen::InitAllInputs() {
     const SandboxPlayerSettings& stored = Stored();
     NumSectorsSlider->SetWholeNumbers(true);
-    NumSectorsSlider->SetRange(0, static_cast<float>(std::max<std::ptrdiff_t>(0, std::ssize(Defaults().SectorCounts) - 1)));
+    NumSectorsSlider->SetRange(
+        0, static_cast<float>(std::max<std::ptrdiff_t>(0, std::ssize(Defaults().SectorCounts) - 1)));
     NumSectorsSlider->SetValueWithoutNotify(static_cast<float>(stored.GenerationNumSectorsIndex));
 
     DiscoverAllSectorsToggle->SetOnWithoutNotify(stored.DiscoverAllSectors);
@@ -270,10 +288,14 @@ void UniverseSandboxSettingsScreen::InitAllInputs() {
     FreelancerSeedingToggle->SetOnWithoutNotify(stored.FactionSeedingFreelancers);
     FactionSeedingBanditPowerSlider->SetValueWithoutNotify(stored.FactionSeedingBanditPower);
     FactionSeedingNonBanditPowerSlider->SetValueWithoutNotify(stored.FactionSeedingNonBanditPower);
-    FactionSeedingMinEmpireFactionsSlider->SetValueWithoutNotify(static_cast<float>(stored.FactionSeedingMinEmpireFactions));
-    FactionSeedingMaxEmpireFactionsSlider->SetValueWithoutNotify(static_cast<float>(stored.FactionSeedingMaxEmpireFactions));
-    FactionSeedingMinEmpireExpansionSlider->SetValueWithoutNotify(static_cast<float>(stored.FactionSeedingMinEmpireExpansion));
-    FactionSeedingMaxEmpireExpansionSlider->SetValueWithoutNotify(static_cast<float>(stored.FactionSeedingMaxEmpireExpansion));
+    FactionSeedingMinEmpireFactionsSlider->SetValueWithoutNotify(
+        static_cast<float>(stored.FactionSeedingMinEmpireFactions));
+    FactionSeedingMaxEmpireFactionsSlider->SetValueWithoutNotify(
+        static_cast<float>(stored.FactionSeedingMaxEmpireFactions));
+    FactionSeedingMinEmpireExpansionSlider->SetValueWithoutNotify(
+        static_cast<float>(stored.FactionSeedingMinEmpireExpansion));
+    FactionSeedingMaxEmpireExpansionSlider->SetValueWithoutNotify(
+        static_cast<float>(stored.FactionSeedingMaxEmpireExpansion));
     GroupEmpireFactionsToggle->SetOnWithoutNotify(stored.FactionSeedingGroupEmpireFactions);
     FactionSeedingCargoVolumeSlider->SetValueWithoutNotify(stored.FactionSeedingCargoVolume);
     FactionSpawningToggle->SetOnWithoutNotify(stored.FactionSpawning);
@@ -287,8 +309,8 @@ void UniverseSandboxSettingsScreen::InitAllInputs() {
     SetValueThenRange(*SnakinessSlider, stored.GenerationSnakiness, 0, 1);
     SetValueThenRange(*MinSectorSizeSlider, stored.GenerationMinSectorSize, 0, 1);
     SetValueThenRange(*MaxSectorSizeSlider, stored.GenerationMaxSectorSize, 0, 1);
-    SetValueThenRange(*MaxWormholesSlider, static_cast<float>(stored.GenerationMaxWormholes), static_cast<float>(MaxWormholesMinValue),
-                      static_cast<float>(MaxWormholesMaxValue));
+    SetValueThenRange(*MaxWormholesSlider, static_cast<float>(stored.GenerationMaxWormholes),
+                      static_cast<float>(MaxWormholesMinValue), static_cast<float>(MaxWormholesMaxValue));
     AsteroidDustCloudsSlider->SetRange(0, 1);
     AsteroidDustCloudsSlider->SetValueWithoutNotify(stored.GenerationAsteroidDustCloudsProbability);
 
@@ -312,7 +334,8 @@ void UniverseSandboxSettingsScreen::SubscribeHandlers() {
     Couple(*this, *FactionSeedingMinEmpireExpansionSlider, *FactionSeedingMaxEmpireExpansionSlider);
     Couple(*this, *FactionSeedingMinEmpireFactionsSlider, *FactionSeedingMaxEmpireFactionsSlider);
     FactionSeedingToggle->ValueChanged.Subscribe(*this, [this](bool) { RefreshFactionSeedingDependents(); });
-    for (const Ref<Toggle>& toggle : {BanditFactionSeedingToggle, DiscoverEverythingToggle, PermadeathToggle, AsteroidRespawningToggle})
+    for (const Ref<Toggle>& toggle :
+         {BanditFactionSeedingToggle, DiscoverEverythingToggle, PermadeathToggle, AsteroidRespawningToggle})
         toggle->ValueChanged.Subscribe(*this, [this](bool) { RefreshVisibility(); });
 }
 
@@ -329,15 +352,18 @@ void UniverseSandboxSettingsScreen::RefreshFactionSeedingDependents() {
 void UniverseSandboxSettingsScreen::RefreshVisibility() {
     // A hidden control keeps its value, and the value still counts.
     const auto show = [](const Component& control, bool shown) {
-        SceneObject& row = control.GetObject().GetParent() && control.GetComponent<Slider>() ? *control.GetObject().GetParent() : control.GetObject();
+        SceneObject& row = control.GetObject().GetParent() && control.GetComponent<Slider>()
+                               ? *control.GetObject().GetParent()
+                               : control.GetObject();
         row.SetActive(shown);
     };
     const bool bandits = BanditFactionSeedingToggle->IsOn();
     const bool factions = FactionSeedingToggle->IsOn();
     show(*FactionSeedingBanditPowerSlider, bandits);
     show(*SuperChargedBanditsToggle, bandits);
-    for (const Ref<Slider>& slider : {FactionSeedingNonBanditPowerSlider, FactionSeedingMinEmpireFactionsSlider, FactionSeedingMaxEmpireFactionsSlider,
-                                      FactionSeedingMinEmpireExpansionSlider, FactionSeedingMaxEmpireExpansionSlider})
+    for (const Ref<Slider>& slider : {FactionSeedingNonBanditPowerSlider, FactionSeedingMinEmpireFactionsSlider,
+                                      FactionSeedingMaxEmpireFactionsSlider, FactionSeedingMinEmpireExpansionSlider,
+                                      FactionSeedingMaxEmpireExpansionSlider})
         show(*slider, factions);
     show(*GroupEmpireFactionsToggle, factions);
     show(*FreelancerSeedingToggle, factions);

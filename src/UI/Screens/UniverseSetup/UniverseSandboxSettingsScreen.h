@@ -24,15 +24,17 @@ public:
     float SectorSizeUpperValue = 1;     // and at 1
     Ref<ScenarioInfo> SandboxScenarioInfo;
     Ref<Button> NextButton, PreviewButton;
-    Ref<Slider> NumSectorsSlider, SnakinessSlider, MinSectorSizeSlider, MaxSectorSizeSlider, MaxWormholesSlider, AsteroidDustCloudsSlider;
+    Ref<Slider> NumSectorsSlider, SnakinessSlider, MinSectorSizeSlider, MaxSectorSizeSlider, MaxWormholesSlider,
+        AsteroidDustCloudsSlider;
     Ref<Toggle> DiscoverAllSectorsToggle, DiscoverEverythingToggle;
     Ref<Toggle> FactionSeedingToggle, BanditFactionSeedingToggle, FreelancerSeedingToggle;
-    Ref<Toggle> FactionSpawningToggle, RespawnOnDeathToggle, AllowTeleportingToggle, PermadeathToggle, AsteroidRespawningToggle;
+    Ref<Toggle> FactionSpawningToggle, RespawnOnDeathToggle, AllowTeleportingToggle, PermadeathToggle,
+        AsteroidRespawningToggle;
     Ref<Slider> AsteroidRespawnTimeSlider;
     Ref<Toggle> SuperChargedBanditsToggle;
-    Ref<Slider> FactionSeedingBanditPowerSlider, FactionSeedingNonBanditPowerSlider, FactionSeedingMinEmpireFactionsSlider,
-        FactionSeedingMaxEmpireFactionsSlider, FactionSeedingMinEmpireExpansionSlider, FactionSeedingMaxEmpireExpansionSlider,
-        FactionSeedingCargoVolumeSlider;
+    Ref<Slider> FactionSeedingBanditPowerSlider, FactionSeedingNonBanditPowerSlider,
+        FactionSeedingMinEmpireFactionsSlider, FactionSeedingMaxEmpireFactionsSlider,
+        FactionSeedingMinEmpireExpansionSlider, FactionSeedingMaxEmpireExpansionSlider, FactionSeedingCargoVolumeSlider;
     Ref<Toggle> GroupEmpireFactionsToggle;
     Ref<Label> SectorCountLabel, MaxWormholesLabel;
     Ref<Button> GenerationSeedButton, RestoreDefaultsButton;

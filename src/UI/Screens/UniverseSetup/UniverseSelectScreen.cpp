@@ -1,4 +1,5 @@
 #include "UI/Screens/UniverseSetup/UniverseSelectScreen.h"
+
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
@@ -7,7 +8,9 @@
 
 DESCRIBE(UniverseSelectList) {}
 DESCRIBE(UniverseSelectListItem) { schema.Fields(REQUIRED(NameLabel), REQUIRED(DescriptionLabel)); }
-DESCRIBE(UniverseSelectScreen) { schema.Fields(REQUIRED(ScenarioList), REQUIRED(NextButton), FIELD(AvailableScenarios)).Actions(ACTION(Next)); }
+DESCRIBE(UniverseSelectScreen) {
+    schema.Fields(REQUIRED(ScenarioList), REQUIRED(NextButton), FIELD(AvailableScenarios)).Actions(ACTION(Next));
+}
 
 void UniverseSelectListItem::Refresh() {
     NameLabel->SetText(Item ? Item->Title : "");
@@ -25,7 +28,8 @@ void UniverseSelectScreen::Next() {
     const Ref<ScenarioInfo> selected = ScenarioList->GetFirstSelectedItem();
     if (!selected) return;
     if (selected->Title != PlayableUniverseTitle) {
-        UIController::Instance()->ShowMessageBox("Alpha version: this feature is temporarily unavailable", MessageBoxButtons::Ok, {}, MessageBoxIcon::Info);
+        UIController::Instance()->ShowMessageBox("Alpha version: this feature is temporarily unavailable",
+                                                 MessageBoxButtons::Ok, {}, MessageBoxIcon::Info);
         return;
     }
     ScreenNavigatorExtensions::ShowUniverseGameTypeScreen(selected, {});

@@ -6,6 +6,7 @@
 class Label;
 class ScenarioInfo;
 
+// The universes to choose from.
 class UniverseSelectList : public ScrollList<Ref<ScenarioInfo>> {
     COMPONENT(UniverseSelectList, ScrollList)
 };

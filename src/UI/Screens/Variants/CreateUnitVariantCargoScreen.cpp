@@ -40,7 +40,9 @@ int CountThatFitsInDesign(float room, int64_t valueOfTheRest, const CargoClass& 
     return static_cast<int>(std::min<int64_t>(byRoom, byValue));
 }
 
-int64_t ValueOf(const CargoBayItem& item) { return item.cargoClass ? int64_t{item.cargoClass->BasePrice} * item.Quantity : 0; }
+int64_t ValueOf(const CargoBayItem& item) {
+    return item.cargoClass ? int64_t{item.cargoClass->BasePrice} * item.Quantity : 0;
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void CreateUnitVariantCargoScreen::awake() {
     SelectedCargoQuantitySlider->ValueChanged.Subscribe(*this, &Self::SelectedCargoQuantitySlider_ValueChanged);
     RemoveCargoButton->Clicked.Subscribe(*this, &Self::RemoveCargoButtonClick);
     CargoInfoButton->Clicked.Subscribe(*this, &Self::ShowCargoInfo);
-    CargoItemList->SelectedItemChanged.Subscribe(*this, [this](auto&, const Row&, const Row&) { RefreshSelectedItemInfo(); });
+    CargoItemList->SelectedItemChanged.Subscribe(*this,
+                                                 [this](auto&, const Row&, const Row&) { RefreshSelectedItemInfo(); });
     AddCargoButton->Clicked.Subscribe(*this, &Self::AddCargoButtonClick);
     AddCargoQuantityButton->Clicked.Subscribe(*this, [this] { ChangeCargoQuantity(1); });
     DeductCargoQuantityButton->Clicked.Subscribe(*this, [this] { ChangeCargoQuantity(-1); });
@@ -94,7 +97,8 @@ int CreateUnitVariantCargoScreen::GetSelectedCargoQuantity() const {
 }
 
 void CreateUnitVariantCargoScreen::RefreshCargoUsageSlider() {
-    if (customUnitVariant) cargoUsageSlider->Refresh(customUnitVariant->GetCargoUsage(), customUnitVariant->GetCargoCapacity());
+    if (customUnitVariant)
+        cargoUsageSlider->Refresh(customUnitVariant->GetCargoUsage(), customUnitVariant->GetCargoCapacity());
 }
 
 void CreateUnitVariantCargoScreen::RefreshSelectedItemInfo() {
@@ -162,8 +166,8 @@ std::vector<std::shared_ptr<CargoPickerItem>> CreateUnitVariantCargoScreen::GetA
 void CreateUnitVariantCargoScreen::AddCargoButtonClick() {
     std::vector<std::shared_ptr<CargoPickerItem>> items = GetAddableCargoItems();
     if (items.empty())
-        return UIController::Instance()->ShowMessageBox("No more compatible cargo types can fit", MessageBoxButtons::Ok, {},
-                                                        MessageBoxIcon::Warning);
+        return UIController::Instance()->ShowMessageBox("No more compatible cargo types can fit", MessageBoxButtons::Ok,
+                                                        {}, MessageBoxIcon::Warning);
     const Ref<CreateUnitVariantCargoScreen> self = *this;
     ScreenNavigatorExtensions::ShowCargoPickerScreen(
         std::move(items),
@@ -173,7 +177,8 @@ void CreateUnitVariantCargoScreen::AddCargoButtonClick() {
         "Select Cargo...", false, [](CargoPickerScreen& picker) { picker.AutoSetCargoAmountSliderToMax = false; });
 }
 
-void CreateUnitVariantCargoScreen::CargoPickerItemPicked(CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result) {
+void CreateUnitVariantCargoScreen::CargoPickerItemPicked(CargoPickerScreen& picker,
+                                                         const std::optional<CargoPickerResult>& result) {
     if (picker.IsCurrentScreen()) picker.NavigateBack();
     if (!customUnitVariant || !result || !result->cargoClass || result->Quantity <= 0) return;
     const Row row = std::make_shared<CargoBayItem>(CargoBayItem{result->cargoClass, result->Quantity});

@@ -25,7 +25,8 @@
 
 DESCRIBE(CreateUnitVariantComponentBayList) { schema.Fields(FIELD(ParentScreen)); }
 DESCRIBE(CreateUnitVariantComponentBayListItem) {
-    schema.Fields(REQUIRED(NameText), REQUIRED(InstalledText), FIELD(IconImage), FIELD(FiringArcImage), FIELD(NothingInstalledColor));
+    schema.Fields(REQUIRED(NameText), REQUIRED(InstalledText), FIELD(IconImage), FIELD(FiringArcImage),
+                  FIELD(NothingInstalledColor));
 }
 DESCRIBE(CreateUnitVariantComponentList) { schema.Fields(FIELD(ParentScreen)); }
 DESCRIBE(CreateUnitVariantComponentListItem) {
@@ -34,10 +35,10 @@ DESCRIBE(CreateUnitVariantComponentListItem) {
 DESCRIBE(CreateUnitVariantComponentsScreen) {
     schema.Fields(REQUIRED(Title), REQUIRED(BayList), REQUIRED(AvailableComponentsList), REQUIRED(BayDetailsRoot),
                   REQUIRED(ComponentBayLabel), REQUIRED(InstalledComponentRoot), REQUIRED(InstalledLabel),
-                  REQUIRED(InstalledComponentValueLabel), REQUIRED(InstalledItemInfoButton), REQUIRED(RemoveComponentRoot),
-                  REQUIRED(RemoveButton), REQUIRED(SelectedComponentRoot), REQUIRED(SelectedComponentLabel),
-                  REQUIRED(SelectedItemInfoButton), REQUIRED(SwapRoot), REQUIRED(SelectedComponentCostLabel),
-                  REQUIRED(SwapComponentButton), REQUIRED(SwapButtonText));
+                  REQUIRED(InstalledComponentValueLabel), REQUIRED(InstalledItemInfoButton),
+                  REQUIRED(RemoveComponentRoot), REQUIRED(RemoveButton), REQUIRED(SelectedComponentRoot),
+                  REQUIRED(SelectedComponentLabel), REQUIRED(SelectedItemInfoButton), REQUIRED(SwapRoot),
+                  REQUIRED(SelectedComponentCostLabel), REQUIRED(SwapComponentButton), REQUIRED(SwapButtonText));
 }
 
 namespace {
@@ -64,9 +65,9 @@ void CreateUnitVariantComponentBayListItem::awake() { defaultNameTextColor = Nam
 void CreateUnitVariantComponentBayListItem::Refresh() {
     if (!Item) return;
     const Ref<CreateUnitVariantComponentsScreen> screen = GetParentScreen();
-    const Ref<ComponentClass> installed = screen && screen->UnitVariant
-                                              ? CustomUnitVariantHelper::GetBayComponentClass(*screen->UnitVariant, *Item)
-                                              : Item->InitialComponentClass;
+    const Ref<ComponentClass> installed =
+        screen && screen->UnitVariant ? CustomUnitVariantHelper::GetBayComponentClass(*screen->UnitVariant, *Item)
+                                      : Item->InitialComponentClass;
     NameText->SetText(Item->GetFriendlyName());
     InstalledText->SetText(NameOrNone(installed));
     NameText->SetColour(installed ? defaultNameTextColor : NothingInstalledColor);
@@ -100,7 +101,8 @@ void CreateUnitVariantComponentList::OnRefreshing() {
                 ParentScreen->IsComponentCompatible(*bay, *componentClass))
                 classes.push_back(componentClass);
     std::ranges::sort(classes, [this](const Ref<ComponentClass>& a, const Ref<ComponentClass>& b) {
-        if (sortMode == SortPriceMode::Name) return sortDirection * a->GetFriendlyName().compare(b->GetFriendlyName()) < 0;
+        if (sortMode == SortPriceMode::Name)
+            return sortDirection * a->GetFriendlyName().compare(b->GetFriendlyName()) < 0;
         return sortDirection * (a->GetActualCost() - b->GetActualCost()) < 0;
     });
     if (classes != GetActiveItems()) SetItems(classes);
@@ -122,7 +124,9 @@ void CreateUnitVariantComponentListItem::Refresh() {
 }
 
 void CreateUnitVariantComponentListItem::UpdatePriceLabel() {
-    if (Item) PriceLabel->SetText(TextFormattingHelper::FormatCredits(ComponentTradeHelper::GetComponentClassSaleCost(*Item, {}, {}), true));
+    if (Item)
+        PriceLabel->SetText(
+            TextFormattingHelper::FormatCredits(ComponentTradeHelper::GetComponentClassSaleCost(*Item, {}, {}), true));
 }
 
 void CreateUnitVariantComponentsScreen::awake() {
@@ -134,18 +138,20 @@ void CreateUnitVariantComponentsScreen::awake() {
     });
     SwapComponentButton->Clicked.Subscribe(*this, &Self::SwapComponent);
     SelectedItemInfoButton->Clicked.Subscribe(*this, [this] {
-        if (const Ref<ComponentClass> selected = GetCurrentComponentClass()) ScreenNavigatorExtensions::ShowComponentInfoScreen(selected);
+        if (const Ref<ComponentClass> selected = GetCurrentComponentClass())
+            ScreenNavigatorExtensions::ShowComponentInfoScreen(selected);
     });
     InstalledItemInfoButton->Clicked.Subscribe(*this, [this] {
-        if (const Ref<ComponentClass> installed = GetCurrentBayComponentClass()) ScreenNavigatorExtensions::ShowComponentInfoScreen(installed);
+        if (const Ref<ComponentClass> installed = GetCurrentBayComponentClass())
+            ScreenNavigatorExtensions::ShowComponentInfoScreen(installed);
     });
-    AvailableComponentsList->SelectedItemChanged.Subscribe(*this, [this](auto&, const Ref<ComponentClass>&, const Ref<ComponentClass>&) {
-        RefreshCurrentBayInfo();
-    });
-    BayList->SelectedItemChanged.Subscribe(*this, [this](auto&, const Ref<ComponentBay>&, const Ref<ComponentBay>& bay) {
-        SetCurrentBay(bay);
-        RefreshCurrentBayInfo();
-    });
+    AvailableComponentsList->SelectedItemChanged.Subscribe(
+        *this, [this](auto&, const Ref<ComponentClass>&, const Ref<ComponentClass>&) { RefreshCurrentBayInfo(); });
+    BayList->SelectedItemChanged.Subscribe(*this,
+                                           [this](auto&, const Ref<ComponentBay>&, const Ref<ComponentBay>& bay) {
+                                               SetCurrentBay(bay);
+                                               RefreshCurrentBayInfo();
+                                           });
 }
 
 void CreateUnitVariantComponentsScreen::refresh() {
@@ -166,13 +172,17 @@ void CreateUnitVariantComponentsScreen::SetCurrentBay(Ref<ComponentBay> bay) {
     AvailableComponentsList->SetFirstSelectedItem({});
 }
 
-Ref<ComponentClass> CreateUnitVariantComponentsScreen::GetCurrentComponentClass() const { return AvailableComponentsList->GetFirstSelectedItem(); }
-
-Ref<ComponentClass> CreateUnitVariantComponentsScreen::GetCurrentBayComponentClass() const {
-    return currentBay && UnitVariant ? CustomUnitVariantHelper::GetBayComponentClass(*UnitVariant, *currentBay) : Ref<ComponentClass>();
+Ref<ComponentClass> CreateUnitVariantComponentsScreen::GetCurrentComponentClass() const {
+    return AvailableComponentsList->GetFirstSelectedItem();
 }
 
-bool CreateUnitVariantComponentsScreen::IsComponentCompatible(const ComponentBay& bay, const ComponentClass& componentClass) const {
+Ref<ComponentClass> CreateUnitVariantComponentsScreen::GetCurrentBayComponentClass() const {
+    return currentBay && UnitVariant ? CustomUnitVariantHelper::GetBayComponentClass(*UnitVariant, *currentBay)
+                                     : Ref<ComponentClass>();
+}
+
+bool CreateUnitVariantComponentsScreen::IsComponentCompatible(const ComponentBay& bay,
+                                                              const ComponentClass& componentClass) const {
     std::string error;
     return UnitVariant && CustomUnitVariantHelper::IsComponentCompatible(*UnitVariant, bay, componentClass, error);
 }
@@ -213,15 +223,16 @@ void CreateUnitVariantComponentsScreen::RefreshCurrentBayInfo() {
         const Ref<ComponentClass> installed = GetCurrentBayComponentClass();
         InstalledItemInfoButton->GetObject().SetActive(static_cast<bool>(installed));
         InstalledLabel->SetText(installed ? installed->GetFriendlyName() : "None");
-        InstalledComponentValueLabel->SetText(installed ? TextFormattingHelper::FormatCredits(GetBuyPrice(*installed), true) : "");
+        InstalledComponentValueLabel->SetText(
+            installed ? TextFormattingHelper::FormatCredits(GetBuyPrice(*installed), true) : "");
         InstalledComponentRoot->SetActive(static_cast<bool>(installed));
         RemoveComponentRoot->SetActive(installed && (!installed->componentType || installed->componentType->AllowSell));
         const Ref<ComponentClass> selected = GetCurrentComponentClass();
         SelectedComponentRoot->SetActive(static_cast<bool>(selected));
         if (selected) {
             SwapRoot->SetActive(selected != installed);
-            SelectedComponentCostLabel->SetText(
-                TextFormattingHelper::FormatCredits(ComponentTradeHelper::GetComponentClassSaleCost(*selected, {}, {}), true));
+            SelectedComponentCostLabel->SetText(TextFormattingHelper::FormatCredits(
+                ComponentTradeHelper::GetComponentClassSaleCost(*selected, {}, {}), true));
             SwapComponentButton->SetInteractable(IsComponentCompatible(*currentBay, *selected));
             SwapButtonText->SetText(installed ? "Swap" : "Add");
             SelectedComponentLabel->SetText(selected->GetFriendlyName());
@@ -245,7 +256,8 @@ void CreateUnitVariantComponentsScreen::AutoSelectBayIfNull() {
     if (!currentBay) AutoSelectNextBay();
 }
 
-Ref<ComponentClass> CreateUnitVariantComponentsScreen::SwitchItem(int movement, Ref<ComponentClass> curComponentClass) const {
+Ref<ComponentClass> CreateUnitVariantComponentsScreen::SwitchItem(int movement,
+                                                                  Ref<ComponentClass> curComponentClass) const {
     const std::vector<Ref<ComponentClass>> items = AvailableComponentsList->GetActiveItems();
     if (items.empty()) return {};
     return CollectionExtensions::StepFrom(items, curComponentClass, movement);

@@ -1,4 +1,5 @@
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
@@ -22,12 +23,13 @@
 
 DESCRIBE(CreateUnitVariantScreen) {
     schema
-        .Fields(FIELD(TransientVariant), REQUIRED(TitleLabel), REQUIRED(BaseTypeLabel), REQUIRED(CostLabel), REQUIRED(CustomNameLabel),
-                REQUIRED(CustomDescriptionLabel), REQUIRED(BaysLabel), REQUIRED(CargoLabel), REQUIRED(IconImage), REQUIRED(EditNameButton),
-                REQUIRED(EditDescriptionButton), REQUIRED(EditBaysButton), REQUIRED(EditCargoButton), REQUIRED(SaveButton), REQUIRED(CustomNameRoot),
+        .Fields(FIELD(TransientVariant), REQUIRED(TitleLabel), REQUIRED(BaseTypeLabel), REQUIRED(CostLabel),
+                REQUIRED(CustomNameLabel), REQUIRED(CustomDescriptionLabel), REQUIRED(BaysLabel), REQUIRED(CargoLabel),
+                REQUIRED(IconImage), REQUIRED(EditNameButton), REQUIRED(EditDescriptionButton),
+                REQUIRED(EditBaysButton), REQUIRED(EditCargoButton), REQUIRED(SaveButton), REQUIRED(CustomNameRoot),
                 REQUIRED(DescriptionRoot))
-        .Actions(ACTION(EditNameButtonClick), ACTION(EditDescriptionButtonClick), ACTION(EditBaysButtonClick), ACTION(EditCargoButtonClick),
-                 ACTION(SaveButtonClick));
+        .Actions(ACTION(EditNameButtonClick), ACTION(EditDescriptionButtonClick), ACTION(EditBaysButtonClick),
+                 ACTION(EditCargoButtonClick), ACTION(SaveButtonClick));
 }
 
 namespace IO = CustomUnitVariantIO;
@@ -41,7 +43,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-void NoticeBox(const std::string& message, MessageBoxIcon icon) { UIController::Instance()->ShowMessageBox(message, MessageBoxButtons::Ok, {}, icon); }
+void NoticeBox(const std::string& message, MessageBoxIcon icon) {
+    UIController::Instance()->ShowMessageBox(message, MessageBoxButtons::Ok, {}, icon);
+}
 
 }  // namespace
 
@@ -51,22 +55,28 @@ void CreateUnitVariantScreen::CacheOriginalVariant() {
 
 int CreateUnitVariantScreen::CalculateCost() const {
     if (!customUnitVariant) return 0;
-    return ShipBuyScreen::GetItemSaleCostPerUnit(*EngineKVO::Instance(), CustomUnitVariantHelper::CalculateMoneyValue(*customUnitVariant), {}, {});
+    return ShipBuyScreen::GetItemSaleCostPerUnit(
+        *EngineKVO::Instance(), CustomUnitVariantHelper::CalculateMoneyValue(*customUnitVariant), {}, {});
 }
 
-std::string CreateUnitVariantScreen::GetCostText() const { return TextFormattingHelper::FormatCredits(CalculateCost(), true); }
+std::string CreateUnitVariantScreen::GetCostText() const {
+    return TextFormattingHelper::FormatCredits(CalculateCost(), true);
+}
 
 std::string CreateUnitVariantScreen::GetBaysText() const {
     if (!customUnitVariant) return "";
     std::vector<Ref<ComponentClass>> classes = CustomUnitVariantHelper::GetAllComponentClasses(*customUnitVariant);
     std::erase_if(classes, [](const Ref<ComponentClass>& component) { return !component; });
-    const auto order = [](const Ref<ComponentClass>& component) { return component->componentBayType ? component->componentBayType->OrderInTradeUI : 1000; };
+    const auto order = [](const Ref<ComponentClass>& component) {
+        return component->componentBayType ? component->componentBayType->OrderInTradeUI : 1000;
+    };
     std::stable_sort(classes.begin(), classes.end(), [&](const Ref<ComponentClass>& a, const Ref<ComponentClass>& b) {
         if (order(a) != order(b)) return order(a) < order(b);
         return a->BaseCost > b->BaseCost;
     });
     std::string text;
-    for (const Ref<ComponentClass>& component : classes) text += (text.empty() ? "" : "<br>") + component->GetFriendlyName();
+    for (const Ref<ComponentClass>& component : classes)
+        text += (text.empty() ? "" : "<br>") + component->GetFriendlyName();
     return text;
 }
 
@@ -75,9 +85,11 @@ std::string CreateUnitVariantScreen::GetCargoText() const {
     std::vector<CargoBayItem> items;
     for (const CargoBayItem& item : customUnitVariant->CargoItems)
         if (item.Quantity > 0 && item.cargoClass) items.push_back(item);
-    std::stable_sort(items.begin(), items.end(), [](const CargoBayItem& a, const CargoBayItem& b) { return a.Quantity > b.Quantity; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const CargoBayItem& a, const CargoBayItem& b) { return a.Quantity > b.Quantity; });
     std::string text;
-    for (const CargoBayItem& item : items) text += (text.empty() ? "" : "<br>") + Format("{0} x {1:N0}", item.cargoClass->ClassName, item.Quantity);
+    for (const CargoBayItem& item : items)
+        text += (text.empty() ? "" : "<br>") + Format("{0} x {1:N0}", item.cargoClass->ClassName, item.Quantity);
     return text;
 }
 
@@ -91,11 +103,17 @@ void CreateUnitVariantScreen::awake() {
     EditDescriptionButton->Clicked.Subscribe(*this, &Self::EditDescriptionButtonClick);
 }
 
-void CreateUnitVariantScreen::RefreshSaveButton() { SaveButton->GetObject().SetActive(!TransientVariant && customUnitVariant && IsItemDirty); }
+void CreateUnitVariantScreen::RefreshSaveButton() {
+    SaveButton->GetObject().SetActive(!TransientVariant && customUnitVariant && IsItemDirty);
+}
 
-void CreateUnitVariantScreen::RefreshCustomNameLabel() { CustomNameLabel->SetText(customUnitVariant ? customUnitVariant->Name : std::string()); }
+void CreateUnitVariantScreen::RefreshCustomNameLabel() {
+    CustomNameLabel->SetText(customUnitVariant ? customUnitVariant->Name : std::string());
+}
 
-void CreateUnitVariantScreen::RefreshDescriptionLabel() { CustomDescriptionLabel->SetText(customUnitVariant ? customUnitVariant->Description : std::string()); }
+void CreateUnitVariantScreen::RefreshDescriptionLabel() {
+    CustomDescriptionLabel->SetText(customUnitVariant ? customUnitVariant->Description : std::string());
+}
 
 void CreateUnitVariantScreen::refresh() {
     ScreenBase::refresh();
@@ -131,7 +149,8 @@ bool CreateUnitVariantScreen::onNavigatingBack() {
         "Quit without saving?", MessageBoxButtons::OkCancel,
         [self](auto&, MessageBoxResult result) {
             if (result != MessageBoxResult::Ok || !self) return;
-            if (const Ref<ScreenBase> back = self->GetBackTarget()) UIController::Instance()->screenNavigator->NavigateBackTo(*back);
+            if (const Ref<ScreenBase> back = self->GetBackTarget())
+                UIController::Instance()->screenNavigator->NavigateBackTo(*back);
         },
         MessageBoxIcon::Info);
     return false;
@@ -214,12 +233,14 @@ bool CreateUnitVariantScreen::TrySave() {
     const Ref<UnitSeries> series = variant.unitClass->unitSeries;
     for (const Ref<UnitClass>& unitClass : EngineKVO::Instance()->GetUnitClasses()) {
         if (!unitClass || unitClass->unitSeries != series || unitClass->className != variant.Name) continue;
-        NoticeBox("Name \"" + (series ? series->Name : std::string()) + "-" + variant.Name + "\" is already in use", MessageBoxIcon::Warning);
+        NoticeBox("Name \"" + (series ? series->Name : std::string()) + "-" + variant.Name + "\" is already in use",
+                  MessageBoxIcon::Warning);
         return false;
     }
     try {
         IO::SaveCustomVariant(variant);
-        if (OriginalUnitVariant && OriginalUnitVariant->Name != variant.Name && !Trimmed(OriginalUnitVariantFileName).empty())
+        if (OriginalUnitVariant && OriginalUnitVariant->Name != variant.Name &&
+            !Trimmed(OriginalUnitVariantFileName).empty())
             IO::DeleteCustomVariant(OriginalUnitVariantFileName);
         if (!Trimmed(OriginalUnitVariantFileName).empty() &&
             std::filesystem::path(OriginalUnitVariantFileName).extension() == "." + std::string(IO::LegacyExtension))

@@ -1,4 +1,5 @@
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
@@ -16,12 +17,17 @@
 #include "UI/UIController.h"
 
 DESCRIBE(ManageUnitVariantsList) {}
-DESCRIBE(ManageUnitVariantsListItem) { schema.Fields(REQUIRED(ShipImage), REQUIRED(NameLabel), REQUIRED(DescriptionLabel), REQUIRED(CostLabel), REQUIRED(ClassLabel)); }
+DESCRIBE(ManageUnitVariantsListItem) {
+    schema.Fields(REQUIRED(ShipImage), REQUIRED(NameLabel), REQUIRED(DescriptionLabel), REQUIRED(CostLabel),
+                  REQUIRED(ClassLabel));
+}
 DESCRIBE(ManageUnitVariantsScreen) {
     schema
-        .Fields(FIELD(MultiExportSupported), FIELD(MultiImportSupported), REQUIRED(VariantsList), REQUIRED(CreateButton), REQUIRED(EditButton),
-                REQUIRED(DeleteButton), REQUIRED(ExportButton), REQUIRED(ImportVariantButton))
-        .Actions(ACTION(CreateButtonClick), ACTION(EditButtonClick), ACTION(DeleteButtonClick), ACTION(ExportButtonClick), ACTION(ImportVariantButtonClick));
+        .Fields(FIELD(MultiExportSupported), FIELD(MultiImportSupported), REQUIRED(VariantsList),
+                REQUIRED(CreateButton), REQUIRED(EditButton), REQUIRED(DeleteButton), REQUIRED(ExportButton),
+                REQUIRED(ImportVariantButton))
+        .Actions(ACTION(CreateButtonClick), ACTION(EditButtonClick), ACTION(DeleteButtonClick),
+                 ACTION(ExportButtonClick), ACTION(ImportVariantButtonClick));
 }
 
 namespace IO = CustomUnitVariantIO;
@@ -30,13 +36,18 @@ namespace {
 
 using Entry = std::shared_ptr<ManageUnitVariantItemWrapper>;
 
-void Tell(const std::string& message, MessageBoxIcon icon) { UIController::Instance()->ShowMessageBox(message, MessageBoxButtons::Ok, {}, icon); }
-
-int DisplayOrderOf(const CustomUnitVariant& variant) {
-    return variant.unitClass && variant.unitClass->unitSeries ? variant.unitClass->unitSeries->DisplayOrder : std::numeric_limits<int>::max();
+void Tell(const std::string& message, MessageBoxIcon icon) {
+    UIController::Instance()->ShowMessageBox(message, MessageBoxButtons::Ok, {}, icon);
 }
 
-std::vector<std::string> VariantFileTypes() { return {FilePicker::GetFileType(IO::Extension), FilePicker::GetFileType(IO::LegacyExtension)}; }
+int DisplayOrderOf(const CustomUnitVariant& variant) {
+    return variant.unitClass && variant.unitClass->unitSeries ? variant.unitClass->unitSeries->DisplayOrder
+                                                              : std::numeric_limits<int>::max();
+}
+
+std::vector<std::string> VariantFileTypes() {
+    return {FilePicker::GetFileType(IO::Extension), FilePicker::GetFileType(IO::LegacyExtension)};
+}
 
 }  // namespace
 
@@ -44,7 +55,8 @@ std::vector<std::string> VariantFileTypes() { return {FilePicker::GetFileType(IO
 
 int ManageUnitVariantsListItem::GetCost() const {
     if (!Item) return 0;
-    return ShipBuyScreen::GetItemSaleCostPerUnit(*EngineKVO::Instance(), CustomUnitVariantHelper::CalculateMoneyValue(Item->customUnitVariant), {}, {});
+    return ShipBuyScreen::GetItemSaleCostPerUnit(
+        *EngineKVO::Instance(), CustomUnitVariantHelper::CalculateMoneyValue(Item->customUnitVariant), {}, {});
 }
 
 void ManageUnitVariantsListItem::Refresh() {
@@ -58,7 +70,9 @@ void ManageUnitVariantsListItem::Refresh() {
     NameLabel->SetText(variant.GetFullName());
     DescriptionLabel->SetText(variant.Description);
     CostLabel->SetText(TextFormattingHelper::FormatCredits(GetCost(), true));
-    ClassLabel->SetText(base.shipType == ShipType::Normal && base.UnitPrefab ? ShipBuyScreen::GetUnitClassification(*base.UnitPrefab) : std::string());
+    ClassLabel->SetText(base.shipType == ShipType::Normal && base.UnitPrefab
+                            ? ShipBuyScreen::GetUnitClassification(*base.UnitPrefab)
+                            : std::string());
 }
 
 // The screen
@@ -78,16 +92,20 @@ void ManageUnitVariantsScreen::refresh() {
     std::vector<CustomUnitVariant> selected;
     for (const Entry& entry : VariantsList->GetSelectedItems()) selected.push_back(entry->customUnitVariant);
     std::vector<Entry> entries;
-    for (ManageUnitVariantItemWrapper& loaded : IO::LoadCustomVariantsWithFileName()) entries.push_back(std::make_shared<ManageUnitVariantItemWrapper>(std::move(loaded)));
+    for (ManageUnitVariantItemWrapper& loaded : IO::LoadCustomVariantsWithFileName())
+        entries.push_back(std::make_shared<ManageUnitVariantItemWrapper>(std::move(loaded)));
     std::map<const ManageUnitVariantItemWrapper*, std::pair<int, int>> keys;
     for (const Entry& entry : entries)
-        keys[entry.get()] = {DisplayOrderOf(entry->customUnitVariant), CustomUnitVariantHelper::CalculateMoneyValue(entry->customUnitVariant)};
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return keys[a.get()] < keys[b.get()]; });
+        keys[entry.get()] = {DisplayOrderOf(entry->customUnitVariant),
+                             CustomUnitVariantHelper::CalculateMoneyValue(entry->customUnitVariant)};
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const Entry& a, const Entry& b) { return keys[a.get()] < keys[b.get()]; });
     VariantsList->SetItems(entries);
     // The entries are new records: the selection follows the designs they hold.
     std::vector<Entry> kept;
     for (const Entry& entry : entries)
-        if (std::find(selected.begin(), selected.end(), entry->customUnitVariant) != selected.end()) kept.push_back(entry);
+        if (std::find(selected.begin(), selected.end(), entry->customUnitVariant) != selected.end())
+            kept.push_back(entry);
     VariantsList->SetSelectedItems(kept);
     RefreshSelectedItemInfo();
 }
@@ -97,14 +115,19 @@ void ManageUnitVariantsScreen::onMadeCurrentPanel(bool navigatedForward) {
     if (!navigatedForward) Refresh();
 }
 
-bool ManageUnitVariantsScreen::IsMultiImportSupported() const { return FilePicker::CanPickMultipleFiles() && MultiImportSupported; }
-bool ManageUnitVariantsScreen::IsMultiExportSupported() const { return FilePicker::CanExportMultipleFiles() && MultiExportSupported; }
+bool ManageUnitVariantsScreen::IsMultiImportSupported() const {
+    return FilePicker::CanPickMultipleFiles() && MultiImportSupported;
+}
+bool ManageUnitVariantsScreen::IsMultiExportSupported() const {
+    return FilePicker::CanExportMultipleFiles() && MultiExportSupported;
+}
 
 void ManageUnitVariantsScreen::RefreshSelectedItemInfo() {
     const int count = VariantsList->GetSelectedItemCount();
     EditButton->GetObject().SetActive(count == 1);
     DeleteButton->GetObject().SetActive(count >= 1);
-    ExportButton->GetObject().SetActive((count == 1 && FilePicker::CanExportFiles()) || (count > 1 && IsMultiExportSupported()));
+    ExportButton->GetObject().SetActive((count == 1 && FilePicker::CanExportFiles()) ||
+                                        (count > 1 && IsMultiExportSupported()));
     ImportVariantButton->GetObject().SetActive(true);
 }
 
@@ -113,14 +136,16 @@ void ManageUnitVariantsScreen::CreateButtonClick() { ScreenNavigatorExtensions::
 void ManageUnitVariantsScreen::EditButtonClick() {
     const Entry entry = VariantsList->GetSingleSelectedItem();
     if (!entry) return;
-    ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(std::make_shared<CustomUnitVariant>(entry->customUnitVariant), false, entry->FileNameWithoutDirectory);
+    ScreenNavigatorExtensions::ShowCreateCustomVariantScreen(
+        std::make_shared<CustomUnitVariant>(entry->customUnitVariant), false, entry->FileNameWithoutDirectory);
 }
 
 void ManageUnitVariantsScreen::DeleteButtonClick() {
     const std::vector<Entry> entries = VariantsList->GetSelectedItems();
     if (entries.empty()) return;
     const bool several = entries.size() > 1;
-    const std::string what = several ? Format("{0} selected variants", static_cast<int>(entries.size())) : std::string("selected variant");
+    const std::string what =
+        several ? Format("{0} selected variants", static_cast<int>(entries.size())) : std::string("selected variant");
     std::vector<std::string> files;
     for (const Entry& entry : entries) files.push_back(entry->FileNameWithoutDirectory);
     UIController::Instance()->ShowMessageBox(
@@ -148,7 +173,9 @@ void ManageUnitVariantsScreen::ExportVariants(const std::vector<Entry>& entries)
     }
     const bool several = paths.size() > 1;
     const auto done = [several](bool success) {
-        if (success) Tell(several ? "Variants were exported successfully." : "Variant was exported successfully.", MessageBoxIcon::Ok);
+        if (success)
+            Tell(several ? "Variants were exported successfully." : "Variant was exported successfully.",
+                 MessageBoxIcon::Ok);
     };
     if (several)
         FilePicker::ExportFiles(paths, done);
@@ -179,7 +206,8 @@ void ManageUnitVariantsScreen::ImportVariantButtonClick() {
 
 std::vector<CustomUnitVariant> ManageUnitVariantsScreen::StoredVariants() {
     std::vector<CustomUnitVariant> variants;
-    for (const ManageUnitVariantItemWrapper& entry : IO::LoadCustomVariantsWithFileName()) variants.push_back(entry.customUnitVariant);
+    for (const ManageUnitVariantItemWrapper& entry : IO::LoadCustomVariantsWithFileName())
+        variants.push_back(entry.customUnitVariant);
     return variants;
 }
 
@@ -197,8 +225,9 @@ void ManageUnitVariantsScreen::ImportVariantFromFilePath(const std::string& file
     Refresh();
 }
 
-bool ManageUnitVariantsScreen::TryLoadCustomVariantsFromFilePaths(const std::vector<std::string>& filePaths, const std::vector<CustomUnitVariant>& existingVariants,
-                                                                  std::vector<CustomUnitVariant>& result) {
+bool ManageUnitVariantsScreen::TryLoadCustomVariantsFromFilePaths(
+    const std::vector<std::string>& filePaths, const std::vector<CustomUnitVariant>& existingVariants,
+    std::vector<CustomUnitVariant>& result) {
     result.clear();
     std::vector<CustomUnitVariant> known = existingVariants;
     for (const std::string& path : filePaths) {
@@ -221,7 +250,8 @@ void ManageUnitVariantsScreen::ImportMultipleVariantsFromPaths(const std::vector
             IO::SaveCustomVariant(variant);
         } catch (const std::exception& failure) {
             Log::Error("{0}", failure.what());
-            Tell("An error occured while attempting to save the imported variant \"" + variant.Name + "\"", MessageBoxIcon::Error);
+            Tell("An error occured while attempting to save the imported variant \"" + variant.Name + "\"",
+                 MessageBoxIcon::Error);
             Refresh();
             return;
         }

@@ -42,7 +42,8 @@ public:
     void ImportVariantFromFilePath(const std::string& filePath);
     void ImportMultipleVariantsFromPaths(const std::vector<std::string>& filePaths);
     // Each file is tested against the stored designs and against those picked before it, so none overwrites another.
-    static bool TryLoadCustomVariantsFromFilePaths(const std::vector<std::string>& filePaths, const std::vector<CustomUnitVariant>& existingVariants,
+    static bool TryLoadCustomVariantsFromFilePaths(const std::vector<std::string>& filePaths,
+                                                   const std::vector<CustomUnitVariant>& existingVariants,
                                                    std::vector<CustomUnitVariant>& result);
     bool IsMultiImportSupported() const;
     bool IsMultiExportSupported() const;

@@ -9,9 +9,9 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Text/TextUtils.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
@@ -54,14 +54,16 @@ void MoveOptionsGenerator::Generate() {
         button->GetObject().SetName(Format("Button_{0}", moveType));
         ButtonExtensions::SetText(*button, TextUtils::FromTitleCase(EnumName(moveType)));
         button->Clicked.Subscribe(*this, [this, moveType] { OnButtonClick(moveType); });
-        if (moveType == Destination::ChangeSector || moveType == Destination::ToFringeSector) otherSectorButtons.push_back(button);
+        if (moveType == Destination::ChangeSector || moveType == Destination::ToFringeSector)
+            otherSectorButtons.push_back(button);
     }
 }
 
 void MoveOptionsGenerator::OnCreated() {
     MoveToButton->Clicked.Subscribe(*this, &MoveOptionsGenerator::MoveToButtonClick);
     MoveOptionsCanvasGroup->SetInteractable(TargetLocalUnitToggle->IsOn());
-    TargetLocalUnitToggle->ValueChanged.Subscribe(*this, [this](bool on) { MoveOptionsCanvasGroup->SetInteractable(on); });
+    TargetLocalUnitToggle->ValueChanged.Subscribe(*this,
+                                                  [this](bool on) { MoveOptionsCanvasGroup->SetInteractable(on); });
 }
 
 void MoveOptionsGenerator::OnUpdate() {
@@ -69,12 +71,16 @@ void MoveOptionsGenerator::OnUpdate() {
     MoveToButton->SetInteractable(static_cast<bool>(GetTargetUnit()));
     // A world of one sector, such as a skirmish's, has nowhere else to go.
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const bool elsewhere = engine && std::ranges::any_of(engine->GetSectors(), [&](const Ref<Sector>& sector) { return sector && sector != engine->GetActiveSector(); });
+    const bool elsewhere = engine && std::ranges::any_of(engine->GetSectors(), [&](const Ref<Sector>& sector) {
+                               return sector && sector != engine->GetActiveSector();
+                           });
     for (const Ref<Button>& button : otherSectorButtons)
         if (button) button->SetInteractable(elsewhere);
 }
 
-Ref<Unit> MoveOptionsGenerator::GetTargetUnit() const { return GodModeMessages::GetLocalOrTargetUnit(TargetLocalUnitToggle->IsOn()); }
+Ref<Unit> MoveOptionsGenerator::GetTargetUnit() const {
+    return GodModeMessages::GetLocalOrTargetUnit(TargetLocalUnitToggle->IsOn());
+}
 
 void MoveOptionsGenerator::OnButtonClick(MoveCurrentUnitDestinationType moveType) {
     try {
@@ -96,9 +102,13 @@ void MoveOptionsGenerator::ExecuteMoveType(MoveCurrentUnitDestinationType moveTy
             return MoveLocalUnitToCurrentTarget();
         }
         case Destination::ToRandomSectorPosition:
-            return MoveWithinOwnSector([](const Sector& sector) { return SectorExtensions::GetRandomSectorPositionWithinGateDistance(sector); });
+            return MoveWithinOwnSector([](const Sector& sector) {
+                return SectorExtensions::GetRandomSectorPositionWithinGateDistance(sector);
+            });
         case Destination::ToEdgeOfSector:
-            return MoveWithinOwnSector([](const Sector& sector) { return SectorExtensions::GetRandomSectorPositionOutsideGateDistance(sector, 1.1f); });
+            return MoveWithinOwnSector([](const Sector& sector) {
+                return SectorExtensions::GetRandomSectorPositionOutsideGateDistance(sector, 1.1f);
+            });
         case Destination::ToRandomUnstableWormhole: return MovePlayerToRandomUnstableWormhole::Move();
         case Destination::ToRandomAsteroid: return MoveToRandomUnitOfType(UnitType::Asteroid);
         case Destination::ToRandomCargo: return MoveToRandomUnitOfType(UnitType::Cargo);
@@ -113,13 +123,15 @@ void MoveOptionsGenerator::ExecuteMoveType(MoveCurrentUnitDestinationType moveTy
         case Destination::ToRandomBanditShip: return MoveToRandomShipOfFactionType(FactionType::Bandit);
         case Destination::ToRandomOutlawShip: return MoveToRandomShipOfFactionType(FactionType::Outlaw);
         case Destination::ToRandomScavengerShip: return MoveToRandomShipOfFactionStrategy(FactionStrategy::Scavenge);
-        case Destination::ToRandomBountyHunterShip: return MoveToRandomShipOfFactionStrategy(FactionStrategy::BountyHunt);
+        case Destination::ToRandomBountyHunterShip:
+            return MoveToRandomShipOfFactionStrategy(FactionStrategy::BountyHunt);
         case Destination::ToRandomWarship: return MoveToRandomShipOfFactionStrategy(FactionStrategy::War);
         case Destination::ToRandomExplorerShip: return MoveToRandomShipOfFactionType(FactionType::Explorer);
         case Destination::ToRandomTraderShip: return MoveToRandomShipOfFactionStrategy(FactionStrategy::Trade);
         case Destination::ToRandomPassengerTransportShip:
             return MoveToRandomShipOfFactionStrategy(FactionStrategy::PassengerTransport);
-        case Destination::ToRandomEquipmentDealerShip: return MoveToRandomShipOfFactionStrategy(FactionStrategy::DealEquipment);
+        case Destination::ToRandomEquipmentDealerShip:
+            return MoveToRandomShipOfFactionStrategy(FactionStrategy::DealEquipment);
         case Destination::ToRandomMinerShip: return MoveToRandomShipOfFactionStrategy(FactionStrategy::Mine);
         case Destination::ToRandomEmpireShip: return MoveToRandomShipOfFactionType(FactionType::Empire);
         case Destination::ToFringeSector: return MoveLocalUnitToFringeSector();
@@ -156,7 +168,9 @@ void MoveOptionsGenerator::ShowSectorMap(Sector& selectedSector) {
         SectorMapForm& form = *screen.sectorMapForm;
         form.SetTitle("Select target to move to");
         form.AllowSelectionConfirm = true;
-        form.sectorMap->CustomSelectionFilter = [](const SectorMapSelectionItem& item) { return !item.unit && !item.HadUnit; };
+        form.sectorMap->CustomSelectionFilter = [](const SectorMapSelectionItem& item) {
+            return !item.unit && !item.HadUnit;
+        };
         form.SelectedCallback = [self](SectorMapForm& sender, const SectorMapSelectionItem& selected) {
             if (self) self->SectorMapItemPicked(sender, selected);
         };
