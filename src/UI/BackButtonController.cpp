@@ -1,7 +1,8 @@
 #include "UI/BackButtonController.h"
-#include "UI/UI.h"
+
 #include "Platform/Widgets/Button.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/UI.h"
 
 DESCRIBE(BackButtonController) { schema.Fields(FIELD(button)); }
 

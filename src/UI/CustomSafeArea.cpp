@@ -1,7 +1,7 @@
 #include "UI/CustomSafeArea.h"
 
-#include "Platform/Rendering/Screen.h"
 #include "Engine/Application/GameController.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/WidgetRect.h"
 
 DESCRIBE(CustomSafeArea) { schema.Fields(FIELD(ConformX), FIELD(ConformY), FIELD(Logging)); }
@@ -11,8 +11,9 @@ Rect CustomSafeArea::GetSafeArea() {
     const Rect device = Screen::GetSafeArea();
     const Ref<GameController> game = GameController::Instance();
     if (!game) return device;
-    return Rect::FromCorners(device.GetMin() + Vector2(game->UISafeAreaLeft, game->UISafeAreaBottom) * Screen::GetSize(),
-                             device.GetMax() - Vector2(game->UISafeAreaRight, game->UISafeAreaTop) * Screen::GetSize());
+    return Rect::FromCorners(
+        device.GetMin() + Vector2(game->UISafeAreaLeft, game->UISafeAreaBottom) * Screen::GetSize(),
+        device.GetMax() - Vector2(game->UISafeAreaRight, game->UISafeAreaTop) * Screen::GetSize());
 }
 
 void CustomSafeArea::OnStarted() {
@@ -37,7 +38,8 @@ void CustomSafeArea::ApplySafeArea(Rect area) {
     if (!ConformY) area = {area.x, 0, area.width, size.y};
     const Vector2 min = area.GetMin() / size, max = area.GetMax() / size;
     const Ref<WidgetRect> panel = GetComponent<WidgetRect>();
-    if (panel && size.x > 0 && size.y > 0 && min.x >= 0 && min.y >= 0 && max.x >= 0 && max.y >= 0) panel->SetAnchors(min, max);
+    if (panel && size.x > 0 && size.y > 0 && min.x >= 0 && min.y >= 0 && max.x >= 0 && max.y >= 0)
+        panel->SetAnchors(min, max);
     if (Logging)
         Log::Info("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}", GetObject(),
                   area.x, area.y, area.width, area.height, size.x, size.y);

@@ -1,4 +1,5 @@
 #include "UI/EngineScreen.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "UI/Screens/Docked/DockUI.h"
 

@@ -1,17 +1,20 @@
 #include "UI/Help.h"
 
 #include <set>
-#include "UI/UI.h"
+
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/UI.h"
 
 DESCRIBE(HelpResource) { schema.Fields(FIELD(Title), FIELD(Description)); }
 DESCRIBE(HelpResourceItem) { schema.Fields(FIELD(HelpResource)); }
 DESCRIBE(TargettedHelpButton) { schema.Fields(FIELD(TargetTransform), FIELD(IncludeScreenPrimaryHelp)); }
 
-void TargettedHelpButton::OnCreated() { GetComponent<Button>()->Clicked.Subscribe(*this, &TargettedHelpButton::ShowHelp); }
+void TargettedHelpButton::OnCreated() {
+    GetComponent<Button>()->Clicked.Subscribe(*this, &TargettedHelpButton::ShowHelp);
+}
 
 void TargettedHelpButton::ShowHelp() const {
     if (const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen())

@@ -1,4 +1,5 @@
 #include "UI/SceneNameMapping.h"
+
 #include "Platform/Content/Content.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"

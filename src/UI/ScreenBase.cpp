@@ -2,6 +2,7 @@
 
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Key.h"
+#include "Platform/Storage/FilePicker.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
 #include "UI/Help.h"
@@ -9,7 +10,6 @@
 #include "UI/UI.h"
 #include "UI/UIController.h"
 #include "Utils/LogWrapper.h"
-#include "Platform/Storage/FilePicker.h"
 
 DESCRIBE(ScreenBase) {
     schema

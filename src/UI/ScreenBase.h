@@ -10,6 +10,7 @@ class Canvas;
 class CanvasGroup;
 class CanvasScaler;
 
+// How a screen is put away: its components disabled, or its whole object switched off.
 enum class ScreenDeactivateType { Disable = 0, SetActive = 1 };
 ENUM_NAMES(ScreenDeactivateType, Disable, SetActive)
 

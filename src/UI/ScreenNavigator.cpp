@@ -1,9 +1,10 @@
 #include "UI/ScreenNavigator.h"
 
 #include <algorithm>
-#include "Utils/LogWrapper.h"
+
 #include "Platform/Content/Content.h"
 #include "Platform/Widgets/Button.h"
+#include "Utils/LogWrapper.h"
 
 namespace {
 Ref<ScreenNavigator> navigatorInstance;
@@ -18,17 +19,23 @@ void ScreenNavigator::OnCreated() {
     RefreshBackButtonVisibility();
 }
 
-Ref<ScreenBase> ScreenNavigator::GetCurrentScreen() const { return navigationStack.empty() ? nullptr : navigationStack.back(); }
-Ref<ScreenBase> ScreenNavigator::GetRootScreen() const { return navigationStack.empty() ? nullptr : navigationStack.front(); }
+Ref<ScreenBase> ScreenNavigator::GetCurrentScreen() const {
+    return navigationStack.empty() ? nullptr : navigationStack.back();
+}
+Ref<ScreenBase> ScreenNavigator::GetRootScreen() const {
+    return navigationStack.empty() ? nullptr : navigationStack.front();
+}
 
 Ref<ScreenBase> ScreenNavigator::GetLoadedScreen(ScreenType type, bool excludeIfInNavigationStack) const {
     for (const Ref<ScreenBase>& screen : loadedScreens)
-        if (screen->GetScreenType() == type && !(excludeIfInNavigationStack && screen->IsInNavigationStack())) return screen;
+        if (screen->GetScreenType() == type && !(excludeIfInNavigationStack && screen->IsInNavigationStack()))
+            return screen;
     return {};
 }
 
 bool ScreenNavigator::IsScreenOfTypeInNavigationStack(ScreenType type) const {
-    return std::ranges::any_of(navigationStack, [&](const Ref<ScreenBase>& screen) { return screen->GetScreenType() == type; });
+    return std::ranges::any_of(navigationStack,
+                               [&](const Ref<ScreenBase>& screen) { return screen->GetScreenType() == type; });
 }
 
 Ref<ScreenBase> ScreenNavigator::GetBackTargetScreen(const ScreenBase& screen) const {
@@ -85,7 +92,8 @@ void ScreenNavigator::NavigateToScreen(Ref<ScreenBase> newScreen, bool navigateB
 }
 
 void ScreenNavigator::NavigateBackTo(ScreenBase& screen) {
-    if (!screen.IsInNavigationStack()) return Log::Error("Cannot navigate to screen {0}. Has not been navigated to", screen);
+    if (!screen.IsInNavigationStack())
+        return Log::Error("Cannot navigate to screen {0}. Has not been navigated to", screen);
     // An uncovered screen may navigate by itself, which can end the popping early.
     for (auto above = std::ssize(navigationStack) - 1 - screen.navigationStackIndex;
          above > 0 && screen.IsInNavigationStack() && !screen.IsCurrentScreen(); --above)
@@ -123,7 +131,8 @@ void ScreenNavigator::RemoveFromNavigationStack(ScreenBase& screen) {
         Time::SetScale(*saved);
     }
     if (LogWrapper::LogMsgs)
-        LogWrapper::Log(Format("UIControllerMain - Removing screen {0}. Is current? {1}: ", screen, wasCurrent), this, 2);
+        LogWrapper::Log(Format("UIControllerMain - Removing screen {0}. Is current? {1}: ", screen, wasCurrent), this,
+                        2);
     DropFromStack(screen);
     if (wasCurrent) {
         screen.OnNotCurrentScreen();
@@ -186,7 +195,8 @@ void ScreenNavigator::ReassignScreenNavigationStackIndices() {
 
 void ScreenNavigator::RegisterScreen(ScreenBase& screen) {
     if (std::ranges::count(loadedScreens, Ref(screen)) > 0) return;
-    if (LogWrapper::LogMsgs) LogWrapper::Log(Format("Registering screen {0} \"{1}\"", screen, screen.GetObject()), this, 3);
+    if (LogWrapper::LogMsgs)
+        LogWrapper::Log(Format("Registering screen {0} \"{1}\"", screen, screen.GetObject()), this, 3);
     loadedScreens.push_back(screen);
     ScreenRegistered(*this, screen);
 }

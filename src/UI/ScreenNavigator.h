@@ -4,6 +4,7 @@
 
 #include "UI/ScreenBase.h"
 
+// Whether opening a screen may bring back one that is already open.
 enum class ReuseScreenMode { Any = 0, IfNotInNavigationStack = 1, Never = 2 };
 
 struct ScreenNavigationRequest {

@@ -1,9 +1,10 @@
 #include "UI/ScreenScaler.h"
+
 #include "Engine/Application/GameController.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/UIController.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/WidgetRect.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void ScreenScaler::SetScreenNavigator(Ref<ScreenNavigator> value) {
 
 void ScreenScaler::FollowNavigator() {
     if (!screenNavigator) return;
-    screenNavigator->ScreenRegistered.Subscribe(*this, [](ScreenNavigator&, ScreenBase& screen) { ScaleScreen(screen.GetObject()); });
+    screenNavigator->ScreenRegistered.Subscribe(
+        *this, [](ScreenNavigator&, ScreenBase& screen) { ScaleScreen(screen.GetObject()); });
     ScaleScreens();
 }
 

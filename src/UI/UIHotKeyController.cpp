@@ -1,23 +1,24 @@
 #include "UI/UIHotKeyController.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Docked/DockUIHeader.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Key.h"
 #include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/InputField.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
+#include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Log/LogScreen.h"
 #include "UI/Screens/Messages/MessagesUI.h"
-#include "UI/Screens/Test/GodModeScreen.h"
-#include "UI/Screens/Fleets/FleetsScreen.h"
 #include "UI/Screens/Property/PropertyScreen.h"
 #include "UI/Screens/SectorMap/SectorMapScreen.h"
+#include "UI/Screens/Test/GodModeScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -47,11 +48,14 @@ bool IsPlayerTyping() {
 DESCRIBE(UIHotKeyController) {}
 
 void UIHotKeyController::OnUpdate() {
-    if (!Input::WasAnyKeyPressed() || !EngineKVO::LoadedAndReady() || !EngineKVO::Instance()->GetLocalPlayer() || IsPlayerTyping()) return;
+    if (!Input::WasAnyKeyPressed() || !EngineKVO::LoadedAndReady() || !EngineKVO::Instance()->GetLocalPlayer() ||
+        IsPlayerTyping())
+        return;
     const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
     if (!screen || screen->GetFadingState() != ScreenFadeState::None) return;
     if (Input::WasKeyPressed(Key::Pause) && screen->ShouldAllowTogglePause()) EngineKVO::Instance()->TogglePause();
-    if (screen.Is<HudScreen>() || screen.Is<GodModeScreen>() || UIController::Instance()->dockUIHeader->GetObject().IsActive())
+    if (screen.Is<HudScreen>() || screen.Is<GodModeScreen>() ||
+        UIController::Instance()->dockUIHeader->GetObject().IsActive())
         NavigationHotKeyUpdate(*screen);
 }
 

@@ -1,8 +1,10 @@
 #include "UI/Controls/BuildModeButton.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "Platform/Widgets/Button.h"
 
+#include "Platform/Widgets/Button.h"
+#include "UI/ScreenNavigatorExtensions.h"
 
 DESCRIBE(BuildModeButton) {}
 
-void BuildModeButton::OnCreated() { GetComponent<Button>()->Clicked.Subscribe(*this, ScreenNavigatorExtensions::ShowBuildModeScreen); }
+void BuildModeButton::OnCreated() {
+    GetComponent<Button>()->Clicked.Subscribe(*this, ScreenNavigatorExtensions::ShowBuildModeScreen);
+}

@@ -1,8 +1,8 @@
 #include "UI/Controls/ButtonSound.h"
 
-#include "UI/UI.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Widgets/Button.h"
+#include "UI/UI.h"
 
 DESCRIBE(ButtonSound) { schema.Fields(FIELD(audioClip)); }
 

@@ -1,7 +1,11 @@
 #include "UI/Controls/CheatButtonGameObjectActivator.h"
+
 #include "Platform/Widgets/Button.h"
 
-DESCRIBE(CheatButtonGameObjectActivator) { schema.Fields(FIELD(TargetGameObjects), FIELD(RequiredClicks), FIELD(ResetSeconds), FIELD(FireAndDisable)).Actions(ACTION(ResetClicks)); }
+DESCRIBE(CheatButtonGameObjectActivator) {
+    schema.Fields(FIELD(TargetGameObjects), FIELD(RequiredClicks), FIELD(ResetSeconds), FIELD(FireAndDisable))
+        .Actions(ACTION(ResetClicks));
+}
 
 void CheatButtonGameObjectActivator::OnCreated() {
     const Ref<Button> button = GetComponent<Button>();

@@ -2,7 +2,6 @@
 
 #include "Platform/Scene/Component.h"
 
-
 // Sits on an inconspicuous button, and reveals hidden objects after a quick run of clicks.
 class CheatButtonGameObjectActivator : public Component {
     COMPONENT(CheatButtonGameObjectActivator, Component)

@@ -2,7 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
-
+// The cheats that a hidden button can switch on.
 enum class CheatMode { ScenarioUnlock = 0, HundredMillionCredits = 1, GodMode = 2 };
 ENUM_NAMES(CheatMode, ScenarioUnlock, HundredMillionCredits, GodMode)
 

@@ -1,6 +1,7 @@
 #include "UI/Controls/ColourAnimations.h"
-#include "Engine/UnitComponents/Systems/CloakState.h"
+
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/UnitComponents/Systems/CloakState.h"
 #include "Math/Maths.h"
 #include "Math/Random.h"
 #include "Platform/Widgets/Canvas.h"
@@ -23,10 +24,13 @@ void FadeInWidget::OnUpdate() {
     SetWidgetColor();
 }
 
-void FadeInWidget::SetWidgetColor() { GetComponent<Graphic>()->SetColour(Lerp(initialColor.WithAlpha(0), initialColor, fadeProgress)); }
+void FadeInWidget::SetWidgetColor() {
+    GetComponent<Graphic>()->SetColour(Lerp(initialColor.WithAlpha(0), initialColor, fadeProgress));
+}
 
 DESCRIBE(GraphicColourLerp) {
-    schema.Fields(FIELD(Graphic), FIELD(StartColor), FIELD(EndColor), FIELD(Duration), FIELD(IgnoreTimeScale), FIELD(MultiplyInitialColor));
+    schema.Fields(FIELD(Graphic), FIELD(StartColor), FIELD(EndColor), FIELD(Duration), FIELD(IgnoreTimeScale),
+                  FIELD(MultiplyInitialColor));
 }
 
 void GraphicColourLerp::OnCreated() {
@@ -57,9 +61,10 @@ void GraphicColourLerp::SetColor(::Graphic& target) const {
 }
 
 DESCRIBE(FlickerPanelsAlpha) {
-    schema.Fields(FIELD(TargetPanels), FIELD(PanelDesiredAlpha), FIELD(MinTimeBeforeFlicker), FIELD(MaxTimeBeforeFlicker),
-                  FIELD(MinFlickerAlpha), FIELD(MaxFlickerAlpha), FIELD(MinAlphaRestoreRate), FIELD(MaxAlphaRestoreRate),
-                  FIELD(MinRestoreDelay), FIELD(MaxRestoreDelay), FIELD(RestoreAlphaOnDisable));
+    schema.Fields(FIELD(TargetPanels), FIELD(PanelDesiredAlpha), FIELD(MinTimeBeforeFlicker),
+                  FIELD(MaxTimeBeforeFlicker), FIELD(MinFlickerAlpha), FIELD(MaxFlickerAlpha),
+                  FIELD(MinAlphaRestoreRate), FIELD(MaxAlphaRestoreRate), FIELD(MinRestoreDelay),
+                  FIELD(MaxRestoreDelay), FIELD(RestoreAlphaOnDisable));
 }
 
 void FlickerPanelsAlpha::OnUpdate() {
@@ -140,7 +145,9 @@ void CloakImageComponent::SetImageActive(bool active) {
 
 DESCRIBE(SpriteSineColor) { schema.Fields(FIELD(from), FIELD(to), FIELD(Speed), FIELD(UseRealTime)); }
 
-Colour SpriteSineColor::GetColor(const Colour& first, const Colour& second, float phase) { return Lerp(first, second, Maths::Sine01(phase)); }
+Colour SpriteSineColor::GetColor(const Colour& first, const Colour& second, float phase) {
+    return Lerp(first, second, Maths::Sine01(phase));
+}
 
 void SpriteSineColor::Show(const Colour& colour) {
     if (const Ref<Graphic> widget = GetComponent<Graphic>()) widget->SetColour(colour);

@@ -1,6 +1,7 @@
 #include "UI/Controls/DifficultySlider.h"
-#include "Engine/Application/GameController.h"
+
 #include "Engine/Application/GameCombatDifficultyLevel.h"
+#include "Engine/Application/GameController.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 
@@ -33,4 +34,6 @@ void DifficultySlider::SetGameDifficultyFromSliderValue() const {
         Log::Warning("Trying to set invalid difficulty index: {0}", index);
 }
 
-void DifficultySlider::RefreshDifficultyLevelLabel() { DifficultyLevelText->SetText(GameController::Instance()->CombatDifficultyLevel->Name); }
+void DifficultySlider::RefreshDifficultyLevelLabel() {
+    DifficultyLevelText->SetText(GameController::Instance()->CombatDifficultyLevel->Name);
+}

@@ -4,6 +4,7 @@
 
 class Texture;
 
+// Whether a faded texture keeps its own size or fills the screen.
 enum class TextureStretchMode { OriginalSize = 0, FitScreen = 1 };
 ENUM_NAMES(TextureStretchMode, OriginalSize, FitScreen)
 

@@ -1,6 +1,7 @@
 #include "UI/Controls/HintsDisplay.h"
-#include "Utils/CollectionExtensions.h"
+
 #include "Platform/Widgets/WidgetRect.h"
+#include "Utils/CollectionExtensions.h"
 
 DESCRIBE(HintInfo) { schema.Fields(FIELD(UniqueId)); }
 DESCRIBE(HintItem) { schema.Fields(FIELD(hintInfo)); }

@@ -3,7 +3,6 @@
 #include "Common/DateTime.h"
 #include "Platform/Scene/Component.h"
 
-
 // How often a hint has been seen.
 class HintInfo : public Component {
     COMPONENT(HintInfo, Component)

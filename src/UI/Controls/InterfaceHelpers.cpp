@@ -1,4 +1,5 @@
 #include "UI/Controls/InterfaceHelpers.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Platform/Scene/Scenes.h"
@@ -62,7 +63,9 @@ void NavigateToRootScreenOnStart::OnUpdate() {
 
 void NavigateToScreenTypeButton::OnCreated() {
     hudButton = GetComponent<Button>();
-    if (hudButton) hudButton->Clicked.Subscribe(*this, [this] { ScreenNavigatorExtensions::ShowScreenType(ScreenType, ScreenContext); });
+    if (hudButton)
+        hudButton->Clicked.Subscribe(*this,
+                                     [this] { ScreenNavigatorExtensions::ShowScreenType(ScreenType, ScreenContext); });
 }
 
 void SceneTargetButton::OnCreated() {

@@ -1,18 +1,22 @@
 #include "UI/Controls/PopupMenu.h"
 
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Selectable.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 
 DESCRIBE(PopupMenu) { schema.Fields(REQUIRED(ToggleTarget)); }
 
 DESCRIBE(ModalWindow) {
-    const auto toggle = [](Component& window, const ActionArgument&) { static_cast<ModalWindow&>(window).ToggleActive(); };
-    schema.Fields(REQUIRED(DeselectionButton)).Actions(ActionInfo{"ToggleActive", toggle}, ACTION(DeselectionButtonClick));
+    const auto toggle = [](Component& window, const ActionArgument&) {
+        static_cast<ModalWindow&>(window).ToggleActive();
+    };
+    schema.Fields(REQUIRED(DeselectionButton))
+        .Actions(ActionInfo{"ToggleActive", toggle}, ACTION(DeselectionButtonClick));
 }
 
 void PopupMenu::OnCreated() {
@@ -58,7 +62,8 @@ Routine PopupMenu::StartCloseCorourtine() {
 }
 
 void PopupMenu::OnUpdate() {
-    if (IsMenuActive() && EngineKVO::LoadedAndReady() && UI::GetNavigator().GetCurrentScreen() != ownerScreen) ToggleMenu(false);
+    if (IsMenuActive() && EngineKVO::LoadedAndReady() && UI::GetNavigator().GetCurrentScreen() != ownerScreen)
+        ToggleMenu(false);
 }
 
 // A window that is authored inactive is created by its first opening, which must stand.

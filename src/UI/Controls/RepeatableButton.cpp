@@ -1,4 +1,3 @@
 #include "UI/Controls/RepeatableButton.h"
 
-
 DESCRIBE(RepeatableButton) {}

@@ -3,7 +3,6 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Widgets/EventSystem.h"
 
-
 // Tells whether its object is being held down, for actions that repeat until it is let go.
 class RepeatableButton : public Component, public PressHandler {
     COMPONENT(RepeatableButton, Component)

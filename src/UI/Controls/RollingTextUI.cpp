@@ -1,11 +1,15 @@
 #include "UI/Controls/RollingTextUI.h"
+
 #include "Engine/Application/AudioHelper.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Label.h"
 
-DESCRIBE(RollingTextUI) { schema.Fields(FIELD(label), FIELD(audioClip), FIELD(audioSource), FIELD(CharsPerSecond), FIELD(ShowTime), FIELD(FadeOutTime), FIELD(ShowExpiry), FIELD(PlayOnAwake), FIELD(UseRealTime), FIELD(currentText)); }
+DESCRIBE(RollingTextUI) {
+    schema.Fields(FIELD(label), FIELD(audioClip), FIELD(audioSource), FIELD(CharsPerSecond), FIELD(ShowTime),
+                  FIELD(FadeOutTime), FIELD(ShowExpiry), FIELD(PlayOnAwake), FIELD(UseRealTime), FIELD(currentText));
+}
 
 void RollingTextUI::OnCreated() {
     if (!label) return Log::Warning("RollingTextUI missing Label Component");

@@ -1,8 +1,11 @@
 #include "UI/Controls/SavingGameIcon.h"
+
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Image.h"
 
-DESCRIBE(SavingGameIcon) { schema.Fields(REQUIRED(Image), FIELD(FlashRate), FIELD(MinAlpha), FIELD(MaxAlpha), FIELD(Duration)); }
+DESCRIBE(SavingGameIcon) {
+    schema.Fields(REQUIRED(Image), FIELD(FlashRate), FIELD(MinAlpha), FIELD(MaxAlpha), FIELD(Duration));
+}
 
 void SavingGameIcon::OnCreated() { Image->SetEnabled(false); }
 

@@ -1,4 +1,5 @@
 #include "UI/Controls/SpeechModelSelector.h"
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/People/Person.h"
 #include "Engine/Speech/SpeechModel.h"
@@ -8,5 +9,6 @@ DESCRIBE(SpeechModelSelector) { schema.Actions(ACTION(OnClick)); }
 
 void SpeechModelSelector::OnClick() {
     const Ref<Person> speaker = GetComponentInParent<SpeechModel>()->GetSpeakingPerson();
-    if (speaker && speaker->GetCurrentUnit()) EngineKVO::Instance()->GetHud()->SetCurrentTarget(speaker->GetCurrentUnit());
+    if (speaker && speaker->GetCurrentUnit())
+        EngineKVO::Instance()->GetHud()->SetCurrentTarget(speaker->GetCurrentUnit());
 }

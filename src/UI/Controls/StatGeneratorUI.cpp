@@ -1,11 +1,14 @@
 #include "UI/Controls/StatGeneratorUI.h"
 
 #include <algorithm>
+
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Label.h"
 
 DESCRIBE(StatGeneratorBase) {
-    schema.Fields(REQUIRED(HeadersContainer), REQUIRED(ValuesContainer), REQUIRED(LabelPrefab), REQUIRED(LabelValuePrefab), FIELD(ReverseOrder))
+    schema
+        .Fields(REQUIRED(HeadersContainer), REQUIRED(ValuesContainer), REQUIRED(LabelPrefab),
+                REQUIRED(LabelValuePrefab), FIELD(ReverseOrder))
         .Actions(ACTION(Refresh));
 }
 
@@ -38,11 +41,16 @@ void StatGeneratorBase::CreateLabelsFromStat(const std::string& header, const st
     GetOrCreateValueLabel()->SetText(value);
 }
 
-Ref<Label> StatGeneratorBase::GetOrCreateHeaderLabel() { return GetOrCreateLabel(*LabelPrefab, *HeadersContainer, labelHeaderCache); }
-Ref<Label> StatGeneratorBase::GetOrCreateValueLabel() { return GetOrCreateLabel(*LabelValuePrefab, *ValuesContainer, labelValueCache); }
+Ref<Label> StatGeneratorBase::GetOrCreateHeaderLabel() {
+    return GetOrCreateLabel(*LabelPrefab, *HeadersContainer, labelHeaderCache);
+}
+Ref<Label> StatGeneratorBase::GetOrCreateValueLabel() {
+    return GetOrCreateLabel(*LabelValuePrefab, *ValuesContainer, labelValueCache);
+}
 
 // Labels are handed out in the container's order; a new one goes after those it has.
-Ref<Label> StatGeneratorBase::GetOrCreateLabel(const Label& prefab, SceneObject& container, std::deque<Ref<Label>>& cache) {
+Ref<Label> StatGeneratorBase::GetOrCreateLabel(const Label& prefab, SceneObject& container,
+                                               std::deque<Ref<Label>>& cache) {
     while (!cache.empty()) {
         const Ref<Label> label = cache.front();
         cache.pop_front();

@@ -1,10 +1,10 @@
 #include "UI/Controls/TestMenu.h"
 
-#include "Platform/Rendering/Screen.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Overlay.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -23,7 +23,8 @@ void TestingChangePlayerShipcs::OnUpdate() {
     Rect area = Rect::FromCorners(origin, origin + Vector2(ButtonWidth, ButtonHeight));
     for (const Ref<UnitClass>& unitClass : EngineKVO::Instance()->GetUnitClasses()) {
         if (!unitClass->IsPilottable) continue;
-        if (area.y + area.height >= Screen::GetSize().y) area = {area.x + area.width, origin.y, area.width, area.height};
+        if (area.y + area.height >= Screen::GetSize().y)
+            area = {area.x + area.width, origin.y, area.width, area.height};
         if (Overlay::DrawButton(area, unitClass->GetClassAndSeriesName(false))) TryChangePlayerShip(*unitClass);
         area.y += area.height + Gap;
     }
@@ -33,7 +34,8 @@ void TestingChangePlayerShipcs::TryChangePlayerShip(const UnitClass& unitClass) 
     const EngineKVO& engine = *EngineKVO::Instance();
     const Ref<Unit> oldShip = engine.GetPlayerUnit();
     if (!oldShip) return;
-    Unit& ship = *Instantiate(*unitClass.UnitPrefab, oldShip->GetObject().GetPosition(), oldShip->GetObject().GetRotation());
+    Unit& ship =
+        *Instantiate(*unitClass.UnitPrefab, oldShip->GetObject().GetPosition(), oldShip->GetObject().GetRotation());
     ship.Init(true);
     UnitComponentHolder& holder = *ship.GetComponents();
     holder.AutoAssignShipName();

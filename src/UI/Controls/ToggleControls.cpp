@@ -1,6 +1,6 @@
 #include "UI/Controls/ToggleControls.h"
+
 #include "Engine/Application/GameController.h"
-#include "UI/UI.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/UIButtonColorSettings.h"
 #include "Platform/Audio/AudioClip.h"
@@ -9,6 +9,7 @@
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Selectable.h"
 #include "Platform/Widgets/Toggle.h"
+#include "UI/UI.h"
 
 DESCRIBE(ToggleSpriteSwap) { schema.Fields(REQUIRED(Image), FIELD(IsOnSprite), FIELD(IsOffSprite)); }
 
@@ -24,7 +25,8 @@ DESCRIBE(ToggleSound) { schema.Fields(FIELD(AudioClip), FIELD(PlayWhenOnOnly)); 
 
 void ToggleSound::OnPointerClick(const PointerEvent& event) {
     const Toggle& toggle = *GetComponent<Toggle>();
-    if (event.Source.IsPrimary() && toggle.CanInteract() && (toggle.IsOn() || !PlayWhenOnOnly)) UI::PlayButtonSound(AudioClip);
+    if (event.Source.IsPrimary() && toggle.CanInteract() && (toggle.IsOn() || !PlayWhenOnOnly))
+        UI::PlayButtonSound(AudioClip);
 }
 
 DESCRIBE(ToggleGroupButtonSoundsController) { schema.Fields(FIELD(PlayToggleSounds)); }

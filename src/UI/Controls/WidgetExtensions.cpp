@@ -1,4 +1,5 @@
 #include "UI/Controls/WidgetExtensions.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/UIButtonColorSettings.h"
@@ -37,7 +38,8 @@ void ScrollRectExtensions::ScrollToPosition(ScrollView& view, float normalizedPo
 }
 
 void RigUIExtensions::ResetScrollValue(Scrollbar& bar) {
-    bar.SetValue(bar.Direction == SliderDirection::RightToLeft || bar.Direction == SliderDirection::BottomToTop ? 1 : 0);
+    bar.SetValue(bar.Direction == SliderDirection::RightToLeft || bar.Direction == SliderDirection::BottomToTop ? 1
+                                                                                                                : 0);
 }
 
 bool GestureRecognizerExtensions::IsRightMouseButton(const GestureRecognizer& gesture) {

@@ -9,7 +9,9 @@ namespace ScreenNavigatorExtensions {
 
 template <class T>
 T& ThrowIfScreenNull(Ref<T> screen) {
-    if (!screen) throw std::runtime_error(Format("Screen could not be loaded for request for screen type of {0}", ScreenTypeOf<T>()));
+    if (!screen)
+        throw std::runtime_error(
+            Format("Screen could not be loaded for request for screen type of {0}", ScreenTypeOf<T>()));
     return *screen;
 }
 

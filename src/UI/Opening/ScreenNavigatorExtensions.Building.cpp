@@ -1,25 +1,27 @@
-#include "UI/Opening/OpenScreen.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
-#include "UI/Screens/StationPlacement/BuildModeHelper.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Widgets/Label.h"
+#include "UI/Opening/OpenScreen.h"
 #include "UI/Screens/Pickers/UnitClassPickerScreen.h"
+#include "UI/Screens/StationPlacement/BuildModeHelper.h"
 #include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
 #include "UI/Screens/StationPlacement/BuildModeScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantCargoScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantComponentsScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
-#include "Platform/Widgets/Label.h"
 
 namespace ScreenNavigatorExtensions {
 
 void ShowBuildModeScreen() {
-    ShowCustomBuildModeScreen([](BuildModeScreen&, UnitClass& unitClass) { BuildModeHelper::AttemptToBuildStation(unitClass); });
+    ShowCustomBuildModeScreen(
+        [](BuildModeScreen&, UnitClass& unitClass) { BuildModeHelper::AttemptToBuildStation(unitClass); });
 }
 
 void ShowCustomBuildModeScreen(BuildModeItemSelectedHandler itemSelected) {
-    Show<BuildModeScreen>([&](auto& screen) { ReplaceSubscribers(screen.BuildModeItemSelected, std::move(itemSelected)); });
+    Show<BuildModeScreen>(
+        [&](auto& screen) { ReplaceSubscribers(screen.BuildModeItemSelected, std::move(itemSelected)); });
 }
 
 void ShowBuildModePlacementScreen(Ref<UnitClass> unitClass, const Setup<BuildModePlacementScreen>& setup) {

@@ -1,13 +1,14 @@
-#include "UI/Opening/OpenScreen.h"
-
 #include <algorithm>
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Pickers/SectorPickerScreen.h"
+
 #include "Common/Units/UnitType.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
+#include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
+#include "UI/Opening/OpenScreen.h"
 #include "UI/Screens/Entry/AdjustSafeAreaScreen.h"
 #include "UI/Screens/Entry/EnterNumberScreen.h"
 #include "UI/Screens/Entry/EnterSliderIngameScreen.h"
@@ -15,9 +16,8 @@
 #include "UI/Screens/Pickers/FleetFormationStylePickerScreen.h"
 #include "UI/Screens/Pickers/FleetPickerScreen.h"
 #include "UI/Screens/Pickers/MultiCargoPickerScreen.h"
+#include "UI/Screens/Pickers/SectorPickerScreen.h"
 #include "UI/Screens/Pickers/UnitPickerScreen.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Platform/Widgets/InputField.h"
 
 namespace ScreenNavigatorExtensions {
 
@@ -63,7 +63,8 @@ void ShowRenameScreen(const std::string& currentName, const std::string& initial
 
 void ShowRenameScreen(const std::string& currentName, int minCharacters, int maxCharacters,
                       RenameConfirmedHandler callback, const std::string& pattern, const std::string& patternMessage) {
-    ShowRenameScreen(currentName, currentName, minCharacters, maxCharacters, std::move(callback), pattern, patternMessage);
+    ShowRenameScreen(currentName, currentName, minCharacters, maxCharacters, std::move(callback), pattern,
+                     patternMessage);
 }
 
 void ShowRenameSectorScreen(Sector& sector, RenameConfirmedHandler callback) {

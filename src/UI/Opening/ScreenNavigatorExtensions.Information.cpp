@@ -1,8 +1,9 @@
-#include "UI/Opening/OpenScreen.h"
 #include "Common/Factions/FactionType.h"
 #include "Common/Units/UnitType.h"
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Units/Unit.h"
+#include "UI/Opening/OpenScreen.h"
 #include "UI/Screens/Cargo/CargoInfoScreen.h"
 #include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/Screens/Equipment/CompatibleProjectilesScreen.h"
@@ -23,11 +24,12 @@
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
 #include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
 #include "UI/Screens/UnitInfo/UnitInfoScreen.h"
-#include "Engine/Cargo/Cargo.h"
 
 namespace ScreenNavigatorExtensions {
 
-void ShowCargoInfoScreen(Ref<CargoClass> cargoClass) { Show<CargoInfoScreen>([&](auto& screen) { screen.cargoClass = cargoClass; }); }
+void ShowCargoInfoScreen(Ref<CargoClass> cargoClass) {
+    Show<CargoInfoScreen>([&](auto& screen) { screen.cargoClass = cargoClass; });
+}
 
 void ShowComponentInfoScreen(Ref<ComponentClass> componentClass) {
     Show<ComponentInfoUI>([&](auto& screen) { screen.CurrentComponentClass = componentClass; });
@@ -44,18 +46,27 @@ void ShowUnitCargoScreen(Ref<Unit> unit) {
     });
 }
 
-void ShowUnitComponentsScreen(Ref<Unit> unit) { Show<UnitComponentsScreen>([&](auto& screen) { screen.unit = unit; }); }
+void ShowUnitComponentsScreen(Ref<Unit> unit) {
+    Show<UnitComponentsScreen>([&](auto& screen) { screen.unit = unit; });
+}
 
-void ShowShipScanScreen(Ref<Unit> unit) { Show<ShipScanScreen>([&](auto& screen) { screen.unit = unit; }); }
+void ShowShipScanScreen(Ref<Unit> unit) {
+    Show<ShipScanScreen>([&](auto& screen) { screen.unit = unit; });
+}
 
-void ShowShipInfoScreen(Ref<Unit> unit) { Show<UnitInfoScreen>([&](auto& screen) { screen.unit = unit; }); }
+void ShowShipInfoScreen(Ref<Unit> unit) {
+    Show<UnitInfoScreen>([&](auto& screen) { screen.unit = unit; });
+}
 
 void ShowUnitInfoScreen(Unit& unit) {
     if (unit.GetUnitType() != UnitType::Cargo) return ShowShipInfoScreen(unit);
-    if (unit.CargoComponent && unit.CargoComponent->GetCargoClass()) ShowCargoInfoScreen(unit.CargoComponent->GetCargoClass());
+    if (unit.CargoComponent && unit.CargoComponent->GetCargoClass())
+        ShowCargoInfoScreen(unit.CargoComponent->GetCargoClass());
 }
 
-void ShowUnitContextMenuScreen(Ref<Unit> unit) { Show<UnitContextMenuScreen>([&](auto& screen) { screen.unit = unit; }); }
+void ShowUnitContextMenuScreen(Ref<Unit> unit) {
+    Show<UnitContextMenuScreen>([&](auto& screen) { screen.unit = unit; });
+}
 
 void ShowDockedShipsScreen(Ref<UnitHangar> hangar) {
     Show<DockedShipsScreen>([&](auto& screen) {
@@ -88,7 +99,9 @@ void ShowActiveMissionScreen(Ref<Mission> mission) {
     screen.RefreshMissionStateChangeTime();
 }
 
-void ShowBountyScreen(Ref<FactionBountyBoard> bountyBoard) { Show<BountyScreen>([&](auto& screen) { screen.BountyBoard = bountyBoard; }); }
+void ShowBountyScreen(Ref<FactionBountyBoard> bountyBoard) {
+    Show<BountyScreen>([&](auto& screen) { screen.BountyBoard = bountyBoard; });
+}
 
 void ShowFactionsScreen(Ref<Faction> displayedFaction) {
     auto& screen = Open<FactionsScreen>();
@@ -103,8 +116,12 @@ void ShowFactionsScreen(Ref<Faction> displayedFaction) {
     screen.Init();
 }
 
-void ShowFactionSettingsScreen(Ref<Faction> faction) { Show<FactionSettingsScreen>([&](auto& screen) { screen.faction = faction; }); }
+void ShowFactionSettingsScreen(Ref<Faction> faction) {
+    Show<FactionSettingsScreen>([&](auto& screen) { screen.faction = faction; });
+}
 
-void ShowTransactionsScreen(Ref<Faction> faction) { Show<FactionTransactionsScreen>([&](auto& screen) { screen.faction = faction; }); }
+void ShowTransactionsScreen(Ref<Faction> faction) {
+    Show<FactionTransactionsScreen>([&](auto& screen) { screen.faction = faction; });
+}
 
 }  // namespace ScreenNavigatorExtensions

@@ -1,4 +1,3 @@
-#include "UI/Opening/OpenScreen.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
@@ -7,6 +6,7 @@
 #include "Engine/Settings/AI/IntelSettings.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
+#include "UI/Opening/OpenScreen.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
@@ -60,7 +60,8 @@ void ResetToBrowsing(UniverseMapScreen& screen) {
 
 bool TryShowLastSighting(Unit& unit) {
     const IntelSettings& settings = *GameController::Instance()->gameSettings->intelSettings;
-    const float maxAge = unit.IsInActiveSector() ? settings.NonStaticTargetPersistTimeActiveSector : settings.NonStaticTargetPersistTime;
+    const float maxAge =
+        unit.IsInActiveSector() ? settings.NonStaticTargetPersistTimeActiveSector : settings.NonStaticTargetPersistTime;
     FactionIntel& intel = *EngineKVO::Instance()->GetLocalFaction()->Intel;
     const auto sighting = intel.GetDiscoveryData(unit, MaxFloat);
     if (!sighting || !sighting->sector) return false;
@@ -86,14 +87,17 @@ void ShowSectorMapScreenShowingUnit(Unit& unit) {
 }
 
 void ShowSectorMapScreenShowingSectorPosition(Sector& sector, Vector3 sectorPosition) {
-    ShowSectorMapScreen(sector, [&](auto& screen) { screen.sectorMapForm->sectorMap->SelectAndCenterOnSectorPosition(sectorPosition); });
+    ShowSectorMapScreen(sector, [&](auto& screen) {
+        screen.sectorMapForm->sectorMap->SelectAndCenterOnSectorPosition(sectorPosition);
+    });
 }
 
 void ShowSectorMapScreenShowingWorldPosition(Sector& sector, Vector3 worldPosition) {
     ShowSectorMapScreenShowingSectorPosition(sector, sector.ToLocalPosition(worldPosition));
 }
 
-void ShowSectorMapScreenForUnitRespectingIntel(Ref<Unit> unit, Ref<Sector> fallBackSector, Vector3 fallBackSectorPosition) {
+void ShowSectorMapScreenForUnitRespectingIntel(Ref<Unit> unit, Ref<Sector> fallBackSector,
+                                               Vector3 fallBackSectorPosition) {
     if (!unit || !unit->GetSector())
         Log::Error("Expected unit with valid sector");
     else if (TryShowLastSighting(*unit))

@@ -1,9 +1,9 @@
-#include "UI/Opening/OpenScreen.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Testing/GodModeUtils.h"
-#include "UI/UI.h"
 #include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Widgets/Label.h"
+#include "Testing/GodModeUtils.h"
+#include "UI/Opening/OpenScreen.h"
 #include "UI/Screens/Docked/DockedScreen.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
@@ -23,9 +23,9 @@
 #include "UI/Screens/Test/GodModeScreen.h"
 #include "UI/Screens/UniverseSetup/GameModeScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
-#include "UI/Screens/UniverseSetup/UniverseSandboxSettingsScreen.h"
 #include "UI/Screens/UniverseSetup/UniverseGameTypeScreen.h"
-#include "Platform/Widgets/Label.h"
+#include "UI/Screens/UniverseSetup/UniverseSandboxSettingsScreen.h"
+#include "UI/UI.h"
 
 namespace ScreenNavigatorExtensions {
 
@@ -37,7 +37,8 @@ void ShowBattlesScreen() { Show<BattlesScreen>(); }
 void ShowSkirmishTeamSetupScreen(const Setup<SkirmishTeamSetupScreen>& setup) { Show(setup); }
 
 void ShowScreenType(UIScreenType screenType, Ref<SceneObject> screenContext) {
-    if (screenType != UIScreenType::OrdersScreen) return Log::Info("Unable to show screen type: {0}. Not implemented", screenType);
+    if (screenType != UIScreenType::OrdersScreen)
+        return Log::Info("Unable to show screen type: {0}. Not implemented", screenType);
     if (const Ref<Unit> unit = screenContext ? screenContext->GetComponent<Unit>() : nullptr) ShowOrdersScreen(*unit);
 }
 
@@ -61,7 +62,8 @@ void ToggleMessagesScreen() {
     if (!TryClose<MessagesUI>()) ShowMessagesScreen();
 }
 
-void ShowScenariosScreen(EngineLaunchSource launchSource, bool showTutorials, bool showMissions, const std::string& title) {
+void ShowScenariosScreen(EngineLaunchSource launchSource, bool showTutorials, bool showMissions,
+                         const std::string& title) {
     Show<ScenariosUI>([&](auto& screen) {
         screen.SetListedKinds(showTutorials, showMissions);
         screen.LaunchOrigin = launchSource;
@@ -76,7 +78,8 @@ void ShowUniverseGameTypeScreen(Ref<ScenarioInfo> scenario, Ref<WorldSeedSetting
     Show<UniverseGameTypeScreen>([&](auto& screen) { screen.SetUniverseScenarioData(scenario, seedSettings); });
 }
 
-void ShowUniverseBlueprintScreen(std::shared_ptr<WorldBlueprint> blueprint, Ref<WorldGeneratorSettings> generatorSettings,
+void ShowUniverseBlueprintScreen(std::shared_ptr<WorldBlueprint> blueprint,
+                                 Ref<WorldGeneratorSettings> generatorSettings,
                                  Ref<CreateBlueprintSectorsSeederSettings> seederSettings,
                                  std::function<std::shared_ptr<WorldBlueprint>()> regenerate) {
     Show<UniverseBlueprintMapScreen>([&](auto& screen) {
@@ -87,7 +90,9 @@ void ShowUniverseBlueprintScreen(std::shared_ptr<WorldBlueprint> blueprint, Ref<
     });
 }
 
-void ShowScratchcardScreen(Ref<Faction> faction) { Show<ScratchcardScreen>([&](auto& screen) { screen.faction = faction; }); }
+void ShowScratchcardScreen(Ref<Faction> faction) {
+    Show<ScratchcardScreen>([&](auto& screen) { screen.faction = faction; });
+}
 
 void ShowGodModeScreen() {
     GodModeUtils::OnGodModeActionExecuted();
@@ -99,7 +104,8 @@ void ToggleGodModeScreen() {
 }
 
 void ShowChangeUnitCargoScreen(Unit& unit, const Setup<ChangeUnitCargoScreen>& setup) {
-    if (!unit.GetCargoBayComponent()) return Log::Error("Cannot modify cargo for this unit as it doesn't have a cargo bay");
+    if (!unit.GetCargoBayComponent())
+        return Log::Error("Cannot modify cargo for this unit as it doesn't have a cargo bay");
     auto& screen = Open<ChangeUnitCargoScreen>();
     screen.unit = unit;
     SetUpAndRefresh(screen, setup);

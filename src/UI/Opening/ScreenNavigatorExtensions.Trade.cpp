@@ -1,3 +1,4 @@
+#include "Platform/Widgets/Label.h"
 #include "UI/Opening/OpenScreen.h"
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
 #include "UI/Screens/CargoTrade/CargoPricesScreen.h"
@@ -10,7 +11,6 @@
 #include "UI/Screens/ShipTrade/SellShipScreen.h"
 #include "UI/Screens/ShipTrade/ShipBuyScreen.h"
 #include "UI/Screens/ShipTrade/ShipTradeScreen.h"
-#include "Platform/Widgets/Label.h"
 
 namespace ScreenNavigatorExtensions {
 
@@ -48,7 +48,9 @@ void ShowCargoPickerScreen(std::vector<std::shared_ptr<CargoPickerItem>> items, 
     if (callback) screen.Finished.Subscribe(std::move(callback));
 }
 
-void ShowCargoPricesScreen(Ref<CargoClass> cargoClass) { Show<CargoPricesScreen>([&](auto& screen) { screen.cargoClass = cargoClass; }); }
+void ShowCargoPricesScreen(Ref<CargoClass> cargoClass) {
+    Show<CargoPricesScreen>([&](auto& screen) { screen.cargoClass = cargoClass; });
+}
 
 void ShowEquipmentTradeScreen(Ref<Unit> upgradingUnit, Ref<Unit> dockUnit, Ref<UnitComponentTrader> componentTrader,
                               const Setup<ComponentTradeScreen>& setup) {
@@ -67,12 +69,16 @@ void ShowBuySectorIntelScreen(Ref<Unit> currentLocation, Ref<GamePlayer> buyingP
 }
 
 void ShowBuySectorIntelConfirmScreen(const std::vector<Ref<Unit>>& units) {
-    Show<BuySectorIntelConfirmScreen>([&](auto& screen) { screen.units.insert(screen.units.end(), units.begin(), units.end()); });
+    Show<BuySectorIntelConfirmScreen>(
+        [&](auto& screen) { screen.units.insert(screen.units.end(), units.begin(), units.end()); });
 }
 
-void ShowShipTradeScreen(Ref<Unit> dockUnit) { Show<ShipTradeScreen>([&](auto& screen) { screen.ShipTraderUnit = dockUnit; }); }
+void ShowShipTradeScreen(Ref<Unit> dockUnit) {
+    Show<ShipTradeScreen>([&](auto& screen) { screen.ShipTraderUnit = dockUnit; });
+}
 
-void ShowBuyShipScreen(Ref<Unit> shipTraderUnit, std::shared_ptr<ShipTraderItemWrapper> offer, ShipBoughtHandler bought) {
+void ShowBuyShipScreen(Ref<Unit> shipTraderUnit, std::shared_ptr<ShipTraderItemWrapper> offer,
+                       ShipBoughtHandler bought) {
     Show<ShipBuyScreen>([&](auto& screen) {
         screen.ShipTraderUnit = shipTraderUnit;
         screen.CurrentItem = std::move(offer);

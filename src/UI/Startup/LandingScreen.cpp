@@ -1,11 +1,12 @@
 #include "UI/Startup/LandingScreen.h"
+
 #include "Engine/Application/GameController.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Scene/Scenes.h"
 #include "UI/Controls/Fader.h"
 #include "UI/ScreenNames.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
-#include "Platform/Input/Input.h"
-#include "Platform/Scene/Scenes.h"
 
 DESCRIBE(LogoSplash) { schema.Fields(REQUIRED(TargetSceneName), FIELD(StartDelay), FIELD(SkipWithMouse)); }
 DESCRIBE(LandingScreen) {}

@@ -1,10 +1,12 @@
 #include "UI/Startup/LoadingScreenUI.h"
+
+#include <random>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "UI/ScreenScaler.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Label.h"
-#include <random>
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {

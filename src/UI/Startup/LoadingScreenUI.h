@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Platform/Scene/Component.h"
 #include <string>
 #include <vector>
+
+#include "Platform/Scene/Component.h"
 
 class Label;
 

@@ -1,8 +1,9 @@
 #include "UI/Startup/UIActiveSceneLoader.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Utils/CollectionExtensions.h"
 #include "Platform/Rendering/Camera.h"
+#include "Utils/CollectionExtensions.h"
 
 DESCRIBE(UIActiveSceneLoader) { schema.Fields(FIELD(SceneResourceNames), FIELD(LoadOnAwake), FIELD(RandomCameraRot)); }
 DESCRIBE(UIBgLoader) {}

@@ -1,4 +1,5 @@
 #include "UI/Controls/Lists/ColumnHeaderUI.h"
+
 #include "Platform/Widgets/Label.h"
 
 DESCRIBE(ColumnHeaderGroupUI) { schema.Fields(REQUIRED(ArrowWidget), FIELD(SortDirection)); }

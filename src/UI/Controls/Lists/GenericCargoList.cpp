@@ -1,13 +1,16 @@
 #include "UI/Controls/Lists/GenericCargoList.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Text/TextFormattingHelper.h"
+
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
+#include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 
 DESCRIBE(GenericCargoList) {}
-DESCRIBE(GenericCargoListItem) { schema.Fields(REQUIRED(Icon), REQUIRED(NameLabel), REQUIRED(QuantityLabel), REQUIRED(TotalVolumeLabel)); }
+DESCRIBE(GenericCargoListItem) {
+    schema.Fields(REQUIRED(Icon), REQUIRED(NameLabel), REQUIRED(QuantityLabel), REQUIRED(TotalVolumeLabel));
+}
 
 void GenericCargoListItem::Refresh() {
     QuantityLabel->SetText(TextFormattingHelper::FormatNumber(Item->Quantity));

@@ -1,6 +1,6 @@
 #include "UI/Controls/Lists/ListSelectionControls.h"
+
 #include "Engine/Application/GameController.h"
-#include "UI/UI.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Platform/Input/Gestures.h"
 #include "Platform/Widgets/Button.h"
@@ -9,12 +9,14 @@
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/Lists/ScrollListBase.h"
 #include "UI/Controls/PopupMenu.h"
+#include "UI/UI.h"
 
 DESCRIBE(ItemAutoMultiSelect) { schema.Fields(FIELD(ToggleTarget), FIELD(Item)); }
 
 DESCRIBE(ItemListSelectionButton) {
-    schema.Fields(FIELD(ItemList), REQUIRED(SelectionPopupMenu), REQUIRED(SelectionCountLabel), REQUIRED(MultiSelectEnabledGraphic),
-                  REQUIRED(ToggleMultiSelectButton), REQUIRED(SelectAllButton), REQUIRED(SelectNoneButton));
+    schema.Fields(FIELD(ItemList), REQUIRED(SelectionPopupMenu), REQUIRED(SelectionCountLabel),
+                  REQUIRED(MultiSelectEnabledGraphic), REQUIRED(ToggleMultiSelectButton), REQUIRED(SelectAllButton),
+                  REQUIRED(SelectNoneButton));
 }
 
 void ItemAutoMultiSelect::OnCreated() {
@@ -26,7 +28,8 @@ void ItemAutoMultiSelect::OnUpdate() {
     if (!timePointerDown || !ToggleTarget || !Item || !UI::IsTouchInputEnabled()) return;
     const Ref<ScrollListBase> list = Item->GetParentListBase();
     if (!list || !list->CanEnableMultiSelect || !ToggleTarget->CanInteract()) return;
-    if (Time::Real() > *timePointerDown + GameController::Instance()->gameSettings->UIAutoMultiSelectTime) SwitchMultiSelect(*list);
+    if (Time::Real() > *timePointerDown + GameController::Instance()->gameSettings->UIAutoMultiSelectTime)
+        SwitchMultiSelect(*list);
 }
 
 void ItemAutoMultiSelect::SwitchMultiSelect(ScrollListBase& list) {
@@ -58,7 +61,8 @@ void ItemListSelectionButton::OnUpdate() {
 }
 
 void ItemListSelectionButton::RefreshSelectionCount() {
-    SelectionCountLabel->SetText(Format("{0:N0} / {1:N0} selected", ItemList->GetSelectedItemCount(), ItemList->GetTotalItemCount()));
+    SelectionCountLabel->SetText(
+        Format("{0:N0} / {1:N0} selected", ItemList->GetSelectedItemCount(), ItemList->GetTotalItemCount()));
 }
 
 void ItemListSelectionButton::RefreshMultiSelectToggleVisibility() {

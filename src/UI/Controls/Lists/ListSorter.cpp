@@ -1,4 +1,5 @@
 #include "UI/Controls/Lists/ListSorter.h"
+
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Widgets/Dropdown.h"
 #include "Platform/Widgets/Image.h"
@@ -6,7 +7,9 @@
 
 DESCRIBE(ListSorter) { schema.Fields(FIELD(SortOrder)); }
 DESCRIBE(SortOrderButton) { schema.Fields(REQUIRED(Image), REQUIRED(SortAZSprite), REQUIRED(SortZASprite)); }
-DESCRIBE(ListSorterControl) { schema.Fields(REQUIRED(SortDirectionButton), REQUIRED(SortOptionsDropdown), FIELD(TargetListSorter)); }
+DESCRIBE(ListSorterControl) {
+    schema.Fields(REQUIRED(SortDirectionButton), REQUIRED(SortOptionsDropdown), FIELD(TargetListSorter));
+}
 
 Toggle& SortOrderButton::GetToggle() const { return *GetComponent<Toggle>(); }
 Sort SortOrderButton::GetSortMode() const { return GetToggle().IsOn() ? Sort::Ascending : Sort::Descending; }

@@ -4,8 +4,8 @@
 
 #include "UI/Controls/Lists/ScrollListBase.h"
 
-// Scroll lists by their kind of item. T is how an item is held: a Ref, or a shared_ptr to a record. Items are told apart
-// by identity, so a record that is made anew loses its selection.
+// Scroll lists by their kind of item. T is how an item is held: a Ref, or a shared_ptr to a record. Items are told
+// apart by identity, so a record that is made anew loses its selection.
 
 template <class T>
 class ScrollList;
@@ -30,13 +30,15 @@ public:
     std::function<int(const T&, const T&)> ItemComparer;  // negative when the first goes before the second
 
     Event<ScrollList&, Row&> ItemClicked;
-    Event<ScrollList&, Row&> ToggleValueOn;          // by the player
+    Event<ScrollList&, Row&> ToggleValueOn;        // by the player
     Event<ScrollList&, T, T> SelectedItemChanged;  // the old and the new first selected item
 
     // Items
     Items GetActiveItems() const { return ToItems(activeItems); }
     virtual void SetItems(Items items) {
-        if (ItemComparer) std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return ItemComparer(a, b) < 0; });
+        if (ItemComparer)
+            std::stable_sort(items.begin(), items.end(),
+                             [&](const T& a, const T& b) { return ItemComparer(a, b) < 0; });
         SetEntries({items.begin(), items.end()});
     }
     void ClearActiveItems() { SetItems({}); }

@@ -1,14 +1,17 @@
 #include "UI/Controls/Lists/ScrollListBase.h"
 
 #include <algorithm>
-#include "UI/UI.h"
-#include "Utils/LogWrapper.h"
+
 #include "Platform/Input/Input.h"
 #include "Platform/Widgets/Toggle.h"
+#include "UI/UI.h"
+#include "Utils/LogWrapper.h"
 
 int ScrollListBase::GetSelectedIndex() const { return selectedItems.empty() ? -1 : IndexOf(selectedItems.front()); }
 
-bool ScrollListBase::IsSelected(const ListEntry& entry) const { return std::ranges::find(selectedItems, entry) != selectedItems.end(); }
+bool ScrollListBase::IsSelected(const ListEntry& entry) const {
+    return std::ranges::find(selectedItems, entry) != selectedItems.end();
+}
 
 void ScrollListBase::SelectFirstItem() { SelectOnly(activeItems.at(0)); }
 
@@ -117,7 +120,8 @@ void ScrollListBase::HandleSingleSelectionToggle(const ListEntry& entry, bool is
 void ScrollListBase::OnSelectedItemsChanged() {
     if (toggleGroup && selectedItems.empty()) toggleGroup->SetAllTogglesOff(false);
     for (int index = 0; index < GetTotalItemCount(); ++index)
-        if (const Ref<Toggle> toggle = uiItemPool[index]->toggle) toggle->SetOnWithoutNotify(IsSelected(activeItems[index]));
+        if (const Ref<Toggle> toggle = uiItemPool[index]->toggle)
+            toggle->SetOnWithoutNotify(IsSelected(activeItems[index]));
 }
 
 void ScrollListBase::ApplySelectionToToggles() {

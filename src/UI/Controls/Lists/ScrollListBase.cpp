@@ -1,9 +1,8 @@
 #include "UI/Controls/Lists/ScrollListBase.h"
 
 #include <algorithm>
+
 #include "Engine/Core/EngineKVO.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
 #include "Math/Maths.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Widgets/Button.h"
@@ -13,16 +12,19 @@
 #include "Platform/Widgets/Toggle.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/WidgetExtensions.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
 
 DESCRIBE(ScrollListItemBase) { schema.Fields(FIELD(toggle)); }
 
 DESCRIBE(ScrollListBase) {
     schema
-        .Fields(FIELD(ItemPrefab), FIELD(ItemContainer), FIELD(NoItemsLabel), FIELD(ItemClickAudioClip), FIELD(FilterWidget),
-                FIELD(FilterWidgetOffsetFromHeader), FIELD(UsePool), FIELD(InitialPoolSize), FIELD(VisibleItemRangeFudge),
-                FIELD(ForceRefreshAllItems), FIELD(LegacyUpdate), FIELD(RefreshOnEnable), FIELD(ResetScrollPositionOnEnable),
-                FIELD(ClearOnDisable), FIELD(SelectionEnabled), FIELD(AutoSelectFirstItem), FIELD(CanEnableMultiSelect),
-                FIELD(IsMultiSelectEnabled), FIELD(toggleGroup), FIELD(scrollRect))
+        .Fields(FIELD(ItemPrefab), FIELD(ItemContainer), FIELD(NoItemsLabel), FIELD(ItemClickAudioClip),
+                FIELD(FilterWidget), FIELD(FilterWidgetOffsetFromHeader), FIELD(UsePool), FIELD(InitialPoolSize),
+                FIELD(VisibleItemRangeFudge), FIELD(ForceRefreshAllItems), FIELD(LegacyUpdate), FIELD(RefreshOnEnable),
+                FIELD(ResetScrollPositionOnEnable), FIELD(ClearOnDisable), FIELD(SelectionEnabled),
+                FIELD(AutoSelectFirstItem), FIELD(CanEnableMultiSelect), FIELD(IsMultiSelectEnabled),
+                FIELD(toggleGroup), FIELD(scrollRect))
         .Actions(ACTION(Refresh));
 }
 
@@ -134,7 +136,8 @@ bool ScrollListBase::HandRowTo(const ListEntry& entry) {
 Ref<ScrollListItemBase> ScrollListBase::MakeRow(Ref<SceneObject> prefab) {
     const Ref<ScrollListItemBase> source = prefab ? prefab->GetComponent<ScrollListItemBase>() : nullptr;
     if (!source || !AcceptsRow(*source)) {
-        Log::Error("Error creating item for list {0}. Item prefab \"{1}\" did not have expected component type", GetObject(), prefab);
+        Log::Error("Error creating item for list {0}. Item prefab \"{1}\" did not have expected component type",
+                   GetObject(), prefab);
         return {};
     }
     return Instantiate(*source, ItemContainer, [&](ScrollListItemBase& row) {
@@ -184,7 +187,9 @@ ScrollListBase::Range ScrollListBase::GetVisibleItemRange() const {
     return {start, std::min(count, total - start)};
 }
 
-ScrollListBase::Range ScrollListBase::GetRangeToRefresh() const { return CanTellVisibleRows() ? GetVisibleItemRange() : GetWholeRange(); }
+ScrollListBase::Range ScrollListBase::GetRangeToRefresh() const {
+    return CanTellVisibleRows() ? GetVisibleItemRange() : GetWholeRange();
+}
 
 void ScrollListBase::ForEachLiveRow(Range range, const std::function<void(ScrollListItemBase&)>& visit) {
     for (int index = range.Start; index < std::min(range.Start + range.Count, GetTotalItemCount()); ++index)
@@ -223,13 +228,15 @@ Ref<ScrollListItemBase> ScrollListBase::FindRow(const ListEntry& entry) const {
 }
 
 ListEntry ScrollListBase::GetEntryBeside(const ListEntry& entry, int movement) const {
-    return activeItems.empty() ? ListEntry() : activeItems[Maths::WrapValue(IndexOf(entry) + movement, 0, GetTotalItemCount())];
+    return activeItems.empty() ? ListEntry()
+                               : activeItems[Maths::WrapValue(IndexOf(entry) + movement, 0, GetTotalItemCount())];
 }
 
 void ScrollListBase::ScrollToSelected() {
     const int index = GetSelectedIndex();
     if (!scrollRect || index < 0) return;
-    ScrollRectExtensions::ScrollToPosition(*scrollRect, static_cast<float>(index) / static_cast<float>(GetTotalItemCount()));
+    ScrollRectExtensions::ScrollToPosition(*scrollRect,
+                                           static_cast<float>(index) / static_cast<float>(GetTotalItemCount()));
     scrollRect->ScrollIntoView(WidgetRect::Of(*uiItemPool[index]));  // that fraction leaves the last rows cut off
 }
 

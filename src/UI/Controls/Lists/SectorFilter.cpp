@@ -1,15 +1,16 @@
 #include "UI/Controls/Lists/SectorFilter.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "UI/ScreenNavigatorExtensions.h"
 #include "Engine/Sectors/Sector.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/WidgetExtensions.h"
+#include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
 namespace {
 std::string SectorFilterCaption(Ref<Sector> sector) { return sector ? sector->Name : "[All]"; }
-}
+}  // namespace
 
 DESCRIBE(SectorFilter) { schema.Fields(REQUIRED(SectorFilterButton), REQUIRED(ClearSectorFilterButton)); }
 DESCRIBE(SectorFilterList) {}

@@ -1,6 +1,7 @@
 #include "UI/Controls/Lists/SimpleListSelection.h"
 
 #include <algorithm>
+
 #include "Platform/Widgets/Button.h"
 
 DESCRIBE(SimpleListSelection) { schema.Fields(FIELD(SelectFirstByDefault)); }

@@ -1,22 +1,23 @@
 #include "UI/Controls/Popups/FleetPopupMenu.h"
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetUtils.h"
+#include "Engine/Settings/AI/GeneralFleetSettings.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
 #include "UI/Controls/Popups/OptionsPopup.h"
+#include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Orders/FleetsHelper.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
+#include "UI/Screens/SectorMap/SectorMapScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Settings/AI/GeneralFleetSettings.h"
-#include "Engine/Settings/GameSettings.h"
-#include "Platform/Widgets/Button.h"
-#include "Platform/Widgets/Label.h"
-#include "UI/ScreenNavigator.h"
-#include "Engine/Units/Unit.h"
-#include "UI/Screens/SectorMap/SectorMapScreen.h"
 
 DESCRIBE(FleetPopupMenu) {
     schema.Fields(FIELD(FleetNameLabel), FIELD(FleetSettingsButton), FIELD(ViewFleetButton), FIELD(OrdersButton),
@@ -29,9 +30,11 @@ void FleetPopupMenu::OnCreated() {
     OptionsPopup::OnCreated();
     AddOption(OrdersButton, &Self::HasFleet, [this] { ShowOrdersScreen(*fleet); });
     AddOption(ViewFleetButton, &Self::ShowViewFleetButton, [this] { FleetsHelper::ViewFleet(*fleet); });
-    AddOption(SplitFleetButton, &Self::ShowSplitFleetButton, [this] { FleetUtils::SplitFleet(*fleet, *EngineKVO::Instance()->PlayerFleetPrefab); });
+    AddOption(SplitFleetButton, &Self::ShowSplitFleetButton,
+              [this] { FleetUtils::SplitFleet(*fleet, *EngineKVO::Instance()->PlayerFleetPrefab); });
     AddOption(ClearOrdersButton, &Self::ShowClearOrdersButton, [this] { fleet->ClearOrders(); });
-    AddOption(EnterFleetButton, &Self::ShowEnterFleetButton, [this] { EngineKVO::Instance()->ChangePlayerUnit(*fleet->GetLeaderUnit()); });
+    AddOption(EnterFleetButton, &Self::ShowEnterFleetButton,
+              [this] { EngineKVO::Instance()->ChangePlayerUnit(*fleet->GetLeaderUnit()); });
     AddOption(FleetSettingsButton, &Self::HasFleet, [this] { ShowFleetSettingsScreen(*fleet); });
     AddOption(RenameFleetButton, &Self::HasFleet, [this] { Rename(); });
     AddOption(DisbandFleetButton, &Self::HasFleet, [this] { Disband(); });
@@ -50,7 +53,9 @@ void FleetPopupMenu::Refresh() {
     if (fleet && FleetNameLabel) FleetNameLabel->SetText(fleet->GetFriendlyName(true));
 }
 
-bool FleetPopupMenu::ShowViewFleetButton() const { return fleet && !UI::GetNavigator().IsCurrentScreenA<SectorMapScreen>(); }
+bool FleetPopupMenu::ShowViewFleetButton() const {
+    return fleet && !UI::GetNavigator().IsCurrentScreenA<SectorMapScreen>();
+}
 bool FleetPopupMenu::ShowSplitFleetButton() const { return fleet && FleetUtils::CanSplitFleet(*fleet); }
 bool FleetPopupMenu::ShowClearOrdersButton() const { return fleet && fleet->HasAnyOrders(); }
 
@@ -61,7 +66,8 @@ bool FleetPopupMenu::ShowEnterFleetButton() const {
 // The dialogs hold on to the fleet that they were opened for: the host may select another behind them.
 void FleetPopupMenu::Rename() const {
     const GeneralFleetSettings& limits = *GameController::Instance()->gameSettings->generalFleetSettings;
-    ScreenNavigatorExtensions::ShowRenameScreen(fleet->Name, limits.MinNameLength, limits.MaxNameLength,
+    ScreenNavigatorExtensions::ShowRenameScreen(
+        fleet->Name, limits.MinNameLength, limits.MaxNameLength,
         [target = fleet](RenameUnitScreen&, bool confirmed, const std::string& name) {
             if (confirmed && target) target->Name = name;
         });

@@ -1,4 +1,5 @@
 #include "UI/Controls/Popups/OptionsPopup.h"
+
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/PopupMenu.h"
 

@@ -15,8 +15,10 @@ public:
 protected:
     // A template may leave any button out.
     template <class Menu>
-    void AddOption(Ref<Button> button, bool (Menu::*isAvailable)() const, std::type_identity_t<std::function<void()>> act) {
-        AddOption(button, [this, isAvailable] { return (static_cast<const Menu*>(this)->*isAvailable)(); }, std::move(act));
+    void AddOption(Ref<Button> button, bool (Menu::*isAvailable)() const,
+                   std::type_identity_t<std::function<void()>> act) {
+        AddOption(
+            button, [this, isAvailable] { return (static_cast<const Menu*>(this)->*isAvailable)(); }, std::move(act));
     }
     void AddOption(Ref<Button> button, std::function<bool()> isAvailable, std::function<void()> act);
 

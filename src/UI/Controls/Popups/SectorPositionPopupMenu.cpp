@@ -1,12 +1,13 @@
 #include "UI/Controls/Popups/SectorPositionPopupMenu.h"
+
 #include "Engine/Core/EngineKVO.h"
-#include "UI/Controls/Popups/OptionsPopup.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
+#include "UI/Controls/Popups/OptionsPopup.h"
+#include "UI/Screens/Orders/OrdersHelper.h"
 
 DESCRIBE(SectorPositionPopupMenu) { schema.Fields(REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton)); }
 
@@ -21,7 +22,8 @@ bool SectorPositionPopupMenu::CanOrderShipHere() const {
 }
 
 void SectorPositionPopupMenu::SetWaypoint() const {
-    EngineKVO::Instance()->GetLocalPlayer()->SetCustomWaypointToSectorPosition(*sectorTarget.GetTargetSector(), sectorTarget.GetTargetSectorPosition(), true);
+    EngineKVO::Instance()->GetLocalPlayer()->SetCustomWaypointToSectorPosition(
+        *sectorTarget.GetTargetSector(), sectorTarget.GetTargetSectorPosition(), true);
 }
 
 void SectorPositionPopupMenu::OrderShipHere() const {

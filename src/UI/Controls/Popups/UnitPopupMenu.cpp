@@ -1,21 +1,22 @@
 #include "UI/Controls/Popups/UnitPopupMenu.h"
+
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Widgets/Button.h"
 #include "UI/Controls/Popups/OptionsPopup.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Orders/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 #include "UI/UIController.h"
-#include "Engine/Factions/Faction.h"
-#include "Engine/Player/GamePlayer.h"
-#include "Engine/Units/Unit.h"
-#include "Platform/Widgets/Button.h"
 
 namespace {
 Ref<Unit> ShipToOrder() { return EngineKVO::Instance()->GetPlayerUnit(); }
-}
+}  // namespace
 
 DESCRIBE(UnitPopupMenu) {
     schema.Fields(REQUIRED(MoreButton), REQUIRED(EnterButton), REQUIRED(OrdersButton), REQUIRED(ToggleWaypointButton),
@@ -27,7 +28,8 @@ void UnitPopupMenu::OnCreated() {
     using namespace ScreenNavigatorExtensions;
     OptionsPopup::OnCreated();
     AddOption(EnterButton, &Self::ShouldShowEnterButton, [this] { WorldHelper::EnterUnit(*unit); });
-    AddOption(ToggleWaypointButton, &Self::ShouldShowToggleWaypointButton, [this] { EngineKVO::Instance()->GetLocalPlayer()->ToggleCustomWaypoint(*unit); });
+    AddOption(ToggleWaypointButton, &Self::ShouldShowToggleWaypointButton,
+              [this] { EngineKVO::Instance()->GetLocalPlayer()->ToggleCustomWaypoint(*unit); });
     AddOption(InfoButton, &Self::ShouldShowInfoButton, [this] { ShowUnitInfoScreen(*unit); });
     AddOption(ViewCargoButton, &Self::ShouldShowViewCargoButton, [this] { ShowUnitCargoScreen(unit); });
     AddOption(OrdersButton, &Self::ShouldShowOrdersButton, [this] { ShowOrdersScreen(*unit); });
@@ -46,14 +48,18 @@ bool UnitPopupMenu::ShouldShowOrdersButton() const { return OrdersHelper::CanPla
 bool UnitPopupMenu::ShouldShowMoreButton() const { return WorldHelper::CanShowUnitContext(unit); }
 bool UnitPopupMenu::ShouldShowCommsButton() const { return WorldHelper::ShouldShowCommsButton(unit) != nullptr; }
 bool UnitPopupMenu::ShouldShowScanButton() const { return static_cast<bool>(WorldHelper::CanPlayerScanUnit(unit)); }
-bool UnitPopupMenu::ShouldShowOrderDockAtButton() const { return OrdersHelper::CanOrderDockAtTarget(ShipToOrder(), unit); }
+bool UnitPopupMenu::ShouldShowOrderDockAtButton() const {
+    return OrdersHelper::CanOrderDockAtTarget(ShipToOrder(), unit);
+}
 
 bool UnitPopupMenu::ShouldShowOrderMoveToButton() const {
-    return unit && unit->IsValidAndNotDestroyed() && unit != ShipToOrder() && OrdersHelper::CanPlayerOrderUnit(ShipToOrder());
+    return unit && unit->IsValidAndNotDestroyed() && unit != ShipToOrder() &&
+           OrdersHelper::CanPlayerOrderUnit(ShipToOrder());
 }
 
 void UnitPopupMenu::Hail() const {
-    CommsHelper::OpenCommsWithHandler(WorldHelper::ShouldShowCommsButton(unit), EngineKVO::Instance()->GetLocalFaction());
+    CommsHelper::OpenCommsWithHandler(WorldHelper::ShouldShowCommsButton(unit),
+                                      EngineKVO::Instance()->GetLocalFaction());
 }
 
 void UnitPopupMenu::Scan() const {
@@ -69,5 +75,6 @@ void UnitPopupMenu::OrderDockAt() const {
 }
 
 void UnitPopupMenu::OrderMoveTo() const {
-    OrdersHelper::OrderMoveToSectorTarget(*NewOrderTarget::CreateFromUnits({ShipToOrder()}), SectorTarget::FromUnit(*unit), false);
+    OrdersHelper::OrderMoveToSectorTarget(*NewOrderTarget::CreateFromUnits({ShipToOrder()}),
+                                          SectorTarget::FromUnit(*unit), false);
 }

@@ -1,15 +1,17 @@
 #include "UI/Controls/Units/ActiveUnitPreviewerUI.h"
 
-#include "UI/Controls/Showing.h"
-#include "Engine/Core/EngineKVO.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Image.h"
+#include "UI/Controls/Showing.h"
 
 DESCRIBE(ActiveUnitPreviewerUI) {
-    schema.Fields(REQUIRED(ShipPreviewCamera), FIELD(PreviewImage), REQUIRED(ShipPreviewLayerName), FIELD(CamPositionOffset), FIELD(DefaultCamAngle), FIELD(DefaultShipRotation), FIELD(ShipPreviewRotationSpeed), FIELD(MinUnitDist), FIELD(UnitRadiusMultiplier));
+    schema.Fields(REQUIRED(ShipPreviewCamera), FIELD(PreviewImage), REQUIRED(ShipPreviewLayerName),
+                  FIELD(CamPositionOffset), FIELD(DefaultCamAngle), FIELD(DefaultShipRotation),
+                  FIELD(ShipPreviewRotationSpeed), FIELD(MinUnitDist), FIELD(UnitRadiusMultiplier));
 }
 
 void ActiveUnitPreviewerUI::ChangeUnitClass(Ref<UnitClass> unitClass) {

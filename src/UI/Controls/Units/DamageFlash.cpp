@@ -1,8 +1,8 @@
 #include "UI/Controls/Units/DamageFlash.h"
+
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/DamageFlashSettings.h"
 #include "Platform/Widgets/Graphic.h"
-
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 
-#include "UI/Controls/Showing.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Core/EngineResources.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitClassDisplayData.h"
 #include "Platform/Widgets/Image.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "UI/Controls/Showing.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ std::optional<Colour> GetForcedIconColour(const UnitClass& unitClass) {
 }  // namespace
 
 DESCRIBE(UnitConditionControllerUI) {
-    schema.Fields(REQUIRED(HullWidget), FIELD(ShieldBarWidgets), FIELD(ShieldBarBearingTransform), FIELD(DamageShieldFlashColor), FIELD(SetHullIconSprite), FIELD(RevertHullIconToRenderSprite), FIELD(RefreshOnEnable), FIELD(timeMode));
+    schema.Fields(REQUIRED(HullWidget), FIELD(ShieldBarWidgets), FIELD(ShieldBarBearingTransform),
+                  FIELD(DamageShieldFlashColor), FIELD(SetHullIconSprite), FIELD(RevertHullIconToRenderSprite),
+                  FIELD(RefreshOnEnable), FIELD(timeMode));
 }
 
 DESCRIBE(UnitConditionControllerStatic) { schema.Fields(REQUIRED(HullWidget), FIELD(ShieldBarWidgets)); }
@@ -94,9 +96,12 @@ void UnitConditionControllerUI::ShowHullIcon() {
     const EngineKVO& engine = *localUnit->GetEngine();
     const UnitClass& unitClass = *localUnit->GetUnitClass();
     if (SetHullIconSprite)
-        HullWidget->SetSprite(RevertHullIconToRenderSprite ? engine.engineResources->GetUnitThumbnailSpriteOrCargoClassSprite(*localUnit) : unitClass.GetThumbnailIconSprite());
+        HullWidget->SetSprite(RevertHullIconToRenderSprite
+                                  ? engine.engineResources->GetUnitThumbnailSpriteOrCargoClassSprite(*localUnit)
+                                  : unitClass.GetThumbnailIconSprite());
     const bool showsHealth = IsHullColoured() && localUnit->GetDestructable();
-    HullWidget->SetColour(GetForcedIconColour(unitClass).value_or(showsHealth ? engine.GetUnitHullColor(*localUnit) : Colour::White));
+    HullWidget->SetColour(
+        GetForcedIconColour(unitClass).value_or(showsHealth ? engine.GetUnitHullColor(*localUnit) : Colour::White));
 }
 
 void UnitConditionControllerUI::UpdateHull() {
@@ -114,7 +119,8 @@ void UnitConditionControllerUI::UpdateShields() {
         Gauge& facing = facings[index];
         if (!areUp) facing = {};
         const bool isStale = areUp && facing.Follow(shield.GetShieldPoints(index), GetTime());
-        if (isStale || haveSwitched) Paint(ShieldBarWidgets[index], facing, localUnit->GetEngine()->GetUnitShieldColor(*localUnit, index));
+        if (isStale || haveSwitched)
+            Paint(ShieldBarWidgets[index], facing, localUnit->GetEngine()->GetUnitShieldColor(*localUnit, index));
     }
 }
 
@@ -124,11 +130,13 @@ void UnitConditionControllerUI::Paint(Ref<Image> image, const Gauge& gauge, cons
 
 std::optional<float> UnitConditionControllerUI::GetBearingAngle() const {
     if (!ShieldBarBearingTransform || !targetUnit) return std::nullopt;
-    return EngineKVO::DegreesPerShieldPoint * static_cast<float>(localUnit->GetShieldIndex(targetUnit->GetObject().GetPosition()));
+    return EngineKVO::DegreesPerShieldPoint *
+           static_cast<float>(localUnit->GetShieldIndex(targetUnit->GetObject().GetPosition()));
 }
 
 void UnitConditionControllerUI::RepositionTargetShieldBearing() {
-    if (const std::optional<float> angle = GetBearingAngle()) ShieldBarBearingTransform->SetLocalEulerAngles({0, 0, -*angle});
+    if (const std::optional<float> angle = GetBearingAngle())
+        ShieldBarBearingTransform->SetLocalEulerAngles({0, 0, -*angle});
 }
 
 void UnitConditionControllerStatic::SetLocalUnit(Ref<Unit> unit) {
@@ -142,10 +150,13 @@ void UnitConditionControllerStatic::SetLocalUnit(Ref<Unit> unit) {
         if (ShieldBarWidgets[index]) ShieldBarWidgets[index]->SetColour(engine.GetUnitShieldColor(*unit, index));
 }
 
-void UnitConditionControllerStatic::RefreshShieldWidgetsActive() { EnableSegments(ShieldBarWidgets, HasShields(localUnit)); }
+void UnitConditionControllerStatic::RefreshShieldWidgetsActive() {
+    EnableSegments(ShieldBarWidgets, HasShields(localUnit));
+}
 
 Colour UnitConditionControllerStatic::GetHullWidgetColor() const {
     const UnitClass& unitClass = *localUnit->GetUnitClass();
-    if (unitClass.GetApplyThumbnailHullColor() && localUnit->GetDestructable()) return localUnit->GetEngine()->GetUnitHullColor(*localUnit);
+    if (unitClass.GetApplyThumbnailHullColor() && localUnit->GetDestructable())
+        return localUnit->GetEngine()->GetUnitHullColor(*localUnit);
     return GetForcedIconColour(unitClass).value_or(Colour::White);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+
 #include "UI/Controls/Units/DamageFlash.h"
 
 class Image;
 class Unit;
 
+// Which clock a display animates on: the game's or the real one.
 enum class TimeMode { Game = 0, Real = 1 };
 ENUM_NAMES(TimeMode, Game, Real)
 

@@ -1,12 +1,12 @@
 #include "UI/Controls/Units/UnitConstructionControllerUI.h"
 
-#include "UI/Controls/Showing.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
-#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "UI/Controls/Showing.h"
 
 DESCRIBE(UnitConstructionControllerUI) { schema.Fields(REQUIRED(Text), REQUIRED(image), FIELD(IgnoreDistance)); }
 

@@ -1,22 +1,23 @@
 #include "UI/Controls/Units/UnitContextButton.h"
 
-#include "UI/Controls/Showing.h"
 #include "Engine/Application/GameController.h"
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/WorldHelper.h"
-#include "Engine/Units/UnitExtensions.h"
-#include "UI/ScreenNavigatorExtensions.h"
 #include "Engine/Core/EngineResources.h"
+#include "Engine/Core/WorldHelper.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
-#include "Engine/Cargo/Cargo.h"
+#include "UI/Controls/Showing.h"
+#include "UI/ScreenNavigatorExtensions.h"
 
 DESCRIBE(UnitContextButton) {
-    schema.Fields(REQUIRED(button), FIELD(UnitIconImage), FIELD(CargoIconImage), FIELD(ShowRenderSpriteInIconImage), FIELD(HideWhenNoUnit), FIELD(Interactable), FIELD(ShortName), FIELD(HandleClick));
+    schema.Fields(REQUIRED(button), FIELD(UnitIconImage), FIELD(CargoIconImage), FIELD(ShowRenderSpriteInIconImage),
+                  FIELD(HideWhenNoUnit), FIELD(Interactable), FIELD(ShortName), FIELD(HandleClick));
 }
 
 void UnitContextButton::OnCreated() {
@@ -44,7 +45,9 @@ void UnitContextButton::Refresh() {
         SetShown(button, true);
         if (GetLabel()) GetLabel()->SetText(UnitExtensions::GetFriendlyNameForLocalFaction(*unit, ShortName));
         RefreshLabelColor();
-        if (UnitIconImage) UnitIconImage->SetSprite(ShowRenderSpriteInIconImage ? unitClass.GetRenderSprite() : unitClass.GetThumbnailIconSprite());
+        if (UnitIconImage)
+            UnitIconImage->SetSprite(ShowRenderSpriteInIconImage ? unitClass.GetRenderSprite()
+                                                                 : unitClass.GetThumbnailIconSprite());
     } else if (HideWhenNoUnit) {
         SetShown(button, false);
     } else if (UnitIconImage) {
@@ -53,7 +56,9 @@ void UnitContextButton::Refresh() {
     RefreshIsInteractable();
 }
 
-void UnitContextButton::RefreshIsInteractable() { button->SetInteractable(Interactable && WorldHelper::CanShowUnitContext(unit)); }
+void UnitContextButton::RefreshIsInteractable() {
+    button->SetInteractable(Interactable && WorldHelper::CanShowUnitContext(unit));
+}
 
 void UnitContextButton::RefreshCargoIcon() {
     if (!CargoIconImage) return;
@@ -64,7 +69,8 @@ void UnitContextButton::RefreshCargoIcon() {
 }
 
 void UnitContextButton::RefreshLabelColor() {
-    if (unit && unit->GetEngine() && GetLabel()) GetLabel()->SetColour(unit->GetEngine()->GetFactionHostilityColorForPlayerTarget(*unit));
+    if (unit && unit->GetEngine() && GetLabel())
+        GetLabel()->SetColour(unit->GetEngine()->GetFactionHostilityColorForPlayerTarget(*unit));
 }
 
 Ref<Label> UnitContextButton::GetLabel() const { return button->GetComponentInChildren<Label>(Inactive::Include); }

@@ -1,13 +1,13 @@
 #include "UI/Controls/Units/UnitInfoHelper.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Sectors/SectorExtensions.h"
+
 #include "Common/Units/UnitType.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Factions/Intel/FactionIntel.h"
-
 
 namespace UnitInfoHelper {
 

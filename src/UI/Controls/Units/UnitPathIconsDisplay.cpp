@@ -1,12 +1,12 @@
 #include "UI/Controls/Units/UnitPathIconsDisplay.h"
 
-#include "UI/Controls/Showing.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Common/Units/UnitType.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Graphic.h"
-#include "Engine/Core/EngineKVO.h"
+#include "UI/Controls/Showing.h"
 
 DESCRIBE(UnitPathIconsDisplay) { schema.Fields(FIELD(MissionPathIcon), FIELD(CustomPathIcon), FIELD(BountyIcon)); }
 
