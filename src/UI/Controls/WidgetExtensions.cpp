@@ -38,8 +38,9 @@ void ScrollRectExtensions::ScrollToPosition(ScrollView& view, float normalizedPo
 }
 
 void RigUIExtensions::ResetScrollValue(Scrollbar& bar) {
-    bar.SetValue(bar.Direction == SliderDirection::RightToLeft || bar.Direction == SliderDirection::BottomToTop ? 1
-                                                                                                                : 0);
+    const bool reversed =
+        bar.Direction == SliderDirection::RightToLeft || bar.Direction == SliderDirection::BottomToTop;
+    bar.SetValue(reversed ? 1 : 0);
 }
 
 bool GestureRecognizerExtensions::IsRightMouseButton(const GestureRecognizer& gesture) {

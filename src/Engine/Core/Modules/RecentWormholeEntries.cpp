@@ -9,8 +9,8 @@ void RecentWormholeEntries::RegisterWormholeEntry(Unit& unit, Wormhole& wormhole
 
 Ref<Wormhole> RecentWormholeEntries::GetRecentEnteredWormhole(const Unit& unit, float maxAge) const {
     const auto found = unitEntryTimes.find(unit.GetUniqueId());
-    return found != unitEntryTimes.end() && Time::Now() - found->second.time < maxAge ? found->second.wormhole
-                                                                                      : Ref<Wormhole>();
+    const bool recent = found != unitEntryTimes.end() && Time::Now() - found->second.time < maxAge;
+    return recent ? found->second.wormhole : Ref<Wormhole>();
 }
 
 void RecentWormholeEntries::Trim() {

@@ -85,8 +85,8 @@ void UnitInfoUI::OnUpdate() {
 void UnitInfoUI::RefreshInfoRoot() { SetShown(*InfoRoot, static_cast<bool>(foreignUnit)); }
 
 Ref<Label> UnitInfoUI::GetNameLabel() const {
-    return foreignUnit && foreignUnit->GetUnitType() == UnitType::Wormhole && JumpGateNameLabel ? JumpGateNameLabel
-                                                                                                : NameLabel;
+    const bool gate = foreignUnit && foreignUnit->GetUnitType() == UnitType::Wormhole && JumpGateNameLabel;
+    return gate ? JumpGateNameLabel : NameLabel;
 }
 
 void UnitInfoUI::RefreshStatic() {

@@ -130,8 +130,8 @@ void QuickTractorController::OnScanComplete() {
     const Ref<TractorTurretComponent> tractor = hud ? hud->GetPlayerTractorTurret() : Ref<TractorTurretComponent>();
     const Ref<Unit> playerUnit = engine ? engine->GetPlayerUnit() : Ref<Unit>();
     const Ref<CargoBayComponent> bay = playerUnit ? playerUnit->GetCargoBayComponent() : Ref<CargoBayComponent>();
-    TractorButton->SetCargoComponent(tractor && engine->IsPlayerPilot() && bay ? GetBestTractorableCargo(*tractor, *bay)
-                                                                               : Ref<Cargo>());
+    const bool canTractor = tractor && engine->IsPlayerPilot() && bay;
+    TractorButton->SetCargoComponent(canTractor ? GetBestTractorableCargo(*tractor, *bay) : Ref<Cargo>());
 }
 
 Ref<Cargo> QuickTractorController::GetBestTractorableCargo(const TractorTurretComponent& tractor,

@@ -382,9 +382,10 @@ void SkirmishSetupScreen::SaveShipSelectionToPrefs() const {
     for (int t = 0; t < Limits().MaxSkirmishTeams; ++t) {
         for (int s = 0; s < Limits().MaxSkirmishTeamShips; ++s) {
             const Ref<UnitClass> unitClass = GetShipUnitClass(t, s);
-            Preferences::SetString(GetShipKey(t, s), unitClass ? Format("{0}_{1}", unitClass->UniqueID,
-                                                                        GetShipCustomVariantFullName(t, s).value_or(""))
-                                                               : "");
+            const std::string ship =
+                unitClass ? Format("{0}_{1}", unitClass->UniqueID, GetShipCustomVariantFullName(t, s).value_or(""))
+                          : "";
+            Preferences::SetString(GetShipKey(t, s), ship);
         }
     }
     Preferences::Save();
