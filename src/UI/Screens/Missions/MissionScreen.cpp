@@ -76,7 +76,8 @@ void MissionScreen::refresh() {
         ActivateGuidanceToggle->SetOnWithoutNotify(guided);
         ActivateGuidanceButtonLabel->SetText(guided ? "Guidance On" : "Guidance Off");
         StageLabel->SetText(mission->CurrentStage ? mission->CurrentStage->JournalEntry : std::string());
-        StageLabel->GetObject().SetActive(!StageLabel->GetText().empty());  // leaves no gap when there is nothing to say
+        StageLabel->GetObject().SetActive(
+            !StageLabel->GetText().empty());  // leaves no gap when there is nothing to say
         TitleLabel->SetText(mission->CalculateTitle());
         ObjectivesGrid->Mission = mission;
         ObjectivesGrid->Refresh();
