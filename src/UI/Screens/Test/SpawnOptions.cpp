@@ -200,6 +200,12 @@ Ref<Faction> SpawnOwnerToggles::GetSpawnFaction() const {
     }
 }
 
+void SpawnOwnerToggles::WaitForTheTargetsFaction(SceneObject& root) const {
+    const bool usable = GetOwnership() != SpawnOwnership::CurrentTarget || GodModeMessages::GetHudTargetFaction();
+    for (const Ref<Button>& button : root.GetComponentsInChildren<Button>(Inactive::Include))
+        if (button) button->SetInteractable(usable);
+}
+
 SpawnUnitTypeOptions::SpawnUnitTypeOptions() : UnitTypeFilter(UnitType::Ship) {}
 
 int SpawnUnitTypeOptions::GetSpawnUnitCount() const { return static_cast<int>(CountSlider->GetValue()); }

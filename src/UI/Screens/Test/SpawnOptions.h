@@ -56,6 +56,10 @@ public:
 
     SpawnOwnership GetOwnership() const;   // the first that is on of abandoned, player, target and bandits
     Ref<Faction> GetSpawnFaction() const;  // throws when the owner asked for is missing
+
+protected:
+    // Aimed at the target's faction, the buttons under `root` wait for a target that has one.
+    void WaitForTheTargetsFaction(SceneObject& root) const;
 };
 
 // A button for every spawnable class of one unit type, a count and an optional fleet.
@@ -80,6 +84,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnUpdate() override { WaitForTheTargetsFaction(*ButtonsTransform); }
 
 private:
     void CreateButtons();
@@ -108,6 +113,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnUpdate() override { WaitForTheTargetsFaction(*ButtonsTransform); }
 
 private:
     Ref<Unit> TrySpawnCargoContainer(CargoClass& cargoClass, Ref<Faction>& owner);

@@ -22,6 +22,7 @@
 #include "UI/Screens/Test/CreditsOptions.h"
 #include "UI/Screens/Test/GodModeGeneralOptions.h"
 #include "UI/Screens/Test/MoveCurrentUnit/MoveOptionsGenerator.h"
+#include "UI/Screens/Test/SpawnOptions.h"
 #include "UI/Screens/Test/UniverseStatistics.h"
 #include "UI/Screens/Test/UpgradeUnitOptions.h"
 #include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
@@ -170,6 +171,38 @@ TEST_F(GodModePanels, RefitButtonsWaitForAUnitToRefit) {
     StepFrames();
     EXPECT_TRUE(usable(false));
     buttons.front()->Click();  // nothing to refit, and nothing is logged
+    Engine().GetHud()->SetCurrentTarget(target);
+    StepFrames();
+    EXPECT_TRUE(usable(true));
+}
+
+// Owned by the target's faction, ships, stations and cargo cannot be spawned until there is a target that has one.
+TEST_F(GodModePanels, SpawnButtonsForTheTargetsFactionWaitForATarget) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Unit& target = AddShip("HaulerA", home, AddFaction(), {400, 0, 0});
+    ScreenNavigatorExtensions::ShowGodModeScreen();
+    driver.Wait(0.3f);
+    driver.Tap("Spawn");
+    driver.Wait(0.1f);
+    const std::vector<Ref<SpawnOwnerToggles>> panels =
+        UI::GetNavigator().GetCurrentScreen()->GetObject().GetComponentsInChildren<SpawnOwnerToggles>(
+            Inactive::Include);
+    ASSERT_EQ(panels.size(), 3u);
+    const auto usable = [&](bool expected) {
+        return std::ranges::all_of(panels, [&](const Ref<SpawnOwnerToggles>& panel) {
+            const std::vector<Ref<Button>> buttons =
+                panel->GetObject().GetComponentsInChildren<Button>(Inactive::Include);
+            return !buttons.empty() && std::ranges::all_of(buttons, [&](const Ref<Button>& button) {
+                return button->IsInteractable() == expected;
+            });
+        });
+    };
+    StepFrames();
+    EXPECT_TRUE(usable(true));
+
+    for (const Ref<SpawnOwnerToggles>& panel : panels) panel->SpawnOwnershipCurrentTargetToggle->SetOn(true);
+    StepFrames();
+    EXPECT_TRUE(usable(false));
     Engine().GetHud()->SetCurrentTarget(target);
     StepFrames();
     EXPECT_TRUE(usable(true));
