@@ -153,12 +153,18 @@ void HudQuickMsg::OnUpdate() {
 
 void QuickMsgUI::OnCreated() {
     labelAlpha = TextLabel->GetAlpha();
-    if (Background) backgroundAlpha = Background->GetAlpha();
+    if (Background) {
+        backgroundAlpha = Background->GetAlpha();
+        outlineAlpha = Background->OutlineColour.a;
+    }
 }
 
 void QuickMsgUI::Refresh() { TextLabel->SetText(message.Text); }
 
 void QuickMsgUI::SetAlpha(float factor) {
     TextLabel->SetAlpha(labelAlpha * factor);
-    if (Background) Background->SetAlpha(backgroundAlpha * factor);
+    if (!Background) return;
+    Background->SetAlpha(backgroundAlpha * factor);
+    // The edge fades with the box, or an empty frame would stand there while the notice fades in and out.
+    Background->OutlineColour.a = outlineAlpha * factor;
 }

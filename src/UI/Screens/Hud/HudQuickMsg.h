@@ -86,4 +86,5 @@ private:
     HudQuickMsg::QuickMsg message;
     float labelAlpha = 1;
     float backgroundAlpha = 1;
+    float outlineAlpha = 1;
 };

@@ -553,6 +553,28 @@ TEST_F(HudTest, QuickMessagesWaitTheirTurnAndTheSurplusIsDropped) {
     driver.Expect("1,500 Credits Added");
 }
 
+// The box's edge fades with its fill and text: no empty frame shows while a notice comes and goes.
+TEST_F(HudTest, AQuickMessageFadesInAndOutWithItsFrame) {
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    messages.ClearMessages();
+    messages.AddMessage("Fading");
+    StepFrames(1);
+    Ref<QuickMsgUI> row;
+    for (const Ref<QuickMsgUI>& item : messages.MessageItems)
+        if (item && item->GetObject().IsActive()) row = item;
+    ASSERT_TRUE(row && row->Background);
+    const Image& frame = *row->Background;
+    EXPECT_LT(frame.OutlineColour.a, 0.1f);
+    EXPECT_LT(frame.GetAlpha(), 0.1f);
+    driver.Wait(0.5f);
+    const float shownFill = frame.GetAlpha(), shownOutline = frame.OutlineColour.a;
+    EXPECT_GT(shownOutline, 0.2f);
+    // Halfway out, the edge has gone as far as the fill.
+    ASSERT_TRUE(StepUntil([&] { return frame.GetAlpha() < shownFill * 0.5f; }, 10));
+    EXPECT_LT(frame.OutlineColour.a, shownOutline * 0.55f);
+    ASSERT_TRUE(StepUntil([&] { return !row->GetObject().IsActive(); }, 10));
+}
+
 TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
     EXPECT_TRUE(Driver::IsVisible("W / S"));
     driver.UseTouch(true);
