@@ -4,7 +4,6 @@
 #include "Platform/Widgets/Graphic.h"
 
 // A circle on the map, in its layer's units.
-// The circle of one scan range on the map.
 struct Circle {
     Vector2 Centre;
     float Radius = 0;
