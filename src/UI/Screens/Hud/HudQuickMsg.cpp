@@ -1,11 +1,18 @@
 #include "UI/Screens/Hud/HudQuickMsg.h"
 
+#include <algorithm>
+
 #include "Engine/Text/TextFormattingHelper.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/CanvasWalk.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
@@ -33,7 +40,51 @@ bool SceneInSight() {
     return true;
 }
 
+// Whether a widget lies inside a scrolling list: its rows are the screen's body, which notices may pass over.
+bool InScrollingList(const SceneObject& object) {
+    for (Ref<SceneObject> parent = object.GetParent(); parent; parent = parent->GetParent())
+        if (const Ref<ScrollView> view = parent->GetComponent<ScrollView>();
+            view && view->Content && object.IsWithin(view->Content->GetObject()))
+            return true;
+    return false;
+}
+
+// Whether a widget is one that the player could want to see or press: a control, or a panel that stops presses.
+bool IsObstacle(const PlacedWidget& widget) {
+    if (!widget.TakesRaycasts || widget.Opacity <= 0.05f) return false;
+    const SceneObject& object = *widget.Object;
+    if (const Ref<PressHandler> handler = object.GetComponent<PressHandler>(); handler && handler->TakesPointers())
+        return true;
+    return std::ranges::any_of(object.GetComponents<Graphic>(), [](const Ref<Graphic>& graphic) {
+        return graphic->IsEnabled() && graphic->IsRaycastTarget();
+    });
+}
+
 }  // namespace
+
+// The height, in pixels above the foot of the window, under which the screens in sight keep controls or panels between
+// the columns `left` and `right`. Only what stands wholly in the lower half counts: what rises above it (a list, a map,
+// the screen's own backdrop) is the screen's body, as are the rows of a scrolling list.
+float HudQuickMsg::ClearFootHeight(float left, float right) {
+    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
+    if (!navigator) return 0;
+    const float reach = static_cast<float>(Screen::GetHeight()) / 2;
+    float clear = 0;
+    const std::vector<Ref<ScreenBase>>& stack = navigator->GetNavigationStack();
+    for (auto screen = stack.rbegin(); screen != stack.rend() && *screen; ++screen) {
+        for (const Ref<Canvas>& canvas : (*screen)->Canvases) {
+            if (!canvas || !canvas->GetObject().IsActive()) continue;
+            WalkCanvas(*canvas, [&](const PlacedWidget& widget) {
+                const Rect area = widget.GetVisibleRect();
+                if (area.IsEmpty() || area.GetMax().y > reach || area.GetMax().x <= left || area.x >= right) return;
+                if (area.GetMax().y <= clear || !IsObstacle(widget) || InScrollingList(*widget.Object)) return;
+                clear = area.GetMax().y;
+            });
+        }
+        if (!(*screen)->KeepOtherScreensActive) break;
+    }
+    return clear;
+}
 
 void HudQuickMsg::AddMessage(const std::string& message, float waitTime,
                              std::shared_ptr<DocKMenuRequestData> dockMenuRequestData) {
@@ -75,17 +126,28 @@ void HudQuickMsg::OnStarted() {
 }
 
 // Over the flight and docked views the notices sit under the header, where nothing else is. A screen of its own puts
-// its tabs and headings there, so over one they stand at the foot of the screen instead, whose buttons keep to the
-// corners.
+// its tabs and headings there, so over one they stand near its foot instead, just above the lowest buttons and panels
+// below them: the screen's foot bar, the map's selection panel, a menu opened from it.
 void HudQuickMsg::PlaceRows() {
     const bool overScene = SceneInSight();
-    if (overScene == placedOverScene) return;
-    placedOverScene = overScene;
+    if (overScene && placedOverScene) return;
     WidgetRect& rect = WidgetRect::Of(*this);
     const Vector4 margin = rect.GetMargin();
-    rect.SetAnchor(overScene ? Anchor::Top : Anchor::Bottom);
-    rect.SetMargin(overScene ? Vector4{margin.x, sceneTopMargin, margin.z, 0}
-                             : Vector4{margin.x, 0, margin.z, ScreenBottomMargin});
+    if (overScene) {
+        placedOverScene = true;
+        rect.SetAnchor(Anchor::Top);
+        rect.SetMargin({margin.x, sceneTopMargin, margin.z, 0});
+        return;
+    }
+    if (!placedOverScene && shownMessages.empty()) return;
+    const Rect column = rect.GetScreenRect();
+    const Ref<Canvas> canvas = rect.GetRootCanvas();
+    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    const float bottom = ScreenBottomMargin + ClearFootHeight(column.x, column.x + column.width) / scale;
+    if (!placedOverScene && margin.w == bottom) return;
+    placedOverScene = false;
+    rect.SetAnchor(Anchor::Bottom);
+    rect.SetMargin({margin.x, 0, margin.z, bottom});
 }
 
 void HudQuickMsg::CheckMessageQueue(float now) {
@@ -101,7 +163,6 @@ void HudQuickMsg::CheckMessageQueue(float now) {
 }
 
 void HudQuickMsg::OnUpdate() {
-    PlaceRows();
     const float now = Time::Real();
     for (std::size_t index = 0; index < delayedMsgs.size();) {
         if (delayedMsgs[index].ShowTime < now) {
@@ -112,6 +173,7 @@ void HudQuickMsg::OnUpdate() {
         }
     }
     CheckMessageQueue(now);
+    PlaceRows();
 
     for (std::size_t index = 0; index < shownMessages.size();) {
         MessageInfo& shown = shownMessages[index];

@@ -36,7 +36,7 @@ public:
     std::vector<Ref<QuickMsgUI>> MessageItems;
     float ShowTime = 3;
     float ShowTimePerCharacter = 0.05f;
-    float ScreenBottomMargin = 12;  // from the foot of a screen of its own, where the notices go over one
+    float ScreenBottomMargin = 12;  // over a screen of its own: above its lowest controls, or its foot
 
     void AddMessage(const std::string& message, float waitTime = 0,
                     std::shared_ptr<DocKMenuRequestData> dockMenuRequestData = {});
@@ -56,6 +56,7 @@ private:
     void CheckMessageQueue(float now);
     void ResetRows();
     void PlaceRows();
+    static float ClearFootHeight(float left, float right);
 
     float sceneTopMargin = 0;  // as laid out, under the header
     bool placedOverScene = true;

@@ -9,14 +9,17 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Missions/JobBoardScreen.h"
 #include "UI/Screens/Missions/MissionOptionsController.h"
 #include "UI/Screens/Missions/MissionScreen.h"
 #include "UI/Screens/Missions/MissionsScreen.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -123,6 +126,28 @@ TEST_F(MissionScreensTest, TheJournalOpensAMissionWhoseOptionsAndGuidanceWork) {
     driver.Tap("Abort mission");
     EXPECT_TRUE(!first || (first->IsFinished() && !first->GetCompletionSuccess()));
     EXPECT_FALSE(UI::GetNavigator().GetCurrentScreen().Is<MissionScreen>());
+}
+
+// On a 4:3 screen the notices stand above the mission's buttons along the foot, not over them, however wide they are.
+TEST_F(MissionScreensTest, NoticesStandClearOfTheMissionsButtonsOnAFourByThreeScreen) {
+    const Ref<Mission> mission = Accept();
+    ASSERT_TRUE(mission);
+    const Vector2 before = Screen::GetSize();
+    Screen::SetSize(1024, 768);
+    Screens::ShowActiveMissionScreen(mission);
+    driver.Wait(0.3f);
+    MissionScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<MissionScreen>();
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    messages.ClearMessages();
+    for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
+        messages.AddMessage("Mission accepted - Courier - 26x Medipacks to the Pod Factory " + std::to_string(index));
+    driver.Wait(1);
+    ASSERT_EQ(messages.GetShownMessageCount(), messages.GetMaxShownMessages());
+    for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+        for (const Ref<Button>& button : {screen.AbortMissionButton, screen.CompleteMissionButton})
+            EXPECT_FALSE(WidgetRect::Of(*row).GetScreenRect().Overlaps(WidgetRect::Of(*button).GetScreenRect()));
+    messages.ClearMessages();
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
 // An authored mission as a tutorial writes one, shown on a 4:3 screen, where a long hint takes four lines.
