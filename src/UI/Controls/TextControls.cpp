@@ -63,5 +63,25 @@ void ScreenTitle::OnLateUpdate() {
     };
     const Vector4 margin(roomFor(*UI::GetNavigator().BackButton), 0, roomFor(*UIController::Instance()->dockUIHeader),
                          0);
-    if (WidgetRect& rect = WidgetRect::Of(*this); rect.GetMargin() != margin) rect.SetMargin(margin);
+    WidgetRect& rect = WidgetRect::Of(*this);
+    if (rect.GetMargin() != margin) rect.SetMargin(margin);
+    FitText(rect.GetWidth());
+}
+
+// A title too long for its room at its own size, as a trade names the station and its owner, takes two lines at a
+// smaller size, and a smaller one still where two lines need it. The title's label wraps; one line fits it by size.
+void ScreenTitle::FitText(float room) {
+    constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14;
+    constexpr float WrapSlack = 0.85f;  // a line broken between words is shorter than the room
+    const Ref<Label> label = GetComponent<Label>();
+    if (!label || room <= 0) return;
+    if (fullSize <= 0) fullSize = label->GetFontSize();
+    if (label->GetText() == fittedText && room == fittedRoom) return;
+    fittedText = label->GetText();
+    fittedRoom = room;
+    const float widthPerSize = label->MeasureText(label->GetPlainText()) / std::max(label->GetFontSize(), 1.f);
+    float size = fullSize;
+    if (widthPerSize * fullSize > room)
+        size = std::clamp(room * 2 * WrapSlack / std::max(widthPerSize, 0.01f), SmallestOfTwoLines, LargestOfTwoLines);
+    label->SetFontSize(std::min(size, fullSize));
 }

@@ -55,4 +55,11 @@ class ScreenTitle : public Component {
 
 protected:
     void OnLateUpdate() override;
+
+private:
+    void FitText(float room);
+
+    float fullSize = 0;  // the title's own font size
+    std::string fittedText;
+    float fittedRoom = 0;
 };

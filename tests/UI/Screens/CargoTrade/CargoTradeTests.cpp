@@ -1,5 +1,6 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
@@ -275,6 +276,29 @@ TEST_F(CargoTradeTest, OverACargosTradeTheMarketsTitleStaysClearOfTheLocation) {
     ASSERT_TRUE(UI::GetNavigator().GetCurrentScreen().As<CargoTradeItemScreen>());
     EXPECT_TRUE(title->GetObject().IsActive());
     EXPECT_TRUE(clear());
+}
+
+// The market's title names the dock and its owner: where one line at the title's size cannot hold it, it takes two
+// at a smaller size, and all of it stands within the title bar at 16:9 and at 4:3.
+TEST_F(CargoTradeTest, TheMarketsLongTitleIsShownWholeWithinItsBar) {
+    Faction& owner = AddFaction(FactionType::None, "Amberlight Commonwealth of the Reach");
+    Unit& granary = AddStation("Farm", home, owner, {0, 0, 900});
+    DockAt(granary);
+    const Vector2 before = Screen::GetSize();
+    Screens::ShowCargoTradeScreen(&ship, &granary);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        driver.Wait(0.5f);
+        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+        ASSERT_TRUE(market);
+        const Label& title = *market->TitleLabel;
+        ASSERT_TRUE(title.GetText().starts_with("Cargo Trade with "));
+        const WidgetRect& room = WidgetRect::Of(title);
+        EXPECT_LE(title.MeasureText(title.GetPlainText()), 2 * room.GetWidth()) << size.x;
+        EXPECT_LE(title.MeasureHeight(room.GetWidth()), room.GetHeight()) << size.x;
+        EXPECT_GE(title.GetFontSize(), 14) << size.x;
+    }
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
 TEST_F(CargoTradeTest, LeavingTheDockClosesTheMarket) {
