@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+// An entry of the queue below: a value and the priority it is ordered by.
 template <class TValue, class TPriority>
 struct PriorityQueueItem {
     TValue Value{};

@@ -7,6 +7,7 @@
 #include "Math/Vector.h"
 #include "Platform/Input/Key.h"
 
+// Mouse buttons, numbered as the window system numbers them.
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 enum class PointerPhase { Down, Move, Up };
 

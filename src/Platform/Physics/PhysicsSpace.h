@@ -2,6 +2,7 @@
 
 #include "Platform/Physics/Collider.h"
 
+// Whether a query also finds trigger colliders.
 enum class Triggers { Include, Ignore };
 
 // Makes the objects below it a physical world of their own: nothing in it touches or finds anything outside.

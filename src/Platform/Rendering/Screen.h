@@ -4,6 +4,7 @@
 #include "Math/Rect.h"
 #include "Math/Vector.h"
 
+// How the window takes up the display.
 enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
 ENUM_NAMES(FullScreenMode, ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed)
 

@@ -11,6 +11,7 @@
 
 class Component;
 
+// Options of the searches and re-parenting below.
 enum class Inactive { Skip, Include };  // whether a search enters children that are switched off
 enum class Keep { WorldPose, LocalPose };
 

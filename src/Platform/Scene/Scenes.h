@@ -6,6 +6,7 @@
 
 #include "Platform/Scene/Component.h"
 
+// Whether a scene load replaces the world or adds to it.
 enum class SceneMode { Single, Additive };
 
 // A scene load that finishes at the start of the next frame.

@@ -2,6 +2,7 @@
 
 #include "Platform/Widgets/Selectable.h"
 
+// A widget that the player clicks or taps: it raises Clicked and runs the actions content bound to it.
 class Button : public Selectable {
     COMPONENT(Button, Selectable)
 

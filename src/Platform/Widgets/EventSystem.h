@@ -3,6 +3,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Component.h"
 
+// What a widget is told of a pointer's press, move, release or wheel.
 struct PointerEvent {
     Pointer Source;
     Vector2 Position;  // pixels from the bottom-left corner

@@ -5,6 +5,7 @@
 class Sprite;
 class Texture;
 
+// Which part of an image a fill amount shows, and from which side it grows.
 enum class ImageFill { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
 ENUM_NAMES(ImageFill, None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise)
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Widgets/Selectable.h"
 
+// The way a slider's value grows across the screen.
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 ENUM_NAMES(SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 

@@ -2,6 +2,7 @@
 
 #include "Common/Enum.h"
 
+// The faces and alignments that a text is drawn with.
 enum class Typeface { Body, Bold, Title, Icons };
 ENUM_NAMES(Typeface, Body, Bold, Title, Icons)
 
