@@ -28,6 +28,20 @@ protected:
         return *UI::GetNavigator().GetCurrentScreen().As<UnitContextMenuScreen>();
     }
 
+    // Presses one of the menu's buttons and gives its question that answer.
+    void PressAndAnswer(Button& button, const char* answer) {
+        button.Click();
+        driver.Wait(0.3f);
+        driver.Tap(answer);
+        driver.Wait(0.3f);
+    }
+
+    // The menu went with the question, back to the screen it was opened from. A closed screen may be gone already.
+    static void ExpectClosedBackTo(const Ref<UnitContextMenuScreen>& menu, const Ref<ScreenBase>& opener) {
+        EXPECT_FALSE(menu && menu->IsInNavigationStack());
+        EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), opener);
+    }
+
     Sector& home = AddSector("Home");
     Unit& player = AddShip("HornetA", home, PlayerFaction());
     Driver driver{application};
@@ -72,20 +86,13 @@ TEST_F(UnitContextMenuTest, SelfDestructHappensOnlyOnceConfirmed) {
     UnitContextMenuScreen& menu = Open(mine);
     const Ref<UnitContextMenuScreen> shown = menu;
     ASSERT_TRUE(menu.SelfDestructButton->GetObject().IsActiveSelf());
-    menu.SelfDestructButton->Click();
-    driver.Wait(0.3f);
-    driver.Tap("Cancel");
-    driver.Wait(0.3f);
+    PressAndAnswer(*menu.SelfDestructButton, "Cancel");
     EXPECT_FALSE(mine.GetDestructable()->IsDestroyed());
     EXPECT_TRUE(menu.IsCurrentScreen());
 
-    menu.SelfDestructButton->Click();
-    driver.Wait(0.3f);
-    driver.Tap("OK");
-    driver.Wait(0.3f);
+    PressAndAnswer(*menu.SelfDestructButton, "OK");
     EXPECT_TRUE(mine.GetDestructable()->IsDestroyed());
-    EXPECT_FALSE(shown && shown->IsInNavigationStack());  // a closed screen may be gone already
-    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), opener);
+    ExpectClosedBackTo(shown, opener);
 }
 
 // Dismantling, confirmed, leaves the menu too; the unit is still there, being taken apart.
@@ -95,13 +102,9 @@ TEST_F(UnitContextMenuTest, ConfirmedDismantlingClosesTheMenu) {
     UnitContextMenuScreen& menu = Open(yard);
     const Ref<UnitContextMenuScreen> shown = menu;
     ASSERT_TRUE(menu.DismantleButton->GetObject().IsActiveSelf());
-    menu.DismantleButton->Click();
-    driver.Wait(0.3f);
-    driver.Tap("OK");
-    driver.Wait(0.3f);
+    PressAndAnswer(*menu.DismantleButton, "OK");
     EXPECT_TRUE(yard.GetComponents()->IsUnderConstructionOrDismantling());
-    EXPECT_FALSE(shown && shown->IsInNavigationStack());  // a closed screen may be gone already
-    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), opener);
+    ExpectClosedBackTo(shown, opener);
 }
 
 // A bounty whose placer has gone is not due: paying takes only the valid items, as the total shown did.
