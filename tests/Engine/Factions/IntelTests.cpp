@@ -63,6 +63,24 @@ TEST_F(FactionKnowledge, AForgottenShipSeenElsewhereIsListedOnlyThere) {
     EXPECT_EQ(listed.size(), 1u);
 }
 
+TEST_F(FactionKnowledge, AUnitFoundGoneLeavesNeitherItsRecordNorItsIndexes) {
+    Unit& gone = AddStation("Farm", home, strangers);
+    Unit& standing = AddStation("Farm", home, strangers, {0, 0, 3000});
+    const int goneId = gone.GetUniqueId();
+    intel.DiscoverUnit(gone);
+    intel.DiscoverUnit(standing);
+    ASSERT_EQ(intel.GetCountOfDiscoveredUnitsByType(UnitType::Station), 2);
+
+    DestroyImmediate(gone.GetObject());
+    std::vector<Ref<Unit>> listed;
+    intel.GetDiscoveredUnitIdsInSectorNonAlloc(home, listed);  // finds it gone while walking the sector's ids
+    EXPECT_EQ(listed, std::vector<Ref<Unit>>{standing});
+    EXPECT_FALSE(intel.IsUnitDiscovered(goneId));
+    EXPECT_EQ(intel.GetCountOfDiscoveredUnitsByType(UnitType::Station), 1);
+    EXPECT_EQ(intel.GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(home), std::set{standing.GetUniqueId()});
+    EXPECT_FALSE(intel.GetDiscoveredTraderIds().contains(goneId));
+}
+
 TEST_F(FactionKnowledge, OnlyCloserDetectionsAreQueuedAgainAndAFreshArrivalIsMissed) {
     Unit& target = AddShip("HaulerA", home, strangers);
     FactionIntelProcessor& processor = *faction.IntelProcessor;
