@@ -4,6 +4,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Support/SceneTest.h"
 #include "drive/Driver.h"
+#include "drive/VisibleWidgets.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ TEST_F(FirstRunTest, TheSizeIsAskedOnceAndTheNextRunStartsAtIt) {
     driver.Expect("New Game");
     EXPECT_FALSE(Driver::IsVisible("Interface size"));
     EXPECT_FLOAT_EQ(GameController::Instance()->CanvasHeight01, chosen);
+}
+
+// The captions at the ends of the slider say truly which way the interface grows.
+TEST_F(FirstRunTest, SlidingTowardsLargerMakesTheInterfaceLarger) {
+    Driver driver(application);
+    const Vector2 handle = driver.Locate("Window/Size/Slider/Track/Handle");
+    const float before = GameController::Instance()->CanvasHeight01;  // the smaller, the larger the interface
+    const auto captionX = [](const std::string& text) { return FindVisibleWidgets(text).at(0).Bounds.GetCentre().x; };
+    driver.Drag(handle, {captionX("Larger"), handle.y});
+    EXPECT_LT(GameController::Instance()->CanvasHeight01, before);
+    driver.Drag(driver.Locate("Window/Size/Slider/Track/Handle"), {captionX("Smaller"), handle.y});
+    EXPECT_GT(GameController::Instance()->CanvasHeight01, before);
 }
 
 }  // namespace
