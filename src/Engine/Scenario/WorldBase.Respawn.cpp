@@ -101,7 +101,9 @@ Ref<Unit> WorldBase::FindPlayerRespawnUnit(Person& person) const {
 Ref<Unit> WorldBase::GetBestRespawnShipInSector(Sector& sector, Person& person) {
     Ref<Unit> nearest;
     for (const Ref<Unit>& ship : sector.GetUnitsByType(UnitType::Ship)) {
-        if (!UnitExtensions::IsPilottable(ship) || ship->GetFaction() != person.GetFaction()) continue;
+        if (!UnitExtensions::IsPilottable(ship) || ship->GetFaction() != person.GetFaction() ||
+            ship == person.GetCurrentUnit())
+            continue;
         if (!nearest || DistanceToPerson(*ship, person) < DistanceToPerson(*nearest, person)) nearest = ship;
     }
     return nearest;
@@ -111,8 +113,9 @@ Ref<Unit> WorldBase::GetBestRespawnStationInSector(Sector& sector, Person& perso
     Ref<Unit> best;
     float bestScore = 0;
     for (const Ref<Unit>& station : sector.GetUnitsByType(UnitType::Station)) {
+        // Never the unit the person dies in: a station whose crew its captors kill is not yet theirs.
         if (!station->IsValidAndNotDestroyed() || !station->IsDockable() ||
-            station->IsHostileToOrAlwaysHostileToTwoWay(personFaction))
+            station->IsHostileToOrAlwaysHostileToTwoWay(personFaction) || station == person.GetCurrentUnit())
             continue;
         const float score = ScoreRespawnStation(*station, person, personFaction);
         if (best && score <= bestScore) continue;

@@ -67,6 +67,22 @@ TEST_F(ScenarioOutcomeTest, WithoutAShipThePlayerWakesInAStationEvenInAnotherSec
     EXPECT_EQ(Time::GetScale(), 1);
 }
 
+TEST_F(ScenarioOutcomeTest, APlayerKilledByTheCaptorsOfTheirStationWakesElsewhere) {
+    Faction& owners = AddFaction();
+    Unit& captured = AddStation("TradeStation", home, owners);
+    Unit& refuge = AddStation("TradeStation", away, owners);
+    ship->GetDestructable()->KillAnonymously();
+    StepFrames(2);
+    ASSERT_EQ(Engine().GetPlayerUnit(), captured);
+
+    Faction& raiders = AddFaction();
+    raiders.SetNeutralityWith(owners, Neutrality::Hostile);
+    raiders.CaptureUnit(captured, true);
+    StepFrames(2);
+    EXPECT_EQ(Engine().GetPlayerUnit(), refuge);
+    EXPECT_EQ(player->GetPerson()->Deaths, 2);
+}
+
 TEST_F(ScenarioOutcomeTest, UnderPermadeathDeathEndsTheScenario) {
     AddShip("HaulerA", home, PlayerFaction(), {500, 0, 0});
     CurrentWorld().GetScenarioOptions()->Permadeath = true;
