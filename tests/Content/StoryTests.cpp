@@ -108,6 +108,25 @@ TEST_F(StoryScenarios, EachIsLostWithThePlayersShip) {
     }
 }
 
+// The first raid on the grain road comes at the player by itself, as the freighter's captain says it does.
+TEST_F(StoryScenarios, TheFirstRaidersOnTheGrainRoadComeInUnsought) {
+    Start(PlayedStories()[1]);
+    const auto nearestRaider = [] {
+        float nearest = MaxFloat;
+        for (const Ref<Unit>& unit : HostileShipsAndStations())
+            nearest =
+                std::min(nearest, Distance(unit->GetSectorPosition(), Engine().GetPlayerUnit()->GetSectorPosition()));
+        return nearest;
+    };
+    const float atFirst = nearestRaider();
+    float closest = atFirst;
+    for (int step = 0; step < 12; ++step) {
+        FastForward(5);
+        closest = std::min(closest, nearestRaider());
+    }
+    EXPECT_LT(closest, atFirst / 2) << atFirst;
+}
+
 // The grain road is lost with its freighter, Halvard with its station, and Kestrel Reach after twenty-five minutes.
 TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     const std::vector<Ref<ScenarioInfo>> stories = PlayedStories();
