@@ -15,6 +15,7 @@
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Sectors/Wormhole.h"
+#include "Engine/Speech/SpeechModel.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/UnitComponents/Turrets/ActiveTurret.h"
@@ -46,6 +47,7 @@
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudComponentManager.h"
+#include "UI/Screens/Hud/HudNoticeClearance.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/HudTargetController.h"
@@ -595,6 +597,88 @@ TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
     const float heading = ship.GetObject().GetEulerAngles().y;
     driver.Hold(driver.Locate("Turn/Right"), 1);
     EXPECT_GT(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - heading), 2);
+}
+
+// The tutorials' lines speak of what lies ahead: the chatter box keeps to the right of the middle of the screen, out
+// of the target panel, the top bar and the map buttons, below the quick messages and above the touch turn buttons, on
+// a wide and a square window, at both ends of the interface size.
+TEST_F(HudTest, PilotChatterStandsClearOfTheViewAheadAndOfTheOtherPanels) {
+    Hud().SetCurrentTarget(Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300})));
+    SpeechModel& speech = *Hud().speechModel;
+    const SpeechModel::RequestPtr line =
+        speech.AddRequest({},
+                          "Instructor's orders: throttle up gently, turn until the gate is straight ahead, target "
+                          "it with T and fly into it. The sector beyond has a beacon to reach before time runs out, "
+                          "and a patrol that will ask who you are: answer it on the comms, keep your weapons cold "
+                          "and follow its lead to the beacon, whatever the chatter on the open channel says.");
+    line->Expires = false;  // as a tutorial's line, shown until dismissed
+    line->PlayWhenSourceNull = true;
+    speech.ForceUpdate();
+    ASSERT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 5));
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    SceneObject& box = *speech.DialogRoot;
+    const auto rectOf = [](auto& thing) { return WidgetRect::Of(thing).GetScreenRect(); };
+    const auto clearOf = [&](const Rect& other) { return !rectOf(box).Overlaps(other); };
+    const Vector2 before = Screen::GetSize();
+    for (const bool touch : {false, true}) {
+        driver.UseTouch(touch);
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            for (const float interface : {0.f, 1.f}) {
+                const std::string where = Format("{0}x{1}, size {2}, touch {3}", size.x, size.y, interface, touch);
+                Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+                GameController::Instance()->CanvasHeight01 = interface;
+                GameController::Instance()->screenScaler->ScaleScreens();
+                if (!touch)
+                    for (const char* notice : {"Objective Complete \"Fly to the range station at the edge\"",
+                                               "New Objective \"Target the practice drone off its flank\""})
+                        messages.AddMessage(notice);
+                driver.Wait(touch ? 0.5f : 1.f);
+                ASSERT_TRUE(box.IsActive()) << where;
+                EXPECT_GT(rectOf(box).x, size.x / 2 + 20) << where;
+                EXPECT_TRUE(clearOf(rectOf(*Hud().TargetRoot))) << where;
+                EXPECT_TRUE(clearOf(rectOf(*UIController::Instance()->dockUIHeader))) << where;
+                EXPECT_TRUE(clearOf(rectOf(*Hud().ComponentManager->CameraControlsCanvasGroup))) << where;
+                for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+                    EXPECT_TRUE(!row->GetObject().IsActive() || clearOf(rectOf(*row))) << where;
+                if (touch) {
+                    ASSERT_TRUE(Hud().TurnButtonsRoot->IsActive());
+                    for (const Ref<SceneObject>& button : Hud().TurnButtonsRoot->GetChildren())
+                        EXPECT_TRUE(clearOf(rectOf(*button))) << where;
+                }
+                messages.ClearMessages();
+            }
+        }
+    }
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+
+    // Pilot chatter can be hidden from the view options, and comes back with its line.
+    driver.Tap("MenuButton");
+    driver.Tap("View Options");
+    driver.Tap("Pilot chatter");
+    EXPECT_FALSE(box.IsActive());
+    driver.Tap("Pilot chatter");
+    EXPECT_TRUE(box.IsActive());
+}
+
+// A panel steps down below a notice that shares its columns, and stays put for one beside it or above its own place.
+TEST(HudNoticeClearanceTest, StepsDownBelowTheLowestNoticeAcrossIt) {
+    // A panel 100 pixels high whose top stands 50 pixels under the line it hangs from, at twice the canvas scale.
+    const HudNoticeClearance::Placement placement{{600, 350, 400, 100}, 25, 25, 2};
+    struct Case {
+        const char* what;
+        std::vector<Rect> notices;
+        float margin;
+    };
+    const std::vector<Case> cases{
+        {"nothing near", {}, 25},
+        {"a notice across it", {{500, 380, 200, 60}}, 64},
+        {"a notice beside it", {{300, 380, 290, 60}}, 25},
+        {"a notice above its place", {{500, 455, 200, 40}}, 25},
+        {"the lowest of two", {{500, 380, 200, 60}, {700, 300, 100, 40}}, 104},
+        {"an empty row", {{500, 300, 0, 0}}, 25},
+    };
+    for (const Case& test : cases)
+        EXPECT_NEAR(HudNoticeClearance::ClearTopMargin(placement, test.notices, 4), test.margin, 0.01f) << test.what;
 }
 
 TEST_F(HudTest, HidingTheFlightControlsHidesThemTogetherAndRemembersIt) {
