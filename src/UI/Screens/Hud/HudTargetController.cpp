@@ -161,8 +161,15 @@ void HudTargetUI::RefreshIconSprite() {
 
 void HudCurrentTargetUI::awake() {
     if (InCombatObject) SetShown(*InCombatObject, false);
-    if (CurrentFleetText) SetShown(CurrentFleetText->GetObject(), false);
+    ShowFleetText(false, false);
     ResetFade();
+}
+
+// The fleet's name, and under it either its order or the idle sign: each has its own line.
+void HudCurrentTargetUI::ShowFleetText(bool show, bool busy) {
+    if (CurrentFleetText) SetShown(CurrentFleetText->GetObject(), show);
+    if (CurrentFleetOrderText) SetShown(CurrentFleetOrderText->GetObject(), show && busy);
+    if (IdleImage) SetShown(IdleImage->GetObject(), show && !busy);
 }
 
 void HudCurrentTargetUI::ResetFade() {
@@ -224,25 +231,16 @@ void HudCurrentTargetUI::RefreshWeaponsReady() {
 void HudCurrentTargetUI::RefreshCurrentFleetName() {
     const Ref<NpcPilot> pilot = unit ? unit->GetNpcPilot() : Ref<NpcPilot>();
     const Ref<Fleet> fleet = pilot ? pilot->GetFleet() : Ref<Fleet>();
-    const bool show = unit && unit->IsOwnedByPlayer() && fleet;
-    if (CurrentFleetText) SetShown(CurrentFleetText->GetObject(), show);
-    if (!show) {
-        if (CurrentFleetOrderText) SetShown(CurrentFleetOrderText->GetObject(), false);
-        if (IdleImage) SetShown(IdleImage->GetObject(), false);
-        return;
-    }
+    if (!unit || !unit->IsOwnedByPlayer() || !fleet) return ShowFleetText(false, false);
+    const bool busy = fleet->GetActiveOrder() || fleet->GetCurState() != FleetState::Idle;
+    ShowFleetText(true, busy);
     if (CurrentFleetText)
         CurrentFleetText->SetText(fleet->GetShips().size() > 1
                                       ? fleet->GetFriendlyName(true)
                                       : UnitExtensions::GetFriendlyNameForLocalFaction(*unit, true));
-    const bool busy = fleet->GetActiveOrder() || fleet->GetCurState() != FleetState::Idle;
-    if (CurrentFleetOrderText) {
-        SetShown(CurrentFleetOrderText->GetObject(), busy);
-        if (busy)
-            CurrentFleetOrderText->SetText(
-                OrdersHelper::GetOrdersTextAndFleetStatus(fleet, EngineKVO::Instance()->GetLocalFaction()));
-    }
-    if (IdleImage) SetShown(IdleImage->GetObject(), !busy);
+    if (CurrentFleetOrderText && busy)
+        CurrentFleetOrderText->SetText(
+            OrdersHelper::GetOrdersTextAndFleetStatus(fleet, EngineKVO::Instance()->GetLocalFaction()));
 }
 
 // The controller

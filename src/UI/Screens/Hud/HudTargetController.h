@@ -87,6 +87,7 @@ private:
     void ResetFade();
     void UpdateColor();
     void RefreshCurrentFleetName();
+    void ShowFleetText(bool show, bool busy);
     void RefreshWeaponsReady();
 
     float currentAlpha = 0;

@@ -9,6 +9,8 @@
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Naming/UnitNamer.h"
 #include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/MissileLockController.h"
@@ -597,6 +599,46 @@ TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
     const float heading = ship.GetObject().GetEulerAngles().y;
     driver.Hold(driver.Locate("Turn/Right"), 1);
     EXPECT_GT(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - heading), 2);
+}
+
+TEST_F(HudTest, AWingmansFleetNameAndOrderEachHaveALineOfTheirOwnUnderItsBracket) {
+    Unit& wingman = Seen(AddShip("HornetA", home, PlayerFaction(), {40, 0, 300}));
+    Fleet& fleet = AddFleet({wingman, Seen(AddShip("HornetA", home, PlayerFaction(), {-40, 0, 300}))});
+    fleet.Name = "Wardens of the Outer Beacon Chain";
+    Unit& beacon = AddShip("HaulerA", home, PlayerFaction(), {0, 0, 8000});
+    beacon.GetComponents()->SetShipName("Errant Magpie of the Long Dawn");
+    for (int index = 0; index < 3; ++index) {
+        const Ref<MoveToOrder> order = NewSceneObject<MoveToOrder>();
+        order->Target = SectorTarget::FromUnit(beacon);
+        fleet.EnqueueOrder(order, false);
+    }
+    fleet.AssignNextOrder();
+    Hud().SetCurrentTarget(wingman);
+    driver.Wait(1.5f);
+
+    const HudCurrentTargetUI& bracket = *Hud().hudTargetController->CurrentTargetUI;
+    const Label& name = *bracket.CurrentFleetText;
+    const Label& order = *bracket.CurrentFleetOrderText;
+    ASSERT_TRUE(name.GetObject().IsActive());
+    ASSERT_TRUE(order.GetObject().IsActive());
+    EXPECT_FALSE(bracket.IdleImage->GetObject().IsActive());
+    EXPECT_EQ(name.GetText(), "Wardens of the Outer Beacon Chain");
+    EXPECT_GT(order.GetText().size(), 40u) << order.GetText();  // the long ship name and the queued orders
+    const Rect nameRect = WidgetRect::Of(name).GetScreenRect();
+    const Rect orderRect = WidgetRect::Of(order).GetScreenRect();
+    EXPECT_FALSE(nameRect.Overlaps(orderRect));
+    EXPECT_LT(orderRect.GetMax().y, nameRect.y + 1);  // the order under the name; y is up
+    EXPECT_LT(nameRect.GetMax().y, WidgetRect::Of(bracket).GetScreenRect().y + 1);
+
+    // Idle, the sign takes the order's line; a stranger's bracket shows none of the three.
+    fleet.ClearOrders();
+    ASSERT_TRUE(StepUntil([&] { return bracket.IdleImage->GetObject().IsActive(); }, 5));
+    EXPECT_FALSE(order.GetObject().IsActive());
+    EXPECT_FALSE(WidgetRect::Of(*bracket.IdleImage).GetScreenRect().Overlaps(WidgetRect::Of(name).GetScreenRect()));
+    Hud().SetCurrentTarget(Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300})));
+    driver.Wait(0.5f);
+    for (const SceneObject* part : {&name.GetObject(), &order.GetObject(), &bracket.IdleImage->GetObject()})
+        EXPECT_FALSE(part->IsActive());
 }
 
 // The tutorials' lines speak of what lies ahead: the chatter box keeps to the right of the middle of the screen, out
