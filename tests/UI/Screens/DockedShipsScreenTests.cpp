@@ -52,6 +52,25 @@ TEST_F(DockedShipsTest, TheHangarButtonCountsAndOpensTheList) {
     if (kept) kept->Refresh();
 }
 
+// Docked at a station, its hangar button leads to a ship of the player's waiting there, and Enter boards it.
+TEST_F(DockedShipsTest, TheStationsHangarButtonLeadsAboardAnotherShipDockedThere) {
+    Unit& station = AddStation("TradeStation", home, AddFaction(), {2000, 0, 0});
+    Unit& flown = AddShip("HornetA", home, PlayerFaction(), {2100, 0, 0});
+    Unit& waiting = AddShip("HaulerA", home, PlayerFaction(), {2200, 0, 0});
+    AddPlayer(flown);
+    ASSERT_TRUE(waiting.GetComponents()->TryDockInUnit(station));
+    ASSERT_TRUE(flown.GetComponents()->TryDockInUnit(station));
+    driver.Wait(1.5f);
+
+    driver.Tap("Hangar (2)");
+    driver.Wait(0.3f);
+    ASSERT_TRUE(UI::GetNavigator().IsCurrentScreenA<DockedShipsScreen>());
+    driver.Tap("Hauler-A");
+    driver.Tap("Enter");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Engine().GetPlayerUnit(), waiting);
+}
+
 TEST_F(DockedShipsTest, TheListClosesWhenItsStationIsGone) {
     Unit& station = AddStation("Refinery", home, PlayerFaction(), {2000, 0, 0});
     AddPlayer(AddShip("HornetA", home, PlayerFaction(), {0, 0, 0}));

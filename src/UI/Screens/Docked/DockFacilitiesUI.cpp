@@ -23,6 +23,7 @@
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Scratchcard/Scratchcards.h"
+#include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -59,7 +60,7 @@ DESCRIBE(DockFacilitiesUI) {
                   FIELD(StationInfoButton), FIELD(CompleteMissionButton), FIELD(BountyButton),
                   FIELD(BuySectorIntelButton), FIELD(BuyShipButton), FIELD(CargoPricesButton), FIELD(JobBoardButton),
                   FIELD(RequestTaxiButton), FIELD(ScratchcardButton), FIELD(unitContextButton),
-                  FIELD(MissionSpecsLabel), REQUIRED(ButtonsLayoutRect));
+                  FIELD(DockedShipsButtonController), FIELD(MissionSpecsLabel), REQUIRED(ButtonsLayoutRect));
 }
 
 void DockFacilitiesUI::OnCreated() {
@@ -139,6 +140,7 @@ void DockFacilitiesUI::OnUpdate() {
     if (changed) RebuildLayout();
     if (unitContextButton && unitContextButton->GetUnit() != FacilitiesDock().GetPlayerDockUnit())
         unitContextButton->SetUnit(FacilitiesDock().GetPlayerDockUnit());
+    if (DockedShipsButtonController) DockedShipsButtonController->unit = FacilitiesDock().GetPlayerDockUnit();
     if (Time::Now() > lastTimeRefreshed + FullRefreshSeconds) {
         Refresh();
         lastTimeRefreshed = Time::Now();

@@ -3,6 +3,7 @@
 #include "Platform/Scene/Component.h"
 
 class Button;
+class DockingBayButtonController;
 class Label;
 class Unit;
 class UnitContextButton;
@@ -17,6 +18,7 @@ public:
         CompleteMissionButton, BountyButton, BuySectorIntelButton, BuyShipButton, CargoPricesButton, JobBoardButton,
         RequestTaxiButton, ScratchcardButton;
     Ref<UnitContextButton> unitContextButton;
+    Ref<DockingBayButtonController> DockedShipsButtonController;  // the dock's hangar
     Ref<Label> MissionSpecsLabel;
     Ref<SceneObject> ButtonsLayoutRect;
 
