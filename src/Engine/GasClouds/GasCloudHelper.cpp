@@ -10,8 +10,11 @@
 Ref<UnitGasCloud> GasCloudHelper::GetGasCloudAtWorldPosition(Ref<Sector> sector, Vector3 position) {
     if (!sector || sector->GetUnitsByType(UnitType::GasCloud).empty()) return {};
     const LayerMask clouds = GameController::Instance()->UnitGasCloudMask;
-    for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(position, 1, clouds)) {
-        const Ref<UnitGasCloud> cloud = collider->GetComponent<UnitGasCloud>();
+    // Every move asks, one at a time, so one buffer serves them all.
+    static std::vector<ColliderOverlap> colliders;
+    sector->GetPhysicsSpace().OverlapSphere(position, 1, clouds, Triggers::Include, colliders);
+    for (const ColliderOverlap& collider : colliders) {
+        const Ref<UnitGasCloud> cloud = collider.Object->GetComponent<UnitGasCloud>();
         if (cloud && cloud->GetUnit() && cloud->GetUnit()->GetSector() == sector) return cloud;
     }
     return {};

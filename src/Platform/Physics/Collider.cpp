@@ -38,6 +38,11 @@ void Collider::Join() {
     Leave();
     world = PhysicsWorld::Containing(GetObject());
     world->Add(*this);
+    // Its own object is watched even where it is the space's, so that the world sees every change of its layer.
+    if (&GetObject() == world->GetFrame()) {
+        GetObject().AddWatcher(*this);
+        watched.push_back(GetObject());
+    }
     for (Ref<SceneObject> object = GetObject(); object != world->GetFrame(); object = object->GetParent()) {
         object->AddWatcher(*this);
         watched.push_back(object);

@@ -21,14 +21,23 @@ void PhysicsSpace::OnCreated() { Collider::RejoinBelow(GetObject()); }
 
 std::vector<Ref<Collider>> PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
                                                        int maxHits) const {
-    centre = GetObject().InverseTransformPoint(centre);
-    std::vector<Ref<Collider>> found;
-    world->Query({centre, Vector3(radius)}, mask, [&](Collider& collider, const PlacedShape& shape) {
-        if (shape.TouchesSphere(centre, radius) && IsWanted(collider, triggers)) found.push_back(collider);
-    });
-    std::ranges::sort(found, [](const AnyRef& a, const AnyRef& b) { return a.GetInstanceId() < b.GetInstanceId(); });
-    if (std::ssize(found) > maxHits) found.resize(maxHits);
+    std::vector<ColliderOverlap> overlaps;
+    OverlapSphere(centre, radius, mask, triggers, overlaps, maxHits);
+    std::vector<Ref<Collider>> found(overlaps.size());
+    for (size_t i = 0; i < overlaps.size(); ++i) found[i] = overlaps[i].Owner;
     return found;
+}
+
+void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
+                                 std::vector<ColliderOverlap>& found, int maxHits) const {
+    found.clear();
+    centre = GetObject().InverseTransformPoint(centre);
+    world->QueryProxies({centre, Vector3(radius)}, mask, [&](const PhysicsWorld::Proxy& proxy) {
+        if (proxy.Shape.TouchesSphere(centre, radius) && IsWanted(*proxy.Owner, triggers))
+            found.push_back({proxy.Owner, proxy.Object, &world->TagOf(proxy), proxy.Order});
+    });
+    std::ranges::sort(found, {}, &ColliderOverlap::Order);
+    if (std::ssize(found) > maxHits) found.resize(maxHits);
 }
 
 bool PhysicsSpace::CheckSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers) const {

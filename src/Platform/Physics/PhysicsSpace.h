@@ -5,6 +5,15 @@
 // Whether a query also finds trigger colliders.
 enum class Triggers { Include, Ignore };
 
+// A collider that an overlap query found, with what a caller may want of it without following it. It holds only
+// until the next change to a collider of the space.
+struct ColliderOverlap {
+    Collider* Owner = nullptr;
+    const SceneObject* Object = nullptr;  // the owner's
+    AnyRef* Tag = nullptr;  // what the caller keeps beside the collider, none at first: see PhysicsWorld::Proxy
+    uint32_t Order = 0;     // the collider's instance id
+};
+
 // Makes the objects below it a physical world of their own: nothing in it touches or finds anything outside.
 // Queries take and give world coordinates, and see colliders as they are now, with no step needed in between.
 class PhysicsSpace : public Component {
@@ -19,6 +28,9 @@ public:
     // The colliders that touch a sphere, in order of creation.
     std::vector<Ref<Collider>> OverlapSphere(Vector3 centre, float radius, LayerMask mask,
                                              Triggers triggers = Triggers::Include, int maxHits = MaxHits) const;
+    // The same into `found`, which it clears first, for a caller that wants the colliders' objects or their tags.
+    void OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
+                       std::vector<ColliderOverlap>& found, int maxHits = MaxHits) const;
     bool CheckSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers = Triggers::Include) const;
 
     // The nearest hit. Colliders that are touched at the very start are passed over.

@@ -17,8 +17,11 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     collider.proxy = freeProxies.back();
     freeProxies.pop_back();
-    proxies[collider.proxy].Owner = &collider;
-    proxies[collider.proxy].Object = &collider.GetObject();
+    Proxy& proxy = proxies[collider.proxy];
+    proxy.Owner = &collider;
+    proxy.Object = &collider.GetObject();
+    proxy.Order = collider.GetInstanceId();
+    proxy.Tag = {};
     MarkMoved(collider);
 }
 
@@ -27,6 +30,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (proxy.Leaf) trees[proxy.Layer].remove(std::exchange(proxy.Leaf, nullptr));
     proxy.Owner = nullptr;
     proxy.Object = nullptr;
+    proxy.Tag = {};
     freeProxies.push_back(std::exchange(collider.proxy, -1));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -26,45 +28,80 @@ public:
 
     const PlacedShape& ShapeOf(const Collider& collider);
 
-    // Calls visit(collider, shape) for each collider of those layers that may reach into the box. The visitor must
-    // not add, move or remove any.
+    // What the world keeps of one collider.
+    struct Proxy {
+        Collider* Owner = nullptr;            // it removes itself when it is disabled
+        const SceneObject* Object = nullptr;  // the owner's
+        btDbvtNode* Leaf = nullptr;
+        int Layer = 0;  // the tree that holds the leaf: the object's layer, once caught up
+        PlacedShape Shape;
+        uint32_t Order = 0;  // the owner's instance id, by which queries sort what they find
+        bool HasMoved = false;
+        // Whatever its user keeps beside the collider, so that a query can hand it over without following the
+        // collider; none whenever the collider joins.
+        AnyRef Tag;
+    };
+
+    // Calls visit(proxy) for each collider of those layers that may reach into the box, in no particular order. The
+    // visitor must not add, move or remove any.
     template <class Visitor>
-    void Query(const Bounds& box, LayerMask mask, const Visitor& visit) {
-        struct Policy : btDbvt::ICollide {
-            Policy(const PhysicsWorld& world, LayerMask mask, const Visitor& visit)
-                : World(world), Mask(mask), Visit(visit) {}
-            void Process(const btDbvtNode* leaf) override {
-                const Proxy& proxy = World.proxies[leaf->dataAsInt];
-                if (Mask.Contains(proxy.Object->GetLayer())) Visit(*proxy.Owner, proxy.Shape);
-            }
-            const PhysicsWorld& World;
-            LayerMask Mask;
-            const Visitor& Visit;
-        } policy(*this, mask, visit);
+    void QueryProxies(const Bounds& box, LayerMask mask, const Visitor& visit) {
         CatchUp();
         const btDbvtVolume volume = VolumeOf(box);
+        // Every collider lies in the tree of its object's layer once caught up, so walking only the trees of the
+        // mask finds no collider of another layer.
         for (int layer = 0; layer < LayerCount; ++layer)
             if (trees[layer].m_root && mask.Contains(layer))
-                trees[layer].collideTV(trees[layer].m_root, volume, policy);
+                Walk(trees[layer].m_root, volume, [&](int index) { visit(std::as_const(proxies[index])); });
     }
+
+    // The same, as visit(collider, shape).
+    template <class Visitor>
+    void Query(const Bounds& box, LayerMask mask, const Visitor& visit) {
+        QueryProxies(box, mask, [&](const Proxy& proxy) { visit(*proxy.Owner, proxy.Shape); });
+    }
+
+    // The tag kept beside a collider that a query has just found, for its user to read or replace.
+    AnyRef& TagOf(const Proxy& proxy) { return proxies[&proxy - proxies.data()].Tag; }
 
 private:
     static constexpr int LayerCount = 32;
-
-    struct Proxy {
-        Collider* Owner = nullptr;            // it removes itself when it is disabled
-        const SceneObject* Object = nullptr;  // the owner's, held here so that a query skips the owner on other layers
-        btDbvtNode* Leaf = nullptr;
-        int Layer = 0;  // the tree that holds the leaf
-        PlacedShape Shape;
-        bool HasMoved = false;
-    };
 
     static btDbvtVolume VolumeOf(const Bounds& box) {
         return btDbvtVolume::FromCE(ToBullet(box.Centre), ToBullet(box.Extents));
     }
     void CatchUp();
     void Place(int index);
+
+    // Calls visit(leaf's index) for each leaf below `root` whose volume meets `volume`, depth first, last child first.
+    template <class Visitor>
+    static void Walk(const btDbvtNode* root, const btDbvtVolume& volume, const Visitor& visit) {
+        constexpr int InlineDepth = 64;
+        const btDbvtNode* inlineStack[InlineDepth];
+        std::vector<const btDbvtNode*> deeper;  // for a tree grown deeper than that, which a balanced one never is
+        int size = 0;
+        inlineStack[size++] = root;
+        while (size > 0 || !deeper.empty()) {
+            const btDbvtNode* node;
+            if (deeper.empty()) {
+                node = inlineStack[--size];
+            } else {
+                node = deeper.back();
+                deeper.pop_back();
+            }
+            if (!Intersect(node->volume, volume)) continue;
+            if (node->isleaf()) {
+                visit(node->dataAsInt);
+                continue;
+            }
+            for (const btDbvtNode* child : node->childs) {
+                if (deeper.empty() && size < InlineDepth)
+                    inlineStack[size++] = child;
+                else
+                    deeper.push_back(child);
+            }
+        }
+    }
 
     Ref<SceneObject> frame;
     std::array<btDbvt, LayerCount> trees;

@@ -46,6 +46,58 @@ TEST_F(PhysicsSpaces, QueriesSeeMovesAtOnceAndStayInTheirOwnSpace) {
     EXPECT_TRUE(other->GetComponent<PhysicsSpace>()->CheckSphere({110, 0, 1000}, 6, All));
 }
 
+TEST_F(PhysicsSpaces, OverlapsComeInOrderOfCreationFollowLayersAndForgetTagsOnRejoining) {
+    const int ship = Layers::Named("Ship");
+    std::vector<Ref<SceneObject>> balls;
+    for (int i = 0; i < 200; ++i) {
+        balls.push_back(Spawn("{SphereCollider: {Radius: 1}}", sector));
+        balls.back()->SetPosition({static_cast<float>((i * 37) % 200), 0, 0});  // the tree's order is not theirs
+    }
+    const auto found = [&](LayerMask mask, int maxHits = PhysicsSpace::MaxHits) {
+        std::vector<ColliderOverlap> overlaps;
+        space->OverlapSphere({100, 0, 0}, 50, mask, Triggers::Include, overlaps, maxHits);
+        const std::vector<Ref<Collider>> colliders =
+            space->OverlapSphere({100, 0, 0}, 50, mask, Triggers::Include, maxHits);
+        EXPECT_EQ(overlaps.size(), colliders.size());
+        std::vector<const SceneObject*> objects;
+        for (size_t i = 0; i < overlaps.size() && i < colliders.size(); ++i) {
+            EXPECT_EQ(overlaps[i].Owner, colliders[i].Get());
+            EXPECT_EQ(overlaps[i].Order, colliders[i].GetInstanceId());
+            objects.push_back(overlaps[i].Object);
+        }
+        return objects;
+    };
+    const std::vector<const SceneObject*> all = found(All);
+    ASSERT_EQ(all.size(), 103u);  // 49 to 151, touching at both ends
+    EXPECT_TRUE(std::ranges::is_sorted(all, {}, [](const SceneObject* object) { return object->GetInstanceId(); }));
+    EXPECT_EQ(found(All, 10), std::vector(all.begin(), all.begin() + 10));
+
+    // A layer's change moves the collider to that layer's tree, even for a collider on the space's own object.
+    const Ref<SceneObject> inside = balls[100];  // at x = 100
+    inside->SetLayer(ship);
+    const Ref<SphereCollider> own = sector->AddComponent<SphereCollider>();
+    own->SetRadius(1);
+    own->SetCentre({100, 0, 0});
+    sector->SetLayer(ship);
+    EXPECT_EQ(found(LayerMask::Of(ship)), (std::vector<const SceneObject*>{inside.Get(), sector.Get()}));
+    EXPECT_EQ(found(All).size(), 104u);
+
+    // A tag stays with its collider until the collider leaves its space.
+    std::vector<ColliderOverlap> overlaps;
+    space->OverlapSphere({100, 0, 0}, 0.5f, LayerMask::Of(ship), Triggers::Include, overlaps);
+    ASSERT_EQ(overlaps.size(), 2u);
+    EXPECT_FALSE(*overlaps[0].Tag);
+    *overlaps[0].Tag = inside;
+    space->OverlapSphere({100, 0, 0}, 0.5f, LayerMask::Of(ship), Triggers::Include, overlaps);
+    EXPECT_EQ(*overlaps[0].Tag, inside);
+    EXPECT_FALSE(*overlaps[1].Tag);
+    inside->SetActive(false);  // it leaves, and joins again
+    inside->SetActive(true);
+    space->OverlapSphere({100, 0, 0}, 0.5f, LayerMask::Of(ship), Triggers::Include, overlaps);
+    ASSERT_EQ(overlaps.size(), 2u);
+    EXPECT_FALSE(*overlaps[0].Tag);
+}
+
 TEST_F(PhysicsSpaces, CastsFindTheNearestSurfaceAndPassOverWhatTheyStartIn) {
     Spawn("SphereCollider: {Radius: 5}", sector);
     Spawn("{position: [0, 0, 50], rotation: [0, 45, 0], BoxCollider: {Size: 10}}", sector);
