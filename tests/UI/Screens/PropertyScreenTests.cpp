@@ -5,6 +5,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InputField.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Support/GameTest.h"
 #include "UI/Controls/WidgetExtensions.h"
@@ -58,6 +59,16 @@ TEST_F(PropertyScreenTest, DockedShipsFollowTheirHostEvenWhenItIsHidden) {
     EXPECT_THAT(Listed(screen), testing::Not(testing::Contains(Ref(station))));
     screen.ShowDockedShipsToggle->SetOn(false);
     EXPECT_THAT(Listed(screen), testing::Not(testing::Contains(Ref(docked))));
+}
+
+// The button of the menu of actions on the selection is named for what is selected.
+TEST_F(PropertyScreenTest, TheSelectionsMenuButtonSaysStationForAStationAndShipOtherwise) {
+    AddStation("Refinery", home, PlayerFaction(), {2000, 0, 0});
+    const Label& caption = *Open().PropertyUnitPopupMenu->GetObject().GetComponent<Label>();
+    driver.Tap("Refinery");
+    EXPECT_EQ(caption.GetText(), "Station");
+    driver.Tap("Hornet-A");
+    EXPECT_EQ(caption.GetText(), "Ship");
 }
 
 TEST_F(PropertyScreenTest, TheSearchTextNarrowsTheListOnceTypingPauses) {

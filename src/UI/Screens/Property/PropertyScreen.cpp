@@ -23,6 +23,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/InputField.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/Lists/SectorFilter.h"
 #include "UI/Controls/PopupMenu.h"
@@ -291,6 +292,14 @@ Ref<Fleet> PropertyScreen::GetSingleSelectedFleet() const {
 
 void PropertyScreen::RefreshPropertyPopupMenuVisible() {
     SetShown(PropertyUnitPopupMenu, PropertyList->GetSelectedItemCount() > 0);
+    // The menu's button is named for what it acts on: a station, or the ships among the selection.
+    const std::vector<Ref<Unit>> selected = PropertyList->GetSelectedItems();
+    const bool stations = !selected.empty() && std::ranges::all_of(selected, [](const Ref<Unit>& unit) {
+        return unit && UnitExtensions::IsStation(*unit);
+    });
+    if (const Ref<Label> caption =
+            PropertyUnitPopupMenu ? PropertyUnitPopupMenu->GetObject().GetComponent<Label>() : Ref<Label>())
+        caption->SetText(stations ? "Station" : "Ship");
 }
 
 void PropertyScreen::RefreshFleetPopupMenu() {
