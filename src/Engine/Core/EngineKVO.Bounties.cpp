@@ -1,12 +1,15 @@
 #include "Engine/Core/EngineKVO.h"
 
+#include "Engine/Core/EngineKVO.State.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/People/Person.h"
 
 void EngineKVO::AddBountyOnPerson(const Person& person, const std::shared_ptr<FactionBountyItem>& bounty) {
-    BountyList& bounties = bountiesByPerson[person.UniqueId];
+    BountyList& bounties = state->bountiesByPerson[person.UniqueId];
     if (std::ranges::find(bounties, bounty) == bounties.end()) bounties.push_back(bounty);
 }
+
+int EngineKVO::GetTotalBountyPersonTargets() const { return static_cast<int>(state->bountiesByPerson.size()); }
 
 void EngineKVO::RemoveBounty(const std::shared_ptr<FactionBountyItem>& bounty) {
     const std::shared_ptr<FactionBountyItem> removed = bounty;  // the argument may be the list's own entry
@@ -14,17 +17,17 @@ void EngineKVO::RemoveBounty(const std::shared_ptr<FactionBountyItem>& bounty) {
         RemoveBountiesIf(*removed->person, [&](const FactionBountyItem& item) { return &item == removed.get(); });
 }
 
-void EngineKVO::RemoveBountiesOnPersonInternal(const Person& person) { bountiesByPerson.erase(person.UniqueId); }
+void EngineKVO::RemoveBountiesOnPersonInternal(const Person& person) { state->bountiesByPerson.erase(person.UniqueId); }
 
 void EngineKVO::RemoveBountiesOnPersonPlacedByFaction(const Person& person, Ref<Faction> faction) {
     RemoveBountiesIf(person, [&](const FactionBountyItem& item) { return item.Source == faction; });
 }
 
 void EngineKVO::RemoveBountiesIf(const Person& person, const std::function<bool(const FactionBountyItem&)>& matches) {
-    const auto found = bountiesByPerson.find(person.UniqueId);
-    if (found == bountiesByPerson.end()) return;
+    const auto found = state->bountiesByPerson.find(person.UniqueId);
+    if (found == state->bountiesByPerson.end()) return;
     std::erase_if(found->second, [&](const auto& item) { return matches(*item); });
-    if (found->second.empty()) bountiesByPerson.erase(found);
+    if (found->second.empty()) state->bountiesByPerson.erase(found);
 }
 
 bool EngineKVO::HasPersonGotBounty(const Person& person) const {

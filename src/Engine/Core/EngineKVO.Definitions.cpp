@@ -8,6 +8,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.State.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionShipCapType.h"
@@ -77,16 +78,16 @@ void EngineKVO::LoadWorldData() {
     Log::Info("Engine looking for world data...");
     LoadFactionDefinitions();
     cargoClasses = LoadDefinitions<CargoClass>("CargoClasses");
-    IndexKeepingFirst(cargoClassesById, cargoClasses, "cargoclass");
-    IndexStrictly(pilotRanks, LoadDefinitions<PilotRank>("PilotRanks"));
-    IndexStrictly(pilotRankingSystems, LoadDefinitions<PilotRankingSystem>("PilotRankingSystems"));
-    IndexKeepingFirst(missionDatas, LoadDefinitions<MissionData>("MissionData"), "missionData");
+    IndexKeepingFirst(state->cargoClassesById, cargoClasses, "cargoclass");
+    IndexStrictly(state->pilotRanks, LoadDefinitions<PilotRank>("PilotRanks"));
+    IndexStrictly(state->pilotRankingSystems, LoadDefinitions<PilotRankingSystem>("PilotRankingSystems"));
+    IndexKeepingFirst(state->missionDatas, LoadDefinitions<MissionData>("MissionData"), "missionData");
     LoadUnitClassDefinitions();
     LoadDialogProfiles();
     componentBayTypes = LoadDefinitions<ComponentBayType>("ComponentBayTypes");
     componentTypes = LoadDefinitions<ComponentType>("ComponentTypes");
     componentClasses = LoadDefinitions<ComponentClass>("ComponentClasses");
-    IndexKeepingFirst(componentClassesById, componentClasses, "componentclass");
+    IndexKeepingFirst(state->componentClassesById, componentClasses, "componentclass");
     Log::Info("Engine found {0} Component classes", componentClasses.size());
     engineResources->Load(*this);
     Log::Info("Engine finished looking for world data...");
@@ -97,13 +98,13 @@ void EngineKVO::LoadFactionDefinitions() {
     for (const auto& capType : LoadDefinitions<FactionShipCapType>("FactionShipCapTypes"))
         totalShipCapWeight += capType->Weighting;
     for (const Ref<Faction>& prefab : LoadDefinitions<Faction>("Factions")) {
-        if (prefab->UniqueId >= 0) factionPrefabs.Replace(prefab->UniqueId, prefab);
+        if (prefab->UniqueId >= 0) state->factionPrefabs.Replace(prefab->UniqueId, prefab);
     }
 }
 
 void EngineKVO::LoadUnitClassDefinitions() {
     for (const Ref<UnitClass>& unitClass : GameController::Instance()->GetLoadedUnitClasses()) {
-        if (!unitClassesById.Add(unitClass->UniqueID, unitClass)) {
+        if (!state->unitClassesById.Add(unitClass->UniqueID, unitClass)) {
             Log::Error("found duplicated unitclass id: {0}", unitClass);
             continue;
         }
@@ -119,15 +120,15 @@ void EngineKVO::LoadDialogProfiles() {
         copies.push_back(Instantiate(*prefab, GetObject()));
         copies.back()->Init();
     }
-    IndexStrictly(dialogProfiles, copies);
+    IndexStrictly(state->dialogProfiles, copies);
 }
 
 void EngineKVO::CompileFleetFormations() {
     const FormationSettings& settings = *GetGameSettings().formationSettings;
     for (const Ref<FleetFormationStyle>& style : settings.FormationStyles) {
-        if (fleetFormationsById.contains(style->UniqueId))
+        if (state->fleetFormationsById.contains(style->UniqueId))
             Log::Error("Fleet formation with ID {0} already exists", style->UniqueId);
-        fleetFormationsById[style->UniqueId] = std::make_shared<FleetFormation>(FleetFormation::Compile(*style));
+        state->fleetFormationsById[style->UniqueId] = std::make_shared<FleetFormation>(FleetFormation::Compile(*style));
     }
     if (settings.DefaultFormationStyle)
         defaultFleetFormation = GetFleetFormationById(settings.DefaultFormationStyle->UniqueId);
@@ -137,7 +138,7 @@ void EngineKVO::CompileShipStrategies() {
     for (const Ref<UnitClass>& unitClass : unitClasses) {
         if (unitClass->unitType != UnitType::Ship) continue;
         for (const ShipPurposeItem& purpose : unitClass->ShipPurposes)
-            shipStrategyFlags[unitClass->UniqueID] |= purpose.factionStrategy;
+            state->shipStrategyFlags[unitClass->UniqueID] |= purpose.factionStrategy;
     }
 }
 
@@ -146,7 +147,7 @@ void EngineKVO::CompileShipEffectiveness() {
         if (unitClass->unitType != UnitType::Ship) continue;
         for (const ShipPurposeItem& purpose : unitClass->ShipPurposes) {
             const std::uint64_t key = Helper::OrderedPairId(unitClass->UniqueID, ValueOf(purpose.factionStrategy));
-            if (!shipStrategyEffectiveness.try_emplace(key, purpose.Effectiveness).second) {
+            if (!state->shipStrategyEffectiveness.try_emplace(key, purpose.Effectiveness).second) {
                 throw std::runtime_error(Format("{0} lists the purpose {1} twice", unitClass, purpose.factionStrategy));
             }
         }
@@ -154,19 +155,19 @@ void EngineKVO::CompileShipEffectiveness() {
 }
 
 std::shared_ptr<FleetFormation> EngineKVO::GetFleetFormationById(int styleId) const {
-    const auto found = fleetFormationsById.find(styleId);
-    return found == fleetFormationsById.end() ? nullptr : found->second;
+    const auto found = state->fleetFormationsById.find(styleId);
+    return found == state->fleetFormationsById.end() ? nullptr : found->second;
 }
 
 FactionStrategy EngineKVO::GetUnitClassShipStrategyFlags(const UnitClass& unitClass) const {
-    const auto found = shipStrategyFlags.find(unitClass.UniqueID);
-    return found == shipStrategyFlags.end() ? FactionStrategy::Unspecified : found->second;
+    const auto found = state->shipStrategyFlags.find(unitClass.UniqueID);
+    return found == state->shipStrategyFlags.end() ? FactionStrategy::Unspecified : found->second;
 }
 
 float EngineKVO::GetUnitClassEffectivenessAtStrategy(const UnitClass& unitClass, FactionStrategy exactStrategy) const {
     const auto found =
-        shipStrategyEffectiveness.find(Helper::OrderedPairId(unitClass.UniqueID, ValueOf(exactStrategy)));
-    return found == shipStrategyEffectiveness.end() ? 0 : found->second;
+        state->shipStrategyEffectiveness.find(Helper::OrderedPairId(unitClass.UniqueID, ValueOf(exactStrategy)));
+    return found == state->shipStrategyEffectiveness.end() ? 0 : found->second;
 }
 
 std::vector<Ref<CargoClass>> EngineKVO::GetTradableCargoClasses() const {

@@ -187,6 +187,8 @@ void EngineKVO::RegisterDestroyedUnit(Unit& unit) {
     NotifyUnitDestroyed(unit);
 }
 
+void EngineKVO::DeregisterDestroyedUnit(Ref<Unit> unit) { std::erase(destroyedUnitsToCleanup, unit); }
+
 void EngineKVO::CleanupDestroyedUnits() {
     // Removing a unit can destroy others, which join the list.
     for (std::size_t i = 0; i < destroyedUnitsToCleanup.size();) {

@@ -3,6 +3,7 @@
 #include "Common/Factions/FactionType.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.State.h"
 #include "Engine/Diagnostics/WorldValidators.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionExtensions.h"
@@ -63,25 +64,25 @@ int UnitLimitPerSector(UnitType type) {
 }  // namespace
 
 void EngineKVO::RegisterUnit(Unit& unit) {
-    if (!units.Add(unit.GetUniqueId(), unit)) {
+    if (!state->units.Add(unit.GetUniqueId(), unit)) {
         return Log::Error("Already registered unit {0} with ID: {1}", unit, unit.GetUniqueId());
     }
     const UnitClass& unitClass = *unit.GetUnitClass();
     if (UnitExtensions::IsStationOrShip(unit)) AssignUpdatableSlot(unit);
     if (unitClass.stationPurpose != StationPurpose::None)
-        unitsByStationPurpose[unitClass.stationPurpose].push_back(unit);
-    unitsByClass[unitClass.UniqueID].push_back(unit);
-    unitsByType[unitClass.unitType].push_back(unit);
+        state->unitsByStationPurpose[unitClass.stationPurpose].push_back(unit);
+    state->unitsByClass[unitClass.UniqueID].push_back(unit);
+    state->unitsByType[unitClass.unitType].push_back(unit);
 }
 
 void EngineKVO::DeregisterUnit(Unit& unit) {
-    if (!units.Remove(unit.GetUniqueId(), unit)) return;
+    if (!state->units.Remove(unit.GetUniqueId(), unit)) return;
     unit.SetSector({});
     FreeUpdatableSlot(unit);
     const UnitClass& unitClass = *unit.GetUnitClass();
-    EraseFirstEntry(unitsByStationPurpose[unitClass.stationPurpose], unit);
-    EraseFirstEntry(unitsByClass[unitClass.UniqueID], unit);
-    EraseFirstEntry(unitsByType[unitClass.unitType], unit);
+    EraseFirstEntry(state->unitsByStationPurpose[unitClass.stationPurpose], unit);
+    EraseFirstEntry(state->unitsByClass[unitClass.UniqueID], unit);
+    EraseFirstEntry(state->unitsByType[unitClass.unitType], unit);
 }
 
 void EngineKVO::AssignUpdatableSlot(Unit& unit) {
@@ -108,23 +109,23 @@ void EngineKVO::FreeUpdatableSlot(Unit& unit) {
 }
 
 void EngineKVO::AddUnitToShipsByFactionType(Unit& unit) {
-    if (CountsTowardsShipCap(unit)) shipsByFactionType[unit.GetFaction()->factionType].push_back(unit);
+    if (CountsTowardsShipCap(unit)) state->shipsByFactionType[unit.GetFaction()->factionType].push_back(unit);
 }
 
 void EngineKVO::RemoveUnitFromShipsByFactionType(Unit& unit) {
-    if (CountsTowardsShipCap(unit)) EraseFirstEntry(shipsByFactionType[unit.GetFaction()->factionType], unit);
+    if (CountsTowardsShipCap(unit)) EraseFirstEntry(state->shipsByFactionType[unit.GetFaction()->factionType], unit);
 }
 
 void EngineKVO::RegisterSector(Sector& sector) {
-    if (sectorsById.Add(sector.UniqueId, sector)) sectors.push_back(sector);
+    if (state->sectorsById.Add(sector.UniqueId, sector)) sectors.push_back(sector);
 }
 
 void EngineKVO::DeregisterSector(Sector& sector) {
-    if (sectorsById.Remove(sector.UniqueId, sector)) EraseFirstEntry(sectors, sector);
+    if (state->sectorsById.Remove(sector.UniqueId, sector)) EraseFirstEntry(sectors, sector);
 }
 
 void EngineKVO::RegisterFaction(Faction& faction) {
-    if (!factionsById.Add(faction.UniqueId, faction)) return;
+    if (!state->factionsById.Add(faction.UniqueId, faction)) return;
     factions.push_back(faction);
     for (const Ref<Faction>& other : factions) {
         if (other != faction) other->OnNewGameFaction(faction);
@@ -132,88 +133,131 @@ void EngineKVO::RegisterFaction(Faction& faction) {
 }
 
 void EngineKVO::DeregisterFaction(Faction& faction) {
-    if (!factionsById.Remove(faction.UniqueId, faction)) return;
+    if (!state->factionsById.Remove(faction.UniqueId, faction)) return;
     EraseFirstEntry(factions, faction);
     for (const Ref<Faction>& other : factions) other->RemoveAttitude(faction);
 }
 
 void EngineKVO::RegisterFleet(Fleet& fleet) {
-    if (fleetsById.Add(fleet.UniqueId, fleet)) fleets.push_back(fleet);
+    if (state->fleetsById.Add(fleet.UniqueId, fleet)) fleets.push_back(fleet);
 }
 
 void EngineKVO::DeregisterFleet(Fleet& fleet) {
-    if (fleetsById.Remove(fleet.UniqueId, fleet)) EraseFirstEntry(fleets, fleet);
+    if (state->fleetsById.Remove(fleet.UniqueId, fleet)) EraseFirstEntry(fleets, fleet);
 }
 
 void EngineKVO::RegisterMission(Mission& mission) {
-    if (missions.Add(mission.UniqueId, mission)) MissionsChanged(*this);
+    if (state->missions.Add(mission.UniqueId, mission)) MissionsChanged(*this);
 }
 
 void EngineKVO::DeregisterMission(Mission& mission) {
-    if (missions.Remove(mission.UniqueId, mission)) MissionsChanged(*this);
+    if (state->missions.Remove(mission.UniqueId, mission)) MissionsChanged(*this);
 }
 
-void EngineKVO::RegisterFleetOrder(FleetOrder& order) { fleetOrders.Add(order.UniqueId, order); }
-void EngineKVO::DeregisterFleetOrder(FleetOrder& order) { fleetOrders.Remove(order.UniqueId, order); }
-void EngineKVO::RegisterPerson(Person& person) { people.Add(person.UniqueId, person); }
-void EngineKVO::DeregisterPerson(Person& person) { people.Remove(person.UniqueId, person); }
-void EngineKVO::RegisterPassengerGroup(PassengerGroup& group) { passengerGroups.Add(group.UniqueId, group); }
-void EngineKVO::DeregisterPassengerGroup(PassengerGroup& group) { passengerGroups.Remove(group.UniqueId, group); }
-void EngineKVO::RegisterMissionSpec(MissionSpec& job) { jobs.Add(job.UniqueId, job); }
-void EngineKVO::DeregisterMissionSpec(MissionSpec& job) { jobs.Remove(job.UniqueId, job); }
+void EngineKVO::RegisterFleetOrder(FleetOrder& order) { state->fleetOrders.Add(order.UniqueId, order); }
+void EngineKVO::DeregisterFleetOrder(FleetOrder& order) { state->fleetOrders.Remove(order.UniqueId, order); }
+void EngineKVO::RegisterPerson(Person& person) { state->people.Add(person.UniqueId, person); }
+void EngineKVO::DeregisterPerson(Person& person) { state->people.Remove(person.UniqueId, person); }
+void EngineKVO::RegisterPassengerGroup(PassengerGroup& group) { state->passengerGroups.Add(group.UniqueId, group); }
+void EngineKVO::DeregisterPassengerGroup(PassengerGroup& group) {
+    state->passengerGroups.Remove(group.UniqueId, group);
+}
+void EngineKVO::RegisterMissionSpec(MissionSpec& job) { state->jobs.Add(job.UniqueId, job); }
+void EngineKVO::DeregisterMissionSpec(MissionSpec& job) { state->jobs.Remove(job.UniqueId, job); }
 void EngineKVO::RegisterMissionObjective(MissionObjective& objective) {
-    missionObjectives.Add(objective.UniqueId, objective);
+    state->missionObjectives.Add(objective.UniqueId, objective);
 }
 void EngineKVO::DeregisterMissionObjective(MissionObjective& objective) {
-    missionObjectives.Remove(objective.UniqueId, objective);
+    state->missionObjectives.Remove(objective.UniqueId, objective);
 }
-void EngineKVO::RegisterPath(AIPatrolPath& path) { patrolPaths.Add(path.GetUniqueId(), path); }
-void EngineKVO::DeregisterPath(AIPatrolPath& path) { patrolPaths.Remove(path.GetUniqueId(), path); }
-void EngineKVO::RegisterTriggerGroup(TriggerGroup& group) { triggerGroups.Add(group.UniqueId, group); }
+void EngineKVO::RegisterPath(AIPatrolPath& path) { state->patrolPaths.Add(path.GetUniqueId(), path); }
+void EngineKVO::DeregisterPath(AIPatrolPath& path) { state->patrolPaths.Remove(path.GetUniqueId(), path); }
+void EngineKVO::RegisterTriggerGroup(TriggerGroup& group) { state->triggerGroups.Add(group.UniqueId, group); }
 
 void EngineKVO::RegisterMissionSpecAtUnit(Unit& unit, MissionSpec& job) {
-    missionSpecsByUnit[unit.GetUniqueId()].push_back(job);
+    state->missionSpecsByUnit[unit.GetUniqueId()].push_back(job);
 }
 
 void EngineKVO::DeregisterMissionSpecFromUnit(Unit& unit, MissionSpec& job) {
-    const auto found = missionSpecsByUnit.find(unit.GetUniqueId());
-    if (found == missionSpecsByUnit.end()) return;
+    const auto found = state->missionSpecsByUnit.find(unit.GetUniqueId());
+    if (found == state->missionSpecsByUnit.end()) return;
     EraseFirstEntry(found->second, job);
-    if (found->second.empty()) missionSpecsByUnit.erase(found);
+    if (found->second.empty()) state->missionSpecsByUnit.erase(found);
 }
 
 // Out of line, so that sorting a registry is compiled here and not in every source that includes the engine.
-std::vector<Ref<Unit>> EngineKVO::GetUnits() const { return units.All(); }
-std::vector<Ref<Person>> EngineKVO::GetPeople() const { return people.All(); }
-std::vector<Ref<FleetOrder>> EngineKVO::GetFleetOrders() const { return fleetOrders.All(); }
-std::vector<Ref<PassengerGroup>> EngineKVO::GetPassengerGroups() const { return passengerGroups.All(); }
-std::vector<Ref<MissionSpec>> EngineKVO::GetJobs() const { return jobs.All(); }
-std::vector<Ref<Mission>> EngineKVO::GetMissions() const { return missions.All(); }
-std::vector<Ref<AIPatrolPath>> EngineKVO::GetPatrolPaths() const { return patrolPaths.All(); }
-std::vector<Ref<TriggerGroup>> EngineKVO::GetTriggerGroups() const { return triggerGroups.All(); }
-std::vector<Ref<Faction>> EngineKVO::GetFactionPrefabs() const { return factionPrefabs.All(); }
-std::vector<Ref<MissionData>> EngineKVO::GetMissionDatas() const { return missionDatas.All(); }
+int EngineKVO::GetUniqueUnitId() { return state->units.TakeFreeId(UnitIdCounter); }
+int EngineKVO::GetUniqueSectorId() { return state->sectorsById.TakeFreeId(SectorIdCounter); }
+int EngineKVO::GetUniqueFactionId() { return state->factionsById.TakeFreeId(FactionIdCounter); }
+int EngineKVO::GetUniqueFleetId() { return state->fleetsById.TakeFreeId(FleetIdCounter); }
+int EngineKVO::GetUniqueFleetOrderId() { return state->fleetOrders.TakeFreeId(FleetOrderIdCounter); }
+int EngineKVO::GetUniquePersonId() { return state->people.TakeFreeId(PersonIdCounter); }
+int EngineKVO::GetUniquePassengerGroupId() { return state->passengerGroups.TakeFreeId(PassengerGroupIdCounter); }
+int EngineKVO::GetUniqueJobId() { return state->jobs.TakeFreeId(JobIdCounter); }
+int EngineKVO::GetUniqueMissionId() { return state->missions.TakeFreeId(MissionIdCounter); }
+int EngineKVO::GetUniqueMissionObjectiveId() { return state->missionObjectives.TakeFreeId(MissionObjectiveIdCounter); }
+int EngineKVO::GetUniquePatrolPathId() { return state->patrolPaths.TakeFreeId(PatrolPathIdCounter); }
+
+Ref<Unit> EngineKVO::GetUnitByid(int id) const { return state->units.Find(id); }
+Ref<Sector> EngineKVO::GetSectorById(int id) const { return state->sectorsById.Find(id); }
+Ref<Faction> EngineKVO::GetFactionByid(int id) const { return state->factionsById.Find(id); }
+Ref<Fleet> EngineKVO::GetFleetByid(int id) const { return state->fleetsById.Find(id); }
+Ref<FleetOrder> EngineKVO::GetFleetOrderById(int id) const { return state->fleetOrders.Find(id); }
+Ref<Person> EngineKVO::GetPersonById(int id) const { return state->people.Find(id); }
+Ref<PassengerGroup> EngineKVO::GetPassengerGroupByid(int id) const { return state->passengerGroups.Find(id); }
+Ref<Mission> EngineKVO::GetMissionById(int id) const { return state->missions.Find(id); }
+Ref<MissionObjective> EngineKVO::GetMissionObjectiveByid(int id) const { return state->missionObjectives.Find(id); }
+Ref<AIPatrolPath> EngineKVO::GetPatrolPathByid(int id) const { return state->patrolPaths.Find(id); }
+Ref<TriggerGroup> EngineKVO::GetTriggerGroupById(int id) const { return state->triggerGroups.Find(id); }
+Ref<UnitClass> EngineKVO::GetUnitClassById(int id) const { return state->unitClassesById.Find(id); }
+Ref<CargoClass> EngineKVO::GetCargoClassById(int id) const { return state->cargoClassesById.Find(id); }
+Ref<ComponentClass> EngineKVO::GetComponentClassById(int id) const { return state->componentClassesById.Find(id); }
+Ref<DialogProfile> EngineKVO::GetDialogProfileById(int id) const { return state->dialogProfiles.Find(id); }
+Ref<MissionData> EngineKVO::GetMissionDataById(int id) const { return state->missionDatas.Find(id); }
+Ref<PilotRank> EngineKVO::GetPilotRankById(int id) const { return state->pilotRanks.Find(id); }
+Ref<PilotRankingSystem> EngineKVO::GetPilotRankingSystemById(int id) const {
+    return state->pilotRankingSystems.Find(id);
+}
+Ref<Faction> EngineKVO::GetFactionPrefabById(int id) const { return state->factionPrefabs.Find(id); }
+
+int EngineKVO::GetUnitCount() const { return state->units.Count(); }
+int EngineKVO::GetPersonCount() const { return state->people.Count(); }
+int EngineKVO::GetJobCount() const { return state->jobs.Count(); }
+int EngineKVO::GetTriggerGroupCount() const { return state->triggerGroups.Count(); }
+
+std::vector<Ref<Unit>> EngineKVO::GetUnits() const { return state->units.All(); }
+std::vector<Ref<Person>> EngineKVO::GetPeople() const { return state->people.All(); }
+std::vector<Ref<FleetOrder>> EngineKVO::GetFleetOrders() const { return state->fleetOrders.All(); }
+std::vector<Ref<PassengerGroup>> EngineKVO::GetPassengerGroups() const { return state->passengerGroups.All(); }
+std::vector<Ref<MissionSpec>> EngineKVO::GetJobs() const { return state->jobs.All(); }
+std::vector<Ref<Mission>> EngineKVO::GetMissions() const { return state->missions.All(); }
+std::vector<Ref<AIPatrolPath>> EngineKVO::GetPatrolPaths() const { return state->patrolPaths.All(); }
+std::vector<Ref<TriggerGroup>> EngineKVO::GetTriggerGroups() const { return state->triggerGroups.All(); }
+std::vector<Ref<Faction>> EngineKVO::GetFactionPrefabs() const { return state->factionPrefabs.All(); }
+std::vector<Ref<MissionData>> EngineKVO::GetMissionDatas() const { return state->missionDatas.All(); }
 
 const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByClass(const UnitClass& unitClass) const {
-    return ListOrEmpty(unitsByClass, unitClass.UniqueID);
+    return ListOrEmpty(state->unitsByClass, unitClass.UniqueID);
 }
 
-const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByType(UnitType type) const { return ListOrEmpty(unitsByType, type); }
+const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByType(UnitType type) const {
+    return ListOrEmpty(state->unitsByType, type);
+}
 
 const std::vector<Ref<Unit>>& EngineKVO::GetUnitsbyStationPurpose(StationPurpose exactPurpose) const {
-    return ListOrEmpty(unitsByStationPurpose, exactPurpose);
+    return ListOrEmpty(state->unitsByStationPurpose, exactPurpose);
 }
 
 const std::vector<Ref<MissionSpec>>& EngineKVO::GetJobsAtUnit(const Unit& unit) const {
-    return ListOrEmpty(missionSpecsByUnit, unit.GetUniqueId());
+    return ListOrEmpty(state->missionSpecsByUnit, unit.GetUniqueId());
 }
 
 const EngineKVO::BountyList& EngineKVO::GetBountiesOnPerson(const Person& person) const {
-    return ListOrEmpty(bountiesByPerson, person.UniqueId);
+    return ListOrEmpty(state->bountiesByPerson, person.UniqueId);
 }
 
 int EngineKVO::GetShipCountByFactionType(FactionType exactType) const {
-    return static_cast<int>(ListOrEmpty(shipsByFactionType, exactType).size());
+    return static_cast<int>(ListOrEmpty(state->shipsByFactionType, exactType).size());
 }
 
 int EngineKVO::GetFactionTypeShipCap(const FactionTypeInfo& type) const {
@@ -321,12 +365,12 @@ void EngineKVO::SetFactionSpawningEnabled(bool enabled) { factionSpawner->GetObj
 
 void EngineKVO::ExcludeUnitFromNpcTraderTargets(const Unit& unit) {
     constexpr float ExclusionSeconds = 240;
-    npcTraderExclusionEndTimes[unit.GetUniqueId()] = Time::Now() + ExclusionSeconds;
+    state->npcTraderExclusionEndTimes[unit.GetUniqueId()] = Time::Now() + ExclusionSeconds;
 }
 
 bool EngineKVO::IsUnitExcludedFromNpcTraderTargets(const Unit& unit) const {
-    const auto found = npcTraderExclusionEndTimes.find(unit.GetUniqueId());
-    return found != npcTraderExclusionEndTimes.end() && Time::Now() < found->second;
+    const auto found = state->npcTraderExclusionEndTimes.find(unit.GetUniqueId());
+    return found != state->npcTraderExclusionEndTimes.end() && Time::Now() < found->second;
 }
 
 void EngineKVO::ValidateWorldState() {

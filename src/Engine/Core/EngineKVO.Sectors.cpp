@@ -7,6 +7,7 @@
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.Modules.h"
+#include "Engine/Core/EngineKVO.State.h"
 #include "Engine/FX/CustomParticles.h"
 #include "Engine/FX/EnginePooler.h"
 #include "Engine/FX/ShieldHitRenderer.h"
@@ -145,8 +146,10 @@ void EngineKVO::SetCameraParticleSystemsActive(bool active) {
 
 bool EngineKVO::AllowPlayerEnterGate() const { return world && world->GetObjectiveState() == ScenarioState::Playing; }
 
+bool EngineKVO::IsShowingJumpGateAnimation() const { return state->sectorTransitionInfo.has_value(); }
+
 bool EngineKVO::CanPlayerEnterWormholeAutomatically() const {
-    return !sectorTransitionInfo && IsPlayerPilot() && AllowPlayerEnterGate() &&
+    return !state->sectorTransitionInfo && IsPlayerPilot() && AllowPlayerEnterGate() &&
            Time::Now() > NextAllowedPlayerGateEntry;
 }
 
@@ -181,7 +184,7 @@ bool EngineKVO::CanStartSectorTransition(Ref<Sector> targetSector) const {
         Log::Error("Target sector is null");
     else if (targetSector == activeSector)
         Log::Error("Can't transition into same sector");
-    else if (sectorTransitionInfo)
+    else if (state->sectorTransitionInfo)
         Log::Error("Cannot start wormhole transition. Transition already in progress");
     else
         return true;
@@ -209,7 +212,8 @@ bool EngineKVO::TryStartSectorTransition(Unit& unit, Ref<Wormhole> wormhole, Ref
     const bool animated = IsWormholeAnimationEnabled() && WormholeAnimationPrefab;
     if (animated) StartWormholeAnimation();
     PreSectorChangeCleanup();
-    sectorTransitionInfo = {wormhole, targetSector, unit, targetSectorPosition, targetLocalRotation, wasDiscovered};
+    state->sectorTransitionInfo = {wormhole,     targetSector, unit, targetSectorPosition, targetLocalRotation,
+                                   wasDiscovered};
     if (!animated) FinishSectorTransition();
     return true;
 }
@@ -228,7 +232,7 @@ void EngineKVO::PreSectorChangeCleanup() {
 }
 
 void EngineKVO::FinishSectorTransition() {
-    const SectorTransitionInfo transition = sectorTransitionInfo.value();
+    const SectorTransitionInfo transition = state->sectorTransitionInfo.value();
     Unit& unit = *transition.WormholeUserUnit;
     PlaceTraveller(transition);
     SetActiveSector(transition.TargetSector);
@@ -242,7 +246,7 @@ void EngineKVO::FinishSectorTransition() {
         UIController::Instance()->QuickMsg->AddMessage(transition.TargetSector->Name + " sector discovered");
     if (LogWrapper::LogMsgs) Log::Info("Player arrived in {0}", transition.TargetSector->Name);
 
-    sectorTransitionInfo.reset();
+    state->sectorTransitionInfo.reset();
     SetCameraParticleSystemsActive(true);
     Time::SetScale(timeScaleOnWormholeEntry);
     if (unit.GetDestructable()) unit.GetDestructable()->IsInvulnerable = invulnerableOnWormholeEntry;
@@ -267,8 +271,8 @@ void EngineKVO::EndWormholeAnimation() {
 int EngineKVO::GetSectorJumpCount(const Sector& a, const Sector& b) {
     if (&a == &b) return 0;
     const std::uint64_t pairId = Helper::PairId(a.UniqueId, b.UniqueId);
-    const auto cached = sectorConnectionCache.find(pairId);
-    return cached != sectorConnectionCache.end() ? cached->second : CacheSectorConnectionDistance(a, b, pairId);
+    const auto cached = state->sectorConnectionCache.find(pairId);
+    return cached != state->sectorConnectionCache.end() ? cached->second : CacheSectorConnectionDistance(a, b, pairId);
 }
 
 bool EngineKVO::AreSectorsConnectedByStableWormholes(const Sector& a, const Sector& b) {
@@ -277,7 +281,7 @@ bool EngineKVO::AreSectorsConnectedByStableWormholes(const Sector& a, const Sect
 
 int EngineKVO::CacheSectorConnectionDistance(const Sector& a, const Sector& b, std::uint64_t pairId) {
     const int jumps = a.CalculateSectorJumpDistance(b);
-    sectorConnectionCache[pairId] = jumps;
+    state->sectorConnectionCache[pairId] = jumps;
     return jumps;
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Core/EngineKVO.h"
 
+#include "Engine/Core/EngineKVO.State.h"
 #include "Engine/People/Person.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Speech/DialogEvent.h"
@@ -14,7 +15,7 @@
 
 Ref<DialogProfile> EngineKVO::GetDialogProfileForPerson(const Person& person) const {
     const int genericId = GenericDialogProfile->UniqueId;
-    std::vector<Ref<DialogProfile>> suitable = dialogProfiles.All();
+    std::vector<Ref<DialogProfile>> suitable = state->dialogProfiles.All();
     std::erase_if(suitable, [&](const Ref<DialogProfile>& profile) {
         return profile->UniqueId == genericId || !CanApplyDialogProfileToPerson(*profile, person);
     });
@@ -30,15 +31,15 @@ bool EngineKVO::CanApplyDialogProfileToPerson(const DialogProfile& profile, cons
 void EngineKVO::RequestSpeech(Person& pilot, DialogEvent& dialogEvent, const CompiledDialogEventHandler& handler,
                               float extraDelay, const DialogRequestArguments& arguments) {
     if (!hud || !hud->speechModel || GetLocalPerson() == pilot) return;
-    const auto lastShown = lastDialogEventTimes.find(dialogEvent.UniqueId);
-    if (lastShown != lastDialogEventTimes.end() &&
+    const auto lastShown = state->lastDialogEventTimes.find(dialogEvent.UniqueId);
+    if (lastShown != state->lastDialogEventTimes.end() &&
         Time::Now() <= lastShown->second + GetGameSettings().SpeechModelMinTimeBeforeRepeat)
         return;
     hud->speechModel->RequestSpeech(pilot, dialogEvent, handler, extraDelay, arguments);
 }
 
 void EngineKVO::NotifyDialogEventMsgShown(const DialogEvent& dialogEvent) {
-    lastDialogEventTimes[dialogEvent.UniqueId] = Time::Now();
+    state->lastDialogEventTimes[dialogEvent.UniqueId] = Time::Now();
 }
 
 bool EngineKVO::CanShowDialog() const {

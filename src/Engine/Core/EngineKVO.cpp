@@ -7,6 +7,7 @@
 #include "Engine/Combat/TurretControllerSpawner.h"
 #include "Engine/Comms/AdvDialogController.h"
 #include "Engine/Core/EngineKVO.Modules.h"
+#include "Engine/Core/EngineKVO.State.h"
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/FX/CustomParticles.h"
 #include "Engine/FX/EnginePooler.h"
@@ -59,6 +60,10 @@ Ref<Screen> LoadEngineScreen(EngineKVO& engine) {
 }
 
 }  // namespace
+
+EngineKVO::EngineKVO() : state(std::make_unique<State>()) {}
+
+EngineKVO::~EngineKVO() = default;
 
 Ref<EngineKVO> EngineKVO::Instance() { return currentEngine; }
 

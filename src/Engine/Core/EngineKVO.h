@@ -2,11 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <unordered_map>
 
 #include "Engine/Core/EngineTypes.h"
-#include "Engine/Core/Registry.h"
 #include "Platform/Scene/Component.h"
 
 // The engine of one running scenario. It knows every world object and definition by id, owns the active sector and
@@ -15,6 +12,9 @@ class EngineKVO : public Component {
     COMPONENT(EngineKVO, Component)
 
 public:
+    EngineKVO();
+    ~EngineKVO() override;
+
     static constexpr float GateEntryCoolDownTime = 3;  // seconds between automatic wormhole entries
     static constexpr int UnitShieldPoints = 6;
     static constexpr float DegreesPerShieldPoint = 60;
@@ -227,30 +227,30 @@ public:
     void RemoveUnitFromShipsByFactionType(Unit& unit);
 
     // Fresh ids
-    int GetUniqueUnitId() { return units.TakeFreeId(UnitIdCounter); }
-    int GetUniqueSectorId() { return sectorsById.TakeFreeId(SectorIdCounter); }
-    int GetUniqueFactionId() { return factionsById.TakeFreeId(FactionIdCounter); }
-    int GetUniqueFleetId() { return fleetsById.TakeFreeId(FleetIdCounter); }
-    int GetUniqueFleetOrderId() { return fleetOrders.TakeFreeId(FleetOrderIdCounter); }
-    int GetUniquePersonId() { return people.TakeFreeId(PersonIdCounter); }
-    int GetUniquePassengerGroupId() { return passengerGroups.TakeFreeId(PassengerGroupIdCounter); }
-    int GetUniqueJobId() { return jobs.TakeFreeId(JobIdCounter); }
-    int GetUniqueMissionId() { return missions.TakeFreeId(MissionIdCounter); }
-    int GetUniqueMissionObjectiveId() { return missionObjectives.TakeFreeId(MissionObjectiveIdCounter); }
-    int GetUniquePatrolPathId() { return patrolPaths.TakeFreeId(PatrolPathIdCounter); }
+    int GetUniqueUnitId();
+    int GetUniqueSectorId();
+    int GetUniqueFactionId();
+    int GetUniqueFleetId();
+    int GetUniqueFleetOrderId();
+    int GetUniquePersonId();
+    int GetUniquePassengerGroupId();
+    int GetUniqueJobId();
+    int GetUniqueMissionId();
+    int GetUniqueMissionObjectiveId();
+    int GetUniquePatrolPathId();
 
     // Objects by id; none for an unknown id
-    Ref<Unit> GetUnitByid(int id) const { return units.Find(id); }
-    Ref<Sector> GetSectorById(int id) const { return sectorsById.Find(id); }
-    Ref<Faction> GetFactionByid(int id) const { return factionsById.Find(id); }
-    Ref<Fleet> GetFleetByid(int id) const { return fleetsById.Find(id); }
-    Ref<FleetOrder> GetFleetOrderById(int id) const { return fleetOrders.Find(id); }
-    Ref<Person> GetPersonById(int id) const { return people.Find(id); }
-    Ref<PassengerGroup> GetPassengerGroupByid(int id) const { return passengerGroups.Find(id); }
-    Ref<Mission> GetMissionById(int id) const { return missions.Find(id); }
-    Ref<MissionObjective> GetMissionObjectiveByid(int id) const { return missionObjectives.Find(id); }
-    Ref<AIPatrolPath> GetPatrolPathByid(int id) const { return patrolPaths.Find(id); }
-    Ref<TriggerGroup> GetTriggerGroupById(int id) const { return triggerGroups.Find(id); }
+    Ref<Unit> GetUnitByid(int id) const;
+    Ref<Sector> GetSectorById(int id) const;
+    Ref<Faction> GetFactionByid(int id) const;
+    Ref<Fleet> GetFleetByid(int id) const;
+    Ref<FleetOrder> GetFleetOrderById(int id) const;
+    Ref<Person> GetPersonById(int id) const;
+    Ref<PassengerGroup> GetPassengerGroupByid(int id) const;
+    Ref<Mission> GetMissionById(int id) const;
+    Ref<MissionObjective> GetMissionObjectiveByid(int id) const;
+    Ref<AIPatrolPath> GetPatrolPathByid(int id) const;
+    Ref<TriggerGroup> GetTriggerGroupById(int id) const;
 
     // Live lists, in order of registration. Copy one before doing anything that can change it.
     const std::vector<Ref<Sector>>& GetSectors() const { return sectors; }
@@ -273,10 +273,10 @@ public:
     std::vector<Ref<TriggerGroup>> GetTriggerGroups() const;
 
     // Counts and queries
-    int GetUnitCount() const { return units.Count(); }
-    int GetPersonCount() const { return people.Count(); }
-    int GetJobCount() const { return jobs.Count(); }
-    int GetTriggerGroupCount() const { return triggerGroups.Count(); }
+    int GetUnitCount() const;
+    int GetPersonCount() const;
+    int GetJobCount() const;
+    int GetTriggerGroupCount() const;
     int GetShipCountByFactionType(FactionType exactType) const;
     int GetFactionTypeShipCap(const FactionTypeInfo& type) const;
     int GetCargoCount(const CargoClass& cargoClass) const;
@@ -301,14 +301,14 @@ public:
     void ValidateWorldState();
 
     // Definitions; none for an unknown id
-    Ref<UnitClass> GetUnitClassById(int id) const { return unitClassesById.Find(id); }
-    Ref<CargoClass> GetCargoClassById(int id) const { return cargoClassesById.Find(id); }
-    Ref<ComponentClass> GetComponentClassById(int id) const { return componentClassesById.Find(id); }
-    Ref<DialogProfile> GetDialogProfileById(int id) const { return dialogProfiles.Find(id); }
-    Ref<MissionData> GetMissionDataById(int id) const { return missionDatas.Find(id); }
-    Ref<PilotRank> GetPilotRankById(int id) const { return pilotRanks.Find(id); }
-    Ref<PilotRankingSystem> GetPilotRankingSystemById(int id) const { return pilotRankingSystems.Find(id); }
-    Ref<Faction> GetFactionPrefabById(int id) const { return factionPrefabs.Find(id); }
+    Ref<UnitClass> GetUnitClassById(int id) const;
+    Ref<CargoClass> GetCargoClassById(int id) const;
+    Ref<ComponentClass> GetComponentClassById(int id) const;
+    Ref<DialogProfile> GetDialogProfileById(int id) const;
+    Ref<MissionData> GetMissionDataById(int id) const;
+    Ref<PilotRank> GetPilotRankById(int id) const;
+    Ref<PilotRankingSystem> GetPilotRankingSystemById(int id) const;
+    Ref<Faction> GetFactionPrefabById(int id) const;
     const std::vector<Ref<UnitClass>>& GetUnitClasses() const { return unitClasses; }
     const std::vector<Ref<UnitClass>>& GetFactionAIBuildableShips() const { return factionAIBuildableShips; }
     const std::vector<Ref<CargoClass>>& GetCargoClasses() const { return cargoClasses; }
@@ -354,7 +354,7 @@ public:
     int GetInactiveGroupUpdateCount() const;
     virtual bool IsFleetNeedingDestruction(Fleet& fleet) const;
     void RegisterDestroyedUnit(Unit& unit);
-    void DeregisterDestroyedUnit(Ref<Unit> unit) { std::erase(destroyedUnitsToCleanup, unit); }  // to be reused
+    void DeregisterDestroyedUnit(Ref<Unit> unit);  // to be reused
 
     // Saving
     bool AutoSaveIfPossible();  // false when a save was attempted and failed
@@ -372,7 +372,7 @@ public:
                                   std::optional<Vector3> targetSectorPosition = {},
                                   std::optional<Quaternion> targetLocalRotation = {});
     void PreSectorChangeCleanup();
-    bool IsShowingJumpGateAnimation() const { return sectorTransitionInfo.has_value(); }
+    bool IsShowingJumpGateAnimation() const;
     bool AllowPlayerEnterGate() const;
     bool CanPlayerEnterWormholeAutomatically() const;
     bool TryEnterWormhole(Ref<Wormhole> wormhole);
@@ -531,7 +531,7 @@ public:
     int GetBountyCountOnPilot(const Person& person) const;
     int GetBountyValueOnPerson(const Person& person) const;
     std::optional<SectorLocation> GetBountyPilotLastKnownSectorPosition(const Person& person) const;
-    int GetTotalBountyPersonTargets() const { return static_cast<int>(bountiesByPerson.size()); }
+    int GetTotalBountyPersonTargets() const;
 
     // Speech
     Ref<DialogProfile> GetDialogProfileForPerson(const Person& person) const;
@@ -582,6 +582,7 @@ protected:
 
 private:
     struct Modules;
+    struct State;
 
     // Start-up
     void Init();
@@ -625,43 +626,18 @@ private:
     void AnnounceCredits(int credits);
 
     std::shared_ptr<Modules> modules;
+    std::unique_ptr<State> state;  // made with the engine, so registration works from the start
     bool hasInitialized = false;
     std::optional<std::string> initFailure;
     bool loadedAndReady = false;
     Ref<WorldBase> world;
 
-    Registry<Unit> units;
-    Registry<Sector> sectorsById;
-    Registry<Faction> factionsById;
-    Registry<Fleet> fleetsById;
-    Registry<FleetOrder> fleetOrders;
-    Registry<Person> people;
-    Registry<PassengerGroup> passengerGroups;
-    Registry<MissionSpec> jobs;
-    Registry<Mission> missions;
-    Registry<MissionObjective> missionObjectives;
-    Registry<AIPatrolPath> patrolPaths;
-    Registry<TriggerGroup> triggerGroups;
     std::vector<Ref<Sector>> sectors;
     std::vector<Ref<Faction>> factions;
     std::vector<Ref<Fleet>> fleets;
     std::vector<Ref<Unit>> updatableUnits;
     std::vector<int> freeUnitIndices;
-    std::unordered_map<int, std::vector<Ref<Unit>>> unitsByClass;
-    std::unordered_map<UnitType, std::vector<Ref<Unit>>> unitsByType;
-    std::unordered_map<StationPurpose, std::vector<Ref<Unit>>> unitsByStationPurpose;
-    std::unordered_map<FactionType, std::vector<Ref<Unit>>> shipsByFactionType;
-    std::unordered_map<int, std::vector<Ref<MissionSpec>>> missionSpecsByUnit;
-    std::unordered_map<int, BountyList> bountiesByPerson;
 
-    Registry<UnitClass> unitClassesById;
-    Registry<CargoClass> cargoClassesById;
-    Registry<ComponentClass> componentClassesById;
-    Registry<DialogProfile> dialogProfiles;
-    Registry<MissionData> missionDatas;
-    Registry<PilotRank> pilotRanks;
-    Registry<PilotRankingSystem> pilotRankingSystems;
-    Registry<Faction> factionPrefabs;
     std::vector<Ref<UnitClass>> unitClasses;
     std::vector<Ref<UnitClass>> factionAIBuildableShips;
     std::vector<Ref<CargoClass>> cargoClasses;
@@ -670,10 +646,7 @@ private:
     std::vector<Ref<ComponentBayType>> componentBayTypes;
     std::vector<Ref<FactionTypeInfo>> factionTypes;
     float totalShipCapWeight = 0;
-    std::unordered_map<int, std::shared_ptr<FleetFormation>> fleetFormationsById;
     std::shared_ptr<FleetFormation> defaultFleetFormation;
-    std::unordered_map<int, FactionStrategy> shipStrategyFlags;
-    std::unordered_map<std::uint64_t, float> shipStrategyEffectiveness;
 
     int curInactiveUnitIndex = 0;
     int curInactiveFleetIndex = 0;
@@ -682,14 +655,10 @@ private:
     std::vector<Ref<Unit>> destroyedUnitsToCleanup;
 
     Ref<Sector> activeSector;
-    std::optional<SectorTransitionInfo> sectorTransitionInfo;
     Ref<WormholeAnimator> wormholeAnimator;
     float timeScaleOnWormholeEntry = 1;
     bool invulnerableOnWormholeEntry = false;
     int controlledSectorCount = 0;
-    std::unordered_map<std::uint64_t, int> sectorConnectionCache;
-    std::unordered_map<int, float> npcTraderExclusionEndTimes;
-    std::unordered_map<int, float> lastDialogEventTimes;
 
     Ref<GamePlayer> localPlayer;
     bool playerInCombat = false;
