@@ -83,6 +83,18 @@ std::string FormatNumber(double value, std::string_view style) {
     return PaintNumber(value, ReadNumberStyle(style));
 }
 
+FormatArgument::FormatArgument(const FormatArgument& other) = default;
+FormatArgument::FormatArgument(FormatArgument&& other) noexcept = default;
+FormatArgument& FormatArgument::operator=(const FormatArgument& other) = default;
+FormatArgument& FormatArgument::operator=(FormatArgument&& other) noexcept = default;
+FormatArgument::~FormatArgument() = default;
+
+void FormatArgument::Set(std::string text) { value = std::move(text); }
+void FormatArgument::Set(int64_t number) { value = number; }
+void FormatArgument::Set(float number) { value = number; }
+void FormatArgument::Set(double number) { value = number; }
+void FormatArgument::Set(DateTime date) { value = date; }
+
 std::string FormatArgument::ToString(std::string_view style) const {
     return std::visit(
         [style]<class T>(const T& held) -> std::string {

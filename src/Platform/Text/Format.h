@@ -18,30 +18,42 @@ public:
     template <class T>
     FormatArgument(const T& argument) {
         if constexpr (std::is_same_v<T, bool>)
-            value = std::string(argument ? "True" : "False");
+            Set(std::string(argument ? "True" : "False"));
         else if constexpr (std::is_same_v<T, char>)
-            value = std::string(1, argument);
+            Set(std::string(1, argument));
         else if constexpr (std::is_integral_v<T>)
-            value = static_cast<int64_t>(argument);
+            Set(static_cast<int64_t>(argument));
         else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, DateTime>)
-            value = argument;
+            Set(argument);
         else if constexpr (NamedEnum<T>)
-            value = EnumName(argument);
+            Set(EnumName(argument));
         else if constexpr (std::is_enum_v<T>)
-            value = static_cast<int64_t>(argument);
+            Set(static_cast<int64_t>(argument));
         else if constexpr (std::is_convertible_v<const T&, std::string_view>)
-            value = std::string(std::string_view(argument));
+            Set(std::string(std::string_view(argument)));
         else if constexpr (requires { argument.has_value(); })
             *this = argument ? FormatArgument(*argument) : FormatArgument("");
         else if constexpr (requires { argument.ToString(); })
-            value = argument.ToString();
+            Set(argument.ToString());
         else
-            value = TextOf(argument);
+            Set(TextOf(argument));
     }
+    // Out of line, like the setters, so that a file that formats does not compile the variant's operations.
+    FormatArgument(const FormatArgument& other);
+    FormatArgument(FormatArgument&& other) noexcept;
+    FormatArgument& operator=(const FormatArgument& other);
+    FormatArgument& operator=(FormatArgument&& other) noexcept;
+    ~FormatArgument();
 
     std::string ToString(std::string_view style) const;
 
 private:
+    void Set(std::string text);
+    void Set(int64_t number);
+    void Set(float number);
+    void Set(double number);
+    void Set(DateTime date);
+
     static std::string TextOf(const Object& object) { return object.GetDebugName(); }
     static std::string TextOf(const Object* object);
     static std::string TextOf(const AnyRef& ref) { return TextOf(ref.GetUntyped()); }
