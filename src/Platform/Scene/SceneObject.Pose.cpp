@@ -58,3 +58,6 @@ Vector3 SceneObject::TransformDirection(Vector3 localDirection) const { return G
 Vector3 SceneObject::InverseTransformDirection(Vector3 worldDirection) const {
     return Inverse(GetRotation()) * worldDirection;
 }
+
+void SceneObject::AddWatcher(PoseWatcher& watcher) { watchers.push_back(&watcher); }
+void SceneObject::RemoveWatcher(PoseWatcher& watcher) { std::erase(watchers, &watcher); }

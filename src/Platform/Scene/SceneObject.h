@@ -94,8 +94,8 @@ public:
     Vector3 TransformDirection(Vector3 localDirection) const;
     Vector3 InverseTransformDirection(Vector3 worldDirection) const;
 
-    void AddWatcher(PoseWatcher& watcher) { watchers.push_back(&watcher); }
-    void RemoveWatcher(PoseWatcher& watcher) { std::erase(watchers, &watcher); }
+    void AddWatcher(PoseWatcher& watcher);
+    void RemoveWatcher(PoseWatcher& watcher);
 
     // Components. T may also be an interface that components implement. Searches begin at this object, whether it
     // is active or not, and go depth first.
