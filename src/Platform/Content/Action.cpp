@@ -26,7 +26,7 @@ ActionArgument ReadActionArgument(const std::string& text, const FieldReader& re
 
 void BoundActions::Invoke(const Component& sender, const ActionArgument& argument) const {
     for (const Binding& binding : std::vector(bindings)) {
-        const ActionArgument& given = binding.Argument ? *binding.Argument : argument;
+        const ActionArgument& given = binding.HasArgument ? binding.Argument : argument;
         Ref<SceneObject> target = binding.Target;
         if (binding.SearchesUpward) {
             target = sender.GetObject();
@@ -48,6 +48,7 @@ BoundActions::Binding BoundActions::ReadBinding(const FieldReader& reader) {
     std::string call = reader.GetText();
     if (const size_t open = call.find('('); open != call.npos && call.ends_with(')')) {
         binding.Argument = ReadActionArgument(call.substr(open + 1, call.size() - open - 2), reader);
+        binding.HasArgument = true;
         call.resize(open);
     }
     if (call.starts_with('^')) {
@@ -68,6 +69,6 @@ BoundActions::Binding BoundActions::ReadBinding(const FieldReader& reader) {
 void BoundActions::RemapRefs() {
     for (Binding& binding : bindings) {
         FieldKinds::RemapRef(binding.Target);
-        if (binding.Argument) FieldKinds::RemapRef(binding.Argument->Target);
+        if (binding.HasArgument) FieldKinds::RemapRef(binding.Argument.Target);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +75,8 @@ private:
         Ref<SceneObject> Target;
         bool SearchesUpward = false;
         std::string Action;
-        std::optional<ActionArgument> Argument;
+        bool HasArgument = false;  // a fixed one, in brackets after the action's name
+        ActionArgument Argument;
     };
 
     static Binding ReadBinding(const FieldReader& reader);
