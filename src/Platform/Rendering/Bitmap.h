@@ -42,8 +42,9 @@ public:
 
     Pixel& At(int x, int y) { return pixels[IndexOf(x, y)]; }
     Pixel At(int x, int y) const { return pixels[IndexOf(x, y)]; }
-    std::span<Pixel> GetPixels() { return pixels; }
-    std::span<const Pixel> GetPixels() const { return pixels; }
+    // From pointer and size: the span's constructor from a range costs every includer a tenth of a second.
+    std::span<Pixel> GetPixels() { return {pixels.data(), pixels.size()}; }
+    std::span<const Pixel> GetPixels() const { return {pixels.data(), pixels.size()}; }
     void FlipRows();
 
 private:
