@@ -10,6 +10,7 @@
 #include "Engine/Factions/Intel/FactionIntelScanner.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Naming/CharacterNames.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/People/Person.h"

@@ -8,6 +8,7 @@
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/Factions/StationBuilding/FactionStationBuilder.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+class Button;
 class Label;
 class ScreenBase;
 class WidgetRect;

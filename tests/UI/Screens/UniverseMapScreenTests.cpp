@@ -1,13 +1,17 @@
 #include <algorithm>
 
+#include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"

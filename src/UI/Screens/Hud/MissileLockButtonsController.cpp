@@ -11,6 +11,7 @@
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Audio/AudioClip.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
