@@ -1,7 +1,7 @@
 # add_module(<name> FOLDERS <folder>... [EXCEPT <regex>] [USES <module>...] [PRECOMPILE <header>...] [OPTIMISED])
 #
-# An object library of every source in the folders, compiled one group per folder so that a new file disturbs only its
-# neighbours. An OPTIMISED module is optimised even in the dev build, since every frame of every test runs through it.
+# An object library of every source in the folders, compiled one group per folder (split when it is large) so that a
+# new file disturbs only its neighbours. An OPTIMISED module is optimised even in the dev build, since every frame of every test runs through it.
 function(add_module name)
     cmake_parse_arguments(PARSE_ARGV 1 module "OPTIMISED" "EXCEPT" "FOLDERS;USES;PRECOMPILE")
     list(TRANSFORM module_FOLDERS APPEND "/*.cpp")
@@ -10,12 +10,34 @@ function(add_module name)
         list(FILTER sources EXCLUDE REGEX ${module_EXCEPT})
     endif()
 
-    set(groups "")
+    # A folder of more than GroupSize sources is split into even groups of consecutive ones, so that editing one
+    # source recompiles at most that many. Each group costs its includes once more, so the groups stay large.
+    set(GroupSize 10)
+    set(folders "")
     foreach(source ${sources})
         cmake_path(GET source PARENT_PATH folder)
-        string(REPLACE "/" "." group ${folder})
-        list(APPEND groups ${group})
-        string(APPEND includes_${group} "#include \"${source}\"\n")
+        string(REPLACE "/" "." folder ${folder})
+        list(APPEND folders ${folder})
+        list(APPEND sources_${folder} ${source})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+
+    set(groups "")
+    foreach(folder ${folders})
+        list(LENGTH sources_${folder} count)
+        math(EXPR parts "(${count} + ${GroupSize} - 1) / ${GroupSize}")
+        set(index 0)
+        foreach(source ${sources_${folder}})
+            if(parts EQUAL 1)
+                set(group ${folder})
+            else()
+                math(EXPR part "${index} * ${parts} / ${count} + 1")
+                set(group ${folder}-${part})
+            endif()
+            list(APPEND groups ${group})
+            string(APPEND includes_${group} "#include \"${source}\"\n")
+            math(EXPR index "${index} + 1")
+        endforeach()
     endforeach()
     list(REMOVE_DUPLICATES groups)
     if(NOT groups)
