@@ -89,11 +89,12 @@ FormatArgument& FormatArgument::operator=(const FormatArgument& other) = default
 FormatArgument& FormatArgument::operator=(FormatArgument&& other) noexcept = default;
 FormatArgument::~FormatArgument() = default;
 
-void FormatArgument::Set(std::string text) { value = std::move(text); }
-void FormatArgument::Set(int64_t number) { value = number; }
-void FormatArgument::Set(float number) { value = number; }
-void FormatArgument::Set(double number) { value = number; }
-void FormatArgument::Set(DateTime date) { value = date; }
+FormatArgument::FormatArgument(Held, std::string text) : value(std::in_place_type<std::string>, std::move(text)) {}
+FormatArgument::FormatArgument(Held, int64_t number) : value(std::in_place_type<int64_t>, number) {}
+FormatArgument::FormatArgument(Held, float number) : value(std::in_place_type<float>, number) {}
+FormatArgument::FormatArgument(Held, double number) : value(std::in_place_type<double>, number) {}
+FormatArgument::FormatArgument(Held, DateTime date) : value(std::in_place_type<DateTime>, date) {}
+FormatArgument::FormatArgument(Held, FormatArgument&& other) : value(std::move(other.value)) {}
 
 std::string FormatArgument::ToString(std::string_view style) const {
     return std::visit(

@@ -16,29 +16,7 @@
 class FormatArgument {
 public:
     template <class T>
-    FormatArgument(const T& argument) {
-        if constexpr (std::is_same_v<T, bool>)
-            Set(std::string(argument ? "True" : "False"));
-        else if constexpr (std::is_same_v<T, char>)
-            Set(std::string(1, argument));
-        else if constexpr (std::is_integral_v<T>)
-            Set(static_cast<int64_t>(argument));
-        else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, DateTime>)
-            Set(argument);
-        else if constexpr (NamedEnum<T>)
-            Set(EnumName(argument));
-        else if constexpr (std::is_enum_v<T>)
-            Set(static_cast<int64_t>(argument));
-        else if constexpr (std::is_convertible_v<const T&, std::string_view>)
-            Set(std::string(std::string_view(argument)));
-        else if constexpr (requires { argument.has_value(); })
-            *this = argument ? FormatArgument(*argument) : FormatArgument("");
-        else if constexpr (requires { argument.ToString(); })
-            Set(argument.ToString());
-        else
-            Set(TextOf(argument));
-    }
-    // Out of line, like the setters, so that a file that formats does not compile the variant's operations.
+    FormatArgument(const T& argument) : FormatArgument(Held{}, Hold(argument)) {}
     FormatArgument(const FormatArgument& other);
     FormatArgument(FormatArgument&& other) noexcept;
     FormatArgument& operator=(const FormatArgument& other);
@@ -48,11 +26,39 @@ public:
     std::string ToString(std::string_view style) const;
 
 private:
-    void Set(std::string text);
-    void Set(int64_t number);
-    void Set(float number);
-    void Set(double number);
-    void Set(DateTime date);
+    // The value is made and destroyed out of line, so that a file that formats does not compile the variant's
+    // operations: the template only picks what is held.
+    struct Held {};
+    FormatArgument(Held, std::string text);
+    FormatArgument(Held, int64_t number);
+    FormatArgument(Held, float number);
+    FormatArgument(Held, double number);
+    FormatArgument(Held, DateTime date);
+    FormatArgument(Held, FormatArgument&& other);
+
+    template <class T>
+    static auto Hold(const T& argument) {
+        if constexpr (std::is_same_v<T, bool>)
+            return std::string(argument ? "True" : "False");
+        else if constexpr (std::is_same_v<T, char>)
+            return std::string(1, argument);
+        else if constexpr (std::is_integral_v<T>)
+            return static_cast<int64_t>(argument);
+        else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, DateTime>)
+            return argument;
+        else if constexpr (NamedEnum<T>)
+            return std::string(EnumName(argument));
+        else if constexpr (std::is_enum_v<T>)
+            return static_cast<int64_t>(argument);
+        else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+            return std::string(std::string_view(argument));
+        else if constexpr (requires { argument.has_value(); })
+            return argument ? FormatArgument(*argument) : FormatArgument("");
+        else if constexpr (requires { argument.ToString(); })
+            return std::string(argument.ToString());
+        else
+            return TextOf(argument);
+    }
 
     static std::string TextOf(const Object& object) { return object.GetDebugName(); }
     static std::string TextOf(const Object* object);
