@@ -11,6 +11,17 @@
 
 // The engine's registries and look-up tables, and the sector passage under way. They live here and not in its header,
 // so that a file that only calls the engine does not compile the maps of every kind of object.
+
+// The player's passage to another sector, from the moment it starts until the arrival.
+struct SectorTransitionInfo {
+    Ref<Wormhole> wormhole;  // none for a move to a given position
+    Ref<Sector> TargetSector;
+    Ref<Unit> WormholeUserUnit;
+    std::optional<Vector3> ManualTargetSectorPosition;
+    std::optional<Quaternion> ManualTargetLocalRotation;
+    bool WasSectorDiscovered = false;
+};
+
 struct EngineKVO::State {
     Registry<Unit> units;
     Registry<Sector> sectorsById;

@@ -140,13 +140,3 @@ struct SectorLocation {
     Ref<Sector> sector;
     Vector3 SectorPosition;
 };
-
-// The player's passage to another sector, from the moment it starts until the arrival.
-struct SectorTransitionInfo {
-    Ref<Wormhole> wormhole;  // none for a move to a given position
-    Ref<Sector> TargetSector;
-    Ref<Unit> WormholeUserUnit;
-    std::optional<Vector3> ManualTargetSectorPosition;
-    std::optional<Quaternion> ManualTargetLocalRotation;
-    bool WasSectorDiscovered = false;
-};
