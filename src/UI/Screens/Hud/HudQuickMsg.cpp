@@ -1,6 +1,8 @@
 #include "UI/Screens/Hud/HudQuickMsg.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Rendering/Screen.h"
@@ -122,32 +124,67 @@ void HudQuickMsg::ResetRows() {
 
 void HudQuickMsg::OnStarted() {
     sceneTopMargin = WidgetRect::Of(*this).GetMargin().y;
+    sceneWidth = WidgetRect::Of(*this).GetWidth();
     ResetRows();
 }
 
-// Over the flight and docked views the notices sit under the header, where nothing else is. A screen of its own puts
-// its tabs and headings there, so over one they stand near its foot instead, just above the lowest buttons and panels
-// below them: the screen's foot bar, the map's selection panel, a menu opened from it.
+HudQuickMsg::Columns HudQuickMsg::ClearColumns(float centre, float width, const std::vector<Rect>& panels,
+                                               float spacing) {
+    float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
+    for (const Rect& panel : panels) {
+        if (panel.IsEmpty()) continue;
+        if (panel.x + panel.width / 2 < centre)
+            left = std::max(left, panel.GetMax().x + spacing);
+        else
+            right = std::min(right, panel.x - spacing);
+    }
+    const float clear = std::max(0.f, std::min(width, right - left));
+    return {std::clamp(centre, left + clear / 2, std::max(left + clear / 2, right - clear / 2)), clear};
+}
+
+// Over the flight and docked views the notices sit under the header, centred where the side panels leave room and
+// otherwise moved across and narrowed to the columns between them. A screen of its own puts its tabs and headings
+// there, so over one they stand near its foot instead, just above the lowest buttons and panels below them: the
+// screen's foot bar, the map's selection panel, a menu opened from it.
 void HudQuickMsg::PlaceRows() {
     const bool overScene = SceneInSight();
-    if (overScene && placedOverScene) return;
     WidgetRect& rect = WidgetRect::Of(*this);
     const Vector4 margin = rect.GetMargin();
+    const Ref<Canvas> canvas = rect.GetRootCanvas();
+    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
     if (overScene) {
-        placedOverScene = true;
-        rect.SetAnchor(Anchor::Top);
-        rect.SetMargin({margin.x, sceneTopMargin, margin.z, 0});
+        if (!placedOverScene) {
+            placedOverScene = true;
+            rect.SetAnchor(Anchor::Top);
+            rect.SetMargin({margin.x, sceneTopMargin, margin.z, 0});
+        }
+        PlaceBetweenSidePanels(scale);
         return;
     }
     if (!placedOverScene && shownMessages.empty()) return;
     const Rect column = rect.GetScreenRect();
-    const Ref<Canvas> canvas = rect.GetRootCanvas();
-    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
     const float bottom = ScreenBottomMargin + ClearFootHeight(column.x, column.x + column.width) / scale;
     if (!placedOverScene && margin.w == bottom) return;
     placedOverScene = false;
     rect.SetAnchor(Anchor::Bottom);
-    rect.SetMargin({margin.x, 0, margin.z, bottom});
+    rect.SetMargin({0, 0, 0, bottom});
+    rect.SetWidth(sceneWidth);
+}
+
+void HudQuickMsg::PlaceBetweenSidePanels(float scale) {
+    WidgetRect& rect = WidgetRect::Of(*this);
+    const Vector4 margin = rect.GetMargin();
+    std::vector<Rect> panels;
+    for (const Ref<SceneObject>& panel : SidePanels)
+        if (panel && panel->IsActive()) panels.push_back(WidgetRect::Of(*panel).GetScreenRect());
+    const float shift = (margin.x - margin.z) / 2;  // canvas units right of the middle
+    const Rect column = rect.GetScreenRect();
+    const float centre = column.x + column.width / 2 - shift * scale;
+    const Columns columns = ClearColumns(centre, sceneWidth * scale, panels, SidePanelSpacing * scale);
+    const float wantedShift = (columns.Centre - centre) / scale, wantedWidth = columns.Width / scale;
+    if (std::abs(wantedShift - shift) < 0.5f && std::abs(wantedWidth - rect.GetWidth()) < 0.5f) return;
+    rect.SetMargin({wantedShift, margin.y, -wantedShift, margin.w});
+    rect.SetWidth(wantedWidth);
 }
 
 void HudQuickMsg::CheckMessageQueue(float now) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 
+#include "Math/Rect.h"
 #include "Platform/Scene/Component.h"
 
 class QuickMsgUI;
@@ -37,6 +38,17 @@ public:
     float ShowTime = 3;
     float ShowTimePerCharacter = 0.05f;
     float ScreenBottomMargin = 12;  // over a screen of its own: above its lowest controls, or its foot
+    // Panels at the sides of the flight view under the header, such as its target panel and map buttons: over the
+    // scene, the notices keep to the columns between those of them that show. The flight view names them.
+    std::vector<Ref<SceneObject>> SidePanels;
+    float SidePanelSpacing = 12;  // canvas units
+
+    // Where the notices' column stands (its centre and width, in screen pixels) when it would stand at `centre`, at
+    // most `width` wide, and keep `spacing` from each of the side panels (screen rectangles) left and right of it.
+    struct Columns {
+        float Centre = 0, Width = 0;
+    };
+    static Columns ClearColumns(float centre, float width, const std::vector<Rect>& panels, float spacing);
 
     void AddMessage(const std::string& message, float waitTime = 0,
                     std::shared_ptr<DocKMenuRequestData> dockMenuRequestData = {});
@@ -56,9 +68,11 @@ private:
     void CheckMessageQueue(float now);
     void ResetRows();
     void PlaceRows();
+    void PlaceBetweenSidePanels(float scale);
     static float ClearFootHeight(float left, float right);
 
     float sceneTopMargin = 0;  // as laid out, under the header
+    float sceneWidth = 0;      // as laid out
     bool placedOverScene = true;
 
     std::vector<DelayedMsg> delayedMsgs;

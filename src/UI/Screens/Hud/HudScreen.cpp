@@ -331,14 +331,19 @@ void HudScreen::RefreshHudPadder() {
     rect.SetHeight(ShouldShowDockHeader() ? 50.f : 0.f);
 }
 
-// The quick messages are drawn over every screen, so the HUD's own notices make way for as many rows as show.
+// The quick messages are drawn over every screen: they keep between the target panel and the map buttons, and the
+// HUD's own notices make way for as many rows as show.
 void HudScreen::RefreshNoticesGap() {
-    if (!NoticesGap) return;
+    const Ref<UIController> ui = UIController::Instance();
+    if (!NoticesGap || !ui || !ui->QuickMsg) return;
+    HudQuickMsg& messages = *ui->QuickMsg;
+    if ((messages.SidePanels.empty() || !messages.SidePanels.front()) && ComponentManager &&
+        ComponentManager->CameraControlsCanvasGroup)
+        messages.SidePanels = {TargetRoot, ComponentManager->CameraControlsCanvasGroup->GetObject().GetParent()};
     constexpr float RowSpacing = 6;
     float height = 0;
-    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->QuickMsg)
-        for (const Ref<QuickMsgUI>& row : ui->QuickMsg->MessageItems)
-            if (row && row->GetObject().IsActive()) height += WidgetRect::Of(*row).GetRect().GetSize().y + RowSpacing;
+    for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+        if (row && row->GetObject().IsActive()) height += WidgetRect::Of(*row).GetRect().GetSize().y + RowSpacing;
     if (NoticesGap->IsActiveSelf() != (height > 0)) NoticesGap->SetActive(height > 0);
     if (height > 0) WidgetRect::Of(*NoticesGap).SetHeight(height - RowSpacing);
 }

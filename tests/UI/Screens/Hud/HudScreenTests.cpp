@@ -643,7 +643,8 @@ TEST_F(HudTest, AWingmansFleetNameAndOrderEachHaveALineOfTheirOwnUnderItsBracket
 
 // The tutorials' lines speak of what lies ahead: the chatter box keeps to the right of the middle of the screen, out
 // of the target panel, the top bar and the map buttons, below the quick messages and above the touch turn buttons, on
-// a wide and a square window, at both ends of the interface size.
+// a wide, a square and a low window, at both ends of the interface size. The quick messages keep clear of the target
+// panel and the map buttons too.
 TEST_F(HudTest, PilotChatterStandsClearOfTheViewAheadAndOfTheOtherPanels) {
     Hud().SetCurrentTarget(Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300})));
     SpeechModel& speech = *Hud().speechModel;
@@ -661,27 +662,43 @@ TEST_F(HudTest, PilotChatterStandsClearOfTheViewAheadAndOfTheOtherPanels) {
     SceneObject& box = *speech.DialogRoot;
     const auto rectOf = [](auto& thing) { return WidgetRect::Of(thing).GetScreenRect(); };
     const auto clearOf = [&](const Rect& other) { return !rectOf(box).Overlaps(other); };
+    SceneObject& maps = *Hud().ComponentManager->CameraControlsCanvasGroup->GetObject().GetParent();
     const Vector2 before = Screen::GetSize();
     for (const bool touch : {false, true}) {
         driver.UseTouch(touch);
-        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}, Vector2{2400, 1080}, Vector2{844, 390}}) {
             for (const float interface : {0.f, 1.f}) {
                 const std::string where = Format("{0}x{1}, size {2}, touch {3}", size.x, size.y, interface, touch);
                 Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
                 GameController::Instance()->CanvasHeight01 = interface;
                 GameController::Instance()->screenScaler->ScaleScreens();
-                if (!touch)
-                    for (const char* notice : {"Objective Complete \"Fly to the range station at the edge\"",
-                                               "New Objective \"Target the practice drone off its flank\""})
-                        messages.AddMessage(notice);
-                driver.Wait(touch ? 0.5f : 1.f);
+                for (const char* notice : {"Objective Complete \"Fly to the range station at the edge of the field\"",
+                                           "New Objective \"Target the practice drone off the range's flank\""})
+                    messages.AddMessage(notice);
+                // Not even for a frame, as the notices come in.
+                int framesOver = 0;
+                for (int frame = 0; frame < 40; ++frame) {
+                    StepFrames();
+                    for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+                        if (row->GetObject().IsActive() && !clearOf(rectOf(*row))) ++framesOver;
+                }
+                EXPECT_EQ(framesOver, 0) << where;
+                driver.Wait(0.5f);
                 ASSERT_TRUE(box.IsActive()) << where;
+                ASSERT_EQ(messages.GetShownMessageCount(), 2) << where;
                 EXPECT_GT(rectOf(box).x, size.x / 2 + 20) << where;
                 EXPECT_TRUE(clearOf(rectOf(*Hud().TargetRoot))) << where;
                 EXPECT_TRUE(clearOf(rectOf(*UIController::Instance()->dockUIHeader))) << where;
                 EXPECT_TRUE(clearOf(rectOf(*Hud().ComponentManager->CameraControlsCanvasGroup))) << where;
-                for (const Ref<QuickMsgUI>& row : messages.MessageItems)
-                    EXPECT_TRUE(!row->GetObject().IsActive() || clearOf(rectOf(*row))) << where;
+                for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
+                    if (!row->GetObject().IsActive()) continue;
+                    const Rect notice = rectOf(*row);
+                    EXPECT_TRUE(clearOf(notice)) << where;
+                    EXPECT_FALSE(notice.Overlaps(rectOf(*Hud().TargetRoot))) << where;
+                    EXPECT_FALSE(notice.Overlaps(rectOf(maps))) << where;
+                    EXPECT_GT(notice.x, 0) << where;
+                    EXPECT_LT(notice.GetMax().x, size.x) << where;
+                }
                 if (touch) {
                     ASSERT_TRUE(Hud().TurnButtonsRoot->IsActive());
                     for (const Ref<SceneObject>& button : Hud().TurnButtonsRoot->GetChildren())
@@ -721,6 +738,28 @@ TEST(HudNoticeClearanceTest, StepsDownBelowTheLowestNoticeAcrossIt) {
     };
     for (const Case& test : cases)
         EXPECT_NEAR(HudNoticeClearance::ClearTopMargin(placement, test.notices, 4), test.margin, 0.01f) << test.what;
+}
+
+// The quick messages stay centred where the side panels leave room, and otherwise move across and narrow to fit.
+TEST(HudQuickMsgTest, TheNoticesKeepBetweenTheSidePanels) {
+    const Rect left{0, 500, 300, 200}, right{800, 600, 200, 60};
+    struct Case {
+        const char* what;
+        std::vector<Rect> panels;
+        float centre, width;
+    };
+    const std::vector<Case> cases{
+        {"nothing beside", {}, 500, 400},
+        {"room for them centred", {{0, 500, 250, 200}, right}, 500, 400},
+        {"moved across from a wide panel", {left, right}, 510, 400},
+        {"narrowed between two", {left, {650, 600, 200, 60}}, 475, 330},
+        {"a hidden panel", {{0, 500, 0, 0}}, 500, 400},
+    };
+    for (const Case& test : cases) {
+        const HudQuickMsg::Columns columns = HudQuickMsg::ClearColumns(500, 400, test.panels, 10);
+        EXPECT_NEAR(columns.Centre, test.centre, 0.01f) << test.what;
+        EXPECT_NEAR(columns.Width, test.width, 0.01f) << test.what;
+    }
 }
 
 TEST_F(HudTest, HidingTheFlightControlsHidesThemTogetherAndRemembersIt) {
