@@ -158,7 +158,7 @@ void HudQuickMsg::PlaceRows() {
             rect.SetAnchor(Anchor::Top);
             rect.SetMargin({margin.x, sceneTopMargin, margin.z, 0});
         }
-        PlaceBetweenSidePanels(scale);
+        KeepBetweenSidePanels(rect, sceneWidth);
         return;
     }
     if (!placedOverScene && shownMessages.empty()) return;
@@ -171,20 +171,27 @@ void HudQuickMsg::PlaceRows() {
     rect.SetWidth(sceneWidth);
 }
 
-void HudQuickMsg::PlaceBetweenSidePanels(float scale) {
-    WidgetRect& rect = WidgetRect::Of(*this);
-    const Vector4 margin = rect.GetMargin();
+std::vector<Rect> HudQuickMsg::GetSidePanelRects() const {
     std::vector<Rect> panels;
     for (const Ref<SceneObject>& panel : SidePanels)
         if (panel && panel->IsActive()) panels.push_back(WidgetRect::Of(*panel).GetScreenRect());
+    return panels;
+}
+
+bool HudQuickMsg::KeepBetweenSidePanels(WidgetRect& column, std::optional<float> width) const {
+    const Ref<Canvas> canvas = column.GetRootCanvas();
+    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    const Vector4 margin = column.GetMargin();
     const float shift = (margin.x - margin.z) / 2;  // canvas units right of the middle
-    const Rect column = rect.GetScreenRect();
-    const float centre = column.x + column.width / 2 - shift * scale;
-    const Columns columns = ClearColumns(centre, sceneWidth * scale, panels, SidePanelSpacing * scale);
-    const float wantedShift = (columns.Centre - centre) / scale, wantedWidth = columns.Width / scale;
-    if (std::abs(wantedShift - shift) < 0.5f && std::abs(wantedWidth - rect.GetWidth()) < 0.5f) return;
-    rect.SetMargin({wantedShift, margin.y, -wantedShift, margin.w});
-    rect.SetWidth(wantedWidth);
+    const Rect placed = column.GetScreenRect();
+    const float centre = placed.x + placed.width / 2 - shift * scale;
+    const float wanted = width.value_or(placed.width / scale);
+    const Columns columns = ClearColumns(centre, wanted * scale, GetSidePanelRects(), SidePanelSpacing * scale);
+    const bool fits = width || columns.Width / scale > wanted - 0.5f;
+    const float wantedShift = fits ? (columns.Centre - centre) / scale : 0;
+    if (std::abs(wantedShift - shift) >= 0.5f) column.SetMargin({wantedShift, margin.y, -wantedShift, margin.w});
+    if (width && std::abs(columns.Width / scale - column.GetWidth()) >= 0.5f) column.SetWidth(columns.Width / scale);
+    return fits;
 }
 
 void HudQuickMsg::CheckMessageQueue(float now) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "Math/Rect.h"
 #include "Platform/Scene/Component.h"
@@ -49,6 +50,11 @@ public:
         float Centre = 0, Width = 0;
     };
     static Columns ClearColumns(float centre, float width, const std::vector<Rect>& panels, float spacing);
+    // Moves a column that hangs from the top middle across, so that it keeps clear of the side panels that show, and
+    // narrows it to fit between them if it is given a width (canvas units) to narrow from. Without one, a column too
+    // wide to pass between them stays in the middle, and this answers false.
+    bool KeepBetweenSidePanels(class WidgetRect& column, std::optional<float> width) const;
+    std::vector<Rect> GetSidePanelRects() const;  // of those that show, in screen pixels
 
     void AddMessage(const std::string& message, float waitTime = 0,
                     std::shared_ptr<DocKMenuRequestData> dockMenuRequestData = {});
@@ -68,7 +74,6 @@ private:
     void CheckMessageQueue(float now);
     void ResetRows();
     void PlaceRows();
-    void PlaceBetweenSidePanels(float scale);
     static float ClearFootHeight(float left, float right);
 
     float sceneTopMargin = 0;  // as laid out, under the header

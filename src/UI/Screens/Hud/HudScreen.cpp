@@ -331,11 +331,13 @@ void HudScreen::RefreshHudPadder() {
     rect.SetHeight(ShouldShowDockHeader() ? 50.f : 0.f);
 }
 
-// The quick messages are drawn over every screen: they keep between the target panel and the map buttons, and the
-// HUD's own notices make way for as many rows as show.
+// The quick messages are drawn over every screen. Over the HUD they and its own notices keep between the target panel
+// and the map buttons, and its own notices make way for as many rows as show; too wide to pass between the panels, as
+// the autopilot notice is on a narrow window at a large interface size, they stand in the middle below them.
 void HudScreen::RefreshNoticesGap() {
     const Ref<UIController> ui = UIController::Instance();
-    if (!NoticesGap || !ui || !ui->QuickMsg) return;
+    const Ref<SceneObject> notices = NoticesGap ? NoticesGap->GetParent() : Ref<SceneObject>();
+    if (!notices || !ui || !ui->QuickMsg) return;
     HudQuickMsg& messages = *ui->QuickMsg;
     if ((messages.SidePanels.empty() || !messages.SidePanels.front()) && ComponentManager &&
         ComponentManager->CameraControlsCanvasGroup)
@@ -344,6 +346,15 @@ void HudScreen::RefreshNoticesGap() {
     float height = 0;
     for (const Ref<QuickMsgUI>& row : messages.MessageItems)
         if (row && row->GetObject().IsActive()) height += WidgetRect::Of(*row).GetRect().GetSize().y + RowSpacing;
+    WidgetRect& column = WidgetRect::Of(*notices);
+    if (!messages.KeepBetweenSidePanels(column, std::nullopt)) {
+        const Ref<Canvas> canvas = column.GetRootCanvas();
+        const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+        const Rect placed = column.GetScreenRect();
+        for (const Rect& panel : messages.GetSidePanelRects())
+            if (panel.x < placed.GetMax().x && placed.x < panel.GetMax().x)
+                height = std::max(height, (placed.GetMax().y - panel.y) / scale + messages.SidePanelSpacing);
+    }
     if (NoticesGap->IsActiveSelf() != (height > 0)) NoticesGap->SetActive(height > 0);
     if (height > 0) WidgetRect::Of(*NoticesGap).SetHeight(height - RowSpacing);
 }

@@ -663,8 +663,15 @@ TEST_F(HudTest, PilotChatterStandsClearOfTheViewAheadAndOfTheOtherPanels) {
     const auto rectOf = [](auto& thing) { return WidgetRect::Of(thing).GetScreenRect(); };
     const auto clearOf = [&](const Rect& other) { return !rectOf(box).Overlaps(other); };
     SceneObject& maps = *Hud().ComponentManager->CameraControlsCanvasGroup->GetObject().GetParent();
+    AddFleet({ship});  // a pilot flies the ship, so the autopilot notice shows until the touch screen's turn
+    SceneObject& autopilot = Hud().ComponentManager->AutoPilotCanvasGroup->GetObject();
     const Vector2 before = Screen::GetSize();
     for (const bool touch : {false, true}) {
+        if (touch) {  // the touch turn buttons are for flying oneself
+            driver.Wait(0.5f);  // for the notice to settle once the quick messages above it have gone
+            driver.Tap("Take Controls");
+            ASSERT_FALSE(OrdersHelper::IsPilottedByNpc(ship));
+        }
         driver.UseTouch(touch);
         for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}, Vector2{2400, 1080}, Vector2{844, 390}}) {
             for (const float interface : {0.f, 1.f}) {
@@ -690,9 +697,14 @@ TEST_F(HudTest, PilotChatterStandsClearOfTheViewAheadAndOfTheOtherPanels) {
                 EXPECT_TRUE(clearOf(rectOf(*Hud().TargetRoot))) << where;
                 EXPECT_TRUE(clearOf(rectOf(*UIController::Instance()->dockUIHeader))) << where;
                 EXPECT_TRUE(clearOf(rectOf(*Hud().ComponentManager->CameraControlsCanvasGroup))) << where;
-                for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
-                    if (!row->GetObject().IsActive()) continue;
-                    const Rect notice = rectOf(*row);
+                std::vector<Rect> notices;
+                if (!touch) {
+                    ASSERT_TRUE(autopilot.IsActive()) << where;
+                    notices.push_back(rectOf(autopilot));
+                }
+                for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+                    if (row->GetObject().IsActive()) notices.push_back(rectOf(*row));
+                for (const Rect& notice : notices) {
                     EXPECT_TRUE(clearOf(notice)) << where;
                     EXPECT_FALSE(notice.Overlaps(rectOf(*Hud().TargetRoot))) << where;
                     EXPECT_FALSE(notice.Overlaps(rectOf(maps))) << where;
