@@ -155,6 +155,36 @@ TEST_F(UniverseSetupTest, ThePreviewDrawsOneLinePerGatePairAndSizesMarkersWithin
     EXPECT_EQ(drawer.GetWorldCenterMapPosition(), Vector3(0, 0, 25));
 }
 
+TEST_F(UniverseSetupTest, ThePreviewDrawsSectorsThatLieAlmostOnEachOtherApartAndTheirGateLineBetweenThem) {
+    auto blueprint = std::make_shared<WorldBlueprint>();
+    for (int i = 0; i < 3; ++i) blueprint->SectorNodes.push_back(std::make_shared<SectorBlueprint>());
+    SectorBlueprint &a = *blueprint->SectorNodes[0], &b = *blueprint->SectorNodes[1], &far = *blueprint->SectorNodes[2];
+    a.Position = {-2000, 0, 0};
+    b.Position = {-1990, 0, 5};  // all but on top of a
+    far.Position = {2000, 0, 0};
+    a.Connections.push_back(std::make_shared<SectorConnection>(b));
+    b.Connections.push_back(std::make_shared<SectorConnection>(a));
+
+    OpenSandbox();
+    ScreenNavigatorExtensions::ShowUniverseBlueprintScreen(blueprint, {}, {}, {});
+    driver.Wait(0.3f);
+    auto& drawer =
+        *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
+    ASSERT_GT(drawer.SectorSpacing, 0);
+    ASSERT_EQ(drawer.GetItems().size(), 3u);
+    const Vector3 atA = drawer.GetItems()[0]->GetObject().GetLocalPosition();
+    const Vector3 atB = drawer.GetItems()[1]->GetObject().GetLocalPosition();
+    EXPECT_GE(Distance(atA, atB), drawer.SectorSpacing * 0.99f);
+    EXPECT_EQ(drawer.GetItems()[2]->GetObject().GetLocalPosition(),
+              drawer.GetLocalPosition(drawer.GetSectorMapPosition(far)));
+
+    const auto line = std::ranges::find_if(drawer.ItemHolder->GetObject().GetChildren(), [](const auto& child) {
+        return child->GetName().find(" to ") != std::string::npos;
+    });
+    ASSERT_NE(line, drawer.ItemHolder->GetObject().GetChildren().end());
+    EXPECT_EQ((*line)->GetLocalPosition(), atA);
+}
+
 TEST_F(UniverseSetupTest, TheGameIsTheUniverseThatWasPreviewedWithTheChosenRole) {
     UniverseSandboxSettingsScreen& sandbox = OpenSandbox();
     sandbox.NumSectorsSlider->SetValue(0);  // a small one

@@ -15,6 +15,7 @@
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "Utils/Helper.h"
 
 DESCRIBE(UniverseBlueprintSectorIcons) {
@@ -27,7 +28,7 @@ DESCRIBE(UniverseBlueprintDrawer) {
     schema.Fields(FIELD(ConnectionRotationZFudge), FIELD(DefaultLabelOffset), FIELD(DefaultSceneColor),
                   FIELD(DefaultSceneConnectionColor), FIELD(GutterSize), FIELD(ItemHolder), FIELD(ItemPrefab),
                   REQUIRED(MapScrollView), REQUIRED(SceneConnectionPrefab), FIELD(SceneConnectionWidthScale),
-                  FIELD(ScenePositionScaleFactor), FIELD(UseSecurityColors));
+                  FIELD(ScenePositionScaleFactor), FIELD(SectorSpacing), FIELD(UseSecurityColors));
 }
 DESCRIBE(UniverseBlueprintMapScreen) {
     schema.Fields(REQUIRED(UniverseBlueprintDrawer), REQUIRED(RegenerateButton), REQUIRED(SetSeedValueButton))
@@ -87,6 +88,25 @@ Vector3 UniverseBlueprintDrawer::GetLocalPosition(Vector3 mapPosition) const {
             (mapPosition.z - worldCenterMapPosition.z) * ScenePositionScaleFactor, 0};
 }
 
+Vector3 UniverseBlueprintDrawer::GetSectorLocalPosition(const SectorBlueprint& sector) const {
+    const auto drawn = drawnLocalPositions.find(&sector);
+    return drawn != drawnLocalPositions.end() ? drawn->second : GetLocalPosition(GetSectorMapPosition(sector));
+}
+
+// Sectors that the plan puts almost on each other are drawn apart, as the universe map draws them in the game, so that
+// their markers and names stay readable.
+void UniverseBlueprintDrawer::PlaceSectorsApart(const WorldBlueprint& blueprint) {
+    drawnLocalPositions.clear();
+    std::vector<Vector2> points;
+    for (const auto& sector : blueprint.SectorNodes) {
+        const Vector3 local = GetLocalPosition(GetSectorMapPosition(*sector));
+        points.emplace_back(local.x, local.y);
+    }
+    points = UniverseMapScreen::SpreadApart(std::move(points), SectorSpacing);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        drawnLocalPositions[blueprint.SectorNodes[i].get()] = {points[i].x, points[i].y, 0};
+}
+
 void UniverseBlueprintDrawer::CenterOnMapPosition(Vector3 mapPosition) {
     if (ItemHolder) ItemHolder->GetObject().SetLocalPosition(-GetLocalPosition(mapPosition));
 }
@@ -95,6 +115,7 @@ Colour UniverseBlueprintDrawer::GetConnectionColor(float security) const { retur
 
 void UniverseBlueprintDrawer::Clear() {
     items.clear();
+    drawnLocalPositions.clear();
     if (!ItemHolder) return;
     for (const Ref<SceneObject>& child : std::vector(ItemHolder->GetObject().GetChildren())) DestroyImmediate(*child);
 }
@@ -103,6 +124,7 @@ void UniverseBlueprintDrawer::PopulateSceneItems(const std::shared_ptr<WorldBlue
     Clear();
     if (!ItemHolder || !blueprint) return;
     UpdateWorldCenter(*blueprint);
+    PlaceSectorsApart(*blueprint);
     CreateSectorConnections(*blueprint);
     CreateSectorItems(*blueprint);
     UpdateItemHolderSize();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "Math/Colour.h"
 #include "Math/Vector.h"
 #include "UI/ScreenBase.h"
@@ -58,6 +60,7 @@ public:
     Ref<SceneObject> SceneConnectionPrefab;  // its graphic runs from its pivot along x
     float SceneConnectionWidthScale = 20;
     float ScenePositionScaleFactor = 1;
+    float SectorSpacing = 0;  // the least distance between two markers, centre to centre; 0 draws them where they lie
     bool UseSecurityColors = true;
     Ref<::CreateBlueprintSectorsSeederSettings> createBlueprintSectorsSeederSettings;
 
@@ -71,19 +74,20 @@ public:
     static std::string GetSectorObjectName(const SectorBlueprint& sector);
     Vector3 GetSectorMapPosition(const SectorBlueprint& sector) const;
     Vector3 GetLocalPosition(Vector3 mapPosition) const;
-    Vector3 GetSectorLocalPosition(const SectorBlueprint& sector) const {
-        return GetLocalPosition(GetSectorMapPosition(sector));
-    }
+    // Where the sector's marker is drawn: its place on the map, moved apart from sectors that lie almost on it.
+    Vector3 GetSectorLocalPosition(const SectorBlueprint& sector) const;
     void CenterOnMapPosition(Vector3 mapPosition);
 
 private:
     void UpdateWorldCenter(const WorldBlueprint& blueprint);
+    void PlaceSectorsApart(const WorldBlueprint& blueprint);
     void CreateSectorConnections(const WorldBlueprint& blueprint);
     void CreateSectorItems(const WorldBlueprint& blueprint);
     Ref<UniverseBlueprintMapItem> CreateItem(const std::shared_ptr<SectorBlueprint>& sector);
     void UpdateItemHolderSize();
 
     std::vector<Ref<UniverseBlueprintMapItem>> items;
+    std::unordered_map<const SectorBlueprint*, Vector3> drawnLocalPositions;
     Vector3 worldCenterMapPosition;
 };
 
