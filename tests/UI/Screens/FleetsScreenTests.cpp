@@ -7,6 +7,7 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/Controls/Lists/SectorFilter.h"
+#include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
@@ -51,7 +52,8 @@ TEST_F(FleetsScreenTest, ListsFleetsOfOneShipOnlyWhileAskedTo) {
 }
 
 // A row names the fleet, or its only ship, says where it is and what it does, and lines its ships' icons up beside the
-// cargo gauge, however few they are.
+// cargo gauge, however few they are, each ship's condition ring within its own icon so that neighbouring rings never
+// cross.
 TEST_F(FleetsScreenTest, ARowNamesTheFleetAndKeepsItsShipsBesideTheCargo) {
     Fleet& pair = Pair(home, {500, 0, 0});
     Fleet& single = AddFleet({AddShip("HornetA", home, PlayerFaction(), {900, 0, 0})});
@@ -66,8 +68,14 @@ TEST_F(FleetsScreenTest, ARowNamesTheFleetAndKeepsItsShipsBesideTheCargo) {
         EXPECT_EQ(item.LocationLabel->GetText(), "Home");
         EXPECT_TRUE(item.IdleGraphic->GetObject().IsActive());
         std::vector<Rect> icons;
-        for (const Ref<FleetListItemShipIcon>& icon : item.ShipIcons)
-            if (icon->GetObject().IsActive()) icons.push_back(WidgetRect::Of(*icon).GetScreenRect());
+        for (const Ref<FleetListItemShipIcon>& icon : item.ShipIcons) {
+            if (!icon->GetObject().IsActive()) continue;
+            const Rect at = WidgetRect::Of(*icon).GetScreenRect();
+            const Rect ring = WidgetRect::Of(*icon->ConditionControllerUI).GetScreenRect();
+            EXPECT_GE(ring.x, at.x - 0.5f);
+            EXPECT_LE(ring.GetMax().x, at.GetMax().x + 0.5f);
+            icons.push_back(at);
+        }
         ASSERT_EQ(icons.size(), fleet->GetShips().size());
         const Rect cargo = WidgetRect::Of(*item.CargoUsage).GetScreenRect();
         EXPECT_LT(cargo.x - icons.back().GetMax().x, 20);  // no empty slots between them
