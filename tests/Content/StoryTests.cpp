@@ -127,6 +127,15 @@ TEST_F(StoryScenarios, TheFirstRaidersOnTheGrainRoadComeInUnsought) {
     EXPECT_LT(closest, atFirst / 2) << atFirst;
 }
 
+// Five raiders down opens the grain road, as the captain then says, even when they fall before the road was scouted:
+// the player who goes straight for the toll beacon, or downs all five at once, is not left waiting on the mile beacon.
+TEST_F(StoryScenarios, TheGrainRoadIsWonWithFiveRaidersDownBeforeItsRoadIsScouted) {
+    Start(PlayedStories()[1]);
+    for (const Ref<Unit>& unit : HostileShipsAndStations()) unit->GetDestructable()->KillUnitAsPlayer();
+    ASSERT_TRUE(Ends());
+    EXPECT_TRUE(CurrentWorld().GetScenarioSuccess());
+}
+
 // The grain road is lost with its freighter, Halvard with its station, and Kestrel Reach after twenty-five minutes.
 TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     const std::vector<Ref<ScenarioInfo>> stories = PlayedStories();
