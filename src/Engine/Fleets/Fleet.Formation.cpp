@@ -105,6 +105,10 @@ void Fleet::SetPositionToLeaderShipPosition() {
     PlaceFleetPoint(ship->GetSectorPosition(), ship->GetObject().GetLocalRotation());
 }
 
+float Fleet::GetHeading() const {
+    return heading.Get(GetObject().GetRotation(), [](Quaternion rotation) { return Yaw(rotation * Axis::Forward); });
+}
+
 void Fleet::UpdateMoveSpeed() {
     if (Time::Now() <= nextUpdateMoveSpeedTime) return;
     nextUpdateMoveSpeedTime =

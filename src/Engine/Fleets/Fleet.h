@@ -8,6 +8,7 @@
 #include "Common/Units/ShipHullType.h"
 #include "Engine/Fleets/AIObjectiveTarget.h"
 #include "Engine/Fleets/CargoOwnership.h"
+#include "Engine/Npcs/RotationYawCache.h"
 #include "Engine/Npcs/TargetScanner.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/Sectors/SectorTarget.h"
@@ -179,6 +180,7 @@ public:
     float CalculateMaxPilotDistFromNavpoint(const AIObjectiveTarget& target) const;
     void NotifyNpcPilotDistanceFromNavpoint(float distance);
     void SetPositionToLeaderShipPosition();
+    float GetHeading() const;  // the yaw of the fleet point's forward, in degrees
     float GetMoveSpeed() const { return movementSpeed; }
     float GetPreferredSpeed() const { return preferredSpeed; }
     float GetActualMovementPerSecond() const { return movementPerSecond; }
@@ -417,6 +419,7 @@ private:
     Quaternion wormholeExitRotation;
 
     std::shared_ptr<FleetFormation> fleetFormation;
+    mutable RotationYawCache heading;
     float minMoveSpeed = -1;  // negative until computed
     float lastGroupMinMoveSpeedCalculation = 0;
     float movementSpeed = 0;

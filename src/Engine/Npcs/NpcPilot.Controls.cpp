@@ -93,12 +93,12 @@ void NpcPilot::SetDesiredBearing(float bearing) {
 }
 
 void NpcPilot::UpdateDesiredBearing() {
-    desiredBearing =
-        Maths::WrapValue(desiredAngleY - EulerYaw(currentUnit->GetObject().GetLocalRotation()), -180.0f, 180.0f);
+    const float yaw = unitYaw.Get(currentUnit->GetObject().GetLocalRotation(), EulerYaw);
+    desiredBearing = Maths::WrapValue(desiredAngleY - yaw, -180.0f, 180.0f);
 }
 
 void NpcPilot::SetDesiredBearingToMatchFleet() {
-    if (fleet->GetPilotCount() > 1 || fleet->GetActiveOrder()) SetDesiredBearing(Yaw(fleet->GetObject().GetForward()));
+    if (fleet->GetPilotCount() > 1 || fleet->GetActiveOrder()) SetDesiredBearing(fleet->GetHeading());
 }
 
 void NpcPilot::ClearDesiredBearing() {

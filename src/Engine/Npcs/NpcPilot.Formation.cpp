@@ -118,10 +118,12 @@ void NpcPilot::HandleGroupPilotNavigated() {
 void NpcPilot::OnArrivedAtGroupNavpoint() {
     HandleGroupPilotNavigated();
     if (!fleet) return;
+    // Away from the camera the heading is always matched, with no need to measure how far off it is.
+    if (!currentUnit->IsActiveInEngine()) return SetDesiredBearingToMatchFleet();
     // A rotation and its negation are the same heading.
     const bool isAligned =
         std::abs(Dot(currentUnit->GetObject().GetRotation(), fleet->GetObject().GetRotation())) >= AlignedRotationDot;
-    if (!isAligned || !currentUnit->IsActiveInEngine()) SetDesiredBearingToMatchFleet();
+    if (!isAligned) SetDesiredBearingToMatchFleet();
 }
 
 bool NpcPilot::UnitIsInFleet(Unit& unit) const { return fleet && UnitExtensions::GetFleet(unit) == fleet; }

@@ -6,6 +6,7 @@
 #include "Engine/Npcs/NpcCargoCollector.h"
 #include "Engine/Npcs/NpcPilotNavpoint.h"
 #include "Engine/Npcs/NpcPilotTargetter.h"
+#include "Engine/Npcs/RotationYawCache.h"
 #include "Engine/Npcs/TargetScanner.h"
 #include "Engine/Units/UnitController.h"
 
@@ -283,6 +284,7 @@ private:
     float desiredBearing = 0;  // the yaw still to turn, in [-180, 180)
     float newDesiredTurn = 0;
     bool angularArrive = true;  // the heading is held
+    RotationYawCache unitYaw;   // of the ship's local rotation
 
     AIAvoidType avoidType = AIAvoidType::None;
     Ref<SceneObject> avoidTarget;
