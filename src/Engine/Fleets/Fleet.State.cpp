@@ -141,7 +141,12 @@ bool Fleet::IsUnderAttackBy(const Unit& unit) const {
     return engine && engine->fleetRecentAttacksLog->FleetRecentlyAttackedBy(unit, *this);
 }
 
-bool Fleet::AllowAttack() const { return activeOrder ? activeOrder->CanFleetAttack() : Settings->AllowAttack; }
+// Asked by every pilot at every tick. An order can only widen what the settings allow, so when they allow it the order
+// need not be asked.
+bool Fleet::AllowAttack() const {
+    if (const FleetSettings* settings = Settings.Get(); settings && settings->AllowAttack) return true;
+    return activeOrder ? activeOrder->CanFleetAttack() : Settings->AllowAttack;
+}
 
 bool Fleet::AllowCombatInterception() const {
     return activeOrder ? activeOrder->CanFleetIntercept() : Settings->AllowCombatInterception;

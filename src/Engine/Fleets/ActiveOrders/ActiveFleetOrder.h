@@ -77,7 +77,7 @@ public:
     virtual void OnCargoCollectedByShip(Unit& /*collectingUnit*/, Ref<Cargo>) {}
 
     // Questions of the fleet
-    virtual bool CanFleetAttack() const;
+    virtual bool CanFleetAttack() const;  // the fleet's settings, or true: an order never forbids what they allow
     virtual bool CanFleetIntercept() const;
     virtual bool RequestInterception(NpcPilot& requestor, Unit& target, float distance, float targetScore,
                                      bool priorityTarget);
