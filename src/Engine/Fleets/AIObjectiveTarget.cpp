@@ -46,8 +46,12 @@ AIObjectiveTarget::InvalidNavpointResult AIObjectiveTarget::GetIsValid() const {
     return Valid;
 }
 
+// Keeps the path's storage: a fleet on patrol or guard is given a new target about once a tick.
 void AIObjectiveTarget::Reset() {
     const Ref<ActiveFleetOrder> order = SourceOrder;
+    std::vector<WorldNavpoint> path = std::move(Waypoints);
+    path.clear();
     *this = {};
     SourceOrder = order;
+    Waypoints = std::move(path);
 }
