@@ -178,8 +178,7 @@ FactionIntel::DiscoveredUnitData* FactionIntel::FindRecord(int unitId, MaxAge ma
 
     DiscoveredUnitData& record = *found;
     if (!record.unit) {
-        // Gone for good: forget it in the indexes too, or counts of known units by type would still include it.
-        RemoveUnit(unitId);
+        discoveredUnits.Erase(unitId);
         return nullptr;
     }
     // The age is checked first, since it needs neither the unit nor its owner's attitudes.
@@ -266,10 +265,7 @@ std::vector<Ref<Unit>> FactionIntel::GetAllDiscoveredUnitsExcludingOwned() const
 }
 
 void FactionIntel::GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result, MaxAge maxAge) {
-    const std::set<int>& ids = GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(sector);
-    for (auto next = ids.begin(); next != ids.end();) {
-        // The look-up forgets a unit found gone, taking its id out of this very set: step past it first.
-        const int id = *next++;
+    for (const int id : GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(sector)) {
         // A trimmed record leaves its id behind, and the unit may since have been seen elsewhere.
         const DiscoveredUnitData* record = FindRecord(id, maxAge);
         if (record && record->sector == sector) result.push_back(record->unit);

@@ -90,7 +90,7 @@ public:
     void GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result,
                                               MaxAge maxAge = {});  // appends
 
-    // Live indexes. They may hold the ids of units forgotten by a trim, until those units are looked up again.
+    // Live indexes. They may hold the ids of units that are gone or forgotten.
     const std::set<int>& GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const;
     const std::set<int>& GetAllDiscoveredUnitIdsOfType(UnitType unitType) const;
     int GetCountOfDiscoveredUnitsByType(UnitType unitType) const;
