@@ -34,6 +34,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
@@ -729,6 +730,36 @@ TEST_F(HudTest, PilotChatterStandsClearOfTheViewAheadAndOfTheOtherPanels) {
     EXPECT_FALSE(box.IsActive());
     driver.Tap("Pilot chatter");
     EXPECT_TRUE(box.IsActive());
+}
+
+// On a low touch screen the scanner and the quick menu reach across the turn buttons: opened, they are drawn over
+// them and take the taps there.
+TEST_F(HudTest, TheScannerAndTheQuickMenuStandOverTheTurnButtons) {
+    const Vector2 before = Screen::GetSize();
+    driver.UseTouch(true);
+    Screen::SetSize(844, 390);
+    GameController::Instance()->CanvasHeight01 = 0;
+    GameController::Instance()->screenScaler->ScaleScreens();
+    driver.Tap("MenuButton");
+    driver.Tap("Scanner");  // the menu stays open
+    driver.Wait(0.5f);
+    ASSERT_TRUE(Hud().TurnButtonsRoot->IsActive());
+    SceneObject& menu = *Hud().InGameMenuController->GetObject().GetChildren().front();  // its first panel
+    int crossed = 0;
+    for (SceneObject* panel : {Hud().ScannerDisplayListController->Panel.Get(), &menu}) {
+        ASSERT_TRUE(panel && panel->IsActive());
+        const Rect area = WidgetRect::Of(*panel).GetScreenRect();
+        for (const Ref<SceneObject>& button : Hud().TurnButtonsRoot->GetChildren()) {
+            const Rect turn = WidgetRect::Of(*button).GetScreenRect().Intersection(area);
+            if (turn.IsEmpty()) continue;
+            ++crossed;
+            Ref<SceneObject> hit = EventSystem::Raycast({turn.x + turn.width / 2, turn.y + turn.height / 2});
+            while (hit && hit.Get() != panel) hit = hit->GetParent();
+            EXPECT_TRUE(hit) << panel->GetName() << " under " << button->GetName();
+        }
+    }
+    EXPECT_EQ(crossed, 2);  // the scanner crosses the left button, the menu the right
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
 // A panel steps down below a notice that shares its columns, and stays put for one beside it or above its own place.
