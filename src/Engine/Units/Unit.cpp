@@ -184,9 +184,8 @@ void Unit::OnUpdateParent() {
         SectorObject::OnUpdateParent();
 }
 
-Vector3 Unit::GetSectorPosition() const {
-    const Vector3 position = GetObject().GetLocalPosition();
-    return IsDocked() ? position + components->GetDockUnit()->GetSectorPosition() : position;
+Vector3 Unit::GetDockedSectorPosition() const {
+    return GetObject().GetLocalPosition() + components->GetDockUnit()->GetSectorPosition();
 }
 
 Ref<CargoBayComponent> Unit::GetCargoBayComponent() const {
@@ -212,8 +211,6 @@ bool Unit::IsFullyCloaked() const { return GetCloakState() == CloakState::Cloake
 bool Unit::IsFullyDecloaked() const { return GetCloakState() == CloakState::Decloaked; }
 
 bool Unit::IsShieldEnabled() const { return components && components->IsShieldEnabled(); }
-
-bool Unit::IsDocked() const { return components && components->IsDocked(); }
 
 bool Unit::IsUnderConstruction() const { return components && components->IsUnderConstruction(); }
 

@@ -29,6 +29,7 @@ class UnitComponentHolder;
 class UnitComponentTrader;
 class UnitDebris;
 class UnitGasCloud;
+class UnitHangarBay;
 class UnitShipTrader;
 class Wormhole;
 enum class CloakState;
@@ -41,7 +42,7 @@ struct DestroyedUnitArgs {
 
 // Any thing in the world: a ship, a station, a container, a gate, a rock, a shell. What it can do comes from the
 // components beside it. It has a model and a physics body only while it is undocked in the active sector.
-class Unit : public SectorObject {
+class Unit final : public SectorObject {
     COMPONENT(Unit, SectorObject)
 
 public:
@@ -68,7 +69,10 @@ public:
     float GetSpeed() const override { return GetCurrentSpeed(); }
     void OnSectorChanged(Ref<Sector> oldSector) override;
     void OnUpdateParent() override;
-    Vector3 GetSectorPosition() const override;
+    // Asked very often, so kept here where it inlines: a docked unit's is offset by its host's.
+    Vector3 GetSectorPosition() const override {
+        return IsDocked() ? GetDockedSectorPosition() : GetObject().GetLocalPosition();
+    }
     bool IsValid() const override;
     bool ShouldZeroPositionY() const override;
     float GetObjectRadius() const override { return Radius; }
@@ -116,6 +120,8 @@ public:
     // The components beside it; none where it has no such part.
     Ref<UnitComponentHolder> GetComponents() const { return components; }
     void SetComponents(Ref<UnitComponentHolder> value) { components = value; }
+    // The bay its holder is docked in, which the holder hands over whenever that changes.
+    void SetDockBay(Ref<UnitHangarBay> value) { dockBay = value; }
     Ref<DestructableUnit> GetDestructable() const { return destructable; }
     Ref<Wormhole> GetWormholeComponent() const { return wormholeComponent; }
     Ref<Asteroid> GetAsteroid() const { return asteroid; }
@@ -132,7 +138,7 @@ public:
     bool IsFullyCloaked() const;
     bool IsFullyDecloaked() const;
     bool IsShieldEnabled() const;
-    bool IsDocked() const;
+    bool IsDocked() const { return dockBay && components; }  // asked often: the bay first, as most are in none
     bool IsUnderConstruction() const;
     bool IsUnderConstructionOrDismantling() const;
     float GetCombatRating() const;
@@ -270,6 +276,7 @@ protected:
     void OnCollision(const Collision& collision) override;
 
 private:
+    Vector3 GetDockedSectorPosition() const;
     void FindSiblings();
     void SetUpRigidbody();
     void BringTractoredUnitThroughWormhole(Sector& targetSector, Vector3 exitPosition, Quaternion exitRotation);
@@ -289,6 +296,7 @@ private:
     float detectionRadius = 0;
 
     Ref<UnitComponentHolder> components;
+    Ref<UnitHangarBay> dockBay;  // that of the holder
     Ref<DestructableUnit> destructable;
     Ref<Wormhole> wormholeComponent;
     Ref<Asteroid> asteroid;

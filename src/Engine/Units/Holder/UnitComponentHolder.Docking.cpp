@@ -17,6 +17,7 @@ void UnitComponentHolder::SetDockedInHangarBay(Ref<UnitHangarBay> value, bool up
     if (value == dockedInHangarBay || (value && RefusesToDockIn(*value->GetHangar()))) return;
     const Ref<Unit> oldRoot = unit->GetRootUnit();
     const Ref<UnitHangarBay> oldBay = std::exchange(dockedInHangarBay, value);
+    unit->SetDockBay(value);
     lastKnownVelocity = {};
     UpdateParent();
 

@@ -50,6 +50,7 @@ DESCRIBE(UnitComponentHolder) {
 
 void UnitComponentHolder::Init(Unit& owner) {
     unit = owner;
+    owner.SetDockBay(dockedInHangarBay);
     if (hasInit) return;
     hasInit = true;
     engine = EngineKVO::Instance();
@@ -80,6 +81,7 @@ void UnitComponentHolder::SetUnit(Unit& value) {
     if (unit == value) return;
     unit = value;
     value.SetComponents(this);
+    value.SetDockBay(dockedInHangarBay);
     if (value.GetSector()) OnUnitChangedScene();
 }
 
