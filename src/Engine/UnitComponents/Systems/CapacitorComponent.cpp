@@ -8,8 +8,9 @@ DESCRIBE(CapacitorComponent) {}
 Ref<CapacitorClass> CapacitorComponent::GetCapacitorClass() const { return GetClassAs<CapacitorClass>(); }
 
 void CapacitorComponent::SetCharge(float value) {
-    energyUnitsStored = Clamp(value, 0, GetCapacitorClass()->Capacity);
-    if (!IsFullyCharged()) RequestRecharge();
+    const float capacity = GetCapacitorClass()->Capacity;
+    energyUnitsStored = Clamp(value, 0, capacity);
+    if (energyUnitsStored < capacity) RequestRecharge();  // not yet fully charged
 }
 
 float CapacitorComponent::GetChargeNormalized() const { return energyUnitsStored / GetCapacitorClass()->Capacity; }
