@@ -17,6 +17,10 @@ void BenchmarkRun::Report(const std::string& name, const std::string& text) {
     figures.push_back(Format("\"{0}\": \"{1}\"", name, text));
 }
 
+void BenchmarkRun::ReportJson(const std::string& name, const std::string& json) {
+    figures.push_back(Format("\"{0}\": {1}", name, json));
+}
+
 std::string BenchmarkRun::ToJson() const { return '{' + Strings::Join(figures, ", ") + '}'; }
 
 std::map<std::string, Benchmark::Function>& Benchmark::All() {

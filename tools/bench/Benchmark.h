@@ -15,6 +15,7 @@ public:
     int GetInt(const std::string& name, int fallback) const;
     void Report(const std::string& name, double value);
     void Report(const std::string& name, const std::string& text);
+    void ReportJson(const std::string& name, const std::string& json);  // a value that is already JSON
     std::string ToJson() const;
 
 private:

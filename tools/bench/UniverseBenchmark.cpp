@@ -9,6 +9,12 @@
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/EngineStats.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Common/Factions/FactionAIType.h"
+#include "Common/Factions/FactionType.h"
+#include "Common/Fleets/FleetOrderType.h"
+#include "Platform/Text/Strings.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
@@ -65,18 +71,20 @@ public:
         SampleFleets();
     }
 
-    int kills = 0, shipsBuilt = 0, stationsBuilt = 0, wars = 0, trades = 0, passengers = 0;
+    int kills = 0, shipsBuilt = 0, stationsBuilt = 0, wars = 0, peace = 0, trades = 0, passengers = 0;
+    double stuckSeconds = 10 * 60;  // a fleet that has neither moved nor changed order for this long is stuck
     int64_t oreMined = 0;
 
     int FactionsSpawned() const {
         return static_cast<int>(std::ranges::count_if(engine.GetFactions(), [&](const Ref<Faction>& f) { return !factionsAtStart.contains(f); }));
     }
-    // Fleets with an order that have neither moved nor changed order in the last twenty minutes.
+    bool IsStartingFaction(const Ref<Faction>& faction) const { return factionsAtStart.contains(faction); }
+
+    // Fleets with an order that have neither moved nor changed order for stuckSeconds.
     std::pair<int, int> StuckFleets() const {
-        constexpr double StuckSeconds = 20 * 60;
         int stuck = 0;
         for (const auto& [fleet, watch] : fleets) {
-            if (fleet && watch.hasOrder && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= StuckSeconds) ++stuck;
+            if (fleet && watch.hasOrder && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= stuckSeconds) ++stuck;
         }
         return {stuck, static_cast<int>(fleets.size())};
     }
@@ -88,9 +96,8 @@ public:
 
     // A line for each stuck fleet, so that a run says why they are stuck and not only how many are.
     void LogStuckFleets(int limit) const {
-        constexpr double StuckSeconds = 20 * 60;
         for (const auto& [fleet, watch] : fleets) {
-            if (!fleet || !watch.hasOrder || guards.contains(fleet) || engine.ScenarioElapsedTime - watch.since < StuckSeconds) continue;
+            if (!fleet || !watch.hasOrder || guards.contains(fleet) || engine.ScenarioElapsedTime - watch.since < stuckSeconds) continue;
             if (limit-- <= 0) break;
             const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
             const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : Ref<FleetOrder>();
@@ -177,6 +184,7 @@ private:
         }
         if (!first) {
             for (const auto& pair : hostile) wars += !hostilePairs.contains(pair);
+            for (const auto& pair : hostilePairs) peace += !hostile.contains(pair);
         }
         hostilePairs = std::move(hostile);
     }
@@ -260,6 +268,250 @@ private:
     std::set<int> knownUnits;
     std::map<Ref<Fleet>, FleetWatch> fleets;
     std::set<Ref<Fleet>> guards;
+};
+
+// The life of the universe over time: a JSON line for each period of play, and the figures of the whole run that
+// tell whether the universe is still trading, mining, building, expanding and fighting at its end.
+class Series {
+public:
+    Series(EngineKVO& engine, Observer& observer, double periodSeconds) : engine(engine), observer(observer), periodSeconds(periodSeconds) {
+        start = engine.ScenarioElapsedTime;
+        nextLineAt = start + periodSeconds;
+        for (const Ref<Sector>& sector : engine.GetSectors()) controllers[sector->UniqueId] = ControllerId(*sector);
+        creditsAtStart = NpcCredits();
+        banditsAtStart = CountFactions(FactionType::Bandit);
+        Sample();
+        last = points.back();
+    }
+
+    // Called once a second of real time, after the observer has sampled.
+    void Sample() {
+        const double now = engine.ScenarioElapsedTime;
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            if (!observer.IsStartingFaction(faction)) spawnedAt.try_emplace(faction, now);
+            if (const Ref<FactionAIBase> ai = faction->GetFactionAI()) aiTypesRun.insert(ai->GetAIType());
+        }
+        for (const Ref<Sector>& sector : engine.GetSectors()) {
+            int& before = controllers[sector->UniqueId];
+            const int after = ControllerId(*sector);
+            if (after == before) continue;
+            if (after >= 0) ++(before < 0 ? expansions : conquests);
+            before = after;
+        }
+        points.push_back(Point{now, StationStock(), observer.oreMined, ShipsBought(), observer.stationsBuilt, observer.wars});
+        if (periodSeconds > 0 && now >= nextLineAt - 1) {
+            PrintLine();
+            nextLineAt += periodSeconds;
+        }
+    }
+
+    void Summarise(BenchmarkRun& run) const {
+        const double end = engine.ScenarioElapsedTime;
+        const double hours = (end - start) / 3600;
+        int idle = 0;
+        for (const auto& [faction, at] : spawnedAt) idle += faction && end - at >= 2 * 3600 && OwnsNoUnit(*faction);
+        const int64_t credits = NpcCredits();
+        run.Report("hours", hours);
+        run.Report("expansions", expansions);
+        run.Report("conquests", conquests);
+        run.Report("spawned_idle", idle);
+        run.Report("credits_ratio", creditsAtStart > 0 ? static_cast<double>(credits) / static_cast<double>(creditsAtStart) : 0);
+        run.Report("credits_top_share", TopCreditShare().second);
+        run.Report("credits_top_type", TopCreditShare().first);
+        run.Report("bandit_ratio", banditsAtStart > 0 ? static_cast<double>(CountFactions(FactionType::Bandit)) / banditsAtStart : 0);
+        run.Report("stock_ratio", Ratio(&Point::stock, true));
+        run.Report("ore_ratio", Ratio(&Point::ore, false));
+        run.Report("wars_last_2h", static_cast<double>(Since(&Point::wars, 2 * 3600)));
+        run.Report("ships_built_last_hour", static_cast<double>(Since(&Point::ships, 3600)));
+        run.Report("stations_started_last_hour", static_cast<double>(Since(&Point::stations, 3600)));
+        run.Report("orders_run", static_cast<double>(OrdersRun().size()));
+        run.Report("ai_types_run", static_cast<double>(AITypesRun().size()));
+        run.Report("orders_not_run", Strings::Join(Missing<FleetOrderType>(OrdersRun(), 35), " "));
+        run.Report("ai_types_not_run", Strings::Join(Missing<FactionAIType>(AITypesRun(), 15, FactionAIType::Generic), " "));
+    }
+
+private:
+    struct Point {
+        double time;
+        int64_t stock, ore;
+        int ships, stations, wars;
+    };
+
+    static int ControllerId(const Sector& sector) {
+        const Ref<Faction> faction = sector.GetControllingFaction();
+        return faction ? faction->UniqueId : -1;
+    }
+
+    static bool OwnsNoUnit(const Faction& faction) {
+        return faction.GetCountOfUnitType(UnitType::Ship) == 0 && faction.GetCountOfUnitType(UnitType::Station) == 0;
+    }
+
+    bool IsNpc(const Faction& faction) const { return &faction != &*engine.GetLocalFaction() && faction.factionType != FactionType::Player; }
+
+    int CountFactions(FactionType type) const {
+        return static_cast<int>(std::ranges::count_if(engine.GetFactions(), [&](const Ref<Faction>& f) { return f->factionType == type; }));
+    }
+
+    int64_t NpcCredits() const {
+        int64_t total = 0;
+        for (const Ref<Faction>& faction : engine.GetFactions()) total += IsNpc(*faction) ? faction->GetCredits() : 0;
+        return total;
+    }
+
+    std::map<std::string, int64_t> CreditsByType() const {
+        std::map<std::string, int64_t> byType;
+        for (const Ref<Faction>& faction : engine.GetFactions())
+            if (IsNpc(*faction)) byType[EnumName(faction->factionType)] += faction->GetCredits();
+        return byType;
+    }
+
+    std::pair<std::string, double> TopCreditShare() const {
+        const int64_t total = NpcCredits();
+        std::pair<std::string, double> top{"-", 0};
+        for (const auto& [type, credits] : CreditsByType()) {
+            const double share = total > 0 ? static_cast<double>(credits) / static_cast<double>(total) : 0;
+            if (share > top.second) top = {type, share};
+        }
+        return top;
+    }
+
+    // Cargo held by the NPCs' stations.
+    int64_t StationStock() const {
+        int64_t stock = 0;
+        for (const Ref<Sector>& sector : engine.GetSectors()) {
+            for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
+                const Ref<CargoBayComponent> bay = station->GetCargoBayComponent();
+                if (!bay || station->IsOwnedByPlayer()) continue;
+                for (const CargoBayItem& item : bay->GetCargoItems()) stock += item.Quantity;
+            }
+        }
+        return stock;
+    }
+
+    int ShipsBought() const { return engine.Stats ? engine.Stats->GetShipsBuiltByAI() : 0; }
+
+    std::set<FleetOrderType> OrdersRun() const {
+        std::set<FleetOrderType> run;
+        if (engine.Stats)
+            for (const auto& [type, count] : engine.Stats->GetOrdersStarted()) run.insert(type);
+        run.erase(FleetOrderType::None);
+        return run;
+    }
+
+    std::set<FactionAIType> AITypesRun() const {
+        std::set<FactionAIType> run = aiTypesRun;
+        run.erase(FactionAIType::None);
+        run.erase(FactionAIType::Generic);  // the base that every other kind builds on
+        return run;
+    }
+
+    template <class E>
+    static std::vector<std::string> Missing(const std::set<E>& seen, int last, std::optional<E> skip = {}) {
+        std::vector<std::string> missing;
+        for (int i = 1; i <= last; ++i)
+            if (!seen.contains(static_cast<E>(i)) && static_cast<E>(i) != skip) missing.push_back(EnumName(static_cast<E>(i)));
+        return missing;
+    }
+
+    template <class E>
+    static std::string NamesJson(const std::set<E>& names) {
+        std::vector<std::string> quoted;
+        for (const E name : names) quoted.push_back('"' + EnumName(name) + '"');
+        return '[' + Strings::Join(quoted, ",") + ']';
+    }
+
+    // A mean over the samples of the last hour against the first for a level, the amount gained in each for a count.
+    double Ratio(int64_t Point::*field, bool level) const {
+        const double end = points.back().time;
+        const auto over = [&](double from, double to) {
+            int64_t sum = 0, count = 0, first = -1, lastSeen = 0;
+            for (const Point& point : points) {
+                if (point.time < from || point.time > to) continue;
+                if (first < 0) first = point.*field;
+                lastSeen = point.*field;
+                sum += point.*field;
+                ++count;
+            }
+            if (count == 0) return 0.0;
+            return level ? static_cast<double>(sum) / static_cast<double>(count) : static_cast<double>(lastSeen - first);
+        };
+        const double firstHour = over(start, start + 3600), lastHour = over(end - 3600, end);
+        return firstHour > 0 ? lastHour / firstHour : 0;
+    }
+
+    // How much a count rose over the last seconds of the run.
+    int64_t Since(int Point::*field, double seconds) const {
+        const double from = points.back().time - seconds;
+        for (const Point& point : points)
+            if (point.time >= from) return points.back().*field - point.*field;
+        return 0;
+    }
+
+    void PrintLine() {
+        const Point& now = points.back();
+        std::map<std::string, int> factions;
+        int spawned = 0, spawnedWithUnits = 0;
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            if (!IsNpc(*faction)) continue;
+            ++factions[EnumName(faction->factionType)];
+            if (observer.IsStartingFaction(faction)) continue;
+            ++spawned;
+            spawnedWithUnits += !OwnsNoUnit(*faction);
+        }
+        std::vector<std::string> byType, credits;
+        for (const auto& [type, count] : factions) byType.push_back(Format("\"{0}\": {1}", type, count));
+        for (const auto& [type, amount] : CreditsByType()) credits.push_back(Format("\"{0}\": {1}", type, amount));
+        const auto [stuck, watched] = observer.StuckFleets();
+        const StatsCargo& cargo = engine.Stats ? engine.Stats->GetAllCargoStats() : StatsCargo{};
+        const auto [topType, topShare] = TopCreditShare();
+
+        BenchmarkRun line({});
+        line.Report("hour", (now.time - start) / 3600);
+        line.Report("controlled_sectors", engine.GetControlledSectorCount());
+        line.Report("expansions", expansions);
+        line.Report("conquests", conquests);
+        line.ReportJson("factions", '{' + Strings::Join(byType, ", ") + '}');
+        line.Report("spawned", spawned);
+        line.Report("spawned_with_units", spawnedWithUnits);
+        line.Report("npc_credits", static_cast<double>(NpcCredits()));
+        line.Report("credits_top_type", topType);
+        line.Report("credits_top_share", topShare);
+        line.ReportJson("credits_by_type", '{' + Strings::Join(credits, ", ") + '}');
+        line.Report("station_stock", static_cast<double>(now.stock));
+        line.Report("ore_mined", static_cast<double>(now.ore - last.ore));
+        line.Report("ships_built", now.ships - last.ships);
+        line.Report("stations_started", now.stations - last.stations);
+        line.Report("wars", now.wars - last.wars);
+        line.Report("peace", observer.peace - lastPeace);
+        line.Report("trades", observer.trades - lastTrades);
+        line.Report("trade_sold_value", static_cast<double>(cargo.SoldByAIValue - lastSold));
+        line.Report("trade_bought_value", static_cast<double>(cargo.BoughtByAIValue - lastBought));
+        line.Report("stuck_fleets", stuck);
+        line.Report("watched_fleets", watched);
+        line.Report("orders_run", static_cast<double>(OrdersRun().size()));
+        line.Report("ai_types_run", static_cast<double>(AITypesRun().size()));
+        line.ReportJson("orders", NamesJson(OrdersRun()));
+        line.ReportJson("ai_types", NamesJson(AITypesRun()));
+        std::puts(line.ToJson().c_str());
+        std::fflush(stdout);
+
+        last = now;
+        lastPeace = observer.peace;
+        lastTrades = observer.trades;
+        lastSold = cargo.SoldByAIValue;
+        lastBought = cargo.BoughtByAIValue;
+    }
+
+    EngineKVO& engine;
+    Observer& observer;
+    double periodSeconds, start = 0, nextLineAt = 0;
+    std::map<int, int> controllers;  // sector id to controlling faction id, -1 for none
+    int expansions = 0, conquests = 0, banditsAtStart = 0, lastPeace = 0, lastTrades = 0;
+    int64_t creditsAtStart = 0, lastSold = 0, lastBought = 0;
+    std::map<Ref<Faction>, double> spawnedAt;
+    std::set<FactionAIType> aiTypesRun;
+    std::vector<Point> points;
+    Point last{};
 };
 
 // A digest of where everything is and who owns what.
@@ -361,15 +613,24 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("generate_s", generate);
 
     Observer observer(engine);
+    observer.stuckSeconds = 60.0 * run.GetInt("stuck-minutes", 10);
+    Series series(engine, observer, 60.0 * run.GetInt("series", 0));
     const int errorsBefore = Log::GetErrorCount();
     Time::SetScale(static_cast<float>(timeScale));
     std::vector<double> frames;
-    const int frameCount = run.GetInt("frames", minutes * 60 * 60);
+    // --hours counts play time, --minutes real time.
+    const int hours = run.GetInt("hours", 0);
+    const int frameCount = run.GetInt("frames", hours > 0 ? hours * 60 * 60 * 60 / timeScale : minutes * 60 * 60);
     frames.reserve(frameCount);
     for (int frame = 0; frame < frameCount; ++frame) {
         frames.push_back(SecondsOf([&] { application.Step(FrameSeconds); }) * 1e3);
-        if (frame % 60 == 0) observer.Sample();
+        if (frame % 60 == 0) {
+            observer.Sample();
+            series.Sample();
+        }
     }
+    observer.Sample();
+    series.Sample();
     std::vector<double> sorted = frames;
     std::ranges::sort(sorted);
     double total = 0;
@@ -399,6 +660,8 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("stuck_fleets", stuck);
     run.Report("watched_fleets", watched);
     run.Report("guarding_fleets", observer.GuardingFleets());
+    run.Report("peace_made", observer.peace);
+    series.Summarise(run);
     MeasureSaveAndLoad(run, application, engine);
 }
 

@@ -10,6 +10,7 @@ class Faction;
 class Unit;
 class UnitClass;
 enum class FactionType;
+enum class FleetOrderType;
 enum class UnitType;
 
 // What has become of one kind of cargo, or of all cargo: volumes, and values at base price.
@@ -80,6 +81,9 @@ public:
     const std::vector<RetiredFactionInfo>& GetRetiredFactionInfos() const { return retiredFactionInfos; }
     void AddShipBuildByAI() { ++shipsBuiltByAI; }
     int GetShipsBuiltByAI() const { return shipsBuiltByAI; }
+    // How often each kind of order became a fleet's active order, the player's fleets left out.
+    void AddOrderStarted(FleetOrderType type) { ++ordersStarted[type]; }
+    const std::map<FleetOrderType, int>& GetOrdersStarted() const { return ordersStarted; }
 
 private:
     void AddCargo(double StatsCargo::*volume, std::int64_t StatsCargo::*value, const CargoClass& cargo, int quantity);
@@ -90,4 +94,5 @@ private:
     std::map<UnitType, int> destroyedUnitCountsByType;
     std::vector<RetiredFactionInfo> retiredFactionInfos;
     int shipsBuiltByAI = 0;
+    std::map<FleetOrderType, int> ordersStarted;
 };

@@ -4,6 +4,7 @@
 
 #include "Common/Fleets/FleetOrderCompletionMode.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
@@ -106,6 +107,8 @@ void Fleet::SetActiveOrder(Ref<ActiveFleetOrder> value) {
     std::erase(OrderQueue, value->GetFleetOrder());
     value->SetFleet(this);
     value->SetStartTime(EngineKVO::Instance()->ScenarioElapsedTime);
+    if (engine && engine->Stats && !IsOwnedByPlayer())
+        engine->Stats->AddOrderStarted(value->GetFleetOrder()->GetOrderType());
 }
 
 bool Fleet::HasAnyOrders() const { return activeOrder || !OrderQueue.empty(); }

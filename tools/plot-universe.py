@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""Draws the life of a universe from the lines of `veltrane-bench universe --series MINUTES`.
+
+    tools/plot-universe.py RUN.jsonl [RUN.jsonl ...] --out docs/universe
+
+Each run gives one PNG per figure, named after the run's file and the figure, so that two runs of the same seed
+before and after a change can be laid side by side.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+
+def read_run(path):
+    periods, summary = [], None
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            line = line.strip()
+            if not line.startswith("{"):
+                continue  # the stuck fleets' log and the game's own messages
+            record = json.loads(line)
+            if "hour" in record:
+                periods.append(record)
+            elif "digest" in record:
+                summary = record
+    return periods, summary
+
+
+def column(periods, name):
+    return [p.get(name, 0) for p in periods]
+
+
+def figure_sectors(ax, periods):
+    hours = column(periods, "hour")
+    ax.plot(hours, column(periods, "controlled_sectors"), label="controlled sectors")
+    ax.plot(hours, column(periods, "expansions"), label="expansions so far")
+    ax.plot(hours, column(periods, "conquests"), label="conquests so far")
+    ax.plot(hours, column(periods, "spawned"), label="spawned factions", linestyle="--")
+    ax.plot(hours, column(periods, "spawned_with_units"), label="spawned factions with units", linestyle=":")
+    ax.set_title("Sectors and spawned factions")
+
+
+def figure_factions(ax, periods):
+    hours = column(periods, "hour")
+    types = sorted({t for p in periods for t in p.get("factions", {})})
+    colours = plt.get_cmap("tab20").colors
+    for i, faction_type in enumerate(types):
+        ax.plot(hours, [p.get("factions", {}).get(faction_type, 0) for p in periods], label=faction_type,
+                color=colours[i % len(colours)], linewidth=2.5 if faction_type == "Bandit" else 1.2)
+    ax.set_title("Factions by type")
+
+
+def figure_credits(ax, periods):
+    hours = column(periods, "hour")
+    types = sorted({t for p in periods for t in p.get("credits_by_type", {})})
+    stacks = [[p.get("credits_by_type", {}).get(t, 0) / 1e6 for p in periods] for t in types]
+    colours = plt.get_cmap("tab20").colors
+    ax.stackplot(hours, stacks, labels=types, colors=[colours[i % len(colours)] for i in range(len(types))])
+    ax.set_ylabel("M Cr")
+    share = ax.twinx()
+    share.plot(hours, column(periods, "credits_top_share"), color="black", linestyle="--", label="top type's share")
+    share.set_ylim(0, 1)
+    share.set_ylabel("top type's share")
+    ax.set_title("NPC credits by faction type")
+
+
+def figure_stock(ax, periods):
+    hours = column(periods, "hour")
+    ax.plot(hours, [v / 1e3 for v in column(periods, "station_stock")], label="station stock (k)")
+    ax.plot(hours, [v / 1e3 for v in column(periods, "ore_mined")], label="ore mined in the period (k)")
+    ax.set_title("Station stock and ore mined")
+
+
+def figure_building(ax, periods):
+    hours = column(periods, "hour")
+    ax.plot(hours, column(periods, "ships_built"), label="ships built")
+    ax.plot(hours, column(periods, "stations_started"), label="stations started")
+    ax.set_title("Building, per period")
+
+
+def figure_wars(ax, periods):
+    hours = column(periods, "hour")
+    ax.plot(hours, column(periods, "wars"), label="wars declared")
+    ax.plot(hours, column(periods, "peace"), label="peace made")
+    ax.set_title("Wars and peace, per period")
+
+
+def figure_trade(ax, periods):
+    hours = column(periods, "hour")
+    ax.plot(hours, column(periods, "trades"), label="trades")
+    ax.plot(hours, [v / 1e4 for v in column(periods, "trade_sold_value")], label="sold by NPCs (10 k Cr)")
+    ax.plot(hours, [v / 1e4 for v in column(periods, "trade_bought_value")], label="bought by NPCs (10 k Cr)")
+    ax.plot(hours, column(periods, "stuck_fleets"), label="stuck fleets")
+    ax.set_title("Trade and stuck fleets, per period")
+
+
+def figure_coverage(ax, periods):
+    hours = column(periods, "hour")
+    ax.plot(hours, column(periods, "orders_run"), label="order types run (of 35)")
+    ax.plot(hours, column(periods, "ai_types_run"), label="AI types run (of 14)")
+    ax.set_ylim(0, 36)
+    ax.set_title("Order and AI types that have run")
+
+
+FIGURES = {
+    "sectors": figure_sectors,
+    "factions": figure_factions,
+    "credits": figure_credits,
+    "stock": figure_stock,
+    "building": figure_building,
+    "wars": figure_wars,
+    "trade": figure_trade,
+    "coverage": figure_coverage,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("runs", nargs="+", help="files of JSON lines from veltrane-bench universe --series")
+    parser.add_argument("--out", default="docs/universe", help="folder for the PNGs")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    for path in args.runs:
+        periods, summary = read_run(path)
+        if not periods:
+            print(f"{path}: no periods; was the run started with --series?", file=sys.stderr)
+            return 1
+        name = os.path.splitext(os.path.basename(path))[0]
+        for figure, draw in FIGURES.items():
+            fig, ax = plt.subplots(figsize=(9, 4.5), dpi=100)
+            draw(ax, periods)
+            ax.set_xlabel("hours of play")
+            ax.set_ylim(bottom=0)
+            ax.grid(alpha=0.3)
+            ax.legend(fontsize=7, loc="upper left", bbox_to_anchor=(1.12, 1), borderaxespad=0)
+            if summary:
+                fig.suptitle(f"{name}: {summary.get('sectors', '?'):.0f} sectors, {summary.get('hours', 0):.1f} h", fontsize=9)
+            fig.tight_layout()
+            target = os.path.join(args.out, f"{name}-{figure}.png")
+            fig.savefig(target)
+            plt.close(fig)
+            print(target)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
