@@ -4,6 +4,7 @@
 
 #include "Avatars/AvatarController.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/Cargo.h"
@@ -404,7 +405,11 @@ void SaveGameModelImporter170::ImportUnitCargos() {
     }
 }
 
+// No sector is active while a game loads, so nothing has its in-scene form yet: each unit that was moving is given
+// one now, to hold its motion until the player's sector becomes the active one. Only one sector was active when the
+// file was written; a unit that claims motion in another is left at rest.
 void SaveGameModelImporter170::ImportActiveUnits() {
+    Ref<Sector> activeSector;
     for (const ModelUnit& record : savedGame->Units) {
         if (!record.ActiveData) continue;
         const Ref<Unit> unit = engine->GetUnitByid(record.Id);
@@ -412,9 +417,19 @@ void SaveGameModelImporter170::ImportActiveUnits() {
             MissingUnitMessage(record.Id);
             continue;
         }
+        if (!unit->GetSector() || unit->IsDocked()) continue;
+        if (!activeSector) activeSector = unit->GetSector();
+        if (unit->GetSector() != activeSector) {
+            Log::Warning("Unit {0} has motion saved outside the active sector {1}", *unit, activeSector);
+            continue;
+        }
+        unit->SetIsActiveInEngine(true);
         const Ref<ActiveUnit> active = unit->GetActiveUnit();
-        const Ref<Rigidbody> body = active ? active->GetUnitRigidBody() : Ref<Rigidbody>();
-        if (body) body->SetVelocity(Finite(ToVector3(record.ActiveData->Velocity)));
+        if (!active) continue;
+        if (const Ref<Rigidbody> body = active->GetUnitRigidBody())
+            body->SetVelocity(Finite(ToVector3(record.ActiveData->Velocity)));
+        if (const Ref<ActiveUnitShip> ship = active->GetActiveUnitShip())
+            ship->SetCurrentTurn(Finite(record.ActiveData->CurrentTurn));
     }
 }
 

@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "Avatars/AvatarRenderer.h"
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/UnitShipTrader.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
@@ -37,6 +39,7 @@
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Math/Random.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
@@ -142,6 +145,34 @@ TEST_F(SaveAndLoadTest, AWorldComesBackInANewProcess) {
     EXPECT_GT(Engine().ScenarioElapsedTime, before + 1.9);
     EXPECT_EQ(Log::GetErrorCount(), errors);
     EXPECT_EQ(passengers->GetCurrentUnit(), ship);
+}
+
+// No sector is active while a game loads; the ships of the player's sector must still fly on as they were.
+TEST_F(SaveAndLoadTest, ShipsInThePlayersSectorKeepTheirSpeedAndTurn) {
+    Sector& home = AddSector("Kessel Reach");
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Unit& drifter = AddShip("HaulerA", home, AddFaction(), {400, 0, 0});
+    StepFrames();
+    ASSERT_TRUE(drifter.GetActiveUnit() && drifter.GetActiveUnit()->GetActiveUnitShip());
+    drifter.GetRBody()->SetVelocity({0, 0, 37});
+    drifter.GetActiveUnit()->GetActiveUnitShip()->SetCurrentTurn(-12.5f);
+    const int id = drifter.GetUniqueId();
+    const std::string path = SaveNow();
+
+    Restart();
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = Game().CustomScenarioInfo;
+    request->FullSaveGamePath = path;
+    StartScenario(request);
+    ASSERT_FALSE(EngineKVO::LoadFailed());
+    const Ref<Unit> loaded = Engine().GetUnitByid(id);
+    ASSERT_TRUE(loaded && loaded->GetActiveUnit() && loaded->GetRBody());
+    EXPECT_EQ(loaded->GetRBody()->GetVelocity(), Vector3(0, 0, 37));
+    EXPECT_EQ(loaded->GetActiveUnit()->GetCurrentTurn(), -12.5f);
+    if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();
+    const float start = loaded->GetObject().GetLocalPosition().z;
+    StepSeconds(1);
+    EXPECT_GT(loaded->GetObject().GetLocalPosition().z, start + 20);
 }
 
 TEST_F(SaveAndLoadTest, APilotsPortraitComesBackTheSameAndDiffersFromAnothers) {
