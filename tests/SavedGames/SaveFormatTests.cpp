@@ -4,6 +4,7 @@
 #include "SavedGames/V2/BinarySerialization/FormatVersions.h"
 #include "SavedGames/V2/BinarySerialization/HeaderFormat.h"
 #include "SavedGames/V2/BinarySerialization/Logging.h"
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 
 class SaveFormat : public testing::Test {
@@ -160,4 +161,43 @@ TEST(BinaryStream, StringsCountBytesAndSurviveBadUtf8) {
     EXPECT_TRUE(writer.GetBytes().starts_with("\x80\x01"));
     EXPECT_EQ(BinaryReader("\x02x\xC3").ReadString(), "x\uFFFD");
     EXPECT_THROW(writer.WriteString("\xC3"), BinaryFormatError);
+}
+
+// The check value after the end marker: a whole file reads, and a file that differs from what was written in any
+// bit, or ends anywhere else, is refused before its sections are read. Files without one read as the format allows.
+TEST_F(SaveFormat, AFileWithACheckValueIsReadOnlyWhenEveryByteIsAsWritten) {
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, Read(SampleSave::Encode(Current)));
+    SaveFile::AppendCheck(writer, "AutoSave2.dat");
+    const std::string whole = writer.GetBytes();
+    const SaveFileContents contents = SaveFile::Read(whole);
+    EXPECT_TRUE(contents.IsChecked);
+    EXPECT_EQ(contents.SavedName, "AutoSave2.dat");
+    EXPECT_EQ(contents.Game.Header.Credits, Read(whole).Header.Credits);  // readers of the format stop before it
+
+    for (size_t at = 0; at < whole.size(); ++at) {
+        std::string flipped = whole;
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << at % 8));
+        ASSERT_THROW(SaveFile::Read(flipped), BinaryFormatError) << "byte " << at;
+    }
+    // Cut just before the check, a file is one without: all that it holds is still whole.
+    const size_t checkAt = whole.size() - (1 + SaveFile::CheckMarker.size() + 1 + 13 + 4);
+    for (size_t length = 0; length < whole.size(); ++length) {
+        if (length == checkAt) continue;
+        ASSERT_THROW(SaveFile::Read(std::string_view(whole).substr(0, length)), BinaryFormatError) << length;
+    }
+    EXPECT_FALSE(SaveFile::Read(std::string_view(whole).substr(0, checkAt)).IsChecked);
+    EXPECT_THROW(SaveFile::Read(whole + "x"), BinaryFormatError);
+}
+
+TEST_F(SaveFormat, FilesWithoutACheckValueReadAsTheirFormatAllows) {
+    const std::string unchecked = SampleSave::Encode(Current) + "\x1b[HappyModding_Veltrane2022]";
+    EXPECT_FALSE(SaveFile::Read(unchecked).IsChecked);
+    EXPECT_THAT([&] { SaveFile::Read(unchecked + "junk"); },
+                testing::ThrowsMessage<BinaryFormatError>(testing::HasSubstr("check value")));
+    EXPECT_THAT([&] { SaveFile::Read(SampleSave::Encode(Current) + "\x1b[HappyModding_Veltrane2022]\x1b[FileCheck]"); },
+                testing::ThrowsMessage<BinaryFormatError>(testing::HasSubstr("check value")));
+    // Older formats end as their readers find them.
+    EXPECT_FALSE(SaveFile::Read(SampleSave::Encode({2, 0, 42})).IsChecked);
+    EXPECT_EQ(SaveFile::Read(SampleSave::Encode({1, 7, 21})).Game.Header.version, Version(1, 7, 21));
 }

@@ -17,13 +17,13 @@
 #include "Platform/Text/Log.h"
 #include "SavedGames/V2/BinarySerialization/FormatVersions.h"
 #include "SavedGames/V2/BinarySerialization/HeaderFormat.h"
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 
 namespace EngineIO {
 
 namespace {
 
-constexpr std::string_view EndMarker = "[HappyModding_Veltrane2022]";
 constexpr const char* TemporaryExtension = ".tmp";
 
 // In one step, so that the path always holds a whole file, the old or the new.
@@ -140,6 +140,7 @@ void Save(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, s
     game.Header = SaveGameModelExporter::ExportHeader(engine, SaveVersion, isAutoSave);
     BinaryWriter writer;
     SaveGameWriter::Write(writer, game);
+    SaveFile::AppendCheck(writer, std::filesystem::path(*savePath).filename().string());
 
     // The new file is whole before anything of the old one is touched: a full disk or a killed process leaves the
     // earlier save in its place, and the backup as it was.
@@ -173,19 +174,23 @@ bool Validate(EngineKVO& engine, std::string& reason) {
     return true;
 }
 
-SavedGame ReadSavedGame(const std::string& savePath) {
+SavedGame ReadSavedGame(const std::string& savePath) { return ReadSaveFile(savePath).Game; }
+
+SaveFileContents ReadSaveFile(const std::string& savePath) {
     const std::string bytes = Files::Read(savePath);
     BinaryReader versionReader(bytes);
-    const Version version = ReadVersion(versionReader);
-    if (!IsSaveVersionCompatible(version)) throw IOError("Unable to load save game. No compatible reader found");
-    BinaryReader reader(bytes);
-    SavedGame game = SaveGameReader(version).Read(reader);
-    // A file of this game's format ends with its marker: one that does not was cut short, and may lack what the last
-    // sections held. Older formats are taken as their readers find them.
-    if (version >= FormatVersions::ScenarioTexts &&
-        (reader.GetRemaining() == 0 || reader.ReadString() != EndMarker || reader.GetRemaining() != 0))
-        throw BinaryFormatError("The save file is incomplete");
-    return game;
+    if (!IsSaveVersionCompatible(ReadVersion(versionReader)))
+        throw IOError("Unable to load save game. No compatible reader found");
+    return SaveFile::Read(bytes);
+}
+
+std::optional<std::string> CheckSaveFile(const std::string& savePath) {
+    try {
+        ReadSaveFile(savePath);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
 }
 
 void Load(const std::string& savePath, EngineKVO& engine) {

@@ -9,6 +9,7 @@
 class EngineKVO;
 struct ModelHeader;
 struct SavedGame;
+struct SaveFileContents;
 
 // Saves the running game and loads it back. Everything blocks until done.
 namespace EngineIO {
@@ -32,7 +33,15 @@ void Save(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, s
 bool Validate(EngineKVO& engine, std::string& reason);
 
 void Load(const std::string& savePath, EngineKVO& engine);  // throws on failure
-SavedGame ReadSavedGame(const std::string& savePath);       // throws for a file that no reader takes
+
+// The whole file, read and checked as a load reads it. Throws, with the reason, for a file that does not load: one
+// that cannot be read, one of a version that no reader takes, and a damaged one, as SaveFile::Read tells.
+SaveFileContents ReadSaveFile(const std::string& savePath);
+SavedGame ReadSavedGame(const std::string& savePath);
+// Whether the file is whole, as far as reading can tell without starting it: none when it is, else the reason. A file
+// with a check value is verified byte for byte; one without (older saves) only as far as its format goes. Anything
+// that takes a save in, or loads one, asks this first.
+std::optional<std::string> CheckSaveFile(const std::string& savePath);
 
 bool TryCreateSaveDirectoryIfRequired();
 void TryDeletePreviousSaveFileWhenPermadeath(EngineKVO& engine);

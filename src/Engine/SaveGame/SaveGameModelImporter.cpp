@@ -321,8 +321,15 @@ void SaveGameModelImporter170::ImportUnits() {
 }
 
 void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
+    // Two units of one id would each take the other's references; a file that holds them is not sound.
+    if (record.Id < 0 || engine->GetUnitByid(record.Id))
+        throw std::runtime_error(Format("The saved unit id {0} is not free", record.Id));
     const Ref<Unit> unit = CreateUnit(*engine, record.Id, static_cast<int>(record.Class), IdOf(record.Sector));
-    if (!unit) throw std::runtime_error("Cannot create unit " + std::to_string(record.Id));
+    if (!unit)
+        throw std::runtime_error(
+            Format("Cannot create unit {0}: no unit class has the id {1}", record.Id, static_cast<int>(record.Class)));
+    if (engine->GetUnitByid(record.Id) != unit)
+        throw std::runtime_error(Format("Unit {0} could not be registered under its saved id", record.Id));
     unit->Seed = record.Seed;
     unit->GetObject().SetLocalPosition(Finite(ToVector3(record.Position)));
     if (const Ref<UnitPlanet> planet = unit->GetComponent<UnitPlanet>())

@@ -10,6 +10,7 @@
 #include "Platform/Text/Log.h"
 #include "SavedGames/V2/BinarySerialization/FormatVersions.h"
 #include "SavedGames/V2/BinarySerialization/HeaderFormat.h"
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 bool EngineSaveGameHeader::CanBeLoaded() const { return EngineIO::IsSaveVersionCompatible(SaveVersion); }
@@ -72,6 +73,18 @@ void BackupSaveFile(const std::string& savePath) {
     const std::string backupPath = GetSavePath(BackupName, BackupExtension, false);
     Files::Copy(savePath, backupPath);  // replaces the earlier backup in one step
     Log::Info("Backed up old save game to: {0}", backupPath);
+}
+
+std::optional<std::string> FindBackupOf(const std::string& savePath) {
+    const std::string backupPath = GetSavePath(BackupName, BackupExtension, false);
+    if (Files::Path(savePath) == Files::Path(backupPath) || !Files::Exists(backupPath)) return std::nullopt;
+    try {
+        const SaveFileContents backup = EngineIO::ReadSaveFile(backupPath);
+        if (backup.IsChecked && backup.SavedName == Files::Path(savePath).filename().string()) return backupPath;
+    } catch (const std::exception& error) {
+        Log::Warning("The backup \"{0}\" cannot be offered: {1}", backupPath, error.what());
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> GetOrderedSaveGames() {

@@ -50,8 +50,9 @@ void WorldBase::StartWhenEngineIsReady() {
         Init();
     } catch (const std::exception& error) {
         LoadFailed = true;
+        const std::string savePath = LoadData ? LoadData->FullSaveGamePath : std::string();
         LoadData.reset();
-        ScenarioLoaderUI::ReportFailedStart(error.what());
+        ScenarioLoaderUI::ReportFailedStart(error.what(), savePath);
     }
     hasInitialised = true;
 }

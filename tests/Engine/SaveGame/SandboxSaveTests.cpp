@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "Engine/Units/Unit.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Log.h"
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Support/SeededSandboxTest.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
@@ -27,16 +29,21 @@ TEST_F(SandboxSaveTest, APlayedSandboxSaveIsWrittenBackToTheSameBytesBarTheTimeS
     const double started = Engine().ScenarioElapsedTime;
     FastForward(300);
     ASSERT_GT(Engine().ScenarioElapsedTime, started + 299);
-    const std::string saved = Files::Read(SaveGame());
+    const std::string path = SaveGame();
+    const std::string saved = Files::Read(path);
 
-    const SavedGame game = EngineIO::ReadSavedGame(CurrentWorld().GetLastLoadedData()->FullSaveGamePath);
+    const SaveFileContents contents = EngineIO::ReadSaveFile(path);
+    ASSERT_TRUE(contents.IsChecked);
+    EXPECT_EQ(contents.SavedName, std::filesystem::path(path).filename().string());
     BinaryWriter writer;
-    SaveGameWriter::Write(writer, game);
+    SaveGameWriter::Write(writer, contents.Game);
+    SaveFile::AppendCheck(writer, contents.SavedName);
     std::string written = writer.GetBytes();
     constexpr size_t TimeStampAt = 26, TimeStampLength = 19;
     ASSERT_GT(saved.size(), TimeStampAt + TimeStampLength);
     written.replace(TimeStampAt, TimeStampLength, saved, TimeStampAt, TimeStampLength);
     ASSERT_EQ(written.size(), saved.size());
+    written.replace(written.size() - 4, 4, saved, saved.size() - 4, 4);  // the check value covers the time stamp
     size_t firstDifference = 0;
     while (firstDifference < saved.size() && written[firstDifference] == saved[firstDifference]) ++firstDifference;
     EXPECT_EQ(firstDifference, saved.size()) << "the files differ from byte " << firstDifference;

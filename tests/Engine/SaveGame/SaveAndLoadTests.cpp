@@ -267,56 +267,107 @@ TEST_F(SaveAndLoadTest, APermadeathGameKeepsItsOneSaveWhenANewOneFails) {
     EXPECT_FALSE(Files::Exists(second));
 }
 
-TEST_F(SaveAndLoadTest, ACutSaveFailsToStartAndLeavesAWorkingMenu) {
-    BuildWorld();
+// A damaged save is read whole before the running game is given up: it is refused with its reason, and the game in
+// progress goes on as if nothing had been asked.
+TEST_F(SaveAndLoadTest, ADamagedSaveIsRefusedWithItsReasonAndTheRunningGameGoesOn) {
+    const WorldIds ids = BuildWorld();
     const std::string path = SaveNow();
     const std::string bytes = Files::Read(path);
-    for (const size_t length : {size_t{5}, bytes.size() / 3, bytes.size() - 1}) {
-        Files::Write(path, bytes.substr(0, length));
+    BinaryReader header(bytes);
+    header.ReadBytes(25), header.ReadString(), header.ReadBytes(13), header.ReadString(), header.ReadString();
+    const size_t creditsAt = header.GetPosition();
+
+    std::string creditsFlipped = bytes;
+    creditsFlipped[creditsAt + 2] ^= 0x10;
+    std::string randomAfterHeader = bytes;
+    RandomGenerator random(11);
+    for (size_t at = creditsAt + 8; at < bytes.size(); ++at)
+        randomAfterHeader[at] = static_cast<char>(random.Next(256));
+    const std::pair<std::string, std::string> damages[] = {
+        {creditsFlipped, "check value"},
+        {bytes.substr(0, bytes.size() / 2), "check value"},
+        {bytes.substr(0, bytes.size() - 1), "check value"},
+        {randomAfterHeader, "check value"},
+        {bytes.substr(0, 5), "beyond the end"},
+    };
+    const Ref<WorldBase> world = &CurrentWorld();
+    for (const auto& [damaged, reason] : damages) {
+        Files::Write(path, damaged);
         const ExpectedError failure("Failed to start game");
         const auto request = std::make_shared<ScenarioLoadData>();
         request->scenarioInfo = Game().CustomScenarioInfo;
         request->FullSaveGamePath = path;
-        ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
-        const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
-        ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); })) << length;
-        Files::Write(path, bytes);  // the menu lists the saves' headers
-        box()->Ok();
-        WaitForWorld();
-        EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
+        EXPECT_FALSE(Game().ScenarioLoader->TryLoadScenario(request));
+        const Ref<MessageBoxScreen> box = UIController::Instance()->GetMessageBoxScreen();
+        ASSERT_TRUE(StepUntil([&] { return box && box->IsCurrentScreen(); })) << damaged.size();
+        EXPECT_THAT(box->GetText(), testing::StartsWith("Failed to start game\n"));
+        EXPECT_THAT(box->GetText(), testing::HasSubstr(reason));
+        box->Ok();
+        StepFrames(3);
+        EXPECT_FALSE(Game().ScenarioLoader->IsLoading());
+        ASSERT_EQ(&CurrentWorld(), world.Get());
+        EXPECT_EQ(Engine().GetPlayerUnit()->GetUniqueId(), ids.playerShip);
     }
+    Files::Write(path, bytes);
+    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
+    WaitForWorld();
+    EXPECT_FALSE(EngineKVO::LoadFailed());
 }
 
-// A save that parses but holds nonsense either loads or fails to start; it never takes the game down.
-TEST_F(SaveAndLoadTest, DamagedSavesLoadOrFailCleanly) {
+// An autosave that has been overwritten survives as the backup; when the newer file is damaged, the player is offered
+// that backup, and it loads.
+TEST_F(SaveAndLoadTest, ASaveThatFailsToLoadOffersItsBackup) {
     BuildWorld();
+    Preferences::SetInt(GameController::AutoSaveNumKey, 0);
+    Settings().NumAutosaves = 1;
+    Engine().GetLocalFaction()->SetCredits(11111);
+    ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+    Engine().GetLocalFaction()->SetCredits(22222);
+    ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+    const std::string path = SaveGameUtilities::GetSavePath("AutoSave0", false);
+    ASSERT_EQ(SaveGameUtilities::FindBackupOf(path), SaveGameUtilities::GetSavePath("backup", "bak", false));
+    // A backup is offered only for the file it was made from.
+    EXPECT_FALSE(SaveGameUtilities::FindBackupOf(SaveGameUtilities::GetSavePath("AutoSave1", false)));
+
+    std::string damaged = Files::Read(path);
+    damaged[damaged.size() / 3] ^= 0x04;
+    Files::Write(path, damaged);
+    const ExpectedError failure("Failed to start game");
+    EXPECT_FALSE(Game().ScenarioLoader->TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
+    const Ref<MessageBoxScreen> box = UIController::Instance()->GetMessageBoxScreen();
+    ASSERT_TRUE(StepUntil([&] { return box && box->IsCurrentScreen(); }));
+    EXPECT_THAT(box->GetText(), testing::HasSubstr("A backup of this saved game exists"));
+    box->Ok();
+    WaitForWorld();
+    ASSERT_FALSE(EngineKVO::LoadFailed());
+    EXPECT_EQ(Engine().GetLocalFaction()->GetCredits(), 11111);
+    EXPECT_EQ(Files::Read(path), damaged);  // the damaged file stays, to be deleted or sent off
+}
+
+// A file without a check value that parses but cannot be rebuilt fails to start with the reason, and a backup of it
+// is offered then too.
+TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheReason) {
+    const WorldIds ids = BuildWorld();
     const std::string path = SaveNow();
-    const std::string bytes = Files::Read(path);
-    RandomGenerator random(7);
-    const Log::Sink previous = Log::SetSink([](Log::Level, const std::string&) {});
-    for (int round = 0; round < 40; ++round) {
-        std::string damaged = bytes;
-        for (int flips = 0; flips < 3; ++flips)
-            damaged[random.Next(static_cast<int>(damaged.size()))] = static_cast<char>(random.Next(256));
-        Files::Write(path, damaged);
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Game().CustomScenarioInfo;
-        request->FullSaveGamePath = path;
-        ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
-        WaitForWorld();
-        Files::Write(path, bytes);
-        if (const auto box = UIController::Instance()->GetMessageBoxScreen(); box && box->IsCurrentScreen()) {
-            box->Ok();
-            WaitForWorld();
-        } else {
-            // What loaded is played on past its intro, as a player would.
-            if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();
-            const double before = Engine().ScenarioElapsedTime;
-            StepSeconds(0.5f);
-            EXPECT_GT(Engine().ScenarioElapsedTime, before + 0.4) << "round " << round;
-        }
-    }
-    Log::SetSink(previous);
+    SavedGame game = EngineIO::ReadSavedGame(path);
+    for (ModelUnit& unit : game.Units)
+        if (unit.Id == ids.trader) unit.Class = static_cast<ModelUnitClass>(987654);
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, game);
+    Files::Write(path, writer.GetBytes());
+
+    const ExpectedError unknownClass("Unknown unitclass"), failure("Failed to start game");
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = Game().CustomScenarioInfo;
+    request->FullSaveGamePath = path;
+    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+    const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
+    ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
+    EXPECT_THAT(box()->GetText(), testing::StartsWith("Failed to start game\n"));
+    EXPECT_THAT(box()->GetText(), testing::HasSubstr("987654"));
+    box()->Ok();
+    WaitForWorld();
+    EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
 }
 
 TEST_F(SaveAndLoadTest, ARefittedDamagedShipReturnsExactlySo) {

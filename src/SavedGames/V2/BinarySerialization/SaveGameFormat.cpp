@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "SavedGames/V2/BinarySerialization/Sections/Sections.h"
 
 namespace {
@@ -100,8 +101,6 @@ constexpr Section FileSections[] = {
      "Loaded custom unit class names", FormatVersions::CustomClassNames},
 };
 
-constexpr std::string_view EndMarker = "[HappyModding_Veltrane2022]";
-
 // Older formats repeat an earlier section's line in two places.
 std::string_view LoadedStatus(const Section& section, const SaveArchive& archive) {
     if (archive.Has(FormatVersions::ScenarioTexts)) return section.Loaded;
@@ -153,5 +152,5 @@ void SaveGameWriter::Write(BinaryWriter& writer, const SavedGame& game,
     TransferFile(archive, const_cast<SavedGame&>(game), [&](std::string_view status) {
         if (logger) logger(fmt::format("{0} - {1} bytes wrote", status, writer.GetBytes().size() - 1));
     });
-    writer.WriteString(EndMarker);
+    writer.WriteString(SaveFile::EndMarker);
 }

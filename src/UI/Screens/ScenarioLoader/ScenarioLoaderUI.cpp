@@ -4,7 +4,9 @@
 #include "Engine/Application/Versioning.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/EngineSaveGameHeader.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -41,6 +43,7 @@ bool ScenarioLoaderUI::TryLoadScenario(std::shared_ptr<ScenarioLoadData> loadDat
         return false;
     }
     if (loadOperation && !loadOperation->IsDone) return false;
+    if (!loadData->FullSaveGamePath.empty() && RefuseDamagedSave(loadData->FullSaveGamePath)) return false;
 
     Time::SetScale(0);
     const std::string& scene = loadData->scenarioInfo->TargetSceneName;
@@ -81,12 +84,50 @@ void ScenarioLoaderUI::FinishSceneLoad() {
     ReportFailedStart("The scenario's scene could not be loaded, or has no world");
 }
 
-void ScenarioLoaderUI::ReportFailedStart(const std::string& cause) {
+void ScenarioLoaderUI::ReportFailedStart(const std::string& cause, const std::string& savePath) {
     Log::Error("Failed to start game: {0}", cause);
     if (const auto loadingScreen = LoadingScreenUI::Instance()) Destroy(loadingScreen->GetObject().GetRoot());
-    std::string text = "Failed to start game";
-    if (Application::IsDevelopmentBuild() || Versioning::IsAlphaVersion) text += "\n" + cause;
+    ShowFailedStart(cause, savePath, [] { UI::QuitToMainMenu(); });
+}
+
+bool ScenarioLoaderUI::RefuseDamagedSave(const std::string& savePath) {
+    const std::optional<std::string> damage = EngineIO::CheckSaveFile(savePath);
+    if (!damage) return false;
+    Log::Error("Failed to start game: \"{0}\" is damaged: {1}", savePath, *damage);
+    ShowFailedStart(*damage, savePath, [] {});
+    return true;
+}
+
+void ScenarioLoaderUI::ShowFailedStart(const std::string& cause, const std::string& savePath,
+                                       std::function<void()> done) {
+    const std::optional<std::string> backup =
+        savePath.empty() ? std::nullopt : SaveGameUtilities::FindBackupOf(savePath);
+    std::string text = "Failed to start game\n" + cause;
+    if (!backup) {
+        UIController::Instance()->ShowMessageBox(
+            text, MessageBoxButtons::Ok, [done = std::move(done)](MessageBoxScreen&, MessageBoxResult) { done(); },
+            MessageBoxIcon::Error);
+        return;
+    }
+    text += "\n\nA backup of this saved game exists. Load the backup?";
     UIController::Instance()->ShowMessageBox(
-        text, MessageBoxButtons::Ok, [](MessageBoxScreen&, MessageBoxResult) { UI::QuitToMainMenu(); },
+        text, MessageBoxButtons::OkCancel,
+        [done = std::move(done), path = *backup](MessageBoxScreen&, MessageBoxResult result) {
+            if (result == MessageBoxResult::Ok)
+                LoadBackup(path);
+            else
+                done();
+        },
         MessageBoxIcon::Error);
+}
+
+void ScenarioLoaderUI::LoadBackup(const std::string& backupPath) {
+    const Ref<ScenarioLoaderUI> loader = GameController::Instance()->ScenarioLoader;
+    std::optional<EngineSaveGameHeader> header;
+    try {
+        header = SaveGameUtilities::LoadHeader(backupPath);
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read the backup \"{0}\": {1}", backupPath, error.what());
+    }
+    if (!header || !loader || !loader->TryLoadScenario(*header)) UI::QuitToMainMenu();
 }

@@ -21,8 +21,12 @@ public:
     bool TryLoadScenario(const EngineSaveGameHeader& header);
     bool IsLoading() const;
 
-    // Tells the player that the scenario cannot start, and then leads back to the main menu.
-    static void ReportFailedStart(const std::string& cause);
+    // Tells the player that the scenario cannot start, and then leads back to the main menu. When it was a saved game
+    // that has a backup of its own, the player may load the backup instead.
+    static void ReportFailedStart(const std::string& cause, const std::string& savePath = {});
+    // Reads the whole of a save before anything of the running game is given up: a damaged one is refused with its
+    // reason, and the game in progress goes on. True when it was refused.
+    static bool RefuseDamagedSave(const std::string& savePath);
 
 protected:
     void OnUpdate() override;
@@ -30,6 +34,10 @@ protected:
 private:
     void QueueSceneLoad(std::shared_ptr<ScenarioLoadData> loadData);
     void FinishSceneLoad();
+    // A message that the game cannot start, offering the save's backup when there is one. `done` follows the answer
+    // unless the backup was chosen.
+    static void ShowFailedStart(const std::string& cause, const std::string& savePath, std::function<void()> done);
+    static void LoadBackup(const std::string& backupPath);
 
     std::shared_ptr<const SceneLoad> loadOperation;
     std::shared_ptr<ScenarioLoadData> queuedLoadData;

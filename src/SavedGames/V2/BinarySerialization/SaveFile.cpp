@@ -1,0 +1,88 @@
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
+
+#include <array>
+
+#include "SavedGames/V2/BinarySerialization/FormatVersions.h"
+#include "SavedGames/V2/BinarySerialization/HeaderFormat.h"
+#include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
+
+namespace SaveFile {
+
+namespace {
+
+constexpr size_t CrcSize = sizeof(uint32_t);
+
+constexpr std::array<uint32_t, 256> CrcTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t value = i;
+        for (int bit = 0; bit < 8; ++bit) value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+        table[i] = value;
+    }
+    return table;
+}();
+
+std::string Encoded(std::string_view text) {
+    BinaryWriter writer;
+    writer.WriteString(text);
+    return writer.GetBytes();
+}
+
+bool IsAt(BinaryReader& reader, std::string_view marker) {
+    try {
+        return reader.ReadString() == marker;
+    } catch (const BinaryFormatError&) {
+        return false;
+    }
+}
+
+uint32_t StoredCrc(std::string_view bytes) {
+    uint32_t value = 0;
+    bytes.substr(bytes.size() - CrcSize).copy(reinterpret_cast<char*>(&value), CrcSize);
+    return value;  // little-endian, as every number of the format
+}
+
+}  // namespace
+
+uint32_t Crc32(std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) crc = CrcTable[(crc ^ static_cast<uint8_t>(byte)) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void AppendCheck(BinaryWriter& writer, std::string_view savedName) {
+    writer.WriteString(CheckMarker);
+    writer.WriteString(savedName);
+    writer.WriteNumber<uint32_t>(Crc32(writer.GetBytes()));
+}
+
+SaveFileContents Read(std::string_view bytes) {
+    BinaryReader start(bytes);
+    const Version version = ReadVersion(start);
+    SaveFileContents contents;
+    BinaryReader reader(bytes);
+    // Older formats end as their readers find them; only the current one is written by this game.
+    if (version < FormatVersions::ScenarioTexts) {
+        contents.Game = SaveGameReader(version).Read(reader);
+        return contents;
+    }
+
+    static const std::string endOfUncheckedFile = Encoded(EndMarker);
+    contents.IsChecked = !bytes.ends_with(endOfUncheckedFile);
+    if (contents.IsChecked) {
+        if (bytes.size() < CrcSize || Crc32(bytes.substr(0, bytes.size() - CrcSize)) != StoredCrc(bytes))
+            throw BinaryFormatError("The save file is damaged: it does not match its check value");
+    }
+    contents.Game = SaveGameReader(version).Read(reader);
+    if (!IsAt(reader, EndMarker)) throw BinaryFormatError("The save file is incomplete: its end marker is missing");
+    if (contents.IsChecked) {
+        if (!IsAt(reader, CheckMarker)) throw BinaryFormatError("The save file has unknown data after its end");
+        contents.SavedName = reader.ReadString();
+        if (reader.GetRemaining() != CrcSize) throw BinaryFormatError("The save file has unknown data after its end");
+    } else if (reader.GetRemaining() != 0) {
+        throw BinaryFormatError("The save file has unknown data after its end");
+    }
+    return contents;
+}
+
+}  // namespace SaveFile
