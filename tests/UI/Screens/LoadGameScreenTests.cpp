@@ -2,6 +2,7 @@
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Text/TextFormattingHelper.h"
+#include "Platform/Content/Content.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
@@ -165,6 +166,53 @@ TEST_F(LoadGameScreenTest, ImportingRefusesAFileThatIsNoSaveAndCopiesOneThatIs) 
     headers = {*LoadGameHelper::GetSaveGameHeaderFromFilePath((outside / "Friend.bin").string())};
     ASSERT_TRUE(LoadGameHelper::TryImportSaveGameHeaders(headers));
     EXPECT_EQ(Files::Path(headers[0].FullPath).filename(), "Friend(1).dat");
+}
+
+// A file cut short has a whole header: the import reads all of it, refuses it with the reason, and copies nothing.
+TEST_F(LoadGameScreenTest, ImportingRefusesADamagedSaveWithItsReasonAndCopiesNothing) {
+    const std::string save = SaveNow();
+    const Files::Path outside = Files::GetDataFolder() / "Outside";
+    Files::CreateFolder(outside);
+    const std::string bytes = Files::Read(save);
+    Files::Write(outside / "Halved.bin", bytes.substr(0, bytes.size() / 2));
+    ASSERT_TRUE(SaveGameUtilities::LoadHeader((outside / "Halved.bin").string()));
+
+    LoadGameScreen& screen = Open();
+    const int listed = screen.ItemsList->GetTotalItemCount();
+    driver.Tap("Import");
+    Scenes::FindComponent<FileBrowser>()->ShowFolder(outside);
+    driver.Tap("Halved.bin");
+    driver.Tap("Choose");
+    driver.Expect("The file \"Halved.bin\" is damaged and was not imported.");
+    driver.ExpectGone("imported successfully");
+    driver.Tap("OK");
+    EXPECT_FALSE(Files::Exists(Files::Path(SaveGameUtilities::GetSaveDirectory()) / "Halved.dat"));
+    EXPECT_EQ(SaveGameUtilities::GetOrderedSaveGames().size(), 1u);
+    EXPECT_EQ(screen.ItemsList->GetTotalItemCount(), listed);
+}
+
+// The picker is asked through the exporter and the importer, which catch what it throws and tell the player.
+TEST_F(LoadGameScreenTest, APickerThatFailsIsReportedAndTheScreenGoesOn) {
+    const std::string path = SaveNow();
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    const std::string browser = "UI/FileBrowser/FileBrowser";
+    Content::DefineTemplate(browser, "{}");  // no browser to open
+    {
+        const ExpectedError failed("FileBrowser");
+        driver.Tap("Import");
+        driver.Expect("An error occured attempting to browse for files");
+        driver.Tap("OK");
+    }
+    {
+        const ExpectedError failed("FileBrowser");
+        driver.Tap("Export");
+        driver.Expect("An error occured while attempting to export file");
+        driver.Tap("OK");
+    }
+    Content::DefineTemplate(browser, Content::ReadFile(browser + ".yaml"));
+    driver.Tap("Export");
+    EXPECT_TRUE(Scenes::FindComponent<FileBrowser>());
 }
 
 // The list reads only the headers: a save whose body is lost still shows who, where and how rich.

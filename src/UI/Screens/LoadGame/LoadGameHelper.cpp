@@ -3,8 +3,9 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
-#include "Platform/Storage/FilePicker.h"
+#include "IO/FileTransfer.h"
 #include "Platform/Storage/Files.h"
+#include "SavedGames/V2/Model/SavedGame.h"
 #include "UI/UIController.h"
 
 namespace LoadGameHelper {
@@ -19,26 +20,26 @@ void ShowLoadError(const std::string& text) {
 
 }  // namespace
 
-void GetSaveGameHeaders(HeadersHandler successfulCallback) {
-    if (FilePicker::CanPickMultipleFiles()) return GetMultipleSaveGameHeaders(std::move(successfulCallback));
-    GetSaveGameHeader(
-        [callback = std::move(successfulCallback)](EngineSaveGameHeader header) { callback({std::move(header)}); });
+void GetSaveGameHeaders(const Component& caller, HeadersHandler successfulCallback) {
+    if (FileImporter::IsMultiFileImportSupported())
+        return GetMultipleSaveGameHeaders(caller, std::move(successfulCallback));
+    GetSaveGameHeader(caller, [callback = std::move(successfulCallback)](EngineSaveGameHeader header) {
+        callback({std::move(header)});
+    });
 }
 
-void GetSaveGameHeader(std::function<void(EngineSaveGameHeader)> successfulCallback) {
-    FilePicker::PickFile(
-        [callback = std::move(successfulCallback)](const std::string& path) {
-            if (path.empty()) return;
-            if (std::optional<EngineSaveGameHeader> header = GetSaveGameHeaderFromFilePath(path))
-                callback(std::move(*header));
-        },
-        {FilePicker::GetFileType("bin")});
+void GetSaveGameHeader(const Component& caller, std::function<void(EngineSaveGameHeader)> successfulCallback) {
+    FileImporter::TryGetFileFromBrowser(caller, [callback = std::move(successfulCallback)](const std::string& path) {
+        if (std::optional<EngineSaveGameHeader> header = GetSaveGameHeaderFromFilePath(path))
+            callback(std::move(*header));
+    });
 }
 
-void GetMultipleSaveGameHeaders(HeadersHandler successfulCallback) {
-    FilePicker::PickFiles([callback = std::move(successfulCallback)](
-                              const std::vector<std::string>& paths) { TakeHeadersFromPaths(paths, callback); },
-                          {FilePicker::GetFileType("bin")});
+void GetMultipleSaveGameHeaders(const Component& caller, HeadersHandler successfulCallback) {
+    FileImporter::TryGetFilesFromBrowser(
+        caller, [callback = std::move(successfulCallback)](const std::vector<std::string>& paths) {
+            TakeHeadersFromPaths(paths, callback);
+        });
 }
 
 void TakeHeadersFromPaths(const std::vector<std::string>& paths, const HeadersHandler& successfulCallback) {
@@ -61,6 +62,18 @@ std::optional<EngineSaveGameHeader> GetSaveGameHeaderFromFilePath(const std::str
                 Format("Cannot load the selected save file \"{0}\" as it was created in incompatible version {1}",
                        FileName(path), header->SaveVersion.ToString()));
             return std::nullopt;
+        }
+        // The header alone says nothing of the rest: a file cut short or changed on the way has a whole header.
+        // A save of a newer game cannot be read here, and is listed as one that cannot be loaded.
+        if (header->CanBeLoaded()) {
+            try {
+                EngineIO::ReadSavedGame(path);
+            } catch (const std::exception& error) {
+                Log::Warning("The save file \"{0}\" is damaged: {1}", path, error.what());
+                ShowLoadError(
+                    Format("The file \"{0}\" is damaged and was not imported. {1}", FileName(path), error.what()));
+                return std::nullopt;
+            }
         }
         return header;
     } catch (const std::exception& error) {

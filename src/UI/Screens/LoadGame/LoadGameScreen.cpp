@@ -6,7 +6,7 @@
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/Text/TextFormattingHelper.h"
-#include "Platform/Storage/FilePicker.h"
+#include "IO/FileTransfer.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
@@ -101,9 +101,10 @@ void LoadGameScreen::ItemsList_SelectedItemsChanged(ScrollListBase&) { RefreshIt
 
 void LoadGameScreen::RefreshItemData() {
     const int selected = ItemsList->GetSelectedItemCount();
-    const bool canExport = selected == 1 ? FilePicker::CanExportFiles() : FilePicker::CanExportMultipleFiles();
+    const bool canExport =
+        selected == 1 ? FileExporter::IsExportFileSupported() : FileExporter::IsMultiFileExportSupported();
     ExportFileButton->GetObject().SetActive(selected > 0 && canExport);
-    ImportFileButton->GetObject().SetActive(true);
+    ImportFileButton->GetObject().SetActive(FileImporter::IsImportFileSupported());
     GameInfoRoot->SetActive(selected == 1);
     MultipleItemsSelectedRoot->SetActive(selected > 1);
     LoadGameButton->GetObject().SetActive(ShouldShowLoadGameButton());
@@ -275,14 +276,14 @@ void LoadGameScreen::ExportFileButtonClick() {
     const int selected = ItemsList->GetSelectedItemCount();
     if (selected == 0) return;
     if (selected == 1) {
-        if (FilePicker::CanExportFiles()) ExportVariant(*this, *GetFirstSelectedItem());
-    } else if (FilePicker::CanExportMultipleFiles()) {
+        if (FileExporter::IsExportFileSupported()) ExportVariant(*this, *GetFirstSelectedItem());
+    } else if (FileExporter::IsMultiFileExportSupported()) {
         ExportMultipleVariants(ItemsList->GetSelectedItems());
     }
 }
 
-void LoadGameScreen::ExportVariant(ScreenBase&, const EngineSaveGameHeader& singleSelectedItem) {
-    FilePicker::ExportFile(singleSelectedItem.FullPath, [](bool exported) {
+void LoadGameScreen::ExportVariant(ScreenBase& caller, const EngineSaveGameHeader& singleSelectedItem) {
+    FileExporter::TryExportFile(caller, singleSelectedItem.FullPath, [](bool exported) {
         if (exported)
             UIController::Instance()->ShowMessageBox("Saved game was exported successfully.", MessageBoxButtons::Ok, {},
                                                      MessageBoxIcon::Ok);
@@ -292,7 +293,7 @@ void LoadGameScreen::ExportVariant(ScreenBase&, const EngineSaveGameHeader& sing
 void LoadGameScreen::ExportMultipleVariants(const std::vector<SaveHeader>& headers) {
     std::vector<std::string> paths;
     for (const SaveHeader& header : headers) paths.push_back(header->FullPath);
-    FilePicker::ExportFiles(std::move(paths), [](bool exported) {
+    FileExporter::TryExportFiles(*this, paths, [](bool exported) {
         if (exported)
             UIController::Instance()->ShowMessageBox("Saved games were exported successfully.", MessageBoxButtons::Ok,
                                                      {}, MessageBoxIcon::Ok);
@@ -300,8 +301,9 @@ void LoadGameScreen::ExportMultipleVariants(const std::vector<SaveHeader>& heade
 }
 
 void LoadGameScreen::ImportFileButtonClick() {
+    if (!FileImporter::IsImportFileSupported()) return;
     const Ref<LoadGameScreen> self = *this;
-    LoadGameHelper::GetSaveGameHeaders([self](std::vector<EngineSaveGameHeader> headers) {
+    LoadGameHelper::GetSaveGameHeaders(*this, [self](std::vector<EngineSaveGameHeader> headers) {
         if (!self || headers.empty()) return;
         if (!LoadGameHelper::TryImportSaveGameHeaders(headers)) {
             UIController::Instance()->ShowError("An error occured while attempting to copy files locally");
