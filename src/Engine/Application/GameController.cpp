@@ -31,6 +31,7 @@
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/EventSystem.h"
@@ -107,6 +108,7 @@ void GameController::OnCreated() {
     currentGameController = this;
     GameSettings::SetCurrent(gameSettings);
 
+    DeleteUnfinishedWrites();
     RefreshIsFirstRun();
     ApplyDefaultInterfaceScale();
     ApplyAllPlayerPrefs();
@@ -126,6 +128,18 @@ void GameController::LoadUIController() { Scenes::LoadAsync(ScreenNames::UIContr
 void GameController::RefreshIsFirstRun() {
     isFirstRun = !Preferences::HasKey(FirstRunKey) && !HasSavedGames();
     Preferences::SetInt(FirstRunKey, 0);
+}
+
+void GameController::DeleteUnfinishedWrites() {
+    for (const Files::Path& folder : {Files::GetDataFolder(), Files::Path(SaveGameUtilities::GetSaveDirectory()),
+                                      CustomUnitVariantIO::GetSaveDirectory()}) {
+        try {
+            if (const int deleted = Files::DeleteUnfinishedWrites(folder))
+                Log::Info("Deleted {0} unfinished files in \"{1}\"", deleted, folder.string());
+        } catch (const IOError& error) {
+            Log::Warning("Cannot delete the unfinished files of an earlier run: {0}", error);
+        }
+    }
 }
 
 void GameController::ApplyDefaultInterfaceScale() {

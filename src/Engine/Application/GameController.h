@@ -232,6 +232,9 @@ public:
     void SetUIController(Ref<UIController> value) { uiController = value; }
     bool IsFirstRun() const { return isFirstRun; }
     void RefreshIsFirstRun();
+    // The temporary files of saves and other writes that a killed game left behind: in the data folder, the save
+    // folder and the ship variants' folder.
+    static void DeleteUnfinishedWrites();
     bool ShouldShowGodModeButton() const { return true; }
 
     // Difficulty, as an index into CombatDifficultyLevels

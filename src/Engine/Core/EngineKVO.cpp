@@ -37,6 +37,7 @@
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Docked/DockUI.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -207,6 +208,9 @@ bool EngineKVO::AutoSaveIfPossible() {
     if (const Ref<UIController> ui = UIController::Instance(); ui && ui->savingGameIcon) ui->savingGameIcon->Activate();
     const bool saved = EngineIO::AutoSave(*this);
     TimeOfLastAutoSave = ScenarioElapsedTime;
+    // The log alone would leave the player believing that the game is kept.
+    if (const Ref<UIController> ui = UIController::Instance(); !saved && ui && ui->QuickMsg)
+        ui->QuickMsg->AddMessage(AutoSaveFailedMessage);
     return saved;
 }
 

@@ -357,7 +357,8 @@ public:
     void DeregisterDestroyedUnit(Ref<Unit> unit);  // to be reused
 
     // Saving
-    bool AutoSaveIfPossible();  // false when a save was attempted and failed
+    static constexpr const char* AutoSaveFailedMessage = "Autosave failed: the game was not saved";
+    bool AutoSaveIfPossible();  // false when a save was attempted and failed, which the HUD tells
     std::string GetSaveFileName() const;
 
     // Active sector and wormholes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -49,7 +50,17 @@ std::vector<Path> ListEntries(const Path& folder, Filter accepts) {
     return paths;
 }
 
+constexpr const char* TemporarySuffix = ".tmp";
+
+// A write past the process's file-size limit then fails with EFBIG, as one on a full disk fails with ENOSPC, instead of
+// ending the process with SIGXFSZ halfway through a save.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
 std::error_code WriteThrough(const Path& path, std::string_view bytes) {
+    IgnoreFileSizeSignal();
     const OpenFile file(std::fopen(path.c_str(), "wb"), std::fclose);
     const bool written = file &&
                          (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
@@ -106,13 +117,23 @@ std::string Read(const Path& file) {
 }
 
 void Write(const Path& file, std::string_view bytes) {
-    const Path temporary = Path(file) += ".tmp";
+    const Path temporary = Path(file) += TemporarySuffix;
     std::error_code error = WriteThrough(temporary, bytes);
     if (!error) fs::rename(temporary, file, error);
     if (!error) return;
     std::error_code ignored;
     fs::remove(temporary, ignored);
     Fail("write", file, error);
+}
+
+int DeleteUnfinishedWrites(const Path& folder) {
+    int deleted = 0;
+    for (const Path& file : List(folder)) {
+        if (file.extension() != TemporarySuffix) continue;
+        Delete(file);
+        ++deleted;
+    }
+    return deleted;
 }
 
 void CreateFolder(const Path& folder) {

@@ -33,7 +33,11 @@ std::vector<Path> List(const Path& folder, std::string_view extension = {});
 std::vector<Path> ListFolders(const Path& folder);
 
 std::string Read(const Path& file);
+// Through a temporary file beside it, named as the file with ".tmp" added. A write past the file-size limit fails as
+// one on a full disk does.
 void Write(const Path& file, std::string_view bytes);
+// The temporary files of writes that a killed process left in a folder (not below it); how many went.
+int DeleteUnfinishedWrites(const Path& folder);
 
 void CreateFolder(const Path& folder);        // with its parents
 void Copy(const Path& from, const Path& to);  // replaces `to`

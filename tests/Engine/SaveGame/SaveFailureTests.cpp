@@ -1,0 +1,81 @@
+#include <sys/resource.h>
+
+#include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Preferences.h"
+#include "Support/ExpectedError.h"
+#include "Support/GameTest.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class SaveFailureTest : public GameTest {
+protected:
+    SaveFailureTest() {
+        AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+        driver.Wait(0.3f);
+    }
+
+    Driver driver{application};
+};
+
+// The process's limit on the size of the files it writes, for the length of a test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
+};
+
+// Over the file-size limit a write fails as on a full disk: the game goes on, the earlier autosave stays whole, no
+// unfinished file is left, and the HUD tells the player.
+TEST_F(SaveFailureTest, AnAutosaveOverTheFileSizeLimitFailsAsOnAFullDiskAndTheHudSaysSo) {
+    Preferences::SetInt(GameController::AutoSaveNumKey, 0);
+    ASSERT_TRUE(Engine().AutoSaveIfPossible());
+    const std::string slot = SaveGameUtilities::GetSavePath("AutoSave0", false);
+    const std::string earlier = Files::Read(slot);
+    Preferences::SetInt(GameController::AutoSaveNumKey, 0);
+    driver.Wait(1);
+    {
+        const ExpectedError failure("Cannot save game. Exception occured");
+        const FileSizeLimit limit(earlier.size() / 2);
+        EXPECT_FALSE(Engine().AutoSaveIfPossible());
+    }
+    EXPECT_EQ(Files::Read(slot), earlier);
+    EXPECT_EQ(Files::List(SaveGameUtilities::GetSaveDirectory(), "tmp"), std::vector<Files::Path>{});
+    driver.Expect(EngineKVO::AutoSaveFailedMessage);
+}
+
+// What a kill in the middle of a write leaves behind goes at the next start; whole files stay.
+TEST_F(SaveFailureTest, TheTemporaryFilesOfAKilledRunGoAtTheNextStart) {
+    std::optional<std::string> message;
+    ASSERT_TRUE(EngineIO::Save(Engine(), message));
+    const Files::Path saves = SaveGameUtilities::GetSaveDirectory();
+    const Files::Path variants = CustomUnitVariantIO::GetSaveDirectory();
+    Files::CreateFolder(variants);
+    const std::vector<Files::Path> leftovers = {saves / "AutoSave0.dat.tmp", saves / "AutoSave0.dat.tmp.tmp",
+                                                Files::GetDataFolder() / "preferences.txt.tmp",
+                                                variants / "Hornet Mk2.bin.tmp"};
+    for (const Files::Path& file : leftovers) Files::Write(file, "half a file");
+    Files::CreateFolder(saves / "Kept.tmp");  // not a file of ours
+    const std::vector<Files::Path> whole = Files::List(saves, "dat");
+    ASSERT_EQ(whole.size(), 1u);
+
+    GameController::DeleteUnfinishedWrites();
+    for (const Files::Path& file : leftovers) EXPECT_FALSE(Files::Exists(file)) << file;
+    EXPECT_EQ(Files::List(saves, "dat"), whole);
+    EXPECT_TRUE(Files::FolderExists(saves / "Kept.tmp"));
+}
+
+}  // namespace
