@@ -5,7 +5,6 @@
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "IO/FileTransfer.h"
 #include "Platform/Storage/Files.h"
-#include "SavedGames/V2/Model/SavedGame.h"
 #include "UI/UIController.h"
 
 namespace LoadGameHelper {
@@ -66,12 +65,9 @@ std::optional<EngineSaveGameHeader> GetSaveGameHeaderFromFilePath(const std::str
         // The header alone says nothing of the rest: a file cut short or changed on the way has a whole header.
         // A save of a newer game cannot be read here, and is listed as one that cannot be loaded.
         if (header->CanBeLoaded()) {
-            try {
-                EngineIO::ReadSavedGame(path);
-            } catch (const std::exception& error) {
-                Log::Warning("The save file \"{0}\" is damaged: {1}", path, error.what());
-                ShowLoadError(
-                    Format("The file \"{0}\" is damaged and was not imported. {1}", FileName(path), error.what()));
+            if (const std::optional<std::string> damage = EngineIO::CheckSaveFile(path)) {
+                Log::Warning("The save file \"{0}\" is damaged: {1}", path, *damage);
+                ShowLoadError(Format("The file \"{0}\" is damaged and was not imported. {1}", FileName(path), *damage));
                 return std::nullopt;
             }
         }
