@@ -7,10 +7,10 @@
 // Stored options read with care, so that a value that is no number gives the default.
 namespace PlayerPrefsHelper {
 
-// Gives the default for a stored NaN too.
+// Gives the default for a stored NaN or infinity too.
 inline float SafeGetFloat(std::string_view key, float defaultValue) {
     const float stored = Preferences::GetFloat(key, defaultValue);
-    return std::isnan(stored) ? defaultValue : stored;
+    return std::isfinite(stored) ? stored : defaultValue;
 }
 
 }  // namespace PlayerPrefsHelper

@@ -102,16 +102,35 @@ void ReadHudViewOptions(PlayerOptions& options) {
     ReadOption(Keys::UI_ShowHudTargetIndicatorsKey, options.UI_ShowHudTargetIndicators, true);
 }
 
+// The store is a file that the player, a crash or a full disk may have changed: what it gives is held to what the
+// options screen can set.
+void HoldToRanges(GameController& game, const HypersleepSettings& hypersleep) {
+    game.TiltSensitivity = Clamp(game.TiltSensitivity, Game::MinTiltSensitivity, Game::MaxTiltSensitivity);
+    game.TouchTurnRadius = Clamp(game.TouchTurnRadius, Game::MinTouchTurnRadius, Game::MaxTouchTurnRadius);
+    game.TiltControlDefaultAccelerationX = Clamp(game.TiltControlDefaultAccelerationX, -1, 1);
+    game.CameraDragRotateSensitivity = Clamp01(game.CameraDragRotateSensitivity);
+    game.CanvasHeight01 = Clamp01(game.CanvasHeight01);
+    for (float* margin : {&game.UISafeAreaTop, &game.UISafeAreaBottom, &game.UISafeAreaLeft, &game.UISafeAreaRight})
+        *margin = Clamp(*margin, game.MinUIScaleValue, game.MaxUIScaleValue);
+    if (!hypersleep.TimescaleSettings.empty()) {
+        const auto [slowest, fastest] =
+            std::ranges::minmax(hypersleep.TimescaleSettings, {}, &HypersleepTimescaleSetting::TimeMultiplier);
+        game.HypersleepTimeMultiplier =
+            Clamp(game.HypersleepTimeMultiplier, slowest.TimeMultiplier, fastest.TimeMultiplier);
+    }
+}
+
 }  // namespace
 
 void GameController::ApplyAllPlayerPrefs() {
     Log::Info("GameController: Applying player preferences...");
-    if (MusicPlayer) MusicPlayer->SetVolume(StoredOption::Read(MusicVolumeKey, DefaultMusicVolume));
-    AudioListener::SetVolume(StoredOption::Read(MasterVolumeKey, 1.0f));
+    if (MusicPlayer) MusicPlayer->SetVolume(Clamp01(StoredOption::Read(MusicVolumeKey, DefaultMusicVolume)));
+    AudioListener::SetVolume(Clamp01(StoredOption::Read(MasterVolumeKey, 1.0f)));
     ForEachPlainOption(*this, ReadOption);
     ReadHudViewOptions(*playerOptions);
     ReadOption(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier,
                gameSettings->hypersleepSettings->DefaultTimeMultiplier);
+    HoldToRanges(*this, *gameSettings->hypersleepSettings);
 
     ApplyDifficultyPreference();
     ApplyFrameRatePreference();
@@ -164,6 +183,7 @@ void GameController::ApplyUISafeArea() {
 
 void GameController::ApplyAutoSaveSettings() {
     ForEachAutoSaveOption(*autoSaveSettings, *gameSettings->autoSaveSettings, ReadOption);
+    autoSaveSettings->AutoSaveAfterDurationMinutes = std::max(0, autoSaveSettings->AutoSaveAfterDurationMinutes);
 }
 
 void GameController::SaveAutoSaveSettings() {

@@ -71,8 +71,16 @@ void SandboxPlayerSettings::Load(const SandboxSettings& defaults) {
     ForEachChoice(*this, [&](const char* key, auto& choice, auto fallback) {
         choice = StoredOption::Read(key, defaults.*fallback);
     });
-    for (float* share : {&AsteroidRespawnTime, &FactionSeedingBanditPower, &FactionSeedingNonBanditPower})
+    // The store may have been edited: every choice is held to what the setup screen offers.
+    for (float* share : {&GenerationSnakiness, &GenerationMinSectorSize, &GenerationMaxSectorSize,
+                         &GenerationAsteroidDustCloudsProbability, &FactionSeedingBanditPower,
+                         &FactionSeedingNonBanditPower, &FactionSeedingCargoVolume, &AsteroidRespawnTime})
         *share = Clamp01(*share);
+    GenerationMaxWormholes = Clamp(GenerationMaxWormholes, 1, MaxChoiceCount);
+    for (int* count : {&FactionSeedingMinEmpireFactions, &FactionSeedingMaxEmpireFactions})
+        *count = Clamp(*count, 1, MaxChoiceCount);
+    for (int* count : {&FactionSeedingMinEmpireExpansion, &FactionSeedingMaxEmpireExpansion})
+        *count = Clamp(*count, 0, MaxChoiceCount);
 }
 
 void SandboxPlayerSettings::Save() const {

@@ -93,9 +93,11 @@ bool AutoSave(EngineKVO& engine) {
     std::optional<std::string> errorMessage;
     if (IsPermadeath(engine)) return SaveKeepingOneFile(engine, errorMessage);
 
-    const int slot = std::max(0, Preferences::GetInt(GameController::AutoSaveNumKey, 0));
-    const bool saved = SaveWithValidation(engine, AutoSaveName + std::to_string(slot), true, errorMessage);
+    // A stored slot outside the ring (the file was edited, or the ring made smaller) starts it again.
     const int slots = std::max(1, GameSettings::Current().NumAutosaves);
+    int slot = Preferences::GetInt(GameController::AutoSaveNumKey, 0);
+    if (slot < 0 || slot >= slots) slot = 0;
+    const bool saved = SaveWithValidation(engine, AutoSaveName + std::to_string(slot), true, errorMessage);
     Preferences::SetInt(GameController::AutoSaveNumKey, (slot + 1) % slots);
     return saved;
 }

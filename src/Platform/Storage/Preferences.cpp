@@ -1,10 +1,12 @@
 #include "Platform/Storage/Preferences.h"
 
 #include <charconv>
+#include <cstdio>
 #include <iomanip>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Format.h"
@@ -23,6 +25,9 @@ struct Entry {
 };
 
 using Entries = std::map<std::string, Entry, std::less<>>;
+
+constexpr const char* DamagedExtension = ".damaged.txt";
+constexpr std::size_t MaxLoggedLine = 200;
 
 struct Store {
     Files::Path folder;
@@ -51,16 +56,49 @@ bool IsWellFormed(const Entry& entry) {
     return false;
 }
 
-Entries ReadEntries(const Files::Path& file) {
+// One entry from where the stream stands, or none when the line there is no entry. A key never spans lines; a string
+// value may, as its quotes hold it together.
+std::optional<std::pair<std::string, Entry>> ReadEntry(std::istream& lines, char kind) {
+    std::string key;
+    Entry entry{static_cast<Kind>(kind), {}};
+    if (!(lines >> std::quoted(key) >> std::quoted(entry.text))) return std::nullopt;
+    const bool isKnownKind = kind == char(Kind::Int) || kind == char(Kind::Float) || kind == char(Kind::String);
+    const int end = lines.get();
+    if (!isKnownKind || key.find('\n') != std::string::npos || (end != '\n' && end != EOF) || !IsWellFormed(entry))
+        return std::nullopt;
+    return std::pair{std::move(key), std::move(entry)};
+}
+
+// A damaged line costs only itself: the lines around it are kept, the line is logged, and the file as it was is kept
+// beside it for whoever wants to see what went wrong.
+Entries ReadEntries(const Files::Path& file, bool& isDamaged) {
     Entries entries;
-    std::istringstream lines(Files::Read(file));
+    const std::string text = Files::Read(file);
+    std::istringstream lines(text);
+    std::vector<std::string> damaged;
     for (char kind = 0; lines >> kind;) {
-        std::string key;
-        Entry entry{static_cast<Kind>(kind), {}};
-        lines >> std::quoted(key) >> std::quoted(entry.text);
-        if (lines.get() != '\n' || !IsWellFormed(entry)) throw IOError("\"" + file.string() + "\" is damaged");
-        entries[key] = entry;
+        const std::streamoff start = static_cast<std::streamoff>(lines.tellg()) - 1;
+        if (auto read = ReadEntry(lines, kind)) {
+            entries[std::move(read->first)] = std::move(read->second);
+            continue;
+        }
+        const std::size_t lineEnd = text.find('\n', static_cast<std::size_t>(start));
+        damaged.push_back(text.substr(static_cast<std::size_t>(start), lineEnd - static_cast<std::size_t>(start)));
+        lines.clear();
+        lines.seekg(lineEnd == std::string::npos ? static_cast<std::streamoff>(text.size())
+                                                 : static_cast<std::streamoff>(lineEnd + 1));
     }
+    isDamaged = !damaged.empty();
+    if (!isDamaged) return entries;
+    const Files::Path copy = Files::Path(file).replace_extension(DamagedExtension);
+    try {
+        Files::Write(copy, text);
+    } catch (const IOError& error) {
+        Log::Warning(Format("The damaged preferences could not be kept. {0}", error.what()));
+    }
+    for (const std::string& line : damaged)
+        Log::Warning(Format("Skipped a damaged line of \"{0}\": \"{1}\". The file as it was is kept as \"{2}\"",
+                            file.string(), line.substr(0, MaxLoggedLine), copy.filename().string()));
     return entries;
 }
 
@@ -133,7 +171,8 @@ void Save() {
 void Reload() {
     store = {Files::GetDataFolder(), {}};
     try {
-        if (Files::Exists(store.GetFile())) store.entries = ReadEntries(store.GetFile());
+        // A damaged file is written again, without its damaged lines, at the next save.
+        if (Files::Exists(store.GetFile())) store.entries = ReadEntries(store.GetFile(), store.isChanged);
     } catch (const IOError& error) {
         Log::Warning(Format("Using the default preferences. {0}", error.what()));
     }

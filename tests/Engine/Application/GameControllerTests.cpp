@@ -1,12 +1,16 @@
+#include <functional>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/PlayerOptions.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
+#include "Engine/Sandbox/SandboxSettings.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/HypersleepSettings.h"
 #include "Platform/Application.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
@@ -51,6 +55,52 @@ TEST_F(GameControllerTest, AbsurdStoredOptionsAreBroughtIntoRange) {
     EXPECT_EQ(Game().GetSandboxPlayerSettings()->GenerationNumSectorsIndex, 0);
     EXPECT_EQ(Game().TiltSensitivity, GameController::DefaultTiltSensitivity);
     EXPECT_EQ(Game().GetSandboxPlayerSettings()->FactionSeedingBanditPower, 1);
+}
+
+// Every value read from the store is held to what the game can set, whatever an edited or damaged file holds.
+TEST_F(GameControllerTest, EveryStoredValueIsHeldToItsRange) {
+    GameController& game = Game();
+    const SandboxPlayerSettings& sandbox = *game.GetSandboxPlayerSettings();
+    const HypersleepSettings& hypersleep = *Settings().hypersleepSettings;
+    ASSERT_FALSE(hypersleep.TimescaleSettings.empty());
+    float fastest = 0;
+    for (const HypersleepTimescaleSetting& setting : hypersleep.TimescaleSettings)
+        fastest = std::max(fastest, setting.TimeMultiplier);
+
+    const struct {
+        const char* key;
+        float stored;
+        std::function<float()> read;
+        float held;
+    } floats[] = {
+        {"tilt_sensitivity", 1e9f, [&] { return game.TiltSensitivity; }, GameController::MaxTiltSensitivity},
+        {"touch_turn_sensitivity", -5, [&] { return game.TouchTurnRadius; }, GameController::MinTouchTurnRadius},
+        {"camera_drag_rotate_sensitivity", 40, [&] { return game.CameraDragRotateSensitivity; }, 1},
+        {"interface_scale", -2, [&] { return game.CanvasHeight01; }, 0},
+        {"ui_safe_area_left", 3, [&] { return game.UISafeAreaLeft; }, game.MaxUIScaleValue},
+        {"hypersleep_time_multiplier", 1e30f, [&] { return game.HypersleepTimeMultiplier; }, fastest},
+        {"master_volume", 7, [] { return AudioListener::GetVolume(); }, 1},
+        {"sandbox_snakiness", INFINITY, [&] { return sandbox.GenerationSnakiness; },
+         Settings().sandboxSettings->GenerationDefaultSnakiness},
+        {"sandbox_cargo_volume", -1, [&] { return sandbox.FactionSeedingCargoVolume; }, 0},
+    };
+    const struct {
+        const char* key;
+        int stored;
+        std::function<int()> read;
+        int held;
+    } ints[] = {
+        {"auto_save_after_duration_minutes", -100,
+         [&] { return game.GetAutoSaveSettings()->AutoSaveAfterDurationMinutes; }, 0},
+        {"sandbox_max_empire_factions", 2147483647, [&] { return sandbox.FactionSeedingMaxEmpireFactions; },
+         SandboxPlayerSettings::MaxChoiceCount},
+        {"sandbox_min_empire_expansion", -2147483647 - 1, [&] { return sandbox.FactionSeedingMinEmpireExpansion; }, 0},
+    };
+    for (const auto& option : floats) Preferences::SetFloat(option.key, option.stored);
+    for (const auto& option : ints) Preferences::SetInt(option.key, option.stored);
+    game.ApplyAllPlayerPrefs();
+    for (const auto& option : floats) EXPECT_FLOAT_EQ(option.read(), option.held) << option.key;
+    for (const auto& option : ints) EXPECT_EQ(option.read(), option.held) << option.key;
 }
 
 TEST_F(GameControllerTest, AFreshStoreGivesEveryOptionItsDefault) {

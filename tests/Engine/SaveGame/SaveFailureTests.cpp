@@ -5,6 +5,7 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/ExpectedError.h"
@@ -55,6 +56,19 @@ TEST_F(SaveFailureTest, AnAutosaveOverTheFileSizeLimitFailsAsOnAFullDiskAndTheHu
     EXPECT_EQ(Files::Read(slot), earlier);
     EXPECT_EQ(Files::List(SaveGameUtilities::GetSaveDirectory(), "tmp"), std::vector<Files::Path>{});
     driver.Expect(EngineKVO::AutoSaveFailedMessage);
+}
+
+// A slot number outside the ring, as an edited file may hold, starts the ring again instead of running past its end.
+TEST_F(SaveFailureTest, AStoredAutosaveSlotOutsideTheRingStartsItAgain) {
+    const int slots = GameSettings::Current().NumAutosaves;
+    for (const int stored : {2147483647, -5, slots}) {
+        Preferences::SetInt(GameController::AutoSaveNumKey, stored);
+        ASSERT_TRUE(EngineIO::AutoSave(Engine())) << stored;
+        EXPECT_EQ(Preferences::GetInt(GameController::AutoSaveNumKey), 1 % slots) << stored;
+    }
+    std::vector<Files::Path> written = Files::List(SaveGameUtilities::GetSaveDirectory(), "dat");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].filename(), "AutoSave0.dat");
 }
 
 // What a kill in the middle of a write leaves behind goes at the next start; whole files stay.

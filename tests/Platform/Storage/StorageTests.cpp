@@ -2,6 +2,7 @@
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/FilePicker.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/Text/Format.h"
 #include "Support/SceneTest.h"
 #include "drive/Driver.h"
 
@@ -25,17 +26,52 @@ TEST_F(StorageTest, PreferencesSurviveARestartOnlyWhenSaved) {
     EXPECT_EQ(Preferences::GetFloat("slot", 7), 7) << "a value of another kind gives the default";
 }
 
-TEST_F(StorageTest, ADamagedPreferenceFileGivesTheDefaultsAndAWarning) {
-    for (const char* text : {"i \"slot\" \"3\"\ns \"name\" \"cut of", "i \"slot\" \"three\"\n", "\x01\x02 noise"}) {
-        Files::Write(Files::GetDataFolder() / "preferences.txt", text);
-        int warnings = 0;
-        const Log::Sink previous =
-            Log::SetSink([&](Log::Level level, const std::string&) { warnings += level == Log::Level::Warning; });
+// A damaged line costs only itself: every good line is kept, the damaged one is logged, and the file as it was is kept
+// beside the one that the next save writes without it.
+TEST_F(StorageTest, ADamagedPreferenceLineCostsOnlyItself) {
+    const struct {
+        std::string text;
+        int slot;
+        std::string name;
+        int damaged;
+    } cases[] = {
+        {"s \"name\" \"Vega\"\ni \"broken\ni \"slot\" \"3\"\nf \"volume\" \"0.5\"\n", 3, "Vega", 1},
+        {"i \"slot\" \"3\"\ns \"name\" \"cut of", 3, "", 1},
+        {"i \"slot\" \"three\"\ns \"name\" \"Vega\"\n", 9, "Vega", 1},
+        {"\x01\x02 noise\nx \"slot\" \"3\"\ni \"slot\" \"4\" extra\ns \"name\" \"Vega\"\n", 9, "Vega", 3},
+        {"s \"name\" \"two\nlines\"\ni \"slot\" \"3\"\n", 3, "two\nlines", 0},
+    };
+    const Files::Path file = Files::GetDataFolder() / "preferences.txt";
+    const Files::Path copy = Files::GetDataFolder() / "preferences.damaged.txt";
+    for (const auto& test : cases) {
+        Files::Delete(copy);
+        Files::Write(file, test.text);
+        std::vector<std::string> warnings;
+        const Log::Sink previous = Log::SetSink([&](Log::Level level, const std::string& message) {
+            if (level == Log::Level::Warning) warnings.push_back(message);
+        });
         Preferences::Reload();
         Log::SetSink(previous);
-        EXPECT_EQ(Preferences::GetInt("slot", 9), 9) << text;
-        EXPECT_EQ(warnings, 1) << text;
+        EXPECT_EQ(Preferences::GetInt("slot", 9), test.slot) << test.text;
+        EXPECT_EQ(Preferences::GetString("name"), test.name) << test.text;
+        EXPECT_EQ(std::ssize(warnings), test.damaged) << test.text;
+        EXPECT_EQ(Files::Exists(copy), test.damaged > 0) << test.text;
+        if (test.damaged == 0) continue;
+        EXPECT_EQ(Files::Read(copy), test.text);
+        EXPECT_NE(warnings[0].find("preferences.damaged.txt"), std::string::npos) << warnings[0];
     }
+
+    // The issue's own case: of 29 lines, the 28 good ones stay, and the next save writes them without the bad one.
+    std::string many;
+    for (int i = 0; i < 28; ++i) many += Format("i \"key{0}\" \"{0}\"\n", i);
+    many.insert(many.find("i \"key14\""), "i \"broken\n");
+    Files::Write(file, many);
+    Preferences::Reload();
+    for (int i = 0; i < 28; ++i) EXPECT_EQ(Preferences::GetInt(Format("key{0}", i), -1), i);
+    Preferences::Save();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("key27", -1), 27);
+    EXPECT_EQ(Files::Read(file).find("broken"), std::string::npos);
 }
 
 TEST_F(StorageTest, AFailedWriteOrMoveLeavesTheOldFileWhole) {

@@ -44,6 +44,20 @@ TEST_F(FirstRunTest, TheSizeIsAskedOnceAndTheNextRunStartsAtIt) {
     EXPECT_FLOAT_EQ(GameController::Instance()->CanvasHeight01, chosen);
 }
 
+// The choice is on disk once it is made, not only when the game is left: a run that is killed then keeps it.
+TEST_F(FirstRunTest, TheFirstRunChoiceIsWrittenWhenItIsMade) {
+    Driver driver(application);
+    driver.Drag(driver.Locate("Window/Size/Slider/Track/Handle"), {700, 523});
+    driver.Tap("Confirm");
+    driver.Tap("OK");
+    driver.Expect("New Game");
+    const float chosen = GameController::Instance()->CanvasHeight01;
+
+    Preferences::Reload();  // what a killed run leaves
+    EXPECT_TRUE(Preferences::HasKey("first_run"));
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(GameController::CanvasHeight01Key, -1), chosen);
+}
+
 // The captions at the ends of the slider say truly which way the interface grows.
 TEST_F(FirstRunTest, SlidingTowardsLargerMakesTheInterfaceLarger) {
     Driver driver(application);

@@ -3,6 +3,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Slider.h"
 #include "UI/ScreenScaler.h"
@@ -71,7 +72,11 @@ void UIScaleScreen::Confirm() {
 
 void UIScaleScreen::OnAnswered(bool keep) {
     isConfirming = false;
-    if (keep) return GameController::Instance()->QuitToMainMenu();
+    if (keep) {
+        // Kept at once: a first run that ends before the game is left would otherwise ask again, at the old size.
+        Preferences::Save();
+        return GameController::Instance()->QuitToMainMenu();
+    }
     ResetConfirmation();
 }
 
