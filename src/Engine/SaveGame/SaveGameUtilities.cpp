@@ -1,6 +1,8 @@
 #include "Engine/SaveGame/SaveGameUtilities.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "Common/BinaryStream.h"
 #include "Engine/Application/GameController.h"
@@ -13,7 +15,9 @@
 #include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
-bool EngineSaveGameHeader::CanBeLoaded() const { return EngineIO::IsSaveVersionCompatible(SaveVersion); }
+bool EngineSaveGameHeader::CanBeLoaded() const {
+    return !IsDamaged() && EngineIO::IsSaveVersionCompatible(SaveVersion);
+}
 
 namespace SaveGameUtilities {
 
@@ -50,6 +54,34 @@ void CopyHeader(const ModelHeader& model, EngineSaveGameHeader& header, bool wit
     header.ScenarioAuthor = model.ScenarioAuthor;
     header.ScenarioAuthoringTool = model.ScenarioAuthoringTool;
     header.ScenarioDescription = model.ScenarioDescription;
+}
+
+DateTime ToDate(std::filesystem::file_time_type time) {
+    const auto since = std::chrono::file_clock::to_sys(time).time_since_epoch();
+    return DateTime::FromUnixTimeLocal(std::chrono::duration_cast<std::chrono::seconds>(since).count());
+}
+
+EngineSaveGameHeader DamagedHeader(const std::string& path, std::string reason) {
+    EngineSaveGameHeader header;
+    header.FullPath = path;
+    header.DamageReason = std::move(reason);
+    try {
+        header.FileSize = static_cast<std::int64_t>(Files::GetSize(path));
+        header.TimeStamp = ToDate(Files::GetLastWriteTime(path));
+    } catch (const IOError&) {
+        // gone since the listing: the row still says what it was
+    }
+    return header;
+}
+
+// The listing of a folder that cannot be read gives nothing, for the callers that only look for a save to offer.
+std::vector<std::string> TryGetOrderedSaveGames() {
+    try {
+        return GetOrderedSaveGames();
+    } catch (const IOError& error) {
+        Log::Warning("The save folder cannot be read: {0}", error.what());
+        return {};
+    }
 }
 
 }  // namespace
@@ -89,7 +121,11 @@ std::optional<std::string> FindBackupOf(const std::string& savePath) {
 
 std::vector<std::string> GetOrderedSaveGames() {
     const Files::Path folder = GetSaveDirectory();
-    if (!Files::FolderExists(folder)) return {};
+    if (!Files::FolderExists(folder)) {
+        std::error_code ignored;
+        if (std::filesystem::symlink_status(folder, ignored).type() == std::filesystem::file_type::not_found) return {};
+        throw IOError("\"" + folder.string() + "\" is not a folder");
+    }
     struct Entry {
         Files::Path path;
         std::filesystem::file_time_type time;
@@ -131,13 +167,13 @@ std::optional<EngineSaveGameHeader> LoadHeader(const std::string& savePath) {
 
 std::vector<EngineSaveGameHeader> FindSavedGameHeaders(bool includeIncompatibleVersions) {
     std::vector<EngineSaveGameHeader> headers;
-    for (const std::string& path : GetOrderedSaveGames()) {
+    for (const std::string& path : TryGetOrderedSaveGames()) {
         std::optional<EngineSaveGameHeader> header;
         try {
             header = LoadHeader(path);
         } catch (const std::exception& error) {
-            Log::Error("Failed to read save game header at path \"{0}\"", path);
-            Log::Error("{0}", error.what());
+            // A damaged file is the player's, not a fault of the game: the load screen lists it as damaged.
+            Log::Warning("Failed to read save game header at path \"{0}\": {1}", path, error.what());
             continue;
         }
         if (header && (header->CanBeLoaded() || includeIncompatibleVersions)) headers.push_back(std::move(*header));
@@ -145,13 +181,26 @@ std::vector<EngineSaveGameHeader> FindSavedGameHeaders(bool includeIncompatibleV
     return headers;
 }
 
-std::optional<EngineSaveGameHeader> FindFirstValidGameHeader() {
+std::vector<EngineSaveGameHeader> ListSavedGames() {
+    std::vector<EngineSaveGameHeader> headers;
     for (const std::string& path : GetOrderedSaveGames()) {
+        try {
+            std::optional<EngineSaveGameHeader> header = LoadHeader(path);
+            headers.push_back(header ? std::move(*header) : DamagedHeader(path, "Its header cannot be read"));
+        } catch (const std::exception& error) {
+            Log::Warning("Failed to read save game header at path \"{0}\": {1}", path, error.what());
+            headers.push_back(DamagedHeader(path, error.what()));
+        }
+    }
+    return headers;
+}
+
+std::optional<EngineSaveGameHeader> FindFirstValidGameHeader() {
+    for (const std::string& path : TryGetOrderedSaveGames()) {
         try {
             if (auto header = LoadHeader(path)) return header;
         } catch (const std::exception& error) {
-            Log::Error("Failed to read save game header at path\"{0}\"", path);
-            Log::Error("{0}", error.what());
+            Log::Warning("Failed to read save game header at path\"{0}\": {1}", path, error.what());
         }
     }
     return std::nullopt;

@@ -29,9 +29,15 @@ void BackupSaveFile(const std::string& savePath);  // copies the file over the o
 // The backup, when it is a whole earlier state of the file at `savePath`: one that was saved under the same name.
 std::optional<std::string> FindBackupOf(const std::string& savePath);
 
-std::vector<std::string> GetOrderedSaveGames();  // newest first; the backup and other files are left out
+// Newest first; the backup and other files are left out. Empty when there is no folder; throws IOError when there is
+// one that cannot be read, or something else stands in its place.
+std::vector<std::string> GetOrderedSaveGames();
 std::optional<EngineSaveGameHeader> LoadHeader(const std::string& savePath);  // throws for a damaged file
+// Files whose header cannot be read are left out, as is everything when the folder cannot be read (logged).
 std::vector<EngineSaveGameHeader> FindSavedGameHeaders(bool includeIncompatibleVersions);
+// Every save file in the folder, newest first, as the load screen lists them: those whose header cannot be read come as
+// damaged headers with the reason. Throws IOError when the folder is there and cannot be read.
+std::vector<EngineSaveGameHeader> ListSavedGames();
 std::optional<EngineSaveGameHeader> FindFirstValidGameHeader();
 bool CanFindHeaders();
 bool CanFindHeaders(std::optional<EngineSaveGameHeader>& firstHeader);

@@ -215,6 +215,58 @@ TEST_F(LoadGameScreenTest, APickerThatFailsIsReportedAndTheScreenGoesOn) {
     EXPECT_TRUE(Scenes::FindComponent<FileBrowser>());
 }
 
+// A file whose header cannot be read is listed as damaged, with its name, date and reason, and can be deleted or
+// exported, never loaded; the list does not claim that there are no saves.
+TEST_F(LoadGameScreenTest, ASaveWithADamagedHeaderIsListedAsDamaged) {
+    const std::string whole = SaveNow();
+    const std::string damaged = (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "Wreck.dat").string();
+    Files::Write(damaged, Files::Read(whole).substr(0, 20));
+    LoadGameScreen& screen = Open();
+    ASSERT_EQ(screen.ItemsList->GetTotalItemCount(), 2);
+    Select(screen, damaged);
+    const SaveHeader header = screen.GetFirstSelectedItem();
+    ASSERT_TRUE(header->IsDamaged());
+    driver.Expect("Wreck.dat (damaged)");
+    driver.Expect(header->TimeStamp.ToString(LoadGameItemUI::DateFormat));
+    EXPECT_EQ(screen.DamagedSaveLabel->GetText(), LoadGameScreen::GetDamagedText(*header));
+    EXPECT_TRUE(screen.DamagedSaveLabel->GetObject().IsActive());
+    EXPECT_FALSE(screen.IncompatibleSaveIndicator->IsActive());
+    EXPECT_FALSE(screen.SaveGameDetailsRoot->IsActive());
+    EXPECT_EQ(screen.SaveGameFilename->GetText(), "Wreck.dat");
+    EXPECT_EQ(screen.SaveGameFilesize->GetText(), "20 B");
+    EXPECT_FALSE(screen.LoadGameButton->GetObject().IsActive());
+    EXPECT_TRUE(screen.ExportFileButton->GetObject().IsActive());
+
+    driver.Tap("Delete");
+    driver.Tap("OK");
+    EXPECT_FALSE(Files::Exists(damaged));
+    ASSERT_EQ(screen.ItemsList->GetTotalItemCount(), 1);
+    Select(screen, whole);
+    EXPECT_FALSE(screen.DamagedSaveLabel->GetObject().IsActive());
+    EXPECT_TRUE(screen.SaveGameDetailsRoot->IsActive());
+    EXPECT_TRUE(screen.LoadGameButton->GetObject().IsActive());
+}
+
+// A save folder that cannot be read is said to be so, and the details pane beside the list stays empty.
+TEST_F(LoadGameScreenTest, AFolderThatCannotBeReadIsSaidToBeSo) {
+    const Files::Path folder = SaveGameUtilities::GetSaveDirectory();
+    std::filesystem::remove_all(folder);
+    Files::Write(folder, "a file where the folder should be");
+    LoadGameScreen& screen = Open();
+    EXPECT_EQ(screen.ItemsList->GetTotalItemCount(), 0);
+    EXPECT_FALSE(screen.ItemsList->GetFolderError().empty());
+    driver.Expect(LoadGameItemsUI::UnreadableFolderText);
+    driver.ExpectGone("No saved games yet");
+    EXPECT_FALSE(screen.GameInfoRoot->IsActive());
+    EXPECT_FALSE(screen.MultipleItemsSelectedRoot->IsActive());
+    EXPECT_FALSE(screen.LoadGameButton->GetObject().IsActive());
+    EXPECT_TRUE(screen.ImportFileButton->GetObject().IsActive());
+
+    Files::Delete(folder);
+    screen.Refresh();
+    driver.Expect("No saved games yet");
+}
+
 // The list reads only the headers: a save whose body is lost still shows who, where and how rich.
 TEST_F(LoadGameScreenTest, TheDetailsComeFromTheHeaderAlone) {
     Engine().GetLocalPerson()->CustomName = "Žofie Nováková";

@@ -31,7 +31,8 @@ DESCRIBE(LoadGameScreen) {
                   REQUIRED(SaveGameFactionLabel), REQUIRED(SaveGameVersion), REQUIRED(SaveGameCreatedVersion),
                   REQUIRED(SaveGameFilename), REQUIRED(SaveGameFilesize), REQUIRED(SaveGameSectorLabel),
                   REQUIRED(SaveGamePermadeathLabel), REQUIRED(SaveGameScenarioDateLabel),
-                  REQUIRED(IncompatibleSaveIndicator));
+                  REQUIRED(IncompatibleSaveIndicator), REQUIRED(DamagedSaveLabel), REQUIRED(SaveGameDetailsRoot),
+                  REQUIRED(ScenarioDetailsRoot));
 }
 
 namespace {
@@ -53,12 +54,24 @@ int GameWorldDay(const EngineSaveGameHeader& header) {
 // The list
 
 void LoadGameItemsUI::OnRefreshing() {
-    std::vector<EngineSaveGameHeader> found = SaveGameUtilities::FindSavedGameHeaders(true);
+    std::vector<EngineSaveGameHeader> found;
+    folderError.clear();
+    try {
+        found = SaveGameUtilities::ListSavedGames();
+    } catch (const IOError& error) {
+        folderError = error.what();
+        Log::Warning("{0}: {1}", UnreadableFolderText, folderError);
+    }
     std::ranges::stable_sort(
         found, [](const EngineSaveGameHeader& a, const EngineSaveGameHeader& b) { return a.TimeStamp > b.TimeStamp; });
     Items items;
     for (EngineSaveGameHeader& header : found)
         items.push_back(std::make_shared<EngineSaveGameHeader>(std::move(header)));
+    if (NoItemsLabel) {
+        if (emptyText.empty()) emptyText = NoItemsLabel->GetText();
+        // "No saved games yet" would be untrue of a folder that could not be looked into.
+        NoItemsLabel->SetText(folderError.empty() ? emptyText : Format("{0}. {1}", UnreadableFolderText, folderError));
+    }
     SetItems(std::move(items));
     ScrollList::OnRefreshing();
 }
@@ -68,6 +81,12 @@ void LoadGameItemUI::Refresh() {
     const EngineSaveGameHeader& header = *Item;
     IsAutoSaveGraphic->SetActive(header.IsAutoSave);
     DateLabel->SetText(header.TimeStamp.ToString(DateFormat));
+    if (header.IsDamaged()) {
+        PermadeathGraphic->SetActive(false);
+        ScenarioNameLabel->SetText(Format("{0} (damaged)", FileName(header.FullPath)));
+        DisabledIndicator->SetActive(true);
+        return;
+    }
     PermadeathGraphic->SetActive(header.Permadeath);
     const Ref<ScenarioInfo> scenario = ScenarioOf(header);
     ScenarioNameLabel->SetText(
@@ -122,7 +141,19 @@ bool LoadGameScreen::ShouldShowRenameButton() const {
 }
 
 void LoadGameScreen::RefreshSingleSelectedItemInfo(const EngineSaveGameHeader& item) {
-    IncompatibleSaveIndicator->SetActive(!item.CanBeLoaded());
+    const bool isDamaged = item.IsDamaged();
+    IncompatibleSaveIndicator->SetActive(!isDamaged && !item.CanBeLoaded());
+    DamagedSaveLabel->GetObject().SetActive(isDamaged);
+    SaveGameDetailsRoot->SetActive(!isDamaged);
+    ScenarioDetailsRoot->SetActive(!isDamaged);
+    SaveGameDateLabel->SetText(item.TimeStamp.ToString(LoadGameItemUI::DateFormat));
+    SaveGameFilename->SetText(FileName(item.FullPath));
+    SaveGameFilesize->SetText(BytesToString(item.FileSize));
+    if (isDamaged) {
+        SaveGameNameLabel->SetText(FileName(item.FullPath));
+        DamagedSaveLabel->SetText(GetDamagedText(item));
+        return;
+    }
     const Ref<ScenarioInfo> scenario = ScenarioOf(item);
     // A save of a scenario that is gone still shows what its header knows, so that deleting or renaming it is no
     // guess.
@@ -142,15 +173,16 @@ void LoadGameScreen::RefreshSingleSelectedItemInfo(const EngineSaveGameHeader& i
         SaveGameScenarioDateLabel->SetText("-");
     }
     SaveGameVersion->SetText(item.SaveVersion.ToString());
-    SaveGameDateLabel->SetText(item.TimeStamp.ToString(LoadGameItemUI::DateFormat));
     const bool hasCreatedVersion = item.CreatedVersion != Version{} && item.CreatedVersion != Version{1, 0, 0};
     SaveGameCreatedVersion->SetText(hasCreatedVersion ? item.CreatedVersion.ToString() : "-");
     SaveGamePermadeathLabel->SetText(item.Permadeath ? "Enabled" : "Disabled");
-    SaveGameFilename->SetText(FileName(item.FullPath));
-    SaveGameFilesize->SetText(BytesToString(item.FileSize));
     ScenarioAuthorLabel->SetText(OrDash(item.ScenarioAuthor));
     ScenarioAuthoringToolLabel->SetText(OrDash(item.ScenarioAuthoringTool));
     SaveGameSectorLabel->SetText(item.SceneName.empty() ? "-" : item.SceneName);
+}
+
+std::string LoadGameScreen::GetDamagedText(const EngineSaveGameHeader& header) {
+    return Format("This file is damaged and cannot be loaded. {0}", header.DamageReason);
 }
 
 std::string LoadGameScreen::GetSaveName(const EngineSaveGameHeader& header, const std::string& title) {

@@ -20,10 +20,19 @@ class LoadGameItemsUI : public ScrollList<SaveHeader> {
     COMPONENT(LoadGameItemsUI, ScrollList)
 
 public:
+    static constexpr const char* UnreadableFolderText = "The save folder cannot be read";
+
     Ref<LoadGameScreen> LoadGameUI;
+
+    // Why the folder could not be listed at the last refresh; empty when it could.
+    const std::string& GetFolderError() const { return folderError; }
 
 protected:
     void OnRefreshing() override;
+
+private:
+    std::string folderError;
+    std::string emptyText;  // as the screen's file has it
 };
 
 class LoadGameItemUI : public ScrollListItem<SaveHeader> {
@@ -55,6 +64,9 @@ public:
         SaveGameCreatedVersion, SaveGameFilename, SaveGameFilesize, SaveGameSectorLabel, SaveGamePermadeathLabel,
         SaveGameScenarioDateLabel;
     Ref<SceneObject> IncompatibleSaveIndicator;
+    // What a damaged file shows in place of what its header would have told.
+    Ref<Label> DamagedSaveLabel;
+    Ref<SceneObject> SaveGameDetailsRoot, ScenarioDetailsRoot;
 
     SaveHeader GetFirstSelectedItem() const { return ItemsList->GetFirstSelectedItem(); }
     void SetFirstSelectedItem(const SaveHeader& header) { ItemsList->SetFirstSelectedItem(header); }
@@ -75,6 +87,7 @@ public:
     void ExportMultipleVariants(const std::vector<SaveHeader>& headers);
     void ImportFileButtonClick();
     void RefreshSingleSelectedItemInfo(const EngineSaveGameHeader& selectedItem);
+    static std::string GetDamagedText(const EngineSaveGameHeader& header);
     static std::string BytesToString(std::int64_t byteCount);
     static std::string GetSaveName(const EngineSaveGameHeader& header, const std::string& title);
 
