@@ -4,13 +4,23 @@
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Widgets/Button.h"
+#include "Engine/Scenario/SkirmishWorld.h"
 #include "Support/BootedTest.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/Screens/EndGame/EndGameUI.h"
+#include "UI/Screens/MainMenu/MainMenuScreen.h"
+#include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/UI.h"
 
 namespace {
 
@@ -98,4 +108,38 @@ TEST_F(ShippedBattles, GuardedShipsAndStationsLoseTheBattleWhenDestroyed) {
         EXPECT_FALSE(CurrentWorld().GetScenarioSuccess()) << title;
         EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed()) << title;
     }
+}
+
+// A battle played from the battles list may not be saved, and its "Main menu" leads back to that list.
+TEST_F(ShippedBattles, AWonBattleLeavesForTheBattlesListItWasPlayedFrom) {
+    ScreenNavigatorExtensions::ShowBattlesScreen();
+    StepFrames();
+    const Ref<BattlesScreen> list = UI::GetNavigator().GetCurrentScreen().As<BattlesScreen>();
+    ASSERT_TRUE(list);
+    list->SetSelectedScenario(ListedBattles().front());
+    list->PlaySelectedScenario();
+    WaitForWorld();
+    SkipIntro();
+    EXPECT_FALSE(CurrentWorld().GetPermissions().AllowSaving);
+    for (const Ref<Unit>& unit : HostileShipsAndStations()) unit->GetDestructable()->KillUnitAsPlayer();
+    ASSERT_TRUE(StepUntil([] { return UI::GetNavigator().IsCurrentScreenA<EndGameUI>(); }, 20));
+    UI::GetNavigator().GetCurrentScreen().As<EndGameUI>()->ScenarioQuitButton_Pressed();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindComponent<MainMenuScreen>()); }, 20));
+    EXPECT_TRUE(StepUntil([] { return UI::GetNavigator().IsCurrentScreenA<BattlesScreen>(); }, 5));
+}
+
+// The menu's Instant Action starts one of the ready-made skirmishes at once.
+TEST_F(ShippedBattles, TheMainMenusInstantActionStartsAReadyMadeSkirmish) {
+    Game().QuitToMainMenu();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindComponent<MainMenuScreen>()); }, 20));
+    WaitForWorld();
+    const Ref<SceneObject> button =
+        Scenes::FindComponent<MainMenuScreen>()->GetObject().FindDescendant("InstantAction");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->IsActive());
+    button->GetComponent<Button>()->Click();
+    StepFrames();
+    WaitForWorld();
+    ASSERT_TRUE(dynamic_cast<SkirmishWorld*>(&CurrentWorld()));
+    EXPECT_FALSE(HostileShipsAndStations().empty());
 }

@@ -1,5 +1,6 @@
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 
+#include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
@@ -15,6 +16,8 @@ DESCRIBE(BattlesScreen) {
     schema.Fields(REQUIRED(FriendlyShipsContainer), REQUIRED(HostileShipsContainer), FIELD(FriendlyShipsLabel),
                   FIELD(HostileShipsLabel), REQUIRED(ShipIconPrefab));
 }
+
+BattlesScreen::BattlesScreen() { LaunchOrigin = EngineLaunchSource::BattlesUI; }
 
 namespace {
 

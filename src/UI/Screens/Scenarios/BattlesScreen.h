@@ -10,6 +10,9 @@ class BattlesScreen : public ScenarioUI {
     COMPONENT(BattlesScreen, ScenarioUI)
 
 public:
+    // A battle started here is one the menu comes back to, and one that may not be saved.
+    BattlesScreen();
+
     Ref<SceneObject> FriendlyShipsContainer, HostileShipsContainer;
     Ref<Label> FriendlyShipsLabel, HostileShipsLabel;  // may be none; their texts are the template's
     Ref<SceneObject> ShipIconPrefab;                   // holds a label and an image among its children
