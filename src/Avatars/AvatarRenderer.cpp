@@ -26,6 +26,11 @@ void AvatarRenderer::SetAvatar(const AvatarData& avatarData) {
     }
 }
 
+void AvatarRendererWrapper::ShowPerson(Ref<Person> value) {
+    GetObject().SetActive(static_cast<bool>(value));
+    SetPerson(std::move(value));
+}
+
 void AvatarRendererWrapper::SetPerson(Ref<Person> value) {
     if (std::exchange(person, value) == value) return;
     if (person)

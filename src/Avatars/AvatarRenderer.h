@@ -34,6 +34,8 @@ public:
     Ref<AvatarRenderer> avatarRenderer;
 
     void SetPerson(Ref<Person> value);
+    // The portrait of a screen's person: shown with that person's face, or hidden when there is nobody.
+    void ShowPerson(Ref<Person> value);
 
 private:
     Ref<Person> person;

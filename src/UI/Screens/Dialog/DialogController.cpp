@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Avatars/AvatarRenderer.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Comms/CommsOptions.h"
 #include "Engine/Core/EngineKVO.h"
@@ -25,7 +26,7 @@ DESCRIBE(DialogController) {
     schema
         .Fields(FIELD(ShipIconImage), FIELD(AutoShowStageOptions), REQUIRED(ConfirmButton), FIELD(ConfirmButtonRoot),
                 REQUIRED(CurrentMessageLabel), REQUIRED(ItemList), FIELD(DialogOptionsRoot), REQUIRED(FromMessageLabel),
-                FIELD(FromFactionLabel), FIELD(MessagesRoot))
+                FIELD(SpeakerPortrait), FIELD(FromFactionLabel), FIELD(MessagesRoot))
         .Actions(ACTION(ConfirmCommsStage), ACTION(Dismiss));
 }
 
@@ -194,6 +195,7 @@ void DialogController::RefreshSpeaker() {
     const Colour colour =
         engine ? engine->GetFactionHostilityColor(faction, engine->GetLocalFaction()) : Colour{1, 1, 1, 1};
     FromMessageLabel->SetColour(colour);
+    if (SpeakerPortrait) SpeakerPortrait->ShowPerson(pilot);
 
     const Ref<Faction> pilotFaction = pilot ? pilot->GetFaction() : Ref<Faction>{};
     if (!pilot)

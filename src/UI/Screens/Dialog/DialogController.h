@@ -4,6 +4,7 @@
 #include "UI/Controls/Lists/ScrollList.h"
 #include "UI/EngineScreen.h"
 
+class AvatarRendererWrapper;
 class Button;
 class Image;
 class Label;
@@ -39,6 +40,7 @@ public:
     Ref<DialogItemList> ItemList;
     Ref<SceneObject> DialogOptionsRoot;
     Ref<Label> FromMessageLabel;
+    Ref<AvatarRendererWrapper> SpeakerPortrait;  // may be none
     Ref<Label> FromFactionLabel;
     Ref<SceneObject> MessagesRoot;
     Event<DialogController&, const std::shared_ptr<ICommsStage>&> CommsStageShown;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Avatars/AvatarRenderer.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionExtensions.h"
@@ -18,7 +19,8 @@
 
 DESCRIBE(TopPilotsList) {}
 DESCRIBE(TopPilotsListItem) {
-    schema.Fields(REQUIRED(NameLabel), REQUIRED(FactionLabel), REQUIRED(KillsLabel), REQUIRED(LastKnownLocationLabel));
+    schema.Fields(REQUIRED(NameLabel), REQUIRED(FactionLabel), REQUIRED(KillsLabel), REQUIRED(LastKnownLocationLabel),
+                  FIELD(Portrait));
 }
 DESCRIBE(TopPilotsScreen) {
     schema.Fields(REQUIRED(topPilotsList), FIELD(MaxItemsDisplayed), FIELD(unitContextButton));
@@ -78,6 +80,7 @@ void TopPilotsListItem::Refresh() {
     if (!Item) return;
     const Person& person = *Item;
     NameLabel->SetText(person.GetNameAndTitleOrFullRank(false));
+    if (Portrait) Portrait->ShowPerson(Item);
     const Ref<Faction> faction = person.GetFaction();
     FactionLabel->SetText(faction ? FactionExtensions::GetDescriptiveFactionName(*faction, false) : "-");
     if (const Ref<EngineKVO> engine = EngineKVO::Instance())

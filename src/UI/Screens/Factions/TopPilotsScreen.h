@@ -3,6 +3,7 @@
 #include "UI/Controls/Lists/ScrollList.h"
 #include "UI/EngineScreen.h"
 
+class AvatarRendererWrapper;
 class Label;
 class Person;
 class Unit;
@@ -20,6 +21,7 @@ class TopPilotsListItem : public ScrollListItem<Ref<Person>> {
 
 public:
     Ref<Label> NameLabel, FactionLabel, KillsLabel, LastKnownLocationLabel;
+    Ref<AvatarRendererWrapper> Portrait;  // may be none
 
     void Refresh() override;
     static std::string GetLastKnownLocationText(const Person& person);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Avatars/AvatarRenderer.h"
 #include "Common/Units/ShipType.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Asteroids/Asteroid.h"
@@ -42,7 +43,7 @@ DESCRIBE(ShipScanScreen) {
         .Fields(REQUIRED(FactionContextButton), FIELD(FactionRoot), REQUIRED(UnitRenderImage),
                 REQUIRED(DockingBayButtonController), FIELD(PanelsRoot), FIELD(DefaultPanel), REQUIRED(TogglesRoot),
                 REQUIRED(DockedShipsToggle), REQUIRED(FactoryToggle), REQUIRED(CargoToggle), REQUIRED(ComponentsToggle),
-                REQUIRED(AsteroidToggle), REQUIRED(PilotRoot), REQUIRED(PilotText), REQUIRED(CurrentOrderRoot),
+                REQUIRED(AsteroidToggle), REQUIRED(PilotRoot), REQUIRED(PilotText), FIELD(PilotPortrait), REQUIRED(CurrentOrderRoot),
                 REQUIRED(PassengersLabelRoot), REQUIRED(PassengersLabel), REQUIRED(ShipNameLabel),
                 REQUIRED(CargoItemList), REQUIRED(ComponentsList), REQUIRED(DockedShipsList),
                 REQUIRED(CargoFactoryList), REQUIRED(UnitConditionController), REQUIRED(HullSliderRoot),
@@ -114,6 +115,10 @@ void ShipScanScreen::refresh() {
         CurrentOrderText->SetText(
             OrdersHelper::GetOrdersTextAndFleetStatus(scanned, EngineKVO::Instance()->GetLocalFaction()));
         PilotText->SetText(GetPilotText(scanned));
+        if (PilotPortrait) {
+            const Ref<UnitComponentHolder> holder = scanned.GetComponents();
+            PilotPortrait->ShowPerson(holder ? holder->GetPilotPerson() : nullptr);
+        }
     }
     ShipNameLabel->SetText(UnitExtensions::GetFriendlyName(scanned, false));
 

@@ -2,6 +2,7 @@
 
 #include "UI/EngineScreen.h"
 
+class AvatarRendererWrapper;
 class Asteroid;
 class CapacitorSlider;
 class CargoFactoryItemListUI;
@@ -34,6 +35,7 @@ public:
     Ref<Toggle> DockedShipsToggle, FactoryToggle, CargoToggle, ComponentsToggle, AsteroidToggle;
     Ref<SceneObject> PilotRoot;
     Ref<Label> PilotText;
+    Ref<AvatarRendererWrapper> PilotPortrait;  // may be none
     Ref<SceneObject> CurrentOrderRoot;
     Ref<SceneObject> PassengersLabelRoot;
     Ref<Label> PassengersLabel;

@@ -1,5 +1,6 @@
 #include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
 
+#include "Avatars/AvatarRenderer.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Core/EngineKVO.h"
@@ -48,7 +49,7 @@ DESCRIBE(UnitContextMenuScreen) {
         REQUIRED(CapacitorSliderRoot), REQUIRED(CapacitorSlider), REQUIRED(CargoSliderRoot), REQUIRED(CargoSlider),
         REQUIRED(PayBountyButton), REQUIRED(UnitRenderImage), REQUIRED(UnitConditionController),
         REQUIRED(DestructableRoot), REQUIRED(OwnedUnitRoot), REQUIRED(ScanUnitButton), REQUIRED(PilotRoot),
-        REQUIRED(PilotNameLabel), REQUIRED(RenamePilotButton), REQUIRED(UnitPathIconsDisplay),
+        REQUIRED(PilotNameLabel), FIELD(PilotPortrait), REQUIRED(RenamePilotButton), REQUIRED(UnitPathIconsDisplay),
         REQUIRED(FactionContextButton), REQUIRED(PassengersButton), REQUIRED(UpgradeButton), REQUIRED(UnitNameLabel),
         REQUIRED(RenameButton), REQUIRED(OrdersButton), REQUIRED(SetWaypointButton), REQUIRED(EnterUnitButton),
         REQUIRED(ViewUnitButton), REQUIRED(ShowCargoButton), REQUIRED(InfoButton), REQUIRED(SelfDestructButton),
@@ -115,6 +116,7 @@ void UnitContextMenuScreen::refresh() {
             if (!extra.empty()) text += " (" + extra + ")";
         }
         PilotNameLabel->SetText(text);
+        if (PilotPortrait) PilotPortrait->ShowPerson(pilot);
     }
     if (unit) {
         Unit& shown = *unit;

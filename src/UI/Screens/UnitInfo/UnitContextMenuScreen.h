@@ -2,6 +2,7 @@
 
 #include "UI/EngineScreen.h"
 
+class AvatarRendererWrapper;
 class CapacitorSlider;
 class CargoUsageSlider;
 class DockingBayButtonController;
@@ -34,6 +35,7 @@ public:
     Ref<Button> ScanUnitButton;
     Ref<SceneObject> PilotRoot;
     Ref<Label> PilotNameLabel;
+    Ref<AvatarRendererWrapper> PilotPortrait;  // may be none
     Ref<Button> RenamePilotButton;
     Ref<::UnitPathIconsDisplay> UnitPathIconsDisplay;
     Ref<::FactionContextButton> FactionContextButton;

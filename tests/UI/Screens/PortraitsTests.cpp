@@ -1,0 +1,109 @@
+// Wherever the player meets a person, the person's own face is shown: over comms, on the unit and scan panels and in
+// the ranking of the best pilots.
+
+#include "Avatars/AvatarRenderer.h"
+#include "Engine/Comms/CommsHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
+#include "Engine/Units/Unit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Platform/Rendering/Sprite.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Widgets/Image.h"
+#include "Support/FactionTest.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/Factions/TopPilotsScreen.h"
+#include "UI/Screens/UnitInfo/ShipScanScreen.h"
+#include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
+#include "UI/UI.h"
+
+namespace {
+
+// The layers a portrait shows, with their colours; empty when it shows none.
+std::string FaceOn(const AvatarRendererWrapper& portrait) {
+    if (!portrait.GetObject().IsActive()) return "";
+    std::string layers;
+    for (const Ref<Image>& image : portrait.GetComponentsInChildren<Image>())
+        if (image->IsEnabled() && image->GetSprite())
+            layers += image->GetSprite()->GetName() + " " + image->GetColour().ToHex() + "; ";
+    return layers;
+}
+
+class Portraits : public FactionTest {
+protected:
+    Faction& traders = AddAIFaction(FactionType::Trader, "Traders");
+    Unit& trader = *AddAIFleet(traders, {"HaulerA"}, home, FactionStrategy::Trade, {400, 0, 0})
+                        .GetNpcPilots()
+                        .front()
+                        ->GetCurrentUnit();
+    Unit& hauler = *AddAIFleet(traders, {"HaulerA"}, home, FactionStrategy::Trade, {-400, 0, 0})
+                        .GetNpcPilots()
+                        .front()
+                        ->GetCurrentUnit();
+    Unit& ship = AddPlayerShip("HornetA");
+
+    static Ref<Person> PilotOf(Unit& unit) { return unit.GetComponents()->GetPilotPerson(); }
+
+    // The face a portrait of its own gives the person.
+    std::string FaceOf(const Ref<Person>& person) {
+        const Ref<SceneObject> portrait = Spawn("from: UI/Widgets/Portrait");
+        portrait->GetComponent<AvatarRendererWrapper>()->SetPerson(person);
+        std::string face = FaceOn(*portrait->GetComponent<AvatarRendererWrapper>());
+        Destroy(portrait);
+        return face;
+    }
+};
+
+TEST_F(Portraits, EachPersonShowsTheirOwnFaceOnEveryPanelThatNamesThem) {
+    const std::string traderFace = FaceOf(PilotOf(trader));
+    const std::string haulerFace = FaceOf(PilotOf(hauler));
+    ASSERT_FALSE(traderFace.empty());
+    ASSERT_NE(traderFace, haulerFace);
+
+    CommsHelper::OpenCommsWithHandler(CommsHelper::TryGetCommsHandlerFromUnit(trader), PlayerFaction());
+    StepFrames();
+    const DialogController& comms = *Engine().GetDialogController();
+    ASSERT_TRUE(comms.SpeakerPortrait);
+    EXPECT_EQ(FaceOn(*comms.SpeakerPortrait), traderFace);
+    Engine().GetDialogController()->Dismiss();
+    StepFrames();
+
+    ScreenNavigatorExtensions::ShowUnitContextMenuScreen(hauler);
+    StepFrames();
+    const Ref<UnitContextMenuScreen> menu = UI::GetNavigator().GetCurrentScreen().As<UnitContextMenuScreen>();
+    ASSERT_TRUE(menu && menu->PilotPortrait);
+    EXPECT_EQ(FaceOn(*menu->PilotPortrait), haulerFace);
+
+    ScreenNavigatorExtensions::ShowShipScanScreen(trader);
+    StepFrames();
+    const Ref<ShipScanScreen> scan = UI::GetNavigator().GetCurrentScreen().As<ShipScanScreen>();
+    ASSERT_TRUE(scan && scan->PilotPortrait);
+    EXPECT_EQ(FaceOn(*scan->PilotPortrait), traderFace);
+
+    PilotOf(trader)->SetKills(2);
+    PilotOf(hauler)->SetKills(5);
+    ScreenNavigatorExtensions::ShowTopPilotsScreen();
+    StepFrames();
+    std::vector<std::string> ranked;
+    for (const Ref<TopPilotsListItem>& row : Scenes::FindComponents<TopPilotsListItem>())
+        if (row->Item && row->Portrait) ranked.push_back(FaceOn(*row->Portrait));
+    EXPECT_EQ(ranked, (std::vector<std::string>{haulerFace, traderFace}));
+}
+
+// A ship with nobody at the controls shows no face, rather than the last one drawn.
+TEST_F(Portraits, AnEmptySeatShowsNoFace) {
+    Unit& empty = AddShip("HaulerA", home, traders, {0, 0, 600});
+    ScreenNavigatorExtensions::ShowUnitContextMenuScreen(trader);
+    StepFrames();
+    ScreenNavigatorExtensions::ShowUnitContextMenuScreen(empty);
+    StepFrames();
+    const Ref<UnitContextMenuScreen> menu = UI::GetNavigator().GetCurrentScreen().As<UnitContextMenuScreen>();
+    ASSERT_TRUE(menu && menu->PilotPortrait);
+    EXPECT_TRUE(menu->PilotRoot->IsActiveSelf());
+    EXPECT_EQ(FaceOn(*menu->PilotPortrait), "");
+}
+
+}  // namespace
