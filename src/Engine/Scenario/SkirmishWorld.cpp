@@ -32,6 +32,8 @@
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/PromotePilotsFromShipSeeder.h"
 #include "Platform/Text/Format.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/UIController.h"
 
 DESCRIBE(SkirmishWorld) {
     schema.Fields(FIELD(pilotRankingSystem), FIELD(PlayerUnitFudgePosition), FIELD(MinNpcRestrictedWeaponUsage),
@@ -294,6 +296,26 @@ void SkirmishWorld::update() {
 void SkirmishWorld::OnUnitDestroyed(Unit& unit) {
     WorldBase::OnUnitDestroyed(unit);
     CreateLootItemsForDestroyedUnits(unit);
+    AnnounceFieldWonAfter(unit);
+}
+
+// A skirmish has no end of its own: the player whose enemies have all fallen is told so, once, and flies on.
+void SkirmishWorld::AnnounceFieldWonAfter(const Unit& destroyed) {
+    const Ref<Faction> local = engine->GetLocalFaction();
+    const Ref<Unit> player = engine->GetPlayerUnit();
+    if (fieldWonAnnounced || GetObjectiveState() != ScenarioState::Playing || !local || !player ||
+        !player->IsValidAndNotDestroyed() || !destroyed.GetFaction() || !destroyed.GetFaction()->IsHostileTo(local))
+        return;
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        if (!faction || !faction->IsHostileTo(local)) continue;
+        for (const Ref<Unit>& unit : faction->GetUnits()) {
+            const bool fights = unit->GetUnitType() == UnitType::Ship || unit->GetUnitType() == UnitType::Station;
+            if (fights && unit != destroyed && unit->IsValidAndNotDestroyed()) return;
+        }
+    }
+    fieldWonAnnounced = true;
+    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->QuickMsg)
+        ui->QuickMsg->AddMessage("The last enemy has fallen. The field is yours.");
 }
 
 void SkirmishWorld::OnPlayerUnitChanged(EngineKVO& kvo, Ref<Unit> oldUnit) {

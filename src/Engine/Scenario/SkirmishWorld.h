@@ -69,7 +69,9 @@ protected:
 
 private:
     std::shared_ptr<SkirmishScenarioData> MakeDefaultData() const;
+    void AnnounceFieldWonAfter(const Unit& destroyed);
 
     AmmunitionList playerCompatibleCargoClasses;
     std::shared_ptr<SkirmishScenarioData> scenarioData;
+    bool fieldWonAnnounced = false;
 };

@@ -11,6 +11,7 @@
 #include "Engine/Scenario/SkirmishWorld.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
@@ -18,6 +19,7 @@
 #include "Support/GameTest.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "drive/Driver.h"
 
 namespace {
 
@@ -221,4 +223,21 @@ TEST_F(SkirmishWorldTest, AShipThePlayerTakesApartIsNotHandedToItsCrew) {
     StepFrames();
     EXPECT_NE(Engine().GetPlayerUnit(), ship);
     EXPECT_EQ(team->GetShips().size(), fleetSize);
+}
+
+// A skirmish goes on after its last enemy falls, but the player is told that the field is theirs.
+TEST_F(SkirmishWorldTest, ThePlayerIsToldWhenTheLastEnemyFalls) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet}), Team({hornet, hornet})});
+    SkipIntro();
+    const char* told = "The last enemy has fallen. The field is yours.";
+    const std::vector<Ref<Unit>> hostile = HostileShipsAndStations();
+    ASSERT_EQ(hostile.size(), 2u);
+    hostile[0]->GetDestructable()->KillUnitAsPlayer();
+    StepSeconds(1);
+    EXPECT_FALSE(Driver::IsVisible(told));
+    hostile[1]->GetDestructable()->KillUnitAsPlayer();
+    EXPECT_TRUE(StepUntil([&] { return Driver::IsVisible(told); }, 5));
+    StepSeconds(1);
+    EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
 }

@@ -198,6 +198,8 @@ void HudQuickMsg::CheckMessageQueue(float now) {
     if (messageQueue.empty() || shownMessages.size() >= MessageItems.size() || itemPool.empty()) return;
     const Ref<QuickMsgUI> row = itemPool.front();
     itemPool.pop_front();
+    // The newest notice stands last, below the others, whichever row it was given.
+    row->GetObject().SetSiblingIndex(std::numeric_limits<int>::max());
     row->GetObject().SetActive(true);
     row->SetMessage(messageQueue.front());
     row->Refresh();

@@ -558,6 +558,27 @@ TEST_F(HudTest, QuickMessagesWaitTheirTurnAndTheSurplusIsDropped) {
     driver.Expect("1,500 Credits Added");
 }
 
+// Notices read top to bottom in the order they came, even when the row an older one freed takes a newer one.
+TEST_F(HudTest, QuickMessagesStandInTheOrderTheyCame) {
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    messages.ClearMessages();
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<SceneObject>& row : messages.GetObject().GetChildren())
+            if (row->IsActive()) texts.push_back(row->GetComponent<QuickMsgUI>()->GetMessage().Text);
+        return texts;
+    };
+    const std::string lasting = "New Objective \"Close in on the asteroid and cut a chunk of iron ore from it\"";
+    messages.AddMessage("Objective Complete");
+    StepFrames(1);
+    messages.AddMessage(lasting);
+    StepFrames(1);
+    ASSERT_TRUE(StepUntil([&] { return shown() == std::vector<std::string>{lasting}; }, 10));
+    for (const char* text : {"Third", "Fourth", "Fifth"}) messages.AddMessage(text);
+    StepFrames(4);
+    EXPECT_EQ(shown(), (std::vector<std::string>{lasting, "Third", "Fourth", "Fifth"}));
+}
+
 // The box's edge fades with its fill and text: no empty frame shows while a notice comes and goes.
 TEST_F(HudTest, AQuickMessageFadesInAndOutWithItsFrame) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
@@ -668,7 +689,7 @@ TEST_F(HudTest, PilotChatterStandsClearOfTheViewAheadAndOfTheOtherPanels) {
     SceneObject& autopilot = Hud().ComponentManager->AutoPilotCanvasGroup->GetObject();
     const Vector2 before = Screen::GetSize();
     for (const bool touch : {false, true}) {
-        if (touch) {  // the touch turn buttons are for flying oneself
+        if (touch) {            // the touch turn buttons are for flying oneself
             driver.Wait(0.5f);  // for the notice to settle once the quick messages above it have gone
             driver.Tap("Take Controls");
             ASSERT_FALSE(OrdersHelper::IsPilottedByNpc(ship));
