@@ -1,5 +1,6 @@
 #include "Engine/SaveGame/SaveGameModelImporter.h"
 
+#include "Common/Enum.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
@@ -66,7 +67,11 @@ void SaveGameModelImporter170::ImportTriggerGroups() {
                 added->Time = Finite(elapsed->Time);
                 condition = added;
             }
-            if (condition) condition->Invert = saved->Invert;
+            if (condition)
+                condition->Invert = saved->Invert;
+            else
+                Log::Warning("Trigger group {0}: a saved condition of kind {1} is not rebuilt and is left out",
+                             record.Id, EnumName(saved->GetType()));
         }
         group->FindTriggers();
         for (const auto& saved : record.Actions) {
@@ -106,6 +111,9 @@ void SaveGameModelImporter170::ImportTriggerGroups() {
             } else if (const auto* groupAction = dynamic_cast<const ModelAction_TriggerGroup_Activate*>(saved.get())) {
                 object.AddComponent<Action_TriggerGroup_Activate>()->Target =
                     engine->GetTriggerGroupById(IdOf(groupAction->TriggerGroup));
+            } else {
+                Log::Warning("Trigger group {0}: a saved action of kind {1} is not rebuilt and is left out", record.Id,
+                             EnumName(saved->GetType()));
             }
         }
     }

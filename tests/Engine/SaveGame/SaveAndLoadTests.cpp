@@ -732,6 +732,7 @@ Trigger_Scenario_TimeElapsed: {Time: 30, Invert: true}
 Trigger_Unit_HasCargo: {}
 Action_Player_NewMessageSimple: {From: "Řídící věž", Subject: "Vítejte", Message: "Přistaňte u brány."}
 Action_TriggerGroup_Activate: {}
+Action_Player_ChangeCredits: {}
 )")
                                         ->GetComponent<TriggerGroup>();
     group->GetObject().GetComponent<Action_TriggerGroup_Activate>()->Target = group;
@@ -740,7 +741,20 @@ Action_TriggerGroup_Activate: {}
     ASSERT_EQ(group->GetTriggers().size(), 3u);
     group->SetFireCount(2);
 
+    // What the file holds only as a code is left out with a word in the log.
+    std::vector<std::string> warnings;
+    Log::Sink previous;
+    previous = Log::SetSink([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+        if (previous) previous(level, line);
+    });
     LoadInNewProcess(SaveNow());
+    Log::SetSink(previous);
+    EXPECT_THAT(warnings,
+                testing::Contains("Trigger group 4242: a saved condition of kind Unit_HasCargo is not rebuilt "
+                                  "and is left out"));
+    EXPECT_THAT(warnings, testing::Contains("Trigger group 4242: a saved action of kind Player_ChangeCredits is not "
+                                            "rebuilt and is left out"));
     const Ref<TriggerGroup> loaded = Engine().GetTriggerGroupById(4242);
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->GetObject().IsActiveSelf());

@@ -1,0 +1,531 @@
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Economy/CargoTrader.h"
+#include "Engine/Fleets/FleetOrders/AITradeRoute.h"
+#include "Engine/Fleets/FleetOrders/AttackOrders.h"
+#include "Engine/Fleets/FleetOrders/CargoOrders.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+#include "Engine/Fleets/FleetOrders/PropertyOrders.h"
+#include "Engine/Fleets/FleetOrders/TradeOrders.h"
+#include "Engine/Fleets/Patrols/AIPatrolPath.h"
+#include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Triggers/EngineActions.h"
+#include "Engine/Triggers/TriggerConditions.h"
+#include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/Units/UnitClass.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Text/Log.h"
+#include "Support/GameTest.h"
+
+namespace {
+
+// A field of an engine object as text, so that objects of every kind are compared alike, field by field.
+struct Fields {
+    std::vector<std::pair<std::string, std::string>> Entries;
+
+    template <class T>
+    Fields& operator()(const std::string& name, const T& value) {
+        Entries.emplace_back(name, Text(value));
+        return *this;
+    }
+
+    static std::string Text(bool value) { return value ? "true" : "false"; }
+    static std::string Text(const std::string& value) { return "'" + value + "'"; }
+    static std::string Text(Vector3 value) { return fmt::format("({}, {}, {})", value.x, value.y, value.z); }
+    template <class T>
+    static std::string Text(const T& value) {
+        if constexpr (std::is_enum_v<T>)
+            return std::to_string(static_cast<int>(value));
+        else
+            return fmt::format("{}", value);
+    }
+    template <class T>
+    static std::string Text(const Ref<T>& object) {
+        if (!object) return "none";
+        if constexpr (std::is_same_v<T, Unit>)
+            return "unit " + std::to_string(object->GetUniqueId());
+        else if constexpr (std::is_same_v<T, AIPatrolPath>)
+            return "path " + std::to_string(object->GetUniqueId());
+        else if constexpr (std::is_same_v<T, UnitClass>)
+            return "class " + std::to_string(object->UniqueID);
+        else if constexpr (std::is_same_v<T, CargoTrader> || std::is_same_v<T, Asteroid> || std::is_same_v<T, Wormhole>)
+            return "unit " + std::to_string(object->GetUnit()->GetUniqueId());
+        else
+            return "id " + std::to_string(object->UniqueId);
+    }
+    template <class T>
+    static std::string Text(const std::optional<T>& value) {
+        return value ? Text(*value) : "absent";
+    }
+    template <class T>
+    static std::string Text(const std::vector<T>& list) {
+        std::string text = "[";
+        for (const T& item : list) text += Text(item) + " ";
+        return text + "]";
+    }
+    static std::string Text(const SectorTarget& target) {
+        return fmt::format("{} {} {} {} {} {}", Text(target.HadSceneObject), Text(target.SectorPosition),
+                           Text(target.RelativeTargetPosition), Text(target.sector), Text(target.TargetFleet),
+                           Text(target.TargetUnit));
+    }
+    static std::string Text(const AIPatrolPathNode& node) {
+        return Text(node.GetSector()) + " " + Text(node.GetSectorPosition());
+    }
+    static std::string Text(const std::shared_ptr<AITradeRoute>& route) {
+        return route ? fmt::format("{} {} {} {}", Text(route->BuyLocation), Text(route->BuyPriceMultiplier),
+                                   Text(route->cargoClass), Text(route->SellLocation))
+                     : "none";
+    }
+};
+
+// What the orders of the table point at.
+struct Targets {
+    Ref<Unit> station, otherStation, rock, wreck;
+    Ref<Sector> away;
+    Ref<Fleet> otherFleet;
+    Ref<AIPatrolPath> path;
+    Ref<Wormhole> gate;
+    Ref<CargoClass> ore, grain;
+    Ref<UnitClass> stationClass;
+};
+
+// One kind of order: the fields the file keeps of it, each set off its default, and how to read them back.
+struct OrderKind {
+    FleetOrderType Code;
+    std::function<void(FleetOrder&, const Targets&)> Set;
+    std::function<void(const FleetOrder&, Fields&)> Describe;
+};
+
+template <class Order>
+OrderKind Kind(FleetOrderType code, std::function<void(Order&, const Targets&)> set = {},
+               std::function<void(const Order&, Fields&)> describe = {}) {
+    return {code,
+            [set](FleetOrder& order, const Targets& targets) {
+                if (set) set(dynamic_cast<Order&>(order), targets);
+            },
+            [describe](const FleetOrder& order, Fields& fields) {
+                if (describe) describe(dynamic_cast<const Order&>(order), fields);
+            }};
+}
+
+template <class Order>
+void DescribeRearm(const Order& order, Fields& fields) {
+    fields("insufficientCreditsMode", order.insufficientCreditsMode)("EquipmentUsage", order.EquipmentUsage);
+}
+
+template <class Order>
+void DescribeMoveTo(const Order& order, Fields& fields) {
+    fields("CompleteOnReachTarget", order.CompleteOnReachTarget)("ArrivalThreshold", order.ArrivalThreshold)(
+        "MatchTargetOrientation", order.MatchTargetOrientation)(
+        "PreferredRelativeVectorFromTarget", order.PreferredRelativeVectorFromTarget)("Target", order.Target);
+}
+
+template <class Order>
+void SetMoveTo(Order& order, const Targets& targets) {
+    order.CompleteOnReachTarget = false;
+    order.ArrivalThreshold = 75;
+    order.MatchTargetOrientation = true;
+    order.PreferredRelativeVectorFromTarget = Vector3(10, 0, -20);
+    order.Target = SectorTarget::FromSectorPosition(targets.away, {300, 0, 400});
+}
+
+// Every kind of order that a fleet can hold, with every field that its record keeps.
+std::vector<OrderKind> OrderKinds() {
+    using enum FleetOrderType;
+    return {
+        Kind<CollectCargoOrder>(
+            CollectCargo, [](auto& o, const Targets& t) { o.TargetUnit = t.wreck; },
+            [](const auto& o, Fields& f) { f("TargetUnit", o.TargetUnit); }),
+        Kind<DockOrder>(
+            Dock, [](auto& o, const Targets& t) { o.TargetDock = t.station; },
+            [](const auto& o, Fields& f) { f("TargetDock", o.TargetDock); }),
+        Kind<PatrolOrder>(
+            Patrol,
+            [](auto& o, const Targets& t) {
+                o.PathDirection = -1;
+                o.IsLooping = false;
+                o.IsLoop = true;
+                o.Nodes = {AIPatrolPathNode(t.away, {100, 0, 0}), AIPatrolPathNode(t.away, {0, 0, 900})};
+            },
+            [](const auto& o, Fields& f) {
+                f("PathDirection", o.PathDirection)("IsLooping", o.IsLooping)("IsLoop", o.IsLoop)("Nodes", o.Nodes);
+            }),
+        Kind<PatrolPathOrder>(
+            PatrolPath,
+            [](auto& o, const Targets& t) {
+                o.PathDirection = -1;
+                o.IsLooping = false;
+                o.PatrolPath = t.path;
+            },
+            [](const auto& o, Fields& f) {
+                f("PathDirection", o.PathDirection)("IsLooping", o.IsLooping)("PatrolPath", o.PatrolPath);
+            }),
+        Kind<ReturnToBaseOrder>(RTB),
+        Kind<ScavengeOrder>(
+            Scavenge,
+            [](auto& o, const Targets& t) {
+                o.CollectOwnerMode = CollectCargoOwnerMode::AnyOwnership;
+                o.TargetSector = t.away;
+            },
+            [](const auto& o, Fields& f) {
+                f("CollectOwnerMode", o.CollectOwnerMode)("TargetSector", o.TargetSector);
+            }),
+        Kind<WaitOrder>(
+            Wait, [](auto& o, const Targets&) { o.WaitTime = 4321; },
+            [](const auto& o, Fields& f) { f("WaitTime", o.WaitTime); }),
+        Kind<AttackTargetOrder>(
+            AttackTarget,
+            [](auto& o, const Targets& t) {
+                o.TargetUnit = t.otherStation;
+                o.AttackPriority = 17;
+            },
+            [](const auto& o, Fields& f) { f("TargetUnit", o.TargetUnit)("AttackPriority", o.AttackPriority); }),
+        Kind<AttackFleetOrder>(
+            AttackGroup,
+            [](auto& o, const Targets& t) {
+                o.Target = t.otherFleet;
+                o.AttackPriority = 3;
+            },
+            [](const auto& o, Fields& f) { f("Target", o.Target)("AttackPriority", o.AttackPriority); }),
+        Kind<AutonomousTradeOrder>(
+            AutonomousTrade,
+            [](auto& o, const Targets& t) {
+                o.MinBuyQuantity = 44;
+                o.MinBuyCargoPercentage = 0.25f;
+                o.TradeOnlySpecificCargoTypes = true;
+                o.TradeSpecificCargoTypes = {t.grain, t.ore};
+            },
+            [](const auto& o, Fields& f) {
+                f("MinBuyQuantity", o.MinBuyQuantity)("MinBuyCargoPercentage", o.MinBuyCargoPercentage)(
+                    "TradeOnlySpecificCargoTypes", o.TradeOnlySpecificCargoTypes)("TradeSpecificCargoTypes",
+                                                                                  o.TradeSpecificCargoTypes);
+            }),
+        Kind<ManualTradeOrder>(
+            ManualTrade,
+            [](auto& o, const Targets& t) {
+                o.MinBuyQuantity = 45;
+                o.MinBuyCargoPercentage = 0.5f;
+                o.CustomTradeRoute = std::make_shared<AITradeRoute>(
+                    AITradeRoute{t.station->GetCargoTrader(), 1.25f, t.ore, t.otherStation->GetCargoTrader()});
+            },
+            [](const auto& o, Fields& f) {
+                f("MinBuyQuantity", o.MinBuyQuantity)("MinBuyCargoPercentage", o.MinBuyCargoPercentage)(
+                    "CustomTradeRoute", o.CustomTradeRoute);
+            }),
+        Kind<MineOrder>(
+            Mine,
+            [](auto& o, const Targets& t) {
+                o.TargetSector = t.away;
+                o.CollectOwnerMode = CollectCargoOwnerMode::AnyOwnership;
+                o.ManualMineTarget = t.rock->GetObject().GetComponent<Asteroid>();
+            },
+            [](const auto& o, Fields& f) {
+                f("TargetSector", o.TargetSector)("CollectOwnerMode", o.CollectOwnerMode)("ManualMineTarget",
+                                                                                          o.ManualMineTarget);
+            }),
+        Kind<MoveToOrder>(MoveTo, SetMoveTo<MoveToOrder>, DescribeMoveTo<MoveToOrder>),
+        Kind<SellCargoOrder>(
+            SellCargo,
+            [](auto& o, const Targets& t) {
+                o.FreeUnitsCompleteThreshold = 12;
+                o.MinBuyPriceMultiplier = 1.5f;
+                o.SellOnlyListedCargos = true;
+                o.CompleteWhenNoBuyerFound = true;
+                o.CompleteWhenNoCargoToSell = false;
+                o.CustomSellCargoTime = 7;
+                o.SellEquipment = true;
+                o.ManualBuyer = t.otherStation->GetCargoTrader();
+                o.SellCargoClasses = {t.ore};
+            },
+            [](const auto& o, Fields& f) {
+                f("FreeUnitsCompleteThreshold", o.FreeUnitsCompleteThreshold)(
+                    "MinBuyPriceMultiplier", o.MinBuyPriceMultiplier)("SellOnlyListedCargos", o.SellOnlyListedCargos)(
+                    "CompleteWhenNoBuyerFound", o.CompleteWhenNoBuyerFound)("CompleteWhenNoCargoToSell",
+                                                                            o.CompleteWhenNoCargoToSell)(
+                    "CustomSellCargoTime", o.CustomSellCargoTime)("SellEquipment", o.SellEquipment)(
+                    "ManualBuyer", o.ManualBuyer)("SellCargoClasses", o.SellCargoClasses);
+            }),
+        Kind<TradeOrder>(
+            Trade,
+            [](auto& o, const Targets&) {
+                o.MinBuyQuantity = 46;
+                o.MinBuyCargoPercentage = 0.75f;
+            },
+            [](const auto& o, Fields& f) {
+                f("MinBuyQuantity", o.MinBuyQuantity)("MinBuyCargoPercentage", o.MinBuyCargoPercentage);
+            }),
+        Kind<JoinFleetOrder>(
+            JoinFleet, [](auto& o, const Targets& t) { o.TargetFleet = t.otherFleet; },
+            [](const auto& o, Fields& f) { f("TargetFleet", o.TargetFleet); }),
+        Kind<DisposeCargoOrder>(DisposeCargo),
+        Kind<ProtectOrder>(Protect, SetMoveTo<ProtectOrder>, DescribeMoveTo<ProtectOrder>),
+        Kind<AutonomousTransportPassengersOrder>(AutonomousTransportPassengers),
+        Kind<AutonomousRoamLocationsOrder>(AutonomousRoamLocationsObjective),
+        Kind<AutonomousBountyHunterOrder>(AutonomousBountyHunterObjective),
+        Kind<ManualRepairFleetOrder>(
+            ManualRepair,
+            [](auto& o, const Targets& t) {
+                o.insufficientCreditsMode = InsufficientCreditsMode::Abort;
+                o.SpecificRepairLocation = t.station;
+            },
+            [](const auto& o, Fields& f) {
+                f("insufficientCreditsMode", o.insufficientCreditsMode)("SpecificRepairLocation",
+                                                                        o.SpecificRepairLocation);
+            }),
+        Kind<ExploreOrder>(Explore),
+        Kind<RepairAtNearestStationOrder>(
+            RepairAtNearest,
+            [](auto& o, const Targets&) { o.insufficientCreditsMode = InsufficientCreditsMode::Abort; },
+            [](const auto& o, Fields& f) { f("insufficientCreditsMode", o.insufficientCreditsMode); }),
+        Kind<MoveToNearestFriendlyStationOrder>(
+            MoveToNearestFriendlyStation, [](auto& o, const Targets&) { o.CompleteOnReachTarget = false; },
+            [](const auto& o, Fields& f) { f("CompleteOnReachTarget", o.CompleteOnReachTarget); }),
+        Kind<EnterWormholeOrder>(
+            EnterWormhole, [](auto& o, const Targets& t) { o.TargetWormhole = t.gate; },
+            [](const auto& o, Fields& f) { f("TargetWormhole", o.TargetWormhole); }),
+        Kind<ExploreSectorOrder>(
+            ExploreSector, [](auto& o, const Targets& t) { o.sector = t.away; },
+            [](const auto& o, Fields& f) { f("sector", o.sector); }),
+        Kind<UndockOrder>(Undock),
+        Kind<MoveToSectorOrder>(
+            MoveToSector, [](auto& o, const Targets& t) { o.TargetSector = t.away; },
+            [](const auto& o, Fields& f) { f("TargetSector", o.TargetSector); }),
+        Kind<WaitForAutoRepairOrder>(
+            WaitForAutoRepair,
+            [](auto& o, const Targets&) {
+                o.HullConditionThreshold = 0.5f;
+                o.ShieldConditionThreshold = 0.25f;
+                o.ComponentsConditionThreshold = 0.75f;
+            },
+            [](const auto& o, Fields& f) {
+                f("HullConditionThreshold", o.HullConditionThreshold)(
+                    "ShieldConditionThreshold", o.ShieldConditionThreshold)("ComponentsConditionThreshold",
+                                                                            o.ComponentsConditionThreshold);
+            }),
+        Kind<ManualRearmOrder>(
+            ManualRearm,
+            [](auto& o, const Targets& t) {
+                o.insufficientCreditsMode = InsufficientCreditsMode::Abort;
+                o.EquipmentUsage = 0.75f;
+                o.SpecificRearmLocation = t.otherStation;
+            },
+            [](const auto& o, Fields& f) {
+                DescribeRearm(o, f);
+                f("SpecificRearmLocation", o.SpecificRearmLocation);
+            }),
+        Kind<RearmAtNearestOrder>(
+            RearmAtNearest,
+            [](auto& o, const Targets&) {
+                o.insufficientCreditsMode = InsufficientCreditsMode::Abort;
+                o.EquipmentUsage = 0.25f;
+            },
+            DescribeRearm<RearmAtNearestOrder>),
+        Kind<BuildStationOrder>(
+            BuildStation,
+            [](auto& o, const Targets& t) {
+                o.unitClass = t.stationClass;
+                o.sector = t.away;
+                o.SectorPosition = {1500, 0, -700};
+                o.insufficientCreditsMode = InsufficientCreditsMode::Abort;
+            },
+            [](const auto& o, Fields& f) {
+                f("unitClass", o.unitClass)("sector", o.sector)("SectorPosition", o.SectorPosition)(
+                    "insufficientCreditsMode", o.insufficientCreditsMode);
+            }),
+        Kind<ClaimUnitOrder>(
+            ClaimUnit, [](auto& o, const Targets& t) { o.TargetUnit = t.wreck; },
+            [](const auto& o, Fields& f) { f("TargetUnit", o.TargetUnit); }),
+    };
+}
+
+// The fields that every order has, off their defaults in a way that differs by kind.
+void SetCommon(FleetOrder& order, int code, const Fleet& fleet) {
+    order.SetCompletionMode(FleetOrderCompletionMode::Repeat);
+    order.AllowCombatInterception = false;
+    order.PreferCloak = FleetOrderCloakPreference::Always;
+    order.MaxJumpDistance = code % 5 + 1;
+    order.AllowTimeout = false;
+    order.TimeoutTime = 60.0f + static_cast<float>(code);
+    order.MaxDuration = 600.0f + static_cast<float>(code);
+    order.Priority = 0.01f * static_cast<float>(code);
+    order.Notifications = false;
+    order.SetCreditsAndSetAsRestrictedSpend(fleet, 1000 + code);
+}
+
+Fields Describe(const FleetOrder& order, const OrderKind& kind) {
+    Fields fields;
+    fields("UniqueId", order.UniqueId)("completionMode", order.GetCompletionMode())(
+        "AllowCombatInterception", order.AllowCombatInterception)("PreferCloak", order.PreferCloak)(
+        "MaxJumpDistance", order.MaxJumpDistance)("AllowTimeout", order.AllowTimeout)("TimeoutTime", order.TimeoutTime)(
+        "MaxDuration", order.MaxDuration)("Priority", order.Priority)("Notifications", order.Notifications)(
+        "HasUnlimitedSpend", order.HasUnlimitedSpend)("credits", order.GetCredits());
+    kind.Describe(order, fields);
+    return fields;
+}
+
+// One record of the world, before the save and after the load.
+struct Row {
+    std::string Name;
+    std::function<Fields()> Read;
+    std::optional<Fields> Defaults;  // when known: each field must be off it, or the round trip could not see it go
+};
+
+}  // namespace
+
+// World, model, file, model, world: one table of everything the table knows, each field set off its default before
+// the save and compared after the load in a new process.
+class RoundTrip : public GameTest {
+protected:
+    void Check(const std::vector<Row>& rows) {
+        std::vector<Fields> before;
+        for (const Row& row : rows) {
+            before.push_back(row.Read());
+            if (!row.Defaults) continue;
+            ASSERT_EQ(before.back().Entries.size(), row.Defaults->Entries.size()) << row.Name;
+            for (size_t i = 0; i < row.Defaults->Entries.size(); ++i)
+                EXPECT_NE(before.back().Entries[i].second, row.Defaults->Entries[i].second)
+                    << row.Name << ": " << before.back().Entries[i].first << " is at its default";
+        }
+        std::optional<std::string> message;
+        ASSERT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
+        const std::string path = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+        Restart();
+        const auto request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = Game().CustomScenarioInfo;
+        request->FullSaveGamePath = path;
+        StartScenario(request);
+        ASSERT_FALSE(EngineKVO::LoadFailed());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const Fields after = rows[r].Read();
+            ASSERT_EQ(after.Entries.size(), before[r].Entries.size()) << rows[r].Name;
+            for (size_t i = 0; i < after.Entries.size(); ++i)
+                EXPECT_EQ(after.Entries[i].second, before[r].Entries[i].second)
+                    << rows[r].Name << ": " << after.Entries[i].first;
+        }
+    }
+};
+
+TEST_F(RoundTrip, EveryFieldOfEveryKindOfOrderTheActiveSectorsMotionAndTheTriggersComeBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    Targets targets;
+    targets.gate = Connect(home, away);
+    Faction& strangers = AddFaction(FactionType::None, "Ostravan Guild");
+    Unit& player = AddShip("HornetA", home, PlayerFaction(), {0, 0, -300});
+    AddPlayer(player);
+    targets.station = AddStation("TradeStation", away, strangers, {0, 0, 900});
+    targets.otherStation = AddStation("TradeStation", away, strangers, {-900, 0, 900});
+    targets.rock = AddUnit("Space/AsteroidTypeA", away, {}, {800, 0, 0});
+    targets.wreck = AddShip("HaulerA", away, {}, {-500, 0, -500});
+    targets.away = away;
+    targets.otherFleet = AddFleet({AddShip("HaulerA", away, strangers, {400, 0, 400})});
+    targets.ore = CargoClassNamed("IronOre");
+    targets.grain = CargoClassNamed("FoodGrains");
+    targets.stationClass = targets.station->GetUnitClass();
+    targets.path = Spawn(R"(
+AIPatrolPath: {}
+children:
+  First: {position: [0, 0, 100], AIPatrolPathNodeBehaviour: {Order: 1}}
+  Second: {position: [900, 0, 0], AIPatrolPathNodeBehaviour: {Order: 2}}
+)",
+                         away.GetObject())
+                       ->GetComponent<AIPatrolPath>();
+    targets.path->Init();
+
+    // Motion in the active sector; no frame passes after it is set.
+    Unit& drifter = AddShip("HaulerA", home, strangers, {-400, 0, 0});
+    StepFrames();
+    drifter.GetRBody()->SetVelocity({3, 0, 37});
+    drifter.GetActiveUnit()->GetActiveUnitShip()->SetCurrentTurn(8.5f);
+    std::vector<Row> rows;
+    rows.push_back({"motion", [id = drifter.GetUniqueId()] {
+                        const Ref<Unit> unit = Engine().GetUnitByid(id);
+                        Fields fields;
+                        if (!unit || !unit->GetRBody() || !unit->GetActiveUnit()) return fields("in scene", false);
+                        return fields("Velocity", unit->GetRBody()->GetVelocity())(
+                            "CurrentTurn", unit->GetActiveUnit()->GetCurrentTurn());
+                    }});
+
+    // One fleet holds every kind in its queue.
+    Fleet& fleet = AddFleet({AddShip("HaulerA", home, strangers, {300, 0, 0})});
+    int kinds = 0;
+    for (const OrderKind& kind : OrderKinds()) {
+        const Ref<FleetOrder> order = SaveGameUtilities::CreateFleetOrderFromType(kind.Code);
+        const Fields defaults = Describe(*order, kind);
+        order->Init();
+        order->GetObject().SetParent(fleet.GetObject());
+        SetCommon(*order, static_cast<int>(kind.Code), fleet);
+        kind.Set(*order, targets);
+        fleet.OrderQueue.push_back(order);
+        ++kinds;
+        rows.push_back({EnumName(kind.Code),
+                        [id = order->UniqueId, kind] {
+                            const Ref<FleetOrder> found = Engine().GetFleetOrderById(id);
+                            if (!found) return Fields()("exists", false);
+                            if (found->GetOrderType() != kind.Code) return Fields()("type", found->GetOrderType());
+                            return Describe(*found, kind);
+                        },
+                        defaults});
+    }
+    EXPECT_EQ(kinds, 34);  // every code but 0 and the abstract 31
+
+    // Every condition and action that the file can hold, with its settings.
+    const Ref<TriggerGroup> group = NewSceneObject<TriggerGroup>(CurrentWorld().GetObject());
+    group->UniqueId = 4242;
+    group->FireAndDisable = false;
+    group->EvaluateFrequency = 3;
+    group->Init();
+    SceneObject& rule = group->GetObject();
+    rule.AddComponent<Trigger_Always>()->Invert = true;
+    const auto pilotting = rule.AddComponent<Trigger_Player_IsPilotting>();
+    pilotting->WaitForHud = !Trigger_Player_IsPilotting().WaitForHud;
+    rule.AddComponent<Trigger_Player_CurrentHudTarget>()->Target = targets.station;
+    rule.AddComponent<Trigger_Player_NoHostileFactions>();
+    rule.AddComponent<Trigger_Scenario_TimeElapsed>()->Time = 999;
+    const auto message = rule.AddComponent<Action_Player_NewMessageSimple>();
+    message->From = "Guild";
+    message->To = "#player#";
+    message->Subject = "Zakázka";
+    message->Message = "Přivezte rudu.";
+    message->Notifications = false;
+    rule.AddComponent<Action_TriggerGroup_Activate>()->Target = group;
+    group->FindTriggers();
+    rows.push_back({"trigger group", [] {
+                        Fields fields;
+                        const Ref<TriggerGroup> loaded = Engine().GetTriggerGroupById(4242);
+                        if (!loaded) return fields("exists", false);
+                        fields("FireAndDisable", loaded->FireAndDisable)("EvaluateFrequency",
+                                                                         loaded->EvaluateFrequency);
+                        for (const Ref<TriggerBase>& condition : loaded->GetTriggers()) {
+                            fields("condition", condition->GetType())("Invert", condition->Invert);
+                            if (const auto p = condition.As<Trigger_Player_IsPilotting>())
+                                fields("WaitForHud", p->WaitForHud);
+                            if (const auto t = condition.As<Trigger_Player_CurrentHudTarget>())
+                                fields("Target", t->Target);
+                            if (const auto e = condition.As<Trigger_Scenario_TimeElapsed>()) fields("Time", e->Time);
+                        }
+                        for (const Ref<EngineAction>& action : loaded->GetActions()) {
+                            fields("action", action->GetType());
+                            if (const auto m = action.As<Action_Player_NewMessageSimple>())
+                                fields("From", m->From)("To", m->To)("Subject", m->Subject)("Message", m->Message)(
+                                    "Notifications", m->Notifications);
+                            if (const auto a = action.As<Action_TriggerGroup_Activate>()) fields("Target", a->Target);
+                        }
+                        return fields;
+                    }});
+
+    Check(rows);
+}
