@@ -56,6 +56,7 @@ TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
     AddStation("Shipyard", home, navy);
     navy.SetCredits(1'000'000'000);
     navy.RequisitionPointMultiplier = 0.2f;
+    AddSector().ChangeControllingFaction(navy, false);
     EXPECT_FALSE(AI(navy).GetShipBuilder().BuildShips(1, 4, true, true)) << "an empire builds only within its borders";
 
     home.ChangeControllingFaction(navy, false);
@@ -64,6 +65,19 @@ TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
     EXPECT_EQ(Engine().Stats->GetShipsBuiltByAI(), navy.GetValidShipCount());
     EXPECT_GE(AI(navy).GetAvailableRequisitionPoints(), 0);
     EXPECT_GT(AI(navy).GetShipBuilder().GetNextBuildOrder().value().RpCost, AI(navy).GetAvailableRequisitionPoints());
+}
+
+// An empire that arose during play holds no sector, and needs ships to claim one.
+TEST_F(AIBuilding, AnEmpireThatHoldsNoSectorBuysItsFirstShipsAtAFriendlyYard) {
+    Faction& yardOwner = AddFaction(FactionType::StationBuilder);
+    Unit& yard = AddStation("Shipyard", home, yardOwner);
+    Faction& newcomer = AddAIFaction(FactionType::Empire);
+    newcomer.Intel->DiscoverUnit(yard);
+    newcomer.SetCredits(10'000'000);
+
+    EXPECT_TRUE(AI(newcomer).GetShipBuilder().BuildShips(1, 4, true, true));
+    EXPECT_GT(newcomer.GetValidShipCount(), 0);
+    EXPECT_GT(yardOwner.GetCredits(), 0);
 }
 
 TEST_F(AIBuilding, AFleetFliesToTheSiteAndBuildsAStation) {

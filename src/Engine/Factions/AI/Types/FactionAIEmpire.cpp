@@ -24,7 +24,12 @@ int FactionAIEmpire::GetPreferredCountOfUnitClass(const UnitClass& unitClass) co
     return Base::GetPreferredCountOfUnitClass(unitClass);
 }
 
-bool FactionAIEmpire::CanBuildShipsInSector(Sector& sector) const { return sector.GetControllingFaction() == faction; }
+// An empire that holds no sector yet, such as one that arose during play, would otherwise never get the fleet it needs
+// to claim one: until it holds a sector it buys its ships wherever any faction may.
+bool FactionAIEmpire::CanBuildShipsInSector(Sector& sector) const {
+    if (faction->GetControlledSectors().empty()) return Base::CanBuildShipsInSector(sector);
+    return sector.GetControllingFaction() == faction;
+}
 
 bool FactionAIEmpire::CanBuildStationInSector(Sector& sector, const UnitClass& unitClass) const {
     if (const Ref<Faction> holder = sector.GetControllingFaction())
