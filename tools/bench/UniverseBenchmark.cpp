@@ -13,9 +13,11 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Common/Factions/FactionAIType.h"
 #include "Common/Factions/FactionType.h"
+#include "Common/Factions/FactionTransactionType.h"
 #include "Common/Fleets/FleetOrderType.h"
 #include "Platform/Text/Strings.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -278,7 +280,8 @@ public:
         start = engine.ScenarioElapsedTime;
         nextLineAt = start + periodSeconds;
         for (const Ref<Sector>& sector : engine.GetSectors()) controllers[sector->UniqueId] = ControllerId(*sector);
-        creditsAtStart = NpcCredits();
+        creditsAtStart = lastCredits = NpcCredits();
+        if (engine.Stats) lastFlows = engine.Stats->GetNpcCreditsByTransaction();
         banditsAtStart = CountFactions(FactionType::Bandit);
         Sample();
         last = points.back();
@@ -328,6 +331,17 @@ public:
         run.Report("ai_types_run", static_cast<double>(AITypesRun().size()));
         run.Report("orders_not_run", Strings::Join(Missing<FleetOrderType>(OrdersRun(), 35), " "));
         run.Report("ai_types_not_run", Strings::Join(Missing<FactionAIType>(AITypesRun(), 15, FactionAIType::Generic), " "));
+    }
+
+    // A line for each faction that arose during play: what it is, how old, and what it owns.
+    void LogSpawnedFactions() const {
+        for (const auto& [faction, at] : spawnedAt) {
+            if (!faction) continue;
+            std::printf("spawned: %s (%s) %.1f h ago, %d ships, %d stations, %d sectors, %d Cr\n", faction->Name.c_str(),
+                        EnumName(faction->factionType).c_str(), (engine.ScenarioElapsedTime - at) / 3600,
+                        faction->GetCountOfUnitType(UnitType::Ship), faction->GetCountOfUnitType(UnitType::Station),
+                        faction->GetControlledSectorCount(), faction->GetCredits());
+        }
     }
 
 private:
@@ -458,8 +472,15 @@ private:
             ++spawned;
             spawnedWithUnits += !OwnsNoUnit(*faction);
         }
-        std::vector<std::string> byType, credits;
+        std::vector<std::string> byType, credits, ships;
         for (const auto& [type, count] : factions) byType.push_back(Format("\"{0}\": {1}", type, count));
+        std::map<std::string, std::pair<int, int>> shipsAndCaps;
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            if (IsNpc(*faction) && faction->GetFactionTypeInfo())
+                shipsAndCaps[EnumName(faction->factionType)] = {engine.GetShipCountByFactionType(faction->factionType),
+                                                                engine.GetFactionTypeShipCap(*faction->GetFactionTypeInfo())};
+        }
+        for (const auto& [type, counts] : shipsAndCaps) ships.push_back(Format("\"{0}\": [{1}, {2}]", type, counts.first, counts.second));
         for (const auto& [type, amount] : CreditsByType()) credits.push_back(Format("\"{0}\": {1}", type, amount));
         const auto [stuck, watched] = observer.StuckFleets();
         const StatsCargo& cargo = engine.Stats ? engine.Stats->GetAllCargoStats() : StatsCargo{};
@@ -477,6 +498,21 @@ private:
         line.Report("credits_top_type", topType);
         line.Report("credits_top_share", topShare);
         line.ReportJson("credits_by_type", '{' + Strings::Join(credits, ", ") + '}');
+        // Where the NPCs' credits came from and went in the period; "Other" is what no transaction explains, such as
+        // the credits of factions that arose or retired.
+        std::map<FactionTransactionType, int64_t> flows = engine.Stats ? engine.Stats->GetNpcCreditsByTransaction() : std::map<FactionTransactionType, int64_t>{};
+        std::vector<std::string> flowTexts;
+        int64_t explained = 0;
+        for (const auto& [type, total] : flows) {
+            const int64_t change = total - lastFlows[type];
+            explained += change;
+            if (change != 0) flowTexts.push_back(Format("\"{0}\": {1}", EnumName(type), change));
+        }
+        flowTexts.push_back(Format("\"Other\": {0}", NpcCredits() - lastCredits - explained));
+        line.ReportJson("credits_flow", '{' + Strings::Join(flowTexts, ", ") + '}');
+        lastFlows = std::move(flows);
+        lastCredits = NpcCredits();
+        line.ReportJson("ships_and_caps", '{' + Strings::Join(ships, ", ") + '}');
         line.Report("station_stock", static_cast<double>(now.stock));
         line.Report("ore_mined", static_cast<double>(now.ore - last.ore));
         line.Report("ships_built", now.ships - last.ships);
@@ -507,7 +543,8 @@ private:
     double periodSeconds, start = 0, nextLineAt = 0;
     std::map<int, int> controllers;  // sector id to controlling faction id, -1 for none
     int expansions = 0, conquests = 0, banditsAtStart = 0, lastPeace = 0, lastTrades = 0;
-    int64_t creditsAtStart = 0, lastSold = 0, lastBought = 0;
+    int64_t creditsAtStart = 0, lastSold = 0, lastBought = 0, lastCredits = 0;
+    std::map<FactionTransactionType, int64_t> lastFlows;
     std::map<Ref<Faction>, double> spawnedAt;
     std::set<FactionAIType> aiTypesRun;
     std::vector<Point> points;
@@ -639,6 +676,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     getrusage(RUSAGE_SELF, &usage);
     const auto [stuck, watched] = observer.StuckFleets();
     observer.LogStuckFleets(run.GetInt("log-stuck", 0));
+    if (run.GetInt("log-spawned", 0) > 0) series.LogSpawnedFactions();
 
     run.Report("ships_end", CountUnits(engine, UnitType::Ship));
     run.Report("frame_ms_mean", frames.empty() ? 0 : total / static_cast<double>(frames.size()));

@@ -10,6 +10,7 @@ class Faction;
 class Unit;
 class UnitClass;
 enum class FactionType;
+enum class FactionTransactionType;
 enum class FleetOrderType;
 enum class UnitType;
 
@@ -81,6 +82,11 @@ public:
     const std::vector<RetiredFactionInfo>& GetRetiredFactionInfos() const { return retiredFactionInfos; }
     void AddShipBuildByAI() { ++shipsBuiltByAI; }
     int GetShipsBuiltByAI() const { return shipsBuiltByAI; }
+    // The credits that NPC factions gained or lost, by kind of transaction.
+    void AddNpcCredits(FactionTransactionType type, int64_t value) { npcCreditsByTransaction[type] += value; }
+    const std::map<FactionTransactionType, int64_t>& GetNpcCreditsByTransaction() const {
+        return npcCreditsByTransaction;
+    }
     // How often each kind of order became a fleet's active order, the player's fleets left out.
     void AddOrderStarted(FleetOrderType type) { ++ordersStarted[type]; }
     const std::map<FleetOrderType, int>& GetOrdersStarted() const { return ordersStarted; }
@@ -95,4 +101,5 @@ private:
     std::vector<RetiredFactionInfo> retiredFactionInfos;
     int shipsBuiltByAI = 0;
     std::map<FleetOrderType, int> ordersStarted;
+    std::map<FactionTransactionType, int64_t> npcCreditsByTransaction;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/FactionConstants.h"
 #include "Engine/Factions/FactionStats.h"
@@ -96,6 +97,9 @@ void Faction::ApplyTransaction(int creditsValue, FactionTransactionType transact
         if (recentTransactions.size() > historyLength) recentTransactions.resize(historyLength);
     }
     if (Stats) RecordTransactionInStats(*Stats, creditsValue, transactionType, location);
+    if (&account == this && !IsPlayerFaction())
+        if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->Stats)
+            engine->Stats->AddNpcCredits(transactionType, creditsValue);
     lastTransactionTime = Time::Now();
 }
 
