@@ -41,6 +41,12 @@ Ref<Fleet> FactionAIBase::GetStrongestFleet(const std::function<bool(Fleet&)>& p
 }
 
 void FactionAIBase::UpdateExpansion() {
+    // The strongest fleet is measured when the world starts and when the player changes sector. A faction that arose
+    // later with no fleet, and holds no sector, would wait for the player to travel before it could claim its home.
+    const Ref<Sector> home = faction->GetHomeSector();
+    if (mostPowerfulFleetCombatRating < FleetRatingToExpand && faction->GetControlledSectors().empty() && home &&
+        !home->GetControllingFaction())
+        CacheMostPowerfulFleet();
     if (mostPowerfulFleetCombatRating < FleetRatingToExpand || expansionSearch) return;
     if (Time::Now() <= lastExpansionSearchTime + Faction::GetFactionSettings().TimeBetweenExpansionSearches) return;
     lastExpansionSearchTime = Time::Now();

@@ -131,6 +131,19 @@ TEST_F(AIBuilding, AnEmpireBuildsAHeadquartersInTheBestSectorNextDoor) {
     EXPECT_FALSE(barren.GetControllingFaction());
 }
 
+// Its strongest fleet was measured when it had none; nobody travels to measure it again.
+TEST_F(AIBuilding, AnEmpireThatAroseWithoutAFleetClaimsItsHomeOnceItHasOne) {
+    Faction& empire = AddAIFaction(FactionType::Empire);
+    empire.AISettings->SectorControlLikelihood = 1;
+    empire.SetCredits(10'000'000);
+    empire.Intel->DiscoverEverything();
+    Engine().ChangeScenarioElapsedTime(1000);
+    FastForward(30);
+    AddAIFleet(empire, {"ThunderA"}, home, FactionStrategy::War);
+
+    EXPECT_TRUE(FastForwardUntil([&] { return home.GetControllingFaction() == empire; }, 1500));
+}
+
 TEST_F(AIBuilding, OnlyAnAmbitiousFactionResentsTheHolderOfASectorItWants) {
     Faction& holder = AddFaction(FactionType::Empire);
     home.ChangeControllingFaction(holder, false);
