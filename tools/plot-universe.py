@@ -89,6 +89,7 @@ def figure_wars(ax, periods):
     hours = column(periods, "hour")
     ax.plot(hours, column(periods, "wars"), label="wars declared")
     ax.plot(hours, column(periods, "peace"), label="peace made")
+    ax.plot(hours, [v / 10 for v in column(periods, "hostile_pairs")], label="hostile pairs (tens)", linestyle="--")
     ax.set_title("Wars and peace, per period")
 
 

@@ -80,6 +80,7 @@ public:
     int FactionsSpawned() const {
         return static_cast<int>(std::ranges::count_if(engine.GetFactions(), [&](const Ref<Faction>& f) { return !factionsAtStart.contains(f); }));
     }
+    int HostilePairs() const { return static_cast<int>(hostilePairs.size()); }
     bool IsStartingFaction(const Ref<Faction>& faction) const { return factionsAtStart.contains(faction); }
 
     // Fleets with an order that have neither moved nor changed order for stuckSeconds.
@@ -177,19 +178,28 @@ private:
         }
     }
 
+    // A war is a pair of factions that both were there at the last sample and have turned hostile since; peace, a
+    // hostile pair that both are still there and no longer hostile. Factions that arise hostile, or retire, are
+    // neither.
     void SampleFactions(bool first) {
         std::set<std::pair<int, int>> hostile;
+        std::set<int> present;
         for (const Ref<Faction>& a : engine.GetFactions()) {
+            present.insert(a->UniqueId);
             for (const Ref<Faction>& b : engine.GetFactions()) {
                 if (a->UniqueId < b->UniqueId && a->IsHostileTo(b)) hostile.insert({a->UniqueId, b->UniqueId});
             }
         }
+        const auto wasThere = [&](const std::pair<int, int>& pair) { return factionsPresent.contains(pair.first) && factionsPresent.contains(pair.second); };
+        const auto isThere = [&](const std::pair<int, int>& pair) { return present.contains(pair.first) && present.contains(pair.second); };
         if (!first) {
-            for (const auto& pair : hostile) wars += !hostilePairs.contains(pair);
-            for (const auto& pair : hostilePairs) peace += !hostile.contains(pair);
+            for (const auto& pair : hostile) wars += !hostilePairs.contains(pair) && wasThere(pair);
+            for (const auto& pair : hostilePairs) peace += !hostile.contains(pair) && isThere(pair);
         }
         hostilePairs = std::move(hostile);
+        factionsPresent = std::move(present);
     }
+
 
     void SampleAsteroids(bool first) {
         std::map<int, int> seen;
@@ -264,6 +274,7 @@ private:
     Ref<SceneObject> subscriber = SceneObject::Create("Benchmark observer");
     std::set<Ref<Faction>> factionsAtStart;
     std::set<std::pair<int, int>> hostilePairs;
+    std::set<int> factionsPresent;
     std::map<int, int> asteroidYields;
     std::map<int, int64_t> shipHolds;
     std::map<int, std::pair<Ref<Unit>, Ref<Unit>>> passengerGroups;
@@ -341,6 +352,21 @@ public:
                         EnumName(faction->factionType).c_str(), (engine.ScenarioElapsedTime - at) / 3600,
                         faction->GetCountOfUnitType(UnitType::Ship), faction->GetCountOfUnitType(UnitType::Station),
                         faction->GetControlledSectorCount(), faction->GetCredits());
+        }
+    }
+
+    // A line for each empire: what it holds, what it could spend, and how strong its strongest fleet is now.
+    void LogEmpires() const {
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            if (faction->factionType != FactionType::Empire) continue;
+            float rating = 0;
+            if (const Ref<FactionAIBase> ai = faction->GetFactionAI()) ai->GetStrongestFleet({}, rating);
+            const Ref<Sector> home = faction->GetHomeSector();
+            const Ref<Faction> holder = home ? home->GetControllingFaction() : Ref<Faction>();
+            std::printf("empire: %s%s %d sectors, %d ships, %d Cr, strongest fleet %.1f, home %s held by %s\n", faction->Name.c_str(),
+                        observer.IsStartingFaction(faction) ? "" : " (arose)", faction->GetControlledSectorCount(),
+                        faction->GetCountOfUnitType(UnitType::Ship), faction->GetCredits(), rating, home ? home->Name.c_str() : "-",
+                        holder ? holder->Name.c_str() : "nobody");
         }
     }
 
@@ -519,6 +545,7 @@ private:
         line.Report("stations_started", now.stations - last.stations);
         line.Report("wars", now.wars - last.wars);
         line.Report("peace", observer.peace - lastPeace);
+        line.Report("hostile_pairs", observer.HostilePairs());
         line.Report("trades", observer.trades - lastTrades);
         line.Report("trade_sold_value", static_cast<double>(cargo.SoldByAIValue - lastSold));
         line.Report("trade_bought_value", static_cast<double>(cargo.BoughtByAIValue - lastBought));
@@ -677,6 +704,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     const auto [stuck, watched] = observer.StuckFleets();
     observer.LogStuckFleets(run.GetInt("log-stuck", 0));
     if (run.GetInt("log-spawned", 0) > 0) series.LogSpawnedFactions();
+    if (run.GetInt("log-empires", 0) > 0) series.LogEmpires();
 
     run.Report("ships_end", CountUnits(engine, UnitType::Ship));
     run.Report("frame_ms_mean", frames.empty() ? 0 : total / static_cast<double>(frames.size()));
