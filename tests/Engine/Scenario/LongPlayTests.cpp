@@ -43,6 +43,12 @@ protected:
             if (!player.IsDocked()) MovePlayerTestUtils::MoveLocalUnitToAnotherSector();
             PlayUntil(Engine().ScenarioElapsedTime + 120);
 
+            // Hypersleep is refused under fire; a raider that happens on the player is left behind in another sector.
+            std::string refusal;
+            for (int tries = 0; tries < 3 && !HypersleepHelper::IsHypersleepAvailable(refusal); ++tries) {
+                MovePlayerTestUtils::MoveLocalUnitToAnotherSector();
+                PlayUntil(Engine().ScenarioElapsedTime + 30);
+            }
             HypersleepHelper::TryEnterHypersleep();
             StepFrames(3);
             EXPECT_TRUE(HypersleepHelper::IsHypersleepActive());

@@ -82,7 +82,9 @@ void FactionAIBase::OnExpansionSearchFoundBestSector(Sector& sector) {
 
 // Coveting a neighbour's sector sours relations. Where they are sour already it counts as an injury, and leads to war.
 void FactionAIBase::ResentSectorHolder(Faction& holder) {
-    if (faction->IsHostileTo(holder) || aiSettings->SectorControlLikelihood <= LikelihoodToCovetHeldSectors) return;
+    if (faction->GetNeutralityWithInternal(holder) == Neutrality::Hostile ||
+        aiSettings->SectorControlLikelihood <= LikelihoodToCovetHeldSectors)
+        return;
 
     const float opinion = faction->GetOpinion(holder);
     if (opinion + faction->Cooperation < 0.25f) {

@@ -207,9 +207,11 @@ void FactionAIBase::UpdateHeavy() {
     AutoSetHomeSectorPosition();
     if (aiSettings->SectorControlLikelihood > 0) UpdateExpansion();
     UpdateHeavyInternal();
-    if (!faction) return;  // it has just retired
+    // A retired faction is gone at once, its AI with it: nothing is left to avenge a loss or upgrade a station.
+    if (!faction) return;
 
     AvengeOldestLoss();
+    AssignStrategyIfNull();
     ConsiderUpgradingStations();
 }
 

@@ -70,21 +70,57 @@ bool FactionShipBuilder::BuildShips(float rpMultiplier, int buildCap, bool inclu
     GetFaction().FindAndPickHomeSectorIfNull();
     int maxBuildable = 0;
     if (!CanBuildShips(maxBuildable)) return false;
+    const int limit = std::min(maxBuildable, buildCap);
 
     int availableRp = factionAI->CalculateAvailableRp(rpMultiplier);
     const auto planNextShip = [&] {
-        PlanNextBuildOrder(availableRp, includeUnaffordableFromCredits, includeUnaffordableFromRp);
+        bestBuildItem = FindBestShipBuildItem(availableRp, includeUnaffordableFromCredits, includeUnaffordableFromRp);
+        UpdateNextBuildOrder();
     };
     if (!nextBuildOrder || !nextBuildOrder->IsValid(GetFaction())) planNextShip();
 
     int built = 0;
-    for (; built < std::min(maxBuildable, buildCap) && CanBuildNextBuildOrder(availableRp); ++built) {
-        availableRp -= nextBuildOrder->RpCost;
-        ExecuteBuildOrder();
-        planNextShip();
+    if (IsBuildOrderValid(nextBuildOrder, availableRp)) {
+        do {
+            if (!nextBuildOrder || nextBuildOrder->RpCost > availableRp || built >= limit ||
+                !IsAffordableFromCredits(nextBuildOrder->CreditsCost))
+                break;
+            availableRp -= nextBuildOrder->RpCost;
+            ExecuteBuildOrder();
+            planNextShip();
+            ++built;
+        } while (IsBuildOrderValid(nextBuildOrder, availableRp));
     }
     if (IsBuildOrderTimedOut()) nextBuildOrder.reset();
     return built > 0;
+}
+
+// A faction that still owns something keeps an order it cannot pay for yet; one that owns nothing keeps only what it
+// can pay for now.
+bool FactionShipBuilder::IsBuildOrderValid(const std::optional<FactionAIBuildOrder>& order, int availableRp) const {
+    if (!order || !order->IsValid(GetFaction())) return false;
+    return IsBuildOrderAffordable(*order, availableRp) || GetFaction().EstimateNonMinorShipAndStationCount() > 0;
+}
+
+// An order that names a class stays, even once it has become invalid: it blocks building until it times out.
+void FactionShipBuilder::UpdateNextBuildOrder() {
+    if (IsBuilding()) return;
+    if (GetFaction().IsFreelancer() && GetFaction().GetCountOfUnitType(UnitType::Ship) > 0) return;
+    nextBuildOrder = MakeNextBuildOrder();
+}
+
+std::optional<FactionAIBuildOrder> FactionShipBuilder::MakeNextBuildOrder() const {
+    if (!bestBuildItem) return std::nullopt;
+    const ShipBuildLocationItem& best = *bestBuildItem;
+    const Ref<Faction> shipyardOwner = best.Dock->GetFaction();
+    return FactionAIBuildOrder{.CreationTime = ScenarioNow(),
+                               .unitClass = best.unitClass,
+                               .ShipyardUnit = best.Dock,
+                               .ShipTrader = best.Dock->GetShipTrader(),
+                               .RpCost = best.unitClass->RpCost,
+                               .CreditsCost = shipyardOwner == GetFaction()
+                                                  ? best.unitClass->SaleCost
+                                                  : GetCreditsCostOfUnit(shipyardOwner, *best.unitClass)};
 }
 
 bool FactionShipBuilder::CanBuildShips(int& maxBuildable) const {
@@ -104,49 +140,38 @@ bool FactionShipBuilder::ShipCountWithinCapacity(const FactionTypeInfo& factionT
     return remaining > 0;
 }
 
-void FactionShipBuilder::PlanNextBuildOrder(int availableRp, bool includeUnaffordableFromCredits,
-                                            bool includeUnaffordableFromRp) {
-    nextBuildOrder.reset();
-    if (GetFaction().IsFreelancer() && GetFaction().GetCountOfUnitType(UnitType::Ship) > 0) return;
-    const ShipBuildLocationItem best =
-        FindBestShipBuildItem(availableRp, includeUnaffordableFromCredits, includeUnaffordableFromRp);
-    if (!best.Dock) return;
-
-    nextBuildOrder = FactionAIBuildOrder{.CreationTime = ScenarioNow(),
-                                         .unitClass = best.unitClass,
-                                         .ShipyardUnit = best.Dock,
-                                         .ShipTrader = best.Dock->GetShipTrader(),
-                                         .RpCost = best.unitClass->RpCost,
-                                         .CreditsCost = GetCreditsCostOfUnit(best.Dock->GetFaction(), *best.unitClass)};
-}
-
-FactionShipBuilder::ShipBuildLocationItem FactionShipBuilder::FindBestShipBuildItem(int availableRp,
-                                                                                    bool includeUnaffordableFromCredits,
-                                                                                    bool includeUnaffordableFromRp) {
-    if (shipBuildLocationCache.empty() || Time::Now() - lastCachedShipBuildLocationTime > ShipyardCacheSeconds)
-        CacheShipBuildLocationCache();
-    if (shipBuildLocationCache.empty()) return {};
+std::optional<FactionShipBuilder::ShipBuildLocationItem> FactionShipBuilder::FindBestShipBuildItem(
+    int availableRp, bool includeUnaffordableFromCredits, bool includeUnaffordableFromRp) {
+    // The locations of a cache made in this call passed the same tests a moment ago.
+    const bool trustLocations =
+        shipBuildLocationCache.empty() || Time::Now() - lastCachedShipBuildLocationTime > ShipyardCacheSeconds;
+    if (trustLocations) CacheShipBuildLocationCache();
+    if (shipBuildLocationCache.empty()) return std::nullopt;
 
     const FactionStrategy desired = GetNextBuildItemStrategy();
     if (desired == FactionStrategy::Unspecified) {
         Log::Error("Faction ({0}) ship builder could not determine a type of ship to build", GetFaction());
-        return {};
+        return std::nullopt;
     }
 
     const FactionShipBuildSettings& settings = GetDefaultBuildSettings();
-    return BestOf(shipBuildLocationCache, [&](const ShipBuildLocationItem& item) -> std::optional<float> {
-        UnitClass& shipClass = *item.unitClass;
-        if (!HasAny(EngineKVO::Instance()->GetUnitClassShipStrategyFlags(shipClass), desired)) return std::nullopt;
-        if (!IsValidBuildLocation(item.Dock) || !IsValidBuildLocationForOurFaction(*item.Dock)) return std::nullopt;
-        if (!includeUnaffordableFromRp && shipClass.RpCost > availableRp) return std::nullopt;
-        if (!includeUnaffordableFromCredits &&
-            !IsAffordableFromCredits(GetCreditsCostOfUnit(item.Dock->GetFaction(), shipClass)))
-            return std::nullopt;
+    const ShipBuildLocationItem best =
+        BestOf(shipBuildLocationCache, [&](const ShipBuildLocationItem& item) -> std::optional<float> {
+            UnitClass& shipClass = *item.unitClass;
+            if (!HasAny(EngineKVO::Instance()->GetUnitClassShipStrategyFlags(shipClass), desired)) return std::nullopt;
+            if (!includeUnaffordableFromRp && shipClass.RpCost > availableRp) return std::nullopt;
+            if (!includeUnaffordableFromCredits &&
+                !IsAffordableFromCredits(GetCreditsCostOfUnit(item.Dock->GetFaction(), shipClass)))
+                return std::nullopt;
+            if (!trustLocations && (!IsValidBuildLocation(item.Dock) || !IsValidBuildLocationForOurFaction(*item.Dock)))
+                return std::nullopt;
 
-        const float preference = GetShipPreference(shipClass, desired, settings);
-        return (item.Score + preference + Random::Value() * settings.RandomScore) *
-               shipClass.AIBuildPreferenceMultiplierFudge;
-    });
+            const float preference = GetShipPreference(shipClass, desired, settings);
+            return (item.Score + preference + Random::Value() * settings.RandomScore) *
+                   shipClass.AIBuildPreferenceMultiplierFudge;
+        });
+    if (!best.Dock) return std::nullopt;
+    return best;
 }
 
 // The strategy whose share of the fleet falls furthest short of its share of the faction's plans.
@@ -233,7 +258,9 @@ void FactionShipBuilder::GetShipBuildSectorsNonAlloc(std::vector<Ref<Sector>>& s
     }
 }
 
-bool FactionShipBuilder::IsValidBuildLocation(Ref<Unit> dock) { return dock && dock->IsDockable(); }
+bool FactionShipBuilder::IsValidBuildLocation(Ref<Unit> dock) {
+    return dock && dock->IsDockable() && dock->GetFaction();
+}
 
 bool FactionShipBuilder::IsValidBuildLocationForOurFaction(const Unit& dock) const {
     return factionAI->ShipBuildOnlyAtOwnedDocks ? dock.GetFaction() == GetFaction()

@@ -11,7 +11,7 @@ class FactionTypeInfo;
 class Sector;
 
 // Buys an AI faction's ships. It picks the class and shipyard that best serve the strategy the faction lacks most,
-// and keeps that order until it can be paid. The new ship is left docked and uncrewed.
+// and keeps that order until it can be paid or it times out. The new ship is left docked and uncrewed.
 class FactionShipBuilder {
 public:
     static constexpr double TimeoutBuildSeconds = 5000;
@@ -67,14 +67,17 @@ private:
     void CacheShipBuildLocationCache();
     bool IsKnownOpenShipyard(Ref<Unit> station) const;
     void CacheShipsSoldAt(Unit& station, float sectorScore);
-    ShipBuildLocationItem FindBestShipBuildItem(int availableRp, bool includeUnaffordableFromCredits,
-                                                bool includeUnaffordableFromRp);
+    std::optional<ShipBuildLocationItem> FindBestShipBuildItem(int availableRp, bool includeUnaffordableFromCredits,
+                                                               bool includeUnaffordableFromRp);
     float GetSizePreference(const UnitClass& unitClass) const;
-    void PlanNextBuildOrder(int availableRp, bool includeUnaffordableFromCredits, bool includeUnaffordableFromRp);
+    bool IsBuildOrderValid(const std::optional<FactionAIBuildOrder>& order, int availableRp) const;
+    void UpdateNextBuildOrder();
+    std::optional<FactionAIBuildOrder> MakeNextBuildOrder() const;
     void ExecuteBuildOrder();
     void ApplyBuildOrderTransaction(const FactionAIBuildOrder& order);
 
     Ref<FactionAIBase> factionAI;
+    std::optional<ShipBuildLocationItem> bestBuildItem;  // the last search's result
     std::optional<FactionAIBuildOrder> nextBuildOrder;
     std::vector<ShipBuildLocationItem> shipBuildLocationCache;
     float lastCachedShipBuildLocationTime = 0;

@@ -26,19 +26,26 @@ TEST_F(AIBuilding, ALateStarterBuysAShipCrewsItOrdersItAndSurvives) {
     EXPECT_GT(yardOwner.GetCredits(), 100'000);
 }
 
-TEST_F(AIBuilding, AnOrderAtALostShipyardIsReplacedAtOnce) {
+TEST_F(AIBuilding, AnOrderAtALostShipyardBlocksBuildingUntilItTimesOut) {
     Faction& traders = AddAIFaction(FactionType::Trader);
     Unit& firstYard = AddStation("Shipyard", home, traders);
     FactionShipBuilder& builder = AI(traders).GetShipBuilder();
     traders.SetCredits(0);
     EXPECT_FALSE(builder.BuildShips(1, 4, true, true));
     ASSERT_TRUE(builder.IsBuilding());
+    const FactionAIBuildOrder order = *builder.GetNextBuildOrder();
 
     firstYard.GetDestructable()->KillAnonymously();
     AddStation("Shipyard", home, traders, {2000, 0, 0});
     FastForward(121);
     traders.SetCredits(10'000'000);
     traders.AISettings->FixedShipCount = 2;
+    EXPECT_FALSE(builder.BuildShips(1, 4, true, true));
+    EXPECT_EQ(builder.GetNextBuildOrder()->ShipyardUnit, order.ShipyardUnit);
+
+    Engine().ChangeScenarioElapsedTime(order.CreationTime + FactionShipBuilder::TimeoutBuildSeconds + 1);
+    EXPECT_FALSE(builder.BuildShips(1, 4, true, true));  // the stale order is dropped at the end of this pass
+    EXPECT_FALSE(builder.GetNextBuildOrder());
     EXPECT_TRUE(builder.BuildShips(1, 4, true, true));
     EXPECT_EQ(traders.GetValidShipCount(), 2);
 }

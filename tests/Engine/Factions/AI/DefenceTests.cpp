@@ -92,6 +92,27 @@ TEST_F(AIDefence, DeadEnemiesMakeRoomForNewOnes) {
     EXPECT_EQ(module.GetBestAttackTarget(), fresh);
 }
 
+// Only a stance the faction holds makes a target; a rule of always being at war does not, and an enemy at peace for
+// a while is still remembered when it turns hostile again.
+TEST_F(AIDefence, TargetsFollowTheStanceTheFactionHolds) {
+    FactionAIAttackModule& module = *AI(faction).GetAttackModule();
+    const auto scoreAll = [&] {
+        for (module.StartProcessing(); module.IsProcessing();) module.ProcessHostileTargets();
+    };
+    Unit& raider = AddEnemy("ShuttleA");
+    module.NotifyScannedHostileTarget(raider);
+    faction.MakePeace(enemy);
+    faction.AISettings->HostileWithAll = true;
+    ASSERT_TRUE(faction.IsHostileToOrAlwaysHostileTo(enemy));
+    EXPECT_FALSE(module.IsUnitValidAttackTarget(raider));
+    scoreAll();
+    EXPECT_FALSE(module.GetBestAttackTarget());
+
+    faction.SetAsHostileTo(enemy);
+    scoreAll();
+    EXPECT_EQ(module.GetBestAttackTarget(), raider);
+}
+
 TEST_F(AIDefence, ABestTargetNowAtPeaceDoesNotBlockOtherAttacks) {
     Sector& faraway = AddSector();
     Connect(home, faraway);

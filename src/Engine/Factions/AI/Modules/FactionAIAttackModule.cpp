@@ -45,10 +45,13 @@ void FactionAIAttackModule::ProcessHostileTargets() {
 
 void FactionAIAttackModule::ProcessTarget(int unitId) {
     const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(unitId);
-    if (!IsUnitValidAttackTarget(unit)) {
+    // Only 50 hostiles are remembered, so the dead must make room, or a faction that has fought long enough would
+    // never see a new enemy. A living unit that is no longer hostile stays, since it may be again.
+    if (!IsAlive(unit)) {
         possibleAttackTargetCache.erase(unitId);
         return;
     }
+    if (!IsUnitValidAttackTarget(unit)) return;
     sectorsWithHostileTargets.insert(unit->GetSector()->UniqueId);
     const float score = ScoreHostileTargetForAttack(*unit);
     if (!bestAttackTarget || score > bestAttackTargetScore) {
@@ -58,7 +61,7 @@ void FactionAIAttackModule::ProcessTarget(int unitId) {
 }
 
 bool FactionAIAttackModule::IsUnitValidAttackTarget(Ref<Unit> unit) const {
-    return IsAlive(unit) && faction->IsHostileToOrAlwaysHostileTo(*unit);
+    return IsAlive(unit) && faction->GetNeutralityWithInternal(unit->GetFaction()) == Neutrality::Hostile;
 }
 
 float FactionAIAttackModule::ScoreHostileTargetForAttack(Unit& unit) const {
