@@ -235,6 +235,29 @@ TEST_F(FleetDealings, AFactionsTradersDoNotCountOnTheSameGoods) {
     EXPECT_TRUE(traders[1]->SearchForBestTradeRouteImmediate());
 }
 
+// Searching on with nothing to buy anywhere is making no progress: the order times out, and its faction can give the
+// fleet something else to do. Goods that turn up before the time-out put the trader back to work.
+TEST_F(FleetDealings, ATraderThatFindsNoRouteTimesOutUnlessGoodsTurnUpFirst) {
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    Unit& farm = AddStation("Farm", home, them, {0, 0, 600});
+    AddStation("RationsFactory", home, them, {800, 0, 0});
+    RevealAll(us);
+    Fleet& fleet = Launch({"PioneerA"});
+    Enqueue<AutonomousTradeOrder>(fleet).TimeoutTime = 60;
+    const Ref<ActiveAutonomousTradeOrder> waiting = &Start<ActiveAutonomousTradeOrder>(fleet);
+    ASSERT_TRUE(RunUntil([&] { return waiting->IsIdle(); }, 20));
+    Hold(farm).SetCount(grain, 500);
+    ASSERT_TRUE(RunUntil([&] { return waiting->GetCurrentState() == ActiveTradeOrderState::GoBuy; }, 20));
+    EXPECT_FALSE(waiting->IsIdle());
+
+    Hold(farm).SetCount(grain, 0);
+    fleet.ClearOrders();
+    Enqueue<AutonomousTradeOrder>(fleet).TimeoutTime = 60;
+    const Ref<ActiveAutonomousTradeOrder> idle = &Start<ActiveAutonomousTradeOrder>(fleet);
+    EXPECT_TRUE(RunUntil([&] { return !idle; }, 90)) << Status(fleet);
+    EXPECT_FALSE(fleet.GetActiveOrder());
+}
+
 TEST_F(FleetDealings, GoodsWithoutAQuoteAreNeverChargedForAndThePlayerKeepsThem) {
     AddPlayer(AddShip("HornetA", home, PlayerFaction(), {3000, 0, 0}));
     CurrentWorld().AITradePurchaseRequiresCredits = false;

@@ -23,10 +23,14 @@ void ActiveAutonomousTradeOrder::OnNoTradeRoute() {
     }
 }
 
+// A search that finds nothing leaves the order with nothing to do: it is idle, so that its time-out ends it when no
+// route turns up, as it would for a trader waiting on goods at a dock. A route found later clears that.
 void ActiveAutonomousTradeOrder::TakeSearchResult() {
     isSearching = false;
     SetTradeRoute(searchOperation.GetResult());
-    if (!searchOperation.GetResult()) LogWrapper::Trace("{0} ({1}) Failed to find a trade route", fleet, GetFaction());
+    if (searchOperation.GetResult()) return;
+    LogWrapper::Trace("{0} ({1}) Failed to find a trade route", fleet, GetFaction());
+    SetIsIdle(true);
 }
 
 void ActiveAutonomousTradeOrder::StartSearchForBestTradeRoute() {
