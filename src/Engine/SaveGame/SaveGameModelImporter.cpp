@@ -340,11 +340,17 @@ void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
     unit->RpProvision = record.RpProvision;
     if (record.CargoData && unit->CargoComponent) {
         Cargo& cargo = *unit->CargoComponent;
-        cargo.SetCargoClass(engine->GetCargoClassById(static_cast<int>(record.CargoData->CargoClass)));
+        // A container of nothing cannot be weighed, priced or picked up; no sound file holds one.
+        const int classId = static_cast<int>(record.CargoData->CargoClass);
+        const Ref<CargoClass> cargoClass = engine->GetCargoClassById(classId);
+        if (!cargoClass)
+            throw std::runtime_error(
+                Format("Container {0} holds cargo of class {1}, which the game does not have", record.Id, classId));
+        cargo.SetCargoClass(cargoClass);
         cargo.Quantity = record.CargoData->Quantity;
         cargo.Expires = record.CargoData->Expires;
         cargo.SetSpawnTime(Finite(record.CargoData->SpawnTime));
-        if (cargo.GetCargoClass()) cargo.SetHealthBasedOnVolume();
+        cargo.SetHealthBasedOnVolume();
     }
     if (record.DebrisData && unit->DebrisComponent) {
         UnitDebris& debris = *unit->DebrisComponent;

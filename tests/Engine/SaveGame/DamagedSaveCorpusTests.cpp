@@ -1,5 +1,7 @@
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,13 +99,18 @@ std::string Normalised(SavedGame game) {
     game.Header.TimeStamp = {};
     game.Header.SecondsElapsed = 0;
     game.Header.SaveNumber = 0;
+    game.ScenarioData.NextProcessOtherEventsTime = 0;  // drawn anew at each start
+    // Angles go through a rotation and back, which may move their last digits.
+    const auto round = [](float angle) { return std::round(angle * 1000) / 1000; };
+    for (ModelUnit& unit : game.Units)
+        unit.Rotation = {round(unit.Rotation.X), round(unit.Rotation.Y), round(unit.Rotation.Z)};
     BinaryWriter writer;
     SaveGameWriter::Write(writer, game);
     return writer.GetBytes();
 }
 
 struct Tally {
-    int Files = 0, Refused = 0, FailedToStart = 0, Loaded = 0, LoadedAndSavedDifferently = 0;
+    int Files = 0, Refused = 0, FailedToStart = 0, Loaded = 0, LoadedWithErrors = 0, LoadedAndSavedDifferently = 0;
     double LongestSeconds = 0;
 };
 
@@ -130,7 +137,9 @@ protected:
         ASSERT_TRUE(header);
         const std::string path = SaveGameUtilities::GetSavePath("Damaged", false);
 
-        const Log::Sink previousSink = Log::SetSink([](Log::Level, const std::string&) {});
+        const Log::Sink previousSink = Log::SetSink([this](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Error) errors.push_back(line);
+        });
         const Logging::Output previousOutput = Logging::SetOutput([](const std::string&) {});
         Tally checked, unchecked;
         for (const DamagedFile& file : Damage(bytes, run.Flips, run.Cuts, run.Counts, run.Noises))
@@ -143,6 +152,8 @@ protected:
         LoadOne({"undamaged", plain}, *header, path, control);
         ASSERT_EQ(control.Loaded, 1);
         const std::string wholeGame = lastSaved;
+        LoadOne({"undamaged, again", plain}, *header, path, control, &wholeGame);
+        ASSERT_EQ(control.LoadedAndSavedDifferently, 0);
         for (const DamagedFile& file : Damage(plain, run.Flips, run.Cuts, run.Counts, run.Noises))
             LoadOne(file, *header, path, unchecked, &wholeGame);
         Logging::SetOutput(previousOutput);
@@ -151,14 +162,18 @@ protected:
         for (const auto& [name, tally] : {std::pair{"with check value", checked}, {"without check value", unchecked}})
             std::printf(
                 "Damaged saves of %d sectors (%zu bytes), %s: %d files, %d refused, %d failed to start, %d loaded "
-                "(%d of them saved back differently); longest load %.2f s\n",
+                "(%d of them with errors logged, %d saved back differently); longest load %.2f s\n",
                 run.Sectors, bytes.size(), name, tally.Files, tally.Refused, tally.FailedToStart, tally.Loaded,
-                tally.LoadedAndSavedDifferently, tally.LongestSeconds);
+                tally.LoadedWithErrors, tally.LoadedAndSavedDifferently, tally.LongestSeconds);
+        for (const auto& [error, count] : errorsOfLoadedFiles)
+            std::printf("  %d loaded after: %s\n", count, error.c_str());
         EXPECT_EQ(checked.Loaded, 0);
         EXPECT_EQ(checked.Refused + checked.FailedToStart, checked.Files);
     }
 
-    std::string lastSaved;  // what the last file that loaded was saved as, normalised
+    std::string lastSaved;                           // what the last file that loaded was saved as, normalised
+    std::vector<std::string> errors;                 // logged since the last file was put in place
+    std::map<std::string, int> errorsOfLoadedFiles;  // the first error of each file that loaded, and how often
 
     // Refused at once, failed to start, or loaded and played a moment; then saved again when it loaded.
     void LoadOne(const DamagedFile& file, const EngineSaveGameHeader& header, const std::string& path, Tally& tally,
@@ -166,6 +181,7 @@ protected:
         SCOPED_TRACE(file.Name);
         ++tally.Files;
         Files::Write(path, file.Bytes);
+        errors.clear();
         const auto request = std::make_shared<ScenarioLoadData>();
         request->scenarioInfo = Game().GetScenarioInfoById(header.ScenarioInfoId);
         request->FullSaveGamePath = path;
@@ -187,6 +203,10 @@ protected:
                 WaitForWorld();
             } else {
                 ++tally.Loaded;
+                if (!errors.empty()) {
+                    ++tally.LoadedWithErrors;
+                    ++errorsOfLoadedFiles[errors.front().substr(0, 100)];
+                }
                 const std::string saved = Normalised(EngineIO::ReadSavedGame(SaveGame()));
                 if (wholeGame && saved != *wholeGame) ++tally.LoadedAndSavedDifferently;
                 lastSaved = saved;

@@ -3,6 +3,7 @@
 #include "Avatars/AvatarRenderer.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/UnitShipTrader.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
@@ -344,30 +345,53 @@ TEST_F(SaveAndLoadTest, ASaveThatFailsToLoadOffersItsBackup) {
     EXPECT_EQ(Files::Read(path), damaged);  // the damaged file stays, to be deleted or sent off
 }
 
-// A file without a check value that parses but cannot be rebuilt fails to start with the reason, and a backup of it
-// is offered then too.
+// A file without a check value that parses but cannot be rebuilt fails to start with the reason.
 TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheReason) {
     const WorldIds ids = BuildWorld();
+    Unit& container = AddUnit("Space/Container", *Engine().GetSectorById(ids.home), {}, {0, 0, 200});
+    container.CargoComponent->SetCargoClass(CargoClassNamed("IronOre"));
+    const int containerId = container.GetUniqueId();
     const std::string path = SaveNow();
-    SavedGame game = EngineIO::ReadSavedGame(path);
-    for (ModelUnit& unit : game.Units)
-        if (unit.Id == ids.trader) unit.Class = static_cast<ModelUnitClass>(987654);
-    BinaryWriter writer;
-    SaveGameWriter::Write(writer, game);
-    Files::Write(path, writer.GetBytes());
+    const std::string bytes = Files::Read(path);
+    using Change = std::function<void(SavedGame&)>;
+    const std::tuple<Change, std::string, std::string> cases[] = {
+        {[&](SavedGame& game) {
+             for (ModelUnit& unit : game.Units)
+                 if (unit.Id == ids.trader) unit.Class = static_cast<ModelUnitClass>(987654);
+         },
+         "no unit class has the id 987654", "Unknown unitclass"},
+        {[&](SavedGame& game) {
+             for (ModelUnit& unit : game.Units)
+                 if (unit.Id == containerId) unit.CargoData->CargoClass = static_cast<ModelCargoClass>(987655);
+         },
+         "holds cargo of class 987655", "Failed to start game"},
+        {[&](SavedGame& game) { game.Units.at(1).Id = -7; }, "The saved unit id -7 is not free",
+         "Failed to start game"},
+    };
+    for (const auto& [change, reason, logged] : cases) {
+        SavedGame game = EngineIO::ReadSavedGame(path);
+        change(game);
+        BinaryWriter writer;
+        SaveGameWriter::Write(writer, game);
+        Files::Write(path, writer.GetBytes());
 
-    const ExpectedError unknownClass("Unknown unitclass"), failure("Failed to start game");
-    const auto request = std::make_shared<ScenarioLoadData>();
-    request->scenarioInfo = Game().CustomScenarioInfo;
-    request->FullSaveGamePath = path;
-    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
-    const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
-    ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
-    EXPECT_THAT(box()->GetText(), testing::StartsWith("Failed to start game\n"));
-    EXPECT_THAT(box()->GetText(), testing::HasSubstr("987654"));
-    box()->Ok();
-    WaitForWorld();
-    EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
+        const ExpectedError expected(logged), failure("Failed to start game");
+        const auto request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = Game().CustomScenarioInfo;
+        request->FullSaveGamePath = path;
+        ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request)) << reason;
+        const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
+        ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
+        EXPECT_THAT(box()->GetText(), testing::StartsWith("Failed to start game\n"));
+        EXPECT_THAT(box()->GetText(), testing::HasSubstr(reason));
+        box()->Ok();
+        WaitForWorld();
+        EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
+        Files::Write(path, bytes);
+        ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+        WaitForWorld();
+        ASSERT_FALSE(EngineKVO::LoadFailed());
+    }
 }
 
 TEST_F(SaveAndLoadTest, ARefittedDamagedShipReturnsExactlySo) {
