@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -43,11 +44,16 @@ namespace Screens = ScreenNavigatorExtensions;
 
 // Plays a new player's way from the first run into a sandbox career and opens every screen of the game on the way,
 // with what that game holds: its menus, its station, ship, fleet, factions and sectors. Each must show and draw
-// without an error. With VELTRANE_SCREEN_SHOTS set to a folder, each is also photographed there.
+// without an error. With VELTRANE_SCREEN_SHOTS set to a folder, each is also photographed there, at the size that
+// VELTRANE_SCREEN_SIZE gives ("800x600"; 1280x720 without it).
 class EveryScreenInPlayTest : public SceneTest {
 protected:
     EveryScreenInPlayTest() {
-        Screen::SetSize(1280, 720);
+        int width = 1280, height = 720;
+        if (const char* size = std::getenv("VELTRANE_SCREEN_SIZE");
+            size && std::sscanf(size, "%5dx%5d", &width, &height) != 2)
+            width = 1280, height = 720;
+        Screen::SetSize(width, height);
         Scenes::Load("Bootstrap");
         if (const char* folder = std::getenv("VELTRANE_SCREEN_SHOTS")) shots = folder;
     }

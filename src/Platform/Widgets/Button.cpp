@@ -9,5 +9,9 @@ void Button::Click() {
 }
 
 void Button::OnPointerClick(const PointerEvent& event) {
-    if (event.Source.IsPrimary()) Click();
+    if (!event.Source.IsPrimary()) return;
+    if (CanInteract())
+        Click();
+    else if (GetObject().IsActive())
+        Refused();
 }

@@ -8,6 +8,7 @@ class Button : public Selectable {
 
 public:
     Event<> Clicked;
+    Event<> Refused;  // the player clicked it while it could not be clicked, and may be told why
     BoundActions OnClick;
 
     void Click();  // does nothing unless the player could click it

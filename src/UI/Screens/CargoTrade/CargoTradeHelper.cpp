@@ -6,8 +6,10 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Scalar.h"
+#include "Platform/Text/Format.h"
 
 namespace CargoTradeHelper {
 
@@ -108,6 +110,57 @@ bool SellMax(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClas
     DoTransferToPlayerAndExchangeCredits(playerUnit, dockUnit, cargoClass, -quantity,
                                          -(std::int64_t{quantity} * price));
     return true;
+}
+
+std::string WhyCannotTrade(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, int quantityChange,
+                           std::optional<int> price, std::int64_t playerCredits, std::int64_t ownerCredits) {
+    if (!price) return std::string("Trader does not ") + (quantityChange > 0 ? "sell" : "buy");
+    const std::int64_t cost = std::int64_t{*price} * quantityChange;
+    if (quantityChange >= 1) {
+        if (GetDockQuantity(dockUnit, cargoClass) < quantityChange) return "Insufficient stock";
+        const Ref<CargoBayComponent> hold = HoldOf(playerUnit);
+        if (!hold || !cargoClass || !hold->CanChangeCargo(*cargoClass, quantityChange))
+            return "Insufficient cargo space";
+        if (playerCredits < cost) return "Insufficient credits";
+    } else if (!DockHasInfiniteOfCurrentCargoClass(dockUnit, cargoClass)) {
+        const Ref<CargoBayComponent> dockHold = HoldOf(dockUnit);
+        if (!dockHold || !cargoClass || !dockHold->CanChangeCargo(*cargoClass, -quantityChange))
+            return "Station owner has insufficient cargo space";
+    } else {
+        return {};
+    }
+    if (ownerCredits < -cost) return "Station owner has insufficient credits";
+    return {};
+}
+
+std::string DescribeMaxTrade(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, bool buying) {
+    if (!playerUnit || !dockUnit || !cargoClass) return {};
+    const int quantity = buying ? GetMaxBuyable(playerUnit, dockUnit, cargoClass)
+                                : GetMaxSellable(playerUnit, dockUnit, cargoClass);
+    const Ref<Faction> faction = playerUnit->GetFaction();
+    int price = -1;
+    if (quantity <= 0 || !(buying ? GetBuyPrice(faction, dockUnit, cargoClass, quantity, price)
+                                  : GetSellPrice(faction, dockUnit, cargoClass, quantity, price)))
+        return {};
+    return Format("{0} for {1}", TextFormattingHelper::FormatNumber(quantity),
+                  TextFormattingHelper::FormatCredits(std::int64_t{price} * quantity, true));
+}
+
+std::string WhyNoMaxTrade(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, bool buying) {
+    if (!playerUnit || !dockUnit || !cargoClass) return {};
+    if (buying ? GetMaxBuyable(playerUnit, dockUnit, cargoClass) > 0
+               : GetMaxSellable(playerUnit, dockUnit, cargoClass) > 0)
+        return {};
+    if (!buying && GetUnitQuantity(playerUnit, cargoClass) < 1) return "Nothing to sell";
+    const Ref<Faction> faction = playerUnit->GetFaction();
+    const Ref<Faction> owner = dockUnit->GetFaction();
+    int price = -1;
+    const bool priced = buying ? GetBuyPrice(faction, dockUnit, cargoClass, 1, price)
+                               : GetSellPrice(faction, dockUnit, cargoClass, 1, price);
+    std::string why = WhyCannotTrade(playerUnit, dockUnit, cargoClass, buying ? 1 : -1,
+                                     priced ? std::optional<int>(price) : std::nullopt,
+                                     faction ? faction->GetCredits() : 0, owner ? owner->GetCredits() : 0);
+    return why.empty() ? "The trader takes no more" : why;
 }
 
 void DoTransferToPlayerAndExchangeCredits(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "Platform/Scene/Ref.h"
 
@@ -32,6 +34,16 @@ int GetMaxSellable(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> car
 int GetMaxPlayerQuantityIgnoreCredits(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass);
 bool BuyMax(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass);   // true when it bought
 bool SellMax(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass);  // true when it sold
+
+// Why a change of `quantityChange` items (not 0) at `price` each cannot be traded, in the words the trade screen shows;
+// empty when it can. No price means that the trader does not deal that way. `ownerCredits` are those of the owner of
+// the player's dock.
+std::string WhyCannotTrade(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, int quantityChange,
+                           std::optional<int> price, std::int64_t playerCredits, std::int64_t ownerCredits);
+// What the largest purchase or sale would trade, "1,041 for 49,968 Cr"; empty when it trades nothing.
+std::string DescribeMaxTrade(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, bool buying);
+// Why the largest purchase or sale is nothing, for a tap on a max button that cannot trade; empty when it can trade.
+std::string WhyNoMaxTrade(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, bool buying);
 
 // Trading. A change is positive when the player receives cargo; a cost is positive when the player pays.
 void DoTransferToPlayerAndExchangeCredits(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass,

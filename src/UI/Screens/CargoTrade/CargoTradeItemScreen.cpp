@@ -31,7 +31,7 @@ DESCRIBE(CargoTradeItemScreen) {
                 REQUIRED(SellMaxButton), REQUIRED(AddCargoButton), REQUIRED(RemoveCargoButton),
                 REQUIRED(ShowPricesButton), REQUIRED(InfoButton), FIELD(NextCargoButton), FIELD(PreviousCargoButton),
                 REQUIRED(QuantityLabel), REQUIRED(QuantityChangeLabel), REQUIRED(PriceLabel), REQUIRED(CostLabel),
-                REQUIRED(BuySellLabel), REQUIRED(AvailableLabel), REQUIRED(BuyAllPriceLabel),
+                REQUIRED(BuySellLabel), REQUIRED(AvailableLabel), REQUIRED(BuyAllPriceLabel), FIELD(BuyMaxAmountLabel), FIELD(SellMaxAmountLabel),
                 REQUIRED(SellAllPriceLabel), REQUIRED(VolumeText), REQUIRED(UnableToTradeText),
                 FIELD(CurrentCargoTypeLabel), REQUIRED(CargoIconImage), REQUIRED(PlayerCargoUsageSlider),
                 REQUIRED(DockCargoUsageSlider))
@@ -193,39 +193,13 @@ bool CargoTradeItemScreen::CanBuySell(std::string& message) const {
     const int change = GetPlayerQuantityChange();
     if (change == 0) return false;
     int price = -1;
-    if (!GetCurrentPrice(price)) {
-        message = std::string("Trader does not ") + (change > 0 ? "sell" : "buy");
-        return false;
-    }
-    const std::int64_t cost = std::int64_t{price} * change;
-    if (change >= 1) {
-        if (GetDockQuantity() < change) {
-            message = "Insufficient stock";
-            return false;
-        }
-        const Ref<CargoBayComponent> hold = DockedUnit ? DockedUnit->GetCargoBayComponent() : nullptr;
-        if (!hold || !hold->CanChangeCargo(*shownClass, change)) {
-            message = "Insufficient cargo space";
-            return false;
-        }
-        if (GetPlayerCredits() < cost) {
-            message = "Insufficient credits";
-            return false;
-        }
-    } else if (!DockHasInfiniteOfCurrentCargoClass()) {
-        const Ref<CargoBayComponent> dockHold = DockUnit ? DockUnit->GetCargoBayComponent() : nullptr;
-        if (!dockHold || !dockHold->CanChangeCargo(*shownClass, -change)) {
-            message = "Station owner has insufficient cargo space";
-            return false;
-        }
-    } else {
-        return true;
-    }
-    if (!CanTraderAffordCost(-cost)) {
-        message = "Station owner has insufficient credits";
-        return false;
-    }
-    return true;
+    const Ref<DockUI> dock = GetDockUI();
+    const Ref<Unit> dockUnit = dock ? dock->GetPlayerDockUnit() : nullptr;
+    const Ref<Faction> owner = dockUnit ? dockUnit->GetFaction() : nullptr;
+    message = CargoTradeHelper::WhyCannotTrade(DockedUnit, DockUnit, shownClass, change,
+                                               GetCurrentPrice(price) ? std::optional<int>(price) : std::nullopt,
+                                               GetPlayerCredits(), owner ? owner->GetCredits() : 0);
+    return message.empty();
 }
 
 void CargoTradeItemScreen::BuySell() {
@@ -291,6 +265,9 @@ void CargoTradeItemScreen::awake() {
     BuyMaxButton->Clicked.Subscribe(*this, &Self::BuyMax);
     BuySellButton->Clicked.Subscribe(*this, &Self::BuySell);
     SellMaxButton->Clicked.Subscribe(*this, &Self::SellMax);
+    BuyMaxButton->Refused.Subscribe(*this, [this] { ExplainRefusedMax(true); });
+    SellMaxButton->Refused.Subscribe(*this, [this] { ExplainRefusedMax(false); });
+    BuySellButton->Refused.Subscribe(*this, &Self::BuySell);  // which says why it cannot
     QuantitySlider->ValueChanged.Subscribe(*this, &Self::QuantitySlider_ValueChanged);
     ShowPricesButton->Clicked.Subscribe(*this, &Self::ShowPrices);
     InfoButton->Clicked.Subscribe(*this, &Self::ShowCargoInfo);
@@ -329,6 +306,10 @@ void CargoTradeItemScreen::update() {
     BuyMaxButton->SetInteractable(GetMaxBuyable() > 0);
     SellMaxButton->SetInteractable(GetMaxSellable() > 0);
     RefreshMaxPrices();
+    if (BuyMaxAmountLabel)
+        BuyMaxAmountLabel->SetText(CargoTradeHelper::DescribeMaxTrade(DockedUnit, DockUnit, shownClass, true));
+    if (SellMaxAmountLabel)
+        SellMaxAmountLabel->SetText(CargoTradeHelper::DescribeMaxTrade(DockedUnit, DockUnit, shownClass, false));
     RefreshTradeButton();
     RefreshQuantityAndCost();
 }
@@ -351,6 +332,11 @@ void CargoTradeItemScreen::RefreshMaxPrices() {
         SellAllPriceLabel->SetText("-");
         SellAllPriceLabel->SetColour(White);
     }
+}
+
+void CargoTradeItemScreen::ExplainRefusedMax(bool buying) const {
+    const std::string why = CargoTradeHelper::WhyNoMaxTrade(DockedUnit, DockUnit, shownClass, buying);
+    if (!why.empty()) UIController::Instance()->QuickMsg->AddMessage(why);
 }
 
 void CargoTradeItemScreen::RefreshTradeButton() {

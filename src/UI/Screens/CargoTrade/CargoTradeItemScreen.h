@@ -30,6 +30,7 @@ public:
     Ref<Label> QuantityLabel, QuantityChangeLabel, PriceLabel, CostLabel, BuySellLabel, AvailableLabel,
         BuyAllPriceLabel, SellAllPriceLabel, VolumeText, UnableToTradeText;
     Ref<Label> CurrentCargoTypeLabel;  // may be none
+    Ref<Label> BuyMaxAmountLabel, SellMaxAmountLabel;  // may be none: what the max buttons would trade, and for how much
     Ref<Image> CargoIconImage;
     Ref<AdvancedCargoUsageSlider> PlayerCargoUsageSlider, DockCargoUsageSlider;
 
@@ -93,6 +94,7 @@ private:
     void RefreshQuantityAndCost();
     void RefreshMaxPrices();
     void RefreshTradeButton();
+    void ExplainRefusedMax(bool buying) const;
     void ShowVolume();
 
     Ref<CargoTradeScreen> tradeMenu;

@@ -28,7 +28,7 @@
 
 DESCRIBE(TradeItemListUI) { schema.Fields(FIELD(TradeMenuUI)); }
 DESCRIBE(TradeMenuColumnHeader) { schema.Fields(FIELD(SortMode)).Actions(ACTION(OnClick)); }
-DESCRIBE(BuySellMaxButton) { schema.Fields(FIELD(PlayerTradeType)).Actions(ACTION(BuySellMax)); }
+DESCRIBE(BuySellMaxButton) { schema.Fields(FIELD(PlayerTradeType), FIELD(AmountLabel)).Actions(ACTION(BuySellMax)); }
 DESCRIBE(TradeMenuCargoItem) {
     schema.Fields(REQUIRED(CargoImage), REQUIRED(CargoItemNameLabel), FIELD(CompatibleEquipmentLabel),
                   REQUIRED(DockCargoAmountLabel), REQUIRED(PlayerCargoAmountLabel), REQUIRED(BuyTradePriceDisplay),
@@ -173,11 +173,24 @@ void TradeMenuColumnHeader::PositionFilterGraphic() {
 
 void BuySellMaxButton::OnCreated() {
     button = GetObject().GetComponent<Button>();
-    if (button) button->Clicked.Subscribe(*this, &Self::BuySellMax);
+    if (!button) return;
+    button->Clicked.Subscribe(*this, &Self::BuySellMax);
+    button->Refused.Subscribe(*this, &Self::ExplainRefusal);
 }
 
 void BuySellMaxButton::OnUpdate() {
     if (button) button->SetInteractable(ShouldBeInteractable());
+    if (AmountLabel) AmountLabel->SetText(GetAmountText());
+}
+
+std::string BuySellMaxButton::GetAmountText() const {
+    return CargoTradeHelper::DescribeMaxTrade(PlayerUnit, DockUnit, cargoClass, PlayerTradeType != TradeType::Sell);
+}
+
+void BuySellMaxButton::ExplainRefusal() const {
+    const std::string why =
+        CargoTradeHelper::WhyNoMaxTrade(PlayerUnit, DockUnit, cargoClass, PlayerTradeType != TradeType::Sell);
+    if (!why.empty() && UIController::Instance()) UIController::Instance()->QuickMsg->AddMessage(why);
 }
 
 bool BuySellMaxButton::ShouldBeInteractable() const {

@@ -75,9 +75,12 @@ public:
     TradeType PlayerTradeType = TradeType::Buy;
     Ref<CargoClass> cargoClass;
     Ref<Unit> DockUnit, PlayerUnit;
+    Ref<Label> AmountLabel;  // optional: what a tap would trade, "1,041 for 49,968 Cr", before it is tapped
 
     bool ShouldBeInteractable() const;
     void BuySellMax();
+    std::string GetAmountText() const;  // empty when nothing can be traded
+    void ExplainRefusal() const;        // a tap while it cannot trade says why in a quick message
 
 protected:
     void OnCreated() override;

@@ -1,5 +1,6 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
+#include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
@@ -254,6 +255,54 @@ TEST_F(CargoTradeTest, ARowsMaxButtonsTradeTheRowFollowsAndATapOnItOpensTheCargo
     const Ref<CargoTradeItemScreen> item = UI::GetNavigator().GetCurrentScreen().As<CargoTradeItemScreen>();
     ASSERT_TRUE(item);
     driver.Expect("Volume per unit");
+}
+
+// A row tells what its max buttons would trade before they are tapped, and a tap that cannot trade says why.
+TEST_F(CargoTradeTest, ARowShowsWhatItsMaxButtonsWouldTradeAndARefusedTapSaysWhy) {
+    const int price = BuyPrice(farm, grain);
+    PlayerFaction().SetCredits(price * 9 + price / 2);
+    Screens::ShowCargoTradeScreen(&ship, &farm);
+    driver.Wait(0.3f);
+    const Ref<TradeMenuCargoItem> row = UI::GetNavigator()
+                                            .GetCurrentScreen()
+                                            .As<CargoTradeScreen>()
+                                            ->ItemList->GetActiveListItem(&grain)
+                                            .As<TradeMenuCargoItem>();
+    ASSERT_TRUE(row);
+    driver.Expect(Format("9 for {0}", TextFormattingHelper::FormatCredits(9 * BuyPrice(farm, grain, 9), true)));
+    EXPECT_EQ(row->SellMaxButton->AmountLabel->GetText(), "");
+    const auto tap = [&](BuySellMaxButton& button) {
+        const Vector2 centre = WidgetRect::Of(button.GetObject()).GetScreenRect().GetCentre();
+        driver.Tap(Vector2(centre.x, static_cast<float>(Screen::GetHeight()) - centre.y));
+    };
+
+    tap(*row->SellMaxButton);
+    driver.Expect("Nothing to sell");
+    PlayerFaction().SetCredits(price - 1);
+    driver.Wait(0.1f);
+    tap(*row->BuyMaxButton);
+    driver.Expect("Insufficient credits");
+    EXPECT_EQ(Held(ship, grain), 0);
+    EXPECT_EQ(PlayerFaction().GetCredits(), price - 1);
+}
+
+TEST_F(CargoTradeTest, AMaxTradeThatCannotBeMadeGivesTheValidationsReason) {
+    const auto why = [&](Unit& dock, CargoClass& cargo, bool buying) {
+        return Trade::WhyNoMaxTrade(&ship, &dock, &cargo, buying);
+    };
+    EXPECT_EQ(why(farm, grain, true), "");
+    EXPECT_EQ(why(farm, grain, false), "Nothing to sell");
+    ship.GetCargoBayComponent()->SetCount(grain, 2);
+    EXPECT_EQ(why(farm, grain, false), "Trader does not buy");
+    EXPECT_EQ(why(farm, rations, true), "Trader does not sell");
+    farm.GetCargoBayComponent()->SetCount(grain, 0);
+    EXPECT_EQ(why(farm, grain, true), "Insufficient stock");
+    farm.GetCargoBayComponent()->SetCount(grain, 50);
+    ship.GetCargoBayComponent()->SetCount(rations, ToInt(ship.GetCargoBayComponent()->GetFreeSpace()));
+    EXPECT_EQ(why(farm, grain, true), "Insufficient cargo space");
+    ship.GetCargoBayComponent()->SetCount(rations, 0);
+    PlayerFaction().SetCredits(0);
+    EXPECT_EQ(why(farm, grain, true), "Insufficient credits");
 }
 
 TEST_F(CargoTradeTest, OverACargosTradeTheMarketsTitleStaysClearOfTheLocation) {
