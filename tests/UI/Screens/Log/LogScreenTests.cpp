@@ -1,5 +1,6 @@
 #include "Engine/Factions/FactionExtensions.h"
 #include "Engine/People/Person.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
@@ -9,6 +10,7 @@
 #include "UI/Screens/Messages/PlayerMessagesHelper.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
+#include "drive/VisibleWidgets.h"
 
 namespace {
 
@@ -35,6 +37,21 @@ TEST_F(LogScreenTest, TheRecordShowsLevelExperienceAndFiguresThatFollowTheGame) 
     PlayerFaction().SetCredits(123456);
     driver.Wait(0.5f);
     driver.Expect("123,456 Cr");
+}
+
+TEST_F(LogScreenTest, OnAWideScreenEachFigureStandsNearItsName) {
+    Screen::SetSize(2560, 1080);
+    driver.Wait(0.3f);
+    const std::vector<VisibleWidget> names = FindVisibleWidgets("Credits");
+    ASSERT_FALSE(names.empty());
+    const Rect name = names.front().Bounds;
+    int figures = 0;
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+        if (!widget.Text.ends_with(")") || std::abs(widget.Bounds.GetCentre().y - name.GetCentre().y) > 4) continue;
+        ++figures;  // "20,000 Cr (Poor)"
+        EXPECT_LT(widget.Bounds.GetMax().x - name.x, 1000) << widget.Text;
+    }
+    EXPECT_EQ(figures, 1);
 }
 
 TEST_F(LogScreenTest, TheRecordNamesTheWealthAndCountsDeathsOnlyOnceThereAreAny) {
