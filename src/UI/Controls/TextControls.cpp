@@ -68,11 +68,13 @@ void ScreenTitle::OnLateUpdate() {
     FitText(rect.GetWidth());
 }
 
-// A title too long for its room at its own size, as a trade names the station and its owner, takes two lines at a
-// smaller size, and a smaller one still where two lines need it. The title's label wraps; one line fits it by size.
+// A title too long for its room at its own size first keeps one line at a smaller size, down to a little under the
+// size of two lines; one longer still, as a trade names the station and its owner, takes two lines at that size, and a
+// smaller one still where two lines need it. The title's label wraps; one line fits it by size.
 void ScreenTitle::FitText(float room) {
-    constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14;
-    constexpr float WrapSlack = 0.85f;  // a line broken between words is shorter than the room
+    constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14, SmallestOfOneLine = 16;
+    constexpr float OneLineSlack = 0.97f;  // glyphs are measured to the pixel, and the wrap must not break the line
+    constexpr float WrapSlack = 0.85f;     // a line broken between words is shorter than the room
     const Ref<Label> label = GetComponent<Label>();
     if (!label || room <= 0) return;
     if (fullSize <= 0) fullSize = label->GetFontSize();
@@ -81,7 +83,10 @@ void ScreenTitle::FitText(float room) {
     fittedRoom = room;
     const float widthPerSize = label->MeasureText(label->GetPlainText()) / std::max(label->GetFontSize(), 1.f);
     float size = fullSize;
-    if (widthPerSize * fullSize > room)
+    const float oneLine = room * OneLineSlack / std::max(widthPerSize, 0.01f);
+    if (widthPerSize * fullSize > room && oneLine >= SmallestOfOneLine)
+        size = oneLine;
+    else if (widthPerSize * fullSize > room)
         size = std::clamp(room * 2 * WrapSlack / std::max(widthPerSize, 0.01f), SmallestOfTwoLines, LargestOfTwoLines);
     label->SetFontSize(std::min(size, fullSize));
 }

@@ -135,8 +135,8 @@ std::string WhyCannotTrade(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoCl
 
 std::string DescribeMaxTrade(Ref<Unit> playerUnit, Ref<Unit> dockUnit, Ref<CargoClass> cargoClass, bool buying) {
     if (!playerUnit || !dockUnit || !cargoClass) return {};
-    const int quantity = buying ? GetMaxBuyable(playerUnit, dockUnit, cargoClass)
-                                : GetMaxSellable(playerUnit, dockUnit, cargoClass);
+    const int quantity =
+        buying ? GetMaxBuyable(playerUnit, dockUnit, cargoClass) : GetMaxSellable(playerUnit, dockUnit, cargoClass);
     const Ref<Faction> faction = playerUnit->GetFaction();
     int price = -1;
     if (quantity <= 0 || !(buying ? GetBuyPrice(faction, dockUnit, cargoClass, quantity, price)

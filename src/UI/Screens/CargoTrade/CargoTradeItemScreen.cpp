@@ -31,10 +31,10 @@ DESCRIBE(CargoTradeItemScreen) {
                 REQUIRED(SellMaxButton), REQUIRED(AddCargoButton), REQUIRED(RemoveCargoButton),
                 REQUIRED(ShowPricesButton), REQUIRED(InfoButton), FIELD(NextCargoButton), FIELD(PreviousCargoButton),
                 REQUIRED(QuantityLabel), REQUIRED(QuantityChangeLabel), REQUIRED(PriceLabel), REQUIRED(CostLabel),
-                REQUIRED(BuySellLabel), REQUIRED(AvailableLabel), REQUIRED(BuyAllPriceLabel), FIELD(BuyMaxAmountLabel), FIELD(SellMaxAmountLabel),
-                REQUIRED(SellAllPriceLabel), REQUIRED(VolumeText), REQUIRED(UnableToTradeText),
-                FIELD(CurrentCargoTypeLabel), REQUIRED(CargoIconImage), REQUIRED(PlayerCargoUsageSlider),
-                REQUIRED(DockCargoUsageSlider))
+                REQUIRED(BuySellLabel), REQUIRED(AvailableLabel), REQUIRED(BuyAllPriceLabel), FIELD(BuyMaxAmountLabel),
+                FIELD(SellMaxAmountLabel), REQUIRED(SellAllPriceLabel), REQUIRED(VolumeText),
+                REQUIRED(UnableToTradeText), FIELD(CurrentCargoTypeLabel), REQUIRED(CargoIconImage),
+                REQUIRED(PlayerCargoUsageSlider), REQUIRED(DockCargoUsageSlider))
         .Actions(ACTION(BuySell), ACTION(BuyMax), ACTION(SellMax), ACTION(AddCargo), ACTION(RemoveCargo),
                  ACTION(NextCargo), ACTION(PreviousCargo), ACTION(ShowPrices), ACTION(ShowCargoInfo));
 }

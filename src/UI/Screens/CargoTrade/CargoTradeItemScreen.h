@@ -30,7 +30,8 @@ public:
     Ref<Label> QuantityLabel, QuantityChangeLabel, PriceLabel, CostLabel, BuySellLabel, AvailableLabel,
         BuyAllPriceLabel, SellAllPriceLabel, VolumeText, UnableToTradeText;
     Ref<Label> CurrentCargoTypeLabel;  // may be none
-    Ref<Label> BuyMaxAmountLabel, SellMaxAmountLabel;  // may be none: what the max buttons would trade, and for how much
+    Ref<Label> BuyMaxAmountLabel,
+        SellMaxAmountLabel;  // may be none: what the max buttons would trade, and for how much
     Ref<Image> CargoIconImage;
     Ref<AdvancedCargoUsageSlider> PlayerCargoUsageSlider, DockCargoUsageSlider;
 

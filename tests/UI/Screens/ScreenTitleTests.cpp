@@ -1,0 +1,62 @@
+#include "Engine/Application/GameController.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
+#include "Support/GameTest.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "drive/Driver.h"
+#include "drive/VisibleWidgets.h"
+
+namespace {
+
+namespace Screens = ScreenNavigatorExtensions;
+
+// A screen's title shares its bar with the back button and the dock header.
+class ScreenTitleTest : public GameTest {
+protected:
+    ScreenTitleTest() {
+        AddPlayer(ship);
+        Game().CanvasHeight01 = 0.5f;  // the interface size in the middle of its range, as a newcomer may choose
+    }
+    ~ScreenTitleTest() override { Screen::SetSize(1280, 720); }
+
+    // The title's label, once the screen has settled at that size.
+    const Label& Title(const std::string& text, int width, int height) {
+        Screen::SetSize(width, height);
+        driver.Wait(0.5f);
+        const std::vector<VisibleWidget> found = FindVisibleWidgets(text);
+        EXPECT_FALSE(found.empty()) << text;
+        return *found.front().Object->GetComponent<Label>();
+    }
+    static bool IsOneLine(const Label& title) {
+        return title.MeasureText(title.GetPlainText()) <= WidgetRect::Of(title).GetWidth();
+    }
+
+    Sector& reach = AddSector("Indigo Reach");
+    Sector& farReach = AddSector("Far Outer Indigo Reach");
+    Faction& union_ = AddFaction(FactionType::None, "Joranth Union");
+    Unit& yard = AddStation("AdvancedShipyard", reach, union_, {900, 0, 0});
+    Unit& ship = AddShip("HornetA", reach, PlayerFaction());
+    Driver driver{application};
+};
+
+// A title a little too long for its bar keeps one line at a smaller size rather than break in two.
+TEST_F(ScreenTitleTest, ATitleALittleTooLongKeepsOneLineAtASmallerSize) {
+    Screens::ShowSectorMapScreen(&reach);
+    const Label& map = Title("Sector Map - Indigo Reach", 800, 600);
+    EXPECT_TRUE(IsOneLine(map)) << map.GetFontSize();
+    EXPECT_GE(map.GetFontSize(), 20);
+    Screens::ShowSectorMapScreen(&farReach);
+    const Label& far = Title("Sector Map - Far Outer Indigo Reach", 800, 600);
+    EXPECT_TRUE(IsOneLine(far)) << far.GetFontSize();
+    EXPECT_GE(far.GetFontSize(), 16);
+
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    Screens::ShowCargoTradeScreen(&ship, &yard);
+    const Label& market = Title("Cargo Trade with ", 1280, 720);
+    EXPECT_TRUE(IsOneLine(market)) << market.GetText();
+}
+
+}  // namespace
