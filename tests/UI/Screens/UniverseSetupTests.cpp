@@ -1,3 +1,4 @@
+#include "Engine/Application/GameController.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
@@ -6,6 +7,7 @@
 #include "Engine/WorldGeneration/WorldBlueprint.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
@@ -19,6 +21,7 @@
 #include "UI/Screens/UniverseSetup/UniverseSandboxSettingsScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
+#include "drive/VisibleWidgets.h"
 
 namespace {
 
@@ -73,6 +76,22 @@ TEST_F(UniverseSetupTest, TheUniverseSlidersLineUpWhateverTheirValuesSay) {
         EXPECT_NEAR(rect.x, size.x, 1) << slider->GetObject().GetParent()->GetName();
         EXPECT_NEAR(rect.width, size.width, 1) << slider->GetObject().GetParent()->GetName();
     }
+}
+
+// On the smallest screen, with a large interface, every setting still shows its whole name.
+TEST_F(UniverseSetupTest, OnASmallScreenEverySettingShowsItsWholeName) {
+    Game().CanvasHeight01 = 0.5f;
+    Screen::SetSize(800, 600);
+    OpenSandbox();
+    for (const char* name :
+         {"Winding paths", "Smallest sectors", "Largest sectors", "Gates per sector", "Asteroid dust", "Their wealth",
+          "Fewest empires", "Least expansion", "Most expansion", "Traders' cargo", "Bandit strength"}) {
+        const std::vector<VisibleWidget> found = FindVisibleWidgets(name);
+        if (found.empty()) continue;  // below the fold of its panel
+        const Label& label = *found.front().Object->GetComponent<Label>();
+        EXPECT_LE(label.MeasureText(label.GetPlainText()), WidgetRect::Of(label).GetWidth() + 0.5f) << name;
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(UniverseSetupTest, SwitchingFactionsOffHidesTheirControlsAndTakesFreelancersAlong) {
