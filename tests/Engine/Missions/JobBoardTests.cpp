@@ -101,6 +101,7 @@ TEST_F(JobBoard, ACourierJobIsPickedUpDeliveredAndPaid) {
     mission->GetMissionOptions(options);
     ASSERT_EQ(options.size(), 1u);
     EXPECT_EQ(options[0].Title, "Pickup Cargo");
+    EXPECT_EQ(mission->PickupObjective->Title, options[0].Title);  // the notice names it as the button does
     EXPECT_FALSE(mission->CanPlayerManualComplete());
     std::vector<PlayerWaypoint> waypoints;
     mission->AddWaypointsToList(waypoints);

@@ -306,10 +306,10 @@ void CargoTradeItemScreen::update() {
     BuyMaxButton->SetInteractable(GetMaxBuyable() > 0);
     SellMaxButton->SetInteractable(GetMaxSellable() > 0);
     RefreshMaxPrices();
-    if (BuyMaxAmountLabel)
-        BuyMaxAmountLabel->SetText(CargoTradeHelper::DescribeMaxTrade(DockedUnit, DockUnit, shownClass, true));
-    if (SellMaxAmountLabel)
-        SellMaxAmountLabel->SetText(CargoTradeHelper::DescribeMaxTrade(DockedUnit, DockUnit, shownClass, false));
+    for (const auto& [label, buying] : {std::pair{BuyMaxAmountLabel, true}, std::pair{SellMaxAmountLabel, false}}) {
+        const std::string amount = CargoTradeHelper::DescribeMaxTrade(DockedUnit, DockUnit, shownClass, buying);
+        if (label) label->SetText(amount.empty() ? "-" : amount);
+    }
     RefreshTradeButton();
     RefreshQuantityAndCost();
 }
