@@ -260,6 +260,32 @@ TEST_F(NewFleetOrderScreenTest, ABuildStationOrderPaysAtOnceAndRefundsWhenDelete
 
 // Manual trade through its five pickers: the buy station's sector and the station, the sell station's sector and
 // the station, then the cargo. The fleet then hauls that cargo from the one to the other.
+// The flow ends on the screen it came from, and the box that says why stays over it.
+TEST_F(NewFleetOrderScreenTest, AStationThePlayerCannotAffordEndsTheFlowWithTheMessageShown) {
+    UnitClass& farm = *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Stations/Farm");
+    PlayerFaction().SetCredits(farm.SaleCost - 1);
+    Unit& builder = AddShip("HaulerA", home, PlayerFaction(), {300, 0, 0});
+    int issued = 0;
+    Screens::ShowNewFleetOrderScreen(
+        builder,
+        [&] {
+            ++issued;
+            if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
+                UI::GetNavigator().NavigateBackTo(*root);
+        },
+        true);
+    driver.Wait(0.5f);
+    driver.Tap("Special");
+    driver.Tap("Build station...");
+    driver.Tap(farm.GetClassAndSeriesName(false));
+    driver.Wait(0.5f);
+    EXPECT_EQ(issued, 1);
+    driver.Expect("Insufficient Credits");
+    driver.Tap("OK");
+    driver.ExpectGone("Insufficient Credits");
+    EXPECT_EQ(PlayerFaction().GetCredits(), farm.SaleCost - 1);
+}
+
 TEST_F(NewFleetOrderScreenTest, AManualTradeThroughAllFivePickersIsHauled) {
     CargoClass& grain = CargoClassNamed("FoodGrains");
     Faction& them = AddFaction(FactionType::None, "Them");

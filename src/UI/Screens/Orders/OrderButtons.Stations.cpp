@@ -153,8 +153,9 @@ void BuildStationOrderButton::BuildModeScreenItemSelected(UnitClass& unitClass) 
     unitClassToBuild = unitClass;
     const Ref<Faction> faction = EngineKVO::Instance()->GetLocalFaction();
     if (!faction || faction->GetCredits() < unitClass.SaleCost) {
-        UIController::Instance()->ShowInsufficientCreditsMessageBox();
-        return OnOrderCancelled();
+        // The flow's end closes the screens it opened, so the box that tells why comes after it, over what is left.
+        OnOrderCancelled();
+        return UIController::Instance()->ShowInsufficientCreditsMessageBox();
     }
     ShowUniverseMap("Select sector to build in", FirstMapView::SelectAndCentre,
                     [button = Me(*this)](UniverseMapScreen& map, Sector& sector) {
