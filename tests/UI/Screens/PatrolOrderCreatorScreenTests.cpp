@@ -68,6 +68,32 @@ TEST_F(PatrolEditorTest, TheRouteStopsAtSixtyFourWaypoints) {
     EXPECT_EQ(editor.GetRoute().size(), 64u);
 }
 
+// Deleting a waypoint renumbers the list and the map alike: the old markers and their legs go.
+TEST_F(PatrolEditorTest, DeletingTheFirstWaypointRedrawsTheMapAsTheListReads) {
+    ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen(
+        [&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });
+    driver.Wait(0.3f);
+    PatrolOrderCreatorScreen& editor = Editor();
+    driver.Tap(Vector2(300, 250));
+    driver.Tap(Vector2(600, 450));
+    ASSERT_EQ(editor.GetRoute().size(), 2u);
+    const auto markers = [&] {
+        std::vector<std::string> labels;
+        for (const Ref<SectorMapWaypointItem>& marker : editor.GetComponentsInChildren<SectorMapWaypointItem>())
+            if (marker->GetObject().IsActive()) labels.push_back(marker->Label->GetText());
+        return labels;
+    };
+    EXPECT_THAT(markers(), testing::UnorderedElementsAre("1", "2"));
+
+    const std::vector<Ref<PatrolOrderCreatorListItem>> rows =
+        editor.GetComponentsInChildren<PatrolOrderCreatorListItem>();
+    ASSERT_FALSE(rows.empty());
+    rows.front()->DeleteButton->Click();
+    driver.Wait(0.2f);
+    ASSERT_EQ(editor.GetRoute().size(), 1u);
+    EXPECT_THAT(markers(), testing::ElementsAre("1"));
+}
+
 // Two waypoints here, one beyond the gate, as a loop: the markers are numbered, the legs that cross sectors end at the
 // gate, and the fleet flies the route into the other sector.
 TEST_F(PatrolEditorTest, ALoopedTwoSectorPatrolIsNumberedDrawnToTheGateAndFlown) {

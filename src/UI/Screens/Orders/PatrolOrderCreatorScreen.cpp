@@ -92,6 +92,11 @@ std::optional<SectorTarget> SectorMapWaypointItem::GetGateToward(const SectorTar
     return SectorTarget::FromSectorPosition(gate->GetSector(), gate->GetSectorPosition());
 }
 
+void SectorMapWaypointItem::SetActivated(bool active) {
+    SectorMapItem::SetActivated(active);
+    GetObject().SetActive(active);
+}
+
 void SectorMapWaypointItem::Refresh() {
     SectorMapItem::Refresh();
     Label->SetText(ShowSectorPositionInLabel ? Format("{0}. {1}", NodeIndex + 1,

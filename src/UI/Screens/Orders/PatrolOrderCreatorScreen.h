@@ -75,6 +75,7 @@ public:
     bool IsFirstNode() const { return NodeIndex == 0; }
     void Refresh() override;
     Vector3 GetWorldPosition() const override;
+    void SetActivated(bool active) override;  // a marker put back in the map's cache takes its number and legs along
     static std::optional<SectorTarget> GetGateToward(const SectorTarget& from, const SectorTarget& to);
 
 protected:
