@@ -3,7 +3,10 @@
 #include "Engine/Units/AutoRepairUnit.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -57,6 +60,25 @@ TEST_F(RepairScreenTest, TheHullComesFirstAndRepairAllChargesTheShownTotal) {
     driver.Expect("Nothing needs repair");
     driver.Wait(0.1f);
     EXPECT_FALSE(repair.RepairAllButton->IsInteractable());
+}
+
+// Each row's bar is filled as far as its part's condition, which the details give in figures.
+TEST_F(RepairScreenTest, EachBarIsFilledAsFarAsItsPartsCondition) {
+    ship->GetDestructable()->SetHealthNormalized(0.52f);
+    ship->GetComponents()->GetUnitComponents().front()->SetHealthNormalized(0.729f);
+    RepairUI& repair = Open();
+    const std::vector<Ref<RepairUIShipPartItem>> rows = repair.GetComponentsInChildren<RepairUIShipPartItem>();
+    int checked = 0;
+    for (const Ref<RepairUIShipPartItem>& row : rows) {
+        if (!row->GetObject().IsActive() || !row->Item) continue;
+        const float condition = RepairUI::GetCurrentComponentCondition(*ship, row->Item->Component);
+        const Rect bar = WidgetRect::Of(*row->ConditionSlider).GetScreenRect();
+        const Rect fill = WidgetRect::Of(*row->ConditionGraphic).GetScreenRect();
+        ASSERT_GT(bar.width, 0);
+        EXPECT_NEAR(fill.width / bar.width, condition, 0.02f) << row->Label->GetText();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST_F(RepairScreenTest, APartThatAloneIsAffordableCanBeRepairedWhenEverythingIsNot) {
