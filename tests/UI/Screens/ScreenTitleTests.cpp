@@ -18,9 +18,13 @@ class ScreenTitleTest : public GameTest {
 protected:
     ScreenTitleTest() {
         AddPlayer(ship);
-        Game().CanvasHeight01 = 0.5f;  // the interface size in the middle of its range, as a newcomer may choose
+        before = Game().CanvasHeight01;
+        Game().CanvasHeight01 = 0.75f;  // a little larger than the least interface size
     }
-    ~ScreenTitleTest() override { Screen::SetSize(1280, 720); }
+    ~ScreenTitleTest() override {
+        Screen::SetSize(1280, 720);
+        Game().CanvasHeight01 = before;
+    }
 
     // The title's label, once the screen has settled at that size.
     const Label& Title(const std::string& text, int width, int height) {
@@ -40,6 +44,7 @@ protected:
     Unit& yard = AddStation("AdvancedShipyard", reach, union_, {900, 0, 0});
     Unit& ship = AddShip("HornetA", reach, PlayerFaction());
     Driver driver{application};
+    float before = 0;
 };
 
 // A title a little too long for its bar keeps one line at a smaller size rather than break in two.

@@ -80,7 +80,7 @@ TEST_F(UniverseSetupTest, TheUniverseSlidersLineUpWhateverTheirValuesSay) {
 
 // On the smallest screen, with a large interface, every setting still shows its whole name.
 TEST_F(UniverseSetupTest, OnASmallScreenEverySettingShowsItsWholeName) {
-    Game().CanvasHeight01 = 0.5f;
+    const float before = std::exchange(Game().CanvasHeight01, 0.5f);
     Screen::SetSize(800, 600);
     OpenSandbox();
     for (const char* name :
@@ -92,6 +92,7 @@ TEST_F(UniverseSetupTest, OnASmallScreenEverySettingShowsItsWholeName) {
         EXPECT_LE(label.MeasureText(label.GetPlainText()), WidgetRect::Of(label).GetWidth() + 0.5f) << name;
     }
     Screen::SetSize(1280, 720);
+    Game().CanvasHeight01 = before;
 }
 
 TEST_F(UniverseSetupTest, SwitchingFactionsOffHidesTheirControlsAndTakesFreelancersAlong) {

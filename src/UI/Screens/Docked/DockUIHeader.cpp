@@ -1,5 +1,7 @@
 #include "UI/Screens/Docked/DockUIHeader.h"
 
+#include <cmath>
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Player/GamePlayer.h"
@@ -39,19 +41,21 @@ void SetButtonInteractable(const Ref<Button>& button, bool interactable) {
     if (button && button->IsInteractable() != interactable) button->SetInteractable(interactable);
 }
 
-// On the HUD, which has no title, the location must not run into the target's panel at the top left.
-bool LocationClearsTargetPanel(const Component& header, const Label& location, SceneObject& parent) {
+// On the HUD, which has no title, the location must not run into the target's panel at the top left. The room left
+// for it, in canvas units.
+float RoomBesideTargetPanel(const Component& header, const Label& location, SceneObject& parent) {
     constexpr float Gap = 16;
+    constexpr float Unbounded = 1e6f;
     const Ref<HudScreen> hud = UI::GetNavigator().GetCurrentScreen().As<HudScreen>();
-    if (!hud || !hud->TargetRoot || !hud->TargetRoot->IsActive()) return true;
+    if (!hud || !hud->TargetRoot || !hud->TargetRoot->IsActive()) return Unbounded;
     const Rect area = WidgetRect::Of(parent).GetScreenRect();
     const float width = WidgetRect::Of(parent).GetWidth();
-    if (area.width <= 0 || width <= 0) return true;
+    if (area.width <= 0 || width <= 0) return Unbounded;
     const float pixelsPerUnit = area.width / width;
     const float panelRight = (WidgetRect::Of(*hud->TargetRoot).GetScreenRect().GetMax().x - area.x) / pixelsPerUnit;
     const float withoutLocation = WidgetRect::Of(header).GetWidth() -
                                   (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
-    return location.MeasureWidth() <= width - panelRight - withoutLocation - 2 * Gap;
+    return width - panelRight - withoutLocation - 2 * Gap;
 }
 
 // The title in sight at the top: the current screen's, or that of a screen kept in sight beneath it, such as the
@@ -69,23 +73,21 @@ Ref<Label> VisibleTitle(bool& beneath) {
     return nullptr;
 }
 
-// Whether the location fits beside the title in sight, which must never be cut short for it.
-bool LocationFitsBesideTitle(const Component& header, const Label& location) {
+// The room for the location beside the title in sight, which must never be cut short for it, in canvas units.
+float RoomForLocation(const Component& header, const Label& location) {
     constexpr float Gap = 16;
     bool beneath = false;
     const Ref<Label> titleLabel = VisibleTitle(beneath);
     const Ref<SceneObject> parent = header.GetObject().GetParent();
-    if (!parent) return true;
-    if (!titleLabel) return LocationClearsTargetPanel(header, location, *parent);
+    if (!parent) return 1e6f;
+    if (!titleLabel) return RoomBesideTargetPanel(header, location, *parent);
     // A dialog over the screen hides the back button, but its title keeps its place beside it.
     const Ref<Button> back = UI::GetNavigator().BackButton;
     const float backWidth =
         back && (beneath || back->GetObject().IsActive()) ? WidgetRect::Of(*back).GetWidth() + Gap : 0;
     const float withoutLocation = WidgetRect::Of(header).GetWidth() -
                                   (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
-    const float room =
-        WidgetRect::Of(*parent).GetWidth() - backWidth - withoutLocation - titleLabel->MeasureWidth() - 3 * Gap;
-    return location.MeasureWidth() <= room;
+    return WidgetRect::Of(*parent).GetWidth() - backWidth - withoutLocation - titleLabel->MeasureWidth() - 3 * Gap;
 }
 
 int AnimatedCredits() {
@@ -231,7 +233,15 @@ void DockUIHeader::OnUpdate() {
         const Ref<UIController> ui = UIController::Instance();
         const bool quiet = !ui || !ui->QuickMsg ||
                            (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
-        const bool shown = quiet && LocationFitsBesideTitle(*this, *LocationText);
+        // Where the whole location does not fit, as at a large interface size, it is cut short at its end; only where
+        // too little of it would show does it give way altogether.
+        constexpr float ShortestLocation = 160;  // canvas units
+        const float room = quiet ? RoomForLocation(*this, *LocationText) : 0;
+        const float whole = LocationText->MeasureText(LocationText->GetPlainText());
+        const bool shown = room >= std::min(whole, ShortestLocation);
+        WidgetRect& rect = WidgetRect::Of(*LocationText);
+        const std::optional<float> width = whole <= room ? std::nullopt : std::optional<float>(std::floor(room));
+        if (shown && rect.GetOwnSize(0) != width) rect.SetWidth(width);
         if (LocationText->GetObject().IsActiveSelf() != shown) LocationText->GetObject().SetActive(shown);
     }
 }

@@ -515,6 +515,27 @@ TEST_F(HudTest, TheHeadersLocationGivesWayToTheTargetPanelOnANarrowScreen) {
     Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
+// At a large interface size the location is cut short beside the target panel rather than gone.
+TEST_F(HudTest, AtALargeInterfaceSizeTheHeadersLocationIsCutShortRatherThanGone) {
+    ship.GetComponents()->SetShipName("Errant Magpie of the Long Dawn");
+    Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300}));
+    Hud().SetCurrentTarget(other);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    const float before = Game().CanvasHeight01;
+    for (const float size : {0.3f, 0.f}) {  // the canvas's height: the less, the larger the interface
+        Game().CanvasHeight01 = size;
+        Game().screenScaler->ScaleScreens();
+        driver.Wait(3);
+        ASSERT_TRUE(Hud().TargetRoot->IsActive());
+        EXPECT_TRUE(location.GetObject().IsActive()) << size;
+        EXPECT_FALSE(
+            WidgetRect::Of(location).GetScreenRect().Overlaps(WidgetRect::Of(*Hud().TargetRoot).GetScreenRect()))
+            << size;
+    }
+    Game().CanvasHeight01 = before;
+    Game().screenScaler->ScaleScreens();
+}
+
 TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
     Faction& traders = AddFaction(FactionType::None, "Traders");
     Unit& station = Seen(AddStation("Bar", home, traders, {0, 0, 900}));
