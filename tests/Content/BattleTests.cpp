@@ -1,6 +1,8 @@
 // The prepared battles: each one the battles screen lists starts cleanly, and can be won and lost.
 
 #include "Engine/Factions/Faction.h"
+#include "Engine/Missions/Mission.h"
+#include "Engine/Missions/MissionObjective.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
@@ -21,6 +23,7 @@
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
 #include "UI/UI.h"
+#include "drive/Driver.h"
 
 namespace {
 
@@ -142,4 +145,21 @@ TEST_F(ShippedBattles, TheMainMenusInstantActionStartsAReadyMadeSkirmish) {
     WaitForWorld();
     ASSERT_TRUE(dynamic_cast<SkirmishWorld*>(&CurrentWorld()));
     EXPECT_FALSE(HostileShipsAndStations().empty());
+}
+
+// In flight, each battle names its goal, as its row in the battles list does, and keeps it in the journal.
+TEST_F(ShippedBattles, EachNamesItsGoalInFlight) {
+    for (const Ref<ScenarioInfo>& battle : ListedBattles()) {
+        Start(battle);
+        ASSERT_TRUE(StepUntil([] { return !Engine().GetMissions().empty(); }, 5)) << battle->Title;
+        const Ref<Mission> mission = Engine().GetMissions().front();
+        EXPECT_TRUE(mission->ShowInJournal) << battle->Title;
+        ASSERT_EQ(mission->Objectives.size(), 1u) << battle->Title;
+        const MissionObjective& goal = *mission->Objectives.front();
+        EXPECT_EQ(goal.Title, battle->Objectives) << battle->Title;
+        EXPECT_TRUE(goal.GetObject().IsActive()) << battle->Title;
+        EXPECT_EQ(goal.Description, battle->Description) << battle->Title;
+        EXPECT_TRUE(StepUntil([&] { return Driver::IsVisible("New Objective \"" + battle->Objectives + "\""); }, 5))
+            << battle->Title;
+    }
 }
