@@ -16,6 +16,7 @@
 #include "UI/Screens/MainMenu/MainMenuScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
+#include "drive/Driver.h"
 
 namespace {
 
@@ -159,6 +160,32 @@ TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
     EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed());
+}
+
+// Kestrel Reach: the west relay lies west of the post, the east relay east and the far relay straight out beyond it;
+// the deadline its row names is the one it keeps, and the keeper calls out the time left.
+TEST_F(StoryScenarios, KestrelReachsRelaysLieWhereTheyAreNamedAndItsDeadlineIsCalledOut) {
+    const Ref<ScenarioInfo> kestrel = PlayedStories()[0];
+    EXPECT_NE(kestrel->Objectives.find("twenty-five minutes"), std::string::npos) << kestrel->Objectives;
+    Start(kestrel);
+    const auto at = [](const std::string& name) {
+        for (const Ref<Unit>& unit : Scenes::FindComponents<Unit>())
+            if (unit->GetObject().GetName() == name) return unit->GetSectorPosition();
+        ADD_FAILURE() << "no " << name;
+        return Vector3{};
+    };
+    const Vector3 post = at("Listening Post"), west = at("West Relay"), east = at("East Relay"), far = at("Far Relay");
+    EXPECT_GT(post.x - west.x, std::abs(west.z - post.z));
+    EXPECT_GT(east.x - post.x, std::abs(east.z - post.z));
+    EXPECT_GT(far.z - post.z, 2 * std::abs(far.x - post.x));
+    EXPECT_GT(far.z, std::max(west.z, east.z));
+
+    Engine().GetPlayerUnit()->GetDestructable()->IsInvulnerable = true;
+    FastForward(605);
+    EXPECT_TRUE(Driver::IsVisible("Fifteen minutes until their relief is due"));
+    FastForward(600);
+    EXPECT_TRUE(Driver::IsVisible("Five minutes, Mara"));
+    EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
 }
 
 // The epilogue is the victory scene: no player, the closing words on screen over a view of the courier's ship, and
