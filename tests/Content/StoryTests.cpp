@@ -162,6 +162,33 @@ TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed());
 }
 
+// The grain freighter waits out the first raid, comes up to the mile beacon once the player has passed it, as its
+// captain says, and goes on to the toll beacon when the road is open. Lost, it is named as what was lost.
+TEST_F(StoryScenarios, TheGrainFreighterFollowsUpTheRoadAsItsCaptainSays) {
+    Start(PlayedStories()[1]);
+    const auto named = [](const std::string& name) -> Unit& {
+        for (const Ref<Unit>& unit : Scenes::FindComponents<Unit>())
+            if (unit->GetObject().GetName() == name) return *unit;
+        throw std::runtime_error("no " + name);
+    };
+    Unit& freighter = named("Freighter");
+    Unit& mile = named("Mile Beacon");
+    Unit& player = *Engine().GetPlayerUnit();
+    player.GetDestructable()->IsInvulnerable = true;
+    for (const char* raider : {"Raider 1", "Raider 2"}) named(raider).GetDestructable()->KillUnitAsPlayer();
+    StepSeconds(1);
+    player.GetObject().SetLocalPosition(mile.GetObject().GetLocalPosition() + Vector3(0, 0, 300));
+    ASSERT_TRUE(StepUntil([] { return Driver::IsVisible("I'm coming up to it"); }, 5));
+    const float atFirst = Distance(freighter.GetSectorPosition(), mile.GetSectorPosition());
+    FastForward(150);
+    EXPECT_LT(Distance(freighter.GetSectorPosition(), mile.GetSectorPosition()), std::min(atFirst / 4, 1000.f));
+
+    freighter.GetDestructable()->KillUnitAsFaction(named("Raider 3").GetFaction());
+    EXPECT_TRUE(StepUntil([] { return Driver::IsVisible("Keep the grain freighter flying"); }, 5));
+    ASSERT_TRUE(Ends());
+    EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
+}
+
 // Kestrel Reach: the west relay lies west of the post, the east relay east and the far relay straight out beyond it;
 // the deadline its row names is the one it keeps, and the keeper calls out the time left.
 TEST_F(StoryScenarios, KestrelReachsRelaysLieWhereTheyAreNamedAndItsDeadlineIsCalledOut) {
