@@ -2,17 +2,26 @@
 // the player's ship, and unlocks the next.
 
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WinScenario.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/BootedTest.h"
 #include "UI/Screens/EndGame/UIWinScreen.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/MainMenu/MainMenuScreen.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
@@ -187,6 +196,45 @@ TEST_F(StoryScenarios, TheGrainFreighterFollowsUpTheRoadAsItsCaptainSays) {
     EXPECT_TRUE(StepUntil([] { return Driver::IsVisible("Keep the grain freighter flying"); }, 5));
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
+}
+
+// Halvard Relief and Vantor's Rest brief the player to tap a wingman and press Orders, then New order and Follow me:
+// the wingmen wait in view ahead, and that is how they are given the order.
+TEST_F(StoryScenarios, AWingmanIsGivenFollowMeAsTheBriefingSays) {
+    Driver driver{application};
+    for (int story : {2, 3}) {
+        Start(PlayedStories()[story]);
+        SCOPED_TRACE(PlayedStories()[story]->Title);
+        Unit* wingman = nullptr;
+        for (const Ref<Unit>& unit : Scenes::FindComponents<Unit>())
+            if (unit->GetObject().GetName() == "Wing 1") wingman = &*unit;
+        ASSERT_TRUE(wingman);
+        HudScreen& hud = *Engine().GetHud();
+        const auto bracket = [&]() -> std::optional<Vector2> {
+            HudTargetController& brackets = *hud.hudTargetController;
+            for (int index = 0; index < brackets.GetActiveTargetsCount(); ++index) {
+                const Ref<HudTargetUI> shown = brackets.GetActiveTarget(index);
+                if (shown->GetUnit() != *wingman || !shown->GetObject().IsActive()) continue;
+                const Vector2 pixel = WidgetRect::Of(*shown).GetScreenPosition();
+                return Vector2{pixel.x, static_cast<float>(Screen::GetHeight()) - pixel.y};
+            }
+            return std::nullopt;
+        };
+        ASSERT_TRUE(StepUntil([&] { return bracket().has_value(); }, 5));
+        driver.Tap(*bracket(), MouseButton::Right);
+        ASSERT_EQ(hud.GetCurrentTarget(), *wingman);
+        driver.Tap("Orders");
+        driver.Tap("New order");
+        driver.Tap("Follow me");
+        const Ref<Fleet> fleet = wingman->GetComponents()->GetPilotNpc()->GetFleet();
+        ASSERT_TRUE(fleet);
+        StepFrames();
+        const Ref<FleetOrder> order = fleet->GetActiveOrder() ? fleet->GetActiveOrder()->GetFleetOrder() : nullptr;
+        const auto follow = order.As<MoveToOrder>();
+        ASSERT_TRUE(follow);
+        ASSERT_TRUE(follow->Target);
+        EXPECT_EQ(follow->Target->TargetUnit, Engine().GetPlayerUnit());
+    }
 }
 
 // Kestrel Reach: the west relay lies west of the post, the east relay east and the far relay straight out beyond it;
