@@ -9,7 +9,10 @@
 #include "Engine/Units/Unit.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Widgets/Label.h"
 #include "Support/BootedTest.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Hud/UnitInfoUI.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
 
 namespace {
@@ -73,4 +76,15 @@ TEST_F(Tutorials, ATargetShotDownBeforeItsTurnStillEndsTheLesson) {
     StepSeconds(1);
     ASSERT_TRUE(Engine().GetPlayerUnit()->GetComponents()->TryDockInUnit(Named("Armoury")));
     EXPECT_TRUE(Won());
+}
+
+// The third lesson speaks of the gate to Orison, and the gate it means is called so when targeted.
+TEST_F(Tutorials, TheGateToOrisonIsCalledSoWhenTargeted) {
+    Start("Tutorials/Wormholes");
+    HudScreen& hud = *Engine().GetHud();
+    hud.SetCurrentTarget(Named("Gate to Orison"));
+    StepSeconds(2);
+    const Label& name =
+        hud.TargetInfoUI->JumpGateNameLabel ? *hud.TargetInfoUI->JumpGateNameLabel : *hud.TargetInfoUI->NameLabel;
+    EXPECT_EQ(name.GetText(), "Gate to Orison");
 }
