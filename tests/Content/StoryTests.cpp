@@ -1,6 +1,9 @@
 // The story scenarios: each one the scenarios screen lists starts, can be played through to its win and lost with
 // the player's ship, and unlocks the next.
 
+#include <map>
+#include <set>
+
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
@@ -235,6 +238,21 @@ TEST_F(StoryScenarios, AWingmanIsGivenFollowMeAsTheBriefingSays) {
         ASSERT_TRUE(follow->Target);
         EXPECT_EQ(follow->Target->TargetUnit, Engine().GetPlayerUnit());
     }
+}
+
+// A ship's name stands for one ship across the stories: only the courier's own comes back in each.
+TEST_F(StoryScenarios, NoShipNameStandsForTwoShips) {
+    std::map<std::string, std::set<std::string>> shipsByName;
+    for (const Ref<ScenarioInfo>& story : PlayedStories()) {
+        Start(story);
+        for (const Ref<Unit>& unit : Scenes::FindComponents<Unit>())
+            if (unit->GetUnitType() == UnitType::Ship)
+                shipsByName[UnitExtensions::GetFriendlyName(*unit, false)].insert(story->Title + ": " +
+                                                                                  unit->GetObject().GetName());
+    }
+    const std::string courier = "Raptor-A class \"Quell's Errand\"";
+    for (const auto& [name, ships] : shipsByName)
+        EXPECT_EQ(ships.size(), name == courier ? PlayedStories().size() : 1u) << name << ": " << *ships.begin();
 }
 
 // Kestrel Reach: the west relay lies west of the post, the east relay east and the far relay straight out beyond it;
