@@ -18,6 +18,7 @@
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
+#include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
@@ -25,6 +26,7 @@
 #include "Engine/Triggers/EngineActions.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Text/Log.h"
@@ -393,6 +395,7 @@ protected:
         std::vector<Fields> before;
         for (const Row& row : rows) {
             before.push_back(row.Read());
+            ASSERT_GT(before.back().Entries.size(), 1u) << row.Name << " is not in the world to be saved";
             if (!row.Defaults) continue;
             ASSERT_EQ(before.back().Entries.size(), row.Defaults->Entries.size()) << row.Name;
             for (size_t i = 0; i < row.Defaults->Entries.size(); ++i)
@@ -418,7 +421,7 @@ protected:
     }
 };
 
-TEST_F(RoundTrip, EveryFieldOfEveryKindOfOrderTheActiveSectorsMotionAndTheTriggersComeBack) {
+TEST_F(RoundTrip, EveryFieldOfOrdersUnitsFleetsPeopleMotionAndTriggersComesBack) {
     Sector& home = AddSector("Kessel Reach");
     Sector& away = AddSector("Ostrava");
     Targets targets;
@@ -461,7 +464,6 @@ children:
 
     // One fleet holds every kind in its queue.
     Fleet& fleet = AddFleet({AddShip("HaulerA", home, strangers, {300, 0, 0})});
-    int kinds = 0;
     for (const OrderKind& kind : OrderKinds()) {
         const Ref<FleetOrder> order = SaveGameUtilities::CreateFleetOrderFromType(kind.Code);
         const Fields defaults = Describe(*order, kind);
@@ -470,7 +472,6 @@ children:
         SetCommon(*order, static_cast<int>(kind.Code), fleet);
         kind.Set(*order, targets);
         fleet.OrderQueue.push_back(order);
-        ++kinds;
         rows.push_back({EnumName(kind.Code),
                         [id = order->UniqueId, kind] {
                             const Ref<FleetOrder> found = Engine().GetFleetOrderById(id);
@@ -480,7 +481,96 @@ children:
                         },
                         defaults});
     }
-    EXPECT_EQ(kinds, 34);  // every code but 0 and the abstract 31
+    // The table leaves out no kind that an order can be made of.
+    for (int code = 0; code < 64; ++code) {
+        const auto type = static_cast<FleetOrderType>(code);
+        const bool inTable =
+            std::ranges::any_of(OrderKinds(), [&](const OrderKind& kind) { return kind.Code == type; });
+        bool makeable = true;
+        try {
+            Destroy(SaveGameUtilities::CreateFleetOrderFromType(type)->GetObject());
+        } catch (const std::logic_error&) {
+            makeable = false;
+        }
+        EXPECT_EQ(inTable, makeable) << "order code " << code;
+    }
+
+    // A station, its hull and its names; the fleet of strangers with its settings; its pilot.
+    Unit& station = *targets.otherStation;
+    station.Seed = 777;
+    station.RpProvision = 12;
+    station.UnitName = "Ostravská brána";
+    station.UnitShortName = "Brána";
+    station.Radius += 11;
+    station.Mass += 1234;
+    station.ClassName = "Free Port";
+    station.GetDestructable()->SetCurrentHealth(station.GetDestructable()->GetCurrentHealth() / 2);
+    station.GetDestructable()->SetTotalDamageReceived(4321);
+    station.GetDestructable()->IsInvulnerable = true;
+    station.GetDestructable()->AllowDestruction = false;
+    rows.push_back({"unit", [id = station.GetUniqueId()] {
+                        const Ref<Unit> unit = Engine().GetUnitByid(id);
+                        if (!unit) return Fields()("exists", false);
+                        const DestructableUnit& hull = *unit->GetDestructable();
+                        return Fields()("Seed", unit->Seed)("RpProvision", unit->RpProvision)(
+                            "UnitName", unit->UnitName)("UnitShortName", unit->UnitShortName)("Radius", unit->Radius)(
+                            "Mass", unit->Mass)("ClassName", unit->ClassName)(
+                            "Position", unit->GetObject().GetLocalPosition())("Faction", unit->GetFaction())(
+                            "Sector", unit->GetSector())("Health", hull.GetCurrentHealth())(
+                            "TotalDamageReceived", hull.GetTotalDamageReceived())(
+                            "IsInvulnerable", hull.IsInvulnerable)("AllowDestruction", hull.AllowDestruction);
+                    }});
+    Fleet& strangersFleet = *targets.otherFleet;
+    strangersFleet.Name = "Kupci z Ostravy";
+    strangersFleet.ExcludeFromFactionAI = true;
+    strangersFleet.Seed = 4711;
+    strangersFleet.FleetStrategy = FactionStrategy::War;
+    FleetSettings& settings = *strangersFleet.Settings;
+    settings.AllowCombatInterception = false;
+    settings.AllowAttack = false;
+    settings.Aggression = 3;
+    settings.TargetInterceptionLowerDistance = 700;
+    settings.TargetInterceptionUpperDistance = 900;
+    settings.PreferCloak = true;
+    settings.PreferToDock = DockedPreference::Undock;
+    settings.MaxJumpDistance = 4;
+    settings.FormationTightness = 0.5f;
+    settings.CargoCollectionPreference = FleetCargoCollectionPreference::Nothing;
+    rows.push_back({"fleet", [id = strangersFleet.UniqueId] {
+                        const Ref<Fleet> found = Engine().GetFleetByid(id);
+                        if (!found || !found->Settings) return Fields()("exists", false);
+                        const FleetSettings& kept = *found->Settings;
+                        return Fields()("Name", found->Name)("ExcludeFromFactionAI", found->ExcludeFromFactionAI)(
+                            "Seed", found->Seed)("FleetStrategy", found->FleetStrategy)(
+                            "AllowCombatInterception", kept.AllowCombatInterception)("AllowAttack", kept.AllowAttack)(
+                            "Aggression", kept.Aggression)("TargetInterceptionLowerDistance",
+                                                           kept.TargetInterceptionLowerDistance)(
+                            "TargetInterceptionUpperDistance", kept.TargetInterceptionUpperDistance)(
+                            "PreferCloak", kept.PreferCloak)("PreferToDock", kept.PreferToDock)(
+                            "MaxJumpDistance", kept.MaxJumpDistance)("FormationTightness", kept.FormationTightness)(
+                            "CargoCollectionPreference", kept.CargoCollectionPreference)("Sector", found->GetSector())(
+                            "Faction", found->GetFaction());
+                    }});
+    Person& pilot = *strangersFleet.GetUnits().front()->GetNpcPilot()->GetPerson();
+    pilot.CustomName = "Massimo Rinaldi";
+    pilot.CustomShortName = "Max";
+    pilot.CustomTitle = "Kapitán";
+    pilot.IsMale = !pilot.IsMale;
+    pilot.Seed = 31337;
+    pilot.SetKills(9);
+    pilot.Deaths = 2;
+    pilot.Properness = 0.125f;
+    pilot.Aggression = 0.875f;
+    pilot.Greed = 0.25f;
+    rows.push_back({"person", [id = pilot.UniqueId] {
+                        const Ref<Person> found = Engine().GetPersonById(id);
+                        if (!found) return Fields()("exists", false);
+                        return Fields()("CustomName", found->CustomName)("CustomShortName", found->CustomShortName)(
+                            "CustomTitle", found->CustomTitle)("IsMale", found->IsMale)("Seed", found->Seed)(
+                            "Kills", found->GetKills())("Deaths", found->Deaths)("Properness", found->Properness)(
+                            "Aggression", found->Aggression)("Greed", found->Greed)("Faction", found->GetFaction())(
+                            "CurrentUnit", found->GetCurrentUnit());
+                    }});
 
     // Every condition and action that the file can hold, with its settings.
     const Ref<TriggerGroup> group = NewSceneObject<TriggerGroup>(CurrentWorld().GetObject());
