@@ -43,6 +43,17 @@ std::vector<size_t> MarkerPositions(const std::string& bytes) {
     return positions;
 }
 
+// Where two files first differ, by the section that holds the byte.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < std::min(a.size(), b.size()) && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return "none";
+    std::string section = "the header";
+    for (const size_t marker : MarkerPositions(a))
+        if (marker < at) section = a.substr(marker + 1, static_cast<uint8_t>(a[marker]));
+    return Format("byte {0} of {1} and {2}, in {3}", at, a.size(), b.size(), section);
+}
+
 size_t HeaderLength(const std::string& bytes) {
     BinaryReader reader(bytes);
     HeaderReader::Read(reader);
@@ -96,7 +107,6 @@ std::string WithoutCheck(const std::string& bytes) {
 }
 
 std::string Normalised(SavedGame game) {
-    game.Header.TimeStamp = {};
     game.Header.SecondsElapsed = 0;
     game.Header.SaveNumber = 0;
     game.ScenarioData.NextProcessOtherEventsTime = 0;  // drawn anew at each start
@@ -106,7 +116,9 @@ std::string Normalised(SavedGame game) {
         unit.Rotation = {round(unit.Rotation.X), round(unit.Rotation.Y), round(unit.Rotation.Z)};
     BinaryWriter writer;
     SaveGameWriter::Write(writer, game);
-    return writer.GetBytes();
+    // The header takes the time of writing, not the record's.
+    constexpr size_t TimeStampAt = 26, TimeStampLength = 19;
+    return std::string(writer.GetBytes()).replace(TimeStampAt, TimeStampLength, TimeStampLength, '-');
 }
 
 struct Tally {
@@ -153,7 +165,7 @@ protected:
         ASSERT_EQ(control.Loaded, 1);
         const std::string wholeGame = lastSaved;
         LoadOne({"undamaged, again", plain}, *header, path, control, &wholeGame);
-        ASSERT_EQ(control.LoadedAndSavedDifferently, 0);
+        ASSERT_EQ(control.LoadedAndSavedDifferently, 0) << "from " << FirstDifference(wholeGame, lastSaved);
         for (const DamagedFile& file : Damage(plain, run.Flips, run.Cuts, run.Counts, run.Noises))
             LoadOne(file, *header, path, unchecked, &wholeGame);
         Logging::SetOutput(previousOutput);
