@@ -24,6 +24,7 @@
 #include "Platform/Rendering/Window.h"
 #include "Platform/Scene/Scenes.h"
 #include "Support/SceneTest.h"
+#include "Testing/MovePlayer/MovePlayerTestUtils.h"
 #include "UI/MessageBoxTypes.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -150,7 +151,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     // In flight
     GamePlayer& player = *Engine().GetLocalPlayer();
     Unit& ship = *Engine().GetPlayerUnit();
-    Sector& home = *ship.GetSector();
+    Sector& start = *ship.GetSector();
     Visit("Hud", [] {});  // where a new game begins
     Visit("SectorMap", [&] { driver.PressKey(Key::Period); });
     Back();
@@ -161,17 +162,25 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     Visit("PauseMenu", [&] { driver.PressKey(Key::Escape); });
     Back();
 
-    // Docked at the nearest station with a shipyard, else the nearest
+    // Docked at the nearest station with a shipyard, in as few jumps as there is one, else the nearest station
     Ref<Unit> dock;
-    for (const Ref<Unit>& station : home.GetUnitsByType(UnitType::Station)) {
-        const auto rank = [&](const Ref<Unit>& unit) {
-            return std::pair(!unit->GetShipTrader(), Distance(unit->GetSectorPosition(), ship.GetSectorPosition()));
-        };
-        if (station->GetComponents() && station->GetComponents()->GetHangarComponent() &&
-            (!dock || rank(station) < rank(dock)))
-            dock = station;
+    const auto rank = [&](const Ref<Unit>& unit) {
+        return std::tuple(!unit->GetShipTrader(), start.GetJumpDistanceTo(*unit->GetSector()),
+                          Distance(unit->GetSectorPosition(), ship.GetSectorPosition()));
+    };
+    for (const Ref<Sector>& sector : Engine().GetSectors()) {
+        for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
+            if (station->GetComponents() && station->GetComponents()->GetHangarComponent() &&
+                start.GetJumpDistanceTo(*sector) >= 0 && (!dock || rank(station) < rank(dock)))
+                dock = station;
+        }
     }
     ASSERT_TRUE(dock);
+    Sector& home = *dock->GetSector();
+    if (&home != &start) {
+        MovePlayerTestUtils::MoveLocalUnitToSectorPosition(home, dock->GetSectorPosition() + Vector3{0, 0, 400});
+        driver.Wait(1);
+    }
     ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(*dock));
     Visit("Docked", [&] { Screens::ShowUnitMainScreen(); });
     const auto fromDock = [&](const std::string& name, const std::function<void()>& open) {
