@@ -1,8 +1,11 @@
-// Wherever the player meets a person, the person's own face is shown: over comms, on the unit and scan panels and in
-// the ranking of the best pilots.
+// Wherever the player meets a person, the person's own face is shown: over comms, on the unit and scan panels, in
+// the ranking of the best pilots, on the bounty board and among the ships of an orders screen.
 
 #include "Avatars/AvatarRenderer.h"
 #include "Engine/Comms/CommsHelper.h"
+#include "Engine/Factions/Bounty/BountyHelper.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
@@ -16,6 +19,8 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Factions/TopPilotsScreen.h"
+#include "UI/Screens/Missions/BountyScreen.h"
+#include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
 #include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
 #include "UI/UI.h"
@@ -91,6 +96,24 @@ TEST_F(Portraits, EachPersonShowsTheirOwnFaceOnEveryPanelThatNamesThem) {
     for (const Ref<TopPilotsListItem>& row : Scenes::FindComponents<TopPilotsListItem>())
         if (row->Item && row->Portrait) ranked.push_back(FaceOn(*row->Portrait));
     EXPECT_EQ(ranked, (std::vector<std::string>{haulerFace, traderFace}));
+
+    BountyHelper::AddBounty(&traders, traders.FindOrCreateBountyBoard(), PilotOf(hauler), 2000,
+                            Engine().ScenarioElapsedTime, true);
+    ScreenNavigatorExtensions::ShowBountyScreen(traders.FindOrCreateBountyBoard());
+    StepFrames();
+    std::vector<std::string> wanted;
+    for (const Ref<BountyScreenItem>& row : Scenes::FindComponents<BountyScreenItem>())
+        if (row->Item && row->PilotPortrait) wanted.push_back(FaceOn(*row->PilotPortrait));
+    EXPECT_EQ(wanted, std::vector<std::string>{haulerFace});
+
+    Unit& wingman = AddShip("HornetA", home, PlayerFaction(), {0, 0, -300});
+    const Ref<Person> wingmanPilot = AddPilot(wingman).GetPerson();
+    ScreenNavigatorExtensions::ShowOrdersScreen(wingman);
+    StepFrames();
+    std::vector<std::string> crew;
+    for (const Ref<OrdersScreenShipItem>& row : Scenes::FindComponents<OrdersScreenShipItem>())
+        if (row->Item && row->PilotPortrait) crew.push_back(FaceOn(*row->PilotPortrait));
+    EXPECT_EQ(crew, std::vector<std::string>{FaceOf(wingmanPilot)});
 }
 
 // A ship with nobody at the controls shows no face, rather than the last one drawn.

@@ -1,5 +1,6 @@
 #include "UI/Screens/Missions/BountyScreen.h"
 
+#include "Avatars/AvatarRenderer.h"
 #include "Common/DateTime.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
@@ -23,7 +24,7 @@
 DESCRIBE(BountyScreenItemList) {}
 DESCRIBE(BountyScreenItem) {
     schema.Fields(REQUIRED(WantedByText), REQUIRED(RewardCreditsText), REQUIRED(PilotNameText), REQUIRED(FactionText),
-                  REQUIRED(LastKnownLocationText));
+                  REQUIRED(LastKnownLocationText), FIELD(PilotPortrait));
 }
 DESCRIBE(BountyScreen) {
     schema
@@ -82,6 +83,7 @@ void BountyScreenItem::Refresh() {
     WantedByText->SetText(Item->Source ? Item->Source->GetLongNameElseShort() : std::string());
     WantedByText->SetColour(GetFactionColour(Item->Source));
     PilotNameText->SetText(Item->person ? Item->person->GetNameAndTitleOrFullRank(false) : std::string());
+    if (PilotPortrait) PilotPortrait->ShowPerson(Item->person);
     const Ref<Faction> pilotFaction = Item->person ? Item->person->GetFaction() : nullptr;
     FactionText->SetText(pilotFaction ? FactionExtensions::GetDescriptiveFactionName(*pilotFaction, false)
                                       : std::string());

@@ -3,6 +3,7 @@
 #include "UI/Controls/Lists/ScrollList.h"
 #include "UI/EngineScreen.h"
 
+class AvatarRendererWrapper;
 class FactionBountyBoard;
 class FactionBountyItem;
 class Faction;
@@ -21,6 +22,7 @@ class BountyScreenItem : public ScrollListItem<std::shared_ptr<FactionBountyItem
 
 public:
     Ref<Label> WantedByText, RewardCreditsText, PilotNameText, FactionText, LastKnownLocationText;
+    Ref<AvatarRendererWrapper> PilotPortrait;  // may be none
 
     void Refresh() override;
     // "Sector (2) in Ship 3 hours ago"; none without a sector.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Avatars/AvatarRenderer.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
@@ -29,7 +30,8 @@
 DESCRIBE(OrdersScreenShipList) {}
 DESCRIBE(OrdersScreenShipItem) {
     schema.Fields(FIELD(CloakImage), REQUIRED(CargoUsage), REQUIRED(UnitCondition), REQUIRED(NameLabel),
-                  REQUIRED(PilotNameLabel), REQUIRED(UnderAttackGraphic), REQUIRED(BountyGraphic));
+                  REQUIRED(PilotNameLabel), FIELD(PilotPortrait), REQUIRED(UnderAttackGraphic),
+                  REQUIRED(BountyGraphic));
 }
 DESCRIBE(OrdersScreen) {
     schema
@@ -54,6 +56,7 @@ void OrdersScreenShipItem::Refresh() {
     NameLabel->SetColour(EngineKVO::Instance()->OwnedColor);
     const Ref<Person> pilot = UnitExtensions::GetPilot(unit);
     PilotNameLabel->SetText(pilot ? pilot->GetFullNameWithFullRank() : "");
+    if (PilotPortrait) PilotPortrait->ShowPerson(pilot);
     if (CloakImage) {
         CloakImage->TargetCloakComponent = unit.GetCloakComponent();
         CloakImage->Tick();

@@ -3,6 +3,7 @@
 #include "UI/Controls/Lists/ScrollList.h"
 #include "UI/EngineScreen.h"
 
+class AvatarRendererWrapper;
 class CargoUsageSlider;
 class CloakImageComponent;
 class ActiveFleetOrder;
@@ -29,6 +30,7 @@ public:
     Ref<CargoUsageSlider> CargoUsage;
     Ref<UnitConditionControllerUI> UnitCondition;
     Ref<Label> NameLabel, PilotNameLabel;
+    Ref<AvatarRendererWrapper> PilotPortrait;  // may be none
     Ref<Graphic> UnderAttackGraphic, BountyGraphic;
 
     void Refresh() override;
