@@ -32,6 +32,7 @@
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Scene/SceneObject.h"
 #include "UI/Controls/SavingGameIcon.h"
+#include "UI/EngineScreen.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
@@ -97,7 +98,22 @@ void EngineKVO::OnDestroyed() {
          std::initializer_list<Ref<ScreenBase>>{cinematicScreen, dialogController, hud}) {
         if (screen) Destroy(screen->GetObject());
     }
+    CloseScreensOfThisGame();
     if (wormholeAnimator) Destroy(wormholeAnimator->GetObject());
+}
+
+// The screens that show this game go with it, and stop at once: a load destroys the engine in the middle of a frame,
+// and a screen left to the end of the frame (or kept for a next visit) would go on reading a world that has ended.
+void EngineKVO::CloseScreensOfThisGame() {
+    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
+    if (!navigator) return;
+    const Ref<EngineKVO> self = this;
+    for (const Ref<ScreenBase>& screen : std::vector(navigator->GetLoadedScreens())) {
+        const Ref<EngineScreen> shown = screen.As<EngineScreen>();
+        if (!shown || shown->GetEng() != self) continue;
+        shown->GetObject().SetActive(false);
+        shown->SafeDestroy();
+    }
 }
 
 void EngineKVO::Init() {

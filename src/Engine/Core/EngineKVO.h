@@ -585,6 +585,8 @@ private:
     struct Modules;
     struct State;
 
+    void CloseScreensOfThisGame();
+
     // Start-up
     void Init();
     void InitialisePools();
