@@ -2,6 +2,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
@@ -26,6 +27,8 @@ void ApplyInterfaceSize(float sliderValue) {
 }  // namespace
 
 void UIScaleScreen::awake() {
+    // The question's timeout and its Escape are watched from here while the box covers the screen.
+    UpdateWhenNotCurrentScreen = true;
     ConfirmButton->GetObject().SetActive(false);
     AdjustmentSliderAnimationScaler->SetEnabled(true);
     ConfirmButton->Clicked.Subscribe(*this, &Self::Confirm);
@@ -36,11 +39,28 @@ void UIScaleScreen::update() {
         if (GameController::Instance()) Initialise();
         return;
     }
-    if (!isConfirming || Time::Real() <= confirmExpireTime) return;
+    if (!isConfirming) {
+        // Return takes the size as it stands, before the slider has been touched too: a newcomer who likes the
+        // suggested size is not stuck behind a button that only a move of the slider shows.
+        if (IsCurrentScreen() && !ConfirmButton->GetObject().IsActive() && Input::WasKeyPressed(Key::Return)) {
+            Input::ConsumeKey(Key::Return);
+            Confirm();
+        }
+        return;
+    }
+    // Escape turns the question down as its timeout would; the box itself leaves Escape alone.
+    const bool refused = Input::WasKeyPressed(Key::Escape);
+    if (!refused && Time::Real() <= confirmExpireTime) return;
+    if (refused) Input::ConsumeKey(Key::Escape);
     // Nobody answered: the box answers Cancel for them.
     if (const Ref<UIController> controller = UIController::Instance(); controller && controller->GetMessageBoxScreen())
         controller->GetMessageBoxScreen()->Cancel();
     if (isConfirming) OnAnswered(false);
+}
+
+void UIScaleScreen::OnNavigateBackFromEscapeKey() {
+    // There is nothing before the first screen: Escape, like Return, takes the size as it stands.
+    if (!isConfirming) Confirm();
 }
 
 void UIScaleScreen::Initialise() {

@@ -23,6 +23,7 @@ public:
 protected:
     void awake() override;
     void update() override;
+    void OnNavigateBackFromEscapeKey() override;
 
 private:
     void Initialise();
