@@ -148,6 +148,20 @@ void Driver::Expect(const std::string& text) {
     if (!WaitUntil([&] { return IsVisible(text); })) throw DriveError(Format("\"{0}\" is not visible", text));
 }
 
+void Driver::ExpectWithin(const std::string& text, const std::string& objectName) {
+    const auto isWithin = [&](Ref<SceneObject> object) {
+        for (; object; object = object->GetParent())
+            if (object->GetName() == objectName) return true;
+        return false;
+    };
+    const auto isShown = [&] {
+        return std::ranges::any_of(ListVisibleWidgets(), [&](const VisibleWidget& widget) {
+            return Strings::ContainsIgnoreCase(widget.Text, text) && isWithin(widget.Object);
+        });
+    };
+    if (!WaitUntil(isShown)) throw DriveError(Format("\"{0}\" is not visible in \"{1}\"", text, objectName));
+}
+
 void Driver::ExpectGone(const std::string& text) {
     if (!WaitUntil([&] { return !IsVisible(text); })) throw DriveError(Format("\"{0}\" is still visible", text));
 }

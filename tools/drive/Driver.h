@@ -46,6 +46,7 @@ public:
 
     static bool IsVisible(const std::string& text);  // as a part of some label, in any case
     void Expect(const std::string& text);
+    void ExpectWithin(const std::string& text, const std::string& objectName);  // in that object or its children
     void ExpectGone(const std::string& text);
     void Screenshot(const std::filesystem::path& file);
 

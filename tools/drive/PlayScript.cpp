@@ -1,5 +1,6 @@
 #include "drive/PlayScript.h"
 
+#include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -59,6 +60,14 @@ private:
 
 using ScriptCommand = void (*)(Driver&, ScriptLine&);
 
+// `expect "text"`, or `expect "text" in "name"` for a text within the object of that name.
+void ExpectCommand(Driver& driver, ScriptLine& line) {
+    const std::string text = line.ReadText();
+    if (line.IsAtEnd()) return driver.Expect(text);
+    if (line.ReadText() != "in") throw std::runtime_error("expected \"in\"");
+    driver.ExpectWithin(text, line.ReadText());
+}
+
 void HoldCommand(Driver& driver, ScriptLine& line) {
     if (line.IsAtNumber() || line.IsAtQuote()) {
         const Vector2 place = line.ReadPlace();
@@ -106,7 +115,7 @@ const std::map<std::string, ScriptCommand> ScriptCommands = {
     {"key", [](Driver& driver, ScriptLine& line) { driver.PressKey(line.ReadKey()); }},
     {"type", [](Driver& driver, ScriptLine& line) { driver.Type(line.ReadText()); }},
     {"wait", [](Driver& driver, ScriptLine& line) { driver.Wait(line.ReadNumber()); }},
-    {"expect", [](Driver& driver, ScriptLine& line) { driver.Expect(line.ReadText()); }},
+    {"expect", ExpectCommand},
     {"gone", [](Driver& driver, ScriptLine& line) { driver.ExpectGone(line.ReadText()); }},
     {"screen", [](Driver&, ScriptLine&) { std::cout << DescribeScreen() << std::endl; }},
     {"shot", [](Driver& driver, ScriptLine& line) { driver.Screenshot(line.ReadText()); }},
@@ -114,6 +123,19 @@ const std::map<std::string, ScriptCommand> ScriptCommands = {
     {"open", OpenCommand},
     {"touch", [](Driver& driver, ScriptLine&) { driver.UseTouch(true); }},
 };
+
+// A script that needs another screen than the test's says so first: `size 844x390`.
+std::optional<std::pair<int, int>> TakeStartSize(std::vector<std::string>& lines) {
+    constexpr std::string_view Command = "size ";
+    const auto first =
+        std::ranges::find_if(lines, [](const std::string& line) { return !Strings::IsBlank(line) && line[0] != '#'; });
+    if (first == lines.end() || !first->starts_with(Command)) return std::nullopt;
+    const std::string size = Strings::Trim(std::exchange(*first, "").substr(Command.size()));
+    int width = 0, height = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+        throw std::runtime_error(Format("\"{0}\" is not a size", size));
+    return std::pair(width, height);
+}
 
 void RunScriptLine(Driver& driver, const std::string& text, const PlayOptions& options) {
     ScriptLine line(text, driver);
@@ -142,8 +164,9 @@ void RunPlayScript(Application& application, const std::filesystem::path& file, 
     const int errorsBefore = Log::GetErrorCount();
     Driver driver(application);
     driver.UseTouch(options.Touch);
-    Screen::SetSize(options.Width, options.Height);
-    if (options.Window) application.OpenWindow({"Veltrane", options.Width, options.Height});
+    const auto [width, height] = TakeStartSize(lines).value_or(std::pair(options.Width, options.Height));
+    Screen::SetSize(width, height);
+    if (options.Window) application.OpenWindow({"Veltrane", width, height});
     Scenes::Load(TakeStartScene(lines));
 
     for (std::size_t index = 0; index < lines.size(); ++index) {

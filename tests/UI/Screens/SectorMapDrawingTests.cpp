@@ -9,6 +9,7 @@
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/PopupMenu.h"
 #include "UI/Controls/UnitWidgets.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Intel/SectorPositionContextButton.h"
@@ -139,6 +140,90 @@ TEST_F(SectorMapDrawingTest, ANameKeepsOffTheIconsBesideIt) {
         if (item->unit != station && item->ShouldShowSprite()) {
             EXPECT_FALSE(WidgetRect::Of(*item->image).GetScreenRect().Overlaps(moved));
         }
+}
+
+// A name is as good a place to tap as its icon, at every zoom that writes it: its far end picks its unit, and neither
+// the position there nor the icon of a neighbour that stands beside that end.
+TEST_F(SectorMapDrawingTest, ATapOnANamePicksItsUnitAtEveryZoom) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    SectorMap& map = OpenMap();
+    SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
+    const auto toTap = [](Vector2 screen) { return Vector2(screen.x, static_cast<float>(Screen::GetHeight()) - screen.y); };
+    const float lowest = std::max(map.ShowEverythingZoomLevel, zoomer.MinZoom);
+    for (const float zoom : {lowest, (lowest + zoomer.MaxZoom) / 2, zoomer.MaxZoom}) {
+        zoomer.SetZoomLevel(zoom);
+        map.CenterOnUnit(station);
+        driver.Wait(0.3f);
+        map.sectorMapCurrentTargetController->ClearSelection();
+        const std::vector<Ref<Label>> shown = ShownLabels();
+        const auto name = std::ranges::find_if(shown, [](const Ref<Label>& label) {
+            return label->GetText().starts_with("Trade");
+        });
+        ASSERT_NE(name, shown.end()) << zoom;
+        const Rect area = WidgetRect::Of(**name).GetScreenRect();
+        driver.Tap(toTap({area.GetMax().x - 3, area.GetCentre().y}));
+        EXPECT_EQ(map.GetSelectedUnit(), station) << "zoom " << zoom;
+    }
+}
+
+// A name that had to move to the left of its icon stays there once the right is free again, rather than flicking
+// back and forth as ships pass by.
+TEST_F(SectorMapDrawingTest, ANameStaysOnItsSideWhileThatSideIsFree) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    SectorMap& map = OpenMap();
+    const auto iconX = [&] {
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit == station) return WidgetRect::Of(*item->image).GetScreenRect().x;
+        throw std::runtime_error("not drawn");
+    };
+    const auto nameX = [&] {
+        for (const Ref<Label>& label : ShownLabels())
+            if (label->GetText().starts_with("Trade")) return WidgetRect::Of(*label).GetScreenRect().x;
+        throw std::runtime_error("not named");
+    };
+    const float alone = nameX();
+    ASSERT_GT(alone, iconX());
+    const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
+    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
+    Unit& passer = Seen(AddShip("HaulerA", home, traders, {(alone + 40 - iconX()) * worldPerPixel, 0, 2000}));
+    driver.Wait(3);
+    ASSERT_LT(nameX(), iconX());
+    passer.GetObject().SetPosition(home.ToWorldPosition({0, 0, -4000}));  // gone by
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Wait(0.1f);
+        EXPECT_LT(nameX(), iconX()) << frame;
+    }
+}
+
+// A click on a zoom button zooms as a notch of the wheel does, near the widest zoom as near the closest.
+TEST_F(SectorMapDrawingTest, EachClickOfAZoomButtonZoomsAStep) {
+    SectorMap& map = OpenMap();
+    SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
+    for (const float zoom : {zoomer.MinZoom * 2, zoomer.MaxZoom / 2}) {
+        zoomer.SetZoomLevel(zoom);
+        driver.Tap("ZoomIn");
+        EXPECT_GE(map.WorldToScreenConversion, zoom * zoomer.WheelZoomFactor * 0.99f);
+        driver.Tap("ZoomOut");
+        EXPECT_NEAR(map.WorldToScreenConversion, zoom, zoom * 0.05f);
+    }
+}
+
+// Escape shuts an open popup menu and leaves the map open; the next Escape leaves the map.
+TEST_F(SectorMapDrawingTest, EscapeShutsThePopupMenuBeforeTheMap) {
+    SectorMap& map = OpenMap();
+    ASSERT_TRUE(map.sectorMapCurrentTargetController->TrySelect(SectorMapSelectionItem::FromUnit(ship)));
+    driver.Wait(0.2f);
+    driver.Tap("UnitMenu");
+    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
+    PopupMenu& menu = *screen->GetComponentInChildren<PopupMenu>();
+    ASSERT_TRUE(menu.IsMenuActive());
+    driver.PressKey(Key::Escape);
+    EXPECT_FALSE(menu.IsMenuActive());
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), screen);
+    driver.PressKey(Key::Escape);
+    EXPECT_NE(UI::GetNavigator().GetCurrentScreen(), screen);
 }
 
 // However the ranges of a fleet overlap, every point under them is painted by exactly one circle's part, and nothing

@@ -20,6 +20,8 @@ void SectorMapLabelDrawer::Tick() {
     activeLabelCount = 0;
     placedLabels.clear();
     labelled.clear();
+    writtenNames.clear();
+    lastSides = std::exchange(sides, {});
     for (const Ref<SceneObject>& panel : KeepClearOf)
         if (panel && panel->IsActive()) placedLabels.push_back(WidgetRect::Of(*panel).GetScreenRect());
     icons.clear();
@@ -56,7 +58,15 @@ int SectorMapLabelDrawer::GetLabelPriority(const SectorMapUnitItem& item, Ref<Un
 
 void SectorMapLabelDrawer::ClearLabels() {
     activeLabelCount = 0;
+    writtenNames.clear();
     HideSpareLabels();
+}
+
+Ref<Unit> SectorMapLabelDrawer::GetUnitLabelledAt(Vector2 screenPoint) const {
+    const auto written = std::ranges::find_if(writtenNames, [&](const auto& name) {
+        return name.first && name.second.Contains(screenPoint);
+    });
+    return written != writtenNames.end() ? written->first : nullptr;
 }
 
 // A name goes right of its icon, or left of it where the right would cover another icon. Where both sides would, it
@@ -70,16 +80,23 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
 
     const Vector3 centre = item.GetObject().GetLocalPosition() + LabelOffsetFudge;
     const float gap = sectorMap->GetUnitBracketsDrawSize(item.unit) / 2;
+    if (const auto last = lastSides.find(item.unit); last != lastSides.end()) {
+        const Rect area = PlaceLabel(label, centre, gap, last->second);
+        if (IsFree(area, item) && !CoversAnotherIcon(area, item)) return Keep(item, area, last->second);
+    }
     std::optional<Side> fallback;
     for (const Side side : {Side::Right, Side::Left}) {
         const Rect area = PlaceLabel(label, centre, gap, side);
-        if (IsTaken(area, item)) continue;
-        if (!IsInView(area)) continue;
-        if (!CoversAnotherIcon(area, item)) return Keep(area);
+        if (!IsFree(area, item)) continue;
+        if (!CoversAnotherIcon(area, item)) return Keep(item, area, side);
         if (!fallback) fallback = side;
     }
-    if (fallback) return Keep(PlaceLabel(label, centre, gap, *fallback));
+    if (fallback) return Keep(item, PlaceLabel(label, centre, gap, *fallback), *fallback);
     label.GetObject().SetActive(false);  // the label goes to the next name
+}
+
+bool SectorMapLabelDrawer::IsFree(const Rect& area, const SectorMapUnitItem& item) const {
+    return !IsTaken(area, item) && IsInView(area);
 }
 
 Rect SectorMapLabelDrawer::PlaceLabel(Label& label, Vector3 iconCentre, float gap, Side side) {
@@ -111,8 +128,10 @@ bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUn
                                [&](const ShownIcon& icon) { return icon.Item != &item && icon.Area.Overlaps(area); });
 }
 
-void SectorMapLabelDrawer::Keep(const Rect& area) {
+void SectorMapLabelDrawer::Keep(const SectorMapUnitItem& item, const Rect& area, Side side) {
     placedLabels.push_back(area);
+    writtenNames.emplace_back(item.unit, area);
+    sides[item.unit] = side;
     ++activeLabelCount;
 }
 

@@ -7,12 +7,22 @@
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
+#include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 #include "Utils/BestOf.h"
 
-DESCRIBE(SectorMapUnitSelector) { schema.Fields(REQUIRED(sectorMap), FIELD(MaxSelectDistance)); }
+DESCRIBE(SectorMapUnitSelector) { schema.Fields(REQUIRED(sectorMap), FIELD(labelDrawer), FIELD(MaxSelectDistance)); }
 DESCRIBE(SectorMapSelectableUnit) {}
+
+namespace {
+
+bool IsSelectableIcon(const SectorMap& map, const SectorMapUnitItem& item) {
+    return item.unit && item.image && item.image->IsEnabled() && map.CanSelectUnit(*item.unit);
+}
+
+}  // namespace
 
 void SectorMapUnitSelector::OnCreated() {
     GetComponent<Button>()->Clicked.Subscribe(*this, &SectorMapUnitSelector::OnClick);
@@ -21,19 +31,33 @@ void SectorMapUnitSelector::OnCreated() {
 void SectorMapUnitSelector::OnClick() {
     const Ref<SectorMapCurrentTargetController> selection = sectorMap->sectorMapCurrentTargetController;
     if (!selection) return;
-    const Vector3 tap(sectorMap->MapAreaTransform->ScreenToLocal(Input::GetMousePosition()), 0);
+    const Vector2 pointer = Input::GetMousePosition();
+    const Vector3 tap(sectorMap->MapAreaTransform->ScreenToLocal(pointer), 0);
     const Vector3 position = sectorMap->ConvertMapAreaLocalSectorPosition(tap);
-    if (const Ref<Unit> unit = FindUnitNear(tap))
+    Ref<Unit> unit = FindUnitAt(pointer);
+    // A name is as good a place to tap as its icon, and better than another icon beside it.
+    if (!unit && labelDrawer) {
+        unit = labelDrawer->GetUnitLabelledAt(pointer);
+        if (unit && !sectorMap->CanSelectUnit(*unit)) unit = nullptr;
+    }
+    if (!unit) unit = FindUnitNear(tap);
+    if (unit)
         selection->TrySelect(SectorMapSelectionItem::FromUnit(*unit));
     else if (sectorMap->CanSelectSectorPosition(position))
         selection->TrySelect(SectorMapSelectionItem::FromSectorPosition(sectorMap->sector, position));
 }
 
+Ref<Unit> SectorMapUnitSelector::FindUnitAt(Vector2 screenPoint) const {
+    for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems())
+        if (IsSelectableIcon(*sectorMap, *item) && WidgetRect::Of(*item->image).ContainsScreenPoint(screenPoint))
+            return item->unit;
+    return nullptr;
+}
+
 Ref<Unit> SectorMapUnitSelector::FindUnitNear(Vector3 areaPosition) const {
     const auto nearest =
         BestOf(sectorMap->GetUnitItems(), [&](const Ref<SectorMapUnitItem>& item) -> std::optional<float> {
-            if (!item->unit || !item->image || !item->image->IsEnabled() || !sectorMap->CanSelectUnit(*item->unit))
-                return std::nullopt;
+            if (!IsSelectableIcon(*sectorMap, *item)) return std::nullopt;
             const float distance = Distance(areaPosition, item->GetObject().GetLocalPosition());
             return distance < MaxSelectDistance ? std::optional(-distance) : std::nullopt;
         });

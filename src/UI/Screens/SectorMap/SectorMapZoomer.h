@@ -32,4 +32,5 @@ protected:
 
 private:
     std::unique_ptr<MapPinch> pinch;
+    bool wasZoomingIn = false, wasZoomingOut = false;  // last frame
 };
