@@ -93,6 +93,8 @@ public:
     static constexpr float MinTouchTurnRadius = 30;
     static constexpr float MaxTouchTurnRadius = 200;
     static constexpr float DefaultCanvasHeight01 = 0;
+    static constexpr float FingerWidthInches = 0.35f;  // the least a control should measure to be pressed by touch
+    static constexpr float TouchControlHeight = 48;    // a button's height, in the units of the interface
 
     static Ref<GameController> Instance();
 
@@ -284,6 +286,9 @@ public:
     void SetUISafeAreaRightFrom01(float value) { UISafeAreaRight = SafeAreaMargin(value); }
     float GetInterfaceSize() const { return CanvasHeight01; }
     float GetInterfaceReferenceHeight() const;  // the height of the screen in interface units
+    // The size a first run suggests: the scene's, made larger where the display's metrics tell that its buttons
+    // would be narrower than a finger, as far as the interface can grow.
+    float GetFirstRunCanvasHeight01(float suggested) const;
 
     // The player's choices for a new sandbox game
     Ref<SandboxPlayerSettings> GetSandboxPlayerSettings() const { return sandboxPlayerSettings; }

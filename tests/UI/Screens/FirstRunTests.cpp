@@ -58,6 +58,28 @@ TEST_F(FirstRunTest, TheFirstRunChoiceIsWrittenWhenItIsMade) {
     EXPECT_FLOAT_EQ(Preferences::GetFloat(GameController::CanvasHeight01Key, -1), chosen);
 }
 
+// The first run suggests a size at which a button is as wide as a finger where the interface can grow that far: on a
+// desktop screen the scene's own suggestion stands, on a phone-sized one the interface starts at its largest.
+TEST_F(FirstRunTest, OnADesktopScreenTheScenesSuggestionStands) {
+    Driver(application).Expect("Interface size");
+    EXPECT_NEAR(GameController::Instance()->CanvasHeight01, 0.2f, 0.01f);
+}
+
+class FirstRunOnAPhoneTest : public SceneTest {
+protected:
+    FirstRunOnAPhoneTest() {
+        Screen::SetSize(844, 390);
+        Scenes::Load("Bootstrap");
+    }
+};
+
+TEST_F(FirstRunOnAPhoneTest, TheInterfaceStartsAsLargeAsAFingerNeeds) {
+    Driver(application).Expect("Interface size");
+    const GameController& game = *GameController::Instance();
+    EXPECT_EQ(game.CanvasHeight01, 0);  // the largest, though still short of a finger here
+    EXPECT_FLOAT_EQ(game.GetInterfaceReferenceHeight(), game.MinCanvasRefHeight);
+}
+
 // The captions at the ends of the slider say truly which way the interface grows.
 TEST_F(FirstRunTest, SlidingTowardsLargerMakesTheInterfaceLarger) {
     Driver driver(application);

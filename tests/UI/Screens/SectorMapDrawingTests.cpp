@@ -149,7 +149,9 @@ TEST_F(SectorMapDrawingTest, ATapOnANamePicksItsUnitAtEveryZoom) {
     Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
     SectorMap& map = OpenMap();
     SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
-    const auto toTap = [](Vector2 screen) { return Vector2(screen.x, static_cast<float>(Screen::GetHeight()) - screen.y); };
+    const auto toTap = [](Vector2 screen) {
+        return Vector2(screen.x, static_cast<float>(Screen::GetHeight()) - screen.y);
+    };
     const float lowest = std::max(map.ShowEverythingZoomLevel, zoomer.MinZoom);
     for (const float zoom : {lowest, (lowest + zoomer.MaxZoom) / 2, zoomer.MaxZoom}) {
         zoomer.SetZoomLevel(zoom);
@@ -194,19 +196,6 @@ TEST_F(SectorMapDrawingTest, ANameStaysOnItsSideWhileThatSideIsFree) {
     for (int frame = 0; frame < 30; ++frame) {
         driver.Wait(0.1f);
         EXPECT_LT(nameX(), iconX()) << frame;
-    }
-}
-
-// A click on a zoom button zooms as a notch of the wheel does, near the widest zoom as near the closest.
-TEST_F(SectorMapDrawingTest, EachClickOfAZoomButtonZoomsAStep) {
-    SectorMap& map = OpenMap();
-    SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
-    for (const float zoom : {zoomer.MinZoom * 2, zoomer.MaxZoom / 2}) {
-        zoomer.SetZoomLevel(zoom);
-        driver.Tap("ZoomIn");
-        EXPECT_GE(map.WorldToScreenConversion, zoom * zoomer.WheelZoomFactor * 0.99f);
-        driver.Tap("ZoomOut");
-        EXPECT_NEAR(map.WorldToScreenConversion, zoom, zoom * 0.05f);
     }
 }
 

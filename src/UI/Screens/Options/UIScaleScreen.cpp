@@ -66,6 +66,9 @@ void UIScaleScreen::OnNavigateBackFromEscapeKey() {
 void UIScaleScreen::Initialise() {
     hasInitialised = true;
     AdjustmentObjectsRoot->SetActive(true);
+    // On a small display the scene's suggestion would leave the buttons too small for a finger.
+    const float suggested = 1 - AdjustmentSlider->GetValue();
+    AdjustmentSlider->SetValue(1 - GameController::Instance()->GetFirstRunCanvasHeight01(suggested));
     ApplyInterfaceSize(AdjustmentSlider->GetValue());
     AdjustmentSlider->ValueChanged.Subscribe(*this, &Self::OnSliderChanged);
 }

@@ -36,16 +36,9 @@ void SectorMapZoomer::OnEnabled() { pinch = std::make_unique<MapPinch>(); }
 void SectorMapZoomer::OnDisabled() { pinch.reset(); }
 
 void SectorMapZoomer::UpdateZoomLevel() {
-    // A press steps the zoom as a notch of the wheel does, so that a click is seen to zoom at every zoom; held, the
-    // button goes on at its steady rate.
-    const bool zoomingIn = ZoomInButton->IsPressed(), zoomingOut = ZoomOutButton->IsPressed();
-    if (zoomingIn && !wasZoomingIn) MouseScroll(1);
-    if (zoomingOut && !wasZoomingOut) MouseScroll(-1);
-    wasZoomingIn = zoomingIn;
-    wasZoomingOut = zoomingOut;
     const float step = ChangeZoomRate * Time::RealDelta();
-    if (zoomingIn) ChangeZoom(step);
-    if (zoomingOut) ChangeZoom(-step);
+    if (ZoomInButton->IsPressed()) ChangeZoom(step);
+    if (ZoomOutButton->IsPressed()) ChangeZoom(-step);
     if (!pinch) return;
     WidgetRect& content = *sectorMap->MapAreaTransform;
     const bool wasPinching = pinch->IsPinching();

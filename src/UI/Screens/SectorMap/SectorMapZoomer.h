@@ -32,5 +32,4 @@ protected:
 
 private:
     std::unique_ptr<MapPinch> pinch;
-    bool wasZoomingIn = false, wasZoomingOut = false;  // last frame
 };
