@@ -224,6 +224,27 @@ TEST_F(UniverseMapTest, TheMapShowsWhatThePlayerKnowsOrWhatTheCallerAsks) {
     EXPECT_EQ(lines(chosen), 3);
 }
 
+// A known gate to a sector not yet found leaves the map with one lonely sector: the map says how many gates lead on and
+// how to chart what lies beyond them, and says nothing once there is no such gate or the caller chose what to show.
+TEST_F(UniverseMapTest, TheMapSaysWhereKnownGatesLeadToSectorsNotYetCharted) {
+    Sector& third = AddSector("Third");
+    PlayerFaction().Intel->DiscoverUnit(*Connect(home, third).GetUnit());
+    PlayerFaction().Intel->DiscoverSector(home);
+    const auto hint = [&](const UniverseMapScreen& map) {
+        return map.UnchartedGatesLabel->GetObject().IsActive() ? map.UnchartedGatesLabel->GetText() : std::string();
+    };
+    EXPECT_EQ(hint(Open()), "2 gates lead to sectors not yet charted. Fly through one to chart the sector beyond.");
+
+    PlayerFaction().Intel->DiscoverSector(away);
+    driver.Wait(0.1f);
+    EXPECT_EQ(hint(Open()), "A gate leads to a sector not yet charted. Fly through it to chart the sector beyond.");
+    EXPECT_EQ(hint(Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; })), "");
+
+    PlayerFaction().Intel->DiscoverSector(third);
+    driver.Wait(0.1f);
+    EXPECT_EQ(hint(Open()), "");
+}
+
 // A stub grows with the zoom; a line's thickness follows the item scale and never drops below a pixel.
 TEST_F(UniverseMapTest, StubsAndLinesScaleWithTheZoom) {
     UniverseMapScreen& map = Open();
