@@ -14,6 +14,7 @@
 #include "UI/Screens/Entry/RenameUnitScreen.h"
 #include "UI/Screens/LoadGame/LoadGameHelper.h"
 #include "UI/Screens/LoadGame/LoadGameScreen.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -331,6 +332,27 @@ TEST_F(LoadGameScreenTest, AnExportedSaveDeletedAndImportedAgainLoads) {
     ASSERT_FALSE(EngineKVO::LoadFailed());
     EXPECT_EQ(Engine().GetLocalPerson()->CustomName, "Łukasz Żółw");
     EXPECT_EQ(Engine().GetPlayerUnit()->GetUniqueId(), shipId);
+}
+
+// A save whose header reads but whose body is damaged is refused when it is loaded from the list, and the game in
+// progress is kept: nothing is given up before the whole file has been read.
+TEST_F(LoadGameScreenTest, LoadingADamagedSaveLeavesTheGameRunning) {
+    const std::string path = SaveNow();
+    std::string bytes = Files::Read(path);
+    bytes[bytes.size() / 2] ^= 0x20;
+    Files::Write(path, bytes);
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+
+    const ExpectedError failure("Failed to start game");
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    driver.Tap("Load");
+    driver.Expect("does not match its check value");
+    EXPECT_TRUE(engine);
+    EXPECT_FALSE(Game().ScenarioLoader->IsLoading());
+    driver.Tap("OK");
+    EXPECT_TRUE(engine);
+    EXPECT_TRUE(Engine().GetPlayerUnit());
 }
 
 }  // namespace
