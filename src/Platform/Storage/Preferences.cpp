@@ -63,7 +63,8 @@ std::optional<std::pair<std::string, Entry>> ReadEntry(std::istream& lines, char
     Entry entry{static_cast<Kind>(kind), {}};
     if (!(lines >> std::quoted(key) >> std::quoted(entry.text))) return std::nullopt;
     const bool isKnownKind = kind == char(Kind::Int) || kind == char(Kind::Float) || kind == char(Kind::String);
-    const int end = lines.get();
+    int end = lines.get();
+    if (end == '\r' && lines.peek() == '\n') end = lines.get();  // a file edited where lines end so
     if (!isKnownKind || key.find('\n') != std::string::npos || (end != '\n' && end != EOF) || !IsWellFormed(entry))
         return std::nullopt;
     return std::pair{std::move(key), std::move(entry)};

@@ -40,6 +40,7 @@ TEST_F(StorageTest, ADamagedPreferenceLineCostsOnlyItself) {
         {"i \"slot\" \"three\"\ns \"name\" \"Vega\"\n", 9, "Vega", 1},
         {"\x01\x02 noise\nx \"slot\" \"3\"\ni \"slot\" \"4\" extra\ns \"name\" \"Vega\"\n", 9, "Vega", 3},
         {"s \"name\" \"two\nlines\"\ni \"slot\" \"3\"\n", 3, "two\nlines", 0},
+        {"s \"name\" \"Vega\"\r\ni \"slot\" \"3\"", 3, "Vega", 0},
     };
     const Files::Path file = Files::GetDataFolder() / "preferences.txt";
     const Files::Path copy = Files::GetDataFolder() / "preferences.damaged.txt";
