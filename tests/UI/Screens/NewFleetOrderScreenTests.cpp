@@ -122,12 +122,13 @@ TEST_F(NewFleetOrderScreenTest, QuickMessagesCoverNoneOfTheScreensControls) {
         messages.ClearMessages();
         for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
             messages.AddMessage("Targetted by a ship " + std::to_string(index));
-        ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetMaxShownMessages(); }, 2));
+        ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetShownMessageLimit(); }, 2));
         StepFrames(2);
     };
     const auto rows = [&] {
         std::vector<Rect> shown;
-        for (const Ref<QuickMsgUI>& row : messages.MessageItems) shown.push_back(WidgetRect::Of(*row).GetScreenRect());
+        for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+            if (row->GetObject().IsActive()) shown.push_back(WidgetRect::Of(*row).GetScreenRect());
         return shown;
     };
 

@@ -9,15 +9,20 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/CanvasWalk.h"
 #include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/LayoutGroup.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
+#include "UI/Controls/TextControls.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
+#include "UI/UIController.h"
 
 DESCRIBE(HudQuickMsg) {
     schema.Fields(FIELD(FadeInTime), FIELD(FadeOutTime), FIELD(MaxQueuedMessages), REQUIRED(MessageItems),
@@ -60,6 +65,28 @@ bool IsObstacle(const PlacedWidget& widget) {
     return std::ranges::any_of(object.GetComponents<Graphic>(), [](const Ref<Graphic>& graphic) {
         return graphic->IsEnabled() && graphic->IsRaycastTarget();
     });
+}
+
+// The title in sight at the top: the current screen's, or that of a screen kept in sight beneath a dialog over it.
+Ref<Label> TitleInSight() {
+    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
+    if (!navigator) return nullptr;
+    const std::vector<Ref<ScreenBase>>& stack = navigator->GetNavigationStack();
+    for (auto screen = stack.rbegin(); screen != stack.rend() && *screen; ++screen) {
+        if (const Ref<ScreenTitle> title = (*screen)->GetObject().GetComponentInChildren<ScreenTitle>())
+            if (title->GetObject().IsActive()) return title->GetObject().GetComponent<Label>();
+        if (!(*screen)->KeepOtherScreensActive) break;
+    }
+    return nullptr;
+}
+
+// Where the dock header's buttons begin, in pixels from the left: its location gives way while notices show.
+float HeaderStart(const DockUIHeader& header, float otherwise) {
+    float start = otherwise;
+    for (const Ref<SceneObject>& child : header.GetObject().GetChildren())
+        if (child->IsActive() && (!header.LocationText || child != Ref(header.LocationText->GetObject())))
+            start = std::min(start, WidgetRect::Of(*child).GetScreenRect().x);
+    return start;
 }
 
 }  // namespace
@@ -144,8 +171,8 @@ HudQuickMsg::Columns HudQuickMsg::ClearColumns(float centre, float width, const 
 
 // Over the flight and docked views the notices sit under the header, centred where the side panels leave room and
 // otherwise moved across and narrowed to the columns between them. A screen of its own puts its tabs and headings
-// there, so over one they stand near its foot instead, just above the lowest buttons and panels below them: the
-// screen's foot bar, the map's selection panel, a menu opened from it.
+// there, so over one they stand in its title bar; over one without, near its foot, just above the lowest buttons and
+// panels below them: the screen's foot bar, the map's selection panel, a menu opened from it.
 void HudQuickMsg::PlaceRows() {
     const bool overScene = SceneInSight();
     WidgetRect& rect = WidgetRect::Of(*this);
@@ -153,6 +180,7 @@ void HudQuickMsg::PlaceRows() {
     const Ref<Canvas> canvas = rect.GetRootCanvas();
     const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
     if (overScene) {
+        shownLimit = GetMaxShownMessages();
         if (!placedOverScene) {
             placedOverScene = true;
             rect.SetAnchor(Anchor::Top);
@@ -161,14 +189,74 @@ void HudQuickMsg::PlaceRows() {
         KeepBetweenSidePanels(rect, sceneWidth);
         return;
     }
+    if (PlaceInTitleBar()) return;
+    shownLimit = GetMaxShownMessages();
     if (!placedOverScene && shownMessages.empty()) return;
     const Rect column = rect.GetScreenRect();
     const float bottom = ScreenBottomMargin + ClearFootHeight(column.x, column.x + column.width) / scale;
-    if (!placedOverScene && margin.w == bottom) return;
+    if (!placedOverScene && rect.GetAnchorMin().y == 0 && margin.w == bottom) return;
     placedOverScene = false;
     rect.SetAnchor(Anchor::Bottom);
     rect.SetMargin({0, 0, 0, bottom});
     rect.SetWidth(sceneWidth);
+}
+
+// Over a screen with a title the notices stand in its title bar, between the back button and the dock header, and
+// beside the title where there is room, else over its end: the title gives way for the moment that they show, and
+// the screen's own content, its lists, figures and bars, stays clear. As many rows show as the bar and the gap under it
+// hold; the others wait their turn. False over a screen without a title, or one too narrow for a notice.
+bool HudQuickMsg::PlaceInTitleBar() {
+    constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12;  // canvas units
+    const Ref<Label> title = TitleInSight();
+    const Ref<SceneObject> parent = GetObject().GetParent();
+    if (!title || !parent || !title->GetObject().GetParent() || MessageItems.empty() || !MessageItems.front())
+        return false;
+    WidgetRect& rect = WidgetRect::Of(*this);
+    const Ref<Canvas> canvas = rect.GetRootCanvas();
+    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    const Rect bar = WidgetRect::Of(*title->GetObject().GetParent()).GetScreenRect();
+    const Rect area = WidgetRect::Of(*parent).GetScreenRect();
+    if (bar.IsEmpty() || area.IsEmpty()) return false;
+
+    float left = bar.x, right = bar.GetMax().x;
+    if (const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
+        navigator && navigator->BackButton && navigator->BackButton->GetObject().IsActive())
+        left = std::max(left, WidgetRect::Of(*navigator->BackButton).GetScreenRect().GetMax().x);
+    if (const Ref<UIController> ui = UIController::Instance();
+        ui && ui->dockUIHeader && ui->dockUIHeader->GetObject().IsActive())
+        right = HeaderStart(*ui->dockUIHeader, right);
+    left += Gap * scale;
+    right -= Gap * scale;
+    if (std::min(sceneWidth, NarrowestColumn) * scale > right - left) return false;
+    // As wide as the widest notice shown, so that it can stand beside the title.
+    float widest = NarrowestColumn;
+    for (const MessageInfo& shown : shownMessages)
+        if (shown.ItemUI) widest = std::max(widest, WidgetRect::Of(*shown.ItemUI).MeasureWidth());
+    const float width = std::min({widest, sceneWidth, (right - left) / scale}) * scale;
+    const Rect titleArea = WidgetRect::Of(*title).GetScreenRect();
+    const float titleEnd = std::max(
+        left, titleArea.x + std::min(titleArea.width, title->MeasureText(title->GetPlainText()) * scale) + Gap * scale);
+    const float centre = right - titleEnd >= width ? (titleEnd + right) / 2 : right - width / 2;
+
+    const Ref<LayoutGroup> column = GetComponent<LayoutGroup>();
+    const float spacing = (column ? column->Spacing : 0) * scale;
+    const float row = WidgetRect::Of(*MessageItems.front()).MeasureHeight(width / scale) * scale;
+    const float room = bar.height + GapUnderBar * scale;
+    shownLimit =
+        std::clamp(static_cast<int>((room + spacing) / std::max(row + spacing, 1.f)), 1, GetMaxShownMessages());
+    const int rows = std::clamp(static_cast<int>(shownMessages.size()), 1, shownLimit);
+    const float height = static_cast<float>(rows) * row + static_cast<float>(rows - 1) * spacing;
+    const float top = bar.GetMax().y - std::max(0.f, (bar.height - height) / 2);
+
+    const Vector4 margin((centre - (area.x + area.width / 2)) / scale, (area.GetMax().y - top) / scale,
+                         -(centre - (area.x + area.width / 2)) / scale, 0);
+    placedOverScene = false;
+    if (rect.GetAnchorMin().y != 1) rect.SetAnchor(Anchor::Top);
+    const Vector4 moved = rect.GetMargin() - margin;
+    if (std::max({std::abs(moved.x), std::abs(moved.y), std::abs(moved.z), std::abs(moved.w)}) >= 0.5f)
+        rect.SetMargin(margin);
+    if (std::abs(rect.GetWidth() - width / scale) >= 0.5f) rect.SetWidth(width / scale);
+    return true;
 }
 
 std::vector<Rect> HudQuickMsg::GetSidePanelRects() const {
@@ -196,6 +284,7 @@ bool HudQuickMsg::KeepBetweenSidePanels(WidgetRect& column, std::optional<float>
 
 void HudQuickMsg::CheckMessageQueue(float now) {
     if (messageQueue.empty() || shownMessages.size() >= MessageItems.size() || itemPool.empty()) return;
+    if (static_cast<int>(shownMessages.size()) >= shownLimit) return;
     const Ref<QuickMsgUI> row = itemPool.front();
     itemPool.pop_front();
     // The newest notice stands last, below the others, whichever row it was given.

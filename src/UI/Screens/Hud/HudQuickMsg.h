@@ -63,6 +63,7 @@ public:
     void ClearMessages();
 
     int GetMaxShownMessages() const { return static_cast<int>(MessageItems.size()); }
+    int GetShownMessageLimit() const { return shownLimit; }  // fewer over a screen's title bar, where rows are few
     int GetShownMessageCount() const { return static_cast<int>(shownMessages.size()); }
     int GetQueuedMessageCount() const { return static_cast<int>(messageQueue.size()); }
 
@@ -74,11 +75,13 @@ private:
     void CheckMessageQueue(float now);
     void ResetRows();
     void PlaceRows();
+    bool PlaceInTitleBar();
     static float ClearFootHeight(float left, float right);
 
     float sceneTopMargin = 0;  // as laid out, under the header
     float sceneWidth = 0;      // as laid out
     bool placedOverScene = true;
+    int shownLimit = 4;
 
     std::vector<DelayedMsg> delayedMsgs;
     std::deque<Ref<QuickMsgUI>> itemPool;

@@ -17,6 +17,7 @@
 #include "UI/Screens/CargoTrade/TradePriceDisplay.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Factions/FactionTransactionsScreen.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 #include "drive/Driver.h"
@@ -284,6 +285,28 @@ TEST_F(CargoTradeTest, ARowShowsWhatItsMaxButtonsWouldTradeAndARefusedTapSaysWhy
     driver.Expect("Insufficient credits");
     EXPECT_EQ(Held(ship, grain), 0);
     EXPECT_EQ(PlayerFaction().GetCredits(), price - 1);
+}
+
+// A purchase's notices stand clear of the market's rows and of the bars of both holds.
+TEST_F(CargoTradeTest, APurchasesNoticesLeaveTheMarketAndItsHoldsInSight) {
+    Screens::ShowCargoTradeScreen(&ship, &farm);
+    driver.Wait(0.3f);
+    const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+    ASSERT_TRUE(market);
+    ASSERT_TRUE(Trade::BuyMax(&ship, &farm, &grain));  // the hold's change and the credits' each tell of it
+    driver.Wait(0.5f);
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    ASSERT_GT(messages.GetShownMessageCount(), 0);
+    std::vector<Rect> content;
+    for (const Ref<Label>& label : market->GetObject().GetComponentsInChildren<Label>())
+        if (label->GetObject().IsActive() && !label->GetText().empty() && label != market->TitleLabel)
+            content.push_back(WidgetRect::Of(*label).GetScreenRect());
+    for (const Ref<Slider>& bar : market->GetObject().GetComponentsInChildren<Slider>())
+        if (bar->GetObject().IsActive()) content.push_back(WidgetRect::Of(*bar).GetScreenRect());
+    for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
+        if (!row->GetObject().IsActive()) continue;
+        for (const Rect& shown : content) EXPECT_FALSE(WidgetRect::Of(*row).GetScreenRect().Overlaps(shown));
+    }
 }
 
 TEST_F(CargoTradeTest, AMaxTradeThatCannotBeMadeGivesTheValidationsReason) {

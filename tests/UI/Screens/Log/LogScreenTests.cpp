@@ -4,11 +4,14 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/TextControls.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Log/LogScreen.h"
 #include "UI/Screens/Messages/PlayerMessagesHelper.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 #include "drive/VisibleWidgets.h"
 
@@ -52,6 +55,27 @@ TEST_F(LogScreenTest, OnAWideScreenEachFigureStandsNearItsName) {
         EXPECT_LT(widget.Bounds.GetMax().x - name.x, 1000) << widget.Text;
     }
     EXPECT_EQ(figures, 1);
+}
+
+// Notices over a screen stand in its title bar: the record's names and figures below stay in sight.
+TEST_F(LogScreenTest, NoticesLeaveTheRecordInSight) {
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    for (const char* text : {"25x Fine Jewellery Added", "6,425 Credits Removed", "Mission accepted - Courier"})
+        messages.AddMessage(text);
+    driver.Wait(0.5f);
+    ASSERT_GT(messages.GetShownMessageCount(), 0);
+    std::vector<Rect> rows;
+    for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+        if (row->GetObject().IsActive()) rows.push_back(WidgetRect::Of(*row).GetScreenRect());
+    int figures = 0;
+    for (const Ref<Label>& label : screen->GetObject().GetComponentsInChildren<Label>()) {
+        if (!label->GetObject().IsActive() || label->GetText().empty() || label->GetComponent<ScreenTitle>()) continue;
+        ++figures;
+        for (const Rect& row : rows)
+            EXPECT_FALSE(row.Overlaps(WidgetRect::Of(*label).GetScreenRect())) << label->GetText();
+    }
+    EXPECT_GT(figures, 20);
+    messages.ClearMessages();
 }
 
 TEST_F(LogScreenTest, TheRecordNamesTheWealthAndCountsDeathsOnlyOnceThereAreAny) {
