@@ -122,7 +122,7 @@ TEST_F(NewFleetOrderScreenTest, QuickMessagesCoverNoneOfTheScreensControls) {
         messages.ClearMessages();
         for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
             messages.AddMessage("Targetted by a ship " + std::to_string(index));
-        ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetShownMessageLimit(); }, 2));
+        ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetMaxShownMessages(); }, 2));
         StepFrames(2);
     };
     const auto rows = [&] {

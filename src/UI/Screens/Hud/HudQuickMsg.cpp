@@ -180,7 +180,6 @@ void HudQuickMsg::PlaceRows() {
     const Ref<Canvas> canvas = rect.GetRootCanvas();
     const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
     if (overScene) {
-        shownLimit = GetMaxShownMessages();
         if (!placedOverScene) {
             placedOverScene = true;
             rect.SetAnchor(Anchor::Top);
@@ -190,7 +189,6 @@ void HudQuickMsg::PlaceRows() {
         return;
     }
     if (PlaceInTitleBar()) return;
-    shownLimit = GetMaxShownMessages();
     if (!placedOverScene && shownMessages.empty()) return;
     const Rect column = rect.GetScreenRect();
     const float bottom = ScreenBottomMargin + ClearFootHeight(column.x, column.x + column.width) / scale;
@@ -203,10 +201,10 @@ void HudQuickMsg::PlaceRows() {
 
 // Over a screen with a title the notices stand in its title bar, between the back button and the dock header, and
 // beside the title where there is room, else over its end: the title gives way for the moment that they show, and
-// the screen's own content, its lists, figures and bars, stays clear. As many rows show as the bar and the gap under it
-// hold; the others wait their turn. False over a screen without a title, or one too narrow for a notice.
+// the screen's own content, its lists, figures and bars, stays clear. False over a screen without a title, over one
+// too narrow for a notice, and while more notices show than the bar and the gap under it hold.
 bool HudQuickMsg::PlaceInTitleBar() {
-    constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12;  // canvas units
+    constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12, OneLineRow = 32;  // canvas units
     const Ref<Label> title = TitleInSight();
     const Ref<SceneObject> parent = GetObject().GetParent();
     if (!title || !parent || !title->GetObject().GetParent() || MessageItems.empty() || !MessageItems.front())
@@ -240,11 +238,14 @@ bool HudQuickMsg::PlaceInTitleBar() {
 
     const Ref<LayoutGroup> column = GetComponent<LayoutGroup>();
     const float spacing = (column ? column->Spacing : 0) * scale;
-    const float row = WidgetRect::Of(*MessageItems.front()).MeasureHeight(width / scale) * scale;
+    // The tallest row shown, or one line of text in its frame while none is.
+    float row = OneLineRow * scale;
+    for (const MessageInfo& shown : shownMessages)
+        if (shown.ItemUI) row = std::max(row, WidgetRect::Of(*shown.ItemUI).GetScreenRect().height);
     const float room = bar.height + GapUnderBar * scale;
-    shownLimit =
-        std::clamp(static_cast<int>((room + spacing) / std::max(row + spacing, 1.f)), 1, GetMaxShownMessages());
-    const int rows = std::clamp(static_cast<int>(shownMessages.size()), 1, shownLimit);
+    const int fit = std::max(1, static_cast<int>((room + spacing) / std::max(row + spacing, 1.f)));
+    if (static_cast<int>(shownMessages.size()) > fit) return false;  // a burst stands at the foot, as before a title
+    const int rows = std::max(1, static_cast<int>(shownMessages.size()));
     const float height = static_cast<float>(rows) * row + static_cast<float>(rows - 1) * spacing;
     const float top = bar.GetMax().y - std::max(0.f, (bar.height - height) / 2);
 
@@ -284,7 +285,6 @@ bool HudQuickMsg::KeepBetweenSidePanels(WidgetRect& column, std::optional<float>
 
 void HudQuickMsg::CheckMessageQueue(float now) {
     if (messageQueue.empty() || shownMessages.size() >= MessageItems.size() || itemPool.empty()) return;
-    if (static_cast<int>(shownMessages.size()) >= shownLimit) return;
     const Ref<QuickMsgUI> row = itemPool.front();
     itemPool.pop_front();
     // The newest notice stands last, below the others, whichever row it was given.

@@ -63,7 +63,6 @@ public:
     void ClearMessages();
 
     int GetMaxShownMessages() const { return static_cast<int>(MessageItems.size()); }
-    int GetShownMessageLimit() const { return shownLimit; }  // fewer over a screen's title bar, where rows are few
     int GetShownMessageCount() const { return static_cast<int>(shownMessages.size()); }
     int GetQueuedMessageCount() const { return static_cast<int>(messageQueue.size()); }
 
@@ -81,7 +80,6 @@ private:
     float sceneTopMargin = 0;  // as laid out, under the header
     float sceneWidth = 0;      // as laid out
     bool placedOverScene = true;
-    int shownLimit = 4;
 
     std::vector<DelayedMsg> delayedMsgs;
     std::deque<Ref<QuickMsgUI>> itemPool;

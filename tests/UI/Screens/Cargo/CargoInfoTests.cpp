@@ -1,5 +1,7 @@
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -43,6 +45,22 @@ TEST_F(CargoInfoTest, EachKindOfCargoListsItsOwnFigures) {
          {"Avg Price", "Volume", "Fuel Range", "Speed", "Explosive yield", "Damage", "Guidance", "Turn Rate"}},
     };
     for (const auto& [cargo, rows] : cases) EXPECT_EQ(Headers(Open(CargoClassNamed(cargo))), rows) << cargo;
+}
+
+// On a wide screen a table of figures keeps each beside its name, not at the far side of a wide panel.
+TEST_F(CargoInfoTest, OnAWideScreenEachFigureStandsNearItsName) {
+    Screen::SetSize(2560, 1080);
+    const CargoInfoScreen& screen = Open(CargoClassNamed("FoodGrains"));
+    const std::vector<Ref<Label>> names = screen.StatGenerator->HeadersContainer->GetComponentsInChildren<Label>();
+    const std::vector<Ref<Label>> values = screen.StatGenerator->ValuesContainer->GetComponentsInChildren<Label>();
+    ASSERT_FALSE(names.empty());
+    ASSERT_EQ(names.size(), values.size());
+    for (std::size_t row = 0; row < names.size(); ++row)
+        EXPECT_LT(
+            WidgetRect::Of(*values[row]).GetScreenRect().GetMax().x - WidgetRect::Of(*names[row]).GetScreenRect().x,
+            1000)
+            << names[row]->GetText();
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(CargoInfoTest, AStationKitDescribesAndShowsWhatItBuilds) {

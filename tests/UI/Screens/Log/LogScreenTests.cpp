@@ -57,11 +57,10 @@ TEST_F(LogScreenTest, OnAWideScreenEachFigureStandsNearItsName) {
     EXPECT_EQ(figures, 1);
 }
 
-// Notices over a screen stand in its title bar: the record's names and figures below stay in sight.
+// Notices over a screen stand in its title bar, as a purchase's two do: the record's names and figures stay in sight.
 TEST_F(LogScreenTest, NoticesLeaveTheRecordInSight) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
-    for (const char* text : {"25x Fine Jewellery Added", "6,425 Credits Removed", "Mission accepted - Courier"})
-        messages.AddMessage(text);
+    for (const char* text : {"25x Fine Jewellery Added", "6,425 Credits Removed"}) messages.AddMessage(text);
     driver.Wait(0.5f);
     ASSERT_GT(messages.GetShownMessageCount(), 0);
     std::vector<Rect> rows;

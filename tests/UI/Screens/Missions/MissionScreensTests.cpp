@@ -142,7 +142,7 @@ TEST_F(MissionScreensTest, NoticesStandClearOfTheMissionsButtonsOnAFourByThreeSc
     for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
         messages.AddMessage("Mission accepted - Courier - 26x Medipacks to the Pod Factory " + std::to_string(index));
     driver.Wait(1);
-    ASSERT_EQ(messages.GetShownMessageCount(), messages.GetShownMessageLimit());
+    ASSERT_EQ(messages.GetShownMessageCount(), messages.GetMaxShownMessages());
     for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
         if (!row->GetObject().IsActive()) continue;
         for (const Ref<Button>& button : {screen.AbortMissionButton, screen.CompleteMissionButton})
