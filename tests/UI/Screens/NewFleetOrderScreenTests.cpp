@@ -50,6 +50,22 @@ protected:
         fleet.EnqueueOrder(order, false);
         return *order;
     }
+    // Opens a ship's order screen, whose end goes back to the root screen and is counted in `issued`, and picks a
+    // station from its build list.
+    void PickStationToBuild(Unit& ship, const UnitClass& station, int& issued) {
+        Screens::ShowNewFleetOrderScreen(
+            ship,
+            [&issued] {
+                ++issued;
+                if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
+                    UI::GetNavigator().NavigateBackTo(*root);
+            },
+            true);
+        driver.Wait(0.5f);
+        driver.Tap("Special");
+        driver.Tap("Build station...");
+        driver.Tap(station.GetClassAndSeriesName(false));
+    }
     NewFleetOrderScreen& Current() { return *UI::GetNavigator().GetCurrentScreen().As<NewFleetOrderScreen>(); }
     template <class T>
     T& Button() {
@@ -215,18 +231,7 @@ TEST_F(NewFleetOrderScreenTest, ABuildStationOrderPaysAtOnceAndRefundsWhenDelete
     const int credits = PlayerFaction().GetCredits();
     const auto order = [&](Unit& ship, const std::function<void()>& beforePlacing) {
         int issued = 0;
-        Screens::ShowNewFleetOrderScreen(
-            ship,
-            [&] {
-                ++issued;
-                if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
-                    UI::GetNavigator().NavigateBackTo(*root);
-            },
-            true);
-        driver.Wait(0.5f);
-        driver.Tap("Special");
-        driver.Tap("Build station...");
-        driver.Tap(farm.GetClassAndSeriesName(false));
+        PickStationToBuild(ship, farm, issued);
         driver.Tap("Confirm");
         driver.Wait(0.5f);
         beforePlacing();
@@ -259,26 +264,13 @@ TEST_F(NewFleetOrderScreenTest, ABuildStationOrderPaysAtOnceAndRefundsWhenDelete
     EXPECT_EQ(PlayerFaction().GetCredits(), credits);
 }
 
-// Manual trade through its five pickers: the buy station's sector and the station, the sell station's sector and
-// the station, then the cargo. The fleet then hauls that cargo from the one to the other.
 // The flow ends on the screen it came from, and the box that says why stays over it.
 TEST_F(NewFleetOrderScreenTest, AStationThePlayerCannotAffordEndsTheFlowWithTheMessageShown) {
     UnitClass& farm = *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Stations/Farm");
     PlayerFaction().SetCredits(farm.SaleCost - 1);
     Unit& builder = AddShip("HaulerA", home, PlayerFaction(), {300, 0, 0});
     int issued = 0;
-    Screens::ShowNewFleetOrderScreen(
-        builder,
-        [&] {
-            ++issued;
-            if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
-                UI::GetNavigator().NavigateBackTo(*root);
-        },
-        true);
-    driver.Wait(0.5f);
-    driver.Tap("Special");
-    driver.Tap("Build station...");
-    driver.Tap(farm.GetClassAndSeriesName(false));
+    PickStationToBuild(builder, farm, issued);
     driver.Wait(0.5f);
     EXPECT_EQ(issued, 1);
     driver.Expect("Insufficient Credits");
@@ -287,6 +279,8 @@ TEST_F(NewFleetOrderScreenTest, AStationThePlayerCannotAffordEndsTheFlowWithTheM
     EXPECT_EQ(PlayerFaction().GetCredits(), farm.SaleCost - 1);
 }
 
+// Manual trade through its five pickers: the buy station's sector and the station, the sell station's sector and
+// the station, then the cargo. The fleet then hauls that cargo from the one to the other.
 TEST_F(NewFleetOrderScreenTest, AManualTradeThroughAllFivePickersIsHauled) {
     CargoClass& grain = CargoClassNamed("FoodGrains");
     Faction& them = AddFaction(FactionType::None, "Them");

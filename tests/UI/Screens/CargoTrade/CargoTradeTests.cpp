@@ -55,6 +55,16 @@ protected:
         Trade::GetSellPrice(PlayerFaction(), dock, cargo, quantity, price);
         return price;
     }
+    // The market of a dock, open at its row of a cargo.
+    Ref<TradeMenuCargoItem> OpenMarketRow(Unit& dock, CargoClass& cargo) {
+        Screens::ShowCargoTradeScreen(&ship, &dock);
+        driver.Wait(0.3f);
+        return UI::GetNavigator()
+            .GetCurrentScreen()
+            .As<CargoTradeScreen>()
+            ->ItemList->GetActiveListItem(&cargo)
+            .As<TradeMenuCargoItem>();
+    }
     CargoTradeItemScreen& OpenItemScreen(Unit& dock, CargoClass& cargo) {
         Screens::ShowCargoTradeScreen(&ship, &dock);
         Screens::ShowCargoTradeItemScreen(&ship, &dock, &cargo);
@@ -262,13 +272,7 @@ TEST_F(CargoTradeTest, ARowsMaxButtonsTradeTheRowFollowsAndATapOnItOpensTheCargo
 TEST_F(CargoTradeTest, ARowShowsWhatItsMaxButtonsWouldTradeAndARefusedTapSaysWhy) {
     const int price = BuyPrice(farm, grain);
     PlayerFaction().SetCredits(price * 9 + price / 2);
-    Screens::ShowCargoTradeScreen(&ship, &farm);
-    driver.Wait(0.3f);
-    const Ref<TradeMenuCargoItem> row = UI::GetNavigator()
-                                            .GetCurrentScreen()
-                                            .As<CargoTradeScreen>()
-                                            ->ItemList->GetActiveListItem(&grain)
-                                            .As<TradeMenuCargoItem>();
+    const Ref<TradeMenuCargoItem> row = OpenMarketRow(farm, grain);
     ASSERT_TRUE(row);
     driver.Expect(Format("9 for {0}", TextFormattingHelper::FormatCredits(9 * BuyPrice(farm, grain, 9), true)));
     EXPECT_EQ(row->SellMaxButton->AmountLabel->GetText(), "");
@@ -425,13 +429,7 @@ TEST_F(CargoTradeTest, ABuyMaxAndASliderSaleMoveWhatWasShownAndBothAreListed) {
 // When the farm's asking price rises, the arrow beside it points up in the colour of a bad deal, blinks, and is gone
 // after its few seconds.
 TEST_F(CargoTradeTest, APriceThatMovesShowsABlinkingArrowForAWhile) {
-    Screens::ShowCargoTradeScreen(&ship, &farm);
-    driver.Wait(0.3f);
-    const Ref<TradeMenuCargoItem> row = UI::GetNavigator()
-                                            .GetCurrentScreen()
-                                            .As<CargoTradeScreen>()
-                                            ->ItemList->GetActiveListItem(&grain)
-                                            .As<TradeMenuCargoItem>();
+    const Ref<TradeMenuCargoItem> row = OpenMarketRow(farm, grain);
     ASSERT_TRUE(row);
     TradePriceDisplay& asking = *row->BuyTradePriceDisplay;
     TradePriceDisplayChangeIndicator& arrow = *asking.PriceChangeIndicator;
