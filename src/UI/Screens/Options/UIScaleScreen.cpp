@@ -7,6 +7,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Slider.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "UI/ScreenScaler.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/UIController.h"
@@ -40,12 +41,16 @@ void UIScaleScreen::update() {
         return;
     }
     if (!isConfirming) {
-        // Return takes the size as it stands, before the slider has been touched too: a newcomer who likes the
-        // suggested size is not stuck behind a button that only a move of the slider shows.
-        if (IsCurrentScreen() && !ConfirmButton->GetObject().IsActive() && Input::WasKeyPressed(Key::Return)) {
-            Input::ConsumeKey(Key::Return);
-            Confirm();
-        }
+        // Return, or a tap beside the window, takes the size as it stands before the slider has been touched too: a
+        // newcomer who likes the suggested size is not stuck behind a button that only a move of the slider shows.
+        if (!IsCurrentScreen() || ConfirmButton->GetObject().IsActive()) return;
+        const bool isBeside = !WidgetRect::Of(*AdjustmentObjectsRoot).ContainsScreenPoint(Input::GetMousePosition());
+        if (Input::WasMouseButtonPressed(MouseButton::Left)) pressedBeside = isBeside;
+        const bool tappedBeside = Input::WasMouseButtonReleased(MouseButton::Left) && pressedBeside && isBeside;
+        if (Input::WasKeyPressed(Key::Return)) Input::ConsumeKey(Key::Return);
+        else if (!tappedBeside) return;
+        pressedBeside = false;
+        Confirm();
         return;
     }
     // Escape turns the question down as its timeout would; the box itself leaves Escape alone.

@@ -33,5 +33,6 @@ private:
 
     bool hasInitialised = false;
     bool isConfirming = false;
+    bool pressedBeside = false;  // the pointer went down outside the window
     float confirmExpireTime = 0;
 };
