@@ -12,6 +12,7 @@
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Text/InputWording.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Text/Format.h"
@@ -179,7 +180,7 @@ void Mission::CleanDestroy() {
 void Mission::GetMissionOptions(std::vector<MissionOption>&) const {}
 
 std::string Mission::GetMissionObjectiveText(const MissionObjective& objective) const {
-    return objective.Description.empty() ? objective.Title : objective.Description;
+    return InputWording::ForInputInUse(objective.Description.empty() ? objective.Title : objective.Description);
 }
 
 void Mission::AddWaypointsFromObjectives(std::vector<PlayerWaypoint>& waypoints) const {

@@ -16,6 +16,7 @@
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Speech/SpeechModel.h"
+#include "Engine/Text/InputWording.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
@@ -173,7 +174,7 @@ void Action_Hud_ShowSpeech::Execute() {
     const Ref<SpeechModel> speech = HudSpeech();
     if (!speech) return;
     speech->ClearRequests();
-    if (const SpeechModel::RequestPtr request = speech->AddRequest(Source, Message)) {
+    if (const SpeechModel::RequestPtr request = speech->AddRequest(Source, InputWording::ForInputInUse(Message))) {
         request->IsImportant = IsImportant;
         request->Expires = MessageExpires;
         request->AllowSkip = CanSkip;

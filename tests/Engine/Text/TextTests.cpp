@@ -1,4 +1,5 @@
 #include "Engine/Text/DateAndTimeUtils.h"
+#include "Engine/Text/InputWording.h"
 #include "Engine/Text/RigRichTextHelper.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Text/TextUtils.h"
@@ -22,6 +23,27 @@ TEST(TextFormattingTest, IdentifiersAreSplitAtInnerCapitals) {
     for (const auto& [name, words] :
          {std::pair{"FooBar", "Foo Bar"}, {"HUDScreen", "H U D Screen"}, {"UnitX", "UnitX"}, {"ABC", "A BC"}, {"", ""}})
         EXPECT_EQ(TextUtils::FromTitleCase(name), words);
+}
+
+// A text that names controls gives each input its own wording; text outside the marks, and a mark left open, stay.
+TEST(InputWordingTest, EachInputReadsItsOwnWording) {
+    struct Case {
+        const char* text;
+        const char* keys;
+        const char* touch;
+    };
+    for (const Case& test : {
+             Case{"Press {{T||the target button}} now.", "Press T now.", "Press the target button now."},
+             Case{"{{W||Drag}} and {{D||tap}}", "W and D", "Drag and tap"},
+             Case{"{{||Only by touch. }}Fire!", "Fire!", "Only by touch. Fire!"},
+             Case{"No controls here", "No controls here", "No controls here"},
+             Case{"At {X: 1.5k}", "At {X: 1.5k}", "At {X: 1.5k}"},
+             Case{"An open {{mark", "An open {{mark", "An open {{mark"},
+             Case{"{{no touch wording}}", "{{no touch wording}}", "{{no touch wording}}"},
+         }) {
+        EXPECT_EQ(InputWording::ForInput(test.text, false), test.keys) << test.text;
+        EXPECT_EQ(InputWording::ForInput(test.text, true), test.touch) << test.text;
+    }
 }
 
 TEST(CalendarTest, ASpanIsDescribedByItsLargestUnit) {
