@@ -556,7 +556,6 @@ TEST_F(SaveAndLoadTest, ALoadedGameSavesTheSameFileAgain) {
 
     const auto normalised = [](const std::string& path) {
         SavedGame game = EngineIO::ReadSavedGame(path);
-        game.Header.TimeStamp = {};
         game.Header.SecondsElapsed = 0;
         game.Header.SaveNumber = 0;
         game.ScenarioData.NextProcessOtherEventsTime = 0;
@@ -566,7 +565,9 @@ TEST_F(SaveAndLoadTest, ALoadedGameSavesTheSameFileAgain) {
             unit.Rotation = {round(unit.Rotation.X), round(unit.Rotation.Y), round(unit.Rotation.Z)};
         BinaryWriter writer;
         SaveGameWriter::Write(writer, game);
-        return writer.GetBytes();
+        // The header takes the time of writing, not the record's, and two writes may fall in different seconds.
+        constexpr size_t TimeStampAt = 26, TimeStampLength = 19;
+        return std::string(writer.GetBytes()).replace(TimeStampAt, TimeStampLength, TimeStampLength, '-');
     };
     const std::string a = normalised(first), b = normalised(second);
     EXPECT_EQ(a.size(), b.size());
