@@ -1,7 +1,9 @@
 // Renders docs/screenshots/ships.png and stations.png in the game's own renderer, to look at the models as the
-// player will see them. It is no test: run it by hand after changing a model,
+// player will see them, and a fighter's death blast moment by moment into the folder that VELTRANE_SHEETS names (the
+// system's temporary folder without it). It is no test: run it by hand after changing a model or an effect,
 //     build/release/veltrane-tests --gtest_also_run_disabled_tests --gtest_filter='ContactSheets.*'
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "Platform/Application.h"
@@ -96,6 +98,43 @@ TEST_F(ContactSheets, DISABLED_RenderThem) {
         ships.push_back(std::string("Models/Ships/") + series + "A");
     Render((folder / "ships.png").string(), ships, 5);
     Render((folder / "stations.png").string(), Content::List("Models/Stations", Mesh::Extension), 7);
+}
+
+// A medium death blast beside a fighter, at moments from the flash to the last of the smoke.
+TEST_F(ContactSheets, DISABLED_Explosion) {
+    constexpr int Width = 420, Height = 320;
+    const std::vector<float> moments{0.05f, 0.15f, 0.3f, 0.6f, 1.0f, 1.6f, 2.4f, 3.2f};
+    Screen::SetSize(Width, Height);
+    application.OpenWindow({"Sheet", Width, Height, true});
+    const Ref<SceneObject> stage = Spawn(R"(
+children:
+  Sun: {rotation: [38, -35, 0], Light: {Type: Directional, Intensity: 2.4, Colour: "#fff4e6"}}
+  Fill: {rotation: [-15, 150, 0], Light: {Type: Directional, Intensity: 0.6, Colour: "#7f9cff"}}
+  Fighter: {position: [-14, -2, 6], rotation: [0, 60, 0], MeshRenderer: {mesh: Models/Ships/HornetA}})");
+    const Ref<SceneObject> eye = Spawn(R"(
+position: [0, 8, -70]
+rotation: [6, 0, 0]
+Camera: {IsMain: true, Clear: Colour, BackgroundColour: "#05080f", FieldOfView: 40, NearClip: 0.5, FarClip: 5000})");
+    Bitmap sheet(Width * 4, Height * 2, Pixel::From(Colour::Parse("#05080f").value()));
+    const Ref<SceneObject> blast = Spawn("from: Prefabs/WorldData/Particles/ExplosionMedium");
+    float elapsed = 0;
+    for (std::size_t index = 0; index < moments.size(); ++index) {
+        while (elapsed < moments[index]) {
+            StepFrames();
+            elapsed += 1.f / 60;
+        }
+        application.Draw();
+        const Bitmap cell = Window::GetCurrent()->Capture();
+        const int left = static_cast<int>(index) % 4 * Width, top = static_cast<int>(index) / 4 * Height;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) sheet.At(left + x, top + y) = cell.At(x, y);
+    }
+    const char* folder = std::getenv("VELTRANE_SHEETS");
+    sheet.WritePng(
+        (std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) / "explosion.png")
+            .string());
+    for (const Ref<SceneObject>& used : {stage, eye, blast})
+        if (used) DestroyImmediate(used);
 }
 
 }  // namespace
