@@ -68,6 +68,13 @@ void ScreenTitle::OnLateUpdate() {
     FitText(rect.GetWidth());
 }
 
+float ScreenTitle::MeasureWholeWidth() const {
+    const Ref<Label> label = GetComponent<Label>();
+    if (!label) return 0;
+    const float width = label->MeasureText(label->GetPlainText());
+    return fullSize > 0 ? width * fullSize / std::max(label->GetFontSize(), 1.f) : width;
+}
+
 // A title too long for its room at its own size first keeps one line at a smaller size, down to a little under the
 // size of two lines; one longer still, as a trade names the station and its owner, takes two lines at that size, and a
 // smaller one still where two lines need it. The title's label wraps; one line fits it by size.

@@ -53,6 +53,9 @@ protected:
 class ScreenTitle : public Component {
     COMPONENT(ScreenTitle, Component)
 
+public:
+    float MeasureWholeWidth() const;  // of the title on one line at its own size, in canvas units
+
 protected:
     void OnLateUpdate() override;
 

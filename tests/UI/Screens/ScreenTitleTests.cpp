@@ -6,6 +6,7 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
 #include "drive/Driver.h"
 #include "drive/VisibleWidgets.h"
 
@@ -20,10 +21,12 @@ protected:
         AddPlayer(ship);
         before = Game().CanvasHeight01;
         Game().CanvasHeight01 = 0.75f;  // a little larger than the least interface size
+        Game().screenScaler->ScaleScreens();
     }
     ~ScreenTitleTest() override {
         Screen::SetSize(1280, 720);
         Game().CanvasHeight01 = before;
+        Game().screenScaler->ScaleScreens();
     }
 
     // The title's label, once the screen has settled at that size.
@@ -62,6 +65,17 @@ TEST_F(ScreenTitleTest, ATitleALittleTooLongKeepsOneLineAtASmallerSize) {
     Screens::ShowCargoTradeScreen(&ship, &yard);
     const Label& market = Title("Cargo Trade with ", 1280, 720);
     EXPECT_TRUE(IsOneLine(market)) << market.GetText();
+}
+
+// The header's location gives way to a short title, which it must never squeeze.
+TEST_F(ScreenTitleTest, TheLocationNeverSqueezesAShortTitle) {
+    ship.GetComponents()->SetShipName("Errant Lantern of the Long Dawn");
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    Screens::ShowOrdersScreen(ship);
+    const Label& orders = Title("Orders", 800, 600);
+    driver.Wait(3);  // the location is written anew now and then
+    EXPECT_TRUE(IsOneLine(orders));
+    EXPECT_GE(orders.GetFontSize(), 20);
 }
 
 }  // namespace

@@ -87,7 +87,10 @@ float RoomForLocation(const Component& header, const Label& location) {
         back && (beneath || back->GetObject().IsActive()) ? WidgetRect::Of(*back).GetWidth() + Gap : 0;
     const float withoutLocation = WidgetRect::Of(header).GetWidth() -
                                   (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
-    return WidgetRect::Of(*parent).GetWidth() - backWidth - withoutLocation - titleLabel->MeasureWidth() - 3 * Gap;
+    // The title's whole width at its own size: a title already made smaller for the location would give it more room.
+    const Ref<ScreenTitle> fitted = titleLabel->GetComponent<ScreenTitle>();
+    const float title = fitted ? fitted->MeasureWholeWidth() : titleLabel->MeasureWidth();
+    return WidgetRect::Of(*parent).GetWidth() - backWidth - withoutLocation - title - 3 * Gap;
 }
 
 int AnimatedCredits() {
