@@ -75,7 +75,7 @@ std::string BootedTest::SaveGame() {
     return CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
 }
 
-void BootedTest::ContinueAfterRestart(const std::string& path, const std::function<void(ScenarioLoadData&)>& prepare) {
+void BootedTest::LoadAfterRestart(const std::string& path, const std::function<void(ScenarioLoadData&)>& prepare) {
     Restart();
     const auto header = SaveGameUtilities::LoadHeader(path);
     if (!header) throw std::runtime_error("No saved game at " + path);
@@ -86,6 +86,10 @@ void BootedTest::ContinueAfterRestart(const std::string& path, const std::functi
     if (prepare) prepare(*request);
     StartScenario(request);
     if (EngineKVO::LoadFailed()) throw std::runtime_error("The saved game did not load: " + path);
+}
+
+void BootedTest::ContinueAfterRestart(const std::string& path, const std::function<void(ScenarioLoadData&)>& prepare) {
+    LoadAfterRestart(path, prepare);
     // A loaded game opens on its intro with the clock stopped; the player skips it to fly on.
     if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();
     if (Time::GetScale() <= 0 || Engine().IsPaused()) throw std::runtime_error("The loaded game does not run: " + path);

@@ -46,6 +46,8 @@ protected:
     // application, past its intro with the clock running. `prepare` may change the request, or the templates,
     // before the world starts.
     std::string SaveGame();
+    // The same load, stopped at the intro: not a frame of play has passed since the file was read.
+    void LoadAfterRestart(const std::string& path, const std::function<void(ScenarioLoadData&)>& prepare = {});
     void ContinueAfterRestart(const std::string& path, const std::function<void(ScenarioLoadData&)>& prepare = {});
 
 private:

@@ -1,5 +1,4 @@
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -17,6 +16,7 @@
 #include "SavedGames/V2/BinarySerialization/Logging.h"
 #include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
+#include "Support/ComparableSave.h"
 #include "Support/SeededSandboxTest.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
@@ -104,21 +104,6 @@ std::string WithoutCheck(const std::string& bytes) {
     const std::string end =
         std::string(1, static_cast<char>(SaveFile::EndMarker.size())) + std::string(SaveFile::EndMarker);
     return bytes.substr(0, bytes.rfind(end) + end.size());
-}
-
-std::string Normalised(SavedGame game) {
-    game.Header.SecondsElapsed = 0;
-    game.Header.SaveNumber = 0;
-    game.ScenarioData.NextProcessOtherEventsTime = 0;  // drawn anew at each start
-    // Angles go through a rotation and back, which may move their last digits.
-    const auto round = [](float angle) { return std::round(angle * 1000) / 1000; };
-    for (ModelUnit& unit : game.Units)
-        unit.Rotation = {round(unit.Rotation.X), round(unit.Rotation.Y), round(unit.Rotation.Z)};
-    BinaryWriter writer;
-    SaveGameWriter::Write(writer, game);
-    // The header takes the time of writing, not the record's.
-    constexpr size_t TimeStampAt = 26, TimeStampLength = 19;
-    return std::string(writer.GetBytes()).replace(TimeStampAt, TimeStampLength, TimeStampLength, '-');
 }
 
 struct Tally {
@@ -219,7 +204,7 @@ protected:
                     ++tally.LoadedWithErrors;
                     ++errorsOfLoadedFiles[errors.front().substr(0, 100)];
                 }
-                const std::string saved = Normalised(EngineIO::ReadSavedGame(SaveGame()));
+                const std::string saved = ComparableSave(EngineIO::ReadSavedGame(SaveGame()));
                 if (wholeGame && saved != *wholeGame) ++tally.LoadedAndSavedDifferently;
                 lastSaved = saved;
                 if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();

@@ -404,13 +404,7 @@ protected:
         }
         std::optional<std::string> message;
         ASSERT_TRUE(EngineIO::Save(Engine(), message)) << message.value_or("");
-        const std::string path = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
-        Restart();
-        const auto request = std::make_shared<ScenarioLoadData>();
-        request->scenarioInfo = Game().CustomScenarioInfo;
-        request->FullSaveGamePath = path;
-        StartScenario(request);
-        ASSERT_FALSE(EngineKVO::LoadFailed());
+        LoadAfterRestart(CurrentWorld().GetLastLoadedData()->FullSaveGamePath);
         for (size_t r = 0; r < rows.size(); ++r) {
             const Fields after = rows[r].Read();
             ASSERT_EQ(after.Entries.size(), before[r].Entries.size()) << rows[r].Name;

@@ -47,6 +47,7 @@
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Image.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
+#include "Support/ComparableSave.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -158,14 +159,7 @@ TEST_F(SaveAndLoadTest, ShipsInThePlayersSectorKeepTheirSpeedAndTurn) {
     drifter.GetRBody()->SetVelocity({0, 0, 37});
     drifter.GetActiveUnit()->GetActiveUnitShip()->SetCurrentTurn(-12.5f);
     const int id = drifter.GetUniqueId();
-    const std::string path = SaveNow();
-
-    Restart();
-    const auto request = std::make_shared<ScenarioLoadData>();
-    request->scenarioInfo = Game().CustomScenarioInfo;
-    request->FullSaveGamePath = path;
-    StartScenario(request);
-    ASSERT_FALSE(EngineKVO::LoadFailed());
+    LoadAfterRestart(SaveNow());
     const Ref<Unit> loaded = Engine().GetUnitByid(id);
     ASSERT_TRUE(loaded && loaded->GetActiveUnit() && loaded->GetRBody());
     EXPECT_EQ(loaded->GetRBody()->GetVelocity(), Vector3(0, 0, 37));
@@ -554,21 +548,7 @@ TEST_F(SaveAndLoadTest, ALoadedGameSavesTheSameFileAgain) {
     LoadInNewProcess(first);
     const std::string second = SaveNow();
 
-    const auto normalised = [](const std::string& path) {
-        SavedGame game = EngineIO::ReadSavedGame(path);
-        game.Header.SecondsElapsed = 0;
-        game.Header.SaveNumber = 0;
-        game.ScenarioData.NextProcessOtherEventsTime = 0;
-        // Angles go through a rotation and back, which may move their last digits.
-        const auto round = [](float angle) { return std::round(angle * 1000) / 1000; };
-        for (ModelUnit& unit : game.Units)
-            unit.Rotation = {round(unit.Rotation.X), round(unit.Rotation.Y), round(unit.Rotation.Z)};
-        BinaryWriter writer;
-        SaveGameWriter::Write(writer, game);
-        // The header takes the time of writing, not the record's, and two writes may fall in different seconds.
-        constexpr size_t TimeStampAt = 26, TimeStampLength = 19;
-        return std::string(writer.GetBytes()).replace(TimeStampAt, TimeStampLength, TimeStampLength, '-');
-    };
+    const auto normalised = [](const std::string& path) { return ComparableSave(EngineIO::ReadSavedGame(path)); };
     const std::string a = normalised(first), b = normalised(second);
     EXPECT_EQ(a.size(), b.size());
     size_t firstDifference = 0;
