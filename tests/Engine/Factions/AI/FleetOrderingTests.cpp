@@ -130,11 +130,16 @@ TEST_F(AIFleets, AFleetWithEmptyLaunchersRearms) {
     EXPECT_TRUE(FastForwardUntil([&] { return hold.GetEquipmentLoad01() > 0.3f; }, 400));
 }
 
-TEST_F(AIFleets, DISABLED_AbandonedShipsAreClaimedAndFlownWhenBetter) {
-    Faction& faction = AddAIFaction(FactionType::Mercenary);
-    faction.AISettings->FixedShipCount = 1;
-    AddAIFleet(faction, {"HornetA"}, home, FactionStrategy::War);
-    Unit& derelict = AddShip("RangerX", home, {}, {800, 0, 0});
-    ASSERT_TRUE(FastForwardUntil([&] { return derelict.GetFaction() == faction; }, 200));
-    EXPECT_TRUE(derelict.GetNpcPilot());
+TEST_F(AIFleets, AbandonedShipsAreClaimedAndFlownWhenBetter) {
+    for (const auto& [derelictClass, isFlown] : {std::pair{"RangerX", true}, std::pair{"ShuttleA", false}}) {
+        Faction& faction = AddAIFaction(FactionType::Mercenary);
+        faction.AISettings->FixedShipCount = 1;
+        Fleet& fleet = AddAIFleet(faction, {"HornetA"}, home, FactionStrategy::War);
+        const Ref<Unit> hornet = fleet.GetLeaderUnit();
+        Unit& derelict = AddShip(derelictClass, home, {}, {800, 0, 0});
+        ASSERT_TRUE(FastForwardUntil([&] { return derelict.GetFaction() == faction; }, 200)) << derelictClass;
+        EXPECT_EQ(static_cast<bool>(derelict.GetNpcPilot()), isFlown) << derelictClass;
+        EXPECT_EQ(static_cast<bool>(hornet->GetNpcPilot()), !isFlown) << derelictClass;
+        derelict.SafeDestroy();
+    }
 }
