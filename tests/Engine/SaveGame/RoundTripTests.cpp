@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Economy/CargoTrader.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Factions/Relations/FactionAttitude.h"
 #include "Engine/Fleets/FleetOrders/AITradeRoute.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
@@ -20,6 +24,8 @@
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
+#include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/GamePlayerStats.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Sectors/SectorTarget.h"
@@ -28,6 +34,7 @@
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Text/Log.h"
 #include "Support/GameTest.h"
@@ -83,6 +90,7 @@ struct Fields {
                            Text(target.RelativeTargetPosition), Text(target.sector), Text(target.TargetFleet),
                            Text(target.TargetUnit));
     }
+    static std::string Text(const std::set<int>& ids) { return Text(std::vector<int>(ids.begin(), ids.end())); }
     static std::string Text(const AIPatrolPathNode& node) {
         return Text(node.GetSector()) + " " + Text(node.GetSectorPosition());
     }
@@ -609,6 +617,140 @@ children:
                             if (const auto a = action.As<Action_TriggerGroup_Activate>()) fields("Target", a->Target);
                         }
                         return fields;
+                    }});
+
+    Check(rows);
+}
+
+TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    const Ref<Wormhole> gate = Connect(home, away);
+    Faction& guild = AddFaction(FactionType::None, "Ostravan Guild");
+    Faction& rivals = AddFaction(FactionType::None, "Brnenska liga");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction(), {0, 0, -300});
+    GamePlayer& player = AddPlayer(ship);
+    const Ref<Unit> station = AddStation("TradeStation", away, rivals, {0, 0, 900});
+    StepFrames();
+    std::vector<Row> rows;
+
+    // The player: what it has seen, where it is headed and what it has done.
+    player.RegisterUnitVisited(station);
+    player.GetWaypointController()->GetCustomPath().SetWaypoint(
+        PlayerWaypoint::FromSectorPosition(away, {250, 0, -125}));
+    player.CreateStatsIfNull();
+    player.GetStats()->AddVisitedSector(away);
+    player.GetStats()->TotalBountyClaimed = 123456789012;
+    player.GetStats()->ShipsMinedToDeath = 7;
+    rows.push_back({"player", [] {
+                        const Ref<GamePlayer> found = Engine().GetLocalPlayer();
+                        if (!found || !found->GetStats() || !found->GetWaypointController())
+                            return Fields()("exists", false);
+                        const std::optional<PlayerWaypoint> waypoint =
+                            found->GetWaypointController()->GetCustomPathWaypoint();
+                        Fields fields;
+                        fields("VisitedUnits", found->GetVisitedUnits())(
+                            "SectorsVisited", found->GetStats()->GetVisistedSectorIds())(
+                            "TotalBountyClaimed", found->GetStats()->TotalBountyClaimed)(
+                            "ShipsMinedToDeath", found->GetStats()->ShipsMinedToDeath)("Waypoint", waypoint.has_value());
+                        if (waypoint)
+                            fields("WaypointSector", waypoint->sector)("WaypointPosition", waypoint->SectorPosition)(
+                                "WaypointHadSceneObject", waypoint->HadSceneObject);
+                        return fields;
+                    }});
+
+    // A faction with every setting of its own off its default.
+    guild.ShortName = "Cech";
+    guild.Description = "Kupci, kteri drzi brany.";
+    guild.IsCivilian = true;
+    guild.Aggression = 0.125f;
+    guild.Virtue = 0.875f;
+    guild.Greed = 0.625f;
+    guild.Cooperation = 0.375f;
+    guild.TradeEfficiency = 0.75f;
+    guild.DynamicFactionAttitudes = true;
+    guild.ShouldFactionShowMissionSpecs = false;
+    guild.CreateMissions = true;
+    guild.RequisitionPointMultiplier = 2.5f;
+    guild.DestroyWhenNoUnits = true;
+    guild.MinAIUnitControllerCombatEfficiency = 0.5f;
+    guild.MaxAIUnitControllerCombatEfficiency = 0.75f;
+    guild.AdditionalRpProvision = 13;
+    guild.TradeIllegalGoods = true;
+    guild.SetCredits(987654);
+    guild.ChangeHomeSector(away);
+    guild.SetHomeSectorPosition(Vector3(40, 0, -80));
+    guild.SetSpawnTime(321.5);
+    guild.SetHighestEverNetWorth(55555555555);
+    rows.push_back({"faction", [id = guild.UniqueId] {
+                        const Ref<Faction> found = Engine().GetFactionByid(id);
+                        if (!found) return Fields()("exists", false);
+                        const Faction& f = *found;
+                        return Fields()("Name", f.Name)("ShortName", f.ShortName)("Description", f.Description)(
+                            "IsCivilian", f.IsCivilian)("factionType", f.factionType)("Aggression", f.Aggression)(
+                            "Virtue", f.Virtue)("Greed", f.Greed)("Cooperation", f.Cooperation)(
+                            "TradeEfficiency", f.TradeEfficiency)("DynamicFactionAttitudes",
+                                                                  f.DynamicFactionAttitudes)(
+                            "ShouldFactionShowMissionSpecs", f.ShouldFactionShowMissionSpecs)(
+                            "CreateMissions", f.CreateMissions)("RequisitionPointMultiplier",
+                                                                f.RequisitionPointMultiplier)(
+                            "DestroyWhenNoUnits", f.DestroyWhenNoUnits)(
+                            "MinAIUnitControllerCombatEfficiency", f.MinAIUnitControllerCombatEfficiency)(
+                            "MaxAIUnitControllerCombatEfficiency", f.MaxAIUnitControllerCombatEfficiency)(
+                            "AdditionalRpProvision", f.AdditionalRpProvision)("TradeIllegalGoods",
+                                                                              f.TradeIllegalGoods)(
+                            "Credits", f.GetCredits())("HomeSector", f.GetHomeSector())(
+                            "HomeSectorPosition", f.GetHomeSectorPosition())("SpawnTime", f.GetSpawnTime())(
+                            "HighestEverNetWorth", f.GetHighestEverNetWorth());
+                    }});
+
+    // Relations: a lasting war with one faction, a sworn peace with another that has lately hurt it.
+    FactionAttitude& war = *guild.GetOrCreateAttitude(rivals);
+    war.neutrality = Neutrality::Hostile;
+    war.RestrictHostilityTimeout = true;
+    war.HostilityEndTime = 4500;
+    war.SetOpinion(-0.5f);
+    war.CreatedTime = 120;
+    FactionAttitude& peace = *guild.GetOrCreateAttitude(PlayerFaction());
+    peace.neutrality = Neutrality::Allied;
+    peace.PermanentPeace = true;
+    peace.SetOpinion(0.25f);
+    peace.CreatedTime = 60;
+    guild.GetOrCreateRecentDamageItem(PlayerFaction()).SetRecentDamageReceived(250);
+    rows.push_back({"relations", [id = guild.UniqueId, rivalsId = rivals.UniqueId,
+                                  playerId = PlayerFaction().UniqueId] {
+                        const Ref<Faction> found = Engine().GetFactionByid(id);
+                        if (!found) return Fields()("exists", false);
+                        Fields fields;
+                        for (const int other : {rivalsId, playerId}) {
+                            const Ref<Faction> target = Engine().GetFactionByid(other);
+                            const FactionAttitude* attitude = found->GetAttitude(target);
+                            if (!attitude) {
+                                fields("attitude", false);
+                                continue;
+                            }
+                            fields("neutrality", attitude->neutrality)("PermanentPeace", attitude->PermanentPeace)(
+                                "RestrictHostilityTimeout", attitude->RestrictHostilityTimeout)(
+                                "HostilityEndTime", attitude->HostilityEndTime)("Opinion", attitude->GetOpinion())(
+                                "CreatedTime", attitude->CreatedTime)("RecentDamage",
+                                                                      found->GetRecentDamageFrom(target));
+                        }
+                        return fields;
+                    }});
+
+    // Intel: a sector found, a foreign station seen, a gate gone through.
+    FactionIntel& intel = *guild.Intel;
+    intel.DiscoverSector(away);
+    intel.DiscoverUnit(station);
+    intel.EnterWormhole(*gate);
+    rows.push_back({"intel", [id = guild.UniqueId, stationId = station->GetUniqueId(),
+                              gateId = gate->GetUnit()->GetUniqueId()] {
+                        const Ref<Faction> found = Engine().GetFactionByid(id);
+                        if (!found || !found->Intel) return Fields()("exists", false);
+                        FactionIntel& kept = *found->Intel;
+                        return Fields()("DiscoveredSectorIds", kept.DiscoveredSectorIds)(
+                            "StationDiscovered", kept.IsUnitDiscovered(stationId))(
+                            "GateEntered", kept.EnteredWormholeIds.contains(gateId));
                     }});
 
     Check(rows);
