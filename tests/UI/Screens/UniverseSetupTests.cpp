@@ -95,6 +95,16 @@ TEST_F(UniverseSetupTest, OnASmallScreenEverySettingShowsItsWholeName) {
     Game().CanvasHeight01 = before;
 }
 
+// On a wide screen a setting's slider and value stand near its name, not across a wide panel.
+TEST_F(UniverseSetupTest, OnAWideScreenEachSettingStandsNearItsName) {
+    Screen::SetSize(2560, 1080);
+    UniverseSandboxSettingsScreen& screen = OpenSandbox();
+    const std::vector<VisibleWidget> names = FindVisibleWidgets("Winding paths");
+    ASSERT_FALSE(names.empty());
+    EXPECT_LT(WidgetRect::Of(*screen.SnakinessSlider).GetScreenRect().GetMax().x - names.front().Bounds.x, 1000);
+    Screen::SetSize(1280, 720);
+}
+
 TEST_F(UniverseSetupTest, SwitchingFactionsOffHidesTheirControlsAndTakesFreelancersAlong) {
     UniverseSandboxSettingsScreen& screen = OpenSandbox();
     screen.FactionSeedingToggle->SetOn(false);
