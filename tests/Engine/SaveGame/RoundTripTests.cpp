@@ -24,6 +24,10 @@
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
+#include "Engine/Missions/Courier/CourierMission.h"
+#include "Engine/Missions/Courier/CourierMissionSpec.h"
+#include "Engine/Missions/MissionObjective.h"
+#include "Engine/Missions/MissionStage.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
 #include "Engine/SaveGame/EngineIO.h"
@@ -90,6 +94,7 @@ struct Fields {
                            Text(target.RelativeTargetPosition), Text(target.sector), Text(target.TargetFleet),
                            Text(target.TargetUnit));
     }
+    static std::string Text(const CargoBayItem& item) { return Text(item.cargoClass) + " x" + Text(item.Quantity); }
     static std::string Text(const std::set<int>& ids) { return Text(std::vector<int>(ids.begin(), ids.end())); }
     static std::string Text(const AIPatrolPathNode& node) {
         return Text(node.GetSector()) + " " + Text(node.GetSectorPosition());
@@ -751,6 +756,98 @@ TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
                         return Fields()("DiscoveredSectorIds", kept.DiscoveredSectorIds)(
                             "StationDiscovered", kept.IsUnitDiscovered(stationId))(
                             "GateEntered", kept.EnteredWormholeIds.contains(gateId));
+                    }});
+
+    Check(rows);
+}
+
+TEST_F(RoundTrip, EveryFieldOfJobsAndMissionsComesBack) {
+    Sector& home = AddSector("Home");
+    Faction& giver = AddFaction(FactionType::None, "Givers");
+    Faction& receiver = AddFaction(FactionType::None, "Receivers");
+    Unit& pickup = AddStation("TradeStation", home, giver, {0, 0, 900});
+    AddStation("TradeStation", home, receiver, {0, 0, -2000});
+    Unit& hauler = AddShip("HaulerA", home, PlayerFaction(), {0, 0, 600});
+    giver.Intel->DiscoverSector(home);
+    receiver.GetOrCreateAttitude(giver);
+    AddPlayer(hauler);
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(pickup));
+    StepFrames();
+    std::vector<Ref<CourierMissionSpec>> couriers;
+    for (const Ref<MissionSpec>& job : Engine().GetJobsAtUnit(pickup))
+        if (const Ref<CourierMissionSpec> courier = job.As<CourierMissionSpec>()) couriers.push_back(courier);
+    ASSERT_GE(couriers.size(), 2u) << "the station offers too few courier jobs to take one and keep one";
+    std::vector<Row> rows;
+
+    // A job still on the board.
+    CourierMissionSpec& offer = *couriers[1];
+    offer.ExpiryTime = 7200.5;
+    offer.SetRewardCredits(offer.GetRewardCredits() + 321);
+    offer.SetProfitCredits(offer.GetProfitCredits() + 123);
+    offer.CargoItem.Quantity += 9;
+    rows.push_back({"job", [id = offer.UniqueId, pickupId = pickup.GetUniqueId()] {
+                        for (const Ref<MissionSpec>& job : Engine().GetJobsAtUnit(*Engine().GetUnitByid(pickupId))) {
+                            const Ref<CourierMissionSpec> found = job.As<CourierMissionSpec>();
+                            if (!found || found->UniqueId != id) continue;
+                            return Fields()("ExpiryTime", found->ExpiryTime)("RewardCredits",
+                                                                             found->GetRewardCredits())(
+                                "ProfitCredits", found->GetProfitCredits())("Faction", found->GetFaction())(
+                                "Unit", found->GetUnit())("PickupUnit", found->PickupUnit)(
+                                "DestinationUnit", found->DestinationUnit)("CargoItem", found->CargoItem);
+                        }
+                        return Fields()("exists", false);
+                    }});
+
+    // A job taken: the mission, its stages and objectives, and the courier's own load.
+    const Ref<CourierMission> mission = couriers[0]->CreateMission(PlayerFaction()).As<CourierMission>();
+    couriers[0]->SafeDestroy();
+    ASSERT_TRUE(mission);
+    Engine().GetLocalPlayer()->SetActiveMission(mission);
+    std::vector<MissionOption> options;
+    mission->GetMissionOptions(options);
+    ASSERT_TRUE(mission->GetObject().SendAction(options.at(0).MethodName));
+    mission->Title = "Ruda pro Receivers";
+    mission->IsPrimary = true;
+    mission->BroadcastMessages = false;
+    mission->ShowInJournal = false;
+    mission->CompletionOpinionChange = 0.125f;
+    mission->FailureOpinionChange = -0.375f;
+    mission->MissionRewardCredits += 777;
+    mission->CargoItem.Quantity += 4;
+    for (const Ref<MissionStage>& stage : mission->Stages) stage->JournalEntry = "Zapis " + stage->JournalEntry;
+    for (const Ref<MissionObjective>& objective : mission->Objectives) {
+        objective->Title += " (spesne)";
+        objective->Description = "Popis: " + objective->Description;
+        objective->IsOptional = !objective->IsOptional;
+        objective->Order += 5;
+        objective->ShowInJournal = !objective->ShowInJournal;
+    }
+    rows.push_back({"mission", [id = mission->UniqueId] {
+                        const Ref<CourierMission> found = Engine().GetMissionById(id).As<CourierMission>();
+                        if (!found) return Fields()("exists", false);
+                        Fields fields;
+                        fields("Title", found->Title)("IsPrimary", found->IsPrimary)(
+                            "BroadcastMessages", found->BroadcastMessages)("ShowInJournal", found->ShowInJournal)(
+                            "IsFinished", found->IsFinished())("CompletionOpinionChange",
+                                                               found->CompletionOpinionChange)(
+                            "FailureOpinionChange", found->FailureOpinionChange)("StartTime", found->GetStartTime())(
+                            "MissionRewardCredits", found->MissionRewardCredits)("OwnerFaction", found->OwnerFaction)(
+                            "MissionGiverFaction", found->MissionGiverFaction)("PickupUnit", found->PickupUnit)(
+                            "DestinationUnit", found->DestinationUnit)("CargoItem", found->CargoItem)(
+                            "HasPlayerPickedUpCargo", found->HasPlayerPickedUpCargo())(
+                            "ActiveMission", Engine().GetLocalPlayer()->GetActiveMission() == found);
+                        const auto current = std::ranges::find(found->Stages, found->CurrentStage);
+                        fields("StageIndex", current - found->Stages.begin());
+                        for (const Ref<MissionStage>& stage : found->Stages)
+                            fields("CompletesMission", stage->CompletesMission)("JournalEntry", stage->JournalEntry)(
+                                "MissionSuccess", stage->MissionSuccess);
+                        for (const Ref<MissionObjective>& objective : found->Objectives)
+                            fields("Id", objective->UniqueId)("Title", objective->Title)(
+                                "Description", objective->Description)("IsOptional", objective->IsOptional)(
+                                "Order", objective->Order)("IsComplete", objective->IsComplete)(
+                                "ShowInJournal", objective->ShowInJournal)("Success", objective->Success)(
+                                "IsActive", objective->GetObject().IsActiveSelf());
+                        return fields;
                     }});
 
     Check(rows);
