@@ -157,6 +157,88 @@ std::string TakeStartScene(std::vector<std::string>& lines) {
     return Strings::Trim(std::exchange(*first, "").substr(Command.size()));
 }
 
+// `repeat N` runs the lines up to its `end` N times; blocks may nest.
+class ScriptRunner {
+public:
+    ScriptRunner(Driver& runDriver, const std::filesystem::path& scriptFile, const std::vector<std::string>& scriptLines,
+                 const PlayOptions& runOptions, int errorsAtStart)
+        : driver(runDriver), file(scriptFile), lines(scriptLines), options(runOptions), errorsBefore(errorsAtStart) {}
+
+    void Run() {
+        const std::size_t end = RunBlock(0, 1);
+        if (end < lines.size()) Fail(end, "\"end\" without \"repeat\"");
+    }
+
+private:
+    // Runs the lines from `begin` `times` (at least once), up to the `end` of its block or the end of the script, and
+    // returns the index where it stopped.
+    std::size_t RunBlock(std::size_t begin, int times) {
+        std::size_t end = lines.size();
+        for (int round = 0; round < times; ++round) {
+            std::size_t index = begin;
+            while (index < lines.size() && Command(index) != "end") {
+                if (Command(index) == "repeat") {
+                    const int count = ReadCount(index);
+                    const std::size_t blockEnd = FindEnd(index + 1);
+                    if (blockEnd >= lines.size()) Fail(index, "\"repeat\" without \"end\"");
+                    if (count > 0) RunBlock(index + 1, count);
+                    index = blockEnd + 1;
+                    continue;
+                }
+                RunLine(index);
+                ++index;
+            }
+            end = index;
+        }
+        return end;
+    }
+
+    std::size_t FindEnd(std::size_t begin) const {
+        int depth = 0;
+        for (std::size_t index = begin; index < lines.size(); ++index) {
+            if (Command(index) == "repeat") ++depth;
+            if (Command(index) == "end" && depth-- == 0) return index;
+        }
+        return lines.size();
+    }
+
+    std::string Command(std::size_t index) const {
+        std::istringstream words(lines[index]);
+        std::string name;
+        words >> name;
+        return name;
+    }
+
+    int ReadCount(std::size_t index) const {
+        std::istringstream words(lines[index]);
+        std::string name;
+        int count = -1;
+        std::string rest;
+        if (!(words >> name >> count) || count < 0 || (words >> rest && rest[0] != '#'))
+            Fail(index, "\"repeat\" takes one count of 0 or more");
+        return count;
+    }
+
+    void RunLine(std::size_t index) {
+        try {
+            RunScriptLine(driver, lines[index], options);
+            if (Log::GetErrorCount() > errorsBefore) throw std::runtime_error("an error was logged");
+        } catch (const std::exception& error) {
+            Fail(index, error.what());
+        }
+    }
+
+    [[noreturn]] void Fail(std::size_t index, const std::string& reason) const {
+        throw std::runtime_error(Format("{0}:{1}: {2}: {3}", file.string(), index + 1, lines[index], reason));
+    }
+
+    Driver& driver;
+    const std::filesystem::path& file;
+    const std::vector<std::string>& lines;
+    const PlayOptions& options;
+    const int errorsBefore;
+};
+
 }  // namespace
 
 void RunPlayScript(Application& application, const std::filesystem::path& file, const PlayOptions& options) {
@@ -168,14 +250,6 @@ void RunPlayScript(Application& application, const std::filesystem::path& file, 
     Screen::SetSize(width, height);
     if (options.Window) application.OpenWindow({"Veltrane", width, height});
     Scenes::Load(TakeStartScene(lines));
-
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        try {
-            RunScriptLine(driver, lines[index], options);
-            if (Log::GetErrorCount() > errorsBefore) throw std::runtime_error("an error was logged");
-        } catch (const std::exception& error) {
-            throw std::runtime_error(Format("{0}:{1}: {2}: {3}", file.string(), index + 1, lines[index], error));
-        }
-    }
+    ScriptRunner(driver, file, lines, options, errorsBefore).Run();
     if (options.Window) application.Run();
 }
