@@ -10,6 +10,9 @@
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Economy/CargoTrader.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/AI/FactionAISettings.h"
+#include "Engine/Factions/AI/Types/FactionAITrader.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
@@ -420,7 +423,8 @@ protected:
         LoadAfterRestart(CurrentWorld().GetLastLoadedData()->FullSaveGamePath);
         for (size_t r = 0; r < rows.size(); ++r) {
             const Fields after = rows[r].Read();
-            ASSERT_EQ(after.Entries.size(), before[r].Entries.size()) << rows[r].Name;
+            EXPECT_EQ(after.Entries.size(), before[r].Entries.size()) << rows[r].Name;
+            if (after.Entries.size() != before[r].Entries.size()) continue;  // the other rows still say what they lost
             for (size_t i = 0; i < after.Entries.size(); ++i)
                 EXPECT_EQ(after.Entries[i].second, before[r].Entries[i].second)
                     << rows[r].Name << ": " << after.Entries[i].first;
@@ -851,4 +855,98 @@ TEST_F(RoundTrip, EveryFieldOfJobsAndMissionsComesBack) {
                     }});
 
     Check(rows);
+}
+
+TEST_F(RoundTrip, EveryFieldOfAFactionsAIAndItsSettingsComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    Connect(home, away);
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {0, 0, -300}));
+    Faction& traders = AddFaction(FactionType::None, "Ostravan Guild");
+    Faction& employer = AddFaction(FactionType::None, "Brnenska liga");
+    const Ref<Unit> left = AddStation("TradeStation", away, traders, {0, 0, 900});
+    traders.CreateAndInitFactionAIFromType(FactionAIType::Trader);
+    StepFrames();
+    ASSERT_TRUE(traders.GetFactionAI().As<FactionAITrader>());
+    FactionAITrader& ai = *traders.GetFactionAI().As<FactionAITrader>();
+    ai.NextUnitSpawnTime = 1234.5;
+    ai.NumGroupsSpawned = 6;
+    ai.NumUnitsSpawned = 11;
+    ai.ShipBuildOnlyAtOwnedDocks = !ai.ShipBuildOnlyAtOwnedDocks;
+    ai.LastBuiltUnitTime = 99.25;
+    ai.LastOrderedPatrolTime = 88.5;
+    ai.ShipBuildSectorMode = FactionSpawnMode::SpecificSectors;
+    ai.ShipBuildSectors = {Ref<Sector>(away)};
+    ai.TradeOnlySpecificCargoTypes = true;
+    ai.TradeSpecificCargoTypes = {Ref<CargoClass>(CargoClassNamed("IronOre"))};
+    ai.mercenaryHireInfo = MercenaryHireInfo{Ref<Faction>(employer), 5400};
+    traders.CreateAISettingsIfNull();
+    FactionAISettings& settings = *traders.AISettings;
+    settings.ExcludedUnitIds = {left->GetUniqueId()};
+    settings.BuildShips = !settings.BuildShips;
+    settings.RepairShips = !settings.RepairShips;
+    settings.UpgradeShips = !settings.UpgradeShips;
+    settings.RepairMinHullDamage = 0.625f;
+    settings.RepairMinCreditsBeforeRepair = 4321;
+    settings.PreferenceToPlaceBounty = -1;
+    settings.LargeShipPreference = 0.875f;
+    settings.CloakShipPreference = 0.375f;
+    settings.DailyIncome = 2500;
+    settings.HostileWithAll = !settings.HostileWithAll;
+    settings.MinGroupUnitCount = 2;
+    settings.MaxGroupUnitCount = 4;
+    settings.OffensiveStance = 0.125f;
+    settings.AllowForeignFactionToUseDocks = !settings.AllowForeignFactionToUseDocks;
+    settings.PreferenceToBuildTurrets = 0.0625f;
+    settings.PreferenceToBuildStations = 0.9375f;
+    settings.IgnoreStationCreditsReserve = !settings.IgnoreStationCreditsReserve;
+    settings.PilotGender = GenderChoice::Female;
+    settings.MaxJumpDistanceFromHomeSector = 3;
+    settings.MaxStationBuildDistanceFromHomeSector = 2;
+    settings.FixedShipCount = 5;
+    settings.SectorControlLikelihood = 0.5f;
+    settings.PreferenceToHaveAmmo = 0.75f;
+
+    Check({{"faction AI", [id = traders.UniqueId] {
+                const Ref<Faction> found = Engine().GetFactionByid(id);
+                const Ref<FactionAITrader> kept =
+                    found && found->GetFactionAI() ? found->GetFactionAI().As<FactionAITrader>() : Ref<FactionAITrader>();
+                if (!kept) return Fields()("trader AI", false);
+                Fields fields;
+                fields("NextUnitSpawnTime", kept->NextUnitSpawnTime)("NumGroupsSpawned", kept->NumGroupsSpawned)(
+                    "NumUnitsSpawned", kept->NumUnitsSpawned)("ShipBuildOnlyAtOwnedDocks",
+                                                              kept->ShipBuildOnlyAtOwnedDocks)(
+                    "LastBuiltUnitTime", kept->LastBuiltUnitTime)("LastOrderedPatrolTime",
+                                                                  kept->LastOrderedPatrolTime)(
+                    "ShipBuildSectorMode", kept->ShipBuildSectorMode)("ShipBuildSectors", kept->ShipBuildSectors)(
+                    "TradeOnlySpecificCargoTypes", kept->TradeOnlySpecificCargoTypes)(
+                    "TradeSpecificCargoTypes", kept->TradeSpecificCargoTypes)("Mercenary",
+                                                                              kept->mercenaryHireInfo.has_value());
+                if (kept->mercenaryHireInfo)
+                    fields("HiringFaction", kept->mercenaryHireInfo->HiringFaction)(
+                        "HireTimeExpiry", kept->mercenaryHireInfo->HireTimeExpiry);
+                return fields;
+            }},
+           {"faction AI settings", [id = traders.UniqueId] {
+                const Ref<Faction> found = Engine().GetFactionByid(id);
+                if (!found || !found->AISettings) return Fields()("settings", false);
+                const FactionAISettings& s = *found->AISettings;
+                return Fields()("ExcludedUnitIds", s.ExcludedUnitIds)("BuildShips", s.BuildShips)(
+                    "RepairShips", s.RepairShips)("UpgradeShips", s.UpgradeShips)("RepairMinHullDamage",
+                                                                                  s.RepairMinHullDamage)(
+                    "RepairMinCreditsBeforeRepair", s.RepairMinCreditsBeforeRepair)("PreferenceToPlaceBounty",
+                                                                                    s.PreferenceToPlaceBounty)(
+                    "LargeShipPreference", s.LargeShipPreference)("CloakShipPreference", s.CloakShipPreference)(
+                    "DailyIncome", s.DailyIncome)("HostileWithAll", s.HostileWithAll)(
+                    "MinGroupUnitCount", s.MinGroupUnitCount)("MaxGroupUnitCount", s.MaxGroupUnitCount)(
+                    "OffensiveStance", s.OffensiveStance)("AllowForeignFactionToUseDocks",
+                                                          s.AllowForeignFactionToUseDocks)(
+                    "PreferenceToBuildTurrets", s.PreferenceToBuildTurrets)("PreferenceToBuildStations",
+                                                                            s.PreferenceToBuildStations)(
+                    "IgnoreStationCreditsReserve", s.IgnoreStationCreditsReserve)("PilotGender", s.PilotGender)(
+                    "MaxJumpDistanceFromHomeSector", s.MaxJumpDistanceFromHomeSector)(
+                    "MaxStationBuildDistanceFromHomeSector", s.MaxStationBuildDistanceFromHomeSector)(
+                    "FixedShipCount", s.FixedShipCount)("SectorControlLikelihood", s.SectorControlLikelihood)(
+                    "PreferenceToHaveAmmo", s.PreferenceToHaveAmmo);
+            }}});
 }
