@@ -27,6 +27,7 @@
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
+#include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
 #include "Engine/Missions/MissionObjective.h"
@@ -949,4 +950,66 @@ TEST_F(RoundTrip, EveryFieldOfAFactionsAIAndItsSettingsComesBack) {
                     "FixedShipCount", s.FixedShipCount)("SectorControlLikelihood", s.SectorControlLikelihood)(
                     "PreferenceToHaveAmmo", s.PreferenceToHaveAmmo);
             }}});
+}
+
+TEST_F(RoundTrip, EveryFieldOfAFleetSpawnerComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    Connect(home, away);
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {0, 0, -300}));
+    Faction& guild = AddFaction(FactionType::None, "Ostravan Guild");
+    Unit& base = AddStation("TradeStation", away, guild, {0, 0, 900});
+    Unit& dock = AddStation("TradeStation", away, guild, {-900, 0, 900});
+    FleetSpawner& spawner = *Spawn(R"(
+position: [1000, 0, 500]
+FleetSpawner:
+  Prefab: Prefabs/WorldData/Fleets/Generic
+  PilotPrefabs: [Prefabs/WorldData/People/Pilot]
+  UnitClasses: [Prefabs/WorldData/UnitClasses/Ships/HornetA, Prefabs/WorldData/UnitClasses/Ships/HaulerA]
+children:
+  A: {WaitOrder: {WaitTime: 20}}
+)",
+                                   away.GetObject())
+                                 ->GetComponent<FleetSpawner>();
+    spawner.faction = guild;
+    spawner.Init();
+    spawner.GetObject().SetName("Ostravske hlidky");
+    spawner.MinUnitCount = 2;
+    spawner.MaxUnitCount = 3;
+    spawner.HomeBaseUnit = base;
+    spawner.HomeSector = away;
+    spawner.SpawnDock = dock;
+    spawner.NamePrefix = "OH";
+    spawner.ShipDesignation = "Hlidka";
+    spawner.ShipName = "Jestrab";
+    spawner.AllowRespawnInActiveScene = !spawner.AllowRespawnInActiveScene;
+    spawner.RespawnWhenNoObjectives = !spawner.RespawnWhenNoObjectives;
+    spawner.RespawnWhenNoPilots = !spawner.RespawnWhenNoPilots;
+    spawner.InitialSpawnTimeRandomness = 15;
+    spawner.MinTimeBeforeSpawn = 45;
+    spawner.MaxTimeBeforeSpawn = 75;
+    spawner.SpawnTimeRandomness = 5;
+    spawner.NextSpawnTime = 6000.5;
+    spawner.SpawnCounter = 4;
+
+    Check({{"fleet spawner", [] {
+        if (Engine().FleetSpawners.size() != 1 || !Engine().FleetSpawners.front()) return Fields()("one", false);
+        FleetSpawner& s = *Engine().FleetSpawners.front();
+        Fields fields;
+        fields("Name", s.GetObject().GetName())("Sector", s.GetSector())(
+            "Position", s.GetSector() ? s.GetSector()->ToLocalPosition(s.GetObject().GetPosition()) : Vector3())(
+            "faction", s.faction)("MinUnitCount", s.MinUnitCount)("MaxUnitCount", s.MaxUnitCount)(
+            "HomeBaseUnit", s.HomeBaseUnit)("HomeSector", s.HomeSector)("SpawnDock", s.SpawnDock)(
+            "NamePrefix", s.NamePrefix)("ShipDesignation", s.ShipDesignation)("ShipName", s.ShipName)(
+            "AllowRespawnInActiveScene", s.AllowRespawnInActiveScene)("RespawnWhenNoObjectives",
+                                                                      s.RespawnWhenNoObjectives)(
+            "RespawnWhenNoPilots", s.RespawnWhenNoPilots)("InitialSpawnTimeRandomness",
+                                                          s.InitialSpawnTimeRandomness)(
+            "MinTimeBeforeSpawn", s.MinTimeBeforeSpawn)("MaxTimeBeforeSpawn", s.MaxTimeBeforeSpawn)(
+            "SpawnTimeRandomness", s.SpawnTimeRandomness)("NextSpawnTime", s.NextSpawnTime)(
+            "SpawnCounter", s.SpawnCounter)("UnitClasses", s.UnitClasses)("PilotPrefabs", s.PilotPrefabs.size())(
+            "Prefab", static_cast<bool>(s.Prefab));
+        for (const Ref<FleetOrder>& order : s.GetObjectives()) fields("objective", order->GetOrderType());
+        return fields;
+    }}});
 }
