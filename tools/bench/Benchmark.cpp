@@ -9,6 +9,11 @@ int BenchmarkRun::GetInt(const std::string& name, int fallback) const {
     throw std::invalid_argument(Format("--{0} takes a whole number", name));
 }
 
+std::string BenchmarkRun::GetText(const std::string& name, const std::string& fallback) const {
+    const auto found = options.find("--" + name);
+    return found == options.end() ? fallback : found->second;
+}
+
 void BenchmarkRun::Report(const std::string& name, double value) {
     figures.push_back(Format("\"{0}\": {1:0.####}", name, value));
 }

@@ -13,6 +13,7 @@ public:
     explicit BenchmarkRun(std::map<std::string, std::string> options) : options(std::move(options)) {}
 
     int GetInt(const std::string& name, int fallback) const;
+    std::string GetText(const std::string& name, const std::string& fallback) const;
     void Report(const std::string& name, double value);
     void Report(const std::string& name, const std::string& text);
     void ReportJson(const std::string& name, const std::string& json);  // a value that is already JSON

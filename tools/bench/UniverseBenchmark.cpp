@@ -10,6 +10,7 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/EngineStats.h"
+#include "Engine/Diagnostics/WorldDigest.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Common/Factions/FactionAIType.h"
 #include "Common/Factions/FactionType.h"
@@ -26,6 +27,7 @@
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
+#include "Engine/Scenario/UniverseGameTypeInfo.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -578,25 +580,6 @@ private:
     Point last{};
 };
 
-// A digest of where everything is and who owns what.
-uint64_t Digest(EngineKVO& engine) {
-    uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&](int64_t value) { hash = (hash ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
-    for (const Ref<Sector>& sector : engine.GetSectors()) {
-        mix(sector->UniqueId);
-        for (const Ref<Unit>& unit : engine.GetUnits()) {
-            if (unit->GetSector() != sector) continue;
-            const Vector3 position = unit->GetSectorPosition();
-            mix(unit->GetUniqueId());
-            mix(unit->GetFaction() ? unit->GetFaction()->UniqueId : -1);
-            mix(RoundToInt(position.x));
-            mix(RoundToInt(position.z));
-        }
-    }
-    for (const Ref<Faction>& faction : engine.GetFactions()) mix(faction->GetCredits());
-    return hash;
-}
-
 int CountUnits(EngineKVO& engine, UnitType type) {
     int count = 0;
     for (const Ref<Sector>& sector : engine.GetSectors()) count += sector->GetCountOfUnitType(type);
@@ -655,6 +638,9 @@ void MeasureUniverse(BenchmarkRun& run) {
     const auto request = std::make_shared<UniverseScenarioData>();
     request->scenarioInfo = GameController::Instance()->SandboxScenarioInfo;
     request->CustomSeed = seed;
+    // --role starts the player as a new game's role screen would, by the name of its file: --role Newcomer.
+    if (const std::string role = run.GetText("role", ""); !role.empty())
+        request->GameTypeInfo = Content::Require<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/" + role);
     request->SeedSettings = Content::DefineTemplate("Bench/Seed", Format("from: Prefabs/Settings/WorldSeed\nWorldGeneratorSettings: {{MinNumScenes: {0}, MaxNumScenes: {0}}}", sectors))
                                 ->GetComponent<WorldSeedSettings>();
     const double generate = SecondsOf([&] {
@@ -713,7 +699,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
     run.Report("errors", Log::GetErrorCount() - errorsBefore);
     char digest[17];
-    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(engine)));
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(WorldDigest(engine)));
     run.Report("digest", std::string(digest));
     run.Report("trades", observer.trades);
     run.Report("ore_mined", static_cast<double>(observer.oreMined));

@@ -300,8 +300,8 @@ void CreatePlanetsSeeder::CreateScenePlanets(Sector& sector) {
         if (!prefab) continue;
         const Ref<Unit> planet =
             PlaceUnder(prefab->GetObject(), sector, GetRandomPlanetLocalPosition(sector, *Settings));
-        const float tilt =
-            Random::Range(Settings->MinPlanetRotationX, Settings->MaxPlanetRotationX) * RigRandomHelper::RandomSign();
+        const float tiltSize = Random::Range(Settings->MinPlanetRotationX, Settings->MaxPlanetRotationX);
+        const float tilt = tiltSize * RigRandomHelper::RandomSign();
         const float heading = Random::Range(0.0f, 360.0f);
         if (const Ref<UnitPlanet> body = planet->GetObject().GetComponent<UnitPlanet>())
             body->Rotation = {tilt, heading, 0};

@@ -158,7 +158,8 @@ void MineOrderSeeder::SpawnFleetWithMinedCargo(ActiveMineOrder& order, Fleet& fl
         if (!ship) continue;
         if (const Ref<UnitComponentHolder> components = ship->GetComponents()) components->UndockIfDocked();
         ship->SetSector(asteroid.GetSector());
-        const Vector3 offset = Maths::RandomXZDirection() * static_cast<float>(Random::Range(100, 300));
+        const auto distance = static_cast<float>(Random::Range(100, 300));
+        const Vector3 offset = Maths::RandomXZDirection() * distance;
         ship->GetObject().SetLocalPosition(asteroid.GetSectorPosition() + offset +
                                            fleet.GetLocalFormationPositionForPilot(*pilot));
     }

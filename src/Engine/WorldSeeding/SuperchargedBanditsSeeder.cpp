@@ -168,8 +168,8 @@ void SuperchargedBanditsSeeder::CreateNewFleets(Faction& faction, const std::vec
         const CombatRatingRange strength = FleetStrengths[Random::Range(0, 3)];
         const int count = Maths::RandomIntWithPower(3, 8, 1.2f);
         if (!station || !station->GetSector()) continue;
-        const Vector3 spawnPoint =
-            station->GetSectorPosition() + Maths::RandomXZDirection() * Random::Range(200.0f, 400.0f);
+        const float distance = Random::Range(200.0f, 400.0f);
+        const Vector3 spawnPoint = station->GetSectorPosition() + Maths::RandomXZDirection() * distance;
         const std::vector<Ref<Unit>> ships =
             SpawnUtils::SpawnCombatShips(faction, *station->GetSector(), spawnPoint, count, strength.Min, strength.Max);
         if (!ships.empty() && ai)

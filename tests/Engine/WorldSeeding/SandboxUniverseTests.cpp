@@ -1,4 +1,7 @@
+#include <cstdio>
+
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Diagnostics/WorldDigest.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
@@ -78,6 +81,20 @@ TEST_F(SandboxUniverseTest, TheSameSeedBuildsTheSameUniverse) {
     EXPECT_EQ(TakeCensus(), first);
     StartSandbox(8);
     EXPECT_NE(TakeCensus(), first);
+}
+
+// Both compilers must build one world from one seed. Where a statement draws twice (a random direction times a random
+// distance), the order of the draws is the compiler's to choose, and a large universe has enough such places to show
+// it. The figure is the optimised build's; a change of content or of seeding moves it on purpose, and then the new
+// figure is the one that the optimised build prints here.
+TEST_F(SandboxUniverseTest, ALargeUniverseFromOneSeedIsTheSameInEveryBuild) {
+    const std::string sectors = "WorldGeneratorSettings: {MinNumScenes: 128, MaxNumScenes: 128}";
+    StartSandbox(1, Content::DefineTemplate("Test/Seed", "from: Prefabs/Settings/WorldSeed\n" + sectors)
+                        ->GetComponent<WorldSeedSettings>());
+    ASSERT_EQ(Engine().GetSectors().size(), 128u);
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(WorldDigest(Engine())));
+    EXPECT_EQ(std::string(digest), "733310418434f759");
 }
 
 // Only universe start data chooses a starting role: a sandbox asked for with start data of another kind fails to
