@@ -59,10 +59,11 @@ std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitCompone
     data->CustomShipName = holder.GetShipName();
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
     const Ref<Unit> prefab = unitClass ? unitClass->UnitPrefab : Ref<Unit>();
-    if (const Ref<UnitComponentHolder> stock = prefab ? prefab->GetComponents() : Ref<UnitComponentHolder>()) {
-        if (holder.CargoCapacity != stock->CargoCapacity) data->CargoCapacity = holder.CargoCapacity;
-        if (holder.ScanRange != stock->ScanRange) data->ScanRange = ScanRangeToInt(holder.ScanRange);
-    }
+    // A class's template is never brought to life, so its holder is found on the object, not through the unit.
+    Ref<UnitComponentHolder> stock = prefab ? prefab->GetComponents() : Ref<UnitComponentHolder>();
+    if (!stock && prefab) stock = prefab->GetObject().GetComponent<UnitComponentHolder>();
+    if (!stock || holder.CargoCapacity != stock->CargoCapacity) data->CargoCapacity = holder.CargoCapacity;
+    if (!stock || holder.ScanRange != stock->ScanRange) data->ScanRange = ScanRangeToInt(holder.ScanRange);
     if (const Ref<UnitCargoFactory> factory = holder.FactoryComponent) {
         ModelComponentUnitFactoryData items;
         for (const CargoFactoryItem& item : factory->GetItems())

@@ -9,6 +9,7 @@
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
@@ -32,6 +33,7 @@
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionStage.h"
+#include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
 #include "Engine/SaveGame/EngineIO.h"
@@ -41,6 +43,9 @@
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Holder/UnitHangarBay.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -652,22 +657,21 @@ TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
     player.GetStats()->AddVisitedSector(away);
     player.GetStats()->TotalBountyClaimed = 123456789012;
     player.GetStats()->ShipsMinedToDeath = 7;
-    rows.push_back({"player", [] {
-                        const Ref<GamePlayer> found = Engine().GetLocalPlayer();
-                        if (!found || !found->GetStats() || !found->GetWaypointController())
-                            return Fields()("exists", false);
-                        const std::optional<PlayerWaypoint> waypoint =
-                            found->GetWaypointController()->GetCustomPathWaypoint();
-                        Fields fields;
-                        fields("VisitedUnits", found->GetVisitedUnits())(
-                            "SectorsVisited", found->GetStats()->GetVisistedSectorIds())(
-                            "TotalBountyClaimed", found->GetStats()->TotalBountyClaimed)(
-                            "ShipsMinedToDeath", found->GetStats()->ShipsMinedToDeath)("Waypoint", waypoint.has_value());
-                        if (waypoint)
-                            fields("WaypointSector", waypoint->sector)("WaypointPosition", waypoint->SectorPosition)(
-                                "WaypointHadSceneObject", waypoint->HadSceneObject);
-                        return fields;
-                    }});
+    rows.push_back(
+        {"player", [] {
+             const Ref<GamePlayer> found = Engine().GetLocalPlayer();
+             if (!found || !found->GetStats() || !found->GetWaypointController()) return Fields()("exists", false);
+             const std::optional<PlayerWaypoint> waypoint = found->GetWaypointController()->GetCustomPathWaypoint();
+             Fields fields;
+             fields("VisitedUnits", found->GetVisitedUnits())(
+                 "SectorsVisited", found->GetStats()->GetVisistedSectorIds())("TotalBountyClaimed",
+                                                                              found->GetStats()->TotalBountyClaimed)(
+                 "ShipsMinedToDeath", found->GetStats()->ShipsMinedToDeath)("Waypoint", waypoint.has_value());
+             if (waypoint)
+                 fields("WaypointSector", waypoint->sector)("WaypointPosition", waypoint->SectorPosition)(
+                     "WaypointHadSceneObject", waypoint->HadSceneObject);
+             return fields;
+         }});
 
     // A faction with every setting of its own off its default.
     guild.ShortName = "Cech";
@@ -699,16 +703,14 @@ TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
                         return Fields()("Name", f.Name)("ShortName", f.ShortName)("Description", f.Description)(
                             "IsCivilian", f.IsCivilian)("factionType", f.factionType)("Aggression", f.Aggression)(
                             "Virtue", f.Virtue)("Greed", f.Greed)("Cooperation", f.Cooperation)(
-                            "TradeEfficiency", f.TradeEfficiency)("DynamicFactionAttitudes",
-                                                                  f.DynamicFactionAttitudes)(
+                            "TradeEfficiency", f.TradeEfficiency)("DynamicFactionAttitudes", f.DynamicFactionAttitudes)(
                             "ShouldFactionShowMissionSpecs", f.ShouldFactionShowMissionSpecs)(
                             "CreateMissions", f.CreateMissions)("RequisitionPointMultiplier",
                                                                 f.RequisitionPointMultiplier)(
-                            "DestroyWhenNoUnits", f.DestroyWhenNoUnits)(
-                            "MinAIUnitControllerCombatEfficiency", f.MinAIUnitControllerCombatEfficiency)(
+                            "DestroyWhenNoUnits", f.DestroyWhenNoUnits)("MinAIUnitControllerCombatEfficiency",
+                                                                        f.MinAIUnitControllerCombatEfficiency)(
                             "MaxAIUnitControllerCombatEfficiency", f.MaxAIUnitControllerCombatEfficiency)(
-                            "AdditionalRpProvision", f.AdditionalRpProvision)("TradeIllegalGoods",
-                                                                              f.TradeIllegalGoods)(
+                            "AdditionalRpProvision", f.AdditionalRpProvision)("TradeIllegalGoods", f.TradeIllegalGoods)(
                             "Credits", f.GetCredits())("HomeSector", f.GetHomeSector())(
                             "HomeSectorPosition", f.GetHomeSectorPosition())("SpawnTime", f.GetSpawnTime())(
                             "HighestEverNetWorth", f.GetHighestEverNetWorth());
@@ -727,41 +729,40 @@ TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
     peace.SetOpinion(0.25f);
     peace.CreatedTime = 60;
     guild.GetOrCreateRecentDamageItem(PlayerFaction()).SetRecentDamageReceived(250);
-    rows.push_back({"relations", [id = guild.UniqueId, rivalsId = rivals.UniqueId,
-                                  playerId = PlayerFaction().UniqueId] {
-                        const Ref<Faction> found = Engine().GetFactionByid(id);
-                        if (!found) return Fields()("exists", false);
-                        Fields fields;
-                        for (const int other : {rivalsId, playerId}) {
-                            const Ref<Faction> target = Engine().GetFactionByid(other);
-                            const FactionAttitude* attitude = found->GetAttitude(target);
-                            if (!attitude) {
-                                fields("attitude", false);
-                                continue;
-                            }
-                            fields("neutrality", attitude->neutrality)("PermanentPeace", attitude->PermanentPeace)(
-                                "RestrictHostilityTimeout", attitude->RestrictHostilityTimeout)(
-                                "HostilityEndTime", attitude->HostilityEndTime)("Opinion", attitude->GetOpinion())(
-                                "CreatedTime", attitude->CreatedTime)("RecentDamage",
-                                                                      found->GetRecentDamageFrom(target));
-                        }
-                        return fields;
-                    }});
+    rows.push_back(
+        {"relations", [id = guild.UniqueId, rivalsId = rivals.UniqueId, playerId = PlayerFaction().UniqueId] {
+             const Ref<Faction> found = Engine().GetFactionByid(id);
+             if (!found) return Fields()("exists", false);
+             Fields fields;
+             for (const int other : {rivalsId, playerId}) {
+                 const Ref<Faction> target = Engine().GetFactionByid(other);
+                 const FactionAttitude* attitude = found->GetAttitude(target);
+                 if (!attitude) {
+                     fields("attitude", false);
+                     continue;
+                 }
+                 fields("neutrality", attitude->neutrality)("PermanentPeace", attitude->PermanentPeace)(
+                     "RestrictHostilityTimeout", attitude->RestrictHostilityTimeout)(
+                     "HostilityEndTime", attitude->HostilityEndTime)("Opinion", attitude->GetOpinion())(
+                     "CreatedTime", attitude->CreatedTime)("RecentDamage", found->GetRecentDamageFrom(target));
+             }
+             return fields;
+         }});
 
     // Intel: a sector found, a foreign station seen, a gate gone through.
     FactionIntel& intel = *guild.Intel;
     intel.DiscoverSector(away);
     intel.DiscoverUnit(station);
     intel.EnterWormhole(*gate);
-    rows.push_back({"intel", [id = guild.UniqueId, stationId = station->GetUniqueId(),
-                              gateId = gate->GetUnit()->GetUniqueId()] {
-                        const Ref<Faction> found = Engine().GetFactionByid(id);
-                        if (!found || !found->Intel) return Fields()("exists", false);
-                        FactionIntel& kept = *found->Intel;
-                        return Fields()("DiscoveredSectorIds", kept.DiscoveredSectorIds)(
-                            "StationDiscovered", kept.IsUnitDiscovered(stationId))(
-                            "GateEntered", kept.EnteredWormholeIds.contains(gateId));
-                    }});
+    rows.push_back(
+        {"intel", [id = guild.UniqueId, stationId = station->GetUniqueId(), gateId = gate->GetUnit()->GetUniqueId()] {
+             const Ref<Faction> found = Engine().GetFactionByid(id);
+             if (!found || !found->Intel) return Fields()("exists", false);
+             FactionIntel& kept = *found->Intel;
+             return Fields()("DiscoveredSectorIds", kept.DiscoveredSectorIds)(
+                 "StationDiscovered", kept.IsUnitDiscovered(stationId))("GateEntered",
+                                                                        kept.EnteredWormholeIds.contains(gateId));
+         }});
 
     Check(rows);
 }
@@ -794,11 +795,11 @@ TEST_F(RoundTrip, EveryFieldOfJobsAndMissionsComesBack) {
                         for (const Ref<MissionSpec>& job : Engine().GetJobsAtUnit(*Engine().GetUnitByid(pickupId))) {
                             const Ref<CourierMissionSpec> found = job.As<CourierMissionSpec>();
                             if (!found || found->UniqueId != id) continue;
-                            return Fields()("ExpiryTime", found->ExpiryTime)("RewardCredits",
-                                                                             found->GetRewardCredits())(
-                                "ProfitCredits", found->GetProfitCredits())("Faction", found->GetFaction())(
-                                "Unit", found->GetUnit())("PickupUnit", found->PickupUnit)(
-                                "DestinationUnit", found->DestinationUnit)("CargoItem", found->CargoItem);
+                            return Fields()("ExpiryTime", found->ExpiryTime)(
+                                "RewardCredits", found->GetRewardCredits())("ProfitCredits", found->GetProfitCredits())(
+                                "Faction", found->GetFaction())("Unit", found->GetUnit())(
+                                "PickupUnit", found->PickupUnit)("DestinationUnit", found->DestinationUnit)(
+                                "CargoItem", found->CargoItem);
                         }
                         return Fields()("exists", false);
                     }});
@@ -827,33 +828,32 @@ TEST_F(RoundTrip, EveryFieldOfJobsAndMissionsComesBack) {
         objective->Order += 5;
         objective->ShowInJournal = !objective->ShowInJournal;
     }
-    rows.push_back({"mission", [id = mission->UniqueId] {
-                        const Ref<CourierMission> found = Engine().GetMissionById(id).As<CourierMission>();
-                        if (!found) return Fields()("exists", false);
-                        Fields fields;
-                        fields("Title", found->Title)("IsPrimary", found->IsPrimary)(
-                            "BroadcastMessages", found->BroadcastMessages)("ShowInJournal", found->ShowInJournal)(
-                            "IsFinished", found->IsFinished())("CompletionOpinionChange",
-                                                               found->CompletionOpinionChange)(
-                            "FailureOpinionChange", found->FailureOpinionChange)("StartTime", found->GetStartTime())(
-                            "MissionRewardCredits", found->MissionRewardCredits)("OwnerFaction", found->OwnerFaction)(
-                            "MissionGiverFaction", found->MissionGiverFaction)("PickupUnit", found->PickupUnit)(
-                            "DestinationUnit", found->DestinationUnit)("CargoItem", found->CargoItem)(
-                            "HasPlayerPickedUpCargo", found->HasPlayerPickedUpCargo())(
-                            "ActiveMission", Engine().GetLocalPlayer()->GetActiveMission() == found);
-                        const auto current = std::ranges::find(found->Stages, found->CurrentStage);
-                        fields("StageIndex", current - found->Stages.begin());
-                        for (const Ref<MissionStage>& stage : found->Stages)
-                            fields("CompletesMission", stage->CompletesMission)("JournalEntry", stage->JournalEntry)(
-                                "MissionSuccess", stage->MissionSuccess);
-                        for (const Ref<MissionObjective>& objective : found->Objectives)
-                            fields("Id", objective->UniqueId)("Title", objective->Title)(
-                                "Description", objective->Description)("IsOptional", objective->IsOptional)(
-                                "Order", objective->Order)("IsComplete", objective->IsComplete)(
-                                "ShowInJournal", objective->ShowInJournal)("Success", objective->Success)(
-                                "IsActive", objective->GetObject().IsActiveSelf());
-                        return fields;
-                    }});
+    rows.push_back(
+        {"mission", [id = mission->UniqueId] {
+             const Ref<CourierMission> found = Engine().GetMissionById(id).As<CourierMission>();
+             if (!found) return Fields()("exists", false);
+             Fields fields;
+             fields("Title", found->Title)("IsPrimary", found->IsPrimary)(
+                 "BroadcastMessages", found->BroadcastMessages)("ShowInJournal", found->ShowInJournal)(
+                 "IsFinished", found->IsFinished())("CompletionOpinionChange", found->CompletionOpinionChange)(
+                 "FailureOpinionChange", found->FailureOpinionChange)("StartTime", found->GetStartTime())(
+                 "MissionRewardCredits", found->MissionRewardCredits)("OwnerFaction", found->OwnerFaction)(
+                 "MissionGiverFaction", found->MissionGiverFaction)("PickupUnit", found->PickupUnit)(
+                 "DestinationUnit", found->DestinationUnit)("CargoItem", found->CargoItem)(
+                 "HasPlayerPickedUpCargo", found->HasPlayerPickedUpCargo())(
+                 "ActiveMission", Engine().GetLocalPlayer()->GetActiveMission() == found);
+             const auto current = std::ranges::find(found->Stages, found->CurrentStage);
+             fields("StageIndex", current - found->Stages.begin());
+             for (const Ref<MissionStage>& stage : found->Stages)
+                 fields("CompletesMission", stage->CompletesMission)("JournalEntry", stage->JournalEntry)(
+                     "MissionSuccess", stage->MissionSuccess);
+             for (const Ref<MissionObjective>& objective : found->Objectives)
+                 fields("Id", objective->UniqueId)("Title", objective->Title)("Description", objective->Description)(
+                     "IsOptional", objective->IsOptional)("Order", objective->Order)(
+                     "IsComplete", objective->IsComplete)("ShowInJournal", objective->ShowInJournal)(
+                     "Success", objective->Success)("IsActive", objective->GetObject().IsActiveSelf());
+             return fields;
+         }});
 
     Check(rows);
 }
@@ -908,17 +908,18 @@ TEST_F(RoundTrip, EveryFieldOfAFactionsAIAndItsSettingsComesBack) {
     settings.SectorControlLikelihood = 0.5f;
     settings.PreferenceToHaveAmmo = 0.75f;
 
-    Check({{"faction AI", [id = traders.UniqueId] {
+    Check({{"faction AI",
+            [id = traders.UniqueId] {
                 const Ref<Faction> found = Engine().GetFactionByid(id);
-                const Ref<FactionAITrader> kept =
-                    found && found->GetFactionAI() ? found->GetFactionAI().As<FactionAITrader>() : Ref<FactionAITrader>();
+                const Ref<FactionAITrader> kept = found && found->GetFactionAI()
+                                                      ? found->GetFactionAI().As<FactionAITrader>()
+                                                      : Ref<FactionAITrader>();
                 if (!kept) return Fields()("trader AI", false);
                 Fields fields;
                 fields("NextUnitSpawnTime", kept->NextUnitSpawnTime)("NumGroupsSpawned", kept->NumGroupsSpawned)(
                     "NumUnitsSpawned", kept->NumUnitsSpawned)("ShipBuildOnlyAtOwnedDocks",
                                                               kept->ShipBuildOnlyAtOwnedDocks)(
-                    "LastBuiltUnitTime", kept->LastBuiltUnitTime)("LastOrderedPatrolTime",
-                                                                  kept->LastOrderedPatrolTime)(
+                    "LastBuiltUnitTime", kept->LastBuiltUnitTime)("LastOrderedPatrolTime", kept->LastOrderedPatrolTime)(
                     "ShipBuildSectorMode", kept->ShipBuildSectorMode)("ShipBuildSectors", kept->ShipBuildSectors)(
                     "TradeOnlySpecificCargoTypes", kept->TradeOnlySpecificCargoTypes)(
                     "TradeSpecificCargoTypes", kept->TradeSpecificCargoTypes)("Mercenary",
@@ -933,15 +934,14 @@ TEST_F(RoundTrip, EveryFieldOfAFactionsAIAndItsSettingsComesBack) {
                 if (!found || !found->AISettings) return Fields()("settings", false);
                 const FactionAISettings& s = *found->AISettings;
                 return Fields()("ExcludedUnitIds", s.ExcludedUnitIds)("BuildShips", s.BuildShips)(
-                    "RepairShips", s.RepairShips)("UpgradeShips", s.UpgradeShips)("RepairMinHullDamage",
-                                                                                  s.RepairMinHullDamage)(
-                    "RepairMinCreditsBeforeRepair", s.RepairMinCreditsBeforeRepair)("PreferenceToPlaceBounty",
-                                                                                    s.PreferenceToPlaceBounty)(
-                    "LargeShipPreference", s.LargeShipPreference)("CloakShipPreference", s.CloakShipPreference)(
-                    "DailyIncome", s.DailyIncome)("HostileWithAll", s.HostileWithAll)(
-                    "MinGroupUnitCount", s.MinGroupUnitCount)("MaxGroupUnitCount", s.MaxGroupUnitCount)(
-                    "OffensiveStance", s.OffensiveStance)("AllowForeignFactionToUseDocks",
-                                                          s.AllowForeignFactionToUseDocks)(
+                    "RepairShips", s.RepairShips)("UpgradeShips", s.UpgradeShips)(
+                    "RepairMinHullDamage", s.RepairMinHullDamage)("RepairMinCreditsBeforeRepair",
+                                                                  s.RepairMinCreditsBeforeRepair)(
+                    "PreferenceToPlaceBounty", s.PreferenceToPlaceBounty)("LargeShipPreference", s.LargeShipPreference)(
+                    "CloakShipPreference", s.CloakShipPreference)("DailyIncome", s.DailyIncome)(
+                    "HostileWithAll", s.HostileWithAll)("MinGroupUnitCount", s.MinGroupUnitCount)(
+                    "MaxGroupUnitCount", s.MaxGroupUnitCount)("OffensiveStance", s.OffensiveStance)(
+                    "AllowForeignFactionToUseDocks", s.AllowForeignFactionToUseDocks)(
                     "PreferenceToBuildTurrets", s.PreferenceToBuildTurrets)("PreferenceToBuildStations",
                                                                             s.PreferenceToBuildStations)(
                     "IgnoreStationCreditsReserve", s.IgnoreStationCreditsReserve)("PilotGender", s.PilotGender)(
@@ -993,23 +993,85 @@ children:
     spawner.SpawnCounter = 4;
 
     Check({{"fleet spawner", [] {
-        if (Engine().FleetSpawners.size() != 1 || !Engine().FleetSpawners.front()) return Fields()("one", false);
-        FleetSpawner& s = *Engine().FleetSpawners.front();
-        Fields fields;
-        fields("Name", s.GetObject().GetName())("Sector", s.GetSector())(
-            "Position", s.GetSector() ? s.GetSector()->ToLocalPosition(s.GetObject().GetPosition()) : Vector3())(
-            "faction", s.faction)("MinUnitCount", s.MinUnitCount)("MaxUnitCount", s.MaxUnitCount)(
-            "HomeBaseUnit", s.HomeBaseUnit)("HomeSector", s.HomeSector)("SpawnDock", s.SpawnDock)(
-            "NamePrefix", s.NamePrefix)("ShipDesignation", s.ShipDesignation)("ShipName", s.ShipName)(
-            "AllowRespawnInActiveScene", s.AllowRespawnInActiveScene)("RespawnWhenNoObjectives",
-                                                                      s.RespawnWhenNoObjectives)(
-            "RespawnWhenNoPilots", s.RespawnWhenNoPilots)("InitialSpawnTimeRandomness",
-                                                          s.InitialSpawnTimeRandomness)(
-            "MinTimeBeforeSpawn", s.MinTimeBeforeSpawn)("MaxTimeBeforeSpawn", s.MaxTimeBeforeSpawn)(
-            "SpawnTimeRandomness", s.SpawnTimeRandomness)("NextSpawnTime", s.NextSpawnTime)(
-            "SpawnCounter", s.SpawnCounter)("UnitClasses", s.UnitClasses)("PilotPrefabs", s.PilotPrefabs.size())(
-            "Prefab", static_cast<bool>(s.Prefab));
-        for (const Ref<FleetOrder>& order : s.GetObjectives()) fields("objective", order->GetOrderType());
-        return fields;
-    }}});
+                if (Engine().FleetSpawners.size() != 1 || !Engine().FleetSpawners.front())
+                    return Fields()("one", false);
+                FleetSpawner& s = *Engine().FleetSpawners.front();
+                Fields fields;
+                fields("Name", s.GetObject().GetName())("Sector", s.GetSector())(
+                    "Position", s.GetSector() ? s.GetSector()->ToLocalPosition(s.GetObject().GetPosition())
+                                              : Vector3())("faction", s.faction)("MinUnitCount", s.MinUnitCount)(
+                    "MaxUnitCount", s.MaxUnitCount)("HomeBaseUnit", s.HomeBaseUnit)("HomeSector", s.HomeSector)(
+                    "SpawnDock", s.SpawnDock)("NamePrefix", s.NamePrefix)("ShipDesignation", s.ShipDesignation)(
+                    "ShipName", s.ShipName)("AllowRespawnInActiveScene", s.AllowRespawnInActiveScene)(
+                    "RespawnWhenNoObjectives", s.RespawnWhenNoObjectives)("RespawnWhenNoPilots", s.RespawnWhenNoPilots)(
+                    "InitialSpawnTimeRandomness", s.InitialSpawnTimeRandomness)(
+                    "MinTimeBeforeSpawn", s.MinTimeBeforeSpawn)("MaxTimeBeforeSpawn", s.MaxTimeBeforeSpawn)(
+                    "SpawnTimeRandomness", s.SpawnTimeRandomness)("NextSpawnTime", s.NextSpawnTime)(
+                    "SpawnCounter", s.SpawnCounter)("UnitClasses", s.UnitClasses)(
+                    "PilotPrefabs", s.PilotPrefabs.size())("Prefab", static_cast<bool>(s.Prefab));
+                for (const Ref<FleetOrder>& order : s.GetObjectives()) fields("objective", order->GetOrderType());
+                return fields;
+            }}});
+}
+
+TEST_F(RoundTrip, EveryFieldOfPassengersHangarsAndAShipsOwnStateComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    Connect(home, away);
+    Faction& guild = AddFaction(FactionType::None, "Ostravan Guild");
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {0, 0, -300}));
+    Unit& source = AddStation("TradeStation", away, guild, {0, 0, 900});
+    Unit& destination = AddStation("TradeStation", away, guild, {-900, 0, 900});
+    Unit& hauler = AddShip("HaulerA", away, guild, {0, 0, 700});
+    Unit& fighter = AddShip("HornetA", away, guild, {50, 0, 700});
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(source));
+    ASSERT_TRUE(fighter.GetComponents()->TryDockInUnit(source));
+    StepFrames();
+
+    const Ref<PassengerGroup> passengers = PassengerGroup::Create();
+    passengers->Init();
+    passengers->SetCurrentUnit(hauler);
+    passengers->Source = source;
+    passengers->Destination = destination;
+    passengers->PassengerCount = 9;
+    passengers->ExpiryTime = 5000.5;
+    passengers->CachedRevenue = 4321;
+
+    UnitComponentHolder& holder = *hauler.GetComponents();
+    holder.SetShipName("Stara Bara");
+    holder.CargoCapacity += 17;
+    holder.ScanRange += 500;
+    holder.GetCargoBayComponent()->AddToCargo(CargoClassNamed("IronOre"), 7, true);
+
+    Check({{"passengers",
+            [id = hauler.GetUniqueId()] {
+                const Ref<Unit> unit = Engine().GetUnitByid(id);
+                if (!unit || unit->GetComponents()->GetPassengerGroups().size() != 1) return Fields()("one", false);
+                const PassengerGroup& group = *unit->GetComponents()->GetPassengerGroups().front();
+                return Fields()("UniqueId", group.UniqueId)("CurrentUnit", group.GetCurrentUnit())(
+                    "Source", group.Source)("Destination", group.Destination)("PassengerCount", group.PassengerCount)(
+                    "ExpiryTime", group.ExpiryTime)("CachedRevenue", group.CachedRevenue);
+            }},
+           {"hangar",
+            [id = source.GetUniqueId()] {
+                const Ref<Unit> unit = Engine().GetUnitByid(id);
+                const Ref<UnitHangar> hangar = unit ? unit->GetComponents()->GetHangarComponent() : Ref<UnitHangar>();
+                if (!hangar) return Fields()("hangar", false);
+                Fields fields;
+                for (const Ref<UnitComponentHolder>& docked : hangar->GetDockedShips()) {
+                    const Ref<UnitHangarBay> bay = docked->GetDockedInHangarBay();
+                    fields("docked", docked->GetUnit())("BayId", bay ? bay->BayId : -1);
+                }
+                return fields;
+            }},
+           {"ship state", [id = hauler.GetUniqueId()] {
+                const Ref<Unit> unit = Engine().GetUnitByid(id);
+                if (!unit || !unit->GetComponents()) return Fields()("exists", false);
+                const UnitComponentHolder& kept = *unit->GetComponents();
+                Fields fields;
+                fields("ShipName", kept.GetShipName())("CargoCapacity", kept.CargoCapacity)("ScanRange",
+                                                                                            kept.ScanRange);
+                for (const CargoBayItem& item : kept.GetCargoBayComponent()->GetCargoItems()) fields("cargo", item);
+                return fields;
+            }}});
 }
