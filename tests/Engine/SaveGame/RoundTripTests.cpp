@@ -42,6 +42,8 @@
 #include "Engine/Triggers/EngineActions.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
@@ -1042,6 +1044,12 @@ TEST_F(RoundTrip, EveryFieldOfPassengersHangarsAndAShipsOwnStateComesBack) {
     holder.CargoCapacity += 17;
     holder.ScanRange += 500;
     holder.GetCargoBayComponent()->AddToCargo(CargoClassNamed("IronOre"), 7, true);
+    std::vector<Ref<ComponentBase>> fitted;
+    for (const Ref<ComponentBase>& component : holder.GetUnitComponents())
+        if (component && component->GetBay() && component->GetComponentClass()) fitted.push_back(component);
+    ASSERT_GE(fitted.size(), 2u) << "the hauler has too few components to damage one and switch off another";
+    fitted[0]->SetHealthNormalized(0.5f);
+    fitted[1]->SetUserPowered(false);
 
     Check({{"passengers",
             [id = hauler.GetUniqueId()] {
@@ -1072,6 +1080,10 @@ TEST_F(RoundTrip, EveryFieldOfPassengersHangarsAndAShipsOwnStateComesBack) {
                 fields("ShipName", kept.GetShipName())("CargoCapacity", kept.CargoCapacity)("ScanRange",
                                                                                             kept.ScanRange);
                 for (const CargoBayItem& item : kept.GetCargoBayComponent()->GetCargoItems()) fields("cargo", item);
+                for (const Ref<ComponentBase>& component : kept.GetUnitComponents())
+                    if (component && component->GetBay())
+                        fields("bay", component->GetBay()->Id)("Health", component->GetHealthNormalized())(
+                            "UserPowered", component->IsUserPowered());
                 return fields;
             }}});
 }
