@@ -1,5 +1,6 @@
 #include "Engine/Speech/SpeechModel.h"
 
+#include "Avatars/AvatarRenderer.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/Faction.h"
@@ -32,7 +33,7 @@ DESCRIBE(SpeechModel) {
                 FIELD(DialogRoot), FIELD(DialogSourcePilotLabel), FIELD(DialogSourceLabel), FIELD(DialogTextLabel),
                 FIELD(DismissDialogButton), FIELD(Hud), FIELD(MaxDelay), FIELD(MaxMsgDuration), FIELD(MinDelay),
                 FIELD(MinMsgDuration), FIELD(MsgTimePerChar), FIELD(MinRequestShowDuration), FIELD(SpeechIndicator),
-                FIELD(ShipIcon), FIELD(UseAttitudeColors))
+                FIELD(ShipIcon), FIELD(SpeakerPortrait), FIELD(UseAttitudeColors))
         .Actions(ACTION(DismissActiveRequest), ACTION(ClearRequests));
 }
 
@@ -220,6 +221,7 @@ void SpeechModel::RefreshDisplay() {
     if (DialogRoot) DialogRoot->SetActive(static_cast<bool>(activeRequest));
     if (!activeRequest) {
         if (ShipIcon) ShipIcon->SetSprite({});
+        if (SpeakerPortrait) SpeakerPortrait->ShowPerson({});
         if (DialogSourceLabel) DialogSourceLabel->SetText("");
         if (DialogTextLabel) DialogTextLabel->SetText("");
         return;
@@ -228,6 +230,7 @@ void SpeechModel::RefreshDisplay() {
     if (DialogSourcePilotLabel) DialogSourcePilotLabel->SetText(shown.SourcePilotText);
     if (DialogSourceLabel) DialogSourceLabel->SetText(shown.SourceText);
     if (DialogTextLabel) DialogTextLabel->SetText(shown.Text);
+    if (SpeakerPortrait) SpeakerPortrait->ShowPerson(shown.SourcePerson);  // none for a line without a speaker
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (UseAttitudeColors && engine) {
         const Colour colour = engine->GetFactionHostilityColor(shown.SourceFaction, engine->GetLocalFaction());

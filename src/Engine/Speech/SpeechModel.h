@@ -5,6 +5,7 @@
 #include "Engine/Speech/DialogRequestArguments.h"
 #include "Platform/Scene/Component.h"
 
+class AvatarRendererWrapper;
 class Button;
 class DialogEvent;
 class Faction;
@@ -60,6 +61,7 @@ public:
     float MinRequestShowDuration = 1.5f;
     Ref<SceneObject> SpeechIndicator;
     Ref<Image> ShipIcon;
+    Ref<AvatarRendererWrapper> SpeakerPortrait;  // the speaker's face beside the ship; may be none
     bool UseAttitudeColors = true;
 
     // Asking

@@ -9,6 +9,7 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
+#include "Engine/Speech/SpeechModel.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Sprite.h"
@@ -19,6 +20,7 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Factions/TopPilotsScreen.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Missions/BountyScreen.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
@@ -114,6 +116,26 @@ TEST_F(Portraits, EachPersonShowsTheirOwnFaceOnEveryPanelThatNamesThem) {
     for (const Ref<OrdersScreenShipItem>& row : Scenes::FindComponents<OrdersScreenShipItem>())
         if (row->Item && row->PilotPortrait) crew.push_back(FaceOn(*row->PilotPortrait));
     EXPECT_EQ(crew, std::vector<std::string>{FaceOf(wingmanPilot)});
+}
+
+// Over the radio too: the one speaking shows their own face beside their ship, the next speaker theirs, and a line
+// that nobody in particular speaks shows none.
+TEST_F(Portraits, PilotChatterShowsTheSpeakersFace) {
+    const std::string traderFace = FaceOf(PilotOf(trader));
+    const std::string haulerFace = FaceOf(PilotOf(hauler));
+    SpeechModel& speech = *Engine().GetHud()->speechModel;
+    ASSERT_TRUE(speech.SpeakerPortrait);
+    const auto faceHeard = [&](const Ref<Person>& speaker, const std::string& line) {
+        speech.ClearRequests();
+        speech.AddRequest(speaker, "", line, 0)->PlayWhenSourceNull = true;
+        EXPECT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 2)) << line;
+        EXPECT_TRUE(speech.DialogRoot->IsActive()) << line;
+        return FaceOn(*speech.SpeakerPortrait);
+    };
+    EXPECT_EQ(faceHeard(PilotOf(trader), "Hauling ore to Halden, keep clear."), traderFace);
+    EXPECT_EQ(faceHeard(PilotOf(hauler), "Half a hold of grain, and the day still young."), haulerFace);
+    EXPECT_EQ(faceHeard({}, "All stations: the range is open."), "");
+    EXPECT_EQ(faceHeard(PilotOf(trader), "Back again."), traderFace);
 }
 
 // A ship with nobody at the controls shows no face, rather than the last one drawn.
