@@ -110,7 +110,7 @@ void Action_Player_ChangeCredits::Execute() {
 void Action_Player_NewMessageSimple::Execute() {
     const Ref<EngineKVO> engine = GetEngine();
     if (const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : Ref<GamePlayer>{})
-        player->AddMessage(From, To, Subject, Message, Notifications, false);
+        player->AddMessage(From, To, Subject, InputWording::ForInputInUse(Message), Notifications, false);
 }
 
 void Action_Mission_Activate::Execute() {
