@@ -111,7 +111,8 @@ public:
     void NotifyPlayerTargettedByAI(Unit& sourceUnit);
 
     // Targeting by pointer
-    void TargetSelectLeftButton(Vector2 touchPosition);
+    // A finger's tap targets even where a mouse's left click steers, on a desktop's touch screen.
+    void TargetSelectLeftButton(Vector2 touchPosition, bool byFinger = false);
     void TargetSelectRightButton();
     bool SetCurrentTargetToTargetAtMouse(Vector2 touchPosition);  // true when the target changed
 

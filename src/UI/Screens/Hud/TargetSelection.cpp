@@ -98,7 +98,8 @@ Ref<Unit> TargetInScreenSelector::GetTargetAtScreenPos(Vector2 position, Ref<Uni
     const Ref<HudTargetController> brackets = hud ? hud->hudTargetController : Ref<HudTargetController>();
     if (!brackets) return {};
     Ref<Unit> best;
-    float bestDistance = SelectedPixelThreshold;
+    // On a dense screen the threshold in pixels would be narrower than the finger that taps.
+    float bestDistance = std::max(SelectedPixelThreshold, GameController::FingerWidthInches * Screen::GetDpi());
     for (int index = 0; index < brackets->GetActiveTargetsCount(); ++index) {
         const Ref<HudTargetUI> bracket = brackets->GetActiveTarget(index);
         if (!bracket || !bracket->GetUnit() || bracket->GetUnit() == curTarget) continue;
@@ -184,10 +185,10 @@ void HudTapInputController::OnTapStateUpdated() {
     if (!hud || !tapGesture || tapGesture->GetState() != GestureState::Ended) return;
     if (!hud->ComponentManager || !hud->ComponentManager->GetHudComponentActive(HudComponent::TargetSprites)) return;
     const auto& touches = tapGesture->GetTrackedTouches();
-    const bool rightButton =
-        !touches.empty() && !touches.front().IsTouch && touches.front().Id == static_cast<int>(MouseButton::Right);
+    const bool byFinger = !touches.empty() && touches.front().IsTouch;
+    const bool rightButton = !byFinger && !touches.empty() && touches.front().Id == static_cast<int>(MouseButton::Right);
     if (UI::IsMobileDevice() || !rightButton)
-        hud->TargetSelectLeftButton(tapGesture->GetFocus());
+        hud->TargetSelectLeftButton(tapGesture->GetFocus(), byFinger);
     else
         hud->TargetSelectRightButton();
 }

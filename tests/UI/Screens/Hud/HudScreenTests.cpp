@@ -28,6 +28,7 @@
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Geometry.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
@@ -642,6 +643,30 @@ TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
     const float heading = ship.GetObject().GetEulerAngles().y;
     driver.Hold(driver.Locate("Turn/Right"), 1);
     EXPECT_GT(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - heading), 2);
+}
+
+// A finger targets on a desktop's touch screen too, where a mouse's left click steers; and on a dense screen a tap
+// reaches a small ship a finger's width away, which is more pixels than a tap may stray on a desktop screen.
+TEST_F(HudTest, AFingersTapTargetsOnAnyScreenAndReachesAFingersWidth) {
+    driver.UseTouch(true);
+    Input::SetMobileDevice(false);
+    ASSERT_TRUE(GameController::Instance()->RightClickTargetting());
+    Unit& near = Seen(AddShip("HaulerA", home, AddFaction(), {-60, 0, 300}));
+    Unit& far = Seen(AddShip("HaulerA", home, AddFaction(), {60, 0, 300}));
+    ASSERT_TRUE(StepUntil([&] { return BracketOf(near) && BracketOf(far); }));
+    driver.Tap(*BracketOf(near) + Vector2{4, 4});
+    EXPECT_EQ(Hud().GetCurrentTarget(), near);
+
+    const float dpi = Screen::GetDpi();
+    const float fingerPixels = GameController::FingerWidthInches * 400;
+    ASSERT_GT(fingerPixels, 120);
+    for (const auto& [screenDpi, targeted] : {std::pair{dpi, false}, std::pair{400.f, true}}) {
+        Screen::SetDpi(screenDpi);
+        Hud().SetCurrentTarget(near);
+        driver.Tap(*BracketOf(far) + Vector2{0, 110});  // 110 pixels below its bracket, and farther from the other
+        EXPECT_EQ(Hud().GetCurrentTarget() == far, targeted) << screenDpi << " dpi";
+    }
+    Screen::SetDpi(dpi);
 }
 
 TEST_F(HudTest, AWingmansFleetNameAndOrderEachHaveALineOfTheirOwnUnderItsBracket) {
