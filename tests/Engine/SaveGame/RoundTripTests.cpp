@@ -6,15 +6,25 @@
 
 #include <fmt/format.h>
 
+#include "Avatars/AvatarController.h"
+#include "Avatars/AvatarProfile.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Combat/TurretControllerSpawner.h"
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
 #include "Engine/Economy/CargoTrader.h"
+#include "Engine/Economy/UnitCargoFactory.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/AI/Types/FactionAITrader.h"
+#include "Engine/Factions/Bounty/BountyHelper.h"
+#include "Engine/Factions/Bounty/FactionBountyBoard.h"
+#include "Engine/Factions/Bounty/FactionBountyItem.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
 #include "Engine/Fleets/FleetOrders/AITradeRoute.h"
@@ -27,23 +37,38 @@
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
+#include "Engine/Fleets/Spawning/FleetSpawn.h"
+#include "Engine/Missions/Breakdown/BreakdownMission.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
+#include "Engine/Missions/DeliverShip/DeliverShipMission.h"
+#include "Engine/Missions/DestroyGroup/DestroyUnitsMission.h"
+#include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionStage.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Ranks/PilotRankingSystem.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Settings/AI/FormationSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Triggers/EngineActions.h"
 #include "Engine/Triggers/TriggerConditions.h"
 #include "Engine/Triggers/TriggerGroup.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/UnitComponents/Systems/CapacitorComponent.h"
+#include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
@@ -402,6 +427,12 @@ Fields Describe(const FleetOrder& order, const OrderKind& kind) {
     return fields;
 }
 
+std::string Listed(const Fields& fields) {
+    std::string text;
+    for (const auto& [name, value] : fields.Entries) text += name + "=" + value + " ";
+    return text;
+}
+
 // One record of the world, before the save and after the load.
 struct Row {
     std::string Name;
@@ -419,6 +450,7 @@ protected:
         std::vector<Fields> before;
         for (const Row& row : rows) {
             before.push_back(row.Read());
+            if (getenv("ROUNDTRIP_SHOW")) fmt::print("{}: {}\n", row.Name, Listed(before.back()));
             ASSERT_GT(before.back().Entries.size(), 1u) << row.Name << " is not in the world to be saved";
             if (!row.Defaults) continue;
             ASSERT_EQ(before.back().Entries.size(), row.Defaults->Entries.size()) << row.Name;
@@ -431,7 +463,8 @@ protected:
         LoadAfterRestart(CurrentWorld().GetLastLoadedData()->FullSaveGamePath);
         for (size_t r = 0; r < rows.size(); ++r) {
             const Fields after = rows[r].Read();
-            EXPECT_EQ(after.Entries.size(), before[r].Entries.size()) << rows[r].Name;
+            EXPECT_EQ(after.Entries.size(), before[r].Entries.size())
+                << rows[r].Name << ": was " << Listed(before[r]) << ", is " << Listed(after);
             if (after.Entries.size() != before[r].Entries.size()) continue;  // the other rows still say what they lost
             for (size_t i = 0; i < after.Entries.size(); ++i)
                 EXPECT_EQ(after.Entries[i].second, before[r].Entries[i].second)
@@ -1086,4 +1119,435 @@ TEST_F(RoundTrip, EveryFieldOfPassengersHangarsAndAShipsOwnStateComesBack) {
                             "UserPowered", component->IsUserPowered());
                 return fields;
             }}});
+}
+
+TEST_F(RoundTrip, EveryStateOfAShipsAndAStationsEquipmentComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Faction& guild = AddFaction(FactionType::None, "Ostravan Guild");
+    Unit& ship = AddShip("RaptorA", home, PlayerFaction(), {0, 0, -300});
+    AddPlayer(ship);
+    Unit& farm = AddStation("Farm", home, guild, {0, 0, 1500});
+    Unit& site = AddStation("TradeStation", home, guild, {1500, 0, 1500});
+    StepFrames();
+
+    UnitComponentHolder& holder = *ship.GetComponents();
+    ASSERT_TRUE(holder.shieldComponent && holder.Capacitor && holder.cloakComponent && holder.EngineComponent);
+    holder.shieldComponent->SetNormalizedShieldPoints(1, 0.25f);
+    holder.shieldComponent->SetNormalizedShieldPoints(3, 0.5f);
+    holder.Capacitor->SetChargeNormalized(0.375f);
+    holder.cloakComponent->SetState(CloakState::Cloaked);
+    holder.EngineComponent->SetEngineThrottle(0.625f);
+    const Ref<TurretComponent> gun = holder.GetBayByName("Fore Gun 1")->GetInstalledComponent().As<TurretComponent>();
+    ASSERT_TRUE(gun && gun->CanAutoFire() && !gun->IsAlwaysAutoFire());
+    gun->SetAutoFire(true);
+    holder.InitAutoTurretModuleIfNull();
+    holder.GetAutoTurretModule()->FireMode = AutoTurretFireMode::AnyTarget;
+    holder.GetBayByName("Fore Gun 2")
+        ->InstallComponent(*Content::Require<ComponentClass>("Prefabs/WorldData/ComponentClasses/Weapons/Laser1"));
+    holder.RefreshIsModded();
+
+    UnitComponentHolder& factory = *farm.GetComponents();
+    ASSERT_TRUE(factory.FactoryComponent && !factory.FactoryComponent->GetItems().empty());
+    CargoFactoryItem& line = factory.FactoryComponent->GetItems().front();
+    line.SetState(CargoFactoryItemState::Producing);
+    line.SetProductionElapsed(12.5f);
+    factory.SetCaptureCooldownTime(Engine().ScenarioElapsedTime + 500);
+
+    UnitComponentHolder& building = *site.GetComponents();
+    building.SetConstructionState(ConstructionState::Constructing);
+    building.SetConstructionProgress(0.375f);
+    // A started game hands the turrets of every station to the automatic gunners, which the file does not keep.
+    TurretControllerSpawner::SpawnTurretNpcs(Engine());
+
+    const auto equipment = [](const UnitComponentHolder& kept) {
+        Fields fields;
+        fields("IsModified", kept.IsModified())("IsCloaked", kept.IsCloaked())(
+            "ConstructionState", kept.GetConstructionState())("ConstructionProgress", kept.GetConstructionProgress())(
+            "CaptureCooldownTime", kept.GetCaptureCooldownTime());
+        if (kept.shieldComponent)
+            for (int facing = 0; facing < ShieldComponent::FacingCount; ++facing)
+                fields("shield facing", kept.shieldComponent->GetShieldPointNormalized(facing));
+        if (kept.Capacitor) fields("CapacitorCharge", kept.Capacitor->GetChargeNormalized());
+        if (kept.EngineComponent) fields("EngineThrottle", kept.EngineComponent->GetEngineThrottle());
+        if (kept.GetAutoTurretModule()) fields("autoTurretFireMode", kept.GetAutoTurretModule()->FireMode);
+        for (const Ref<ComponentBay>& bay : kept.GetBays()) {
+            const Ref<ComponentClass> installed = bay ? bay->GetInstalledComponentClass() : Ref<ComponentClass>();
+            fields("bay", bay->Id)("installed", installed ? installed->UniqueId : -1);
+            if (const auto turret = bay->GetInstalledComponent().As<TurretComponent>())
+                fields("AutoFire", turret->GetAutoFire());
+        }
+        if (kept.FactoryComponent)
+            for (const CargoFactoryItem& item : kept.FactoryComponent->GetItems())
+                fields("factory State", item.GetState())("ProductionElapsed", item.GetProductionElapsed());
+        return fields;
+    };
+    const auto row = [&](const std::string& name, int id) {
+        return Row{name, [id, equipment] {
+                       const Ref<Unit> unit = Engine().GetUnitByid(id);
+                       if (!unit || !unit->GetComponents()) return Fields()("exists", false);
+                       return equipment(*unit->GetComponents());
+                   }};
+    };
+    Check({row("player's ship", ship.GetUniqueId()), row("factory", farm.GetUniqueId()),
+           row("construction site", site.GetUniqueId())});
+}
+
+TEST_F(RoundTrip, EveryFieldOfBountiesTransactionsStatsAndAFactionsTiesComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    Connect(home, away);
+    Faction& guild = AddFaction(FactionType::None, "Ostravan Guild");
+    Faction& outlaws = AddFaction(FactionType::None, "Cerni jezdci");
+    Faction& named = AddFaction(FactionType::None, "Named later");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction(), {0, 0, -300});
+    AddPlayer(ship);
+    const Ref<Unit> station = AddStation("TradeStation", away, guild, {0, 0, 900});
+    Fleet& raiders = AddFleet({AddShip("HornetA", away, outlaws, {400, 0, 400})});
+    StepFrames();
+    const Ref<Person> wanted = raiders.GetUnits().front()->GetNpcPilot()->GetPerson();
+    const Ref<UnitClass> hornet = ship.GetUnitClass();
+    const Ref<UnitClass> stationClass = station->GetUnitClass();
+    std::vector<Row> rows;
+
+    // A price on a raider's head, placed by the guild on its own board, with where he was last seen.
+    FactionBountyBoard& board = guild.FindOrCreateBountyBoard();
+    const auto bounty = BountyHelper::AddBounty(guild, board, wanted, 15000, 1234.5, false);
+    ASSERT_TRUE(bounty);
+    bounty->LastKnownPilottedShip = raiders.GetUnits().front();
+    bounty->LastKnownSector = away;
+    bounty->LastKnownSectorPosition = Vector3(400, 0, 380);
+    rows.push_back({"bounty board", [id = guild.UniqueId] {
+                        const Ref<Faction> found = Engine().GetFactionByid(id);
+                        const Ref<FactionBountyBoard> kept = found ? found->GetBountyBoard() : nullptr;
+                        if (!kept) return Fields()("board", false);
+                        Fields fields;
+                        for (const auto& item : kept->GetBountyItems())
+                            fields("Source", item->Source)("person", item->person)("Bounty", item->Bounty)(
+                                "LastKnownSector", item->LastKnownSector)("LastKnownSectorPosition",
+                                                                          item->LastKnownSectorPosition)(
+                                "LastKnownPilottedShip", item->LastKnownPilottedShip)("TimeOfLastSighting",
+                                                                                      item->TimeOfLastSighting);
+                        return fields;
+                    }});
+
+    // The player's ledger, newest first, every field of each entry in use.
+    FactionTransaction sale;
+    sale.GameWorldTime = 456.25;
+    sale.TransactionType = FactionTransactionType::Trade;
+    sale.Value = 2400;
+    sale.CurrentBalance = 102400;
+    sale.Location = station;
+    sale.OtherFaction = guild;
+    sale.RelatedCargoClass = CargoClassNamed("IronOre");
+    sale.TaxType = FactionTransactionTaxType::CargoSale;
+    sale.RelatedCount = 12;
+    FactionTransaction purchase;
+    purchase.GameWorldTime = 123.5;
+    purchase.TransactionType = FactionTransactionType::ShipPurchase;
+    purchase.Value = -50000;
+    purchase.CurrentBalance = 100000;
+    purchase.Location = station;
+    purchase.OtherFaction = guild;
+    purchase.RelatedUnitClass = hornet;
+    purchase.TaxType = FactionTransactionTaxType::ShipSale;
+    PlayerFaction().SetRecentTransactions({sale, purchase});
+    rows.push_back({"transactions", [] {
+                        Fields fields;
+                        for (const FactionTransaction& t : Engine().GetLocalFaction()->GetRecentTransactions())
+                            fields("GameWorldTime", t.GameWorldTime)("TransactionType", t.TransactionType)(
+                                "Value", t.Value)("CurrentBalance", t.CurrentBalance)("Location", t.Location)(
+                                "OtherFaction", t.OtherFaction)("RelatedCargoClass", t.RelatedCargoClass)(
+                                "RelatedUnitClass", t.RelatedUnitClass)("TaxType", t.TaxType)("RelatedCount",
+                                                                                               t.RelatedCount);
+                        return fields;
+                    }});
+
+    // The player's tallies.
+    FactionStats& stats = PlayerFaction().GetOrCreateStats();
+    stats.SetTotalShipsClaimed(3);
+    stats.GetUnitsDestroyedCountByClass()[hornet] = 4;
+    stats.GetUnitsDestroyedCountByClass()[stationClass] = 1;
+    stats.GetUnitsLostCountByClass()[hornet] = 2;
+    stats.ScratchcardsScratched = 17;
+    stats.HighestScratchcardWin = 5000;
+    rows.push_back({"stats", [hornetId = hornet->UniqueID, stationClassId = stationClass->UniqueID] {
+                        const Ref<FactionStats> kept = Engine().GetLocalFaction()->Stats;
+                        if (!kept) return Fields()("stats", false);
+                        const Ref<UnitClass> hornetClass = Engine().GetUnitClassById(hornetId);
+                        const Ref<UnitClass> otherClass = Engine().GetUnitClassById(stationClassId);
+                        return Fields()("TotalShipsClaimed", kept->GetTotalShipsClaimed())(
+                            "destroyed", kept->GetUnitsKilledCountByClass(hornetClass))(
+                            "destroyed", kept->GetUnitsKilledCountByClass(otherClass))(
+                            "lost", kept->GetUnitsLostCountByClass(hornetClass))(
+                            "ScratchcardsScratched", kept->ScratchcardsScratched)("HighestScratchcardWin",
+                                                                                  kept->HighestScratchcardWin);
+                    }});
+
+    // What ties a faction to the rest: its leader, ranks, formation, faces, the sectors its autopilot shuns and a
+    // generated name.
+    outlaws.SetLeaderPerson(wanted);
+    outlaws.pilotRankingSystem = Content::Require<PilotRankingSystem>("Prefabs/WorldData/PilotRankingSystems/Navy");
+    const std::vector<Ref<FleetFormationStyle>>& styles = GameSettings::Current().formationSettings->FormationStyles;
+    ASSERT_GE(styles.size(), 2u);
+    outlaws.PreferredFormationStyle = styles.back();
+    const Ref<AvatarController> avatars = GameController::Instance()->avatarController;
+    outlaws.PersonAvatarProfiles = {avatars->GetAvatarProfileById(2)};
+    outlaws.GetAutopilotExcludedSectors() = {home.UniqueId};
+    named.SetGeneratedNameId(3);
+    named.SetGeneratedSuffixId(2);
+    named.UpdateGeneratedName();
+    rows.push_back({"faction ties", [id = outlaws.UniqueId, namedId = named.UniqueId] {
+                        const Ref<Faction> found = Engine().GetFactionByid(id);
+                        const Ref<Faction> other = Engine().GetFactionByid(namedId);
+                        if (!found || !other) return Fields()("exists", false);
+                        Fields fields;
+                        fields("Leader", found->GetLeaderPerson())(
+                            "pilotRankingSystem", found->pilotRankingSystem ? found->pilotRankingSystem->UniqueId : -1)(
+                            "PreferredFormationStyle",
+                            found->PreferredFormationStyle ? found->PreferredFormationStyle->UniqueId : -1)(
+                            "AutopilotExcludedSectors", found->GetAutopilotExcludedSectors());
+                        for (const Ref<AvatarProfile>& profile : found->PersonAvatarProfiles)
+                            fields("avatar", profile ? profile->Id : -1);
+                        return fields("GeneratedNameId", other->GetGeneratedNameId())(
+                            "GeneratedSuffixId", other->GetGeneratedSuffixId())("Name", other->Name)(
+                            "ShortName", other->ShortName);
+                    }});
+
+    Check(rows);
+}
+
+namespace {
+
+Fields DescribeMission(const Mission& mission) {
+    Fields fields;
+    fields("Title", mission.Title)("IsPrimary", mission.IsPrimary)("BroadcastMessages", mission.BroadcastMessages)(
+        "IsActive", mission.GetObject().IsActiveSelf())("IsFinished", mission.IsFinished())(
+        "CompletionSuccess", mission.GetCompletionSuccess())("ShowInJournal", mission.ShowInJournal)(
+        "OwnerFaction", mission.OwnerFaction)("MissionGiverFaction", mission.MissionGiverFaction)(
+        "CompletionOpinionChange", mission.CompletionOpinionChange)("FailureOpinionChange",
+                                                                    mission.FailureOpinionChange)(
+        "StartTime", mission.GetStartTime())("MissionRewardCredits", mission.MissionRewardCredits);
+    const auto current = std::ranges::find(mission.Stages, mission.CurrentStage);
+    fields("StageIndex", mission.CurrentStage ? current - mission.Stages.begin() : -1);
+    for (const Ref<MissionStage>& stage : mission.Stages)
+        fields("CompletesMission", stage->CompletesMission)("JournalEntry", stage->JournalEntry)(
+            "MissionSuccess", stage->MissionSuccess);
+    for (const Ref<MissionObjective>& objective : mission.Objectives)
+        fields("Id", objective->UniqueId)("Title", objective->Title)("Description", objective->Description)(
+            "IsOptional", objective->IsOptional)("Order", objective->Order)("IsComplete", objective->IsComplete)(
+            "ShowInJournal", objective->ShowInJournal)("Success", objective->Success)(
+            "IsActive", objective->GetObject().IsActiveSelf());
+    return fields;
+}
+
+// A mission's own fields, set off what its template or job gave it.
+void Personalise(Mission& mission, int salt) {
+    mission.Title = "Ukol " + std::to_string(salt);
+    mission.IsPrimary = !mission.IsPrimary;
+    mission.BroadcastMessages = !mission.BroadcastMessages;
+    mission.ShowInJournal = !mission.ShowInJournal;
+    mission.CompletionOpinionChange = 0.125f * static_cast<float>(salt);
+    mission.FailureOpinionChange = -0.0625f * static_cast<float>(salt);
+    mission.MissionRewardCredits += 100 * salt;
+    mission.RestoreProgress(false, false, 10.5 * salt);
+    for (const Ref<MissionStage>& stage : mission.Stages) stage->JournalEntry += " (" + std::to_string(salt) + ")";
+    for (const Ref<MissionObjective>& objective : mission.Objectives) {
+        objective->Title += " #" + std::to_string(salt);
+        objective->Description = "Popis " + std::to_string(salt);
+        objective->IsOptional = !objective->IsOptional;
+        objective->Order += salt;
+        objective->ShowInJournal = !objective->ShowInJournal;
+    }
+}
+
+}  // namespace
+
+TEST_F(RoundTrip, EveryFieldOfEachKindOfJobAndMissionComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    Connect(home, away);
+    Faction& giver = AddFaction(FactionType::None, "Givers");
+    Faction& receiver = AddFaction(FactionType::None, "Receivers");
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    Unit& board = AddStation("TradeStation", home, giver, {0, 0, 900});
+    Unit& destination = AddStation("TradeStation", away, receiver, {0, 0, -2000});
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {0, 0, -300}));
+    StepFrames();
+    const Ref<UnitClass> hauler = Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HaulerA");
+    const Ref<UnitClass> hornet = Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HornetA");
+    std::vector<Row> rows;
+
+    // One job of each kind besides the courier, every field set: one stays on the board, one is taken.
+    const auto post = [&]<class Spec>(JobType type, int salt) {
+        const Ref<Spec> job = NewSceneObject<Spec>(board.GetObject());
+        job->MissionPrefab = Engine().GetMissionPrefab(type);
+        job->Init();
+        job->ExpiryTime = 7200.5 + salt;
+        job->SetRewardCredits(4000 + salt);
+        job->SetProfitCredits(3000 + salt);
+        return job;
+    };
+    const auto deliver = [&](int salt) {
+        const Ref<DeliverShipMissionSpec> job = post.operator()<DeliverShipMissionSpec>(JobType::DeliverShip, salt);
+        job->unitClass = hauler;
+        job->DestinationUnit = destination;
+        return job;
+    };
+    const auto breakdown = [&](int salt) {
+        const Ref<BreakdownMissionSpec> job = post.operator()<BreakdownMissionSpec>(JobType::Breakdown, salt);
+        job->BreakdownUnitClass = hauler;
+        job->BreakdownDestinationSector = away;
+        job->BreakdownDestinationSectorPosition = Vector3(1200.0f + static_cast<float>(salt), 0, 300);
+        return job;
+    };
+    const auto destroy = [&](int salt, bool withDock) {
+        const Ref<DestroyGroupMissionSpec> job = post.operator()<DestroyGroupMissionSpec>(JobType::DestroyGroup, salt);
+        FleetSpawnParams& params = job->TargetGroupParams;
+        params.faction = pirates;
+        params.FleetPrefab = EngineKVO::LoadFleet("Generic");
+        params.HomeBase = withDock ? Ref<Unit>(destination) : Ref<Unit>();
+        params.HomeSector = away;
+        params.ShipDesignation = "Lupic";
+        params.Ships = {{EngineKVO::LoadPerson("Pilot"), "Vrana", hornet, true},
+                        {EngineKVO::LoadPerson("Pilot"), "Kos", hornet, true}};
+        params.TargetDock = withDock ? Ref<Unit>(destination) : Ref<Unit>();
+        params.TargetSectorPosition = Vector3(-800, 0, 600.0f + static_cast<float>(salt));
+        params.TargetSector = away;
+        return job;
+    };
+    ASSERT_TRUE(Engine().GetMissionPrefab(JobType::DeliverShip) && Engine().GetMissionPrefab(JobType::Breakdown) &&
+                Engine().GetMissionPrefab(JobType::DestroyGroup));
+
+    const auto jobRow = [](const std::string& name, int id) {
+        return Row{name, [id] {
+                       for (const Ref<MissionSpec>& job : Engine().GetJobs()) {
+                           if (!job || job->UniqueId != id) continue;
+                           Fields fields;
+                           fields("type", job->GetJobType())("ExpiryTime", job->ExpiryTime)(
+                               "RewardCredits", job->GetRewardCredits())("ProfitCredits", job->GetProfitCredits())(
+                               "Faction", job->GetFaction())("Unit", job->GetUnit());
+                           if (const auto d = job.As<DeliverShipMissionSpec>())
+                               fields("unitClass", d->unitClass)("DestinationUnit", d->DestinationUnit);
+                           if (const auto b = job.As<BreakdownMissionSpec>())
+                               fields("BreakdownUnitClass", b->BreakdownUnitClass)(
+                                   "BreakdownDestinationSector", b->BreakdownDestinationSector)(
+                                   "BreakdownDestinationSectorPosition", b->BreakdownDestinationSectorPosition);
+                           if (const auto g = job.As<DestroyGroupMissionSpec>()) {
+                               const FleetSpawnParams& p = g->TargetGroupParams;
+                               fields("faction", p.faction)(
+                                   "FleetPrefab", p.FleetPrefab ? p.FleetPrefab->GetObject().GetName() : "")(
+                                   "HomeBase", p.HomeBase)("HomeSector", p.HomeSector)("ShipDesignation",
+                                                                                       p.ShipDesignation)(
+                                   "TargetDock", p.TargetDock)("TargetSectorPosition", p.TargetSectorPosition)(
+                                   "TargetSector", p.TargetSector);
+                               for (const FleetSpawnShipParams& ship : p.Ships)
+                                   fields("PilotPrefab", ship.PilotPrefab ? ship.PilotPrefab->GetObject().GetName()
+                                                                          : "")("ShipName", ship.ShipName)(
+                                       "unitClass", ship.unitClass)("AddCargoLoadout", ship.AddCargoLoadout);
+                           }
+                           return fields;
+                       }
+                       return Fields()("exists", false);
+                   }};
+    };
+    rows.push_back(jobRow("deliver ship job", deliver(1)->UniqueId));
+    rows.push_back(jobRow("breakdown job", breakdown(2)->UniqueId));
+    rows.push_back(jobRow("destroy group job", destroy(3, true)->UniqueId));
+
+    const auto missionRow = [](const std::string& name, int id) {
+        return Row{name, [id] {
+                       const Ref<Mission> found = Engine().GetMissionById(id);
+                       if (!found) return Fields()("exists", false);
+                       Fields fields = DescribeMission(*found);
+                       fields("type", found->GetMissionType());
+                       if (const auto d = found.As<DeliverShipMission>())
+                           fields("unitClass", d->unitClass)("Destination", d->Destination);
+                       if (const auto b = found.As<BreakdownMission>())
+                           fields("BaseUnit", b->BaseUnit)("BreakdownUnit", b->BreakdownUnit);
+                       if (const auto g = found.As<DestroyUnitsMission>())
+                           fields("TargetUnits", g->TargetUnits)("HasSetGroupHostileToPlayer",
+                                                                 g->HasSetGroupHostileToPlayer())(
+                               "TargetFaction", g->GetTargetFaction())("TargetSector", g->GetTargetSector())(
+                               "TargetGroup", g->GetTargetGroup());
+                       return fields;
+                   }};
+    };
+    const auto take = [&](const Ref<MissionSpec>& job, int salt) {
+        const Ref<Mission> mission = job->CreateMission(PlayerFaction());
+        job->SafeDestroy();
+        EXPECT_TRUE(mission) << EnumName(job->GetJobType());
+        if (!mission) return -1;
+        Personalise(*mission, salt);
+        return mission->UniqueId;
+    };
+    rows.push_back(missionRow("deliver ship mission", take(deliver(4), 4)));
+    rows.push_back(missionRow("breakdown mission", take(breakdown(5), 5)));
+    const int destroyId = take(destroy(6, false), 6);
+    if (const Ref<DestroyUnitsMission> mission = Engine().GetMissionById(destroyId).As<DestroyUnitsMission>()) {
+        ASSERT_FALSE(mission->TargetUnits.empty());
+        mission->SetHasSetGroupHostileToPlayer(true);
+    }
+    rows.push_back(missionRow("destroy units mission", destroyId));
+
+    // A scenario's own mission, with the actions that move it on.
+    const Ref<SceneObject> root = Spawn(R"(
+children:
+  Story:
+    Mission: {Title: Zkouska, IsPrimary: true, Objectives: ["@Story/Reach", "@Story/Return"], Stages: ["@Story/Begun", "@Story/Ended"]}
+    children:
+      Reach: {MissionObjective: {Title: Reach the gate, Description: Fly to the gate., Order: 1}}
+      Return: {active: false, MissionObjective: {Title: Come back, Order: 2, ShowInJournal: false}}
+      Begun: {MissionStage: {JournalEntry: We set out.}}
+      Ended: {MissionStage: {JournalEntry: We failed., CompletesMission: true, MissionSuccess: false}}
+  Steps:
+    TriggerGroup: {UniqueId: 4343}
+    Trigger_Scenario_TimeElapsed: {Time: 100000}
+    Action_Mission_Activate: {mission: "@Story"}
+    Action_Mission_ActivateObjective: {Objectives: ["@Story/Reach", "@Story/Return"]}
+    Action_Mission_CompleteObjective: {Objective: "@Story/Reach", Success: false}
+    Action_Mission_ChangeStage: {mission: "@Story", Stage: "@Story/Ended"}
+)",
+                                        &CurrentWorld().GetObject());
+    const Ref<Mission> story = root->FindChild("Story")->GetComponent<Mission>();
+    story->OwnerFaction = PlayerFaction();
+    story->MissionGiverFaction = giver;
+    story->Init();
+    story->InitObjectives();
+    story->CurrentStage = story->Stages.front();
+    story->Objectives.front()->IsComplete = true;
+    story->Objectives.front()->Success = true;
+    story->RestoreProgress(true, true, 77.25);
+    const Ref<TriggerGroup> steps = root->FindChild("Steps")->GetComponent<TriggerGroup>();
+    steps->FindTriggers();
+    steps->Init();
+    rows.push_back(missionRow("scenario mission", story->UniqueId));
+    rows.push_back({"mission actions", [] {
+                        const Ref<TriggerGroup> loaded = Engine().GetTriggerGroupById(4343);
+                        if (!loaded) return Fields()("exists", false);
+                        const auto objectiveId = [](const Ref<MissionObjective>& objective) {
+                            return objective ? objective->UniqueId : -1;
+                        };
+                        const auto stageOf = [](const Ref<MissionStage>& stage) {
+                            const Ref<Mission> mission = stage ? stage->GetComponentInParent<Mission>() : nullptr;
+                            if (!mission) return std::string("none");
+                            const auto at = std::ranges::find(mission->Stages, stage);
+                            return fmt::format("{} of {}", at - mission->Stages.begin(), mission->UniqueId);
+                        };
+                        Fields fields;
+                        for (const Ref<EngineAction>& action : loaded->GetActions()) {
+                            fields("action", action->GetType());
+                            if (const auto a = action.As<Action_Mission_Activate>())
+                                fields("mission", a->mission ? a->mission->UniqueId : -1);
+                            if (const auto a = action.As<Action_Mission_ActivateObjective>())
+                                for (const Ref<MissionObjective>& objective : a->Objectives)
+                                    fields("Objective", objectiveId(objective));
+                            if (const auto a = action.As<Action_Mission_CompleteObjective>())
+                                fields("Objective", objectiveId(a->Objective))("Success", a->Success);
+                            if (const auto a = action.As<Action_Mission_ChangeStage>())
+                                fields("mission", a->mission ? a->mission->UniqueId : -1)("Stage", stageOf(a->Stage));
+                        }
+                        return fields;
+                    }});
+
+    Check(rows);
 }
