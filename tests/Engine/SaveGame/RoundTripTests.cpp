@@ -36,11 +36,13 @@
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
+#include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Fleets/Spawning/FleetSpawn.h"
+#include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Missions/Breakdown/BreakdownMission.h"
 #include "Engine/Missions/Courier/CourierMission.h"
 #include "Engine/Missions/Courier/CourierMissionSpec.h"
@@ -55,6 +57,7 @@
 #include "Engine/Ranks/PilotRankingSystem.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Settings/AI/FormationSettings.h"
 #include "Engine/Settings/GameSettings.h"
@@ -1546,6 +1549,161 @@ children:
                             if (const auto a = action.As<Action_Mission_ChangeStage>())
                                 fields("mission", a->mission ? a->mission->UniqueId : -1)("Stage", stageOf(a->Stage));
                         }
+                        return fields;
+                    }});
+
+    Check(rows);
+}
+
+using namespace SaveGameValues;
+
+namespace {
+
+Fields DescribeMessage(const PlayerActiveMessage& m) {
+    return Fields()("UniqueId", m.UniqueId)("EngineTimeStamp", m.EngineTimeStamp)("AllowDelete", m.AllowDelete)(
+        "Opened", m.Opened)("FromText", m.FromText)("ToText", m.ToText)("SubjectText", m.SubjectText)(
+        "MessageText", m.MessageText)("SenderUnit", m.SenderUnit)("SenderUnitSector", m.SenderUnitSector)(
+        "SenderUnitSectorPosition", m.SenderUnitSectorPosition)("SubjectUnit", m.SubjectUnit)(
+        "SubjectUnitSector", m.SubjectUnitSector)("SubjectUnitSectorPosition", m.SubjectUnitSectorPosition);
+}
+
+void Append(Fields& to, const Fields& from) { to.Entries.insert(to.Entries.end(), from.Entries.begin(), from.Entries.end()); }
+
+Fields DescribeSettings(const ModelFleetSettings& s) {
+    Fields fields;
+    fields("AllowCombatInterception", s.AllowCombatInterception)("AllowAttack", s.AllowAttack)(
+        "Aggression", s.Aggression)("TargetInterceptionLowerDistance", s.TargetInterceptionLowerDistance)(
+        "TargetInterceptionUpperDistance", s.TargetInterceptionUpperDistance)("PreferCloak", s.PreferCloak)(
+        "PreferToDock", s.PreferToDock)("MaxJumpDistance", s.MaxJumpDistance)("DestroyWhenNoPilots",
+                                                                             s.DestroyWhenNoPilots)(
+        "FormationTightness", s.FormationTightness)("CargoCollectionPreference", s.CargoCollectionPreference)(
+        "PlayerFleetSettings", s.PlayerFleetSettings.has_value());
+    if (s.PlayerFleetSettings)
+        fields("NotifyWhenOrderComplete", s.PlayerFleetSettings->NotifyWhenOrderComplete)(
+            "NotifyWhenScannedHostile", s.PlayerFleetSettings->NotifyWhenScannedHostile)(
+            "NotifyWhenAbandonedUnitFound", s.PlayerFleetSettings->NotifyWhenAbandonedUnitFound)(
+            "NotifyWhenAbandonedCargoFound", s.PlayerFleetSettings->NotifyWhenAbandonedCargoFound);
+    return fields;
+}
+
+Fields DescribeRemembered(const CachedFleetSettingsItem& item) {
+    Fields fields = DescribeSettings(item.FleetSettings);
+    fields("FormationId", item.FormationId)("HomeBase", item.HomeBase.has_value());
+    if (item.HomeBase) fields("HomeBaseTarget", *item.HomeBase);
+    return fields;
+}
+
+// Every remembered setting off its default, with a salt so that two remembered sets differ.
+CachedFleetSettingsItem Remembered(int salt, std::optional<SectorTarget> homeBase, int formationId) {
+    CachedFleetSettingsItem item;
+    ModelFleetSettings& s = item.FleetSettings;
+    s.AllowCombatInterception = false;
+    s.AllowAttack = false;
+    s.Aggression = 0.25f * static_cast<float>(salt);
+    s.TargetInterceptionLowerDistance = 700.0f + static_cast<float>(salt);
+    s.TargetInterceptionUpperDistance = 900.0f + static_cast<float>(salt);
+    s.PreferCloak = true;
+    s.PreferToDock = DockedPreference::Undock;
+    s.MaxJumpDistance = salt;
+    s.DestroyWhenNoPilots = true;
+    s.FormationTightness = 0.125f * static_cast<float>(salt);
+    s.CargoCollectionPreference = FleetCargoCollectionPreference::Nothing;
+    s.PlayerFleetSettings = ModelPlayerFleetSettings{true, true, true, true};
+    item.HomeBase = std::move(homeBase);
+    item.FormationId = formationId;
+    return item;
+}
+
+}  // namespace
+
+TEST_F(RoundTrip, EveryFieldOfThePlayersMessagesAndRememberedFleetSettingsComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    Connect(home, away);
+    Faction& guild = AddFaction(FactionType::None, "Ostravan Guild");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction(), {0, 0, -300});
+    GamePlayer& player = AddPlayer(ship);
+    Unit& station = AddStation("TradeStation", away, guild, {0, 0, 900});
+    Unit& loner = AddShip("HaulerA", away, PlayerFaction(), {600, 0, 900});
+    Fleet& wing = AddFleet({AddShip("HaulerA", away, PlayerFaction(), {-600, 0, 900})});
+    StepFrames();
+    const std::vector<Ref<FleetFormationStyle>>& styles = GameSettings::Current().formationSettings->FormationStyles;
+    ASSERT_GE(styles.size(), 3u);
+    std::vector<Row> rows;
+
+    // The inbox: a message read and kept, and one that is still on its way.
+    const auto message = [&](int id, double time) {
+        auto m = std::make_shared<PlayerActiveMessage>();
+        m->UniqueId = id;
+        m->EngineTimeStamp = time;
+        m->AllowDelete = false;
+        m->Opened = true;
+        m->FromText = "Cech " + std::to_string(id);
+        m->ToText = "#player#";
+        m->SubjectText = "Zakazka";
+        m->MessageText = "Privezte rudu do Ostravy.";
+        m->SenderUnit = station;
+        m->SenderUnitSector = away;
+        m->SenderUnitSectorPosition = Vector3(1, 2, 3.0f * static_cast<float>(id));
+        m->SubjectUnit = loner;
+        m->SubjectUnitSector = away;
+        m->SubjectUnitSectorPosition = Vector3(4, 5, 6);
+        return m;
+    };
+    player.RestoreInbox({message(7001, 12.5), message(7002, 25.25)},
+                        {{message(0, 0), 5000.5, false, true}});
+    rows.push_back({"messages", [] {
+                        const Ref<GamePlayer> found = Engine().GetLocalPlayer();
+                        Fields fields;
+                        for (const GamePlayer::MessagePtr& m : found->GetMessages()) Append(fields, DescribeMessage(*m));
+                        for (const GamePlayer::DelayedMessage& waiting : found->GetDelayedMessages()) {
+                            fields("ShowTime", waiting.ShowTime)("Notifications", waiting.Notifications)(
+                                "Important", waiting.Important);
+                            Append(fields, DescribeMessage(*waiting.Message));
+                        }
+                        return fields;
+                    }});
+
+    // What the player had remembered for a ship that left its fleet, and for every new fleet.
+    CachedFleetSettingsController& remembered = Engine().GetCachedFleetSettingsController();
+    remembered.SetItem(loner, Remembered(3, SectorTarget::FromUnit(station), styles[1]->UniqueId));
+    remembered.SetDefaultFleetSettings(
+        Remembered(5, SectorTarget::FromSectorPosition(away, {250, 0, -125}), styles[2]->UniqueId));
+    rows.push_back({"remembered fleet settings", [id = loner.GetUniqueId()] {
+                        const CachedFleetSettingsController& kept = Engine().GetCachedFleetSettingsController();
+                        Fields fields;
+                        const Ref<Unit> unit = Engine().GetUnitByid(id);
+                        const auto forUnit = unit ? kept.GetForUnit(*unit) : std::nullopt;
+                        fields("for the ship", forUnit.has_value())("default", kept.HasDefaultFleetSettings());
+                        if (forUnit) Append(fields, DescribeRemembered(*forUnit));
+                        if (kept.GetDefaultFleetSettings()) Append(fields, DescribeRemembered(*kept.GetDefaultFleetSettings()));
+                        return fields;
+                    }});
+
+    // A fleet of the player's, with its notices, home, formation and place.
+    FleetSettings& settings = *wing.Settings;
+    settings.NotifyWhenOrderComplete = true;
+    settings.NotifyWhenScannedHostile = true;
+    settings.NotifyWhenAbandonedUnitFound = true;
+    settings.NotifyWhenAbandonedCargoFound = true;
+    settings.DestroyWhenNoPilots = !settings.DestroyWhenNoPilots;
+    wing.SetHomeBaseToUnit(station);
+    wing.SetFleetFormation(Engine().GetFleetFormationById(styles[2]->UniqueId));
+    wing.GetObject().SetLocalPosition({-610, 0, 905});
+    wing.GetObject().SetLocalRotation(Euler(0, 30, 0));
+    rows.push_back({"player's fleet", [id = wing.UniqueId] {
+                        const Ref<Fleet> found = Engine().GetFleetByid(id);
+                        if (!found || !found->Settings) return Fields()("exists", false);
+                        Fields fields = DescribeSettings(ExportFleetSettings(*found->Settings));
+                        const ModelPlayerFleetSettings notices = ExportPlayerFleetSettings(*found->Settings);
+                        fields("notices", fmt::format("{} {} {} {}", notices.NotifyWhenOrderComplete,
+                                                      notices.NotifyWhenScannedHostile,
+                                                      notices.NotifyWhenAbandonedUnitFound,
+                                                      notices.NotifyWhenAbandonedCargoFound))(
+                            "HomeBase", found->GetHomeBaseUnit())("FormationId", ExportFleetFormationId(*found))(
+                            "Position", found->GetObject().GetLocalPosition())(
+                            // The reader makes the stored rotation whole again, which may move its last digit.
+                            "Heading", fmt::format("{:.5f}", EulerAngles(found->GetObject().GetLocalRotation()).y));
                         return fields;
                     }});
 
