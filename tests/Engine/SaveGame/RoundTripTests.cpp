@@ -8,13 +8,14 @@
 
 #include "Avatars/AvatarController.h"
 #include "Avatars/AvatarProfile.h"
-#include "Engine/Application/GameController.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Asteroids/Asteroid.h"
+#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Combat/TurretControllerSpawner.h"
-#include "Engine/AutoTurrets/UnitAutoTurretModule.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Economy/UnitCargoFactory.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
@@ -27,6 +28,7 @@
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
+#include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Fleets/FleetOrders/AITradeRoute.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
@@ -36,12 +38,11 @@
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
-#include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
-#include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Fleets/Spawning/FleetSpawn.h"
+#include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Missions/Breakdown/BreakdownMission.h"
 #include "Engine/Missions/Courier/CourierMission.h"
@@ -51,14 +52,19 @@
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionStage.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Ranks/PilotRank.h"
 #include "Engine/Ranks/PilotRankingSystem.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/CustomSectorAppearance.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Sectors/Wormhole.h"
 #include "Engine/Settings/AI/FormationSettings.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Triggers/EngineActions.h"
@@ -71,16 +77,23 @@
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/Holder/UnitHangarBay.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitDebris.h"
+#include "Engine/Units/UnitPlanet.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
+#include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Math/Quaternion.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Text/Log.h"
 #include "Support/GameTest.h"
+#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 
@@ -453,7 +466,6 @@ protected:
         std::vector<Fields> before;
         for (const Row& row : rows) {
             before.push_back(row.Read());
-            if (getenv("ROUNDTRIP_SHOW")) fmt::print("{}: {}\n", row.Name, Listed(before.back()));
             ASSERT_GT(before.back().Entries.size(), 1u) << row.Name << " is not in the world to be saved";
             if (!row.Defaults) continue;
             ASSERT_EQ(before.back().Entries.size(), row.Defaults->Entries.size()) << row.Name;
@@ -1705,6 +1717,231 @@ TEST_F(RoundTrip, EveryFieldOfThePlayersMessagesAndRememberedFleetSettingsComesB
                             // The reader makes the stored rotation whole again, which may move its last digit.
                             "Heading", fmt::format("{:.5f}", EulerAngles(found->GetObject().GetLocalRotation()).y));
                         return fields;
+                    }});
+
+    Check(rows);
+}
+
+TEST_F(RoundTrip, EveryFieldOfSectorsPathsLoosePropsPeopleAndTheScenarioComesBack) {
+    Sector& home = AddSector("Kessel Reach");
+    Sector& away = AddSector("Ostrava");
+    Wormhole& gate = Connect(home, away);
+    Faction& guild = AddFaction(FactionType::None, "Ostravan Guild");
+    Unit& ship = AddShip("HornetA", home, PlayerFaction(), {0, 0, -300});
+    AddPlayer(ship);
+    Unit& station = AddStation("TradeStation", home, guild, {0, 0, 1500});
+    Unit& container = AddUnit("Space/Container", away, {}, {300, 0, 300});
+    Unit& wreck = AddUnit("Space/Wreck", away, {}, {-300, 0, 300});
+    Unit& rock = AddUnit("Space/AsteroidTypeA", away, {}, {800, 0, 0});
+    Unit& towed = AddShip("HaulerA", home, {}, {0, 0, -260});
+    Unit& planet = AddUnit("Planets/Earth", away, {}, {0, -4000, 20000});
+    Unit& moon = AddUnit("Planets/Moon1", away, {}, {0, -4000, 26000});
+    Fleet& crew = AddFleet({AddShip("HaulerA", away, guild, {0, 0, 2000})});
+    StepFrames();
+    std::vector<Row> rows;
+
+    // A sector's own settings and backdrop.
+    away.MapPosition = Vector3(3, 0, -2);
+    away.Description = "Hornicke mesto na okraji.";
+    away.GateDistanceMultiplier = 1.5f;
+    away.RandomSeed = 4242;
+    away.SetBackgroundRotation(Euler(10, 20, 30));
+    away.LightRotation = Euler(40, 50, 0);
+    away.AmbientLightColor = Colour{0.25f, 0.125f, 0.5f, 1};
+    away.DirectionLightColor = Colour{0.75f, 0.625f, 0.375f, 1};
+    away.SetLastTimeChangedControl(321.5);
+    away.LightDirectionFudge = 0.25f;
+    SpaceConstructorParams& look = away.GetObject().AddComponent<CustomSectorAppearance>()->spaceConstructorParams;
+    look.nebulaBrightness = NebulaBrightness{5};
+    look.NebulaColors = NebulaColour{3};
+    look.NebulaStyles = NebulaStyle{6};
+    look.NebulaComplexity = 0.3f;
+    look.NebulaCount = 12;
+    look.NebulaTextureCount = 4;
+    look.StarsIntensity = 0.75f;
+    look.starsCount = StarsCount::HIGH;
+    rows.push_back({"sector", [id = away.UniqueId] {
+                        const Ref<Sector> s = Engine().GetSectorById(id);
+                        if (!s) return Fields()("exists", false);
+                        const auto angles = [](Quaternion q) {
+                            const Vector3 e = EulerAngles(q);
+                            return fmt::format("{:.3f} {:.3f} {:.3f}", e.x, e.y, e.z);
+                        };
+                        const auto colour = [](Colour c) { return fmt::format("{} {} {}", c.r, c.g, c.b); };
+                        Fields fields;
+                        fields("Name", s->Name)("MapPosition", s->MapPosition)("Description", s->Description)(
+                            "GateDistanceMultiplier", s->GateDistanceMultiplier)("RandomSeed", s->RandomSeed)(
+                            "BackgroundRotation", angles(s->GetBackgroundRotation()))("LightRotation",
+                                                                                      angles(s->LightRotation))(
+                            "AmbientLightColor", colour(s->AmbientLightColor))("DirectionLightColor",
+                                                                                colour(s->DirectionLightColor))(
+                            "LastTimeChangedControl", s->GetLastTimeChangedControl())("LightDirectionFudge",
+                                                                                      s->LightDirectionFudge);
+                        const Ref<CustomSectorAppearance> kept = s->GetComponent<CustomSectorAppearance>();
+                        if (!kept) return fields("appearance", false);
+                        const SpaceConstructorParams& p = kept->spaceConstructorParams;
+                        return fields("nebulaBrightness", p.nebulaBrightness)("NebulaColors", p.NebulaColors)(
+                            "NebulaStyles", p.NebulaStyles)("NebulaComplexity", p.NebulaComplexity)(
+                            "NebulaCount", p.NebulaCount)("NebulaTextureCount", p.NebulaTextureCount)(
+                            "StarsIntensity", p.StarsIntensity)("starsCount", p.starsCount);
+                    }});
+
+    // A patrol path of the sector's own, flown in the order of its nodes rather than their place.
+    const Ref<AIPatrolPath> path = Spawn(R"(
+AIPatrolPath: {IsLoop: true}
+children:
+  First: {position: [0, 0, 100], AIPatrolPathNodeBehaviour: {Order: 3}}
+  Second: {position: [900, 0, 0], AIPatrolPathNodeBehaviour: {Order: 1}}
+  Third: {position: [-900, 0, 50], AIPatrolPathNodeBehaviour: {Order: 2}}
+)",
+                                       away.GetObject())
+                                     ->GetComponent<AIPatrolPath>();
+    path->Init();
+    rows.push_back({"patrol path", [id = path->GetUniqueId()] {
+                        for (const Ref<AIPatrolPath>& kept : Engine().GetPatrolPaths()) {
+                            if (!kept || kept->GetUniqueId() != id) continue;
+                            Fields fields;
+                            fields("IsLoop", kept->IsLoop)("Sector", kept->GetSector());
+                            for (const Ref<AIPatrolPathNodeBehaviour>& node : kept->GetNodes())
+                                fields("node", node->GetSectorPosition())("Order", node->Order);
+                            return fields;
+                        }
+                        return Fields()("exists", false);
+                    }});
+
+    // Loose props: a container, a wreck, a worked rock, an unstable gate, a moon, a ship left to be cleared away and
+    // one in tow, and the HUD's target.
+    Cargo& load = *container.CargoComponent;
+    load.SetCargoClass(CargoClassNamed("IronOre"));
+    load.Quantity = 17;
+    load.Expires = !load.Expires;
+    load.SetSpawnTime(12.25);
+    container.GetObject().SetLocalRotation(Euler(0, 45, 0));
+    UnitDebris& scrap = *wreck.DebrisComponent;
+    scrap.ScrapQuantity = 23;
+    scrap.Expires = !scrap.Expires;
+    scrap.SetExpiryTime(9000.5);
+    scrap.RelatedUnitClass = towed.GetUnitClass();
+    rock.GetAsteroid()->RemainingYield = 345;
+    gate.IsUnstable = true;
+    gate.SetNextUnstableChgTargetTime(1800.5);
+    gate.ManualTargetSectorPosition = Vector3(5000, 0, -5000);
+    gate.ManualTargetRotation = Vector3(0, 90, 0);
+    gate.SetManualTargetSector(away);
+    const Ref<Moon> orbit = moon.GetComponent<Moon>();
+    ASSERT_TRUE(orbit);
+    orbit->OrbitingAroundUnit = planet;
+    orbit->OffsetFromPlanet = Vector3(0, 500, 6000);
+    Engine().GetDitchUnitCleanupModule().SetCleanupItems({{wreck, 4321}});
+    const Ref<TractorTurretComponent> beam = ship.GetComponents()->GetTractorTurret();
+    ASSERT_TRUE(beam);
+    beam->PullUnit(towed);
+    ASSERT_TRUE(beam->IsPullingUnit());
+    ASSERT_TRUE(Engine().GetHud());
+    Engine().GetHud()->SetCurrentTarget(station);
+    rows.push_back({"loose props", [containerId = container.GetUniqueId(), wreckId = wreck.GetUniqueId(),
+                                    rockId = rock.GetUniqueId(), gateId = gate.GetUnit()->GetUniqueId(),
+                                    moonId = moon.GetUniqueId(), shipId = ship.GetUniqueId(),
+                                    towedId = towed.GetUniqueId()] {
+                        const Ref<Unit> box = Engine().GetUnitByid(containerId);
+                        const Ref<Unit> hulk = Engine().GetUnitByid(wreckId);
+                        const Ref<Unit> stone = Engine().GetUnitByid(rockId);
+                        const Ref<Unit> portal = Engine().GetUnitByid(gateId);
+                        const Ref<Unit> satellite = Engine().GetUnitByid(moonId);
+                        const Ref<Unit> tug = Engine().GetUnitByid(shipId);
+                        if (!box || !hulk || !stone || !portal || !satellite || !tug) return Fields()("exists", false);
+                        const Cargo& c = *box->CargoComponent;
+                        const UnitDebris& d = *hulk->DebrisComponent;
+                        const Wormhole& w = *portal->GetWormholeComponent();
+                        const Moon& m = *satellite->GetComponent<Moon>();
+                        const Ref<TractorTurretComponent> pull = tug->GetComponents()->GetTractorTurret();
+                        Fields fields;
+                        fields("CargoClass", c.GetCargoClass())("Quantity", c.Quantity)("Expires", c.Expires)(
+                            "SpawnTime", c.GetSpawnTime())(
+                            "Heading", fmt::format("{:.3f}", EulerAngles(box->GetObject().GetLocalRotation()).y))(
+                            "ScrapQuantity", d.ScrapQuantity)("Expires", d.Expires)("ExpiryTime", d.GetExpiryTime())(
+                            "RelatedUnitClass", d.RelatedUnitClass)("RemainingYield",
+                                                                    stone->GetAsteroid()->RemainingYield)(
+                            "IsUnstable", w.IsUnstable)("NextUnstableChgTargetTime", w.GetNextUnstableChgTargetTime())(
+                            "ManualTargetSectorPosition", w.ManualTargetSectorPosition)(
+                            "ManualTargetRotation", w.ManualTargetRotation)("ManualTargetSector",
+                                                                            w.GetManualTargetSector())(
+                            "OrbitingAroundUnit", m.OrbitingAroundUnit)("OffsetFromPlanet", m.OffsetFromPlanet);
+                        for (const auto& item : Engine().GetDitchUnitCleanupModule().GetCleanupItems())
+                            fields("ditched", item.unit)("TimeOfExpiry", item.TimeOfExpiry);
+                        return fields("towing", pull && pull->IsPullingUnit() ? pull->GetTractorTarget() : nullptr)(
+                            "towed", towedId)("HUD target",
+                                              Engine().GetHud() ? Engine().GetHud()->GetCurrentTarget() : nullptr);
+                    }});
+
+    // A person's every trait, and the habits of an AI pilot.
+    Person& person = *crew.GetUnits().front()->GetNpcPilot()->GetPerson();
+    person.IsAutoPilot = !person.IsAutoPilot;
+    person.DestroyGameObjectOnKill = !person.DestroyGameObjectOnKill;
+    person.ChangeRank(Content::Require<PilotRank>("Prefabs/WorldData/PilotRanks/Captain"));
+    person.avatarProfile = GameController::Instance()->avatarController->GetAvatarProfileById(2);
+    NpcPilotSettings& habits = *person.GetObject().GetOrAddComponent<NpcPilotSettings>();
+    habits.CombatEfficiency = 0.875f;
+    habits.RestrictedWeaponPreference = 0.125f;
+    habits.AICheatAmmo = !habits.AICheatAmmo;
+    habits.AllowDitchShip = !habits.AllowDitchShip;
+    NpcPilot& npc = *crew.GetUnits().front()->GetNpcPilot();
+    npc.DestroyWhenNoUnit = !npc.DestroyWhenNoUnit;
+    npc.DestroyWhenNotPilotting = !npc.DestroyWhenNotPilotting;
+    rows.push_back({"person's traits", [id = person.UniqueId] {
+                        const Ref<Person> p = Engine().GetPersonById(id);
+                        if (!p) return Fields()("exists", false);
+                        Fields fields;
+                        fields("Name", p->Name)("IsAutoPilot", p->IsAutoPilot)("DestroyGameObjectOnKill",
+                                                                                 p->DestroyGameObjectOnKill)(
+                            "Rank", p->Rank ? p->Rank->GetObject().GetName() : "")(
+                            "avatarProfile", p->avatarProfile ? p->avatarProfile->Id : -1)(
+                            "dialogProfile", static_cast<bool>(p->dialogProfile));
+                        if (const Ref<NpcPilotSettings> h = p->GetObject().GetComponent<NpcPilotSettings>())
+                            fields("CombatEfficiency", h->CombatEfficiency)("RestrictedWeaponPreference",
+                                                                            h->RestrictedWeaponPreference)(
+                                "AICheatAmmo", h->AICheatAmmo)("AllowDitchShip", h->AllowDitchShip);
+                        if (const Ref<NpcPilot> n = p->GetNpcPilot())
+                            fields("DestroyWhenNoUnit", n->DestroyWhenNoUnit)("DestroyWhenNotPilotting",
+                                                                              n->DestroyWhenNotPilotting)(
+                                "Fleet", n->GetFleet());
+                        return fields;
+                    }});
+
+    // The scenario's options, the mark of a cheat, and the next id of every kind.
+    ScenarioOptions& options = *CurrentWorld().GetScenarioOptions();
+    options.RespawnOnDeath = RespawnOnDeathPreference::DontRespawn;
+    options.Permadeath = !options.Permadeath;
+    options.AllowTeleporting = !options.AllowTeleporting;
+    options.AsteroidRespawningEnabled = !options.AsteroidRespawningEnabled;
+    options.AsteroidRespawnTime = 0.875f;
+    options.AllowStationCapture = !options.AllowStationCapture;
+    options.AllowAbandonShip = !options.AllowAbandonShip;
+    CurrentWorld().HasCheated = true;
+    EngineKVO& engine = Engine();
+    int step = 0;
+    for (int* counter : {&engine.UnitIdCounter, &engine.PlayerMessageIdCounter, &engine.PersonIdCounter,
+                         &engine.FactionIdCounter, &engine.FleetOrderIdCounter, &engine.PassengerGroupIdCounter,
+                         &engine.JobIdCounter, &engine.FleetIdCounter, &engine.SectorIdCounter,
+                         &engine.MissionIdCounter, &engine.PatrolPathIdCounter, &engine.MissionObjectiveIdCounter})
+        *counter += 100 + step++;
+    rows.push_back({"scenario", [] {
+                        const ScenarioOptions& o = *CurrentWorld().GetScenarioOptions();
+                        const EngineKVO& e = Engine();
+                        return Fields()("RespawnOnDeath", o.RespawnOnDeath)("Permadeath", o.Permadeath)(
+                            "AllowTeleporting", o.AllowTeleporting)("AsteroidRespawningEnabled",
+                                                                    o.AsteroidRespawningEnabled)(
+                            "AsteroidRespawnTime", o.AsteroidRespawnTime)("AllowStationCapture",
+                                                                          o.AllowStationCapture)(
+                            "AllowAbandonShip", o.AllowAbandonShip)("HasCheated", CurrentWorld().HasCheated)(
+                            "UnitIdCounter", e.UnitIdCounter)("PlayerMessageIdCounter", e.PlayerMessageIdCounter)(
+                            "PersonIdCounter", e.PersonIdCounter)("FactionIdCounter", e.FactionIdCounter)(
+                            "FleetOrderIdCounter", e.FleetOrderIdCounter)("PassengerGroupIdCounter",
+                                                                          e.PassengerGroupIdCounter)(
+                            "JobIdCounter", e.JobIdCounter)("FleetIdCounter", e.FleetIdCounter)(
+                            "SectorIdCounter", e.SectorIdCounter)("MissionIdCounter", e.MissionIdCounter)(
+                            "PatrolPathIdCounter", e.PatrolPathIdCounter)("MissionObjectiveIdCounter",
+                                                                          e.MissionObjectiveIdCounter);
                     }});
 
     Check(rows);
