@@ -1273,7 +1273,7 @@ TEST_F(RoundTrip, EveryFieldOfBountiesTransactionsStatsAndAFactionsTiesComesBack
                                 "Value", t.Value)("CurrentBalance", t.CurrentBalance)("Location", t.Location)(
                                 "OtherFaction", t.OtherFaction)("RelatedCargoClass", t.RelatedCargoClass)(
                                 "RelatedUnitClass", t.RelatedUnitClass)("TaxType", t.TaxType)("RelatedCount",
-                                                                                               t.RelatedCount);
+                                                                                              t.RelatedCount);
                         return fields;
                     }});
 
@@ -1324,8 +1324,8 @@ TEST_F(RoundTrip, EveryFieldOfBountiesTransactionsStatsAndAFactionsTiesComesBack
                         for (const Ref<AvatarProfile>& profile : found->PersonAvatarProfiles)
                             fields("avatar", profile ? profile->Id : -1);
                         return fields("GeneratedNameId", other->GetGeneratedNameId())(
-                            "GeneratedSuffixId", other->GetGeneratedSuffixId())("Name", other->Name)(
-                            "ShortName", other->ShortName);
+                            "GeneratedSuffixId", other->GetGeneratedSuffixId())("Name", other->Name)("ShortName",
+                                                                                                     other->ShortName);
                     }});
 
     Check(rows);
@@ -1339,14 +1339,14 @@ Fields DescribeMission(const Mission& mission) {
         "IsActive", mission.GetObject().IsActiveSelf())("IsFinished", mission.IsFinished())(
         "CompletionSuccess", mission.GetCompletionSuccess())("ShowInJournal", mission.ShowInJournal)(
         "OwnerFaction", mission.OwnerFaction)("MissionGiverFaction", mission.MissionGiverFaction)(
-        "CompletionOpinionChange", mission.CompletionOpinionChange)("FailureOpinionChange",
-                                                                    mission.FailureOpinionChange)(
-        "StartTime", mission.GetStartTime())("MissionRewardCredits", mission.MissionRewardCredits);
+        "CompletionOpinionChange", mission.CompletionOpinionChange)(
+        "FailureOpinionChange", mission.FailureOpinionChange)("StartTime", mission.GetStartTime())(
+        "MissionRewardCredits", mission.MissionRewardCredits);
     const auto current = std::ranges::find(mission.Stages, mission.CurrentStage);
     fields("StageIndex", mission.CurrentStage ? current - mission.Stages.begin() : -1);
     for (const Ref<MissionStage>& stage : mission.Stages)
-        fields("CompletesMission", stage->CompletesMission)("JournalEntry", stage->JournalEntry)(
-            "MissionSuccess", stage->MissionSuccess);
+        fields("CompletesMission", stage->CompletesMission)("JournalEntry", stage->JournalEntry)("MissionSuccess",
+                                                                                                 stage->MissionSuccess);
     for (const Ref<MissionObjective>& objective : mission.Objectives)
         fields("Id", objective->UniqueId)("Title", objective->Title)("Description", objective->Description)(
             "IsOptional", objective->IsOptional)("Order", objective->Order)("IsComplete", objective->IsComplete)(
@@ -1444,17 +1444,16 @@ TEST_F(RoundTrip, EveryFieldOfEachKindOfJobAndMissionComesBack) {
                            if (const auto d = job.As<DeliverShipMissionSpec>())
                                fields("unitClass", d->unitClass)("DestinationUnit", d->DestinationUnit);
                            if (const auto b = job.As<BreakdownMissionSpec>())
-                               fields("BreakdownUnitClass", b->BreakdownUnitClass)(
-                                   "BreakdownDestinationSector", b->BreakdownDestinationSector)(
+                               fields("BreakdownUnitClass", b->BreakdownUnitClass)("BreakdownDestinationSector",
+                                                                                   b->BreakdownDestinationSector)(
                                    "BreakdownDestinationSectorPosition", b->BreakdownDestinationSectorPosition);
                            if (const auto g = job.As<DestroyGroupMissionSpec>()) {
                                const FleetSpawnParams& p = g->TargetGroupParams;
-                               fields("faction", p.faction)(
-                                   "FleetPrefab", p.FleetPrefab ? p.FleetPrefab->GetObject().GetName() : "")(
-                                   "HomeBase", p.HomeBase)("HomeSector", p.HomeSector)("ShipDesignation",
-                                                                                       p.ShipDesignation)(
-                                   "TargetDock", p.TargetDock)("TargetSectorPosition", p.TargetSectorPosition)(
-                                   "TargetSector", p.TargetSector);
+                               fields("faction", p.faction)("FleetPrefab",
+                                                            p.FleetPrefab ? p.FleetPrefab->GetObject().GetName() : "")(
+                                   "HomeBase", p.HomeBase)("HomeSector", p.HomeSector)(
+                                   "ShipDesignation", p.ShipDesignation)("TargetDock", p.TargetDock)(
+                                   "TargetSectorPosition", p.TargetSectorPosition)("TargetSector", p.TargetSector);
                                for (const FleetSpawnShipParams& ship : p.Ships)
                                    fields("PilotPrefab", ship.PilotPrefab ? ship.PilotPrefab->GetObject().GetName()
                                                                           : "")("ShipName", ship.ShipName)(
@@ -1508,7 +1507,11 @@ TEST_F(RoundTrip, EveryFieldOfEachKindOfJobAndMissionComesBack) {
     const Ref<SceneObject> root = Spawn(R"(
 children:
   Story:
-    Mission: {Title: Zkouska, IsPrimary: true, Objectives: ["@Story/Reach", "@Story/Return"], Stages: ["@Story/Begun", "@Story/Ended"]}
+    Mission:
+      Title: Zkouska
+      IsPrimary: true
+      Objectives: ["@Story/Reach", "@Story/Return"]
+      Stages: ["@Story/Begun", "@Story/Ended"]
     children:
       Reach: {MissionObjective: {Title: Reach the gate, Description: Fly to the gate., Order: 1}}
       Return: {active: false, MissionObjective: {Title: Come back, Order: 2, ShowInJournal: false}}
@@ -1579,17 +1582,19 @@ Fields DescribeMessage(const PlayerActiveMessage& m) {
         "SubjectUnitSector", m.SubjectUnitSector)("SubjectUnitSectorPosition", m.SubjectUnitSectorPosition);
 }
 
-void Append(Fields& to, const Fields& from) { to.Entries.insert(to.Entries.end(), from.Entries.begin(), from.Entries.end()); }
+void Append(Fields& to, const Fields& from) {
+    to.Entries.insert(to.Entries.end(), from.Entries.begin(), from.Entries.end());
+}
 
 Fields DescribeSettings(const ModelFleetSettings& s) {
     Fields fields;
     fields("AllowCombatInterception", s.AllowCombatInterception)("AllowAttack", s.AllowAttack)(
         "Aggression", s.Aggression)("TargetInterceptionLowerDistance", s.TargetInterceptionLowerDistance)(
         "TargetInterceptionUpperDistance", s.TargetInterceptionUpperDistance)("PreferCloak", s.PreferCloak)(
-        "PreferToDock", s.PreferToDock)("MaxJumpDistance", s.MaxJumpDistance)("DestroyWhenNoPilots",
-                                                                             s.DestroyWhenNoPilots)(
-        "FormationTightness", s.FormationTightness)("CargoCollectionPreference", s.CargoCollectionPreference)(
-        "PlayerFleetSettings", s.PlayerFleetSettings.has_value());
+        "PreferToDock", s.PreferToDock)("MaxJumpDistance", s.MaxJumpDistance)(
+        "DestroyWhenNoPilots", s.DestroyWhenNoPilots)("FormationTightness", s.FormationTightness)(
+        "CargoCollectionPreference", s.CargoCollectionPreference)("PlayerFleetSettings",
+                                                                  s.PlayerFleetSettings.has_value());
     if (s.PlayerFleetSettings)
         fields("NotifyWhenOrderComplete", s.PlayerFleetSettings->NotifyWhenOrderComplete)(
             "NotifyWhenScannedHostile", s.PlayerFleetSettings->NotifyWhenScannedHostile)(
@@ -1662,12 +1667,12 @@ TEST_F(RoundTrip, EveryFieldOfThePlayersMessagesAndRememberedFleetSettingsComesB
         m->SubjectUnitSectorPosition = Vector3(4, 5, 6);
         return m;
     };
-    player.RestoreInbox({message(7001, 12.5), message(7002, 25.25)},
-                        {{message(0, 0), 5000.5, false, true}});
+    player.RestoreInbox({message(7001, 12.5), message(7002, 25.25)}, {{message(0, 0), 5000.5, false, true}});
     rows.push_back({"messages", [] {
                         const Ref<GamePlayer> found = Engine().GetLocalPlayer();
                         Fields fields;
-                        for (const GamePlayer::MessagePtr& m : found->GetMessages()) Append(fields, DescribeMessage(*m));
+                        for (const GamePlayer::MessagePtr& m : found->GetMessages())
+                            Append(fields, DescribeMessage(*m));
                         for (const GamePlayer::DelayedMessage& waiting : found->GetDelayedMessages()) {
                             fields("ShowTime", waiting.ShowTime)("Notifications", waiting.Notifications)(
                                 "Important", waiting.Important);
@@ -1688,7 +1693,8 @@ TEST_F(RoundTrip, EveryFieldOfThePlayersMessagesAndRememberedFleetSettingsComesB
                         const auto forUnit = unit ? kept.GetForUnit(*unit) : std::nullopt;
                         fields("for the ship", forUnit.has_value())("default", kept.HasDefaultFleetSettings());
                         if (forUnit) Append(fields, DescribeRemembered(*forUnit));
-                        if (kept.GetDefaultFleetSettings()) Append(fields, DescribeRemembered(*kept.GetDefaultFleetSettings()));
+                        if (kept.GetDefaultFleetSettings())
+                            Append(fields, DescribeRemembered(*kept.GetDefaultFleetSettings()));
                         return fields;
                     }});
 
@@ -1708,10 +1714,10 @@ TEST_F(RoundTrip, EveryFieldOfThePlayersMessagesAndRememberedFleetSettingsComesB
                         if (!found || !found->Settings) return Fields()("exists", false);
                         Fields fields = DescribeSettings(ExportFleetSettings(*found->Settings));
                         const ModelPlayerFleetSettings notices = ExportPlayerFleetSettings(*found->Settings);
-                        fields("notices", fmt::format("{} {} {} {}", notices.NotifyWhenOrderComplete,
-                                                      notices.NotifyWhenScannedHostile,
-                                                      notices.NotifyWhenAbandonedUnitFound,
-                                                      notices.NotifyWhenAbandonedCargoFound))(
+                        fields("notices",
+                               fmt::format("{} {} {} {}", notices.NotifyWhenOrderComplete,
+                                           notices.NotifyWhenScannedHostile, notices.NotifyWhenAbandonedUnitFound,
+                                           notices.NotifyWhenAbandonedCargoFound))(
                             "HomeBase", found->GetHomeBaseUnit())("FormationId", ExportFleetFormationId(*found))(
                             "Position", found->GetObject().GetLocalPosition())(
                             // The reader makes the stored rotation whole again, which may move its last digit.
@@ -1774,7 +1780,7 @@ TEST_F(RoundTrip, EveryFieldOfSectorsPathsLoosePropsPeopleAndTheScenarioComesBac
                             "BackgroundRotation", angles(s->GetBackgroundRotation()))("LightRotation",
                                                                                       angles(s->LightRotation))(
                             "AmbientLightColor", colour(s->AmbientLightColor))("DirectionLightColor",
-                                                                                colour(s->DirectionLightColor))(
+                                                                               colour(s->DirectionLightColor))(
                             "LastTimeChangedControl", s->GetLastTimeChangedControl())("LightDirectionFudge",
                                                                                       s->LightDirectionFudge);
                         const Ref<CustomSectorAppearance> kept = s->GetComponent<CustomSectorAppearance>();
@@ -1794,8 +1800,8 @@ children:
   Second: {position: [900, 0, 0], AIPatrolPathNodeBehaviour: {Order: 1}}
   Third: {position: [-900, 0, 50], AIPatrolPathNodeBehaviour: {Order: 2}}
 )",
-                                       away.GetObject())
-                                     ->GetComponent<AIPatrolPath>();
+                                         away.GetObject())
+                                       ->GetComponent<AIPatrolPath>();
     path->Init();
     rows.push_back({"patrol path", [id = path->GetUniqueId()] {
                         for (const Ref<AIPatrolPath>& kept : Engine().GetPatrolPaths()) {
@@ -1839,40 +1845,37 @@ children:
     ASSERT_TRUE(beam->IsPullingUnit());
     ASSERT_TRUE(Engine().GetHud());
     Engine().GetHud()->SetCurrentTarget(station);
-    rows.push_back({"loose props", [containerId = container.GetUniqueId(), wreckId = wreck.GetUniqueId(),
-                                    rockId = rock.GetUniqueId(), gateId = gate.GetUnit()->GetUniqueId(),
-                                    moonId = moon.GetUniqueId(), shipId = ship.GetUniqueId(),
-                                    towedId = towed.GetUniqueId()] {
-                        const Ref<Unit> box = Engine().GetUnitByid(containerId);
-                        const Ref<Unit> hulk = Engine().GetUnitByid(wreckId);
-                        const Ref<Unit> stone = Engine().GetUnitByid(rockId);
-                        const Ref<Unit> portal = Engine().GetUnitByid(gateId);
-                        const Ref<Unit> satellite = Engine().GetUnitByid(moonId);
-                        const Ref<Unit> tug = Engine().GetUnitByid(shipId);
-                        if (!box || !hulk || !stone || !portal || !satellite || !tug) return Fields()("exists", false);
-                        const Cargo& c = *box->CargoComponent;
-                        const UnitDebris& d = *hulk->DebrisComponent;
-                        const Wormhole& w = *portal->GetWormholeComponent();
-                        const Moon& m = *satellite->GetComponent<Moon>();
-                        const Ref<TractorTurretComponent> pull = tug->GetComponents()->GetTractorTurret();
-                        Fields fields;
-                        fields("CargoClass", c.GetCargoClass())("Quantity", c.Quantity)("Expires", c.Expires)(
-                            "SpawnTime", c.GetSpawnTime())(
-                            "Heading", fmt::format("{:.3f}", EulerAngles(box->GetObject().GetLocalRotation()).y))(
-                            "ScrapQuantity", d.ScrapQuantity)("Expires", d.Expires)("ExpiryTime", d.GetExpiryTime())(
-                            "RelatedUnitClass", d.RelatedUnitClass)("RemainingYield",
-                                                                    stone->GetAsteroid()->RemainingYield)(
-                            "IsUnstable", w.IsUnstable)("NextUnstableChgTargetTime", w.GetNextUnstableChgTargetTime())(
-                            "ManualTargetSectorPosition", w.ManualTargetSectorPosition)(
-                            "ManualTargetRotation", w.ManualTargetRotation)("ManualTargetSector",
-                                                                            w.GetManualTargetSector())(
-                            "OrbitingAroundUnit", m.OrbitingAroundUnit)("OffsetFromPlanet", m.OffsetFromPlanet);
-                        for (const auto& item : Engine().GetDitchUnitCleanupModule().GetCleanupItems())
-                            fields("ditched", item.unit)("TimeOfExpiry", item.TimeOfExpiry);
-                        return fields("towing", pull && pull->IsPullingUnit() ? pull->GetTractorTarget() : nullptr)(
-                            "towed", towedId)("HUD target",
-                                              Engine().GetHud() ? Engine().GetHud()->GetCurrentTarget() : nullptr);
-                    }});
+    rows.push_back(
+        {"loose props", [containerId = container.GetUniqueId(), wreckId = wreck.GetUniqueId(),
+                         rockId = rock.GetUniqueId(), gateId = gate.GetUnit()->GetUniqueId(),
+                         moonId = moon.GetUniqueId(), shipId = ship.GetUniqueId(), towedId = towed.GetUniqueId()] {
+             const Ref<Unit> box = Engine().GetUnitByid(containerId);
+             const Ref<Unit> hulk = Engine().GetUnitByid(wreckId);
+             const Ref<Unit> stone = Engine().GetUnitByid(rockId);
+             const Ref<Unit> portal = Engine().GetUnitByid(gateId);
+             const Ref<Unit> satellite = Engine().GetUnitByid(moonId);
+             const Ref<Unit> tug = Engine().GetUnitByid(shipId);
+             if (!box || !hulk || !stone || !portal || !satellite || !tug) return Fields()("exists", false);
+             const Cargo& c = *box->CargoComponent;
+             const UnitDebris& d = *hulk->DebrisComponent;
+             const Wormhole& w = *portal->GetWormholeComponent();
+             const Moon& m = *satellite->GetComponent<Moon>();
+             const Ref<TractorTurretComponent> pull = tug->GetComponents()->GetTractorTurret();
+             Fields fields;
+             fields("CargoClass", c.GetCargoClass())("Quantity", c.Quantity)("Expires", c.Expires)("SpawnTime",
+                                                                                                   c.GetSpawnTime())(
+                 "Heading", fmt::format("{:.3f}", EulerAngles(box->GetObject().GetLocalRotation()).y))(
+                 "ScrapQuantity", d.ScrapQuantity)("Expires", d.Expires)("ExpiryTime", d.GetExpiryTime())(
+                 "RelatedUnitClass", d.RelatedUnitClass)("RemainingYield", stone->GetAsteroid()->RemainingYield)(
+                 "IsUnstable", w.IsUnstable)("NextUnstableChgTargetTime", w.GetNextUnstableChgTargetTime())(
+                 "ManualTargetSectorPosition", w.ManualTargetSectorPosition)(
+                 "ManualTargetRotation", w.ManualTargetRotation)("ManualTargetSector", w.GetManualTargetSector())(
+                 "OrbitingAroundUnit", m.OrbitingAroundUnit)("OffsetFromPlanet", m.OffsetFromPlanet);
+             for (const auto& item : Engine().GetDitchUnitCleanupModule().GetCleanupItems())
+                 fields("ditched", item.unit)("TimeOfExpiry", item.TimeOfExpiry);
+             return fields("towing", pull && pull->IsPullingUnit() ? pull->GetTractorTarget() : nullptr)(
+                 "towed", towedId)("HUD target", Engine().GetHud() ? Engine().GetHud()->GetCurrentTarget() : nullptr);
+         }});
 
     // A person's every trait, and the habits of an AI pilot.
     Person& person = *crew.GetUnits().front()->GetNpcPilot()->GetPerson();
@@ -1893,7 +1896,7 @@ children:
                         if (!p) return Fields()("exists", false);
                         Fields fields;
                         fields("Name", p->Name)("IsAutoPilot", p->IsAutoPilot)("DestroyGameObjectOnKill",
-                                                                                 p->DestroyGameObjectOnKill)(
+                                                                               p->DestroyGameObjectOnKill)(
                             "Rank", p->Rank ? p->Rank->GetObject().GetName() : "")(
                             "avatarProfile", p->avatarProfile ? p->avatarProfile->Id : -1)(
                             "dialogProfile", static_cast<bool>(p->dialogProfile));
@@ -1902,9 +1905,8 @@ children:
                                                                             h->RestrictedWeaponPreference)(
                                 "AICheatAmmo", h->AICheatAmmo)("AllowDitchShip", h->AllowDitchShip);
                         if (const Ref<NpcPilot> n = p->GetNpcPilot())
-                            fields("DestroyWhenNoUnit", n->DestroyWhenNoUnit)("DestroyWhenNotPilotting",
-                                                                              n->DestroyWhenNotPilotting)(
-                                "Fleet", n->GetFleet());
+                            fields("DestroyWhenNoUnit", n->DestroyWhenNoUnit)(
+                                "DestroyWhenNotPilotting", n->DestroyWhenNotPilotting)("Fleet", n->GetFleet());
                         return fields;
                     }});
 
@@ -1931,17 +1933,15 @@ children:
                         return Fields()("RespawnOnDeath", o.RespawnOnDeath)("Permadeath", o.Permadeath)(
                             "AllowTeleporting", o.AllowTeleporting)("AsteroidRespawningEnabled",
                                                                     o.AsteroidRespawningEnabled)(
-                            "AsteroidRespawnTime", o.AsteroidRespawnTime)("AllowStationCapture",
-                                                                          o.AllowStationCapture)(
+                            "AsteroidRespawnTime", o.AsteroidRespawnTime)("AllowStationCapture", o.AllowStationCapture)(
                             "AllowAbandonShip", o.AllowAbandonShip)("HasCheated", CurrentWorld().HasCheated)(
                             "UnitIdCounter", e.UnitIdCounter)("PlayerMessageIdCounter", e.PlayerMessageIdCounter)(
                             "PersonIdCounter", e.PersonIdCounter)("FactionIdCounter", e.FactionIdCounter)(
-                            "FleetOrderIdCounter", e.FleetOrderIdCounter)("PassengerGroupIdCounter",
-                                                                          e.PassengerGroupIdCounter)(
-                            "JobIdCounter", e.JobIdCounter)("FleetIdCounter", e.FleetIdCounter)(
-                            "SectorIdCounter", e.SectorIdCounter)("MissionIdCounter", e.MissionIdCounter)(
-                            "PatrolPathIdCounter", e.PatrolPathIdCounter)("MissionObjectiveIdCounter",
-                                                                          e.MissionObjectiveIdCounter);
+                            "FleetOrderIdCounter", e.FleetOrderIdCounter)(
+                            "PassengerGroupIdCounter", e.PassengerGroupIdCounter)("JobIdCounter", e.JobIdCounter)(
+                            "FleetIdCounter", e.FleetIdCounter)("SectorIdCounter", e.SectorIdCounter)(
+                            "MissionIdCounter", e.MissionIdCounter)("PatrolPathIdCounter", e.PatrolPathIdCounter)(
+                            "MissionObjectiveIdCounter", e.MissionObjectiveIdCounter);
                     }});
 
     Check(rows);
