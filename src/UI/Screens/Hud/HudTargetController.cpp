@@ -69,6 +69,7 @@ DESCRIBE(HudCurrentTargetUI) {
 DESCRIBE(HudTargetController) {
     schema.Fields(REQUIRED(HudTargetTransform), FIELD(SmallBracketsSprite), FIELD(SmallBracketsCargoSprite),
                   FIELD(SmallBracketsShipSprite), FIELD(CurrentTargetAlpha), REQUIRED(CurrentTargetUI),
+                  FIELD(OffScreenPointer), FIELD(OffScreenArrow), FIELD(OffScreenOval),
                   FIELD(MaxTargetBracketsDist), FIELD(MinTargetBracketsDist), FIELD(SmallBracketsUnimportantDrawDist),
                   FIELD(CargoSmallBracketstDrawDist), FIELD(TargetBracketSizeLerpRate), FIELD(TargetSpriteMaxAlpha),
                   FIELD(TargetSpriteMinAlpha), FIELD(TargetSpriteMinWormholeAlpha), FIELD(TargetSpriteMinAlphaDist),
@@ -426,4 +427,29 @@ void HudTargetController::UpdateCurrentTargetWidget() {
         drawSize = 0;
     }
     SetShown(CurrentTargetUI->GetObject(), placed);
+    UpdateOffScreenPointer(ShouldShowForUnit(target) ? target : Ref<Unit>(), placed);
+}
+
+Vector2 HudTargetController::GetScreenDirection(Vector3 worldPosition) {
+    const Ref<Camera> camera = GameController::Instance()->GetMainCamera();
+    if (!camera) return {0, -1};
+    const Vector3 local = camera->GetObject().InverseTransformPoint(worldPosition);
+    const Vector2 across{local.x, local.y};
+    // Right behind, any way round will do: down, towards the ship.
+    if (Length(across) < 0.001f * std::max(std::abs(local.z), 1.f)) return {0, -1};
+    return across / Length(across);
+}
+
+void HudTargetController::UpdateOffScreenPointer(Ref<Unit> target, bool onScreen) {
+    if (!OffScreenPointer) return;
+    const bool shown = target && !onScreen;
+    SetShown(*OffScreenPointer, shown);
+    if (!shown) return;
+    const Vector2 direction = GetScreenDirection(target->GetObject().GetPosition());
+    const Vector2 half = Screen::GetSize() * OffScreenOval;
+    // The point where the direction meets the oval.
+    const float reach = 1 / Length(Vector2{direction.x / half.x, direction.y / half.y});
+    WidgetRect::Of(*OffScreenPointer).SetScreenPosition(Screen::GetSize() * 0.5f + direction * reach);
+    if (OffScreenArrow)
+        OffScreenArrow->SetLocalEulerAngles({0, 0, std::atan2(-direction.x, direction.y) * RadToDeg});
 }

@@ -104,6 +104,10 @@ public:
     Ref<Sprite> SmallBracketsSprite, SmallBracketsCargoSprite, SmallBracketsShipSprite;
     float CurrentTargetAlpha = 1;
     Ref<HudCurrentTargetUI> CurrentTargetUI;
+    // While the target is off screen: a marker on an oval inside the screen's edges, with an arrow that points the
+    // way to turn. The oval's half-widths are fractions of the screen's.
+    Ref<SceneObject> OffScreenPointer, OffScreenArrow;
+    Vector2 OffScreenOval = {0.38f, 0.34f};
     float MaxTargetBracketsDist = 256;
     float MinTargetBracketsDist = 64;
     float SmallBracketsUnimportantDrawDist = 1000;
@@ -129,6 +133,9 @@ public:
     void ClearActiveTargets();
     static bool ShouldShowForUnit(Ref<Unit> unit);
     static bool GetWidgetPos(Vector3 worldPosition, Vector2& screenPosition);  // false off screen
+    // Where on the screen, from its middle, a point lies: up and right as the camera sees them, down when it is
+    // right behind. A unit vector.
+    static Vector2 GetScreenDirection(Vector3 worldPosition);
     bool ShouldShowSmallTargetBrackets(const Unit& unit, float distance) const;
     float GetSmallBracketsPriority(const Unit& unit, float distance) const;
     Ref<HudScreen> GetHud() const { return hud; }
@@ -139,6 +146,7 @@ protected:
     void OnDisabled() override { ClearActiveTargets(); }
 
 private:
+    void UpdateOffScreenPointer(Ref<Unit> target, bool onScreen);
     void RepopulateSmallWidgets();
     void SwitchOffFrom(int firstUnused, int lastUsed);
     void RefreshActiveSmallWidgets();

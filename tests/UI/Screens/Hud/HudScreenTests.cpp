@@ -30,6 +30,7 @@
 #include "Math/Geometry.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Preferences.h"
@@ -669,6 +670,36 @@ TEST_F(HudTest, AFingersTapTargetsOnAnyScreenAndReachesAFingersWidth) {
     Screen::SetDpi(dpi);
 }
 
+// A target out of sight is marked inside the screen's edge on the side to turn to, and the turn buttons bring it
+// ahead, where its bracket takes over.
+TEST_F(HudTest, ATargetOffScreenIsMarkedOnTheSideToTurnToUntilTurningBringsItAhead) {
+    driver.UseTouch(true);
+    const Vector3 forward = ship.GetObject().GetForward();
+    const Vector3 right = ship.GetObject().GetRight();
+    Unit& target = Seen(AddShip("HaulerA", home, AddFaction(), right * 400.f + forward * -100.f));
+    Hud().SetCurrentTarget(target);
+    driver.Wait(0.5f);
+    SceneObject& pointer = *Hud().hudTargetController->OffScreenPointer;
+    const auto pointerAt = [&] { return WidgetRect::Of(pointer).GetScreenPosition() - Screen::GetSize() * 0.5f; };
+    ASSERT_TRUE(pointer.IsActive());
+    EXPECT_GT(pointerAt().x, Screen::GetSize().x * 0.3f);  // on the right, inside the turn button
+    EXPECT_LT(pointerAt().x, Screen::GetSize().x * 0.45f);
+    EXPECT_NEAR(Hud().hudTargetController->OffScreenArrow->GetLocalEulerAngles().z, 270, 30);  // pointing right
+
+    target.GetObject().SetPosition(forward * -400.f);  // right behind: down, towards the ship
+    driver.Wait(0.2f);
+    EXPECT_LT(pointerAt().y, -Screen::GetSize().y * 0.3f);
+    EXPECT_NEAR(std::abs(pointerAt().x), 0, 1);
+
+    target.GetObject().SetPosition(right * 400.f + forward * -100.f);
+    const Vector2 turn = driver.Locate("Turn/Right");
+    float held = 0;
+    for (; held < 6 && pointer.IsActive(); held += 0.5f) driver.Hold(turn, 0.5f);
+    EXPECT_LT(held, 3) << "seconds of turning before the target came into view";
+    EXPECT_FALSE(pointer.IsActive());
+    EXPECT_TRUE(Hud().hudTargetController->CurrentTargetUI->GetObject().IsActive());
+}
+
 TEST_F(HudTest, AWingmansFleetNameAndOrderEachHaveALineOfTheirOwnUnderItsBracket) {
     Unit& wingman = Seen(AddShip("HornetA", home, PlayerFaction(), {40, 0, 300}));
     Fleet& fleet = AddFleet({wingman, Seen(AddShip("HornetA", home, PlayerFaction(), {-40, 0, 300}))});
@@ -1047,3 +1078,4 @@ TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
 }
 
 }  // namespace
+
