@@ -69,8 +69,8 @@ DESCRIBE(HudCurrentTargetUI) {
 DESCRIBE(HudTargetController) {
     schema.Fields(REQUIRED(HudTargetTransform), FIELD(SmallBracketsSprite), FIELD(SmallBracketsCargoSprite),
                   FIELD(SmallBracketsShipSprite), FIELD(CurrentTargetAlpha), REQUIRED(CurrentTargetUI),
-                  FIELD(OffScreenPointer), FIELD(OffScreenArrow), FIELD(OffScreenOval),
-                  FIELD(MaxTargetBracketsDist), FIELD(MinTargetBracketsDist), FIELD(SmallBracketsUnimportantDrawDist),
+                  FIELD(OffScreenPointer), FIELD(OffScreenArrow), FIELD(OffScreenOval), FIELD(MaxTargetBracketsDist),
+                  FIELD(MinTargetBracketsDist), FIELD(SmallBracketsUnimportantDrawDist),
                   FIELD(CargoSmallBracketstDrawDist), FIELD(TargetBracketSizeLerpRate), FIELD(TargetSpriteMaxAlpha),
                   FIELD(TargetSpriteMinAlpha), FIELD(TargetSpriteMinWormholeAlpha), FIELD(TargetSpriteMinAlphaDist),
                   REQUIRED(TargetUIPrefab), FIELD(RepopulateSmallWidgetsFrequency), FIELD(MaxSmallWidgets),
@@ -450,6 +450,5 @@ void HudTargetController::UpdateOffScreenPointer(Ref<Unit> target, bool onScreen
     // The point where the direction meets the oval.
     const float reach = 1 / Length(Vector2{direction.x / half.x, direction.y / half.y});
     WidgetRect::Of(*OffScreenPointer).SetScreenPosition(Screen::GetSize() * 0.5f + direction * reach);
-    if (OffScreenArrow)
-        OffScreenArrow->SetLocalEulerAngles({0, 0, std::atan2(-direction.x, direction.y) * RadToDeg});
+    if (OffScreenArrow) OffScreenArrow->SetLocalEulerAngles({0, 0, std::atan2(-direction.x, direction.y) * RadToDeg});
 }

@@ -186,7 +186,8 @@ void HudTapInputController::OnTapStateUpdated() {
     if (!hud->ComponentManager || !hud->ComponentManager->GetHudComponentActive(HudComponent::TargetSprites)) return;
     const auto& touches = tapGesture->GetTrackedTouches();
     const bool byFinger = !touches.empty() && touches.front().IsTouch;
-    const bool rightButton = !byFinger && !touches.empty() && touches.front().Id == static_cast<int>(MouseButton::Right);
+    const bool rightButton =
+        !byFinger && !touches.empty() && touches.front().Id == static_cast<int>(MouseButton::Right);
     if (UI::IsMobileDevice() || !rightButton)
         hud->TargetSelectLeftButton(tapGesture->GetFocus(), byFinger);
     else

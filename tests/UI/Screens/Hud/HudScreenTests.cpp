@@ -1078,4 +1078,3 @@ TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
 }
 
 }  // namespace
-
