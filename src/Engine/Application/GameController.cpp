@@ -145,7 +145,10 @@ void GameController::DeleteUnfinishedWrites() {
 void GameController::ApplyDefaultInterfaceScale() {
     if (!isFirstRun) return;
     if (LogWrapper::LogMsgs) Log::Info("isFirstRun: Applying default canvas height");
-    CanvasHeight01 = Clamp01(AndroidDisplayMetrics::GetMetrics().GetPhysicalHeight() / TargetScreenHeightInches - 1);
+    // What a run keeps when the first-run screen is left unanswered: by the display's height in inches, and no
+    // smaller than a finger needs.
+    CanvasHeight01 = GetFirstRunCanvasHeight01(
+        Clamp01(AndroidDisplayMetrics::GetMetrics().GetPhysicalHeight() / TargetScreenHeightInches - 1));
     SaveCanvasHeight();
 }
 

@@ -76,8 +76,10 @@ protected:
 TEST_F(FirstRunOnAPhoneTest, TheInterfaceStartsAsLargeAsAFingerNeeds) {
     Driver(application).Expect("Interface size");
     const GameController& game = *GameController::Instance();
-    EXPECT_EQ(game.CanvasHeight01, 0);  // the largest, though still short of a finger here
-    EXPECT_FLOAT_EQ(game.GetInterfaceReferenceHeight(), game.MinCanvasRefHeight);
+    EXPECT_EQ(game.CanvasHeight01, 0);  // the largest: a button is 31 pixels high, a finger 34
+    EXPECT_FLOAT_EQ(game.GetInterfaceReferenceHeight(), 600);
+    // Left unanswered, the next run starts at the same size, not at the smaller one the display's 4 inches suggest.
+    EXPECT_EQ(Preferences::GetFloat(GameController::CanvasHeight01Key, -1), 0);
 }
 
 // The captions at the ends of the slider say truly which way the interface grows.

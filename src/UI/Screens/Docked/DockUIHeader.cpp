@@ -238,7 +238,7 @@ void DockUIHeader::OnUpdate() {
                            (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
         // Where the whole location does not fit, as at a large interface size, it is cut short at its end; only where
         // too little of it would show does it give way altogether.
-        constexpr float ShortestLocation = 160;  // canvas units
+        constexpr float ShortestLocation = 96;  // canvas units
         const float room = quiet ? RoomForLocation(*this, *LocationText) : 0;
         const float whole = LocationText->MeasureText(LocationText->GetPlainText());
         const bool shown = room >= std::min(whole, ShortestLocation);
