@@ -1,3 +1,4 @@
+#include "Engine/Application/GameController.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -5,12 +6,14 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitSeries.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/Equipment/ComponentInfoUI.h"
 #include "UI/Screens/ShipInfo/ShipInfoBaysListUI.h"
 #include "UI/Screens/ShipInfo/ShipStatsGenerator.h"
@@ -146,6 +149,35 @@ TEST_F(UnitInfoScreenTest, HangarBaysListLargestHullFirstThePanelIsKeptAndTheTit
     ASSERT_FALSE(titles.empty());
     EXPECT_EQ(titles[0].rfind("Hangar Bay - ", 0), 0u);
     driver.Screenshot("/tmp/unitinfo-hangar.png");
+}
+
+// A station has five tabs: on a small screen, at either end of the interface size, they take two lines rather than
+// cut their names short.
+TEST_F(UnitInfoScreenTest, OnASmallScreenEveryTabShowsItsWholeName) {
+    Unit& station = AddStation("AdvancedShipyard", home, AddFaction(), {2000, 0, 0});
+    GameController& game = *GameController::Instance();
+    const float before = game.CanvasHeight01;
+    for (const float interface : {0.f, 1.f}) {
+        Screen::SetSize(800, 600);
+        game.CanvasHeight01 = interface;
+        game.screenScaler->ScaleScreens();
+        UnitInfoScreen& screen = Open(station);
+        int tabs = 0;
+        for (const Ref<Toggle>& tab : {screen.DescriptionButton, screen.BaysButton, screen.StatsButton,
+                                       screen.HangarButton, screen.FactoryToggle}) {
+            if (!tab->GetObject().IsActive()) continue;
+            ++tabs;
+            const Label& name = *tab->GetComponent<Label>();
+            EXPECT_LE(name.MeasureWidth() * 0.8f, WidgetRect::Of(name).GetWidth())  // as far as a label may shrink
+                << name.GetText() << " at interface size " << interface;
+        }
+        EXPECT_EQ(tabs, 5);
+        driver.PressKey(Key::Escape);
+        driver.Wait(0.3f);
+    }
+    Screen::SetSize(1280, 720);
+    game.CanvasHeight01 = before;
+    game.screenScaler->ScaleScreens();
 }
 
 TEST(HangarBayTitle, NamesOnlyASingleHull) {
