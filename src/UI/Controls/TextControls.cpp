@@ -1,6 +1,7 @@
 #include "UI/Controls/TextControls.h"
 
 #include "Math/Maths.h"
+#include "Math/Scalar.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InputField.h"
@@ -77,9 +78,10 @@ float ScreenTitle::MeasureWholeWidth() const {
 
 // A title too long for its room at its own size first keeps one line at a smaller size, down to a little under the
 // size of two lines; one longer still, as a trade names the station and its owner, takes two lines at that size, and a
-// smaller one still where two lines need it. The title's label wraps; one line fits it by size.
+// smaller one still where two lines need it. Long words break a title where they can, so where two lines of that size
+// would still be three, the size comes down until they are two. The title's label wraps; one line fits it by size.
 void ScreenTitle::FitText(float room) {
-    constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14, SmallestOfOneLine = 16;
+    constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14, SmallestOfOneLine = 16, Smallest = 11;
     constexpr float OneLineSlack = 0.97f;  // glyphs are measured to the pixel, and the wrap must not break the line
     constexpr float WrapSlack = 0.85f;     // a line broken between words is shorter than the room
     const Ref<Label> label = GetComponent<Label>();
@@ -95,5 +97,8 @@ void ScreenTitle::FitText(float room) {
         size = oneLine;
     else if (widthPerSize * fullSize > room)
         size = std::clamp(room * 2 * WrapSlack / std::max(widthPerSize, 0.01f), SmallestOfTwoLines, LargestOfTwoLines);
-    label->SetFontSize(std::min(size, fullSize));
+    size = std::min(size, fullSize);
+    label->SetFontSize(size);
+    const auto lines = [&] { return label->MeasureHeight(room) / label->MeasureHeight(MaxFloat); };
+    for (; size > Smallest && lines() > 2.5f; --size) label->SetFontSize(size - 1);
 }

@@ -1,6 +1,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Math/Scalar.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
@@ -65,6 +66,19 @@ TEST_F(ScreenTitleTest, ATitleALittleTooLongKeepsOneLineAtASmallerSize) {
     Screens::ShowCargoTradeScreen(&ship, &yard);
     const Label& market = Title("Cargo Trade with ", 1280, 720);
     EXPECT_TRUE(IsOneLine(market)) << market.GetText();
+}
+
+// A title of long words, such as a ship design's, breaks where it can: it still takes no more than two lines, so that
+// it stays within its bar.
+TEST_F(ScreenTitleTest, ATitleOfLongWordsTakesNoMoreThanTwoLines) {
+    Sector& longWords = AddSector("Ashbourne-Marchetti-Xanthippe Gorlovka-Valderrama");
+    Screens::ShowSectorMapScreen(&longWords);
+    for (const auto& [width, height] : {std::pair{800, 600}, {1024, 768}, {1280, 720}}) {
+        const Label& title = Title("Sector Map - Ashbourne", width, height);
+        const float lines = title.MeasureHeight(WidgetRect::Of(title).GetWidth()) / title.MeasureHeight(MaxFloat);
+        EXPECT_LT(lines, 2.5f) << width << "x" << height << " at size " << title.GetFontSize();
+        EXPECT_GE(title.GetFontSize(), 11) << width << "x" << height;
+    }
 }
 
 // The header's location gives way to a short title, which it must never squeeze.
