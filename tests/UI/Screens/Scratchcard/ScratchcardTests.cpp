@@ -1,7 +1,9 @@
 #include <map>
 
+#include "Engine/Application/GameController.h"
 #include "Engine/Factions/FactionStats.h"
 #include "Math/Random.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Rendering/Texture.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
@@ -10,6 +12,7 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/Scratchcard/ScratchcardScreen.h"
 #include "UI/Screens/Scratchcard/Scratchcards.h"
 #include "UI/UI.h"
@@ -148,6 +151,33 @@ TEST_F(ScratchcardScreenTest, ACardCostsItsPriceAndPaysOnlyOnceMostOfItIsRubbedO
     driver.Wait(5);
     EXPECT_FALSE(screen.GetPrizeItems().front()->GetObject().IsActiveSelf());
     EXPECT_EQ(screen.Overlay->GetErasedPixelsCount(), 0);
+}
+
+// On a 4:3 screen there is less room beside the prizes than the card takes: it is drawn smaller, whole and clear of
+// them, and rubs off as well as at its own size.
+TEST_F(ScratchcardScreenTest, OnASmallScreenTheCardStandsWholeBesideThePrizes) {
+    GameController& game = *GameController::Instance();
+    const float before = std::exchange(game.CanvasHeight01, 0.f);  // the largest interface
+    Screen::SetSize(800, 600);
+    game.screenScaler->ScaleScreens();
+    ScratchcardScreen& screen = Open();
+    driver.Wait(0.2f);
+    const Rect card = WidgetRect::Of(*screen.ScratchcardRoot).GetScreenRect();
+    const Rect prizes = WidgetRect::Of(*screen.ResultLabel->GetObject().GetParent()).GetScreenRect();
+    EXPECT_GE(card.x, 0);
+    EXPECT_LT(card.GetMax().x, prizes.x);
+    EXPECT_GT(card.width, 300);  // still a card to rub, not a stamp
+    driver.Tap("Buy (1,000 Cr)");
+    driver.Wait(0.2f);
+    const Ref<ScratchcardPrize> prize = screen.GetCurrentPrizeResult();
+    ASSERT_TRUE(prize);
+    RubUntil(screen, 0.81f);
+    driver.Wait(0.2f);
+    EXPECT_FALSE(screen.GetCurrentPrizeResult());
+    EXPECT_EQ(PlayerFaction().GetCredits(), 9000 + std::max(0, prize->PrizeValue));
+    Screen::SetSize(1280, 720);
+    game.CanvasHeight01 = before;
+    game.screenScaler->ScaleScreens();
 }
 
 TEST_F(ScratchcardScreenTest, ThePoorCannotBuy) {
