@@ -1,11 +1,17 @@
+#include "Engine/Application/GameController.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/Orders/FleetOrderListItem.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
@@ -55,6 +61,27 @@ TEST_F(OrdersScreenTest, ShowsAtMostTheStackLimitOfQueuedRowsAndRefusesMore) {
     screen.NewOrderButtonClick();
     driver.Wait(0.3f);
     driver.Expect("Cannot stack any more orders");
+}
+
+// On a small screen at the largest interface, a ship's row gives its pilot's name the room before its cargo bar.
+TEST_F(OrdersScreenTest, OnASmallScreenAShipsRowShowsItsPilotsWholeName) {
+    GameController& game = *GameController::Instance();
+    const float before = std::exchange(game.CanvasHeight01, 0.f);
+    Screen::SetSize(800, 600);
+    game.screenScaler->ScaleScreens();
+    for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) pilot->GetPerson()->CustomName = "Attilio Tosi";
+    Open();
+    int rows = 0;
+    for (const Ref<OrdersScreenShipItem>& row : Scenes::FindComponents<OrdersScreenShipItem>()) {
+        if (!row->Item || !row->GetObject().IsActive()) continue;
+        ++rows;
+        const Label& pilot = *row->PilotNameLabel;
+        EXPECT_LE(pilot.MeasureWidth() * 0.8f, WidgetRect::Of(pilot).GetWidth()) << pilot.GetText();
+    }
+    EXPECT_EQ(rows, 2);
+    Screen::SetSize(1280, 720);
+    game.CanvasHeight01 = before;
+    game.screenScaler->ScaleScreens();
 }
 
 TEST_F(OrdersScreenTest, WithoutOrdersSaysSoAndCannotClear) {
