@@ -47,6 +47,8 @@ void Driver::Wait(float seconds) {
     for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0; --frames) Step();
 }
 
+bool Driver::WaitUntil(const std::function<bool()>& condition) { return WaitUntil(condition, patience); }
+
 bool Driver::WaitUntil(const std::function<bool()>& condition, float timeout) {
     for (float waited = 0; !condition(); waited += SearchInterval) {
         if (waited >= timeout) return false;
@@ -58,7 +60,9 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float timeout) {
 Vector2 Driver::Locate(const std::string& name) {
     Vector2 point;
     const auto isFound = [&] {
-        const std::vector<VisibleWidget> widgets = FindVisibleWidgets(name);
+        std::vector<VisibleWidget> widgets = FindVisibleWidgets(name);
+        if (scope && std::ranges::any_of(widgets, [&](const VisibleWidget& widget) { return widget.Object->IsWithin(*scope); }))
+            std::erase_if(widgets, [&](const VisibleWidget& widget) { return !widget.Object->IsWithin(*scope); });
         // Of a control and a mere text, such as a title, the control is meant.
         auto usable = std::ranges::find_if(widgets, [](const VisibleWidget& widget) {
             return widget.Object->GetComponentInParent<Selectable>() && widget.IsUsable();

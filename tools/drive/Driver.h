@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Platform/Input/Input.h"
+#include "Platform/Scene/SceneObject.h"
 
 class Application;
 class RandomGenerator;
@@ -28,8 +29,17 @@ public:
 
     void UseTouch(bool value);  // as on a phone, instead of the mouse
 
+    // How long a search waits for what it looks for before it fails.
+    void SetPatience(float seconds) { patience = seconds; }
+    float GetPatience() const { return patience; }
+
+    // Names are looked for first within this object, then everywhere.
+    void SetScope(Ref<SceneObject> object) { scope = std::move(object); }
+    const Ref<SceneObject>& GetScope() const { return scope; }
+
     void Wait(float seconds);
-    bool WaitUntil(const std::function<bool()>& condition, float timeout = 10);
+    bool WaitUntil(const std::function<bool()>& condition);  // for as long as the patience lasts
+    bool WaitUntil(const std::function<bool()>& condition, float timeout);
 
     // A name is a visible text, or the end of an object's path. The widget must be uncovered and enabled.
     Vector2 Locate(const std::string& name);
@@ -61,4 +71,6 @@ private:
 
     Application& application;
     bool usesTouch = false;
+    float patience = 10;
+    Ref<SceneObject> scope;
 };

@@ -46,6 +46,47 @@ std::string DescribeControl(const VisibleWidget& widget) {
     return text + " ";
 }
 
+// The control that a text belongs to as a row, or the text itself. What a scroll view moves as a whole, such as a map
+// with the names on it, is the ground that rows lie on rather than one.
+Ref<SceneObject> RowObjectOf(const Ref<SceneObject>& text) {
+    const Ref<Selectable> selectable = text->GetComponentInParent<Selectable>();
+    if (!selectable) return text;
+    SceneObject& control = selectable->GetObject();
+    const Ref<ScrollView> view = control.GetComponentInParent<ScrollView>();
+    if (view && view->Content && &view->Content->GetObject() == &control) return text;
+    return Ref<SceneObject>(&control);
+}
+
+// A loose text, such as a name beside an icon on a map, is tapped where nothing else that is drawn, such as another
+// icon, lies under it: first at the end that it hangs from, which lies nearest to what it names.
+Rect FreePartOf(const VisibleWidget& text, const std::vector<VisibleWidget>& widgets) {
+    constexpr float Step = 4;
+    const Rect& bounds = text.Bounds;
+    std::vector<Rect> others;
+    for (const VisibleWidget& widget : widgets)
+        if (widget.Object != text.Object && widget.Bounds.Overlaps(bounds) &&
+            !(widget.Bounds.Contains(bounds.GetMin()) && widget.Bounds.Contains(bounds.GetMax())))
+            others.push_back(widget.Bounds);
+    const Ref<WidgetRect> rect = text.Object->GetComponent<WidgetRect>();
+    const bool fromRight = rect && rect->GetPivot().x > 0.5f;
+    for (float offset = Step; offset < bounds.width; offset += Step) {
+        const float x = fromRight ? bounds.GetMax().x - offset : bounds.x + offset;
+        const Rect spot{x - 1, bounds.y + bounds.height / 2 - 1, 2, 2};
+        if (std::ranges::none_of(others, [&](const Rect& other) { return other.Overlaps(spot); })) return spot;
+    }
+    return bounds;
+}
+
+// A loose text that names a control of its own, as a sector's name on a map names the sector's button, stands for
+// that control.
+VisibleWidget LooseRow(const VisibleWidget& text, const std::vector<VisibleWidget>& widgets) {
+    const auto named = std::ranges::find_if(widgets, [&](const VisibleWidget& widget) {
+        return widget.Object->GetName() == text.Text && widget.IsControl() && widget.IsReachable();
+    });
+    if (named != widgets.end()) return {named->Object, "", named->Bounds};
+    return {text.Object, "", FreePartOf(text, widgets)};
+}
+
 }  // namespace
 
 bool VisibleWidget::IsControl() const { return TakesPresses(*Object); }
@@ -89,6 +130,34 @@ std::vector<VisibleWidget> FindVisibleWidgets(const std::string& name) {
     byText.insert(byText.end(), byPath.begin(), byPath.end());
     byText.insert(byText.end(), byPart.begin(), byPart.end());
     return byText;
+}
+
+std::vector<VisibleWidget> ListVisibleRows() {
+    std::vector<VisibleWidget> rows;
+    const std::vector<VisibleWidget> widgets = ListVisibleWidgets();
+    // A control is tapped in its middle, or on its first text where something covers the middle.
+    const auto rowOf = [&](const VisibleWidget& text) -> VisibleWidget& {
+        const Ref<SceneObject> object = RowObjectOf(text.Object);
+        const auto found = std::ranges::find_if(rows, [&](const VisibleWidget& row) { return row.Object == object; });
+        if (found != rows.end()) return *found;
+        if (object == text.Object) return rows.emplace_back(LooseRow(text, widgets));
+        const auto own = std::ranges::find_if(widgets, [&](const VisibleWidget& widget) { return widget.Object == object; });
+        if (own != widgets.end() && own->IsReachable()) return rows.emplace_back(VisibleWidget{object, "", own->Bounds});
+        return rows.emplace_back(VisibleWidget{object, "", text.Bounds});
+    };
+    for (const VisibleWidget& widget : widgets) {
+        if (widget.Text.empty()) continue;
+        VisibleWidget& row = rowOf(widget);
+        row.Text += (row.Text.empty() ? "" : " | ") + Strings::Replace(widget.Text, "\n", " | ");
+    }
+    // Controls come before loose texts, such as the caption of a panel that repeats a row's name. Bounds run from the
+    // bottom left, so the top row has the highest centre.
+    std::ranges::stable_sort(rows, [](const VisibleWidget& a, const VisibleWidget& b) {
+        if (a.IsControl() != b.IsControl()) return a.IsControl();
+        const Vector2 first = a.Bounds.GetCentre(), second = b.Bounds.GetCentre();
+        return first.y != second.y ? first.y > second.y : first.x < second.x;
+    });
+    return rows;
 }
 
 void RevealWidget(const std::string& name) {

@@ -21,6 +21,11 @@ std::vector<VisibleWidget> ListVisibleWidgets();  // back to front
 // of their text. Case matters only in paths.
 std::vector<VisibleWidget> FindVisibleWidgets(const std::string& name);
 
+// What a player reads as one thing to tap: a control that can be selected, such as a button or a list row, with the
+// texts within it joined by " | ", or a text that belongs to no such control, such as a name on a map. Top to bottom,
+// then left to right.
+std::vector<VisibleWidget> ListVisibleRows();
+
 // Scrolls to a widget with that text or path, if one is out of sight in a scroll view.
 void RevealWidget(const std::string& name);
 
