@@ -369,6 +369,11 @@ Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fl
                 o->SetEndBuySellTime(Finite(r->EndBuySellTime));
                 o->SetLastStateChangeTime(Finite(r->LastStateChangeTime));
                 if (o->GetTradeRoute()) o->SetCurrentState(r->CurrentState);
+                // Entering the saved state stamps both times afresh; a trader that is where it was keeps its own.
+                if (o->GetTradeRoute() && o->GetCurrentState() == r->CurrentState) {
+                    o->SetEndBuySellTime(Finite(r->EndBuySellTime));
+                    o->SetLastStateChangeTime(Finite(r->LastStateChangeTime));
+                }
             }
             break;
         case FleetOrderType::Mine:
@@ -387,6 +392,8 @@ Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fl
                 const Ref<Unit> trader = unit(r->TraderTargetUnit);
                 o->SetTraderTarget(trader ? trader->GetCargoTrader() : Ref<CargoTrader>());
                 o->SetState(r->State);
+                // Entering the sale starts its clock afresh; a sale that was under way ends when it would have.
+                if (o->GetState() == r->State) o->SetSellExpireTime(Finite(r->SellExpireTime));
             }
             break;
         case FleetOrderType::AutonomousTransportPassengers:
@@ -398,6 +405,10 @@ Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fl
                 o->SetEndBuySellTime(Finite(r->EndBuySellTime));
                 o->SetLastStateChangeTime(Finite(r->LastStateChangeTime));
                 o->SetCurrentState(group ? r->CurrentState : ActiveTransportPassengerOrderState::None);
+                if (group && o->GetCurrentState() == r->CurrentState) {
+                    o->SetEndBuySellTime(Finite(r->EndBuySellTime));
+                    o->SetLastStateChangeTime(Finite(r->LastStateChangeTime));
+                }
             }
             break;
         case FleetOrderType::AutonomousRoamLocationsObjective:
@@ -449,6 +460,8 @@ Ref<ActiveFleetOrder> SaveGameModelImporter170::ImportActiveFleetOrder(Fleet& fl
             break;
         default: break;
     }
+    // Restoring a service order's station and stage restarts its timeout; the saved one still runs.
+    running->SetTimeoutTime(Finite(record.TimeoutTime));
     return running;
 }
 

@@ -28,6 +28,14 @@
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
+#include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTransportPassengersOrder.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Fleets/FleetOrders/AITradeRoute.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
@@ -1944,5 +1952,175 @@ children:
                             "MissionObjectiveIdCounter", e.MissionObjectiveIdCounter);
                     }});
 
+    Check(rows);
+}
+
+namespace {
+
+// One kind of running order: how to set the fields the file keeps of it, and how to read them back.
+struct RunningKind {
+    std::string Name;
+    FleetOrderType Code;
+    std::function<void(ActiveFleetOrder&)> Set;
+    std::function<void(const ActiveFleetOrder&, Fields&)> Describe;
+};
+
+template <class Running>
+RunningKind Runs(std::string name, FleetOrderType code, std::function<void(Running&)> set,
+                 std::function<void(const Running&, Fields&)> describe) {
+    return {std::move(name), code, [set](ActiveFleetOrder& running) { set(dynamic_cast<Running&>(running)); },
+            [describe](const ActiveFleetOrder& running, Fields& fields) {
+                if (const auto* kind = dynamic_cast<const Running*>(&running))
+                    describe(*kind, fields);
+                else
+                    fields("kind", false);
+            }};
+}
+
+}  // namespace
+
+TEST_F(RoundTrip, EveryFieldOfARunningOrderComesBackWhateverStateItIsIn) {
+    Sector& home = AddSector("Kessel Reach");
+    Faction& guild = AddFaction(FactionType::None, "Ostravan Guild");
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {0, 0, -300}));
+    Unit& seller = AddStation("TradeStation", home, guild, {0, 0, 2000});
+    Unit& buyer = AddStation("TradeStation", home, guild, {2000, 0, 2000});
+    Unit& rock = AddUnit("Space/AsteroidTypeA", home, {}, {-1500, 0, 800});
+    StepFrames();
+    const Ref<CargoClass> ore = CargoClassNamed("IronOre");
+    const auto route = [&] {
+        return std::make_shared<AITradeRoute>(
+            AITradeRoute{seller.GetCargoTrader(), 1.125f, ore, buyer.GetCargoTrader()});
+    };
+    const auto trade = [](const ActiveTradeOrder& o, Fields& f) {
+        f("CurrentState", o.GetCurrentState())("EndBuySellTime", o.GetEndBuySellTime())(
+            "LastStateChangeTime", o.GetLastStateChangeTime())("TradeRoute", o.GetTradeRoute());
+    };
+
+    std::vector<RunningKind> kinds = {
+        // A trader waiting out its purchase, and one on its way to sell.
+        Runs<ActiveTradeOrder>(
+            "trade, bought and waiting", FleetOrderType::AutonomousTrade,
+            [&](ActiveTradeOrder& o) {
+                o.SetTradeRoute(route());
+                o.SetCurrentState(ActiveTradeOrderState::PostBuy);
+                o.SetEndBuySellTime(777.5);
+                o.SetLastStateChangeTime(654.25);
+            },
+            trade),
+        Runs<ActiveTradeOrder>(
+            "trade, on the way to sell", FleetOrderType::ManualTrade,
+            [&](ActiveTradeOrder& o) {
+                o.SetTradeRoute(route());
+                o.SetCurrentState(ActiveTradeOrderState::GoSell);
+                o.SetEndBuySellTime(321.5);
+                o.SetLastStateChangeTime(432.75);
+            },
+            trade),
+        Runs<ActiveTransportPassengersOrder>(
+            "passengers, boarding", FleetOrderType::AutonomousTransportPassengers,
+            [&](ActiveTransportPassengersOrder& o) {
+                const Ref<PassengerGroup> group = PassengerGroup::Create();
+                group->Init();
+                group->SetCurrentUnit(o.GetFleet()->GetUnits().front());
+                group->Source = seller;
+                group->Destination = buyer;
+                group->PassengerCount = 6;
+                group->ExpiryTime = 9000;
+                o.SetPassengerGroup(group);
+                o.SetCurrentState(ActiveTransportPassengerOrderState::Embarking);
+                o.SetEndBuySellTime(888.5);
+                o.SetLastStateChangeTime(765.25);
+            },
+            [](const ActiveTransportPassengersOrder& o, Fields& f) {
+                f("PassengerGroup", o.GetPassengerGroup())("CurrentState", o.GetCurrentState())(
+                    "EndBuySellTime", o.GetEndBuySellTime())("LastStateChangeTime", o.GetLastStateChangeTime());
+            }),
+        Runs<ActiveWaitOrder>(
+            "wait", FleetOrderType::Wait, [](ActiveWaitOrder& o) { o.WaitExpiryTime = 5432.5; },
+            [](const ActiveWaitOrder& o, Fields& f) { f("WaitExpiryTime", o.WaitExpiryTime); }),
+        Runs<ActiveMineOrder>(
+            "mine", FleetOrderType::Mine,
+            [&](ActiveMineOrder& o) {
+                o.SetMineTarget(rock);
+                o.SetState(ActiveMineOrderState::Mining);
+                o.SetAngleFromAsteroid(1.25f);
+                o.SetDistanceFromAsteroid(95.5f);
+            },
+            [](const ActiveMineOrder& o, Fields& f) {
+                f("MineTarget", o.GetMineTarget())("State", o.GetState())(
+                    "AngleFromAsteroid", o.GetAngleFromAsteroid())("DistanceFromAsteroid", o.GetDistanceFromAsteroid());
+            }),
+        Runs<ActiveSellCargoOrder>(
+            "sell cargo", FleetOrderType::SellCargo,
+            [&](ActiveSellCargoOrder& o) {
+                o.SetSellCargoClass(ore);
+                o.SetTraderTarget(buyer.GetCargoTrader());
+                o.SetState(ActiveSellCargoOrderState::MoveToDock);
+                o.SetSellExpireTime(2345.5);
+            },
+            [](const ActiveSellCargoOrder& o, Fields& f) {
+                f("SellCargoClass", o.GetSellCargoClass())("TraderTarget", o.GetTraderTarget())("State", o.GetState())(
+                    "SellExpireTime", o.GetSellExpireTime());
+            }),
+        Runs<ActiveSellCargoOrder>(
+            "sell cargo, selling", FleetOrderType::SellCargo,
+            [&](ActiveSellCargoOrder& o) {
+                o.SetSellCargoClass(ore);
+                o.SetTraderTarget(buyer.GetCargoTrader());
+                o.SetState(ActiveSellCargoOrderState::Selling);
+                o.SetSellExpireTime(3456.5);
+            },
+            [](const ActiveSellCargoOrder& o, Fields& f) {
+                f("SellCargoClass", o.GetSellCargoClass())("TraderTarget", o.GetTraderTarget())("State", o.GetState())(
+                    "SellExpireTime", o.GetSellExpireTime());
+            }),
+        Runs<ActiveRepairFleetOrder>(
+            "repair, at the station", FleetOrderType::ManualRepair,
+            [&](ActiveRepairFleetOrder& o) {
+                o.SetCurrentRepairLocation(buyer);
+                o.SetRepairState(ActiveRepairFleetOrderState::Repairing);
+            },
+            [](const ActiveRepairFleetOrder& o, Fields& f) {
+                f("RepairState", o.GetRepairState())("CurrentRepairLocation", o.GetCurrentRepairLocation());
+            }),
+        Runs<ActiveRearmOrder>(
+            "rearm, on the way", FleetOrderType::ManualRearm,
+            [&](ActiveRearmOrder& o) {
+                o.SetCurrentRearmLocation(seller);
+                o.SetState(ActiveRearmFleetOrderState::MoveToStation);
+            },
+            [](const ActiveRearmOrder& o, Fields& f) {
+                f("State", o.GetState())("CurrentRearmLocation", o.GetCurrentRearmLocation());
+            }),
+    };
+
+    std::vector<Row> rows;
+    float x = -1800;
+    for (const RunningKind& kind : kinds) {
+        Unit& hauler = AddShip("HaulerA", home, guild, {x += 400, 0, 600});
+        hauler.GetCargoBayComponent()->AddToCargo(*ore, 20, true);
+        Fleet& fleet = AddFleet({hauler});
+        const Ref<FleetOrder> order = SaveGameUtilities::CreateFleetOrderFromType(kind.Code);
+        order->Init();
+        order->GetObject().SetParent(fleet.GetObject());
+        const Ref<ActiveFleetOrder> running = order->CreateActiveFleetOrder();
+        fleet.SetActiveOrder(running);
+        running->Init();
+        kind.Set(*running);
+        running->SetStartTime(111.5);
+        running->SetTimeoutTime(999.25);
+        rows.push_back({kind.Name, [id = fleet.UniqueId, kind] {
+                            const Ref<Fleet> found = Engine().GetFleetByid(id);
+                            if (!found || !found->GetActiveOrder()) return Fields()("running", false);
+                            const ActiveFleetOrder& kept = *found->GetActiveOrder();
+                            Fields fields;
+                            fields("order",
+                                   kept.GetFleetOrder() ? kept.GetFleetOrder()->GetOrderType() : FleetOrderType::None)(
+                                "StartTime", kept.GetStartTime())("TimeoutTime", kept.GetTimeoutTime());
+                            kind.Describe(kept, fields);
+                            return fields;
+                        }});
+    }
     Check(rows);
 }
