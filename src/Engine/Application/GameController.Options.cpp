@@ -16,6 +16,7 @@
 #include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/QualitySettings.h"
 #include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "UI/CustomSafeArea.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
@@ -246,7 +247,7 @@ float GameController::GetFirstRunCanvasHeight01(float suggested) const {
     const AndroidDisplayMetrics display = AndroidDisplayMetrics::GetMetrics();
     if (display.YDPI <= 0 || display.HeightPixels <= 0) return suggested;
     // A control of TouchControlHeight units is HeightPixels / referenceHeight pixels a unit high.
-    const float fingerPixels = FingerWidthInches * display.YDPI;
+    const float fingerPixels = EventSystem::FingerWidthInches * display.YDPI;
     const float largestReferenceHeight = static_cast<float>(display.HeightPixels) * TouchControlHeight / fingerPixels;
     if (Lerp(MinCanvasRefHeight, MaxCanvasRefHeight, suggested) <= largestReferenceHeight) return suggested;
     return Clamp01(InverseLerp(MinCanvasRefHeight, MaxCanvasRefHeight, largestReferenceHeight));

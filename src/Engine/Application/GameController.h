@@ -93,7 +93,6 @@ public:
     static constexpr float MinTouchTurnRadius = 30;
     static constexpr float MaxTouchTurnRadius = 200;
     static constexpr float DefaultCanvasHeight01 = 0;
-    static constexpr float FingerWidthInches = 0.35f;  // the least a control should measure to be pressed by touch
     static constexpr float TouchControlHeight = 48;    // a button's height, in the units of the interface
 
     static Ref<GameController> Instance();

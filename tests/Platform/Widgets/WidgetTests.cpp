@@ -1,7 +1,10 @@
+#include <map>
+
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Drawing/Font.h"
 #include "Platform/Widgets/Drawing/TextLayout.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
@@ -124,6 +127,49 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenReleasedOnItUncoveredAndUnlocked) {
     Find<Button>("Go").Clicked.Subscribe([&] { DestroyImmediate(canvas); });
     driver.Tap(middle);
     EXPECT_EQ(clicks, 2);
+}
+
+// A finger that lands just beside a button narrower than itself presses the button rather than what lies behind; a
+// mouse does not, nor does a finger beside a locked button, nor one that lands on a neighbouring control.
+TEST_F(WidgetTest, AFingerBesideASmallButtonPressesIt) {
+    Show(R"(
+  Backdrop: {WidgetRect: {Anchor: Fill}, PointerArea: {}}
+  Small: {from: UI/Theme/Button, Anchor: Centre, Width: 24, Height: 24}
+  Big: {from: UI/Theme/Button, Anchor: Centre, Width: 200, Height: 100, position: [200, 0, 0]}
+  Locked:
+    from: UI/Theme/Button
+    Anchor: Centre
+    Width: 24
+    Height: 24
+    position: [0, 200, 0]
+    Button: {Interactable: false})");
+    std::map<std::string, int> clicks;
+    for (const char* name : {"Small", "Big", "Locked"})
+        Find<Button>(name).Clicked.Subscribe([&clicks, name] { ++clicks[name]; });
+    Find<PointerArea>("Backdrop").Clicked.Subscribe([&](const PointerEvent&) { ++clicks["Backdrop"]; });
+    ASSERT_NEAR(RectOf("Big").x - RectOf("Small").GetMax().x, 88, 0.5f);
+    Find<WidgetRect>("Big").SetScreenPosition({656 + 100, 360});  // 4 pixels right of the small one
+    ASSERT_LT(EventSystem::FingerWidthInches * Screen::GetDpi(), 40);
+
+    const struct {
+        Vector2 place;  // pixels from the top left
+        bool byFinger;
+        const char* pressed;
+    } taps[] = {
+        {{640, 375}, true, "Small"},      // 3 pixels below it
+        {{655, 350}, true, "Small"},      // in the gap between the two
+        {{658, 360}, true, "Big"},        // on the neighbour, though within a finger of the small one
+        {{640, 380}, true, "Backdrop"},   // farther than a finger's half
+        {{640, 375}, false, "Backdrop"},  // by mouse
+        {{640, 175}, true, "Backdrop"},   // beside the locked one
+    };
+    for (const auto& tap : taps) {
+        clicks.clear();
+        driver.UseTouch(tap.byFinger);
+        driver.Tap(tap.place);
+        EXPECT_EQ(clicks, (std::map<std::string, int>{{tap.pressed, 1}}))
+            << tap.place.x << ", " << tap.place.y << (tap.byFinger ? " by finger" : " by mouse");
+    }
 }
 
 TEST_F(WidgetTest, DraggingAButtonScrollsItsViewWhichCoastsAndStopsAtTheEnd) {

@@ -17,6 +17,7 @@
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudComponentManager.h"
@@ -99,7 +100,7 @@ Ref<Unit> TargetInScreenSelector::GetTargetAtScreenPos(Vector2 position, Ref<Uni
     if (!brackets) return {};
     Ref<Unit> best;
     // On a dense screen the threshold in pixels would be narrower than the finger that taps.
-    float bestDistance = std::max(SelectedPixelThreshold, GameController::FingerWidthInches * Screen::GetDpi());
+    float bestDistance = std::max(SelectedPixelThreshold, EventSystem::FingerWidthInches * Screen::GetDpi());
     for (int index = 0; index < brackets->GetActiveTargetsCount(); ++index) {
         const Ref<HudTargetUI> bracket = brackets->GetActiveTarget(index);
         if (!bracket || !bracket->GetUnit() || bracket->GetUnit() == curTarget) continue;

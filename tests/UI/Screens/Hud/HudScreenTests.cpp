@@ -659,7 +659,7 @@ TEST_F(HudTest, AFingersTapTargetsOnAnyScreenAndReachesAFingersWidth) {
     EXPECT_EQ(Hud().GetCurrentTarget(), near);
 
     const float dpi = Screen::GetDpi();
-    const float fingerPixels = GameController::FingerWidthInches * 400;
+    const float fingerPixels = EventSystem::FingerWidthInches * 400;
     ASSERT_GT(fingerPixels, 120);
     for (const auto& [screenDpi, targeted] : {std::pair{dpi, false}, std::pair{400.f, true}}) {
         Screen::SetDpi(screenDpi);
