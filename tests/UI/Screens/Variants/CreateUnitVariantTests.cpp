@@ -1,5 +1,6 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
@@ -41,6 +42,22 @@ protected:
 
     Driver driver{application};
 };
+
+// On a wide screen each edit button stands near the field that it changes, and a one-line value stands level with
+// its caption and button.
+TEST_F(CreateUnitVariantTest, OnAWideScreenEachFieldsButtonStandsBesideIt) {
+    Screen::SetSize(2560, 1080);
+    CreateUnitVariantScreen& screen = Edit(Design("Wasp"));
+    driver.Wait(0.2f);
+    const auto rectOf = [](const Component& widget) { return WidgetRect::Of(widget).GetScreenRect(); };
+    for (const auto& [value, button] :
+         {std::pair{screen.CustomNameLabel, screen.EditNameButton}, {screen.CargoLabel, screen.EditCargoButton}}) {
+        const Rect text = rectOf(*value), edit = rectOf(*button);
+        EXPECT_LT(edit.x - text.x, 900) << value->GetText();
+        EXPECT_NEAR(text.y + text.height / 2, edit.y + edit.height / 2, 2) << value->GetText();
+    }
+    Screen::SetSize(1280, 720);
+}
 
 TEST_F(CreateUnitVariantTest, RenamingOntoAnotherDesignAsksFirstAndCancelKeepsBoth) {
     IO::SaveCustomVariant(Design("Alpha"));
