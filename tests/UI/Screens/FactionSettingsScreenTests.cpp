@@ -1,4 +1,5 @@
 #include "Engine/People/Person.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Support/GameTest.h"
@@ -33,6 +34,19 @@ TEST_F(FactionSettingsTest, NamesChangeOnlyWhenConfirmed) {
     EXPECT_EQ(screen.FactionNameText->GetText(), "Free Traders of Veil");
     screen.OnRenamePilotTitleConfirmed(true, "Warden");
     EXPECT_EQ(Engine().GetLocalPlayer()->GetPerson()->CustomTitle, "Warden");
+}
+
+// On a wide screen each name's button stands near the name, not across the panel.
+TEST_F(FactionSettingsTest, OnAWideScreenEachButtonStandsNearWhatItChanges) {
+    ::Screen::SetSize(2560, 1080);
+    driver.Wait(0.2f);
+    FactionSettingsScreen& screen = Screen();
+    for (const auto& [name, button] : {std::pair{screen.FactionNameText, screen.RenameFactionButton},
+                                       {screen.PilotNameText, screen.RenamePilotButton},
+                                       {screen.PreferredFormationLabel, screen.PreferredFormationButton}})
+        EXPECT_LT(WidgetRect::Of(*button).GetScreenRect().x - WidgetRect::Of(*name).GetScreenRect().x, 900)
+            << name->GetText();
+    ::Screen::SetSize(1280, 720);
 }
 
 TEST_F(FactionSettingsTest, TheIllegalCargoToggleFollowsTheFactionBothWays) {
