@@ -1,6 +1,7 @@
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
@@ -99,6 +100,19 @@ TEST_F(FleetSettingsScreenTest, DefaultsFollowChangesAndNewFleetsStartFromThem) 
     Unit& another = AddShip("HornetA", *loaded, Engine().GetLocalFaction(), {0, 0, -900});
     Fleet& afterLoad = OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(another);
     EXPECT_FLOAT_EQ(afterLoad.Settings->Aggression, 0.9f);
+}
+
+// On a wide screen the formation's button and each slider's value stay near their names.
+TEST_F(FleetSettingsScreenTest, OnAWideScreenEachControlStandsNearItsName) {
+    Screen::SetSize(2560, 1080);
+    FleetSettingsScreen& screen = Open({Pair({0, 0, 300})});
+    driver.Wait(0.2f);
+    const auto leftOf = [](const Component& widget) { return WidgetRect::Of(widget).GetScreenRect().x; };
+    const AdvancedOrdersController& advanced = *screen.AdvancedOrdersController;
+    EXPECT_LT(leftOf(*advanced.FormationStyleButton) - leftOf(*advanced.FleetFormationStyleText), 900);
+    const StanceSettingsController& stance = *screen.StanceSettingsController;
+    EXPECT_LT(leftOf(*stance.InterceptionDistanceLabel) - leftOf(*stance.MaxInterceptionDistanceSlider), 900);
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(FleetSettingsScreenTest, AFleetLostWhileTheScreenIsOpenIsPassedOver) {
