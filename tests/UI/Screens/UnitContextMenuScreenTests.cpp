@@ -1,9 +1,12 @@
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Bounty/FactionBountyItem.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/UnitWidgets.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
@@ -138,6 +141,17 @@ TEST_F(UnitContextMenuTest, OnesOwnShipyardOpensItsShipsAtOnce) {
     driver.Wait(0.3f);
     EXPECT_FALSE(PlayerFaction().GetAttitude(PlayerFaction()));
     EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<ShipTradeScreen>());
+}
+
+// On a wide screen the hull's bar ends under its figures, as a stat row does, rather than across the whole panel.
+TEST_F(UnitContextMenuTest, OnAWideScreenTheHullsBarEndsUnderItsFigures) {
+    Screen::SetSize(2560, 1080);
+    UnitContextMenuScreen& menu = Open(player);
+    driver.Wait(0.2f);
+    const Rect bar = WidgetRect::Of(*menu.HullSlider->Slider).GetScreenRect();
+    const Rect figures = WidgetRect::Of(*menu.HullSlider->Label).GetScreenRect();
+    EXPECT_NEAR(bar.GetMax().x, figures.GetMax().x, 2);
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
