@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "Common/BinaryStream.h"
 #include "Engine/Application/GameController.h"
@@ -76,10 +78,18 @@ EngineSaveGameHeader DamagedHeader(const std::string& path, std::string reason) 
 
 // The listing of a folder that cannot be read gives nothing, for the callers that only look for a save to offer.
 std::vector<std::string> TryGetOrderedSaveGames() {
+    // Said once while the folder stays unreadable for the same reason: the main menu asks every second.
+    static std::mutex guard;
+    static std::string reported;
     try {
-        return GetOrderedSaveGames();
+        std::vector<std::string> paths = GetOrderedSaveGames();
+        const std::lock_guard lock(guard);
+        reported.clear();
+        return paths;
     } catch (const IOError& error) {
-        Log::Warning("The save folder cannot be read: {0}", error.what());
+        const std::lock_guard lock(guard);
+        if (reported != error.what()) Log::Warning("The save folder cannot be read: {0}", error.what());
+        reported = error.what();
         return {};
     }
 }
@@ -196,12 +206,38 @@ std::vector<EngineSaveGameHeader> ListSavedGames() {
 }
 
 std::optional<EngineSaveGameHeader> FindFirstValidGameHeader() {
-    for (const std::string& path : TryGetOrderedSaveGames()) {
+    // The main menu asks again every second. A file that has not changed since the last look is not read again, and
+    // a damaged one is reported once, not every second.
+    struct Look {
+        std::uintmax_t Size = 0;
+        std::filesystem::file_time_type WriteTime;
+        std::optional<EngineSaveGameHeader> Header;
+    };
+    static std::mutex guard;
+    static std::map<std::string, Look> looks;
+    const std::lock_guard lock(guard);
+    const std::vector<std::string> paths = TryGetOrderedSaveGames();
+    std::erase_if(looks, [&](const auto& entry) { return std::ranges::find(paths, entry.first) == paths.end(); });
+    for (const std::string& path : paths) {
+        Look look;
         try {
-            if (auto header = LoadHeader(path)) return header;
+            look.Size = Files::GetSize(path);
+            look.WriteTime = Files::GetLastWriteTime(path);
+        } catch (const IOError&) {
+            continue;  // gone since the listing
+        }
+        const auto found = looks.find(path);
+        if (found != looks.end() && found->second.Size == look.Size && found->second.WriteTime == look.WriteTime) {
+            if (found->second.Header) return found->second.Header;
+            continue;
+        }
+        try {
+            look.Header = LoadHeader(path);
         } catch (const std::exception& error) {
             Log::Warning("Failed to read save game header at path\"{0}\": {1}", path, error.what());
         }
+        const Look& kept = looks.insert_or_assign(path, std::move(look)).first->second;
+        if (kept.Header) return kept.Header;
     }
     return std::nullopt;
 }

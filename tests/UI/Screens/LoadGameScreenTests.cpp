@@ -8,6 +8,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
+#include "SavedGames/V2/BinarySerialization/Logging.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -332,6 +333,25 @@ TEST_F(LoadGameScreenTest, AnExportedSaveDeletedAndImportedAgainLoads) {
     ASSERT_FALSE(EngineKVO::LoadFailed());
     EXPECT_EQ(Engine().GetLocalPerson()->CustomName, "Łukasz Żółw");
     EXPECT_EQ(Engine().GetPlayerUnit()->GetUniqueId(), shipId);
+}
+
+// A load from the list reads the whole file once to check it before the running game is given up, and once more to
+// load it; the load's own check, moments later, finds the file as it was and does not read it a third time.
+TEST_F(LoadGameScreenTest, ALoadFromTheListChecksTheFileOnce) {
+    const std::string path = SaveNow();
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    int reads = 0;
+    Logging::Output previous;
+    previous = Logging::SetOutput([&](const std::string& line) {
+        if (line.starts_with("Loaded sectors ")) ++reads;
+        if (previous) previous(line);
+    });
+    driver.Tap("Load");
+    WaitForWorld();
+    Logging::SetOutput(previous);
+    ASSERT_FALSE(EngineKVO::LoadFailed());
+    EXPECT_EQ(reads, 2);
 }
 
 // A save whose header reads but whose body is damaged is refused when it is loaded from the list, and the game in

@@ -1,5 +1,9 @@
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
+#include <filesystem>
+#include <optional>
+#include <utility>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
@@ -12,6 +16,7 @@
 #include "Engine/Scenario/WorldBase.h"
 #include "Platform/Application.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Files.h"
 #include "UI/ScreenNames.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
@@ -90,9 +95,41 @@ void ScenarioLoaderUI::ReportFailedStart(const std::string& cause, const std::st
     ShowFailedStart(cause, savePath, [] { UI::QuitToMainMenu(); });
 }
 
+namespace {
+
+// A file as it was when it was last found whole.
+struct WholeFile {
+    std::string Path;
+    std::uintmax_t Size = 0;
+    std::filesystem::file_time_type WriteTime;
+    double CheckedAt = 0;  // real time
+};
+
+std::optional<WholeFile> Stamp(const std::string& path) {
+    try {
+        return WholeFile{path, Files::GetSize(path), Files::GetLastWriteTime(path), Time::Real()};
+    } catch (const IOError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 bool ScenarioLoaderUI::RefuseDamagedSave(const std::string& savePath) {
+    // The load screen checks a file before it gives up the running game, and the load checks it again as it begins.
+    // The second look, moments after the first, does not read a file that has not changed since then.
+    constexpr double FreshForSeconds = 5;
+    static std::optional<WholeFile> lastWhole;
+    const std::optional<WholeFile> now = Stamp(savePath);
+    const std::optional<WholeFile> last = std::exchange(lastWhole, std::nullopt);
+    if (now && last && last->Path == now->Path && last->Size == now->Size && last->WriteTime == now->WriteTime &&
+        now->CheckedAt - last->CheckedAt < FreshForSeconds)
+        return false;
     const std::optional<std::string> damage = EngineIO::CheckSaveFile(savePath);
-    if (!damage) return false;
+    if (!damage) {
+        lastWhole = now;
+        return false;
+    }
     Log::Error("Failed to start game: \"{0}\" is damaged: {1}", savePath, *damage);
     ShowFailedStart(*damage, savePath, [] {});
     return true;

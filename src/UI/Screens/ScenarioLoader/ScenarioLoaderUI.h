@@ -25,7 +25,8 @@ public:
     // that has a backup of its own, the player may load the backup instead.
     static void ReportFailedStart(const std::string& cause, const std::string& savePath = {});
     // Reads the whole of a save before anything of the running game is given up: a damaged one is refused with its
-    // reason, and the game in progress goes on. True when it was refused.
+    // reason, and the game in progress goes on. True when it was refused. A file found whole moments before and not
+    // changed since is not read again.
     static bool RefuseDamagedSave(const std::string& savePath);
 
 protected:
