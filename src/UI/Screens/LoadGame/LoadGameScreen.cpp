@@ -216,7 +216,7 @@ void LoadGameScreen::LoadCurrentItem() {
             "This saved game belongs to a scenario that is no longer available, and cannot be loaded");
         return;
     }
-    if (ScenarioLoaderUI::RefuseDamagedSave(header.FullPath)) return;  // before the running game is given up
+    if (ScenarioLoaderUI::RefuseDamagedSaveAheadOfLoading(header.FullPath)) return;  // before the game is given up
     if (const Ref<EngineKVO> engine = EngineKVO::Instance()) DestroyImmediate(engine->GetObject());
     Log::Info("Loading saved game #: {0}", header.SaveNumber);
     GameController::Instance()->ScenarioLoader->TryLoadScenario(header);

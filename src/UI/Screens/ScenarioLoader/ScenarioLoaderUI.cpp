@@ -97,7 +97,7 @@ void ScenarioLoaderUI::ReportFailedStart(const std::string& cause, const std::st
 
 namespace {
 
-// A file as it was when it was last found whole.
+// A file as it was when the load screen last found it whole.
 struct WholeFile {
     std::string Path;
     std::uintmax_t Size = 0;
@@ -113,26 +113,32 @@ std::optional<WholeFile> Stamp(const std::string& path) {
     }
 }
 
+// Set only by the load screen's check, and taken by the load that follows it at once.
+std::optional<WholeFile> checkedAheadOfLoading;
+
 }  // namespace
 
 bool ScenarioLoaderUI::RefuseDamagedSave(const std::string& savePath) {
-    // The load screen checks a file before it gives up the running game, and the load checks it again as it begins.
-    // The second look, moments after the first, does not read a file that has not changed since then.
+    // The second look, moments after the load screen's, does not read a file that has not changed since then.
     constexpr double FreshForSeconds = 5;
-    static std::optional<WholeFile> lastWhole;
-    const std::optional<WholeFile> now = Stamp(savePath);
-    const std::optional<WholeFile> last = std::exchange(lastWhole, std::nullopt);
-    if (now && last && last->Path == now->Path && last->Size == now->Size && last->WriteTime == now->WriteTime &&
-        now->CheckedAt - last->CheckedAt < FreshForSeconds)
+    const std::optional<WholeFile> ahead = std::exchange(checkedAheadOfLoading, std::nullopt);
+    const std::optional<WholeFile> now = ahead ? Stamp(savePath) : std::nullopt;
+    if (now && ahead->Path == now->Path && ahead->Size == now->Size && ahead->WriteTime == now->WriteTime &&
+        now->CheckedAt - ahead->CheckedAt < FreshForSeconds)
         return false;
     const std::optional<std::string> damage = EngineIO::CheckSaveFile(savePath);
-    if (!damage) {
-        lastWhole = now;
-        return false;
-    }
+    if (!damage) return false;
     Log::Error("Failed to start game: \"{0}\" is damaged: {1}", savePath, *damage);
     ShowFailedStart(*damage, savePath, [] {});
     return true;
+}
+
+bool ScenarioLoaderUI::RefuseDamagedSaveAheadOfLoading(const std::string& savePath) {
+    checkedAheadOfLoading.reset();
+    const std::optional<WholeFile> before = Stamp(savePath);
+    if (RefuseDamagedSave(savePath)) return true;
+    checkedAheadOfLoading = before;
+    return false;
 }
 
 void ScenarioLoaderUI::ShowFailedStart(const std::string& cause, const std::string& savePath,

@@ -25,9 +25,10 @@ public:
     // that has a backup of its own, the player may load the backup instead.
     static void ReportFailedStart(const std::string& cause, const std::string& savePath = {});
     // Reads the whole of a save before anything of the running game is given up: a damaged one is refused with its
-    // reason, and the game in progress goes on. True when it was refused. A file found whole moments before and not
-    // changed since is not read again.
+    // reason, and the game in progress goes on. True when it was refused.
     static bool RefuseDamagedSave(const std::string& savePath);
+    // The same, for a load that follows at once: its own check then takes a file unchanged since this one as whole.
+    static bool RefuseDamagedSaveAheadOfLoading(const std::string& savePath);
 
 protected:
     void OnUpdate() override;
