@@ -94,8 +94,10 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitDebris.h"
 #include "Engine/Units/UnitPlanet.h"
+#include "Engine/UniverseEvents/RandomUniverseEventsController.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
+#include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Math/Quaternion.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -1929,6 +1931,11 @@ children:
     options.AllowAbandonShip = !options.AllowAbandonShip;
     CurrentWorld().HasCheated = true;
     EngineKVO& engine = Engine();
+    ASSERT_TRUE(engine.RandomEventsController && engine.factionSpawner);
+    engine.RandomEventsController->GetObject().SetActive(true);
+    engine.RandomEventsController->NextEventTime = 4321.5;
+    engine.SetFactionSpawningEnabled(true);
+    engine.factionSpawner->NextFactionSpawnTime = 5432.25;
     int step = 0;
     for (int* counter : {&engine.UnitIdCounter, &engine.PlayerMessageIdCounter, &engine.PersonIdCounter,
                          &engine.FactionIdCounter, &engine.FleetOrderIdCounter, &engine.PassengerGroupIdCounter,
@@ -1938,7 +1945,12 @@ children:
     rows.push_back({"scenario", [] {
                         const ScenarioOptions& o = *CurrentWorld().GetScenarioOptions();
                         const EngineKVO& e = Engine();
-                        return Fields()("RespawnOnDeath", o.RespawnOnDeath)("Permadeath", o.Permadeath)(
+                        Fields fields;
+                        fields("events", e.RandomEventsController->GetObject().IsActiveSelf())(
+                            "NextEventTime", e.RandomEventsController->NextEventTime)(
+                            "FactionSpawningEnabled", o.FactionSpawningEnabled)("NextFactionSpawnTime",
+                                                                                e.factionSpawner->NextFactionSpawnTime);
+                        return fields("RespawnOnDeath", o.RespawnOnDeath)("Permadeath", o.Permadeath)(
                             "AllowTeleporting", o.AllowTeleporting)("AsteroidRespawningEnabled",
                                                                     o.AsteroidRespawningEnabled)(
                             "AsteroidRespawnTime", o.AsteroidRespawnTime)("AllowStationCapture", o.AllowStationCapture)(
