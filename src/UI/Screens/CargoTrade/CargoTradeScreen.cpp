@@ -180,7 +180,10 @@ void BuySellMaxButton::OnCreated() {
 
 void BuySellMaxButton::OnUpdate() {
     if (button) button->SetInteractable(ShouldBeInteractable());
-    if (AmountLabel) AmountLabel->SetText(GetAmountText());
+    if (!AmountLabel) return;
+    const std::string amount = GetAmountText();
+    AmountLabel->SetText(amount);
+    AmountLabel->GetObject().SetActive(!amount.empty());  // without it the price stands level with the cargo's name
 }
 
 std::string BuySellMaxButton::GetAmountText() const {

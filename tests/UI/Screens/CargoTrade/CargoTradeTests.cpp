@@ -276,6 +276,10 @@ TEST_F(CargoTradeTest, ARowShowsWhatItsMaxButtonsWouldTradeAndARefusedTapSaysWhy
     ASSERT_TRUE(row);
     driver.Expect(Format("9 for {0}", TextFormattingHelper::FormatCredits(9 * BuyPrice(farm, grain, 9), true)));
     EXPECT_EQ(row->SellMaxButton->AmountLabel->GetText(), "");
+    // Where there is nothing to say, the price stands level with the cargo's name rather than above an empty line.
+    driver.Wait(0.1f);
+    const auto middleOf = [](const Component& widget) { return WidgetRect::Of(widget).GetScreenRect().GetCentre().y; };
+    EXPECT_NEAR(middleOf(*row->SellTradePriceDisplay->PriceText), middleOf(*row->CargoItemNameLabel), 2);
     const auto tap = [&](BuySellMaxButton& button) {
         const Vector2 centre = WidgetRect::Of(button.GetObject()).GetScreenRect().GetCentre();
         driver.Tap(Vector2(centre.x, static_cast<float>(Screen::GetHeight()) - centre.y));
