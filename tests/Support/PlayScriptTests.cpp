@@ -60,8 +60,11 @@ const ScriptCase ScriptCases[] = {
      "compare \"$price\" = \"9,800,000\"\n"
      "remember chosen \"^An (\\w+) whose\" from \"$row\"\n",
      ""},
-    {"ARowWithoutTheSecondPattern", "choose \"Cr$\" without \"overlord\"\nend\nremember name \"^(\\w+) \\|\" from \"$row\"\n"
-     "choose \"^$name \\|\"\nend\n", ""},
+    {"ARowWithoutTheSecondPattern",
+     "choose \"Cr$\" without \"overlord\"\nend\n"
+     "remember name \"^(\\w+) \\|\" from \"$row\"\n"
+     "choose \"^$name \\|\"\nend\n",
+     ""},
     {"NoRowFits", "choose \"Frigate\"\nend\n", "no visible row fits"},
     {"NoRowPasses",
      "choose \"Cr$\"\n    compare \"$row\" > \"10,000,000\"\nend\n",
@@ -71,8 +74,14 @@ const ScriptCase ScriptCases[] = {
      "expect \"Shields are up\"\n",
      ""},
     {"EachTapsEveryRow",
-     "each \"Cr$\" in \"ShipPage\"\n    remember last \"([\\d,]+) Cr\" from \"$row\"\nend\ncompare \"$last\" = \"9,800,000\"\n", ""},
-    {"EachFailsWithItsFirstRow", "each \"Cr$\"\n    compare \"$row\" < \"1,000\"\nend\n", "after \"Hornet | 24,000 Cr\""},
+     "each \"Cr$\" in \"ShipPage\"\n"
+     "    remember last \"([\\d,]+) Cr\" from \"$row\"\n"
+     "end\n"
+     "compare \"$last\" = \"9,800,000\"\n",
+     ""},
+    {"EachFailsWithItsFirstRow",
+     "each \"Cr$\"\n    compare \"$row\" < \"1,000\"\nend\n",
+     "after \"Hornet | 24,000 Cr\""},
     {"AnUnrememberedName", "expect \"$nothing\"\n", "nothing was remembered as \"nothing\""},
     {"RememberWaitsThenFails", "remember hull \"(\\d+) / 3,000\"\n", "no visible text matches the pattern"},
     {"RememberReadsAGroup", "remember hull \"([\\d,]+) / 2,000\"\ncompare \"$hull\" = \"1250\"\n", ""},
