@@ -28,9 +28,14 @@
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
+#include "Engine/Fleets/ActiveOrders/ActiveAttackOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
@@ -1998,8 +2003,22 @@ TEST_F(RoundTrip, EveryFieldOfARunningOrderComesBackWhateverStateItIsIn) {
     Unit& seller = AddStation("TradeStation", home, guild, {0, 0, 2000});
     Unit& buyer = AddStation("TradeStation", home, guild, {2000, 0, 2000});
     Unit& rock = AddUnit("Space/AsteroidTypeA", home, {}, {-1500, 0, 800});
+    Sector& away = AddSector("Ostrava");
+    Targets targets;
+    targets.gate = Connect(home, away);
+    Faction& raiders = AddFaction(FactionType::None, "Cerni jezdci");
+    targets.station = seller;
+    targets.otherStation = buyer;
+    targets.rock = rock;
+    targets.wreck = AddShip("HaulerA", home, {}, {-500, 0, -500});
+    targets.away = away;
+    targets.otherFleet = AddFleet({AddShip("HornetA", home, raiders, {400, 0, -900})});
+    targets.ore = CargoClassNamed("IronOre");
+    targets.grain = CargoClassNamed("FoodGrains");
+    targets.stationClass = seller.GetUnitClass();
     StepFrames();
-    const Ref<CargoClass> ore = CargoClassNamed("IronOre");
+    const Ref<Person> wanted = targets.otherFleet->GetUnits().front()->GetNpcPilot()->GetPerson();
+    const Ref<CargoClass> ore = targets.ore;
     const auto route = [&] {
         return std::make_shared<AITradeRoute>(
             AITradeRoute{seller.GetCargoTrader(), 1.125f, ore, buyer.GetCargoTrader()});
@@ -2047,6 +2066,75 @@ TEST_F(RoundTrip, EveryFieldOfARunningOrderComesBackWhateverStateItIsIn) {
             [](const ActiveTransportPassengersOrder& o, Fields& f) {
                 f("PassengerGroup", o.GetPassengerGroup())("CurrentState", o.GetCurrentState())(
                     "EndBuySellTime", o.GetEndBuySellTime())("LastStateChangeTime", o.GetLastStateChangeTime());
+            }),
+        Runs<ActivePatrolOrder>(
+            "patrol", FleetOrderType::Patrol,
+            [](ActivePatrolOrder& o) {
+                o.PathDirection = -1;
+                o.NodeIndex = 1;
+                o.StartNodeIndex = 1;
+            },
+            [](const ActivePatrolOrder& o, Fields& f) {
+                f("PathDirection", o.PathDirection)("NodeIndex", o.NodeIndex)("StartNodeIndex", o.StartNodeIndex);
+            }),
+        Runs<ActiveScavengeOrder>(
+            "scavenge", FleetOrderType::Scavenge,
+            [](ActiveScavengeOrder& o) { o.SetRoamSectorLocalPosition(Vector3(1234, 0, -567)); },
+            [](const ActiveScavengeOrder& o, Fields& f) { f("Position", o.GetRoamSectorLocalPosition()); }),
+        Runs<ActiveAttackTargetOrder>(
+            "attack a ship", FleetOrderType::AttackTarget,
+            [&](ActiveAttackTargetOrder& o) {
+                o.SetTarget(targets.otherFleet->GetUnits().front());
+                o.SetOriginalTargetFaction(raiders);
+            },
+            [](const ActiveAttackTargetOrder& o, Fields& f) {
+                f("Target", o.GetTarget())("OriginalTargetFaction", o.GetOriginalTargetFaction());
+            }),
+        Runs<ActiveAttackFleetOrder>(
+            "attack a fleet", FleetOrderType::AttackGroup,
+            [&](ActiveAttackFleetOrder& o) { o.SetTarget(targets.otherFleet); },
+            [](const ActiveAttackFleetOrder& o, Fields& f) { f("Target", o.GetTarget()); }),
+        Runs<ActiveWanderingOrder>(
+            "roam", FleetOrderType::AutonomousRoamLocationsObjective,
+            [&](ActiveWanderingOrder& o) {
+                o.SetCurrentTargetSector(away);
+                o.SetCurrentTargetSectorPosition(Vector3(-300, 0, 2500));
+            },
+            [](const ActiveWanderingOrder& o, Fields& f) {
+                f("CurrentTargetSector", o.GetCurrentTargetSector())("CurrentTargetSectorPosition",
+                                                                     o.GetCurrentTargetSectorPosition());
+            }),
+        Runs<ActiveBountyHunterOrder>(
+            "hunt a bounty", FleetOrderType::AutonomousBountyHunterObjective,
+            [&](ActiveBountyHunterOrder& o) { o.SetTargetPilot(wanted); },
+            [](const ActiveBountyHunterOrder& o, Fields& f) { f("TargetPilot", o.GetTargetPilot()); }),
+        Runs<ActiveExploreOrder>(
+            "explore", FleetOrderType::Explore,
+            [&](ActiveExploreOrder& o) {
+                o.SetCurrentTargetSector(home);
+                o.SetCurrentTargetWormhole(targets.gate);
+                o.SetCurrentTargetSectorPosition(targets.gate->GetUnit()->GetSectorPosition());
+            },
+            [](const ActiveExploreOrder& o, Fields& f) {
+                f("CurrentTargetSector", o.GetCurrentTargetSector())(
+                    "CurrentTargetWormhole", o.GetCurrentTargetWormhole())("CurrentTargetSectorPosition",
+                                                                           o.GetCurrentTargetSectorPosition());
+            }),
+        Runs<ActiveMoveToNearestFriendlyStationOrder>(
+            "go to the nearest friendly station", FleetOrderType::MoveToNearestFriendlyStation,
+            [&](ActiveMoveToNearestFriendlyStationOrder& o) { o.SetTargetStation(buyer); },
+            [](const ActiveMoveToNearestFriendlyStationOrder& o, Fields& f) {
+                f("TargetStation", o.GetTargetStation());
+            }),
+        Runs<ActiveEnterWormholeOrder>(
+            "enter a gate", FleetOrderType::EnterWormhole,
+            [](ActiveEnterWormholeOrder& o) { o.State = EnterWormholeState::Enter; },
+            [](const ActiveEnterWormholeOrder& o, Fields& f) { f("State", o.State); }),
+        Runs<ActiveExploreSectorOrder>(
+            "explore a sector", FleetOrderType::ExploreSector,
+            [](ActiveExploreSectorOrder& o) { o.SetCurrentTargetSectorPosition(Vector3(700, 0, -800)); },
+            [](const ActiveExploreSectorOrder& o, Fields& f) {
+                f("CurrentTargetSectorPosition", o.GetCurrentTargetSectorPosition());
             }),
         Runs<ActiveWaitOrder>(
             "wait", FleetOrderType::Wait, [](ActiveWaitOrder& o) { o.WaitExpiryTime = 5432.5; },
@@ -2116,6 +2204,8 @@ TEST_F(RoundTrip, EveryFieldOfARunningOrderComesBackWhateverStateItIsIn) {
         const Ref<FleetOrder> order = SaveGameUtilities::CreateFleetOrderFromType(kind.Code);
         order->Init();
         order->GetObject().SetParent(fleet.GetObject());
+        for (const OrderKind& orderKind : OrderKinds())
+            if (orderKind.Code == kind.Code) orderKind.Set(*order, targets);
         const Ref<ActiveFleetOrder> running = order->CreateActiveFleetOrder();
         fleet.SetActiveOrder(running);
         running->Init();
