@@ -1,3 +1,4 @@
+#include "Platform/Input/Input.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
@@ -6,6 +7,7 @@
 #include "UI/Controls/Lists/ColumnHeaderUI.h"
 #include "UI/Controls/Lists/ListSorter.h"
 #include "UI/Controls/Lists/SimpleListSelection.h"
+#include "UI/Controls/RepeatableButton.h"
 #include "UI/Controls/SimpleFader.h"
 #include "UI/Controls/StatGeneratorUI.h"
 #include "drive/Driver.h"
@@ -97,6 +99,30 @@ children:
     EXPECT_EQ(group.SortDirection, 1);
     EXPECT_EQ(group.ArrowWidget->GetParent()->GetName(), "Price");
     EXPECT_EQ(group.ArrowWidget->GetLocalPosition().x, 80);
+}
+
+// A held button reads as held from the frame it is pressed in until it is let go; a click pressed and let go between
+// two frames (a quick click at a low frame rate) reads as held for the one frame after it, not as nothing.
+TEST_F(ControlTest, AHeldButtonCountsEvenAClickQuickerThanAFrame) {
+    const Ref<SceneObject> canvas = Spawn(
+        "from: UI/Theme/Canvas\nchildren:\n  Zoom: {WidgetRect: {Anchor: Fill}, Image: {}, RepeatableButton: {}}");
+    const RepeatableButton& button = *canvas->FindDescendant("Zoom")->GetComponent<RepeatableButton>();
+    const auto post = [](PointerPhase phase) { Input::Post(PointerInput{phase, {false, 0, {640, 360}}}); };
+    post(PointerPhase::Down);
+    StepFrames(1);
+    EXPECT_TRUE(button.IsPressed());
+    StepFrames(1);
+    EXPECT_TRUE(button.IsPressed());
+    post(PointerPhase::Up);
+    StepFrames(1);
+    EXPECT_FALSE(button.IsPressed());
+
+    post(PointerPhase::Down);
+    post(PointerPhase::Up);
+    StepFrames(1);
+    EXPECT_TRUE(button.IsPressed());
+    StepFrames(1);
+    EXPECT_FALSE(button.IsPressed());
 }
 
 TEST_F(ControlTest, OnlyARealTimeFaderRunsWhilePaused) {
