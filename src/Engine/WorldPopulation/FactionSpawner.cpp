@@ -122,6 +122,9 @@ bool FactionSpawner::TrySpawnFromType(FactionSpawnerSpawnType& spawnType) {
         WorldSeederUnitDiscovery::SeedFactionUnitIntel(*faction, *home, *intel, 0.5f, {});
     }
     FactionExtensions::DiscoverOwnUnits(*faction);
+    // A faction arises with credits and no units. One that no shipyard in reach will serve (a bandit band, as a
+    // rule) could never buy a ship and would retire without having flown, so it brings its first ships along.
+    if (const Ref<FactionAIBase> ai = faction->GetFactionAI()) ai->GetShipBuilder().ArriveWithFirstShips();
     LogWrapper::Trace("{0}: Spawned new faction: {1}", GetObject().GetName(), faction->Name);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 
+#include "Common/Factions/FactionType.h"
 #include "Common/Units/DamageDirectType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/UnitClasses.h"
@@ -42,10 +43,11 @@ Ref<Fleet> FactionAIBase::GetStrongestFleet(const std::function<bool(Fleet&)>& p
 
 void FactionAIBase::UpdateExpansion() {
     // The strongest fleet is measured when the world starts and when the player changes sector. A faction that arose
-    // later with no fleet, and holds no sector, would wait for the player to travel before it could claim its home.
+    // later with no fleet, and holds no sector, would wait for the player to travel before it could claim its home
+    // (or, for an empire whose home another holds, a sector next to it).
     const Ref<Sector> home = faction->GetHomeSector();
     if (mostPowerfulFleetCombatRating < FleetRatingToExpand && faction->GetControlledSectors().empty() && home &&
-        !home->GetControllingFaction())
+        (!home->GetControllingFaction() || faction->factionType == FactionType::Empire))
         CacheMostPowerfulFleet();
     if (mostPowerfulFleetCombatRating < FleetRatingToExpand || expansionSearch) return;
     if (Time::Now() <= lastExpansionSearchTime + Faction::GetFactionSettings().TimeBetweenExpansionSearches) return;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Common/Factions/FactionSpawnMode.h"
+#include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Diagnostics/EngineStats.h"
@@ -20,6 +22,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/ShipBuilding/FactionShipBuildSettings.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Sectors/SectorFinder.h"
 #include "Engine/Settings/FactionSettings.h"
 #include "Engine/Settings/GameSettings.h"
@@ -334,6 +337,57 @@ Ref<Unit> FactionShipBuilder::CreateUnitFromBuildOrder(const FactionAIBuildOrder
     if (!ship->GetComponents()->TryDockInUnit(shipyard)) OnFailedToSpawnAtHangar(shipyard, *ship);
     ship->UpdateGasCloud();
     return ship;
+}
+
+int FactionShipBuilder::ArriveWithFirstShips() {
+    Faction& faction = GetFaction();
+    int maxBuildable = 0;
+    if (!factionAI->GetStrategy() || faction.GetCountOfUnitType(UnitType::Ship) > 0 || !CanBuildShips(maxBuildable))
+        return 0;
+    CacheShipBuildLocationCache();
+    if (!shipBuildLocationCache.empty()) return 0;
+    const FactionStrategy desired = GetNextBuildItemStrategy();
+    if (desired == FactionStrategy::Unspecified) return 0;
+
+    Sector& home = *faction.GetHomeSector();
+    const Vector3 gathering = SectorExtensions::GetRandomSafeDeploymentSectorPosition(
+        home, 0, 0.9f, 50, GameController::Instance()->StaticNonOverlappingMask);
+    const int count = std::min(maxBuildable, std::max(1, faction.AISettings->MinGroupUnitCount));
+    int arrived = 0;
+    for (; arrived < count; ++arrived) {
+        const Ref<UnitClass> shipClass = ChooseShipClassToBringAlong(desired);
+        if (!shipClass) break;
+        const Vector3 offset = RandomOffset(0, 150);
+        const Ref<Unit> ship =
+            WorldHelper::SpawnUnitAndInstallComponents(*shipClass->UnitPrefab, home, gathering + offset, false, false);
+        if (!ship) break;
+        EquipNewShip(*ship);
+        ship->SetFaction(faction);
+        ship->UpdateGasCloud();
+        faction.ApplyTransaction(-shipClass->SaleCost, FactionTransactionType::ShipPurchase);
+        factionAI->SetLastBuiltUnitTimeToCurrent();
+        if (faction.Stats) faction.Stats->RecordShipBuilt(*shipClass);
+        if (const Ref<EngineStats> stats = EngineKVO::Instance()->Stats) stats->AddShipBuildByAI();
+    }
+    if (arrived > 0 && !faction.GetHomeSectorPosition()) faction.SetHomeSectorPosition(gathering);
+    return arrived;
+}
+
+// The class the faction would most like for what it lacks, among those it may fly and can pay for.
+Ref<UnitClass> FactionShipBuilder::ChooseShipClassToBringAlong(FactionStrategy desired) const {
+    const EngineKVO& engine = *EngineKVO::Instance();
+    std::vector<Ref<UnitClass>> candidates;
+    for (const int id : factionAI->GetCachedBuildableUnitClasses())
+        if (const Ref<UnitClass> shipClass = engine.GetUnitClassById(id); shipClass && shipClass->UnitPrefab)
+            candidates.push_back(shipClass);
+    const FactionShipBuildSettings& settings = GetDefaultBuildSettings();
+    return BestOf(candidates, [&](const Ref<UnitClass>& shipClass) -> std::optional<float> {
+        if (!HasAny(engine.GetUnitClassShipStrategyFlags(*shipClass), desired) ||
+            !IsAffordableFromCredits(shipClass->SaleCost))
+            return std::nullopt;
+        return (GetShipPreference(*shipClass, desired, settings) + Random::Value() * settings.RandomScore) *
+               shipClass->AIBuildPreferenceMultiplierFudge;
+    });
 }
 
 void FactionShipBuilder::ApplyBuildOrderTransaction(const FactionAIBuildOrder& order) {

@@ -55,6 +55,10 @@ public:
     bool IsBuildOrderTimedOut() const;
     Ref<Unit> CreateUnitFromBuildOrder(const FactionAIBuildOrder& order);  // without paying
 
+    // A faction that has just arisen and knows no shipyard in reach that will sell to it brings its first ships with
+    // it, bought beyond known space at their list price; they arrive in its home sector. Returns how many came.
+    int ArriveWithFirstShips();
+
 private:
     struct ShipBuildLocationItem {
         Ref<Unit> Dock;
@@ -75,6 +79,7 @@ private:
     std::optional<FactionAIBuildOrder> MakeNextBuildOrder() const;
     void ExecuteBuildOrder();
     void ApplyBuildOrderTransaction(const FactionAIBuildOrder& order);
+    Ref<UnitClass> ChooseShipClassToBringAlong(FactionStrategy desired) const;
 
     Ref<FactionAIBase> factionAI;
     std::optional<ShipBuildLocationItem> bestBuildItem;  // the last search's result

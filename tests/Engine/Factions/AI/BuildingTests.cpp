@@ -4,7 +4,10 @@
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Factions/StationBuilding/FactionStationBuilder.h"
 #include "Engine/Units/UnitClassDisplayData.h"
+#include "Engine/WorldPopulation/FactionSpawner.h"
+#include "Engine/WorldPopulation/FactionSpawnerSpawnType.h"
 #include "Engine/WorldPopulation/WorldStationSeeder.h"
+#include "Platform/Content/Content.h"
 #include "Support/FactionTest.h"
 
 using AIBuilding = FactionTest;
@@ -149,6 +152,63 @@ TEST_F(AIBuilding, AnEmpireThatAroseWithoutAFleetClaimsItsHomeOnceItHasOne) {
     AddAIFleet(empire, {"ThunderA"}, home, FactionStrategy::War);
 
     EXPECT_TRUE(FastForwardUntil([&] { return home.GetControllingFaction() == empire; }, 1500));
+}
+
+// No sector held and the home taken: the only candidates are the sectors next to the home.
+TEST_F(AIBuilding, AnEmpireWhoseHomeAnotherHoldsClaimsASectorNextDoor) {
+    Sector& nextDoor = AddSector("Next door");
+    Connect(home, nextDoor);
+    Faction& settler = AddFaction(FactionType::Empire, "Settlers");
+    home.ChangeControllingFaction(settler, false);
+    Faction& empire = AddAIFaction(FactionType::Empire);
+    empire.AISettings->SectorControlLikelihood = 1;
+    empire.SetCredits(10'000'000);
+    empire.Intel->DiscoverEverything();
+    Engine().ChangeScenarioElapsedTime(1000);
+    FastForward(30);
+    AddAIFleet(empire, {"ThunderA"}, home, FactionStrategy::War);
+
+    EXPECT_TRUE(FastForwardUntil([&] { return nextDoor.GetControllingFaction() == empire; }, 1500));
+    EXPECT_EQ(home.GetControllingFaction(), settler);
+}
+
+// A band that no shipyard will serve could never buy a ship. It arises with its first ones, paid for, in its home.
+TEST_F(AIBuilding, ABandThatNoShipyardServesArisesWithItsFirstShips) {
+    Faction& guild = AddAIFaction(FactionType::Trader, "Guild");
+    guild.AISettings->AllowForeignFactionToUseDocks = false;
+    AddStation("Shipyard", home, guild, {3000, 0, 0});
+    auto& raiders = *Content::Require<FactionSpawnerSpawnType>("Prefabs/WorldData/SpawnTypes/BanditRaiders");
+    const size_t before = Engine().GetFactions().size();
+    ASSERT_TRUE(Engine().factionSpawner->TrySpawnFromType(raiders));
+    ASSERT_EQ(Engine().GetFactions().size(), before + 1);
+    Faction& band = *Engine().GetFactions().back();
+
+    const auto ships = band.GetUnitsByType(UnitType::Ship);
+    ASSERT_EQ(static_cast<int>(ships.size()), raiders.MinShipsInGroup);
+    int64_t paid = 0;
+    for (const Ref<Unit>& ship : ships) {
+        EXPECT_EQ(ship->GetSector(), home);
+        EXPECT_FALSE(ship->IsDocked());
+        paid += ship->GetUnitClass()->SaleCost;
+    }
+    EXPECT_GE(band.GetCredits() + paid, raiders.MinSpawnCredits);
+    EXPECT_LE(band.GetCredits() + paid, raiders.MaxSpawnCredits);
+    EXPECT_TRUE(FastForwardUntil([&] { return !band.GetFleets().empty(); }, 60));
+}
+
+// Where it can buy, or once it owns a ship, it buys at a shipyard like everyone else.
+TEST_F(AIBuilding, OnlyAFactionWithNothingAndNowhereToBuyBringsShipsAlong) {
+    Faction& yardOwner = AddFaction(FactionType::StationBuilder);
+    Unit& yard = AddStation("Shipyard", home, yardOwner, {3000, 0, 0});
+    Faction& served = AddAIFaction(FactionType::Trader, "Served");
+    served.Intel->DiscoverUnit(yard);
+    Faction& armed = AddAIFaction(FactionType::Bandit, "Armed");
+    AddShip("ShuttleA", home, armed);
+    for (Faction* faction : {&served, &armed}) {
+        faction->SetCredits(10'000'000);
+        EXPECT_EQ(AI(*faction).GetShipBuilder().ArriveWithFirstShips(), 0) << faction->Name;
+        EXPECT_EQ(faction->GetCredits(), 10'000'000) << faction->Name;
+    }
 }
 
 TEST_F(AIBuilding, OnlyAnAmbitiousFactionResentsTheHolderOfASectorItWants) {
