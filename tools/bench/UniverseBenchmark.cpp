@@ -12,6 +12,9 @@
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Diagnostics/WorldDigest.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Economy/UnitShipTrader.h"
 #include "Common/Factions/FactionAIType.h"
 #include "Common/Factions/FactionType.h"
 #include "Common/Factions/FactionTransactionType.h"
@@ -354,7 +357,37 @@ public:
                         EnumName(faction->factionType).c_str(), (engine.ScenarioElapsedTime - at) / 3600,
                         faction->GetCountOfUnitType(UnitType::Ship), faction->GetCountOfUnitType(UnitType::Station),
                         faction->GetControlledSectorCount(), faction->GetCredits());
+            if (faction->GetCountOfUnitType(UnitType::Ship) == 0) LogWhyShipless(*faction);
         }
+    }
+
+    // Where a faction without ships could buy one: the shipyards in its reach, those it knows, those that will serve
+    // it, and those that sell a class it may fly.
+    static void LogWhyShipless(Faction& faction) {
+        const Ref<FactionAIBase> ai = faction.GetFactionAI();
+        if (!ai) return;
+        FactionShipBuilder& builder = ai->GetShipBuilder();
+        std::vector<Ref<Sector>> sectors;
+        builder.GetShipBuildSectorsNonAlloc(sectors);
+        int yards = 0, known = 0, open = 0, selling = 0;
+        for (const Ref<Sector>& sector : sectors)
+            for (const Ref<Unit> station : sector->GetUnitsByType(UnitType::Station)) {
+                if (!station->GetShipTrader()) continue;
+                ++yards;
+                if (!faction.Intel->IsUnitDiscoveredOrOwned(station)) continue;
+                ++known;
+                if (!FactionShipBuilder::IsValidBuildLocation(station) || !builder.IsValidBuildLocationForOurFaction(*station))
+                    continue;
+                ++open;
+                const auto sells = [&](const UnitShipTraderItem& item) {
+                    return item.unitClass && ai->GetCachedBuildableUnitClasses().contains(item.unitClass->UniqueID);
+                };
+                if (std::ranges::any_of(station->GetShipTrader()->GetShipItems(), sells)) ++selling;
+            }
+        const Ref<Sector> home = faction.GetHomeSector();
+        std::printf("   home %s (security %.2f): %zu sectors in reach, %d shipyards, %d known, %d serve it, %d sell to it\n",
+                    home ? home->Name.c_str() : "-", home ? home->SecurityLevel : 0.f, sectors.size(), yards, known, open,
+                    selling);
     }
 
     // A line for each empire: what it holds, what it could spend, and how strong its strongest fleet is now.
