@@ -28,6 +28,9 @@
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolderExtensions.h"
 #include "Engine/SaveGame/EngineIO.h"
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
+#include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
@@ -631,12 +634,37 @@ void KeepPlayerSafe(EngineKVO& engine) {
     if (ship->GetDestructable()) ship->GetDestructable()->IsInvulnerable = true;
 }
 
-// A save blocks a frame at every docking; a load is the whole start of a scenario from its file.
+// The steps of a save one by one, into a file of their own.
+void MeasureSaveSteps(BenchmarkRun& run, EngineKVO& engine) {
+    SavedGame game;
+    run.Report("save_model_ms", SecondsOf([&] {
+        SaveGameModelExporter exporter;
+        game = exporter.Export(engine);
+        game.Header = SaveGameModelExporter::ExportHeader(engine, EngineIO::SaveVersion, false);
+    }) * 1e3);
+    BinaryWriter writer;
+    run.Report("save_encode_ms", SecondsOf([&] { SaveGameWriter::Write(writer, game); }) * 1e3);
+    run.Report("save_check_ms", SecondsOf([&] { SaveFile::AppendCheck(writer, "Steps.dat"); }) * 1e3);
+    const Files::Path file = Files::GetDataFolder() / "Steps.dat";
+    run.Report("save_write_ms", SecondsOf([&] { Files::Write(file, writer.GetBytes()); }) * 1e3);
+    run.Report("save_free_ms", SecondsOf([&] { game = SavedGame(); }) * 1e3);
+}
+
+// A save stops the game for as long as it takes the world into the model (at every docking and wormhole exit), and
+// is then written beside it; a load is the whole start of a scenario from its file.
 void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& engine) {
-    std::optional<std::string> path;
-    const double save = SecondsOf([&] { EngineIO::Save(engine, "Bench", false, path); });
-    run.Report("save_ms", save * 1e3);
+    bool saved = false;
+    const double stall = SecondsOf([&] {
+        EngineIO::StartSaveWithValidation(engine, "Bench", false,
+                                          [&](bool ended, const std::optional<std::string>&) { saved = ended; });
+    });
+    const double written = SecondsOf([] { EngineIO::WaitForSaves(); });
+    const std::optional<std::string> path =
+        saved ? std::optional(engine.GetWorld()->GetLastLoadedData()->FullSaveGamePath) : std::nullopt;
+    run.Report("save_stall_ms", stall * 1e3);
+    run.Report("save_ms", (stall + written) * 1e3);
     run.Report("save_bytes", path ? static_cast<double>(Files::GetSize(*path)) : 0);
+    MeasureSaveSteps(run, engine);
 
     const auto request = std::make_shared<ScenarioLoadData>();
     request->scenarioInfo = engine.GetWorld()->scenarioInfo;

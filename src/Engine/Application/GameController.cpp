@@ -192,6 +192,7 @@ void GameController::ValidateLoadedShips() const {
 }
 
 void GameController::QuitToMainMenu() {
+    EngineIO::WaitForSaves();  // its outcome is told in the game it saved
     Log::Info("Moving to main menu");
     if (const Ref<EngineKVO> engine = EngineKVO::Instance()) {
         engine->SetCameraParticleSystemsActive(false);
@@ -222,13 +223,17 @@ void GameController::DebouceEventSystem(float delay) {
 }
 
 void GameController::OnUpdate() {
+    EngineIO::FinishSaves();
     if (!debounceEventSystemTime || Time::Real() <= *debounceEventSystemTime || Input::GetTouchCount() > 0) return;
     EventSystem::SetEnabled(true);
     debounceEventSystemTime.reset();
 }
 
 // From here on, asking for the settings finds the next controller's, or throws when there is none.
-void GameController::OnDestroyed() { GameSettings::SetCurrent(nullptr); }
+void GameController::OnDestroyed() {
+    EngineIO::WaitForSaves();  // closing the game never cuts a save short
+    GameSettings::SetCurrent(nullptr);
+}
 
 void GameController::OnLateUpdate() {
     if (mainCamera) {

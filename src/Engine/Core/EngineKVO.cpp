@@ -215,19 +215,22 @@ void EngineKVO::ChangeScenarioElapsedTime(double seconds) {
     TimeOfLastAutoSave = seconds;
 }
 
-bool EngineKVO::AutoSaveIfPossible() {
-    if (!world->GetPermissions().AllowSaving) return true;
-    if (!world->scenarioInfo) {
+void EngineKVO::AutoSaveIfPossible(std::function<void(bool saved)> done) {
+    const bool refused = !world->GetPermissions().AllowSaving || !world->scenarioInfo;
+    if (world->GetPermissions().AllowSaving && !world->scenarioInfo)
         Log::Warning("Not saving. World scenario info required");
-        return true;
+    if (refused) {
+        if (done) done(true);
+        return;
     }
     if (const Ref<UIController> ui = UIController::Instance(); ui && ui->savingGameIcon) ui->savingGameIcon->Activate();
-    const bool saved = EngineIO::AutoSave(*this);
+    EngineIO::StartAutoSave(*this, [done = std::move(done)](bool saved, const std::optional<std::string>&) {
+        // The log alone would leave the player believing that the game is kept.
+        if (const Ref<UIController> ui = UIController::Instance(); !saved && ui && ui->QuickMsg)
+            ui->QuickMsg->AddMessage(AutoSaveFailedMessage);
+        if (done) done(saved);
+    });
     TimeOfLastAutoSave = ScenarioElapsedTime;
-    // The log alone would leave the player believing that the game is kept.
-    if (const Ref<UIController> ui = UIController::Instance(); !saved && ui && ui->QuickMsg)
-        ui->QuickMsg->AddMessage(AutoSaveFailedMessage);
-    return saved;
 }
 
 std::string EngineKVO::GetSaveFileName() const {

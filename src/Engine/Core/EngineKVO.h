@@ -358,7 +358,9 @@ public:
 
     // Saving
     static constexpr const char* AutoSaveFailedMessage = "Autosave failed: the game was not saved";
-    bool AutoSaveIfPossible();  // false when a save was attempted and failed, which the HUD tells
+    // Starts an autosave when saving is allowed; it is written in the background. `done` hears, in a later frame,
+    // false when the save was attempted and failed, which the HUD tells, and true otherwise (also when none was made).
+    void AutoSaveIfPossible(std::function<void(bool saved)> done = {});
     std::string GetSaveFileName() const;
 
     // Active sector and wormholes

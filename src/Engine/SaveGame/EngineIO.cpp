@@ -1,6 +1,11 @@
 #include "Engine/SaveGame/EngineIO.h"
 
+#include <atomic>
+#include <exception>
 #include <filesystem>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
@@ -50,84 +55,61 @@ std::string SupportContact() {
     return game ? game->SupportEmail : std::string();
 }
 
-std::string RecordedPath(const EngineKVO& engine) {
-    const Ref<WorldBase> world = engine.GetWorld();
+std::string RecordedPath(Ref<WorldBase> world) {
     const auto data = world ? world->GetLastLoadedData() : nullptr;
     return data ? data->FullSaveGamePath : std::string();
 }
 
-void RecordPath(EngineKVO& engine, const std::string& path) {
-    const Ref<WorldBase> world = engine.GetWorld();
+void RecordPath(Ref<WorldBase> world, const std::string& path) {
     if (const auto data = world ? world->GetLastLoadedData() : nullptr) data->FullSaveGamePath = path;
 }
 
-// A permadeath game keeps one file. The earlier one goes only once its successor is whole, so that a failed save
-// never leaves the player with none.
-bool SaveKeepingOneFile(EngineKVO& engine, std::optional<std::string>& errorMessage) {
-    const std::string previous = RecordedPath(engine);
-    if (!SaveWithValidation(engine, SaveFileName(engine), false, errorMessage)) {
-        RecordPath(engine, previous);
-        return false;
-    }
-    if (!previous.empty() && previous != RecordedPath(engine)) {
-        try {
-            Files::Delete(previous);
-        } catch (const std::exception& error) {
-            Log::Error("Cannot delete the previous save of a permadeath game: {0}", error.what());
-        }
-    }
-    return true;
-}
+// A save taken from the world and not yet on disk. Writing it touches neither the engine nor the log, so that it can
+// run beside the game; what the log is to hear is kept for the main thread.
+struct PendingSave {
+    std::string Path;
+    std::string BackupPath;
+    SavedGame Game;
+    bool BackedUp = false;           // the earlier file at the path became the backup
+    std::string UndeletedTemporary;  // why the unfinished file could not be deleted
+    std::exception_ptr Failure;
 
-}  // namespace
+    void Write();
+};
 
-bool IsSaveVersionCompatible(Version version) { return version >= MinCompatibleSaveVersion && version <= SaveVersion; }
-
-bool Save(EngineKVO& engine, std::optional<std::string>& errorMessage) {
-    if (const Ref<WorldBase> world = engine.GetWorld()) ++world->SaveGameCount;
-    if (IsPermadeath(engine)) return SaveKeepingOneFile(engine, errorMessage);
-    return SaveWithValidation(engine, SaveFileName(engine), false, errorMessage);
-}
-
-bool AutoSave(EngineKVO& engine) {
-    std::optional<std::string> errorMessage;
-    if (IsPermadeath(engine)) return SaveKeepingOneFile(engine, errorMessage);
-
-    // A stored slot outside the ring (the file was edited, or the ring made smaller) starts it again.
-    const int slots = std::max(1, GameSettings::Current().NumAutosaves);
-    int slot = Preferences::GetInt(GameController::AutoSaveNumKey, 0);
-    if (slot < 0 || slot >= slots) slot = 0;
-    const bool saved = SaveWithValidation(engine, AutoSaveName + std::to_string(slot), true, errorMessage);
-    Preferences::SetInt(GameController::AutoSaveNumKey, (slot + 1) % slots);
-    return saved;
-}
-
-bool SaveWithValidation(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave,
-                        std::optional<std::string>& errorMessage) {
-    errorMessage.reset();
-    if (std::string reason; !Validate(engine, reason)) {
-        errorMessage = "An internal error occured. Please contact " + SupportContact() + " for further assistance.";
-        Log::Error("Cannot save game. Validation failed: {0}", reason);
-        return false;
-    }
-    std::optional<std::string> savePath;
+void PendingSave::Write() {
     try {
-        Save(engine, saveFileName, isAutoSave, savePath);
-        return true;
-    } catch (const IOError& error) {
-        errorMessage =
-            "An I/O exception occured. Please ensure there is enough disk space available or retry. Contact " +
-            SupportContact() + " for further assistance.";
-        Log::Error("Cannot save game. Exception occured: {0}", error.what());
-    } catch (const std::exception& error) {
-        Log::Error("Cannot save game. Exception occured: {0}", error.what());
+        BinaryWriter writer;
+        SaveGameWriter::Write(writer, Game);
+        SaveFile::AppendCheck(writer, std::filesystem::path(Path).filename().string());
+        Game = SavedGame();  // its many small records are freed here rather than in a frame
+
+        // The new file is whole before anything of the old one is touched: a full disk or a killed process leaves
+        // the earlier save in its place, and the backup as it was.
+        const std::string temporary = Path + TemporaryExtension;
+        try {
+            Files::Write(temporary, writer.GetBytes());
+            if (Files::Exists(Path)) {
+                Files::Copy(Path, BackupPath);  // replaces the earlier backup in one step
+                BackedUp = true;
+            }
+            ReplaceFile(temporary, Path);
+        } catch (...) {
+            try {
+                Files::Delete(temporary);
+            } catch (const std::exception& error) {
+                UndeletedTemporary = error.what();
+            }
+            throw;
+        }
+    } catch (...) {
+        Failure = std::current_exception();
     }
-    // The file at the path is the earlier save, untouched: the new one is never written in its place by halves, and
-    // what was written of it is gone.
-    return false;
 }
 
-void Save(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, std::optional<std::string>& savePath) {
+// The main thread's steps of a save, up to the model with its header. Throws on failure.
+std::unique_ptr<PendingSave> TakeSave(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave,
+                                      std::optional<std::string>& savePath) {
     savePath.reset();
     const Ref<WorldBase> world = engine.GetWorld();
     if (world) world->CanLoadLastSave = true;
@@ -137,30 +119,208 @@ void Save(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, s
     savePath = SaveGameUtilities::GetSavePath(saveFileName, !isAutoSave);
     Log::Info("Start save game to: {0}", *savePath);
 
+    auto pending = std::make_unique<PendingSave>();
+    pending->Path = *savePath;
+    pending->BackupPath = SaveGameUtilities::GetBackupPath();
     SaveGameModelExporter exporter;
-    SavedGame game = exporter.Export(engine);
-    game.Header = SaveGameModelExporter::ExportHeader(engine, SaveVersion, isAutoSave);
-    BinaryWriter writer;
-    SaveGameWriter::Write(writer, game);
-    SaveFile::AppendCheck(writer, std::filesystem::path(*savePath).filename().string());
+    pending->Game = exporter.Export(engine);
+    pending->Game.Header = SaveGameModelExporter::ExportHeader(engine, SaveVersion, isAutoSave);
+    return pending;
+}
 
-    // The new file is whole before anything of the old one is touched: a full disk or a killed process leaves the
-    // earlier save in its place, and the backup as it was.
-    const std::string temporary = *savePath + TemporaryExtension;
-    try {
-        Files::Write(temporary, writer.GetBytes());
-        if (Files::Exists(*savePath)) SaveGameUtilities::BackupSaveFile(*savePath);
-        ReplaceFile(temporary, *savePath);
-    } catch (...) {
-        try {
-            Files::Delete(temporary);
-        } catch (const std::exception& error) {
-            Log::Error("Cannot delete the unfinished save \"{0}\": {1}", temporary, error.what());
-        }
-        throw;
-    }
-    RecordPath(engine, *savePath);
+// The main thread's steps after writing: the log hears what happened, and the world where it was saved. Rethrows
+// the failure of the write.
+void FinishSave(PendingSave& save, Ref<WorldBase> world) {
+    if (save.BackedUp) Log::Info("Backed up old save game to: {0}", save.BackupPath);
+    if (!save.UndeletedTemporary.empty())
+        Log::Error("Cannot delete the unfinished save \"{0}{1}\": {2}", save.Path, TemporaryExtension,
+                   save.UndeletedTemporary);
+    if (save.Failure) std::rethrow_exception(save.Failure);
+    RecordPath(world, save.Path);
     Log::Info("Saving complete...");
+}
+
+// Logs a failed save; the message for the player, when there is one.
+std::optional<std::string> ReportFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const IOError& error) {
+        Log::Error("Cannot save game. Exception occured: {0}", error.what());
+        return "An I/O exception occured. Please ensure there is enough disk space available or retry. Contact " +
+               SupportContact() + " for further assistance.";
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save game. Exception occured: {0}", error.what());
+    } catch (...) {
+        Log::Error("Cannot save game. Exception occured");
+    }
+    return std::nullopt;
+}
+
+// The save being written, with what the main thread does once it has ended. The program waits for it before it ends,
+// so that quitting never cuts a save short.
+class SaveInFlight {
+public:
+    ~SaveInFlight() {
+        if (thread.joinable()) thread.join();
+    }
+
+    bool IsBusy() const { return static_cast<bool>(save); }
+    bool HasEnded() const { return ended.load(std::memory_order_acquire); }
+
+    void Start(std::unique_ptr<PendingSave> pending, std::function<void(PendingSave&)> onEnded) {
+        save = std::move(pending);
+        finish = std::move(onEnded);
+        ended.store(false, std::memory_order_relaxed);
+        try {
+            thread = std::thread([this, writing = save.get()] {
+                writing->Write();
+                ended.store(true, std::memory_order_release);
+            });
+        } catch (const std::system_error&) {
+            save->Write();  // no thread to be had: written in the frame, as it has to be
+            ended.store(true, std::memory_order_relaxed);
+        }
+    }
+
+    // Waits for the writing to end, and tells it. What is told may start the next save.
+    void Finish() {
+        if (!save) return;
+        if (thread.joinable()) thread.join();
+        const std::unique_ptr<PendingSave> ending = std::move(save);
+        const std::function<void(PendingSave&)> tell = std::move(finish);
+        finish = nullptr;
+        tell(*ending);
+    }
+
+private:
+    std::unique_ptr<PendingSave> save;
+    std::function<void(PendingSave&)> finish;
+    std::atomic<bool> ended{false};
+    std::thread thread;
+};
+
+SaveInFlight& InFlight() {
+    static SaveInFlight slot;
+    return slot;
+}
+
+// A permadeath game keeps one file. The earlier one goes only once its successor is whole, so that a failed save
+// never leaves the player with none.
+void StartSaveKeepingOneFile(EngineKVO& engine, SaveDone done) {
+    WaitForSaves();  // the recorded path is then that of the last save
+    const Ref<WorldBase> world = engine.GetWorld();
+    const std::string previous = RecordedPath(world);
+    StartSaveWithValidation(engine, SaveFileName(engine), false,
+                            [world, previous, done](bool saved, const std::optional<std::string>& message) {
+                                if (!saved) {
+                                    RecordPath(world, previous);
+                                } else if (!previous.empty() && previous != RecordedPath(world)) {
+                                    try {
+                                        Files::Delete(previous);
+                                    } catch (const std::exception& error) {
+                                        Log::Error("Cannot delete the previous save of a permadeath game: {0}",
+                                                   error.what());
+                                    }
+                                }
+                                if (done) done(saved, message);
+                            });
+}
+
+// Runs a save to its end.
+bool SaveAndWait(const std::function<void(SaveDone)>& start, std::optional<std::string>& errorMessage) {
+    bool saved = false;
+    start([&](bool ended, const std::optional<std::string>& message) {
+        saved = ended;
+        errorMessage = message;
+    });
+    WaitForSaves();
+    return saved;
+}
+
+}  // namespace
+
+bool IsSaveVersionCompatible(Version version) { return version >= MinCompatibleSaveVersion && version <= SaveVersion; }
+
+void StartSave(EngineKVO& engine, SaveDone done) {
+    if (const Ref<WorldBase> world = engine.GetWorld()) ++world->SaveGameCount;
+    if (IsPermadeath(engine)) return StartSaveKeepingOneFile(engine, std::move(done));
+    StartSaveWithValidation(engine, SaveFileName(engine), false, std::move(done));
+}
+
+void StartAutoSave(EngineKVO& engine, SaveDone done) {
+    if (IsPermadeath(engine)) return StartSaveKeepingOneFile(engine, std::move(done));
+
+    // A stored slot outside the ring (the file was edited, or the ring made smaller) starts it again.
+    const int slots = std::max(1, GameSettings::Current().NumAutosaves);
+    int slot = Preferences::GetInt(GameController::AutoSaveNumKey, 0);
+    if (slot < 0 || slot >= slots) slot = 0;
+    Preferences::SetInt(GameController::AutoSaveNumKey, (slot + 1) % slots);
+    StartSaveWithValidation(engine, AutoSaveName + std::to_string(slot), true, std::move(done));
+}
+
+void StartSaveWithValidation(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, SaveDone done) {
+    WaitForSaves();
+    if (std::string reason; !Validate(engine, reason)) {
+        Log::Error("Cannot save game. Validation failed: {0}", reason);
+        if (done)
+            done(false, "An internal error occured. Please contact " + SupportContact() + " for further assistance.");
+        return;
+    }
+    std::optional<std::string> savePath;
+    std::unique_ptr<PendingSave> pending;
+    try {
+        pending = TakeSave(engine, saveFileName, isAutoSave, savePath);
+    } catch (...) {
+        // Nothing was written: the file at the path, if any, is the earlier save.
+        const std::optional<std::string> message = ReportFailure(std::current_exception());
+        if (done) done(false, message);
+        return;
+    }
+    InFlight().Start(std::move(pending), [world = engine.GetWorld(), done = std::move(done)](PendingSave& save) {
+        std::optional<std::string> message;
+        bool saved = true;
+        try {
+            FinishSave(save, world);
+        } catch (...) {
+            // The file at the path is the earlier save, untouched: the new one is never written in its place by
+            // halves, and what was written of it is gone.
+            message = ReportFailure(std::current_exception());
+            saved = false;
+        }
+        if (done) done(saved, message);
+    });
+}
+
+bool IsSaving() { return InFlight().IsBusy(); }
+
+void FinishSaves() {
+    if (InFlight().IsBusy() && InFlight().HasEnded()) InFlight().Finish();
+}
+
+void WaitForSaves() { InFlight().Finish(); }
+
+bool Save(EngineKVO& engine, std::optional<std::string>& errorMessage) {
+    return SaveAndWait([&](SaveDone done) { StartSave(engine, std::move(done)); }, errorMessage);
+}
+
+bool AutoSave(EngineKVO& engine) {
+    std::optional<std::string> errorMessage;
+    return SaveAndWait([&](SaveDone done) { StartAutoSave(engine, std::move(done)); }, errorMessage);
+}
+
+bool SaveWithValidation(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave,
+                        std::optional<std::string>& errorMessage) {
+    errorMessage.reset();
+    return SaveAndWait(
+        [&](SaveDone done) { StartSaveWithValidation(engine, saveFileName, isAutoSave, std::move(done)); },
+        errorMessage);
+}
+
+void Save(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, std::optional<std::string>& savePath) {
+    WaitForSaves();
+    const std::unique_ptr<PendingSave> pending = TakeSave(engine, saveFileName, isAutoSave, savePath);
+    pending->Write();
+    FinishSave(*pending, engine.GetWorld());
 }
 
 bool Validate(EngineKVO& engine, std::string& reason) {
@@ -216,11 +376,12 @@ bool TryCreateSaveDirectoryIfRequired() {
 
 void TryDeletePreviousSaveFileWhenPermadeath(EngineKVO& engine) {
     if (!IsPermadeath(engine)) return;
-    const std::string path = RecordedPath(engine);
+    WaitForSaves();  // a save being written is the one to delete
+    const std::string path = RecordedPath(engine.GetWorld());
     if (path.empty()) return;
     try {
         Files::Delete(path);
-        RecordPath(engine, {});
+        RecordPath(engine.GetWorld(), {});
     } catch (const std::exception& error) {
         Log::Error("Cannot delete the save of a permadeath game: {0}", error.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,12 @@ struct ModelHeader;
 struct SavedGame;
 struct SaveFileContents;
 
-// Saves the running game and loads it back. Everything blocks until done.
+// Saves the running game and loads it back.
+//
+// A save takes the world into the save model within the frame that asks for it; the model is then encoded and
+// written on a thread of its own, so that the game goes on meanwhile. What the save did is told on the main thread,
+// in a later frame, once the file is whole or the save has failed. One save is written at a time: a save asked for
+// while another is being written first waits for that one. So do loading, starting a scenario and quitting.
 namespace EngineIO {
 
 inline constexpr Version SaveVersion{2, 0, 50};
@@ -20,6 +26,23 @@ inline constexpr const char* AutoSaveName = "AutoSave";
 
 bool IsSaveVersionCompatible(Version version);
 
+// How a save ended, on the main thread: whether the file was written and, when not, perhaps a message for the player.
+using SaveDone = std::function<void(bool saved, const std::optional<std::string>& errorMessage)>;
+
+// The same saves as those below, written in the background; `done` (which may be empty) is called once they end. A
+// save refused before it starts (validation) calls it at once.
+void StartSave(EngineKVO& engine, SaveDone done);
+void StartAutoSave(EngineKVO& engine, SaveDone done);
+void StartSaveWithValidation(EngineKVO& engine, const std::string& saveFileName, bool isAutoSave, SaveDone done);
+
+bool IsSaving();  // a save is being written
+// Called once a frame: tells the end of a save whose writing has ended.
+void FinishSaves();
+// Until the save being written, if any, has ended and been told.
+void WaitForSaves();
+
+// These return once the save has ended.
+//
 // A manual save under the engine's file name. On failure, false and perhaps a message for the player.
 bool Save(EngineKVO& engine, std::optional<std::string>& errorMessage);
 // Into the ring of autosave slots, or over the one save of a permadeath game. False when it failed.

@@ -111,14 +111,16 @@ std::string GetSavePath(const std::string& saveFileName, const std::string& exte
     return (folder / fileName).string();
 }
 
+std::string GetBackupPath() { return GetSavePath(BackupName, BackupExtension, false); }
+
 void BackupSaveFile(const std::string& savePath) {
-    const std::string backupPath = GetSavePath(BackupName, BackupExtension, false);
+    const std::string backupPath = GetBackupPath();
     Files::Copy(savePath, backupPath);  // replaces the earlier backup in one step
     Log::Info("Backed up old save game to: {0}", backupPath);
 }
 
 std::optional<std::string> FindBackupOf(const std::string& savePath) {
-    const std::string backupPath = GetSavePath(BackupName, BackupExtension, false);
+    const std::string backupPath = GetBackupPath();
     if (Files::Path(savePath) == Files::Path(backupPath) || !Files::Exists(backupPath)) return std::nullopt;
     try {
         const SaveFileContents backup = EngineIO::ReadSaveFile(backupPath);

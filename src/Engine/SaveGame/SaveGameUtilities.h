@@ -26,6 +26,7 @@ std::string GetSaveDirectory();
 std::string GetSavePath(const std::string& saveFileName, bool ensureUnique);
 std::string GetSavePath(const std::string& saveFileName, const std::string& extension, bool ensureUnique);
 void BackupSaveFile(const std::string& savePath);  // copies the file over the one backup; throws IOError
+std::string GetBackupPath();
 // The backup, when it is a whole earlier state of the file at `savePath`: one that was saved under the same name.
 std::optional<std::string> FindBackupOf(const std::string& savePath);
 

@@ -40,10 +40,10 @@ private:
 };
 
 // Over the file-size limit a write fails as on a full disk: the game goes on, the earlier autosave stays whole, no
-// unfinished file is left, and the HUD tells the player.
+// unfinished file is left, and the HUD tells the player once the writing has failed.
 TEST_F(SaveFailureTest, AnAutosaveOverTheFileSizeLimitFailsAsOnAFullDiskAndTheHudSaysSo) {
     Preferences::SetInt(GameController::AutoSaveNumKey, 0);
-    ASSERT_TRUE(Engine().AutoSaveIfPossible());
+    ASSERT_TRUE(EngineIO::AutoSave(Engine()));
     const std::string slot = SaveGameUtilities::GetSavePath("AutoSave0", false);
     const std::string earlier = Files::Read(slot);
     Preferences::SetInt(GameController::AutoSaveNumKey, 0);
@@ -51,7 +51,10 @@ TEST_F(SaveFailureTest, AnAutosaveOverTheFileSizeLimitFailsAsOnAFullDiskAndTheHu
     {
         const ExpectedError failure("Cannot save game. Exception occured");
         const FileSizeLimit limit(earlier.size() / 2);
-        EXPECT_FALSE(Engine().AutoSaveIfPossible());
+        std::optional<bool> told;
+        Engine().AutoSaveIfPossible([&](bool saved) { told = saved; });
+        ASSERT_TRUE(driver.WaitUntil([&] { return told.has_value(); }));
+        EXPECT_EQ(told, false);
     }
     EXPECT_EQ(Files::Read(slot), earlier);
     EXPECT_EQ(Files::List(SaveGameUtilities::GetSaveDirectory(), "tmp"), std::vector<Files::Path>{});

@@ -1,6 +1,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Ranks/PilotRank.h"
+#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Scenario/RemoveAllUnitTurrets.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -163,7 +164,10 @@ TEST_F(ScenarioStartTest, AScenarioThatForbidsSavingIsNeverAutosaved) {
         EXPECT_FALSE(CurrentWorld().GetPermissions().AllowSaving);
         const int slot = Preferences::GetInt(GameController::AutoSaveNumKey, 0);
         engine.TimeOfLastAutoSave.reset();
-        EXPECT_TRUE(engine.AutoSaveIfPossible());
+        std::optional<bool> saved;
+        engine.AutoSaveIfPossible([&](bool ended) { saved = ended; });
+        EXPECT_EQ(saved, true);  // told at once: there is nothing to write
+        EXPECT_FALSE(EngineIO::IsSaving());
         EXPECT_EQ(Preferences::GetInt(GameController::AutoSaveNumKey, 0), slot);
         EXPECT_FALSE(engine.TimeOfLastAutoSave.has_value());
     }

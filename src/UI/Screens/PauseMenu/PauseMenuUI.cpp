@@ -58,14 +58,18 @@ void PauseMenuUI::Resume() { NavigateBack(); }
 
 void PauseMenuUI::SaveGame() {
     if (!IsSavingAllowed()) return;
-    std::optional<std::string> error;
-    if (EngineIO::Save(*GetEng(), error)) {
-        UIController::Instance()->ShowMessageBox("Game saved OK", MessageBoxButtons::Ok, {}, MessageBoxIcon::Ok);
-        return;
-    }
-    std::string text = "Game save failed";
-    if (error && !Strings::IsBlank(*error)) text += ": " + *error;
-    UIController::Instance()->ShowMessageBox(text, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error);
+    // Told once the file is written, a few frames on.
+    EngineIO::StartSave(*GetEng(), [](bool saved, const std::optional<std::string>& error) {
+        const Ref<UIController> ui = UIController::Instance();
+        if (!ui) return;
+        if (saved) {
+            ui->ShowMessageBox("Game saved OK", MessageBoxButtons::Ok, {}, MessageBoxIcon::Ok);
+            return;
+        }
+        std::string text = "Game save failed";
+        if (error && !Strings::IsBlank(*error)) text += ": " + *error;
+        ui->ShowMessageBox(text, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error);
+    });
 }
 
 void PauseMenuUI::LoadGame() {
@@ -91,17 +95,25 @@ void PauseMenuUI::Quit() {
 }
 
 void PauseMenuUI::QuitConfirmed() {
-    // A permadeath game is saved on the way out; when that fails, the player decides whether to go anyway.
-    if (IsPermadeath() && !GetEng()->AutoSaveIfPossible()) {
+    if (!IsPermadeath()) {
+        GameController::Instance()->QuitToMainMenu();
+        return;
+    }
+    // A permadeath game is saved on the way out, and quitting waits for it; when that fails, the player decides
+    // whether to go anyway.
+    GetEng()->AutoSaveIfPossible([](bool saved) {
+        if (saved) {
+            GameController::Instance()->QuitToMainMenu();
+            return;
+        }
         UIController::Instance()->ShowMessageBox(
             "Game save failed", MessageBoxButtons::OkCancel,
             [](MessageBoxScreen&, MessageBoxResult result) {
                 if (result == MessageBoxResult::Ok) GameController::Instance()->QuitToMainMenu();
             },
             MessageBoxIcon::Error);
-        return;
-    }
-    GameController::Instance()->QuitToMainMenu();
+    });
+    EngineIO::WaitForSaves();
 }
 
 bool PauseMenuUI::onNavigatingBack() {

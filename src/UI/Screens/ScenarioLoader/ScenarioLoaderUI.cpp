@@ -48,6 +48,7 @@ bool ScenarioLoaderUI::TryLoadScenario(std::shared_ptr<ScenarioLoadData> loadDat
         return false;
     }
     if (loadOperation && !loadOperation->IsDone) return false;
+    EngineIO::WaitForSaves();  // the save being written may be the one to load, and its outcome belongs to this game
     if (!loadData->FullSaveGamePath.empty() && RefuseDamagedSave(loadData->FullSaveGamePath)) return false;
 
     Time::SetScale(0);
