@@ -636,14 +636,26 @@ void KeepPlayerSafe(EngineKVO& engine) {
 
 // The steps of a save one by one, into a file of their own.
 void MeasureSaveSteps(BenchmarkRun& run, EngineKVO& engine) {
+    // --save-repeats N takes the model N times and reports the fastest, which a busy machine disturbs least.
     SavedGame game;
-    run.Report("save_model_ms", SecondsOf([&] {
-        SaveGameModelExporter exporter;
-        game = exporter.Export(engine);
-        game.Header = SaveGameModelExporter::ExportHeader(engine, EngineIO::SaveVersion, false);
-    }) * 1e3);
+    double fastest = 1e9;
+    for (int repeat = std::max(1, run.GetInt("save-repeats", 1)); repeat > 0; --repeat) {
+        game = SavedGame();
+        fastest = std::min(fastest, SecondsOf([&] {
+            SaveGameModelExporter exporter;
+            game = exporter.Export(engine);
+            game.Header = SaveGameModelExporter::ExportHeader(engine, EngineIO::SaveVersion, false);
+        }));
+    }
+    run.Report("save_model_ms", fastest * 1e3);
     BinaryWriter writer;
     run.Report("save_encode_ms", SecondsOf([&] { SaveGameWriter::Write(writer, game); }) * 1e3);
+    // What was saved, bar the header and its time of writing: a change meant only to be faster leaves it alone.
+    const std::string_view bytes = writer.GetBytes();
+    char digest[9];
+    const size_t sections = std::min(bytes.find("[Sectors]"), bytes.size());
+    std::snprintf(digest, sizeof digest, "%08x", SaveFile::Crc32(bytes.substr(sections)));
+    run.Report("save_digest", std::string(digest));
     run.Report("save_check_ms", SecondsOf([&] { SaveFile::AppendCheck(writer, "Steps.dat"); }) * 1e3);
     const Files::Path file = Files::GetDataFolder() / "Steps.dat";
     run.Report("save_write_ms", SecondsOf([&] { Files::Write(file, writer.GetBytes()); }) * 1e3);

@@ -83,9 +83,8 @@ void SaveGameModelExporter::ExportFactionIntel() {
         const std::vector<int> unitIds = intel.GetDiscoveredUnitIds();
         record->Intel.Units.reserve(unitIds.size());
         for (const int unitId : unitIds) {
-            const auto found = unitsById.find(unitId);
-            if (found != unitsById.end() && found->second->Faction != record)
-                record->Intel.Units.push_back(found->second);
+            ModelUnit* const* found = unitsById.Find(unitId);
+            if (found && (*found)->Faction != record) record->Intel.Units.push_back(*found);
         }
         for (const int sectorId : intel.DiscoveredSectorIds)
             if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId)))

@@ -111,8 +111,8 @@ ModelMission* SaveGameModelExporter::GetModelMission(Ref<Mission> mission) const
 
 ModelMissionObjective* SaveGameModelExporter::GetModelMissionObjective(Ref<MissionObjective> objective) const {
     if (!objective) return nullptr;
-    const auto found = objectivesById.find(objective->UniqueId);
-    return found == objectivesById.end() ? nullptr : found->second;
+    ModelMissionObjective* const* found = objectivesById.Find(objective->UniqueId);
+    return found ? *found : nullptr;
 }
 
 void SaveGameModelExporter::ExportMissions() {
@@ -154,7 +154,7 @@ void SaveGameModelExporter::ExportMissions() {
             entry.IsComplete = objective->IsComplete;
             entry.ShowInJournal = objective->ShowInJournal;
             entry.Success = objective->Success;
-            if (!objectivesById.emplace(entry.Id, &entry).second)
+            if (!objectivesById.TryEmplace(entry.Id, &entry).second)
                 throw std::runtime_error("Two mission objectives share the id " + std::to_string(entry.Id));
         }
         if (auto* courier = dynamic_cast<ModelCourierMission*>(&saved)) {

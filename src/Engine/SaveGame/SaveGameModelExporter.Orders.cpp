@@ -442,10 +442,8 @@ std::unique_ptr<ModelActiveFleetOrder> SaveGameModelExporter::ExportActiveFleetO
 }
 
 ModelPassengerGroup* SaveGameModelExporter::FindPassengerGroupRecord(int id) const {
-    for (ModelUnit& unit : const_cast<SavedGame&>(savedGame).Units)
-        for (ModelPassengerGroup& group : unit.PassengerGroups)
-            if (group.Id == id) return &group;
-    return nullptr;
+    ModelPassengerGroup* const* found = passengerGroupsById.Find(id);
+    return found ? *found : nullptr;
 }
 
 void SaveGameModelExporter::ExportFleetOrders() {

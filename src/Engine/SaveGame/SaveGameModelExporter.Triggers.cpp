@@ -14,8 +14,8 @@
 
 ModelTriggerGroup* SaveGameModelExporter::GetModelTriggerGroup(Ref<TriggerGroup> group) const {
     if (!group) return nullptr;
-    const auto found = triggerGroupsById.find(group->UniqueId);
-    return found == triggerGroupsById.end() ? nullptr : found->second;
+    ModelTriggerGroup* const* found = triggerGroupsById.Find(group->UniqueId);
+    return found ? *found : nullptr;
 }
 
 void SaveGameModelExporter::ExportTriggerGroups() {

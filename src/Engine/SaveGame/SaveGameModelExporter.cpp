@@ -60,9 +60,9 @@ using namespace SaveGameValues;
 namespace {
 
 template <class Record>
-Record* Lookup(const std::unordered_map<int, Record*>& table, int id) {
-    const auto found = table.find(id);
-    return found == table.end() ? nullptr : found->second;
+Record* Lookup(const FlatIntMap<Record*>& table, int id) {
+    Record* const* found = table.Find(id);
+    return found ? *found : nullptr;
 }
 
 ModelUnitClass ClassId(Ref<UnitClass> unitClass) { return ModelUnitClass{unitClass ? unitClass->UniqueID : -1}; }
@@ -77,11 +77,10 @@ constexpr UnitType EnumerationOrder[] = {
 }  // namespace
 
 template <class Record>
-Record& SaveGameModelExporter::Add(std::deque<Record>& records, std::unordered_map<int, Record*>& table,
-                                   Record record) {
+Record& SaveGameModelExporter::Add(std::deque<Record>& records, FlatIntMap<Record*>& table, Record record) {
     const int id = record.Id;
     Record& added = records.emplace_back(std::move(record));
-    if (!table.emplace(id, &added).second)
+    if (!table.TryEmplace(id, &added).second)
         throw std::runtime_error("Two objects of one kind share the id " + std::to_string(id));
     return added;
 }
@@ -374,6 +373,9 @@ void SaveGameModelExporter::ExportPassengerGroups() {
         record.Revenue = group->CachedRevenue.value_or(-1);
         aboard->PassengerGroups.push_back(record);
     }
+    // Found by the orders that carry them, after the last has been added, since adding moves a unit's groups.
+    for (ModelUnit& unit : savedGame.Units)
+        for (ModelPassengerGroup& group : unit.PassengerGroups) passengerGroupsById.TryEmplace(group.Id, &group);
 }
 
 void SaveGameModelExporter::ExportWormholes() {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "Common/Version.h"
 #include "Platform/Scene/Component.h"
 #include "SavedGames/V2/Model/SavedGame.h"
+#include "Utils/FlatIntMap.h"
 
 class AIPatrolPath;
 class CustomSectorAppearance;
@@ -96,15 +95,16 @@ private:
     static bool ShouldWriteUnit(Unit& unit);
 
     template <class Record>
-    static Record& Add(std::deque<Record>& records, std::unordered_map<int, Record*>& table, Record record);
+    static Record& Add(std::deque<Record>& records, FlatIntMap<Record*>& table, Record record);
 
     EngineKVO* engine = nullptr;
     SavedGame savedGame;
-    std::unordered_map<int, ModelSector*> sectorsById;
-    std::unordered_map<int, ModelFaction*> factionsById;
-    std::unordered_map<int, ModelUnit*> unitsById;
-    std::unordered_map<int, ModelFleet*> fleetsById;
-    std::unordered_map<int, ModelPerson*> peopleById;
-    std::unordered_map<int, ModelMissionObjective*> objectivesById;
-    std::unordered_map<int, ModelTriggerGroup*> triggerGroupsById;
+    FlatIntMap<ModelSector*> sectorsById;
+    FlatIntMap<ModelFaction*> factionsById;
+    FlatIntMap<ModelUnit*> unitsById;
+    FlatIntMap<ModelFleet*> fleetsById;
+    FlatIntMap<ModelPassengerGroup*> passengerGroupsById;  // filled once every group is aboard its unit
+    FlatIntMap<ModelPerson*> peopleById;
+    FlatIntMap<ModelMissionObjective*> objectivesById;
+    FlatIntMap<ModelTriggerGroup*> triggerGroupsById;
 };
