@@ -81,7 +81,9 @@ TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheViewAndDockingAutosaves) {
     EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DockedScreen>());
     EXPECT_EQ(Engine().GetDockUI().GetPlayerDockUnit(), station);
     EXPECT_TRUE(Engine().TimeOfLastAutoSave);
-    EXPECT_FALSE(Files::List(SaveGameUtilities::GetSaveDirectory(), SaveGameUtilities::Extension).empty());
+    // written beside the frames that follow
+    EXPECT_TRUE(StepUntil(
+        [] { return !Files::List(SaveGameUtilities::GetSaveDirectory(), SaveGameUtilities::Extension).empty(); }));
 
     Engine().GetDockUI().UndockCurrentShip();
     StepFrames();
