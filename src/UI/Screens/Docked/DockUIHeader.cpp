@@ -41,21 +41,23 @@ void SetButtonInteractable(const Ref<Button>& button, bool interactable) {
     if (button && button->IsInteractable() != interactable) button->SetInteractable(interactable);
 }
 
-// On the HUD, which has no title, the location must not run into the target's panel at the top left. The room left
-// for it, in canvas units.
+// On the HUD, which has no title, the location must not run into the target's panel at the top left; elsewhere
+// without a title, as in the docked view, nor off the screen's left edge. The room left for it, in canvas units.
 float RoomBesideTargetPanel(const Component& header, const Label& location, SceneObject& parent) {
     constexpr float Gap = 16;
     constexpr float Unbounded = 1e6f;
-    const Ref<HudScreen> hud = UI::GetNavigator().GetCurrentScreen().As<HudScreen>();
-    if (!hud || !hud->TargetRoot || !hud->TargetRoot->IsActive()) return Unbounded;
     const Rect area = WidgetRect::Of(parent).GetScreenRect();
     const float width = WidgetRect::Of(parent).GetWidth();
     if (area.width <= 0 || width <= 0) return Unbounded;
+    const Ref<HudScreen> hud = UI::GetNavigator().GetCurrentScreen().As<HudScreen>();
+    const bool besidePanel = hud && hud->TargetRoot && hud->TargetRoot->IsActive();
     const float pixelsPerUnit = area.width / width;
-    const float panelRight = (WidgetRect::Of(*hud->TargetRoot).GetScreenRect().GetMax().x - area.x) / pixelsPerUnit;
+    const float panelRight =
+        besidePanel ? (WidgetRect::Of(*hud->TargetRoot).GetScreenRect().GetMax().x - area.x) / pixelsPerUnit : 0;
     const float withoutLocation = WidgetRect::Of(header).GetWidth() -
                                   (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
-    return width - panelRight - withoutLocation - 2 * Gap;
+    // The header's own margin stands between it and the screen's edge; the panel's edge has none.
+    return width - panelRight - withoutLocation - (besidePanel ? 2 : 3) * Gap;
 }
 
 // The title in sight at the top: the current screen's, or that of a screen kept in sight beneath it, such as the

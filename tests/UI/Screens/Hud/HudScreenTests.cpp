@@ -1035,6 +1035,26 @@ TEST_F(HudTest, TheDockedViewFitsAWideLowWindow) {
     }
 }
 
+// Docked, with no title beside it, a location too long for a narrow screen is cut short inside the screen's edge.
+TEST_F(HudTest, DockedTheLocationStaysWithinTheScreensEdge) {
+    ship.GetComponents()->SetShipName("Errant Magpie of the Long Dawn");
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {0, 0, 400});
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(1024, 768);
+    const float before = Game().CanvasHeight01;
+    Game().CanvasHeight01 = 0;  // the largest interface: the canvas is as narrow as it gets
+    Game().screenScaler->ScaleScreens();
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    driver.Wait(3);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    ASSERT_TRUE(location.GetObject().IsActive());
+    const Rect rect = WidgetRect::Of(location).GetScreenRect();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Game().CanvasHeight01 = before;
+    Game().screenScaler->ScaleScreens();
+    EXPECT_GE(rect.x, 8);
+}
+
 TEST_F(HudTest, TheDockedShipsListPutsThePlayersOwnFirst) {
     Unit& station = AddStation("TradeStation", home, PlayerFaction(), {0, 0, 400});
     Unit& beta = AddShip("HornetA", home, PlayerFaction());
