@@ -273,6 +273,29 @@ TEST_F(FleetDealings, GoodsWithoutAQuoteAreNeverChargedForAndThePlayerKeepsThem)
     }
 }
 
+// A buyer that will not take the goods leaves the sale idle until its time-out; an order that may not time out, as
+// the player's are, looks for a buyer again rather than sit docked for good.
+TEST_F(FleetDealings, ASaleTheBuyerRefusesWaitsForTheTimeOutOrLooksAgain) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {3000, 0, 0}));
+    CargoClass& unwanted = CargoClassNamed("Diamond");
+    Unit& farm = AddStation("Farm", home, them);
+    for (const bool mayTimeOut : {true, false}) {
+        Fleet& fleet = Launch({"HaulerA"}, {500, 0, 0}, PlayerFaction());
+        Hold(*fleet.GetLeaderUnit()).AddToCargo(unwanted, 10);
+        SellCargoOrder& order = Enqueue<SellCargoOrder>(fleet);
+        order.ManualBuyer = farm.GetCargoTrader();
+        order.AllowTimeout = mayTimeOut;
+        const Ref<ActiveSellCargoOrder> sale = &Start<ActiveSellCargoOrder>(fleet);
+        ASSERT_TRUE(RunUntil([&] { return sale->GetState() == ActiveSellCargoOrderState::Selling; }, 120))
+            << Status(fleet);
+        const bool leftTheDock =
+            RunUntil([&] { return !sale || sale->GetState() != ActiveSellCargoOrderState::Selling; }, 60);
+        EXPECT_EQ(leftTheDock, !mayTimeOut) << Status(fleet);
+        EXPECT_EQ(fleet.GetCargoCount(unwanted), 10);
+        fleet.ClearOrders();
+    }
+}
+
 TEST_F(FleetDealings, RearmingNeverOverfillsAHoldThatCarriesOtherEquipment) {
     Unit& dealer = AddStation("TradeStation", home, them, {0, 0, 400});
     Fleet& fleet = Launch({"HornetX"});

@@ -87,8 +87,13 @@ Ref<CargoTrader> ActiveSellCargoOrder::FindBestBuyer(CargoClass& cargoClass) con
 void ActiveSellCargoOrder::Sell() {
     const Ref<Unit> buyer = curTraderTarget->GetUnit();
     if (!buyer) return Log::Error("Trying to sell cargo but no longer docked");
-    if (!ActiveTradeOrder::SellFleetCargo(*fleet, *sellCargoClass, 0, *buyer, GetCreditsSource()))
-        return SetIsIdle(true);
+    if (!ActiveTradeOrder::SellFleetCargo(*fleet, *sellCargoClass, 0, *buyer, GetCreditsSource())) {
+        SetIsIdle(true);
+        // The idle time-out ends such a wait, but an order that may not time out, as the player's are, would sit
+        // docked for good: it looks for a buyer again.
+        if (!SellCargoObjective->AllowTimeout) SetState(SaleState::None);
+        return;
+    }
     if (fleet->GetLeaderUnit()) fleet->GetLeaderUnit()->TryPlayCargoDoorAudio();
     SetState(SaleState::None);
 }
