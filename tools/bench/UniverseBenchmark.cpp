@@ -22,6 +22,7 @@
 #include "Platform/Text/Strings.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -95,9 +96,17 @@ public:
     std::pair<int, int> StuckFleets() const {
         int stuck = 0;
         for (const auto& [fleet, watch] : fleets) {
-            if (fleet && watch.hasOrder && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= stuckSeconds) ++stuck;
+            if (IsStuck(fleet, watch)) ++stuck;
         }
         return {stuck, static_cast<int>(fleets.size())};
+    }
+    // Fleets as still as a stuck one whose order says to wait there: a wait, or a bounty hunt with no bounty in reach,
+    // which docks at home and searches again every 10 s until the order's longest run ends it.
+    int WaitingFleets() const {
+        return static_cast<int>(std::ranges::count_if(fleets, [&](const auto& entry) {
+            const auto& [fleet, watch] = entry;
+            return fleet && watch.hasOrder && watch.waiting && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
+        }));
     }
     // Fleets told to guard one spot for good, such as the bandits who lurk outside a sector's gates: they are meant to
     // stay put, and so are not counted as stuck.
@@ -108,7 +117,7 @@ public:
     // A line for each stuck fleet, so that a run says why they are stuck and not only how many are.
     void LogStuckFleets(int limit) const {
         for (const auto& [fleet, watch] : fleets) {
-            if (!fleet || !watch.hasOrder || guards.contains(fleet) || engine.ScenarioElapsedTime - watch.since < stuckSeconds) continue;
+            if (!IsStuck(fleet, watch)) continue;
             if (limit-- <= 0) break;
             const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
             const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : Ref<FleetOrder>();
@@ -167,7 +176,20 @@ private:
         const void* order = nullptr;
         bool hasOrder = false;
         double since = 0;
+        bool waiting = false;  // at the last sample, its order said to wait
     };
+
+    bool IsStuck(const Ref<Fleet>& fleet, const FleetWatch& watch) const {
+        return fleet && watch.hasOrder && !watch.waiting && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
+    }
+
+    static bool IsWaitingAsOrdered(const ActiveFleetOrder& order) {
+        const Ref<FleetOrder> queued = order.GetFleetOrder();
+        const FleetOrderType type = queued ? queued->GetOrderType() : FleetOrderType::None;
+        if (type == FleetOrderType::Wait) return true;
+        const auto* hunt = dynamic_cast<const ActiveBountyHunterOrder*>(&order);
+        return hunt && !hunt->GetTargetPilot();
+    }
 
     static bool IsGuardPost(const FleetOrder& order) {
         const auto* protect = dynamic_cast<const ProtectOrder*>(&order);
@@ -267,14 +289,14 @@ private:
         for (const Ref<Fleet>& fleet : engine.GetFleets()) {
             if (!fleet || fleet->GetFaction() == engine.GetLocalFaction()) continue;
             const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
-            const bool waits = order && order->GetFleetOrder() && order->GetFleetOrder()->GetOrderType() == FleetOrderType::Wait;
             if (order && order->GetFleetOrder() && IsGuardPost(*order->GetFleetOrder())) guards.insert(fleet);
             const Vector3 position = fleet->GetObject().GetPosition();
             FleetWatch& watch = fleets[fleet];
             const void* identity = order ? static_cast<const void*>(&*order) : nullptr;
-            if (watch.since == 0 || Distance(position, watch.position) > 10 || identity != watch.order || waits) {
-                watch = {position, identity, order && !waits, now};
+            if (watch.since == 0 || Distance(position, watch.position) > 10 || identity != watch.order) {
+                watch = {position, identity, static_cast<bool>(order), now};
             }
+            watch.waiting = order && IsWaitingAsOrdered(*order);
         }
     }
 
@@ -589,6 +611,7 @@ private:
         line.Report("trade_bought_value", static_cast<double>(cargo.BoughtByAIValue - lastBought));
         line.Report("stuck_fleets", stuck);
         line.Report("watched_fleets", watched);
+        line.Report("waiting_fleets", observer.WaitingFleets());
         line.Report("orders_run", static_cast<double>(OrdersRun().size()));
         line.Report("ai_types_run", static_cast<double>(AITypesRun().size()));
         line.ReportJson("orders", NamesJson(OrdersRun()));
@@ -785,6 +808,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("stuck_fleets", stuck);
     run.Report("watched_fleets", watched);
     run.Report("guarding_fleets", observer.GuardingFleets());
+    run.Report("waiting_fleets", observer.WaitingFleets());
     run.Report("peace_made", observer.peace);
     series.Summarise(run);
     MeasureSaveAndLoad(run, application, engine);
