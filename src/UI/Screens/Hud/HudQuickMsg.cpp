@@ -186,9 +186,13 @@ void HudQuickMsg::PlaceRows() {
             rect.SetMargin({margin.x, sceneTopMargin, margin.z, 0});
         }
         KeepBetweenSidePanels(rect, sceneWidth);
+        LetTitleGiveWay({});
         return;
     }
-    if (PlaceInTitleBar()) return;
+    Ref<Label> coveredTitle;
+    const bool inTitleBar = PlaceInTitleBar(coveredTitle);
+    LetTitleGiveWay(coveredTitle);
+    if (inTitleBar) return;
     if (!placedOverScene && shownMessages.empty()) return;
     const Rect column = rect.GetScreenRect();
     const float bottom = ScreenBottomMargin + ClearFootHeight(column.x, column.x + column.width) / scale;
@@ -203,7 +207,7 @@ void HudQuickMsg::PlaceRows() {
 // beside the title where there is room, else over its end: the title gives way for the moment that they show, and
 // the screen's own content, its lists, figures and bars, stays clear. False over a screen without a title, over one
 // too narrow for a notice, and while more notices show than the bar and the gap under it hold.
-bool HudQuickMsg::PlaceInTitleBar() {
+bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
     constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12, OneLineRow = 32;  // canvas units
     const Ref<Label> title = TitleInSight();
     const Ref<SceneObject> parent = GetObject().GetParent();
@@ -234,7 +238,8 @@ bool HudQuickMsg::PlaceInTitleBar() {
     const Rect titleArea = WidgetRect::Of(*title).GetScreenRect();
     const float titleEnd = std::max(
         left, titleArea.x + std::min(titleArea.width, title->MeasureText(title->GetPlainText()) * scale) + Gap * scale);
-    const float centre = right - titleEnd >= width ? (titleEnd + right) / 2 : right - width / 2;
+    const bool besideTitle = right - titleEnd >= width;
+    const float centre = besideTitle ? (titleEnd + right) / 2 : right - width / 2;
 
     const Ref<LayoutGroup> column = GetComponent<LayoutGroup>();
     const float spacing = (column ? column->Spacing : 0) * scale;
@@ -257,7 +262,22 @@ bool HudQuickMsg::PlaceInTitleBar() {
     if (std::max({std::abs(moved.x), std::abs(moved.y), std::abs(moved.z), std::abs(moved.w)}) >= 0.5f)
         rect.SetMargin(margin);
     if (std::abs(rect.GetWidth() - width / scale) >= 0.5f) rect.SetWidth(width / scale);
+    if (!besideTitle && !shownMessages.empty()) coveredTitle = title;
     return true;
+}
+
+// A title that notices stand over fades for the moment that they show, so that the two texts do not run into each
+// other; it comes back as they go.
+void HudQuickMsg::LetTitleGiveWay(const Ref<Label>& title) {
+    constexpr float FadedAlpha = 0.12f;
+    if (title == fadedTitle) return;
+    if (fadedTitle) fadedTitle->SetColour(fadedTitleColour);
+    fadedTitle = title;
+    if (!title) return;
+    fadedTitleColour = title->GetColour();
+    Colour faded = fadedTitleColour;
+    faded.a *= FadedAlpha;
+    title->SetColour(faded);
 }
 
 std::vector<Rect> HudQuickMsg::GetSidePanelRects() const {

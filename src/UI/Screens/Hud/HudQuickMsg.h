@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 
+#include "Math/Colour.h"
 #include "Math/Rect.h"
 #include "Platform/Scene/Component.h"
 
+class Label;
 class QuickMsgUI;
 struct DocKMenuRequestData;
 
@@ -74,12 +76,15 @@ private:
     void CheckMessageQueue(float now);
     void ResetRows();
     void PlaceRows();
-    bool PlaceInTitleBar();
+    bool PlaceInTitleBar(Ref<Label>& coveredTitle);
+    void LetTitleGiveWay(const Ref<Label>& title);  // none gives the title back its own colour
     static float ClearFootHeight(float left, float right);
 
     float sceneTopMargin = 0;  // as laid out, under the header
     float sceneWidth = 0;      // as laid out
     bool placedOverScene = true;
+    Ref<Label> fadedTitle;  // the title under the notices while they stand over its end
+    Colour fadedTitleColour;
 
     std::vector<DelayedMsg> delayedMsgs;
     std::deque<Ref<QuickMsgUI>> itemPool;

@@ -317,6 +317,32 @@ TEST_F(CargoTradeTest, APurchasesNoticesLeaveTheMarketAndItsHoldsInSight) {
     }
 }
 
+// Over a title with no room beside it, the notices stand over its end: the title fades while they show, so that the
+// two do not run into each other, and comes back when they are gone.
+TEST_F(CargoTradeTest, ATitleUnderThePurchasesNoticesFadesWhileTheyShow) {
+    Faction& owner = AddFaction(FactionType::None, "Amberlight Commonwealth of the Reach");
+    Unit& granary = AddStation("Farm", home, owner, {0, 0, 900});
+    granary.GetCargoBayComponent()->SetCount(grain, 50);
+    DockAt(granary);
+    Screens::ShowCargoTradeScreen(&ship, &granary);
+    driver.Wait(0.3f);
+    const Label& title = *UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>()->TitleLabel;
+    const float own = title.GetColour().a;
+    ASSERT_TRUE(Trade::BuyMax(&ship, &granary, &grain));
+    driver.Wait(0.5f);
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    ASSERT_GT(messages.GetShownMessageCount(), 0);
+    bool overTitle = false;
+    for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+        if (row->GetObject().IsActive())
+            overTitle |= WidgetRect::Of(*row).GetScreenRect().Overlaps(WidgetRect::Of(title).GetScreenRect());
+    ASSERT_TRUE(overTitle);
+    EXPECT_LT(title.GetColour().a, own / 2);
+    ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == 0; }, 20));
+    driver.Wait(0.2f);
+    EXPECT_EQ(title.GetColour().a, own);
+}
+
 TEST_F(CargoTradeTest, AMaxTradeThatCannotBeMadeGivesTheValidationsReason) {
     const auto why = [&](Unit& dock, CargoClass& cargo, bool buying) {
         return Trade::WhyNoMaxTrade(&ship, &dock, &cargo, buying);
