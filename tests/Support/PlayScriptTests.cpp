@@ -8,9 +8,7 @@ namespace {
 
 class PlayTest : public SceneTest, public testing::WithParamInterface<Files::Path> {};
 
-TEST_P(PlayTest, Script) {
-    RunPlayScript(application, GetParam(), {.Screenshots = false});
-}
+TEST_P(PlayTest, Script) { RunPlayScript(application, GetParam(), {.Screenshots = false}); }
 
 std::string NameOfScript(const testing::TestParamInfo<Files::Path>& script) {
     return Strings::Replace(script.param.stem().string(), "-", "_");
@@ -66,8 +64,7 @@ const ScriptCase ScriptCases[] = {
      "choose \"^$name \\|\"\nend\n",
      ""},
     {"NoRowFits", "choose \"Frigate\"\nend\n", "no visible row fits"},
-    {"NoRowPasses",
-     "choose \"Cr$\"\n    compare \"$row\" > \"10,000,000\"\nend\n",
+    {"NoRowPasses", "choose \"Cr$\"\n    compare \"$row\" > \"10,000,000\"\nend\n",
      "case.play:3:     compare \"$row\" > \"10,000,000\": Hornet | 24,000 Cr > 10,000,000 does not hold"},
     {"AgainLeadsBackAfterARowThatFails",
      "choose \"Cr$\"\n    compare \"$row\" > \"1,000,000\"\nagain\n    tap \"Raise shields\"\nend\n"
@@ -79,8 +76,7 @@ const ScriptCase ScriptCases[] = {
      "end\n"
      "compare \"$last\" = \"9,800,000\"\n",
      ""},
-    {"EachFailsWithItsFirstRow",
-     "each \"Cr$\"\n    compare \"$row\" < \"1,000\"\nend\n",
+    {"EachFailsWithItsFirstRow", "each \"Cr$\"\n    compare \"$row\" < \"1,000\"\nend\n",
      "after \"Hornet | 24,000 Cr\""},
     {"AnUnrememberedName", "expect \"$nothing\"\n", "nothing was remembered as \"nothing\""},
     {"RememberWaitsThenFails", "remember hull \"(\\d+) / 3,000\"\n", "no visible text matches the pattern"},

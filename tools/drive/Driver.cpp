@@ -61,7 +61,8 @@ Vector2 Driver::Locate(const std::string& name) {
     Vector2 point;
     const auto isFound = [&] {
         std::vector<VisibleWidget> widgets = FindVisibleWidgets(name);
-        if (scope && std::ranges::any_of(widgets, [&](const VisibleWidget& widget) { return widget.Object->IsWithin(*scope); }))
+        if (scope &&
+            std::ranges::any_of(widgets, [&](const VisibleWidget& widget) { return widget.Object->IsWithin(*scope); }))
             std::erase_if(widgets, [&](const VisibleWidget& widget) { return !widget.Object->IsWithin(*scope); });
         // Of a control and a mere text, such as a title, the control is meant.
         auto usable = std::ranges::find_if(widgets, [](const VisibleWidget& widget) {

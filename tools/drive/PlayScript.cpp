@@ -24,7 +24,9 @@ namespace {
 using Variables = std::map<std::string, std::string>;
 
 bool StartsName(char character) { return std::isalpha(static_cast<unsigned char>(character)) || character == '_'; }
-bool ContinuesName(char character) { return StartsName(character) || std::isdigit(static_cast<unsigned char>(character)); }
+bool ContinuesName(char character) {
+    return StartsName(character) || std::isdigit(static_cast<unsigned char>(character));
+}
 
 std::string EscapeForPattern(const std::string& text) {
     static const std::regex Special(R"([.^$|()\[\]{}*+?\\])");
@@ -136,8 +138,8 @@ bool IsWithinObjectNamed(Ref<SceneObject> object, const std::string& name) {
 }
 
 // `remember NAME "pattern"`, or `… in "name"`: keeps the first visible text that matches, or the part of it that the
-// pattern's first group matches; `… from "text"` reads the text given instead, such as "$row". Single texts are tried before whole rows; within a `choose` block, the chosen row's
-// texts come first.
+// pattern's first group matches; `… from "text"` reads the text given instead, such as "$row". Single texts are tried
+// before whole rows; within a `choose` block, the chosen row's texts come first.
 void RememberCommand(Driver& driver, ScriptLine& line) {
     const std::string name = line.ReadName();
     const std::regex pattern = line.ReadPattern();
@@ -149,7 +151,8 @@ void RememberCommand(Driver& driver, ScriptLine& line) {
             std::smatch match;
             if (!std::regex_search(text, match, pattern))
                 throw std::runtime_error(Format("\"{0}\" does not match the pattern", text));
-            return line.Remember(name, Strings::Trim(match.size() > 1 && match[1].matched ? match[1].str() : match[0].str()));
+            return line.Remember(name,
+                                 Strings::Trim(match.size() > 1 && match[1].matched ? match[1].str() : match[0].str()));
         }
         if (word != "in") throw std::runtime_error("expected \"in\" or \"from\"");
         within = line.ReadText();
@@ -161,7 +164,8 @@ void RememberCommand(Driver& driver, ScriptLine& line) {
         std::erase_if(rows, [](const VisibleWidget& row) { return row.Text.find(" | ") == std::string::npos; });
         widgets.insert(widgets.end(), rows.begin(), rows.end());
         if (const Ref<SceneObject>& scope = driver.GetScope())
-            std::ranges::stable_partition(widgets, [&](const VisibleWidget& widget) { return widget.Object->IsWithin(*scope); });
+            std::ranges::stable_partition(widgets,
+                                          [&](const VisibleWidget& widget) { return widget.Object->IsWithin(*scope); });
         for (const VisibleWidget& widget : widgets) {
             if (within && !IsWithinObjectNamed(widget.Object, *within)) continue;
             const std::string text = Strings::Replace(widget.Text, "\n", " | ");
@@ -182,7 +186,7 @@ void CompareCommand(Driver&, ScriptLine& line) {
     const std::string operation = line.ReadText();
     const std::string right = line.ReadText();
     const double a = ReadFigure(left), b = ReadFigure(right);
-    const std::map<std::string, bool> results = {{"<", a < b},  {"<=", a <= b}, {">", a > b},
+    const std::map<std::string, bool> results = {{"<", a < b},   {"<=", a <= b}, {">", a > b},
                                                  {">=", a >= b}, {"=", a == b},  {"!=", a != b}};
     const auto result = results.find(operation);
     if (result == results.end()) throw std::runtime_error(Format("\"{0}\" is not a comparison", operation));
@@ -304,8 +308,8 @@ std::string TakeStartScene(std::vector<std::string>& lines) {
 // until the lines up to its `end` pass after one of them. Blocks may nest.
 class ScriptRunner {
 public:
-    ScriptRunner(Driver& runDriver, const std::filesystem::path& scriptFile, const std::vector<std::string>& scriptLines,
-                 const PlayOptions& runOptions, int errorsAtStart)
+    ScriptRunner(Driver& runDriver, const std::filesystem::path& scriptFile,
+                 const std::vector<std::string>& scriptLines, const PlayOptions& runOptions, int errorsAtStart)
         : driver(runDriver), file(scriptFile), lines(scriptLines), options(runOptions), errorsBefore(errorsAtStart) {}
 
     void Run() {
@@ -449,7 +453,8 @@ private:
                 try {
                     RunBlock(again + 1, 1);
                 } catch (const std::exception& error) {
-                    Fail(index, "no row that fits passes the block:" + reasons + "\n  and then: " + FirstLine(error.what()));
+                    Fail(index,
+                         "no row that fits passes the block:" + reasons + "\n  and then: " + FirstLine(error.what()));
                 }
             }
             std::vector<VisibleWidget> rows;

@@ -141,8 +141,10 @@ std::vector<VisibleWidget> ListVisibleRows() {
         const auto found = std::ranges::find_if(rows, [&](const VisibleWidget& row) { return row.Object == object; });
         if (found != rows.end()) return *found;
         if (object == text.Object) return rows.emplace_back(LooseRow(text, widgets));
-        const auto own = std::ranges::find_if(widgets, [&](const VisibleWidget& widget) { return widget.Object == object; });
-        if (own != widgets.end() && own->IsReachable()) return rows.emplace_back(VisibleWidget{object, "", own->Bounds});
+        const auto own =
+            std::ranges::find_if(widgets, [&](const VisibleWidget& widget) { return widget.Object == object; });
+        if (own != widgets.end() && own->IsReachable())
+            return rows.emplace_back(VisibleWidget{object, "", own->Bounds});
         return rows.emplace_back(VisibleWidget{object, "", text.Bounds});
     };
     for (const VisibleWidget& widget : widgets) {

@@ -64,3 +64,12 @@ TEST_F(PlayerFightTest, TheHornetWinsTheFightsTheJobBoardDoesNotWarnAgainst) {
         EXPECT_EQ(wins >= 2, !isWarned) << raider << " won " << wins << " of 3";
     }
 }
+
+// The kill is what a first fight is for: the raider's worth in experience goes to the player who broke it up, and
+// the log's record reads it.
+TEST_F(PlayerFightTest, ARaiderThePlayerBreaksUpBringsItsExperience) {
+    int fights = 0;
+    while (!Fight("FlyerA").PlayerWon) ASSERT_LT(++fights, 3) << "the Hornet lost three fights to a Flyer-A";
+    EXPECT_EQ(Engine().GetLocalPlayer()->GetXP(), ClassOf("Ships/FlyerA").GetXpValue());
+    EXPECT_GT(ClassOf("Ships/FlyerA").GetXpValue(), 0);
+}
