@@ -70,9 +70,9 @@ void EngineKVO::RegisterUnit(Unit& unit) {
     const UnitClass& unitClass = *unit.GetUnitClass();
     if (UnitExtensions::IsStationOrShip(unit)) AssignUpdatableSlot(unit);
     if (unitClass.stationPurpose != StationPurpose::None)
-        state->unitsByStationPurpose[unitClass.stationPurpose].push_back(unit);
-    state->unitsByClass[unitClass.UniqueID].push_back(unit);
-    state->unitsByType[unitClass.unitType].push_back(unit);
+        state->unitsByStationPurpose[unitClass.stationPurpose].Add(unit);
+    state->unitsByClass[unitClass.UniqueID].Add(unit);
+    state->unitsByType[unitClass.unitType].Add(unit);
 }
 
 void EngineKVO::DeregisterUnit(Unit& unit) {
@@ -80,9 +80,9 @@ void EngineKVO::DeregisterUnit(Unit& unit) {
     unit.SetSector({});
     FreeUpdatableSlot(unit);
     const UnitClass& unitClass = *unit.GetUnitClass();
-    EraseFirstEntry(state->unitsByStationPurpose[unitClass.stationPurpose], unit);
-    EraseFirstEntry(state->unitsByClass[unitClass.UniqueID], unit);
-    EraseFirstEntry(state->unitsByType[unitClass.unitType], unit);
+    state->unitsByStationPurpose[unitClass.stationPurpose].Remove(unit);
+    state->unitsByClass[unitClass.UniqueID].Remove(unit);
+    state->unitsByType[unitClass.unitType].Remove(unit);
 }
 
 void EngineKVO::AssignUpdatableSlot(Unit& unit) {
@@ -236,16 +236,27 @@ std::vector<Ref<TriggerGroup>> EngineKVO::GetTriggerGroups() const { return stat
 std::vector<Ref<Faction>> EngineKVO::GetFactionPrefabs() const { return state->factionPrefabs.All(); }
 std::vector<Ref<MissionData>> EngineKVO::GetMissionDatas() const { return state->missionDatas.All(); }
 
+namespace {
+
+template <class Key>
+const std::vector<Ref<Unit>>& UnitsOrNone(std::unordered_map<Key, UnitList>& lists, const Key& key) {
+    static const std::vector<Ref<Unit>> none;
+    const auto found = lists.find(key);
+    return found == lists.end() ? none : found->second.GetUnits();
+}
+
+}  // namespace
+
 const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByClass(const UnitClass& unitClass) const {
-    return ListOrEmpty(state->unitsByClass, unitClass.UniqueID);
+    return UnitsOrNone(state->unitsByClass, unitClass.UniqueID);
 }
 
 const std::vector<Ref<Unit>>& EngineKVO::GetUnitsByType(UnitType type) const {
-    return ListOrEmpty(state->unitsByType, type);
+    return UnitsOrNone(state->unitsByType, type);
 }
 
 const std::vector<Ref<Unit>>& EngineKVO::GetUnitsbyStationPurpose(StationPurpose exactPurpose) const {
-    return ListOrEmpty(state->unitsByStationPurpose, exactPurpose);
+    return UnitsOrNone(state->unitsByStationPurpose, exactPurpose);
 }
 
 const std::vector<Ref<MissionSpec>>& EngineKVO::GetJobsAtUnit(const Unit& unit) const {

@@ -15,6 +15,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitDesignationBuilder.h"
 #include "Math/Random.h"
+#include "Platform/Scene/Resting.h"
 #include "Platform/Text/Strings.h"
 
 DESCRIBE(Fleet) {
@@ -26,6 +27,11 @@ void Fleet::OnCreated() {
     constexpr float MaxGateOffset = 30;
     offsetFromJumpgate = Random::Range(-MaxGateOffset, MaxGateOffset);
 }
+
+// Outside the active sector the engine ticks a fleet in turn, so its own update rests there.
+void Fleet::OnEnabled() { Resting::Set(*this, ComponentKind::Update, !IsInActiveSector()); }
+
+void Fleet::OnIsInActiveSectorChanged() { Resting::Set(*this, ComponentKind::Update, !IsInActiveSector()); }
 
 void Fleet::OnUpdate() {
     if (IsInActiveSector()) Tick();

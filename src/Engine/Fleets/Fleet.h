@@ -317,8 +317,10 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
     void OnUpdate() override;
     void OnDestroyed() override;
+    void OnIsInActiveSectorChanged() override;
 
 private:
     static constexpr float Stale = std::numeric_limits<float>::lowest();

@@ -13,7 +13,11 @@ void SectorObject::SetSector(Ref<Sector> value, bool reparent) {
     OnSectorChanged(oldSector);
 }
 
-void SectorObject::RefreshIsInActiveSector() { isInActiveSector = sector && sector->IsActive(); }
+void SectorObject::SetIsInActiveSector(bool value) {
+    if (std::exchange(isInActiveSector, value) != value) OnIsInActiveSectorChanged();
+}
+
+void SectorObject::RefreshIsInActiveSector() { SetIsInActiveSector(sector && sector->IsActive()); }
 
 void SectorObject::ZeroPositionY() { GetObject().SetLocalPosition(WithY(GetObject().GetLocalPosition(), 0)); }
 

@@ -13,7 +13,7 @@ public:
     void SetSector(Ref<Sector> value, bool reparent = true);
 
     bool IsInActiveSector() const { return isInActiveSector; }
-    void SetIsInActiveSector(bool value) { isInActiveSector = value; }
+    void SetIsInActiveSector(bool value);
     void RefreshIsInActiveSector();
 
     void ZeroPositionY();
@@ -28,6 +28,10 @@ public:
     virtual float GetObjectRadius() const { return 0; }
     virtual bool ShouldTreatAtStatic() const { return IsStatic(); }
     virtual Vector3 GetVelocity() const { return {}; }
+
+protected:
+    // Called as it enters or leaves the active sector, with the flag already changed.
+    virtual void OnIsInActiveSectorChanged() {}
 
 private:
     Ref<Sector> sector;

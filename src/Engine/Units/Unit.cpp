@@ -159,6 +159,17 @@ void Unit::OnFactionChanged(Ref<Faction> oldFaction) {
         engine->RaisePlayerPropertyChangedSector(*this, GetSector(), {});
 }
 
+void Unit::SetComponents(Ref<UnitComponentHolder> value) {
+    const Ref<UnitComponentHolder> previous = std::exchange(components, value);
+    if (previous == value) return;
+    if (previous) previous->RefreshResting();  // no longer told of this unit, so it wakes
+    if (value) value->RefreshResting();
+}
+
+void Unit::OnIsInActiveSectorChanged() {
+    if (components) components->RefreshResting();
+}
+
 void Unit::OnSectorChanged(Ref<Sector> oldSector) {
     const Ref<Sector> newSector = GetSector();
     RefreshIsValidAndNotDestroyed();

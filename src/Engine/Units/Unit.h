@@ -119,7 +119,7 @@ public:
 
     // The components beside it; none where it has no such part.
     Ref<UnitComponentHolder> GetComponents() const { return components; }
-    void SetComponents(Ref<UnitComponentHolder> value) { components = value; }
+    void SetComponents(Ref<UnitComponentHolder> value);
     // The bay its holder is docked in, which the holder hands over whenever that changes.
     void SetDockBay(Ref<UnitHangarBay> value) { dockBay = value; }
     Ref<DestructableUnit> GetDestructable() const { return destructable; }
@@ -274,6 +274,7 @@ protected:
     void OnEnabled() override;
     void OnStarted() override;
     void OnCollision(const Collision& collision) override;
+    void OnIsInActiveSectorChanged() override;
 
 private:
     Vector3 GetDockedSectorPosition() const;

@@ -83,11 +83,20 @@ ContactSolver::Result Simulation::ResolveContacts() {
 
 std::set<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
     std::set<Pair> overlaps;
-    for (const Ref<Rigidbody>& body : bodies)
-        for (const Ref<Collider>& collider : body->colliders)
-            ForEachNeighbour(*collider, 0, [&](Collider& other) {
-                if (collider->IsTrigger() || other.IsTrigger()) overlaps.insert(MakePair(collider, other));
-            });
+    for (const Ref<Rigidbody>& body : bodies) {
+        for (const Ref<Collider>& collider : body->colliders) {
+            // Most neighbours of a solid collider are solid too: asking that first spares the shape test.
+            const bool isTrigger = collider->IsTrigger();
+            const Ref<Rigidbody> own = collider->GetBody();
+            PhysicsWorld& world = *collider->GetWorld();
+            const PlacedShape shape = world.ShapeOf(*collider);
+            world.Query(shape.GetBounds(), Layers::ContactsOf(collider->GetObject().GetLayer()),
+                        [&](Collider& other, const PlacedShape& otherShape) {
+                            if ((isTrigger || other.IsTrigger()) && other.GetBody() != own && shape.Touches(otherShape))
+                                overlaps.insert(MakePair(collider, other));
+                        });
+        }
+    }
     return overlaps;
 }
 

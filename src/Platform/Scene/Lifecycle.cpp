@@ -4,6 +4,8 @@
 #include <list>
 #include <map>
 
+#include "Platform/Scene/Resting.h"
+
 namespace {
 
 struct RunningRoutine {
@@ -16,7 +18,10 @@ struct RunningRoutine {
 struct LifecycleState {
     std::vector<Ref<SceneObject>> Roots;
     std::vector<Ref<Component>> AwaitingStart;
-    std::vector<Component*> Visited[ComponentKind::HookCount];  // in order of enabling; null where one has left
+    // In order of enabling; null where one has left or rests. Beside each entry, the one that rests there.
+    std::vector<Component*> Visited[ComponentKind::HookCount];
+    std::vector<Component*> Resting[ComponentKind::HookCount];
+    size_t Holes[ComponentKind::HookCount] = {};  // the entries that are null in both
     std::list<RunningRoutine> Routines;
     int LastRoutineId = 0;
     std::multimap<double, AnyRef> Doomed;  // by scaled time
@@ -53,10 +58,28 @@ void Lifecycle::RunHook(ComponentKind::Hook hook) {
     RunStartedHooks();
 
     std::vector<Component*>& list = lifecycleState.Visited[hook];
-    if (std::erase(list, nullptr) > 0)
-        for (size_t i = 0; i < list.size(); ++i) list[i]->hookState.ListIndex[hook] = static_cast<int>(i);
+    std::vector<Component*>& resting = lifecycleState.Resting[hook];
+    // The holes are closed once they are an eighth of the list: closing them renumbers every component after the
+    // first, which in a large universe costs more than stepping over them.
+    if (size_t& holes = lifecycleState.Holes[hook]; holes > 0 && holes * 8 >= list.size()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* component = list[i] ? list[i] : resting[i];
+            if (!component) continue;
+            if (kept != i) {
+                list[kept] = list[i];
+                resting[kept] = resting[i];
+                component->hookState.ListIndex[hook] = static_cast<int>(kept);
+            }
+            ++kept;
+        }
+        list.resize(kept);
+        resting.resize(kept);
+        holes = 0;
+    }
 
-    // Components enabled along the way join at the back, and wait for the next pass.
+    // Components enabled along the way join at the back, and wait for the next pass. A resting one is passed over
+    // without being touched, which is what keeps a large idle universe cheap.
     for (size_t i = 0, count = list.size(); i < count; ++i)
         if (Component* component = list[i]) Guarded(*component, [&] { (component->*Methods[hook])(); });
 }
@@ -120,6 +143,7 @@ void Lifecycle::Enable(Component& component) {
         if (!type.Overrides[hook]) continue;
         component.hookState.ListIndex[hook] = static_cast<int>(lifecycleState.Visited[hook].size());
         lifecycleState.Visited[hook].push_back(&component);
+        lifecycleState.Resting[hook].push_back(nullptr);
     }
     Guarded(component, [&] { component.OnEnabled(); });
 }
@@ -128,7 +152,10 @@ void Lifecycle::Disable(Component& component) {
     component.hookState.Running = false;
     for (int hook = 0; hook < ComponentKind::HookCount; ++hook) {
         const int index = std::exchange(component.hookState.ListIndex[hook], -1);
-        if (index >= 0) lifecycleState.Visited[hook][index] = nullptr;
+        if (index < 0) continue;
+        lifecycleState.Visited[hook][index] = nullptr;
+        lifecycleState.Resting[hook][index] = nullptr;
+        ++lifecycleState.Holes[hook];
     }
     Guarded(component, [&] { component.OnDisabled(); });
 }
@@ -198,4 +225,17 @@ void Lifecycle::ReleaseMemory() {
     lifecycleState.Routines.remove_if([](const RunningRoutine& routine) { return !routine.Owner; });
     while (!lifecycleState.Retired.empty()) std::exchange(lifecycleState.Retired, {}).clear();
     if (lifecycleState.Roots.empty()) lifecycleState.Doomed.clear();
+}
+
+void Lifecycle::SetResting(Component& component, ComponentKind::Hook hook, bool resting) {
+    const int index = component.hookState.ListIndex[hook];
+    if (index < 0) return;
+    Component*& visited = lifecycleState.Visited[hook][index];
+    Component*& rests = lifecycleState.Resting[hook][index];
+    if (resting && visited) rests = std::exchange(visited, nullptr);
+    if (!resting && rests) visited = std::exchange(rests, nullptr);
+}
+
+void Resting::Set(Component& component, ComponentKind::Hook hook, bool resting) {
+    Lifecycle::SetResting(component, hook, resting);
 }

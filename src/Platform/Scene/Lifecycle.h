@@ -19,6 +19,9 @@ public:
     static void RefreshActivity(SceneObject& object);
     static void RefreshActivity(Component& component);
 
+    // Whether the hook passes over a component without calling it (see Resting.h).
+    static void SetResting(Component& component, ComponentKind::Hook hook, bool resting);
+
     static int StartRoutine(Component& owner, Routine routine);
     static void StopRoutines(Component& owner, std::optional<int> id = {});
 

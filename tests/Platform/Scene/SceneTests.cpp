@@ -1,4 +1,5 @@
 #include "Platform/Scene/HookRecorder.h"
+#include "Platform/Scene/Resting.h"
 #include "Platform/Scene/Scenes.h"
 #include "Support/SceneTest.h"
 
@@ -114,4 +115,40 @@ TEST_F(SceneObjects, RoutinesWaitOnTheRightClockAndStopWithTheirObject) {
     owner->GetObject().SetActive(false);
     StepSeconds(3);
     EXPECT_EQ(stage, 3);
+}
+
+TEST_F(SceneObjects, ARestingComponentIsPassedOverInItsPlaceUntilWokenOrEnabledAgain) {
+    std::string calls;
+    std::vector<Ref<HookRecorder>> row;
+    for (int i = 0; i < 20; ++i) {
+        row.push_back(Make(std::to_string(i)));
+        row.back()->Updated = [&calls, i] { calls += std::to_string(i) + " "; };
+    }
+    const auto pass = [&] {
+        calls.clear();
+        StepFrames();
+        return calls;
+    };
+    const auto rest = [&](int i, bool resting) { Resting::Set(*row[i], ComponentKind::Update, resting); };
+
+    // One woken during a pass by a component before it is called in its place in that same pass.
+    rest(1, true);
+    rest(3, true);
+    row[0]->Updated = [&] {
+        calls += "0 ";
+        rest(3, false);
+    };
+    EXPECT_EQ(pass(), "0 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ");
+
+    // Holes left by disabled components are closed, and resting still finds the right one afterwards.
+    for (int i = 4; i < 16; ++i) row[i]->SetEnabled(false);
+    EXPECT_EQ(pass(), "0 2 3 16 17 18 19 ");
+    rest(17, true);
+    EXPECT_EQ(pass(), "0 2 3 16 18 19 ");
+
+    // Being enabled again wakes a resting one, which then waits at the back.
+    row[1]->SetEnabled(false);
+    row[1]->SetEnabled(true);
+    row[5]->SetEnabled(true);
+    EXPECT_EQ(pass(), "0 2 3 16 18 19 1 5 ");
 }

@@ -402,8 +402,10 @@ void FactionAIBase::QueuePatrol(Fleet& fleet, PatrolOrder& patrol) {
 }
 
 void FactionAIBase::RepairFleets() {
+    // The clock first: it is asked every frame, and is mostly not yet due.
+    if (Time::Now() <= nextCheckForRepairsTime) return;
     const auto& fleets = faction->GetFleets();
-    if (fleets.empty() || Time::Now() <= nextCheckForRepairsTime) return;
+    if (fleets.empty()) return;
     nextCheckForRepairsTime = Time::Now() + Random::Range(CheckForRepairsFrequency, 2 * CheckForRepairsFrequency);
     if (++repairFleetIndex >= std::ssize(fleets)) repairFleetIndex = 0;
 

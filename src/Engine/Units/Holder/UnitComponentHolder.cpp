@@ -36,6 +36,7 @@
 #include "Engine/Units/UnitClassDisplayData.h"
 #include "Engine/Units/UnitController.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Scene/Resting.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ DESCRIBE(UnitComponentHolder) {
 void UnitComponentHolder::Init(Unit& owner) {
     unit = owner;
     owner.SetDockBay(dockedInHangarBay);
-    if (hasInit) return;
+    if (hasInit) return RefreshResting();
     hasInit = true;
+    RefreshResting();
     engine = EngineKVO::Instance();
     UpdateShipTraderReference();
     cargoBayComponent = GetComponent<CargoBayComponent>();
@@ -82,8 +84,18 @@ void UnitComponentHolder::SetUnit(Unit& value) {
     unit = value;
     value.SetComponents(this);
     value.SetDockBay(dockedInHangarBay);
+    RefreshResting();
     if (value.GetSector()) OnUnitChangedScene();
 }
+
+// It rests only while its unit, whose holder it is, is known to be elsewhere: its unit then tells it when that
+// changes. Before its first initialisation it has nothing to tick.
+void UnitComponentHolder::RefreshResting() {
+    const bool elsewhere = unit && unit->GetComponents() == *this && !unit->IsInActiveSector();
+    Resting::Set(*this, ComponentKind::Update, !hasInit || elsewhere);
+}
+
+void UnitComponentHolder::OnEnabled() { RefreshResting(); }
 
 Ref<UnitClass> UnitComponentHolder::GetUnitClass() const { return unit->GetUnitClass(); }
 

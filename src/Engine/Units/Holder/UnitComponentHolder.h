@@ -78,6 +78,9 @@ public:
 
     // Set-up and neighbours
     void Init(Unit& owner);
+    // Its update only ticks a unit in the active sector (the engine ticks the others in turn), so elsewhere it
+    // rests; called wherever its unit, or whether that unit is in the active sector, changes.
+    void RefreshResting();
     bool HasInit() const { return hasInit; }
     Ref<Unit> GetUnit() const { return unit; }
     void SetUnit(Unit& value);
@@ -327,6 +330,7 @@ public:
     float CalculateEstimatedPointDefenceEffectiveness() const;
 
 protected:
+    void OnEnabled() override;
     void OnUpdate() override;
 
 private:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Scene/ComponentKind.h"
+
+class Component;
+
+// A component that overrides a hook but knows that it has nothing to do there for a while can rest from it: each
+// pass of the hook then steps over it, in its place among the others, without calling it, until it is woken. The
+// order in which the others are called stays the same. Being enabled again wakes it.
+namespace Resting {
+
+void Set(Component& component, ComponentKind::Hook hook, bool resting);
+
+}  // namespace Resting
