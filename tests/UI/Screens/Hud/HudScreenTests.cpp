@@ -1055,6 +1055,22 @@ TEST_F(HudTest, DockedTheLocationStaysWithinTheScreensEdge) {
     EXPECT_GE(rect.x, 8);
 }
 
+// Where the screen has room to spare, as docked on a wide screen, the location is written whole.
+TEST_F(HudTest, DockedOnAWideScreenTheLocationIsWrittenWhole) {
+    ship.GetComponents()->SetShipName("Errant Magpie of the Long Dawn");
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {0, 0, 400});
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(1920, 1080);
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    driver.Wait(3);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    ASSERT_TRUE(location.GetObject().IsActive());
+    const float width = WidgetRect::Of(location).GetWidth();
+    const float whole = location.MeasureText(location.GetPlainText());
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    EXPECT_GE(width, whole) << location.GetPlainText();
+}
+
 TEST_F(HudTest, TheDockedShipsListPutsThePlayersOwnFirst) {
     Unit& station = AddStation("TradeStation", home, PlayerFaction(), {0, 0, 400});
     Unit& beta = AddShip("HornetA", home, PlayerFaction());
