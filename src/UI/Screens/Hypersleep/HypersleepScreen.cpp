@@ -219,9 +219,13 @@ void HypersleepScreen::RefreshLocation() {
 void HypersleepScreen::RefreshCurrentOrder() {
     if (!CurrentOrderLabel) return;
     const Ref<Unit> unit = LocalUnit();
-    CurrentOrderLabel->SetText(unit && OrdersHelper::IsPilottedByNpc(*unit)
-                                   ? OrdersHelper::GetOrdersTextAndFleetStatus(*unit, GetEng()->GetLocalFaction())
-                                   : std::string());
+    const std::string order = unit && OrdersHelper::IsPilottedByNpc(*unit)
+                                  ? OrdersHelper::GetOrdersTextAndFleetStatus(*unit, GetEng()->GetLocalFaction())
+                                  : std::string();
+    CurrentOrderLabel->SetText(order);
+    // An empty line would hold the location above the middle of its row.
+    if (CurrentOrderLabel->GetObject().IsActiveSelf() == order.empty())
+        CurrentOrderLabel->GetObject().SetActive(!order.empty());
 }
 
 void HypersleepScreen::RefreshCredits() {

@@ -1113,4 +1113,16 @@ TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
     driver.Expect("Exiting hypersleep: Cannot enter hypersleep when current ship is under attack");
 }
 
+// With no order under way, the player's line in hypersleep stands level with the ship's icon and the credits beside it.
+TEST_F(HudTest, InHypersleepWithNoOrderThePlayersLineStandsLevelWithItsIcon) {
+    HypersleepHelper::TryEnterHypersleep();
+    driver.Wait(0.5f);
+    ASSERT_TRUE(HypersleepHelper::IsHypersleepActive());
+    const HypersleepScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<HypersleepScreen>();
+    const Rect location = WidgetRect::Of(*screen.CurrentLocationLabel).GetScreenRect();
+    const Rect credits = WidgetRect::Of(*screen.CreditsLabel).GetScreenRect();
+    EXPECT_FALSE(screen.CurrentOrderLabel->GetObject().IsActive());
+    EXPECT_NEAR(location.GetCentre().y, credits.GetCentre().y, 2);
+}
+
 }  // namespace
