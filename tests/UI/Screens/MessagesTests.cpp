@@ -10,12 +10,13 @@
 #include "UI/Screens/Messages/MessagesUI.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
+#include "drive/VisibleWidgets.h"
 
 namespace {
 
 class MessagesTest : public GameTest {
 protected:
-    MessagesTest() : player(AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()))) {
+    MessagesTest() : player(AddPlayer(AddShip("HornetA", reach, PlayerFaction()))) {
         UI::GetNavigator().NavigateToRootScreen(
             Spawn("from: UI/Theme/_Screen\nTitle: Underneath")->GetComponent<ScreenBase>());
         driver.Wait(0.3f);
@@ -47,6 +48,7 @@ protected:
         return subjects;
     }
 
+    Sector& reach = AddSector("Kessel Reach");
     GamePlayer& player;
     Driver driver{application};
 };
@@ -68,6 +70,17 @@ TEST_F(MessagesTest, TheInboxListsNewestFirstAndOpeningAMessageMarksItRead) {
     driver.Expect("Body of Fifty");
     driver.Tap("Back");
     EXPECT_FALSE(inbox.ItemList->GetActiveListItem(fifty)->GetComponent<MessageItemUI>()->SubjectText->IsBold());
+}
+
+// A message names its sender under "Sender"; a message about no one shows no "About" over an empty space.
+TEST_F(MessagesTest, AMessageAboutNoOneShowsNoCaptionForIt) {
+    const MessageRef letter = Send("Welcome", 10);
+    letter->SenderUnit = AddStation("TradeStation", reach, PlayerFaction(), {500, 0, 0});
+    OpenInbox();
+    driver.Tap("Welcome");
+    driver.Expect("Body of Welcome");
+    EXPECT_FALSE(FindVisibleWidgets("Sender").empty());
+    EXPECT_TRUE(FindVisibleWidgets("About").empty());
 }
 
 TEST_F(MessagesTest, DeletingTheUnimportantKeepsTheRestAndAnEmptyInboxCloses) {

@@ -24,7 +24,8 @@ DESCRIBE(MessageUI) {
                 REQUIRED(MessageFromLabel), REQUIRED(MessageSubjectLabel), FIELD(MessagesUI),
                 REQUIRED(MessageTextLabel), REQUIRED(MessageToLabel), REQUIRED(DateLabel), FIELD(NextMessageButton),
                 FIELD(PreviousMessageButton), REQUIRED(TargetSenderButton), REQUIRED(TargetSubjectButton),
-                REQUIRED(ViewSenderButton), REQUIRED(ViewSubjectButton))
+                REQUIRED(ViewSenderButton), REQUIRED(ViewSubjectButton), FIELD(SenderCaptionLabel),
+                FIELD(SubjectCaptionLabel))
         .Actions(ACTION(PreviousMessageButton_Activated), ACTION(NextMessageButton_Activated),
                  ACTION(DeleteMessageButton_Activated));
 }
@@ -210,6 +211,16 @@ void MessageUI::refresh() {
     ViewSubjectButton->GetObject().SetActive(CanViewSubject());
     if (SenderContextButton) SenderContextButton->SetUnit(Message->SenderUnit);
     if (SubjectContextButton) SubjectContextButton->SetUnit(Message->SubjectUnit);
+    // A caption with nothing under it, as for a message about no one, is left out.
+    const auto showCaption = [](const Ref<Label>& caption, const Ref<UnitContextButton>& unit,
+                                const Ref<Button>& target, const Ref<Button>& view) {
+        if (!caption) return;
+        const bool shown = (unit && unit->GetObject().IsActiveSelf()) || target->GetObject().IsActiveSelf() ||
+                           view->GetObject().IsActiveSelf();
+        if (caption->GetObject().IsActiveSelf() != shown) caption->GetObject().SetActive(shown);
+    };
+    showCaption(SenderCaptionLabel, SenderContextButton, TargetSenderButton, ViewSenderButton);
+    showCaption(SubjectCaptionLabel, SubjectContextButton, TargetSubjectButton, ViewSubjectButton);
     DeleteMessageButton->GetObject().SetActive(Message->AllowDelete);
     if (const Ref<EngineKVO> engine = GetEng())
         DateLabel->SetText(

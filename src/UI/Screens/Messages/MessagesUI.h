@@ -92,6 +92,7 @@ public:
     Ref<Label> MessageTextLabel, MessageToLabel, DateLabel;
     Ref<Button> NextMessageButton, PreviousMessageButton;  // may be none
     Ref<Button> TargetSenderButton, TargetSubjectButton, ViewSenderButton, ViewSubjectButton;
+    Ref<Label> SenderCaptionLabel, SubjectCaptionLabel;  // may be none; shown only over what they name
 
     bool CanTargetSender() const;
     bool CanViewSender() const { return CanTargetSender(); }
