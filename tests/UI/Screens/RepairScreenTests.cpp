@@ -2,6 +2,7 @@
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/Units/AutoRepairUnit.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
@@ -95,6 +96,20 @@ TEST_F(RepairScreenTest, APartThatAloneIsAffordableCanBeRepairedWhenEverythingIs
     driver.Tap("Repair");
     EXPECT_EQ(PlayerFaction().GetCredits(), 0);
     EXPECT_EQ(repair.ItemList->GetTotalItemCount(), 1);
+}
+
+// On a wide screen the rule between the part's figures and the whole ship's ends where their figures do.
+TEST_F(RepairScreenTest, OnAWideScreenTheRuleEndsUnderTheFigures) {
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(1920, 1080);
+    RepairUI& repair = Open();
+    driver.Wait(0.3f);
+    const Ref<SceneObject> rule = repair.GetObject().FindChild("Frame/Body/Details/Viewport/Content/Rule");
+    ASSERT_TRUE(rule);
+    const float ruleEnd = WidgetRect::Of(*rule).GetScreenRect().GetMax().x;
+    const float figuresEnd = WidgetRect::Of(*repair.ConditionLabel).GetScreenRect().GetMax().x;
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    EXPECT_LE(ruleEnd, figuresEnd + 1);
 }
 
 }  // namespace
