@@ -700,6 +700,65 @@ TEST_F(HudTest, ATargetOffScreenIsMarkedOnTheSideToTurnToUntilTurningBringsItAhe
     EXPECT_TRUE(Hud().hudTargetController->CurrentTargetUI->GetObject().IsActive());
 }
 
+// Up and to the right, the oval runs under the pilot chatter: while a line shows, the marker stands clear of it and
+// of the map buttons, still on the target's side of the screen, and goes back to the oval once the line is dismissed.
+TEST_F(HudTest, TheOffScreenMarkerKeepsClearOfThePilotChatter) {
+    const Vector3 forward = ship.GetObject().GetForward();
+    Unit& target =
+        Seen(AddShip("HaulerA", home, AddFaction(),
+                     ship.GetObject().GetRight() * 300.f + ship.GetObject().GetUp() * 260.f - forward * 100.f));
+    Hud().SetCurrentTarget(target);
+    SpeechModel& speech = *Hud().speechModel;
+    const SpeechModel::RequestPtr line = speech.AddRequest(
+        {}, "Your target is behind you and above: turn until it comes ahead, and its bracket will take over.");
+    line->Expires = false;
+    line->PlayWhenSourceNull = true;
+    speech.ForceUpdate();
+    ASSERT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 5));
+    SceneObject& pointer = *Hud().hudTargetController->OffScreenPointer;
+    const auto rectOf = [](SceneObject& thing) { return WidgetRect::Of(thing).GetScreenRect(); };
+    SceneObject& maps = *Hud().ComponentManager->CameraControlsCanvasGroup->GetObject().GetParent();
+    const Vector2 before = Screen::GetSize();
+    const std::vector<Vector2> sizes{{1280, 720}, {2560, 1080}, {800, 600}, {844, 390}};
+    const auto setSize = [&](Vector2 size, float interface) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        GameController::Instance()->CanvasHeight01 = interface;
+        GameController::Instance()->screenScaler->ScaleScreens();
+        driver.Wait(0.3f);
+    };
+    std::vector<Rect> chatter;
+    for (const Vector2 size : sizes) {
+        for (const float interface : {0.f, 1.f}) {
+            const std::string where = Format("{0}x{1}, size {2}", size.x, size.y, interface);
+            setSize(size, interface);
+            ASSERT_TRUE(pointer.IsActive()) << where;
+            ASSERT_TRUE(speech.DialogRoot->IsActive()) << where;
+            const Rect marker = rectOf(pointer);
+            chatter.push_back(rectOf(*speech.DialogRoot));
+            EXPECT_FALSE(marker.Overlaps(chatter.back())) << where;
+            EXPECT_FALSE(marker.Overlaps(rectOf(maps))) << where;
+            EXPECT_GT(marker.x, size.x / 2) << where;
+            EXPECT_GE(marker.x, 0) << where;
+            EXPECT_LE(marker.GetMax().x, size.x) << where;
+            EXPECT_GE(marker.y, 0) << where;
+            EXPECT_LE(marker.GetMax().y, size.y) << where;
+        }
+    }
+    // With the line dismissed the marker is back on the oval, where the chatter would have covered it.
+    speech.ClearRequests();
+    ASSERT_TRUE(StepUntil([&] { return !speech.DialogRoot->IsActive(); }, 5));
+    int underTheChatter = 0;
+    std::size_t index = 0;
+    for (const Vector2 size : sizes) {
+        for (const float interface : {0.f, 1.f}) {
+            setSize(size, interface);
+            if (rectOf(pointer).Overlaps(chatter[index++])) ++underTheChatter;
+        }
+    }
+    EXPECT_GE(underTheChatter, 2);
+    setSize(before, 0);
+}
+
 TEST_F(HudTest, AWingmansFleetNameAndOrderEachHaveALineOfTheirOwnUnderItsBracket) {
     Unit& wingman = Seen(AddShip("HornetA", home, PlayerFaction(), {40, 0, 300}));
     Fleet& fleet = AddFleet({wingman, Seen(AddShip("HornetA", home, PlayerFaction(), {-40, 0, 300}))});
