@@ -4,7 +4,11 @@
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/Units/UnitSeries.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Rendering/Sprite.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -120,4 +124,34 @@ TEST_F(ShipTrade, ACustomisedShipIsBuiltToItsDesignAndBoarded) {
     EXPECT_EQ(bought->GetUnitClass(), hornet);
     EXPECT_FALSE(bought->GetComponents()->GetBayById(bay->Id)->GetInstalledComponent());
     EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore - price);
+}
+
+// The ship's picture is a small render: on a large screen it stands at a size it can be drawn at sharply rather than
+// stretched across the screen, on the buying and on the selling screen alike.
+TEST_F(ShipTrade, OnALargeScreenTheShipsPictureIsNotBlownUpPastItsRender) {
+    DockPlayerAtYard();
+    PlayerFaction().SetCredits(50'000'000);
+    for (const bool selling : {false, true}) {
+        if (selling) {
+            ScreenNavigatorExtensions::ShowSellShipScreen();
+        } else {
+            ScreenNavigatorExtensions::ShowShipTradeScreen(yard);
+            driver.Wait(0.5f);
+            ShipTradeScreen& trade = *UI::GetNavigator().GetCurrentScreen().As<ShipTradeScreen>();
+            trade.AttemptToBuyShip(trade.ItemList->GetActiveItems().front());
+        }
+        driver.Wait(0.5f);
+        const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
+        const Ref<Image> picture =
+            selling ? screen.As<SellShipScreen>()->ShipImage : screen.As<ShipBuyScreen>()->ShipImage;
+        ASSERT_TRUE(picture && picture->GetSprite()) << selling;
+        const Vector2 render = picture->GetSprite()->GetSize();
+        for (const Vector2 size : {Vector2{2560, 1080}, Vector2{1920, 1080}, Vector2{1280, 720}}) {
+            Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+            driver.Wait(0.1f);
+            const Rect drawn = WidgetRect::Of(*picture).GetScreenRect();
+            EXPECT_LE(drawn.height, render.y * 2.5f) << size.x << "x" << size.y << (selling ? " selling" : " buying");
+            EXPECT_GE(drawn.height, render.y) << size.x << "x" << size.y << (selling ? " selling" : " buying");
+        }
+    }
 }
