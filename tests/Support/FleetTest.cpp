@@ -5,6 +5,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Settings/AI/DistanceSettings.h"
 #include "Engine/Units/Unit.h"
 
 FleetTest::FleetTest()
@@ -60,3 +61,5 @@ bool FleetTest::RunUntil(const std::function<bool()>& condition, float seconds) 
 bool FleetTest::RunOrders(Ref<Fleet> fleet, float seconds) {
     return RunUntil([&] { return !fleet || !fleet->HasAnyOrders(); }, seconds);
 }
+
+float FleetTest::PerShip() { return GameSettings::Current().distanceSettings->VeryBasicFleetRadiusCalculationPerUnit; }

@@ -18,6 +18,8 @@ protected:
     static Unit& AddContainer(Sector& sector, const std::string& cargo, int quantity, Vector3 position);
     static CargoBayComponent& Hold(Unit& unit) { return *unit.GetCargoBayComponent(); }
     static void Watch(Sector& sector);
+    // How far a fleet of more than one ship reaches for each of them, as the content sets it.
+    static float PerShip();
 
     template <class Order>
     static Order& Enqueue(Fleet& fleet) {

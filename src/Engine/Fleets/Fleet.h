@@ -351,9 +351,17 @@ private:
     void UpdateGroupCombatInterception();
     void UpdateGroupEnteringGate();
     void UpdateMoveToTargetState(float elapsedTime);
+    void StopWaitingForALeaderThatCannotArrive();
     void UpdateMoveSpeed();
     void SampleMovement();
     bool RequiresRegroup(float maxDistanceFromNavpoint) const;
+    // For a while after a regroup timed out, or stragglers held the fleet point too long, the fleet neither waits for
+    // its pilots nor regroups.
+    bool IsPressingOn() const;
+    void PressOn();
+    // The share of its pace at which the fleet point moves while its farthest pilot lags this far behind its slot.
+    static float GetPaceWithStragglersAt(float lag);
+    static constexpr float HeldPace = 0.1f;  // below this share, stragglers hold the point
     bool RequestRegroup() const;
 
     void InitOrderAndInsertInQueue(FleetOrder& order, int index);
@@ -405,6 +413,10 @@ private:
     float lastUpdate = 0;
     float nextRegroupCheck = 0;
     float regroupCoolDownTime = 0;
+    // Waiting again at once, for the same ship held off by the same obstacle, would never end.
+    float pressOnUntil = 0;
+    float heldByLagSince = 0;         // when stragglers brought the fleet point to a stop; 0 while it moves
+    float waitingForLeaderSince = 0;  // when the fleet point reached its waypoint; 0 while it is on its way
     Ref<ActiveFleetOrder> activeOrder;
     float lastTimeActiveOrderChanged = -100;
 

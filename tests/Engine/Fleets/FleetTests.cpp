@@ -37,7 +37,7 @@ TEST_F(FleetMembers, SplittingKeepsTheLeaderAndSendsEveryOtherShipByPrice) {
     const Ref<Fleet> other = FleetUtils::SplitFleet(fleet, *Engine().PlayerFleetPrefab);
     EXPECT_EQ(other->GetUnits(), (std::vector{byPrice[0], byPrice[2]}));
     EXPECT_EQ(fleet.GetUnits(), (std::vector{byPrice[1], byPrice[3], byPrice[4]}));
-    EXPECT_GT(Distance(fleet.GetSectorPosition(), other->GetSectorPosition()), 600);
+    EXPECT_GT(Distance(fleet.GetSectorPosition(), other->GetSectorPosition()), 5 * PerShip() - 1);
 }
 
 TEST_F(FleetMembers, RememberedSettingsWithoutAFormationStillGiveEachShipASlot) {

@@ -39,7 +39,7 @@ TEST_P(FleetTravel, MixedShipsKeepFormationAtTheSlowestPaceAndStopFacingOneWay) 
     EXPECT_LT(worstLag, 350);
 
     FastForward(30);
-    EXPECT_NEAR(Distance(fleet.GetSectorPosition(), goal), 4 * 140, 10);
+    EXPECT_NEAR(Distance(fleet.GetSectorPosition(), goal), 4 * PerShip(), 10);
     EXPECT_LT(fleet.CalculateMaxPilotDistFromNavpoint(fleet.GetNavTarget()), 60);
     for (const Ref<Unit>& ship : fleet.GetUnits()) {
         EXPECT_LT(ship->GetSpeed(), 2) << ship->ToString();
