@@ -1,4 +1,7 @@
+#include <set>
+
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
@@ -67,10 +70,9 @@ protected:
         driver.Tap(station.GetClassAndSeriesName(false));
     }
     NewFleetOrderScreen& Current() { return *UI::GetNavigator().GetCurrentScreen().As<NewFleetOrderScreen>(); }
-    template <class T>
-    T& Button() {
+    OrderButton& Button(std::string_view kind) {
         for (const Ref<OrderButton>& button : Current().GetOrderButtons())
-            if (const Ref<T> found = button.As<T>(); found && typeid(*found) == typeid(T)) return *found;
+            if (button->GetKindName() == kind) return *button;
         throw std::runtime_error("no such button");
     }
 
@@ -170,11 +172,32 @@ TEST_F(NewFleetOrderScreenTest, ButtonsThatCannotActGoBehindThoseThatCan) {
     Screens::ShowNewFleetOrderScreen(FleetOf(2, {300, 0, 0}), {}, true);
     driver.Wait(0.3f);
     const auto index = [](OrderButton& button) { return button.GetObject().GetSiblingIndex(); };
-    OrderButton& cannot = Button<MoveToMyTargetOrderButton>();  // there is no target
-    OrderButton& can = Button<ExploreSectorOrderButton>();
+    OrderButton& cannot = Button("MoveToMyTargetOrderButton");  // there is no target
+    OrderButton& can = Button("ExploreSectorOrderButton");
     EXPECT_FALSE(cannot.GetButton()->IsInteractable());
     EXPECT_TRUE(can.GetButton()->IsInteractable());
     EXPECT_LT(index(can), index(cannot));
+}
+
+// Each button of the screen is one kind of order, and those that act on the player's own ship find it.
+TEST_F(NewFleetOrderScreenTest, EveryButtonIsOneKindAndTheOnesForMeFindMyShip) {
+    Screens::ShowNewFleetOrderScreen(FleetOf(2, {300, 0, 0}), {}, true);
+    driver.Wait(0.3f);
+    std::set<std::string_view> kinds;
+    for (const Ref<OrderButton>& button : Current().GetOrderButtons()) {
+        EXPECT_FALSE(button->GetKindName().empty()) << button->GetObject().GetName();
+        kinds.insert(button->GetKindName());
+    }
+    EXPECT_EQ(kinds.size(), Current().GetOrderButtons().size());
+
+    const Ref<Unit> me = EngineKVO::Instance()->GetPlayerUnit();
+    ASSERT_TRUE(me);
+    for (const char* kind : {"DockWithMeOrderButton", "FollowMeOrderButton", "ProtectMeOrderButton"})
+        EXPECT_EQ(Button(kind).GetTargetUnit(), me) << kind;
+    EXPECT_TRUE(Button("FollowMeOrderButton").ShouldBeInteractable());
+    EXPECT_FALSE(Button("DockAtMyStationOrderButton").GetTargetUnit());  // my ship is in flight
+    EXPECT_FALSE(Button("DockAtMyStationOrderButton").ShouldBeInteractable());
+    EXPECT_FALSE(Button("FollowMyTargetOrderButton").GetTargetUnit());  // and has no target
 }
 
 TEST_F(NewFleetOrderScreenTest, StackingAppendsAndStartsAnIdleFleetWhileReplacingDoesNot) {
@@ -183,13 +206,13 @@ TEST_F(NewFleetOrderScreenTest, StackingAppendsAndStartsAnIdleFleetWhileReplacin
     busy.AssignNextOrder();
     Screens::ShowNewFleetOrderScreen(busy, {}, true);
     driver.Wait(0.3f);
-    Button<ExploreOrderButton>().ButtonClick();
+    Button("ExploreOrderButton").ButtonClick();
     EXPECT_EQ(busy.OrderQueue.size(), 1u);
     EXPECT_TRUE(busy.GetActiveOrder()->GetFleetOrder().Is<MoveToOrder>());
 
     Screens::ShowNewFleetOrderScreen(busy, {}, false);
     driver.Wait(0.3f);
-    Button<ExploreOrderButton>().ButtonClick();
+    Button("ExploreOrderButton").ButtonClick();
     EXPECT_TRUE(busy.OrderQueue.empty());
     ASSERT_TRUE(busy.GetActiveOrder());
     EXPECT_FALSE(busy.GetActiveOrder()->GetFleetOrder().Is<MoveToOrder>());
@@ -197,7 +220,7 @@ TEST_F(NewFleetOrderScreenTest, StackingAppendsAndStartsAnIdleFleetWhileReplacin
     Fleet& idle = FleetOf(2, {300, 0, 900});
     Screens::ShowNewFleetOrderScreen(idle, {}, true);
     driver.Wait(0.3f);
-    Button<ExploreOrderButton>().ButtonClick();
+    Button("ExploreOrderButton").ButtonClick();
     EXPECT_TRUE(idle.GetActiveOrder());
 }
 
@@ -219,7 +242,8 @@ TEST_F(NewFleetOrderScreenTest, MergeCandidatesCountEachShipOnce) {
     Fleet& six = FleetOf(6, {300, 0, -900});
     Screens::ShowNewFleetOrderScreen(NewOrderTarget::CreateFromUnits(three.GetUnits()), {}, true);
     driver.Wait(0.3f);
-    EXPECT_THAT(Button<MergeWithFleetOrderButton>().GetMergeFleetTargets(), testing::ElementsAre(Ref(five)));
+    EXPECT_THAT(OrderButtons::GetMergeFleetTargets(*Button("MergeWithFleetOrderButton").GetOrderTarget()),
+                testing::ElementsAre(Ref(five)));
     (void)six;
 }
 

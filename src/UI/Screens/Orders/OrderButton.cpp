@@ -11,8 +11,7 @@
 #include "UI/Screens/Orders/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrdersHelper.h"
 
-DESCRIBE(OrderButton) { schema.Fields(FIELD(Stackable), FIELD(TargetType)); }
-DESCRIBE(UnitTargetOrderButton) {}
+DESCRIBE(OrderButton) { schema.Fields(FIELD(Stackable), FIELD(TargetType), FIELD(Order), FIELD(Target)); }
 
 void OrderButton::OnCreated() {
     button = GetComponent<::Button>();
@@ -21,10 +20,6 @@ void OrderButton::OnCreated() {
 
 void OrderButton::SetOrderTarget(std::shared_ptr<NewOrderTarget> value) {
     if (value != orderTarget) orderTarget = std::move(value);
-}
-
-bool OrderButton::ShouldBeInteractable() const {
-    return orderTarget && orderTarget->IsValid() && OrdersHelper::CanStackOrderOn(*orderTarget);
 }
 
 void OrderButton::Refresh() {
@@ -44,10 +39,6 @@ void OrderButton::RewriteLabel() {
     const std::string name =
         "[" + UnitExtensions::GetFriendlyNameForFaction(*unit, EngineKVO::Instance()->GetLocalFaction()) + "]";
     ButtonExtensions::SetText(*button, Strings::Replace(ButtonExtensions::GetText(*button), words, name));
-}
-
-void OrderButton::ButtonClick() {
-    if (ShouldBeInteractable()) OnButtonClick();
 }
 
 Ref<Unit> OrderButton::HudTarget() {
