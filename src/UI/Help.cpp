@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Engine/Text/InputWording.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "UI/ScreenBase.h"
@@ -37,5 +38,5 @@ std::string ComposeHelp(Ref<HelpResourceItem> primary, const std::vector<Ref<Sce
             text += "\n" + help->Description + "\n\n";
         }
     }
-    return Strings::Trim(text);
+    return InputWording::ForInputInUse(Strings::Trim(text));
 }

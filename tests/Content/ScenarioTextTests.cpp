@@ -8,7 +8,10 @@
 #include "Engine/Text/InputWording.h"
 #include "Engine/Triggers/EngineActions.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Input/Input.h"
 #include "Support/GameTest.h"
+#include "UI/Help.h"
+#include "UI/Startup/LoadingScreenUI.h"
 
 namespace {
 
@@ -69,4 +72,36 @@ TEST_F(ScenarioTexts, EachInputReadsOnlyItsOwnControls) {
     }
     EXPECT_GT(texts, 100);
     EXPECT_GT(spokenToBoth, 25);  // every lesson's instructions, not only the first lesson's
+}
+
+// The help pages and the loading screen's tips speak to each input in its own words too, and the help a screen shows
+// is read for the input in use.
+TEST_F(ScenarioTexts, HelpPagesAndLoadingTipsReadOnlyTheirOwnControls) {
+    std::vector<SceneText> texts;
+    for (const std::string& path : Content::List("UI/Help"))
+        for (const auto& help : Content::LoadTemplate(path)->GetComponentsInChildren<HelpResource>(Inactive::Include))
+            texts.push_back({path, help->Description});
+    const Ref<SceneObject> loading = Content::LoadTemplate("Scenes/LoadingScene");
+    for (const auto& tips : loading->GetComponentsInChildren<LoadingHintUI>(Inactive::Include))
+        for (const std::string& tip : tips->Hints) texts.push_back({"Scenes/LoadingScene", tip});
+    ASSERT_GT(texts.size(), 10u);
+    int spokenToBoth = 0;
+    for (const SceneText& text : texts) {
+        const std::string keys = InputWording::ForInput(text.text, false);
+        const std::string touch = InputWording::ForInput(text.text, true);
+        EXPECT_FALSE(Names(keys, TouchWords)) << text.where << " at a keyboard: " << keys;
+        EXPECT_FALSE(Names(touch, KeyWords) || Names(touch, KeyLetters)) << text.where << " by touch: " << touch;
+        if (keys != touch) ++spokenToBoth;
+    }
+    EXPECT_GE(spokenToBoth, 3);
+
+    const Ref<SceneObject> page = SceneObject::Create("Help page");
+    const Ref<HelpResourceItem> item = page->AddComponent<HelpResourceItem>();
+    item->HelpResource = SceneObject::Create("Help")->AddComponent<HelpResource>();
+    item->HelpResource->Description = "{{Click||Tap}} a row to trade.";
+    for (const bool touch : {false, true}) {
+        Input::SetMobileDevice(touch);
+        EXPECT_EQ(ComposeHelp(item, {}), touch ? "Tap a row to trade." : "Click a row to trade.");
+    }
+    Input::SetMobileDevice(false);
 }

@@ -4,6 +4,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Text/InputWording.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenScaler.h"
@@ -28,7 +29,8 @@ void LoadingHintUI::OnCreated() {
         return;
     }
     static std::minstd_rand generator{std::random_device{}()};
-    HintLabel->SetText(Hints[std::uniform_int_distribution<size_t>(0, Hints.size() - 1)(generator)]);
+    HintLabel->SetText(
+        InputWording::ForInputInUse(Hints[std::uniform_int_distribution<size_t>(0, Hints.size() - 1)(generator)]));
 }
 
 void LoadingWidgetUI::RotateWidget() { TransformToRotate->Rotate(Euler(0, 0, SpinnerStepDegrees)); }
