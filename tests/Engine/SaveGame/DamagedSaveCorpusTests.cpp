@@ -84,6 +84,8 @@ std::vector<DamagedFile> Damage(const std::string& bytes, int flips, int cuts, i
         for (const int32_t huge : {INT32_MAX, -1, 1 << 30}) {
             std::string damaged = bytes;
             damaged.replace(body, 4, reinterpret_cast<const char*>(&huge), 4);
+            // Where the file already holds that value (an id of none is -1), nothing is damaged.
+            if (damaged == bytes) continue;
             files.push_back({Format("count {0} after the marker at {1}", huge, marker), std::move(damaged)});
         }
         std::string longText = bytes;
