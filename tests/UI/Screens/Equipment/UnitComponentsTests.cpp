@@ -4,9 +4,12 @@
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -65,4 +68,21 @@ TEST_F(UnitComponents, AmmunitionTypesAreListedCheapestFirst) {
     for (size_t i = 1; i < listed.size(); ++i)
         EXPECT_LE(listed[i - 1]->AmmoClass->BasePrice, listed[i]->AmmoClass->BasePrice);
     EXPECT_EQ(screen.TitleText->GetText(), launcher->Name + " - Ammo Types");
+}
+
+// On a wide screen the bay's buttons keep to the readable width of its rows instead of running across the panel.
+TEST_F(UnitComponents, OnAWideScreenTheBaysButtonsStandUnderItsRows) {
+    Sector& home = AddSector("Home");
+    Unit& own = AddShip("HornetA", home, PlayerFaction());
+    AddPlayer(own);
+    Screen::SetSize(2560, 1080);
+    ScreenNavigatorExtensions::ShowUnitComponentsScreen(own);
+    driver.Wait(0.3f);
+    UnitComponentsScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<UnitComponentsScreen>();
+    ASSERT_TRUE(screen.InfoButton->GetObject().IsActive());
+    const Rect about = WidgetRect::Of(*screen.InfoButton).GetScreenRect();
+    const Rect condition = WidgetRect::Of(*screen.ConditionLabel).GetScreenRect();
+    EXPECT_LE(about.GetMax().x, condition.GetMax().x + 1);
+    EXPECT_GT(about.width, 150);  // still a button of its own size and more
+    Screen::SetSize(1280, 720);
 }
