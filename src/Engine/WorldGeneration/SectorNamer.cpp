@@ -22,14 +22,6 @@ void SectorNamer::LoadNames() {
     prefixes = ReadNames(PrefixesFile);
 }
 
-void SectorNamer::SetParts(std::vector<std::string> first, std::vector<std::string> last,
-                           std::vector<std::string> prefix) {
-    firstParts = std::move(first);
-    lastParts = std::move(last);
-    prefixes = std::move(prefix);
-    hasInit = true;
-}
-
 std::vector<std::string> SectorNamer::ReadNames(const Ref<TextAsset>& file) {
     return file ? Strings::Lines(file->GetText()) : std::vector<std::string>{};
 }

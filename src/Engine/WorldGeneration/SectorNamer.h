@@ -21,7 +21,6 @@ public:
     int SceneNameSimilarityTolerance = 3;  // edits
 
     void LoadNames();
-    void SetParts(std::vector<std::string> first, std::vector<std::string> last, std::vector<std::string> prefix);
     std::string GenerateShortName(RandomGenerator& random) const;
     std::string GenerateLongName(double prefixProb, double numberPostfixProb, RandomGenerator& random) const;
     // False when every attempt came too close to an existing name; `name` then holds the last one.
