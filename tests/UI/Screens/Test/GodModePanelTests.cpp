@@ -5,11 +5,14 @@
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
 #include "Testing/TestHelper.h"
@@ -23,6 +26,7 @@
 #include "UI/Screens/Test/GodModeGeneralOptions.h"
 #include "UI/Screens/Test/MoveCurrentUnit/MoveOptionsGenerator.h"
 #include "UI/Screens/Test/SpawnOptions.h"
+#include "UI/Screens/Test/Timescale/TimescaleOptionsGenerator.h"
 #include "UI/Screens/Test/UniverseStatistics.h"
 #include "UI/Screens/Test/UpgradeUnitOptions.h"
 #include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
@@ -318,4 +322,20 @@ TEST_F(GodModePanels, TheCargoStatisticsPutEachAmountInItsColumnAndSkipIdleCargo
     StatsCargo trimmedOnly;
     trimmedOnly.TrimmedValue = 1;
     EXPECT_TRUE(CargoStatisticsTable::HasActivity(trimmedOnly));
+}
+
+// On a wide screen the speed the game runs at stands near the time buttons that set it, not at the panel's far side.
+TEST_F(GodModePanels, OnAWideScreenTheGamesSpeedStandsOverItsButtons) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Screen::SetSize(2560, 1080);
+    ScreenNavigatorExtensions::ShowGodModeScreen();
+    driver.Wait(0.3f);
+    const Ref<TimescaleOptions> time =
+        UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<TimescaleOptions>();
+    ASSERT_TRUE(time && time->CurrentTimeMultiplierLabel);
+    const Rect speed = WidgetRect::Of(*time->CurrentTimeMultiplierLabel).GetScreenRect();
+    const Rect heading = WidgetRect::Of(time->GetObject()).GetScreenRect();
+    EXPECT_LT(speed.GetMax().x - heading.x, 1000);
+    EXPECT_GT(speed.x, heading.x + 200);  // still at the end of its row, clear of the heading
+    Screen::SetSize(1280, 720);
 }
