@@ -22,7 +22,6 @@ public:
     uint8_t ReadByte() { return ReadNumber<uint8_t>(); }
     bool ReadBool() { return ReadByte() != 0; }
     int32_t ReadInt32() { return ReadNumber<int32_t>(); }
-    int64_t ReadInt64() { return ReadNumber<int64_t>(); }
     float ReadSingle() { return ReadNumber<float>(); }
     double ReadDouble() { return ReadNumber<double>(); }
     std::string ReadString();  // invalid UTF-8 becomes U+FFFD
@@ -49,7 +48,6 @@ public:
     void WriteByte(uint8_t value) { WriteNumber(value); }
     void WriteBool(bool value) { WriteByte(value ? 1 : 0); }
     void WriteInt32(int32_t value) { WriteNumber(value); }
-    void WriteInt64(int64_t value) { WriteNumber(value); }
     void WriteSingle(float value) { WriteNumber(value); }
     void WriteDouble(double value) { WriteNumber(value); }
     void WriteString(std::string_view text);  // throws unless it is valid UTF-8

@@ -17,7 +17,6 @@ public:
     static TimeSpan FromDays(double days) { return FromHours(days * 24); }
 
     // The parts of "3 days 04:05:06".
-    int GetDays() const { return static_cast<int>(milliseconds / 86'400'000); }
     int GetHours() const { return static_cast<int>(milliseconds / 3'600'000 % 24); }
     int GetMinutes() const { return static_cast<int>(milliseconds / 60'000 % 60); }
     int GetSeconds() const { return static_cast<int>(milliseconds / 1000 % 60); }
@@ -37,7 +36,7 @@ private:
 // A civil date and time in the years 1 to 9999, with no time zone. Arithmetic stops at the ends of that range.
 class DateTime {
 public:
-    constexpr DateTime() = default;  // 0001-01-01 00:00:00
+    constexpr DateTime() = default;                                                        // 0001-01-01 00:00:00
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);  // throws if there is none
 
     static bool IsValid(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

@@ -12,13 +12,6 @@ float MoveTowards(float current, float target, float maxDelta) {
 
 float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0, length); }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
-
-float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    return LerpUnclamped(from, to, t * t * (3 - 2 * t));
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     if (deltaTime <= 0) return current;
     smoothTime = std::max(smoothTime, 1e-4f);
@@ -34,20 +27,4 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     const bool overshot = (target > current) == (next > target);
     velocity = overshot ? 0 : (velocity - rate * drift) * decay;
     return overshot ? target : next;
-}
-
-float DeltaAngle(float from, float to) {
-    const float delta = Repeat(to - from, 360);
-    return delta > 180 ? delta - 360 : delta;
-}
-
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    return std::abs(delta) <= maxDelta ? target : current + Sign(delta) * maxDelta;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
 }

@@ -41,15 +41,7 @@ inline int CeilToInt(double value) { return ToInt(std::ceil(value)); }
 
 bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
-float Repeat(float value, float length);    // into 0..length
-float PingPong(float value, float length);  // back and forth between 0 and length
-float SmoothStep(float from, float to, float t);
+float Repeat(float value, float length);  // into 0..length
 // Eases toward the target like a critically damped spring. The caller keeps `velocity` between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = MaxFloat);
-
-float DeltaAngle(float from, float to);  // the short way round, in -180..180
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed = MaxFloat);

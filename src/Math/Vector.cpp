@@ -13,10 +13,6 @@ Vector3 Normalized(Vector3 v) {
     return length > ShortestDirection ? v / length : Vector3();
 }
 
-Vector3 ClampLength(Vector3 v, float maxLength) {
-    return LengthSquared(v) > maxLength * maxLength ? Normalized(v) * maxLength : v;
-}
-
 Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 
@@ -39,7 +35,6 @@ Vector3 Project(Vector3 v, Vector3 onto) {
 
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) { return v - Project(v, normal); }
 float Angle(Vector3 a, Vector3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b) + 0.f) * RadToDeg; }
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 float Yaw(Vector3 direction) { return std::atan2(direction.x, direction.z) * RadToDeg; }
 Vector3 DirectionFromYaw(float degrees) { return {std::sin(degrees * DegToRad), 0, std::cos(degrees * DegToRad)}; }
 bool Approximately(Vector3 a, Vector3 b) { return DistanceSquared(a, b) < ShortestDirection * ShortestDirection; }
@@ -48,7 +43,3 @@ bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && st
 float Distance(Vector2 a, Vector2 b) { return Length(a - b); }
 Vector2 Normalized(Vector2 v) { return Vector2(Normalized(Vector3(v, 0))); }
 Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Clamp01(t); }
-
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
-    return Vector2(MoveTowards(Vector3(current, 0), Vector3(target, 0), maxDistance));
-}

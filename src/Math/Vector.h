@@ -28,16 +28,14 @@ float DistanceSquared(Vector3 a, Vector3 b);
 float Distance(Vector3 a, Vector3 b);
 Vector3 Cross(Vector3 a, Vector3 b);
 Vector3 Normalized(Vector3 v);  // zero for a vector too short to have a direction
-Vector3 ClampLength(Vector3 v, float maxLength);
 Vector3 Lerp(Vector3 a, Vector3 b, float t);
 Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 Vector3 Project(Vector3 v, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
-float Angle(Vector3 a, Vector3 b);                          // degrees, 0..180
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);  // degrees, -180..180
-float Yaw(Vector3 direction);                               // degrees, -180..180; 0 is forward, 90 right
+float Angle(Vector3 a, Vector3 b);  // degrees, 0..180
+float Yaw(Vector3 direction);       // degrees, -180..180; 0 is forward, 90 right
 Vector3 DirectionFromYaw(float degrees);
 bool Approximately(Vector3 a, Vector3 b);
 bool IsFinite(Vector3 v);
@@ -48,4 +46,3 @@ inline float Length(Vector2 v) { return std::sqrt(Dot(v, v)); }
 float Distance(Vector2 a, Vector2 b);
 Vector2 Normalized(Vector2 v);
 Vector2 Lerp(Vector2 a, Vector2 b, float t);
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);

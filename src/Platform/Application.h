@@ -28,7 +28,6 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
 
     static void Quit();
-    static bool IsQuitting();
 
 private:
     void StepPhysics();

@@ -46,7 +46,6 @@ public:
     std::shared_ptr<ICommsMessage> GetMessage() const override { return message; }
     void SetMessage(std::shared_ptr<ICommsMessage> value) { message = std::move(value); }
     std::shared_ptr<ICommsHandler> GetHandler() const override;
-    std::shared_ptr<DynamicCommsHandler> GetDynamicHandler() const { return commsHandler.lock(); }
     void SetHandler(const std::shared_ptr<DynamicCommsHandler>& handler) { commsHandler = handler; }
     std::vector<std::shared_ptr<ICommsStageOption>> GetOptions() override { return options; }
     void SetVisible(bool) override {}

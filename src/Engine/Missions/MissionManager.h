@@ -38,7 +38,6 @@ public:
     bool UnitNeedsNewMissions(const Unit& unit) const;
     int GetPreferredMissionCount(const Unit& unit) const;
     Ref<MissionGenerator> GetGenerator(MissionManagerMissionType type) const;
-    int GetNumMissionsGenerated() const { return numMissionsGenerated; }
 
 protected:
     void OnCreated() override;

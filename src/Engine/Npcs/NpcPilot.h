@@ -129,7 +129,6 @@ public:
     bool IsOffensive() const { return combatMode == AIControllerCombatMode::Offensive; }
     bool IsInCombat() const;
     bool HasCombatTargetOrGroupInCombat() const { return IsInCombat(); }
-    bool IsCombatTargetPriority() const { return combatTargetIsPriority; }
     float GetLastCombatTargetDistance() const { return lastCombatTargetDistance; }
     Vector3 GetLastKnownCombatTargetSectorPosition() const { return lastKnownCombatTargetSectorPosition; }
     float GetNextCombatTargetSearch() const { return nextCombatTargetSearch; }

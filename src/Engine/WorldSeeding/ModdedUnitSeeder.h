@@ -44,8 +44,6 @@ public:
     static void PopulateComponentClassCache(const Unit& unit, const ComponentBay& bay,
                                             const BayCompatibleComponents& compatible, bool allowDowngrade,
                                             std::optional<int> availableCredits = {});
-    static const std::vector<Ref<ComponentClass>>& GetComponentClassCache() { return componentClassCache; }
-    static void ClearComponentClassCache() { componentClassCache.clear(); }
 
     static int GetUpgradeCost(const Unit& unit, const ComponentBay& bay,
                               const ComponentClass& componentClass);  // may be negative

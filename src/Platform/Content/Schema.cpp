@@ -9,8 +9,3 @@ SchemaBase& SchemaBase::AddActions(std::initializer_list<ActionInfo> actions) {
     type.Actions.insert(type.Actions.end(), actions);
     return *this;
 }
-
-SchemaBase& SchemaBase::Inherit(const RecordType& base) {
-    type.Fields.insert(type.Fields.begin(), base.Fields.begin(), base.Fields.end());
-    return *this;
-}

@@ -53,16 +53,10 @@ public:
     SchemaBase& Actions(const Infos&... actions) {
         return AddActions({actions...});
     }
-    // Takes over the fields of a record's first base. Components inherit theirs without asking.
-    template <class Base>
-    SchemaBase& Extends() {
-        return Inherit(Base::StaticType());
-    }
 
 private:
     SchemaBase& AddFields(std::initializer_list<FieldInfo> fields);
     SchemaBase& AddActions(std::initializer_list<ActionInfo> actions);
-    SchemaBase& Inherit(const RecordType& base);
 
     RecordType& type;
 };

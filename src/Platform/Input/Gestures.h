@@ -90,7 +90,6 @@ public:
     PinchGestureRecognizer() { MaximumTouches = 2; }
 
     // How much the fingers spread since the last update, in units times ZoomSpeed: in all, and along each axis.
-    float GetDistanceDelta() const { return distanceDelta; }
     Vector2 GetAxisDistanceDelta() const { return axisDistanceDelta; }
 
 protected:

@@ -71,7 +71,6 @@ Devices devices;
 
 bool IsKeyHeld(Key key) { return devices.keys.held[devices.keys.Index(key)]; }
 bool WasKeyPressed(Key key) { return devices.keys.pressed[devices.keys.Index(key)]; }
-bool WasKeyReleased(Key key) { return devices.keys.released[devices.keys.Index(key)]; }
 bool WasAnyKeyPressed() { return devices.keys.pressed.any(); }
 bool IsControlHeld() { return IsKeyHeld(Key::LeftControl) || IsKeyHeld(Key::RightControl); }
 bool IsShiftHeld() { return IsKeyHeld(Key::LeftShift) || IsKeyHeld(Key::RightShift); }
@@ -83,7 +82,6 @@ bool WasMouseButtonReleased(MouseButton button) { return devices.buttons.release
 Vector2 GetMousePosition() { return devices.mousePosition; }
 float GetWheelDelta() { return devices.wheel; }
 
-const std::vector<Pointer>& GetTouches() { return devices.touches; }
 int GetTouchCount() { return static_cast<int>(devices.touches.size()); }
 Vector3 GetAcceleration() { return devices.acceleration; }
 

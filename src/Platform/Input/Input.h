@@ -47,7 +47,6 @@ namespace Input {
 
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
-bool WasKeyReleased(Key key);
 bool WasAnyKeyPressed();
 bool IsControlHeld();
 bool IsShiftHeld();
@@ -61,7 +60,6 @@ bool WasMouseButtonReleased(MouseButton button);
 Vector2 GetMousePosition();
 float GetWheelDelta();  // notches
 
-const std::vector<Pointer>& GetTouches();  // oldest first
 int GetTouchCount();
 Vector3 GetAcceleration();  // in g; zero without a sensor
 

@@ -31,7 +31,6 @@ public:
     Gradient Colours{{0, Colour::White}, {1, Colour::White.WithAlpha(0)}};
 
     void Clear() { points.clear(); }
-    int GetPointCount() const { return static_cast<int>(points.size()); }
     void Submit(RenderQueue& list) const override;
 
 protected:

@@ -13,7 +13,6 @@ struct PendingLoad {
 };
 
 std::vector<PendingLoad> pendingLoads;
-std::string currentName;
 
 std::string PathOf(std::string_view name) { return "Scenes/" + std::string(name); }
 
@@ -42,10 +41,8 @@ bool Exists(std::string_view name) { return Content::Exists(PathOf(name)); }
 
 Ref<SceneObject> Load(std::string_view name, SceneMode mode) {
     const Ref<SceneObject> scene = Content::Require<SceneObject>(PathOf(name));
-    if (mode == SceneMode::Single) {
-        currentName = name;
+    if (mode == SceneMode::Single)
         while (DestroyRoots(false)) continue;
-    }
     return Instantiate(*scene);
 }
 
@@ -70,12 +67,9 @@ void KeepAcrossScenes(SceneObject& object) {
     Lifecycle::SetKept(object);
 }
 
-const std::string& GetCurrentName() { return currentName; }
-
 void UnloadAll() {
     while (DestroyRoots(false) || DestroyRoots(true)) continue;
     pendingLoads.clear();
-    currentName.clear();
 }
 
 const std::vector<Ref<SceneObject>>& GetRoots() { return Lifecycle::Roots(); }

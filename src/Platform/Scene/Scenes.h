@@ -23,7 +23,6 @@ bool Exists(std::string_view name);
 Ref<SceneObject> Load(std::string_view name, SceneMode mode = SceneMode::Single);
 std::shared_ptr<const SceneLoad> LoadAsync(std::string name, SceneMode mode = SceneMode::Single);
 void KeepAcrossScenes(SceneObject& object);  // makes it a root
-const std::string& GetCurrentName();         // of the last single load
 void UnloadAll();                            // kept objects too
 
 const std::vector<Ref<SceneObject>>& GetRoots();

@@ -28,7 +28,6 @@ float RealDelta() { return clocks.RealDelta; }
 float GetScale() { return clocks.Scale; }
 void SetScale(float scale) { clocks.Scale = scale > 0 ? scale : 0; }
 int Frame() { return clocks.Frame; }
-bool IsInPhysicsStep() { return clocks.InPhysicsStep; }
 float GetStepFraction() { return clocks.StepFraction; }
 
 void Reset() { clocks = {}; }

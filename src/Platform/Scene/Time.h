@@ -17,7 +17,6 @@ float GetScale();  // 0 is paused, 1 normal play
 void SetScale(float scale);
 
 int Frame();
-bool IsInPhysicsStep();
 float GetStepFraction();  // how far this frame lies between the last two physics steps
 
 // For the frame loop.

@@ -15,7 +15,6 @@ public:
     void SetAlpha(float value) { Colour.a = value; }
     // A target stops pointers, even when it is transparent. A control is one without being told.
     bool IsRaycastTarget() const { return RaycastTarget; }
-    void SetRaycastTarget(bool value) { RaycastTarget = value; }
     WidgetRect& GetWidgetRect() const { return WidgetRect::Of(*this); }
 
     // The room that the content asks for

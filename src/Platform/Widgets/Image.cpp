@@ -50,8 +50,6 @@ DESCRIBE(Image) {
                   FIELD(Fill), FIELD(FillAmount));
 }
 
-void Image::SetFillAmount(float value) { FillAmount = Clamp01(value); }
-
 void Image::Paint(Painter& painter, const Rect& area) const {
     if (Fill == ImageFill::None || FillAmount >= 1) return PaintWhole(painter, area);
     if (FillAmount <= 0) return;

@@ -34,8 +34,6 @@ public:
     void SetTexture(Ref<::Texture> value) { Texture = value; }
     const std::string& GetIcon() const { return Icon; }
     void SetIcon(std::string name) { Icon = std::move(name); }
-    float GetFillAmount() const { return FillAmount; }
-    void SetFillAmount(float value);  // clamped to 0..1
 
     void Paint(Painter& painter, const Rect& area) const override;
 

@@ -24,7 +24,6 @@ public:
     void SetTextWithoutNotify(std::string_view value);
     int GetLength() const;  // UTF-16 units
 
-    bool IsFocused() const { return isFocused; }
     void Focus();  // with all of the text selected
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -30,7 +30,6 @@ public:
     void SetFontSize(float value) { Change(Size, value); }
     bool IsBold() const { return Font == Typeface::Bold; }
     void SetBold(bool value) { Change(Font, value ? Typeface::Bold : Typeface::Body); }
-    TextAlignment GetAlignment() const { return Align; }
     void SetAlignment(TextAlignment value) { Align = value; }
 
     float MeasureText(std::string_view text) const;  // the width that it would have here

@@ -46,9 +46,7 @@ public:
     // 0 shows the left or the bottom of the content, 1 the right or the top. Axis 0 is x.
     float GetNormalizedPosition(int axis) const;
     void SetNormalizedPosition(int axis, float value);
-    float GetVerticalNormalizedPosition() const { return GetNormalizedPosition(1); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
-    float GetHorizontalNormalizedPosition() const { return GetNormalizedPosition(0); }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
     float GetVisibleFraction(int axis) const;
     float GetTopOffset() const;  // how far the content's top edge lies above the window's
@@ -72,7 +70,7 @@ protected:
 private:
     WidgetRect& GetViewport() const;
     Rect GetContentBounds() const;  // in the window's space
-    Vector2 GetOverflow() const;  // how much of the content does not fit
+    Vector2 GetOverflow() const;    // how much of the content does not fit
     void MoveContent(Vector2 offset);
     void CloseGaps();
     void Coast(float deltaTime);

@@ -31,9 +31,7 @@ public:
     void SetValueWithoutNotify(float value) { Set(value, false); }
     float GetNormalizedValue() const;
     void SetNormalizedValue(float fraction);
-    float GetMinValue() const { return MinValue; }
     void SetMinValue(float value) { SetRange(value, MaxValue); }
-    float GetMaxValue() const { return MaxValue; }
     void SetMaxValue(float value) { SetRange(MinValue, value); }
     void SetRange(float min, float max);
     bool HasWholeNumbers() const { return WholeNumbers; }

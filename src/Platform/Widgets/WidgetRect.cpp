@@ -85,7 +85,6 @@ void WidgetRect::SetMargin(Vector4 value) {
 
 Vector2 WidgetRect::GetAnchoredPosition() const { return Vector2(GetObject().GetLocalPosition()); }
 void WidgetRect::SetAnchoredPosition(Vector2 value) { GetObject().SetLocalPosition({value, 0}); }
-float WidgetRect::GetAngle() const { return GetObject().GetLocalEulerAngles().z; }
 void WidgetRect::SetAngle(float degrees) { GetObject().SetLocalEulerAngles({0, 0, degrees}); }
 
 Vector2 WidgetRect::GetSize() const { return GetPlacement().Size; }

@@ -47,7 +47,6 @@ public:
     void SetMargin(Vector4 value);
     Vector2 GetAnchoredPosition() const;  // the x and y of the object's local position
     void SetAnchoredPosition(Vector2 value);
-    float GetAngle() const;  // degrees, counter-clockwise
     void SetAngle(float degrees);
 
     // Size

@@ -10,8 +10,6 @@ class ShrinkToParent : public Component {
 public:
     float Room = 0;  // canvas units kept free on every side, as for a widget that sways
 
-    float GetShrink() const { return shrink; }
-
 protected:
     void OnLateUpdate() override;
 

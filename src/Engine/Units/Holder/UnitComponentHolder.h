@@ -108,9 +108,7 @@ public:
     void UpdateComponents(float elapsedTime);
     bool ShouldRechargeComponents() const { return constructionState == ConstructionState::Constructed; }
     bool GetIfAnyComponentNeedsRecharge() const;
-    bool GetAnyComponentRequiresRecharge() const { return anyComponentRequiresRecharge; }
     void SetAnyComponentRequiresRecharge(bool value) { anyComponentRequiresRecharge = value; }
-    bool HasAutoFireTurrets() const { return hasAutoFireTurrets; }
     void SetHasAutoFireTurrets(bool value) { hasAutoFireTurrets = value; }
 
     // Installed components, in the order in which they draw on the capacitor

@@ -108,7 +108,6 @@ public:
     void OnMultiSelectChanged();
 
     // Scrolling
-    Ref<ScrollView> GetScrollView() const { return scrollRect; }
     void ScrollToSelected();
     virtual void ResetScrollPosition();
 

@@ -18,7 +18,6 @@ public:
     bool Clockwise = true;
     int Order = 0;  // higher is on top
 
-    float GetCutoff() const { return cutoff; }
     void SetCutoff(float value);  // clamped to 0..1
     float GetArcDegrees() const { return (1 - cutoff) * 360; }
 

@@ -14,8 +14,6 @@ public:
     float maxSwitchTime = 10;           // game seconds a ship is watched at least
     float MinStateTimeUntilChange = 5;  // seconds since the camera last changed its way of watching
 
-    Ref<Unit> GetSpectatingUnit() const { return spectatingUnit; }
-
 protected:
     void OnCreated() override;
     void OnUpdate() override;

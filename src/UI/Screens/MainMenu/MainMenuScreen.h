@@ -23,8 +23,6 @@ public:
     Ref<Button> LoadGameButton;
     Ref<Label> VersionText;
 
-    const std::optional<EngineSaveGameHeader>& GetFirstSaveGameHeader() const { return firstSaveGameHeader; }
-
     // Bound to the buttons in the menu's template
     void PromptForContinueGame();
     void ContinueGame();

@@ -45,7 +45,6 @@ public:
 
     Ref<SkirmishSetupScreen> GetSkirmishSetupUI() const { return skirmishSetupUI; }
     void SetSkirmishSetupUI(Ref<SkirmishSetupScreen> value);
-    int GetEditedTeamIndex() const { return editedTeamIndex; }
 
     void LoadAvailableShipData();
     SkirmishShip GetCurrentShipType() const;

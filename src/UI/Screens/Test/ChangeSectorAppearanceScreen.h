@@ -32,7 +32,6 @@ public:
     Ref<Label> CurrentSeedValueLabel;
     Ref<Slider> StarsIntensitySlider, NebulaCountSlider;
 
-    const std::vector<NebulaColourToggle>& GetNebulaColourToggles() const { return nebulaColourToggles; }
     void EnterSectorSeedValueConfirm(EnterNumberScreen& handler, bool enteredValue, std::optional<int> newValue);
 
 protected:
