@@ -98,8 +98,8 @@ bool FactionShipBuilder::BuildShips(float rpMultiplier, int buildCap, bool inclu
     return built > 0;
 }
 
-// A faction that still owns something keeps an order it cannot pay for yet; one that owns nothing keeps only what it
-// can pay for now.
+// A faction that still owns something keeps an order it cannot pay for yet, since its income will cover it; one that
+// owns nothing has no income to wait on and keeps only an order its credits already cover.
 bool FactionShipBuilder::IsBuildOrderValid(const std::optional<FactionAIBuildOrder>& order, int availableRp) const {
     if (!order || !order->IsValid(GetFaction())) return false;
     return IsBuildOrderAffordable(*order, availableRp) || GetFaction().EstimateNonMinorShipAndStationCount() > 0;
