@@ -5,6 +5,7 @@
 #include "Engine/Scenario/RemoveAllUnitTurrets.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
+#include "Engine/Text/InputWording.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Label.h"
@@ -104,7 +105,10 @@ TEST_F(ScenarioStartTest, TheLoadingScreenShowsOneOfItsHints) {
     const Ref<LoadingHintUI> hint = LoadingScreenUI::Instance()->GetComponentInChildren<LoadingHintUI>();
     ASSERT_TRUE(hint);
     EXPECT_GE(hint->Hints.size(), 8u);
-    EXPECT_TRUE(std::ranges::find(hint->Hints, hint->HintLabel->GetText()) != hint->Hints.end());
+    // A hint may word its controls for each input; the label shows the wording of the input in use.
+    EXPECT_TRUE(std::ranges::any_of(hint->Hints, [&](const std::string& text) {
+        return InputWording::ForInputInUse(text) == hint->HintLabel->GetText();
+    }));
     WaitForWorld();
     EXPECT_FALSE(LoadingScreenUI::Instance());
 }
