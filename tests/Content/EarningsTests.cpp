@@ -10,7 +10,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Support/BootedTest.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 struct PeacefulStart {
     const char* Role;

@@ -24,7 +24,7 @@
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Utils/LogWrapper.h"
 
 namespace {

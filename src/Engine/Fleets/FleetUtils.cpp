@@ -11,7 +11,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/UnitClass.h"
 #include "Math/Geometry.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 bool FleetUtils::CanSplitFleet(const Fleet& fleet) { return fleet.GetShips().size() >= 2; }
 

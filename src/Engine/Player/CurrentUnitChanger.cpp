@@ -10,7 +10,7 @@
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 

@@ -28,7 +28,7 @@
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
 #include "Platform/Text/Strings.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace {
 

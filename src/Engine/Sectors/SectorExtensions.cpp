@@ -22,7 +22,7 @@
 #include "Engine/Waypoints/PlayerWaypointPath.h"
 #include "Math/Geometry.h"
 #include "Math/Random.h"
-#include "UI/Screens/Orders/FleetsHelper.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 
 namespace SectorExtensions {
 namespace {

@@ -21,7 +21,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Math/Random.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace FactionControlUtil {
 namespace {

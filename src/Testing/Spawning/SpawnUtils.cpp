@@ -31,7 +31,7 @@
 #include "Math/Maths.h"
 #include "Math/Random.h"
 #include "Platform/Scene/SceneObject.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace SpawnUtils {

@@ -12,7 +12,7 @@
 #include "UI/Screens/FleetSettings/AdvancedOrdersController.h"
 #include "UI/Screens/FleetSettings/FleetSettingsScreen.h"
 #include "UI/Screens/FleetSettings/StanceSettingsController.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 

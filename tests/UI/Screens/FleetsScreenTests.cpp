@@ -13,7 +13,7 @@
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Fleets/FleetListItem.h"
 #include "UI/Screens/Fleets/FleetsScreen.h"
-#include "UI/Screens/Orders/FleetsHelper.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 

@@ -22,7 +22,7 @@
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Orders/FleetOrderListItem.h"
 #include "UI/Screens/Orders/NewFleetOrderScreen.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrderButtons.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/Screens/SectorMap/SectorMapForm.h"

@@ -14,7 +14,7 @@
 #include "UI/ScreenScaler.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/Orders/FleetOrderListItem.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"

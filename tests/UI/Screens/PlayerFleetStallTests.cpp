@@ -14,8 +14,8 @@
 #include "Engine/Units/Unit.h"
 #include "Support/SeededSandboxTest.h"
 #include "Testing/Spawning/SpawnUtils.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace {
 

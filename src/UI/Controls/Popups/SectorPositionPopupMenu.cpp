@@ -7,7 +7,7 @@
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/Popups/OptionsPopup.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(SectorPositionPopupMenu) { schema.Fields(REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton)); }
 

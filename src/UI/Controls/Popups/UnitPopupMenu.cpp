@@ -10,8 +10,8 @@
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/Popups/OptionsPopup.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UIController.h"
 
 namespace {

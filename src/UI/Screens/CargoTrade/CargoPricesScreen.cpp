@@ -19,7 +19,7 @@
 #include "UI/Controls/Units/UnitContextButton.h"
 #include "UI/Controls/Units/UnitPathIconsDisplay.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(CargoPriceItemList) {
     schema.Fields(FIELD(TradePricesUI), FIELD(TradeType), FIELD(SortMode), FIELD(SortDirection));

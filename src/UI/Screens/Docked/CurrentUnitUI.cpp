@@ -16,7 +16,7 @@
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UIController.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Docked/DockedScreen.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 
 Ref<EngineKVO> DockUI::GetEngine() const { return EngineKVO::Instance(); }

@@ -22,7 +22,7 @@
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/Showing.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/Pickers/FleetFormationStylePickerScreen.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapForm.h"

@@ -13,7 +13,7 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(FleetListItemShipIcon) { schema.Fields(REQUIRED(ShipImage), REQUIRED(ConditionControllerUI)); }
 DESCRIBE(FleetListItem) {

@@ -23,9 +23,9 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Fleets/FleetListItem.h"
 #include "UI/Screens/Fleets/SortKeys.h"
-#include "UI/Screens/Orders/FleetsHelper.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 

@@ -18,8 +18,8 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/Showing.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 
 DESCRIBE(HudAutoPilotController) {

@@ -18,7 +18,7 @@
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Scene/Time.h"
 #include "UI/Screens/Hud/TurnRingRenderer.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 
 namespace {

@@ -36,7 +36,7 @@
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/TargetSelection.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMapScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UIController.h"

@@ -40,7 +40,7 @@
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
 #include "UI/Screens/Hud/WeaponsReadyIndicator.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UIController.h"
 
 namespace {

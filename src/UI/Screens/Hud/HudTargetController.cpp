@@ -32,7 +32,7 @@
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/Showing.h"
 #include "UI/Screens/Hud/WeaponsReadyIndicator.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace {
 

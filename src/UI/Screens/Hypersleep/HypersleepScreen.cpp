@@ -26,7 +26,7 @@
 #include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"

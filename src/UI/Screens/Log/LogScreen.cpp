@@ -20,7 +20,7 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Factions/TopPilotsScreen.h"
 #include "UI/Screens/Messages/PlayerMessagesHelper.h"
-#include "UI/Screens/Orders/FleetsHelper.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UIController.h"
 

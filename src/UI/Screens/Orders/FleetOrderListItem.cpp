@@ -7,7 +7,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(FleetActiveOrderListItem) {
     schema.Fields(REQUIRED(RequeueGraphic), REQUIRED(LimitedSpendGraphic), REQUIRED(MaxDurationGraphic),

@@ -9,7 +9,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrderButton.h"
 
 DESCRIBE(OrdersScreenButtonCategory) { schema.Fields(FIELD(Category)); }

@@ -8,8 +8,8 @@
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/WidgetExtensions.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(OrderButton) { schema.Fields(FIELD(Stackable), FIELD(TargetType), FIELD(Order), FIELD(Target)); }
 

@@ -23,7 +23,7 @@
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Orders/FleetOrderListItem.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 

@@ -21,7 +21,7 @@
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/Controls/Units/UnitConstructionControllerUI.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/Property/PropertyScreen.h"
 #include "UI/Screens/Property/ShipListHelper.h"
 

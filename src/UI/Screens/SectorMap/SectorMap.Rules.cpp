@@ -13,7 +13,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Toggle.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Intel/SectorPositionContextButton.h"
-#include "UI/Screens/Orders/FleetsHelper.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 

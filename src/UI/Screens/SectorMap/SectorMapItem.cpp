@@ -15,7 +15,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/UnitGasCloud.h"
 #include "Platform/Widgets/Image.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 
 DESCRIBE(SectorMapItem) { schema.Fields(FIELD(image)); }

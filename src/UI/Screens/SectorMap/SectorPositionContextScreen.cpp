@@ -7,7 +7,7 @@
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(SectorPositionContextScreen) {
     schema.Fields(REQUIRED(TitleLabel), REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton));

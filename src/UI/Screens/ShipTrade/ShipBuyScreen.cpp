@@ -29,7 +29,7 @@
 #include "Platform/Widgets/Toggle.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/ShipTrade/ShipTraderItemWrapper.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/UIController.h"

@@ -30,7 +30,7 @@
 #include "Platform/Widgets/Toggle.h"
 #include "Testing/Spawning/SpawnUtils.h"
 #include "UI/Controls/WidgetExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/StationPlacement/BuildModeHelper.h"
 #include "UI/Screens/Test/GodModeMessages.h"
 

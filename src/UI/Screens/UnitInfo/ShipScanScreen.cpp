@@ -34,7 +34,7 @@
 #include "UI/Screens/Docked/DockedShipItemList.h"
 #include "UI/Screens/Equipment/UnitComponentsScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/ShipInfo/CargoFactoryLists.h"
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 

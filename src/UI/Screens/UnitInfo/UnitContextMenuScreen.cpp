@@ -37,7 +37,7 @@
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMapScreen.h"
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 #include "UI/UI.h"

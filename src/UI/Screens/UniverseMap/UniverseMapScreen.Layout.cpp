@@ -4,7 +4,7 @@
 #include "Engine/Sectors/Sector.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 

@@ -16,8 +16,8 @@
 #include "UI/Controls/Showing.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Fleets/FleetsScreen.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/Property/PropertyScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 

@@ -65,7 +65,7 @@
 #include "UI/Screens/Hud/UnitInfoUI.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"

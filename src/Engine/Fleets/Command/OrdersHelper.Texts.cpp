@@ -1,4 +1,4 @@
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 #include "Common/Fleets/FleetState.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"

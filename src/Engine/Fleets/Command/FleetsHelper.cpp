@@ -1,4 +1,4 @@
-#include "UI/Screens/Orders/FleetsHelper.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 
 #include <algorithm>
 

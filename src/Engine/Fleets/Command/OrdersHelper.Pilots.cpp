@@ -1,4 +1,4 @@
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"

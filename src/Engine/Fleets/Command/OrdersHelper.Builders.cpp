@@ -1,4 +1,4 @@
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 
 namespace OrdersHelper {
 

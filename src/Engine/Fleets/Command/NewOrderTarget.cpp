@@ -1,4 +1,4 @@
-#include "UI/Screens/Orders/NewOrderTarget.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Orders/OrdersHelper.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace {
 
