@@ -3,6 +3,7 @@
 // its own kind: its credits, its cargo and its present ship, sold, against the better ship's price.
 
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Scenario/ScenarioInfo.h"
@@ -10,7 +11,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Support/BootedTest.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 struct PeacefulStart {
     const char* Role;

@@ -5,6 +5,7 @@
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Missions/MissionManager.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
@@ -24,7 +25,6 @@
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Utils/LogWrapper.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/UnitClass.h"
 #include "Math/Geometry.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 bool FleetUtils::CanSplitFleet(const Fleet& fleet) { return fleet.GetShips().size() >= 2; }
 

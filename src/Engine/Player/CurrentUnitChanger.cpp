@@ -2,6 +2,7 @@
 
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -10,7 +11,6 @@
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 

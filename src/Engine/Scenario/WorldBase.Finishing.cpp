@@ -12,6 +12,7 @@
 #include "Engine/Factions/Intel/FactionIntelProcessor.h"
 #include "Engine/Factions/Intel/FactionIntelScanner.h"
 #include "Engine/Fleets/ActiveOrders/ActiveAutonomousTradeOrder.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/People/Person.h"
@@ -28,7 +29,6 @@
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
 #include "Platform/Text/Strings.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace {
 

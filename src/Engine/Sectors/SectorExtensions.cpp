@@ -6,6 +6,7 @@
 #include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
@@ -22,7 +23,6 @@
 #include "Engine/Waypoints/PlayerWaypointPath.h"
 #include "Math/Geometry.h"
 #include "Math/Random.h"
-#include "Engine/Fleets/Command/FleetsHelper.h"
 
 namespace SectorExtensions {
 namespace {

@@ -10,6 +10,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetSettings.h"
@@ -21,7 +22,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Math/Random.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace FactionControlUtil {
 namespace {

@@ -15,6 +15,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -31,7 +32,6 @@
 #include "Math/Maths.h"
 #include "Math/Random.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace SpawnUtils {

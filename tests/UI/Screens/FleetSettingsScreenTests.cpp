@@ -1,3 +1,4 @@
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
@@ -12,7 +13,6 @@
 #include "UI/Screens/FleetSettings/AdvancedOrdersController.h"
 #include "UI/Screens/FleetSettings/FleetSettingsScreen.h"
 #include "UI/Screens/FleetSettings/StanceSettingsController.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 

@@ -1,4 +1,5 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Platform/Widgets/Button.h"
@@ -13,7 +14,6 @@
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Fleets/FleetListItem.h"
 #include "UI/Screens/Fleets/FleetsScreen.h"
-#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 

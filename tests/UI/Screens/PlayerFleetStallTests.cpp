@@ -7,6 +7,8 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorTarget.h"
@@ -14,8 +16,6 @@
 #include "Engine/Units/Unit.h"
 #include "Support/SeededSandboxTest.h"
 #include "Testing/Spawning/SpawnUtils.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace {
 

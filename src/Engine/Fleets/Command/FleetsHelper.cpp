@@ -8,8 +8,6 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "UI/UIController.h"
 
 namespace FleetsHelper {
 
@@ -66,17 +64,5 @@ std::vector<Ref<Fleet>> GetOrderedPlayerFleets(bool includeSingleShips) {
 bool ShouldShowFleetContextMenu(Ref<Fleet> fleet) { return fleet && fleet->GetShips().size() > 1; }
 
 bool ShouldShowFleetContextMenu(const Unit& unit) { return ShouldShowFleetContextMenu(UnitExtensions::GetFleet(unit)); }
-
-void ViewFleet(Fleet& fleet) {
-    if (const Ref<Unit> leader = fleet.GetLeaderUnit())
-        return ScreenNavigatorExtensions::ShowSectorMapScreenShowingUnit(*leader);
-    if (const Ref<Sector> sector = fleet.GetSector())
-        ScreenNavigatorExtensions::ShowSectorMapScreenShowingSectorPosition(*sector, fleet.GetSectorPosition());
-}
-
-void TooManyShipsInFleetMessage() {
-    UIController::Instance()->ShowMessageBox(Format("Too many ships (Max: {0})", Fleet::MaxFleetPilots),
-                                             MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
-}
 
 }  // namespace FleetsHelper

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
 
 class Fleet;
 class Sector;
 class Unit;
 
-// What the fleet lists show.
+// Which of the player's fleets the fleet lists show, and in what order. Opening a fleet on the map and the warning
+// about a full fleet are the interface's, in UI/Screens/Orders/FleetsHelper.h.
 namespace FleetsHelper {
 
 bool ShouldShowFleet(Ref<Fleet> fleet, bool showSingleShips);
@@ -18,7 +22,5 @@ std::vector<Ref<Fleet>> GetOrderedPlayerFleets(bool includeSingleShips);
 float GetDistanceOfFleetFromLocalUnit(const Fleet& fleet, Ref<Sector> localSector, Vector3 localPosition);
 bool ShouldShowFleetContextMenu(Ref<Fleet> fleet);
 bool ShouldShowFleetContextMenu(const Unit& unit);
-void ViewFleet(Fleet& fleet);  // on the sector map
-void TooManyShipsInFleetMessage();
 
 }  // namespace FleetsHelper

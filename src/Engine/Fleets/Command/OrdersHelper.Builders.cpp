@@ -6,6 +6,7 @@
 #include "Common/Units/UnitType.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
@@ -18,7 +19,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
 
 namespace OrdersHelper {
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -15,7 +16,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
 
 namespace OrdersHelper {
 

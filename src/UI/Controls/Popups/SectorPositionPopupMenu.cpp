@@ -1,13 +1,13 @@
 #include "UI/Controls/Popups/SectorPositionPopupMenu.h"
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/Popups/OptionsPopup.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(SectorPositionPopupMenu) { schema.Fields(REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton)); }
 

@@ -4,14 +4,14 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/Popups/OptionsPopup.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UIController.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
@@ -19,7 +20,6 @@
 #include "UI/Controls/Units/UnitContextButton.h"
 #include "UI/Controls/Units/UnitPathIconsDisplay.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(CargoPriceItemList) {
     schema.Fields(FIELD(TradePricesUI), FIELD(TradeType), FIELD(SortMode), FIELD(SortDirection));

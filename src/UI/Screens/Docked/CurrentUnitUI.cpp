@@ -2,6 +2,7 @@
 
 #include "Common/Units/UnitType.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -16,7 +17,6 @@
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UIController.h"
 
 namespace {

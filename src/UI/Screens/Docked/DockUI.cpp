@@ -3,6 +3,7 @@
 #include "Engine/Application/AudioHelper.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/People/Person.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
@@ -13,7 +14,6 @@
 #include "Platform/Scene/SceneObject.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Docked/DockedScreen.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 
 Ref<EngineKVO> DockUI::GetEngine() const { return EngineKVO::Instance(); }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetExtensions.h"
 #include "Engine/Naming/UnitNamer.h"
@@ -13,7 +14,6 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(FleetListItemShipIcon) { schema.Fields(REQUIRED(ShipImage), REQUIRED(ConditionControllerUI)); }
 DESCRIBE(FleetListItem) {

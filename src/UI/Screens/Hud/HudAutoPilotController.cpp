@@ -2,6 +2,8 @@
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
@@ -18,8 +20,6 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/Showing.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 
 DESCRIBE(HudAutoPilotController) {

@@ -6,6 +6,7 @@
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -18,7 +19,6 @@
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Scene/Time.h"
 #include "UI/Screens/Hud/TurnRingRenderer.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Cameras/HudTarget.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -40,7 +41,6 @@
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
 #include "UI/Screens/Hud/WeaponsReadyIndicator.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UIController.h"
 
 namespace {

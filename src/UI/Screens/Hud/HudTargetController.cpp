@@ -9,6 +9,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Settings/GameSettings.h"
@@ -32,7 +33,6 @@
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/Showing.h"
 #include "UI/Screens/Hud/WeaponsReadyIndicator.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "Engine/Factions/FactionExtensions.h"
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
@@ -20,7 +21,6 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Factions/TopPilotsScreen.h"
 #include "UI/Screens/Messages/PlayerMessagesHelper.h"
-#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UIController.h"
 

@@ -2,12 +2,12 @@
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(FleetActiveOrderListItem) {
     schema.Fields(REQUIRED(RequeueGraphic), REQUIRED(LimitedSpendGraphic), REQUIRED(MaxDurationGraphic),

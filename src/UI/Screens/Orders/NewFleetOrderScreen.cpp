@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -9,7 +10,6 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "UI/Screens/Orders/OrderButton.h"
 
 DESCRIBE(OrdersScreenButtonCategory) { schema.Fields(FIELD(Category)); }

@@ -1,6 +1,8 @@
 #include "UI/Screens/Orders/OrderButton.h"
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -8,8 +10,6 @@
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/WidgetExtensions.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(OrderButton) { schema.Fields(FIELD(Stackable), FIELD(TargetType), FIELD(Order), FIELD(Target)); }
 

@@ -5,6 +5,7 @@
 #include "Avatars/AvatarRenderer.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/People/Person.h"
@@ -23,7 +24,6 @@
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Orders/FleetOrderListItem.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 

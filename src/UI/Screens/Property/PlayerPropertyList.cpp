@@ -5,6 +5,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Naming/UnitNamer.h"
 #include "Engine/Sectors/Sector.h"
@@ -21,7 +22,6 @@
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/Controls/Units/UnitConstructionControllerUI.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/Property/PropertyScreen.h"
 #include "UI/Screens/Property/ShipListHelper.h"
 

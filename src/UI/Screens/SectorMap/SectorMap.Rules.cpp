@@ -3,6 +3,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/UnitOutOfBoundsValidator.h"
 #include "Engine/Settings/AI/IntelSettings.h"
@@ -13,7 +14,6 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Toggle.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 
 namespace {

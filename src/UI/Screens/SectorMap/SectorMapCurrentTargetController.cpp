@@ -3,6 +3,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionExtensions.h"
+#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/Unit.h"
@@ -20,7 +21,6 @@
 #include "UI/Screens/Factions/FactionContextButton.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Intel/SectorPositionContextButton.h"
-#include "Engine/Fleets/Command/FleetsHelper.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
 

@@ -1,6 +1,7 @@
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Naming/UnitNamer.h"
 #include "Engine/Sectors/Sector.h"
@@ -15,7 +16,6 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Units/UnitGasCloud.h"
 #include "Platform/Widgets/Image.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 
 DESCRIBE(SectorMapItem) { schema.Fields(FIELD(image)); }

@@ -1,13 +1,13 @@
 #include "UI/Screens/SectorMap/SectorPositionContextScreen.h"
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 
 DESCRIBE(SectorPositionContextScreen) {
     schema.Fields(REQUIRED(TitleLabel), REQUIRED(SetWaypointButton), REQUIRED(OrderShipMoveHereButton));

@@ -12,6 +12,7 @@
 #include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
@@ -30,7 +31,6 @@
 #include "Platform/Widgets/Toggle.h"
 #include "Testing/Spawning/SpawnUtils.h"
 #include "UI/Controls/WidgetExtensions.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/StationPlacement/BuildModeHelper.h"
 #include "UI/Screens/Test/GodModeMessages.h"
 

@@ -10,6 +10,7 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/People/Person.h"
 #include "Engine/People/PersonExtensions.h"
 #include "Engine/Settings/GameSettings.h"
@@ -34,7 +35,6 @@
 #include "UI/Screens/Docked/DockedShipItemList.h"
 #include "UI/Screens/Equipment/UnitComponentsScreen.h"
 #include "UI/Screens/Factions/FactionContextButton.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/ShipInfo/CargoFactoryLists.h"
 #include "UI/Screens/UnitInfo/DockingBayButtonController.h"
 

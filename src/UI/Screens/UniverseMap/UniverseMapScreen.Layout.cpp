@@ -1,10 +1,10 @@
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "Engine/Sectors/Sector.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 

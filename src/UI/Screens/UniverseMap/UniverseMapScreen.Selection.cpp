@@ -4,6 +4,8 @@
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
@@ -16,8 +18,6 @@
 #include "UI/Controls/Showing.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Fleets/FleetsScreen.h"
-#include "Engine/Fleets/Command/NewOrderTarget.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "UI/Screens/Property/PropertyScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 
