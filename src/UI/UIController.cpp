@@ -3,6 +3,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
@@ -35,6 +36,7 @@ Ref<UIController> UIController::Instance() { return uiControllerInstance; }
 
 void UIController::OnCreated() {
     uiControllerInstance = this;
+    Port<INotices>::Provide(QuickMsg);
     dockUIHeader->GetObject().SetActive(false);
     if (!VersionWatermarkLabel) return;
     VersionWatermarkLabel->SetEnabled(Versioning::IsAlphaVersion);

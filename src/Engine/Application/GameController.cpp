@@ -12,6 +12,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Sandbox/SandboxPlayerSettings.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/SaveGame/EngineIO.h"
@@ -37,10 +38,8 @@
 #include "Platform/Widgets/EventSystem.h"
 #include "UI/ScreenNames.h"
 #include "UI/ScreenScaler.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UI.h"
-#include "UI/UIController.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/LogWrapper.h"
 
@@ -198,7 +197,7 @@ void GameController::QuitToMainMenu() {
         engine->SetCameraParticleSystemsActive(false);
         engine->SetActiveSector({});
     }
-    uiController->QuickMsg->ClearMessages();
+    Notices::Clear();
     ScenarioLoader->TryLoadScenario(MainMenuScenario);
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/UnitOutOfBoundsValidator.h"
@@ -20,9 +21,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -98,7 +97,7 @@ void EngineKVO::MovePlayerUnitBackWhenTooFarOutOfBounds(Unit& unit) {
     unit.OnMoved();
     hudCamera->ResetOrientation();
     if (!activeSector) return;
-    UIController::Instance()->QuickMsg->AddMessage("You cannot go that way", 0.1f);
+    Notices::Show("You cannot go that way", 0.1f);
     CreateIntroFader();
 }
 

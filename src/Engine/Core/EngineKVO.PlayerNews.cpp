@@ -12,6 +12,7 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Text/TextFormattingHelper.h"
@@ -20,8 +21,6 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/UniverseEvents/UniverseEventsNotifierController.h"
 #include "Math/Random.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -69,10 +68,9 @@ void EngineKVO::OnPlayerScannedNewAbandonedUnit(Unit& scanner, Unit& scanned, Di
 
 void EngineKVO::OnBountyPlacedOnPlayerPilot(Person& target, Faction& faction, int bountyValue) {
     const std::string who = target.IsLocalPlayer() ? "you" : target.GetShortNameWithFullRank();
-    UIController::Instance()->QuickMsg->AddMessage(
-        Format("{0} bounty placed on {1} by {2}", TextFormattingHelper::FormatCredits(bountyValue), who,
-               faction.GetShortNameElseLong()),
-        2);
+    Notices::Show(Format("{0} bounty placed on {1} by {2}", TextFormattingHelper::FormatCredits(bountyValue), who,
+                         faction.GetShortNameElseLong()),
+                  2);
 }
 
 void EngineKVO::BroadcastStationPositionToPlayer(Unit& station) {

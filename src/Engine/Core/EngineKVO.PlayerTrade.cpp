@@ -10,13 +10,12 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Rendering/Camera.h"
 #include "UI/Controls/CreditsAnimation.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 
 void EngineKVO::AnnounceCredits(int credits) {
     if (creditsAnimation) creditsAnimation->AllowCreditBeepAudio = true;
@@ -24,7 +23,7 @@ void EngineKVO::AnnounceCredits(int credits) {
 }
 
 void EngineKVO::RaiseExchangedCreditsMessage(int credits) {
-    if (credits != 0 && localPlayer) UIController::Instance()->QuickMsg->AddChangeInCreditsMessage(credits);
+    if (credits != 0 && localPlayer) Notices::ShowCreditsChange(credits);
 }
 
 void EngineKVO::RegisterTaxedPlayerTrade(Ref<Unit> station, float value, FactionTransactionType type,
@@ -70,12 +69,11 @@ void EngineKVO::TransferToPlayerCargoWithMsg(const CargoBayItem& item, bool igno
 }
 
 void EngineKVO::ShowPlayerCargoTfrMsg(const CargoClass& cargoClass, int quantity) {
-    const Ref<HudQuickMsg> quickMsg = UIController::Instance()->QuickMsg;
-    if (quantity == 0 || !quickMsg) return;
+    if (quantity == 0) return;
     const char* verb = quantity > 0 ? "Added" : "Removed";
     const std::int64_t amount = std::abs(std::int64_t{quantity});
-    quickMsg->AddMessage(amount > 1 ? Format("{0}x {1} {2}", amount, cargoClass.ClassName, verb)
-                                    : Format("{0} {1}", cargoClass.ClassName, verb));
+    Notices::Show(amount > 1 ? Format("{0}x {1} {2}", amount, cargoClass.ClassName, verb)
+                             : Format("{0} {1}", cargoClass.ClassName, verb));
 }
 
 void EngineKVO::UnloadPassengersFromPlayerUnit(Unit& playerUnit, Unit& dock) {
@@ -88,7 +86,7 @@ void EngineKVO::UnloadPassengersFromPlayerUnit(Unit& playerUnit, Unit& dock) {
         group->DeliverPassengers();
     }
     if (delivered == 0) return;
-    UIController::Instance()->QuickMsg->AddMessage(Format("{0} passengers removed", delivered));
+    Notices::Show(Format("{0} passengers removed", delivered));
     RegisterTaxedPlayerTrade(dock, fare, FactionTransactionType::PassengerFare, {}, {}, delivered);
 }
 
@@ -110,7 +108,7 @@ void EngineKVO::HandleCargoTractoredByUnit(Cargo& cargo, Ref<Faction> cargoOwner
     if (hud && UnitExtensions::IsPilottedByPlayer(collectingUnit)) {
         if (transferredUnits > 0) ShowPlayerCargoTfrMsg(cargoClass, transferredUnits);
         if (transferredUnits < desiredQuantity || collectingUnit.GetCargoBayComponent()->IsFull())
-            UIController::Instance()->QuickMsg->AddMessage("Cargo Bay Full");
+            Notices::Show("Cargo Bay Full");
     }
 
     constexpr float AudibleDistance = 3500;

@@ -19,6 +19,7 @@
 #include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
@@ -39,10 +40,8 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/UI.h"
-#include "UI/UIController.h"
 #include "Utils/Helper.h"
 #include "Utils/LogWrapper.h"
 
@@ -242,8 +241,7 @@ void EngineKVO::FinishSectorTransition() {
     LaunchTraveller(unit);
 
     EndWormholeAnimation();
-    if (!transition.WasSectorDiscovered)
-        UIController::Instance()->QuickMsg->AddMessage(transition.TargetSector->Name + " sector discovered");
+    if (!transition.WasSectorDiscovered) Notices::Show(transition.TargetSector->Name + " sector discovered");
     if (LogWrapper::LogMsgs) Log::Info("Player arrived in {0}", transition.TargetSector->Name);
 
     state->sectorTransitionInfo.reset();

@@ -18,6 +18,7 @@
 #include "Engine/Naming/ShipNames.h"
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
 #include "Engine/People/Person.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -38,7 +39,6 @@
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Docked/DockUI.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -226,8 +226,7 @@ void EngineKVO::AutoSaveIfPossible(std::function<void(bool saved)> done) {
     if (const Ref<UIController> ui = UIController::Instance(); ui && ui->savingGameIcon) ui->savingGameIcon->Activate();
     EngineIO::StartAutoSave(*this, [done = std::move(done)](bool saved, const std::optional<std::string>&) {
         // The log alone would leave the player believing that the game is kept.
-        if (const Ref<UIController> ui = UIController::Instance(); !saved && ui && ui->QuickMsg)
-            ui->QuickMsg->AddMessage(AutoSaveFailedMessage);
+        if (!saved) Notices::Show(AutoSaveFailedMessage);
         if (done) done(saved);
     });
     TimeOfLastAutoSave = ScenarioElapsedTime;

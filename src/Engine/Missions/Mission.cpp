@@ -10,6 +10,7 @@
 #include "Engine/Missions/MissionStage.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Text/InputWording.h"
@@ -17,17 +18,6 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
-
-namespace {
-
-void ShowQuickMessage(const std::string& text) {
-    const Ref<UIController> ui = UIController::Instance();
-    if (ui && ui->QuickMsg) ui->QuickMsg->AddMessage(text);
-}
-
-}  // namespace
 
 DESCRIBE(Mission) {
     schema
@@ -91,7 +81,7 @@ void Mission::MakeActive() {
     GetObject().SetActive(true);
     if (!BroadcastMessages || !GameSettings::Current().ShowMissionMsgs) return;
     const std::string title = CalculateTitle();
-    ShowQuickMessage(title.empty() ? "Mission Started" : "Mission Started" + Format(" \"{0}\"", title));
+    Notices::Show(title.empty() ? "Mission Started" : "Mission Started" + Format(" \"{0}\"", title));
 }
 
 void Mission::MakeActiveMission() {

@@ -2,10 +2,9 @@
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Missions/Mission.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Platform/Text/Format.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 #include "Utils/CollectionExtensions.h"
 
 DESCRIBE(MissionObjective) {
@@ -27,9 +26,8 @@ void MissionObjective::Init(Mission& owner) {
 void MissionObjective::MakeActive() {
     if (!GetObject().IsActiveSelf() && !IsComplete) {
         const Ref<Mission> owner = GetComponentInParent<Mission>();
-        const Ref<UIController> ui = UIController::Instance();
-        if (owner && owner->BroadcastMessages && GameSettings::Current().ShowObjectiveMsgs && ui && ui->QuickMsg)
-            ui->QuickMsg->AddMessage(Title.empty() ? "New Objective" : "New Objective" + Format(" \"{0}\"", Title));
+        if (owner && owner->BroadcastMessages && GameSettings::Current().ShowObjectiveMsgs)
+            Notices::Show(Title.empty() ? "New Objective" : "New Objective" + Format(" \"{0}\"", Title));
     }
     ShowInJournal = true;
     GetObject().SetActive(true);

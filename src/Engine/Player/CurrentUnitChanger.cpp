@@ -4,15 +4,14 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/People/Person.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/UI.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void CurrentUnitChanger::ChangeUnitToInactiveSector(Person& player, Unit& unit) 
 
 void CurrentUnitChanger::ChangeUnitInternal(Person& player, Unit& unit) {
     EngineKVO& engine = *EngineKVO::Instance();
-    UIController::Instance()->QuickMsg->ClearMessages();
+    Notices::Clear();
     engine.CreateIntroFader();
     if (unit.GetUnitClass()->IsPilottable && !OrdersHelper::IsPilottedByNpc(unit))
         unit.GetComponents()->SetPilotPerson(player);

@@ -7,6 +7,7 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
@@ -16,14 +17,6 @@
 #include "Engine/Waypoints/PlayerWaypointPath.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Text/Strings.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
-
-namespace {
-
-void ShowPlayerNotice(const std::string& text) { UIController::Instance()->QuickMsg->AddMessage(text); }
-
-}  // namespace
 
 DESCRIBE(GamePlayer) {}
 
@@ -69,13 +62,13 @@ int GamePlayer::CalculateLevelUpXP(int level) {
 void GamePlayer::AddXp(int amount) {
     if (amount == 0) return;
     SetXP(SaturateToInt(std::int64_t{xp} + amount));
-    ShowPlayerNotice(Format("Added {0} XP", amount));
+    Notices::Show(Format("Added {0} XP", amount));
     const int levelBefore = xpLevel;
     while (CanLevelUp() && xp >= CalculateLevelUpXP()) LevelUp();
     if (xpLevel > levelBefore) ShowLevelUpMessage();
 }
 
-void GamePlayer::ShowLevelUpMessage() const { ShowPlayerNotice(Format("You have reached level {0}", xpLevel)); }
+void GamePlayer::ShowLevelUpMessage() const { Notices::Show(Format("You have reached level {0}", xpLevel)); }
 
 void GamePlayer::AddMessage(const MessagePtr& message, bool notifications, bool important) {
     if (!message) return Log::Error("Null message");
@@ -135,7 +128,7 @@ void GamePlayer::EnterInbox(const MessagePtr& message) {
 
 void GamePlayer::AnnounceMessage(const PlayerActiveMessage& message, bool important) const {
     const std::string& subject = message.GetSubjectText();
-    ShowPlayerNotice(Strings::IsBlank(subject) ? "Message received" : "New message: " + subject);
+    Notices::Show(Strings::IsBlank(subject) ? "Message received" : "New message: " + subject);
     if (const auto sound =
             important ? engine->MessageReceivedAudioSource : engine->MessageReceivedUnimportantAudioSource)
         sound->Play();
@@ -204,7 +197,7 @@ void GamePlayer::SetCustomWaypoint(const PlayerWaypoint& target, bool autoRemove
     PlayerWaypointPath& path = GetWaypointController()->GetCustomPath();
     path.SetWaypoint(waypoint);
     path.AutoRemoveWaypoint = autoRemove;
-    if (showMsg) ShowPlayerNotice(Format("Waypoint set to {0}", GetWaypointString(waypoint)));
+    if (showMsg) Notices::Show(Format("Waypoint set to {0}", GetWaypointString(waypoint)));
 }
 
 void GamePlayer::SetCustomWaypointToUnit(Ref<Unit> unit, bool autoRemove, bool showMsg) {

@@ -15,6 +15,7 @@
 #include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
@@ -32,8 +33,6 @@
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Engine/WorldSeeding/PromotePilotsFromShipSeeder.h"
 #include "Platform/Text/Format.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 
 DESCRIBE(SkirmishWorld) {
     schema.Fields(FIELD(pilotRankingSystem), FIELD(PlayerUnitFudgePosition), FIELD(MinNpcRestrictedWeaponUsage),
@@ -314,8 +313,7 @@ void SkirmishWorld::AnnounceFieldWonAfter(const Unit& destroyed) {
         }
     }
     fieldWonAnnounced = true;
-    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->QuickMsg)
-        ui->QuickMsg->AddMessage("The last enemy has fallen. The field is yours.");
+    Notices::Show("The last enemy has fallen. The field is yours.");
 }
 
 void SkirmishWorld::OnPlayerUnitChanged(EngineKVO& kvo, Ref<Unit> oldUnit) {

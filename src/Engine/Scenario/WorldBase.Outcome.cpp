@@ -7,26 +7,23 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UI.h"
-#include "UI/UIController.h"
 
 namespace {
-
-HudQuickMsg& QuickMessages() { return *UIController::Instance()->QuickMsg; }
 
 void AnnounceMissionResult(const Mission& mission, const char* result) {
     constexpr float WaitSeconds = 2;
     if (!mission.BroadcastMessages || !GameSettings::Current().ShowMissionMsgs) return;
     const std::string title = mission.CalculateTitle();
-    QuickMessages().AddMessage(title.empty() ? result : Format("{0} \"{1}\"", result, title), WaitSeconds);
+    Notices::Show(title.empty() ? result : Format("{0} \"{1}\"", result, title), WaitSeconds);
 }
 
 }  // namespace
@@ -56,8 +53,8 @@ void WorldBase::OnScenarioCompleting(bool success) {
 
 void WorldBase::OnScenarioCompleted() {
     SetObjectiveState(ScenarioState::Complete);
-    QuickMessages().GetObject().SetActive(false);
-    QuickMessages().ClearMessages();
+    Notices::SetShown(false);
+    Notices::Clear();
     if (const Ref<Unit> unit = engine->GetPlayerUnit()) {
         if (unit->GetDestructable()) unit->GetDestructable()->AllowDestruction = false;
         unit->GetComponents()->RemovePilotControl();
@@ -98,8 +95,8 @@ void WorldBase::NotifyPlayerRequireRetry() {
 void WorldBase::ExitScenario() { UI::QuitToMainMenu(); }
 
 void WorldBase::ReactiveQuickMsgr() {
-    QuickMessages().ClearMessages();
-    QuickMessages().GetObject().SetActive(true);
+    Notices::Clear();
+    Notices::SetShown(true);
 }
 
 void WorldBase::OnCombatDifficultyChanged() {
@@ -115,10 +112,9 @@ bool WorldBase::CanCompleteMission(Mission&) const {
 void WorldBase::OnMissionObjectiveComplete(Mission& mission, MissionObjective& objective, bool success) {
     if (!GameSettings::Current().ShowObjectiveMsgs || !mission.BroadcastMessages || !objective.ShowInJournal) return;
     if (objective.Title.empty())
-        QuickMessages().AddMessage(success ? "Objective Complete" : "Objective Failed");
+        Notices::Show(success ? "Objective Complete" : "Objective Failed");
     else
-        QuickMessages().AddMessage(
-            Format(success ? "Objective Complete \"{0}\"" : "Objective Failed  \"{0}\"", objective.Title));
+        Notices::Show(Format(success ? "Objective Complete \"{0}\"" : "Objective Failed  \"{0}\"", objective.Title));
 }
 
 void WorldBase::OnMissionComplete(Mission& mission, bool success) {

@@ -8,6 +8,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Sectors/Sector.h"
@@ -16,9 +17,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Scene/SceneObject.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -70,8 +69,8 @@ bool WorldBase::OnAboutToKillPerson(Person& person) {
 bool WorldBase::OnAboutToKillLocalPlayer(Person& person) {
     if (!RespawnOnDeath() || !TryRespawn(person)) return true;
     ++person.Deaths;
-    UIController::Instance()->QuickMsg->ClearMessages();
-    UIController::Instance()->QuickMsg->AddMessage("You were killed");
+    Notices::Clear();
+    Notices::Show("You were killed");
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
@@ -21,8 +22,6 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Strings.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -331,8 +330,7 @@ void UniverseEventsNotifierController::NotifyPlayerScannedByOther(Unit& scanner)
         (pilot ? pilot->ShortName : "an unknown pilot") + ", in " + UnitExtensions::GetFriendlyName(scanner, true);
     const Ref<Faction> faction = scanner.GetFaction();
     if (faction && !faction->IsFreelancer()) who += " (" + faction->GetShortNameElseLong() + ")";
-    const Ref<UIController> ui = UIController::Instance();
-    if (ui && ui->QuickMsg) ui->QuickMsg->AddMessage("Ship scanned by " + who);
+    Notices::Show("Ship scanned by " + who);
 }
 
 void UniverseEventsNotifierController::OnFactionPissedAtPlayerForAttackingCivilians(Faction& faction,

@@ -6,6 +6,7 @@
 #include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/Settings/AI/IntelSettings.h"
@@ -13,15 +14,8 @@
 #include "Engine/Settings/Presentation/ColorSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Scene/Time.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 
 namespace {
-
-void QuickMessage(const char* text) {
-    const Ref<UIController> ui = UIController::Instance();
-    if (ui && ui->QuickMsg) ui->QuickMsg->AddMessage(text);
-}
 
 bool IsValid(const PlayerWaypoint& waypoint) {
     return waypoint.GetTargetSector() && (!waypoint.HadSceneObject || waypoint.TargetUnit);
@@ -80,13 +74,13 @@ void PlayerWaypointPath::UpdatePath(bool forcePathRefresh) {
     const Ref<Unit> target = waypoint->TargetUnit;
     // Only what moves can be lost sight of: a station stays where the player last knew it.
     if (IsCustomPath && target && !target->IsStatic() && LostTrackOfCustomPathTarget(*target)) {
-        QuickMessage("Lost track of target waypoint");
+        Notices::Show("Lost track of target waypoint");
         SetWaypoint(PlayerWaypoint::FromSectorPosition(target->GetSector(), target->GetSectorPosition()));
         AutoRemoveWaypoint = true;
         return;
     }
     if (IsPlayerAtWaypoint() && AutoRemoveWaypoint) {
-        QuickMessage("Waypoint Reached");
+        Notices::Show("Waypoint Reached");
         SetWaypoint({});
         return;
     }

@@ -10,6 +10,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
@@ -23,10 +24,8 @@
 #include "Platform/Text/Strings.h"
 #include "Testing/MovePlayer/MoveUtils.h"
 #include "UI/ScreenNavigator.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/UI.h"
-#include "UI/UIController.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace MovePlayerTestUtils {
@@ -93,7 +92,7 @@ void MoveLocalUnitToSectorPosition(Sector& sector, Vector3 newSectorPosition) {
         unit->SetSector(sector);
         Place(*unit, newSectorPosition);
         UI::GetNavigator().RemoveAllInStack();
-        if (const Ref<UIController> ui = UIController::Instance(); ui && ui->QuickMsg) ui->QuickMsg->ClearMessages();
+        Notices::Clear();
         engine.SetActiveSector(unit->GetSector());
         engine.SetUIFromPlayerStatus(false);
         if (engine.hudCamera && engine.hudCamera->IsActiveAndEnabled()) engine.SnapHudCameraToTarget();

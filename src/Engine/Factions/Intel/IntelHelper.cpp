@@ -1,11 +1,10 @@
 #include "Engine/Factions/Intel/IntelHelper.h"
 
 #include "Engine/Factions/Intel/SectorIntelSettings.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 
 namespace IntelHelper {
 
@@ -28,6 +27,6 @@ int GetCostToDiscoverUnits(const std::vector<Ref<Unit>>& units, Ref<Faction> buy
     return total;
 }
 
-void AddIntelPurchasedQuickMessage() { UIController::Instance()->QuickMsg->AddMessage("Intel added to database"); }
+void AddIntelPurchasedQuickMessage() { Notices::Show("Intel added to database"); }
 
 }  // namespace IntelHelper

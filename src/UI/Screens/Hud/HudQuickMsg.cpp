@@ -134,6 +134,14 @@ void HudQuickMsg::AddChangeInCreditsMessage(int changeInCredits) {
                       changeInCredits > 0 ? "Added" : "Removed"));
 }
 
+void HudQuickMsg::Show(const std::string& text, float delay) { AddMessage(text, delay); }
+
+void HudQuickMsg::ShowCreditsChange(int change) { AddChangeInCreditsMessage(change); }
+
+void HudQuickMsg::Clear() { ClearMessages(); }
+
+void HudQuickMsg::SetShown(bool shown) { GetObject().SetActive(shown); }
+
 void HudQuickMsg::ClearMessages() {
     shownMessages.clear();
     messageQueue.clear();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "Engine/Player/INotices.h"
 #include "Math/Colour.h"
 #include "Math/Rect.h"
 #include "Platform/Scene/Component.h"
@@ -14,7 +15,7 @@ struct DocKMenuRequestData;
 
 // The short notices that appear over the game: one queue for the whole game, shown on a few rows that fade in, hold
 // for a time that grows with the text, and fade out. It runs on real time, so notices also pass while paused.
-class HudQuickMsg : public Component {
+class HudQuickMsg : public Component, public INotices {
     COMPONENT(HudQuickMsg, Component)
 
 public:
@@ -63,6 +64,12 @@ public:
     void AddChangeInCreditsMessage(int changeInCredits);
     void AddInsufficientCreditsMessage() { AddMessage("Insufficient Credits"); }
     void ClearMessages();
+
+    // The engine's notices, in the same queue.
+    void Show(const std::string& text, float delay) override;
+    void ShowCreditsChange(int change) override;
+    void Clear() override;
+    void SetShown(bool shown) override;
 
     int GetMaxShownMessages() const { return static_cast<int>(MessageItems.size()); }
     int GetShownMessageCount() const { return static_cast<int>(shownMessages.size()); }
