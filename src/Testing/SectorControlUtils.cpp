@@ -7,7 +7,7 @@
 #include "Engine/Sectors/SectorExtensions.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
-#include "Testing/Spawning/SpawnUtils.h"
+#include "Engine/WorldPopulation/SpawnUtils.h"
 
 namespace SectorControlUtils {
 

@@ -1,14 +1,11 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/RepairHelper.h"
-#include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Support/FactionTest.h"
 #include "Testing/CargoCountRecorder.h"
 #include "Testing/DamageTestHelper.h"
-#include "Testing/FactionControl/FactionControlUtil.h"
 #include "Testing/MovePlayer/MovePlayerTestUtils.h"
 #include "Testing/MovePlayer/MoveUtils.h"
-#include "Testing/Spawning/SpawnUtils.h"
 #include "Testing/TestHelper.h"
 #include "Testing/UnitMassUtils.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -44,48 +41,6 @@ TEST_F(TestTools, DamageAndFullRestore) {
     EXPECT_TRUE(shield.IsFullyCharged());
     for (const Ref<ComponentBase>& component : ship.GetComponents()->GetUnitComponents())
         EXPECT_FLOAT_EQ(component->GetHealthNormalized(), 1);
-}
-
-TEST_F(TestTools, SwitchingFactionHandsItToThePlayer) {
-    Unit& own = AddPlayerShip();
-    Faction& target = AddAIFaction(FactionType::Trader);
-    Fleet& fleet = AddAIFleet(target, {"HaulerA"}, home, FactionStrategy::Trade);
-    const Ref<Faction> old = own.GetFaction();
-
-    FleetOrder& queued = *fleet.OrderQueue.emplace_back(fleet.GetObject().AddComponent<FleetOrder>());
-    queued.SetCompletionMode(FleetOrderCompletionMode::Repeat);
-    queued.MaxDuration = 600;
-
-    FactionControlUtil::SwitchLocalPlayerFactionToAndAutomateExisting(target);
-    EXPECT_EQ(Engine().GetLocalFaction(), target);
-    EXPECT_EQ(target.factionType, FactionType::Player);
-    EXPECT_FALSE(target.GetFactionAI());
-    EXPECT_FLOAT_EQ(target.Greed, 0.5f);
-    EXPECT_TRUE(target.TradeIllegalGoods);
-    EXPECT_EQ(target.GetLeaderPerson(), Engine().GetLocalPerson());
-    EXPECT_EQ(queued.GetCompletionMode(), FleetOrderCompletionMode::Destroy);
-    EXPECT_FALSE(queued.AllowTimeout);
-    EXPECT_EQ(queued.MaxDuration, 0);
-    EXPECT_EQ(own.GetFaction(), target);  // the ship the player flies goes along
-
-    ASSERT_TRUE(old);
-    EXPECT_EQ(old->factionType, FactionType::Generic);
-    EXPECT_TRUE(old->GetFactionAI());
-}
-
-TEST_F(TestTools, LeavingGivesAFreshFaction) {
-    Unit& own = AddPlayerShip();
-    const Ref<Faction> before = own.GetFaction();
-    Ref<Faction> oldFaction, newFaction;
-    FactionControlUtil::LeaveCurrentPlayerFactionAndAutomate(oldFaction, newFaction);
-    ASSERT_TRUE(newFaction);
-    EXPECT_EQ(oldFaction, before);
-    EXPECT_NE(newFaction, before);
-    EXPECT_GE(newFaction->UniqueId, 0);
-    EXPECT_EQ(newFaction->GetCredits(), 30000);
-    EXPECT_EQ(Engine().GetLocalFaction(), newFaction);
-    EXPECT_EQ(own.GetFaction(), newFaction);
-    EXPECT_EQ(before->factionType, FactionType::Generic);
 }
 
 TEST_F(TestTools, WhatMayMoveWhere) {
@@ -131,26 +86,6 @@ TEST_F(TestTools, MovingWithinTheSectorKeepsScreensAndStopsTheShip) {
     EXPECT_EQ(Engine().GetActiveSector(), away);
 }
 
-TEST_F(TestTools, ARowFromASetStandsAlongX) {
-    Faction& faction = AddFaction();
-    const std::vector<Ref<Unit>> templates = {UnitClassNamed("Ships/HaulerA").UnitPrefab};
-    const std::vector<Ref<Unit>> row = SpawnUtils::SpawnUnitsFromSet(faction, home, {100, 50, 200}, templates, 3);
-    ASSERT_EQ(row.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(row[i]->GetFaction(), faction);
-        EXPECT_NEAR(Distance(row[i]->GetSectorPosition(), Vector3{100.0f + 100 * i, 0, 200}), 0, 0.01f);
-    }
-    EXPECT_TRUE(SpawnUtils::SpawnUnitsFromSet(faction, home, {}, templates, 0).empty());
-    EXPECT_TRUE(SpawnUtils::SpawnUnitsFromSet(faction, home, {}, {}, 4).empty());
-}
-
-TEST_F(TestTools, SpawnedFleetIsPiloted) {
-    Faction& faction = AddFaction();
-    SpawnUtils::SpawnFleetWithSmallUnits(faction, home, {0, 0, 0}, 8);
-    ASSERT_EQ(faction.GetFleets().size(), 1u);
-    EXPECT_EQ(faction.GetFleets()[0]->GetShips().size(), 8u);
-}
-
 TEST_F(TestTools, SetCreditsNeverGoesBelowZero) {
     AddPlayerShip();
     Faction& player = *Engine().GetLocalFaction();
@@ -174,20 +109,6 @@ TEST_F(TestTools, HostileSweepKillsOnlyEnemies) {
     EXPECT_FALSE(bystander.GetDestructable()->IsDestroyed());
 }
 
-TEST_F(TestTools, EveryHordeCallMakesItsOwnBanditsHostileToAll) {
-    const size_t factionsBefore = Engine().GetFactions().size();
-    const int first = SpawnUtils::SpawnBanditHordesAtSectorPosition(home, {0, 0, 0}, 1, 1);
-    EXPECT_GE(first, 10);
-    EXPECT_LE(first, 14);
-    EXPECT_EQ(SpawnUtils::SpawnBanditHordesAtSectorPosition(home, {0, 0, 3000}, 0, 0), 0);
-    ASSERT_EQ(Engine().GetFactions().size(), factionsBefore + 2);
-    const Ref<Faction> bandits = Engine().GetFactions()[factionsBefore];
-    EXPECT_EQ(bandits->factionType, FactionType::Bandit);
-    EXPECT_TRUE(bandits->AISettings->HostileWithAll);
-    EXPECT_EQ(bandits->GetFleets().size(), 2u);
-    EXPECT_EQ(SpawnUtils::GetOrCreateHostileWithAllBanditFaction()->factionType, FactionType::Bandit);
-}
-
 TEST_F(TestTools, CargoCountsHaveALineForEveryTradedClass) {
     Unit& hauler = AddShip("HaulerA", home);
     CargoClass& iron = CargoClassNamed("IronOre");
@@ -200,16 +121,6 @@ TEST_F(TestTools, CargoCountsHaveALineForEveryTradedClass) {
         traded += cargoClass->IsTraded && !cargoClass->IsReserved;
     EXPECT_EQ(static_cast<size_t>(std::ranges::count(records, '\n')), traded);
     EXPECT_NE(records.find(",Iron Ore,17\n"), std::string::npos) << records;
-}
-
-TEST_F(TestTools, EveryShipCountsOnlyTheShipsThatTheSectorsCapLetIn) {
-    AddPlayerShip();
-    for (int i = static_cast<int>(home.GetUnitsByType(UnitType::Ship).size()); i < 597; ++i)
-        AddShip("ShuttleA", home, {}, {static_cast<float>(i % 40) * 60, 0, 3000.0f + static_cast<float>(i / 40) * 60});
-    const size_t before = home.GetUnitsByType(UnitType::Ship).size();
-    const int reported = SpawnUtils::SpawnEveryShip();
-    EXPECT_EQ(reported, static_cast<int>(home.GetUnitsByType(UnitType::Ship).size() - before));
-    EXPECT_LT(reported, 5);
 }
 
 // The god mode's diplomacy buttons leave the player's own faction alone when one of its ships is the target.

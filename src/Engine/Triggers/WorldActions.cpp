@@ -24,8 +24,8 @@
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/WorldPopulation/SpawnUtils.h"
 #include "Platform/Text/Log.h"
-#include "Testing/Spawning/SpawnUtils.h"
 #include "UI/Screens/Hud/HudScreen.h"
 
 DESCRIBE(Action_Player_ChangeCargo) { schema.Fields(FIELD(CargoClass), FIELD(IgnoreCapacity), FIELD(Quantity)); }

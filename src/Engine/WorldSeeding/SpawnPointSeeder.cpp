@@ -10,6 +10,7 @@
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionControlUtil.h"
 #include "Engine/Factions/FactionExtensions.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
@@ -29,7 +30,6 @@
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Platform/Text/Format.h"
-#include "Testing/FactionControl/FactionControlUtil.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/LogWrapper.h"
 

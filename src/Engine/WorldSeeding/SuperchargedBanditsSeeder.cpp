@@ -17,6 +17,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Engine/WorldPopulation/SpawnUtils.h"
 #include "Engine/WorldPopulation/WorldStationSeeder.h"
 #include "Engine/WorldSeeding/FactionSeeding.h"
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
@@ -25,7 +26,6 @@
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Math/Maths.h"
 #include "Math/Random.h"
-#include "Testing/Spawning/SpawnUtils.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/LogWrapper.h"
 

@@ -14,8 +14,8 @@
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/WorldPopulation/SpawnUtils.h"
 #include "Support/SeededSandboxTest.h"
-#include "Testing/Spawning/SpawnUtils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Testing/Spawning/SpawnUtils.h"
+#include "Engine/WorldPopulation/SpawnUtils.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "Testing/FactionControl/FactionControlUtil.h"
+#include "Engine/Factions/FactionControlUtil.h"
 
 #include "Common/Factions/FactionAIType.h"
 #include "Common/Factions/FactionStrategy.h"
