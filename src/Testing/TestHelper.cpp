@@ -3,8 +3,10 @@
 #include "Common/Factions/FactionTransactionType.h"
 #include "Common/Units/DamageDirectType.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/Wormhole.h"
@@ -12,7 +14,6 @@
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 namespace TestHelper {
 namespace {
@@ -52,9 +53,8 @@ void KillAnonymously(Ref<Unit> unit) {
 }  // namespace
 
 Ref<Unit> GetCurrentHudTarget() {
-    const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<HudScreen> hud = engine ? engine->GetHud() : Ref<HudScreen>();
-    return hud ? hud->GetCurrentTarget() : Ref<Unit>();
+    const Ref<IPlayerTarget> target = EngineKVO::Instance() ? Port<IPlayerTarget>::Get() : nullptr;
+    return target ? target->GetTarget() : Ref<Unit>();
 }
 
 Ref<DestructableUnit> GetTargetDestructableUnit() {

@@ -6,6 +6,8 @@
 #include "Engine/Cameras/HudTarget.h"
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
+#include "Engine/Player/IFlightView.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/HudCameraSettings.h"
@@ -15,16 +17,14 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Platform/Widgets/EventSystem.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 
 const HudCameraSettings& GetHudCameraTuning() { return *GameSettings::Current().hudCameraSettings; }
 
 HudCameraMode GetHudCameraMode() {
-    const Ref<HudScreen> hud = EngineKVO::Instance()->GetHud();
-    return hud ? hud->CameraMode : HudCameraMode::FixedForward;
+    const Ref<IFlightView> view = Port<IFlightView>::Get();
+    return view ? view->GetCameraMode() : HudCameraMode::FixedForward;
 }
 
 bool CanPlaceMainCamera() {
@@ -49,9 +49,9 @@ void HudCamera::ResetAll() {
 }
 
 void HudCamera::ResetOrientation() {
-    if (const Ref<HudScreen> hud = EngineKVO::Instance()->GetHud()) {
-        hud->CameraMode =
-            GameController::Instance()->PreferCameraLock ? HudCameraMode::LockTarget : HudCameraMode::FixedForward;
+    if (const Ref<IFlightView> view = Port<IFlightView>::Get()) {
+        view->SetCameraMode(GameController::Instance()->PreferCameraLock ? HudCameraMode::LockTarget
+                                                                         : HudCameraMode::FixedForward);
     }
     if (!SpectateTarget) return;
     SetCameraDesiredRotationY(Yaw(SpectateTarget->GetObject().GetForward()));
@@ -153,7 +153,7 @@ void HudCamera::OnUpdate() {
     const EngineKVO& engine = *EngineKVO::Instance();
     if (!engine.IsPaused())
         steppedPose.ShowBetweenSteps(GetMainCameraObject());
-    else if (engine.GetHud() && engine.GetHud()->IsCurrentScreen())
+    else if (const Ref<IFlightView> view = Port<IFlightView>::Get(); view && view->IsCurrent())
         Reposition();
 }
 
@@ -164,9 +164,8 @@ void HudCamera::ZoomByMouseWheel() {
 }
 
 bool HudCamera::IsMouseOverTouchTarget() const {
-    const Ref<HudScreen> hud = EngineKVO::Instance()->GetHud();
-    const Ref<SceneObject> hit = EventSystem::Raycast(Input::GetMousePosition());
-    return hud && hit && hit == hud->TouchTargetButton;
+    const Ref<IFlightView> view = Port<IFlightView>::Get();
+    return view && view->IsPointerOverOpenView();
 }
 
 void HudCamera::TrackTarget() {

@@ -2,11 +2,13 @@
 
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.Modules.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
+#include "Engine/Player/IFlightView.h"
 #include "Engine/Player/INotices.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
@@ -21,7 +23,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void EngineKVO::OnUpdate() {
         CheckPlayerUnitWormholeCollision(ship.GetPosition(), ship.GetForward(), WormholeProbeLength);
     }
     if (!localPlayer || Time::Now() > playerCombatTimeout) playerInCombat = false;
-    if (hud && !hud->GetObject().IsActive()) hud->UpdateInactive();
+    if (const Ref<IFlightView> view = Port<IFlightView>::Get()) view->UpdateWhileHidden();
 
     UpdateInactiveUnits();
     UpdateInactiveFleets();

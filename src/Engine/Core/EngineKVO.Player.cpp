@@ -3,6 +3,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Audio/DockAmbientSoundPlayer.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
@@ -11,6 +12,8 @@
 #include "Engine/People/Person.h"
 #include "Engine/Player/CurrentUnitChanger.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/IFlightView.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -22,8 +25,6 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Hud/HudAutoScanner.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "Utils/LogWrapper.h"
 
@@ -87,7 +88,10 @@ bool EngineKVO::IsPlayerPilot() const {
     return GetPlayerUnit() && GetLocalPerson()->IsPilot() && !IsPlayerUnitDocked();
 }
 
-bool EngineKVO::IsPlayerPilotAndHudCurrentPanel() const { return IsPlayerPilot() && hud && hud->IsCurrentScreen(); }
+bool EngineKVO::IsPlayerPilotAndHudCurrentPanel() const {
+    const Ref<IFlightView> view = Port<IFlightView>::Get();
+    return IsPlayerPilot() && view && view->IsCurrent();
+}
 
 bool EngineKVO::IsPlayerUnitOwnedByPlayer() const { return IsPlayerProperty(GetPlayerUnit()); }
 
@@ -125,7 +129,7 @@ void EngineKVO::NotifyPlayerInCombat() {
 }
 
 void EngineKVO::NotifyPlayerTargettedByHostileNpc(Unit& source) {
-    if (hud) hud->NotifyPlayerTargettedByAI(source);
+    if (const Ref<IFlightView> view = Port<IFlightView>::Get()) view->NotifyTargettedBy(source);
 }
 
 void EngineKVO::ChangePlayerUnit(Unit& unit) {
@@ -166,7 +170,7 @@ void EngineKVO::OnPlayerEnteredUnit(Unit& unit) {
 void EngineKVO::OnPlayerUnitChangedSector() {
     const Ref<Faction> faction = GetLocalFaction();
     if (const Ref<Sector> sector = GetLocalUnitSector(); sector && faction) faction->Intel->DiscoverSector(sector);
-    if (hud) hud->ClearTarget();
+    if (const Ref<IPlayerTarget> target = Port<IPlayerTarget>::Get()) target->SetTarget({});
 }
 
 void EngineKVO::TryReplenishRootUnitMissions() {
@@ -197,8 +201,11 @@ void EngineKVO::NotifyUnitHangarBayChanged(Unit& unit, Ref<UnitHangarBay> oldBay
 void EngineKVO::OnPlayerUnitDocked(Unit& unit) {
     hudCamera->RemoveTarget();
     UnloadPassengersFromPlayerUnit(unit, *unit.GetRootUnit());
-    hud->AutoScanner->ClearTargetCache();
-    hud->ClearAutoTurnDesiredBearing();
+    const Ref<IFlightView> view = Port<IFlightView>::Get();
+    if (view) {
+        view->ForgetScan();
+        view->StopAutoTurn();
+    }
     hudCamera->ResetOrientation();
     if (!HypersleepHelper::IsHypersleepActive()) {
         CreateIntroFader();
@@ -206,7 +213,7 @@ void EngineKVO::OnPlayerUnitDocked(Unit& unit) {
     }
     TryReplenishRootUnitMissions();
     if (GameController::Instance()->GetAutoSaveSettings()->AutoSaveOnDocking) AutoSaveIfPossible();
-    hud->ClearTarget();
+    if (const Ref<IPlayerTarget> target = Port<IPlayerTarget>::Get()) target->SetTarget({});
 }
 
 bool EngineKVO::CanPlayerRenameUnit(Ref<Unit> unit) const {

@@ -6,10 +6,12 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoBayItem.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/Player/IFlightView.h"
 #include "Engine/Player/INotices.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
@@ -105,7 +107,7 @@ void EngineKVO::HandleCargoTractoredByUnit(Cargo& cargo, Ref<Faction> cargoOwner
                                              SaturateToInt(std::int64_t{transferredUnits} * cargoClass.BasePrice));
     }
 
-    if (hud && UnitExtensions::IsPilottedByPlayer(collectingUnit)) {
+    if (Port<IFlightView>::Get() && UnitExtensions::IsPilottedByPlayer(collectingUnit)) {
         if (transferredUnits > 0) ShowPlayerCargoTfrMsg(cargoClass, transferredUnits);
         if (transferredUnits < desiredQuantity || collectingUnit.GetCargoBayComponent()->IsFull())
             Notices::Show("Cargo Bay Full");

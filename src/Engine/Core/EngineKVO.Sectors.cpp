@@ -8,6 +8,7 @@
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/Core/EngineKVO.State.h"
+#include "Engine/Core/Port.h"
 #include "Engine/FX/CustomParticles.h"
 #include "Engine/FX/EnginePooler.h"
 #include "Engine/FX/ShieldHitRenderer.h"
@@ -19,6 +20,7 @@
 #include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Player/IFlightView.h"
 #include "Engine/Player/INotices.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -39,8 +41,6 @@
 #include "UI/Controls/SimpleFader.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/Screens/Hud/HudAutoScanner.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/UI.h"
 #include "Utils/Helper.h"
 #include "Utils/LogWrapper.h"
@@ -115,10 +115,11 @@ void EngineKVO::ClearSectorPresentation(bool hadActiveSector) {
     }
     EnvironmentController->ClearGasCloud();
     if (shieldHitRenderer) shieldHitRenderer->Clear();
-    if (!hud) return;
-    hud->AutoScanner->ClearTargetCache();
-    hud->ClearAutoTurnDesiredBearing();
-    hud->speechModel->ClearRequests();
+    const Ref<IFlightView> view = Port<IFlightView>::Get();
+    if (!view) return;
+    view->ForgetScan();
+    view->StopAutoTurn();
+    if (const Ref<SpeechModel> speech = view->GetSpeech()) speech->ClearRequests();
 }
 
 void EngineKVO::SetActiveSceneToPlayerUnit() {
@@ -201,7 +202,7 @@ bool EngineKVO::TryStartSectorTransition(Unit& unit, Ref<Wormhole> wormhole, Ref
     if (cinematicScreen && cinematicScreen->IsShown() && world->GetObjectiveState() == ScenarioState::Intro)
         world->SetObjectiveState(ScenarioState::Playing);
     invulnerableOnWormholeEntry = unit.GetDestructable() && unit.GetDestructable()->IsInvulnerable;
-    hud->speechModel->ClearRequests();
+    if (const Ref<SpeechModel> speech = SpeechModel::OfFlightView()) speech->ClearRequests();
     UI::GetNavigator().NavigateToRootScreen({});
     timeScaleOnWormholeEntry = Time::GetScale();
     Pause();
@@ -224,9 +225,10 @@ void EngineKVO::StartWormholeAnimation() {
 }
 
 void EngineKVO::PreSectorChangeCleanup() {
-    hud->ClearAutoTurnDesiredBearing();
+    const Ref<IFlightView> view = Port<IFlightView>::Get();
+    if (view) view->StopAutoTurn();
     SetActiveSector({});
-    hud->GetObject().SetActive(false);
+    if (view) view->SetVisible(false);
     SetCameraParticleSystemsActive(false);
 }
 

@@ -9,7 +9,6 @@
 #include "Engine/Speech/SpeechModel.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/UI.h"
 #include "Utils/CollectionExtensions.h"
 
@@ -30,12 +29,13 @@ bool EngineKVO::CanApplyDialogProfileToPerson(const DialogProfile& profile, cons
 
 void EngineKVO::RequestSpeech(Person& pilot, DialogEvent& dialogEvent, const CompiledDialogEventHandler& handler,
                               float extraDelay, const DialogRequestArguments& arguments) {
-    if (!hud || !hud->speechModel || GetLocalPerson() == pilot) return;
+    const Ref<SpeechModel> speech = SpeechModel::OfFlightView();
+    if (!speech || GetLocalPerson() == pilot) return;
     const auto lastShown = state->lastDialogEventTimes.find(dialogEvent.UniqueId);
     if (lastShown != state->lastDialogEventTimes.end() &&
         Time::Now() <= lastShown->second + GetGameSettings().SpeechModelMinTimeBeforeRepeat)
         return;
-    hud->speechModel->RequestSpeech(pilot, dialogEvent, handler, extraDelay, arguments);
+    speech->RequestSpeech(pilot, dialogEvent, handler, extraDelay, arguments);
 }
 
 void EngineKVO::NotifyDialogEventMsgShown(const DialogEvent& dialogEvent) {

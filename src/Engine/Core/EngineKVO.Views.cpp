@@ -4,6 +4,9 @@
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cameras/CameraSpectator.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Core/Port.h"
+#include "Engine/Player/IFlightView.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
@@ -15,17 +18,15 @@
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
-#include "UI/Screens/Hud/HUDScannerDisplayListController.h"
-#include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "UI/Screens/Hud/HudTargetController.h"
-#include "UI/Screens/Hud/HudViewOptions.h"
-#include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/UI.h"
 
 void EngineKVO::SetHud(Ref<HudScreen> value) {
-    if (std::exchange(hud, value) != value) ApplyHudPlayerPrefs();
+    if (std::exchange(hud, value) == value) return;
+    Port<IPlayerTarget>::Provide(value);
+    Port<IFlightView>::Provide(value);
+    ApplyHudPlayerPrefs();
 }
 
 void EngineKVO::SetCinematicScreen(Ref<CinematicScreen> value) {
@@ -57,12 +58,10 @@ void EngineKVO::SetUIFromPlayerStatus(bool forceExitFromHypersleep) {
 
 void EngineKVO::ShowHud() {
     SetActiveSceneToPlayerUnit();
-    UI::GetNavigator().NavigateToRootScreen(hud);
-    InitialiseCamerasForHud();
-    hud->AutoScanner->ClearTargetCache();
-    hud->ClearTargetIfInvalid();
-    hud->ScannerDisplayListController->RefreshItems();
-    hud->hudTargetController->ClearActiveTargets();
+    if (const Ref<IFlightView> view = Port<IFlightView>::Get())
+        view->Show();
+    else
+        InitialiseCamerasForHud();
     if (localPlayer) WaypointController->RefreshAllPaths();
 }
 
@@ -72,7 +71,7 @@ void EngineKVO::ShowDockUI() {
 }
 
 void EngineKVO::SetHudVisibility() {
-    if (hud) hud->GetObject().SetActive(IsPlayerPilot());
+    if (const Ref<IFlightView> view = Port<IFlightView>::Get()) view->SetVisible(IsPlayerPilot());
 }
 
 void EngineKVO::ApplyAllPlayerPrefs() {
@@ -82,11 +81,7 @@ void EngineKVO::ApplyAllPlayerPrefs() {
 }
 
 void EngineKVO::ApplyHudPlayerPrefs() {
-    if (!hud) return;
-    hud->InGameMenuController->AutoCloseMenu = GameController::Instance()->AutoCloseInGameMenu;
-    hud->ApplyShieldsDisplayType();
-    hud->RefreshTurretGrids();
-    hud->ViewOptions->ApplyPlayerPrefs();
+    if (const Ref<IFlightView> view = Port<IFlightView>::Get()) view->ApplyPlayerPrefs();
 }
 
 Ref<CameraSpectator> EngineKVO::GetCameraSpectator() const {
@@ -148,7 +143,7 @@ void EngineKVO::OnCameraMoved() {
 
 void EngineKVO::StartCinematic(bool allowTogglePause) {
     if (!activeSector) Log::Warning("Engine changing to Cinematic state but does not have an ActiveScene");
-    hud->GetObject().SetActive(false);
+    if (const Ref<IFlightView> view = Port<IFlightView>::Get()) view->SetVisible(false);
     if (!cinematicScreen) return;
     cinematicScreen->AllowTogglePause = allowTogglePause;
     cinematicScreen->Play();

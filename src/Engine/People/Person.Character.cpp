@@ -14,7 +14,6 @@
 #include "Engine/Speech/SpeechModel.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Text/Strings.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace {
@@ -149,6 +148,6 @@ void Person::RaiseDialogEvent(Ref<DialogEvent> dialogEvent, float additionalDela
     const auto handler = dialogProfile->GetDialogEventHandler(*dialogEvent);
     if (!handler) return;
     engine->RequestSpeech(*this, *dialogEvent, *handler, additionalDelay, arguments);
-    if (dialogEvent == engine->DialogEvents->Destroyed && engine->GetHud())
-        engine->GetHud()->speechModel->LetRequestOutliveSpeaker(*this);
+    if (dialogEvent != engine->DialogEvents->Destroyed) return;
+    if (const Ref<SpeechModel> speech = SpeechModel::OfFlightView()) speech->LetRequestOutliveSpeaker(*this);
 }

@@ -19,7 +19,6 @@
 #include "Engine/Units/UnitController.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Random.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 DESCRIBE(Person) {
     schema.Fields(FIELD(UniqueId), FIELD(Seed), FIELD(IsMale), FIELD(IsAutoPilot), FIELD(DestroyGameObjectOnKill),
@@ -167,8 +166,8 @@ void Person::Kill() {
 }
 
 void Person::TryRemoveSpeedModelRequests() {
-    if (const Ref<HudScreen> hud = engine ? engine->GetHud() : nullptr)
-        hud->speechModel->RemoveRequestsFromPilotWhereNotDeathMessage(*this);
+    if (const Ref<SpeechModel> speech = engine ? SpeechModel::OfFlightView() : nullptr)
+        speech->RemoveRequestsFromPilotWhereNotDeathMessage(*this);
 }
 
 void Person::Cleanup() {

@@ -1,6 +1,7 @@
 #include "Engine/SaveGame/SaveGameModelExporter.h"
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Messages/MessageTemplate.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
@@ -8,11 +9,11 @@
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 using namespace SaveGameValues;
 
@@ -67,7 +68,8 @@ void SaveGameModelExporter::ExportPlayer() {
 }
 
 void SaveGameModelExporter::ExportHudTarget() {
-    if (const Ref<HudScreen> hud = engine->GetHud()) savedGame.CurrentHudTarget = GetModelUnit(hud->GetCurrentTarget());
+    if (const Ref<IPlayerTarget> target = Port<IPlayerTarget>::Get())
+        savedGame.CurrentHudTarget = GetModelUnit(target->GetTarget());
 }
 
 namespace {

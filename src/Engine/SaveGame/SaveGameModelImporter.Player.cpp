@@ -1,17 +1,18 @@
 #include "Engine/SaveGame/SaveGameModelImporter.h"
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Messages/MessageTemplate.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Player/GamePlayerStats.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 using namespace SaveGameValues;
 
@@ -76,7 +77,7 @@ void SaveGameModelImporter170::ImportHudData() {
     if (!target) return;
     EngineKVO& loadingEngine = *engine;
     loadingEngine.WorldLoaded.Subscribe(*target, [target](EngineKVO& ready) {
-        if (const Ref<HudScreen> hud = ready.GetHud(); hud && target) hud->SetCurrentTarget(target);
+        if (const Ref<IPlayerTarget> hud = Port<IPlayerTarget>::Get(); hud && target) hud->SetTarget(target);
         if (target) ready.WorldLoaded.Unsubscribe(*target);
     });
 }

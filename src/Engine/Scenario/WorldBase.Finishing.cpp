@@ -4,6 +4,7 @@
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Economy/CargoTraderPriceValidator.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
@@ -16,6 +17,7 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/People/Person.h"
+#include "Engine/Player/IFlightView.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/AI/IntelSettings.h"
@@ -144,7 +146,7 @@ void WorldBase::NameFactionIfNeeded(Faction& faction) {
 void WorldBase::DiscoverStationsAndFactionsInRange() {
     const Ref<Unit> unit = engine->GetPlayerUnit();
     const Ref<Faction> faction = engine->GetLocalFaction();
-    if (!engine->GetHud() || !unit || !unit->GetSector() || !faction) return;
+    if (!Port<IFlightView>::Get() || !unit || !unit->GetSector() || !faction) return;
     const float range = unit->GetComponents()->ScanRange + unit->GetUnitClass()->GetShieldRingRadius();
     faction->Intel->PerformScan(*unit->GetSector(), unit->GetSectorPosition(), range, *unit);
     faction->IntelProcessor->ProcessAll();

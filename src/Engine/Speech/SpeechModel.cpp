@@ -3,8 +3,10 @@
 #include "Avatars/AvatarRenderer.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
+#include "Engine/Player/IFlightView.h"
 #include "Engine/Speech/DialogEvent.h"
 #include "Engine/Speech/DialogProfile.h"
 #include "Engine/Speech/EngineDialogEvents.h"
@@ -18,7 +20,6 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace {
@@ -35,6 +36,11 @@ DESCRIBE(SpeechModel) {
                 FIELD(MinMsgDuration), FIELD(MsgTimePerChar), FIELD(MinRequestShowDuration), FIELD(SpeechIndicator),
                 FIELD(ShipIcon), FIELD(SpeakerPortrait), FIELD(UseAttitudeColors))
         .Actions(ACTION(DismissActiveRequest), ACTION(ClearRequests));
+}
+
+Ref<SpeechModel> SpeechModel::OfFlightView() {
+    const Ref<IFlightView> view = Port<IFlightView>::Get();
+    return view ? view->GetSpeech() : Ref<SpeechModel>{};
 }
 
 bool SpeechModel::SpeechRequest::IsValid() const {

@@ -9,7 +9,6 @@ class AvatarRendererWrapper;
 class Button;
 class DialogEvent;
 class Faction;
-class HudScreen;
 class Image;
 class Label;
 class Person;
@@ -46,13 +45,16 @@ public:
     };
     using RequestPtr = std::shared_ptr<SpeechRequest>;
 
+    // The chatter of the flight view, or none when no interface shows one.
+    static Ref<SpeechModel> OfFlightView();
+
     float ChangeRequestDist = 0.75f;
     float DefaultSpeechRangeLower = 300;
     float DefaultSpeechRangeUpper = 500;
     Ref<SceneObject> DialogRoot;
     Ref<Label> DialogSourcePilotLabel, DialogSourceLabel, DialogTextLabel;
     Ref<Button> DismissDialogButton;
-    Ref<HudScreen> Hud;
+    Ref<SceneObject> Hud;  // the flight view that shows it
     float MaxDelay = 2;
     float MaxMsgDuration = 20;
     float MinDelay = 1;

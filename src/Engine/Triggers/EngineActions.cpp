@@ -5,6 +5,7 @@
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
 #include "Engine/FX/Behaviours/TimedDestruction.h"
 #include "Engine/Missions/Mission.h"
@@ -13,6 +14,8 @@
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/IFlightView.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Speech/SpeechModel.h"
@@ -24,7 +27,6 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Text/Log.h"
 #include "UI/Screens/Dialog/DialogController.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 
@@ -73,10 +75,7 @@ namespace {
 
 constexpr const char* FlasherName = "Hud_ComponentFlasher";
 
-Ref<HudScreen> Hud() {
-    const Ref<EngineKVO> engine = EngineKVO::Instance();
-    return engine ? engine->GetHud() : Ref<HudScreen>{};
-}
+Ref<IFlightView> Hud() { return Port<IFlightView>::Get(); }
 
 // Every part of the HUD, in the order of the enumeration.
 std::vector<HudComponent> AllHudComponents() {
@@ -87,17 +86,13 @@ std::vector<HudComponent> AllHudComponents() {
     return parts;
 }
 
-void SetHudPermission(bool HudScreen::*permission, bool allow, const char* missingHudError) {
-    const Ref<HudScreen> hud = Hud();
+void SetHudPermission(FlightControl control, bool allow, const char* missingHudError) {
+    const Ref<IFlightView> hud = Hud();
     if (!hud) return Log::Error("{0}", missingHudError);
-    (*hud).*permission = allow;
+    hud->SetControlAllowed(control, allow);
 }
 
-Ref<SpeechModel> HudSpeech() {
-    const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<HudScreen> hud = engine ? engine->GetHud() : Ref<HudScreen>{};
-    return hud ? hud->speechModel : Ref<SpeechModel>{};
-}
+Ref<SpeechModel> HudSpeech() { return SpeechModel::OfFlightView(); }
 
 }  // namespace
 
@@ -194,17 +189,17 @@ void Action_Hud_ShowSpeech::ReadBinary(BinaryReader& reader, EngineKVO& engine) 
 // The HUD
 
 void Action_Hud_ActivateComponents::Execute() {
-    if (const Ref<HudScreen> hud = Hud())
-        for (const HudComponent part : AllHudComponents()) hud->SetHudComponentVisible(part, ShowComponents);
+    if (const Ref<IFlightView> hud = Hud())
+        for (const HudComponent part : AllHudComponents()) hud->SetPartVisible(part, ShowComponents);
 }
 
 void Action_Hud_ActivateComponent::Execute() {
-    if (const Ref<HudScreen> hud = Hud()) hud->SetHudComponentVisible(ComponentType, ShowComponent);
+    if (const Ref<IFlightView> hud = Hud()) hud->SetPartVisible(ComponentType, ShowComponent);
 }
 
 // A flasher shows its parts again when it goes, so a touch or the timeout leaves them visible.
 void Action_Hud_FlashAndEnableComponent::Execute() {
-    const Ref<HudScreen> hud = Hud();
+    const Ref<IFlightView> hud = Hud();
     if (!hud) return;
     if (RemoveExistingFlashComponents) {
         for (const Ref<AnimToggleGameObject>& flasher : Scenes::FindComponents<AnimToggleGameObject>())
@@ -215,28 +210,28 @@ void Action_Hud_FlashAndEnableComponent::Execute() {
     flasher->GetObject().AddComponent<DestroyOnScreenTouch>();
     Destroy(flasher->GetObject(), Duration);
     for (const HudComponent part : Components) {
-        hud->SetHudComponentVisible(part, true);
-        if (const Ref<SceneObject> object = hud->GetHudComponent(part)) flasher->TargetGameObjects.push_back(object);
+        hud->SetPartVisible(part, true);
+        if (const Ref<SceneObject> object = hud->GetPart(part)) flasher->TargetGameObjects.push_back(object);
     }
 }
 
 void Action_Hud_AllowSteering::Execute() {
-    SetHudPermission(&HudScreen::AllowPlayerSteering, Allow,
+    SetHudPermission(FlightControl::Steering, Allow,
                      "Cannot changed Hud.AllowPlayerSteering as engine.Hud is not assigned");
 }
 
 void Action_Hud_AllowThrottle::Execute() {
-    SetHudPermission(&HudScreen::AllowPlayerThrottle, Allow,
+    SetHudPermission(FlightControl::Throttle, Allow,
                      "Cannot changed Hud.AllowPlayerThrottle as engine.Hud is not assigned");
 }
 
 void Action_Hud_AllowTargetting::Execute() {
-    SetHudPermission(&HudScreen::AllowPlayerTargetting, Allow,
+    SetHudPermission(FlightControl::Targetting, Allow,
                      "Cannot changed Hud.AllowPlayerTargetting as engine.Hud is not assigned");
 }
 
 void Action_Hud_SetTarget::Execute() {
-    if (const Ref<HudScreen> hud = Hud()) hud->SetCurrentTarget(Unit);
+    if (const Ref<IPlayerTarget> target = Port<IPlayerTarget>::Get()) target->SetTarget(Unit);
 }
 
 void Action_Hud_SetTarget::WriteBinary(BinaryWriter& writer, EngineKVO&) const {

@@ -6,12 +6,14 @@
 #include "Engine/Comms/DialogOption.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Projectiles/MissileLockController.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Speech/SpeechModel.h"
@@ -21,7 +23,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Log.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 
@@ -151,9 +152,9 @@ void Trigger_Player_DockedAtUnit::ReadBinary(BinaryReader& reader, EngineKVO& en
     Target = ReadUnit(reader, engine);
 }
 
-bool Trigger_Player_CurrentHudTarget::evaluate(EngineKVO& engine) {
-    const Ref<HudScreen> hud = engine.GetHud();
-    return hud && hud->GetCurrentTarget().Get() == Target.Get();
+bool Trigger_Player_CurrentHudTarget::evaluate(EngineKVO&) {
+    const Ref<IPlayerTarget> hud = Port<IPlayerTarget>::Get();
+    return hud && hud->GetTarget().Get() == Target.Get();
 }
 
 void Trigger_Player_CurrentHudTarget::WriteBinary(BinaryWriter& writer, EngineKVO&) const { WriteUnit(writer, Target); }
@@ -338,9 +339,8 @@ void Trigger_Unit_NearSectorTarget::ReadBinary(BinaryReader& reader, EngineKVO& 
 
 bool Trigger_Scenario_AllowDialog::evaluate(EngineKVO& engine) { return engine.CanShowDialog(); }
 
-bool Trigger_Scenario_TimeSinceDialogShown::evaluate(EngineKVO& engine) {
-    const Ref<HudScreen> hud = engine.GetHud();
-    const Ref<SpeechModel> speech = hud ? hud->speechModel : Ref<SpeechModel>{};
+bool Trigger_Scenario_TimeSinceDialogShown::evaluate(EngineKVO&) {
+    const Ref<SpeechModel> speech = SpeechModel::OfFlightView();
     if (!speech || speech->IsShowingSpeech() || speech->GetMessagesShownCount() < 1) return false;
     if (IncludePendingRequests && !speech->GetRequests().empty()) return false;
     return Time::Now() - speech->GetTimeLastDialogRemoved() > TimeSinceShown;

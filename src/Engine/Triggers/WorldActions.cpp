@@ -6,6 +6,7 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
@@ -16,6 +17,7 @@
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/IFlightView.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
@@ -26,7 +28,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/WorldPopulation/SpawnUtils.h"
 #include "Platform/Text/Log.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 DESCRIBE(Action_Player_ChangeCargo) { schema.Fields(FIELD(CargoClass), FIELD(IgnoreCapacity), FIELD(Quantity)); }
 DESCRIBE(Action_Player_DiscoverStaticUnitsInSectors) { schema.Fields(FIELD(AllScenes), FIELD(Sectors)); }
@@ -134,10 +135,9 @@ Ref<ComponentBay> BayNamed(const UnitComponentHolder& components, const std::str
 // The HUD shows the player's turrets and tractor beam as they are now.
 void RefreshHudIfPlayerUnit(const Unit& unit) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<HudScreen> hud = engine ? engine->GetHud() : Ref<HudScreen>{};
-    if (!hud || engine->GetPlayerUnit() != Ref(unit)) return;
-    hud->RefreshTurretGrids();
-    hud->UpdateTractorTurretRef();
+    const Ref<IFlightView> view = Port<IFlightView>::Get();
+    if (!view || !engine || engine->GetPlayerUnit() != Ref(unit)) return;
+    view->RefreshEquipment();
 }
 
 }  // namespace

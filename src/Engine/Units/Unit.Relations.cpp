@@ -3,17 +3,17 @@
 #include "Engine/Combat/UnitRecentAttacksLog.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/Modules/UnitRecentAttacksLogsByInflictor.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/IFlightView.h"
 #include "Engine/Projectiles/MissileLockController.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/GameplaySettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Hud/HudAutoScanner.h"
-#include "UI/Screens/Hud/HudScreen.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ bool Unit::IsPlayerOrAllied() const {
 }
 
 bool Unit::IsScannedByPlayer() const {
-    const Ref<HudScreen> hud = engine ? engine->GetHud() : nullptr;
-    return hud && hud->AutoScanner->IsUnitInScanCache(*this);
+    const Ref<IFlightView> view = engine ? Port<IFlightView>::Get() : nullptr;
+    return view && view->IsScanned(*this);
 }
 
 bool Unit::ShowWithOwnershipColours() const { return unitClass->ShowWithOwnershipColours(); }

@@ -8,9 +8,11 @@
 #include "Common/Units/StationPurpose.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Player/INotices.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorExtensions.h"
@@ -24,7 +26,6 @@
 #include "Platform/Text/Strings.h"
 #include "Testing/MovePlayer/MoveUtils.h"
 #include "UI/ScreenNavigator.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/UI.h"
 #include "Utils/CollectionExtensions.h"
 
@@ -195,8 +196,8 @@ void MoveToRandomShipOfFactionStrategy(FactionStrategy factionStrategy) {
 }
 
 void MoveLocalUnitToCurrentTarget() {
-    const Ref<HudScreen> hud = Engine().GetHud();
-    const Ref<Unit> target = hud ? hud->GetCurrentTarget() : Ref<Unit>();
+    const Ref<IPlayerTarget> hud = Port<IPlayerTarget>::Get();
+    const Ref<Unit> target = hud ? hud->GetTarget() : Ref<Unit>();
     if (!target) return;
     const Ref<Sector> sector = target->GetObject().GetComponentInParent<Sector>();
     if (!sector) return;

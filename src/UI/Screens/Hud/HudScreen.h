@@ -3,6 +3,9 @@
 #include <limits>
 #include <memory>
 
+#include "Engine/Cameras/HudCameraMode.h"
+#include "Engine/Player/IFlightView.h"
+#include "Engine/Player/IPlayerTarget.h"
 #include "Math/Vector.h"
 #include "UI/EngineScreen.h"
 #include "UI/Screens/Hud/HudComponentManager.h"
@@ -30,12 +33,10 @@ class UnitCompass;
 class UnitConditionControllerUI;
 class UnitInfoUI;
 
-// How the camera follows the player's ship: looking ahead, kept on the target, or free.
-enum class HudCameraMode { FixedForward = 0, LockTarget = 1, Free = 2 };
-
 // The screen that the player flies with. It owns the current target, offers the actions on it (dock, comms, enter,
-// claim, orders, info), steers the ship by keys, clicks and tilt, and runs the HUD's refresh each frame.
-class HudScreen : public EngineScreen {
+// claim, orders, info), steers the ship by keys, clicks and tilt, and runs the HUD's refresh each frame. It answers
+// what the engine asks of the player's target and of the flight view.
+class HudScreen : public EngineScreen, public IPlayerTarget, public IFlightView {
     COMPONENT(HudScreen, EngineScreen)
 
 public:
@@ -166,6 +167,27 @@ public:
     void ClearAutoTurnDesiredBearing();
     void ClearDesiredTurn();
     bool AutoTurnBearingAboveThreshold() const;
+
+    // What the engine asks
+    Ref<Unit> GetTarget() const override { return currentTarget; }
+    void SetTarget(Ref<Unit> target) override { SetCurrentTarget(target); }
+    void Show() override;
+    void SetVisible(bool visible) override;
+    bool IsCurrent() const override { return IsCurrentScreen(); }
+    void UpdateWhileHidden() override;
+    bool IsScanned(const Unit& unit) const override;
+    void ForgetScan() override;
+    void StopAutoTurn() override { ClearAutoTurnDesiredBearing(); }
+    void RefreshEquipment() override;
+    void NotifyTargettedBy(Unit& hostile) override { NotifyPlayerTargettedByAI(hostile); }
+    void ApplyPlayerPrefs() override;
+    Ref<SpeechModel> GetSpeech() const override { return speechModel; }
+    HudCameraMode GetCameraMode() const override { return CameraMode; }
+    void SetCameraMode(HudCameraMode mode) override { CameraMode = mode; }
+    bool IsPointerOverOpenView() const override;
+    void SetPartVisible(HudComponent part, bool visible) override { SetHudComponentVisible(part, visible); }
+    Ref<SceneObject> GetPart(HudComponent part) const override { return GetHudComponent(part); }
+    void SetControlAllowed(FlightControl control, bool allowed) override;
 
 protected:
     void awake() override;
