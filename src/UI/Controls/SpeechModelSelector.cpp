@@ -9,6 +9,5 @@ DESCRIBE(SpeechModelSelector) { schema.Actions(ACTION(OnClick)); }
 
 void SpeechModelSelector::OnClick() {
     const Ref<Person> speaker = GetComponentInParent<SpeechModel>()->GetSpeakingPerson();
-    if (speaker && speaker->GetCurrentUnit())
-        EngineKVO::Instance()->GetHud()->SetCurrentTarget(speaker->GetCurrentUnit());
+    if (speaker && speaker->GetCurrentUnit()) HudScreen::Instance()->SetCurrentTarget(speaker->GetCurrentUnit());
 }

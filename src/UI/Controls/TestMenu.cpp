@@ -43,5 +43,5 @@ void TestingChangePlayerShipcs::TryChangePlayerShip(const UnitClass& unitClass) 
     ship.SetSector(oldShip->GetSector());
     holder.SetPilotPerson(engine.GetLocalPerson());
     oldShip->SafeDestroy();
-    if (engine.GetHud()) engine.GetHud()->RefreshTurretGrids();
+    if (const Ref<HudScreen> hud = HudScreen::Instance()) hud->RefreshTurretGrids();
 }

@@ -113,7 +113,8 @@ void ShowSectorMapScreenWhenPilotting() {
     if (!localUnit) return;
     ShowSectorMapScreen(sector, [&](SectorMapScreen& screen) {
         SectorMap& map = *screen.sectorMapForm->sectorMap;
-        const Ref<Unit> target = engine.GetHud() ? engine.GetHud()->GetCurrentTarget() : nullptr;
+        const Ref<HudScreen> hud = HudScreen::Instance();
+        const Ref<Unit> target = hud ? hud->GetCurrentTarget() : nullptr;
         map.SetSelectedUnit(target && target->GetSector() == localUnit->GetSector() ? target : localUnit);
         map.sectorMapCurrentTargetController->SyncSelectionWithHud = true;
         map.CenterOnUnit(*localUnit);

@@ -28,7 +28,8 @@ namespace {
 // The flight camera while the HUD is in front, else none.
 Ref<HudCamera> FlightCamera() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    if (!EngineKVO::LoadedAndReady() || !engine || !engine->GetHud() || !engine->GetHud()->IsCurrentScreen()) return {};
+    const Ref<HudScreen> hud = HudScreen::Instance();
+    if (!EngineKVO::LoadedAndReady() || !engine || !hud || !hud->IsCurrentScreen()) return {};
     return engine->hudCamera;
 }
 
@@ -45,7 +46,7 @@ void PanCamera::OnEnabled() {
 void PanCamera::PanGestureUpdated() {
     const Ref<HudCamera> camera = FlightCamera();
     if (!camera || !OrbitPanGesture) return;
-    HudScreen& hud = *EngineKVO::Instance()->GetHud();
+    HudScreen& hud = *HudScreen::Instance();
     const GestureState state = OrbitPanGesture->GetState();
     if (state == GestureState::Began) {
         hud.CameraMode = HudCameraMode::Free;

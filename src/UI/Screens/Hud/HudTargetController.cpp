@@ -131,8 +131,7 @@ bool HudTargetUIBase::ShouldShowUnderConstructionInfo() const {
 
 void HudTargetUIBase::RefreshIconVisibility() {
     if (!unit || !unit->IsValidAndNotDestroyed()) return;
-    const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<HudScreen> hud = engine ? engine->GetHud() : Ref<HudScreen>();
+    const Ref<HudScreen> hud = HudScreen::Instance();
     const Ref<Person> pilot = unit->GetComponents() ? unit->GetComponents()->GetPilotPerson() : Ref<Person>();
     commsActive = pilot && hud && hud->speechModel && hud->speechModel->GetSpeakingPerson() == pilot;
     SetShown(CommsWidget, commsActive);

@@ -42,8 +42,7 @@ void OrderButton::RewriteLabel() {
 }
 
 Ref<Unit> OrderButton::HudTarget() {
-    const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<HudScreen> hud = engine ? engine->GetHud() : nullptr;
+    const Ref<HudScreen> hud = HudScreen::Instance();
     return hud ? hud->GetCurrentTarget() : nullptr;
 }
 

@@ -67,7 +67,8 @@ void SectorMapCurrentTargetController::ClearSelection() {
 void SectorMapCurrentTargetController::AutopickHudTarget() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (!engine || !sector) return;
-    const Ref<Unit> target = engine->GetHud() ? engine->GetHud()->GetCurrentTarget() : nullptr;
+    const Ref<HudScreen> hud = HudScreen::Instance();
+    const Ref<Unit> target = hud ? hud->GetCurrentTarget() : nullptr;
     if (engine->IsPlayerPilot() && sector->IsActive() && IsUnitValidForSelection(target)) SetSelectedUnit(target);
     Refresh();
 }

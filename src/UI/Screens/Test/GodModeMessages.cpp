@@ -17,8 +17,7 @@ void ShowError(const std::string& text) {
 }
 
 Ref<Unit> GetHudTarget() {
-    const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<HudScreen> hud = engine ? engine->GetHud() : Ref<HudScreen>();
+    const Ref<HudScreen> hud = HudScreen::Instance();
     return hud ? hud->GetCurrentTarget() : Ref<Unit>();
 }
 

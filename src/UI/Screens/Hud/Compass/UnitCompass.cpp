@@ -38,7 +38,7 @@ constexpr float CompassRange = 10000;
 constexpr double WormholeIsNewSeconds = 10;
 
 bool IsHudTarget(const SectorObject& object) {
-    const Ref<HudScreen> hud = EngineKVO::Instance()->GetHud();
+    const Ref<HudScreen> hud = HudScreen::Instance();
     return hud && hud->GetCurrentTarget() == object;
 }
 
@@ -63,7 +63,7 @@ void UnitCompass::OnLateUpdate() {
     compassPoints.clear();
     compassPointQueue.Clear();
     if (!TargetUnit || !TargetUnit->GetSector()) return;
-    if (const Ref<HudScreen> hud = EngineKVO::Instance()->GetHud()) GatherPoints(*hud);
+    if (const Ref<HudScreen> hud = HudScreen::Instance()) GatherPoints(*hud);
     RefreshImages();
 }
 
@@ -183,7 +183,7 @@ bool UnitCompass::IsInScreen(const Unit& unit) {
 }
 
 bool UnitCompass::UnitIsSpeaking(const Unit& unit) {
-    const Ref<HudScreen> hud = EngineKVO::Instance()->GetHud();
+    const Ref<HudScreen> hud = HudScreen::Instance();
     const Ref<Person> speaker = hud && hud->speechModel ? hud->speechModel->GetSpeakingPerson() : Ref<Person>();
     return speaker && unit.GetComponents() && unit.GetComponents()->GetPilotPerson() == speaker;
 }

@@ -33,7 +33,7 @@ void UnitCompassItem::Deactivate() { Show({}); }
 // A missile's marker pulses in step with the lock warnings.
 void UnitCompassItem::OnUpdate() {
     if (!MissileLockImage->IsEnabled() || !EngineKVO::LoadedAndReady()) return;
-    const Ref<HudScreen> hud = EngineKVO::Instance()->GetHud();
+    const Ref<HudScreen> hud = HudScreen::Instance();
     if (hud && hud->missileLockButtonsController)
         MissileLockImage->Tint = hud->missileLockButtonsController->GetPulseColor();
 }
