@@ -1,4 +1,4 @@
-# Fails if an #include points the wrong way. Run from the project's root.
+# Fails if an #include points the wrong way, as the modules of CMakeLists.txt are layered. Run from the project's root.
 
 function(forbid pattern)
     file(GLOB_RECURSE files ${ARGN})
@@ -10,12 +10,15 @@ function(forbid pattern)
     endforeach()
 endfunction()
 
-set(game "Engine|UI|Scenarios|Avatars|SpaceRig|IO|Testing")
+set(game "Engine|UI|Avatars|SpaceRig|IO|Testing|App")
 set(libraries "<(SDL|GLES|EGL|bt|Bullet|LinearMath|AL/|ft2build|freetype|yaml-cpp)")
 string(REGEX REPLACE "([A-Za-z]+)\\|?" "src/\\1/*;" gameFiles ${game})
 
 forbid("\"(${game}|Utils|Platform|SavedGames)/" src/Common/* src/Math/*)
 forbid("\"(${game}|Utils|Platform|Math)/" src/SavedGames/*)
 forbid("\"(${game}|SavedGames)/" src/Platform/*)
-forbid("\"UI/" src/Engine/*.h)
+forbid("\"(${game}|SavedGames)/" src/Utils/*)
+forbid("\"(Engine|UI|Avatars|IO|Testing|App|SavedGames)/" src/SpaceRig/*)
+forbid("\"(UI|Testing|App)/" src/Engine/*.h)
+forbid("\"App/" src/Engine/* src/Testing/* src/UI/*)
 forbid(${libraries} ${gameFiles} src/Utils/* src/Common/* src/Math/* src/SavedGames/*)

@@ -1,9 +1,12 @@
-# add_module(<name> FOLDERS <folder>... [EXCEPT <regex>] [USES <module>...] [PRECOMPILE <header>...] [OPTIMISED])
+# add_module(<name> FOLDERS <folder>... [EXCEPT <regex>] [USES <module>...] [PRECOMPILE <header>...] [OPTIMISED]
+#            [LINKED_ALONE])
 #
 # An object library of every source in the folders, compiled one group per folder (split when it is large) so that a
 # new file disturbs only its neighbours. An OPTIMISED module is optimised even in the dev build, since every frame of every test runs through it.
+# A module LINKED_ALONE is also linked into a program of its own with only the modules that it uses, so that a call
+# into a module above it fails the build: an object library brings every object into the link, used or not.
 function(add_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 module "OPTIMISED" "EXCEPT" "FOLDERS;USES;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 1 module "OPTIMISED;LINKED_ALONE" "EXCEPT" "FOLDERS;USES;PRECOMPILE")
     list(TRANSFORM module_FOLDERS APPEND "/*.cpp")
     file(GLOB_RECURSE sources RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${module_FOLDERS})
     if(module_EXCEPT)
@@ -64,6 +67,12 @@ function(add_module name)
     endforeach()
     list(REMOVE_DUPLICATES closure)
     set_target_properties(${name} PROPERTIES MODULE_CLOSURE "${closure}")
+
+    if(module_LINKED_ALONE)
+        add_executable(${name}Alone cmake/LinkedAlone.cpp)
+        target_link_libraries(${name}Alone PRIVATE ${closure})
+        set_target_properties(${name}Alone PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/alone)
+    endif()
 endfunction()
 
 # add_program(<name> MODULE <module> [MAIN <source>]): links a module with everything that it uses.

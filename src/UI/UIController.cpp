@@ -3,7 +3,6 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
@@ -36,7 +35,6 @@ Ref<UIController> UIController::Instance() { return uiControllerInstance; }
 
 void UIController::OnCreated() {
     uiControllerInstance = this;
-    Port<INotices>::Provide(QuickMsg);
     dockUIHeader->GetObject().SetActive(false);
     if (!VersionWatermarkLabel) return;
     VersionWatermarkLabel->SetEnabled(Versioning::IsAlphaVersion);
@@ -46,7 +44,6 @@ void UIController::OnCreated() {
 void UIController::OnStarted() {
     if (!screenNavigator) throw std::runtime_error("Screen navigator is missing");
     GameController& game = *GameController::Instance();
-    game.SetUIController(this);
     GetObject().SetParent(game.GetObject());
     GetObject().SetLocalPosition({});
     StartRoutine(PreloadScreens());

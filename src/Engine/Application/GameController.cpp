@@ -36,7 +36,6 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/EventSystem.h"
-#include "UI/ScreenNames.h"
 #include "UI/ScreenScaler.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UI.h"
@@ -102,7 +101,6 @@ void GameController::OnCreated() {
     CurrentQualityLevel = QualitySettings::GetQualityLevel();
     autoSaveSettings = MakeWorkingCopy(*gameSettings->autoSaveSettings, GetObject());
     sandboxPlayerSettings = MakeWorkingCopy(*gameSettings->sandboxPlayerSettings, GetObject());
-    LoadUIController();
     Scenes::KeepAcrossScenes(GetObject());
     currentGameController = this;
     GameSettings::SetCurrent(gameSettings);
@@ -121,8 +119,6 @@ void GameController::OnCreated() {
     EngineIO::TryCreateSaveDirectoryIfRequired();
     CustomUnitVariantIO::TryCreateSaveDirectoryIfRequired();
 }
-
-void GameController::LoadUIController() { Scenes::LoadAsync(ScreenNames::UIControllerScene, SceneMode::Additive); }
 
 void GameController::RefreshIsFirstRun() {
     isFirstRun = !Preferences::HasKey(FirstRunKey) && !HasSavedGames();

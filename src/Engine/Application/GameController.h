@@ -228,7 +228,6 @@ public:
 
     // Scenes and menu
     void QuitToMainMenu();
-    void LoadUIController();
     Ref<UIController> GetUIController() const { return uiController; }
     void SetUIController(Ref<UIController> value) { uiController = value; }
     bool IsFirstRun() const { return isFirstRun; }
