@@ -212,7 +212,7 @@ TEST_F(StoryScenarios, AWingmanIsGivenFollowMeAsTheBriefingSays) {
         for (const Ref<Unit>& unit : Scenes::FindComponents<Unit>())
             if (unit->GetObject().GetName() == "Wing 1") wingman = &*unit;
         ASSERT_TRUE(wingman);
-        HudScreen& hud = *Engine().GetHud();
+        HudScreen& hud = *HudScreen::Instance();
         const auto bracket = [&]() -> std::optional<Vector2> {
             HudTargetController& brackets = *hud.hudTargetController;
             for (int index = 0; index < brackets.GetActiveTargetsCount(); ++index) {

@@ -81,7 +81,7 @@ TEST_F(Tutorials, ATargetShotDownBeforeItsTurnStillEndsTheLesson) {
 // The third lesson speaks of the gate to Orison, and the gate it means is called so when targeted.
 TEST_F(Tutorials, TheGateToOrisonIsCalledSoWhenTargeted) {
     Start("Tutorials/Wormholes");
-    HudScreen& hud = *Engine().GetHud();
+    HudScreen& hud = *HudScreen::Instance();
     hud.SetCurrentTarget(Named("Gate to Orison"));
     StepSeconds(2);
     const Label& name =

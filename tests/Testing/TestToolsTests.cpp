@@ -128,7 +128,7 @@ TEST_F(TestTools, DiplomacyWithTheTargetsFactionSkipsOnesOwn) {
     AddPlayerShip("HornetA");
     Unit& wingman = AddShip("HornetA", home, PlayerFaction(), {300, 0, 0});
     StepFrames();
-    Engine().GetHud()->SetCurrentTarget(wingman);
+    HudScreen::Instance()->SetCurrentTarget(wingman);
     TestHelper::DeclareWarWithTargetUnitTwoWay();
     TestHelper::SetWorstOpinionWithCurrentTarget();
     TestHelper::MakeCurrentTargetFactionFriendlyOpinion();

@@ -33,7 +33,7 @@ TEST_F(FlightCameraTest, StillOrbitsAndZoomsInAPause) {
     Engine().ShowHud();
     StepSeconds(1);
     Engine().Pause();
-    Engine().GetHud()->CameraMode = HudCameraMode::Free;
+    HudScreen::Instance()->CameraMode = HudCameraMode::Free;
     camera.SetCameraDesiredRotationY(90);
     camera.SetCamUnitDistance(5);
     StepSeconds(3);
@@ -44,10 +44,10 @@ TEST_F(FlightCameraTest, LooksOnAMomentAtWhereItsTargetDied) {
     Unit& target = AddShip("HornetA", *home, AddFaction(), {300, 0, 0});
     int losses = 0;
     camera.LostTarget.Subscribe([&](HudCamera&, Ref<Unit>) { ++losses; });
-    Engine().GetHud()->CameraMode = HudCameraMode::LockTarget;
+    HudScreen::Instance()->CameraMode = HudCameraMode::LockTarget;
     // The HUD hands its target to the camera, and drops a camera target that it has not chosen.
     Engine().GetLocalFaction()->Intel->DiscoverUnit(target);
-    Engine().GetHud()->SetCurrentTarget(target);
+    HudScreen::Instance()->SetCurrentTarget(target);
     StepSeconds(1);
     EXPECT_NEAR(Yaw(CameraObject().GetForward()), 90, 1);
 
@@ -93,7 +93,7 @@ TEST_F(FlightCameraTest, TheCompassMarksOwnShipsAndTheTargetOnlyOffScreen) {
     EXPECT_EQ(compass.ShouldShowCompassPointForUnit(astern, 10000), std::nullopt);
     EXPECT_EQ(compass.ShouldShowCompassPointForUnit(*ship, 0), std::nullopt);
 
-    Engine().GetHud()->SetCurrentTarget(astern);
+    HudScreen::Instance()->SetCurrentTarget(astern);
     EXPECT_EQ(compass.ShouldShowCompassPointForUnit(astern, 2000), 100);
 }
 

@@ -1858,8 +1858,8 @@ children:
     ASSERT_TRUE(beam);
     beam->PullUnit(towed);
     ASSERT_TRUE(beam->IsPullingUnit());
-    ASSERT_TRUE(Engine().GetHud());
-    Engine().GetHud()->SetCurrentTarget(station);
+    ASSERT_TRUE(HudScreen::Instance());
+    HudScreen::Instance()->SetCurrentTarget(station);
     rows.push_back(
         {"loose props", [containerId = container.GetUniqueId(), wreckId = wreck.GetUniqueId(),
                          rockId = rock.GetUniqueId(), gateId = gate.GetUnit()->GetUniqueId(),
@@ -1889,7 +1889,8 @@ children:
              for (const auto& item : Engine().GetDitchUnitCleanupModule().GetCleanupItems())
                  fields("ditched", item.unit)("TimeOfExpiry", item.TimeOfExpiry);
              return fields("towing", pull && pull->IsPullingUnit() ? pull->GetTractorTarget() : nullptr)(
-                 "towed", towedId)("HUD target", Engine().GetHud() ? Engine().GetHud()->GetCurrentTarget() : nullptr);
+                 "towed", towedId)("HUD target",
+                                   HudScreen::Instance() ? HudScreen::Instance()->GetCurrentTarget() : nullptr);
          }});
 
     // A person's every trait, and the habits of an AI pilot.

@@ -568,9 +568,9 @@ TEST_F(SaveAndLoadTest, TheInboxWaypointAndHudTargetRemain) {
     player.SetCustomWaypointToUnit(Engine().GetUnitByid(ids.station), false, false);
     ASSERT_EQ(player.GetCustomUnitWaypoint(), Engine().GetUnitByid(ids.station));
     const Ref<Unit> wingman = AddShip("HaulerA", *Engine().GetSectorById(ids.home), PlayerFaction(), {300, 0, 40});
-    Engine().GetHud()->SetCurrentTarget(wingman);
+    HudScreen::Instance()->SetCurrentTarget(wingman);
     StepFrames();
-    ASSERT_EQ(Engine().GetHud()->GetCurrentTarget(), wingman);
+    ASSERT_EQ(HudScreen::Instance()->GetCurrentTarget(), wingman);
     const int wingmanId = wingman->GetUniqueId();
     const int messageId = player.GetMessages().back()->UniqueId;
 
@@ -583,7 +583,7 @@ TEST_F(SaveAndLoadTest, TheInboxWaypointAndHudTargetRemain) {
     ASSERT_EQ(loaded.GetDelayedMessages().size(), 1u);
     EXPECT_EQ(loaded.GetDelayedMessages().front().Message->MessageText, "Soon");
     EXPECT_EQ(loaded.GetCustomUnitWaypoint(), Engine().GetUnitByid(ids.station));
-    EXPECT_EQ(Engine().GetHud()->GetCurrentTarget(), Engine().GetUnitByid(wingmanId));
+    EXPECT_EQ(HudScreen::Instance()->GetCurrentTarget(), Engine().GetUnitByid(wingmanId));
 }
 
 TEST_F(SaveAndLoadTest, AFleetKeepsItsRunningOrderAndAQueueOfEveryKind) {

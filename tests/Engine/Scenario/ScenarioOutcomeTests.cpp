@@ -43,7 +43,7 @@ TEST_F(ScenarioOutcomeTest, WinningThePrimaryMissionPaysAndEndsTheScenarioAfterA
     EXPECT_EQ(CurrentWorld().scenarioInfo->GetCompletionDifficultyLevel(), 0);
 
     CurrentWorld().NotifyPlayerRequireExit(true);
-    EXPECT_TRUE(Engine().GetHud()->IsCurrentScreen());
+    EXPECT_TRUE(HudScreen::Instance()->IsCurrentScreen());
     EXPECT_TRUE(ship->GetDestructable()->AllowDestruction);
 }
 

@@ -30,7 +30,7 @@ TEST_F(Chatter, APilotSpeaksOnceAtATimeAndTheNearestIsHeard) {
     Faction& locals = AddFaction(FactionType::None, "Locals");
     Person& near = *AddPilot(AddShip("HornetA", home, locals, {100, 0, 0})).GetPerson();
     Person& far = *AddPilot(AddShip("HornetA", home, locals, {250, 0, 0})).GetPerson();
-    SpeechModel& speech = *Engine().GetHud()->speechModel;
+    SpeechModel& speech = *HudScreen::Instance()->speechModel;
     const CompiledDialogEventHandler lines{Engine().DialogEvents->GotTarget, {"Contact."}};
     ASSERT_TRUE(speech.RequestSpeech(far, *Engine().DialogEvents->GotTarget, lines, 0, {}));
     ASSERT_TRUE(speech.RequestSpeech(near, *Engine().DialogEvents->GotTarget, lines, 0, {}));

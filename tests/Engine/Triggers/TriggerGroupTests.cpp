@@ -186,7 +186,7 @@ children:
     Action_Hud_ShowSpeech: {Message: "Form up on me and keep your shields charged."}
 )");
     root->FindChild("Say")->GetComponent<Action_Hud_ShowSpeech>()->Source = speaker;
-    SpeechModel& speech = *Engine().GetHud()->speechModel;
+    SpeechModel& speech = *HudScreen::Instance()->speechModel;
     EXPECT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 4));
     EXPECT_EQ(speech.GetSpeakingPerson(), speaker);
     EXPECT_TRUE(speech.DialogRoot->IsActiveSelf());
@@ -200,7 +200,7 @@ children:
 
 TEST_F(TriggerScript, ATutorialLocksTheControlsHidesTheHudAndFlashesWhatItTeaches) {
     StepSeconds(0.5f);
-    HudScreen& hud = *Engine().GetHud();
+    HudScreen& hud = *HudScreen::Instance();
     const Ref<SceneObject> root = Script(R"(
 children:
   Lock:

@@ -123,7 +123,7 @@ TEST_F(Portraits, EachPersonShowsTheirOwnFaceOnEveryPanelThatNamesThem) {
 TEST_F(Portraits, PilotChatterShowsTheSpeakersFace) {
     const std::string traderFace = FaceOf(PilotOf(trader));
     const std::string haulerFace = FaceOf(PilotOf(hauler));
-    SpeechModel& speech = *Engine().GetHud()->speechModel;
+    SpeechModel& speech = *HudScreen::Instance()->speechModel;
     ASSERT_TRUE(speech.SpeakerPortrait);
     const auto faceHeard = [&](const Ref<Person>& speaker, const std::string& line) {
         speech.ClearRequests();

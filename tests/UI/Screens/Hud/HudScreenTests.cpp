@@ -88,7 +88,7 @@ protected:
         driver.Wait(0.5f);
     }
 
-    HudScreen& Hud() { return *Engine().GetHud(); }
+    HudScreen& Hud() { return *HudScreen::Instance(); }
 
     // Where a unit's small bracket is, in the driver's top-left pixels.
     std::optional<Vector2> BracketOf(const Unit& unit) {

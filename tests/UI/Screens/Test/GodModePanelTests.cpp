@@ -104,7 +104,7 @@ TEST_F(GodModePanels, CreditButtonsForTheTargetsFactionWaitForATarget) {
     EXPECT_TRUE(unusable());
     rival.SetCredits(500);
     buttons.front()->Click();  // "Remove All", with nobody to take from
-    Engine().GetHud()->SetCurrentTarget(target);
+    HudScreen::Instance()->SetCurrentTarget(target);
     StepFrames();
     EXPECT_TRUE(usable());
     buttons.front()->Click();
@@ -116,7 +116,7 @@ TEST_F(GodModePanels, AnInvulnerableShipSurvivesAKillingHitAndACarrierTakesItsDo
     AddPlayer(own);
     Unit& target = AddShip("HaulerA", home, AddFaction(), {400, 0, 0});
     target.GetDestructable()->IsInvulnerable = true;
-    Engine().GetHud()->SetCurrentTarget(target);
+    HudScreen::Instance()->SetCurrentTarget(target);
     TestHelper::KillCurrentTargetWithDamage();
     EXPECT_FALSE(target.GetDestructable()->IsDestroyed());
 
@@ -175,7 +175,7 @@ TEST_F(GodModePanels, RefitButtonsWaitForAUnitToRefit) {
     StepFrames();
     EXPECT_TRUE(usable(false));
     buttons.front()->Click();  // nothing to refit, and nothing is logged
-    Engine().GetHud()->SetCurrentTarget(target);
+    HudScreen::Instance()->SetCurrentTarget(target);
     StepFrames();
     EXPECT_TRUE(usable(true));
 }
@@ -207,7 +207,7 @@ TEST_F(GodModePanels, SpawnButtonsForTheTargetsFactionWaitForATarget) {
     for (const Ref<SpawnOwnerToggles>& panel : panels) panel->SpawnOwnershipCurrentTargetToggle->SetOn(true);
     StepFrames();
     EXPECT_TRUE(usable(false));
-    Engine().GetHud()->SetCurrentTarget(target);
+    HudScreen::Instance()->SetCurrentTarget(target);
     StepFrames();
     EXPECT_TRUE(usable(true));
 }
