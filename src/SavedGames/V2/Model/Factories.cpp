@@ -22,15 +22,14 @@ struct RecordKinds {
     }
 };
 
-using OrderKinds =
-    RecordKinds<ModelCollectCargoOrder, ModelDockOrder, ModelPatrolOrder, ModelPatrolPathOrder, ModelReturnToBaseOrder,
-                ModelScavengeOrder, ModelWaitOrder, ModelAttackTargetOrder, ModelAttackFleetOrder, ModelTradeOrder,
-                ModelUniverseTradeOrder, ModelManualTradeOrder, ModelMineOrder, ModelMoveToOrder, ModelSellCargoOrder,
-                ModelJoinFleetOrder, ModelDisposeCargoOrder, ModelProtectOrder, ModelUniversePassengerTransportOrder,
-                ModelUniverseRoamOrder, ModelUniverseBountyHunterOrder, ModelManualRepairFleetOrder, ModelExploreOrder,
-                ModelRepairAtNearestStationOrder, ModelMoveToNearestFriendlyStationOrder, ModelEnterWormholeOrder,
-                ModelExploreSectorOrder, ModelUndockOrder, ModelMoveToSectorOrder, ModelWaitForAutoRepairOrder,
-                ModelManualRearmFleetOrder, ModelRearmAtNearestFleetOrder, ModelBuildStationOrder, ModelClaimUnitOrder>;
+template <class List>
+struct KindsOf;
+template <class... Kinds>
+struct KindsOf<ModelOrderKindList<Kinds...>> {
+    using Type = RecordKinds<Kinds...>;
+};
+
+using OrderKinds = KindsOf<ModelFleetOrderKinds>::Type;
 
 using FactionAIKinds = RecordKinds<ModelFactionAI, ModelFactionAITrader, ModelFactionAIMiner, ModelFactionAIPatroller,
                                    ModelFactionAIStationBuilder, ModelFactionAINavy, ModelFactionAIMercenary,

@@ -205,6 +205,20 @@ struct ModelClaimUnitOrder : ModelOrderOf<FleetOrderType::ClaimUnit, ModelActive
     ModelUnit* Unit = nullptr;
 };
 
+// Every kind of order record, each once. The factories below, the layouts of the save file and the conversion to and
+// from the world's orders all take their kinds from this list, and find a kind by its code.
+template <class... Kinds>
+struct ModelOrderKindList {};
+using ModelFleetOrderKinds = ModelOrderKindList<
+    ModelCollectCargoOrder, ModelDockOrder, ModelPatrolOrder, ModelPatrolPathOrder, ModelReturnToBaseOrder,
+    ModelScavengeOrder, ModelWaitOrder, ModelAttackTargetOrder, ModelAttackFleetOrder, ModelTradeOrder,
+    ModelUniverseTradeOrder, ModelManualTradeOrder, ModelMineOrder, ModelMoveToOrder, ModelSellCargoOrder,
+    ModelJoinFleetOrder, ModelDisposeCargoOrder, ModelProtectOrder, ModelUniversePassengerTransportOrder,
+    ModelUniverseRoamOrder, ModelUniverseBountyHunterOrder, ModelManualRepairFleetOrder, ModelExploreOrder,
+    ModelRepairAtNearestStationOrder, ModelMoveToNearestFriendlyStationOrder, ModelEnterWormholeOrder,
+    ModelExploreSectorOrder, ModelUndockOrder, ModelMoveToSectorOrder, ModelWaitForAutoRepairOrder,
+    ModelManualRearmFleetOrder, ModelRearmAtNearestFleetOrder, ModelBuildStationOrder, ModelClaimUnitOrder>;
+
 // Both throw for a code with no record.
 namespace CreateFleetOrderFromType {
 std::unique_ptr<ModelFleetOrder> Create(FleetOrderType type);

@@ -1,3 +1,6 @@
+#include <map>
+#include <typeinfo>
+
 #include "SavedGames/V2/BinarySerialization/Sections/Sections.h"
 
 static void Transfer(SaveArchive& archive, ModelPatrolPathNode& node) { archive(node.Sector, node.SectorPosition); }
@@ -8,85 +11,167 @@ static void Transfer(SaveArchive& archive, ModelCustomTradeRoute& route) {
 
 namespace {
 
-// A kind that derives from another has the fields of both. Kinds that are not named have none of their own.
-void TransferOrderSettings(SaveArchive& archive, ModelFleetOrder& order) {
-    if (auto* kind = dynamic_cast<ModelCollectCargoOrder*>(&order)) archive(kind->TargetUnit);
-    if (auto* kind = dynamic_cast<ModelDockOrder*>(&order)) archive(kind->TargetDock);
-    if (auto* kind = dynamic_cast<ModelPatrolOrder*>(&order))
-        archive(kind->PathDirection, kind->IsLooping, kind->Nodes, kind->IsLoop);
-    if (auto* kind = dynamic_cast<ModelPatrolPathOrder*>(&order))
-        archive(kind->PathDirection, kind->IsLooping, kind->PatrolPath);
-    if (auto* kind = dynamic_cast<ModelScavengeOrder*>(&order)) archive(kind->TargetSector, kind->CollectOwnerMode);
-    if (auto* kind = dynamic_cast<ModelWaitOrder*>(&order)) archive(kind->WaitTime);
-    if (auto* kind = dynamic_cast<ModelAttackTargetOrder*>(&order)) archive(kind->TargetUnit, kind->AttackPriority);
-    if (auto* kind = dynamic_cast<ModelAttackFleetOrder*>(&order)) archive(kind->Target, kind->AttackPriority);
-    if (auto* kind = dynamic_cast<ModelTradeOrder*>(&order)) archive(kind->MinBuyQuantity, kind->MinBuyCargoPercentage);
-    if (auto* kind = dynamic_cast<ModelUniverseTradeOrder*>(&order))
-        archive(kind->TradeOnlySpecificCargoClasses, kind->TradeSpecificCargoClasses);
-    if (auto* kind = dynamic_cast<ModelManualTradeOrder*>(&order)) archive(kind->CustomTradeRoute);
-    if (auto* kind = dynamic_cast<ModelMineOrder*>(&order))
-        archive(kind->TargetSector, kind->CollectOwnerMode, kind->ManualMineTarget);
-    if (auto* kind = dynamic_cast<ModelMoveToOrder*>(&order))
-        archive(kind->CompleteOnReachTarget, kind->ArrivalThreshold, kind->MatchTargetOrientation,
-                kind->PreferredRelativeVectorFromTarget, kind->Target);
-    if (auto* kind = dynamic_cast<ModelSellCargoOrder*>(&order))
-        archive(kind->FreeUnitsCompleteThreshold, kind->MinBuyPriceMultiplier, kind->SellOnlyListedCargos,
-                kind->CompleteWhenNoBuyerFound, kind->CompleteWhenNoCargoToSell, kind->ManualBuyerUnit,
-                kind->CustomSellCargoTime, kind->SellCargoClasses, kind->SellEquipment);
-    if (auto* kind = dynamic_cast<ModelJoinFleetOrder*>(&order)) archive(kind->TargetFleet);
-    if (auto* kind = dynamic_cast<ModelManualRepairFleetOrder*>(&order))
-        archive(kind->insufficientCreditsMode, kind->RepairLocationUnit);
-    if (auto* kind = dynamic_cast<ModelRepairAtNearestStationOrder*>(&order)) archive(kind->insufficientCreditsMode);
-    if (auto* kind = dynamic_cast<ModelMoveToNearestFriendlyStationOrder*>(&order))
-        archive(kind->CompleteOnReachTarget);
-    if (auto* kind = dynamic_cast<ModelEnterWormholeOrder*>(&order)) archive(kind->TargetWormhole);
-    if (auto* kind = dynamic_cast<ModelExploreSectorOrder*>(&order)) archive(kind->Sector);
-    if (auto* kind = dynamic_cast<ModelMoveToSectorOrder*>(&order)) archive(kind->TargetSector);
-    if (auto* kind = dynamic_cast<ModelWaitForAutoRepairOrder*>(&order))
-        archive(kind->HullConditionThreshold, kind->ComponentsConditionThreshold, kind->ShieldConditionThreshold);
-    if (auto* kind = dynamic_cast<ModelManualRearmFleetOrder*>(&order))
-        archive(kind->EquipmentCargoUsage, kind->insufficientCreditsMode, kind->RearmLocationUnit);
-    if (auto* kind = dynamic_cast<ModelRearmAtNearestFleetOrder*>(&order))
-        archive(kind->EquipmentCargoUsage, kind->insufficientCreditsMode);
-    if (auto* kind = dynamic_cast<ModelBuildStationOrder*>(&order))
-        archive(kind->UnitClass, kind->Sector, kind->SectorPosition, kind->insufficientCreditsMode);
-    if (auto* kind = dynamic_cast<ModelClaimUnitOrder*>(&order)) archive(kind->Unit);
+// The fields of each kind of order, in file order, after those that every order has. A kind that derives from another
+// has the fields of both; a kind with none of its own has no layout here.
+void TransferSettings(SaveArchive& archive, ModelCollectCargoOrder& order) { archive(order.TargetUnit); }
+void TransferSettings(SaveArchive& archive, ModelDockOrder& order) { archive(order.TargetDock); }
+void TransferSettings(SaveArchive& archive, ModelPatrolOrder& order) {
+    archive(order.PathDirection, order.IsLooping, order.Nodes, order.IsLoop);
+}
+void TransferSettings(SaveArchive& archive, ModelPatrolPathOrder& order) {
+    archive(order.PathDirection, order.IsLooping, order.PatrolPath);
+}
+void TransferSettings(SaveArchive& archive, ModelScavengeOrder& order) {
+    archive(order.TargetSector, order.CollectOwnerMode);
+}
+void TransferSettings(SaveArchive& archive, ModelWaitOrder& order) { archive(order.WaitTime); }
+void TransferSettings(SaveArchive& archive, ModelAttackTargetOrder& order) {
+    archive(order.TargetUnit, order.AttackPriority);
+}
+void TransferSettings(SaveArchive& archive, ModelAttackFleetOrder& order) {
+    archive(order.Target, order.AttackPriority);
+}
+void TransferSettings(SaveArchive& archive, ModelTradeOrder& order) {
+    archive(order.MinBuyQuantity, order.MinBuyCargoPercentage);
+}
+void TransferSettings(SaveArchive& archive, ModelUniverseTradeOrder& order) {
+    TransferSettings(archive, static_cast<ModelTradeOrder&>(order));
+    archive(order.TradeOnlySpecificCargoClasses, order.TradeSpecificCargoClasses);
+}
+void TransferSettings(SaveArchive& archive, ModelManualTradeOrder& order) {
+    TransferSettings(archive, static_cast<ModelTradeOrder&>(order));
+    archive(order.CustomTradeRoute);
+}
+void TransferSettings(SaveArchive& archive, ModelMineOrder& order) {
+    archive(order.TargetSector, order.CollectOwnerMode, order.ManualMineTarget);
+}
+void TransferSettings(SaveArchive& archive, ModelMoveToOrder& order) {  // a protect order's too
+    archive(order.CompleteOnReachTarget, order.ArrivalThreshold, order.MatchTargetOrientation,
+            order.PreferredRelativeVectorFromTarget, order.Target);
+}
+void TransferSettings(SaveArchive& archive, ModelSellCargoOrder& order) {
+    archive(order.FreeUnitsCompleteThreshold, order.MinBuyPriceMultiplier, order.SellOnlyListedCargos,
+            order.CompleteWhenNoBuyerFound, order.CompleteWhenNoCargoToSell, order.ManualBuyerUnit,
+            order.CustomSellCargoTime, order.SellCargoClasses, order.SellEquipment);
+}
+void TransferSettings(SaveArchive& archive, ModelJoinFleetOrder& order) { archive(order.TargetFleet); }
+void TransferSettings(SaveArchive& archive, ModelManualRepairFleetOrder& order) {
+    archive(order.insufficientCreditsMode, order.RepairLocationUnit);
+}
+void TransferSettings(SaveArchive& archive, ModelRepairAtNearestStationOrder& order) {
+    archive(order.insufficientCreditsMode);
+}
+void TransferSettings(SaveArchive& archive, ModelMoveToNearestFriendlyStationOrder& order) {
+    archive(order.CompleteOnReachTarget);
+}
+void TransferSettings(SaveArchive& archive, ModelEnterWormholeOrder& order) { archive(order.TargetWormhole); }
+void TransferSettings(SaveArchive& archive, ModelExploreSectorOrder& order) { archive(order.Sector); }
+void TransferSettings(SaveArchive& archive, ModelMoveToSectorOrder& order) { archive(order.TargetSector); }
+void TransferSettings(SaveArchive& archive, ModelWaitForAutoRepairOrder& order) {
+    archive(order.HullConditionThreshold, order.ComponentsConditionThreshold, order.ShieldConditionThreshold);
+}
+void TransferSettings(SaveArchive& archive, ModelManualRearmFleetOrder& order) {
+    archive(order.EquipmentCargoUsage, order.insufficientCreditsMode, order.RearmLocationUnit);
+}
+void TransferSettings(SaveArchive& archive, ModelRearmAtNearestFleetOrder& order) {
+    archive(order.EquipmentCargoUsage, order.insufficientCreditsMode);
+}
+void TransferSettings(SaveArchive& archive, ModelBuildStationOrder& order) {
+    archive(order.UnitClass, order.Sector, order.SectorPosition, order.insufficientCreditsMode);
+}
+void TransferSettings(SaveArchive& archive, ModelClaimUnitOrder& order) { archive(order.Unit); }
+
+// How far a running order has got, after the two times that every one has. Its kind follows from its order's.
+void TransferProgress(SaveArchive& archive, ModelActivePatrolOrder& running) {
+    archive(running.PathDirection, running.NodeIndex, running.StartNodeIndex);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveScavengeOrder& running) { archive(running.Position); }
+void TransferProgress(SaveArchive& archive, ModelActiveWaitOrder& running) { archive(running.WaitExpiryTime); }
+void TransferProgress(SaveArchive& archive, ModelActiveAttackTargetOrder& running) {
+    archive(running.TargetUnit, running.OriginalTargetFaction);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveAttackFleetOrder& running) { archive(running.TargetFleet); }
+void TransferProgress(SaveArchive& archive, ModelActiveTradeOrder& running) {  // each kind of trader's
+    archive(running.TradeRoute, running.EndBuySellTime, running.LastStateChangeTime, running.CurrentState);
+    if (!running.TradeRoute) archive.Set(running.CurrentState, ActiveTradeOrderState::None);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveMineOrder& running) {
+    archive(running.MineTarget, running.State, running.AngleFromAsteroid, running.DistanceFromAsteroid);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveSellCargoOrder& running) {
+    archive(running.SellExpireTime, running.SellCargoClass, running.TraderTargetUnit, running.State);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveUniversePassengerTransportOrder& running) {
+    archive(running.PassengerGroup, running.EndBuySellTime, running.LastStateChangeTime, running.CurrentState);
+    if (!running.PassengerGroup) archive.Set(running.CurrentState, ActiveTransportPassengerOrderState::None);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveUniverseRoamOrder& running) {
+    archive(running.CurrentTargetSector, running.CurrentTargetPosition);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveUniverseBountyHunterOrder& running) {
+    archive(running.TargetPerson);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveRepairFleetOrder& running) {
+    archive(running.RepairState, running.CurrentRepairLocationUnit);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveExploreOrder& running) {
+    archive(running.CurrentTargetSector, running.CurrentTargetWormhole, running.CurrentTargetSectorPosition);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveMoveToNearestFriendlyStationOrder& running) {
+    archive(running.TargetStationUnit);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveEnterWormholeOrder& running) { archive(running.State); }
+void TransferProgress(SaveArchive& archive, ModelActiveExploreSectorOrder& running) {
+    archive(running.CurrentTargetSectorPosition);
+}
+void TransferProgress(SaveArchive& archive, ModelActiveRearmFleetOrder& running) {
+    archive(running.State, running.CurrentRearmLocationUnit);
 }
 
-void TransferOrderProgress(SaveArchive& archive, ModelActiveFleetOrder& running) {
-    archive(running.TimeoutTime, running.StartTime);
-    if (auto* kind = dynamic_cast<ModelActivePatrolOrder*>(&running))
-        archive(kind->PathDirection, kind->NodeIndex, kind->StartNodeIndex);
-    if (auto* kind = dynamic_cast<ModelActiveScavengeOrder*>(&running)) archive(kind->Position);
-    if (auto* kind = dynamic_cast<ModelActiveWaitOrder*>(&running)) archive(kind->WaitExpiryTime);
-    if (auto* kind = dynamic_cast<ModelActiveAttackTargetOrder*>(&running))
-        archive(kind->TargetUnit, kind->OriginalTargetFaction);
-    if (auto* kind = dynamic_cast<ModelActiveAttackFleetOrder*>(&running)) archive(kind->TargetFleet);
-    if (auto* kind = dynamic_cast<ModelActiveTradeOrder*>(&running)) {
-        archive(kind->TradeRoute, kind->EndBuySellTime, kind->LastStateChangeTime, kind->CurrentState);
-        if (!kind->TradeRoute) archive.Set(kind->CurrentState, ActiveTradeOrderState::None);
-    }
-    if (auto* kind = dynamic_cast<ModelActiveMineOrder*>(&running))
-        archive(kind->MineTarget, kind->State, kind->AngleFromAsteroid, kind->DistanceFromAsteroid);
-    if (auto* kind = dynamic_cast<ModelActiveSellCargoOrder*>(&running))
-        archive(kind->SellExpireTime, kind->SellCargoClass, kind->TraderTargetUnit, kind->State);
-    if (auto* kind = dynamic_cast<ModelActiveUniversePassengerTransportOrder*>(&running)) {
-        archive(kind->PassengerGroup, kind->EndBuySellTime, kind->LastStateChangeTime, kind->CurrentState);
-        if (!kind->PassengerGroup) archive.Set(kind->CurrentState, ActiveTransportPassengerOrderState::None);
-    }
-    if (auto* kind = dynamic_cast<ModelActiveUniverseRoamOrder*>(&running))
-        archive(kind->CurrentTargetSector, kind->CurrentTargetPosition);
-    if (auto* kind = dynamic_cast<ModelActiveUniverseBountyHunterOrder*>(&running)) archive(kind->TargetPerson);
-    if (auto* kind = dynamic_cast<ModelActiveRepairFleetOrder*>(&running))
-        archive(kind->RepairState, kind->CurrentRepairLocationUnit);
-    if (auto* kind = dynamic_cast<ModelActiveExploreOrder*>(&running))
-        archive(kind->CurrentTargetSector, kind->CurrentTargetWormhole, kind->CurrentTargetSectorPosition);
-    if (auto* kind = dynamic_cast<ModelActiveMoveToNearestFriendlyStationOrder*>(&running))
-        archive(kind->TargetStationUnit);
-    if (auto* kind = dynamic_cast<ModelActiveEnterWormholeOrder*>(&running)) archive(kind->State);
-    if (auto* kind = dynamic_cast<ModelActiveExploreSectorOrder*>(&running)) archive(kind->CurrentTargetSectorPosition);
-    if (auto* kind = dynamic_cast<ModelActiveRearmFleetOrder*>(&running))
-        archive(kind->State, kind->CurrentRearmLocationUnit);
+template <class Record>
+concept HasOwnSettings = requires(SaveArchive& archive, Record& record) { TransferSettings(archive, record); };
+template <class Record>
+concept HasOwnProgress = requires(SaveArchive& archive, Record& record) { TransferProgress(archive, record); };
+
+// The layouts of one kind of order, found by its code.
+struct OrderLayout {
+    void (*Settings)(SaveArchive&, ModelFleetOrder&);
+    void (*Progress)(SaveArchive&, ModelActiveFleetOrder&);
+    const std::type_info* Running;
+};
+
+template <class Record>
+OrderLayout LayoutOf() {
+    using Running = typename Record::Running;
+    // A kind that has fields and no layout would lose them without a sound.
+    static_assert(HasOwnSettings<Record> || sizeof(Record) == sizeof(ModelFleetOrder));
+    static_assert(HasOwnProgress<Running> || sizeof(Running) == sizeof(ModelActiveFleetOrder));
+    OrderLayout layout{[](SaveArchive&, ModelFleetOrder&) {}, [](SaveArchive&, ModelActiveFleetOrder&) {},
+                       &typeid(Running)};
+    if constexpr (HasOwnSettings<Record>)
+        layout.Settings = [](SaveArchive& archive, ModelFleetOrder& order) {
+            TransferSettings(archive, static_cast<Record&>(order));
+        };
+    if constexpr (HasOwnProgress<Running>)
+        layout.Progress = [](SaveArchive& archive, ModelActiveFleetOrder& running) {
+            TransferProgress(archive, static_cast<Running&>(running));
+        };
+    return layout;
+}
+
+template <class... Records>
+std::map<FleetOrderType, OrderLayout> Layouts(ModelOrderKindList<Records...>) {
+    return {{Records::Code, LayoutOf<Records>()}...};
+}
+
+// The record of an order is made from its code, so its kind is the one the code names.
+const OrderLayout& LayoutFor(FleetOrderType code) {
+    static const std::map<FleetOrderType, OrderLayout> layouts = Layouts(ModelFleetOrderKinds());
+    const auto found = layouts.find(code);
+    if (found == layouts.end())
+        throw BinaryFormatError(
+            fmt::format("Unable to read data for objective of type {0}. Unknown type", EnumName(code)));
+    return found->second;
 }
 
 // An order is referred to by its place among the fleet's orders. Gives the complaint for a place that holds none.
@@ -106,14 +191,16 @@ void TransferRunningOrder(SaveArchive& archive, ModelFleet& fleet) {
     ModelFleetOrder* order = running ? running->Order : nullptr;
     if (const auto complaint = TransferOrderIndex(archive, fleet, order)) throw BinaryFormatError(*complaint);
 
-    std::unique_ptr<ModelActiveFleetOrder> blank = CreateActiveFleetOrderFromType::Create(order->GetOrderType());
-    const ModelActiveFleetOrder& expected = *blank;
-    blank->Order = order;
-    archive.Set(running, std::move(blank));
+    const OrderLayout& layout = LayoutFor(order->GetOrderType());
+    if (archive.IsReading()) {
+        running = CreateActiveFleetOrderFromType::Create(order->GetOrderType());
+        running->Order = order;
+    }
     ModelActiveFleetOrder& progress = *running;
-    if (typeid(progress) != typeid(expected))
+    if (typeid(progress) != *layout.Running)
         throw BinaryFormatError(fmt::format("The running order of fleet {0} is of the wrong kind", fleet.Id));
-    TransferOrderProgress(archive, progress);
+    archive(progress.TimeoutTime, progress.StartTime);
+    layout.Progress(archive, progress);
 }
 
 void TransferOrderCollection(SaveArchive& archive, ModelFleet& fleet) {
@@ -132,11 +219,11 @@ void TransferOrderCollection(SaveArchive& archive, ModelFleet& fleet) {
 }  // namespace
 
 void Transfer(SaveArchive& archive, std::unique_ptr<ModelFleetOrder>& order) {
-    archive.Kind(order, &ModelFleetOrder::GetOrderType, CreateFleetOrderFromType::Create);
+    const FleetOrderType code = archive.Kind(order, &ModelFleetOrder::GetOrderType, CreateFleetOrderFromType::Create);
     archive(order->Id, order->CompletionMode, order->AllowCombatInterception, order->CloakPreference,
             order->MaxJumpDistance, order->AllowTimeout, order->TimeoutTime, order->MaxDuration, order->Priority);
     if (archive.Has(FormatVersions::Towing)) archive(order->Notifications);
-    TransferOrderSettings(archive, *order);
+    LayoutFor(code).Settings(archive, *order);
 }
 
 void Sections::FleetOrders(SaveArchive& archive, SavedGame& game) {
