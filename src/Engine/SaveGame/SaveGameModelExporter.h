@@ -97,6 +97,8 @@ private:
     template <class Record>
     static Record& Add(std::deque<Record>& records, FlatIntMap<Record*>& table, Record record);
 
+    friend class OrderConversion;  // the orders' description walks both ways through the lookups
+
     EngineKVO* engine = nullptr;
     SavedGame savedGame;
     FlatIntMap<ModelSector*> sectorsById;
