@@ -2029,6 +2029,22 @@ TEST_F(RoundTrip, EveryFieldOfARunningOrderComesBackWhateverStateItIsIn) {
             "LastStateChangeTime", o.GetLastStateChangeTime())("TradeRoute", o.GetTradeRoute());
     };
 
+    // A seller on its way to the buyer, and one whose sale is under way and ends when it would have.
+    const auto sellCargo = [&](std::string name, ActiveSellCargoOrderState state, double expiry) {
+        return Runs<ActiveSellCargoOrder>(
+            std::move(name), FleetOrderType::SellCargo,
+            [&, state, expiry](ActiveSellCargoOrder& o) {
+                o.SetSellCargoClass(ore);
+                o.SetTraderTarget(buyer.GetCargoTrader());
+                o.SetState(state);
+                o.SetSellExpireTime(expiry);
+            },
+            [](const ActiveSellCargoOrder& o, Fields& f) {
+                f("SellCargoClass", o.GetSellCargoClass())("TraderTarget", o.GetTraderTarget())("State", o.GetState())(
+                    "SellExpireTime", o.GetSellExpireTime());
+            });
+    };
+
     std::vector<RunningKind> kinds = {
         // A trader waiting out its purchase, and one on its way to sell.
         Runs<ActiveTradeOrder>(
@@ -2152,30 +2168,8 @@ TEST_F(RoundTrip, EveryFieldOfARunningOrderComesBackWhateverStateItIsIn) {
                 f("MineTarget", o.GetMineTarget())("State", o.GetState())(
                     "AngleFromAsteroid", o.GetAngleFromAsteroid())("DistanceFromAsteroid", o.GetDistanceFromAsteroid());
             }),
-        Runs<ActiveSellCargoOrder>(
-            "sell cargo", FleetOrderType::SellCargo,
-            [&](ActiveSellCargoOrder& o) {
-                o.SetSellCargoClass(ore);
-                o.SetTraderTarget(buyer.GetCargoTrader());
-                o.SetState(ActiveSellCargoOrderState::MoveToDock);
-                o.SetSellExpireTime(2345.5);
-            },
-            [](const ActiveSellCargoOrder& o, Fields& f) {
-                f("SellCargoClass", o.GetSellCargoClass())("TraderTarget", o.GetTraderTarget())("State", o.GetState())(
-                    "SellExpireTime", o.GetSellExpireTime());
-            }),
-        Runs<ActiveSellCargoOrder>(
-            "sell cargo, selling", FleetOrderType::SellCargo,
-            [&](ActiveSellCargoOrder& o) {
-                o.SetSellCargoClass(ore);
-                o.SetTraderTarget(buyer.GetCargoTrader());
-                o.SetState(ActiveSellCargoOrderState::Selling);
-                o.SetSellExpireTime(3456.5);
-            },
-            [](const ActiveSellCargoOrder& o, Fields& f) {
-                f("SellCargoClass", o.GetSellCargoClass())("TraderTarget", o.GetTraderTarget())("State", o.GetState())(
-                    "SellExpireTime", o.GetSellExpireTime());
-            }),
+        sellCargo("sell cargo", ActiveSellCargoOrderState::MoveToDock, 2345.5),
+        sellCargo("sell cargo, selling", ActiveSellCargoOrderState::Selling, 3456.5),
         Runs<ActiveRepairFleetOrder>(
             "repair, at the station", FleetOrderType::ManualRepair,
             [&](ActiveRepairFleetOrder& o) {
