@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IO/IFileTransferReports.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 #include "UI/MessageBoxTypes.h"
@@ -13,8 +14,8 @@ class SavingGameIcon;
 class ScreenNavigator;
 
 // The root of the interface, kept for the whole run: it owns the navigator, the message box, the HUD's message queue
-// and the dock header.
-class UIController : public Component {
+// and the dock header. It also tells the player what became of a file handed to or taken from the device.
+class UIController : public Component, public IFileTransferReports {
     COMPONENT(UIController, Component)
 
 public:
@@ -41,6 +42,9 @@ public:
     void ShowConfirmation(const std::string& message, const std::string& title, std::function<void()> confirmed);
     void MessageBoxDismiss();  // without calling its callback
     void OnDeniedUIOption() {}
+
+    void ReportNoPermission(const std::string& message) override;
+    void ReportFailure(const std::string& message) override;
 
 protected:
     void OnCreated() override;
