@@ -1,14 +1,21 @@
 #include "App/Ports.h"
 
 #include "Engine/Application/GameController.h"
+#include "Engine/Comms/CommsModel.h"
+#include "Engine/Core/IGameScreens.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Player/INotices.h"
-#include "IO/FileTransfer.h"
+#include "Engine/Player/IPlayerAlerts.h"
+#include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/UIController.h"
 
 void ConnectInterface(GameController& game, UIController& ui) {
     game.SetUIController(ui);
     Port<INotices>::Provide(ui.QuickMsg);
-    FileTransfer::ProvideReports(ui);
+    Port<IPlayerAlerts>::Provide(ui);
+    Port<IGameScreens>::Provide(ui);
+    // The screens of a game are made again for each game.
+    ui.GameScreensLoaded.Subscribe(
+        ui, [](UIController& loaded) { Port<ICommsController>::Provide(loaded.GetDialogController()); });
 }

@@ -11,6 +11,7 @@
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenScaler.h"
+#include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
@@ -23,6 +24,16 @@ namespace {
 constexpr float DockHeaderSettleSeconds = 0.05f;
 
 Ref<UIController> uiControllerInstance;
+
+// The screen is kept ready, hidden, for as long as the engine lives.
+template <class Screen>
+Ref<Screen> LoadEngineScreen(EngineKVO& engine) {
+    const Ref<Screen> screen = UI::GetNavigator().LoadScreen<Screen>();
+    if (!screen) throw std::runtime_error(Format("Failed to find {0}", Screen::StaticType().Name));
+    screen->SetEng(engine);
+    screen->GetObject().SetActive(false);
+    return screen;
+}
 
 }  // namespace
 
@@ -67,6 +78,12 @@ Routine UIController::PreloadScreens() {
     hasLoaded = true;
 }
 
+// The engine closes every screen that shows it as it ends, these with the rest.
+void UIController::LoadScreens(EngineKVO& engine) {
+    dialogController = LoadEngineScreen<DialogController>(engine);
+    GameScreensLoaded(*this);
+}
+
 // The box goes with its scene, like every screen, so it is made again after each scenario change.
 bool UIController::TryLoadMessageBox() {
     if (!messageBoxScreen) messageBoxScreen = screenNavigator->LoadScreen<MessageBoxScreen>();
@@ -95,12 +112,6 @@ void UIController::ShowMessageBox(const std::string& message, MessageBoxButtons 
 void UIController::ShowWarning(const std::string& message, const std::string& title) {
     ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, title);
 }
-
-void UIController::ReportNoPermission(const std::string& message) {
-    ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, "No permission", TextAlignment::Centre);
-}
-
-void UIController::ReportFailure(const std::string& message) { ShowError(message); }
 
 void UIController::ShowError(const std::string& message) {
     ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error);

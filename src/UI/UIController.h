@@ -1,12 +1,14 @@
 #pragma once
 
-#include "IO/IFileTransferReports.h"
+#include "Engine/Core/IGameScreens.h"
+#include "Engine/Player/IPlayerAlerts.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 #include "UI/MessageBoxTypes.h"
 
 class AudioClip;
 class Canvas;
+class DialogController;
 class DockUIHeader;
 class HudQuickMsg;
 class Label;
@@ -14,8 +16,8 @@ class SavingGameIcon;
 class ScreenNavigator;
 
 // The root of the interface, kept for the whole run: it owns the navigator, the message box, the HUD's message queue
-// and the dock header. It also tells the player what became of a file handed to or taken from the device.
-class UIController : public Component, public IFileTransferReports {
+// and the dock header. It loads the screens that show each game as the engine starts it.
+class UIController : public Component, public IGameScreens, public IPlayerAlerts {
     COMPONENT(UIController, Component)
 
 public:
@@ -32,19 +34,21 @@ public:
     bool HasLoaded() const { return hasLoaded; }
     Ref<MessageBoxScreen> GetMessageBoxScreen() const { return messageBoxScreen; }
 
+    // The screens of the running game, which end with it
+    Event<UIController&> GameScreensLoaded;  // where the application provides the ports that they answer
+    void LoadScreens(EngineKVO& engine) override;
+    Ref<DialogController> GetDialogController() const { return dialogController; }
+
     void ShowMessageBox(const std::string& message, MessageBoxButtons buttons = MessageBoxButtons::Ok,
                         MessageBoxDismissedHandler callback = {}, MessageBoxIcon icon = MessageBoxIcon::Info,
                         const std::string& title = {}, TextAlignment alignment = TextAlignment::Centre);
-    void ShowWarning(const std::string& message, const std::string& title = {});
-    void ShowError(const std::string& message);
-    void ShowInsufficientCreditsMessageBox();
+    void ShowWarning(const std::string& message, const std::string& title = {}) override;
+    void ShowError(const std::string& message) override;
+    void ShowInsufficientCreditsMessageBox() override;
     // Asks with OK and Cancel under the warning icon, and acts on OK only.
     void ShowConfirmation(const std::string& message, const std::string& title, std::function<void()> confirmed);
     void MessageBoxDismiss();  // without calling its callback
     void OnDeniedUIOption() {}
-
-    void ReportNoPermission(const std::string& message) override;
-    void ReportFailure(const std::string& message) override;
 
 protected:
     void OnCreated() override;
@@ -57,5 +61,6 @@ private:
     bool ShouldShowDockHeader() const;
 
     Ref<MessageBoxScreen> messageBoxScreen;
+    Ref<DialogController> dialogController;
     bool hasLoaded = false;
 };

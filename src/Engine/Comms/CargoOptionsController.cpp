@@ -8,6 +8,7 @@
 #include "Common/Units/TradeType.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Cargo/CargoPickerItem.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Comms/CommsOptions.h"
 #include "Engine/Comms/DynamicCommsHandler.h"
@@ -22,9 +23,6 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Scalar.h"
 #include "Platform/Text/Format.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Cargo/CargoPickerScreen.h"
-#include "UI/Screens/Dialog/DialogController.h"
 
 namespace {
 
@@ -83,35 +81,31 @@ public:
     CargoTradeOption(std::string text, TradeType aiTradeType, std::vector<CommsTradeCargoItem> items)
         : DynamicCommsStageOption(std::move(text)), CargoItems(std::move(items)), aiTradeType(aiTradeType) {}
 
-    void Select(ICommsController&) override {
+    void Select(ICommsController& commsController) override {
         if (CargoItems.empty()) return;
         std::vector<std::shared_ptr<CargoPickerItem>> picks;
         for (const CommsTradeCargoItem& item : CargoItems)
             picks.push_back(std::make_shared<CargoPickerItem>(CargoPickerItem{
                 item.cargoClass, 1, item.Quantity, aiTradeType == TradeType::Sell ? "can be bought" : "can be sold"}));
-        ScreenNavigatorExtensions::ShowCargoPickerScreen(
-            picks,
-            [option = shared_from_this()](CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result) {
+        const Ref<ICommsController> comms = &commsController;
+        commsController.PickCargo(
+            std::move(picks), "Select Cargo...",
+            [option = shared_from_this(), comms](const std::optional<CargoPickerResult>& result) {
                 std::vector<CommsTradeCargoItem>& items = option->CargoItems;
                 const auto match =
                     result ? std::ranges::find_if(
                                  items, [&](const auto& item) { return item.cargoClass == result->cargoClass; })
                            : items.end();
-                if (match == items.end() || !EngineKVO::Instance()->GetDialogController()) {
-                    picker.CloseIfCurrent();
-                    return;
-                }
+                if (match == items.end() || !comms) return;
                 match->Quantity = result->Quantity;
-                option->OnCargoItemPicked(*match);
-            },
-            "Select Cargo...", false);
+                option->OnCargoItemPicked(*comms, *match);
+            });
     }
 
-    virtual void OnCargoItemPicked(const CommsTradeCargoItem& cargoItem) {
-        const Ref<DialogController> comms = EngineKVO::Instance()->GetDialogController();
+    virtual void OnCargoItemPicked(ICommsController& comms, const CommsTradeCargoItem& cargoItem) {
         const auto stage = std::make_shared<ConfirmCargoTradeStage>(cargoItem, aiTradeType);
-        stage->SetHandler(std::dynamic_pointer_cast<DynamicCommsHandler>(comms->GetCommsHandler()));
-        comms->ChangeStage(stage);
+        stage->SetHandler(std::dynamic_pointer_cast<DynamicCommsHandler>(comms.GetCommsHandler()));
+        comms.ChangeStage(stage);
     }
 
     std::vector<CommsTradeCargoItem> CargoItems;

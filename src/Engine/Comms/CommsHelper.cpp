@@ -4,6 +4,7 @@
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DynamicCommsHandler.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
@@ -12,7 +13,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Text/Format.h"
-#include "UI/Screens/Dialog/DialogController.h"
 
 namespace CommsHelper {
 
@@ -61,7 +61,7 @@ void OpenCommsWithHandler(std::shared_ptr<ICommsHandler> commsHandler, Ref<Facti
             local->SyncNeutrality(*owner);
     }
     const std::shared_ptr<ICommsStage> stage = commsHandler->GetStage();
-    if (stage && engine->GetDialogController()) engine->GetDialogController()->ChangeStage(stage);
+    if (const Ref<ICommsController> comms = Port<ICommsController>::Get(); stage && comms) comms->ChangeStage(stage);
 }
 
 }  // namespace CommsHelper

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ class ICommsController;
 class ICommsHandler;
 class ICommsStage;
 class Person;
+class Sector;
+class Unit;
+struct CargoPickerItem;
+struct CargoPickerResult;
 
 // A named group of replies, listed as one entry.
 class ICommsStageOptionGroup {
@@ -73,7 +79,9 @@ public:
     virtual std::string GetDebugName() const { return "comms stage"; }
 };
 
-// The comms screen.
+// The comms screen. The interface provides it as a port once a game is running:
+//
+//     if (const Ref<ICommsController> comms = Port<ICommsController>::Get()) comms->ChangeStage(stage);
 class ICommsController {
 public:
     virtual ~ICommsController() = default;
@@ -86,6 +94,20 @@ public:
     virtual int GetNumStagesShownFromCommsHandler() const = 0;
     virtual void RefreshStageOptions() = 0;
     virtual void GoToHandlerDefaultStage() = 0;
+
+    // What a reply asks of the player on a screen of its own, over the conversation. The answer comes through the
+    // callback, and a callback that moves the conversation on brings the comms screen back.
+    using CargoPickedHandler = std::function<void(const std::optional<CargoPickerResult>&)>;  // none: cancelled
+    using SectorPickedHandler = std::function<void(Sector&)>;
+    // One kind of cargo and an amount of it. The picker closes once the callback has had the answer.
+    virtual void PickCargo(std::vector<std::shared_ptr<CargoPickerItem>> items, const std::string& title,
+                           CargoPickedHandler picked) = 0;
+    // A sector on the universe map that shows just the shown sectors, of which only the selectable can be picked; the
+    // player cannot browse away from it. Closing the map picks nothing.
+    virtual void PickSector(const std::string& title, std::vector<Ref<Sector>> selectable,
+                            std::vector<Ref<Sector>> shown, SectorPickedHandler picked) = 0;
+    // The units whose intel the player has just bought.
+    virtual void ShowBoughtIntel(const std::vector<Ref<Unit>>& units) = 0;
 };
 
 inline bool IsSameHandler(const std::shared_ptr<ICommsHandler>& a, const std::shared_ptr<ICommsHandler>& b) {

@@ -8,11 +8,12 @@
 #include "Engine/Comms/DialogOption.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
+#include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Text/Format.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ void DialogOption::Select(ICommsController& commsController) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     const Ref<Faction> player = engine ? engine->GetLocalFaction() : Ref<Faction>{};
     if (CreditsCost > 0 && (!player || player->GetCredits() < CreditsCost)) {
-        if (const Ref<UIController> ui = UIController::Instance())
-            ui->ShowMessageBox("Insufficient credits", MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
+        if (const Ref<IPlayerAlerts> alerts = Port<IPlayerAlerts>::Get())
+            alerts->ShowWarning("Insufficient credits", {});
         return;
     }
     ++TimesEntered;

@@ -8,6 +8,7 @@
 #include "Engine/Comms/DynamicCommsOptionFamilies.h"
 #include "Engine/Comms/DynamicCommsStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
@@ -18,10 +19,9 @@
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
+#include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Text/Format.h"
-#include "UI/Controls/CreditsAnimation.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ Ref<Faction> OwnerFactionOf(const std::shared_ptr<ICommsHandler>& handler) {
 }
 
 void ShowInsufficientCredits() {
-    if (const Ref<UIController> ui = UIController::Instance()) ui->ShowInsufficientCreditsMessageBox();
+    if (const Ref<IPlayerAlerts> alerts = Port<IPlayerAlerts>::Get()) alerts->ShowInsufficientCreditsMessageBox();
 }
 
 class TruceConfirmStage : public DynamicCommsStage {
@@ -89,9 +89,8 @@ public:
                 bountyPlacedOnPlayerFaction = BountyHelper::GetTotalBountyPlacedOnFactionByFaction(*player, *other);
                 if (bountyPlacedOnPlayerFaction > 0) {
                     if (player->GetCredits() < bountyPlacedOnPlayerFaction) return ShowInsufficientCredits();
-                    if (engine->creditsAnimation) engine->creditsAnimation->AllowCreditBeepAudio = true;
                     BountyHelper::PayOffBountyPlacedByFactionOnFaction(*player, *other);
-                    engine->RaiseExchangedCreditsMessage(-bountyPlacedOnPlayerFaction);
+                    engine->AnnounceCredits(-bountyPlacedOnPlayerFaction);
                 }
                 commsController.GoToHandlerDefaultStage();
             }));

@@ -7,18 +7,15 @@
 #include "Engine/Comms/DynamicCommsOptionFamilies.h"
 #include "Engine/Comms/DynamicCommsStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Intel/IntelHelper.h"
+#include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Text/Format.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/Dialog/DialogController.h"
-#include "UI/Screens/Intel/BuySectorIntelScreen.h"
-#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
-#include "UI/UIController.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace {
@@ -30,7 +27,7 @@ std::vector<Ref<Unit>> SellableUnits(Faction& seller, Sector& sector) {
     std::vector<Ref<Unit>> units;
     if (!player || !seller.Intel || !seller.GetFactionAI()) return units;
     for (const Ref<Unit>& unit : seller.Intel->GetDiscoveredUnitsInSceneWhichOtherFactionHasnt(sector, *player))
-        if (unit && BuySectorIntelScreen::CanPlayerBuySectorIntelOnUnit(*unit) &&
+        if (unit && IntelHelper::CanPlayerBuySectorIntelOnUnit(*unit) &&
             seller.GetFactionAI()->WillSellIntelItemTo(player, *unit))
             units.push_back(unit);
     return units;
@@ -64,7 +61,8 @@ public:
             [this, seller](CommsStageEventOption&, ICommsController& commsController) {
                 const Ref<Faction> player = IntelBuyer();
                 if (!player || player->GetCredits() < costOfDiscoverableUnits) {
-                    if (const Ref<UIController> ui = UIController::Instance()) ui->ShowInsufficientCreditsMessageBox();
+                    if (const Ref<IPlayerAlerts> alerts = Port<IPlayerAlerts>::Get())
+                        alerts->ShowInsufficientCreditsMessageBox();
                     return;
                 }
                 const std::vector<Ref<Unit>> bought = discoverableUnits;  // the greeting below frees this stage
@@ -75,7 +73,7 @@ public:
                 for (const Ref<Unit>& unit : bought)
                     if (unit && player->Intel) player->Intel->DiscoverUnit(unit, true);
                 commsController.GoToHandlerDefaultStage();
-                ScreenNavigatorExtensions::ShowBuySectorIntelConfirmScreen(bought);
+                commsController.ShowBoughtIntel(bought);
             }));
     }
 
@@ -90,32 +88,24 @@ public:
     explicit BuySectorIntelOption(std::vector<Ref<Sector>> sectors)
         : DynamicCommsStageOption("Buy sector intel"), Sectors(std::move(sectors)) {}
 
-    void Select(ICommsController&) override {
-        const std::vector<Ref<Sector>> offered = Sectors;
-        ScreenNavigatorExtensions::ShowCustomUniverseMapScreen([offered](UniverseMapScreen& map) {
-            map.SetTitle("Select sector...");
-            map.AllowSectorSelection = true;
-            map.EnabledSectors = offered;
-            map.ShowSelectedSectorInfo = false;
-            map.SectorSelectedCallback = [](UniverseMapScreen&, Sector& sector) { SectorPicked(sector); };
-            std::vector<Ref<Sector>> shown = offered;
-            const Ref<EngineKVO> engine = EngineKVO::Instance();
-            if (const Ref<Sector> here = engine->GetLocalPlayerSector();
-                here && !CollectionExtensions::Contains(shown, here))
-                shown.push_back(here);
-            if (const Ref<Faction> player = IntelBuyer(); player && player->Intel)
-                for (const int id : player->Intel->DiscoveredSectorIds)
-                    if (const Ref<Sector> known = engine->GetSectorById(id);
-                        known && !CollectionExtensions::Contains(shown, known))
-                        shown.push_back(known);
-            map.CustomDisplayedSectors = shown;
-            map.RestrictNavigationAway();
-        });
+    void Select(ICommsController& commsController) override {
+        std::vector<Ref<Sector>> shown = Sectors;
+        const Ref<EngineKVO> engine = EngineKVO::Instance();
+        if (const Ref<Sector> here = engine->GetLocalPlayerSector();
+            here && !CollectionExtensions::Contains(shown, here))
+            shown.push_back(here);
+        if (const Ref<Faction> player = IntelBuyer(); player && player->Intel)
+            for (const int id : player->Intel->DiscoveredSectorIds)
+                if (const Ref<Sector> known = engine->GetSectorById(id);
+                    known && !CollectionExtensions::Contains(shown, known))
+                    shown.push_back(known);
+        const Ref<ICommsController> comms = &commsController;
+        commsController.PickSector("Select sector...", Sectors, std::move(shown),
+                                   [comms](Sector& sector) { SectorPicked(comms, sector); });
     }
 
-    // On the one comms screen, which outlives its conversations.
-    static void SectorPicked(Sector& sector) {
-        const Ref<DialogController> comms = EngineKVO::Instance()->GetDialogController();
+    // On the comms screen that offered the map, which outlives its conversations.
+    static void SectorPicked(const Ref<ICommsController>& comms, Sector& sector) {
         if (!comms) return;
         const auto stage = std::make_shared<BuySectorIntelConfirmStage>(&sector);
         stage->SetHandler(std::dynamic_pointer_cast<DynamicCommsHandler>(comms->GetCommsHandler()));

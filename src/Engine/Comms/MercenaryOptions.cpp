@@ -8,17 +8,18 @@
 #include "Engine/Comms/DynamicCommsOptionFamilies.h"
 #include "Engine/Comms/DynamicCommsStage.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/Types/FactionAIMercenary.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/People/Person.h"
 #include "Engine/People/PersonExtensions.h"
+#include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/MercenarySettings.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Math/Scalar.h"
 #include "Platform/Text/Format.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ public:
                 [this, setting, cost](CommsStageEventOption&, ICommsController& commsController) {
                     const Ref<Faction> player = EngineKVO::Instance()->GetLocalFaction();
                     if (!player || player->GetCredits() < cost) {
-                        if (const Ref<UIController> ui = UIController::Instance())
-                            ui->ShowInsufficientCreditsMessageBox();
+                        if (const Ref<IPlayerAlerts> alerts = Port<IPlayerAlerts>::Get())
+                            alerts->ShowInsufficientCreditsMessageBox();
                         return;
                     }
                     if (setting) HireMercenary(*setting);

@@ -8,6 +8,8 @@
 #include "Engine/Comms/AdvDialogController.h"
 #include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/Core/EngineKVO.State.h"
+#include "Engine/Core/IGameScreens.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/FX/CustomParticles.h"
 #include "Engine/FX/EnginePooler.h"
@@ -37,7 +39,6 @@
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/UI.h"
@@ -94,8 +95,7 @@ void EngineKVO::OnStarted() {
 
 void EngineKVO::OnDestroyed() {
     loadedAndReady = false;
-    for (const Ref<ScreenBase> screen :
-         std::initializer_list<Ref<ScreenBase>>{cinematicScreen, dialogController, hud}) {
+    for (const Ref<ScreenBase> screen : std::initializer_list<Ref<ScreenBase>>{cinematicScreen, hud}) {
         if (screen) Destroy(screen->GetObject());
     }
     CloseScreensOfThisGame();
@@ -159,7 +159,7 @@ void EngineKVO::TakeOverCamera() {
 
 void EngineKVO::LoadScreens() {
     SetCinematicScreen(LoadEngineScreen<CinematicScreen>(*this));
-    SetDialogController(LoadEngineScreen<DialogController>(*this));
+    if (const Ref<IGameScreens> screens = Port<IGameScreens>::Get()) screens->LoadScreens(*this);
     SetHud(LoadEngineScreen<HudScreen>(*this));
 }
 

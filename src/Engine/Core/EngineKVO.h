@@ -192,8 +192,6 @@ public:
     void SetHud(Ref<HudScreen> value);
     Ref<CinematicScreen> GetCinematicScreen() const { return cinematicScreen; }
     void SetCinematicScreen(Ref<CinematicScreen> value);
-    Ref<DialogController> GetDialogController() const { return dialogController; }
-    void SetDialogController(Ref<DialogController> value) { dialogController = value; }
     Ref<MainCamera> GetMainCamera() const { return mainCamera; }
     Ref<CameraSpectator> GetCameraSpectator() const;
 
@@ -513,6 +511,7 @@ public:
     void AddCreditsToPlayerFactionWithMsg(int credits, FactionTransactionType type, Ref<Faction> otherFaction = {},
                                           Ref<Unit> location = {}, Ref<CargoClass> cargoClass = {});
     void RaiseExchangedCreditsMessage(int credits);
+    void AnnounceCredits(int credits);  // the counter beeps as it runs to the new sum, and the change is told
     void TransferToPlayerCargoWithMsg(Unit& target, CargoClass& cargoClass, int quantity, bool ignoreCapacity);
     void TransferToPlayerCargoWithMsg(Unit& target, const CargoBayItem& item, bool ignoreCapacity);
     void TransferToPlayerCargoWithMsg(CargoClass& cargoClass, int quantity, bool ignoreCapacity);
@@ -628,7 +627,6 @@ private:
     void TakeSectorControl(Unit& unit, Ref<Faction> previousOwner, bool silent);
     bool ReleaseSectorControl(Unit& unit, bool importantNews);
     bool HasPlayerDiscovered(Sector& sector) const;
-    void AnnounceCredits(int credits);
 
     std::shared_ptr<Modules> modules;
     std::unique_ptr<State> state;  // made with the engine, so registration works from the start
@@ -670,7 +668,6 @@ private:
     float playerCombatTimeout = 0;
     Ref<HudScreen> hud;
     Ref<CinematicScreen> cinematicScreen;
-    Ref<DialogController> dialogController;
     Ref<MainCamera> mainCamera;
     std::vector<Ref<CustomParticles>> cameraParticleSystems;
 };

@@ -37,7 +37,6 @@ class CurrentUnitChanger;
 class CustomParticles;
 class DateAndTimeUtils;
 class DestroyedUnitInfoController;
-class DialogController;
 class DialogEvent;
 class DialogProfile;
 class DitchUnitCleanupModule;

@@ -5,11 +5,12 @@
 #include "Common/BinaryStream.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
+#include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Strings.h"
-#include "UI/UIController.h"
 
 namespace CustomUnitVariantIO {
 namespace {
@@ -116,26 +117,29 @@ void DeleteCustomVariants(const std::vector<std::string>& fileNames) {
 
 std::optional<CustomUnitVariant> TryLoadValidCustomVariantOrError(
     const Files::Path& filePath, const std::vector<CustomUnitVariant>& existingVariants) {
-    UIController& ui = *UIController::Instance();
+    const Ref<IPlayerAlerts> alerts = Port<IPlayerAlerts>::Get();  // none without an interface; the result still tells
     CustomUnitVariant variant;
     try {
         variant = LoadCustomVariant(filePath);
     } catch (const std::exception& error) {
         Log::Error("{0}", error);
-        ui.ShowError(
-            "An error occured while attempting to load the file. Please ensure that a valid unit variant file is being "
-            "loaded.");
+        if (alerts)
+            alerts->ShowError(
+                "An error occured while attempting to load the file. Please ensure that a valid unit variant file is "
+                "being loaded.");
         return std::nullopt;
     }
 
     if (!variant.IsValid()) {
-        ui.ShowWarning("The loaded unit variant could not be validated");
+        if (alerts) alerts->ShowWarning("The loaded unit variant could not be validated", {});
         return std::nullopt;
     }
     // Classes of one series share their file names.
     if (std::ranges::find(existingVariants, variant) != existingVariants.end() ||
         CustomUnitVariantSaveFileExists(variant)) {
-        ui.ShowWarning(Format("A custom unit variant already exists with the same name ({0})", variant.GetFullName()));
+        if (alerts)
+            alerts->ShowWarning(
+                Format("A custom unit variant already exists with the same name ({0})", variant.GetFullName()), {});
         return std::nullopt;
     }
     return variant;

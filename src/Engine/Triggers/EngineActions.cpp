@@ -2,6 +2,7 @@
 
 #include "Common/BinaryStream.h"
 #include "Common/Factions/FactionTransactionType.h"
+#include "Engine/Comms/CommsModel.h"
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
@@ -26,7 +27,6 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Text/Log.h"
-#include "UI/Screens/Dialog/DialogController.h"
 
 namespace {
 
@@ -246,8 +246,7 @@ void Action_Hud_SetTarget::ReadBinary(BinaryReader& reader, EngineKVO& engine) {
 // Dialogs
 
 void Action_Dialog_ChangeStage::Execute() {
-    const Ref<EngineKVO> engine = GetEngine();
-    const Ref<DialogController> controller = engine ? engine->GetDialogController() : Ref<DialogController>{};
+    const Ref<ICommsController> controller = Port<ICommsController>::Get();
     if (!controller) return Log::Warning("{0}: there is no comms screen to change the stage of", GetObject().GetName());
     controller->ChangeStage(Stage ? Stage->GetCommsStage() : nullptr);
 }

@@ -7,6 +7,7 @@
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Comms/DynamicCommsSettings.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
@@ -17,6 +18,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cargo/CargoPickerScreen.h"
 #include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -29,7 +31,7 @@ protected:
     Unit& trader = *fleet.GetNpcPilots().front()->GetCurrentUnit();
     Unit& ship = AddPlayerShip("HornetA");
 
-    DialogController& Screen() { return *Engine().GetDialogController(); }
+    DialogController& Screen() { return *UIController::Instance()->GetDialogController(); }
 
     // Picks the displayed reply whose text begins as given.
     void Pick(const std::string& text) {
@@ -327,4 +329,67 @@ TEST_F(Comms, AShipBuysNoMoreThanThePlayerHoldsOrItsCreditsCover) {
     EXPECT_EQ(trader.GetCargoBayComponent()->GetCountOf(grain), theirs + 2);
     EXPECT_EQ(PlayerFaction().GetCredits(), before + 2 * price);
     EXPECT_EQ(traders.GetCredits(), price * 98);
+}
+
+TEST_F(Comms, ATruceThePlayerCannotAffordIsRefusedInAMessageBox) {
+    traders.SetNeutralityWith(PlayerFaction(), Neutrality::Hostile);
+    PlayerFaction().SetNeutralityWith(traders, Neutrality::Hostile);
+    PlayerFaction().SetCredits(100);
+    Hail(trader);
+    Pick("Diplomacy...");
+    Pick("Truce");
+    Pick("Ok [Pay");
+    const Ref<MessageBoxScreen> box = UIController::Instance()->GetMessageBoxScreen();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->IsCurrentScreen());
+    EXPECT_EQ(box->GetText(), "Insufficient Credits");
+    EXPECT_EQ(PlayerFaction().GetCredits(), 100);
+    EXPECT_TRUE(traders.IsHostileTo(PlayerFaction()));
+}
+
+TEST_F(Comms, ACargoPickThatComesToNothingLeavesTheTalkWhereItWas) {
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    trader.GetCargoBayComponent()->AddToCargo(grain, 20, true);
+    Hail(trader);
+    Pick("Cargo...");
+    const std::shared_ptr<ICommsStage> greeting = Screen().GetCommsStage();
+    const std::optional<CargoPickerResult> answers[] = {std::nullopt, CargoPickerResult{CargoClassNamed("MineII"), 1}};
+    for (const std::optional<CargoPickerResult>& answer : answers) {
+        Pick("Buy Cargo...");
+        StepFrames(2);
+        const Ref<CargoPickerScreen> picker = UI::GetNavigator().GetCurrentScreen().As<CargoPickerScreen>();
+        ASSERT_TRUE(picker);
+        picker->Finished(*picker, answer);  // cancelled, then a kind that the ship does not sell
+        StepFrames(2);
+        EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DialogController>());
+        EXPECT_EQ(Screen().GetCommsStage(), greeting);
+        EXPECT_EQ(trader.GetCargoBayComponent()->GetCountOf(grain), 20);
+        EXPECT_TRUE(Engine().IsPaused());
+    }
+}
+
+TEST_F(Comms, EachGameHasACommsScreenOfItsOwnThatEndsWithIt) {
+    const Ref<DialogController> first = UIController::Instance()->GetDialogController();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetEng(), EngineKVO::Instance());
+    EXPECT_EQ(Port<ICommsController>::Get(), first);
+
+    StartScene("from: Scenes/_World");
+    StepFrames();
+    EXPECT_FALSE(first);
+    const Ref<DialogController> second = UIController::Instance()->GetDialogController();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetEng(), EngineKVO::Instance());
+    EXPECT_EQ(Port<ICommsController>::Get(), second);
+}
+
+TEST_F(Comms, WithoutACommsScreenAHailGoesUnanswered) {
+    const Ref<ICommsController> screen = Port<ICommsController>::Get();
+    Port<ICommsController>::Provide({});
+    CommsHelper::OpenCommsWithHandler(CommsHelper::TryGetCommsHandlerFromUnit(trader), PlayerFaction());
+    StepFrames();
+    Port<ICommsController>::Provide(screen);
+    EXPECT_FALSE(Engine().IsPaused());
+    EXPECT_FALSE(Screen().GetCommsStage());
+    EXPECT_FALSE(UI::GetNavigator().IsCurrentScreenA<DialogController>());
 }

@@ -10,6 +10,9 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Support/CombatTest.h"
+#include "Support/ExpectedError.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/UIController.h"
 
 using namespace std::string_literals;
 
@@ -179,4 +182,23 @@ TEST_F(CustomUnitVariantTest, DesignsWaitForAnEngineToReadThemBy) {
     Destroy(Engine().GetObject());
     StepFrames();
     EXPECT_TRUE(CustomUnitVariantIO::LoadCustomVariantShips(true).empty());
+}
+
+TEST_F(CustomUnitVariantTest, ARefusedImportTellsThePlayerWhy) {
+    CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Twin"));
+    const auto told = [](const std::string& bytes) {
+        UIController::Instance()->MessageBoxDismiss();
+        EXPECT_FALSE(Import(bytes));
+        const Ref<MessageBoxScreen> box = UIController::Instance()->GetMessageBoxScreen();
+        return box && box->IsCurrentScreen() ? box->GetText() : std::string();
+    };
+    {
+        const ExpectedError expected("beyond the end");
+        EXPECT_EQ(told(""),
+                  "An error occured while attempting to load the file. Please ensure that a valid unit variant file is "
+                  "being loaded.");
+    }
+    EXPECT_EQ(told("\0\0\x88\x13\0\0\0\0\0\0\0\0\0\0"s), "The loaded unit variant could not be validated");
+    EXPECT_EQ(told(BytesOf(Design("HornetA", "Twin"))), "A custom unit variant already exists with the same name (" +
+                                                            Design("HornetA", "Twin").GetFullName() + ")");
 }

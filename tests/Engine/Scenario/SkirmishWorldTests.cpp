@@ -19,6 +19,7 @@
 #include "Support/GameTest.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -204,7 +205,7 @@ TEST_F(SkirmishWorldTest, ATeamMateCanBeHailed) {
     StepFrames();
     EXPECT_FALSE(team->HasAttitudeToFaction(team));
     // No war or truce is offered to one's own side.
-    const DialogController& comms = *Engine().GetDialogController();
+    const DialogController& comms = *UIController::Instance()->GetDialogController();
     ASSERT_TRUE(comms.GetCommsStage());
     for (const auto& option : comms.GetDisplayedOptions()) EXPECT_NE(option->GetOptionText(), "Diplomacy...");
     EXPECT_TRUE(team->IsHostileTo(World().activeAIFactions[1]));

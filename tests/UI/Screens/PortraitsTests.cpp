@@ -1,13 +1,13 @@
 // Wherever the player meets a person, the person's own face is shown: over comms, on the unit and scan panels, in
 // the ranking of the best pilots, on the bounty board and among the ships of an orders screen.
 
+#include "Avatars/AvatarRenderer.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
-#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -26,6 +26,7 @@
 #include "UI/Screens/UnitInfo/ShipScanScreen.h"
 #include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -72,10 +73,10 @@ TEST_F(Portraits, EachPersonShowsTheirOwnFaceOnEveryPanelThatNamesThem) {
 
     CommsHelper::OpenCommsWithHandler(CommsHelper::TryGetCommsHandlerFromUnit(trader), PlayerFaction());
     StepFrames();
-    const DialogController& comms = *Engine().GetDialogController();
+    const DialogController& comms = *UIController::Instance()->GetDialogController();
     ASSERT_TRUE(comms.SpeakerPortrait);
     EXPECT_EQ(FaceOn(*comms.SpeakerPortrait), traderFace);
-    Engine().GetDialogController()->Dismiss();
+    UIController::Instance()->GetDialogController()->Dismiss();
     StepFrames();
 
     ScreenNavigatorExtensions::ShowUnitContextMenuScreen(hauler);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Cargo/CargoPickerItem.h"
 #include "UI/Controls/Lists/ScrollList.h"
 #include "UI/EngineScreen.h"
 
@@ -8,19 +9,7 @@ class Image;
 class Label;
 class Slider;
 
-// One kind of cargo on offer, with the amounts that may be picked.
-struct CargoPickerItem {
-    Ref<CargoClass> cargoClass;
-    int MinQuantiy = 0;
-    int MaxQuantity = 0;                      // also the amount shown as available
-    std::string AvailableText = "available";  // the word after the amount
-};
-
-struct CargoPickerResult {
-    Ref<CargoClass> cargoClass;
-    int Quantity = 0;
-};
-
+// The kinds of cargo on offer, one row each with its icon, name and the amount available.
 class CargoPickerList : public ScrollList<std::shared_ptr<CargoPickerItem>> {
     COMPONENT(CargoPickerList, ScrollList)
 };

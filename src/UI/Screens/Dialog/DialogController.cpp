@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "Avatars/AvatarRenderer.h"
+#include "Engine/Cargo/CargoPickerItem.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Comms/CommsOptions.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Faction.h"
-#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
@@ -18,6 +19,9 @@
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Cargo/CargoPickerScreen.h"
+#include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UI.h"
 
 DESCRIBE(DialogItemList) { schema.Fields(FIELD(UnreadTextColor), FIELD(ReadTextColor)); }
@@ -69,6 +73,38 @@ void DialogController::GoToHandlerDefaultStage() {
         return;
     }
     ChangeStage(handler->GetStage(), true);
+}
+
+void DialogController::PickCargo(std::vector<std::shared_ptr<CargoPickerItem>> items, const std::string& title,
+                                 CargoPickedHandler picked) {
+    ScreenNavigatorExtensions::ShowCargoPickerScreen(
+        std::move(items),
+        [picked = std::move(picked)](CargoPickerScreen& picker, const std::optional<CargoPickerResult>& result) {
+            const Ref<CargoPickerScreen> self = picker;
+            if (picked) picked(result);
+            // An answer that moved the conversation on has brought this screen back over the picker already.
+            if (self) self->CloseIfCurrent();
+        },
+        title, false);
+}
+
+void DialogController::PickSector(const std::string& title, std::vector<Ref<Sector>> selectable,
+                                  std::vector<Ref<Sector>> shown, SectorPickedHandler picked) {
+    ScreenNavigatorExtensions::ShowCustomUniverseMapScreen([&](UniverseMapScreen& map) {
+        map.SetTitle(title);
+        map.AllowSectorSelection = true;
+        map.EnabledSectors = std::move(selectable);
+        map.ShowSelectedSectorInfo = false;
+        map.SectorSelectedCallback = [picked = std::move(picked)](UniverseMapScreen&, Sector& sector) {
+            if (picked) picked(sector);
+        };
+        map.CustomDisplayedSectors = std::move(shown);
+        map.RestrictNavigationAway();
+    });
+}
+
+void DialogController::ShowBoughtIntel(const std::vector<Ref<Unit>>& units) {
+    ScreenNavigatorExtensions::ShowBuySectorIntelConfirmScreen(units);
 }
 
 void DialogController::SetCommsStage(std::shared_ptr<ICommsStage> value) {

@@ -61,6 +61,11 @@ public:
     }
     void RefreshStageOptions() override;
     void GoToHandlerDefaultStage() override;
+    void PickCargo(std::vector<std::shared_ptr<CargoPickerItem>> items, const std::string& title,
+                   CargoPickedHandler picked) override;
+    void PickSector(const std::string& title, std::vector<Ref<Sector>> selectable, std::vector<Ref<Sector>> shown,
+                    SectorPickedHandler picked) override;
+    void ShowBoughtIntel(const std::vector<Ref<Unit>>& units) override;
     void ConfirmCommsStage();
     void SelectOption(const std::shared_ptr<ICommsStageOption>& option);
     const std::vector<std::shared_ptr<ICommsStageOption>>& GetDisplayedOptions() const { return displayedOptions; }

@@ -1,7 +1,6 @@
 #include "UI/Screens/Intel/BuySectorIntelScreen.h"
 
 #include "Common/Factions/FactionTransactionType.h"
-#include "Common/Units/StationPurpose.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -10,8 +9,6 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
-#include "Engine/Units/UnitClass.h"
-#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -19,19 +16,12 @@
 
 DESCRIBE(BuySectorIntelScreen) { schema.Fields(FIELD(BuyButton), REQUIRED(PromptText)).Actions(ACTION(TryBuy)); }
 
-bool BuySectorIntelScreen::CanPlayerBuySectorIntelOnUnit(const Unit& unit) {
-    if (!unit.IsDiscoverableType() || UnitExtensions::IsShip(unit) || unit.GetUnitType() == UnitType::Cargo)
-        return false;
-    const StationPurpose purpose = unit.GetUnitClass() ? unit.GetUnitClass()->stationPurpose : StationPurpose::None;
-    return purpose != StationPurpose::Satellite && purpose != StationPurpose::Defence;
-}
-
 int BuySectorIntelScreen::GetTotalCost() {
     undiscoveredUnits.clear();
     const Ref<Faction> buyer = BuyingPlayer ? BuyingPlayer->GetFaction() : nullptr;
     if (!buyer || !buyer->Intel || !CurrentLocation || !CurrentLocation->GetSector()) return 0;
     for (const Ref<Unit>& unit : buyer->Intel->GetUndiscoveredUnitsInScene(*CurrentLocation->GetSector()))
-        if (unit && CanPlayerBuySectorIntelOnUnit(*unit)) undiscoveredUnits.push_back(unit);
+        if (unit && IntelHelper::CanPlayerBuySectorIntelOnUnit(*unit)) undiscoveredUnits.push_back(unit);
     return IntelHelper::GetCostToDiscoverUnits(undiscoveredUnits, buyer);
 }
 

@@ -17,8 +17,6 @@ public:
     Ref<Button> BuyButton;
     Ref<Label> PromptText;
 
-    // Stations other than satellites and defence platforms, gates, asteroids and buoys can be bought.
-    static bool CanPlayerBuySectorIntelOnUnit(const Unit& unit);
     int GetTotalCost();  // also gathers the offer
     std::string GetPromptText() const;
     int GetCachedCost() const { return cachedCost; }
