@@ -29,7 +29,7 @@ std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOr
         Log::Warning("Unknown objective type: {0}", order.GetObject().GetName());
     std::unique_ptr<ModelFleetOrder> record = CreateFleetOrderFromType::Create(order.GetOrderType());
     record->Id = order.UniqueId;
-    // A patrol path that no earlier pass saved gets its record now.
+    // Patrol paths are found among the model's own records, which only a mutable exporter hands out.
     OrderRecords::Save(const_cast<SaveGameModelExporter&>(*this), order, *record);
     return record;
 }

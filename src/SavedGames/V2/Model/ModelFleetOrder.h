@@ -205,8 +205,8 @@ struct ModelClaimUnitOrder : ModelOrderOf<FleetOrderType::ClaimUnit, ModelActive
     ModelUnit* Unit = nullptr;
 };
 
-// Every kind of order record, each once. The factories below, the layouts of the save file and the conversion to and
-// from the world's orders all take their kinds from this list, and find a kind by its code.
+// Every kind of order record, each once. The factories below and the layouts of the save file take their kinds from
+// this list, and find a kind by its code.
 template <class... Kinds>
 struct ModelOrderKindList {};
 using ModelFleetOrderKinds = ModelOrderKindList<
