@@ -7,6 +7,8 @@
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
 #include "Engine/Fleets/Command/NewOrderTarget.h"
+#include "Engine/Fleets/FleetOrders/AttackOrders.h"
+#include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
@@ -368,6 +370,67 @@ TEST_F(NewFleetOrderScreenTest, TheMineButtonMinesSellsAndMinesAgain) {
         << fleet.GetFleetStatus();
     ASSERT_TRUE(StepUntil([&] { return fleet.GetActiveOrder().Is<ActiveMineOrder>(); }, 300)) << fleet.GetFleetStatus();
     EXPECT_GT(PlayerFaction().GetCredits(), credits);
+}
+
+// The buttons that pick a unit on the maps: the fleet's order names the unit picked, and a unit that the button's
+// test refuses ends the flow with no order.
+TEST_F(NewFleetOrderScreenTest, APickedUnitIsTheTargetOfItsOrderAndARefusedOneGetsNone) {
+    Faction& them = AddFaction(FactionType::None, "Them");
+    Faction& foes = AddFaction(FactionType::None, "Foes");
+    PlayerFaction().SetAsHostileToTwoWay(foes);
+    Unit& trade = AddStation("TradeStation", home, them, {0, 0, 1500});
+    Unit& repair = AddStation("RepairShop", home, them, {1500, 0, 0});
+    Unit& foe = AddShip("HornetA", home, foes, {-1500, 0, 0});
+    PlayerFaction().Intel->DiscoverEverything();
+    // What a fleet was given, as "Kind:unit"; nothing for none.
+    const auto given = [](const Fleet& fleet) -> std::string {
+        const Ref<ActiveFleetOrder> active = fleet.GetActiveOrder();
+        if (!active) return fleet.OrderQueue.empty() ? "" : "queued, not started";
+        const Ref<FleetOrder> order = active->GetFleetOrder();
+        const auto named = [](const char* kind, const Ref<Unit>& unit) {
+            return std::string(kind) + ":" + (unit ? unit->GetObject().GetName() : "none");
+        };
+        if (const Ref<DockOrder> dock = order.As<DockOrder>()) return named("Dock", dock->TargetDock);
+        if (const Ref<AttackTargetOrder> attack = order.As<AttackTargetOrder>())
+            return named("Attack", attack->TargetUnit);
+        if (const Ref<ManualRepairFleetOrder> repair = order.As<ManualRepairFleetOrder>())
+            return named("Repair", repair->SpecificRepairLocation);
+        return "another order";
+    };
+    struct Case {
+        const char* tab;
+        const char* button;
+        Unit& picked;
+        std::string expected;
+    };
+    const Case cases[] = {{"Navigation", "Dock at...", trade, "Dock:" + trade.GetObject().GetName()},
+                          {"Combat", "Attack...", foe, "Attack:" + foe.GetObject().GetName()},
+                          {"Combat", "Repair at...", repair, "Repair:" + repair.GetObject().GetName()},
+                          {"Navigation", "Dock at...", foe, ""},
+                          {"Combat", "Repair at...", trade, ""}};
+    for (const Case& test : cases) {
+        Fleet& fleet = FleetOf(1, {300, 0, 0});
+        Screens::ShowNewFleetOrderScreen(
+            fleet,
+            [] {
+                if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen())
+                    UI::GetNavigator().NavigateBackTo(*root);
+            },
+            true);
+        driver.Wait(0.5f);
+        driver.Tap(test.tab);
+        driver.Tap(test.button);
+        driver.Tap("Confirm");
+        driver.Wait(0.5f);
+        SectorMapForm& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapForm>();
+        map.SelectAndCenterOnUnit(test.picked);
+        driver.Wait(0.2f);
+        map.ConfirmSelectionButtonClicked();
+        driver.Wait(0.5f);
+
+        EXPECT_EQ(given(fleet), test.expected) << test.button << " " << test.picked.GetObject().GetName();
+        if (const Ref<ScreenBase> root = UI::GetNavigator().GetRootScreen()) UI::GetNavigator().NavigateBackTo(*root);
+    }
 }
 
 }  // namespace

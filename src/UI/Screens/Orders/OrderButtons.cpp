@@ -176,16 +176,24 @@ struct OrderKinds {
     using Accepts = bool (*)(const NewOrderTarget&, Unit&);
     using Rule = bool (*)(const OrderButton&);
     using Click = void (*)(OrderButton&);
-    using Picked = void (*)(OrderButton&, Unit&);  // gives the order, or asks on
+    using UnitOrder = void (*)(const NewOrderTarget&, Unit&, bool stack);
+    using Picked = void (*)(OrderButton&, Unit&);  // asks on before the order
 
     struct UnitPick {
         const char* title;
-        FirstMapView view;
+        FirstMapView view = FirstMapView::SelectAndCentre;
         Accepts accepts;  // which units may be picked
         Shown shown;
-        Accepts also;  // none adds nothing to the map's own choice
-        Picked picked;
+        Accepts also = nullptr;     // none adds nothing to the map's own choice
+        UnitOrder order = nullptr;  // given on the unit picked
+        Picked picked = nullptr;    // in place of `order`
     };
+
+    // Most picks test a unit once, both to let it be picked and to draw it, and give their order on it.
+    static constexpr UnitPick TestedPick(const char* title, Shown shown, Accepts test, UnitOrder order,
+                                         FirstMapView view = FirstMapView::SelectAndCentre) {
+        return {.title = title, .view = view, .accepts = test, .shown = shown, .also = test, .order = order};
+    }
 
     struct SectorPick {
         FirstMapView view;
@@ -200,9 +208,6 @@ struct OrderKinds {
         const UnitPick* unitPick = nullptr;
         const SectorPick* sectorPick = nullptr;
     };
-
-    using UnitOrder = void (*)(const NewOrderTarget&, Unit&, bool stack);
-    static void Give(OrderButton& button, UnitOrder order, Unit& unit);  // the order on the unit picked
 
     static const Kind& Of(OrderButtonOrder order);
     static void Run(OrderButton& button, const Kind& kind);
@@ -305,7 +310,9 @@ void OrderKinds::PickUnit(OrderButton& button, const UnitPick& pick) {
                       [self, selectable, &pick](SectorMapForm&, const SectorMapSelectionItem& item) {
                           if (!self) return;
                           if (!item.unit || !selectable(item)) return self->OnOrderCancelled();
-                          pick.picked(*self, *item.unit);
+                          if (pick.picked) return pick.picked(*self, *item.unit);
+                          Unit& unit = *item.unit;
+                          self->Issue([&](bool stack) { pick.order(self->OrderTarget(), unit, stack); });
                       });
     });
 }
@@ -536,133 +543,61 @@ void OrderKinds::Patrol(OrderButton& button) {
 
 // The table
 
-void OrderKinds::Give(OrderButton& button, UnitOrder order, Unit& unit) {
-    button.Issue([&](bool stack) { order(button.OrderTarget(), unit, stack); });
-}
-
 const OrderKinds::Kind& OrderKinds::Of(OrderButtonOrder order) {
-    static constexpr UnitPick kAttackPick{
-        "Select target to attack",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderAttackTarget(t, u); },
-        Shown::Preferred,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderAttackTarget(t, u); },
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b, [](const NewOrderTarget& t, Unit& x, bool s) { OrdersHelper::OrderAttackUnit(t, x, s); }, u);
-        }};
-
+    using T = const NewOrderTarget&;
+    static constexpr UnitPick kAttackPick = TestedPick(
+        "Select target to attack", Shown::Preferred,
+        [](T t, Unit& u) { return OrdersHelper::CanOrderAttackTarget(t, u); },
+        [](T t, Unit& u, bool stack) { OrdersHelper::OrderAttackUnit(t, u, stack); });
     static constexpr UnitPick kClaimPick{
-        "Select target to claim",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget&, Unit& u) { return !u.GetFaction() && ClaimUnitHelper::CanClaimUnit(u); },
-        Shown::AlwaysAndOrdered,
-        [](const NewOrderTarget&, Unit& u) { return ClaimUnitHelper::CanClaimUnit(u); },
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b, [](const NewOrderTarget& t, Unit& x, bool s) { OrdersHelper::OrderClaimUnit(t, x, s); }, u);
-        }};
-
-    static constexpr UnitPick kCollectPick{
-        "Select cargo to collect",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderCollectTarget(t, u); },
-        Shown::Preferred,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderCollectTarget(t, u); },
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b, [](const NewOrderTarget& t, Unit& x, bool s) { OrdersHelper::OrderCollectCargo(t, x, s); }, u);
-        }};
-
-    static constexpr UnitPick kDockAtPick{
-        "Select dock",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderDockAtTarget(t, u); },
-        Shown::AlwaysAndOrdered,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderDockAtTarget(t, u); },
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b, [](const NewOrderTarget& t, Unit& x, bool s) { OrdersHelper::OrderDockAtTarget(t, x, s); }, u);
-        }};
-
+        .title = "Select target to claim",
+        .accepts = [](T, Unit& u) { return !u.GetFaction() && ClaimUnitHelper::CanClaimUnit(u); },
+        .shown = Shown::AlwaysAndOrdered,
+        .also = [](T, Unit& u) { return ClaimUnitHelper::CanClaimUnit(u); },
+        .order = [](T t, Unit& u, bool stack) { OrdersHelper::OrderClaimUnit(t, u, stack); }};
+    static constexpr UnitPick kCollectPick = TestedPick(
+        "Select cargo to collect", Shown::Preferred,
+        [](T t, Unit& u) { return OrdersHelper::CanOrderCollectTarget(t, u); },
+        [](T t, Unit& u, bool stack) { OrdersHelper::OrderCollectCargo(t, u, stack); });
+    static constexpr UnitPick kDockAtPick = TestedPick(
+        "Select dock", Shown::AlwaysAndOrdered, [](T t, Unit& u) { return OrdersHelper::CanOrderDockAtTarget(t, u); },
+        [](T t, Unit& u, bool stack) { OrdersHelper::OrderDockAtTarget(t, u, stack); });
     static constexpr UnitPick kWormholePick{
-        "Select Wormhole",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget&, Unit& u) {
-            return u.GetUnitType() == UnitType::Wormhole && u.GetWormholeComponent();
-        },
-        Shown::Preferred,
-        nullptr,
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b,
-                [](const NewOrderTarget& t, Unit& x, bool s) {
-                    OrdersHelper::OrderEnterWormhole(t, x.GetWormholeComponent(), s);
-                },
-                u);
-        }};
-
-    static constexpr UnitPick kFollowPick{
-        "Select target to follow",
-        FirstMapView::SelectAndCentreWhenSingle,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanFleetFollowTarget(t, u); },
-        Shown::Preferred,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanFleetFollowTarget(t, u); },
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b, [](const NewOrderTarget& t, Unit& x, bool s) { OrdersHelper::OrderFollowTarget(t, x, s); }, u);
-        }};
-
+        .title = "Select Wormhole",
+        .accepts = [](T, Unit& u) { return u.GetUnitType() == UnitType::Wormhole && u.GetWormholeComponent(); },
+        .shown = Shown::Preferred,
+        .order = [](T t, Unit& u, bool s) { OrdersHelper::OrderEnterWormhole(t, u.GetWormholeComponent(), s); }};
+    static constexpr UnitPick kFollowPick = TestedPick(
+        "Select target to follow", Shown::Preferred,
+        [](T t, Unit& u) { return OrdersHelper::CanFleetFollowTarget(t, u); },
+        [](T t, Unit& u, bool stack) { OrdersHelper::OrderFollowTarget(t, u, stack); },
+        FirstMapView::SelectAndCentreWhenSingle);
     static constexpr UnitPick kMineAsteroidPick{
-        "Select mine target",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget&, Unit& u) { return static_cast<bool>(u.GetAsteroid()); },
-        Shown::AlwaysAndOrdered,
-        nullptr,
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b, [](const NewOrderTarget& t, Unit& x, bool s) { OrdersHelper::OrderMineAsteroid(t, x, s); }, u);
-        }};
-
-    static constexpr UnitPick kProtectPick{
-        "Select target to protect",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderProtectTarget(t, u); },
-        Shown::Preferred,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderProtectTarget(t, u); },
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b,
-                [](const NewOrderTarget& t, Unit& x, bool s) {
-                    OrdersHelper::OrderProtectTarget(t, SectorTarget::FromUnit(x), s);
-                },
-                u);
-        }};
-
+        .title = "Select mine target",
+        .accepts = [](T, Unit& u) { return static_cast<bool>(u.GetAsteroid()); },
+        .shown = Shown::AlwaysAndOrdered,
+        .order = [](T t, Unit& u, bool stack) { OrdersHelper::OrderMineAsteroid(t, u, stack); }};
+    static constexpr UnitPick kProtectPick = TestedPick(
+        "Select target to protect", Shown::Preferred,
+        [](T t, Unit& u) { return OrdersHelper::CanOrderProtectTarget(t, u); },
+        [](T t, Unit& u, bool stack) { OrdersHelper::OrderProtectTarget(t, SectorTarget::FromUnit(u), stack); });
     // The share of cargo space for equipment is asked before the order.
+    static constexpr Accepts kCanRearmAt = [](T t, Unit& u) { return OrdersHelper::CanOrderRearmAtTarget(t, u); };
     static constexpr UnitPick kRearmAtPick{
-        "Select rearm location",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderRearmAtTarget(t, u); },
-        Shown::AlwaysAndOrdered,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderRearmAtTarget(t, u); },
-        [](OrderButton& b, Unit& u) {
+        .title = "Select rearm location",
+        .accepts = kCanRearmAt,
+        .shown = Shown::AlwaysAndOrdered,
+        .also = kCanRearmAt,
+        .picked = [](OrderButton& b, Unit& u) {
             RearmOrderHelper::ShowEquipmentUsagePrompt([me = Ref(b), location = Ref(u)](bool confirmed, float value) {
                 if (!me || !confirmed) return;
                 me->Issue([&](bool stack) { OrdersHelper::OrderRearmAt(me->OrderTarget(), location, value, stack); });
             });
         }};
-
-    static constexpr UnitPick kRepairAtPick{
-        "Select repair location",
-        FirstMapView::SelectAndCentre,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderRepairAtTarget(t, u); },
-        Shown::AlwaysAndOrdered,
-        [](const NewOrderTarget& t, Unit& u) { return OrdersHelper::CanOrderRepairAtTarget(t, u); },
-        [](OrderButton& b, Unit& u) {
-            Give(
-                b, [](const NewOrderTarget& t, Unit& x, bool s) { OrdersHelper::OrderRepairAt(t, x, s); }, u);
-        }};
+    static constexpr UnitPick kRepairAtPick = TestedPick(
+        "Select repair location", Shown::AlwaysAndOrdered,
+        [](T t, Unit& u) { return OrdersHelper::CanOrderRepairAtTarget(t, u); },
+        [](T t, Unit& u, bool stack) { OrdersHelper::OrderRepairAt(t, u, stack); });
 
     static constexpr SectorPick kCollectInSectorPick{
         FirstMapView::SelectAndCentre, true,
