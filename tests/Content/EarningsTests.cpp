@@ -8,7 +8,6 @@
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Support/BootedTest.h"
 

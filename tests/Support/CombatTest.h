@@ -2,6 +2,7 @@
 
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 
 // Two joined sectors, of which `here` is active, and two factions at war. Neither faction has an AI.

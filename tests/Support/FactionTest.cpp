@@ -4,6 +4,7 @@
 #include "Engine/Factions/AI/FleetCommands.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Text/Strings.h"
 
 Faction& FactionTest::AddAIFaction(FactionType type, const std::string& name) {

@@ -3,6 +3,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 
 // A game with one sector and two factions at peace, for tests of fleets and their orders.

@@ -4,6 +4,7 @@
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Sectors/SectorPositioner.h"
 #include "Engine/Settings/UniverseBoundsSettings.h"
+#include "Engine/Units/Unit.h"
 
 GameTest::GameTest() {
     StartScene("from: Scenes/_World");

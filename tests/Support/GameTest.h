@@ -10,9 +10,10 @@
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Support/BootedTest.h"
+
+class Unit;
 
 // A test in a running game whose universe starts empty, with the same random seed every time:
 //

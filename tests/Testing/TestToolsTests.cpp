@@ -1,6 +1,7 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/RepairHelper.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/Unit.h"
 #include "Support/FactionTest.h"
 #include "Testing/CargoCountRecorder.h"
 #include "Testing/DamageTestHelper.h"

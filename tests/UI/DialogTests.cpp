@@ -1,4 +1,5 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Rendering/Window.h"
 #include "Platform/Scene/Scenes.h"

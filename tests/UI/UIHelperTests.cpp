@@ -1,4 +1,5 @@
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 #include "UI/UIHelper.h"
 

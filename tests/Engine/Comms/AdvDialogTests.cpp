@@ -1,7 +1,6 @@
 #include "Engine/Comms/AdvDialogController.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
-#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Label.h"

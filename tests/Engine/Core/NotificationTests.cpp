@@ -2,6 +2,7 @@
 #include "Engine/Core/Modules/UnitCaptureModule.h"
 #include "Engine/Factions/Bounty/FactionBountyItem.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Support/GameTest.h"
 

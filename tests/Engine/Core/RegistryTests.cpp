@@ -1,4 +1,5 @@
 #include "Engine/Core/WorldHelper.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 
 class RegistryTest : public GameTest {

@@ -3,6 +3,7 @@
 #include "Engine/Core/StationDistanceCalculator.h"
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Sectors/WorldNavpoint.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Support/GameTest.h"
 

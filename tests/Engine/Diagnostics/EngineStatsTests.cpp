@@ -7,6 +7,7 @@
 #include "Engine/Factions/FactionRetirer.h"
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 
 class EngineStatsTest : public GameTest {

@@ -2,6 +2,7 @@
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Bounty/FactionBountySeeder.h"
+#include "Engine/Units/Unit.h"
 #include "Support/FactionTest.h"
 
 class Bounties : public FactionTest {

@@ -1,5 +1,6 @@
 #include "Engine/Factions/FactionControlUtil.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Units/Unit.h"
 #include "Support/FactionTest.h"
 
 using FactionControl = FactionTest;

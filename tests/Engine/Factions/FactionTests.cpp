@@ -5,6 +5,7 @@
 #include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 #include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Units/Unit.h"
 #include "Support/ExpectedError.h"
 #include "Support/FactionTest.h"
 

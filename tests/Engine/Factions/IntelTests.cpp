@@ -2,6 +2,7 @@
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Engine/Factions/Intel/FactionIntelProcessor.h"
 #include "Engine/Factions/Intel/UniversePath.h"
+#include "Engine/Units/Unit.h"
 #include "Support/FactionTest.h"
 
 class FactionKnowledge : public FactionTest {

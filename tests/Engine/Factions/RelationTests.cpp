@@ -2,6 +2,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Relations/FactionOpinionNeutralizerComponent.h"
 #include "Engine/Factions/Relations/FactionSetup.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Text/Strings.h"
 #include "Support/ExpectedError.h"
 #include "Support/FactionTest.h"

@@ -13,6 +13,7 @@
 #include "Engine/Missions/MissionManager.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Math/Scalar.h"
 #include "Support/ExpectedError.h"

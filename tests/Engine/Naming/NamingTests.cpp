@@ -6,6 +6,7 @@
 #include "Engine/Naming/ShipNames.h"
 #include "Engine/Naming/StationPostscriptGenerator.h"
 #include "Engine/Naming/UnitNamer.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 
 class NameListTest : public SceneTest {};

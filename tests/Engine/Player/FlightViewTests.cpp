@@ -2,6 +2,7 @@
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Speech/SpeechModel.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/Hud/HudScreen.h"
 

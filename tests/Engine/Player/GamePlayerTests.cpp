@@ -1,5 +1,6 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 #include "UI/Controls/CreditsAnimation.h"
 

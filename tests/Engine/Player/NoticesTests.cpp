@@ -3,6 +3,7 @@
 #include "Engine/Core/Port.h"
 #include "Engine/Factions/Intel/IntelHelper.h"
 #include "Engine/Player/INotices.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/UIController.h"

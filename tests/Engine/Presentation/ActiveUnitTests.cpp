@@ -10,6 +10,7 @@
 #include "Engine/Presentation/PresentationTest.h"
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClassDisplayData.h"
 #include "Engine/Units/UnitDebris.h"
 #include "Platform/Rendering/Mesh.h"

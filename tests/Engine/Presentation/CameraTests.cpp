@@ -4,6 +4,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Presentation/PresentationTest.h"
 #include "Engine/Settings/Presentation/HudCameraSettings.h"
+#include "Engine/Units/Unit.h"
 #include "UI/Screens/Hud/Compass/UnitCompass.h"
 #include "UI/Screens/Hud/HudScreen.h"
 

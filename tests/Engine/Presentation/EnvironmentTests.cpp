@@ -10,6 +10,7 @@
 #include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/Presentation/PresentationTest.h"
 #include "Engine/Projectiles/ExplosionModifier.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitGasCloud.h"
 #include "Engine/Units/UnitPlanet.h"
 #include "Platform/Audio/AudioClip.h"

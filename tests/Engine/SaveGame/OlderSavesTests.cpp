@@ -12,6 +12,7 @@
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/Turrets/TractorTurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitPlanet.h"
 #include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
 #include "Platform/Storage/Files.h"

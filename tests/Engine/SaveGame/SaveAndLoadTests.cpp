@@ -37,6 +37,7 @@
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/Holder/UnitHangarBay.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Math/Random.h"
 #include "Platform/Content/Content.h"

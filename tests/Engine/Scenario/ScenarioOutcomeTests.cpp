@@ -4,6 +4,7 @@
 #include "Engine/Scenario/World.h"
 #include "Engine/Settings/DebugSettings.h"
 #include "Engine/Text/DateAndTimeUtils.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Storage/Files.h"
 #include "Support/GameTest.h"

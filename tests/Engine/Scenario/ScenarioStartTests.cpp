@@ -6,6 +6,7 @@
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Text/InputWording.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Label.h"

@@ -5,6 +5,7 @@
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/TradeRouteScenarioWorld.h"
 #include "Engine/Triggers/TriggerGroup.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 
 class TradeRouteScenarioWorldTest : public GameTest {

@@ -2,6 +2,7 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Scenario/CustomScenarioWorld.h"
 #include "Engine/Scenario/WorldUnitDebrisSeeder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitDebris.h"
 #include "Platform/Content/Content.h"
 #include "Support/GameTest.h"

@@ -13,6 +13,7 @@
 #include "Engine/Triggers/WorldActions.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/ExpectedError.h"

@@ -9,6 +9,7 @@
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitDebris.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/Scenes.h"

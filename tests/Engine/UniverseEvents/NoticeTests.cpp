@@ -1,5 +1,6 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/UniverseEvents/UniverseEventsNotifierController.h"
 #include "Platform/Text/Strings.h"
 #include "Support/GameTest.h"

@@ -5,6 +5,7 @@
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/UniverseEvents/RandomUniverseEvent.h"
 #include "Engine/UniverseEvents/RandomUniverseEventsController.h"
 #include "Platform/Content/Content.h"

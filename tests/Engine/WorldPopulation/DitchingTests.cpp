@@ -1,5 +1,6 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/DitchUnitSettings.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/WorldPopulation/ClaimUnitHelper.h"
 #include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
 #include "Engine/WorldPopulation/DitchUnitModule.h"

@@ -1,3 +1,4 @@
+#include "Engine/Units/Unit.h"
 #include "Engine/WorldPopulation/SpawnUtils.h"
 #include "Support/FactionTest.h"
 

@@ -1,4 +1,5 @@
 #include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/WorldSeeding/AsteroidAdjusting.h"
 #include "Support/GameTest.h"
 

@@ -3,7 +3,6 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
 #include "Engine/Scenario/ScenarioInfo.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/WorldPopulation/FactionSpawnerSpawnType.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Content/Content.h"

@@ -1,4 +1,5 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/WorldSeeding/FactionIntelSeeding.h"
 #include "Support/GameTest.h"
 

@@ -1,6 +1,5 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Scenario/ScenarioInfo.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Content/Content.h"
 #include "Support/BootedTest.h"

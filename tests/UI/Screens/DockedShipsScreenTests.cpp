@@ -1,4 +1,5 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 #include "UI/EngineScreen.h"
 #include "UI/ScreenNavigator.h"

@@ -1,4 +1,5 @@
 #include "Engine/People/Person.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"

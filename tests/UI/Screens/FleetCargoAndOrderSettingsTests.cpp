@@ -2,6 +2,7 @@
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"

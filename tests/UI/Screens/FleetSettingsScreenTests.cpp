@@ -2,6 +2,7 @@
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"

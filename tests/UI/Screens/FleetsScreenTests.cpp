@@ -2,6 +2,7 @@
 #include "Engine/Fleets/Command/FleetsHelper.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"

@@ -2,6 +2,7 @@
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Text/TextFormattingHelper.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/FileBrowser.h"

@@ -1,5 +1,6 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"

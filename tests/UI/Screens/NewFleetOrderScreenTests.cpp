@@ -13,6 +13,7 @@
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Screen.h"

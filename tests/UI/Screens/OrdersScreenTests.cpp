@@ -5,6 +5,7 @@
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Button.h"

@@ -1,5 +1,6 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Support/GameTest.h"

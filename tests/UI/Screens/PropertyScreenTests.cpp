@@ -2,6 +2,7 @@
 
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InputField.h"

@@ -2,6 +2,7 @@
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/Units/AutoRepairUnit.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"

@@ -3,6 +3,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/SectorMapSettings.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"

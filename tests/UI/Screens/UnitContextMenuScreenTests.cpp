@@ -1,6 +1,7 @@
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Bounty/FactionBountyItem.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"

@@ -5,6 +5,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Sectors/SectorExtensions.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Platform/Rendering/Screen.h"

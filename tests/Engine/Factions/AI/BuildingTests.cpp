@@ -3,6 +3,7 @@
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Factions/StationBuilding/FactionStationBuilder.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClassDisplayData.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldPopulation/FactionSpawnerSpawnType.h"

@@ -4,6 +4,7 @@
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Settings/FactionSettings.h"
+#include "Engine/Units/Unit.h"
 #include "Support/FactionTest.h"
 
 class AIDefence : public FactionTest {

@@ -6,6 +6,7 @@
 #include "Engine/Factions/Npc/BorderPatrolRouteCreator.h"
 #include "Engine/Factions/Npc/PatrolRouteCreator.h"
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+#include "Engine/Units/Unit.h"
 #include "Support/FactionTest.h"
 
 using AIFleets = FactionTest;

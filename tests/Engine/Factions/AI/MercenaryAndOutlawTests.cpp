@@ -6,6 +6,7 @@
 #include "Engine/Fleets/CargoOwnership.h"
 #include "Engine/Settings/AI/PirateRaidSettings.h"
 #include "Engine/Settings/MercenarySettings.h"
+#include "Engine/Units/Unit.h"
 #include "Support/FactionTest.h"
 
 class Mercenaries : public FactionTest {

@@ -1,5 +1,6 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Slider.h"
 #include "Support/GameTest.h"

@@ -1,4 +1,5 @@
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"

@@ -6,6 +6,7 @@
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"

@@ -4,6 +4,7 @@
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"

@@ -27,6 +27,7 @@
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/DamageType.h"
 #include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Geometry.h"
 #include "Platform/Input/Input.h"

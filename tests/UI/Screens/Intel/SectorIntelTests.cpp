@@ -1,4 +1,5 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"

@@ -2,6 +2,7 @@
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Bounty/FactionBountyItem.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"

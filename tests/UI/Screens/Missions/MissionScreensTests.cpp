@@ -4,6 +4,7 @@
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionSpec.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Input/Key.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"

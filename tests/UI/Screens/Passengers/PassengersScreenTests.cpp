@@ -3,6 +3,7 @@
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"

@@ -2,6 +2,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Factions/FactionStats.h"
+#include "Engine/Units/Unit.h"
 #include "Math/Random.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Rendering/Texture.h"

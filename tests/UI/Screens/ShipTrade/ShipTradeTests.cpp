@@ -3,6 +3,7 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/UnitComponents/ComponentBay.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitSeries.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Rendering/Sprite.h"

@@ -1,5 +1,6 @@
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Factions/FactionTransaction.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"

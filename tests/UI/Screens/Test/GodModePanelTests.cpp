@@ -4,6 +4,7 @@
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/UnitComponents/Turrets/TurretClass.h"
+#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/SceneObject.h"

@@ -1,5 +1,6 @@
 #include "Engine/Combat/UnitRecentAttacksLog.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Widgets/Graphic.h"
 #include "Support/GameTest.h"

@@ -1,5 +1,6 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"

@@ -2,6 +2,7 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentClass.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Scene/Time.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"

@@ -3,6 +3,7 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/Units/Unit.h"
 #include "Math/Scalar.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Slider.h"
