@@ -6,6 +6,7 @@
 #include "Engine/Core/Port.h"
 #include "Engine/Player/INotices.h"
 #include "Engine/Player/IPlayerAlerts.h"
+#include "IO/FileTransfer.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/UIController.h"
@@ -13,6 +14,7 @@
 void ConnectInterface(GameController& game, UIController& ui) {
     game.SetUIController(ui);
     Port<INotices>::Provide(ui.QuickMsg);
+    FileTransfer::ProvideReports(ui);
     Port<IPlayerAlerts>::Provide(ui);
     Port<IGameScreens>::Provide(ui);
     // The screens of a game are made again for each game.

@@ -4,7 +4,6 @@
 #include "Avatars/AvatarProfile.h"
 #include "Avatars/AvatarRenderer.h"
 #include "Avatars/AvatarResourceLoader.h"
-#include "Engine/People/Person.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
 #include "Utils/CollectionExtensions.h"
@@ -18,20 +17,25 @@ void AvatarController::Init() {
     avatarResourceLoader->Load();
     if (AllAvatarProfiles.empty()) Log::Error("No avatar profiles found");
     for (const Ref<AvatarProfile>& profile : AllAvatarProfiles) {
-        if (!avatarProfilesById.Add(profile->Id, profile))
+        if (!avatarProfilesById.try_emplace(profile->Id, profile).second)
             Log::Error("Duplicate avatar profile id \"{0}\" found", profile->Id);
     }
 }
 
-void AvatarController::UpdateAvatarRenderer(AvatarRenderer& renderer, Person& person) const {
+Ref<AvatarProfile> AvatarController::GetAvatarProfileById(int id) const {
+    const auto found = avatarProfilesById.find(id);
+    return found == avatarProfilesById.end() ? Ref<AvatarProfile>() : found->second;
+}
+
+void AvatarController::UpdateAvatarRenderer(AvatarRenderer& renderer, const AvatarSitter& sitter) const {
     try {
-        RandomGenerator random(person.Seed);
+        RandomGenerator random(sitter.Seed);
         const Ref<AvatarProfile> profile =
-            person.avatarProfile ? person.avatarProfile : CollectionExtensions::GetRandom(HumanAvatarProfiles, random);
-        renderer.SetAvatar(avatarGenerator->GenerateRandom(profile, person.IsMale, random));
+            sitter.Profile ? sitter.Profile : CollectionExtensions::GetRandom(HumanAvatarProfiles, random);
+        renderer.SetAvatar(avatarGenerator->GenerateRandom(profile, sitter.IsMale, random));
         renderer.GetObject().SetActive(true);
     } catch (const std::exception& error) {
         renderer.GetObject().SetActive(false);
-        Log::Error("Error showing avatar for pilot {0}: {1}", person, error.what());
+        Log::Error("Error showing avatar for pilot {0}: {1}", sitter.Owner, error.what());
     }
 }

@@ -1,15 +1,24 @@
 #pragma once
 
-#include "Engine/Core/Registry.h"
+#include <unordered_map>
+#include <vector>
+
 #include "Platform/Scene/Component.h"
 
 class AvatarGenerator;
 class AvatarProfile;
 class AvatarRenderer;
 class AvatarResourceLoader;
-class Person;
 
-// Turns a person into a portrait, the same one every time.
+// Whom a portrait shows: the same seed, profile and sex always give the same face.
+struct AvatarSitter {
+    int Seed = 0;
+    Ref<AvatarProfile> Profile;  // none: a human profile drawn with the seed
+    bool IsMale = true;
+    AnyRef Owner;  // what the log names when the portrait cannot be drawn
+};
+
+// Turns a sitter into a portrait, the same one every time.
 class AvatarController : public Component {
     COMPONENT(AvatarController, Component)
 
@@ -22,9 +31,9 @@ public:
     std::vector<Ref<AvatarProfile>> HumanPunkAvatarProfiles;
 
     void Init();
-    Ref<AvatarProfile> GetAvatarProfileById(int id) const { return avatarProfilesById.Find(id); }
-    void UpdateAvatarRenderer(AvatarRenderer& renderer, Person& person) const;
+    Ref<AvatarProfile> GetAvatarProfileById(int id) const;
+    void UpdateAvatarRenderer(AvatarRenderer& renderer, const AvatarSitter& sitter) const;
 
 private:
-    Registry<AvatarProfile> avatarProfilesById;
+    std::unordered_map<int, Ref<AvatarProfile>> avatarProfilesById;  // the first profile to claim an id keeps it
 };

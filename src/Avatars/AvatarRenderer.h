@@ -4,7 +4,6 @@
 
 class AvatarLayerType;
 class Image;
-class Person;
 
 struct AvatarData;
 
@@ -24,19 +23,4 @@ class AvatarRenderer : public Component {
 
 public:
     void SetAvatar(const AvatarData& avatarData);
-};
-
-// Shows a person's portrait, drawing it anew only for a different person.
-class AvatarRendererWrapper : public Component {
-    COMPONENT(AvatarRendererWrapper, Component)
-
-public:
-    Ref<AvatarRenderer> avatarRenderer;
-
-    void SetPerson(Ref<Person> value);
-    // The portrait of a screen's person: shown with that person's face, or hidden when there is nobody.
-    void ShowPerson(Ref<Person> value);
-
-private:
-    Ref<Person> person;
 };

@@ -2,23 +2,26 @@
 
 #include <optional>
 
+#include "IO/IFileTransferReports.h"
 #include "Platform/Content/Asset.h"
 #include "Platform/Storage/FilePicker.h"
 #include "Platform/Text/Log.h"
-#include "UI/UIController.h"
 
 namespace {
 
 constexpr const char* PickedFileType = "bin";  // saves and ship variants alike
 
+Ref<IFileTransferReports>& Reports() {
+    static Ref<IFileTransferReports> reports;
+    return reports;
+}
+
 void ShowNoPermission(const std::string& message) {
-    if (const Ref<UIController> ui = UIController::Instance())
-        ui->ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, "No permission",
-                           TextAlignment::Centre);
+    if (const Ref<IFileTransferReports> reports = Reports()) reports->ReportNoPermission(message);
 }
 
 void ShowFailure(const std::string& message) {
-    if (const Ref<UIController> ui = UIController::Instance()) ui->ShowError(message);
+    if (const Ref<IFileTransferReports> reports = Reports()) reports->ReportFailure(message);
 }
 
 template <class Ask>
@@ -38,6 +41,12 @@ constexpr const char* BrowseDenied = "Permission to browse for files was denied.
 constexpr const char* BrowseFailed = "An error occured attempting to browse for files";
 
 }  // namespace
+
+namespace FileTransfer {
+
+void ProvideReports(Ref<IFileTransferReports> reports) { Reports() = reports; }
+
+}  // namespace FileTransfer
 
 namespace FileExporter {
 

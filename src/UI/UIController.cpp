@@ -113,6 +113,12 @@ void UIController::ShowWarning(const std::string& message, const std::string& ti
     ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, title);
 }
 
+void UIController::ReportNoPermission(const std::string& message) {
+    ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning, "No permission", TextAlignment::Centre);
+}
+
+void UIController::ReportFailure(const std::string& message) { ShowError(message); }
+
 void UIController::ShowError(const std::string& message) {
     ShowMessageBox(message, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error);
 }

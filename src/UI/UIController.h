@@ -2,6 +2,7 @@
 
 #include "Engine/Core/IGameScreens.h"
 #include "Engine/Player/IPlayerAlerts.h"
+#include "IO/IFileTransferReports.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Routine.h"
 #include "UI/MessageBoxTypes.h"
@@ -16,8 +17,9 @@ class SavingGameIcon;
 class ScreenNavigator;
 
 // The root of the interface, kept for the whole run: it owns the navigator, the message box, the HUD's message queue
-// and the dock header. It loads the screens that show each game as the engine starts it.
-class UIController : public Component, public IGameScreens, public IPlayerAlerts {
+// and the dock header. It loads the screens that show each game as the engine starts it, and tells the player what
+// became of a file handed to or taken from the device.
+class UIController : public Component, public IGameScreens, public IPlayerAlerts, public IFileTransferReports {
     COMPONENT(UIController, Component)
 
 public:
@@ -49,6 +51,9 @@ public:
     void ShowConfirmation(const std::string& message, const std::string& title, std::function<void()> confirmed);
     void MessageBoxDismiss();  // without calling its callback
     void OnDeniedUIOption() {}
+
+    void ReportNoPermission(const std::string& message) override;
+    void ReportFailure(const std::string& message) override;
 
 protected:
     void OnCreated() override;

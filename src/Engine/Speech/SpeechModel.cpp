@@ -1,10 +1,10 @@
 #include "Engine/Speech/SpeechModel.h"
 
-#include "Avatars/AvatarRenderer.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Speech/DialogEvent.h"

@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "Avatars/AvatarRenderer.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Cargo/Cargo.h"
@@ -24,6 +23,7 @@
 #include "Engine/Missions/MissionStage.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/Passengers/PassengerGroup.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/SaveGame/BinaryExtensions.h"
 #include "Engine/SaveGame/EngineIO.h"

@@ -1,13 +1,13 @@
 // Wherever the player meets a person, the person's own face is shown: over comms, on the unit and scan panels, in
 // the ranking of the best pilots, on the bounty board and among the ships of an orders screen.
 
-#include "Avatars/AvatarRenderer.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"

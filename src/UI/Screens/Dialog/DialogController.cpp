@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Avatars/AvatarRenderer.h"
 #include "Engine/Cargo/CargoPickerItem.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Comms/CommsOptions.h"
@@ -10,6 +9,7 @@
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"

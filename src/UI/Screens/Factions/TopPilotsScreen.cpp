@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Avatars/AvatarRenderer.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionExtensions.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Text/DateAndTimeUtils.h"

@@ -1,6 +1,5 @@
 #include "UI/Screens/Missions/BountyScreen.h"
 
-#include "Avatars/AvatarRenderer.h"
 #include "Common/DateTime.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
@@ -10,6 +9,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
 #include "Engine/Naming/UnitNamer.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"

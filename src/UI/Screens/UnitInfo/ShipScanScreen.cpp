@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Avatars/AvatarRenderer.h"
 #include "Common/Units/ShipType.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Asteroids/Asteroid.h"
@@ -11,6 +10,7 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/People/PersonExtensions.h"
 #include "Engine/Settings/GameSettings.h"

@@ -1,6 +1,5 @@
 #include "UI/Screens/UnitInfo/UnitContextMenuScreen.h"
 
-#include "Avatars/AvatarRenderer.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Comms/CommsHelper.h"
 #include "Engine/Core/EngineKVO.h"
@@ -10,6 +9,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/People/PersonExtensions.h"
 #include "Engine/Player/GamePlayer.h"
