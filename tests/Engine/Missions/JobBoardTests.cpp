@@ -1,4 +1,5 @@
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
@@ -18,6 +19,8 @@
 #include "Math/Scalar.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
+#include "UI/UIController.h"
 
 // Two stations of different factions on good terms, in one sector, and the player's hauler docked at the first.
 class JobBoard : public GameTest {
@@ -335,4 +338,22 @@ TEST_F(JobBoard, ARecoveredShipIsReachedTowedBackAndRemoved) {
     EXPECT_EQ(PlayerFaction().GetCredits(), before + reward);
     StepFrames();
     EXPECT_FALSE(wreck);
+}
+
+TEST_F(JobBoard, CargoThatDoesNotFitTheHoldIsLeftWithAWarning) {
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(pickup));
+    StepFrames();
+    const Ref<CourierMission> mission = AcceptCourierJob();
+    ASSERT_TRUE(mission);
+    CargoBayComponent& hold = *hauler.GetCargoBayComponent();
+    CargoClass& load = *mission->CargoItem.cargoClass;
+    hold.AddToCargo(load, hold.GetFreeSpaceFor(load) - mission->CargoItem.Quantity + 1, false);
+    const int held = hold.GetCountOf(load);
+    mission->MsgPickupCargo();
+    const Ref<MessageBoxScreen> box = UIController::Instance()->GetMessageBoxScreen();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->IsCurrentScreen());
+    EXPECT_EQ(box->GetText(), "Insufficient cargo space");
+    EXPECT_FALSE(mission->HasPlayerPickedUpCargo());
+    EXPECT_EQ(hold.GetCountOf(load), held);
 }

@@ -3,9 +3,11 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Missions/MissionObjective.h"
+#include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Text/RigRichTextHelper.h"
@@ -13,7 +15,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Format.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ void CourierMission::MsgPickupCargo() {
     const Ref<Unit> ship = engine->GetPlayerUnit();
     const Ref<CargoBayComponent> bay = ship ? ship->GetCargoBayComponent() : Ref<CargoBayComponent>{};
     if (!bay || bay->GetFreeSpaceFor(*CargoItem.cargoClass) < CargoItem.Quantity) {
-        if (const Ref<UIController> ui = UIController::Instance())
-            ui->ShowMessageBox("Insufficient cargo space", MessageBoxButtons::Ok, {}, MessageBoxIcon::Warning);
+        if (const Ref<IPlayerAlerts> alerts = Port<IPlayerAlerts>::Get())
+            alerts->ShowWarning("Insufficient cargo space", {});
         return;
     }
     hasPlayerPickedUpCargo = true;
