@@ -1,14 +1,7 @@
 #include "Engine/SaveGame/OrderRecords.h"
 
-#include <algorithm>
-#include <functional>
 #include <map>
 
-#include "Engine/Asteroids/Asteroid.h"
-#include "Engine/Cargo/CargoClass.h"
-#include "Engine/Core/EngineKVO.h"
-#include "Engine/Economy/CargoTrader.h"
-#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveAttackOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
@@ -21,8 +14,6 @@
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveTransportPassengersOrder.h"
-#include "Engine/Fleets/Fleet.h"
-#include "Engine/Fleets/FleetOrders/AITradeRoute.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
@@ -30,219 +21,17 @@
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
-#include "Engine/Fleets/Patrols/AIPatrolPath.h"
-#include "Engine/Passengers/PassengerGroup.h"
-#include "Engine/People/Person.h"
-#include "Engine/SaveGame/SaveGameModelExporter.h"
-#include "Engine/SaveGame/SaveGameModelImporter.h"
+#include "Engine/SaveGame/RecordConversion.h"
 #include "Engine/SaveGame/SaveGameValues.h"
-#include "Engine/Sectors/Sector.h"
-#include "Engine/Sectors/SectorTarget.h"
-#include "Engine/Sectors/Wormhole.h"
-#include "Engine/Units/Unit.h"
-#include "Engine/Units/UnitClass.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
 
 using namespace SaveGameValues;
 
-// One pass between the world's orders and their records, in either direction. A description names each field as a
-// pair, the world's and the record's: saving copies the first into the second, loading the second into the first,
-// turning a reference into the record that the earlier passes made of its object, or back into the object that has
-// the record's id. A field behind a getter and a setter is a property; loading runs its setter, with what that does.
-class OrderConversion {
-public:
-    explicit OrderConversion(SaveGameModelExporter& exporter) : exporter(&exporter) {}
-    OrderConversion(const SaveGameModelImporter170& importer, Ref<Fleet> fleet)
-        : importer(&importer), engine(importer.engine), fleet(fleet) {}
-
-    bool IsSaving() const { return exporter != nullptr; }
-    bool IsLoading() const { return importer != nullptr; }
-
-    template <class World, class Record>
-    void operator()(World& world, Record& record) {
-        Convert(world, record);
-    }
-
-    template <class Object, class Get, class Set, class Record>
-    void Property(Object& object, Get get, Set set, Record& record) {
-        auto value = std::invoke(get, object);
-        Convert(value, record);
-        if (IsLoading()) std::invoke(set, object, std::move(value));
-    }
-
-    // A property that the record keeps only while `kept`; otherwise it holds its default and loading leaves the
-    // world's alone.
-    template <class Object, class Get, class Set, class Record>
-    void PropertyWhile(bool kept, Object& object, Get get, Set set, Record& record) {
-        if (kept)
-            Property(object, get, set, record);
-        else if (IsSaving())
-            record = Record{};
-    }
-
-    // A number that a broken file would make NaN or infinite: loading then keeps the world's value.
-    void KeepIfBroken(float& world, float& record) { Copy(world, record, Finite(record, world)); }
-    // A length of time, which loading never lets go below 0.
-    void AtLeastZero(float& world, float& record) { Copy(world, record, std::max(0.0f, Finite(record))); }
-
-    // What the order may spend: its own budget, or -1 for its faction's credits. Only a negative budget spends the
-    // faction's: a budget that has run down to 0 stays spent.
-    void Budget(FleetOrder& order, int& record) {
-        if (IsSaving()) {
-            record = order.HasUnlimitedSpend ? -1 : order.GetCredits();
-        } else if (record < 0) {
-            order.SetCredits(0);
-            order.HasUnlimitedSpend = true;
-        } else {
-            order.SetCredits(record);
-            if (fleet)
-                order.SetAsRestrictedCreditsSpend(*fleet);
-            else
-                order.HasUnlimitedSpend = false;  // a spawner's, for the fleets it will make
-        }
-    }
-
-private:
-    template <class World, class Record, class Loaded>
-    void Copy(World& world, Record& record, Loaded&& loaded) {
-        if (IsSaving())
-            record = world;
-        else
-            world = std::forward<Loaded>(loaded);
-    }
-
-    // Flags, counts and codes, stored as they are.
-    template <class T>
-        requires(std::is_integral_v<T> || std::is_enum_v<T>)
-    void Convert(T& world, T& record) {
-        Copy(world, record, record);
-    }
-    void Convert(float& world, float& record) { Copy(world, record, Finite(record)); }
-    void Convert(double& world, double& record) { Copy(world, record, Finite(record)); }
-    void Convert(Vector3& world, Vec3& record) {
-        if (IsSaving())
-            record = ToVec3(world);
-        else
-            world = Finite(ToVector3(record));
-    }
-    void Convert(std::optional<Vector3>& world, std::optional<Vec3>& record) {
-        if (IsSaving()) {
-            if (world) record = ToVec3(*world);
-        } else {
-            world.reset();
-            if (record) world = Finite(ToVector3(*record));
-        }
-    }
-
-    void Convert(Ref<Unit>& world, ModelUnit*& record) {
-        if (IsSaving())
-            record = exporter->GetModelUnit(world);
-        else
-            world = importer->FindUnit(record);
-    }
-    // Parts of a unit, which its record stands for.
-    void Convert(Ref<Asteroid>& world, ModelUnit*& record) { UnitPart(world, record, &Unit::GetAsteroid); }
-    void Convert(Ref<CargoTrader>& world, ModelUnit*& record) { UnitPart(world, record, &Unit::GetCargoTrader); }
-    void Convert(Ref<Wormhole>& world, ModelUnit*& record) { UnitPart(world, record, &Unit::GetWormholeComponent); }
-    template <class Part, class GetPart>
-    void UnitPart(Ref<Part>& world, ModelUnit*& record, GetPart getPart) {
-        Ref<Unit> unit = IsSaving() && world ? world->GetUnit() : Ref<Unit>();
-        Convert(unit, record);
-        if (IsLoading()) world = unit ? std::invoke(getPart, *unit) : Ref<Part>();
-    }
-
-    void Convert(Ref<Sector>& world, ModelSector*& record) {
-        if (IsSaving())
-            record = exporter->GetModelSector(world);
-        else
-            world = engine->GetSectorById(IdOf(record));
-    }
-    void Convert(Ref<Fleet>& world, ModelFleet*& record) {
-        if (IsSaving())
-            record = exporter->GetModelFleet(world);
-        else
-            world = engine->GetFleetByid(IdOf(record));
-    }
-    void Convert(Ref<Faction>& world, ModelFaction*& record) {
-        if (IsSaving())
-            record = exporter->GetModelFaction(world);
-        else
-            world = engine->GetFactionByid(IdOf(record));
-    }
-    void Convert(Ref<Person>& world, ModelPerson*& record) {
-        if (IsSaving())
-            record = exporter->GetModelPerson(world);
-        else
-            world = engine->GetPersonById(IdOf(record));
-    }
-    void Convert(Ref<PassengerGroup>& world, ModelPassengerGroup*& record) {
-        if (IsSaving())
-            record = world ? exporter->FindPassengerGroupRecord(world->UniqueId) : nullptr;
-        else
-            world = engine->GetPassengerGroupByid(IdOf(record));
-    }
-    void Convert(Ref<AIPatrolPath>& world, ModelSectorPatrolPath*& record) {
-        if (IsSaving())
-            record = exporter->GetModelPatrolPath(world);
-        else
-            world = engine->GetPatrolPathByid(IdOf(record));
-    }
-
-    // Definitions, by their ids; -1 for none.
-    void Convert(Ref<CargoClass>& world, ModelCargoClass& record) {
-        if (IsSaving())
-            record = ModelCargoClass{world ? world->UniqueId : -1};
-        else
-            world = engine->GetCargoClassById(static_cast<int>(record));
-    }
-    void Convert(Ref<UnitClass>& world, ModelUnitClass& record) {
-        if (IsSaving())
-            record = ModelUnitClass{world ? world->UniqueID : -1};
-        else
-            world = engine->GetUnitClassById(static_cast<int>(record));
-    }
-    // Loading leaves out the ids that name no class.
-    void Convert(std::vector<Ref<CargoClass>>& world, std::vector<ModelCargoClass>& record) {
-        if (IsSaving())
-            for (Ref<CargoClass>& cargoClass : world) Convert(cargoClass, record.emplace_back());
-        else
-            world = importer->CargoClassesOf(record);
-    }
-
-    void Convert(std::vector<AIPatrolPathNode>& world, std::vector<ModelPatrolPathNode>& record) {
-        if (IsSaving()) {
-            for (const AIPatrolPathNode& node : world)
-                record.push_back({ToVec3(node.GetSectorPosition()), exporter->GetModelSector(node.GetSector())});
-        } else {
-            for (const ModelPatrolPathNode& node : record)
-                world.emplace_back(engine->GetSectorById(IdOf(node.Sector)), Finite(ToVector3(node.SectorPosition)));
-        }
-    }
-    void Convert(std::optional<SectorTarget>& world, std::optional<ModelSectorTarget>& record) {
-        if (IsSaving())
-            record = exporter->GetModelSectorTarget(world);
-        else
-            world = importer->ImportSectorTarget(record);
-    }
-    // A route without a cargo class is saved as none; loading none leaves the world's as it is.
-    void Convert(std::shared_ptr<AITradeRoute>& world, std::optional<ModelCustomTradeRoute>& record) {
-        if (IsSaving())
-            record = exporter->GetModelCustomTradeRoute(world);
-        else if (record)
-            world = importer->ImportTradeRoute(*record);
-    }
-
-    SaveGameModelExporter* exporter = nullptr;
-    const SaveGameModelImporter170* importer = nullptr;
-    EngineKVO* engine = nullptr;
-    Ref<Fleet> fleet;
-};
-
 namespace {
 
 // What every order has, apart from its id.
-void DescribeCommon(OrderConversion& c, FleetOrder& o, ModelFleetOrder& r) {
+void DescribeCommon(RecordConversion& c, FleetOrder& o, ModelFleetOrder& r) {
     c.Property(o, &FleetOrder::GetCompletionMode, &FleetOrder::SetCompletionMode, r.CompletionMode);
     c(o.AllowCombatInterception, r.AllowCombatInterception);
     c(o.PreferCloak, r.CloakPreference);
@@ -257,59 +46,59 @@ void DescribeCommon(OrderConversion& c, FleetOrder& o, ModelFleetOrder& r) {
 
 // The settings of each kind of order that has some of its own. What is not named here is not saved, and a loaded
 // order keeps the engine's default of it.
-void Describe(OrderConversion& c, CollectCargoOrder& o, ModelCollectCargoOrder& r) { c(o.TargetUnit, r.TargetUnit); }
-void Describe(OrderConversion& c, DockOrder& o, ModelDockOrder& r) { c(o.TargetDock, r.TargetDock); }
-void Describe(OrderConversion& c, PatrolOrder& o, ModelPatrolOrder& r) {
+void Describe(RecordConversion& c, CollectCargoOrder& o, ModelCollectCargoOrder& r) { c(o.TargetUnit, r.TargetUnit); }
+void Describe(RecordConversion& c, DockOrder& o, ModelDockOrder& r) { c(o.TargetDock, r.TargetDock); }
+void Describe(RecordConversion& c, PatrolOrder& o, ModelPatrolOrder& r) {
     c(o.PathDirection, r.PathDirection);
     c(o.IsLooping, r.IsLooping);
     c(o.IsLoop, r.IsLoop);
     c(o.Nodes, r.Nodes);
 }
-void Describe(OrderConversion& c, PatrolPathOrder& o, ModelPatrolPathOrder& r) {
+void Describe(RecordConversion& c, PatrolPathOrder& o, ModelPatrolPathOrder& r) {
     c(o.PathDirection, r.PathDirection);
     c(o.IsLooping, r.IsLooping);
     c(o.PatrolPath, r.PatrolPath);
 }
-void Describe(OrderConversion& c, ScavengeOrder& o, ModelScavengeOrder& r) {
+void Describe(RecordConversion& c, ScavengeOrder& o, ModelScavengeOrder& r) {
     c(o.CollectOwnerMode, r.CollectOwnerMode);
     c(o.TargetSector, r.TargetSector);
 }
-void Describe(OrderConversion& c, WaitOrder& o, ModelWaitOrder& r) { c.AtLeastZero(o.WaitTime, r.WaitTime); }
-void Describe(OrderConversion& c, AttackTargetOrder& o, ModelAttackTargetOrder& r) {
+void Describe(RecordConversion& c, WaitOrder& o, ModelWaitOrder& r) { c.AtLeastZero(o.WaitTime, r.WaitTime); }
+void Describe(RecordConversion& c, AttackTargetOrder& o, ModelAttackTargetOrder& r) {
     c(o.TargetUnit, r.TargetUnit);
     c.KeepIfBroken(o.AttackPriority, r.AttackPriority);
 }
-void Describe(OrderConversion& c, AttackFleetOrder& o, ModelAttackFleetOrder& r) {
+void Describe(RecordConversion& c, AttackFleetOrder& o, ModelAttackFleetOrder& r) {
     c(o.Target, r.Target);
     c.KeepIfBroken(o.AttackPriority, r.AttackPriority);
 }
 // The plain kind only comes from older saves; its thresholds are all that it has.
-void Describe(OrderConversion& c, TradeOrder& o, ModelTradeOrder& r) {
+void Describe(RecordConversion& c, TradeOrder& o, ModelTradeOrder& r) {
     c(o.MinBuyQuantity, r.MinBuyQuantity);
     c(o.MinBuyCargoPercentage, r.MinBuyCargoPercentage);
 }
-void Describe(OrderConversion& c, AutonomousTradeOrder& o, ModelUniverseTradeOrder& r) {
+void Describe(RecordConversion& c, AutonomousTradeOrder& o, ModelUniverseTradeOrder& r) {
     Describe(c, static_cast<TradeOrder&>(o), static_cast<ModelTradeOrder&>(r));
     c(o.TradeOnlySpecificCargoTypes, r.TradeOnlySpecificCargoClasses);
     c(o.TradeSpecificCargoTypes, r.TradeSpecificCargoClasses);
 }
-void Describe(OrderConversion& c, ManualTradeOrder& o, ModelManualTradeOrder& r) {
+void Describe(RecordConversion& c, ManualTradeOrder& o, ModelManualTradeOrder& r) {
     Describe(c, static_cast<TradeOrder&>(o), static_cast<ModelTradeOrder&>(r));
     c(o.CustomTradeRoute, r.CustomTradeRoute);
 }
-void Describe(OrderConversion& c, MineOrder& o, ModelMineOrder& r) {
+void Describe(RecordConversion& c, MineOrder& o, ModelMineOrder& r) {
     c(o.TargetSector, r.TargetSector);
     c(o.CollectOwnerMode, r.CollectOwnerMode);
     c(o.ManualMineTarget, r.ManualMineTarget);
 }
-void Describe(OrderConversion& c, MoveToOrder& o, ModelMoveToOrder& r) {  // a protect order's too
+void Describe(RecordConversion& c, MoveToOrder& o, ModelMoveToOrder& r) {  // a protect order's too
     c(o.CompleteOnReachTarget, r.CompleteOnReachTarget);
     c(o.ArrivalThreshold, r.ArrivalThreshold);
     c(o.MatchTargetOrientation, r.MatchTargetOrientation);
     c(o.PreferredRelativeVectorFromTarget, r.PreferredRelativeVectorFromTarget);
     c(o.Target, r.Target);
 }
-void Describe(OrderConversion& c, SellCargoOrder& o, ModelSellCargoOrder& r) {
+void Describe(RecordConversion& c, SellCargoOrder& o, ModelSellCargoOrder& r) {
     c(o.FreeUnitsCompleteThreshold, r.FreeUnitsCompleteThreshold);
     c(o.MinBuyPriceMultiplier, r.MinBuyPriceMultiplier);
     c(o.SellOnlyListedCargos, r.SellOnlyListedCargos);
@@ -320,79 +109,79 @@ void Describe(OrderConversion& c, SellCargoOrder& o, ModelSellCargoOrder& r) {
     c(o.ManualBuyer, r.ManualBuyerUnit);
     c(o.SellCargoClasses, r.SellCargoClasses);
 }
-void Describe(OrderConversion& c, JoinFleetOrder& o, ModelJoinFleetOrder& r) { c(o.TargetFleet, r.TargetFleet); }
-void Describe(OrderConversion& c, ManualRepairFleetOrder& o, ModelManualRepairFleetOrder& r) {
+void Describe(RecordConversion& c, JoinFleetOrder& o, ModelJoinFleetOrder& r) { c(o.TargetFleet, r.TargetFleet); }
+void Describe(RecordConversion& c, ManualRepairFleetOrder& o, ModelManualRepairFleetOrder& r) {
     c(o.insufficientCreditsMode, r.insufficientCreditsMode);
     c(o.SpecificRepairLocation, r.RepairLocationUnit);
 }
-void Describe(OrderConversion& c, RepairFleetOrder& o, ModelRepairAtNearestStationOrder& r) {
+void Describe(RecordConversion& c, RepairFleetOrder& o, ModelRepairAtNearestStationOrder& r) {
     c(o.insufficientCreditsMode, r.insufficientCreditsMode);
 }
-void Describe(OrderConversion& c, MoveToNearestFriendlyStationOrder& o, ModelMoveToNearestFriendlyStationOrder& r) {
+void Describe(RecordConversion& c, MoveToNearestFriendlyStationOrder& o, ModelMoveToNearestFriendlyStationOrder& r) {
     c(o.CompleteOnReachTarget, r.CompleteOnReachTarget);
 }
-void Describe(OrderConversion& c, EnterWormholeOrder& o, ModelEnterWormholeOrder& r) {
+void Describe(RecordConversion& c, EnterWormholeOrder& o, ModelEnterWormholeOrder& r) {
     c(o.TargetWormhole, r.TargetWormhole);
 }
-void Describe(OrderConversion& c, ExploreSectorOrder& o, ModelExploreSectorOrder& r) { c(o.sector, r.Sector); }
-void Describe(OrderConversion& c, MoveToSectorOrder& o, ModelMoveToSectorOrder& r) {
+void Describe(RecordConversion& c, ExploreSectorOrder& o, ModelExploreSectorOrder& r) { c(o.sector, r.Sector); }
+void Describe(RecordConversion& c, MoveToSectorOrder& o, ModelMoveToSectorOrder& r) {
     c(o.TargetSector, r.TargetSector);
 }
-void Describe(OrderConversion& c, WaitForAutoRepairOrder& o, ModelWaitForAutoRepairOrder& r) {
+void Describe(RecordConversion& c, WaitForAutoRepairOrder& o, ModelWaitForAutoRepairOrder& r) {
     c.KeepIfBroken(o.HullConditionThreshold, r.HullConditionThreshold);
     c.KeepIfBroken(o.ShieldConditionThreshold, r.ShieldConditionThreshold);
     c.KeepIfBroken(o.ComponentsConditionThreshold, r.ComponentsConditionThreshold);
 }
-void Describe(OrderConversion& c, ManualRearmOrder& o, ModelManualRearmFleetOrder& r) {
+void Describe(RecordConversion& c, ManualRearmOrder& o, ModelManualRearmFleetOrder& r) {
     c(o.insufficientCreditsMode, r.insufficientCreditsMode);
     c.KeepIfBroken(o.EquipmentUsage, r.EquipmentCargoUsage);
     c(o.SpecificRearmLocation, r.RearmLocationUnit);
 }
-void Describe(OrderConversion& c, RearmOrder& o, ModelRearmAtNearestFleetOrder& r) {
+void Describe(RecordConversion& c, RearmOrder& o, ModelRearmAtNearestFleetOrder& r) {
     c(o.insufficientCreditsMode, r.insufficientCreditsMode);
     c.KeepIfBroken(o.EquipmentUsage, r.EquipmentCargoUsage);
 }
-void Describe(OrderConversion& c, BuildStationOrder& o, ModelBuildStationOrder& r) {
+void Describe(RecordConversion& c, BuildStationOrder& o, ModelBuildStationOrder& r) {
     c(o.unitClass, r.UnitClass);
     c(o.sector, r.Sector);
     c(o.SectorPosition, r.SectorPosition);
     c(o.insufficientCreditsMode, r.insufficientCreditsMode);
 }
-void Describe(OrderConversion& c, ClaimUnitOrder& o, ModelClaimUnitOrder& r) { c(o.TargetUnit, r.Unit); }
+void Describe(RecordConversion& c, ClaimUnitOrder& o, ModelClaimUnitOrder& r) { c(o.TargetUnit, r.Unit); }
 
 // What every running order has.
-void DescribeCommon(OrderConversion& c, ActiveFleetOrder& o, ModelActiveFleetOrder& r) {
+void DescribeCommon(RecordConversion& c, ActiveFleetOrder& o, ModelActiveFleetOrder& r) {
     c.Property(o, &ActiveFleetOrder::GetTimeoutTime, &ActiveFleetOrder::SetTimeoutTime, r.TimeoutTime);
     c.Property(o, &ActiveFleetOrder::GetStartTime, &ActiveFleetOrder::SetStartTime, r.StartTime);
 }
 
 // How far each kind of running order has got. Searches under way, cool-downs and the like are not saved: they start
 // afresh after loading. Setters run in the order given, and a value given after a setter wins over what it stamped.
-void Describe(OrderConversion& c, ActivePatrolOrder& o, ModelActivePatrolOrder& r) {
+void Describe(RecordConversion& c, ActivePatrolOrder& o, ModelActivePatrolOrder& r) {
     c(o.PathDirection, r.PathDirection);
     c(o.NodeIndex, r.NodeIndex);
     c(o.StartNodeIndex, r.StartNodeIndex);
 }
-void Describe(OrderConversion& c, ActiveScavengeOrder& o, ModelActiveScavengeOrder& r) {
+void Describe(RecordConversion& c, ActiveScavengeOrder& o, ModelActiveScavengeOrder& r) {
     c.Property(o, &ActiveScavengeOrder::GetRoamSectorLocalPosition, &ActiveScavengeOrder::SetRoamSectorLocalPosition,
                r.Position);
 }
-void Describe(OrderConversion& c, ActiveExploreSectorOrder& o, ModelActiveExploreSectorOrder& r) {
+void Describe(RecordConversion& c, ActiveExploreSectorOrder& o, ModelActiveExploreSectorOrder& r) {
     c.Property(o, &ActiveExploreSectorOrder::GetCurrentTargetSectorPosition,
                &ActiveExploreSectorOrder::SetCurrentTargetSectorPosition, r.CurrentTargetSectorPosition);
 }
-void Describe(OrderConversion& c, ActiveWaitOrder& o, ModelActiveWaitOrder& r) {
+void Describe(RecordConversion& c, ActiveWaitOrder& o, ModelActiveWaitOrder& r) {
     c(o.WaitExpiryTime, r.WaitExpiryTime);
 }
-void Describe(OrderConversion& c, ActiveAttackTargetOrder& o, ModelActiveAttackTargetOrder& r) {
+void Describe(RecordConversion& c, ActiveAttackTargetOrder& o, ModelActiveAttackTargetOrder& r) {
     c.Property(o, &ActiveAttackTargetOrder::GetTarget, &ActiveAttackTargetOrder::SetTarget, r.TargetUnit);
     c.Property(o, &ActiveAttackTargetOrder::GetOriginalTargetFaction,
                &ActiveAttackTargetOrder::SetOriginalTargetFaction, r.OriginalTargetFaction);
 }
-void Describe(OrderConversion& c, ActiveAttackFleetOrder& o, ModelActiveAttackFleetOrder& r) {
+void Describe(RecordConversion& c, ActiveAttackFleetOrder& o, ModelActiveAttackFleetOrder& r) {
     c.Property(o, &ActiveAttackFleetOrder::GetTarget, &ActiveAttackFleetOrder::SetTarget, r.TargetFleet);
 }
-void Describe(OrderConversion& c, ActiveTradeOrder& o, ModelActiveTradeOrder& r) {
+void Describe(RecordConversion& c, ActiveTradeOrder& o, ModelActiveTradeOrder& r) {
     const auto times = [&] {
         c.Property(o, &ActiveTradeOrder::GetEndBuySellTime, &ActiveTradeOrder::SetEndBuySellTime, r.EndBuySellTime);
         c.Property(o, &ActiveTradeOrder::GetLastStateChangeTime, &ActiveTradeOrder::SetLastStateChangeTime,
@@ -407,7 +196,7 @@ void Describe(OrderConversion& c, ActiveTradeOrder& o, ModelActiveTradeOrder& r)
     // Entering the saved state stamps both times afresh; a trader that is where it was keeps its own.
     if (c.IsLoading() && r.TradeRoute && o.GetCurrentState() == r.CurrentState) times();
 }
-void Describe(OrderConversion& c, ActiveMineOrder& o, ModelActiveMineOrder& r) {
+void Describe(RecordConversion& c, ActiveMineOrder& o, ModelActiveMineOrder& r) {
     c.Property(o, &ActiveMineOrder::GetMineTarget, &ActiveMineOrder::SetMineTarget, r.MineTarget);
     c.Property(o, &ActiveMineOrder::GetState, &ActiveMineOrder::SetState, r.State);
     c.Property(o, &ActiveMineOrder::GetAngleFromAsteroid, &ActiveMineOrder::SetAngleFromAsteroid, r.AngleFromAsteroid);
@@ -415,7 +204,7 @@ void Describe(OrderConversion& c, ActiveMineOrder& o, ModelActiveMineOrder& r) {
                r.DistanceFromAsteroid);
     if (c.IsLoading()) o.ResetTargetPosition();  // the fleet heads for its place by the asteroid at once
 }
-void Describe(OrderConversion& c, ActiveSellCargoOrder& o, ModelActiveSellCargoOrder& r) {
+void Describe(RecordConversion& c, ActiveSellCargoOrder& o, ModelActiveSellCargoOrder& r) {
     const auto expiry = [&] {
         c.Property(o, &ActiveSellCargoOrder::GetSellExpireTime, &ActiveSellCargoOrder::SetSellExpireTime,
                    r.SellExpireTime);
@@ -427,7 +216,7 @@ void Describe(OrderConversion& c, ActiveSellCargoOrder& o, ModelActiveSellCargoO
     // Entering the sale starts its clock afresh; a sale that was under way ends when it would have.
     if (c.IsLoading() && o.GetState() == r.State) expiry();
 }
-void Describe(OrderConversion& c, ActiveTransportPassengersOrder& o, ModelActiveUniversePassengerTransportOrder& r) {
+void Describe(RecordConversion& c, ActiveTransportPassengersOrder& o, ModelActiveUniversePassengerTransportOrder& r) {
     const auto times = [&] {
         c.Property(o, &ActiveTransportPassengersOrder::GetEndBuySellTime,
                    &ActiveTransportPassengersOrder::SetEndBuySellTime, r.EndBuySellTime);
@@ -444,21 +233,21 @@ void Describe(OrderConversion& c, ActiveTransportPassengersOrder& o, ModelActive
     if (c.IsLoading() && !carrying) o.SetCurrentState(ActiveTransportPassengerOrderState::None);
     if (c.IsLoading() && carrying && o.GetCurrentState() == r.CurrentState) times();
 }
-void Describe(OrderConversion& c, ActiveWanderingOrder& o, ModelActiveUniverseRoamOrder& r) {
+void Describe(RecordConversion& c, ActiveWanderingOrder& o, ModelActiveUniverseRoamOrder& r) {
     c.Property(o, &ActiveWanderingOrder::GetCurrentTargetSector, &ActiveWanderingOrder::SetCurrentTargetSector,
                r.CurrentTargetSector);
     c.Property(o, &ActiveWanderingOrder::GetCurrentTargetSectorPosition,
                &ActiveWanderingOrder::SetCurrentTargetSectorPosition, r.CurrentTargetPosition);
 }
-void Describe(OrderConversion& c, ActiveBountyHunterOrder& o, ModelActiveUniverseBountyHunterOrder& r) {
+void Describe(RecordConversion& c, ActiveBountyHunterOrder& o, ModelActiveUniverseBountyHunterOrder& r) {
     c.Property(o, &ActiveBountyHunterOrder::GetTargetPilot, &ActiveBountyHunterOrder::SetTargetPilot, r.TargetPerson);
 }
-void Describe(OrderConversion& c, ActiveRepairFleetOrder& o, ModelActiveRepairFleetOrder& r) {
+void Describe(RecordConversion& c, ActiveRepairFleetOrder& o, ModelActiveRepairFleetOrder& r) {
     c.Property(o, &ActiveRepairFleetOrder::GetRepairState, &ActiveRepairFleetOrder::SetRepairState, r.RepairState);
     c.Property(o, &ActiveRepairFleetOrder::GetCurrentRepairLocation, &ActiveRepairFleetOrder::SetCurrentRepairLocation,
                r.CurrentRepairLocationUnit);
 }
-void Describe(OrderConversion& c, ActiveExploreOrder& o, ModelActiveExploreOrder& r) {
+void Describe(RecordConversion& c, ActiveExploreOrder& o, ModelActiveExploreOrder& r) {
     c.Property(o, &ActiveExploreOrder::GetCurrentTargetSector, &ActiveExploreOrder::SetCurrentTargetSector,
                r.CurrentTargetSector);
     c.Property(o, &ActiveExploreOrder::GetCurrentTargetWormhole, &ActiveExploreOrder::SetCurrentTargetWormhole,
@@ -466,22 +255,22 @@ void Describe(OrderConversion& c, ActiveExploreOrder& o, ModelActiveExploreOrder
     c.Property(o, &ActiveExploreOrder::GetCurrentTargetSectorPosition,
                &ActiveExploreOrder::SetCurrentTargetSectorPosition, r.CurrentTargetSectorPosition);
 }
-void Describe(OrderConversion& c, ActiveMoveToNearestFriendlyStationOrder& o,
+void Describe(RecordConversion& c, ActiveMoveToNearestFriendlyStationOrder& o,
               ModelActiveMoveToNearestFriendlyStationOrder& r) {
     c.Property(o, &ActiveMoveToNearestFriendlyStationOrder::GetTargetStation,
                &ActiveMoveToNearestFriendlyStationOrder::SetTargetStation, r.TargetStationUnit);
 }
-void Describe(OrderConversion& c, ActiveEnterWormholeOrder& o, ModelActiveEnterWormholeOrder& r) {
+void Describe(RecordConversion& c, ActiveEnterWormholeOrder& o, ModelActiveEnterWormholeOrder& r) {
     c(o.State, r.State);
 }
-void Describe(OrderConversion& c, ActiveRearmOrder& o, ModelActiveRearmFleetOrder& r) {
+void Describe(RecordConversion& c, ActiveRearmOrder& o, ModelActiveRearmFleetOrder& r) {
     c.Property(o, &ActiveRearmOrder::GetState, &ActiveRearmOrder::SetState, r.State);
     c.Property(o, &ActiveRearmOrder::GetCurrentRearmLocation, &ActiveRearmOrder::SetCurrentRearmLocation,
                r.CurrentRearmLocationUnit);
 }
 
 template <class World, class Record>
-concept Described = requires(OrderConversion& c, World& world, Record& record) { Describe(c, world, record); };
+concept Described = requires(RecordConversion& c, World& world, Record& record) { Describe(c, world, record); };
 
 // An object of the kind that its code names; anything else is a fault of the code's table.
 template <class Kind, class Base>
@@ -493,8 +282,8 @@ Kind& KindOf(Base& object, FleetOrderType type) {
 // One kind of order: how to make it, and its description and its running form's.
 struct OrderEntry {
     Ref<FleetOrder> (*Make)() = nullptr;
-    void (*Settings)(OrderConversion&, FleetOrder&, ModelFleetOrder&) = nullptr;
-    void (*Progress)(OrderConversion&, ActiveFleetOrder&, ModelActiveFleetOrder&) = nullptr;
+    void (*Settings)(RecordConversion&, FleetOrder&, ModelFleetOrder&) = nullptr;
+    void (*Progress)(RecordConversion&, ActiveFleetOrder&, ModelActiveFleetOrder&) = nullptr;
     bool SavesProgress = true;
 };
 
@@ -509,11 +298,11 @@ std::pair<const FleetOrderType, OrderEntry> Entry() {
                   "a running record with fields needs a description");
     OrderEntry entry;
     entry.Make = [] { return Ref<FleetOrder>(NewSceneObject<Order>()); };
-    entry.Settings = [](OrderConversion& c, FleetOrder& order, ModelFleetOrder& record) {
+    entry.Settings = [](RecordConversion& c, FleetOrder& order, ModelFleetOrder& record) {
         if constexpr (Described<Kind, Record>)
             Describe(c, KindOf<Kind>(order, Record::Code), KindOf<Record>(record, Record::Code));
     };
-    entry.Progress = [](OrderConversion& c, ActiveFleetOrder& running, ModelActiveFleetOrder& record) {
+    entry.Progress = [](RecordConversion& c, ActiveFleetOrder& running, ModelActiveFleetOrder& record) {
         if constexpr (Described<Running, RunningRecord>)
             Describe(c, KindOf<Running>(running, Record::Code), KindOf<RunningRecord>(record, Record::Code));
     };
@@ -590,7 +379,7 @@ Ref<FleetOrder> OrderRecords::Create(FleetOrderType type) {
 }
 
 void OrderRecords::Save(SaveGameModelExporter& exporter, FleetOrder& order, ModelFleetOrder& record) {
-    OrderConversion c(exporter);
+    RecordConversion c(exporter);
     DescribeCommon(c, order, record);
     if (const OrderEntry* entry = Find(record.GetOrderType()))
         entry->Settings(c, order, record);
@@ -600,21 +389,21 @@ void OrderRecords::Save(SaveGameModelExporter& exporter, FleetOrder& order, Mode
 
 void OrderRecords::Load(const SaveGameModelImporter170& importer, const ModelFleetOrder& record, FleetOrder& order,
                         Ref<Fleet> fleet) {
-    OrderConversion c(importer, fleet);
+    RecordConversion c(importer, fleet);
     DescribeCommon(c, order, Unchanged(record));
     if (const OrderEntry* entry = Find(order.GetOrderType())) entry->Settings(c, order, Unchanged(record));
 }
 
 void OrderRecords::SaveProgress(SaveGameModelExporter& exporter, FleetOrderType type, ActiveFleetOrder& running,
                                 ModelActiveFleetOrder& record) {
-    OrderConversion c(exporter);
+    RecordConversion c(exporter);
     DescribeCommon(c, running, record);
     if (const OrderEntry* entry = Find(type); entry && entry->SavesProgress) entry->Progress(c, running, record);
 }
 
 void OrderRecords::LoadProgress(const SaveGameModelImporter170& importer, FleetOrderType type,
                                 const ModelActiveFleetOrder& record, ActiveFleetOrder& running) {
-    OrderConversion c(importer, running.GetFleet());
+    RecordConversion c(importer, running.GetFleet());
     DescribeCommon(c, running, Unchanged(record));
     if (const OrderEntry* entry = Find(type)) entry->Progress(c, running, Unchanged(record));
     // Restoring a service order's station and stage restarts its timeout; the saved one still runs.

@@ -97,7 +97,7 @@ private:
     template <class Record>
     static Record& Add(std::deque<Record>& records, FlatIntMap<Record*>& table, Record record);
 
-    friend class OrderConversion;  // the orders' description walks both ways through the lookups
+    friend class RecordConversion;  // descriptions of records walk both ways through the lookups
 
     EngineKVO* engine = nullptr;
     SavedGame savedGame;

@@ -113,7 +113,7 @@ private:
     void ForEachComponentRecord(const Visit& visit) const;
     static void MissingUnitMessage(int unitId);
 
-    friend class OrderConversion;  // the orders' description walks both ways through the lookups
+    friend class RecordConversion;  // descriptions of records walk both ways through the lookups
 
     EngineKVO* engine = nullptr;
     SavedGame* savedGame = nullptr;
