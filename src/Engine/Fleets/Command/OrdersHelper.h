@@ -20,8 +20,8 @@ class UnitClass;
 class Wormhole;
 struct SectorTarget;
 
-// How the interface commands the player's ships: it finds them pilots and fleets, decides what may be ordered, builds
-// the orders and words them.
+// How the player's ships are commanded, from the order screens and from the engine alike: it finds them pilots and
+// fleets, decides what may be ordered, builds the orders and words them.
 namespace OrdersHelper {
 
 // Pilots and fleets. A ship takes orders only when an NPC who belongs to a fleet flies it.
