@@ -1,10 +1,10 @@
 #include "App/AppController.h"
 
 #include "App/Ports.h"
-#include "Engine/Application/GameController.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scenes.h"
 #include "UI/ScreenNames.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -13,12 +13,13 @@ Ref<AppController> currentAppController;
 
 }  // namespace
 
-DESCRIBE(AppController) {}
+DESCRIBE(AppController) { schema.Fields(REQUIRED(ScenarioLoader)); }
 
 Ref<AppController> AppController::Instance() { return currentAppController; }
 
 void AppController::OnCreated() {
     currentAppController = this;
+    ConnectApplication(*this);
     StartRoutine(LoadUIController());
 }
 
@@ -31,5 +32,5 @@ Routine AppController::LoadUIController() {
     const Ref<UIController> ui = load->Root ? load->Root->GetComponent<UIController>() : nullptr;
     if (!ui) co_return Log::Error("The interface's scene has no UIController");
     uiController = ui;
-    ConnectInterface(*GetObject().GetComponent<GameController>(), *ui);
+    ConnectInterface(*ui);
 }

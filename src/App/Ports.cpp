@@ -1,18 +1,21 @@
 #include "App/Ports.h"
 
-#include "Engine/Application/GameController.h"
+#include "App/AppController.h"
 #include "Engine/Comms/CommsModel.h"
 #include "Engine/Core/IGameScreens.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Player/INotices.h"
 #include "Engine/Player/IPlayerAlerts.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "IO/FileTransfer.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
 
-void ConnectInterface(GameController& game, UIController& ui) {
-    game.SetUIController(ui);
+void ConnectApplication(AppController& app) { Port<IScenarioLoader>::Provide(app.ScenarioLoader); }
+
+void ConnectInterface(UIController& ui) {
     Port<INotices>::Provide(ui.QuickMsg);
     FileTransfer::ProvideReports(ui);
     Port<IPlayerAlerts>::Provide(ui);

@@ -1,9 +1,12 @@
 #pragma once
 
-class GameController;
+class AppController;
 class UIController;
 
-// The one place where the interface is connected to the engine, once it has started: each port that the engine
-// declares (Engine/Core/Port.h) is provided here with the part of the interface that answers it. A new port is one
-// more line in ConnectInterface.
-void ConnectInterface(GameController& game, UIController& ui);
+// The one place where the application connects the engine to what answers it: each port that the engine declares
+// (Engine/Core/Port.h) is provided here. A new port is one more line in one of these.
+//
+// What the application holds itself, from the moment it is created.
+void ConnectApplication(AppController& app);
+// What the interface holds, once its controller has started.
+void ConnectInterface(UIController& ui);

@@ -7,6 +7,7 @@
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/SavingGameIcon.h"
+#include "UI/CustomSafeArea.h"
 #include "UI/EngineScreen.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
@@ -39,7 +40,8 @@ Ref<Screen> LoadEngineScreen(EngineKVO& engine) {
 
 DESCRIBE(UIController) {
     schema.Fields(REQUIRED(HomeCanvas), FIELD(VersionWatermarkLabel), REQUIRED(dockUIHeader), FIELD(savingGameIcon),
-                  FIELD(NavigateForwardAudio), FIELD(NavigateBackAudio), FIELD(screenNavigator), FIELD(QuickMsg));
+                  FIELD(NavigateForwardAudio), FIELD(NavigateBackAudio), FIELD(screenNavigator), FIELD(QuickMsg),
+                  REQUIRED(screenScaler));
 }
 
 Ref<UIController> UIController::Instance() { return uiControllerInstance; }
@@ -64,7 +66,7 @@ void UIController::OnStarted() {
     });
     screenNavigator->NavigatedBack.Subscribe(
         *this, [this](ScreenNavigator&, ScreenBase&) { UI::PlayButtonSound(NavigateBackAudio); });
-    game.screenScaler->SetScreenNavigator(screenNavigator);
+    screenScaler->SetScreenNavigator(screenNavigator);
     ScreenScaler::ScaleScreen(GetObject());
 }
 
@@ -131,6 +133,16 @@ void UIController::ShowConfirmation(const std::string& message, const std::strin
         if (result == MessageBoxResult::Ok) confirmed();
     };
     ShowMessageBox(message, MessageBoxButtons::OkCancel, answered, MessageBoxIcon::Warning, title);
+}
+
+void UIController::ApplySafeArea() {
+    if (!screenNavigator) return;
+    for (const Ref<ScreenBase>& screen : screenNavigator->GetLoadedScreens()) {
+        if (!screen) continue;
+        for (const Ref<CanvasGroup>& group : screen->CanvasGroups) {
+            if (const auto safeArea = group->GetComponentInChildren<CustomSafeArea>()) safeArea->Refresh();
+        }
+    }
 }
 
 void UIController::MessageBoxDismiss() {

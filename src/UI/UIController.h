@@ -15,10 +15,11 @@ class HudQuickMsg;
 class Label;
 class SavingGameIcon;
 class ScreenNavigator;
+class ScreenScaler;
 
-// The root of the interface, kept for the whole run: it owns the navigator, the message box, the HUD's message queue
-// and the dock header. It loads the screens that show each game as the engine starts it, and tells the player what
-// became of a file handed to or taken from the device.
+// The root of the interface, kept for the whole run: it owns the navigator, the message box, the HUD's message queue,
+// the dock header and the scaler that sizes the screens. It loads the screens that show each game as the engine starts
+// it, and tells the player what became of a file handed to or taken from the device.
 class UIController : public Component, public IGameScreens, public IPlayerAlerts, public IFileTransferReports {
     COMPONENT(UIController, Component)
 
@@ -30,6 +31,7 @@ public:
     Ref<AudioClip> NavigateForwardAudio, NavigateBackAudio;
     Ref<ScreenNavigator> screenNavigator;
     Ref<HudQuickMsg> QuickMsg;
+    Ref<ScreenScaler> screenScaler;
 
     static Ref<UIController> Instance();
 
@@ -54,6 +56,9 @@ public:
 
     void ReportNoPermission(const std::string& message) override;
     void ReportFailure(const std::string& message) override;
+
+    // Keeps the loaded screens' panels inside the safe area less the margins that the player has set.
+    void ApplySafeArea();
 
 protected:
     void OnCreated() override;

@@ -19,7 +19,6 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
 #include "UI/Screens/MainMenu/MainMenuScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
 #include "UI/UI.h"

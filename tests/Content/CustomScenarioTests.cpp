@@ -12,7 +12,6 @@
 #include "Platform/Content/Content.h"
 #include "Platform/Storage/Files.h"
 #include "Support/BootedTest.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 

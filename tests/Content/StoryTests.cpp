@@ -26,7 +26,6 @@
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/MainMenu/MainMenuScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
 #include "drive/Driver.h"
 

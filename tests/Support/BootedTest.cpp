@@ -11,7 +11,6 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Startup/LoadingScreenUI.h"
 #include "UI/UIController.h"
 
@@ -43,15 +42,12 @@ void BootedTest::FastForward(float seconds) {
 }
 
 void BootedTest::StartScenario(std::shared_ptr<ScenarioLoadData> request) {
-    if (!Game().ScenarioLoader->TryLoadScenario(std::move(request)))
-        throw std::runtime_error("The loader refused the scenario");
+    if (!Loader().TryLoadScenario(std::move(request))) throw std::runtime_error("The loader refused the scenario");
     WaitForWorld();
 }
 
 void BootedTest::WaitForWorld() {
-    if (!StepUntil([] {
-            return !Game().ScenarioLoader->IsLoading() && !EngineKVO::IsLoading() && !LoadingScreenUI::Instance();
-        }))
+    if (!StepUntil([] { return !Loader().IsLoading() && !EngineKVO::IsLoading() && !LoadingScreenUI::Instance(); }))
         throw std::runtime_error("The world did not start");
 }
 

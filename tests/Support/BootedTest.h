@@ -5,6 +5,8 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Settings/GameSettings.h"
@@ -21,6 +23,7 @@ protected:
     ~BootedTest() override;
 
     static GameController& Game() { return *GameController::Instance(); }
+    static IScenarioLoader& Loader() { return *Port<IScenarioLoader>::Get(); }
     static GameSettings& Settings() { return GameSettings::Current(); }
     static EngineKVO& Engine() { return *EngineKVO::Instance(); }
     static WorldBase& CurrentWorld() { return *Engine().GetWorld(); }

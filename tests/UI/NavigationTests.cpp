@@ -182,12 +182,12 @@ TEST_F(NavigationTest, ScaleAndMarginsMoveOpenAndLaterScreensAndTapsStillLand) {
         return WidgetRect::Of(*screen->GetComponentInChildren<Button>()).GetScreenRect();
     };
     Game().CanvasHeight01 = 0;
-    Game().screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     const Ref<ScreenBase> open = Push("Same");
     const Rect before = buttonOf(open);
 
     Game().CanvasHeight01 = 1;
-    Game().screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     ScreenNavigatorExtensions::ShowAdjustSafeAreaScreen();
     driver.Drag(driver.Locate("Right/Slider"), {1279, 360});
     driver.Tap("Done");

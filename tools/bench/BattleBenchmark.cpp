@@ -6,6 +6,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
@@ -23,7 +24,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Log.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
 #include "UI/Screens/Skirmish/SkirmishShipItem.h"
 #include "UI/Startup/LoadingScreenUI.h"
@@ -70,7 +71,7 @@ std::vector<SkirmishTeamParams> FullLineUp(int teams, int shipsPerTeam) {
 bool WorldIsRunning(const Ref<ScenarioInfo>& scenario) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     return engine && engine->GetWorld() && engine->GetWorld()->HasInitialised() &&
-           engine->GetWorld()->scenarioInfo == scenario && !GameController::Instance()->ScenarioLoader->IsLoading() &&
+           engine->GetWorld()->scenarioInfo == scenario && !Port<IScenarioLoader>::Get()->IsLoading() &&
            !EngineKVO::IsLoading() && !LoadingScreenUI::Instance();
 }
 

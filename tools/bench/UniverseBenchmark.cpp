@@ -9,6 +9,7 @@
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Diagnostics/WorldDigest.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
@@ -53,7 +54,7 @@
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Units/DestructableUnit.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
 #include "drive/TemporaryFolder.h"
@@ -705,12 +706,12 @@ void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& 
     request->scenarioInfo = engine.GetWorld()->scenarioInfo;
     request->FullSaveGamePath = path.value_or("");
     const double load = SecondsOf([&] {
-        GameController::Instance()->ScenarioLoader->TryLoadScenario(request);
+        Port<IScenarioLoader>::Get()->TryLoadScenario(request);
         for (int i = 0; i < 60 * 120; ++i) {
             application.Step(FrameSeconds);
             const Ref<EngineKVO> loaded = EngineKVO::Instance();
             if (loaded && loaded->GetWorld() && loaded->GetWorld()->HasInitialised() && EngineKVO::LoadedAndReady() &&
-                !GameController::Instance()->ScenarioLoader->IsLoading())
+                !Port<IScenarioLoader>::Get()->IsLoading())
                 break;
         }
     });
@@ -740,7 +741,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     request->SeedSettings = Content::DefineTemplate("Bench/Seed", Format("from: Prefabs/Settings/WorldSeed\nWorldGeneratorSettings: {{MinNumScenes: {0}, MaxNumScenes: {0}}}", sectors))
                                 ->GetComponent<WorldSeedSettings>();
     const double generate = SecondsOf([&] {
-        GameController::Instance()->ScenarioLoader->TryLoadScenario(request);
+        Port<IScenarioLoader>::Get()->TryLoadScenario(request);
         for (int i = 0; i < 60 * 120; ++i) {
             application.Step(FrameSeconds);
             const Ref<EngineKVO> engine = EngineKVO::Instance();

@@ -15,13 +15,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/QualitySettings.h"
-#include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/EventSystem.h"
-#include "UI/CustomSafeArea.h"
-#include "UI/ScreenBase.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/ScreenScaler.h"
-#include "UI/UIController.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace {
@@ -136,11 +130,9 @@ void GameController::ApplyAllPlayerPrefs() {
 
     ApplyDifficultyPreference();
     ApplyFrameRatePreference();
-    ApplyUISafeArea();
     ApplyAutoSaveSettings();
     ApplySandboxSettings();
     ApplyQualityLevel();
-    screenScaler->ScaleScreens();
     if (const Ref<EngineKVO> engine = EngineKVO::Instance()) engine->ApplyAllPlayerPrefs();
 }
 
@@ -171,16 +163,6 @@ void GameController::ApplyFrameRatePreference() {
 void GameController::ApplyQualityLevel() {
     QualitySettings::SetQualityLevel(StoredOption::Read(GraphicsQualityLevelKey, DefaultQualityLevel));
     CurrentQualityLevel = QualitySettings::GetQualityLevel();
-}
-
-void GameController::ApplyUISafeArea() {
-    if (!uiController || !uiController->screenNavigator) return;
-    for (const Ref<ScreenBase>& screen : uiController->screenNavigator->GetLoadedScreens()) {
-        if (!screen) continue;
-        for (const Ref<CanvasGroup>& group : screen->CanvasGroups) {
-            if (const auto safeArea = group->GetComponentInChildren<CustomSafeArea>()) safeArea->Refresh();
-        }
-    }
 }
 
 void GameController::ApplyAutoSaveSettings() {

@@ -10,6 +10,7 @@
 #include "Engine/Application/UnitClasses.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Player/INotices.h"
@@ -17,6 +18,7 @@
 #include "Engine/SaveGame/AutoSaveSettings.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
 #include "Engine/Sectors/Sector.h"
@@ -36,9 +38,6 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/EventSystem.h"
-#include "UI/ScreenScaler.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
-#include "UI/UI.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/LogWrapper.h"
 
@@ -73,16 +72,15 @@ std::vector<std::string> InTitleCase(std::vector<std::string> words) {
 
 DESCRIBE(GameController) {
     schema.Fields(
-        REQUIRED(gameSettings), REQUIRED(playerOptionConstants), REQUIRED(playerOptions), REQUIRED(ScenarioLoader),
-        FIELD(MusicPlayer), REQUIRED(screenScaler), REQUIRED(avatarController), REQUIRED(gameData), FIELD(sectorNamer),
-        FIELD(unitClasses), FIELD(cargoClasses), FIELD(ActiveUnitPrefabCache), REQUIRED(MainCameraPrefab),
-        FIELD(SkyboxCamera), FIELD(PlanetCamera), FIELD(GenericFactionPrefab), FIELD(PlayerFactionPrefab),
-        FIELD(EjectPassengerAudioSource), FIELD(ContextOptionsSprite), REQUIRED(MainMenuScenario),
-        FIELD(CustomScenarioInfo), FIELD(SandboxScenarioInfo), FIELD(SkirmishScenarioInfo), FIELD(CompletionColors),
-        FIELD(AllScenariosUnlocked), FIELD(IgnoreScenarioPrereqs), FIELD(GameSaveEnabled),
-        REQUIRED(CombatDifficultyLevels), REQUIRED(DefaultCombatDifficultyLevel), FIELD(AIScanMask),
-        FIELD(AsteroidClusterMask), FIELD(AsteroidClusterPlacementCheckMask), FIELD(AsteroidMask), FIELD(CargoLayer),
-        FIELD(DamageableMask), FIELD(DamageObjectMask), FIELD(MineMask), FIELD(MissileLayer),
+        REQUIRED(gameSettings), REQUIRED(playerOptionConstants), REQUIRED(playerOptions), FIELD(MusicPlayer),
+        REQUIRED(avatarController), REQUIRED(gameData), FIELD(sectorNamer), FIELD(unitClasses), FIELD(cargoClasses),
+        FIELD(ActiveUnitPrefabCache), REQUIRED(MainCameraPrefab), FIELD(SkyboxCamera), FIELD(PlanetCamera),
+        FIELD(GenericFactionPrefab), FIELD(PlayerFactionPrefab), FIELD(EjectPassengerAudioSource),
+        FIELD(ContextOptionsSprite), REQUIRED(MainMenuScenario), FIELD(CustomScenarioInfo), FIELD(SandboxScenarioInfo),
+        FIELD(SkirmishScenarioInfo), FIELD(CompletionColors), FIELD(AllScenariosUnlocked), FIELD(IgnoreScenarioPrereqs),
+        FIELD(GameSaveEnabled), REQUIRED(CombatDifficultyLevels), REQUIRED(DefaultCombatDifficultyLevel),
+        FIELD(AIScanMask), FIELD(AsteroidClusterMask), FIELD(AsteroidClusterPlacementCheckMask), FIELD(AsteroidMask),
+        FIELD(CargoLayer), FIELD(DamageableMask), FIELD(DamageObjectMask), FIELD(MineMask), FIELD(MissileLayer),
         FIELD(NonOVerlappingUnitsMask), FIELD(SelectableMask), FIELD(ShipsAndStationsMask), FIELD(ShipsMask),
         FIELD(ShipsStationsAndMissilesMask), FIELD(StaticNonOverlappingMask), FIELD(StationsAndWormholesMask),
         FIELD(StationsMask), FIELD(UnitGasCloudMask), FIELD(WormholeMask), FIELD(DetectableLayer),
@@ -194,7 +192,7 @@ void GameController::QuitToMainMenu() {
         engine->SetActiveSector({});
     }
     Notices::Clear();
-    ScenarioLoader->TryLoadScenario(MainMenuScenario);
+    if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get()) loader->TryLoadScenario(MainMenuScenario);
 }
 
 int GameController::GetCombatDifficultyLevelIndex() const {
@@ -208,9 +206,9 @@ void GameController::SetCombatDifficultyLevelIndex(int index) {
     if (EngineKVO::LoadedAndReady()) EngineKVO::Instance()->OnCombatDifficultyChanged();
 }
 
-bool GameController::IsTiltControlEnabled() const { return UI::IsMobileDevice() && TiltControlEnabled; }
+bool GameController::IsTiltControlEnabled() const { return Input::IsMobileDevice() && TiltControlEnabled; }
 
-bool GameController::RightClickTargetting() const { return !UI::IsMobileDevice() && !ForceLeftClickTargetting; }
+bool GameController::RightClickTargetting() const { return !Input::IsMobileDevice() && !ForceLeftClickTargetting; }
 
 void GameController::DebouceEventSystem(float delay) {
     EventSystem::SetEnabled(false);

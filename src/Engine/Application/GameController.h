@@ -20,14 +20,11 @@ class PlayerOptionConstants;
 class PlayerOptions;
 class SandboxPlayerSettings;
 class ScenarioInfo;
-class ScenarioLoaderUI;
-class ScreenScaler;
 class Sector;
 class SectorNamer;
 class SimpleMusicPlayer;
 class SkirmishScenarioParams;
 class Sprite;
-class UIController;
 class UnitClass;
 class UnitClasses;
 class WorldBlueprint;
@@ -93,7 +90,7 @@ public:
     static constexpr float MinTouchTurnRadius = 30;
     static constexpr float MaxTouchTurnRadius = 200;
     static constexpr float DefaultCanvasHeight01 = 0;
-    static constexpr float TouchControlHeight = 48;    // a button's height, in the units of the interface
+    static constexpr float TouchControlHeight = 48;  // a button's height, in the units of the interface
 
     static Ref<GameController> Instance();
 
@@ -101,9 +98,7 @@ public:
     Ref<GameSettings> gameSettings;
     Ref<PlayerOptionConstants> playerOptionConstants;
     Ref<PlayerOptions> playerOptions;
-    Ref<ScenarioLoaderUI> ScenarioLoader;
     Ref<SimpleMusicPlayer> MusicPlayer;  // may be none
-    Ref<ScreenScaler> screenScaler;
     Ref<AvatarController> avatarController;
     Ref<GameData> gameData;
     Ref<SectorNamer> sectorNamer;
@@ -228,8 +223,6 @@ public:
 
     // Scenes and menu
     void QuitToMainMenu();
-    Ref<UIController> GetUIController() const { return uiController; }
-    void SetUIController(Ref<UIController> value) { uiController = value; }
     bool IsFirstRun() const { return isFirstRun; }
     void RefreshIsFirstRun();
     // The temporary files of saves and other writes that a killed game left behind: in the data folder, the save
@@ -263,7 +256,6 @@ public:
     void SaveCanvasHeight();
     void SaveHypersleepTimeMultiplier();
     void ApplyQualityLevel();
-    void ApplyUISafeArea();
     void ApplyResolution(FullScreenMode mode);
     void ApplyResolution(bool fullScreen);
     FullScreenMode GetFullScreenMode(bool fullScreen) const;
@@ -313,7 +305,6 @@ private:
 
     Ref<AutoSaveSettings> autoSaveSettings;
     Ref<SandboxPlayerSettings> sandboxPlayerSettings;
-    Ref<UIController> uiController;
     std::vector<Ref<ScenarioInfo>> scenarioInfos;
     std::vector<Ref<UnitClass>> loadedUnitClasses;
     std::vector<Ref<Sector>> allSectors;

@@ -9,13 +9,13 @@
 #include "Common/BinaryStream.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/SaveGame/EngineIO.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
 #include "SavedGames/V2/BinarySerialization/FormatVersions.h"
 #include "SavedGames/V2/BinarySerialization/HeaderFormat.h"
 #include "SavedGames/V2/BinarySerialization/SaveFile.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 bool EngineSaveGameHeader::CanBeLoaded() const {
     return !IsDamaged() && EngineIO::IsSaveVersionCompatible(SaveVersion);
@@ -261,7 +261,7 @@ std::optional<EngineSaveGameHeader> GetMostRecentSaveGame() {
     return latest;
 }
 
-bool TryLoadLastSavedGame(ScenarioLoaderUI& loader) {
+bool TryLoadLastSavedGame(IScenarioLoader& loader) {
     const std::optional<EngineSaveGameHeader> header = GetMostRecentSaveGame();
     return header && loader.TryLoadScenario(*header);
 }

@@ -9,7 +9,7 @@
 
 class BinaryReader;
 class FleetOrder;
-class ScenarioLoaderUI;
+class IScenarioLoader;
 
 // The save folder and the files in it.
 namespace SaveGameUtilities {
@@ -43,7 +43,7 @@ std::optional<EngineSaveGameHeader> FindFirstValidGameHeader();
 bool CanFindHeaders();
 bool CanFindHeaders(std::optional<EngineSaveGameHeader>& firstHeader);
 std::optional<EngineSaveGameHeader> GetMostRecentSaveGame();
-bool TryLoadLastSavedGame(ScenarioLoaderUI& loader);
+bool TryLoadLastSavedGame(IScenarioLoader& loader);
 
 // A new order of the kind that a stored code names, on an object of its own. Throws std::logic_error for a code that
 // no order kind answers (0, 31, or any unknown one).

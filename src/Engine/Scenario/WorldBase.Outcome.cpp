@@ -4,17 +4,18 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Player/INotices.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UI.h"
 
 namespace {
@@ -89,7 +90,7 @@ void WorldBase::NotifyPlayerRequireExit(bool continueScenario) {
 
 void WorldBase::NotifyPlayerRequireRetry() {
     ReactiveQuickMsgr();
-    GameController::Instance()->ScenarioLoader->TryLoadScenario(lastLoadedData);
+    if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get()) loader->TryLoadScenario(lastLoadedData);
 }
 
 void WorldBase::ExitScenario() { UI::QuitToMainMenu(); }

@@ -4,6 +4,7 @@
 #include "Common/Units/UnitType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/People/Person.h"
@@ -11,13 +12,13 @@
 #include "Engine/Player/INotices.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Scene/SceneObject.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ Ref<Unit> WorldBase::GetBestRespawnStationInSector(Sector& sector, Person& perso
 
 bool WorldBase::requestRespawn(Ref<Unit>) {
     Log::Info("Request respawn...");
-    if (CanLoadLastSave && SaveGameUtilities::TryLoadLastSavedGame(*GameController::Instance()->ScenarioLoader))
-        return true;
+    const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get();
+    if (CanLoadLastSave && loader && SaveGameUtilities::TryLoadLastSavedGame(*loader)) return true;
     Log::Info("Engine requested respawn but I'm quitting to main menu");
     return false;
 }

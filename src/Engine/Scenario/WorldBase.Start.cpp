@@ -5,6 +5,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Diagnostics/StationBuildDistanceValidator.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
@@ -17,6 +18,7 @@
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/SaveGame/EngineIO.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Sectors/Sector.h"
@@ -29,7 +31,6 @@
 #include "Platform/Application.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Text/Strings.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ void WorldBase::StartWhenEngineIsReady() {
         LoadFailed = true;
         const std::string savePath = LoadData ? LoadData->FullSaveGamePath : std::string();
         LoadData.reset();
-        ScenarioLoaderUI::ReportFailedStart(error.what(), savePath);
+        if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get())
+            loader->ReportStartFailure(error.what(), savePath);
+        else
+            Log::Error("Failed to start game: {0}", error.what());
     }
     hasInitialised = true;
 }

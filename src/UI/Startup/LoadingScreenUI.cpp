@@ -4,11 +4,12 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Text/InputWording.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenScaler.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void LoadingScreenUI::OnStarted() {
 }
 
 void LoadingScreenUI::OnUpdate() {
-    const Ref<GameController> game = GameController::Instance();
-    const bool isLoaderBusy = game && game->ScenarioLoader && game->ScenarioLoader->IsLoading();
+    const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get();
+    const bool isLoaderBusy = loader && loader->IsLoading();
     if (!isLoaderBusy && EngineKVO::LoadedAndReady()) Destroy(GetObject());
     LoadingWidget->GetObject().SetActive(EngineKVO::IsLoading());
 }

@@ -20,7 +20,6 @@
 #include "Support/SeededSandboxTest.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -188,7 +187,7 @@ protected:
         const auto started = std::chrono::steady_clock::now();
         const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
         const auto boxShown = [&] { return box() && box()->IsCurrentScreen(); };
-        if (!Game().ScenarioLoader->TryLoadScenario(request)) {
+        if (!Loader().TryLoadScenario(request)) {
             ASSERT_TRUE(StepUntil(boxShown));
             ++tally.Refused;
             box()->Ok();

@@ -19,7 +19,6 @@
 #include "SavedGames/SampleSave.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 

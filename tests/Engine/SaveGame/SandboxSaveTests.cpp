@@ -14,7 +14,6 @@
 #include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Support/SeededSandboxTest.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ TEST_F(SandboxSaveTest, TradersGoOnTradingAfterTheGameIsContinuedInANewProcess) 
     Restart();
     const auto header = SaveGameUtilities::LoadHeader(path);
     ASSERT_TRUE(header);
-    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(*header));
+    ASSERT_TRUE(Loader().TryLoadScenario(*header));
     WaitForWorld();
     ASSERT_FALSE(EngineKVO::LoadFailed());
     SkipIntro();

@@ -53,7 +53,6 @@
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -293,19 +292,19 @@ TEST_F(SaveAndLoadTest, ADamagedSaveIsRefusedWithItsReasonAndTheRunningGameGoesO
         const auto request = std::make_shared<ScenarioLoadData>();
         request->scenarioInfo = Game().CustomScenarioInfo;
         request->FullSaveGamePath = path;
-        EXPECT_FALSE(Game().ScenarioLoader->TryLoadScenario(request));
+        EXPECT_FALSE(Loader().TryLoadScenario(request));
         const Ref<MessageBoxScreen> box = UIController::Instance()->GetMessageBoxScreen();
         ASSERT_TRUE(StepUntil([&] { return box && box->IsCurrentScreen(); })) << damaged.size();
         EXPECT_THAT(box->GetText(), testing::StartsWith("Failed to start game\n"));
         EXPECT_THAT(box->GetText(), testing::HasSubstr(reason));
         box->Ok();
         StepFrames(3);
-        EXPECT_FALSE(Game().ScenarioLoader->IsLoading());
+        EXPECT_FALSE(Loader().IsLoading());
         ASSERT_EQ(&CurrentWorld(), world.Get());
         EXPECT_EQ(Engine().GetPlayerUnit()->GetUniqueId(), ids.playerShip);
     }
     Files::Write(path, bytes);
-    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
+    ASSERT_TRUE(Loader().TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
     WaitForWorld();
     EXPECT_FALSE(EngineKVO::LoadFailed());
 }
@@ -329,7 +328,7 @@ TEST_F(SaveAndLoadTest, ASaveThatFailsToLoadOffersItsBackup) {
     damaged[damaged.size() / 3] ^= 0x04;
     Files::Write(path, damaged);
     const ExpectedError failure("Failed to start game");
-    EXPECT_FALSE(Game().ScenarioLoader->TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
+    EXPECT_FALSE(Loader().TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
     const Ref<MessageBoxScreen> box = UIController::Instance()->GetMessageBoxScreen();
     ASSERT_TRUE(StepUntil([&] { return box && box->IsCurrentScreen(); }));
     EXPECT_THAT(box->GetText(), testing::HasSubstr("A backup of this saved game exists"));
@@ -374,7 +373,7 @@ TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheRea
         const auto request = std::make_shared<ScenarioLoadData>();
         request->scenarioInfo = Game().CustomScenarioInfo;
         request->FullSaveGamePath = path;
-        ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request)) << reason;
+        ASSERT_TRUE(Loader().TryLoadScenario(request)) << reason;
         const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
         ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
         EXPECT_THAT(box()->GetText(), testing::StartsWith("Failed to start game\n"));
@@ -383,7 +382,7 @@ TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheRea
         WaitForWorld();
         EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
         Files::Write(path, bytes);
-        ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+        ASSERT_TRUE(Loader().TryLoadScenario(request));
         WaitForWorld();
         ASSERT_FALSE(EngineKVO::LoadFailed());
     }
@@ -1057,7 +1056,7 @@ TEST_F(SaveAndLoadTest, ASaveWithADockingRingOrAFalseWormholeFailsToStart) {
             const auto request = std::make_shared<ScenarioLoadData>();
             request->scenarioInfo = Game().CustomScenarioInfo;
             request->FullSaveGamePath = path;
-            ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+            ASSERT_TRUE(Loader().TryLoadScenario(request));
             const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
             ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }, 20));
             Files::Write(path, bytes);

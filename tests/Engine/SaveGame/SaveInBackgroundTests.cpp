@@ -11,7 +11,6 @@
 #include "Support/ComparableSave.h"
 #include "Support/ExpectedError.h"
 #include "Support/GameTest.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 
 namespace {
 
@@ -115,7 +114,7 @@ TEST_F(SaveInBackgroundTest, LoadingAndQuittingWaitForTheSaveBeingWritten) {
     request->scenarioInfo = Game().CustomScenarioInfo;
     request->FullSaveGamePath = Slot(0);
     request->SaveVersion = EngineIO::SaveVersion;
-    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+    ASSERT_TRUE(Loader().TryLoadScenario(request));
     EXPECT_EQ(told, std::vector<std::string>{"saved"});
     WaitForWorld();
     ASSERT_FALSE(EngineKVO::LoadFailed());

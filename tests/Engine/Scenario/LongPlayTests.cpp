@@ -12,7 +12,6 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UI.h"
 
 namespace {
@@ -58,7 +57,7 @@ protected:
 
             const double now = Engine().ScenarioElapsedTime;
             const std::string path = SaveGame();
-            ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
+            ASSERT_TRUE(Loader().TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
             WaitForWorld();
             SkipIntro();
             ASSERT_NEAR(Engine().ScenarioElapsedTime, now, 1);

@@ -14,7 +14,6 @@
 #include "UI/Controls/RollingTextUI.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Startup/LoadingScreenUI.h"
 #include "UI/UIController.h"
 
@@ -53,7 +52,7 @@ class ScenarioStartTest : public BootedTest {
 protected:
     void ExpectFailureLeadsToTheMenu(std::shared_ptr<ScenarioLoadData> request) {
         const ExpectedError failure("Failed to start game");
-        Game().ScenarioLoader->TryLoadScenario(std::move(request));
+        Loader().TryLoadScenario(std::move(request));
         const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
         ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
         EXPECT_TRUE(box()->GetText().starts_with("Failed to start game"));
@@ -101,7 +100,7 @@ TEST_F(ScenarioStartTest, AnAuthoredWorldComesToLifeAndPlaysItsIntro) {
 }
 
 TEST_F(ScenarioStartTest, TheLoadingScreenShowsOneOfItsHints) {
-    Game().ScenarioLoader->TryLoadScenario(RequestFor("Battles/Duel"));
+    Loader().TryLoadScenario(RequestFor("Battles/Duel"));
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(LoadingScreenUI::Instance()); }));
     const Ref<LoadingHintUI> hint = LoadingScreenUI::Instance()->GetComponentInChildren<LoadingHintUI>();
     ASSERT_TRUE(hint);

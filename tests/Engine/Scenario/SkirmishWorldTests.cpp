@@ -18,7 +18,6 @@
 #include "Platform/Content/Content.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/Dialog/DialogController.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
 #include "drive/Driver.h"
 
@@ -179,7 +178,7 @@ TEST_F(SkirmishWorldTest, ASavedSkirmishComesBackWithItsTeamsAtWar) {
     SkipIntro();
     FastForward(20);
     const std::string path = SaveGame();
-    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
+    ASSERT_TRUE(Loader().TryLoadScenario(*SaveGameUtilities::LoadHeader(path)));
     WaitForWorld();
     FastForward(20);
     ContinueAfterRestart(path, [&](ScenarioLoadData& request) { request.scenarioInfo = Game().SkirmishScenarioInfo; });

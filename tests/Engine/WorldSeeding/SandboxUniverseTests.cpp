@@ -22,7 +22,6 @@
 #include "Support/BootedTest.h"
 #include "Support/ExpectedError.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -104,7 +103,7 @@ TEST_F(SandboxUniverseTest, StartDataOfAnotherKindFailsToStartTheSandbox) {
     const auto request = std::make_shared<ScenarioLoadData>();
     request->scenarioInfo = Game().SandboxScenarioInfo;
     request->CustomSeed = 3;
-    ASSERT_TRUE(Game().ScenarioLoader->TryLoadScenario(request));
+    ASSERT_TRUE(Loader().TryLoadScenario(request));
     const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
     ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
     box()->Ok();

@@ -16,7 +16,6 @@
 #include "UI/Screens/Entry/RenameUnitScreen.h"
 #include "UI/Screens/LoadGame/LoadGameHelper.h"
 #include "UI/Screens/LoadGame/LoadGameScreen.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -370,7 +369,7 @@ TEST_F(LoadGameScreenTest, LoadingADamagedSaveLeavesTheGameRunning) {
     driver.Tap("Load");
     driver.Expect("does not match its check value");
     EXPECT_TRUE(engine);
-    EXPECT_FALSE(Game().ScenarioLoader->IsLoading());
+    EXPECT_FALSE(Loader().IsLoading());
     driver.Tap("OK");
     EXPECT_TRUE(engine);
     EXPECT_TRUE(Engine().GetPlayerUnit());

@@ -18,6 +18,7 @@
 #include "UI/Screens/Orders/FleetOrderListItem.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(OrdersScreenTest, OnASmallScreenAShipsRowShowsItsPilotsWholeName) {
     GameController& game = *GameController::Instance();
     const float before = std::exchange(game.CanvasHeight01, 0.f);
     Screen::SetSize(800, 600);
-    game.screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) pilot->GetPerson()->CustomName = "Attilio Tosi";
     Open();
     int rows = 0;
@@ -82,7 +83,7 @@ TEST_F(OrdersScreenTest, OnASmallScreenAShipsRowShowsItsPilotsWholeName) {
     EXPECT_EQ(rows, 2);
     Screen::SetSize(1280, 720);
     game.CanvasHeight01 = before;
-    game.screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 TEST_F(OrdersScreenTest, WithoutOrdersSaysSoAndCannotClear) {

@@ -14,6 +14,7 @@
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenariosUI.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(ScenarioListTest, TutorialModeListsOnlyTutorials) {
 // At the largest interface the details panel is at its narrowest; the difficulty's caption still shows whole.
 TEST_F(ScenarioListTest, TheDifficultyCaptionIsNotCutShortAtTheLargestInterface) {
     Game().CanvasHeight01 = 0;
-    Game().screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     ScenariosUI& screen = Open(true);
     const Label& caption = *screen.CombatDifficultySlider->GetObject().FindChild("Name")->GetComponent<Label>();
     EXPECT_EQ(caption.GetText(), "Combat difficulty");

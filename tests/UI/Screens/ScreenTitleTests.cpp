@@ -8,6 +8,7 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/ScreenScaler.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 #include "drive/VisibleWidgets.h"
 
@@ -22,12 +23,12 @@ protected:
         AddPlayer(ship);
         before = Game().CanvasHeight01;
         Game().CanvasHeight01 = 0.75f;  // a little larger than the least interface size
-        Game().screenScaler->ScaleScreens();
+        UIController::Instance()->screenScaler->ScaleScreens();
     }
     ~ScreenTitleTest() override {
         Screen::SetSize(1280, 720);
         Game().CanvasHeight01 = before;
-        Game().screenScaler->ScaleScreens();
+        UIController::Instance()->screenScaler->ScaleScreens();
     }
 
     // The title's label, once the screen has settled at that size.

@@ -3,6 +3,7 @@
 #include "Engine/Application/GameController.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Slider.h"
+#include "UI/UIController.h"
 
 DESCRIBE(AdjustSafeAreaScreen) {
     schema.Fields(REQUIRED(TopSllider), REQUIRED(BottomSlider), REQUIRED(LeftSlider), REQUIRED(RightSlider),
@@ -23,7 +24,7 @@ void AdjustSafeAreaScreen::Bind(Slider& slider, float margin, void (GameControll
     slider.SetValue(InverseLerp(game->MinUIScaleValue, game->MaxUIScaleValue, margin));
     slider.ValueChanged.Subscribe(*this, [game, setFrom01](float value) {
         std::invoke(setFrom01, *game, value);
-        game->ApplyUISafeArea();
+        if (const Ref<UIController> ui = UIController::Instance()) ui->ApplySafeArea();
     });
 }
 

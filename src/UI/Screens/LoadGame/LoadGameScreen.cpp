@@ -2,7 +2,9 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/Text/TextFormattingHelper.h"
@@ -219,7 +221,7 @@ void LoadGameScreen::LoadCurrentItem() {
     if (ScenarioLoaderUI::RefuseDamagedSaveAheadOfLoading(header.FullPath)) return;  // before the game is given up
     if (const Ref<EngineKVO> engine = EngineKVO::Instance()) DestroyImmediate(engine->GetObject());
     Log::Info("Loading saved game #: {0}", header.SaveNumber);
-    GameController::Instance()->ScenarioLoader->TryLoadScenario(header);
+    if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get()) loader->TryLoadScenario(header);
 }
 
 // Deleting

@@ -4,7 +4,9 @@
 #include "Engine/Application/Versioning.h"
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Platform/Application.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
@@ -31,12 +33,13 @@ void MainMenuScreen::awake() {
 }
 
 void MainMenuScreen::start() {
-    GameController::Instance()->ScenarioLoader->LoadingScenario.Subscribe(*this, &Self::ScenarioLoader_LoadingScenario);
+    if (const Ref<ScenarioLoaderUI> loader = Port<IScenarioLoader>::Get().As<ScenarioLoaderUI>())
+        loader->LoadingScenario.Subscribe(*this, &Self::ScenarioLoader_LoadingScenario);
 }
 
 void MainMenuScreen::onDestroy() {
-    const Ref<GameController> game = GameController::Instance();
-    if (game && game->ScenarioLoader) game->ScenarioLoader->LoadingScenario.Unsubscribe(*this);
+    if (const Ref<ScenarioLoaderUI> loader = Port<IScenarioLoader>::Get().As<ScenarioLoaderUI>())
+        loader->LoadingScenario.Unsubscribe(*this);
 }
 
 void MainMenuScreen::ScenarioLoader_LoadingScenario(ScenarioLoaderUI&, const ScenarioLoadData&) {
@@ -113,7 +116,8 @@ void MainMenuScreen::MessageBoxScreen_Dismissed(MessageBoxScreen&, MessageBoxRes
 void MainMenuScreen::ContinueGame() {
     try {
         const std::optional<EngineSaveGameHeader> header = FindContinueHeader();
-        if (header && header->CanBeLoaded()) GameController::Instance()->ScenarioLoader->TryLoadScenario(*header);
+        const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get();
+        if (header && header->CanBeLoaded() && loader) loader->TryLoadScenario(*header);
     } catch (const std::exception& error) {
         Log::Error("Exception while continuing the last saved game: {0}", error.what());
         UIController::Instance()->ShowError(

@@ -277,7 +277,7 @@ void OptionsScreen::ApplyPendingResize() {
     resizeUi = false;
     if (!Game() || !InterfaceSizeSlider) return;
     Game()->CanvasHeight01 = Clamp01(1 - InterfaceSizeSlider->GetValue());
-    if (Game()->screenScaler) Game()->screenScaler->ScaleScreens();
+    if (const Ref<UIController> ui = UIController::Instance()) ui->screenScaler->ScaleScreens();
 }
 
 void OptionsScreen::CalibrateTilt() {
@@ -312,5 +312,9 @@ bool OptionsScreen::onNavigatingBack() {
     if (!Game()) return ScreenBase::onNavigatingBack();
     Save();
     Game()->ApplyAllPlayerPrefs();
+    if (const Ref<UIController> ui = UIController::Instance()) {
+        ui->ApplySafeArea();
+        ui->screenScaler->ScaleScreens();
+    }
     return ScreenBase::onNavigatingBack();
 }

@@ -22,7 +22,7 @@ namespace {
 void ApplyInterfaceSize(float sliderValue) {
     GameController& game = *GameController::Instance();
     game.CanvasHeight01 = Clamp01(1 - sliderValue);
-    if (game.screenScaler) game.screenScaler->ScaleScreens();
+    if (const Ref<UIController> ui = UIController::Instance()) ui->screenScaler->ScaleScreens();
 }
 
 }  // namespace
@@ -47,8 +47,10 @@ void UIScaleScreen::update() {
         const bool isBeside = !WidgetRect::Of(*AdjustmentObjectsRoot).ContainsScreenPoint(Input::GetMousePosition());
         if (Input::WasMouseButtonPressed(MouseButton::Left)) pressedBeside = isBeside;
         const bool tappedBeside = Input::WasMouseButtonReleased(MouseButton::Left) && pressedBeside && isBeside;
-        if (Input::WasKeyPressed(Key::Return)) Input::ConsumeKey(Key::Return);
-        else if (!tappedBeside) return;
+        if (Input::WasKeyPressed(Key::Return))
+            Input::ConsumeKey(Key::Return);
+        else if (!tappedBeside)
+            return;
         pressedBeside = false;
         Confirm();
         return;

@@ -8,6 +8,7 @@
 #include "Engine/Application/Versioning.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/EngineSaveGameHeader.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
@@ -166,7 +167,7 @@ void ScenarioLoaderUI::ShowFailedStart(const std::string& cause, const std::stri
 }
 
 void ScenarioLoaderUI::LoadBackup(const std::string& backupPath) {
-    const Ref<ScenarioLoaderUI> loader = GameController::Instance()->ScenarioLoader;
+    const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get();
     std::optional<EngineSaveGameHeader> header;
     try {
         header = SaveGameUtilities::LoadHeader(backupPath);

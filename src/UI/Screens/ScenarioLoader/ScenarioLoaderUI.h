@@ -1,25 +1,26 @@
 #pragma once
 
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Platform/Scene/Component.h"
 
-class ScenarioInfo;
-struct EngineSaveGameHeader;
-struct ScenarioLoadData;
 struct SceneLoad;
 
-// The one way into any scenario: it stops time, shows the loading screen and, a moment later, swaps the scenes.
-class ScenarioLoaderUI : public Component {
+// The one way into any scenario: it stops time, shows the loading screen and, a moment later, swaps the scenes. The
+// engine reaches it as its IScenarioLoader, the interface's screens too.
+class ScenarioLoaderUI : public Component, public IScenarioLoader {
     COMPONENT(ScenarioLoaderUI, Component)
 
 public:
     float LoadScenarioDelay = 1;  // real seconds
     Event<ScenarioLoaderUI&, const ScenarioLoadData&> LoadingScenario;
 
-    // True when the request is accepted. It replaces one that is still waiting.
-    bool TryLoadScenario(std::shared_ptr<ScenarioLoadData> loadData);
-    bool TryLoadScenario(Ref<ScenarioInfo> scenario);
-    bool TryLoadScenario(const EngineSaveGameHeader& header);
-    bool IsLoading() const;
+    bool TryLoadScenario(std::shared_ptr<ScenarioLoadData> loadData) override;
+    bool TryLoadScenario(Ref<ScenarioInfo> scenario) override;
+    bool TryLoadScenario(const EngineSaveGameHeader& header) override;
+    bool IsLoading() const override;
+    void ReportStartFailure(const std::string& cause, const std::string& savePath) override {
+        ReportFailedStart(cause, savePath);
+    }
 
     // Tells the player that the scenario cannot start, and then leads back to the main menu. When it was a saved game
     // that has a backup of its own, the player may load the backup instead.

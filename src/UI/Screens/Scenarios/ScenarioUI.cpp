@@ -2,7 +2,9 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/StoredOption.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Sectors/Sector.h"
@@ -15,7 +17,6 @@
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/DifficultySlider.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenariosUI.h"
 
@@ -191,7 +192,7 @@ void ScenarioUI::PlayScenario(std::shared_ptr<ScenarioLoadData> loadData, Engine
     game.LaunchOrigin = launchSource;
     game.LastAttemptedScenario = loadData->scenarioInfo;
     game.LastAttemptedScenarionCompleted = false;
-    game.ScenarioLoader->TryLoadScenario(std::move(loadData));
+    if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get()) loader->TryLoadScenario(std::move(loadData));
 }
 
 void ScenarioUI::OnPlayingScenario(ScenarioInfo& scenario) { PlayScenario(GetLoadData(scenario), LaunchOrigin); }

@@ -3,8 +3,10 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
+#include "Engine/Core/Port.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
 #include "Engine/Sectors/Sector.h"
@@ -23,7 +25,6 @@
 #include "UI/Controls/UnitWidgets.h"
 #include "UI/Opening/OpenScreen.h"
 #include "UI/ScreenNavigatorExtensions.h"
-#include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
 #include "UI/Screens/Skirmish/SkirmishSceneSelectUI.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
 #include "Utils/CollectionExtensions.h"
@@ -484,7 +485,8 @@ void SkirmishSetupScreen::PlaySkirmish(std::vector<SkirmishTeamParams> teams, Re
 }
 
 void SkirmishSetupScreen::PlaySkirmish(std::shared_ptr<SkirmishScenarioData> scenarioData) {
-    GameController::Instance()->ScenarioLoader->TryLoadScenario(std::move(scenarioData));
+    if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get())
+        loader->TryLoadScenario(std::move(scenarioData));
 }
 
 void SkirmishSetupScreen::PlayRandomSkirmish() {

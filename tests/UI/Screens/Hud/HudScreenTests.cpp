@@ -527,7 +527,7 @@ TEST_F(HudTest, AtALargeInterfaceSizeTheHeadersLocationIsCutShortRatherThanGone)
     const float before = Game().CanvasHeight01;
     for (const float size : {0.3f, 0.f}) {  // the canvas's height: the less, the larger the interface
         Game().CanvasHeight01 = size;
-        Game().screenScaler->ScaleScreens();
+        UIController::Instance()->screenScaler->ScaleScreens();
         driver.Wait(3);
         ASSERT_TRUE(Hud().TargetRoot->IsActive());
         EXPECT_TRUE(location.GetObject().IsActive()) << size;
@@ -536,7 +536,7 @@ TEST_F(HudTest, AtALargeInterfaceSizeTheHeadersLocationIsCutShortRatherThanGone)
             << size;
     }
     Game().CanvasHeight01 = before;
-    Game().screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
@@ -724,7 +724,7 @@ TEST_F(HudTest, TheOffScreenMarkerKeepsClearOfThePilotChatter) {
     const auto setSize = [&](Vector2 size, float interface) {
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         GameController::Instance()->CanvasHeight01 = interface;
-        GameController::Instance()->screenScaler->ScaleScreens();
+        UIController::Instance()->screenScaler->ScaleScreens();
         driver.Wait(0.3f);
     };
     std::vector<Rect> chatter;
@@ -837,7 +837,7 @@ TEST_F(HudTest, PilotChatterStandsClearOfTheViewAheadAndOfTheOtherPanels) {
                 const std::string where = Format("{0}x{1}, size {2}, touch {3}", size.x, size.y, interface, touch);
                 Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
                 GameController::Instance()->CanvasHeight01 = interface;
-                GameController::Instance()->screenScaler->ScaleScreens();
+                UIController::Instance()->screenScaler->ScaleScreens();
                 for (const char* notice : {"Objective Complete \"Fly to the range station at the edge of the field\"",
                                            "New Objective \"Target the practice drone off the range's flank\""})
                     messages.AddMessage(notice);
@@ -897,7 +897,7 @@ TEST_F(HudTest, TheScannerAndTheQuickMenuStandOverTheTurnButtons) {
     driver.UseTouch(true);
     Screen::SetSize(844, 390);
     GameController::Instance()->CanvasHeight01 = 0;
-    GameController::Instance()->screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     driver.Tap("MenuButton");
     driver.Tap("Scanner");  // the menu stays open
     driver.Wait(0.5f);
@@ -1080,7 +1080,7 @@ TEST_F(HudTest, TheDockedViewFitsAWideLowWindow) {
     const Vector2 size = Screen::GetSize();
     Screen::SetSize(800, 360);
     GameController::Instance()->CanvasHeight01 = 0;
-    GameController::Instance()->screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
     driver.Wait(0.5f);
     const Ref<DockedScreen> docked = UI::GetNavigator().GetCurrentScreen().As<DockedScreen>();
@@ -1103,7 +1103,7 @@ TEST_F(HudTest, DockedTheLocationStaysWithinTheScreensEdge) {
     Screen::SetSize(1024, 768);
     const float before = Game().CanvasHeight01;
     Game().CanvasHeight01 = 0;  // the largest interface: the canvas is as narrow as it gets
-    Game().screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
     driver.Wait(3);
     const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
@@ -1111,7 +1111,7 @@ TEST_F(HudTest, DockedTheLocationStaysWithinTheScreensEdge) {
     const Rect rect = WidgetRect::Of(location).GetScreenRect();
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Game().CanvasHeight01 = before;
-    Game().screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     EXPECT_GE(rect.x, 8);
 }
 

@@ -17,6 +17,7 @@
 #include "UI/Screens/Scratchcard/ScratchcardScreen.h"
 #include "UI/Screens/Scratchcard/Scratchcards.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(ScratchcardScreenTest, OnASmallScreenTheCardStandsWholeBesideThePrizes) {
     GameController& game = *GameController::Instance();
     const float before = std::exchange(game.CanvasHeight01, 0.f);  // the largest interface
     Screen::SetSize(800, 600);
-    game.screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
     ScratchcardScreen& screen = Open();
     driver.Wait(0.2f);
     const Rect card = WidgetRect::Of(*screen.ScratchcardRoot).GetScreenRect();
@@ -178,7 +179,7 @@ TEST_F(ScratchcardScreenTest, OnASmallScreenTheCardStandsWholeBesideThePrizes) {
     EXPECT_EQ(PlayerFaction().GetCredits(), 9000 + std::max(0, prize->PrizeValue));
     Screen::SetSize(1280, 720);
     game.CanvasHeight01 = before;
-    game.screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 TEST_F(ScratchcardScreenTest, ThePoorCannotBuy) {

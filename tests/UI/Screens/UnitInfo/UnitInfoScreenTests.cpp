@@ -19,6 +19,7 @@
 #include "UI/Screens/ShipInfo/ShipStatsGenerator.h"
 #include "UI/Screens/UnitInfo/UnitInfoScreen.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(UnitInfoScreenTest, OnASmallScreenEveryTabShowsItsWholeName) {
     for (const float interface : {0.f, 1.f}) {
         Screen::SetSize(800, 600);
         game.CanvasHeight01 = interface;
-        game.screenScaler->ScaleScreens();
+        UIController::Instance()->screenScaler->ScaleScreens();
         UnitInfoScreen& screen = Open(station);
         int tabs = 0;
         for (const Ref<Toggle>& tab : {screen.DescriptionButton, screen.BaysButton, screen.StatsButton,
@@ -177,7 +178,7 @@ TEST_F(UnitInfoScreenTest, OnASmallScreenEveryTabShowsItsWholeName) {
     }
     Screen::SetSize(1280, 720);
     game.CanvasHeight01 = before;
-    game.screenScaler->ScaleScreens();
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 TEST(HangarBayTitle, NamesOnlyASingleHull) {
