@@ -1,7 +1,26 @@
 # Fails if an #include points the wrong way, as the modules of CMakeLists.txt are layered. Run from the project's root.
 
+# Sources that still include the interface while their calls into it are being turned into ports: the list only shrinks.
+# Only the rules of the interface's includes pass them over.
+set(stillOnTheInterface
+    src/Engine/Core/EngineKVO.cpp
+    src/Engine/Core/EngineKVO.Player.cpp
+    src/Engine/Core/EngineKVO.PlayerTrade.cpp
+    src/Engine/Core/EngineKVO.Schema.cpp
+    src/Engine/Core/EngineKVO.Sectors.cpp
+    src/Engine/Core/EngineKVO.Speech.cpp
+    src/Engine/Core/EngineKVO.Views.cpp
+    src/Engine/Player/CurrentUnitChanger.cpp
+    src/Engine/Scenario/WinScenario.cpp
+    src/Engine/Scenario/WorldBase.cpp
+    src/Engine/Scenario/WorldBase.Outcome.cpp
+    src/Testing/MovePlayer/MovePlayerTestUtils.cpp)
+
 function(forbid pattern)
-    file(GLOB_RECURSE files ${ARGN})
+    file(GLOB_RECURSE files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    if(exempt)
+        list(REMOVE_ITEM files ${exempt})
+    endif()
     foreach(file ${files})
         file(STRINGS ${file} lines REGEX "^#include ${pattern}")
         if(lines)
@@ -21,6 +40,9 @@ forbid("\"(${game}|SavedGames)/" src/Utils/*)
 forbid("\"(Engine|UI|Avatars|IO|Testing|App|SavedGames)/" src/SpaceRig/*)
 forbid("\"(Engine|UI|SpaceRig|IO|Testing|App|SavedGames)/" src/Avatars/*)
 forbid("\"(Engine|UI|SpaceRig|Avatars|Testing|App|SavedGames|Utils)/" src/IO/*)
-forbid("\"(UI|Testing|App)/" src/Engine/*.h)
-forbid("\"App/" src/Engine/* src/Testing/* src/UI/*)
+set(exempt ${stillOnTheInterface})
+forbid("\"(UI|Testing|App)/" src/Engine/*)
+forbid("\"(UI|App)/" src/Testing/*)
+unset(exempt)
+forbid("\"App/" src/UI/*)
 forbid(${libraries} ${gameFiles} src/Utils/* src/Common/* src/Math/* src/SavedGames/*)
