@@ -2,7 +2,8 @@
 
 #include "Platform/Scene/Component.h"
 
-// Sits in the first scene and creates the game controller, unless there is one already.
+// Sits in the first scene and creates the application from its template, the game controller and the application
+// controller beside it, unless there is one already.
 class GameControllerInstantiator : public Component {
     COMPONENT(GameControllerInstantiator, Component)
 

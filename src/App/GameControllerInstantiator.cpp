@@ -1,4 +1,4 @@
-#include "Engine/Application/GameControllerInstantiator.h"
+#include "App/GameControllerInstantiator.h"
 
 #include "Engine/Application/GameController.h"
 
