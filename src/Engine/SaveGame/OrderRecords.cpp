@@ -270,14 +270,7 @@ void Describe(RecordConversion& c, ActiveRearmOrder& o, ModelActiveRearmFleetOrd
 }
 
 template <class World, class Record>
-concept Described = requires(RecordConversion& c, World& world, Record& record) { Describe(c, world, record); };
-
-// An object of the kind that its code names; anything else is a fault of the code's table.
-template <class Kind, class Base>
-Kind& KindOf(Base& object, FleetOrderType type) {
-    if (auto* kind = dynamic_cast<Kind*>(&object)) return *kind;
-    throw std::logic_error(Format("An order of type {0} is of a kind that its type does not name", type));
-}
+concept DescribedOrder = requires(RecordConversion& c, World& world, Record& record) { Describe(c, world, record); };
 
 // One kind of order: how to make it, and its description and its running form's.
 struct OrderEntry {
@@ -292,19 +285,21 @@ struct OrderEntry {
 template <class Order, class Record, class Running = ActiveFleetOrder, class Kind = Order>
 std::pair<const FleetOrderType, OrderEntry> Entry() {
     using RunningRecord = typename Record::Running;
-    static_assert(Described<Kind, Record> || sizeof(Record) == sizeof(ModelFleetOrder),
+    static_assert(DescribedOrder<Kind, Record> || sizeof(Record) == sizeof(ModelFleetOrder),
                   "a record with fields needs a description");
-    static_assert(Described<Running, RunningRecord> || sizeof(RunningRecord) == sizeof(ModelActiveFleetOrder),
+    static_assert(DescribedOrder<Running, RunningRecord> || sizeof(RunningRecord) == sizeof(ModelActiveFleetOrder),
                   "a running record with fields needs a description");
     OrderEntry entry;
     entry.Make = [] { return Ref<FleetOrder>(NewSceneObject<Order>()); };
     entry.Settings = [](RecordConversion& c, FleetOrder& order, ModelFleetOrder& record) {
-        if constexpr (Described<Kind, Record>)
-            Describe(c, KindOf<Kind>(order, Record::Code), KindOf<Record>(record, Record::Code));
+        if constexpr (DescribedOrder<Kind, Record>)
+            Describe(c, RecordKinds::KindOf<Kind>(order, Record::Code),
+                     RecordKinds::KindOf<Record>(record, Record::Code));
     };
     entry.Progress = [](RecordConversion& c, ActiveFleetOrder& running, ModelActiveFleetOrder& record) {
-        if constexpr (Described<Running, RunningRecord>)
-            Describe(c, KindOf<Running>(running, Record::Code), KindOf<RunningRecord>(record, Record::Code));
+        if constexpr (DescribedOrder<Running, RunningRecord>)
+            Describe(c, RecordKinds::KindOf<Running>(running, Record::Code),
+                     RecordKinds::KindOf<RunningRecord>(record, Record::Code));
     };
     return {Record::Code, entry};
 }
@@ -359,21 +354,12 @@ const std::map<FleetOrderType, OrderEntry>& Entries() {
     return entries;
 }
 
-const OrderEntry* Find(FleetOrderType type) {
-    const auto found = Entries().find(type);
-    return found == Entries().end() ? nullptr : &found->second;
-}
-
-// The records are only read while loading; the descriptions take them as they take them when saving.
-template <class Record>
-Record& Unchanged(const Record& record) {
-    return const_cast<Record&>(record);
-}
+const OrderEntry* FindOrder(FleetOrderType type) { return RecordKinds::Find(Entries(), type); }
 
 }  // namespace
 
 Ref<FleetOrder> OrderRecords::Create(FleetOrderType type) {
-    const OrderEntry* entry = Find(type);
+    const OrderEntry* entry = FindOrder(type);
     if (!entry) throw std::logic_error(Format("Cannot create order of type: {0} {1}", static_cast<int>(type), type));
     return entry->Make();
 }
@@ -381,7 +367,7 @@ Ref<FleetOrder> OrderRecords::Create(FleetOrderType type) {
 void OrderRecords::Save(SaveGameModelExporter& exporter, FleetOrder& order, ModelFleetOrder& record) {
     RecordConversion c(exporter);
     DescribeCommon(c, order, record);
-    if (const OrderEntry* entry = Find(record.GetOrderType()))
+    if (const OrderEntry* entry = FindOrder(record.GetOrderType()))
         entry->Settings(c, order, record);
     else
         Log::Error("Unable to save data for objective of type {0}. Does it have any data", record.GetOrderType());
@@ -390,22 +376,23 @@ void OrderRecords::Save(SaveGameModelExporter& exporter, FleetOrder& order, Mode
 void OrderRecords::Load(const SaveGameModelImporter170& importer, const ModelFleetOrder& record, FleetOrder& order,
                         Ref<Fleet> fleet) {
     RecordConversion c(importer, fleet);
-    DescribeCommon(c, order, Unchanged(record));
-    if (const OrderEntry* entry = Find(order.GetOrderType())) entry->Settings(c, order, Unchanged(record));
+    DescribeCommon(c, order, RecordKinds::Unchanged(record));
+    if (const OrderEntry* entry = FindOrder(order.GetOrderType()))
+        entry->Settings(c, order, RecordKinds::Unchanged(record));
 }
 
 void OrderRecords::SaveProgress(SaveGameModelExporter& exporter, FleetOrderType type, ActiveFleetOrder& running,
                                 ModelActiveFleetOrder& record) {
     RecordConversion c(exporter);
     DescribeCommon(c, running, record);
-    if (const OrderEntry* entry = Find(type); entry && entry->SavesProgress) entry->Progress(c, running, record);
+    if (const OrderEntry* entry = FindOrder(type); entry && entry->SavesProgress) entry->Progress(c, running, record);
 }
 
 void OrderRecords::LoadProgress(const SaveGameModelImporter170& importer, FleetOrderType type,
                                 const ModelActiveFleetOrder& record, ActiveFleetOrder& running) {
     RecordConversion c(importer, running.GetFleet());
-    DescribeCommon(c, running, Unchanged(record));
-    if (const OrderEntry* entry = Find(type)) entry->Progress(c, running, Unchanged(record));
+    DescribeCommon(c, running, RecordKinds::Unchanged(record));
+    if (const OrderEntry* entry = FindOrder(type)) entry->Progress(c, running, RecordKinds::Unchanged(record));
     // Restoring a service order's station and stage restarts its timeout; the saved one still runs.
     running.SetTimeoutTime(Finite(record.TimeoutTime));
 }

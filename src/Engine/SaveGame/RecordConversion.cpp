@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Cargo/CargoBayItem.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Economy/CargoTrader.h"
@@ -11,6 +12,7 @@
 #include "Engine/Fleets/FleetOrders/AITradeRoute.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
+#include "Engine/Fleets/Spawning/FleetSpawn.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Passengers/PassengerGroup.h"
@@ -174,6 +176,20 @@ void RecordConversion::Convert(std::vector<Ref<CargoClass>>& world, std::vector<
         for (Ref<CargoClass>& cargoClass : world) Convert(cargoClass, record.emplace_back());
     else
         world = importer->CargoClassesOf(record);
+}
+
+void RecordConversion::Convert(CargoBayItem& world, ModelComponentUnitCargoDataItem& record) {
+    if (IsSaving())
+        record = {ModelCargoClass{world.cargoClass ? world.cargoClass->UniqueId : -1}, world.Quantity};
+    else
+        world = importer->ImportCargoItem(record);
+}
+
+void RecordConversion::Convert(FleetSpawnParams& world, ModelFleetSpawnParams& record) {
+    if (IsSaving())
+        record = exporter->ExportFleetSpawnParams(world);
+    else
+        world = importer->ImportFleetSpawnParams(record);
 }
 
 void RecordConversion::Convert(std::vector<AIPatrolPathNode>& world, std::vector<ModelPatrolPathNode>& record) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "Math/Vector.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/Text/Format.h"
 #include "SavedGames/V2/Model/SavedGame.h"
 
 class AIPatrolPath;
@@ -33,6 +35,8 @@ class Unit;
 class UnitClass;
 class Wormhole;
 struct AITradeRoute;
+struct CargoBayItem;
+struct FleetSpawnParams;
 struct SectorTarget;
 
 // One pass between objects of the world and their records in a save, in either direction. A description names each
@@ -140,6 +144,9 @@ private:
     // Loading leaves out the ids that name no class.
     void Convert(std::vector<Ref<CargoClass>>& world, std::vector<ModelCargoClass>& record);
 
+    // A stack of cargo; loading never lets its quantity go below 0.
+    void Convert(CargoBayItem& world, ModelComponentUnitCargoDataItem& record);
+    void Convert(FleetSpawnParams& world, ModelFleetSpawnParams& record);
     void Convert(std::vector<AIPatrolPathNode>& world, std::vector<ModelPatrolPathNode>& record);
     void Convert(std::optional<SectorTarget>& world, std::optional<ModelSectorTarget>& record);
     // A route without a cargo class is saved as none; loading none leaves the world's as it is.
@@ -153,3 +160,28 @@ private:
     EngineKVO* engine = nullptr;
     Ref<Fleet> fleet;
 };
+
+// What the tables of record kinds share.
+namespace RecordKinds {
+
+// The object as the kind that its code names; anything else is a fault of the table that gave the code.
+template <class Kind, class Base, class Code>
+Kind& KindOf(Base& object, Code code) {
+    if (auto* kind = dynamic_cast<Kind*>(&object)) return *kind;
+    throw std::logic_error(Format("A record or object of type {0} is not of the kind that its type names", code));
+}
+
+// The entry of a table for a code, or none.
+template <class Table, class Code>
+auto* Find(const Table& table, Code code) {
+    const auto found = table.find(code);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+// Records are only read while loading; the descriptions take them as they take them when saving.
+template <class Record>
+Record& Unchanged(const Record& record) {
+    return const_cast<Record&>(record);
+}
+
+}  // namespace RecordKinds

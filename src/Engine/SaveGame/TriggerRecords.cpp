@@ -72,68 +72,53 @@ void Describe(RecordConversion& c, Action_TriggerGroup_Activate& o, ModelAction_
 }
 
 template <class World, class Record>
-concept Described = requires(RecordConversion& c, World& world, Record& record) { Describe(c, world, record); };
-
-template <class Kind, class Base, class Code>
-Kind& KindOf(Base& object, Code code) {
-    if (auto* kind = dynamic_cast<Kind*>(&object)) return *kind;
-    throw std::logic_error(Format("A trigger of type {0} is of a kind that its type does not name", code));
-}
+concept DescribedTrigger = requires(RecordConversion& c, World& world, Record& record) { Describe(c, world, record); };
 
 // One kind of condition or action: how to add it to a group, and its description.
 template <class World, class Record>
-struct Entry {
+struct TriggerEntry {
     Ref<World> (*Add)(SceneObject&) = nullptr;
     void (*Settings)(RecordConversion&, World&, Record&) = nullptr;
 };
 
 template <class Kind, class Record, class World, class Base = ModelTrigger>
-auto Of() {
-    static_assert(Described<Kind, Record> || sizeof(Record) == sizeof(Base),
+auto TriggerKind() {
+    static_assert(DescribedTrigger<Kind, Record> || sizeof(Record) == sizeof(Base),
                   "a record with fields needs a description");
-    Entry<World, Base> entry;
+    TriggerEntry<World, Base> entry;
     entry.Add = [](SceneObject& object) { return Ref<World>(object.AddComponent<Kind>()); };
     entry.Settings = [](RecordConversion& c, World& world, Base& record) {
-        if constexpr (Described<Kind, Record>)
-            Describe(c, KindOf<Kind>(world, Record::Code), KindOf<Record>(record, Record::Code));
+        if constexpr (DescribedTrigger<Kind, Record>)
+            Describe(c, RecordKinds::KindOf<Kind>(world, Record::Code),
+                     RecordKinds::KindOf<Record>(record, Record::Code));
     };
     return std::pair{Record::Code, entry};
 }
 
 // The kinds that loading brings back.
-const std::map<TriggerType, Entry<TriggerBase, ModelTrigger>>& Conditions() {
-    static const std::map<TriggerType, Entry<TriggerBase, ModelTrigger>> entries = {
-        Of<Trigger_Always, ModelTrigger_Always, TriggerBase>(),
-        Of<Trigger_Player_IsPilotting, ModelTrigger_Player_IsPilotting, TriggerBase>(),
-        Of<Trigger_Player_CurrentHudTarget, ModelTrigger_Player_CurrentHudTarget, TriggerBase>(),
-        Of<Trigger_Player_NoHostileFactions, ModelTrigger_Player_NoHostileFactions, TriggerBase>(),
-        Of<Trigger_Scenario_TimeElapsed, ModelTrigger_Scenario_TimeElapsed, TriggerBase>(),
+const std::map<TriggerType, TriggerEntry<TriggerBase, ModelTrigger>>& Conditions() {
+    static const std::map<TriggerType, TriggerEntry<TriggerBase, ModelTrigger>> entries = {
+        TriggerKind<Trigger_Always, ModelTrigger_Always, TriggerBase>(),
+        TriggerKind<Trigger_Player_IsPilotting, ModelTrigger_Player_IsPilotting, TriggerBase>(),
+        TriggerKind<Trigger_Player_CurrentHudTarget, ModelTrigger_Player_CurrentHudTarget, TriggerBase>(),
+        TriggerKind<Trigger_Player_NoHostileFactions, ModelTrigger_Player_NoHostileFactions, TriggerBase>(),
+        TriggerKind<Trigger_Scenario_TimeElapsed, ModelTrigger_Scenario_TimeElapsed, TriggerBase>(),
     };
     return entries;
 }
 
-const std::map<ActionType, Entry<EngineAction, ModelAction>>& Actions() {
-    static const std::map<ActionType, Entry<EngineAction, ModelAction>> entries = {
-        Of<Action_Player_NewMessageSimple, ModelAction_Player_NewMessageSimple, EngineAction, ModelAction>(),
-        Of<Action_Mission_Activate, ModelAction_Mission_Activate, EngineAction, ModelAction>(),
-        Of<Action_Mission_ChangeStage, ModelAction_Mission_ChangeStage, EngineAction, ModelAction>(),
-        Of<Action_Mission_ActivateObjective, ModelAction_Mission_ActivateObjective, EngineAction, ModelAction>(),
-        Of<Action_Mission_CompleteObjective, ModelAction_Mission_CompleteObjective, EngineAction, ModelAction>(),
-        Of<Action_TriggerGroup_Activate, ModelAction_TriggerGroup_Activate, EngineAction, ModelAction>(),
+const std::map<ActionType, TriggerEntry<EngineAction, ModelAction>>& Actions() {
+    static const std::map<ActionType, TriggerEntry<EngineAction, ModelAction>> entries = {
+        TriggerKind<Action_Player_NewMessageSimple, ModelAction_Player_NewMessageSimple, EngineAction, ModelAction>(),
+        TriggerKind<Action_Mission_Activate, ModelAction_Mission_Activate, EngineAction, ModelAction>(),
+        TriggerKind<Action_Mission_ChangeStage, ModelAction_Mission_ChangeStage, EngineAction, ModelAction>(),
+        TriggerKind<Action_Mission_ActivateObjective, ModelAction_Mission_ActivateObjective, EngineAction,
+                    ModelAction>(),
+        TriggerKind<Action_Mission_CompleteObjective, ModelAction_Mission_CompleteObjective, EngineAction,
+                    ModelAction>(),
+        TriggerKind<Action_TriggerGroup_Activate, ModelAction_TriggerGroup_Activate, EngineAction, ModelAction>(),
     };
     return entries;
-}
-
-template <class Table, class Code>
-auto* Find(const Table& table, Code code) {
-    const auto found = table.find(code);
-    return found == table.end() ? nullptr : &found->second;
-}
-
-// The records are only read while loading; the descriptions take them as they take them when saving.
-template <class Record>
-Record& Unchanged(const Record& record) {
-    return const_cast<Record&>(record);
 }
 
 }  // namespace
@@ -141,31 +126,31 @@ Record& Unchanged(const Record& record) {
 void TriggerRecords::Save(SaveGameModelExporter& exporter, TriggerBase& condition, ModelTrigger& record) {
     RecordConversion c(exporter);
     c(condition.Invert, record.Invert);
-    if (const auto* entry = Find(Conditions(), record.GetType())) entry->Settings(c, condition, record);
+    if (const auto* entry = RecordKinds::Find(Conditions(), record.GetType())) entry->Settings(c, condition, record);
 }
 
 void TriggerRecords::Save(SaveGameModelExporter& exporter, EngineAction& action, ModelAction& record) {
     RecordConversion c(exporter);
-    if (const auto* entry = Find(Actions(), record.GetType())) entry->Settings(c, action, record);
+    if (const auto* entry = RecordKinds::Find(Actions(), record.GetType())) entry->Settings(c, action, record);
 }
 
 Ref<TriggerBase> TriggerRecords::Load(const SaveGameModelImporter170& importer, const ModelTrigger& record,
                                       SceneObject& object) {
-    const auto* entry = Find(Conditions(), record.GetType());
+    const auto* entry = RecordKinds::Find(Conditions(), record.GetType());
     if (!entry) return {};
     const Ref<TriggerBase> condition = entry->Add(object);
     RecordConversion c(importer, {});
-    entry->Settings(c, *condition, Unchanged(record));
-    c(condition->Invert, Unchanged(record).Invert);
+    entry->Settings(c, *condition, RecordKinds::Unchanged(record));
+    c(condition->Invert, RecordKinds::Unchanged(record).Invert);
     return condition;
 }
 
 Ref<EngineAction> TriggerRecords::Load(const SaveGameModelImporter170& importer, const ModelAction& record,
                                        SceneObject& object) {
-    const auto* entry = Find(Actions(), record.GetType());
+    const auto* entry = RecordKinds::Find(Actions(), record.GetType());
     if (!entry) return {};
     const Ref<EngineAction> action = entry->Add(object);
     RecordConversion c(importer, {});
-    entry->Settings(c, *action, Unchanged(record));
+    entry->Settings(c, *action, RecordKinds::Unchanged(record));
     return action;
 }
