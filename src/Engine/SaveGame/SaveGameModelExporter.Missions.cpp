@@ -5,37 +5,18 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Spawning/FleetSpawn.h"
-#include "Engine/Missions/Breakdown/BreakdownMission.h"
-#include "Engine/Missions/Courier/CourierMission.h"
-#include "Engine/Missions/Courier/CourierMissionSpec.h"
-#include "Engine/Missions/DeliverShip/DeliverShipMission.h"
-#include "Engine/Missions/DestroyGroup/DestroyUnitsMission.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionSpec.h"
 #include "Engine/Missions/MissionStage.h"
 #include "Engine/People/Person.h"
+#include "Engine/SaveGame/MissionRecords.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 
 using namespace SaveGameValues;
-
-namespace {
-
-ModelComponentUnitCargoDataItem CargoItemRecord(const CargoBayItem& item) {
-    return {ModelCargoClass{item.cargoClass ? item.cargoClass->UniqueId : -1}, item.Quantity};
-}
-
-template <class Record>
-Record& Kind(ModelJob& job) {
-    auto* record = dynamic_cast<Record*>(&job);
-    if (!record) throw std::runtime_error("A job offer does not match its kind");
-    return *record;
-}
-
-}  // namespace
 
 ModelFleetSpawnParams SaveGameModelExporter::ExportFleetSpawnParams(const FleetSpawnParams& params) const {
     ModelFleetSpawnParams record;
@@ -66,38 +47,7 @@ void SaveGameModelExporter::ExportJobs() {
         record->RewardCredits = job->GetRewardCredits();
         record->ProfitCredits = job->GetProfitCredits();
         record->Unit = unit;
-        switch (job->GetJobType()) {
-            case JobType::Courier: {
-                auto& courier = Kind<ModelCourierJob>(*record);
-                const auto& offer = dynamic_cast<const CourierMissionSpec&>(*job);
-                courier.PickupUnit = GetModelUnit(offer.PickupUnit);
-                courier.DestinationUnit = GetModelUnit(offer.DestinationUnit);
-                courier.Cargo = CargoItemRecord(offer.CargoItem);
-                break;
-            }
-            case JobType::DeliverShip: {
-                auto& deliver = Kind<ModelDeliverShipJob>(*record);
-                const auto& offer = dynamic_cast<const DeliverShipMissionSpec&>(*job);
-                deliver.UnitClass = ModelUnitClass{offer.unitClass ? offer.unitClass->UniqueID : -1};
-                deliver.DestinationUnit = GetModelUnit(offer.DestinationUnit);
-                break;
-            }
-            case JobType::Breakdown: {
-                auto& breakdown = Kind<ModelBreakdownJob>(*record);
-                const auto& offer = dynamic_cast<const BreakdownMissionSpec&>(*job);
-                breakdown.BreakdownUnitClass =
-                    ModelUnitClass{offer.BreakdownUnitClass ? offer.BreakdownUnitClass->UniqueID : -1};
-                breakdown.BreakdownDestinationSector = GetModelSector(offer.BreakdownDestinationSector);
-                breakdown.BreakdownDestinationPosition = ToVec3(offer.BreakdownDestinationSectorPosition);
-                break;
-            }
-            case JobType::DestroyGroup:
-                Kind<ModelDestroyFleetJob>(*record).FleetSpawnParams =
-                    ExportFleetSpawnParams(dynamic_cast<const DestroyGroupMissionSpec&>(*job).TargetGroupParams);
-                break;
-            default:
-                throw std::runtime_error("Unknown job type " + std::to_string(static_cast<int>(job->GetJobType())));
-        }
+        MissionRecords::Save(*this, *job, *record);
         unit->Jobs.push_back(std::move(record));
     }
 }
@@ -157,29 +107,7 @@ void SaveGameModelExporter::ExportMissions() {
             if (!objectivesById.TryEmplace(entry.Id, &entry).second)
                 throw std::runtime_error("Two mission objectives share the id " + std::to_string(entry.Id));
         }
-        if (auto* courier = dynamic_cast<ModelCourierMission*>(&saved)) {
-            const auto& engineCourier = dynamic_cast<const CourierMission&>(*mission);
-            courier->PickupUnit = GetModelUnit(engineCourier.PickupUnit);
-            courier->DestinationUnit = GetModelUnit(engineCourier.DestinationUnit);
-            courier->CargoItem = CargoItemRecord(engineCourier.CargoItem);
-            courier->HasPlayerPickedUpCargo = engineCourier.HasPlayerPickedUpCargo();
-        } else if (auto* destroy = dynamic_cast<ModelDestroyUnitsMission*>(&saved)) {
-            const auto& engineDestroy = dynamic_cast<const DestroyUnitsMission&>(*mission);
-            for (const Ref<Unit>& target : engineDestroy.TargetUnits)
-                destroy->TargetUnits.push_back(GetModelUnit(target));
-            destroy->HasSetGroupHostileToPlayer = engineDestroy.HasSetGroupHostileToPlayer();
-            destroy->TargetFaction = GetModelFaction(engineDestroy.GetTargetFaction());
-            destroy->TargetSector = GetModelSector(engineDestroy.GetTargetSector());
-            destroy->TargetFleet = GetModelFleet(engineDestroy.GetTargetGroup());
-        } else if (auto* breakdown = dynamic_cast<ModelBreakdownMission*>(&saved)) {
-            const auto& engineBreakdown = dynamic_cast<const BreakdownMission&>(*mission);
-            breakdown->BaseUnit = GetModelUnit(engineBreakdown.BaseUnit);
-            breakdown->BreakdownUnit = GetModelUnit(engineBreakdown.BreakdownUnit);
-        } else if (auto* deliver = dynamic_cast<ModelDeliverShipMission*>(&saved)) {
-            const auto& engineDeliver = dynamic_cast<const DeliverShipMission&>(*mission);
-            deliver->UnitClass = ModelUnitClass{engineDeliver.unitClass ? engineDeliver.unitClass->UniqueID : -1};
-            deliver->DestinationUnit = GetModelUnit(engineDeliver.Destination);
-        }
+        MissionRecords::Save(*this, *mission, saved);
         savedGame.Missions.push_back(std::move(record));
     }
 }

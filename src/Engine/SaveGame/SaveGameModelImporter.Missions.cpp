@@ -1,21 +1,18 @@
 #include "Engine/SaveGame/SaveGameModelImporter.h"
 
+#include "Engine/Cargo/CargoBayItem.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/Spawning/FleetSpawn.h"
-#include "Engine/Missions/Breakdown/BreakdownMission.h"
-#include "Engine/Missions/Courier/CourierMission.h"
-#include "Engine/Missions/Courier/CourierMissionSpec.h"
-#include "Engine/Missions/DeliverShip/DeliverShipMission.h"
-#include "Engine/Missions/DestroyGroup/DestroyUnitsMission.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Missions/MissionSpec.h"
 #include "Engine/Missions/MissionStage.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/SaveGame/MissionRecords.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
@@ -29,23 +26,10 @@ namespace {
 
 constexpr Version ObjectiveIds{1, 7, 26};
 
-template <class Record>
-const Record& KindOf(const auto& record) {
-    const auto* kind = dynamic_cast<const Record*>(&record);
-    if (!kind) throw std::runtime_error("A saved job or mission does not match the kind of its template");
-    return *kind;
-}
-
 }  // namespace
 
 Ref<MissionSpec> SaveGameModelImporter170::CreateMissionSpecFromType(JobType type, Unit& unit) {
-    switch (type) {
-        case JobType::Courier: return NewSceneObject<CourierMissionSpec>(unit.GetObject());
-        case JobType::DeliverShip: return NewSceneObject<DeliverShipMissionSpec>(unit.GetObject());
-        case JobType::DestroyGroup: return NewSceneObject<DestroyGroupMissionSpec>(unit.GetObject());
-        case JobType::Breakdown: return NewSceneObject<BreakdownMissionSpec>(unit.GetObject());
-        default: return {};
-    }
+    return MissionRecords::CreateJob(type, unit);
 }
 
 CargoBayItem SaveGameModelImporter170::ImportCargoItem(const ModelComponentUnitCargoDataItem& record) const {
@@ -92,24 +76,7 @@ void SaveGameModelImporter170::ImportJobs() {
             job->ExpiryTime = Finite(record->ExpiryTime);
             job->SetRewardCredits(record->RewardCredits);
             job->SetProfitCredits(record->ProfitCredits);
-            if (const Ref<CourierMissionSpec> courier = job.As<CourierMissionSpec>()) {
-                const auto& saved = KindOf<ModelCourierJob>(*record);
-                courier->PickupUnit = FindUnit(saved.PickupUnit);
-                courier->DestinationUnit = FindUnit(saved.DestinationUnit);
-                courier->CargoItem = ImportCargoItem(saved.Cargo);
-            } else if (const Ref<DeliverShipMissionSpec> deliver = job.As<DeliverShipMissionSpec>()) {
-                const auto& saved = KindOf<ModelDeliverShipJob>(*record);
-                deliver->unitClass = engine->GetUnitClassById(static_cast<int>(saved.UnitClass));
-                deliver->DestinationUnit = FindUnit(saved.DestinationUnit);
-            } else if (const Ref<BreakdownMissionSpec> breakdown = job.As<BreakdownMissionSpec>()) {
-                const auto& saved = KindOf<ModelBreakdownJob>(*record);
-                breakdown->BreakdownUnitClass = engine->GetUnitClassById(static_cast<int>(saved.BreakdownUnitClass));
-                breakdown->BreakdownDestinationSector = engine->GetSectorById(IdOf(saved.BreakdownDestinationSector));
-                breakdown->BreakdownDestinationSectorPosition = Finite(ToVector3(saved.BreakdownDestinationPosition));
-            } else if (const Ref<DestroyGroupMissionSpec> destroy = job.As<DestroyGroupMissionSpec>()) {
-                destroy->TargetGroupParams =
-                    ImportFleetSpawnParams(KindOf<ModelDestroyFleetJob>(*record).FleetSpawnParams);
-            }
+            MissionRecords::Load(*this, *record, *job);
         }
     }
 }
@@ -180,29 +147,7 @@ void SaveGameModelImporter170::ImportMissions() {
             objective->Init(*mission);
         }
 
-        if (const Ref<CourierMission> courier = mission.As<CourierMission>()) {
-            const auto& saved = KindOf<ModelCourierMission>(*record);
-            courier->PickupUnit = FindUnit(saved.PickupUnit);
-            courier->DestinationUnit = FindUnit(saved.DestinationUnit);
-            courier->CargoItem = ImportCargoItem(saved.CargoItem);
-            courier->SetHasPlayerPickedUpCargo(saved.HasPlayerPickedUpCargo);
-        } else if (const Ref<DestroyUnitsMission> destroy = mission.As<DestroyUnitsMission>()) {
-            const auto& saved = KindOf<ModelDestroyUnitsMission>(*record);
-            for (const ModelUnit* target : saved.TargetUnits)
-                if (const Ref<Unit> unit = FindUnit(target)) destroy->TargetUnits.push_back(unit);
-            destroy->SetHasSetGroupHostileToPlayer(saved.HasSetGroupHostileToPlayer);
-            destroy->SetTargetFaction(engine->GetFactionByid(IdOf(saved.TargetFaction)));
-            destroy->SetTargetSector(engine->GetSectorById(IdOf(saved.TargetSector)));
-            destroy->SetTargetGroup(engine->GetFleetByid(IdOf(saved.TargetFleet)));
-        } else if (const Ref<BreakdownMission> breakdown = mission.As<BreakdownMission>()) {
-            const auto& saved = KindOf<ModelBreakdownMission>(*record);
-            breakdown->BaseUnit = FindUnit(saved.BaseUnit);
-            breakdown->BreakdownUnit = FindUnit(saved.BreakdownUnit);
-        } else if (const Ref<DeliverShipMission> deliver = mission.As<DeliverShipMission>()) {
-            const auto& saved = KindOf<ModelDeliverShipMission>(*record);
-            deliver->unitClass = engine->GetUnitClassById(static_cast<int>(saved.UnitClass));
-            deliver->Destination = FindUnit(saved.DestinationUnit);
-        }
+        MissionRecords::Load(*this, *record, *mission);
         if (world) mission->GetObject().SetParent(world->GetObject(), Keep::LocalPose);
         mission->GetObject().SetLocalPosition({});
     }
