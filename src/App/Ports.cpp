@@ -8,6 +8,8 @@
 #include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "IO/FileTransfer.h"
+#include "Platform/Scene/SceneObject.h"
+#include "UI/GameView.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
@@ -20,6 +22,9 @@ void ConnectInterface(UIController& ui) {
     FileTransfer::ProvideReports(ui);
     Port<IPlayerAlerts>::Provide(ui);
     Port<IGameScreens>::Provide(ui);
+    const Ref<GameView> view = ui.GetObject().GetComponent<GameView>();
+    Port<IGameView>::Provide(view);
+    Port<ICinematics>::Provide(view);
     // The screens of a game are made again for each game.
     ui.GameScreensLoaded.Subscribe(
         ui, [](UIController& loaded) { Port<ICommsController>::Provide(loaded.GetDialogController()); });

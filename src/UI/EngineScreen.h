@@ -12,6 +12,14 @@ class EngineScreen : public ScreenBase {
 public:
     bool ShowDockHeader = true;
 
+    // Makes a screen of the running game from its template, hidden and kept ready for as long as the engine lives.
+    // Throws when the screen has no template.
+    static Ref<EngineScreen> LoadFor(EngineKVO& engine, ScreenType type);
+    template <class Screen>
+    static Ref<Screen> LoadFor(EngineKVO& engine) {
+        return LoadFor(engine, Screen::StaticType().Name).template As<Screen>();
+    }
+
     Ref<EngineKVO> GetEng() const;
     void SetEng(Ref<EngineKVO> value) { engine = value; }
     Ref<DockUI> GetDockUI() const;

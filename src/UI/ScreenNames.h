@@ -4,7 +4,6 @@
 namespace ScreenNames {
 
 inline constexpr const char* UIControllerScene = "UIControllerScene";
-inline constexpr const char* EngineScene = "EngineScene";
 inline constexpr const char* UIScaleScreenName = "UIScaleScene";
 inline constexpr const char* LoadingSceneName = "LoadingScene";
 inline constexpr const char* MenuSceneName = "MainMenu";

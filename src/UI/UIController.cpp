@@ -9,12 +9,14 @@
 #include "UI/Controls/SavingGameIcon.h"
 #include "UI/CustomSafeArea.h"
 #include "UI/EngineScreen.h"
+#include "UI/GameView.h"
 #include "UI/ScreenBase.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenScaler.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
 #include "UI/UI.h"
@@ -25,16 +27,6 @@ namespace {
 constexpr float DockHeaderSettleSeconds = 0.05f;
 
 Ref<UIController> uiControllerInstance;
-
-// The screen is kept ready, hidden, for as long as the engine lives.
-template <class Screen>
-Ref<Screen> LoadEngineScreen(EngineKVO& engine) {
-    const Ref<Screen> screen = UI::GetNavigator().LoadScreen<Screen>();
-    if (!screen) throw std::runtime_error(Format("Failed to find {0}", Screen::StaticType().Name));
-    screen->SetEng(engine);
-    screen->GetObject().SetActive(false);
-    return screen;
-}
 
 }  // namespace
 
@@ -80,10 +72,17 @@ Routine UIController::PreloadScreens() {
     hasLoaded = true;
 }
 
-// The engine closes every screen that shows it as it ends, these with the rest.
+// The game view makes the cinematic; every screen that shows the engine closes with it, these with the rest.
+// The HUD comes last: setting it brings up the ports that it answers.
 void UIController::LoadScreens(EngineKVO& engine) {
-    dialogController = LoadEngineScreen<DialogController>(engine);
+    if (const Ref<GameView> view = GetComponent<GameView>()) view->LoadScreens(engine);
+    dialogController = EngineScreen::LoadFor<DialogController>(engine);
     GameScreensLoaded(*this);
+    engine.SetHud(EngineScreen::LoadFor<HudScreen>(engine));
+}
+
+void UIController::CloseScreens(EngineKVO& engine) {
+    if (const Ref<GameView> view = GetComponent<GameView>()) view->CloseScreens(engine);
 }
 
 // The box goes with its scene, like every screen, so it is made again after each scenario change.

@@ -41,6 +41,7 @@ public:
     // The screens of the running game, which end with it
     Event<UIController&> GameScreensLoaded;  // where the application provides the ports that they answer
     void LoadScreens(EngineKVO& engine) override;
+    void CloseScreens(EngineKVO& engine) override;
     Ref<DialogController> GetDialogController() const { return dialogController; }
 
     void ShowMessageBox(const std::string& message, MessageBoxButtons buttons = MessageBoxButtons::Ok,

@@ -61,7 +61,7 @@ void BootedTest::StartScene(const std::string& yaml, int seed) {
 }
 
 void BootedTest::SkipIntro() {
-    Engine().GetCinematicScreen()->Finish();
+    View().GetCinematicScreen()->Finish();
     StepFrames();
 }
 
@@ -87,7 +87,7 @@ void BootedTest::LoadAfterRestart(const std::string& path, const std::function<v
 void BootedTest::ContinueAfterRestart(const std::string& path, const std::function<void(ScenarioLoadData&)>& prepare) {
     LoadAfterRestart(path, prepare);
     // A loaded game opens on its intro with the clock stopped; the player skips it to fly on.
-    if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();
+    if (View().GetCinematicScreen()->IsPlaying()) SkipIntro();
     if (Time::GetScale() <= 0 || Engine().IsPaused()) throw std::runtime_error("The loaded game does not run: " + path);
 }
 

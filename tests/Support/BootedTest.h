@@ -12,6 +12,7 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Support/ExpectedError.h"
 #include "Support/SceneTest.h"
+#include "UI/GameView.h"
 
 class ScenarioInfo;
 class Unit;
@@ -27,6 +28,7 @@ protected:
     static GameSettings& Settings() { return GameSettings::Current(); }
     static EngineKVO& Engine() { return *EngineKVO::Instance(); }
     static WorldBase& CurrentWorld() { return *Engine().GetWorld(); }
+    static GameView& View() { return *GameView::Instance(); }
 
     // False when the condition has not come true within that many real seconds.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);

@@ -95,7 +95,7 @@ GamePlayer& GameTest::AddPlayer(Unit& unit) {
         Engine().ChangePlayerUnit(unit);
     } else {
         player.GetPerson()->SetCurrentUnit(unit);
-        Engine().SetUIFromPlayerStatus();
+        View().SetUIFromPlayerStatus();
     }
     return player;
 }

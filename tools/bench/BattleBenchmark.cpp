@@ -23,6 +23,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Log.h"
+#include "UI/GameView.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
@@ -104,7 +105,8 @@ void MeasureBattle(BenchmarkRun& run) {
     for (int i = 0; i < 60 * 120 && !WorldIsRunning(game.SkirmishScenarioInfo); ++i) application.Step(FrameSeconds);
     if (!WorldIsRunning(game.SkirmishScenarioInfo)) throw std::runtime_error("The skirmish did not start");
     EngineKVO& engine = *EngineKVO::Instance();
-    if (engine.GetCinematicScreen()->IsPlaying()) engine.GetCinematicScreen()->Finish();
+    const Ref<CinematicScreen> cinematic = GameView::Instance()->GetCinematicScreen();
+    if (cinematic->IsPlaying()) cinematic->Finish();
 
     int ships = 0;
     for (const Ref<Sector>& sector : engine.GetSectors())

@@ -2,6 +2,7 @@
 
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.Modules.h"
+#include "Engine/Core/IGameView.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -99,7 +100,7 @@ void EngineKVO::MovePlayerUnitBackWhenTooFarOutOfBounds(Unit& unit) {
     hudCamera->ResetOrientation();
     if (!activeSector) return;
     Notices::Show("You cannot go that way", 0.1f);
-    CreateIntroFader();
+    if (const Ref<IGameView> view = Port<IGameView>::Get()) view->Fade(ViewFade::Short);
 }
 
 // Outside the active sector there is no physics, so the ship is moved by as much as its engine would have.

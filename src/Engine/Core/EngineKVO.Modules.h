@@ -16,8 +16,6 @@
 #include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
 #include "Engine/WorldPopulation/DitchUnitModule.h"
 
-class DockUI;
-
 // The plain objects that the engine owns, kept out of its header so that few files depend on theirs.
 struct EngineKVO::Modules {
     explicit Modules(EngineKVO& engine) : Calendar(engine) {}
@@ -36,5 +34,4 @@ struct EngineKVO::Modules {
     UnitCaptureModule Captures;
     UnitRecentAttacksLogsByInflictor Attacks;
     WormholeUpdater Wormholes;
-    std::shared_ptr<DockUI> DockedView;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Audio/DockAmbientSoundPlayer.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Core/IGameView.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -25,7 +26,6 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "Utils/LogWrapper.h"
 
 namespace {
@@ -192,8 +192,8 @@ void EngineKVO::NotifyUnitHangarBayChanged(Unit& unit, Ref<UnitHangarBay> oldBay
     if (GetPlayerUnit() == unit) {
         if (newBay)
             OnPlayerUnitDocked(unit);
-        else
-            SetUIFromPlayerStatus();
+        else if (const Ref<IGameView> view = Port<IGameView>::Get())
+            view->ShowPlayerSituation();
     }
     UnitHangarChanged(*this, unit, oldBay, newBay);
 }
@@ -207,9 +207,9 @@ void EngineKVO::OnPlayerUnitDocked(Unit& unit) {
         view->StopAutoTurn();
     }
     hudCamera->ResetOrientation();
-    if (!HypersleepHelper::IsHypersleepActive()) {
-        CreateIntroFader();
-        SetUIFromPlayerStatus();
+    if (const Ref<IGameView> view = Port<IGameView>::Get(); view && !view->IsHypersleepShown()) {
+        view->Fade(ViewFade::Short);
+        view->ShowPlayerSituation();
     }
     TryReplenishRootUnitMissions();
     if (GameController::Instance()->GetAutoSaveSettings()->AutoSaveOnDocking) AutoSaveIfPossible();

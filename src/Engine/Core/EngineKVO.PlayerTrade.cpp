@@ -17,10 +17,9 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Rendering/Camera.h"
-#include "UI/Controls/CreditsAnimation.h"
 
 void EngineKVO::AnnounceCredits(int credits) {
-    if (creditsAnimation) creditsAnimation->AllowCreditBeepAudio = true;
+    PlayerCreditsDeal(*this);
     RaiseExchangedCreditsMessage(credits);
 }
 

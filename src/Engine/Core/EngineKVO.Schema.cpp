@@ -51,28 +51,24 @@
 #include "Platform/Rendering/Light.h"
 #include "Platform/Rendering/Sprite.h"
 #include "SpaceRig/SpaceConstructor.h"
-#include "UI/Controls/CreditsAnimation.h"
-#include "UI/Controls/SimpleFader.h"
 
 DESCRIBE(EngineKVO) {
     schema
         .Fields(
             FIELD(activeSectorData), FIELD(advDialogController), FIELD(AmbientSoundManager), FIELD(AmbientSoundPlayer),
             FIELD(barNamesController), FIELD(cargoLeakageController), FIELD(characterNames),
-            FIELD(characterNameSettings), FIELD(CompatibleComponentCacher), FIELD(creditsAnimation), FIELD(DebugInfo),
-            FIELD(DialogEvents), FIELD(DirectionalLight), FIELD(DistanceCalculator),
-            FIELD(dynamicCommsWelcomeMessageCalculator), FIELD(EconomySettings), FIELD(engineResources),
-            FIELD(EnvironmentController), FIELD(factionNames), FIELD(factionSpawner), FIELD(fleetRecentAttacksLog),
-            FIELD(hudCamera), FIELD(missionManager), FIELD(npcPathfindingController), FIELD(outlawNamesController),
-            FIELD(passengerManager), FIELD(pathFinder), FIELD(playerWaypointUnitSyncer), FIELD(Pooler),
-            FIELD(RandomEventsController), FIELD(shieldHitRenderer), FIELD(shipNames),
-            FIELD(skyBackgroundTextureMapping), FIELD(spaceConstructor), FIELD(stationBuildDistanceValidator),
-            FIELD(Stats), FIELD(turretControllerSpawner), FIELD(UnitChanger), FIELD(unitRecentAttacksLog),
-            FIELD(universeEventsNotifierController), FIELD(WaypointController), FIELD(AggressorDialogProfile),
-            FIELD(AggressorPilotPrefab), FIELD(CargoContainerPrefab), FIELD(DebrisUnitClasses),
-            FIELD(GenericDialogProfile), FIELD(GenericFleetPrefab), FIELD(GenericPilotPrefab), FIELD(IntroFaderPrefab),
-            FIELD(MissionCompleteTransitionFaderPrefab), FIELD(MissionPrefabs), FIELD(PlayerFleetPrefab),
-            FIELD(SceneTransitionFaderPrefab), FIELD(ScrapMetalCargoClass), FIELD(TurretControllerPrefab),
+            FIELD(characterNameSettings), FIELD(CompatibleComponentCacher), FIELD(DebugInfo), FIELD(DialogEvents),
+            FIELD(DirectionalLight), FIELD(DistanceCalculator), FIELD(dynamicCommsWelcomeMessageCalculator),
+            FIELD(EconomySettings), FIELD(engineResources), FIELD(EnvironmentController), FIELD(factionNames),
+            FIELD(factionSpawner), FIELD(fleetRecentAttacksLog), FIELD(hudCamera), FIELD(missionManager),
+            FIELD(npcPathfindingController), FIELD(outlawNamesController), FIELD(passengerManager), FIELD(pathFinder),
+            FIELD(playerWaypointUnitSyncer), FIELD(Pooler), FIELD(RandomEventsController), FIELD(shieldHitRenderer),
+            FIELD(shipNames), FIELD(skyBackgroundTextureMapping), FIELD(spaceConstructor),
+            FIELD(stationBuildDistanceValidator), FIELD(Stats), FIELD(turretControllerSpawner), FIELD(UnitChanger),
+            FIELD(unitRecentAttacksLog), FIELD(universeEventsNotifierController), FIELD(WaypointController),
+            FIELD(AggressorDialogProfile), FIELD(AggressorPilotPrefab), FIELD(CargoContainerPrefab),
+            FIELD(DebrisUnitClasses), FIELD(GenericDialogProfile), FIELD(GenericFleetPrefab), FIELD(GenericPilotPrefab),
+            FIELD(MissionPrefabs), FIELD(PlayerFleetPrefab), FIELD(ScrapMetalCargoClass), FIELD(TurretControllerPrefab),
             FIELD(WingmenPilotPrefab), FIELD(WormholeAnimationPrefab), FIELD(WeaponArc90Sprite),
             FIELD(WeaponArc180Sprite), FIELD(WeaponArc360Sprite), FIELD(BuySellAudioClip), FIELD(EnterShipAudioClip),
             FIELD(CargoCollectAudioSource), FIELD(DefaultCloakAudioSource), FIELD(DefaultDecloakAudioSource),

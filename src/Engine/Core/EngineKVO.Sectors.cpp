@@ -8,6 +8,7 @@
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/Core/EngineKVO.State.h"
+#include "Engine/Core/IGameView.h"
 #include "Engine/Core/Port.h"
 #include "Engine/FX/CustomParticles.h"
 #include "Engine/FX/EnginePooler.h"
@@ -23,6 +24,7 @@
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Player/INotices.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
+#include "Engine/Scenario/ICinematics.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorPositioner.h"
@@ -38,10 +40,6 @@
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/LineRenderer.h"
 #include "Platform/Scene/SceneObject.h"
-#include "UI/Controls/SimpleFader.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/UI.h"
 #include "Utils/Helper.h"
 #include "Utils/LogWrapper.h"
 
@@ -199,11 +197,12 @@ bool EngineKVO::TryStartSectorTransition(Unit& unit, Ref<Wormhole> wormhole, Ref
         throw std::invalid_argument("A transition without a wormhole needs a position and a rotation");
 
     const bool wasDiscovered = HasPlayerDiscovered(*targetSector);
-    if (cinematicScreen && cinematicScreen->IsShown() && world->GetObjectiveState() == ScenarioState::Intro)
+    const Ref<ICinematics> cinematics = Port<ICinematics>::Get();
+    if (cinematics && cinematics->IsCinematicShown() && world->GetObjectiveState() == ScenarioState::Intro)
         world->SetObjectiveState(ScenarioState::Playing);
     invulnerableOnWormholeEntry = unit.GetDestructable() && unit.GetDestructable()->IsInvulnerable;
     if (const Ref<SpeechModel> speech = SpeechModel::OfFlightView()) speech->ClearRequests();
-    UI::GetNavigator().NavigateToRootScreen({});
+    if (const Ref<IGameView> view = Port<IGameView>::Get()) view->ClearScreens();
     timeScaleOnWormholeEntry = Time::GetScale();
     Pause();
     TrySetCameraSpectatorEnabled(false);
@@ -238,7 +237,7 @@ void EngineKVO::FinishSectorTransition() {
     PlaceTraveller(transition);
     SetActiveSector(transition.TargetSector);
     if (activeSector) activeSector->SeparateOverlappingShips();
-    SetUIFromPlayerStatus();
+    if (const Ref<IGameView> view = Port<IGameView>::Get()) view->ShowPlayerSituation();
     if (hudCamera->IsEnabled()) SnapHudCameraToTarget();
     LaunchTraveller(unit);
 
@@ -256,13 +255,14 @@ void EngineKVO::FinishSectorTransition() {
 
 // Without the animation, a short fade and its closing sound mark the jump.
 void EngineKVO::EndWormholeAnimation() {
+    const Ref<IGameView> view = Port<IGameView>::Get();
     if (!wormholeAnimator) {
-        CreateIntroFader();
+        if (view) view->Fade(ViewFade::Short);
         if (WormholeAnimationPrefab && WormholeAnimationPrefab->FinishAudioSourcePrefab)
             Instantiate(*WormholeAnimationPrefab->FinishAudioSourcePrefab);
         return;
     }
-    if (SceneTransitionFaderPrefab) Instantiate(*SceneTransitionFaderPrefab);
+    if (view) view->Fade(ViewFade::SceneTransition);
     wormholeAnimator->AnimationFinished.Unsubscribe(*this);
     Destroy(wormholeAnimator->GetObject());
     wormholeAnimator = {};

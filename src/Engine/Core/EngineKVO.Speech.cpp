@@ -1,15 +1,15 @@
 #include "Engine/Core/EngineKVO.h"
 
 #include "Engine/Core/EngineKVO.State.h"
+#include "Engine/Core/IGameView.h"
+#include "Engine/Core/Port.h"
 #include "Engine/People/Person.h"
+#include "Engine/Scenario/ICinematics.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Speech/DialogEvent.h"
 #include "Engine/Speech/DialogProfile.h"
 #include "Engine/Speech/DialogProfileTargetSettings.h"
 #include "Engine/Speech/SpeechModel.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/UI.h"
 #include "Utils/CollectionExtensions.h"
 
 Ref<DialogProfile> EngineKVO::GetDialogProfileForPerson(const Person& person) const {
@@ -44,6 +44,9 @@ void EngineKVO::NotifyDialogEventMsgShown(const DialogEvent& dialogEvent) {
 
 bool EngineKVO::CanShowDialog() const {
     constexpr double SettleSeconds = 2;
-    const bool inCinematic = cinematicScreen && cinematicScreen->IsPlaying();
-    return !inCinematic && IsPlayerPilot() && UI::GetNavigator().GetRealTimeSinceLastScreenChange() > SettleSeconds;
+    const Ref<ICinematics> cinematics = Port<ICinematics>::Get();
+    const Ref<IGameView> view = Port<IGameView>::Get();
+    const bool inCinematic = cinematics && cinematics->IsCinematicPlaying();
+    const bool settled = !view || view->GetRealSecondsSinceScreenChange() > SettleSeconds;
+    return !inCinematic && IsPlayerPilot() && settled;
 }

@@ -4,6 +4,7 @@
 #include "Engine/Backdrop/ActiveSectorData.h"
 #include "Engine/Cameras/CameraSpectator.h"
 #include "Engine/Cameras/HudCamera.h"
+#include "Engine/Core/IGameView.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Player/IPlayerTarget.h"
@@ -13,47 +14,13 @@
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Scene/SceneObject.h"
-#include "UI/Controls/SimpleFader.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/Screens/Docked/DockUI.h"
-#include "UI/Screens/EndGame/EndGameUI.h"
 #include "UI/Screens/Hud/HudScreen.h"
-#include "UI/Screens/Hypersleep/HypersleepHelper.h"
-#include "UI/UI.h"
 
 void EngineKVO::SetHud(Ref<HudScreen> value) {
     if (std::exchange(hud, value) == value) return;
     Port<IPlayerTarget>::Provide(value);
     Port<IFlightView>::Provide(value);
     ApplyHudPlayerPrefs();
-}
-
-void EngineKVO::SetCinematicScreen(Ref<CinematicScreen> value) {
-    if (cinematicScreen) cinematicScreen->Finished.Unsubscribe(*this);
-    cinematicScreen = value;
-    if (cinematicScreen) cinematicScreen->Finished.Subscribe(*this, &EngineKVO::OnCinematicFinished);
-}
-
-void EngineKVO::SetUIFromPlayerStatus(bool forceExitFromHypersleep) {
-    const ScenarioState state = world->GetObjectiveState();
-    if (state == ScenarioState::Intro) return;
-    if (state == ScenarioState::Complete) {
-        if (const auto endScreen = UI::GetNavigator().GetLoadedScreen<EndGameUI>())
-            endScreen->GetObject().SetActive(true);
-        return;
-    }
-
-    if (HypersleepHelper::IsHypersleepActive() && !forceExitFromHypersleep) return;
-    const Ref<Unit> unit = GetPlayerUnit();
-    if (!unit) return Log::Error("Cannot set UI state. No current player unit");
-    if (unit->IsDestroyed()) return;
-    if (GetDockUI().CanPilotCurrentShip()) {
-        ShowHud();
-    } else {
-        ShowDockUI();
-        CameraOrbitPlayerUnit();
-    }
 }
 
 void EngineKVO::ShowHud() {
@@ -63,11 +30,6 @@ void EngineKVO::ShowHud() {
     else
         InitialiseCamerasForHud();
     if (localPlayer) WaypointController->RefreshAllPaths();
-}
-
-void EngineKVO::ShowDockUI() {
-    CreateIntroFader();
-    GetDockUI().NavigateToInitialScreen();
 }
 
 void EngineKVO::SetHudVisibility() {
@@ -141,58 +103,9 @@ void EngineKVO::OnCameraMoved() {
     CameraMoved(*this);
 }
 
-void EngineKVO::StartCinematic(bool allowTogglePause) {
-    if (!activeSector) Log::Warning("Engine changing to Cinematic state but does not have an ActiveScene");
-    if (const Ref<IFlightView> view = Port<IFlightView>::Get()) view->SetVisible(false);
-    if (!cinematicScreen) return;
-    cinematicScreen->AllowTogglePause = allowTogglePause;
-    cinematicScreen->Play();
-    UI::GetNavigator().NavigateToRootScreen(cinematicScreen);
-}
-
-void EngineKVO::StartCinematicOnPlayerUnit(bool allowTogglePause) {
-    if (GetPlayerUnit())
-        CameraOrbitPlayerUnit();
-    else
-        Log::Warning("Engine changed to Cinematic state but there is no target unit");
-    StartCinematic(allowTogglePause);
-}
-
-void EngineKVO::StartIntroCinematic() {
-    StartCinematicOnPlayerUnit(false);
-    cinematicScreen->FinishWhenNoMessagesLeft = true;
-    cinematicScreen->ClearMsgQueue();
-    cinematicScreen->EnqueueSceneName();
-    cinematicScreen->EnqueueShipClass(true);
-    cinematicScreen->EnqueuePlayerUnitName(true);
-    CreateIntroFader();
-    Pause();
-}
-
-void EngineKVO::StartCustomCinematic(bool allowTogglePause) {
-    cinematicScreen->ClearMsgQueue();
-    cinematicScreen->FinishWhenNoMessagesLeft = false;
-    StartCinematicOnPlayerUnit(allowTogglePause);
-}
-
-void EngineKVO::StartCustomMessageCinematic(const std::string& message, float duration, bool allowTogglePause) {
-    StartCustomMessageCinematicWithMsgs({message}, duration, allowTogglePause);
-}
-
-void EngineKVO::StartCustomMessageCinematicWithMsgs(const std::vector<std::string>& messages, float duration,
-                                                    bool allowTogglePause) {
-    StartCinematicOnPlayerUnit(allowTogglePause);
-    cinematicScreen->ClearMsgQueue();
-    for (const std::string& message : messages) cinematicScreen->EnqueueMessage(message, duration);
-    CreateIntroFader();
-}
-
-void EngineKVO::CreateIntroFader() {
-    if (IntroFaderPrefab) Instantiate(*IntroFaderPrefab);
-}
-
-void EngineKVO::OnCinematicFinished() {
+void EngineKVO::NotifyCinematicFinished() {
     if (world->GetObjectiveState() == ScenarioState::Intro) world->SetObjectiveState(ScenarioState::Playing);
-    if (world->GetObjectiveState() == ScenarioState::Playing) SetUIFromPlayerStatus();
+    const Ref<IGameView> view = Port<IGameView>::Get();
+    if (world->GetObjectiveState() == ScenarioState::Playing && view) view->ShowPlayerSituation();
     Time::SetScale(1);
 }

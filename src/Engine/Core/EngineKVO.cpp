@@ -9,6 +9,7 @@
 #include "Engine/Core/EngineKVO.Modules.h"
 #include "Engine/Core/EngineKVO.State.h"
 #include "Engine/Core/IGameScreens.h"
+#include "Engine/Core/IGameView.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/FX/CustomParticles.h"
@@ -34,15 +35,6 @@
 #include "Engine/WorldPopulation/OutlawNamesController.h"
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Scene/SceneObject.h"
-#include "UI/Controls/SavingGameIcon.h"
-#include "UI/EngineScreen.h"
-#include "UI/ScreenBase.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Screens/Cinematic/CinematicScreen.h"
-#include "UI/Screens/Docked/DockUI.h"
-#include "UI/Screens/Hud/HudScreen.h"
-#include "UI/UI.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -51,16 +43,6 @@ Ref<EngineKVO> currentEngine;
 constexpr int CopiesPerPool = 3;
 constexpr const char* PooledFolders[] = {
     "Projectiles", "Lasers", "Particles", "AudioSources", "AnimatedUnitExplosions", "Debris", "TrailRenderers"};
-
-// The screen is kept ready, hidden, for as long as the engine lives.
-template <class Screen>
-Ref<Screen> LoadEngineScreen(EngineKVO& engine) {
-    const Ref<Screen> screen = UI::GetNavigator().LoadScreen<Screen>();
-    if (!screen) throw std::runtime_error(Format("Failed to find {0}", Screen::StaticType().Name));
-    screen->SetEng(engine);
-    screen->GetObject().SetActive(false);
-    return screen;
-}
 
 }  // namespace
 
@@ -78,7 +60,6 @@ bool EngineKVO::LoadFailed() { return currentEngine && currentEngine->world && c
 
 void EngineKVO::OnCreated() {
     modules = std::make_shared<Modules>(*this);
-    modules->DockedView = std::make_shared<DockUI>();
     Log::Info("Engine: Awake");
     currentEngine = this;
 }
@@ -95,25 +76,8 @@ void EngineKVO::OnStarted() {
 
 void EngineKVO::OnDestroyed() {
     loadedAndReady = false;
-    for (const Ref<ScreenBase> screen : std::initializer_list<Ref<ScreenBase>>{cinematicScreen, hud}) {
-        if (screen) Destroy(screen->GetObject());
-    }
-    CloseScreensOfThisGame();
+    if (const Ref<IGameScreens> screens = Port<IGameScreens>::Get()) screens->CloseScreens(*this);
     if (wormholeAnimator) Destroy(wormholeAnimator->GetObject());
-}
-
-// The screens that show this game go with it, and stop at once: a load destroys the engine in the middle of a frame,
-// and a screen left to the end of the frame (or kept for a next visit) would go on reading a world that has ended.
-void EngineKVO::CloseScreensOfThisGame() {
-    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
-    if (!navigator) return;
-    const Ref<EngineKVO> self = this;
-    for (const Ref<ScreenBase>& screen : std::vector(navigator->GetLoadedScreens())) {
-        const Ref<EngineScreen> shown = screen.As<EngineScreen>();
-        if (!shown || shown->GetEng() != self) continue;
-        shown->GetObject().SetActive(false);
-        shown->SafeDestroy();
-    }
 }
 
 void EngineKVO::Init() {
@@ -142,7 +106,7 @@ void EngineKVO::Init() {
     CompileShipStrategies();
     CompileShipEffectiveness();
     hudCamera->Init();
-    LoadScreens();
+    if (const Ref<IGameScreens> screens = Port<IGameScreens>::Get()) screens->LoadScreens(*this);
     hasInitialized = true;
 }
 
@@ -155,12 +119,6 @@ void EngineKVO::TakeOverCamera() {
     cameraParticleSystems = camera.GetComponentsInChildren<CustomParticles>(Inactive::Include);
     camera.SetActive(false);  // until the world is ready
     mainCamera = camera.GetComponent<MainCamera>();
-}
-
-void EngineKVO::LoadScreens() {
-    SetCinematicScreen(LoadEngineScreen<CinematicScreen>(*this));
-    if (const Ref<IGameScreens> screens = Port<IGameScreens>::Get()) screens->LoadScreens(*this);
-    SetHud(LoadEngineScreen<HudScreen>(*this));
 }
 
 void EngineKVO::NotifyWorldLoadedAndReady() {
@@ -187,7 +145,6 @@ RecentWormholeEntries& EngineKVO::GetRecentWormholeEntries() const { return modu
 TraderHeatmapModule& EngineKVO::GetTraderHeatmapModule() const { return modules->TraderHeatmap; }
 UnitCaptureModule& EngineKVO::GetUnitCaptureModule() const { return modules->Captures; }
 UnitRecentAttacksLogsByInflictor& EngineKVO::GetUnitRecentAttacksLogsByInflictor() const { return modules->Attacks; }
-DockUI& EngineKVO::GetDockUI() const { return *modules->DockedView; }
 
 bool EngineKVO::IsPaused() const { return Time::GetScale() == 0; }
 
@@ -223,7 +180,7 @@ void EngineKVO::AutoSaveIfPossible(std::function<void(bool saved)> done) {
         if (done) done(true);
         return;
     }
-    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->savingGameIcon) ui->savingGameIcon->Activate();
+    if (const Ref<IGameView> view = Port<IGameView>::Get()) view->ShowSaving();
     EngineIO::StartAutoSave(*this, [done = std::move(done)](bool saved, const std::optional<std::string>&) {
         // The log alone would leave the player believing that the game is kept.
         if (!saved) Notices::Show(AutoSaveFailedMessage);

@@ -43,6 +43,7 @@ public:
     Event<EngineKVO&, Ref<Unit>> PlayerUnitChanged;      // previous unit
     Event<EngineKVO&, Ref<Sector>> ActiveSectorChanged;  // previous sector
     Event<EngineKVO&> CameraMoved;
+    Event<EngineKVO&> PlayerCreditsDeal;  // the player's own deal is moving his credits: the change is to be heard
 
     // Components of the engine scene
     Ref<ActiveSectorData> activeSectorData;
@@ -54,7 +55,6 @@ public:
     Ref<CharacterNames> characterNames;
     Ref<CharacterNameSettings> characterNameSettings;
     Ref<CompatibleComponentsCacher> CompatibleComponentCacher;
-    Ref<CreditsAnimation> creditsAnimation;
     Ref<EngineDebugInfo> DebugInfo;
     Ref<EngineDialogEvents> DialogEvents;
     Ref<Light> DirectionalLight;
@@ -95,11 +95,8 @@ public:
     Ref<DialogProfile> GenericDialogProfile;
     Ref<Fleet> GenericFleetPrefab;
     Ref<Person> GenericPilotPrefab;
-    Ref<SimpleFader> IntroFaderPrefab;
-    Ref<SimpleFader> MissionCompleteTransitionFaderPrefab;
     std::vector<Ref<Mission>> MissionPrefabs;
     Ref<Fleet> PlayerFleetPrefab;
-    Ref<SimpleFader> SceneTransitionFaderPrefab;
     Ref<CargoClass> ScrapMetalCargoClass;
     Ref<NpcPilot> TurretControllerPrefab;
     Ref<Person> WingmenPilotPrefab;
@@ -187,11 +184,8 @@ public:
     TraderHeatmapModule& GetTraderHeatmapModule() const;
     UnitCaptureModule& GetUnitCaptureModule() const;
     UnitRecentAttacksLogsByInflictor& GetUnitRecentAttacksLogsByInflictor() const;
-    DockUI& GetDockUI() const;
     Ref<HudScreen> GetHud() const { return hud; }
     void SetHud(Ref<HudScreen> value);
-    Ref<CinematicScreen> GetCinematicScreen() const { return cinematicScreen; }
-    void SetCinematicScreen(Ref<CinematicScreen> value);
     Ref<MainCamera> GetMainCamera() const { return mainCamera; }
     Ref<CameraSpectator> GetCameraSpectator() const;
 
@@ -421,9 +415,7 @@ public:
     void RenameUnit(Unit& unit, const std::string& name);
 
     // Views and cameras
-    void SetUIFromPlayerStatus(bool forceExitFromHypersleep = false);
     void ShowHud();
-    void ShowDockUI();
     void SetHudVisibility();
     void ApplyAllPlayerPrefs();
     void ApplyHudPlayerPrefs();
@@ -437,15 +429,8 @@ public:
     void MoveCamera(Vector3 position);
     void OnCameraMoved();
 
-    // Cinematics
-    void StartCinematic(bool allowTogglePause);
-    void StartCinematicOnPlayerUnit(bool allowTogglePause);
-    void StartIntroCinematic();
-    void StartCustomCinematic(bool allowTogglePause);
-    void StartCustomMessageCinematic(const std::string& message, float duration, bool allowTogglePause);
-    void StartCustomMessageCinematicWithMsgs(const std::vector<std::string>& messages, float duration,
-                                             bool allowTogglePause);
-    void CreateIntroFader();
+    // The interface's cinematic has ended: an intro gives way to play, and the view follows the player again.
+    void NotifyCinematicFinished();
 
     // What happens to units. `silent` spares the player the message, never the bookkeeping.
     void OnUnitInitialised(Unit& unit);
@@ -586,13 +571,10 @@ private:
     struct Modules;
     struct State;
 
-    void CloseScreensOfThisGame();
-
     // Start-up
     void Init();
     void InitialisePools();
     void TakeOverCamera();
-    void LoadScreens();
     void LoadWorldData();
     void LoadFactionDefinitions();
     void LoadUnitClassDefinitions();
@@ -619,7 +601,6 @@ private:
     void StartWormholeAnimation();
     void EndWormholeAnimation();
     void FinishSectorTransition();
-    void OnCinematicFinished();
     void OnPlayerEnteredUnit(Unit& unit);
     void OnPlayerUnitChangedSector();
     void LogAttack(Unit& unit, Ref<Faction> attackingFaction, Ref<Unit> attackingUnit);
@@ -667,7 +648,6 @@ private:
     bool playerInCombat = false;
     float playerCombatTimeout = 0;
     Ref<HudScreen> hud;
-    Ref<CinematicScreen> cinematicScreen;
     Ref<MainCamera> mainCamera;
     std::vector<Ref<CustomParticles>> cameraParticleSystems;
 };

@@ -2,6 +2,8 @@
 
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/IGameView.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/INotices.h"
@@ -9,16 +11,17 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
-#include "UI/ScreenBase.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/UI.h"
 
 namespace {
 
 // A screen that has paused the game knows the speed at which it was running.
 float TimeScaleToRestore() {
-    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
-    return screen ? screen->GetPausedTimeScale().value_or(Time::GetScale()) : Time::GetScale();
+    const Ref<IGameView> view = Port<IGameView>::Get();
+    return view ? view->GetPausedTimeScale().value_or(Time::GetScale()) : Time::GetScale();
+}
+
+void ClearScreens() {
+    if (const Ref<IGameView> view = Port<IGameView>::Get()) view->ClearScreens();
 }
 
 }  // namespace
@@ -28,7 +31,7 @@ DESCRIBE(CurrentUnitChanger) {}
 void CurrentUnitChanger::ChangeUnit(Person& player, Unit& unit) {
     if (!unit.GetSector()->IsActive()) return ChangeUnitToInactiveSector(player, unit);
     const float timeScale = TimeScaleToRestore();
-    UI::GetNavigator().NavigateToRootScreen({});
+    ClearScreens();
     Time::SetScale(0);
     ChangeUnitInternal(player, unit);
     Time::SetScale(timeScale);
@@ -39,7 +42,7 @@ void CurrentUnitChanger::ChangeUnitToInactiveSector(Person& player, Unit& unit) 
     const float timeScale = TimeScaleToRestore();
     Time::SetScale(0);
     engine.SetActiveSector({});
-    UI::GetNavigator().NavigateToRootScreen({});
+    ClearScreens();
     ChangeUnitInternal(player, unit);
     if (const Ref<Sector> sector = engine.GetActiveSector()) sector->SeparateOverlappingShips();
     Time::SetScale(timeScale);
@@ -48,11 +51,12 @@ void CurrentUnitChanger::ChangeUnitToInactiveSector(Person& player, Unit& unit) 
 void CurrentUnitChanger::ChangeUnitInternal(Person& player, Unit& unit) {
     EngineKVO& engine = *EngineKVO::Instance();
     Notices::Clear();
-    engine.CreateIntroFader();
+    const Ref<IGameView> view = Port<IGameView>::Get();
+    if (view) view->Fade(ViewFade::Short);
     if (unit.GetUnitClass()->IsPilottable && !OrdersHelper::IsPilottedByNpc(unit))
         unit.GetComponents()->SetPilotPerson(player);
     else
         player.SetCurrentUnit(unit);
-    engine.SetUIFromPlayerStatus();
+    if (view) view->ShowPlayerSituation();
     if (engine.hudCamera->IsEnabled()) engine.SnapHudCameraToTarget();
 }

@@ -1,9 +1,8 @@
 #include "Engine/Scenario/WinScenario.h"
 
 #include "Engine/Core/EngineKVO.h"
-#include "UI/ScreenBase.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/Screens/Cinematic/CinematicScreen.h"
+#include "Engine/Core/Port.h"
+#include "Engine/Scenario/ICinematics.h"
 
 DESCRIBE(WinScenario) {
     schema.Fields(FIELD(ChangeUnitTime), FIELD(lastChangeUnitTime), FIELD(spectateUnit), FIELD(WinUI));
@@ -12,11 +11,7 @@ DESCRIBE(WinScenario) {
 void WinScenario::OnNewGame() {
     WorldBase::OnNewGame();
     ChangeUnit();
-    engine->StartCinematic(false);
-    if (const Ref<CinematicScreen> cinematic = engine->GetCinematicScreen()) cinematic->ClearMsgQueue();
-    engine->CreateIntroFader();
-    if (const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance(); navigator && WinUI)
-        navigator->NavigateToScreen(WinUI, true);
+    if (const Ref<ICinematics> cinematics = Port<ICinematics>::Get()) cinematics->PlayVictory(WinUI);
 }
 
 void WinScenario::update() {

@@ -2,7 +2,6 @@
 
 #include "Engine/Scenario/WorldBase.h"
 
-class ScreenBase;
 class Unit;
 
 // The victory scene: a roving camera shows one ship beneath the victory screen, picking a new view now and then.
@@ -11,7 +10,7 @@ class WinScenario : public WorldBase {
 
 public:
     float ChangeUnitTime = 8;  // seconds of game clock between views
-    Ref<ScreenBase> WinUI;
+    Ref<Component> WinUI;      // the screen over the scene
 
     void ChangeUnit();  // a new view at once
 

@@ -4,19 +4,19 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Audio/SimpleMusicPlayer.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/IGameView.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Missions/Mission.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Player/INotices.h"
+#include "Engine/Scenario/ICinematics.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
-#include "UI/ScreenNavigatorExtensions.h"
-#include "UI/UI.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void WorldBase::SetObjectiveState(ScenarioState state) {
 void WorldBase::OnInit() {
     if (!engine->GetPlayerUnit()) return;
     SetObjectiveState(ScenarioState::Intro);
-    engine->StartIntroCinematic();
+    if (const Ref<ICinematics> cinematics = Port<ICinematics>::Get()) cinematics->PlayIntro();
 }
 
 void WorldBase::SetPlayingScenario(bool playing) {
@@ -68,8 +68,7 @@ void WorldBase::OnScenarioCompleted() {
         engine->PlayWinAudio();
     else
         engine->PlayLoseAudio();
-    engine->StartCustomMessageCinematic({}, 0, false);
-    ScreenNavigatorExtensions::ShowEndGameScreen();
+    if (const Ref<ICinematics> cinematics = Port<ICinematics>::Get()) cinematics->PlayEnding();
 }
 
 void WorldBase::OnLocalPlayerKilled() {
@@ -84,7 +83,7 @@ void WorldBase::NotifyPlayerRequireExit(bool continueScenario) {
     if (!continueScenario) return ExitScenario();
     if (const auto music = GameController::Instance()->MusicPlayer) music->ClearAllTracksWithFadeOut();
     SetObjectiveState(ScenarioState::Playing);
-    engine->SetUIFromPlayerStatus();
+    if (const Ref<IGameView> view = Port<IGameView>::Get()) view->ShowPlayerSituation();
     SetPlayingScenario(true);
 }
 
@@ -93,7 +92,7 @@ void WorldBase::NotifyPlayerRequireRetry() {
     if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get()) loader->TryLoadScenario(lastLoadedData);
 }
 
-void WorldBase::ExitScenario() { UI::QuitToMainMenu(); }
+void WorldBase::ExitScenario() { GameController::Instance()->QuitToMainMenu(); }
 
 void WorldBase::ReactiveQuickMsgr() {
     Notices::Clear();

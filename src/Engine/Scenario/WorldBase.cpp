@@ -25,9 +25,11 @@
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scenes.h"
-#include "UI/ScreenNames.h"
 
 namespace {
+
+// The scene of the engine's own objects, loaded beside every scenario.
+constexpr const char* EngineSceneName = "EngineScene";
 
 template <class T>
 Ref<T> FindAuthored(const std::map<int, Ref<T>>& index, int id) {
@@ -58,7 +60,7 @@ void WorldBase::OnCreated() {
     Log::Info("World: Awake. Loading engine scene...");
     // Rules set beside the world count even when the scene does not point at them.
     if (!permissions) permissions = GetComponent<WorldPlayerPermissions>();
-    engineSceneLoad = Scenes::LoadAsync(ScreenNames::EngineScene, SceneMode::Additive);
+    engineSceneLoad = Scenes::LoadAsync(EngineSceneName, SceneMode::Additive);
     OnAwake();
 }
 

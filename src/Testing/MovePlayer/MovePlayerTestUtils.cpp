@@ -8,6 +8,7 @@
 #include "Common/Units/StationPurpose.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/IGameView.h"
 #include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
@@ -25,8 +26,6 @@
 #include "Platform/Text/Log.h"
 #include "Platform/Text/Strings.h"
 #include "Testing/MovePlayer/MoveUtils.h"
-#include "UI/ScreenNavigator.h"
-#include "UI/UI.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace MovePlayerTestUtils {
@@ -88,14 +87,15 @@ void MoveLocalUnitToSectorPosition(Sector& sector, Vector3 newSectorPosition) {
     const Ref<Sector> previousSector = unit->GetSector();
     UnitExtensions::UndockIfDocked(*unit);
     if (engine.GetActiveSector().Get() != &sector) {
-        engine.CreateIntroFader();
+        const Ref<IGameView> view = Port<IGameView>::Get();
+        if (view) view->Fade(ViewFade::Short);
         engine.SetActiveSector({});
         unit->SetSector(sector);
         Place(*unit, newSectorPosition);
-        UI::GetNavigator().RemoveAllInStack();
+        if (view) view->ClearScreens();
         Notices::Clear();
         engine.SetActiveSector(unit->GetSector());
-        engine.SetUIFromPlayerStatus(false);
+        if (view) view->ShowPlayerSituation();
         if (engine.hudCamera && engine.hudCamera->IsActiveAndEnabled()) engine.SnapHudCameraToTarget();
     } else {
         Place(*unit, newSectorPosition);

@@ -10,6 +10,12 @@ DESCRIBE(CreditsAnimation) {
                   FIELD(TimeBetweenCreditLabelAnimUpdate), FIELD(CreditsUpAudioSource), FIELD(CreditsDownAudioSource));
 }
 
+// The engine's scene holds this beside the engine, which is made first.
+void CreditsAnimation::OnCreated() {
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance())
+        engine->PlayerCreditsDeal.Subscribe(*this, [this](EngineKVO&) { AllowCreditBeepAudio = true; });
+}
+
 void CreditsAnimation::OnStarted() {
     EngineKVO::Instance()->WorldLoaded.Subscribe(*this, &CreditsAnimation::JumpToCredits);
 }

@@ -21,6 +21,7 @@ public:
     int GetAnimatedValue() const { return animatedValue; }
 
 protected:
+    void OnCreated() override;
     void OnStarted() override;
     void OnUpdate() override;
 

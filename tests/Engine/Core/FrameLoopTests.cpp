@@ -79,13 +79,13 @@ TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheViewAndDockingAutosaves) {
     ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(station));
     StepFrames();
     EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DockedScreen>());
-    EXPECT_EQ(Engine().GetDockUI().GetPlayerDockUnit(), station);
+    EXPECT_EQ(View().GetDockUI().GetPlayerDockUnit(), station);
     EXPECT_TRUE(Engine().TimeOfLastAutoSave);
     // written beside the frames that follow
     EXPECT_TRUE(StepUntil(
         [] { return !Files::List(SaveGameUtilities::GetSaveDirectory(), SaveGameUtilities::Extension).empty(); }));
 
-    Engine().GetDockUI().UndockCurrentShip();
+    View().GetDockUI().UndockCurrentShip();
     StepFrames();
     EXPECT_TRUE(Engine().IsPlayerPilotAndHudCurrentPanel());
 }

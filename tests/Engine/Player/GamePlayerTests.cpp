@@ -52,6 +52,6 @@ TEST_F(GamePlayerTest, AWaypointInEmptySpaceIsMarkedUntilItIsCleared) {
 TEST_F(GamePlayerTest, TheDisplayedCreditsRunToTheRealOnes) {
     player.SetCredits(2'000'000'000);
     StepSeconds(0.2f);
-    EXPECT_LT(Engine().creditsAnimation->GetAnimatedValue(), player.GetCredits());
-    EXPECT_TRUE(StepUntil([&] { return Engine().creditsAnimation->GetAnimatedValue() == player.GetCredits(); }));
+    EXPECT_LT(View().GetCreditsAnimation()->GetAnimatedValue(), player.GetCredits());
+    EXPECT_TRUE(StepUntil([&] { return View().GetCreditsAnimation()->GetAnimatedValue() == player.GetCredits(); }));
 }

@@ -208,7 +208,7 @@ protected:
                 const std::string saved = ComparableSave(EngineIO::ReadSavedGame(SaveGame()));
                 if (wholeGame && saved != *wholeGame) ++tally.LoadedAndSavedDifferently;
                 lastSaved = saved;
-                if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();
+                if (View().GetCinematicScreen()->IsPlaying()) SkipIntro();
                 const double before = Engine().ScenarioElapsedTime;
                 StepSeconds(0.5f);
                 EXPECT_GT(Engine().ScenarioElapsedTime, before + 0.4);

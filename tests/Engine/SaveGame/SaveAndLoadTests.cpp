@@ -164,7 +164,7 @@ TEST_F(SaveAndLoadTest, ShipsInThePlayersSectorKeepTheirSpeedAndTurn) {
     ASSERT_TRUE(loaded && loaded->GetActiveUnit() && loaded->GetRBody());
     EXPECT_EQ(loaded->GetRBody()->GetVelocity(), Vector3(0, 0, 37));
     EXPECT_EQ(loaded->GetActiveUnit()->GetCurrentTurn(), -12.5f);
-    if (Engine().GetCinematicScreen()->IsPlaying()) SkipIntro();
+    if (View().GetCinematicScreen()->IsPlaying()) SkipIntro();
     const float start = loaded->GetObject().GetLocalPosition().z;
     StepSeconds(1);
     EXPECT_GT(loaded->GetObject().GetLocalPosition().z, start + 20);

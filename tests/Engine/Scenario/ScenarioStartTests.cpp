@@ -92,7 +92,7 @@ TEST_F(ScenarioStartTest, AnAuthoredWorldComesToLifeAndPlaysItsIntro) {
 
     EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Intro);
     EXPECT_TRUE(Engine().IsPaused());
-    const Ref<Label> caption = Engine().GetCinematicScreen()->rollingTextUI->label;
+    const Ref<Label> caption = View().GetCinematicScreen()->rollingTextUI->label;
     EXPECT_TRUE(StepUntil([&] { return caption->GetText() == " Kessel Sector"; }));
     ASSERT_TRUE(StepUntil([] { return Engine().IsPlayerPilotAndHudCurrentPanel(); }, 15));
     EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);

@@ -4,6 +4,8 @@
 
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/IGameView.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Missions/MissionObjective.h"
@@ -167,7 +169,7 @@ void DeliverShipMission::ManualComplete() {
                                              Destination ? Destination->GetFaction() : Ref<Faction>{}, Destination);
     ship->SafeDestroy();
     Finish(true);
-    engine->SetUIFromPlayerStatus();
+    if (const Ref<IGameView> view = Port<IGameView>::Get()) view->ShowPlayerSituation();
 }
 
 int DeliverShipMission::CalculateShipRevenue(const Unit& deliveredShip) {

@@ -19,6 +19,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Platform/Widgets/WidgetRect.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/CargoUsageSlider.h"
 #include "UI/Screens/CargoTrade/CargoTradeHelper.h"
@@ -334,7 +335,7 @@ void CargoTradeScreen::update() {
         if (InvalidateWhenUnitsNull) {
             InvalidateWhenUnitsNull = false;  // once: leaving takes a frame
             UIController::Instance()->QuickMsg->AddMessage("Lost contact with target");
-            GetEng()->SetUIFromPlayerStatus(false);
+            GameView::Instance()->SetUIFromPlayerStatus(false);
         }
         return;
     }

@@ -13,6 +13,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/CargoTransfer/DynamicCargoTransferButtonController.h"
 #include "UI/Screens/Docked/DockUI.h"
@@ -23,7 +24,7 @@ namespace {
 
 namespace Screens = ScreenNavigatorExtensions;
 
-DockUI& Dock() { return EngineKVO::Instance()->GetDockUI(); }
+DockUI& Dock() { return GameView::Instance()->GetDockUI(); }
 
 Ref<Unit> Current() { return Dock().GetPlayerCurrentUnit(); }
 

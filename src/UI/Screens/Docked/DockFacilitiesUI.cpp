@@ -19,6 +19,7 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/Units/UnitContextButton.h"
 #include "UI/Controls/WidgetExtensions.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
@@ -33,7 +34,7 @@ namespace FacilityScreens = ScreenNavigatorExtensions;
 constexpr float FullRefreshSeconds = 1;  // game time
 constexpr int BountyBoardJumps = 4;
 
-DockUI& FacilitiesDock() { return EngineKVO::Instance()->GetDockUI(); }
+DockUI& FacilitiesDock() { return GameView::Instance()->GetDockUI(); }
 
 const WorldPlayerPermissions& FacilitiesPermissions() { return EngineKVO::Instance()->GetWorld()->GetPermissions(); }
 
@@ -239,7 +240,7 @@ void DockFacilitiesUI::RenameStationButtonClick() {
 
 void DockFacilitiesUI::CinematicButtonClick() {
     const Ref<Unit> unit = FacilitiesDock().GetPlayerCurrentUnit();
-    if (unit && unit->IsValid()) EngineKVO::Instance()->StartCustomCinematic(true);
+    if (unit && unit->IsValid()) GameView::Instance()->StartCustomCinematic(true);
 }
 
 void DockFacilitiesUI::BuildButtonClick() { FacilityScreens::ShowBuildModeScreen(); }

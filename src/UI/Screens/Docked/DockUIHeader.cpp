@@ -20,6 +20,7 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/CreditsAnimation.h"
 #include "UI/Controls/TextControls.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUI.h"
@@ -97,7 +98,8 @@ float RoomForLocation(const Component& header, const Label& location) {
 
 int AnimatedCredits() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    return engine && engine->creditsAnimation ? engine->creditsAnimation->GetAnimatedValue() : 0;
+    const Ref<CreditsAnimation> credits = engine ? GameView::Instance()->GetCreditsAnimation() : nullptr;
+    return credits ? credits->GetAnimatedValue() : 0;
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ void DockUIHeader::MenuButtonClick() {
 
 void DockUIHeader::ToggleUniverseMap() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<Sector> sector = engine ? engine->GetDockUI().GetPlayerSector() : Ref<Sector>();
+    const Ref<Sector> sector = engine ? GameView::Instance()->GetDockUI().GetPlayerSector() : Ref<Sector>();
     ScreenNavigatorExtensions::ToggleCustomUniverseMapScreen([sector](UniverseMapScreen& map) {
         if (!sector) return;
         map.SelectSector(sector);
@@ -189,7 +191,7 @@ std::string DockUIHeader::GetLocationTextNonAlloc(const Unit& currentUnit) {
 
 std::string DockUIHeader::GetLocationText() const {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
-    const Ref<Unit> unit = engine ? engine->GetDockUI().GetPlayerCurrentUnit() : Ref<Unit>();
+    const Ref<Unit> unit = engine ? GameView::Instance()->GetDockUI().GetPlayerCurrentUnit() : Ref<Unit>();
     return unit ? GetLocationTextNonAlloc(*unit) : std::string();
 }
 
@@ -211,7 +213,7 @@ void DockUIHeader::OnUpdate() {
         PausedActivatorImage->SetEnabled(engine->IsPaused());
     if (!engine->GetLocalPlayer()) return;
 
-    if (const Ref<Unit> unit = engine->GetDockUI().GetPlayerCurrentUnit()) {
+    if (const Ref<Unit> unit = GameView::Instance()->GetDockUI().GetPlayerCurrentUnit()) {
         const Ref<Unit> root = unit->GetRootUnit();
         const std::string shipName = unit->GetComponents() ? unit->GetComponents()->GetShipName() : std::string();
         const bool changed = unit != lastPlayerUnit || root != lastPlayerRootUnit ||

@@ -13,6 +13,7 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
 #include "UI/Controls/Units/UnitContextButton.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -160,7 +161,7 @@ void MainMenuController::OnUpdate() {
 void CameraInGameMenu::OnCreated() {
     OnClick(StartCinematicButton, *this, [] {
         const Ref<Unit> unit = MenuPlayerUnit();
-        if (unit && unit->IsValidAndNotDestroyed()) EngineKVO::Instance()->StartCustomCinematic(true);
+        if (unit && unit->IsValidAndNotDestroyed()) GameView::Instance()->StartCustomCinematic(true);
     });
     OnClick(ResetCameraButton, *this, [] {
         const Ref<EngineKVO> engine = EngineKVO::Instance();

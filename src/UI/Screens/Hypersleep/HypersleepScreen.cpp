@@ -22,6 +22,7 @@
 #include "Platform/Widgets/Toggle.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/Controls/WidgetExtensions.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
@@ -274,7 +275,7 @@ void HypersleepScreen::ExitHypersleepAndSetUI() {
     if (!engine) return;
     if (const Ref<Unit> unit = engine->GetLocalUnit(); unit && unit->GetRootUnit())
         engine->SetActiveSector(unit->GetRootUnit()->GetSector());
-    engine->SetUIFromPlayerStatus(true);
+    GameView::Instance()->SetUIFromPlayerStatus(true);
     GameController::Instance()->SaveHypersleepTimeMultiplier();
     engine->OnCameraMoved();
 }

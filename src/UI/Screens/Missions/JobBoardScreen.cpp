@@ -9,6 +9,7 @@
 #include "Engine/Units/Unit.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "UI/GameView.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/UIController.h"
 
@@ -117,5 +118,5 @@ void JobBoardScreen::OnAcceptMissionButton_Activated() {
         const Ref<GamePlayer> player = engine.GetLocalPlayer();
         if (player && !player->GetActiveMission()) mission->MakeActiveMission();
     }
-    engine.SetUIFromPlayerStatus(false);
+    GameView::Instance()->SetUIFromPlayerStatus(false);
 }

@@ -11,6 +11,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "UI/GameView.h"
 #include "UI/Screens/Missions/MissionOptionsController.h"
 
 DESCRIBE(MissionObjectivesGrid) {
@@ -121,11 +122,11 @@ void MissionScreen::OnGuidanceToggled(bool on) {
 void MissionScreen::AbortMission() {
     if (!mission || !mission->AllowAbortMission()) return;
     mission->AbortMission();
-    GetEng()->SetUIFromPlayerStatus(false);
+    GameView::Instance()->SetUIFromPlayerStatus(false);
 }
 
 void MissionScreen::CompleteMission() {
     if (!mission || !mission->CanPlayerManualComplete()) return;
     mission->ManualComplete();
-    GetEng()->SetUIFromPlayerStatus(false);
+    GameView::Instance()->SetUIFromPlayerStatus(false);
 }

@@ -26,6 +26,7 @@
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/Units/UnitContextButton.h"
 #include "UI/Controls/Units/UnitPathIconsDisplay.h"
+#include "UI/GameView.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/UIController.h"
@@ -73,7 +74,7 @@ void PassengersScreenItemList::OnRefreshing() {
             if (group) groups.push_back(group);
         const EngineKVO& engine = *EngineKVO::Instance();
         const Ref<Unit> dock = screen->DockUnit;
-        if (unit == engine.GetPlayerUnit() && engine.GetDockUI().CanDockedShipTrade() && dock &&
+        if (unit == engine.GetPlayerUnit() && GameView::Instance()->GetDockUI().CanDockedShipTrade() && dock &&
             dock->GetComponents()) {
             for (const Ref<PassengerGroup>& group : dock->GetComponents()->GetPassengerGroups())
                 if (group && group->IsWaitingForPickup()) groups.push_back(group);
@@ -182,7 +183,7 @@ void PassengersScreen::RefreshSelectedItemActive() {
 
 void PassengersScreen::RefreshPickupButton() {
     const Ref<PassengerGroup> selected = ItemList->GetFirstSelectedItem();
-    const bool canTrade = GetEng() && GetEng()->GetDockUI().CanUnitTrade(CurrentUnit);
+    const bool canTrade = GetEng() && GameView::Instance()->GetDockUI().CanUnitTrade(CurrentUnit);
     PickupButton->GetObject().SetActive(selected && canTrade && selected->IsWaitingForPickup());
 }
 
@@ -201,7 +202,7 @@ void PassengersScreen::PickupButton_Activated() {
     if (!TryPickupPassengers()) return;
     if (const Ref<GamePlayer> player = GetEng()->GetLocalPlayer(); player && destination)
         player->SetCustomWaypointToUnit(destination, true, true);
-    GetEng()->GetDockUI().NavigateToInitialScreen();
+    GameView::Instance()->GetDockUI().NavigateToInitialScreen();
 }
 
 bool PassengersScreen::TryPickupPassengers() {

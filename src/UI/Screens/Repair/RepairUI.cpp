@@ -19,6 +19,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
+#include "UI/GameView.h"
 #include "UI/Screens/Docked/DockUI.h"
 
 DESCRIBE(RepairUIItemList) {}
@@ -73,7 +74,7 @@ void RepairUIShipPartItem::Refresh() {
 // Costs and queries
 
 Ref<::Unit> RepairUI::GetDockUnit() const {
-    return GetEng() ? GetEng()->GetDockUI().GetPlayerDockUnit() : Ref<::Unit>();
+    return GetEng() ? GameView::Instance()->GetDockUI().GetPlayerDockUnit() : Ref<::Unit>();
 }
 Ref<Faction> RepairUI::GetRepairerFaction() const {
     return GetDockUnit() ? GetDockUnit()->GetFaction() : Ref<Faction>();
@@ -172,7 +173,7 @@ void RepairUI::SetCurrentRepairItem(RepairItemRef item) {
 }
 
 void RepairUI::refresh() {
-    if (GetEng()) Unit = GetEng()->GetDockUI().GetPlayerCurrentUnit();
+    if (GetEng()) Unit = GameView::Instance()->GetDockUI().GetPlayerCurrentUnit();
     ItemList->Refresh();
     ItemList->MarkAllItemsAsNeedRefresh();
     currentRepairItem = ItemList->GetFirstSelectedItem();

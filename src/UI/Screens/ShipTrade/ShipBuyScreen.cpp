@@ -28,6 +28,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/ShipTrade/ShipTraderItemWrapper.h"
@@ -240,7 +241,7 @@ void ShipBuyScreen::Buy(bool enterShip, bool dockShips, bool createFleet) {
         engine->GetLocalPerson()->SetCurrentUnit(newShips.front());
     AddMessages(newShips);
     if (OnShipBought.HasSubscribers()) OnShipBought(*this, newShips);
-    engine->SetUIFromPlayerStatus(false);
+    GameView::Instance()->SetUIFromPlayerStatus(false);
 }
 
 void ShipBuyScreen::RegisterTransaction(int cost) {

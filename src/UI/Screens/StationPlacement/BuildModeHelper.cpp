@@ -4,6 +4,7 @@
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
 #include "UI/UIController.h"
@@ -57,7 +58,7 @@ bool Screen_RequestBuild(const UnitClass& unitClass) {
 }
 
 void Screen_OnBuilt(bool preferExit) {
-    if (preferExit) EngineKVO::Instance()->SetUIFromPlayerStatus(false);
+    if (preferExit) GameView::Instance()->SetUIFromPlayerStatus(false);
 }
 
 }  // namespace BuildModeHelper

@@ -198,7 +198,7 @@ Ref<Unit> BuildModePlacementScreen::BuildNewStation(bool preferExit) {
     station->GetObject().SetLocalRotation(LookRotation(Vector3{facing.x, 0, facing.z}));
     station->SetFaction(faction);
     faction->ApplyTransaction(-unitClass->SaleCost, FactionTransactionType::StationBuild, {}, {}, {}, unitClass);
-    if (engine.creditsAnimation) engine.creditsAnimation->AllowCreditBeepAudio = true;
+    engine.PlayerCreditsDeal(engine);
     engine.NotifyNewStationConstructionStarted(*station, false);
     if (preferExit) DestroyPreview();
     OnBuilt(preferExit);

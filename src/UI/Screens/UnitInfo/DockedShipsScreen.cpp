@@ -22,6 +22,7 @@
 #include "UI/Controls/Showing.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/Controls/Units/UnitContextButton.h"
+#include "UI/GameView.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Docked/DockUI.h"
 #include "UI/Screens/Docked/DockedShipItemList.h"
@@ -126,7 +127,7 @@ void DockedShipsScreen::EnterShip() {
     if (!selected || !player || !player->GetPerson()) return;
     player->GetPerson()->SetCurrentUnit(selected);
     Kvo().PlayChangeShipAudio();
-    Kvo().SetUIFromPlayerStatus(false);
+    GameView::Instance()->SetUIFromPlayerStatus(false);
 }
 
 void DockedShipsScreen::Undock() {

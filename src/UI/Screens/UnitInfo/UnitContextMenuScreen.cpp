@@ -368,7 +368,7 @@ void UnitContextMenuScreen::PayValidBounties(int total) {
     for (const std::shared_ptr<FactionBountyItem>& item : items)
         if (item && item->IsValid()) due += item->Bounty;
     if (due != total || local->GetCredits() < due) return;  // it changed behind the question
-    if (Engine().creditsAnimation) Engine().creditsAnimation->AllowCreditBeepAudio = true;
+    Engine().PlayerCreditsDeal(Engine());
     for (const std::shared_ptr<FactionBountyItem>& item : items)
         if (item && item->IsValid()) BountyHelper::PayOffBountyItem(item, *local);
     Engine().RaiseExchangedCreditsMessage(-total);

@@ -23,7 +23,7 @@ protected:
         EXPECT_TRUE(ship.GetComponents()->TryDockInUnit(outpost));
         AddPlayer(ship);
         StepFrames(2);
-        Engine().SetUIFromPlayerStatus(false);
+        View().SetUIFromPlayerStatus(false);
         EXPECT_TRUE(StepUntil([] { return UI::GetNavigator().IsCurrentScreenA<DockedScreen>(); }));
         driver.Wait(0.3f);
     }

@@ -1,0 +1,119 @@
+#include "UI/GameView.h"
+
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Scene/SceneObject.h"
+#include "UI/Controls/CreditsAnimation.h"
+#include "UI/Controls/SavingGameIcon.h"
+#include "UI/Controls/SimpleFader.h"
+#include "UI/EngineScreen.h"
+#include "UI/ScreenNavigator.h"
+#include "UI/Screens/Cinematic/CinematicScreen.h"
+#include "UI/Screens/EndGame/EndGameUI.h"
+#include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Hypersleep/HypersleepHelper.h"
+#include "UI/UI.h"
+#include "UI/UIController.h"
+
+namespace {
+
+Ref<GameView> gameViewInstance;
+
+bool ShowsEngine(const Ref<EngineScreen>& screen, const EngineKVO& engine) {
+    return screen && screen->GetEng() == &engine;
+}
+
+}  // namespace
+
+DESCRIBE(GameView) {
+    schema.Fields(FIELD(IntroFaderPrefab), FIELD(SceneTransitionFaderPrefab),
+                  FIELD(MissionCompleteTransitionFaderPrefab));
+}
+
+Ref<GameView> GameView::Instance() { return gameViewInstance; }
+
+void GameView::OnCreated() { gameViewInstance = this; }
+
+EngineKVO& GameView::Engine() { return *EngineKVO::Instance(); }
+
+Ref<CreditsAnimation> GameView::GetCreditsAnimation() const {
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    return engine ? engine->GetObject().GetComponent<CreditsAnimation>() : Ref<CreditsAnimation>();
+}
+
+void GameView::LoadScreens(EngineKVO& engine) {
+    if (cinematicScreen) cinematicScreen->Finished.Unsubscribe(*this);
+    cinematicScreen = EngineScreen::LoadFor<CinematicScreen>(engine);
+    cinematicScreen->Finished.Subscribe(*this, [](CinematicScreen& screen) {
+        if (const Ref<EngineKVO> shown = screen.GetEng()) shown->NotifyCinematicFinished();
+    });
+}
+
+// The screens that show this game go with it, and stop at once: a load destroys the engine in the middle of a frame,
+// and a screen left to the end of the frame (or kept for a next visit) would go on reading a world that has ended.
+void GameView::CloseScreens(EngineKVO& engine) {
+    for (const Ref<EngineScreen>& screen : {Ref<EngineScreen>(cinematicScreen), Ref<EngineScreen>(engine.GetHud())})
+        if (ShowsEngine(screen, engine)) Destroy(screen->GetObject());
+    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
+    if (!navigator) return;
+    for (const Ref<ScreenBase>& screen : std::vector(navigator->GetLoadedScreens())) {
+        const Ref<EngineScreen> shown = screen.As<EngineScreen>();
+        if (!ShowsEngine(shown, engine)) continue;
+        shown->GetObject().SetActive(false);
+        shown->SafeDestroy();
+    }
+}
+
+void GameView::SetUIFromPlayerStatus(bool forceExitFromHypersleep) {
+    EngineKVO& engine = Engine();
+    const ScenarioState state = engine.GetWorld()->GetObjectiveState();
+    if (state == ScenarioState::Intro) return;
+    if (state == ScenarioState::Complete) {
+        if (const auto endScreen = UI::GetNavigator().GetLoadedScreen<EndGameUI>())
+            endScreen->GetObject().SetActive(true);
+        return;
+    }
+
+    if (HypersleepHelper::IsHypersleepActive() && !forceExitFromHypersleep) return;
+    const Ref<Unit> unit = engine.GetPlayerUnit();
+    if (!unit) return Log::Error("Cannot set UI state. No current player unit");
+    if (unit->IsDestroyed()) return;
+    if (dockView.CanPilotCurrentShip()) {
+        engine.ShowHud();
+    } else {
+        ShowDockUI();
+        engine.CameraOrbitPlayerUnit();
+    }
+}
+
+void GameView::ShowDockUI() {
+    CreateIntroFader();
+    dockView.NavigateToInitialScreen();
+}
+
+void GameView::CreateIntroFader() {
+    if (IntroFaderPrefab) Instantiate(*IntroFaderPrefab);
+}
+
+bool GameView::IsHypersleepShown() const { return HypersleepHelper::IsHypersleepActive(); }
+
+void GameView::ClearScreens() { UI::GetNavigator().NavigateToRootScreen({}); }
+
+std::optional<float> GameView::GetPausedTimeScale() const {
+    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
+    return screen ? screen->GetPausedTimeScale() : std::nullopt;
+}
+
+float GameView::GetRealSecondsSinceScreenChange() const {
+    return UI::GetNavigator().GetRealTimeSinceLastScreenChange();
+}
+
+void GameView::Fade(ViewFade fade) {
+    if (fade == ViewFade::Short) return CreateIntroFader();
+    if (SceneTransitionFaderPrefab) Instantiate(*SceneTransitionFaderPrefab);
+}
+
+void GameView::ShowSaving() {
+    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->savingGameIcon) ui->savingGameIcon->Activate();
+}
