@@ -37,14 +37,10 @@ void GameView::OnCreated() { gameViewInstance = this; }
 
 EngineKVO& GameView::Engine() { return *EngineKVO::Instance(); }
 
-Ref<CreditsAnimation> GameView::GetCreditsAnimation() const {
-    const Ref<EngineKVO> engine = EngineKVO::Instance();
-    return engine ? engine->GetObject().GetComponent<CreditsAnimation>() : Ref<CreditsAnimation>();
-}
-
 void GameView::LoadScreens(EngineKVO& engine) {
     if (cinematicScreen) cinematicScreen->Finished.Unsubscribe(*this);
     cinematicScreen = EngineScreen::LoadFor<CinematicScreen>(engine);
+    creditsAnimation = engine.GetObject().GetComponent<CreditsAnimation>();
     cinematicScreen->Finished.Subscribe(*this, [](CinematicScreen& screen) {
         if (const Ref<EngineKVO> shown = screen.GetEng()) shown->NotifyCinematicFinished();
     });

@@ -29,7 +29,8 @@ public:
     // What the screens of the running game share
     DockUI& GetDockUI() { return dockView; }
     Ref<CinematicScreen> GetCinematicScreen() const { return cinematicScreen; }
-    Ref<CreditsAnimation> GetCreditsAnimation() const;  // the running figure of the player's credits
+    // The player's credits as shown, running towards the real sum
+    Ref<CreditsAnimation> GetCreditsAnimation() const { return creditsAnimation; }
 
     // The view
     void SetUIFromPlayerStatus(bool forceExitFromHypersleep = false);
@@ -71,4 +72,5 @@ private:
 
     DockUI dockView;
     Ref<CinematicScreen> cinematicScreen;
+    Ref<CreditsAnimation> creditsAnimation;  // beside the engine, in its scene
 };

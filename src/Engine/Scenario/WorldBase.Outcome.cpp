@@ -36,7 +36,11 @@ void WorldBase::SetObjectiveState(ScenarioState state) {
 void WorldBase::OnInit() {
     if (!engine->GetPlayerUnit()) return;
     SetObjectiveState(ScenarioState::Intro);
-    if (const Ref<ICinematics> cinematics = Port<ICinematics>::Get()) cinematics->PlayIntro();
+    // An intro that no one can watch is over at once, or the world would wait in it for good.
+    if (const Ref<ICinematics> cinematics = Port<ICinematics>::Get())
+        cinematics->PlayIntro();
+    else
+        engine->NotifyCinematicFinished();
 }
 
 void WorldBase::SetPlayingScenario(bool playing) {

@@ -1,5 +1,8 @@
+#include "Engine/Core/IGameView.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
+#include "Engine/Scenario/ICinematics.h"
 #include "Platform/Storage/Files.h"
 #include "Support/FleetTest.h"
 #include "UI/ScreenNavigator.h"
@@ -88,6 +91,29 @@ TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheViewAndDockingAutosaves) {
     View().GetDockUI().UndockCurrentShip();
     StepFrames();
     EXPECT_TRUE(Engine().IsPlayerPilotAndHudCurrentPanel());
+}
+
+// An interface may show no game at all: the player docks, changes ship and jumps all the same.
+TEST_F(FrameLoopTest, WithoutAGameViewThePlayerStillDocksChangesShipAndJumps) {
+    Port<IGameView>::Provide({});
+    Port<ICinematics>::Provide({});
+    Unit& station = AddStation("TradeStation", home, AddFaction(), {0, 0, 900});
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(station));
+    StepFrames();
+    EXPECT_TRUE(ship.IsDocked());
+    ship.GetComponents()->UndockIfDocked();
+    StepFrames();
+    EXPECT_FALSE(ship.IsDocked());
+
+    Unit& spare = AddShip("HornetA", home, PlayerFaction(), {300, 0, 0});
+    Engine().ChangePlayerUnit(spare);
+    EXPECT_EQ(Engine().GetPlayerUnit(), spare);
+    Engine().ChangePlayerUnit(ship);
+    EXPECT_TRUE(Engine().CanShowDialog());
+
+    FlyAtGate();
+    ASSERT_TRUE(StepUntil([&] { return ship.GetSector() == away && Engine().GetActiveSector() == away; }));
+    EXPECT_EQ(Time::GetScale(), 1);
 }
 
 // The player at home, and a freighter of another faction two jumps away.

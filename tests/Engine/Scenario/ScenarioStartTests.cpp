@@ -1,7 +1,9 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/Port.h"
 #include "Engine/Ranks/PilotRank.h"
 #include "Engine/SaveGame/EngineIO.h"
+#include "Engine/Scenario/ICinematics.h"
 #include "Engine/Scenario/RemoveAllUnitTurrets.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldPlayerPermissions.h"
@@ -97,6 +99,14 @@ TEST_F(ScenarioStartTest, AnAuthoredWorldComesToLifeAndPlaysItsIntro) {
     ASSERT_TRUE(StepUntil([] { return Engine().IsPlayerPilotAndHudCurrentPanel(); }, 15));
     EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
     EXPECT_EQ(Time::GetScale(), 1);
+}
+
+TEST_F(ScenarioStartTest, WithoutCinematicsAWorldIsPlayedAtOnce) {
+    Port<ICinematics>::Provide({});
+    StartScene(AuthoredScene);
+    EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
+    EXPECT_EQ(Time::GetScale(), 1);
+    ASSERT_TRUE(StepUntil([] { return Engine().IsPlayerPilotAndHudCurrentPanel(); }));
 }
 
 TEST_F(ScenarioStartTest, TheLoadingScreenShowsOneOfItsHints) {
