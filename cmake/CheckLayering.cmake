@@ -3,18 +3,7 @@
 # Sources that still include the interface while their calls into it are being turned into ports: the list only shrinks.
 # Only the rules of the interface's includes pass them over.
 set(stillOnTheInterface
-    src/Engine/Core/EngineKVO.cpp
-    src/Engine/Core/EngineKVO.Player.cpp
-    src/Engine/Core/EngineKVO.PlayerTrade.cpp
-    src/Engine/Core/EngineKVO.Schema.cpp
-    src/Engine/Core/EngineKVO.Sectors.cpp
-    src/Engine/Core/EngineKVO.Speech.cpp
-    src/Engine/Core/EngineKVO.Views.cpp
-    src/Engine/Player/CurrentUnitChanger.cpp
-    src/Engine/Scenario/WinScenario.cpp
-    src/Engine/Scenario/WorldBase.cpp
-    src/Engine/Scenario/WorldBase.Outcome.cpp
-    src/Testing/MovePlayer/MovePlayerTestUtils.cpp)
+    src/Engine/Core/EngineKVO.Views.cpp)
 
 function(forbid pattern)
     file(GLOB_RECURSE files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
