@@ -19,6 +19,7 @@
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Support/ExpectedError.h"
 #include "Support/FleetTest.h"
 
 namespace {
@@ -470,4 +471,27 @@ TEST_F(FleetDealings, ACarrierTakesAGroupThatFitsOneShipLeavesItToNoOtherAndFini
     EXPECT_TRUE(third.RequestUndock(*carrier.GetLeader()));
     third.SetCurrentState(TripState::Embarking);
     EXPECT_FALSE(third.RequestUndock(*carrier.GetLeader())) << "nobody leaves while passengers board";
+}
+
+TEST_F(FleetDealings, ACarrierWhoseDestinationIsLostWhileThePassengersBoardGivesTheTripUp) {
+    Settings().AIDockPreferredCoolDownTime = 10;
+    Unit& source = AddStation("Farm", home, them, {0, 0, 2500});
+    Unit& destination = AddStation("Farm", home, them, {3000, 0, 2500});
+    Engine().passengerManager->SetEnabled(false);
+    PassengerManager::CreatePassengerGroup(source, destination, false);
+    const Ref<PassengerGroup> group = source.GetComponents()->GetPassengerGroups().at(0);
+    Fleet& fleet = Launch({"HaulerP"});
+    RevealAll(us);
+    Enqueue<AutonomousTransportPassengersOrder>(fleet);
+    ASSERT_TRUE(RunUntil([&] { return Status(fleet) == "Embarking"; }, 200)) << Status(fleet);
+    EXPECT_EQ(group->GetCurrentUnit(), fleet.GetLeaderUnit());
+
+    destination.GetDestructable()->KillAnonymously();
+    {
+        ExpectedError lost("AI is attempting to sell but doesn't have a Destination");
+        ASSERT_TRUE(RunUntil([&] { return Status(fleet) != "Embarking"; }, 30)) << Status(fleet);
+    }
+    EXPECT_EQ(Status(fleet), "Finding passengers");
+    EXPECT_TRUE(fleet.GetLeaderUnit()->GetComponents()->GetPassengerGroups().empty());
+    EXPECT_EQ(us.GetCredits(), 100'000) << "no fare without a destination";
 }
