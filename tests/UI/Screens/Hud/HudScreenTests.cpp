@@ -760,6 +760,55 @@ TEST_F(HudTest, TheOffScreenMarkerKeepsClearOfThePilotChatter) {
     setSize(before, 0);
 }
 
+// The target's bracket stands where the target is, also up and to the right under the pilot chatter: the chatter
+// fades while the bracket is under it and comes back once the target is ahead. Other units' brackets leave it be.
+TEST_F(HudTest, ThePilotChatterGivesWayToTheTargetsBracket) {
+    SpeechModel& speech = *Hud().speechModel;
+    const SpeechModel::RequestPtr line =
+        speech.AddRequest({}, "Press T to target the drone, then turn towards it and close in.");
+    line->Expires = false;
+    line->PlayWhenSourceNull = true;
+    speech.ForceUpdate();
+    ASSERT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 5));
+    SceneObject& panel = *speech.DialogRoot;
+    const HudCurrentTargetUI& bracket = *Hud().hudTargetController->CurrentTargetUI;
+    const auto drawnAlpha = [&] {
+        float alpha = 1;
+        for (Ref<SceneObject> object = panel; object; object = object->GetParent())
+            if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>()) alpha *= group->GetAlpha();
+        return alpha;
+    };
+    const auto worldAt = [&](Vector2 screenPoint) {
+        const Ray ray = GameController::Instance()->GetMainCamera()->ScreenPointToRay(screenPoint);
+        return ray.Origin + ray.Direction * 400.f;
+    };
+    Unit& drone = Seen(AddShip("HaulerA", home, AddFaction(), ship.GetObject().GetForward() * 400.f));
+    Unit& ahead = Seen(AddShip("HaulerA", home, AddFaction(), ship.GetObject().GetForward() * 500.f));
+    const Vector2 before = Screen::GetSize();
+    for (const Vector2 size : std::vector<Vector2>{{2560, 1080}, {1920, 1080}, {1280, 720}, {800, 600}}) {
+        const std::string where = Format("{0}x{1}", size.x, size.y);
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        UIController::Instance()->screenScaler->ScaleScreens();
+        driver.Wait(0.3f);
+        const Rect chatter = WidgetRect::Of(panel).GetScreenRect();
+        drone.GetObject().SetPosition(worldAt(chatter.GetCentre()));
+        Hud().SetCurrentTarget(drone);
+        driver.Wait(0.6f);
+        ASSERT_TRUE(bracket.GetObject().IsActive()) << where;
+        const Rect marked = WidgetRect::Of(bracket).GetScreenRect();
+        EXPECT_TRUE(marked.Contains(chatter.GetCentre())) << where;  // where the drone is, under the chatter
+        EXPECT_LT(drawnAlpha(), 0.3f) << where;
+        EXPECT_TRUE(panel.IsActive()) << where;  // the line is still there to be read once the drone is ahead
+
+        Hud().SetCurrentTarget(ahead);  // the drone keeps a small bracket under the chatter
+        driver.Wait(0.6f);
+        EXPECT_FALSE(WidgetRect::Of(bracket).GetScreenRect().Overlaps(chatter)) << where;
+        EXPECT_FLOAT_EQ(drawnAlpha(), 1) << where;
+    }
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
+
 TEST_F(HudTest, AWingmansFleetNameAndOrderEachHaveALineOfTheirOwnUnderItsBracket) {
     Unit& wingman = Seen(AddShip("HornetA", home, PlayerFaction(), {40, 0, 300}));
     Fleet& fleet = AddFleet({wingman, Seen(AddShip("HornetA", home, PlayerFaction(), {-40, 0, 300}))});
