@@ -49,7 +49,8 @@ void GameView::LoadScreens(EngineKVO& engine) {
 // The screens that show this game go with it, and stop at once: a load destroys the engine in the middle of a frame,
 // and a screen left to the end of the frame (or kept for a next visit) would go on reading a world that has ended.
 void GameView::CloseScreens(EngineKVO& engine) {
-    for (const Ref<EngineScreen>& screen : {Ref<EngineScreen>(cinematicScreen), Ref<EngineScreen>(engine.GetHud())})
+    for (const Ref<EngineScreen>& screen :
+         {Ref<EngineScreen>(cinematicScreen), Ref<EngineScreen>(HudScreen::Instance())})
         if (ShowsEngine(screen, engine)) Destroy(screen->GetObject());
     const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
     if (!navigator) return;

@@ -73,12 +73,13 @@ Routine UIController::PreloadScreens() {
 }
 
 // The game view makes the cinematic; every screen that shows the engine closes with it, these with the rest.
-// The HUD comes last: setting it brings up the ports that it answers.
+// The HUD comes last, and takes the player's options once it answers for the flight view.
 void UIController::LoadScreens(EngineKVO& engine) {
     if (const Ref<GameView> view = GetComponent<GameView>()) view->LoadScreens(engine);
     dialogController = EngineScreen::LoadFor<DialogController>(engine);
+    hud = EngineScreen::LoadFor<HudScreen>(engine);
     GameScreensLoaded(*this);
-    engine.SetHud(EngineScreen::LoadFor<HudScreen>(engine));
+    hud->ApplyPlayerPrefs();
 }
 
 void UIController::CloseScreens(EngineKVO& engine) {

@@ -12,6 +12,7 @@ class Canvas;
 class DialogController;
 class DockUIHeader;
 class HudQuickMsg;
+class HudScreen;
 class Label;
 class SavingGameIcon;
 class ScreenNavigator;
@@ -43,6 +44,7 @@ public:
     void LoadScreens(EngineKVO& engine) override;
     void CloseScreens(EngineKVO& engine) override;
     Ref<DialogController> GetDialogController() const { return dialogController; }
+    Ref<HudScreen> GetHud() const { return hud; }
 
     void ShowMessageBox(const std::string& message, MessageBoxButtons buttons = MessageBoxButtons::Ok,
                         MessageBoxDismissedHandler callback = {}, MessageBoxIcon icon = MessageBoxIcon::Info,
@@ -73,5 +75,6 @@ private:
 
     Ref<MessageBoxScreen> messageBoxScreen;
     Ref<DialogController> dialogController;
+    Ref<HudScreen> hud;
     bool hasLoaded = false;
 };

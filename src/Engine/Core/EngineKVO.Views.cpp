@@ -14,14 +14,6 @@
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Scene/SceneObject.h"
-#include "UI/Screens/Hud/HudScreen.h"
-
-void EngineKVO::SetHud(Ref<HudScreen> value) {
-    if (std::exchange(hud, value) == value) return;
-    Port<IPlayerTarget>::Provide(value);
-    Port<IFlightView>::Provide(value);
-    ApplyHudPlayerPrefs();
-}
 
 void EngineKVO::ShowHud() {
     SetActiveSceneToPlayerUnit();

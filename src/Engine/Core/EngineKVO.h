@@ -184,8 +184,6 @@ public:
     TraderHeatmapModule& GetTraderHeatmapModule() const;
     UnitCaptureModule& GetUnitCaptureModule() const;
     UnitRecentAttacksLogsByInflictor& GetUnitRecentAttacksLogsByInflictor() const;
-    Ref<HudScreen> GetHud() const { return hud; }
-    void SetHud(Ref<HudScreen> value);
     Ref<MainCamera> GetMainCamera() const { return mainCamera; }
     Ref<CameraSpectator> GetCameraSpectator() const;
 
@@ -647,7 +645,6 @@ private:
     Ref<GamePlayer> localPlayer;
     bool playerInCombat = false;
     float playerCombatTimeout = 0;
-    Ref<HudScreen> hud;
     Ref<MainCamera> mainCamera;
     std::vector<Ref<CustomParticles>> cameraParticleSystems;
 };

@@ -60,7 +60,6 @@ class GamePlayer;
 class GameSettings;
 class GasCloudController;
 class HudCamera;
-class HudScreen;
 class Light;
 class MainCamera;
 class MissileLockController;

@@ -75,8 +75,8 @@ DESCRIBE(HudScreen) {
 }
 
 Ref<HudScreen> HudScreen::Instance() {
-    const Ref<EngineKVO> engine = EngineKVO::Instance();
-    return engine ? engine->GetHud() : Ref<HudScreen>();
+    const Ref<UIController> ui = UIController::Instance();
+    return ui && EngineKVO::Instance() ? ui->GetHud() : Ref<HudScreen>();
 }
 
 Ref<Unit> HudScreen::GetPlayerUnit() const { return GetEng() ? GetEng()->GetPlayerUnit() : Ref<Unit>(); }
