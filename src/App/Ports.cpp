@@ -3,13 +3,13 @@
 #include "App/AppController.h"
 #include "Engine/Comms/CommsModel.h"
 #include "Engine/Core/IGameScreens.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Player/INotices.h"
 #include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Scenario/IScenarioLoader.h"
-#include "IO/FileTransfer.h"
+#include "IO/IFileTransferReports.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Scene/SceneObject.h"
 #include "UI/GameView.h"
 #include "UI/Screens/Dialog/DialogController.h"
@@ -22,7 +22,7 @@ void ConnectApplication(AppController& app) { Port<IScenarioLoader>::Provide(app
 
 void ConnectInterface(UIController& ui) {
     Port<INotices>::Provide(ui.QuickMsg);
-    FileTransfer::ProvideReports(ui);
+    Port<IFileTransferReports>::Provide(ui);
     Port<IPlayerAlerts>::Provide(ui);
     Port<IGameScreens>::Provide(ui);
     const Ref<GameView> view = ui.GetObject().GetComponent<GameView>();

@@ -4,6 +4,7 @@
 
 #include "IO/IFileTransferReports.h"
 #include "Platform/Content/Asset.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Storage/FilePicker.h"
 #include "Platform/Text/Log.h"
 
@@ -11,17 +12,13 @@ namespace {
 
 constexpr const char* PickedFileType = "bin";  // saves and ship variants alike
 
-Ref<IFileTransferReports>& Reports() {
-    static Ref<IFileTransferReports> reports;
-    return reports;
-}
-
 void ShowNoPermission(const std::string& message) {
-    if (const Ref<IFileTransferReports> reports = Reports()) reports->ReportNoPermission(message);
+    if (const Ref<IFileTransferReports> reports = Port<IFileTransferReports>::Get())
+        reports->ReportNoPermission(message);
 }
 
 void ShowFailure(const std::string& message) {
-    if (const Ref<IFileTransferReports> reports = Reports()) reports->ReportFailure(message);
+    if (const Ref<IFileTransferReports> reports = Port<IFileTransferReports>::Get()) reports->ReportFailure(message);
 }
 
 template <class Ask>
@@ -41,12 +38,6 @@ constexpr const char* BrowseDenied = "Permission to browse for files was denied.
 constexpr const char* BrowseFailed = "An error occured attempting to browse for files";
 
 }  // namespace
-
-namespace FileTransfer {
-
-void ProvideReports(Ref<IFileTransferReports> reports) { Reports() = reports; }
-
-}  // namespace FileTransfer
 
 namespace FileExporter {
 

@@ -6,18 +6,11 @@
 
 #include "Platform/Scene/Component.h"
 
-class IFileTransferReports;
 class TextAsset;
 
 // Hands save and ship variant files out of the game's own folder, and takes files in, through the device's file
-// picker. What becomes of a picked file is the caller's business.
-namespace FileTransfer {
-
-// Where a refused or failed transfer is told to the player; none until the interface provides it.
-void ProvideReports(Ref<IFileTransferReports> reports);
-
-}  // namespace FileTransfer
-
+// picker. What becomes of a picked file is the caller's business. A refused or failed transfer is told to the player
+// through the `IFileTransferReports` that the interface provides (Port.h); without one it is only logged.
 namespace FileExporter {
 
 bool IsExportFileSupported();  // asked of the picker once, and kept

@@ -3,7 +3,6 @@
 #include "Common/Factions/FactionTransactionType.h"
 #include "Common/Units/DamageDirectType.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/IPlayerTarget.h"
@@ -14,6 +13,7 @@
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Scene/Port.h"
 
 namespace TestHelper {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "IO/FileTransfer.h"
 #include "IO/IFileTransferReports.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Storage/FilePicker.h"
 #include "Support/SceneTest.h"
 
@@ -30,7 +31,7 @@ DESCRIBE(RecordedReports) {}
 class FileTransferTest : public SceneTest {
 protected:
     ~FileTransferTest() override {
-        FileTransfer::ProvideReports({});
+        Port<IFileTransferReports>::Provide({});
         Content::DefineTemplate(Browser, Content::ReadFile(Browser + ".yaml"));
     }
 
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(FileTransferTest, AFailedTransferIsToldToWhateverTheInterfaceProvidedAndOnlyLoggedWithoutIt) {
     const Ref<RecordedReports> reports = SceneObject::Create("Reports")->AddComponent<RecordedReports>();
-    FileTransfer::ProvideReports(reports);
+    Port<IFileTransferReports>::Provide(reports);
 
     FileExporter::TryExportFile(*reports, "first.dat");  // the device's browser opens: nothing to tell
     EXPECT_TRUE(FilePicker::IsOpen());

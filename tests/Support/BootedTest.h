@@ -5,11 +5,11 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Platform/Scene/Port.h"
 #include "Support/ExpectedError.h"
 #include "Support/SceneTest.h"
 #include "UI/GameView.h"

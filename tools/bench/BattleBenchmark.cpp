@@ -6,7 +6,6 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -21,6 +20,7 @@
 #include "Platform/Rendering/Rendering.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Rendering/Window.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Log.h"

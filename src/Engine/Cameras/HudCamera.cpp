@@ -6,7 +6,6 @@
 #include "Engine/Cameras/HudTarget.h"
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
@@ -17,6 +16,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Scene/Port.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DynamicCommsHandler.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
@@ -12,6 +11,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Text/Format.h"
 
 namespace CommsHelper {

@@ -8,11 +8,11 @@
 #include "Engine/Comms/DialogOption.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Text/TextFormattingHelper.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Text/Format.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "Engine/Comms/DynamicCommsOptionFamilies.h"
 #include "Engine/Comms/DynamicCommsStage.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
@@ -21,6 +20,7 @@
 #include "Engine/People/Person.h"
 #include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Text/TextFormattingHelper.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Text/Format.h"
 
 namespace {

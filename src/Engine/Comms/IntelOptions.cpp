@@ -7,7 +7,6 @@
 #include "Engine/Comms/DynamicCommsOptionFamilies.h"
 #include "Engine/Comms/DynamicCommsStage.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -15,6 +14,7 @@
 #include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Text/Format.h"
 #include "Utils/CollectionExtensions.h"
 

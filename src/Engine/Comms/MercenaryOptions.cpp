@@ -8,7 +8,6 @@
 #include "Engine/Comms/DynamicCommsOptionFamilies.h"
 #include "Engine/Comms/DynamicCommsStage.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/AI/Types/FactionAIMercenary.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
@@ -19,6 +18,7 @@
 #include "Engine/Settings/MercenarySettings.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Math/Scalar.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Text/Format.h"
 
 namespace {

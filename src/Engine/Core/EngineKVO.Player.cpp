@@ -4,7 +4,6 @@
 #include "Engine/Audio/DockAmbientSoundPlayer.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/IGameView.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
@@ -26,6 +25,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Port.h"
 #include "Utils/LogWrapper.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoBayItem.h"
 #include "Engine/Cargo/CargoClass.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
@@ -17,6 +16,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Rendering/Camera.h"
+#include "Platform/Scene/Port.h"
 
 void EngineKVO::AnnounceCredits(int credits) {
     PlayerCreditsDeal(*this);

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/EngineKVO.State.h"
 #include "Engine/Core/IGameView.h"
-#include "Engine/Core/Port.h"
 #include "Engine/People/Person.h"
 #include "Engine/Scenario/ICinematics.h"
 #include "Engine/Settings/GameSettings.h"
@@ -10,6 +9,7 @@
 #include "Engine/Speech/DialogProfile.h"
 #include "Engine/Speech/DialogProfileTargetSettings.h"
 #include "Engine/Speech/SpeechModel.h"
+#include "Platform/Scene/Port.h"
 #include "Utils/CollectionExtensions.h"
 
 Ref<DialogProfile> EngineKVO::GetDialogProfileForPerson(const Person& person) const {

@@ -5,7 +5,6 @@
 #include "Engine/Cameras/CameraSpectator.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/IGameView.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -13,6 +12,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Platform/Rendering/Camera.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Scene/SceneObject.h"
 
 void EngineKVO::ShowHud() {

@@ -10,7 +10,6 @@
 #include "Engine/Core/EngineKVO.State.h"
 #include "Engine/Core/IGameScreens.h"
 #include "Engine/Core/IGameView.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/FX/CustomParticles.h"
 #include "Engine/FX/EnginePooler.h"
@@ -34,6 +33,7 @@
 #include "Engine/WorldPopulation/BarNamesController.h"
 #include "Engine/WorldPopulation/OutlawNamesController.h"
 #include "Platform/Rendering/Camera.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Scene/SceneObject.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "Common/BinaryStream.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantFormat.h"
 #include "Engine/Player/IPlayerAlerts.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Strings.h"
 

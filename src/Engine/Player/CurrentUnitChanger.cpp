@@ -3,7 +3,6 @@
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/IGameView.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Player/INotices.h"
@@ -11,6 +10,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Scene/Port.h"
 
 namespace {
 

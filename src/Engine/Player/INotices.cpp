@@ -1,6 +1,6 @@
 #include "Engine/Player/INotices.h"
 
-#include "Engine/Core/Port.h"
+#include "Platform/Scene/Port.h"
 
 namespace Notices {
 

@@ -1,7 +1,6 @@
 #include "Engine/SaveGame/SaveGameModelImporter.h"
 
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Messages/MessageTemplate.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
@@ -13,6 +12,7 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
+#include "Platform/Scene/Port.h"
 
 using namespace SaveGameValues;
 

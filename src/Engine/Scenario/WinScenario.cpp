@@ -1,8 +1,8 @@
 #include "Engine/Scenario/WinScenario.h"
 
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Scenario/ICinematics.h"
+#include "Platform/Scene/Port.h"
 
 DESCRIBE(WinScenario) {
     schema.Fields(FIELD(ChangeUnitTime), FIELD(lastChangeUnitTime), FIELD(spectateUnit), FIELD(WinUI));

@@ -4,7 +4,6 @@
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Economy/CargoTraderPriceValidator.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
@@ -30,6 +29,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
 #include "Engine/WorldSeeding/TraderHeatmapSeeder.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Text/Strings.h"
 
 namespace {

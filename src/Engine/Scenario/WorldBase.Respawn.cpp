@@ -4,7 +4,6 @@
 #include "Common/Units/UnitType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/People/Person.h"
@@ -18,6 +17,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Scene/SceneObject.h"
 
 namespace {

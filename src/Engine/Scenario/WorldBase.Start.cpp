@@ -5,7 +5,6 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Diagnostics/StationBuildDistanceValidator.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
@@ -29,6 +28,7 @@
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Platform/Application.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Text/Strings.h"
 

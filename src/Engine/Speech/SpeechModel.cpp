@@ -2,7 +2,6 @@
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
@@ -15,6 +14,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Random.h"
 #include "Math/Scalar.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"

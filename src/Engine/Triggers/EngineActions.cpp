@@ -6,7 +6,6 @@
 #include "Engine/Comms/DialogBase.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
 #include "Engine/FX/Behaviours/TimedDestruction.h"
 #include "Engine/Missions/Mission.h"
@@ -25,6 +24,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Text/Log.h"
 

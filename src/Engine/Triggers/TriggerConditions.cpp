@@ -6,7 +6,6 @@
 #include "Engine/Comms/DialogOption.h"
 #include "Engine/Comms/DialogStage.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
@@ -22,6 +21,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Text/Log.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "Engine/Combat/UnitRecentAttacksLog.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/Modules/UnitRecentAttacksLogsByInflictor.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Player/GamePlayer.h"
@@ -14,6 +13,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Port.h"
 
 namespace {
 

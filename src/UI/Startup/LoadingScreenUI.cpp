@@ -4,9 +4,9 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Text/InputWording.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenScaler.h"

@@ -1,8 +1,8 @@
-#include "Engine/Core/Port.h"
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Player/IPlayerTarget.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Scene/Port.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/Hud/HudScreen.h"
 

@@ -3,7 +3,6 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
-#include "Engine/Core/Port.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Missions/MissionObjective.h"
@@ -14,6 +13,7 @@
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Port.h"
 #include "Platform/Text/Format.h"
 
 namespace {
