@@ -68,10 +68,19 @@ public:
     // The same, asking with each entry's key and value, once for each.
     template <class Predicate>
     void RemoveEntriesIf(const Predicate& remove) {
+        // Asked first and rebuilt only when some go: most trims remove nothing.
+        std::vector<bool> removed(slots.size());
+        size_t removing = 0;
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].Used && remove(slots[i].Key, std::as_const(slots[i].Value))) {
+                removed[i] = true;
+                ++removing;
+            }
+        if (removing == 0) return;
         std::vector<Slot> kept;
-        kept.reserve(count);
-        for (Slot& slot : slots)
-            if (slot.Used && !remove(slot.Key, std::as_const(slot.Value))) kept.push_back(std::move(slot));
+        kept.reserve(count - removing);
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].Used && !removed[i]) kept.push_back(std::move(slots[i]));
         slots.clear();
         count = 0;
         if (kept.empty()) return;

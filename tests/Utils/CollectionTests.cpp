@@ -1,10 +1,14 @@
+#include <atomic>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "Utils/CollectionExtensions.h"
 #include "Utils/FlatIntMap.h"
 #include "Utils/LevenshteinDistance.h"
+#include "Utils/ParallelFor.h"
 #include "Utils/PriorityQueue.h"
 
 TEST(PriorityQueue, EqualPrioritiesComeOutInTheOrderThatSeedsRelyOn) {
@@ -59,6 +63,12 @@ TEST(FlatIntMap, KeepsEveryKeyThroughGrowthAndRebuilding) {
     EXPECT_EQ(*again, static_cast<float>(keys[10]));
     EXPECT_EQ(map.Size(), keys.size());
 
+    int asked = 0;
+    map.RemoveIf([&](float) { return ++asked < 0; });
+    EXPECT_EQ(asked, static_cast<int>(keys.size()));
+    EXPECT_EQ(map.Size(), keys.size());
+    EXPECT_TRUE(map.Find(keys[20]) && *map.Find(keys[20]) == static_cast<float>(keys[20]));
+
     map.RemoveIf([](float value) { return value < 0; });
     for (const int key : keys) {
         const float* found = map.Find(key);
@@ -102,4 +112,25 @@ TEST(FlatIntMap, ErasingKeepsEveryOtherKeyFindableAsAMapWould) {
     map.Clear();
     EXPECT_TRUE(map.Empty());
     EXPECT_FALSE(map.Erase(0));
+}
+
+TEST(ParallelFor, RunsEveryItemOnceAndRethrowsTheFailureOfTheLowestIndex) {
+    for (const size_t count : {size_t{0}, size_t{5}, size_t{10'000}}) {
+        std::vector<int> runs(count);
+        ParallelFor::Run(count, 16, [&](size_t i) { ++runs[i]; });
+        EXPECT_EQ(std::ranges::count(runs, 1), static_cast<long>(count)) << count;
+    }
+
+    std::vector<std::atomic<int>> runs(5'000);
+    try {
+        ParallelFor::Run(runs.size(), 16, [&](size_t i) {
+            ++runs[i];
+            if (i % 700 == 699) throw std::runtime_error(std::to_string(i));
+        });
+        ADD_FAILURE() << "no exception came back";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "699");
+    }
+    // A failure stops nothing else: every item has run, as each is on its own.
+    EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& run) { return run == 1; }));
 }

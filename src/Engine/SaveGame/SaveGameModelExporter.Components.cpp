@@ -19,6 +19,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Utils/ParallelFor.h"
 
 namespace {
 
@@ -44,12 +45,15 @@ ModelComponentUnitModData ExportModData(const UnitComponentHolder& holder) {
 
 }  // namespace
 
+// Each unit's record on its own, over a few threads: a unit's data is read and written only through that unit (the
+// modded flag refreshed is the holder's own), and the engine's tables are only read meanwhile.
 void SaveGameModelExporter::ExportUnitComponents() {
-    for (ModelUnit& record : savedGame.Units) {
+    ParallelFor::Run(savedGame.Units.size(), 128, [&](size_t index) {
+        ModelUnit& record = savedGame.Units[index];
         const Ref<Unit> unit = engine->GetUnitByid(record.Id);
         const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();
         if (holder) record.ComponentUnitData = ExportUnitComponentData(*unit, *holder);
-    }
+    });
 }
 
 std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitComponentData(

@@ -15,6 +15,7 @@
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Utils/ParallelFor.h"
 
 using namespace SaveGameValues;
 
@@ -73,10 +74,14 @@ void SaveGameModelExporter::ExportFactionOpinions() {
     }
 }
 
+// Each faction's intel on its own, over a few threads: the trim changes only that faction's records, and the
+// engine's tables and the units it asks about are only read meanwhile.
 void SaveGameModelExporter::ExportFactionIntel() {
-    for (const Ref<Faction>& faction : engine->GetFactions()) {
+    const std::vector<Ref<Faction>>& factions = engine->GetFactions();
+    ParallelFor::Run(factions.size(), 8, [&](size_t index) {
+        const Ref<Faction>& faction = factions[index];
         ModelFaction* record = GetModelFaction(faction);
-        if (!record || !faction->Intel) continue;
+        if (!record || !faction->Intel) return;
         FactionIntel& intel = *faction->Intel;
         intel.TrimInvalidDiscoveredUnits();
         // By id through the exporter's own table: a universe's factions know thousands of units between them.
@@ -92,7 +97,7 @@ void SaveGameModelExporter::ExportFactionIntel() {
         for (const int wormholeId : intel.EnteredWormholeIds)
             if (ModelUnit* wormhole = GetModelUnit(engine->GetUnitByid(wormholeId)))
                 record->Intel.EnteredWormholes.push_back(wormhole);
-    }
+    });
 }
 
 std::unique_ptr<ModelFactionAI> SaveGameModelExporter::ExportFactionAI(const FactionAIBase& ai) const {
