@@ -25,7 +25,7 @@ struct RecordKinds {
 template <class List>
 struct KindsOf;
 template <class... Kinds>
-struct KindsOf<ModelOrderKindList<Kinds...>> {
+struct KindsOf<ModelKindList<Kinds...>> {
     using Type = RecordKinds<Kinds...>;
 };
 
@@ -37,34 +37,10 @@ using FactionAIKinds = RecordKinds<ModelFactionAI, ModelFactionAITrader, ModelFa
                                    ModelFactionAIPassengerTransport, ModelFactionAIExplorer,
                                    ModelFactionAIEquipmentDealer, ModelFactionAIStationOwner, ModelFactionAIOutlaw>;
 
-using TriggerKinds = RecordKinds<
-    ModelTrigger_Always, ModelTrigger_Scenario_TimeElapsed, ModelTrigger_Scenario_TimeSinceDialogShown,
-    ModelTrigger_Scenario_AllowDialog, ModelTrigger_Player_InSector, ModelTrigger_Player_HasMissileLock,
-    ModelTrigger_Player_NearSectorTarget, ModelTrigger_Player_IsPilotting, ModelTrigger_Player_DockedAtUnit,
-    ModelTrigger_Player_TimePilotting, ModelTrigger_Player_CurrentHudTarget, ModelTrigger_Player_NoHostileFactions,
-    ModelTrigger_Player_HasOpenedMessage, ModelTrigger_Fleet_InSector, ModelTrigger_Fleet_InState,
-    ModelTrigger_Fleet_HostileTargets, ModelTrigger_Fleet_DestroyedOrNoPilots, ModelTrigger_Unit_ReceivedDamage,
-    ModelTrigger_Unit_TotalDamageReceivedd, ModelTrigger_Unit_NearSectorTarget, ModelTrigger_Unit_HasCargo,
-    ModelTrigger_Units_Destroyed, ModelTrigger_Dialog_MessageConfirmed, ModelTrigger_Dialog_NumTimesStageShown,
-    ModelTrigger_Dialog_OptionConfirmed, ModelTrigger_Dialog_StageFinished, ModelTrigger_Player_NearUnit>;
-
-using ActionKinds = RecordKinds<
-    ModelAction_Player_ChangeCredits, ModelAction_Player_ChangeCargo, ModelAction_Player_DiscoverStaticUnitsInSectors,
-    ModelAction_Player_DiscoverFactionUnits, ModelAction_Player_NewMessage, ModelAction_Player_NewMessageSimple,
-    ModelAction_Fleet_EnqueueOrder, ModelAction_Fleet_Activate, ModelAction_Fleet_SetOrder,
-    ModelAction_Unit_ChangeFleet, ModelAction_Unit_ChangeCargo, ModelAction_Unit_ChangeCargos, ModelAction_Unit_Dock,
-    ModelAction_Unit_LegacyInstallComponent, ModelAction_Unit_LegacyUninstallComponent, ModelAction_Unit_Activate,
-    ModelAction_Unit_AllowDestruction, ModelAction_Unit_PerformScan, ModelAction_Unit_PositionRelativeToUnit,
-    ModelAction_Faction_SetNeutralityWith, ModelAction_Faction_SetOpinionWith, ModelAction_Faction_SetRpMultiplier,
-    ModelAction_Faction_DiscoverFactionUnits, ModelAction_Dialog_ChangeStage, ModelAction_Dialog_Activate,
-    ModelAction_Dialog_SetInitialStage, ModelAction_Spawn_BanditHorde, ModelAction_Mission_Activate,
-    ModelAction_Mission_CompleteObjective, ModelAction_Mission_ActivateObjective, ModelAction_Mission_ChangeStage,
-    ModelAction_TriggerGroup_Activate>;
-
-using JobKinds = RecordKinds<ModelCourierJob, ModelDeliverShipJob, ModelDestroyFleetJob, ModelBreakdownJob>;
-
-using MissionKinds =
-    RecordKinds<ModelCourierMission, ModelDeliverShipMission, ModelDestroyUnitsMission, ModelBreakdownMission>;
+using TriggerKinds = KindsOf<ModelTriggerKinds>::Type;
+using ActionKinds = KindsOf<ModelActionKinds>::Type;
+using JobKinds = KindsOf<ModelJobKinds>::Type;
+using MissionKinds = KindsOf<ModelMissionKinds>::Type;
 
 template <class Record, class Code>
 std::unique_ptr<Record> KnownKind(std::unique_ptr<Record> record, std::string_view failure, const Code& code) {

@@ -89,3 +89,18 @@ namespace ActionUtils {
 std::unique_ptr<ModelAction> CreateModelAction(ActionType type);
 
 }  // namespace ActionUtils
+
+// Every kind of action that a file can hold, each once. The HUD and miscellaneous kinds are not among them: no saved
+// game holds one.
+using ModelActionKinds = ModelKindList<
+    ModelAction_Player_ChangeCredits, ModelAction_Player_ChangeCargo, ModelAction_Player_DiscoverStaticUnitsInSectors,
+    ModelAction_Player_DiscoverFactionUnits, ModelAction_Player_NewMessage, ModelAction_Player_NewMessageSimple,
+    ModelAction_Fleet_EnqueueOrder, ModelAction_Fleet_Activate, ModelAction_Fleet_SetOrder,
+    ModelAction_Unit_ChangeFleet, ModelAction_Unit_ChangeCargo, ModelAction_Unit_ChangeCargos, ModelAction_Unit_Dock,
+    ModelAction_Unit_LegacyInstallComponent, ModelAction_Unit_LegacyUninstallComponent, ModelAction_Unit_Activate,
+    ModelAction_Unit_AllowDestruction, ModelAction_Unit_PerformScan, ModelAction_Unit_PositionRelativeToUnit,
+    ModelAction_Faction_SetNeutralityWith, ModelAction_Faction_SetOpinionWith, ModelAction_Faction_SetRpMultiplier,
+    ModelAction_Faction_DiscoverFactionUnits, ModelAction_Dialog_ChangeStage, ModelAction_Dialog_Activate,
+    ModelAction_Dialog_SetInitialStage, ModelAction_Spawn_BanditHorde, ModelAction_Mission_Activate,
+    ModelAction_Mission_CompleteObjective, ModelAction_Mission_ActivateObjective, ModelAction_Mission_ChangeStage,
+    ModelAction_TriggerGroup_Activate>;

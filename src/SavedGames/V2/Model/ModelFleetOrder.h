@@ -205,11 +205,8 @@ struct ModelClaimUnitOrder : ModelOrderOf<FleetOrderType::ClaimUnit, ModelActive
     ModelUnit* Unit = nullptr;
 };
 
-// Every kind of order record, each once. The factories below and the layouts of the save file take their kinds from
-// this list, and find a kind by its code.
-template <class... Kinds>
-struct ModelOrderKindList {};
-using ModelFleetOrderKinds = ModelOrderKindList<
+// Every kind of order record, each once.
+using ModelFleetOrderKinds = ModelKindList<
     ModelCollectCargoOrder, ModelDockOrder, ModelPatrolOrder, ModelPatrolPathOrder, ModelReturnToBaseOrder,
     ModelScavengeOrder, ModelWaitOrder, ModelAttackTargetOrder, ModelAttackFleetOrder, ModelTradeOrder,
     ModelUniverseTradeOrder, ModelManualTradeOrder, ModelMineOrder, ModelMoveToOrder, ModelSellCargoOrder,

@@ -65,6 +65,9 @@ struct ModelBreakdownJob : ModelJobOf<JobType::Breakdown> {
     ModelUnitClass BreakdownUnitClass{};
 };
 
+// Every kind of job, each once.
+using ModelJobKinds = ModelKindList<ModelCourierJob, ModelDeliverShipJob, ModelDestroyFleetJob, ModelBreakdownJob>;
+
 namespace CreateJobFromJobType {
 std::unique_ptr<ModelJob> CreateJob(JobType type);  // throws for a code with no record
 }

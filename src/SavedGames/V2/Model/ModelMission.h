@@ -80,6 +80,10 @@ struct ModelBreakdownMission : ModelMissionOf<MissionType::Breakdown> {
     ModelUnit* BreakdownUnit = nullptr;
 };
 
+// Every kind of mission but the authored one, each once.
+using ModelMissionKinds =
+    ModelKindList<ModelCourierMission, ModelDeliverShipMission, ModelDestroyUnitsMission, ModelBreakdownMission>;
+
 // Both give an authored mission for a code that they do not know.
 namespace CreateMissionFromMissionType {
 std::unique_ptr<ModelMission> Create(MissionType type);

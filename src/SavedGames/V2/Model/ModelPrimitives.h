@@ -24,6 +24,11 @@ struct ModelSectorPatrolPath;
 struct ModelTriggerGroup;
 struct ModelUnit;
 
+// Every kind of one family of records (orders, conditions, actions, jobs, missions), each once. The factories and the
+// layouts of the save file take their kinds from such a list, and find a kind by its code.
+template <class... Kinds>
+struct ModelKindList {};
+
 // The id of an equipment class. The format gives no number but this one a meaning of its own.
 enum class ModelComponentClass { None = -1 };
 

@@ -152,6 +152,19 @@ struct ModelTrigger_LegacyPlayerWithinDistOfUnit : ModelTriggerOf<TriggerType::P
     ModelUnit* TargetUnit = nullptr;
 };
 
+// Every kind of condition that a file can hold, each once, found by the code it is read under. The legacy
+// within-distance kind is not among them: files hold its code for the near-unit kind, and it is never read.
+using ModelTriggerKinds = ModelKindList<
+    ModelTrigger_Always, ModelTrigger_Scenario_TimeElapsed, ModelTrigger_Scenario_TimeSinceDialogShown,
+    ModelTrigger_Scenario_AllowDialog, ModelTrigger_Player_InSector, ModelTrigger_Player_HasMissileLock,
+    ModelTrigger_Player_NearSectorTarget, ModelTrigger_Player_IsPilotting, ModelTrigger_Player_DockedAtUnit,
+    ModelTrigger_Player_TimePilotting, ModelTrigger_Player_CurrentHudTarget, ModelTrigger_Player_NoHostileFactions,
+    ModelTrigger_Player_HasOpenedMessage, ModelTrigger_Fleet_InSector, ModelTrigger_Fleet_InState,
+    ModelTrigger_Fleet_HostileTargets, ModelTrigger_Fleet_DestroyedOrNoPilots, ModelTrigger_Unit_ReceivedDamage,
+    ModelTrigger_Unit_TotalDamageReceivedd, ModelTrigger_Unit_NearSectorTarget, ModelTrigger_Unit_HasCargo,
+    ModelTrigger_Units_Destroyed, ModelTrigger_Dialog_MessageConfirmed, ModelTrigger_Dialog_NumTimesStageShown,
+    ModelTrigger_Dialog_OptionConfirmed, ModelTrigger_Dialog_StageFinished, ModelTrigger_Player_NearUnit>;
+
 namespace TriggerUtils {
 
 std::unique_ptr<ModelTrigger> CreateModelTrigger(TriggerType type);  // throws for a code with no record

@@ -160,7 +160,7 @@ OrderLayout LayoutOf() {
 }
 
 template <class... Records>
-std::map<FleetOrderType, OrderLayout> Layouts(ModelOrderKindList<Records...>) {
+std::map<FleetOrderType, OrderLayout> Layouts(ModelKindList<Records...>) {
     return {{Records::Code, LayoutOf<Records>()}...};
 }
 
