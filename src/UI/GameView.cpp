@@ -11,7 +11,6 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
-#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
@@ -19,10 +18,6 @@
 namespace {
 
 Ref<GameView> gameViewInstance;
-
-bool ShowsEngine(const Ref<EngineScreen>& screen, const EngineKVO& engine) {
-    return screen && screen->GetEng() == &engine;
-}
 
 }  // namespace
 
@@ -46,20 +41,8 @@ void GameView::LoadScreens(EngineKVO& engine) {
     });
 }
 
-// The screens that show this game go with it, and stop at once: a load destroys the engine in the middle of a frame,
-// and a screen left to the end of the frame (or kept for a next visit) would go on reading a world that has ended.
 void GameView::CloseScreens(EngineKVO& engine) {
-    for (const Ref<EngineScreen>& screen :
-         {Ref<EngineScreen>(cinematicScreen), Ref<EngineScreen>(HudScreen::Instance())})
-        if (ShowsEngine(screen, engine)) Destroy(screen->GetObject());
-    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
-    if (!navigator) return;
-    for (const Ref<ScreenBase>& screen : std::vector(navigator->GetLoadedScreens())) {
-        const Ref<EngineScreen> shown = screen.As<EngineScreen>();
-        if (!ShowsEngine(shown, engine)) continue;
-        shown->GetObject().SetActive(false);
-        shown->SafeDestroy();
-    }
+    if (cinematicScreen && cinematicScreen->GetEng() == &engine) Destroy(cinematicScreen->GetObject());
 }
 
 void GameView::SetUIFromPlayerStatus(bool forceExitFromHypersleep) {

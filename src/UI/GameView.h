@@ -13,9 +13,8 @@ class CreditsAnimation;
 class SimpleFader;
 
 // The interface's side of the running game, kept for the whole run beside the UI controller: it makes the cinematic
-// screen of each engine and closes the screens that show an engine with it, chooses between the HUD and the docked view
-// as the player's situation changes, plays the cinematics and the fades, and answers the engine's questions about what
-// is shown.
+// screen of each engine and closes it with the engine, chooses between the HUD and the docked view as the player's
+// situation changes, plays the cinematics and the fades, and answers the engine's questions about what is shown.
 class GameView : public Component, public IGameView, public ICinematics {
     COMPONENT(GameView, Component)
 
@@ -46,7 +45,7 @@ public:
     void StartCustomMessageCinematicWithMsgs(const std::vector<std::string>& messages, float duration,
                                              bool allowTogglePause);
 
-    // The screens of one engine, which the UI controller loads and closes for it
+    // The cinematic screen of one engine, which the UI controller loads and closes with that engine's other screens
     void LoadScreens(EngineKVO& engine);
     void CloseScreens(EngineKVO& engine);
 

@@ -28,6 +28,10 @@ constexpr float DockHeaderSettleSeconds = 0.05f;
 
 Ref<UIController> uiControllerInstance;
 
+bool ShowsEngine(const Ref<EngineScreen>& screen, const EngineKVO& engine) {
+    return screen && screen->GetEng() == &engine;
+}
+
 }  // namespace
 
 DESCRIBE(UIController) {
@@ -82,8 +86,20 @@ void UIController::LoadScreens(EngineKVO& engine) {
     hud->ApplyPlayerPrefs();
 }
 
+// The screens that show this game go with it, and stop at once: a load destroys the engine in the middle of a frame,
+// and a screen left to the end of the frame (or kept for a next visit) would go on reading a world that has ended.
+// The game view's cinematic goes first, then the HUD, then every screen of the navigator that shows this game.
 void UIController::CloseScreens(EngineKVO& engine) {
     if (const Ref<GameView> view = GetComponent<GameView>()) view->CloseScreens(engine);
+    if (ShowsEngine(hud, engine)) Destroy(hud->GetObject());
+    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
+    if (!navigator) return;
+    for (const Ref<ScreenBase>& screen : std::vector(navigator->GetLoadedScreens())) {
+        const Ref<EngineScreen> shown = screen.As<EngineScreen>();
+        if (!ShowsEngine(shown, engine)) continue;
+        shown->GetObject().SetActive(false);
+        shown->SafeDestroy();
+    }
 }
 
 // The box goes with its scene, like every screen, so it is made again after each scenario change.
