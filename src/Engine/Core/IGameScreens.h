@@ -3,8 +3,8 @@
 class EngineKVO;
 
 // The screens that show a running game. The engine asks for them once it has started, and the interface keeps them
-// ready, hidden, until the game ends, when they close with it at once. Loading them is where the interface provides the
-// ports that those screens answer, such as the comms screen's.
+// ready, hidden, until the game ends, when they close with it at once. Once they have loaded, the application provides
+// the ports that those screens answer, such as the comms screen's and the HUD's.
 class IGameScreens {
 public:
     virtual ~IGameScreens() = default;
