@@ -1,17 +1,21 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <sys/resource.h>
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/WorldDigest.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/SkirmishSettings.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
 #include "Platform/Application.h"
@@ -46,6 +50,21 @@ double Mean(const std::vector<double>& values) {
     double total = 0;
     for (const double value : values) total += value;
     return values.empty() ? 0 : total / static_cast<double>(values.size());
+}
+
+// The world's digest, with every unit's hull to the bit: the same seed gives the same fight, so a change meant only
+// to be faster leaves it alone.
+std::uint64_t FightDigest(EngineKVO& engine) {
+    std::uint64_t hash = WorldDigest(engine);
+    for (const Ref<Unit>& unit : engine.GetUnits()) {
+        if (!unit) continue;
+        const Ref<DestructableUnit> destructable = unit->GetDestructable();
+        const float health = destructable ? destructable->GetCurrentHealth() : 0.f;
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &health, sizeof bits);
+        hash = (hash ^ bits) * 1099511628211ull;
+    }
+    return hash;
 }
 
 double Percentile99(std::vector<double> values) {
@@ -150,6 +169,9 @@ void MeasureBattle(BenchmarkRun& run) {
     run.Report("draw_calls_mean", Mean(drawCalls));
     run.Report("fps", seconds > 0 ? frameCount / seconds : 0);
     run.Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(FightDigest(engine)));
+    run.Report("digest", std::string(digest));
 }
 
 }  // namespace Battle

@@ -1,6 +1,7 @@
 #include "Platform/Physics/Collider.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -9,7 +10,10 @@ DESCRIBE(Collider) {
     schema.Fields(FIELD(Centre), FieldInfo{"IsTrigger", offsetof(Self, isTrigger), &FieldCodec<bool>, false});
 }
 
-void Collider::SetTrigger(bool value) { isTrigger = value; }
+void Collider::SetTrigger(bool value) {
+    // The world counts the triggers of each layer when it places a collider.
+    if (std::exchange(isTrigger, value) != value) ShapeChanged();
+}
 
 void Collider::SetCentre(Vector3 value) {
     Centre = value;

@@ -1,5 +1,8 @@
 #include "Platform/Physics/Simulation.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/Lifecycle.h"
@@ -90,7 +93,11 @@ std::set<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
             const Ref<Rigidbody> own = collider->GetBody();
             PhysicsWorld& world = *collider->GetWorld();
             const PlacedShape shape = world.ShapeOf(*collider);
-            world.Query(shape.GetBounds(), Layers::ContactsOf(collider->GetObject().GetLayer()),
+            // A solid collider can only meet triggers, so it walks only the layers that hold one.
+            LayerMask mask = Layers::ContactsOf(collider->GetObject().GetLayer());
+            if (!isTrigger) mask = mask & world.GetTriggerLayers();
+            if (mask == LayerMask()) continue;
+            world.Query(shape.GetBounds(), mask,
                         [&](Collider& other, const PlacedShape& otherShape) {
                             if ((isTrigger || other.IsTrigger()) && other.GetBody() != own && shape.Touches(otherShape))
                                 overlaps.insert(MakePair(collider, other));
@@ -112,13 +119,15 @@ void Simulation::ReportCollisions(const ContactSolver::Result& result) {
 }
 
 void Simulation::ReportTriggers(std::set<Pair> overlaps) {
-    const std::set<Pair> before = std::exchange(triggering, overlaps);
-    for (const auto& [a, b] : before) {
-        if (overlaps.erase({a, b}) > 0) continue;
+    std::vector<Pair> left, entered;
+    std::ranges::set_difference(triggering, overlaps, std::back_inserter(left));
+    std::ranges::set_difference(overlaps, triggering, std::back_inserter(entered));
+    triggering = std::move(overlaps);
+    for (const auto& [a, b] : left) {
         ContactDispatcher::Left(a, b);
         ContactDispatcher::Left(b, a);
     }
-    for (const auto& [a, b] : overlaps) {
+    for (const auto& [a, b] : entered) {
         ContactDispatcher::Entered(a, b);
         ContactDispatcher::Entered(b, a);
     }
