@@ -134,3 +134,19 @@ TEST_F(PhysicsSpaces, AJointTowsUntilItIsOverloaded) {
     StepSeconds(1);
     EXPECT_FALSE(tug->GetComponent<Joint>());
 }
+
+TEST_F(PhysicsSpaces, AColliderThatBecomesATriggerIsEnteredByTheBodiesInsideIt) {
+    SpawnBall("Rigidbody: {IsKinematic: true}, HookRecorder: {}");
+    const Ref<SceneObject> zone = Spawn("{layer: Ship, BoxCollider: {Size: [40, 40, 40]}}", sector);
+    const Ref<Collider> zoneCollider = zone->GetComponent<Collider>();
+    StepSeconds(0.1f);
+    HookRecorder::Lines.clear();
+
+    // The only trigger of the space appears, and goes, by its flag alone, with nothing moved.
+    zoneCollider->SetTrigger(true);
+    StepSeconds(0.1f);
+    EXPECT_THAT(HookRecorder::Lines, testing::ElementsAre("Spawned entered"));
+    zoneCollider->SetTrigger(false);
+    StepSeconds(0.1f);
+    EXPECT_THAT(HookRecorder::Lines, testing::ElementsAre("Spawned entered", "Spawned left"));
+}
