@@ -28,7 +28,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies[collider.proxy];
     if (proxy.Leaf) trees[proxy.Layer].remove(std::exchange(proxy.Leaf, nullptr));
-    CountTrigger(proxy, false);
+    CountLooseTrigger(proxy, false);
     proxy.Owner = nullptr;
     proxy.Object = nullptr;
     proxy.Tag = {};
@@ -71,18 +71,19 @@ void PhysicsWorld::Place(int index) {
         const bool steady = IsFinite(stride) && Dot(stride, stride) <= LongestStride * LongestStride;
         trees[layer].update(proxy.Leaf, volume, ToBullet(steady ? stride * StridesAhead : Vector3()), Slack);
     } else {
-        CountTrigger(proxy, false);
+        CountLooseTrigger(proxy, false);
         proxy.Leaf = trees[layer].insert(volume, nullptr);
         proxy.Leaf->dataAsInt = index;
         proxy.Layer = layer;
     }
-    CountTrigger(proxy, proxy.Owner->IsTrigger());
+    // A collider joins again, and so is placed again, whenever it gains or loses its body.
+    CountLooseTrigger(proxy, proxy.Owner->IsTrigger() && !proxy.Owner->GetBody());
 }
 
-void PhysicsWorld::CountTrigger(Proxy& proxy, bool counted) {
-    if (proxy.CountedAsTrigger == counted) return;
-    proxy.CountedAsTrigger = counted;
-    const int count = triggersByLayer[proxy.Layer] += counted ? 1 : -1;
+void PhysicsWorld::CountLooseTrigger(Proxy& proxy, bool counted) {
+    if (proxy.CountedAsLoose == counted) return;
+    proxy.CountedAsLoose = counted;
+    const int count = looseTriggersByLayer[proxy.Layer] += counted ? 1 : -1;
     const LayerMask layer = LayerMask::Of(proxy.Layer);
-    triggerLayers = count > 0 ? triggerLayers | layer : triggerLayers & ~layer;
+    looseTriggerLayers = count > 0 ? looseTriggerLayers | layer : looseTriggerLayers & ~layer;
 }

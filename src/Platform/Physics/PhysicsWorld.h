@@ -37,7 +37,7 @@ public:
         PlacedShape Shape;
         uint32_t Order = 0;  // the owner's instance id, by which queries sort what they find
         bool HasMoved = false;
-        bool CountedAsTrigger = false;  // in triggersByLayer[Layer], as a trigger when it was last placed
+        bool CountedAsLoose = false;  // in looseTriggersByLayer[Layer]: a trigger of no body when it was last placed
         // Whatever its user keeps beside the collider, so that a query can hand it over without following the
         // collider; none whenever the collider joins.
         AnyRef Tag;
@@ -62,10 +62,11 @@ public:
         QueryProxies(box, mask, [&](const Proxy& proxy) { visit(*proxy.Owner, proxy.Shape); });
     }
 
-    // The layers that hold at least one trigger, once caught up: a solid collider meets only those.
-    LayerMask GetTriggerLayers() {
+    // The layers that hold at least one trigger that no body carries, once caught up. Those are the only triggers
+    // that never look for what they touch themselves.
+    LayerMask GetLooseTriggerLayers() {
         CatchUp();
-        return triggerLayers;
+        return looseTriggerLayers;
     }
 
     // The tag kept beside a collider that a query has just found, for its user to read or replace.
@@ -79,7 +80,7 @@ private:
     }
     void CatchUp();
     void Place(int index);
-    void CountTrigger(Proxy& proxy, bool counted);
+    void CountLooseTrigger(Proxy& proxy, bool counted);
 
     // Calls visit(leaf's index) for each leaf below `root` whose volume meets `volume`, depth first, last child first.
     template <class Visitor>
@@ -116,6 +117,6 @@ private:
     std::vector<Proxy> proxies;
     std::vector<int> freeProxies;
     std::vector<int> moved;
-    std::array<int, LayerCount> triggersByLayer{};
-    LayerMask triggerLayers;
+    std::array<int, LayerCount> looseTriggersByLayer{};
+    LayerMask looseTriggerLayers;
 };

@@ -84,24 +84,28 @@ ContactSolver::Result Simulation::ResolveContacts() {
     return result;
 }
 
+// A pair of a trigger and a solid collider, both on bodies, is found by the trigger alone: it tests the pair both
+// ways, as the solid one would have found it too. A solid collider looks only for the triggers that no body carries.
 std::set<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
     std::set<Pair> overlaps;
     for (const Ref<Rigidbody>& body : bodies) {
         for (const Ref<Collider>& collider : body->colliders) {
-            // Most neighbours of a solid collider are solid too: asking that first spares the shape test.
             const bool isTrigger = collider->IsTrigger();
             const Ref<Rigidbody> own = collider->GetBody();
             PhysicsWorld& world = *collider->GetWorld();
             const PlacedShape shape = world.ShapeOf(*collider);
-            // A solid collider can only meet triggers, so it walks only the layers that hold one.
             LayerMask mask = Layers::ContactsOf(collider->GetObject().GetLayer());
-            if (!isTrigger) mask = mask & world.GetTriggerLayers();
+            if (!isTrigger) mask = mask & world.GetLooseTriggerLayers();
             if (mask == LayerMask()) continue;
-            world.Query(shape.GetBounds(), mask,
-                        [&](Collider& other, const PlacedShape& otherShape) {
-                            if ((isTrigger || other.IsTrigger()) && other.GetBody() != own && shape.Touches(otherShape))
-                                overlaps.insert(MakePair(collider, other));
-                        });
+            world.Query(shape.GetBounds(), mask, [&](Collider& other, const PlacedShape& otherShape) {
+                // Most neighbours of a solid collider are solid too: asking that first spares the shape test.
+                const bool otherIsTrigger = other.IsTrigger();
+                if (!isTrigger && !otherIsTrigger) return;
+                const Ref<Rigidbody> otherBody = other.GetBody();
+                if (otherBody == own) return;
+                if (shape.Touches(otherShape) || (!otherIsTrigger && otherBody && otherShape.Touches(shape)))
+                    overlaps.insert(MakePair(collider, other));
+            });
         }
     }
     return overlaps;
