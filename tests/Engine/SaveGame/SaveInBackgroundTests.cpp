@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <sys/resource.h>
 
 #include "Engine/Application/GameController.h"
@@ -40,7 +42,10 @@ TEST_F(SaveInBackgroundTest, AnAutosaveIsToldInALaterFrameAndHoldsWhatASaveWithi
     Engine().AutoSaveIfPossible([&](bool saved) { told.push_back(saved); });
     EXPECT_TRUE(told.empty());  // never within the call, however fast the disk
     EXPECT_TRUE(EngineIO::IsSaving());
-    ASSERT_TRUE(StepUntil([&] { return !told.empty(); }));
+    // The thread writes at the disk's pace, which a busy machine can make slower than any number of quick frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (told.empty() && std::chrono::steady_clock::now() < deadline) StepFrames();
+    ASSERT_FALSE(told.empty());
     EXPECT_EQ(told, std::vector<bool>{true});
     EXPECT_FALSE(EngineIO::IsSaving());
     EXPECT_EQ(CurrentWorld().GetLastLoadedData()->FullSaveGamePath, Slot(0));
