@@ -15,13 +15,13 @@ public:
     // The view that fits shows, unless he is asleep: the HUD when he can fly, the docked view otherwise, the end
     // screen once the scenario is over.
     virtual void ShowPlayerSituation() = 0;
-    virtual bool IsHypersleepShown() const = 0;
+    virtual bool IsHypersleepShown() const = 0;  // the player sleeps through time, and the view waits until he wakes
 
     // A cut (a jump, a change of unit) closes every open screen; one that holds the game paused knows the time scale
     // it would go back to.
     virtual void ClearScreens() = 0;
     virtual std::optional<float> GetPausedTimeScale() const = 0;
-    virtual float GetRealSecondsSinceScreenChange() const = 0;
+    virtual float GetRealSecondsSinceScreenChange() const = 0;  // how long the view has settled, in real seconds
     virtual void Fade(ViewFade fade) = 0;
 
     virtual void ShowSaving() = 0;  // a save is being written

@@ -15,6 +15,6 @@ public:
     // The victory scene: a silent view under the screen that the scene brings, when it brings one.
     virtual void PlayVictory(Ref<Component> screen) = 0;
 
-    virtual bool IsCinematicShown() const = 0;
-    virtual bool IsCinematicPlaying() const = 0;
+    virtual bool IsCinematicShown() const = 0;    // its screen is open, also once its captions have stopped
+    virtual bool IsCinematicPlaying() const = 0;  // it has not stopped or been skipped yet
 };
