@@ -19,7 +19,7 @@ public:
 
     // Showing
     virtual void Show() = 0;  // the only screen, fresh for the player's sector
-    virtual void SetVisible(bool visible) = 0;  // hidden while the player is not at the controls, and as a sector changes
+    virtual void SetVisible(bool visible) = 0;  // hidden while the player is not at the controls, and at a jump
     virtual bool IsCurrent() const = 0;    // on show and uncovered
     virtual void UpdateWhileHidden() = 0;  // each frame; keeps scanning while the view is hidden
 
