@@ -1,6 +1,7 @@
 #include "Engine/SaveGame/RecordConversion.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/CargoBayItem.h"
@@ -94,32 +95,28 @@ void RecordConversion::Convert(Ref<Wormhole>& world, ModelUnit*& record) {
     UnitPart(world, record, &Unit::GetWormholeComponent);
 }
 
-void RecordConversion::Convert(Ref<Sector>& world, ModelSector*& record) {
+template <class Object, class Record, class FindRecord, class FindObject>
+void RecordConversion::Reference(Ref<Object>& world, Record*& record, FindRecord findRecord, FindObject findObject) {
     if (IsSaving())
-        record = exporter->GetModelSector(world);
+        record = std::invoke(findRecord, *exporter, world);
     else
-        world = engine->GetSectorById(IdOf(record));
+        world = std::invoke(findObject, *engine, IdOf(record));
+}
+
+void RecordConversion::Convert(Ref<Sector>& world, ModelSector*& record) {
+    Reference(world, record, &SaveGameModelExporter::GetModelSector, &EngineKVO::GetSectorById);
 }
 
 void RecordConversion::Convert(Ref<Fleet>& world, ModelFleet*& record) {
-    if (IsSaving())
-        record = exporter->GetModelFleet(world);
-    else
-        world = engine->GetFleetByid(IdOf(record));
+    Reference(world, record, &SaveGameModelExporter::GetModelFleet, &EngineKVO::GetFleetByid);
 }
 
 void RecordConversion::Convert(Ref<Faction>& world, ModelFaction*& record) {
-    if (IsSaving())
-        record = exporter->GetModelFaction(world);
-    else
-        world = engine->GetFactionByid(IdOf(record));
+    Reference(world, record, &SaveGameModelExporter::GetModelFaction, &EngineKVO::GetFactionByid);
 }
 
 void RecordConversion::Convert(Ref<Person>& world, ModelPerson*& record) {
-    if (IsSaving())
-        record = exporter->GetModelPerson(world);
-    else
-        world = engine->GetPersonById(IdOf(record));
+    Reference(world, record, &SaveGameModelExporter::GetModelPerson, &EngineKVO::GetPersonById);
 }
 
 void RecordConversion::Convert(Ref<PassengerGroup>& world, ModelPassengerGroup*& record) {
@@ -130,31 +127,19 @@ void RecordConversion::Convert(Ref<PassengerGroup>& world, ModelPassengerGroup*&
 }
 
 void RecordConversion::Convert(Ref<AIPatrolPath>& world, ModelSectorPatrolPath*& record) {
-    if (IsSaving())
-        record = exporter->GetModelPatrolPath(world);
-    else
-        world = engine->GetPatrolPathByid(IdOf(record));
+    Reference(world, record, &SaveGameModelExporter::GetModelPatrolPath, &EngineKVO::GetPatrolPathByid);
 }
 
 void RecordConversion::Convert(Ref<Mission>& world, ModelMission*& record) {
-    if (IsSaving())
-        record = exporter->GetModelMission(world);
-    else
-        world = engine->GetMissionById(IdOf(record));
+    Reference(world, record, &SaveGameModelExporter::GetModelMission, &EngineKVO::GetMissionById);
 }
 
 void RecordConversion::Convert(Ref<MissionObjective>& world, ModelMissionObjective*& record) {
-    if (IsSaving())
-        record = exporter->GetModelMissionObjective(world);
-    else
-        world = engine->GetMissionObjectiveByid(IdOf(record));
+    Reference(world, record, &SaveGameModelExporter::GetModelMissionObjective, &EngineKVO::GetMissionObjectiveByid);
 }
 
 void RecordConversion::Convert(Ref<TriggerGroup>& world, ModelTriggerGroup*& record) {
-    if (IsSaving())
-        record = exporter->GetModelTriggerGroup(world);
-    else
-        world = engine->GetTriggerGroupById(IdOf(record));
+    Reference(world, record, &SaveGameModelExporter::GetModelTriggerGroup, &EngineKVO::GetTriggerGroupById);
 }
 
 void RecordConversion::Convert(Ref<CargoClass>& world, ModelCargoClass& record) {

@@ -154,6 +154,10 @@ private:
 
     template <class Part, class GetPart>
     void UnitPart(Ref<Part>& world, ModelUnit*& record, GetPart getPart);
+    // A reference to an object of which an earlier pass made a record: saving asks the exporter for that record,
+    // loading asks the engine for the object with the record's id.
+    template <class Object, class Record, class FindRecord, class FindObject>
+    void Reference(Ref<Object>& world, Record*& record, FindRecord findRecord, FindObject findObject);
 
     SaveGameModelExporter* exporter = nullptr;
     const SaveGameModelImporter170* importer = nullptr;
