@@ -160,9 +160,8 @@ TEST_F(SectorMapDrawingTest, ATapOnANamePicksItsUnitAtEveryZoom) {
         driver.Wait(0.3f);
         map.sectorMapCurrentTargetController->ClearSelection();
         const std::vector<Ref<Label>> shown = ShownLabels();
-        const auto name = std::ranges::find_if(shown, [](const Ref<Label>& label) {
-            return label->GetText().starts_with("Trade");
-        });
+        const auto name =
+            std::ranges::find_if(shown, [](const Ref<Label>& label) { return label->GetText().starts_with("Trade"); });
         ASSERT_NE(name, shown.end()) << zoom;
         const Rect area = WidgetRect::Of(**name).GetScreenRect();
         driver.Tap(toTap({area.GetMax().x - 3, area.GetCentre().y}));
@@ -197,6 +196,82 @@ TEST_F(SectorMapDrawingTest, ANameStaysOnItsSideWhileThatSideIsFree) {
     for (int frame = 0; frame < 30; ++frame) {
         driver.Wait(0.1f);
         EXPECT_LT(nameX(), iconX()) << frame;
+    }
+}
+
+// A cluster of stations with ships among them, as round a busy trade hub: at every zoom no name is written over
+// another or over an icon, and zooming in writes more of them, every station's at the closest.
+TEST_F(SectorMapDrawingTest, InACrowdNoNameCoversAnotherOrAnIcon) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    std::vector<Ref<Unit>> crowd, stations;
+    for (const Vector2 at :
+         {Vector2(0, 0), Vector2(260, 60), Vector2(-180, 220), Vector2(90, -240), Vector2(-300, -90)})
+        stations.push_back(crowd.emplace_back(&AddStation("TradeStation", home, traders, {at.x, 0, 2000 + at.y})));
+    for (int ship = 0; ship < 14; ++ship) {
+        const float angle = ship * 2.4f, reach = 90 + 25.f * static_cast<float>(ship);
+        crowd.push_back(
+            &AddShip("HaulerA", home, traders, {reach * std::sin(angle), 0, 2000 + reach * std::cos(angle)}));
+    }
+    SectorMap& map = OpenMap();
+    SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
+    std::vector<std::size_t> written;
+    for (const float zoom : {map.ShowMajorStationsZoomLevel, 0.11f, map.ShowEverythingZoomLevel, zoomer.MaxZoom}) {
+        for (const Ref<Unit>& unit : crowd) Seen(*unit);
+        zoomer.SetZoomLevel(zoom);
+        map.CenterOnSectorPosition({0, 0, 2000});
+        driver.Wait(2.5f);  // a rebuild between
+        std::vector<Rect> icons;
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->ShouldShowSprite()) icons.push_back(WidgetRect::Of(*item->image).GetScreenRect());
+        std::vector<std::pair<std::string, Rect>> names;
+        for (const Ref<Label>& label : ShownLabels())
+            names.emplace_back(label->GetPlainText(), WidgetRect::Of(*label).GetScreenRect());
+        ASSERT_FALSE(names.empty()) << zoom;
+        for (std::size_t first = 0; first < names.size(); ++first) {
+            for (std::size_t second = first + 1; second < names.size(); ++second)
+                EXPECT_FALSE(names[first].second.Overlaps(names[second].second))
+                    << names[first].first << " and " << names[second].first << " at " << zoom;
+            // its own icon is the one whose centre its name stands beside, not under
+            for (const Rect& icon : icons)
+                EXPECT_FALSE(icon.Overlaps(names[first].second)) << names[first].first << " at " << zoom;
+        }
+        written.push_back(names.size());
+    }
+    EXPECT_LT(written.front(), written.back());
+    const std::size_t stationsNamed = std::ranges::count_if(
+        stations, [&](const Ref<Unit>& station) { return Labels().GetPlaceOf(station).has_value(); });
+    EXPECT_EQ(stationsNamed, stations.size());
+}
+
+// Names stand still while nothing moves, and while the map is dragged they go with their icons, also where a drag
+// takes a name past the map's edge: the station's name does not jump to the other side of it there.
+TEST_F(SectorMapDrawingTest, NamesKeepTheirPlacesFromFrameToFrameAndWhileTheMapIsDragged) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    const std::vector<Ref<Unit>> stations{&Seen(AddStation("TradeStation", home, traders, {0, 0, 2000})),
+                                          &Seen(AddStation("TradeStation", home, traders, {500, 0, 2300})),
+                                          &Seen(AddStation("TradeStation", home, traders, {-400, 0, 1700}))};
+    SectorMap& map = OpenMap();
+    map.CenterOnSectorPosition({0, 0, 2000});
+    driver.Wait(0.3f);
+    const auto places = [&] {
+        std::vector<std::optional<SectorMapLabelDrawer::Place>> now;
+        for (const Ref<Unit>& station : stations) now.push_back(Labels().GetPlaceOf(station));
+        return now;
+    };
+    const auto before = places();
+    ASSERT_EQ(before[0], SectorMapLabelDrawer::Place::Right);
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.Wait(0.05f);
+        EXPECT_EQ(places(), before) << frame;
+    }
+    // dragged right, a few pixels a frame, until the first station stands at the map's right edge
+    const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
+    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
+    const float reach = (view.GetScreenRect().width / 2 - 20) * worldPerPixel;
+    for (float x = 0; x < reach; x += 6 * worldPerPixel) {
+        map.CenterOnSectorPosition({-x, 0, 2000});
+        driver.Wait(0.02f);
+        EXPECT_EQ(places(), before) << x / worldPerPixel << " pixels";
     }
 }
 

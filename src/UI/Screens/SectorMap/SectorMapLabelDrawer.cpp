@@ -1,6 +1,7 @@
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -8,6 +9,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/Showing.h"
+#include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 
@@ -16,12 +18,30 @@ DESCRIBE(SectorMapLabelDrawer) {
                   FIELD(KeepClearOf), FIELD(KeepOffWherePossible));
 }
 
+namespace {
+
+using Place = SectorMapLabelDrawer::Place;
+
+constexpr std::array Places{Place::Right,       Place::Left,         Place::Above,      Place::Below,
+                            Place::RightRaised, Place::RightLowered, Place::LeftRaised, Place::LeftLowered};
+
+constexpr float Clearance = 2;  // pixels between a name and anything else
+
+Rect Padded(const Rect& area) {
+    return {area.x - Clearance, area.y - Clearance, area.width + 2 * Clearance, area.height + 2 * Clearance};
+}
+
+}  // namespace
+
 void SectorMapLabelDrawer::Tick() {
     activeLabelCount = 0;
     placedLabels.clear();
     labelled.clear();
     writtenNames.clear();
-    lastSides = std::exchange(sides, {});
+    lastPlaces = std::exchange(places, {});
+    const float zoom = sectorMap->WorldToScreenConversion;
+    isDragOnly = zoom == lastZoom;
+    lastZoom = zoom;
     for (const Ref<SceneObject>& panel : KeepClearOf)
         if (panel && panel->IsActive()) placedLabels.push_back(WidgetRect::Of(*panel).GetScreenRect());
     icons.clear();
@@ -29,49 +49,57 @@ void SectorMapLabelDrawer::Tick() {
         for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems()) {
             if (!item->unit) continue;
             if (item->ShowLabel) labelled.push_back(item);
-            if (item->ShouldShowSprite() && item->GetObject().IsActive())
-                icons.push_back({item, WidgetRect::Of(item->GetObject()).GetScreenRect(), IsLandmark(*item->unit)});
+            // a gas cloud is the ground the map is drawn on, not a mark on it
+            if (item->ShouldShowSprite() && item->GetObject().IsActive() &&
+                item->unit->GetUnitType() != UnitType::GasCloud)
+                icons.push_back({item, WidgetRect::Of(item->GetObject()).GetScreenRect()});
         }
     for (const Ref<SceneObject>& mark : KeepOffWherePossible)
-        if (mark && mark->IsActive()) icons.push_back({nullptr, WidgetRect::Of(*mark).GetScreenRect(), false});
-    const Ref<Unit> selected = sectorMap->GetSelectedUnit();
-    std::ranges::stable_sort(labelled, {},
-                             [&](const Ref<SectorMapUnitItem>& item) { return GetLabelPriority(*item, selected); });
+        if (mark && mark->IsActive()) icons.push_back({nullptr, WidgetRect::Of(*mark).GetScreenRect()});
+    selected = sectorMap->GetSelectedUnit();
+    const Ref<HudScreen> hud = HudScreen::Instance();
+    target = hud ? hud->GetCurrentTarget() : nullptr;
+    std::ranges::stable_sort(labelled, {}, [&](const Ref<SectorMapUnitItem>& item) {
+        return std::pair(GetLabelPriority(*item), item->unit->GetUniqueId());
+    });
     for (const Ref<SectorMapUnitItem>& item : labelled) DrawLabel(*item);
     HideSpareLabels();
 }
 
-// Gates are what a player finds their way by, and are small: no other name is written across one.
-bool SectorMapLabelDrawer::IsLandmark(const Unit& unit) { return unit.GetUnitType() == UnitType::Wormhole; }
-
-int SectorMapLabelDrawer::GetLabelPriority(const SectorMapUnitItem& item, Ref<Unit> selected) {
+int SectorMapLabelDrawer::GetLabelPriority(const SectorMapUnitItem& item) const {
     const Unit& unit = *item.unit;
     if (selected == unit) return 0;
-    if (UnitExtensions::HasSameRootUnitAsPlayer(unit) || UnitExtensions::IsOnPlayerPath(unit)) return 1;
+    if (target == unit) return 1;
+    if (UnitExtensions::HasSameRootUnitAsPlayer(unit) || UnitExtensions::IsOnPlayerPath(unit)) return 2;
     switch (unit.GetUnitType()) {
-        case UnitType::Wormhole: return 2;
         case UnitType::Station: return UnitExtensions::IsMajorStation(unit) ? 3 : 4;
-        case UnitType::Ship: return 5;
-        default: return 6;
+        case UnitType::Wormhole: return 5;
+        case UnitType::Ship: return 6;
+        default: return 7;
     }
 }
 
 void SectorMapLabelDrawer::ClearLabels() {
     activeLabelCount = 0;
     writtenNames.clear();
+    places.clear();
     HideSpareLabels();
 }
 
 Ref<Unit> SectorMapLabelDrawer::GetUnitLabelledAt(Vector2 screenPoint) const {
-    const auto written = std::ranges::find_if(writtenNames, [&](const auto& name) {
-        return name.first && name.second.Contains(screenPoint);
-    });
+    const auto written = std::ranges::find_if(
+        writtenNames, [&](const auto& name) { return name.first && name.second.Contains(screenPoint); });
     return written != writtenNames.end() ? written->first : nullptr;
 }
 
-// A name goes right of its icon, or left of it where the right would cover another icon. Where both sides would, it
-// goes on the first that covers no other name and no gate, and it is not written where neither side is free. A side
-// where the name would run out of the map is never free.
+std::optional<Place> SectorMapLabelDrawer::GetPlaceOf(Ref<Unit> unit) const {
+    const auto place = places.find(unit);
+    return place != places.end() ? std::optional(place->second) : std::nullopt;
+}
+
+// The place a name had last frame is kept while it covers nothing, so that names do not hop as ships pass; and while
+// the map is only dragged, even where that has taken it past the map's edge, so that names move with their icons. Any
+// other place must lie within the map.
 void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     if (activeLabelCount == pool.size()) pool.push_back(Instantiate(*LabelPrefab, LabelHolderTransform));
     Label& label = *pool[activeLabelCount];
@@ -80,58 +108,77 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
 
     const Vector3 centre = item.GetObject().GetLocalPosition() + LabelOffsetFudge;
     const float gap = sectorMap->GetUnitBracketsDrawSize(item.unit) / 2;
-    if (const auto last = lastSides.find(item.unit); last != lastSides.end()) {
+    const auto isClear = [&](const Rect& area) { return !IsTaken(area) && !CoversAnotherIcon(area, item); };
+    if (const auto last = lastPlaces.find(item.unit); last != lastPlaces.end()) {
         const Rect area = PlaceLabel(label, centre, gap, last->second);
-        if (IsFree(area, item) && !CoversAnotherIcon(area, item)) return Keep(item, area, last->second);
+        if (isClear(area) && (isDragOnly || IsInView(area))) return Keep(item, area, last->second);
     }
-    std::optional<Side> fallback;
-    for (const Side side : {Side::Right, Side::Left}) {
-        const Rect area = PlaceLabel(label, centre, gap, side);
-        if (!IsFree(area, item)) continue;
-        if (!CoversAnotherIcon(area, item)) return Keep(item, area, side);
-        if (!fallback) fallback = side;
+    for (const Place place : Places) {
+        const Rect area = PlaceLabel(label, centre, gap, place);
+        if (IsInView(area) && isClear(area)) return Keep(item, area, place);
     }
-    if (fallback) return Keep(item, PlaceLabel(label, centre, gap, *fallback), *fallback);
+    // The selection is what the player is looking for: its name may lie over icons, never over another name.
+    if (item.unit == selected)
+        for (const Place place : Places) {
+            const Rect area = PlaceLabel(label, centre, gap, place);
+            if (IsInView(area) && !IsTaken(area)) return Keep(item, area, place);
+        }
     label.GetObject().SetActive(false);  // the label goes to the next name
 }
 
-bool SectorMapLabelDrawer::IsFree(const Rect& area, const SectorMapUnitItem& item) const {
-    return !IsTaken(area, item) && IsInView(area);
-}
-
-Rect SectorMapLabelDrawer::PlaceLabel(Label& label, Vector3 iconCentre, float gap, Side side) {
-    const bool isRight = side == Side::Right;
+Rect SectorMapLabelDrawer::PlaceLabel(Label& label, Vector3 iconCentre, float gap, Place place) {
+    struct Layout {
+        Vector2 pivot;
+        Vector2 offset;  // in gaps
+        TextAlignment alignment;
+    };
+    const Layout Right{{0, 0.5f}, {1, 0}, TextAlignment::Left};
+    const Layout Left{{1, 0.5f}, {-1, 0}, TextAlignment::Right};
+    const Layout layout = [&] {
+        switch (place) {
+            case Place::Right: return Right;
+            case Place::Left: return Left;
+            case Place::Above: return Layout{{0.5f, 0}, {0, 1}, TextAlignment::Centre};
+            case Place::Below: return Layout{{0.5f, 1}, {0, -1}, TextAlignment::Centre};
+            case Place::RightRaised: return Layout{{0, 0}, {1, 0.5f}, TextAlignment::Left};
+            case Place::RightLowered: return Layout{{0, 1}, {1, -0.5f}, TextAlignment::Left};
+            case Place::LeftRaised: return Layout{{1, 0}, {-1, 0.5f}, TextAlignment::Right};
+            case Place::LeftLowered: return Layout{{1, 1}, {-1, -0.5f}, TextAlignment::Right};
+        }
+        return Right;
+    }();
     WidgetRect& rect = WidgetRect::Of(label);
-    rect.SetPivot({isRight ? 0.f : 1.f, 0.5f});
-    label.SetAlignment(isRight ? TextAlignment::Left : TextAlignment::Right);
-    label.GetObject().SetLocalPosition(iconCentre + Axis::Right * (isRight ? gap : -gap));
+    rect.SetPivot(layout.pivot);
+    label.SetAlignment(layout.alignment);
+    label.GetObject().SetLocalPosition(iconCentre + Vector3(layout.offset * gap, 0));
     return rect.GetScreenRect();
 }
 
-bool SectorMapLabelDrawer::IsTaken(const Rect& area, const SectorMapUnitItem& item) const {
-    constexpr float Clearance = 1;  // pixels between two names
-    const Rect padded{area.x - Clearance, area.y - Clearance, area.width + 2 * Clearance, area.height + 2 * Clearance};
-    const auto coversLandmark = [&](const ShownIcon& icon) {
-        return icon.IsLandmark && icon.Item != &item && icon.Area.Overlaps(padded);
-    };
-    return std::ranges::any_of(placedLabels, [&](const Rect& placed) { return placed.Overlaps(padded); }) ||
-           std::ranges::any_of(icons, coversLandmark);
+bool SectorMapLabelDrawer::IsTaken(const Rect& area) const {
+    const Rect padded = Padded(area);
+    return std::ranges::any_of(placedLabels, [&](const Rect& placed) { return placed.Overlaps(padded); });
 }
 
 bool SectorMapLabelDrawer::IsInView(const Rect& area) const {
-    const Rect view = WidgetRect::Of(sectorMap->GetObject()).GetScreenRect();
-    return area.x >= view.x && area.GetMax().x <= view.GetMax().x;  // a name only runs out at the sides
+    const Rect view = WidgetRect::Of(*sectorMap->MapAreaTransform->GetObject().GetParent()).GetScreenRect();
+    return area.x >= view.x && area.y >= view.y && area.GetMax().x <= view.GetMax().x &&
+           area.GetMax().y <= view.GetMax().y;
 }
 
+// A mark about the icon itself, such as the selection's, is the icon's own: its name stands beside it.
 bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item) const {
-    return std::ranges::any_of(icons,
-                               [&](const ShownIcon& icon) { return icon.Item != &item && icon.Area.Overlaps(area); });
+    const Rect padded = Padded(area);
+    const Vector2 centre = WidgetRect::Of(item.GetObject()).GetScreenRect().GetCentre();
+    return std::ranges::any_of(icons, [&](const ShownIcon& icon) {
+        if (icon.Item ? icon.Item == &item : icon.Area.Contains(centre)) return false;
+        return icon.Area.Overlaps(padded);
+    });
 }
 
-void SectorMapLabelDrawer::Keep(const SectorMapUnitItem& item, const Rect& area, Side side) {
+void SectorMapLabelDrawer::Keep(const SectorMapUnitItem& item, const Rect& area, Place place) {
     placedLabels.push_back(area);
     writtenNames.emplace_back(item.unit, area);
-    sides[item.unit] = side;
+    places[item.unit] = place;
     ++activeLabelCount;
 }
 

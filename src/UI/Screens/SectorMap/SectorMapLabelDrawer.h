@@ -10,11 +10,13 @@ class SectorMap;
 class SectorMapUnitItem;
 class Unit;
 
-// Writes the names beside the sector map's icons, handing its labels out anew every frame. Where two names would
-// overlap, only the one that matters more is written: the selection, then what belongs to the player or lies on their
-// route, then gates, major stations, other stations and ships. No name goes under a panel that lies over the map, nor
-// across the icon of a gate, and a name keeps off other icons where it can. A name stays on the side it was written on
-// while that side is still free, so that names do not flick from side to side as ships pass.
+// Writes the names beside the sector map's icons, handing its labels out anew every frame. The names that matter more
+// are placed first: the selection and the target, then what belongs to the player or lies on their route, then
+// stations, gates and ships, and among equals the unit found first. Each name goes in the first of a fixed round of
+// places about its icon where it covers no icon, no name already written and no panel over the map; a name that has no
+// such place is left out until zooming in makes room, except the selection's, which is written in any place clear of
+// other names. A name keeps the place it had while that place stays clear, so that names do not hop as ships pass or
+// as the map is dragged.
 class SectorMapLabelDrawer : public Component {
     COMPONENT(SectorMapLabelDrawer, Component)
 
@@ -26,35 +28,39 @@ public:
     std::vector<Ref<SceneObject>> KeepClearOf;  // panels over the map: no name is written under one while it is shown
     std::vector<Ref<SceneObject>> KeepOffWherePossible;  // marks over the map, such as the selection's: as an icon
 
+    // The places about an icon, in the order they are tried: beside it, over and under it, then beside it a line up
+    // or down.
+    enum class Place { Right, Left, Above, Below, RightRaised, RightLowered, LeftRaised, LeftLowered };
+
     void Tick();
     void ClearLabels();
 
     Ref<Unit> GetUnitLabelledAt(Vector2 screenPoint) const;  // whose name is written there this frame, if any
+    std::optional<Place> GetPlaceOf(Ref<Unit> unit) const;   // where its name is written this frame, if it is
 
 private:
-    enum class Side { Right, Left };  // of the icon
     struct ShownIcon {
-        Ref<SectorMapUnitItem> Item;
-        Rect Area;  // screen pixels
-        bool IsLandmark;
+        Ref<SectorMapUnitItem> Item;  // none for a mark
+        Rect Area;                    // screen pixels
     };
 
-    static bool IsLandmark(const Unit& unit);
-    static int GetLabelPriority(const SectorMapUnitItem& item, Ref<Unit> selected);  // lower is written first
+    int GetLabelPriority(const SectorMapUnitItem& item) const;  // lower is written first
     void DrawLabel(const SectorMapUnitItem& item);
-    bool IsFree(const Rect& area, const SectorMapUnitItem& item) const;
-    Rect PlaceLabel(Label& label, Vector3 iconCentre, float gap, Side side);  // gives its screen area
-    bool IsTaken(const Rect& area, const SectorMapUnitItem& item) const;      // by another name or a gate
+    Rect PlaceLabel(Label& label, Vector3 iconCentre, float gap, Place place);  // gives its screen area
+    bool IsTaken(const Rect& area) const;                                       // by another name or a panel
     bool CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item) const;
     bool IsInView(const Rect& area) const;
-    void Keep(const SectorMapUnitItem& item, const Rect& area, Side side);
+    void Keep(const SectorMapUnitItem& item, const Rect& area, Place place);
     void HideSpareLabels();
 
     std::vector<Ref<Label>> pool;
-    std::vector<Rect> placedLabels;  // screen pixels, this frame
+    std::vector<Rect> placedLabels;  // screen pixels, this frame, with the panels
     std::vector<Ref<SectorMapUnitItem>> labelled;
-    std::vector<ShownIcon> icons;  // this frame
-    std::vector<std::pair<Ref<Unit>, Rect>> writtenNames;    // this frame
-    std::map<Ref<Unit>, Side> sides, lastSides;  // this frame's and the last frame's
+    std::vector<ShownIcon> icons;                          // this frame
+    std::vector<std::pair<Ref<Unit>, Rect>> writtenNames;  // this frame
+    std::map<Ref<Unit>, Place> places, lastPlaces;         // this frame's and the last frame's
+    Ref<Unit> selected, target;                            // this frame's
+    float lastZoom = 0;
+    bool isDragOnly = false;  // the zoom is last frame's
     std::size_t activeLabelCount = 0;
 };
