@@ -25,8 +25,10 @@
 #include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolderExtensions.h"
 #include "Engine/SaveGame/EngineIO.h"
@@ -116,7 +118,7 @@ public:
     }
 
     // A line for each stuck fleet, so that a run says why they are stuck and not only how many are.
-    void LogStuckFleets(int limit) const {
+    void LogStuckFleets(int limit, std::FILE* out = stdout) const {
         for (const auto& [fleet, watch] : fleets) {
             if (!IsStuck(fleet, watch)) continue;
             if (limit-- <= 0) break;
@@ -160,7 +162,36 @@ public:
                 }
                 pilots += "]";
             }
-            std::printf("stuck: %s (%s) order=%s \"%s\" state=%s sector=%s%s at (%d,%d) for %ds; target %s type=%d sector=%s (%d,%d) waypoints=%d;%s\n",
+            if (order && fleetOrder)
+                pilots += Format(" [order ran {0}s of {1}{2}, {3}]", RoundToInt(order->GetTimeElapsed()), RoundToInt(fleetOrder->MaxDuration),
+                                 order->IsIdle() ? Format(", idle {0}s of {1}", RoundToInt(order->GetTimeIdle()), RoundToInt(fleetOrder->TimeoutTime)) : std::string(", not idle"),
+                                 fleetOrder->AllowTimeout ? "may time out" : "no time-out");
+            if (const auto* trade = order ? dynamic_cast<const ActiveTradeOrder*>(&*order) : nullptr)
+                pilots += Format(" [trade state {0} for {1}s, transfer ends in {2}s]", static_cast<int>(trade->GetCurrentState()),
+                                 RoundToInt(engine.ScenarioElapsedTime - trade->GetLastStateChangeTime()), RoundToInt(trade->GetEndBuySellTime() - engine.ScenarioElapsedTime));
+            for (const Ref<Unit>& ship : fleet->GetUnits()) {
+                const Ref<CargoBayComponent> bay = ship->GetCargoBayComponent();
+                if (!bay || bay->GetCargoItems().empty()) continue;
+                pilots += " [hold";
+                for (const CargoBayItem& item : bay->GetCargoItems())
+                    pilots += Format(" {0}x{1}", item.cargoClass ? item.cargoClass->GetShortNameIfAssigned() : std::string("?"), item.Quantity);
+                pilots += "]";
+            }
+            // A hunter's quarry: where it is, and where the hunter was told it was last seen.
+            if (const auto* hunt = order ? dynamic_cast<const ActiveBountyHunterOrder*>(&*order) : nullptr; hunt && hunt->GetTargetPilot()) {
+                const Ref<Person> quarry = hunt->GetTargetPilot();
+                const Ref<Unit> ship = quarry->GetCurrentUnit();
+                const Ref<Unit> root = quarry->GetRootUnit();
+                const auto seen = engine.GetBountyPilotLastKnownSectorPosition(*quarry);
+                pilots += Format(" [quarry {0} of {1} in {2} at ({3},{4}){5}{6}; seen in {7} at ({8},{9}); bounty {10}]", ship && ship->GetUnitClass() ? ship->GetUnitClass()->GetClassName(true) : std::string("no ship"),
+                                 quarry->GetFaction() ? quarry->GetFaction()->GetShortNameElseLong() : std::string("-"),
+                                 ship && ship->GetSector() ? ship->GetSector()->Name : std::string("-"), ship ? RoundToInt(ship->GetSectorPosition().x) : 0,
+                                 ship ? RoundToInt(ship->GetSectorPosition().z) : 0, ship && ship->IsDocked() ? " docked" : "",
+                                 root && root != ship && root->GetUnitClass() ? " aboard " + root->GetUnitClass()->GetClassName(true) : std::string(),
+                                 seen && seen->sector ? seen->sector->Name : std::string("-"), seen ? RoundToInt(seen->SectorPosition.x) : 0,
+                                 seen ? RoundToInt(seen->SectorPosition.z) : 0, quarry->GetTotalBounty());
+            }
+            std::fprintf(out, "stuck: %s (%s) order=%s \"%s\" state=%s sector=%s%s at (%d,%d) for %ds; target %s type=%d sector=%s (%d,%d) waypoints=%d;%s\n",
                         fleet->GetFriendlyName(true).c_str(), fleet->GetFaction() ? fleet->GetFaction()->GetShortNameElseLong().c_str() : "-",
                         fleetOrder ? fleetOrder->GetGameObjectAutoName().c_str() : "-",
                         order ? order->GetStatusText(engine.GetLocalFaction()).c_str() : "", Fleet::GetFleetStatusText(fleet->GetCurState()).c_str(),
@@ -769,11 +800,19 @@ void MeasureUniverse(BenchmarkRun& run) {
     const int hours = run.GetInt("hours", 0);
     const int frameCount = run.GetInt("frames", hours > 0 ? hours * 60 * 60 * 60 / timeScale : minutes * 60 * 60);
     frames.reserve(frameCount);
+    const double logStuckEvery = 60.0 * run.GetInt("log-stuck-every", 0);
+    double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
     for (int frame = 0; frame < frameCount; ++frame) {
         frames.push_back(SecondsOf([&] { application.Step(FrameSeconds); }) * 1e3);
         if (frame % 60 == 0) {
             observer.Sample();
             series.Sample();
+            // --log-stuck-every M lists the stuck fleets on the error stream every M minutes of play as well.
+            if (logStuckEvery > 0 && engine.ScenarioElapsedTime >= nextStuckLog) {
+                std::fprintf(stderr, "stuck fleets at %.2f h:\n", engine.ScenarioElapsedTime / 3600);
+                observer.LogStuckFleets(run.GetInt("log-stuck", 20), stderr);
+                nextStuckLog += logStuckEvery;
+            }
         }
     }
     observer.Sample();
