@@ -296,6 +296,25 @@ TEST_F(CargoTradeTest, ARowShowsWhatItsMaxButtonsWouldTradeAndARefusedTapSaysWhy
     EXPECT_EQ(PlayerFaction().GetCredits(), price - 1);
 }
 
+// A price is right-aligned against its max button: even a kit's seven figures keep a gap before the arrow, at 4:3 and
+// at 21:9.
+TEST_F(CargoTradeTest, APriceKeepsAGapBeforeItsMaxButton) {
+    const Vector2 before = Screen::GetSize();
+    const Ref<TradeMenuCargoItem> row = OpenMarketRow(farm, grain);
+    ASSERT_TRUE(row);
+    for (const Vector2 size : {Vector2{800, 600}, Vector2{2560, 1080}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        driver.Wait(0.3f);
+        for (const auto& [price, button] : {std::pair{row->BuyTradePriceDisplay, row->BuyMaxButton},
+                                            std::pair{row->SellTradePriceDisplay, row->SellMaxButton}}) {
+            const Rect text = WidgetRect::Of(*price->PriceText).GetScreenRect();
+            const Rect max = WidgetRect::Of(button->GetObject()).GetScreenRect();
+            EXPECT_GE(max.x - text.GetMax().x, 4.f) << size.x;
+        }
+    }
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+}
+
 // A purchase's notices stand clear of the market's rows and of the bars of both holds.
 TEST_F(CargoTradeTest, APurchasesNoticesLeaveTheMarketAndItsHoldsInSight) {
     Screens::ShowCargoTradeScreen(&ship, &farm);
