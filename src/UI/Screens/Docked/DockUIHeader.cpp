@@ -241,11 +241,16 @@ void DockUIHeader::OnUpdate() {
         const bool quiet = !ui || !ui->QuickMsg ||
                            (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
         // Where the whole location does not fit, as at a large interface size, it is cut short at its end; only where
-        // too little of it would show does it give way altogether.
+        // too little of it would show does it give way altogether. Beside a screen's title, which already says where
+        // the player is, a stub of the unit's name tells nothing, so there it is cut only after the whole name.
         constexpr float ShortestLocation = 96;  // canvas units
         const float room = quiet ? RoomForLocation(*this, *LocationText) : 0;
         const float whole = LocationText->MeasureText(LocationText->GetPlainText());
-        const bool shown = room >= std::min(whole, ShortestLocation);
+        bool beneath = false;
+        const Ref<Unit> unit = GameView::Instance()->GetDockUI().GetPlayerCurrentUnit();
+        const float name =
+            unit && VisibleTitle(beneath) ? LocationText->MeasureText(GetUnitName(*unit, true) + ", ...") : 0;
+        const bool shown = room >= std::min(whole, std::max(name, ShortestLocation));
         WidgetRect& rect = WidgetRect::Of(*LocationText);
         const std::optional<float> width = whole <= room ? std::nullopt : std::optional<float>(std::floor(room));
         if (shown && rect.GetOwnSize(0) != width) rect.SetWidth(width);

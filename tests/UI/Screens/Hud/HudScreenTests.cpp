@@ -45,6 +45,7 @@
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/ScreenNavigatorExtensions.h"
 #include "UI/ScreenScaler.h"
 #include "UI/Screens/Docked/CurrentUnitUI.h"
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
@@ -1178,6 +1179,44 @@ TEST_F(HudTest, DockedOnAWideScreenTheLocationIsWrittenWhole) {
     const float whole = location.MeasureText(location.GetPlainText());
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     EXPECT_GE(width, whole) << location.GetPlainText();
+}
+
+// Beside a screen's title on a small screen the location is cut short only after the ship's whole name: a stub of it,
+// such as "Hornet-A "Vali...", tells nothing, so there it gives way instead. (Without a title, as in flight, the
+// location is still cut short rather than gone.)
+TEST_F(HudTest, BesideATitleTheLocationShowsTheShipsWholeNameOrNothing) {
+    ship.GetComponents()->SetShipName("Valiant Arbalest");
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {0, 0, 400});
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(800, 600);
+    const float before = Game().CanvasHeight01;
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    const std::function<void()> screens[] = {[] { ScreenNavigatorExtensions::ShowGodModeScreen(); },
+                                             [this] { ScreenNavigatorExtensions::ShowOrdersScreen(ship); },
+                                             [] { ScreenNavigatorExtensions::ShowRepairScreen(); },
+                                             [] { ScreenNavigatorExtensions::ShowLogScreen(); }};
+    int shown = 0, hidden = 0;
+    for (const float canvas : {0.f, 1.f}) {  // the largest interface and the smallest
+        Game().CanvasHeight01 = canvas;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        for (const std::function<void()>& open : screens) {
+            open();
+            driver.Wait(3);
+            if (!location.GetObject().IsActive()) {
+                ++hidden;
+                continue;
+            }
+            ++shown;
+            EXPECT_GE(WidgetRect::Of(location).GetWidth(), location.MeasureText(DockUIHeader::GetUnitName(ship, true)))
+                << UI::GetNavigator().GetCurrentScreen()->GetObject().GetName() << " at " << canvas;
+        }
+    }
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Game().CanvasHeight01 = before;
+    UIController::Instance()->screenScaler->ScaleScreens();
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0);
 }
 
 TEST_F(HudTest, TheDockedShipsListPutsThePlayersOwnFirst) {
