@@ -1,15 +1,23 @@
+#include "Engine/Application/GameController.h"
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Bounty/FactionBountyItem.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Math/Scalar.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/Missions/BountyScreen.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -73,6 +81,41 @@ TEST_F(BountyScreenTest, ALocationReadsItsSectorShipAndHowLongAgo) {
     EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, &small, now), testing::EndsWith(" just now"));
     EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, {}, now - 3600), testing::EndsWith(" ago"));
     EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, &small, std::nullopt), testing::HasSubstr(" in "));
+}
+
+// On a 4:3 screen, at the largest interface and the smallest, a row says in whole who the pilot is, who wants them and
+// where they were last seen, ship and all: a sighting too long for one line takes two within the row.
+TEST_F(BountyScreenTest, OnASmallScreenARowsLinesAreWrittenWhole) {
+    far.Name = "Trask's Folly";
+    large.GetComponents()->SetShipName("Twilight Lantern");
+    const Vector2 size = Screen::GetSize();
+    const float before = Game().CanvasHeight01;
+    Screen::SetSize(800, 600);
+    for (const float canvas : {0.f, 1.f}) {
+        Game().CanvasHeight01 = canvas;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        BountyScreen& screen = Open(nullptr);
+        driver.Wait(0.3f);
+        for (const auto& item : screen.ItemList->GetActiveItems()) {
+            const Ref<BountyScreenItem> row = screen.ItemList->GetActiveListItem(item).As<BountyScreenItem>();
+            ASSERT_TRUE(row);
+            for (const Ref<Label>& line : {row->PilotNameText, row->FactionText, row->WantedByText})
+                EXPECT_LE(line->MeasureText(line->GetPlainText()), WidgetRect::Of(*line).GetWidth() + 0.5f)
+                    << line->GetPlainText() << " at " << canvas;
+            const Label& seen = *row->LastKnownLocationText;
+            const Rect lines = WidgetRect::Of(seen).GetScreenRect(), within = WidgetRect::Of(*row).GetScreenRect();
+            const float width = WidgetRect::Of(seen).GetWidth();
+            const bool oneLine = seen.MeasureText(seen.GetPlainText()) <= width + 0.5f;
+            const bool twoLines = seen.MeasureHeight(width) > seen.MeasureHeight(MaxFloat) + 0.5f &&
+                                  seen.MeasureHeight(width) <= WidgetRect::Of(seen).GetHeight() + 0.5f;
+            EXPECT_TRUE(oneLine || twoLines) << seen.GetPlainText() << " at " << canvas;
+            EXPECT_GE(lines.y, within.y) << seen.GetPlainText() << " at " << canvas;
+            EXPECT_LE(lines.GetMax().y, within.GetMax().y) << seen.GetPlainText() << " at " << canvas;
+        }
+    }
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Game().CanvasHeight01 = before;
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 }  // namespace
