@@ -8,6 +8,7 @@
 #include "Platform/Widgets/Slider.h"
 #include "Support/GameTest.h"
 #include "UI/Controls/UnitWidgets.h"
+#include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
@@ -152,6 +153,18 @@ TEST_F(UnitContextMenuTest, OnAWideScreenTheHullsBarEndsUnderItsFigures) {
     const Rect bar = WidgetRect::Of(*menu.HullSlider->Slider).GetScreenRect();
     const Rect figures = WidgetRect::Of(*menu.HullSlider->Label).GetScreenRect();
     EXPECT_NEAR(bar.GetMax().x, figures.GetMax().x, 2);
+    Screen::SetSize(1280, 720);
+}
+
+// On a wide screen the unit's picture and its condition stand over the middle of its bars, not of the whole panel.
+TEST_F(UnitContextMenuTest, OnAWideScreenThePictureAndConditionStandOverTheBars) {
+    Screen::SetSize(2560, 1080);
+    UnitContextMenuScreen& menu = Open(player);
+    driver.Wait(0.2f);
+    const Rect bar = WidgetRect::Of(*menu.HullSlider->Slider).GetScreenRect();
+    for (const Rect& shown : {WidgetRect::Of(*menu.UnitRenderImage).GetScreenRect(),
+                              WidgetRect::Of(menu.UnitConditionController->GetObject()).GetScreenRect()})
+        EXPECT_NEAR(shown.GetCentre().x, bar.GetCentre().x, 0.05f * bar.width);
     Screen::SetSize(1280, 720);
 }
 
