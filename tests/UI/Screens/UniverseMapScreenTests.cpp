@@ -15,6 +15,7 @@
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "Support/Picture.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
@@ -312,6 +313,23 @@ TEST_F(UniverseMapTest, CloseSectorsAreDrawnApartEachWithItsName) {
     const UniverseMapScreen& known = Open();  // a new map, as this one is still open
     EXPECT_TRUE(ItemOf(known, home).NameLabel->GetObject().IsActive());
     EXPECT_FALSE(ItemOf(known, away).NameLabel->GetObject().IsActive());  // with its sector unknown
+}
+
+// A gate's line that runs under a sector's name does not run through its letters: the name stands on a plate that
+// hides the line, as the picture shows.
+TEST_F(UniverseMapTest, ALineUnderASectorsNameIsHiddenByItsPlate) {
+    away.MapPosition = home.MapPosition + Vector3(0, 0, -300);  // straight below, so the line runs through the name
+    UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
+    map.CenterOnSector(home);
+    driver.Wait(0.05f);
+    const Rect name = WidgetRect::Of(*ItemOf(map, home).NameLabel).GetScreenRect();
+    const Rect below = WidgetRect::Of(*ItemOf(map, away).image).GetScreenRect();
+    ASSERT_TRUE(ItemOf(map, home).NameLabel->GetObject().IsActive());
+    ASSERT_GT(name.y, below.GetMax().y);
+    const Picture picture(application);
+    const Pixel line = picture.At({name.GetCentre().x, (name.y + below.GetMax().y) / 2});  // between name and disc
+    ASSERT_GT(std::max({line.R, line.G, line.B}), 120) << "the line is drawn there";
+    EXPECT_EQ(picture.CountLike(name, line, 60), 0);
 }
 
 // Two fingers spreading over a sector zoom the map in about it, and the sector stays between them; pinching zooms out.

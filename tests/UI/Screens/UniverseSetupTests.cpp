@@ -14,6 +14,7 @@
 #include "Platform/Widgets/Toggle.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "Support/Picture.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
@@ -183,6 +184,32 @@ TEST_F(UniverseSetupTest, ThePreviewDrawsOneLinePerGatePairAndSizesMarkersWithin
     EXPECT_FLOAT_EQ(drawer.GetItems()[0]->Sprite->GetObject().GetLocalScale().x, 0.25f);
     EXPECT_FLOAT_EQ(drawer.GetItems()[2]->Sprite->GetObject().GetLocalScale().x, 2.0f);
     EXPECT_EQ(drawer.GetWorldCenterMapPosition(), Vector3(0, 0, 25));
+}
+
+// A gate's line that runs under a planned sector's name does not run through its letters: the name stands on a plate
+// that hides the line, as the picture shows.
+TEST_F(UniverseSetupTest, ThePreviewHidesALineUnderASectorsNameBehindItsPlate) {
+    auto blueprint = std::make_shared<WorldBlueprint>();
+    for (int i = 0; i < 2; ++i) blueprint->SectorNodes.push_back(std::make_shared<SectorBlueprint>());
+    SectorBlueprint &top = *blueprint->SectorNodes[0], &bottom = *blueprint->SectorNodes[1];
+    top.Name = "Wide Meridian";
+    top.Position = {0, 0, 0};
+    bottom.Position = {0, 0, -400};  // straight below, so the line runs through the name above it
+    top.Connections.push_back(std::make_shared<SectorConnection>(bottom));
+    bottom.Connections.push_back(std::make_shared<SectorConnection>(top));
+
+    OpenSandbox();
+    ScreenNavigatorExtensions::ShowUniverseBlueprintScreen(blueprint, {}, {}, {});
+    driver.Wait(0.3f);
+    const auto& drawer =
+        *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
+    const Rect name = WidgetRect::Of(*drawer.GetItems()[0]->NameLabel).GetScreenRect();
+    const Rect below = WidgetRect::Of(*drawer.GetItems()[1]->Sprite).GetScreenRect();
+    ASSERT_GT(name.y, below.GetMax().y);
+    const Picture picture(application);
+    const Pixel line = picture.At({name.GetCentre().x, (name.y + below.GetMax().y) / 2});  // between name and disc
+    ASSERT_GT(std::max({line.R, line.G, line.B}), 120) << "the line is drawn there";
+    EXPECT_EQ(picture.CountLike(name, line, 60), 0);
 }
 
 TEST_F(UniverseSetupTest, ThePreviewDrawsSectorsThatLieAlmostOnEachOtherApartAndTheirGateLineBetweenThem) {
