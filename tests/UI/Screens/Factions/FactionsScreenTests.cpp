@@ -1,3 +1,4 @@
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
@@ -112,6 +113,27 @@ TEST_F(FactionsScreenTest, TheSorterPutsTheHostileFirstThenTheNeutralThenTheAlli
     sorter.SetSortMode(static_cast<int>(FactionsSortMode::Name));
     sorter.Sort(factions);
     EXPECT_EQ(factions, (std::vector<Ref<Faction>>{&ally, &known, &stranger}));
+}
+
+// The list's three filters stand together above it on a wide screen, as they do on a narrow one: none takes more room
+// than its box and caption need, so the next stands just beyond its caption.
+TEST_F(FactionsScreenTest, OnAWideScreenTheFiltersStandTogether) {
+    for (const Vector2 size : {Vector2{800, 600}, Vector2{2560, 1080}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        FactionsScreen& screen = Open();
+        driver.Wait(0.2f);
+        for (const Ref<Toggle>& filter :
+             {screen.ShowMinorFactionsToggle, screen.ShowBanditsToggle, screen.ShowFreelancersToggle}) {
+            const Label& caption = *filter->GetObject().GetComponent<Label>();
+            const float needed =
+                caption.MeasureText(caption.GetPlainText()) + 48;  // the box, and the caption's padding
+            EXPECT_LE(WidgetRect::Of(caption).GetWidth(), needed + 24) << caption.GetPlainText() << " at " << size.x;
+        }
+        const Rect freelancers = WidgetRect::Of(screen.ShowFreelancersToggle->GetObject()).GetScreenRect();
+        EXPECT_LE(freelancers.GetMax().x,
+                  WidgetRect::Of(screen.ItemList->GetObject()).GetScreenRect().GetMax().x + 0.5f);
+    }
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
