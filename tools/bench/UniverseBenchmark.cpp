@@ -29,6 +29,7 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
+#include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolderExtensions.h"
 #include "Engine/SaveGame/EngineIO.h"
@@ -209,18 +210,35 @@ private:
         bool hasOrder = false;
         double since = 0;
         bool waiting = false;  // at the last sample, its order said to wait
+        float health = 0;      // hull and equipment of its ships together
     };
 
     bool IsStuck(const Ref<Fleet>& fleet, const FleetWatch& watch) const {
         return fleet && watch.hasOrder && !watch.waiting && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
     }
 
-    static bool IsWaitingAsOrdered(const ActiveFleetOrder& order) {
+    // A wait, a bounty hunt with no bounty in reach, a wait for repairs while the ships mend, or a hired mercenary
+    // escorting a client who stays put until the hire runs out.
+    static bool IsWaitingAsOrdered(const Fleet& fleet, const ActiveFleetOrder& order, bool mending) {
         const Ref<FleetOrder> queued = order.GetFleetOrder();
         const FleetOrderType type = queued ? queued->GetOrderType() : FleetOrderType::None;
         if (type == FleetOrderType::Wait) return true;
+        if (type == FleetOrderType::WaitForAutoRepair) return mending;
+        const Ref<FactionAIBase> ai = fleet.GetFaction() ? fleet.GetFaction()->GetFactionAI() : nullptr;
+        if (type == FleetOrderType::Protect && ai && ai->IsGroupActiveMercenaryGroup(fleet)) return true;
         const auto* hunt = dynamic_cast<const ActiveBountyHunterOrder*>(&order);
         return hunt && !hunt->GetTargetPilot();
+    }
+
+    static float Health(const Fleet& fleet) {
+        float health = 0;
+        for (const Ref<Unit>& ship : fleet.GetUnits()) {
+            if (!ship || !ship->GetDestructable()) continue;
+            health += ship->GetDestructable()->GetCurrentHealth();
+            if (const Ref<UnitComponentHolder> holder = ship->GetComponents())
+                for (const Ref<ComponentBase>& component : holder->GetUnitComponents()) health += component->GetHealthPoints();
+        }
+        return health;
     }
 
     static bool IsGuardPost(const FleetOrder& order) {
@@ -325,10 +343,13 @@ private:
             const Vector3 position = fleet->GetObject().GetPosition();
             FleetWatch& watch = fleets[fleet];
             const void* identity = order ? static_cast<const void*>(&*order) : nullptr;
+            const float health = Health(*fleet);
+            const bool mending = health > watch.health;
             if (watch.since == 0 || Distance(position, watch.position) > 10 || identity != watch.order) {
                 watch = {position, identity, static_cast<bool>(order), now};
             }
-            watch.waiting = order && IsWaitingAsOrdered(*order);
+            watch.health = health;
+            watch.waiting = order && IsWaitingAsOrdered(*fleet, *order, mending);
         }
     }
 

@@ -19,6 +19,7 @@
 #include "Engine/Factions/Npc/FactionAIPatrolSettings.h"
 #include "Engine/Factions/Npc/PatrolRouteCreator.h"
 #include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
 #include "Engine/Fleets/FleetExtensions.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
@@ -162,10 +163,16 @@ void FactionAIBase::AssignOrdersToIdleFleet(Fleet& fleet, Ref<Unit>) {
 }
 
 void FactionAIBase::OnGroupObjectiveTimeout(Fleet& fleet, ActiveFleetOrder& objective) {
-    if (Ref(objective).Is<ActiveRepairFleetOrder>() && FactionAIRepairer::RepairFleet(fleet, *this, true))
+    if (Ref(objective).Is<ActiveRepairFleetOrder>() && FactionAIRepairer::RepairFleet(fleet, *this, true)) {
         ++DebugCounters().NumTimesFleetSendForRepairsTimeoutAndReissued;
-    else
-        fleet.ClearOrders();
+        return;
+    }
+    // A miner whose search found no rock in reach for a whole time-out would only be sent to search the same rocks
+    // again: it goes looking for fresh ones instead, as a miner that knows of none does.
+    const Ref<ActiveMineOrder> mine = Ref(objective).As<ActiveMineOrder>();
+    const bool foundNoRock = mine && !mine->GetMineTarget() && mine->GetState() == ActiveMineOrderState::None;
+    fleet.ClearOrders();
+    if (foundNoRock) AssignExploreOrder(fleet);
 }
 
 void FactionAIBase::AssignDefaultOrderMaxDuration(FleetOrder& fleetOrder) {

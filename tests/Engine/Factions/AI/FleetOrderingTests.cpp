@@ -2,10 +2,15 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAIStrategyModule.h"
+#include "Engine/Factions/AI/Modules/FactionAIRearmer.h"
 #include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Npc/BorderPatrolRouteCreator.h"
 #include "Engine/Factions/Npc/PatrolRouteCreator.h"
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+#include "Engine/Fleets/RearmHelper.h"
+#include "Engine/Settings/AI/RearmSettings.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Support/FactionTest.h"
 
@@ -143,4 +148,58 @@ TEST_F(AIFleets, AbandonedShipsAreClaimedAndFlownWhenBetter) {
         EXPECT_EQ(static_cast<bool>(hornet->GetNpcPilot()), !isFlown) << derelictClass;
         derelict.SafeDestroy();
     }
+}
+
+// The only rock the miners know lies three jumps from home, one beyond the reach of their mining runs.
+TEST_F(AIFleets, AMinerThatFindsNoRockInReachGoesExploringInsteadOfSearchingAgain) {
+    Faction& miners = AddAIFaction(FactionType::Generic);
+    Sector& near = AddSector("Near");
+    Sector& middle = AddSector("Middle");
+    Sector& far = AddSector("Far");
+    Connect(home, near);
+    Connect(near, middle);
+    Connect(middle, far);
+    for (Sector* sector : {&home, &near, &middle, &far}) miners.Intel->DiscoverSector(*sector);
+    miners.Intel->DiscoverUnit(AddUnit("Space/AsteroidTypeH", far, {}, {0, 0, 400}));
+    Fleet& fleet = AddAIFleet(miners, {"VentureA"}, home, FactionStrategy::Mine);
+    AI(miners).AssignOrdersToIdleFleet(fleet);
+    ASSERT_EQ(CurrentOrderType(fleet), FleetOrderType::Mine);
+
+    EXPECT_TRUE(FastForwardUntil([&] { return CurrentOrderType(fleet) == FleetOrderType::Explore; }, 400));
+}
+
+// The poorer gang can pay what the rearm check estimates for its ammunition, but not the dealer's price for the first
+// lot; the richer one can pay for both.
+TEST_F(AIFleets, AFleetIsSentToRearmOnlyWhereItsFactionCanPayForTheFirstLot) {
+    Unit& dealer = AddStation("TradeStation", home, AddFaction(), {0, 0, 800});
+    const auto arm = [&](int extraCredits) -> Fleet& {
+        Faction& gang = AddAIFaction(FactionType::Generic);
+        gang.DiscoverAllFactions();
+        gang.Intel->DiscoverUnit(dealer);
+        Fleet& fleet = AddAIFleet(gang, {"AresA"}, home, FactionStrategy::War);
+        fleet.SetHomeBaseToUnit(AddStation("StorageLocker", home, gang, {0, 0, -3000}));
+        Unit& ship = *fleet.GetLeaderUnit();
+        CargoBayComponent& hold = *ship.GetCargoBayComponent();
+        hold.RemoveAllCargo();
+        fleet.InvalidateCargoUsageStats();
+        const float wanted = FactionAIRearmer::GetFleetEquipmentUsageWhenRearming(fleet) * hold.GetCapacity();
+        const int price =
+            *RearmHelper::GetCostToRearmUnit(ship, dealer, RearmHelper::PopulateRearmItems(ship, wanted).front());
+        const int estimate =
+            std::max(ToInt(wanted * GameSettings::Current().rearmSettings->EstimatedCostPerCargoUnit), 2000);
+        EXPECT_LT(estimate, price);
+        // Whether the reserve is kept depends on the faction's settings; either way the credits fall as meant.
+        const int reserve = gang.IsAffordableConsideringReserve(gang.GetCredits()) ? 0 : gang.GetCreditsReserve();
+        gang.SetCredits(reserve + (extraCredits < 0 ? (estimate + price) / 2 : price + extraCredits));
+        EXPECT_TRUE(gang.IsAffordableConsideringReserve(estimate));
+        EXPECT_EQ(gang.IsAffordableConsideringReserve(price), extraCredits >= 0);
+        return fleet;
+    };
+    const Fleet& poor = arm(-1);
+    const Fleet& rich = arm(1000);
+    const auto sent = [](const Fleet& fleet) { return CurrentOrderType(fleet) == FleetOrderType::ManualRearm; };
+
+    ASSERT_TRUE(FastForwardUntil([&] { return sent(rich); }, 60));
+    FastForward(10);
+    EXPECT_FALSE(sent(poor));
 }
