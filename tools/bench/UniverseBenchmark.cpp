@@ -211,6 +211,7 @@ private:
         double since = 0;
         bool waiting = false;  // at the last sample, its order said to wait
         float health = 0;      // hull and equipment of its ships together
+        int64_t holds = 0;     // what its ships carry, as a signature
     };
 
     bool IsStuck(const Ref<Fleet>& fleet, const FleetWatch& watch) const {
@@ -239,6 +240,16 @@ private:
                 for (const Ref<ComponentBase>& component : holder->GetUnitComponents()) health += component->GetHealthPoints();
         }
         return health;
+    }
+
+    static int64_t Holds(const Fleet& fleet) {
+        int64_t signature = 0;
+        for (const Ref<Unit>& ship : fleet.GetUnits()) {
+            const Ref<CargoBayComponent> bay = ship ? ship->GetCargoBayComponent() : nullptr;
+            if (!bay) continue;
+            for (const CargoBayItem& item : bay->GetCargoItems()) signature = signature * 31 + item.Quantity;
+        }
+        return signature;
     }
 
     static bool IsGuardPost(const FleetOrder& order) {
@@ -345,10 +356,13 @@ private:
             const void* identity = order ? static_cast<const void*>(&*order) : nullptr;
             const float health = Health(*fleet);
             const bool mending = health > watch.health;
-            if (watch.since == 0 || Distance(position, watch.position) > 10 || identity != watch.order) {
+            // A fleet that trades where it lies, a lot at a time, is getting on with its order.
+            const int64_t holds = Holds(*fleet);
+            if (watch.since == 0 || Distance(position, watch.position) > 10 || identity != watch.order || holds != watch.holds) {
                 watch = {position, identity, static_cast<bool>(order), now};
             }
             watch.health = health;
+            watch.holds = holds;
             watch.waiting = order && IsWaitingAsOrdered(*fleet, *order, mending);
         }
     }
