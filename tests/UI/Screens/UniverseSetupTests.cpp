@@ -8,6 +8,7 @@
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
@@ -210,6 +211,41 @@ TEST_F(UniverseSetupTest, ThePreviewHidesALineUnderASectorsNameBehindItsPlate) {
     const Pixel line = picture.At({name.GetCentre().x, (name.y + below.GetMax().y) / 2});  // between name and disc
     ASSERT_GT(std::max({line.R, line.G, line.B}), 120) << "the line is drawn there";
     EXPECT_EQ(picture.CountLike(name, line, 60), 0);
+}
+
+// Over the universes of twenty seeds, a name in the preview all but never covers another name or another sector's
+// marker: it moves round its own marker to where it is clear.
+TEST_F(UniverseSetupTest, ThePreviewsNamesStandClearOfEachOtherAndOfOtherMarkers) {
+    UniverseSandboxSettingsScreen& screen = OpenSandbox();
+    int sectors = 0;
+    std::vector<std::string> covering;
+    for (int seed = 1; seed <= 20; ++seed) {
+        screen.SetSeed(seed);
+        screen.ApplySettingsAndCreateWorldBlueprint();
+        screen.Preview();
+        driver.Wait(0.1f);
+        const auto& drawer =
+            *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
+        const auto& items = drawer.GetItems();
+        for (std::size_t one = 0; one < items.size(); ++one) {
+            const Rect name = WidgetRect::Of(*items[one]->NameLabel).GetScreenRect();
+            for (std::size_t other = 0; other < items.size(); ++other) {
+                if (other == one) continue;
+                const bool covers =
+                    WidgetRect::Of(*items[other]->Sprite).GetScreenRect().Overlaps(name) ||
+                    (other > one && WidgetRect::Of(*items[other]->NameLabel).GetScreenRect().Overlaps(name));
+                if (covers)
+                    covering.push_back(Format("seed {0}: {1} on {2}", seed, items[one]->NameLabel->GetText(),
+                                              items[other]->NameLabel->GetText()));
+            }
+        }
+        sectors += static_cast<int>(items.size());
+        UI::GetNavigator().NavigateBackTo(screen);
+        driver.Wait(0.1f);
+    }
+    EXPECT_GT(sectors, 20 * 15);
+    // where a marker is hemmed in on every side, its name covers what it must least
+    EXPECT_LE(covering.size(), 2u) << Strings::Join(covering, "; ");
 }
 
 TEST_F(UniverseSetupTest, ThePreviewDrawsSectorsThatLieAlmostOnEachOtherApartAndTheirGateLineBetweenThem) {

@@ -1,5 +1,6 @@
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
 
+#include <limits>
 #include <set>
 
 #include "Engine/Asteroids/AsteroidType.h"
@@ -127,6 +128,7 @@ void UniverseBlueprintDrawer::PopulateSceneItems(const std::shared_ptr<WorldBlue
     PlaceSectorsApart(*blueprint);
     CreateSectorConnections(*blueprint);
     CreateSectorItems(*blueprint);
+    PlaceNamesClear();
     UpdateItemHolderSize();
 }
 
@@ -190,6 +192,50 @@ void UniverseBlueprintDrawer::CreateSectorItems(const WorldBlueprint& blueprint)
     }
 }
 
+// A name stands under its marker, unless it would cover another marker, a sector's icon or a name placed before it;
+// then it goes in the first place round the marker that covers none of them: over it, beside it, or under or over it
+// to one side. Where no place is free it goes where it covers least. A name clears its own marker, however large.
+void UniverseBlueprintDrawer::PlaceNamesClear() {
+    struct Obstacle {
+        Rect Area;  // screen pixels
+        Ref<UniverseBlueprintMapItem> Owner;
+    };
+    std::vector<Obstacle> taken;
+    for (const Ref<UniverseBlueprintMapItem>& item : items) {
+        taken.push_back({WidgetRect::Of(*item->Sprite).GetScreenRect(), item});
+        for (const Ref<Image>& icon :
+             {item->SectorDisplayIcons->PlanetImage, item->SectorDisplayIcons->AsteroidIconImage,
+              item->SectorDisplayIcons->GasCloudImage})
+            if (icon->GetObject().IsActive()) taken.push_back({WidgetRect::Of(*icon).GetScreenRect(), nullptr});
+    }
+    for (const Ref<UniverseBlueprintMapItem>& item : items) {
+        SceneObject& name = item->NameLabel->GetObject();
+        if (item->NameLabel->GetText().empty()) continue;
+        const Vector2 size = WidgetRect::Of(name).GetSize();
+        const float discHalf =
+            WidgetRect::Of(*item->Sprite).GetSize().x * item->Sprite->GetObject().GetLocalScale().x / 2;
+        const float down = std::max(-DefaultLabelOffset.y, discHalf + size.y / 2 + 2);
+        const float across = discHalf + 6 + size.x / 2, aside = size.x / 2 + 4;
+        const Vector3 under{DefaultLabelOffset.x, -down, 0};
+        Vector3 chosen = under;
+        float leastCovered = std::numeric_limits<float>::max();
+        for (const Vector3 place :
+             {under, Vector3(0, down, 0), Vector3(across, 0, 0), Vector3(-across, 0, 0), Vector3(aside, -down, 0),
+              Vector3(-aside, -down, 0), Vector3(aside, down, 0), Vector3(-aside, down, 0)}) {
+            name.SetLocalPosition(place);
+            const Rect area = WidgetRect::Of(name).GetScreenRect();
+            float covered = 0;
+            for (const Obstacle& obstacle : taken)
+                if (const Rect overlap = obstacle.Area.Intersection(area); obstacle.Owner != item && !overlap.IsEmpty())
+                    covered += overlap.width * overlap.height;
+            if (covered < leastCovered) std::tie(chosen, leastCovered) = std::pair(place, covered);
+            if (covered == 0) break;
+        }
+        name.SetLocalPosition(chosen);
+        taken.push_back({WidgetRect::Of(name).GetScreenRect(), nullptr});
+    }
+}
+
 Ref<UniverseBlueprintMapItem> UniverseBlueprintDrawer::CreateItem(const std::shared_ptr<SectorBlueprint>& sector) {
     const Ref<UniverseBlueprintMapItem> item = Instantiate(*ItemPrefab, ItemHolder->GetObject());
     item->universeDrawer = *this;
@@ -225,8 +271,8 @@ void UniverseBlueprintMapScreen::RegenerateButtonClick() {
     if (worldGeneratorSettings) worldGeneratorSettings->SeedValue = Random::Range(1, 1'000'000);
     if (const Ref<ScrollView> view = UniverseBlueprintDrawer->MapScrollView) {
         view->StopMovement();
-        view->SetHorizontalNormalizedPosition(0);
-        view->SetVerticalNormalizedPosition(1);
+        view->SetHorizontalNormalizedPosition(0.5f);  // a map starts at its middle
+        view->SetVerticalNormalizedPosition(0.5f);
     }
     TryRegenerate();
 }

@@ -83,6 +83,7 @@ private:
     void PlaceSectorsApart(const WorldBlueprint& blueprint);
     void CreateSectorConnections(const WorldBlueprint& blueprint);
     void CreateSectorItems(const WorldBlueprint& blueprint);
+    void PlaceNamesClear();
     Ref<UniverseBlueprintMapItem> CreateItem(const std::shared_ptr<SectorBlueprint>& sector);
     void UpdateItemHolderSize();
 
