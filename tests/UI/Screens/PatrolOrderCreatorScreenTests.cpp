@@ -1,14 +1,19 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapForm.h"
+#include "UI/Screens/SectorMap/SectorMapItem.h"
+#include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -93,6 +98,39 @@ TEST_F(PatrolEditorTest, DeletingTheFirstWaypointRedrawsTheMapAsTheListReads) {
     driver.Wait(0.2f);
     ASSERT_EQ(editor.GetRoute().size(), 1u);
     EXPECT_THAT(markers(), testing::ElementsAre("1"));
+}
+
+// A waypoint set just where a station's name stood moves the name elsewhere: no name is written over a marker.
+TEST_F(PatrolEditorTest, NamesOnTheMapKeepOffTheWaypointMarkers) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = AddStation("TradeStation", home, traders, {0, 0, 1500});
+    PlayerFaction().Intel->DiscoverUnit(station);
+    ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen(
+        [&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });
+    driver.Wait(0.3f);
+    PatrolOrderCreatorScreen& editor = Editor();
+    SectorMap& map = *editor.SectorMapForm->sectorMap;
+    map.CenterOnUnit(station);
+    driver.Wait(0.3f);
+    const auto nameArea = [&] {
+        for (const Ref<Label>& label : editor.GetComponentInChildren<SectorMapLabelDrawer>()
+                                           ->LabelHolderTransform->GetComponentsInChildren<Label>())
+            if (label->GetObject().IsActive() && label->GetText().starts_with("Trade"))
+                return WidgetRect::Of(*label).GetScreenRect();
+        return Rect{};
+    };
+    const Rect before = nameArea();
+    ASSERT_FALSE(before.IsEmpty());
+    const Vector2 onName = before.GetCentre();
+    driver.Tap(Vector2(onName.x, static_cast<float>(Screen::GetHeight()) - onName.y));
+    driver.Wait(0.3f);
+    ASSERT_EQ(editor.GetRoute().size(), 1u);
+    const Rect after = nameArea();
+    for (const Ref<SectorMapWaypointItem>& marker : editor.GetComponentsInChildren<SectorMapWaypointItem>())
+        if (marker->GetObject().IsActive()) {
+            EXPECT_FALSE(WidgetRect::Of(*marker).GetScreenRect().Overlaps(after));
+            EXPECT_FALSE(WidgetRect::Of(*marker->Label).GetScreenRect().Overlaps(after));
+        }
 }
 
 // Two waypoints here, one beyond the gate, as a loop: the markers are numbered, the legs that cross sectors end at the

@@ -6,6 +6,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/Showing.h"
@@ -53,6 +54,18 @@ void SectorMapLabelDrawer::Tick() {
             if (item->ShouldShowSprite() && item->GetObject().IsActive() &&
                 item->unit->GetUnitType() != UnitType::GasCloud)
                 icons.push_back({item, WidgetRect::Of(item->GetObject()).GetScreenRect()});
+        }
+    // Marks that a screen puts on the map, such as the patrol editor's numbered waypoints, are kept clear as icons
+    // are, with their numbers.
+    if (sectorMap->AreLabelsShown())
+        for (const Ref<SectorMapItem>& item : sectorMap->GetItems()) {
+            SceneObject& mark = item->GetObject();
+            if (item.As<SectorMapUnitItem>() || mark.GetParent() != sectorMap->OverlayRoot || !mark.IsActive() ||
+                (item->image && !item->image->IsEnabled()))
+                continue;
+            icons.push_back({nullptr, WidgetRect::Of(mark).GetScreenRect()});
+            for (const Ref<Label>& number : mark.GetComponentsInChildren<Label>())
+                if (number->GetObject().IsActive()) icons.push_back({nullptr, WidgetRect::Of(*number).GetScreenRect()});
         }
     for (const Ref<SceneObject>& mark : KeepOffWherePossible)
         if (mark && mark->IsActive()) icons.push_back({nullptr, WidgetRect::Of(*mark).GetScreenRect()});
