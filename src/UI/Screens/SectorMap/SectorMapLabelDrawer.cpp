@@ -69,6 +69,7 @@ void SectorMapLabelDrawer::Tick() {
         }
     for (const Ref<SceneObject>& mark : KeepOffWherePossible)
         if (mark && mark->IsActive()) icons.push_back({nullptr, WidgetRect::Of(*mark).GetScreenRect()});
+    view = WidgetRect::Of(*sectorMap->MapAreaTransform->GetObject().GetParent()).GetScreenRect();
     selected = sectorMap->GetSelectedUnit();
     const Ref<HudScreen> hud = HudScreen::Instance();
     target = hud ? hud->GetCurrentTarget() : nullptr;
@@ -112,7 +113,8 @@ std::optional<Place> SectorMapLabelDrawer::GetPlaceOf(Ref<Unit> unit) const {
 
 // The place a name had last frame is kept while it covers nothing, so that names do not hop as ships pass; and while
 // the map is only dragged, even where that has taken it past the map's edge, so that names move with their icons. Any
-// other place must lie within the map.
+// other place must lie within the map. The name is measured once and its places worked out from that, for a map of
+// many names is labelled every frame.
 void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     if (activeLabelCount == pool.size()) pool.push_back(Instantiate(*LabelPrefab, LabelHolderTransform));
     Label& label = *pool[activeLabelCount];
@@ -121,49 +123,53 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
 
     const Vector3 centre = item.GetObject().GetLocalPosition() + LabelOffsetFudge;
     const float gap = sectorMap->GetUnitBracketsDrawSize(item.unit) / 2;
-    const auto isClear = [&](const Rect& area) { return !IsTaken(area) && !CoversAnotherIcon(area, item); };
+    const Rect beside = PlaceLabel(label, centre, gap, Place::Right);
+    const float pixelGap = gap * WidgetRect::Of(*LabelHolderTransform).GetLocalToScreen().GetScale();
+    const Vector2 iconCentre{beside.x - pixelGap, beside.GetCentre().y};
+    const auto areaAt = [&](Place place) {
+        const PlaceLayout layout = GetLayout(place);
+        const Vector2 anchor = iconCentre + layout.Offset * pixelGap;
+        return Rect{anchor.x - layout.Pivot.x * beside.width, anchor.y - layout.Pivot.y * beside.height, beside.width,
+                    beside.height};
+    };
+    const auto keep = [&](Place place) {
+        if (place != Place::Right) PlaceLabel(label, centre, gap, place);
+        Keep(item, areaAt(place), place);
+    };
+    const auto isClear = [&](const Rect& area) { return !IsTaken(area) && !CoversAnotherIcon(area, item, iconCentre); };
     if (const auto last = lastPlaces.find(item.unit); last != lastPlaces.end()) {
-        const Rect area = PlaceLabel(label, centre, gap, last->second);
-        if (isClear(area) && (isDragOnly || IsInView(area))) return Keep(item, area, last->second);
+        const Rect area = areaAt(last->second);
+        if (isClear(area) && (isDragOnly || IsInView(area))) return keep(last->second);
     }
-    for (const Place place : Places) {
-        const Rect area = PlaceLabel(label, centre, gap, place);
-        if (IsInView(area) && isClear(area)) return Keep(item, area, place);
-    }
+    for (const Place place : Places)
+        if (const Rect area = areaAt(place); IsInView(area) && isClear(area)) return keep(place);
     // The selection is what the player is looking for: its name may lie over icons, never over another name.
     if (item.unit == selected)
-        for (const Place place : Places) {
-            const Rect area = PlaceLabel(label, centre, gap, place);
-            if (IsInView(area) && !IsTaken(area)) return Keep(item, area, place);
-        }
+        for (const Place place : Places)
+            if (const Rect area = areaAt(place); IsInView(area) && !IsTaken(area)) return keep(place);
     label.GetObject().SetActive(false);  // the label goes to the next name
 }
 
+SectorMapLabelDrawer::PlaceLayout SectorMapLabelDrawer::GetLayout(Place place) {
+    switch (place) {
+        case Place::Right: break;
+        case Place::Left: return {{1, 0.5f}, {-1, 0}, TextAlignment::Right};
+        case Place::Above: return {{0.5f, 0}, {0, 1}, TextAlignment::Centre};
+        case Place::Below: return {{0.5f, 1}, {0, -1}, TextAlignment::Centre};
+        case Place::RightRaised: return {{0, 0}, {1, 0.5f}, TextAlignment::Left};
+        case Place::RightLowered: return {{0, 1}, {1, -0.5f}, TextAlignment::Left};
+        case Place::LeftRaised: return {{1, 0}, {-1, 0.5f}, TextAlignment::Right};
+        case Place::LeftLowered: return {{1, 1}, {-1, -0.5f}, TextAlignment::Right};
+    }
+    return {{0, 0.5f}, {1, 0}, TextAlignment::Left};
+}
+
 Rect SectorMapLabelDrawer::PlaceLabel(Label& label, Vector3 iconCentre, float gap, Place place) {
-    struct Layout {
-        Vector2 pivot;
-        Vector2 offset;  // in gaps
-        TextAlignment alignment;
-    };
-    const Layout Right{{0, 0.5f}, {1, 0}, TextAlignment::Left};
-    const Layout Left{{1, 0.5f}, {-1, 0}, TextAlignment::Right};
-    const Layout layout = [&] {
-        switch (place) {
-            case Place::Right: return Right;
-            case Place::Left: return Left;
-            case Place::Above: return Layout{{0.5f, 0}, {0, 1}, TextAlignment::Centre};
-            case Place::Below: return Layout{{0.5f, 1}, {0, -1}, TextAlignment::Centre};
-            case Place::RightRaised: return Layout{{0, 0}, {1, 0.5f}, TextAlignment::Left};
-            case Place::RightLowered: return Layout{{0, 1}, {1, -0.5f}, TextAlignment::Left};
-            case Place::LeftRaised: return Layout{{1, 0}, {-1, 0.5f}, TextAlignment::Right};
-            case Place::LeftLowered: return Layout{{1, 1}, {-1, -0.5f}, TextAlignment::Right};
-        }
-        return Right;
-    }();
+    const PlaceLayout layout = GetLayout(place);
     WidgetRect& rect = WidgetRect::Of(label);
-    rect.SetPivot(layout.pivot);
-    label.SetAlignment(layout.alignment);
-    label.GetObject().SetLocalPosition(iconCentre + Vector3(layout.offset * gap, 0));
+    rect.SetPivot(layout.Pivot);
+    label.SetAlignment(layout.Alignment);
+    label.GetObject().SetLocalPosition(iconCentre + Vector3(layout.Offset * gap, 0));
     return rect.GetScreenRect();
 }
 
@@ -173,15 +179,13 @@ bool SectorMapLabelDrawer::IsTaken(const Rect& area) const {
 }
 
 bool SectorMapLabelDrawer::IsInView(const Rect& area) const {
-    const Rect view = WidgetRect::Of(*sectorMap->MapAreaTransform->GetObject().GetParent()).GetScreenRect();
     return area.x >= view.x && area.y >= view.y && area.GetMax().x <= view.GetMax().x &&
            area.GetMax().y <= view.GetMax().y;
 }
 
 // A mark about the icon itself, such as the selection's, is the icon's own: its name stands beside it.
-bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item) const {
+bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item, Vector2 centre) const {
     const Rect padded = Padded(area);
-    const Vector2 centre = WidgetRect::Of(item.GetObject()).GetScreenRect().GetCentre();
     return std::ranges::any_of(icons, [&](const ShownIcon& icon) {
         if (icon.Item ? icon.Item == &item : icon.Area.Contains(centre)) return false;
         return icon.Area.Overlaps(padded);

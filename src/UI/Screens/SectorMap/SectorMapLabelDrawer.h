@@ -4,6 +4,7 @@
 
 #include "Math/Rect.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/Widgets/TextStyle.h"
 
 class Label;
 class SectorMap;
@@ -39,6 +40,11 @@ public:
     std::optional<Place> GetPlaceOf(Ref<Unit> unit) const;   // where its name is written this frame, if it is
 
 private:
+    struct PlaceLayout {
+        Vector2 Pivot;
+        Vector2 Offset;  // from the icon's centre, in gaps beside its bracket
+        TextAlignment Alignment;
+    };
     struct ShownIcon {
         Ref<SectorMapUnitItem> Item;  // none for a mark
         Rect Area;                    // screen pixels
@@ -46,10 +52,11 @@ private:
 
     int GetLabelPriority(const SectorMapUnitItem& item) const;  // lower is written first
     void DrawLabel(const SectorMapUnitItem& item);
+    static PlaceLayout GetLayout(Place place);
     Rect PlaceLabel(Label& label, Vector3 iconCentre, float gap, Place place);  // gives its screen area
     bool IsTaken(const Rect& area) const;                                       // by another name or a panel
-    bool CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item) const;
-    bool IsInView(const Rect& area) const;
+    bool CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item, Vector2 iconCentre) const;
+    bool IsInView(const Rect& area) const;  // within the map's window
     void Keep(const SectorMapUnitItem& item, const Rect& area, Place place);
     void HideSpareLabels();
 
@@ -60,6 +67,7 @@ private:
     std::vector<std::pair<Ref<Unit>, Rect>> writtenNames;  // this frame
     std::map<Ref<Unit>, Place> places, lastPlaces;         // this frame's and the last frame's
     Ref<Unit> selected, target;                            // this frame's
+    Rect view;                                             // the map's window this frame, in screen pixels
     float lastZoom = 0;
     bool isDragOnly = false;  // the zoom is last frame's
     std::size_t activeLabelCount = 0;
