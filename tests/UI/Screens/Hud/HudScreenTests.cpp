@@ -44,6 +44,7 @@
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/ScreenScaler.h"
@@ -1262,6 +1263,23 @@ TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
 }
 
 // With no order under way, the player's line in hypersleep stands level with the ship's icon and the credits beside it.
+// On a screen wider than 16:9 the hypersleep's clock and the player's line keep to the middle, so that the credits
+// stand near the ship they belong to rather than at the far end of the screen.
+TEST_F(HudTest, InHypersleepOnAWideScreenTheCreditsStandNearTheShip) {
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(2560, 1080);
+    HypersleepHelper::TryEnterHypersleep();
+    driver.Wait(0.5f);
+    ASSERT_TRUE(HypersleepHelper::IsHypersleepActive());
+    const HypersleepScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<HypersleepScreen>();
+    const Rect ship = WidgetRect::Of(screen.UnitConditionController->GetObject()).GetScreenRect();
+    const Rect credits = WidgetRect::Of(*screen.CreditsLabel).GetScreenRect();
+    const Rect clock = WidgetRect::Of(*screen.CurrentTimeLabel).GetScreenRect();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    EXPECT_LE(credits.GetMax().x - ship.x, 0.8f * 2560);
+    EXPECT_NEAR((ship.x + credits.GetMax().x) / 2, clock.GetCentre().x, 20);  // the line under the clock's middle
+}
+
 TEST_F(HudTest, InHypersleepWithNoOrderThePlayersLineStandsLevelWithItsIcon) {
     HypersleepHelper::TryEnterHypersleep();
     driver.Wait(0.5f);
