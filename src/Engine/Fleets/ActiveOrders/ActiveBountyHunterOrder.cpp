@@ -66,6 +66,7 @@ bool ActiveBountyHunterOrder::IsTargetPilotValid(Ref<Person> pilot) const {
 bool ActiveBountyHunterOrder::DoesTargetPilotHaveBounty() const { return targetPilot->GetTotalBounty() > 0; }
 
 bool ActiveBountyHunterOrder::IsTrailCold(const Person& pilot) const {
+    if (coldTrails.empty()) return false;
     const auto lastSeen = engine->GetBountyPilotLastKnownSectorPosition(pilot);
     return lastSeen && std::ranges::any_of(coldTrails, [&](const ColdTrail& trail) {
                return trail.pilot == pilot && trail.sector == lastSeen->sector &&
