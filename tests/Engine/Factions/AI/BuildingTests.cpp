@@ -173,6 +173,21 @@ TEST_F(AIBuilding, AnEmpireWhoseHomeAnotherHoldsClaimsASectorNextDoor) {
     EXPECT_EQ(home.GetControllingFaction(), settler);
 }
 
+// A realm's secure, planetary heartland outscores free space on security and scenery alone; an empire that arose there
+// could claim nothing. The free sector on the border wins, and deep space beyond it does not.
+TEST_F(AIBuilding, AnEmpireThatArisesSettlesInFreeSpaceOnTheBorderNotInARealmsHeartland) {
+    Sector &border = AddSector("Border"), &wilds = AddSector("Wilds");
+    Connect(home, border);
+    Connect(border, wilds);
+    home.SecurityLevel = 1;
+    for (Sector* sector : {&home, &border, &wilds}) sector->SetHasPlanets(true);
+    home.ChangeControllingFaction(AddFaction(FactionType::Empire, "Realm"), false);
+    const auto& empires = *Content::Require<FactionSpawnerSpawnType>("Prefabs/WorldData/SpawnTypes/Empire");
+
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(FactionSpawner::GetBestHomeSectorForNewFactionType(*empires.TypeInfo, true), border);
+}
+
 // A band that no shipyard will serve could never buy a ship. It arises with its first ones, paid for, in its home.
 TEST_F(AIBuilding, ABandThatNoShipyardServesArisesWithItsFirstShips) {
     Faction& guild = AddAIFaction(FactionType::Trader, "Guild");
