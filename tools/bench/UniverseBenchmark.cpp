@@ -60,6 +60,7 @@
 #include "Engine/Units/DestructableUnit.h"
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
+#include "bench/SideBySide.h"
 #include "drive/TemporaryFolder.h"
 
 namespace {
@@ -790,6 +791,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     const int seed = run.GetInt("seed", 1);
     const int minutes = run.GetInt("minutes", 10);
     const int timeScale = run.GetInt("time-scale", 1);
+    SideBySide sideBySide(run.GetText("side-by-side", ""), run.GetInt("runs", 2));
 
     TemporaryFolder dataFolder;
     Files::SetDataFolder(dataFolder.GetPath());
@@ -837,6 +839,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     frames.reserve(frameCount);
     const double logStuckEvery = 60.0 * run.GetInt("log-stuck-every", 0);
     double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
+    const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
         frames.push_back(SecondsOf([&] { application.Step(FrameSeconds); }) * 1e3);
         if (frame % 60 == 0) {
@@ -887,6 +890,12 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("peace_made", observer.peace);
     series.Summarise(run);
     MeasureSaveAndLoad(run, application, engine);
+    const double keptBusy = sideBySide.FinishedMeasuring([&] { application.Step(FrameSeconds); });
+    if (sideBySide.IsOn()) {
+        // How long this run waited for the others to be set up, and went on stepping after it had measured.
+        run.Report("side_by_side_waited_s", waited);
+        run.Report("side_by_side_kept_busy_s", keptBusy);
+    }
 }
 
 const Benchmark universeBenchmark("universe", MeasureUniverse);
