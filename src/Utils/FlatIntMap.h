@@ -30,6 +30,12 @@ public:
         return {&Place(key, std::move(value)), true};
     }
 
+    // Room for that many entries in all, so that adding up to them moves nothing.
+    void Reserve(size_t entries) {
+        const size_t needed = std::bit_ceil(std::max<size_t>(16, entries * 2));
+        if (needed > slots.size()) Rehash(needed);
+    }
+
     T& InsertOrAssign(int key, T value) {
         const auto [entry, made] = TryEmplace(key, value);
         if (!made) *entry = std::move(value);

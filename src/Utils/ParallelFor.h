@@ -4,8 +4,9 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <thread>
-#include <vector>
 
 // Runs work(i) for every i in [0, count) on a few threads, the caller's among them, and returns when all are done.
 // For passes whose items touch only their own state and read what nothing writes meanwhile: items run in no
@@ -20,43 +21,43 @@ inline unsigned ThreadsFor(size_t count, size_t grain) {
     return static_cast<unsigned>(std::min<size_t>({MaxThreads, cores, count / std::max<size_t>(1, grain)}));
 }
 
-// Items are taken grain at a time, so that neighbours in memory stay on one thread; a pass of fewer than two grains
-// runs on the caller's thread alone, where starting threads would cost more than they give. Either way every item
-// runs, a failing one included.
+// One pass being run. The helpers share it with the caller, who returns once every item has run: a helper that
+// starts only after that finds nothing left to take and never calls the work, so the caller waits for no thread
+// that the machine has not yet given time to.
+class Job {
+public:
+    Job(size_t count, size_t grain, void (*call)(const void*, size_t), const void* work)
+        : count(count), batch(std::max<size_t>(1, grain)), call(call), work(work) {}
+
+    // Takes items grain at a time, so that neighbours in memory stay on one thread, until none are left.
+    void Drain();
+    void WaitUntilDone() const;
+    void RethrowFailure() const;
+
+private:
+    const size_t count, batch;
+    void (*const call)(const void*, size_t);
+    const void* const work;
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> finished{0};
+    mutable std::mutex failureLock;
+    size_t failureIndex = SIZE_MAX;
+    std::exception_ptr failure;
+};
+
+// Hands a job to up to `helpers` of the few threads that wait for work beside the game.
+void Share(const std::shared_ptr<Job>& job, unsigned helpers);
+
+// A pass of fewer than two grains runs on the caller's thread alone, where sharing it would cost more than it
+// gives. Either way every item runs, a failing one included.
 template <class Work>
 void Run(size_t count, size_t grain, const Work& work) {
-    const unsigned threads = std::max(1u, ThreadsFor(count, grain));
-    const size_t batch = std::max<size_t>(1, grain);
-    std::atomic<size_t> next{0};
-    std::vector<std::exception_ptr> failures(threads);
-    std::vector<size_t> failureIndex(threads, count);
-    auto drain = [&](unsigned self) {
-        for (;;) {
-            const size_t first = next.fetch_add(batch, std::memory_order_relaxed);
-            if (first >= count) return;
-            const size_t last = std::min(count, first + batch);
-            for (size_t i = first; i < last; ++i) {
-                try {
-                    work(i);
-                } catch (...) {
-                    if (i < failureIndex[self]) {
-                        failureIndex[self] = i;
-                        failures[self] = std::current_exception();
-                    }
-                }
-            }
-        }
-    };
-    if (threads == 1) {
-        drain(0);
-    } else {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(threads - 1);
-        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(drain, t);
-        drain(0);
-    }  // the helpers are joined here
-    const auto first = std::ranges::min_element(failureIndex);
-    if (*first < count) std::rethrow_exception(failures[static_cast<size_t>(first - failureIndex.begin())]);
+    const auto job = std::make_shared<Job>(
+        count, grain, [](const void* what, size_t i) { (*static_cast<const Work*>(what))(i); }, &work);
+    if (const unsigned threads = ThreadsFor(count, grain); threads > 1) Share(job, threads - 1);
+    job->Drain();
+    job->WaitUntilDone();
+    job->RethrowFailure();
 }
 
 }  // namespace ParallelFor

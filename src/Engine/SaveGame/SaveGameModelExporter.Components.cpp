@@ -50,7 +50,7 @@ ModelComponentUnitModData ExportModData(const UnitComponentHolder& holder) {
 void SaveGameModelExporter::ExportUnitComponents() {
     ParallelFor::Run(savedGame.Units.size(), 128, [&](size_t index) {
         ModelUnit& record = savedGame.Units[index];
-        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+        const Ref<Unit>& unit = unitOfRecord[index];
         const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();
         if (holder) record.ComponentUnitData = ExportUnitComponentData(*unit, *holder);
     });

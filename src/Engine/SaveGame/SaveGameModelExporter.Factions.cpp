@@ -44,10 +44,13 @@ ModelFactionStats SaveGameModelExporter::ExportFactionStats(FactionStats& stats)
     return record;
 }
 
+// Each faction's attitudes into its own record, over a few threads; nothing is changed on reading them.
 void SaveGameModelExporter::ExportFactionRelations() {
-    for (const Ref<Faction>& faction : engine->GetFactions()) {
+    const std::vector<Ref<Faction>>& factions = engine->GetFactions();
+    ParallelFor::Run(factions.size(), 16, [&](size_t index) {
+        const Ref<Faction>& faction = factions[index];
         ModelFaction* record = GetModelFaction(faction);
-        if (!record) continue;
+        if (!record) return;
         for (const auto& attitude : faction->GetRelations()) {
             if (!attitude) continue;
             ModelFaction* other = GetModelFaction(attitude->TargetFaction);
@@ -58,20 +61,22 @@ void SaveGameModelExporter::ExportFactionRelations() {
             if (attitude->neutrality != Neutrality::Hostile && recentDamage > 0)
                 record->RecentDamageItems.push_back({other, recentDamage});
         }
-    }
+    });
 }
 
 void SaveGameModelExporter::ExportFactionOpinions() {
-    for (const Ref<Faction>& faction : engine->GetFactions()) {
+    const std::vector<Ref<Faction>>& factions = engine->GetFactions();
+    ParallelFor::Run(factions.size(), 16, [&](size_t index) {
+        const Ref<Faction>& faction = factions[index];
         ModelFaction* record = GetModelFaction(faction);
-        if (!record) continue;
+        if (!record) return;
         for (const auto& attitude : faction->GetRelations()) {
             if (!attitude || !attitude->TargetFaction) continue;
             if (attitude->GetOpinion() != 0 || faction->GetRecentDamageFrom(attitude->TargetFaction) > 0)
                 record->Opinions.Items.push_back(
                     {GetModelFaction(attitude->TargetFaction), attitude->GetOpinion(), attitude->CreatedTime});
         }
-    }
+    });
 }
 
 // Each faction's intel on its own, over a few threads: the trim changes only that faction's records, and the

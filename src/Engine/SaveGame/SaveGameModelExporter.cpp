@@ -1,6 +1,8 @@
 #include "Engine/SaveGame/SaveGameModelExporter.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 #include "Avatars/AvatarProfile.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
@@ -54,6 +56,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Text/Strings.h"
+#include "Utils/ParallelFor.h"
 
 using namespace SaveGameValues;
 
@@ -270,20 +273,86 @@ bool SaveGameModelExporter::ShouldWriteUnit(Unit& unit) {
     }
 }
 
+// The records are made over a few threads, each from its own unit, and then entered in the enumeration's order, so
+// that the log, the failures and the projectiles' references come out as if they were made one after another.
 void SaveGameModelExporter::ExportUnits() {
-    for (const Ref<Sector>& sector : engine->GetSectors()) {
-        if (!sector) continue;
-        for (const UnitType type : EnumerationOrder) {
-            for (const Ref<Unit>& unit : std::vector(sector->GetUnitsByType(type))) {
+    struct Candidate {
+        Ref<Unit> unit;
+        bool negativeId = false;
+    };
+    // Each sector's units in the enumeration's order, the sectors over a few threads; meanwhile another thread makes
+    // room for as many records as the sectors list units, the most there can be.
+    const std::vector<Ref<Sector>>& sectors = engine->GetSectors();
+    size_t listed = 0;
+    for (const Ref<Sector>& sector : sectors)
+        if (sector)
+            for (const UnitType type : EnumerationOrder) listed += sector->GetUnitsByType(type).size();
+    std::jthread makingRoom([this, listed] { savedGame.Units.resize(listed); });
+    std::vector<std::vector<Candidate>> bySector(sectors.size());
+    ParallelFor::Run(sectors.size(), 8, [&](size_t index) {
+        const Ref<Sector>& sector = sectors[index];
+        if (!sector) return;
+        for (const UnitType type : EnumerationOrder)
+            for (const Ref<Unit>& unit : sector->GetUnitsByType(type)) {
                 if (!unit) continue;
-                if (unit->GetUniqueId() < 0) {
-                    Log::Error("Exporting unit with negative ID: {0}", *unit);
-                    continue;
-                }
-                if (ShouldWriteUnit(*unit)) Add(savedGame.Units, unitsById, ExportUnit(*unit));
+                if (unit->GetUniqueId() < 0)
+                    bySector[index].push_back({unit, true});
+                else if (ShouldWriteUnit(*unit))
+                    bySector[index].push_back({unit, false});
             }
+    });
+    std::vector<Candidate> candidates;
+    std::vector<Ref<Unit>> units;  // those that are saved, in order
+    candidates.reserve(listed);
+    units.reserve(listed);
+    for (const std::vector<Candidate>& found : bySector)
+        for (const Candidate& candidate : found) {
+            candidates.push_back(candidate);
+            if (!candidate.negativeId) units.push_back(candidate.unit);
         }
+    makingRoom.join();
+    savedGame.Units.resize(units.size());
+
+    unitOfRecord.resize(units.size());
+    // What the ordered entry below needs of each record, apart, so that it reads no record it does not change.
+    std::vector<int> ids(units.size());
+    std::vector<uint8_t> fired(units.size());  // a projectile's record
+    std::vector<std::exception_ptr> failures(units.size());
+    ParallelFor::Run(units.size(), 128, [&](size_t index) {
+        try {
+            ModelUnit& record = savedGame.Units[index];
+            record = ExportUnit(*units[index]);
+            ids[index] = record.Id;
+            fired[index] = record.ProjectileData.has_value();
+            unitOfRecord[index] = engine->GetUnitByid(record.Id);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    });
+
+    unitsById.Reserve(units.size());
+    size_t index = 0;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.negativeId) {
+            Log::Error("Exporting unit with negative ID: {0}", *candidate.unit);
+            continue;
+        }
+        if (failures[index]) std::rethrow_exception(failures[index]);
+        ModelUnit& record = savedGame.Units[index];
+        if (fired[index]) ExportProjectileEnds(*candidate.unit, record);
+        if (!unitsById.TryEmplace(ids[index], &record).second)
+            throw std::runtime_error("Two objects of one kind share the id " + std::to_string(ids[index]));
+        ++index;
     }
+}
+
+// A projectile points only at units exported before it: a source or a target later in the enumeration is none.
+void SaveGameModelExporter::ExportProjectileEnds(Unit& unit, ModelUnit& record) const {
+    if (!record.ProjectileData) return;
+    const Ref<Projectile> projectile = unit.GetComponent<Projectile>();
+    if (!projectile) return;
+    record.ProjectileData->SourceUnit = GetModelUnit(projectile->GetSourceUnit());
+    record.ProjectileData->TargetUnit = GetModelUnit(projectile->GetTarget());
 }
 
 ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
@@ -322,9 +391,7 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
     }
     if (unit.GetUnitType() == UnitType::Projectile) {
         if (const Ref<Projectile> projectile = unit.GetComponent<Projectile>()) {
-            ModelUnitProjectileData data;
-            data.SourceUnit = GetModelUnit(projectile->GetSourceUnit());
-            data.TargetUnit = GetModelUnit(projectile->GetTarget());
+            ModelUnitProjectileData data;  // its source and target are found in order, by ExportProjectileEnds
             data.FireTime = projectile->GetFireTime();
             data.RemainingMovement = projectile->GetRemainingMovement();
             const DamageType& damage = projectile->GetDamage();
@@ -354,35 +421,54 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
     return record;
 }
 
+// Each group's record over a few threads, then put aboard its unit's record in the engine's order.
 void SaveGameModelExporter::ExportPassengerGroups() {
-    std::unordered_map<int, bool> seen;
-    for (const Ref<PassengerGroup>& group : engine->GetPassengerGroups()) {
-        if (!group) continue;
-        // A group outlives a destroyed ship; it has no place in the save then.
-        ModelUnit* aboard = GetModelUnit(group->GetCurrentUnit());
-        if (!aboard) continue;
-        if (!seen.emplace(group->UniqueId, true).second)
-            throw std::runtime_error("Two passenger groups share the id " + std::to_string(group->UniqueId));
-        ModelPassengerGroup record;
-        record.Id = group->UniqueId;
-        record.Unit = aboard;
-        record.SourceUnit = GetModelUnit(group->Source);
-        record.DestinationUnit = GetModelUnit(group->Destination);
-        record.PassengerCount = group->PassengerCount;
-        record.ExpiryTime = group->ExpiryTime;
-        record.Revenue = group->CachedRevenue.value_or(-1);
-        aboard->PassengerGroups.push_back(record);
+    const auto& groups = engine->GetPassengerGroups();
+    std::vector<std::optional<ModelPassengerGroup>> records(groups.size());
+    std::vector<ModelUnit*> aboard(groups.size());
+    std::vector<std::exception_ptr> failures(groups.size());
+    ParallelFor::Run(groups.size(), 64, [&](size_t index) {
+        try {
+            const Ref<PassengerGroup>& group = groups[index];
+            if (!group) return;
+            // A group outlives a destroyed ship; it has no place in the save then.
+            aboard[index] = GetModelUnit(group->GetCurrentUnit());
+            if (!aboard[index]) return;
+            ModelPassengerGroup& record = records[index].emplace();
+            record.Id = group->UniqueId;
+            record.Unit = aboard[index];
+            record.SourceUnit = GetModelUnit(group->Source);
+            record.DestinationUnit = GetModelUnit(group->Destination);
+            record.PassengerCount = group->PassengerCount;
+            record.ExpiryTime = group->ExpiryTime;
+            record.Revenue = group->CachedRevenue.value_or(-1);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    });
+    FlatIntMap<bool> seen;
+    std::vector<ModelUnit*> carriers;
+    for (size_t index = 0; index < groups.size(); ++index) {
+        if (failures[index]) std::rethrow_exception(failures[index]);
+        if (!records[index]) continue;
+        if (!seen.TryEmplace(records[index]->Id, true).second)
+            throw std::runtime_error("Two passenger groups share the id " + std::to_string(records[index]->Id));
+        aboard[index]->PassengerGroups.push_back(std::move(*records[index]));
+        carriers.push_back(aboard[index]);
     }
     // Found by the orders that carry them, after the last has been added, since adding moves a unit's groups.
-    for (ModelUnit& unit : savedGame.Units)
-        for (ModelPassengerGroup& group : unit.PassengerGroups) passengerGroupsById.TryEmplace(group.Id, &group);
+    for (ModelUnit* unit : carriers)
+        for (ModelPassengerGroup& group : unit->PassengerGroups) passengerGroupsById.TryEmplace(group.Id, &group);
 }
 
+// Each record on its own, over a few threads: these passes write only the record's own data and read the tables that
+// the passes before them filled. The failure of the lowest index is told, as it would be one record after another.
 void SaveGameModelExporter::ExportWormholes() {
-    for (ModelUnit& record : savedGame.Units) {
-        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+    ParallelFor::Run(savedGame.Units.size(), 256, [&](size_t index) {
+        ModelUnit& record = savedGame.Units[index];
+        const Ref<Unit>& unit = unitOfRecord[index];
         const Ref<Wormhole> wormhole = unit ? unit->GetWormholeComponent() : Ref<Wormhole>();
-        if (!wormhole) continue;
+        if (!wormhole) return;
         ModelUnitWormholeData data;
         data.IsUnstable = wormhole->IsUnstable;
         data.TargetWormholeUnit = wormhole->TargetGate ? GetModelUnit(wormhole->TargetGate->GetUnit()) : nullptr;
@@ -391,15 +477,16 @@ void SaveGameModelExporter::ExportWormholes() {
         data.UnstableTargetRotation = ToVec3(wormhole->ManualTargetRotation);
         data.UnstableTargetSector = GetModelSector(wormhole->GetManualTargetSector());
         record.WormholeData = data;
-    }
+    });
 }
 
 void SaveGameModelExporter::ExportDockedUnits() {
-    for (ModelUnit& record : savedGame.Units) {
-        const Ref<Unit> unit = engine->GetUnitByid(record.Id);
+    ParallelFor::Run(savedGame.Units.size(), 256, [&](size_t index) {
+        ModelUnit& record = savedGame.Units[index];
+        const Ref<Unit>& unit = unitOfRecord[index];
         const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();
         const Ref<UnitHangar> hangar = holder ? holder->GetHangarComponent() : Ref<UnitHangar>();
-        if (!hangar || hangar->GetDockedShips().empty()) continue;
+        if (!hangar || hangar->GetDockedShips().empty()) return;
         if (!record.ComponentUnitData)
             throw std::runtime_error("A hangar unit has no component data: " + std::to_string(record.Id));
         ModelComponentUnitDockData dock;
@@ -409,44 +496,79 @@ void SaveGameModelExporter::ExportDockedUnits() {
             dock.Items.push_back({GetModelUnit(docked->GetUnit()), bay ? bay->BayId : -1});
         }
         record.ComponentUnitData->DockData = std::move(dock);
-    }
+    });
 }
 
 // Fleets and people
 
+// Like the units: each fleet's record over a few threads, then entered in order.
 void SaveGameModelExporter::ExportFleets() {
-    for (const Ref<Fleet>& fleet : engine->GetFleets()) {
-        if (!fleet) continue;
-        ModelFleet record;
-        record.Id = fleet->UniqueId;
-        record.Name = fleet->Name;
-        record.IsActive = fleet->GetObject().IsActiveSelf();
-        record.Position = ToVec3(fleet->GetObject().GetLocalPosition());
-        record.Rotation = ToVec4(fleet->GetObject().GetLocalRotation());
-        record.Sector = GetModelSector(fleet->GetSector());
-        record.Faction = GetModelFaction(fleet->GetFaction());
-        record.HomeBase = GetModelSectorTarget(fleet->GetHomeBase());
-        record.ExcludeFromFactionAI = fleet->ExcludeFromFactionAI;
-        record.Seed = fleet->Seed;
-        record.Strategy = fleet->FleetStrategy;
-        record.FormationId = ExportFleetFormationId(*fleet);
-        if (fleet->Settings) {
-            record.FleetSettings = ExportFleetSettings(*fleet->Settings);
-            if (fleet->IsOwnedByPlayer())
-                record.FleetSettings->PlayerFleetSettings = ExportPlayerFleetSettings(*fleet->Settings);
+    std::vector<Ref<Fleet>> fleets;
+    for (const Ref<Fleet>& fleet : engine->GetFleets())
+        if (fleet) fleets.push_back(fleet);
+    savedGame.Fleets.resize(fleets.size());
+    std::vector<std::exception_ptr> failures(fleets.size());
+    ParallelFor::Run(fleets.size(), 64, [&](size_t index) {
+        try {
+            const Fleet& fleet = *fleets[index];
+            ModelFleet& record = savedGame.Fleets[index];
+            record.Id = fleet.UniqueId;
+            record.Name = fleet.Name;
+            record.IsActive = fleet.GetObject().IsActiveSelf();
+            record.Position = ToVec3(fleet.GetObject().GetLocalPosition());
+            record.Rotation = ToVec4(fleet.GetObject().GetLocalRotation());
+            record.Sector = GetModelSector(fleet.GetSector());
+            record.Faction = GetModelFaction(fleet.GetFaction());
+            record.HomeBase = GetModelSectorTarget(fleet.GetHomeBase());
+            record.ExcludeFromFactionAI = fleet.ExcludeFromFactionAI;
+            record.Seed = fleet.Seed;
+            record.Strategy = fleet.FleetStrategy;
+            record.FormationId = ExportFleetFormationId(fleet);
+            if (fleet.Settings) {
+                record.FleetSettings = ExportFleetSettings(*fleet.Settings);
+                if (fleet.IsOwnedByPlayer())
+                    record.FleetSettings->PlayerFleetSettings = ExportPlayerFleetSettings(*fleet.Settings);
+            }
+        } catch (...) {
+            failures[index] = std::current_exception();
         }
-        Add(savedGame.Fleets, fleetsById, std::move(record));
+    });
+    fleetsById.Reserve(fleets.size());
+    for (size_t index = 0; index < fleets.size(); ++index) {
+        if (failures[index]) std::rethrow_exception(failures[index]);
+        ModelFleet& record = savedGame.Fleets[index];
+        if (!fleetsById.TryEmplace(record.Id, &record).second)
+            throw std::runtime_error("Two objects of one kind share the id " + std::to_string(record.Id));
     }
 }
 
+// Like the units: each person's record over a few threads, then entered in order, the pilots joining their fleets'
+// records in that order.
 void SaveGameModelExporter::ExportPeople() {
     const Ref<SaveGameSettings> settings = GameSettings::Current().saveGameSettings;
     const bool withoutFaction = settings && settings->SavePilotsWithNoFaction;
-    for (const Ref<Person>& person : engine->GetPeople()) {
-        if (!person) continue;
-        if (!person->GetFaction() && !withoutFaction) continue;
-        ModelPerson& added = Add(savedGame.People, peopleById, ExportPerson(*person));
+    std::vector<Ref<Person>> people;
+    for (const Ref<Person>& person : engine->GetPeople())
+        if (person && (person->GetFaction() || withoutFaction)) people.push_back(person);
+
+    savedGame.People.resize(people.size());
+    std::vector<std::exception_ptr> failures(people.size());
+    ParallelFor::Run(people.size(), 128, [&](size_t index) {
+        try {
+            savedGame.People[index] = ExportPerson(*people[index]);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    });
+
+    for (size_t index = 0; index < people.size(); ++index) {
+        if (failures[index]) std::rethrow_exception(failures[index]);
+        ModelPerson& added = savedGame.People[index];
+        if (added.NpcPilot && added.NpcPilot->Fleet) added.NpcPilot->Fleet->Npcs.push_back(added.NpcPilot);
+        if (!peopleById.TryEmplace(added.Id, &added).second)
+            throw std::runtime_error("Two objects of one kind share the id " + std::to_string(added.Id));
         if (added.NpcPilot) added.NpcPilot->Person = &added;
+        const Ref<Person>& person = people[index];
         if (const Ref<Faction> faction = person->GetFaction(); faction && faction->GetLeaderPerson() == person)
             if (ModelFaction* factionRecord = GetModelFaction(faction)) factionRecord->Leader = &added;
     }
@@ -485,15 +607,12 @@ ModelPerson SaveGameModelExporter::ExportPerson(const Person& person) const {
     return record;
 }
 
-// The pilot joins its fleet's record; the writer knows it by its person.
+// The pilot joins its fleet's record in the people's order (ExportPeople); the writer knows it by its person.
 std::shared_ptr<ModelNpcPilot> SaveGameModelExporter::ExportNpcPilot(const NpcPilot& npc) const {
     auto pilot = std::make_shared<ModelNpcPilot>();
     pilot->DestroyWhenNoUnit = npc.DestroyWhenNoUnit;
     pilot->DestroyWhenNotPilotting = npc.DestroyWhenNotPilotting;
-    if (ModelFleet* fleet = GetModelFleet(npc.GetFleet())) {
-        pilot->Fleet = fleet;
-        fleet->Npcs.push_back(pilot);
-    }
+    pilot->Fleet = GetModelFleet(npc.GetFleet());
     return pilot;
 }
 

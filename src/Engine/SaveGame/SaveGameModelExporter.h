@@ -91,6 +91,7 @@ private:
     void ExportEngineData();
 
     ModelUnit ExportUnit(Unit& unit) const;
+    void ExportProjectileEnds(Unit& unit, ModelUnit& record) const;
     std::unique_ptr<ModelComponentUnitData> ExportUnitComponentData(Unit& unit, UnitComponentHolder& holder) const;
     static bool ShouldWriteUnit(Unit& unit);
 
@@ -104,6 +105,7 @@ private:
     FlatIntMap<ModelSector*> sectorsById;
     FlatIntMap<ModelFaction*> factionsById;
     FlatIntMap<ModelUnit*> unitsById;
+    std::vector<Ref<Unit>> unitOfRecord;  // the engine's unit of each record in savedGame.Units, by the record's id
     FlatIntMap<ModelFleet*> fleetsById;
     FlatIntMap<ModelPassengerGroup*> passengerGroupsById;  // filled once every group is aboard its unit
     FlatIntMap<ModelPerson*> peopleById;

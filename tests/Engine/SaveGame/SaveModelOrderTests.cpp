@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/WorldHelper.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Projectiles/Projectile.h"
+#include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/SaveGame/SaveGameModelExporter.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/Units/Unit.h"
+#include "Platform/Content/Content.h"
+#include "Support/CombatTest.h"
+
+namespace {
+
+// The save model of a world large enough that its records are made over several threads comes out as if they were
+// made one after another: the records in the order of the engine's enumeration, references only to what was made
+// before, and a fleet's pilots in the order of the people.
+using SaveModelOrderTest = CombatTest;
+
+constexpr UnitType Enumeration[] = {
+    UnitType::Ship,     UnitType::Station,         UnitType::Cargo,    UnitType::Wormhole,
+    UnitType::Asteroid, UnitType::Debris,          UnitType::NavBuoy,  UnitType::Projectile,
+    UnitType::Planet,   UnitType::AsteroidCluster, UnitType::GasCloud, UnitType::Waypoint,
+};
+
+TEST_F(SaveModelOrderTest, RecordsMadeOverSeveralThreadsKeepTheOrderOfOneAfterAnother) {
+    Unit& ship = Launch("Ships/CreonA", blue);
+    AddPlayer(ship);
+    Unit& target = Launch("Ships/HornetA", red, {0, 0, 700});
+    Unit& farTarget = Launch("Ships/HornetA", red, {0, 0, 700}, 0, away);
+    for (int i = 0; i < 400; ++i) AddUnit("Space/AsteroidTypeA", i % 2 ? *here : *away, {}, {i * 60.f, 0, 3000});
+    // A fleet's pilots far apart among the people.
+    std::vector<Ref<Unit>> crewed;
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 60; ++j) WorldHelper::SpawnRandomizedPerson(*Engine().GenericPilotPrefab)->SetFaction(red);
+        crewed.push_back(Launch("Ships/HornetA", red, {i * 100.f, 0, -900}));
+        AddPilot(*crewed.back());
+    }
+    const Fleet& fleet = AddFleet(crewed);
+
+    auto& launcher = Installed<ProjectileTurretComponent>(ship, "Fore Gun");
+    const Ref<ProjectileClass> round =
+        Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
+    launcher.SetCurProjectileClass(round);
+    ship.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 2);
+    launcher.Fire(target);
+    StepSeconds(0.3f);
+    launcher.Fire(target);
+    StepSeconds(0.3f);
+    std::vector<Ref<Projectile>> missiles;
+    for (const Ref<Unit>& unit : here->GetUnitsByType(UnitType::Projectile))
+        missiles.push_back(unit->GetComponent<Projectile>());
+    ASSERT_EQ(missiles.size(), 2u);
+    missiles[1]->SetTarget(farTarget);               // a ship of a later sector: not yet exported
+    missiles[0]->SetTarget(missiles[1]->GetUnit());  // the projectile after it
+
+    std::vector<int> enumerated;
+    for (const Ref<Sector>& sector : Engine().GetSectors())
+        for (const UnitType type : Enumeration)
+            for (const Ref<Unit>& unit : sector->GetUnitsByType(type))
+                if (type != UnitType::Waypoint) enumerated.push_back(unit->GetUniqueId());
+    ASSERT_GT(enumerated.size(), 400u);
+    ASSERT_GT(Engine().GetPeople().size(), 300u);
+
+    SaveGameModelExporter exporter;
+    const SavedGame game = exporter.Export(Engine());
+    std::vector<int> saved;
+    for (const ModelUnit& record : game.Units) saved.push_back(record.Id);
+    EXPECT_EQ(saved, enumerated);
+
+    const auto recordOf = [&](const Unit& unit) {
+        return &*std::ranges::find(game.Units, unit.GetUniqueId(), &ModelUnit::Id);
+    };
+    const ModelUnit& first = *recordOf(*missiles[0]->GetUnit());
+    const ModelUnit& second = *recordOf(*missiles[1]->GetUnit());
+    ASSERT_TRUE(first.ProjectileData && second.ProjectileData);
+    EXPECT_EQ(first.ProjectileData->SourceUnit, recordOf(ship));
+    EXPECT_EQ(first.ProjectileData->TargetUnit, nullptr);
+    EXPECT_EQ(second.ProjectileData->SourceUnit, recordOf(ship));
+    EXPECT_EQ(second.ProjectileData->TargetUnit, nullptr);
+    EXPECT_NE(recordOf(farTarget), nullptr);
+
+    const ModelFleet& fleetRecord = *std::ranges::find(game.Fleets, fleet.UniqueId, &ModelFleet::Id);
+    std::vector<const ModelPerson*> crew;
+    for (const ModelPerson& person : game.People)
+        if (person.NpcPilot && person.NpcPilot->Fleet == &fleetRecord) crew.push_back(&person);
+    ASSERT_EQ(crew.size(), crewed.size());
+    ASSERT_EQ(fleetRecord.Npcs.size(), crew.size());
+    for (size_t i = 0; i < crew.size(); ++i) EXPECT_EQ(fleetRecord.Npcs[i]->Person, crew[i]) << i;
+}
+
+}  // namespace
