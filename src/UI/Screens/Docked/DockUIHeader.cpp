@@ -51,7 +51,9 @@ float RoomBesideTargetPanel(const Component& header, const Label& location, Scen
     const float width = WidgetRect::Of(parent).GetWidth();
     if (area.width <= 0 || width <= 0) return Unbounded;
     const Ref<HudScreen> hud = UI::GetNavigator().GetCurrentScreen().As<HudScreen>();
-    const bool besidePanel = hud && hud->TargetRoot && hud->TargetRoot->IsActive();
+    // With no target the panel's own content is hidden and it takes no room, though its root stays active.
+    const bool besidePanel = hud && hud->TargetRoot && hud->TargetRoot->IsActive() &&
+                             WidgetRect::Of(*hud->TargetRoot).GetScreenRect().height > 0;
     const float pixelsPerUnit = area.width / width;
     const float panelRight =
         besidePanel ? (WidgetRect::Of(*hud->TargetRoot).GetScreenRect().GetMax().x - area.x) / pixelsPerUnit : 0;

@@ -521,6 +521,27 @@ TEST_F(HudTest, TheHeadersLocationGivesWayToTheTargetPanelOnANarrowScreen) {
 }
 
 // At a large interface size the location is cut short beside the target panel rather than gone.
+// In flight with no target the target panel is empty and takes no room, so on a 4:3 screen at the largest interface
+// the location does not give way to it: the player's ship and sector stay in sight.
+TEST_F(HudTest, WithNoTargetTheLocationStaysBesideTheEmptyTargetPanel) {
+    ship.GetComponents()->SetShipName("Valiant Arbalest");
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(800, 600);
+    const float before = Game().CanvasHeight01;
+    Game().CanvasHeight01 = 0;  // the largest interface
+    UIController::Instance()->screenScaler->ScaleScreens();
+    Hud().SetCurrentTarget(nullptr);
+    driver.Wait(3);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    const bool shown = location.GetObject().IsActive();
+    const Rect rect = WidgetRect::Of(location).GetScreenRect();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Game().CanvasHeight01 = before;
+    UIController::Instance()->screenScaler->ScaleScreens();
+    EXPECT_TRUE(shown) << location.GetPlainText();
+    EXPECT_GE(rect.x, 8);
+}
+
 TEST_F(HudTest, AtALargeInterfaceSizeTheHeadersLocationIsCutShortRatherThanGone) {
     ship.GetComponents()->SetShipName("Errant Magpie of the Long Dawn");
     Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300}));
