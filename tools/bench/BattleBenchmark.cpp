@@ -73,6 +73,10 @@ double Percentile99(std::vector<double> values) {
     return values[std::min(values.size() - 1, values.size() * 99 / 100)];
 }
 
+// One measured frame, apart from the frames that set the battle up, so that a profiler can be told to count only
+// these: valgrind --tool=callgrind --toggle-collect='*Battle::StepMeasuredFrame*'
+[[gnu::noinline]] void StepMeasuredFrame(Application& application) { application.Step(FrameSeconds); }
+
 // As many teams as a skirmish takes, each of as many ships as a team takes, drawn from the ships that the skirmish
 // screen offers, in the colours that it gives them.
 std::vector<SkirmishTeamParams> FullLineUp(int teams, int shipsPerTeam) {
@@ -143,7 +147,7 @@ void MeasureBattle(BenchmarkRun& run) {
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frameCount; ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
-        application.Step(FrameSeconds);
+        StepMeasuredFrame(application);
         const auto updated = std::chrono::steady_clock::now();
         updates.push_back(Milliseconds(updated - frameStart));
         if (!draw) continue;
