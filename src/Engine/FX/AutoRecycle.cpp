@@ -6,9 +6,16 @@
 
 namespace {
 
-bool HasLiveParticles(const SceneObject& object) {
-    const Ref<ParticleEmitter> emitter = object.GetComponent<ParticleEmitter>();
-    return emitter && emitter->IsAlive();
+// The first component of its kind on the owner's object. A pooled sound or flash is checked every frame of its life,
+// and the search would touch every component beside it each time.
+template <class T>
+const Ref<T>& Found(const Component& owner, Ref<T>& found) {
+    if (!found) found = owner.GetComponent<T>();
+    return found;
+}
+
+bool HasLiveParticles(const Component& owner, Ref<ParticleEmitter>& emitter) {
+    return Found(owner, emitter) && emitter->IsAlive();
 }
 
 }  // namespace
@@ -19,19 +26,18 @@ DESCRIBE(AutoDestroyAudioSource) {}
 DESCRIBE(AutoDestroyParticles) {}
 
 void AutoRecycleAudioSource::OnUpdate() {
-    const Ref<AudioSource> source = GetComponent<AudioSource>();
+    Found(*this, source);
     if (!source->IsPlaying() || source->GetVolume() == 0) EnginePooler::Recycle(GetObject());
 }
 
 void AutoRecycleParticleSystem::OnUpdate() {
-    if (!HasLiveParticles(GetObject())) EnginePooler::Recycle(GetObject());
+    if (!HasLiveParticles(*this, emitter)) EnginePooler::Recycle(GetObject());
 }
 
 void AutoDestroyAudioSource::OnUpdate() {
-    const Ref<AudioSource> source = GetComponent<AudioSource>();
-    if (!source || !source->IsPlaying()) Destroy(GetObject());
+    if (!Found(*this, source) || !source->IsPlaying()) Destroy(GetObject());
 }
 
 void AutoDestroyParticles::OnUpdate() {
-    if (!HasLiveParticles(GetObject())) Destroy(GetObject());
+    if (!HasLiveParticles(*this, emitter)) Destroy(GetObject());
 }

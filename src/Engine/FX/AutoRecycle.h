@@ -10,6 +10,9 @@ class AutoRecycleAudioSource : public Component {
 
 protected:
     void OnUpdate() override;
+
+private:
+    Ref<AudioSource> source;  // found on the first update, and again if it goes
 };
 
 class AutoRecycleParticleSystem : public Component {
@@ -17,6 +20,9 @@ class AutoRecycleParticleSystem : public Component {
 
 protected:
     void OnUpdate() override;
+
+private:
+    Ref<ParticleEmitter> emitter;  // found on the first update, and again if it goes
 };
 
 class AutoDestroyAudioSource : public Component {
@@ -24,6 +30,9 @@ class AutoDestroyAudioSource : public Component {
 
 protected:
     void OnUpdate() override;
+
+private:
+    Ref<AudioSource> source;  // found on the first update, and again if it goes
 };
 
 class AutoDestroyParticles : public Component {
@@ -31,4 +40,7 @@ class AutoDestroyParticles : public Component {
 
 protected:
     void OnUpdate() override;
+
+private:
+    Ref<ParticleEmitter> emitter;  // found on the first update, and again if it goes
 };

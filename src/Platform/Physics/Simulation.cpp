@@ -68,26 +68,40 @@ void Simulation::Step() {
     ReportTriggers(FindTriggerOverlaps());
 }
 
+// The colliders in contact are gathered as pairs of their world and themselves, sorted once: each world's then come
+// together, in the order of their references, as a tree of sets would have given them.
 ContactSolver::Result Simulation::ResolveContacts() {
     constexpr float ContactMargin = 0.05f;
-    std::map<Ref<PhysicsWorld>, std::set<Ref<Collider>>> inContact;
+    inContact.clear();
     for (const Ref<Rigidbody>& body : bodies) {
         for (const Ref<Collider>& collider : body->colliders) {
             if (body->IsKinematic || collider->IsTrigger()) continue;
             ForEachNeighbour(*collider, ContactMargin, [&](Collider& other) {
-                if (!other.IsTrigger()) inContact[collider->GetWorld()].insert({collider, Ref(other)});
+                if (other.IsTrigger()) return;
+                inContact.emplace_back(collider->GetWorld(), collider);
+                inContact.emplace_back(collider->GetWorld(), Ref(other));
             });
         }
     }
+    std::ranges::sort(inContact);
+    inContact.erase(std::unique(inContact.begin(), inContact.end()), inContact.end());
     ContactSolver::Result result;
-    for (const auto& [world, colliders] : inContact) solver.Solve(*world, {colliders.begin(), colliders.end()}, result);
+    std::vector<Ref<Collider>> colliders;
+    for (auto first = inContact.begin(); first != inContact.end();) {
+        const auto last =
+            std::find_if(first, inContact.end(), [&](const auto& entry) { return entry.first != first->first; });
+        colliders.clear();
+        for (auto entry = first; entry != last; ++entry) colliders.push_back(entry->second);
+        solver.Solve(*first->first, colliders, result);
+        first = last;
+    }
     return result;
 }
 
 // A pair of a trigger and a solid collider, both on bodies, is found by the trigger alone: it tests the pair both
 // ways, as the solid one would have found it too. A solid collider looks only for the triggers that no body carries.
-std::set<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
-    std::set<Pair> overlaps;
+std::vector<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
+    std::vector<Pair> overlaps;
     for (const Ref<Rigidbody>& body : bodies) {
         for (const Ref<Collider>& collider : body->colliders) {
             const bool isTrigger = collider->IsTrigger();
@@ -104,10 +118,13 @@ std::set<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
                 const Ref<Rigidbody> otherBody = other.GetBody();
                 if (otherBody == own) return;
                 if (shape.Touches(otherShape) || (!otherIsTrigger && otherBody && otherShape.Touches(shape)))
-                    overlaps.insert(MakePair(collider, other));
+                    overlaps.push_back(MakePair(collider, other));
             });
         }
     }
+    // Sorted and without repeats, as the pairs that touched on the step before are kept.
+    std::ranges::sort(overlaps);
+    overlaps.erase(std::unique(overlaps.begin(), overlaps.end()), overlaps.end());
     return overlaps;
 }
 
@@ -122,7 +139,7 @@ void Simulation::ReportCollisions(const ContactSolver::Result& result) {
     }
 }
 
-void Simulation::ReportTriggers(std::set<Pair> overlaps) {
+void Simulation::ReportTriggers(std::vector<Pair> overlaps) {
     std::vector<Pair> left, entered;
     std::ranges::set_difference(triggering, overlaps, std::back_inserter(left));
     std::ranges::set_difference(overlaps, triggering, std::back_inserter(entered));

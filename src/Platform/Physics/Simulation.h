@@ -21,12 +21,13 @@ private:
 
     static Pair MakePair(Ref<Collider> a, Ref<Collider> b) { return a < b ? Pair(a, b) : Pair(b, a); }
     ContactSolver::Result ResolveContacts();
-    std::set<Pair> FindTriggerOverlaps() const;
+    std::vector<Pair> FindTriggerOverlaps() const;  // sorted
     void ReportCollisions(const ContactSolver::Result& result);
-    void ReportTriggers(std::set<Pair> overlaps);
+    void ReportTriggers(std::vector<Pair> overlaps);
 
     std::vector<Ref<Rigidbody>> bodies;
     std::set<Pair> colliding;
-    std::set<Pair> triggering;
+    std::vector<Pair> triggering;                                        // sorted
+    std::vector<std::pair<Ref<PhysicsWorld>, Ref<Collider>>> inContact;  // kept between steps for its room
     ContactSolver solver;
 };

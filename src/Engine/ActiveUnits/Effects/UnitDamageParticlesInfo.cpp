@@ -4,6 +4,7 @@
 #include "Engine/ActiveUnits/ActiveUnitClass.h"
 #include "Engine/ActiveUnits/Effects/AttachedParticles.h"
 #include "Engine/ActiveUnits/Effects/UnitFX.h"
+#include "Platform/Scene/Resting.h"
 #include "Utils/CollectionExtensions.h"
 
 DESCRIBE(UnitDamageParticlesInfo) { schema.Fields(FIELD(Duration)); }
@@ -13,11 +14,21 @@ void UnitDamageParticlesInfo::OnCreated() {
     if (GetActiveUnit()) GetActiveUnit()->AddDamageParticlesInfo(*this);
 }
 
+// A ship carries many of these and few of them burn at once: an idle one rests from the frame until it is played.
+void UnitDamageParticlesInfo::OnEnabled() { RestIfIdle(); }
+
+void UnitDamageParticlesInfo::Play() {
+    isPlaying = true;
+    Resting::Set(*this, ComponentKind::Update, false);
+}
+
 void UnitDamageParticlesInfo::OnUpdate() {
-    if (!isPlaying && !IsActive()) return;
+    if (!isPlaying && !IsActive()) return RestIfIdle();
     UnitFX::OnUpdate();
     if (Time::Now() > expiryTime) isPlaying = false;
 }
+
+void UnitDamageParticlesInfo::RestIfIdle() { Resting::Set(*this, ComponentKind::Update, !isPlaying && !IsActive()); }
 
 void UnitDamageParticlesInfo::OnFxActive() {
     const ActiveUnitClass& look = *GetActiveUnit()->activeUnitClass;

@@ -11,16 +11,18 @@ class UnitDamageParticlesInfo : public UnitFX {
 public:
     float Duration = 12;
 
-    void Play() { isPlaying = true; }
+    void Play();
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
     void OnUpdate() override;
     bool ShouldBeActive() const override { return isPlaying && UnitFX::ShouldBeActive(); }
     void OnFxActive() override;
     void RecycleObjects() override;
 
 private:
+    void RestIfIdle();
     Ref<ParticleEmitter> Attach(const std::vector<Ref<SceneObject>>& prefabs);
 
     Ref<ParticleEmitter> plumeParticleSystem;
