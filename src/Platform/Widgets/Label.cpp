@@ -24,7 +24,11 @@ std::span<const Ref<Sprite>> Label::GetShownSprites() const {
 }
 
 std::string Label::GetPlainText() const { return GetLayout().GetPlainText(); }
-float Label::MeasureText(std::string_view text) const { return TextLayout(text, Font, RichText).GetWidth() * Size; }
+float Label::MeasureText(std::string_view text) const {
+    if (!measured || measured->Text != text || measured->Font != Font || measured->RichText != RichText)
+        measured = Measured{std::string(text), Font, RichText, TextLayout(text, Font, RichText).GetWidth()};
+    return measured->Width * Size;
+}
 float Label::MeasureWidth() const { return GetLayout().GetWidth() * Size + Padding.x + Padding.z; }
 
 float Label::MeasureHeight(float width) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "Platform/Widgets/Graphic.h"
@@ -60,4 +61,12 @@ private:
     Vector4 Padding;      // left, top, right, bottom
 
     mutable std::shared_ptr<TextLayout> layout;
+    // The text last measured, which a screen may ask of every frame, with the font that it was measured in.
+    struct Measured {
+        std::string Text;
+        Typeface Font = Typeface::Body;
+        bool RichText = true;
+        float Width = 0;  // at a size of 1
+    };
+    mutable std::optional<Measured> measured;
 };

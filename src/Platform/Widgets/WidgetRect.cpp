@@ -118,6 +118,17 @@ void WidgetRect::SetScreenPosition(Vector2 pixel) {
         SetAnchoredPosition(Of(*parent).ScreenToLocal(pixel) - GetPlacement().Origin);
 }
 
+void WidgetRect::ScreenPlacer::Place(WidgetRect& widget, Vector2 pixel) {
+    const Ref<SceneObject> above = widget.GetObject().GetParent();
+    if (!above) return;
+    if (above != parent || version != layoutVersion) {
+        parent = above;
+        version = layoutVersion;
+        fromScreen = Of(*above).GetLocalToScreen().GetInverse();
+    }
+    widget.SetAnchoredPosition(fromScreen.Apply(pixel) - widget.GetPlacement().Origin);
+}
+
 Ref<Canvas> WidgetRect::GetRootCanvas() const {
     Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     while (canvas && canvas->GetOuterCanvas()) canvas = canvas->GetOuterCanvas();

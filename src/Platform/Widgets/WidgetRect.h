@@ -78,6 +78,19 @@ public:
     Affine2 GetLocalToParent() const;
     Affine2 GetLocalToScreen() const;
 
+    // Sets many widgets at pixels, as SetScreenPosition does, working each parent's map from the screen out once for
+    // as long as the layout stands: for markers that follow the scene, dozens under one parent every frame. Neither
+    // the parents nor anything above them may move while one is in use.
+    class ScreenPlacer {
+    public:
+        void Place(WidgetRect& widget, Vector2 pixel);
+
+    private:
+        Ref<SceneObject> parent;
+        unsigned version = 0;
+        Affine2 fromScreen;
+    };
+
 protected:
     void OnEnabled() override { InvalidateLayout(); }
     void OnDisabled() override { InvalidateLayout(); }

@@ -57,6 +57,36 @@ TEST_F(WidgetTest, AnchorsFollowTheScreenAndTheScale) {
     EXPECT_EQ(RectOf("Corner").GetMax(), Vector2(1000, 500));
 }
 
+TEST_F(WidgetTest, APlacerSetsWidgetsAtPixelsAsEachDoesAloneThroughChangesOfLayoutAndParent) {
+    Show(R"(
+  Panel:
+    WidgetRect: {Anchor: TopRight, Width: 300, Height: 200, Margin: [0, 10, 20, 0]}
+    scale: [2, 2, 1]
+    children:
+      A: {WidgetRect: {Anchor: Centre, Width: 20, Height: 10}}
+      B: {WidgetRect: {Anchor: BottomLeft, Width: 20, Height: 10}}
+  Other:
+    WidgetRect: {Anchor: BottomLeft, Width: 100, Height: 100, Margin: 40}
+    children:
+      C: {WidgetRect: {Anchor: Centre, Width: 20, Height: 10}})");
+    WidgetRect::ScreenPlacer placer;
+    const auto centreOf = [&](std::string_view name) { return RectOf(name).GetCentre(); };
+    placer.Place(Find<WidgetRect>("A"), {900, 600});
+    placer.Place(Find<WidgetRect>("B"), {950, 620});
+    EXPECT_EQ(centreOf("A"), Vector2(900, 600));
+    EXPECT_EQ(RectOf("B").GetMin(), Vector2(950, 620)) << "the pivot of a widget is where it is set";
+
+    Find<WidgetRect>("Panel").SetMargin({0, 10, 120, 0});  // the panel moves left under the markers
+    placer.Place(Find<WidgetRect>("A"), {900, 600});
+    EXPECT_EQ(centreOf("A"), Vector2(900, 600)) << "the panel's old place was kept";
+    placer.Place(Find<WidgetRect>("C"), {90, 90});
+    EXPECT_EQ(centreOf("C"), Vector2(90, 90)) << "the first panel's place was used for another parent";
+    Find<WidgetRect>("B").SetScreenPosition({950, 620});
+    const Vector2 alone = Find<WidgetRect>("B").GetAnchoredPosition();
+    placer.Place(Find<WidgetRect>("B"), {950, 620});
+    EXPECT_EQ(Find<WidgetRect>("B").GetAnchoredPosition(), alone);
+}
+
 TEST_F(WidgetTest, GroupsShareRoomAndFollowChangesAtOnce) {
     Show(R"(
   Line:

@@ -14,6 +14,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Math/Random.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Scene/Resting.h"
 
 DESCRIBE(ActiveTurret) {}
 
@@ -84,6 +85,7 @@ void ActiveTurret::FinishFiring() {
 void ActiveTurret::SetFireState(TurretFireState value) {
     const TurretFireState old = std::exchange(fireState, value);
     if (old == value) return;
+    Resting::Set(*this, ComponentKind::Update, false);
     switch (value) {
         case TurretFireState::NotFiring: burstRoundsRemaining = 0; break;
         case TurretFireState::Prewarm: BeginPrewarm(); break;
@@ -113,6 +115,7 @@ void ActiveTurret::FireRound() {
         CleanupFireLoopAudioSource();  // a loop left over from the last shot would otherwise play for ever
         fireAudioSource = PlayAttachedSound(turretClass.FireAudioPrefab);
         fireLoopAudioSource = PlayAttachedSound(turretClass.FireLoopAudioSource);
+        Resting::Set(*this, ComponentKind::Update, false);
     }
     lastFireInaccuracy = GenerateInaccuracy();
     --burstRoundsRemaining;
@@ -127,6 +130,9 @@ void ActiveTurret::OnUpdate() {
         CleanupFireLoopAudioSource();
     UpdateFiring(Time::Delta());
     if (IsFiring()) UpdateShot();
+    // Most of a fleet's guns are quiet at any moment: one that neither fires nor holds a fading loop has nothing to do
+    // until its state changes.
+    if (!IsFiring() && !fireLoopAudioSource) Resting::Set(*this, ComponentKind::Update, true);
 }
 
 void ActiveTurret::UpdateFiring(float elapsedTime) {

@@ -376,6 +376,7 @@ void HudTargetController::RepopulateSmallWidgets() {
 }
 
 void HudTargetController::RefreshActiveSmallWidgets() {
+    WidgetRect::ScreenPlacer placer;
     for (int index = 0; index < activeTargetsCount; ++index) {
         const Ref<HudTargetUI>& bracket = pool[static_cast<std::size_t>(index)];
         if (!ShouldShowForUnit(bracket->GetUnit())) continue;
@@ -383,7 +384,7 @@ void HudTargetController::RefreshActiveSmallWidgets() {
         const bool onScreen = GetWidgetPos(bracket->GetUnit()->GetObject().GetPosition(), screen);
         SetShown(bracket->GetObject(), onScreen);
         if (!onScreen) continue;
-        WidgetRect::Of(*bracket).SetScreenPosition(screen);
+        placer.Place(WidgetRect::Of(*bracket), screen);
         bracket->RefreshIconVisibility();
     }
 }
