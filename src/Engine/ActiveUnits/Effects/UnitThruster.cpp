@@ -21,8 +21,10 @@ void UnitThruster::SetIsActive(bool value) {
 
 bool UnitThruster::InDrawRange() const {
     if (activeUnit->GetLastDistanceFromCamera() <= 0) return isActive;
+    // Only the bound that applies is read: each is looked up in the quality settings, for every flame every frame.
     const ActiveUnitClass& look = *activeUnit->activeUnitClass;
-    return activeUnit->IsWithinBand(isActive, look.GetThrusterDrawNear(), look.GetThrusterDrawFar());
+    const float bound = isActive ? look.GetThrusterDrawFar() : look.GetThrusterDrawNear();
+    return activeUnit->IsWithinBand(isActive, bound, bound);
 }
 
 void UnitThruster::OnCreated() {
