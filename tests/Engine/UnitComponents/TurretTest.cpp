@@ -106,6 +106,25 @@ TEST_F(TurretTest, ShellsLeadACrossingTarget) {
     EXPECT_EQ(CountProjectiles(), 0);
 }
 
+TEST_F(TurretTest, AGunThatHasFallenQuietFiresAgainWhenTold) {
+    Unit& gunship = Launch("Ships/DrakeA", blue);
+    Unit& target = Launch("Ships/AresA", red, {0, 0, 200});
+    ProjectileTurretComponent& cannon = Installed<ProjectileTurretComponent>(gunship, "Fore Gun 2");
+    int rounds = 0;
+    cannon.GetActiveTurret()->Fired.Subscribe(gunship, [&](ActiveTurret&) { ++rounds; });
+
+    cannon.Fire(target);
+    StepSeconds(3);
+    const int burst = rounds;
+    ASSERT_GT(burst, 0);
+    ASSERT_TRUE(StepUntil([&] { return cannon.IsReadyToFire(target); }, 10));
+    StepSeconds(2);  // long past the sound of the last shot
+    EXPECT_EQ(rounds, burst);
+    EXPECT_TRUE(cannon.Fire(target));
+    StepSeconds(3);
+    EXPECT_EQ(rounds, 2 * burst);
+}
+
 TEST_F(TurretTest, ABurstEndsWithTheAmmunition) {
     Unit& gunship = Launch("Ships/DrakeA", blue);
     Unit& target = Launch("Ships/AresA", red, {0, 0, 200});
