@@ -24,7 +24,6 @@
 #include "Engine/SaveGame/RecordConversion.h"
 #include "Engine/SaveGame/SaveGameValues.h"
 #include "Platform/Text/Format.h"
-#include "Platform/Text/Log.h"
 
 using namespace SaveGameValues;
 
@@ -364,13 +363,12 @@ Ref<FleetOrder> OrderRecords::Create(FleetOrderType type) {
     return entry->Make();
 }
 
-void OrderRecords::Save(SaveGameModelExporter& exporter, FleetOrder& order, ModelFleetOrder& record) {
+bool OrderRecords::Save(SaveGameModelExporter& exporter, FleetOrder& order, ModelFleetOrder& record) {
     RecordConversion c(exporter);
     DescribeCommon(c, order, record);
-    if (const OrderEntry* entry = FindOrder(record.GetOrderType()))
-        entry->Settings(c, order, record);
-    else
-        Log::Error("Unable to save data for objective of type {0}. Does it have any data", record.GetOrderType());
+    const OrderEntry* entry = FindOrder(record.GetOrderType());
+    if (entry) entry->Settings(c, order, record);
+    return entry != nullptr;
 }
 
 void OrderRecords::Load(const SaveGameModelImporter170& importer, const ModelFleetOrder& record, FleetOrder& order,

@@ -20,8 +20,9 @@ namespace OrderRecords {
 Ref<FleetOrder> Create(FleetOrderType type);
 
 // The settings of an order, apart from its id, which loading gives it before it joins the engine. A loaded budget
-// binds the fleet's faction to it; a spawner's orders have no fleet yet.
-void Save(SaveGameModelExporter& exporter, FleetOrder& order, ModelFleetOrder& record);
+// binds the fleet's faction to it; a spawner's orders have no fleet yet. Saving tells whether the record's kind has a
+// description; the caller logs one that has none.
+bool Save(SaveGameModelExporter& exporter, FleetOrder& order, ModelFleetOrder& record);
 void Load(const SaveGameModelImporter170& importer, const ModelFleetOrder& record, FleetOrder& order, Ref<Fleet> fleet);
 
 // How far a running order has got. Its kind follows from its order's code.

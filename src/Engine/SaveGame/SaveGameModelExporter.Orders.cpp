@@ -1,6 +1,7 @@
 #include "Engine/SaveGame/SaveGameModelExporter.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -11,7 +12,9 @@
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/SaveGame/OrderRecords.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
+#include "Utils/ParallelFor.h"
 
 std::optional<ModelCustomTradeRoute> SaveGameModelExporter::GetModelCustomTradeRoute(
     const std::shared_ptr<AITradeRoute>& route) const {
@@ -24,13 +27,30 @@ std::optional<ModelCustomTradeRoute> SaveGameModelExporter::GetModelCustomTradeR
     return record;
 }
 
-std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOrder& order) const {
+namespace {
+
+// Logs the line at once, or keeps it for the caller to log when it is its turn.
+template <class... Args>
+void Tell(SaveGameModelExporter::LogLines* deferred, Log::Level level, std::string_view pattern,
+          const Args&... arguments) {
+    std::string text = Format(pattern, arguments...);
+    if (deferred)
+        deferred->push_back({level, std::move(text)});
+    else
+        Log::Write(level, text);
+}
+
+}  // namespace
+
+std::unique_ptr<ModelFleetOrder> SaveGameModelExporter::ExportFleetOrder(FleetOrder& order, LogLines* deferred) const {
     if (order.GetOrderType() == FleetOrderType::None)
-        Log::Warning("Unknown objective type: {0}", order.GetObject().GetName());
+        Tell(deferred, Log::Level::Warning, "Unknown objective type: {0}", order.GetObject().GetName());
     std::unique_ptr<ModelFleetOrder> record = CreateFleetOrderFromType::Create(order.GetOrderType());
     record->Id = order.UniqueId;
     // Patrol paths are found among the model's own records, which only a mutable exporter hands out.
-    OrderRecords::Save(const_cast<SaveGameModelExporter&>(*this), order, *record);
+    if (!OrderRecords::Save(const_cast<SaveGameModelExporter&>(*this), order, *record))
+        Tell(deferred, Log::Level::Error, "Unable to save data for objective of type {0}. Does it have any data",
+             record->GetOrderType());
     return record;
 }
 
@@ -47,14 +67,33 @@ ModelPassengerGroup* SaveGameModelExporter::FindPassengerGroupRecord(int id) con
     return found ? *found : nullptr;
 }
 
+// Each fleet's orders on their own, over a few threads: a fleet's orders are read, its queue loses only its own dead
+// entries, and what they would log is logged afterwards, fleet by fleet in the engine's order, up to the first failure.
 void SaveGameModelExporter::ExportFleetOrders() {
-    for (const Ref<Fleet>& fleet : engine->GetFleets()) {
-        ModelFleet* record = GetModelFleet(fleet);
-        if (record) ExportFleetOrders(*fleet, record->OrdersCollection);
+    struct Orders {
+        Ref<Fleet> fleet;
+        ModelFleet* record = nullptr;
+        LogLines lines;
+        std::exception_ptr failure;
+    };
+    std::vector<Orders> fleets;
+    for (const Ref<Fleet>& fleet : engine->GetFleets())
+        if (ModelFleet* record = GetModelFleet(fleet)) fleets.push_back({fleet, record, {}, {}});
+    ParallelFor::Run(fleets.size(), 16, [&](size_t index) {
+        Orders& orders = fleets[index];
+        try {
+            ExportFleetOrders(*orders.fleet, orders.record->OrdersCollection, orders.lines);
+        } catch (...) {
+            orders.failure = std::current_exception();
+        }
+    });
+    for (const Orders& orders : fleets) {
+        for (const LogLine& line : orders.lines) Log::Write(line.level, line.text);
+        if (orders.failure) std::rethrow_exception(orders.failure);
     }
 }
 
-void SaveGameModelExporter::ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection) {
+void SaveGameModelExporter::ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection, LogLines& deferred) {
     std::vector<Ref<FleetOrder>> orders;
     for (const Ref<FleetOrder>& order : fleet.GetComponentsInChildren<FleetOrder>(Inactive::Include))
         if (order && order->IsValid()) orders.push_back(order);
@@ -62,18 +101,20 @@ void SaveGameModelExporter::ExportFleetOrders(Fleet& fleet, ModelFleetOrderColle
     const Ref<ActiveFleetOrder> running = fleet.GetActiveOrder();
     if (running && running->GetFleetOrder() && std::ranges::find(orders, running->GetFleetOrder()) == orders.end())
         orders.push_back(running->GetFleetOrder());
-    for (const Ref<FleetOrder>& order : orders) collection.Orders.push_back(ExportFleetOrder(*order));
+    for (const Ref<FleetOrder>& order : orders) collection.Orders.push_back(ExportFleetOrder(*order, &deferred));
 
     std::erase_if(fleet.OrderQueue, [](const Ref<FleetOrder>& order) { return !order; });
     for (const Ref<FleetOrder>& queued : fleet.OrderQueue) {
         if (!queued->IsValid()) {
-            Log::Error("Fleet {0} has an order that is invalid. Ensure orders are cleaned up properly when destroying",
-                       fleet);
+            Tell(&deferred, Log::Level::Error,
+                 "Fleet {0} has an order that is invalid. Ensure orders are cleaned up properly when destroying",
+                 fleet);
             continue;
         }
         const auto found = std::ranges::find(orders, queued);
         if (found == orders.end()) {
-            Log::Error("Fleet {0} has an order in the queue that isn't a child of the fleet", fleet);
+            Tell(&deferred, Log::Level::Error, "Fleet {0} has an order in the queue that isn't a child of the fleet",
+                 fleet);
             continue;
         }
         collection.QueuedOrders.push_back(collection.Orders[found - orders.begin()].get());

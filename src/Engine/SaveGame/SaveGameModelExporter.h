@@ -2,6 +2,7 @@
 
 #include "Common/Version.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/Text/Log.h"
 #include "SavedGames/V2/Model/SavedGame.h"
 #include "Utils/FlatIntMap.h"
 
@@ -31,6 +32,13 @@ struct SectorTarget;
 // before it made: sectors come first, then factions, units, fleets and people. One exporter serves one save.
 class SaveGameModelExporter {
 public:
+    // What a pass run over several threads would have logged, kept to be logged in order on the caller's thread.
+    struct LogLine {
+        Log::Level level;
+        std::string text;
+    };
+    using LogLines = std::vector<LogLine>;
+
     SavedGame Export(EngineKVO& engine);
     static ModelHeader ExportHeader(EngineKVO& engine, Version saveVersion, bool isAutoSave);
 
@@ -40,7 +48,7 @@ public:
     ModelFleet* GetModelFleet(Ref<Fleet> fleet) const;
     ModelPerson* GetModelPerson(Ref<Person> person) const;
     ModelSectorPatrolPath* GetModelPatrolPath(Ref<AIPatrolPath> path);
-    std::unique_ptr<ModelFleetOrder> ExportFleetOrder(FleetOrder& order) const;
+    std::unique_ptr<ModelFleetOrder> ExportFleetOrder(FleetOrder& order, LogLines* deferred = nullptr) const;
     ModelMission* GetModelMission(Ref<Mission> mission) const;
     ModelMissionObjective* GetModelMissionObjective(Ref<MissionObjective> objective) const;
     std::optional<ModelCustomTradeRoute> GetModelCustomTradeRoute(const std::shared_ptr<AITradeRoute>& route) const;
@@ -72,7 +80,7 @@ private:
     ModelPerson ExportPerson(const Person& person) const;
     std::shared_ptr<ModelNpcPilot> ExportNpcPilot(const NpcPilot& pilot) const;
     void ExportFleetOrders();
-    void ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection);
+    void ExportFleetOrders(Fleet& fleet, ModelFleetOrderCollection& collection, LogLines& deferred);
     std::unique_ptr<ModelActiveFleetOrder> ExportActiveFleetOrder(ActiveFleetOrder& running,
                                                                   ModelFleetOrder& order) const;
     ModelPassengerGroup* FindPassengerGroupRecord(int id) const;

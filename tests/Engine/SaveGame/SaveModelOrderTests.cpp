@@ -1,16 +1,20 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/SaveGame/SaveGameModelExporter.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Text/Format.h"
+#include "Platform/Text/Log.h"
 #include "Support/CombatTest.h"
 
 namespace {
@@ -90,6 +94,32 @@ TEST_F(SaveModelOrderTest, RecordsMadeOverSeveralThreadsKeepTheOrderOfOneAfterAn
     ASSERT_EQ(crew.size(), crewed.size());
     ASSERT_EQ(fleetRecord.Npcs.size(), crew.size());
     for (size_t i = 0; i < crew.size(); ++i) EXPECT_EQ(fleetRecord.Npcs[i]->Person, crew[i]) << i;
+}
+
+// What the orders of fleets taken over several threads find amiss is logged fleet by fleet in the engine's order, as it
+// would be one fleet after another.
+TEST_F(SaveModelOrderTest, WhatFleetsOrdersFindAmissIsLoggedInTheFleetsOrder) {
+    std::vector<Ref<Fleet>> fleets;
+    for (int i = 0; i < 48; ++i) fleets.push_back(AddFleet({Launch("Ships/HornetA", red, {i * 100.f, 0, 2000})}));
+    const auto strayOrder = [&](Fleet& fleet) {
+        const Ref<WaitOrder> wait = Spawn("WaitOrder: {WaitTime: 4000}")->GetComponent<WaitOrder>();
+        wait->Init();
+        fleet.OrderQueue.push_back(wait);
+    };
+    strayOrder(*fleets[16]);
+    strayOrder(*fleets[15]);
+    strayOrder(*fleets[40]);
+
+    std::vector<std::string> lines;
+    const Log::Sink previous = Log::SetSink([&](Log::Level, const std::string& line) { lines.push_back(line); });
+    SaveGameModelExporter().Export(Engine());
+    Log::SetSink(previous);
+    const auto told = [&](size_t line, const Fleet& fleet) {
+        return lines[line].find("has an order in the queue that isn't a child of the fleet") != std::string::npos &&
+               lines[line].find(Format("{0}", fleet)) != std::string::npos;
+    };
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(told(0, *fleets[15]) && told(1, *fleets[16]) && told(2, *fleets[40])) << lines[0];
 }
 
 }  // namespace
