@@ -108,6 +108,18 @@ TEST_F(LoadGameScreenTest, ARenameNeverReplacesAnotherSave) {
     EXPECT_EQ(SaveGameUtilities::FindSavedGameHeaders(true).size(), 2u);
 }
 
+// Saves are written beside the game: one that is still being written when the list is read is waited for and listed.
+TEST_F(LoadGameScreenTest, ASaveStillBeingWrittenWhenTheListIsReadIsListed) {
+    LoadGameScreen& screen = Open();
+    ASSERT_EQ(screen.ItemsList->GetTotalItemCount(), 0);
+    EngineIO::StartSaveWithValidation(Engine(), "Fresh", false, {});
+    ASSERT_TRUE(EngineIO::IsSaving());
+    screen.ItemsList->Refresh();
+    EXPECT_FALSE(EngineIO::IsSaving());
+    ASSERT_EQ(screen.ItemsList->GetTotalItemCount(), 1);
+    EXPECT_EQ(Files::Path(screen.ItemsList->GetActiveItems().front()->FullPath).filename(), "Fresh.dat");
+}
+
 TEST_F(LoadGameScreenTest, DeletingAsksAndTheListReadsTheFolderAgain) {
     SaveNow();
     const std::string kept = SaveNow();

@@ -2,6 +2,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "Engine/Scenario/ScenarioInfo.h"
@@ -58,6 +59,7 @@ int GameWorldDay(const EngineSaveGameHeader& header) {
 void LoadGameItemsUI::OnRefreshing() {
     std::vector<EngineSaveGameHeader> found;
     folderError.clear();
+    EngineIO::WaitForSaves();  // a save still being written is listed, once it is whole
     try {
         found = SaveGameUtilities::ListSavedGames();
     } catch (const IOError& error) {
