@@ -13,8 +13,9 @@
 // particular order. Should any throw, the exception of the lowest index is rethrown once all have run.
 namespace ParallelFor {
 
-// The most threads a pass takes, the caller's included: more gain little on a machine that others share.
-constexpr unsigned MaxThreads = 4;
+// The most threads a pass takes, the caller's included, as many as a phone has cores. A helper that the machine gives
+// no core before the work is done holds nothing up (see Job), so on a busy machine the caller does more of it itself.
+constexpr unsigned MaxThreads = 8;
 
 inline unsigned ThreadsFor(size_t count, size_t grain) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
