@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,14 @@ struct Benchmark {
     Benchmark(const std::string& name, Function function) { All()[name] = function; }
     static std::map<std::string, Function>& All();
 };
+
+// The processor time that the calling thread has had since it started, in seconds: what it worked, and not what it
+// waited for a core or for other threads.
+inline double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // The mean wall-clock seconds of one call.
 template <class Work>

@@ -757,14 +757,17 @@ void MeasureSaveSteps(BenchmarkRun& run, EngineKVO& engine) {
 // is then written beside it; a load is the whole start of a scenario from its file.
 void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& engine) {
     bool saved = false;
+    const double stallStart = ThreadSeconds();
     const double stall = SecondsOf([&] {
         EngineIO::StartSaveWithValidation(engine, "Bench", false,
                                           [&](bool ended, const std::optional<std::string>&) { saved = ended; });
     });
+    const double stallWork = ThreadSeconds() - stallStart;
     const double written = SecondsOf([] { EngineIO::WaitForSaves(); });
     const std::optional<std::string> path =
         saved ? std::optional(engine.GetWorld()->GetLastLoadedData()->FullSaveGamePath) : std::nullopt;
     run.Report("save_stall_ms", stall * 1e3);
+    run.Report("save_stall_cpu_ms", stallWork * 1e3);  // the main thread's own part of it, the rest being waits
     run.Report("save_ms", (stall + written) * 1e3);
     run.Report("save_bytes", path ? static_cast<double>(Files::GetSize(*path)) : 0);
     MeasureSaveSteps(run, engine);
