@@ -79,10 +79,8 @@ Ref<Label> VisibleTitle(bool& beneath) {
 }
 
 // The room for the location beside the title in sight, which must never be cut short for it, in canvas units.
-float RoomForLocation(const Component& header, const Label& location) {
+float RoomForLocation(const Component& header, const Label& location, const Ref<Label>& titleLabel, bool beneath) {
     constexpr float Gap = 16;
-    bool beneath = false;
-    const Ref<Label> titleLabel = VisibleTitle(beneath);
     const Ref<SceneObject> parent = header.GetObject().GetParent();
     if (!parent) return 1e6f;
     if (!titleLabel) return RoomBesideTargetPanel(header, location, *parent);
@@ -246,12 +244,21 @@ void DockUIHeader::OnUpdate() {
         // too little of it would show does it give way altogether. Beside a screen's title, which already says where
         // the player is, a stub of the unit's name tells nothing, so there it is cut only after the whole name.
         constexpr float ShortestLocation = 96;  // canvas units
-        const float room = quiet ? RoomForLocation(*this, *LocationText) : 0;
+        // The title in sight is looked for at most once a frame: the search walks all of a screen without one.
+        Ref<Label> title;
+        bool beneath = false, lookedForTitle = false;
+        const auto titleInSight = [&] {
+            if (!std::exchange(lookedForTitle, true)) title = VisibleTitle(beneath);
+            return title;
+        };
+        float room = 0;
+        if (quiet) {
+            const Ref<Label> titleLabel = titleInSight();
+            room = RoomForLocation(*this, *LocationText, titleLabel, beneath);
+        }
         const float whole = LocationText->MeasureText(LocationText->GetPlainText());
-        bool beneath = false;
         const Ref<Unit> unit = GameView::Instance()->GetDockUI().GetPlayerCurrentUnit();
-        const float name =
-            unit && VisibleTitle(beneath) ? LocationText->MeasureText(GetUnitName(*unit, true) + ", ...") : 0;
+        const float name = unit && titleInSight() ? LocationText->MeasureText(GetUnitName(*unit, true) + ", ...") : 0;
         const bool shown = room >= std::min(whole, std::max(name, ShortestLocation));
         WidgetRect& rect = WidgetRect::Of(*LocationText);
         const std::optional<float> width = whole <= room ? std::nullopt : std::optional<float>(std::floor(room));
