@@ -50,7 +50,16 @@ enum class FactionAIType;
 class Faction : public Component, public ICreditsSource {
     COMPONENT(Faction, Component)
 
+private:
+    // What every frame reads of each faction, together and first: a large universe has a thousand factions, which do
+    // not stay in the caches from one frame to the next.
+    Ref<EngineKVO> engine;
+    float nextFactionAIUpdate = 0;
+    float nextRecentAttacksChkTime = 0;
+
 public:
+    std::shared_ptr<FactionIntelProcessor> IntelProcessor;
+
     static constexpr float WorstOpinion = -1;
     static constexpr float UnfriendlyOpinion = -0.5f;
     static constexpr float SlightlyUnfriendlyOpinion = -0.25f;
@@ -102,7 +111,6 @@ public:
 
     Ref<FactionIntel> Intel;
     Ref<FactionIntelScanner> IntelScanner;
-    std::shared_ptr<FactionIntelProcessor> IntelProcessor;
     Ref<FactionHeatmap> Heatmap;
     Ref<FactionAISettings> AISettings;
     Ref<FactionStats> Stats;
@@ -407,12 +415,10 @@ private:
     static void GenerateNotificationsForWar(Faction& damageInflictorFaction,
                                             const FactionWarDeclaration& warDeclaration);
 
-    Ref<EngineKVO> engine;
     Ref<FactionTypeInfo> factionTypeInfo;
     Ref<FactionAIBase> factionAi;
     Ref<FactionBountyBoard> bountyBoard;
     double spawnTime = 0;
-    float nextFactionAIUpdate = 0;
     int generatedNameId = -1;
     int generatedSuffixId = -1;
 
@@ -449,6 +455,5 @@ private:
     std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
     FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;
     std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;
-    float nextRecentAttacksChkTime = 0;
     size_t hostilityTimeoutCheckIndex = 0;
 };

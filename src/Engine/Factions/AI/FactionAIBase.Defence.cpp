@@ -89,8 +89,9 @@ bool WouldAppealTo(const Faction& victim, Ref<Faction> controller) {
 
 void FactionAIBase::RegisterUnitUnderAttack(Unit& attackedUnit, Ref<Faction> attackingFaction, Ref<Unit> attackingUnit,
                                             RecentAttackType attackType) {
-    if (unitsUnderAttackProcessor)
-        unitsUnderAttackProcessor->RegisterUnitUnderAttack(attackedUnit, attackingUnit, attackingFaction, attackType);
+    if (!unitsUnderAttackProcessor) return;
+    unitsUnderAttackProcessor->RegisterUnitUnderAttack(attackedUnit, attackingUnit, attackingFaction, attackType);
+    underAttackDueMark = unitsUnderAttackProcessor->GetOldestRegisteredTime();
 }
 
 void FactionAIBase::HandleUnitUnderAttack(Unit& attackedUnit, Ref<Faction> attackingFaction, Unit& attackerUnit,

@@ -196,8 +196,14 @@ void FactionAIBase::OnDestroyed() {
 void FactionAIBase::UpdateLight() {
     RepairFleets();
     RearmFleets();
-    unitsUnderAttackProcessor->Update();
-    attackModule->Update();
+    if (FactionAIUnitsUnderAttackProcessor::IsDue(underAttackDueMark)) {
+        unitsUnderAttackProcessor->Update();
+        underAttackDueMark = unitsUnderAttackProcessor->GetOldestRegisteredTime();
+    }
+    if (FactionAIAttackModule::IsDue(attackDueMark)) {
+        attackModule->Update();
+        attackDueMark = attackModule->GetDueMark();
+    }
     if (expansionSearch) UpdateExpansionSearch();
     if (stationBuildRequestProcessor) stationBuildRequestProcessor->Tick();
 }

@@ -51,6 +51,22 @@ enum class RecentAttackType;
 class FactionAIBase : public Component {
     COMPONENT(FactionAIBase, Component)
 
+protected:
+    Ref<EngineKVO> engine;  // none until Init
+    Ref<Faction> faction;
+
+private:
+    // What the light pass reads every frame, together and first. A large universe has a thousand factions, whose
+    // modules do not stay in the caches from one frame to the next, so a module is asked only once its mark here says
+    // that it has work, and tells its next mark when it has been asked: the time of the oldest attack that waits to
+    // be reacted to, and the time the attack module last started scoring targets.
+    float underAttackDueMark = std::numeric_limits<float>::infinity();
+    float attackDueMark = 0;
+    float nextCheckForRepairsTime = 0;
+    double rearmCooldownTime = 0;  // scenario time
+    std::unique_ptr<FactionStationBuildRequestProcessor> stationBuildRequestProcessor;
+    std::unique_ptr<FactionEmpireExpansionSearch> expansionSearch;
+
 public:
     static constexpr int MaxFactionAlliances = 6;
     static constexpr int MinCreditsForTrading = 2000;
@@ -378,8 +394,6 @@ protected:
     static bool IsLab(const UnitClass& unitClass);
     bool TrustsEnoughToSellIntel(Ref<Faction> otherFaction) const;  // the wariness of criminals
 
-    Ref<EngineKVO> engine;  // none until Init
-    Ref<Faction> faction;
     Ref<FactionAISettings> aiSettings;
 
 private:
@@ -420,15 +434,11 @@ private:
     std::unique_ptr<FactionAIRearmer> fleetRearmer;
     std::unique_ptr<FactionShipBuilder> shipBuilder;
     std::unique_ptr<FactionStationBuilder> stationBuilder;
-    std::unique_ptr<FactionStationBuildRequestProcessor> stationBuildRequestProcessor;
-    std::unique_ptr<FactionEmpireExpansionSearch> expansionSearch;
     std::shared_ptr<DynamicCommsHandler> commsHandler;
 
     std::deque<Ref<Fleet>> idleFleetQueueChecker;
     float nextCheckForIdles = 2;
-    float nextCheckForRepairsTime = 0;
     int repairFleetIndex = -1;
-    double rearmCooldownTime = 0;  // scenario time
 
     std::deque<RecentlyLostUnit> recentlyLostUnits;
     std::vector<DistressCall> recentDistressCalls;

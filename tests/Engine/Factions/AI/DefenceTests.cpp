@@ -130,3 +130,16 @@ TEST_F(AIDefence, ABestTargetNowAtPeaceDoesNotBlockOtherAttacks) {
     FastForward(11);
     EXPECT_TRUE(AI(faction).TryOrderFleetToAttack(fleet));
 }
+
+// The faction's frames start a round of scoring when it is due and then score a couple of hostiles a frame until
+// every remembered one is scored.
+TEST_F(AIDefence, ARoundOfScoringRunsOnEveryFrameUntilItEnds) {
+    FactionAIAttackModule& module = *AI(faction).GetAttackModule();
+    std::vector<Ref<Unit>> hostiles;
+    for (int count = 0; count < 8; ++count)
+        module.NotifyScannedHostileTarget(*hostiles.emplace_back(AddEnemy("ShuttleA")));
+    ASSERT_TRUE(FastForwardUntil([&] { return module.IsProcessing(); }, 11));
+    FastForward(1);  // four frames score them all; the next round is ten seconds away
+    EXPECT_FALSE(module.IsProcessing());
+    EXPECT_TRUE(std::ranges::find(hostiles, module.GetBestAttackTarget()) != hostiles.end());
+}

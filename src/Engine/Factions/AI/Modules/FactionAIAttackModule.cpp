@@ -1,5 +1,7 @@
 #include "Engine/Factions/AI/Modules/FactionAIAttackModule.h"
 
+#include <limits>
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
@@ -23,10 +25,16 @@ void FactionAIAttackModule::NotifyScannedHostileTarget(const Unit& hostileUnit) 
         possibleAttackTargetCache.insert(hostileUnit.GetUniqueId());
 }
 
+float FactionAIAttackModule::GetDueMark() const {
+    return IsProcessing() ? -std::numeric_limits<float>::infinity() : lastProcessedTime;
+}
+
+bool FactionAIAttackModule::IsDue(float mark) { return Time::Now() - mark > SecondsBetweenTargetScans; }
+
 void FactionAIAttackModule::Update() {
     if (IsProcessing())
         ProcessHostileTargets();
-    else if (Time::Now() - lastProcessedTime > SecondsBetweenTargetScans)
+    else if (IsDue(lastProcessedTime))
         StartProcessing();
 }
 

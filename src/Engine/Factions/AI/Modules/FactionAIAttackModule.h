@@ -18,6 +18,9 @@ public:
     void StartProcessing();
     void ProcessHostileTargets();
     bool IsProcessing() const { return !attackTargetProcessQueue.empty(); }
+    // When it last started scoring, minus infinity while it is still scoring: Update has work once it is due.
+    float GetDueMark() const;
+    static bool IsDue(float mark);
 
     bool IsUnitValidAttackTarget(Ref<Unit> unit) const;
     float ScoreHostileTargetForAttack(Unit& unit) const;

@@ -1,5 +1,7 @@
 #include "Engine/Factions/AI/Modules/FactionAIUnitsUnderAttackProcessor.h"
 
+#include <limits>
+
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/FactionSupport.h"
 #include "Engine/Units/Unit.h"
@@ -16,8 +18,16 @@ void FactionAIUnitsUnderAttackProcessor::RegisterUnitUnderAttack(Unit& unit, Ref
     unitsToProcess.push_back({unit, attackerUnit, attackerFaction, Time::Now(), attackType});
 }
 
+float FactionAIUnitsUnderAttackProcessor::GetOldestRegisteredTime() const {
+    return unitsToProcess.empty() ? std::numeric_limits<float>::infinity() : unitsToProcess.front().RegisteredTime;
+}
+
+bool FactionAIUnitsUnderAttackProcessor::IsDue(float oldestRegisteredTime) {
+    return Time::Now() - oldestRegisteredTime > AttackReactionSeconds;
+}
+
 void FactionAIUnitsUnderAttackProcessor::Update() {
-    if (unitsToProcess.empty() || Time::Now() - unitsToProcess.front().RegisteredTime <= AttackReactionSeconds) return;
+    if (!IsDue(GetOldestRegisteredTime())) return;
     const UnitUnderAttack attack = unitsToProcess.front();
     unitsToProcess.pop_front();
 

@@ -17,6 +17,9 @@ public:
     void RegisterUnitUnderAttack(Unit& unit, Ref<Unit> attackerUnit, Ref<Faction> attackerFaction,
                                  RecentAttackType attackType);
     void Update();
+    // When the oldest attack that waits was registered, infinity when none does: Update has work once it is due.
+    float GetOldestRegisteredTime() const;
+    static bool IsDue(float oldestRegisteredTime);
 
 private:
     struct UnitUnderAttack {
