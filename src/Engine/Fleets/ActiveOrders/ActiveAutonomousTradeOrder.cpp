@@ -3,12 +3,16 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetExtensions.h"
 #include "Math/Random.h"
+#include "Platform/Scene/Resting.h"
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(ActiveAutonomousTradeOrder) {}
 
+// Only a search is stepped here. Between searches, which is most of the time, the order rests from this update, and
+// the next search wakes it: a universe holds hundreds of traders, and a frame need not visit them all.
 void ActiveAutonomousTradeOrder::OnUpdate() {
-    if (isSearching && fleet && !searchOperation.HasFinished()) searchOperation.Process(Time::Delta());
+    if (!isSearching) return Resting::Set(*this, ComponentKind::Update, true);
+    if (fleet && !searchOperation.HasFinished()) searchOperation.Process(Time::Delta());
 }
 
 void ActiveAutonomousTradeOrder::OnNoTradeRoute() {
@@ -36,6 +40,7 @@ void ActiveAutonomousTradeOrder::TakeSearchResult() {
 void ActiveAutonomousTradeOrder::StartSearchForBestTradeRoute() {
     searchOperation.Initialise(*this);
     isSearching = true;
+    Resting::Set(*this, ComponentKind::Update, false);
 }
 
 void ActiveAutonomousTradeOrder::ProcessTradeSearchUntilCompletion() {
