@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "Engine/Application/GameController.h"
@@ -110,13 +111,13 @@ public:
     int WaitingFleets() const {
         return static_cast<int>(std::ranges::count_if(fleets, [&](const auto& entry) {
             const auto& [fleet, watch] = entry;
-            return fleet && watch.hasOrder && watch.waiting && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
+            return fleet && watch.hasOrder && watch.waiting && !watch.guarding && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
         }));
     }
     // Fleets told to guard one spot for good, such as the bandits who lurk outside a sector's gates: they are meant to
-    // stay put, and so are not counted as stuck.
+    // stay put, and so are not counted as stuck for as long as that is their order.
     int GuardingFleets() const {
-        return static_cast<int>(std::ranges::count_if(guards, [](const Ref<Fleet>& fleet) { return static_cast<bool>(fleet); }));
+        return static_cast<int>(std::ranges::count_if(fleets, [](const auto& entry) { return entry.first && entry.second.guarding; }));
     }
 
     // A line for each stuck fleet, so that a run says why they are stuck and not only how many are.
@@ -213,21 +214,23 @@ private:
         bool waiting = false;  // at the last sample, its order said to wait
         float health = 0;      // hull and equipment of its ships together
         int64_t holds = 0;     // what its ships carry, as a signature
+        bool guarding = false;  // at the last sample, its order was to guard one spot for good
+        std::optional<Vector3> client;  // where the one it protects stood at the last sample, if in its sector
     };
 
     bool IsStuck(const Ref<Fleet>& fleet, const FleetWatch& watch) const {
-        return fleet && watch.hasOrder && !watch.waiting && !guards.contains(fleet) && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
+        return fleet && watch.hasOrder && !watch.waiting && !watch.guarding && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
     }
 
     // A wait, a bounty hunt with no bounty in reach, a wait for repairs while the ships mend, or a hired mercenary
-    // escorting a client who stays put until the hire runs out.
-    static bool IsWaitingAsOrdered(const Fleet& fleet, const ActiveFleetOrder& order, bool mending) {
+    // escorting a client who stays put until the hire runs out. An escort whose client moves on without it is stuck.
+    static bool IsWaitingAsOrdered(const Fleet& fleet, const ActiveFleetOrder& order, bool mending, bool clientStill) {
         const Ref<FleetOrder> queued = order.GetFleetOrder();
         const FleetOrderType type = queued ? queued->GetOrderType() : FleetOrderType::None;
         if (type == FleetOrderType::Wait) return true;
         if (type == FleetOrderType::WaitForAutoRepair) return mending;
         const Ref<FactionAIBase> ai = fleet.GetFaction() ? fleet.GetFaction()->GetFactionAI() : nullptr;
-        if (type == FleetOrderType::Protect && ai && ai->IsGroupActiveMercenaryGroup(fleet)) return true;
+        if (type == FleetOrderType::Protect && ai && ai->IsGroupActiveMercenaryGroup(fleet)) return clientStill;
         const auto* hunt = dynamic_cast<const ActiveBountyHunterOrder*>(&order);
         return hunt && !hunt->GetTargetPilot();
     }
@@ -251,6 +254,13 @@ private:
             for (const CargoBayItem& item : bay->GetCargoItems()) signature = signature * 31 + item.Quantity;
         }
         return signature;
+    }
+
+    // Where the one that a Protect order guards stands, if it is in the fleet's own sector.
+    static std::optional<Vector3> ProtectedPosition(const Fleet& fleet, const FleetOrder* order) {
+        const auto* protect = dynamic_cast<const ProtectOrder*>(order);
+        if (!protect || !protect->Target || protect->Target->GetTargetSector() != fleet.GetSector()) return std::nullopt;
+        return protect->Target->GetTargetSectorPosition();
     }
 
     static bool IsGuardPost(const FleetOrder& order) {
@@ -351,7 +361,7 @@ private:
         for (const Ref<Fleet>& fleet : engine.GetFleets()) {
             if (!fleet || fleet->GetFaction() == engine.GetLocalFaction()) continue;
             const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
-            if (order && order->GetFleetOrder() && IsGuardPost(*order->GetFleetOrder())) guards.insert(fleet);
+            const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : Ref<FleetOrder>();
             const Vector3 position = fleet->GetObject().GetPosition();
             FleetWatch& watch = fleets[fleet];
             const void* identity = order ? static_cast<const void*>(&*order) : nullptr;
@@ -359,12 +369,16 @@ private:
             const bool mending = health > watch.health;
             // A fleet that trades where it lies, a lot at a time, is getting on with its order.
             const int64_t holds = Holds(*fleet);
+            const std::optional<Vector3> client = ProtectedPosition(*fleet, fleetOrder.Get());
+            const bool clientStill = client && watch.client && Distance(*client, *watch.client) <= 10;
             if (watch.since == 0 || Distance(position, watch.position) > 10 || identity != watch.order || holds != watch.holds) {
                 watch = {position, identity, static_cast<bool>(order), now};
             }
             watch.health = health;
             watch.holds = holds;
-            watch.waiting = order && IsWaitingAsOrdered(*fleet, *order, mending);
+            watch.guarding = fleetOrder && IsGuardPost(*fleetOrder);
+            watch.client = client;
+            watch.waiting = order && IsWaitingAsOrdered(*fleet, *order, mending, clientStill);
         }
     }
 
@@ -378,7 +392,6 @@ private:
     std::map<int, std::pair<Ref<Unit>, Ref<Unit>>> passengerGroups;
     std::set<int> knownUnits;
     std::map<Ref<Fleet>, FleetWatch> fleets;
-    std::set<Ref<Fleet>> guards;
 };
 
 // The life of the universe over time: a JSON line for each period of play, and the figures of the whole run that
