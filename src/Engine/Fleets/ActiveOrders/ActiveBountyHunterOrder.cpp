@@ -74,8 +74,8 @@ bool ActiveBountyHunterOrder::IsTrailCold(const Person& pilot) const {
            });
 }
 
-// The Part's hunt flies to the last sighting and stays there for as long as the bounty stands; when the quarry has
-// moved on unseen, or hides in a dock the hunter may not touch, that is for the rest of the order. A hunter that has
+// A hunt flies to the last sighting and would stay there for as long as the bounty stands; when the quarry has moved
+// on unseen, or hides in a dock the hunter may not touch, that would be for the rest of the order. A hunter that has
 // stood at the sighting for a while without a fight gives the trail up instead.
 bool ActiveBountyHunterOrder::HasWaitedOutTheTrail() {
     const auto lastSeen = engine->GetBountyPilotLastKnownSectorPosition(*targetPilot);
