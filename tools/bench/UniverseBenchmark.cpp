@@ -780,7 +780,8 @@ void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& 
     const std::optional<std::string> path =
         saved ? std::optional(engine.GetWorld()->GetLastLoadedData()->FullSaveGamePath) : std::nullopt;
     run.Report("save_stall_ms", stall * 1e3);
-    run.Report("save_stall_cpu_ms", stallWork * 1e3);  // the main thread's own part of it, the rest being waits
+    // The main thread's processor time in it: its own work, and the short spin of waiting for a pass's last items.
+    run.Report("save_stall_cpu_ms", stallWork * 1e3);
     run.Report("save_ms", (stall + written) * 1e3);
     run.Report("save_bytes", path ? static_cast<double>(Files::GetSize(*path)) : 0);
     MeasureSaveSteps(run, engine);
