@@ -13,6 +13,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Random.h"
+#include "Platform/Scene/Resting.h"
 
 DESCRIBE(ActiveMineOrder) {}
 
@@ -26,8 +27,10 @@ constexpr float LooseOreScore = 100;
 
 }  // namespace
 
+// Only a search is stepped here: between searches the order rests from this update, and the next search wakes it.
 void ActiveMineOrder::OnUpdate() {
-    if (IsValid() && searchOperation && !searchOperation->HasFinished()) searchOperation->Process(Time::Delta());
+    if (!searchOperation) return Resting::Set(*this, ComponentKind::Update, true);
+    if (IsValid() && !searchOperation->HasFinished()) searchOperation->Process(Time::Delta());
 }
 
 void ActiveMineOrder::tick(float) {
@@ -55,6 +58,7 @@ void ActiveMineOrder::LookForMineTarget() {
 
 void ActiveMineOrder::StartSearchForMineTarget() {
     MineSearchOperation& search = searchOperation.emplace();
+    Resting::Set(*this, ComponentKind::Update, false);
     if (const Ref<Sector> sector = MineObjective->TargetSector)
         search.InitialiseAndStartSearch(sector, GetArrivalPositionIn(*sector), GetFaction(), 0);
     else if (fleet->IsHomeBaseValid())
