@@ -15,7 +15,6 @@ constexpr float LeadingIconGap = 0.4f;
 constexpr float FitTolerance = 0.01f;
 
 constexpr float ItalicSlant = 0.18f;
-constexpr float StrongestShrink = 0.8f;
 constexpr int SpacesPerTab = 4;
 
 constexpr std::pair<std::string_view, Colour> TagColours[] = {

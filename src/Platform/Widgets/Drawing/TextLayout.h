@@ -31,6 +31,8 @@ public:
     };
 
     static constexpr float LineHeight = 1.3f;
+    // A line that does not wrap and is a little too wide is drawn up to this much smaller before it is cut short.
+    static constexpr float StrongestShrink = 0.8f;
 
     TextLayout(std::string_view text, Typeface typeface, bool hasTags, std::string_view leadingIcon = {});
 

@@ -15,6 +15,7 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Drawing/TextLayout.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
@@ -256,7 +257,22 @@ void DockUIHeader::OnUpdate() {
             const Ref<Label> titleLabel = titleInSight();
             room = RoomForLocation(*this, *LocationText, titleLabel, beneath);
         }
-        const float whole = LocationText->MeasureText(LocationText->GetPlainText());
+        float whole = LocationText->MeasureText(LocationText->GetPlainText());
+        // With no title beside it, as in the docked view, a location too long for one line, even drawn a little
+        // smaller, takes a second, broken after the last of its parts that fits; the row is tall enough for two.
+        if (quiet && whole * TextLayout::StrongestShrink > room && !titleInSight() &&
+            LocationText->GetText().find("<br>") == std::string::npos) {
+            const std::string plain = LocationText->GetPlainText();
+            std::size_t breakAt = std::string::npos;
+            for (std::size_t at = plain.find(", "); at != std::string::npos; at = plain.find(", ", at + 1)) {
+                if (LocationText->MeasureText(std::string_view(plain).substr(0, at + 1)) > room) break;
+                breakAt = at;
+            }
+            if (breakAt != std::string::npos) {
+                LocationText->SetText(plain.substr(0, breakAt + 1) + "<br>" + plain.substr(breakAt + 2));
+                whole = LocationText->MeasureText(LocationText->GetText());
+            }
+        }
         const Ref<Unit> unit = GameView::Instance()->GetDockUI().GetPlayerCurrentUnit();
         const float name = unit && titleInSight() ? LocationText->MeasureText(GetUnitName(*unit, true) + ", ...") : 0;
         const bool shown = room >= std::min(whole, std::max(name, ShortestLocation));

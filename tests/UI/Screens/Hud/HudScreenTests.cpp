@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitComponents.h"
@@ -1201,6 +1203,39 @@ TEST_F(HudTest, DockedOnAWideScreenTheLocationIsWrittenWhole) {
     const float whole = location.MeasureText(location.GetPlainText());
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     EXPECT_GE(width, whole) << location.GetPlainText();
+}
+
+// Docked on a small screen, where no title stands beside it, a location too long for one line takes a second one
+// and is written whole within the screen; where it fits it stays on one line.
+TEST_F(HudTest, DockedOnASmallScreenTheLocationTakesASecondLineRatherThanBeingCut) {
+    ship.GetComponents()->SetShipName("Valiant Arbalest");
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {0, 0, 400});
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    const Vector2 size = Screen::GetSize();
+    const float before = Game().CanvasHeight01;
+    // the largest interface on a small screen, the default one on a wide screen
+    for (const auto& [width, height, interface, lines] :
+         {std::tuple{800, 600, 0.f, 2}, std::tuple{2560, 1080, before, 1}}) {
+        Screen::SetSize(width, height);
+        Game().CanvasHeight01 = interface;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        driver.Wait(3);
+        const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+        ASSERT_TRUE(location.GetObject().IsActive()) << width;
+        const Rect rect = WidgetRect::Of(location).GetScreenRect();
+        const std::string shown = location.GetPlainText();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, lines) << width << ": " << shown;
+        EXPECT_GE(WidgetRect::Of(location).GetWidth() + 0.5f, location.MeasureWidth()) << width << ": " << shown;
+        EXPECT_GE(rect.x, 8) << width;
+        EXPECT_LE(rect.GetMax().y, height) << width;
+        const std::string whole = UIController::Instance()->dockUIHeader->GetLocationText();
+        std::string joined = shown;
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
+        EXPECT_EQ(joined, whole) << width;
+    }
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Game().CanvasHeight01 = before;
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 // Beside a screen's title on a small screen the location is cut short only after the ship's whole name: a stub of it,
