@@ -1,7 +1,9 @@
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Factions/FactionFleetComposition.h"
+#include "Engine/Factions/FactionHomeScenePicker.h"
 #include "Engine/Factions/FactionNaming/FactionNames.h"
 #include "Engine/Factions/FactionRetirer.h"
+#include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 #include "Engine/Settings/EngineEconomySettings.h"
@@ -64,6 +66,65 @@ TEST_F(FactionProperty, HomeIsWhereItsBestStationsAre) {
 
     miners.ChangeHomeSector(home);
     EXPECT_TRUE(other.GetFactionsHeadquartered().empty());
+}
+
+// A major faction shuns a sector where others of its own kind already live, by how much it depends on its kind;
+// empires and the rest do not mind one another. Neither a minor faction nor the faction itself counts.
+TEST_F(FactionProperty, AHomeCostsAMajorFactionPerRivalOfItsKindAlreadyThere) {
+    const struct {
+        FactionType type;
+        float penaltyPerRival;
+    } cases[] = {{FactionType::Trader, 30},        {FactionType::Miner, 30},
+                 {FactionType::Scavenger, 10},     {FactionType::PassengerTransport, 5},
+                 {FactionType::Outlaw, 10},        {FactionType::Bar, 20},
+                 {FactionType::Bandit, 40},        {FactionType::Empire, 0},
+                 {FactionType::StationBuilder, 0}, {FactionType::Mercenary, 0}};
+    for (const auto& [type, penaltyPerRival] : cases) {
+        SCOPED_TRACE(EnumName(type));
+        Sector& sector = AddSector();
+        FactionTypeInfo& typeInfo = *SceneObject::Create("Type")->AddComponent<FactionTypeInfo>();
+        typeInfo.factionType = type;
+        Faction& self = AddFaction(type);
+        self.ChangeHomeSector(sector);
+        const float alone = FactionHomeScenePicker::GetHomeSectorScore(sector, typeInfo, true, self);
+        const float aloneAsMinor = FactionHomeScenePicker::GetHomeSectorScore(sector, typeInfo, false, self);
+
+        for (int rival = 0; rival < 2; ++rival) AddFaction(type).ChangeHomeSector(sector);
+        AddFaction(FactionType::Generic).ChangeHomeSector(sector);
+        // Bandits also like a sector less for each band there, major or not.
+        const float sharedDislike = type == FactionType::Bandit ? 2 * 10 : 0;
+        EXPECT_FLOAT_EQ(FactionHomeScenePicker::GetHomeSectorScore(sector, typeInfo, true, self),
+                        alone - sharedDislike - 2 * penaltyPerRival);
+        EXPECT_FLOAT_EQ(FactionHomeScenePicker::GetHomeSectorScore(sector, typeInfo, false, self),
+                        aloneAsMinor - sharedDislike);
+    }
+}
+
+// A band keeps away from rich bands: each sector within three jumps costs it 30 for every pair of a band and a rich
+// band that live there, less with each jump, nothing at three.
+TEST_F(FactionProperty, ABandKeepsClearOfRichBandsNearby) {
+    Sector& next = AddSector("Next");
+    Sector& far = AddSector("Far");
+    Sector& beyond = AddSector("Beyond");
+    Connect(home, next);
+    Connect(next, far);
+    Connect(far, beyond);
+    FactionTypeInfo& bandits = *SceneObject::Create("Bandits")->AddComponent<FactionTypeInfo>();
+    bandits.factionType = FactionType::Bandit;
+    const float before = FactionHomeScenePicker::GetHomeSectorScore(home, bandits, true);
+
+    const auto settle = [](Sector& sector, int64_t credits) {
+        Faction& band = AddFaction(FactionType::Bandit);
+        band.SetCredits(credits);
+        band.UpdateNetWorth();
+        band.ChangeHomeSector(sector);
+    };
+    settle(next, 2'000'000);  // one band, rich: 1 x 1 x 30 x 2/3
+    settle(far, 2'000'000);   // two bands, one rich: 2 x 1 x 30 x 1/3
+    settle(far, 10'000);
+    settle(beyond, 2'000'000);  // three jumps: nothing
+    EXPECT_NEAR(FactionHomeScenePicker::GetHomeSectorScore(home, bandits, true), before - 20 - 20, 1e-4);
+    EXPECT_FLOAT_EQ(FactionHomeScenePicker::GetHomeSectorScore(home, bandits, false), before);
 }
 
 TEST_F(FactionMoney, APurchasePaysTheSellerAndTaxesForTheController) {
