@@ -495,3 +495,33 @@ TEST_F(FleetDealings, ACarrierWhoseDestinationIsLostWhileThePassengersBoardGives
     EXPECT_TRUE(fleet.GetLeaderUnit()->GetComponents()->GetPassengerGroups().empty());
     EXPECT_EQ(us.GetCredits(), 100'000) << "no fare without a destination";
 }
+
+// A dock that the fleet cannot pay leaves the order idle there, and it ends at its idle time-out, even when a fight
+// nearby has woken the order in the meantime.
+TEST_F(FleetDealings, ARearmOrRepairThatCannotBePaidForTimesOutAtTheDock) {
+    for (const bool rearm : {true, false}) {
+        Unit& dock = AddStation(rearm ? "TradeStation" : "RepairShop", home, them, {0, 0, 400});
+        Fleet& fleet = Launch({"RaptorX"});
+        us.SetCredits(0);
+        FleetOrder* order = nullptr;
+        if (rearm) {
+            Hold(*fleet.GetLeaderUnit()).RemoveAllCargo();
+            ManualRearmOrder& rearmOrder = Enqueue<ManualRearmOrder>(fleet);
+            rearmOrder.SpecificRearmLocation = dock;
+            order = &rearmOrder;
+        } else {
+            Damage(*fleet.GetLeaderUnit());
+            ManualRepairFleetOrder& repairOrder = Enqueue<ManualRepairFleetOrder>(fleet);
+            repairOrder.SpecificRepairLocation = dock;
+            order = &repairOrder;
+        }
+        order->TimeoutTime = 60;
+        order->MaxDuration = 1800;
+
+        ASSERT_TRUE(RunUntil([&] { return Status(fleet) == "Insufficient credits"; }, 90)) << Status(fleet);
+        FastForward(20);
+        fleet.GetActiveOrder()->OnReturningFromCombatState();
+        EXPECT_TRUE(RunOrders(fleet, 90)) << (rearm ? "rearm: " : "repair: ") << Status(fleet);
+        EXPECT_EQ(us.GetCredits(), 0);
+    }
+}

@@ -48,6 +48,9 @@ void ActiveServiceOrder::tick(float) {
     if (Time::Now() <= nextAttemptTime) return;
     nextAttemptTime = Time::Now() + AttemptInterval;
     AttemptService();
+    // A fleet that waits at the dock for money it lacks is making no progress, whatever woke the order since it
+    // docked (a fight nearby does): the idle time-out runs on from when it first became idle.
+    if (fleet && hasInsufficientCredits) SetIsIdle(true);
 }
 
 std::string ActiveServiceOrder::GetServiceText(std::string_view inProgress) const {
