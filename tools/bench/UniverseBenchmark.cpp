@@ -26,6 +26,7 @@
 #include "Engine/Factions/FactionTypeInfo.h"
 #include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveServiceOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -222,13 +223,20 @@ private:
         return fleet && watch.hasOrder && !watch.waiting && !watch.guarding && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
     }
 
-    // A wait, a bounty hunt with no bounty in reach, a wait for repairs while the ships mend, or a hired mercenary
-    // escorting a client who stays put until the hire runs out. An escort whose client moves on without it is stuck.
+    // A wait, a bounty hunt with no bounty in reach, a wait for repairs while the ships mend, a repair or rearm at the
+    // nearest dock that waits there for credits until its longest run, or a hired mercenary escorting a client who
+    // stays put until the hire runs out. An escort whose client moves on without it is stuck.
     static bool IsWaitingAsOrdered(const Fleet& fleet, const ActiveFleetOrder& order, bool mending, bool clientStill) {
         const Ref<FleetOrder> queued = order.GetFleetOrder();
         const FleetOrderType type = queued ? queued->GetOrderType() : FleetOrderType::None;
         if (type == FleetOrderType::Wait) return true;
         if (type == FleetOrderType::WaitForAutoRepair) return mending;
+        // Docked at the nearest repair yard or dealer and short of credits, such an order retries every few seconds
+        // and is not idle while it has a location, so it waits there until its longest run ends it.
+        if (type == FleetOrderType::RepairAtNearest || type == FleetOrderType::RearmAtNearest) {
+            const auto* service = dynamic_cast<const ActiveServiceOrder*>(&order);
+            return service && service->IsWaitingForCredits() && queued->MaxDuration > 0;
+        }
         const Ref<FactionAIBase> ai = fleet.GetFaction() ? fleet.GetFaction()->GetFactionAI() : nullptr;
         if (type == FleetOrderType::Protect && ai && ai->IsGroupActiveMercenaryGroup(fleet)) return clientStill;
         const auto* hunt = dynamic_cast<const ActiveBountyHunterOrder*>(&order);
@@ -379,9 +387,19 @@ private:
             watch.guarding = fleetOrder && IsGuardPost(*fleetOrder);
             watch.client = client;
             watch.waiting = order && IsWaitingAsOrdered(*fleet, *order, mending, clientStill);
+            if (fleetOrder && !watch.guarding) {
+                double& longest = (watch.waiting ? longestWaiting : longestStill)[EnumName(fleetOrder->GetOrderType())];
+                longest = std::max(longest, now - watch.since);
+            }
         }
     }
 
+public:
+    // The longest that a fleet of each order type was seen as still as a stuck one, in seconds of play: counted as
+    // stuck, and waiting as its order says.
+    std::map<std::string, double> longestStill, longestWaiting;
+
+private:
     EngineKVO& engine;
     Ref<SceneObject> subscriber = SceneObject::Create("Benchmark observer");
     std::set<Ref<Faction>> factionsAtStart;
@@ -905,6 +923,13 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("guarding_fleets", observer.GuardingFleets());
     run.Report("waiting_fleets", observer.WaitingFleets());
     run.Report("peace_made", observer.peace);
+    const auto secondsJson = [](const std::map<std::string, double>& byType) {
+        std::vector<std::string> entries;
+        for (const auto& [type, seconds] : byType) entries.push_back(Format("\"{0}\": {1}", type, RoundToInt(seconds)));
+        return '{' + Strings::Join(entries, ", ") + '}';
+    };
+    run.ReportJson("longest_still_s", secondsJson(observer.longestStill));
+    run.ReportJson("longest_waiting_s", secondsJson(observer.longestWaiting));
     series.Summarise(run);
     MeasureSaveAndLoad(run, application, engine);
     const double keptBusy = sideBySide.FinishedMeasuring([&] { application.Step(FrameSeconds); });

@@ -10,6 +10,8 @@ class ActiveServiceOrder : public ActiveFleetOrder {
 public:
     static bool HasGoodRelationsWithLocation(Unit& unit, Faction& localFaction);
     bool RequestUndock(NpcPilot&) const override { return stage != Stage::InService; }
+    // Docked at the location, and the last attempt found something it could not pay for.
+    bool IsWaitingForCredits() const { return stage == Stage::InService && hasInsufficientCredits; }
 
 protected:
     enum class Stage { None, MoveToLocation, InService };
