@@ -209,7 +209,7 @@ public:
 private:
     struct FleetWatch {
         Vector3 position;
-        const void* order = nullptr;
+        Ref<ActiveFleetOrder> order;  // a new order is a new reference, even where it takes the memory of the last
         bool hasOrder = false;
         double since = 0;
         bool waiting = false;  // at the last sample, its order said to wait
@@ -372,15 +372,14 @@ private:
             const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : Ref<FleetOrder>();
             const Vector3 position = fleet->GetObject().GetPosition();
             FleetWatch& watch = fleets[fleet];
-            const void* identity = order ? static_cast<const void*>(&*order) : nullptr;
             const float health = Health(*fleet);
             const bool mending = health > watch.health;
             // A fleet that trades where it lies, a lot at a time, is getting on with its order.
             const int64_t holds = Holds(*fleet);
             const std::optional<Vector3> client = ProtectedPosition(*fleet, fleetOrder.Get());
             const bool clientStill = client && watch.client && Distance(*client, *watch.client) <= 10;
-            if (watch.since == 0 || Distance(position, watch.position) > 10 || identity != watch.order || holds != watch.holds) {
-                watch = {position, identity, static_cast<bool>(order), now};
+            if (watch.since == 0 || Distance(position, watch.position) > 10 || order != watch.order || holds != watch.holds) {
+                watch = {position, order, static_cast<bool>(order), now};
             }
             watch.health = health;
             watch.holds = holds;
