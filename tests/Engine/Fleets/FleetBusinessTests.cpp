@@ -525,3 +525,20 @@ TEST_F(FleetDealings, ARearmOrRepairThatCannotBePaidForTimesOutAtTheDock) {
         EXPECT_EQ(us.GetCredits(), 0);
     }
 }
+
+// Room for half a unit is no room: a fleet sent for a container that none of its holds can take a unit of gives the
+// order up rather than sit beside it.
+TEST_F(FleetDealings, AFleetWithNoRoomForAUnitOfTheContainerGivesUpCollectingIt) {
+    const Ref<Unit> container = AddContainer(home, "IronOre", 10, {0, 0, 600});
+    Fleet& fleet = Launch({"HaulerA"});
+    CargoBayComponent& hold = Hold(*fleet.GetLeaderUnit());
+    hold.RemoveAllCargo();
+    CargoClass& packs = CargoClassNamed("Medipacks");
+    hold.AddToCargo(packs, hold.GetFreeSpaceFor(packs) - 1);
+    ASSERT_GT(hold.GetFreeSpace(), 0);
+    ASSERT_EQ(hold.GetFreeSpaceFor(CargoClassNamed("IronOre")), 0);
+    Enqueue<CollectCargoOrder>(fleet).TargetUnit = container;
+
+    EXPECT_TRUE(RunOrders(fleet, 120)) << Status(fleet);
+    EXPECT_TRUE(container);
+}

@@ -2,6 +2,7 @@
 
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/CollectCargoHelper.h"
@@ -30,8 +31,14 @@ void ActiveCollectCargoOrder::tick(float) {
     if (!container || !container->IsValidAndNotDestroyed() || !container->CargoComponent ||
         container->CargoComponent->Quantity == 0)
         OnInvalid();
-    else if (fleet->GetCachedFreeCargoSpace() <= 0 && container->CargoComponent->GetVolume() > 0)
+    else if (!HasRoomForAUnitOf(*container->CargoComponent))
         OnInvalid("No free cargo space");
+}
+
+// Room is counted in whole units of the container's cargo: a tractor takes none into less room than one unit needs.
+bool ActiveCollectCargoOrder::HasRoomForAUnitOf(const Cargo& cargo) const {
+    const float unitVolume = cargo.GetCargoClass() ? cargo.GetCargoClass()->Volume : 0;
+    return unitVolume <= 0 || fleet->GetCachedFreeCargoSpace() >= unitVolume;
 }
 
 void ActiveCollectCargoOrder::resetTargetPosition() {

@@ -21,6 +21,9 @@ public:
 protected:
     void tick(float elapsedTime) override;
     void resetTargetPosition() override;
+
+private:
+    bool HasRoomForAUnitOf(const Cargo& cargo) const;
 };
 
 // Roams a sector, and puts a collect order in front of itself for each container that it finds.
