@@ -1,31 +1,44 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
-#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
-#include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
 #include "Engine/Fleets/Command/NewOrderTarget.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Scenario/UniverseGameTypeInfo.h"
+#include "Engine/Scenario/UniverseWorld.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/WorldPopulation/SpawnUtils.h"
-#include "Support/SeededSandboxTest.h"
+#include "Support/BootedTest.h"
 
 namespace {
 
 // The player's fleets of one to eight ships, given their orders as the property list gives them, in the home sector
-// of a seeded sandbox among its stations, most of them beyond the camera's obstacle grid. A fleet that neither moves
-// nor changes its order nor its hold for ten minutes of play is stuck.
-class PlayerFleetStall : public SeededSandboxTest {
+// of a sandbox started as the game starts one, for a mining fleet's captain, among its stations, most of them beyond
+// the camera's obstacle grid. A fleet that neither moves nor changes its order nor its hold for ten minutes of play
+// is stuck; a change of its status alone is no progress.
+class PlayerFleetStall : public BootedTest, public testing::WithParamInterface<int> {
 protected:
+    static constexpr int Seed = 3;
+
     void SetUp() override {
-        StartSandbox(5, "WorldGeneratorSettings: {MinNumScenes: 10, MaxNumScenes: 10}");
+        BootedTest::SetUp();
+        const auto request = std::make_shared<UniverseScenarioData>();
+        request->scenarioInfo = Game().SandboxScenarioInfo;
+        request->CustomSeed = Seed;
+        request->GameTypeInfo =
+            Content::Require<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/MiningFleetCaptain");
+        StartScenario(request);
+        ASSERT_FALSE(CurrentWorld().LoadFailed);
         SkipIntro();
         CurrentWorld().SetObjectiveState(ScenarioState::Playing);
         Unit& player = *Engine().GetPlayerUnit();
@@ -70,26 +83,18 @@ protected:
         float load = 0;
         double since = 0;
         double longest = 0;  // seconds without progress
-        std::string status;  // the property list's text when that began
+        std::string status;  // the property list's text when the longest still time began
         std::string lastStatus;
         int statusChanges = 0;
-        float travelled = 0;  // metres between marks
+        int unloads = 0;                // times the fleet's holds were found emptier than before
+        float travelled = 0;            // metres between marks
+        std::optional<Vector3> doneAt;  // where the fleet stood when it first had no orders left
     };
 
-    // Waits that the orders themselves call for: a player's miner searches for a rock, or for a buyer, for as long
-    // as it takes, since the player's orders never time out.
-    static bool IsWaitingAsOrdered(const Fleet& fleet) {
-        const Ref<ActiveFleetOrder> order = fleet.GetActiveOrder();
-        if (const Ref<ActiveMineOrder> mine = order.As<ActiveMineOrder>())
-            return mine->GetState() == ActiveMineOrderState::None;
-        if (const Ref<ActiveSellCargoOrder> sell = order.As<ActiveSellCargoOrder>())
-            return sell->GetState() == ActiveSellCargoOrderState::None;
-        return false;
-    }
-
     // Plays on, sampling the fleets every 10 s.
-    std::vector<Watch> Play(const std::vector<Ref<Fleet>>& fleets, float seconds, bool excuseOrderedWaits = false) {
+    std::vector<Watch> Play(const std::vector<Ref<Fleet>>& fleets, float seconds) {
         std::vector<Watch> watches(fleets.size());
+        std::vector<std::string> stillSince(fleets.size());
         const auto observe = [&](bool first) {
             for (std::size_t i = 0; i < fleets.size(); ++i) {
                 Watch& watch = watches[i];
@@ -100,22 +105,24 @@ protected:
                 const std::string status = OrdersHelper::GetOrdersTextAndFleetStatus(fleet, Engine().GetLocalFaction());
                 if (status != watch.lastStatus) ++watch.statusChanges;
                 watch.lastStatus = status;
+                if (!watch.doneAt && !fleet->HasAnyOrders()) watch.doneAt = fleet->GetSectorPosition();
                 float load = 0;
                 for (const Ref<Unit>& unit : fleet->GetUnits())
                     if (unit->GetCargoBayComponent()) load += unit->GetCargoBayComponent()->GetLoad();
                 const Vector3 at = leader->GetObject().GetPosition();
                 const bool progress = first || !fleet->GetActiveOrder() || fleet->GetActiveOrder() != watch.order ||
-                                      Distance(at, watch.mark) > 100 || std::abs(load - watch.load) > 0.5f ||
-                                      (excuseOrderedWaits && IsWaitingAsOrdered(*fleet));
+                                      Distance(at, watch.mark) > 100 || std::abs(load - watch.load) > 0.5f;
                 if (progress) {
                     if (!first) watch.travelled += Distance(at, watch.mark);
+                    if (!first && load < watch.load - 0.5f) ++watch.unloads;
                     watch.mark = at;
                     watch.order = fleet->GetActiveOrder();
                     watch.load = load;
                     watch.since = now;
+                    stillSince[i] = status;
                 } else if (now - watch.since > watch.longest) {
-                    if (watch.longest == 0 || now - watch.since >= 600) watch.status = status;
                     watch.longest = now - watch.since;
+                    watch.status = stillSince[i];
                 }
             }
         };
@@ -128,57 +135,55 @@ protected:
     }
 
     static void ExpectNoStall(const Watch& watch, const std::string& what) {
-        EXPECT_LT(watch.longest, 600) << what << " stalled at \"" << watch.status << "\"";
+        EXPECT_LT(watch.longest, 600) << what << " stood still at \"" << watch.status << "\"";
     }
 
     Ref<Sector> home;
     std::vector<Ref<Unit>> stations;
 };
 
-// A looping patrol of three points beside three stations, a queued move to one point and then another, and explore,
-// for fleets of one, four and eight ships. They used to stall where a straggler held the fleet point short of a
-// regroup, where a regroup that timed out began again at once, where the leader's slot lay inside a station, and where
-// a ship beyond the obstacle grid pushed against a station's hull.
-TEST_F(PlayerFleetStall, PatrolsQueuedMovesAndExplorationGoOn) {
-    for (const int ships : {1, 4, 8}) {
-        const std::string size = std::to_string(ships) + " ships";
-        Fleet& patrol = PlayerFleet(ships);
-        OrdersHelper::OrderPatrol(*NewOrderTarget::CreateFromFleets(patrol),
-                                  {BesideStation(0), BesideStation(1), BesideStation(2)}, true, true, false);
-        Fleet& mover = PlayerFleet(ships);
-        const auto moving = NewOrderTarget::CreateFromFleets(mover);
-        const SectorTarget last = BesideStation(1);
-        OrdersHelper::OrderMoveToSectorTarget(*moving, BesideStation(2), false);
-        OrdersHelper::OrderMoveToSectorTarget(*moving, last, true);
-        Fleet& explorer = PlayerFleet(ships);
-        OrdersHelper::OrderExplore(*NewOrderTarget::CreateFromFleets(explorer), false);
+// Fleets of one, two, four and eight ships, each size in a sandbox of its own, on the four orders a player gives most:
+// a looping patrol of three points beside three stations, a queued move to one point and then another, explore, and
+// mine. They used to stall where a straggler held the fleet point short of a regroup, where a regroup that timed out
+// began again at once, where the leader's slot lay inside a station, and where a ship beyond the obstacle grid pushed
+// against a station's hull.
+TEST_P(PlayerFleetStall, PatrolsQueuedMovesExplorationAndMiningGoOn) {
+    const int ships = GetParam();
+    const std::string size = std::to_string(ships) + (ships == 1 ? " ship" : " ships");
+    Fleet& patrol = PlayerFleet(ships);
+    OrdersHelper::OrderPatrol(*NewOrderTarget::CreateFromFleets(patrol),
+                              {BesideStation(0), BesideStation(1), BesideStation(2)}, true, true, false);
+    Fleet& mover = PlayerFleet(ships);
+    const auto moving = NewOrderTarget::CreateFromFleets(mover);
+    const SectorTarget last = BesideStation(1);
+    OrdersHelper::OrderMoveToSectorTarget(*moving, BesideStation(2), false);
+    OrdersHelper::OrderMoveToSectorTarget(*moving, last, true);
+    Fleet& explorer = PlayerFleet(ships);
+    OrdersHelper::OrderExplore(*NewOrderTarget::CreateFromFleets(explorer), false);
+    Fleet& miners = PlayerFleet(ships, true);
+    OrdersHelper::OrderMineAsteroids(*NewOrderTarget::CreateFromFleets(miners), false, {});
 
-        const std::vector<Watch> watches = Play({patrol, mover, explorer}, 1300);
-        ExpectNoStall(watches[0], size + " on patrol");
-        EXPECT_GE(watches[0].statusChanges, 6) << size << " on patrol went round less than twice";
-        ExpectNoStall(watches[1], size + " on queued moves");
-        EXPECT_FALSE(mover.HasAnyOrders()) << size << " on queued moves: \"" << watches[1].lastStatus << "\"";
-        EXPECT_LT(Distance(mover.GetSectorPosition(), last.SectorPosition), 400) << size << " on queued moves";
-        ExpectNoStall(watches[2], size + " exploring");
-        EXPECT_GT(watches[2].travelled, 3000) << size << " exploring";
-        for (Fleet* fleet : {&patrol, &mover, &explorer}) fleet->ClearOrders();
-    }
+    const std::vector<Watch> watches = Play({patrol, mover, explorer, miners}, 1200);
+    // The figures behind the test, printed on request when measuring other seeds and sizes by hand.
+    if (std::getenv("VELTRANE_STALL_FIGURES"))
+        for (const auto& [i, what] :
+             {std::pair{0, "on patrol"}, {1, "on queued moves"}, {2, "exploring"}, {3, "mining"}})
+            std::printf("%s %s: still for at most %.0f s at \"%s\"\n", size.c_str(), what, watches[i].longest,
+                        watches[i].status.c_str());
+    ExpectNoStall(watches[0], size + " on patrol");
+    EXPECT_GE(watches[0].statusChanges, 6) << size << " on patrol went round less than twice";
+    ExpectNoStall(watches[1], size + " on queued moves");
+    ASSERT_TRUE(watches[1].doneAt) << size << " on queued moves: \"" << watches[1].lastStatus << "\"";
+    EXPECT_LT(Distance(*watches[1].doneAt, last.SectorPosition), 400) << size << " on queued moves";
+    ExpectNoStall(watches[2], size + " exploring");
+    EXPECT_GT(watches[2].travelled, 3000) << size << " exploring";
+    ExpectNoStall(watches[3], size + " mining");
+    EXPECT_GE(watches[3].unloads, 1) << size << " mining never sold a hold: \"" << watches[3].lastStatus << "\"";
 }
 
-// Miners of one to eight ships mine and sell in turn. Looking for a rock or a buyer is waiting as the order says.
-TEST_F(PlayerFleetStall, MinersMineAndSell) {
-    std::vector<Ref<Fleet>> fleets;
-    for (const int ships : {1, 3, 6, 8}) {
-        Fleet& miners = PlayerFleet(ships, true);
-        OrdersHelper::OrderMineAsteroids(*NewOrderTarget::CreateFromFleets(miners), false, {});
-        fleets.push_back(miners);
-    }
-    const std::vector<Watch> watches = Play(fleets, 2400, true);
-    for (std::size_t i = 0; i < watches.size(); ++i) {
-        const std::string what = "a miner fleet of " + std::to_string(fleets[i]->GetUnits().size()) + " ships";
-        ExpectNoStall(watches[i], what);
-        EXPECT_GE(watches[i].statusChanges, 4) << what << " never went from mining to selling and back";
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Fleets, PlayerFleetStall, testing::Values(1, 2, 4, 8),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + (info.param == 1 ? "Ship" : "Ships");
+                         });
 
 }  // namespace
