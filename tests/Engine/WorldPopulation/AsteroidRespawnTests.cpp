@@ -3,20 +3,20 @@
 
 class AsteroidRespawnTest : public GameTest {};
 
-TEST_F(AsteroidRespawnTest, AMinedOutFieldRegainsAsteroidsOnlyAfterSixHours) {
+TEST_F(AsteroidRespawnTest, AMinedOutFieldRegainsAsteroidsOnlyAfterAnHour) {
     Sector& sector = AddSector("Quarry");
     AddUnit("Space/AsteroidClusterTypeA", sector);
     const auto asteroids = [&] { return sector.GetCountOfUnitType(UnitType::Asteroid); };
 
-    Engine().ChangeScenarioElapsedTime(21000);
+    Engine().ChangeScenarioElapsedTime(3500);
     StepSeconds(20);
     EXPECT_EQ(asteroids(), 0);
 
-    Engine().ChangeScenarioElapsedTime(21601);
+    Engine().ChangeScenarioElapsedTime(3601);
     StepSeconds(1);
     EXPECT_EQ(asteroids(), 1);
     const double cooldown = sector.AsteroidRespawnCooldownTime - Engine().ScenarioElapsedTime;
-    EXPECT_NEAR(cooldown, 180 + (18000 - 180) * 0.5, 5);
+    EXPECT_NEAR(cooldown, 180 + (3600 - 180) * 0.5, 5);
 
     StepSeconds(16);
     EXPECT_EQ(asteroids(), 1) << "the sector waits out its cooldown";
