@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/SaveGame/EngineIO.h"
 #include "Math/Random.h"
 #include "Platform/Application.h"
 #include "Platform/Rendering/Screen.h"
@@ -50,9 +51,14 @@ void Driver::Wait(float seconds) {
 bool Driver::WaitUntil(const std::function<bool()>& condition) { return WaitUntil(condition, patience); }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float timeout) {
-    for (float waited = 0; !condition(); waited += SearchInterval) {
+    // A save is written on a thread of its own, by the clock, and on a busy machine that can outlast many frames:
+    // while one is being written the wait does not count against the patience, so that what the save ends with (its
+    // message, the load list that holds it) is waited for however slow the disk and the machine are.
+    for (float waited = 0; !condition();) {
         if (waited >= timeout) return false;
+        const bool saving = EngineIO::IsSaving();
         Wait(SearchInterval);
+        if (!saving) waited += SearchInterval;
     }
     return true;
 }
