@@ -107,8 +107,7 @@ public:
         }
         return {stuck, static_cast<int>(fleets.size())};
     }
-    // Fleets as still as a stuck one whose order says to wait there: a wait, or a bounty hunt with no bounty in reach,
-    // which docks at home and searches again every 10 s until the order's longest run ends it.
+    // Fleets as still as a stuck one whose order says to wait there (see IsWaitingAsOrdered).
     int WaitingFleets() const {
         return static_cast<int>(std::ranges::count_if(fleets, [&](const auto& entry) {
             const auto& [fleet, watch] = entry;
@@ -223,9 +222,10 @@ private:
         return fleet && watch.hasOrder && !watch.waiting && !watch.guarding && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
     }
 
-    // A wait, a bounty hunt with no bounty in reach, a wait for repairs while the ships mend, a repair or rearm at the
-    // nearest dock that waits there for credits until its longest run, or a hired mercenary escorting a client who
-    // stays put until the hire runs out. An escort whose client moves on without it is stuck.
+    // A wait, a bounty hunt with no bounty in reach or standing at its quarry's last sighting (for at most the hunter's
+    // patience), a wait for repairs while the ships mend, a repair or rearm at the nearest dock that waits there for
+    // credits until its longest run, or a hired mercenary escorting a client who stays put until the hire runs out. An
+    // escort whose client moves on without it is stuck.
     static bool IsWaitingAsOrdered(const Fleet& fleet, const ActiveFleetOrder& order, bool mending, bool clientStill) {
         const Ref<FleetOrder> queued = order.GetFleetOrder();
         const FleetOrderType type = queued ? queued->GetOrderType() : FleetOrderType::None;
@@ -240,7 +240,7 @@ private:
         const Ref<FactionAIBase> ai = fleet.GetFaction() ? fleet.GetFaction()->GetFactionAI() : nullptr;
         if (type == FleetOrderType::Protect && ai && ai->IsGroupActiveMercenaryGroup(fleet)) return clientStill;
         const auto* hunt = dynamic_cast<const ActiveBountyHunterOrder*>(&order);
-        return hunt && !hunt->GetTargetPilot();
+        return hunt && (!hunt->GetTargetPilot() || hunt->IsWaitingAtTrailEnd());
     }
 
     static float Health(const Fleet& fleet) {

@@ -17,6 +17,8 @@ public:
     Ref<AutonomousBountyHunterOrder> AutonomousBountyHunterObjective;
 
     Ref<Person> GetTargetPilot() const { return targetPilot; }
+    // Standing at the quarry's last sighting, waiting for it to show itself before the trail counts as cold.
+    bool IsWaitingAtTrailEnd() const { return waitingAtTrailEndSince.has_value(); }
     void SetTargetPilot(Ref<Person> value) { targetPilot = value; }
     bool IsTargetPilotValid(Ref<Person> pilot) const;
     // A trail this hunter followed to its end without finding the pilot there: it is not followed again until the
