@@ -83,18 +83,24 @@ void SaveGameModelExporter::ExportFactionOpinions() {
 // engine's tables and the units it asks about are only read meanwhile.
 void SaveGameModelExporter::ExportFactionIntel() {
     const std::vector<Ref<Faction>>& factions = engine->GetFactions();
+    // A universe's factions know hundreds of thousands of units between them, and play adds to them. What the trim
+    // and the records ask of a unit, the unit pass noted once in the exporter's own table: the engine is asked only
+    // of the units that no record stands for.
+    const FactionIntel::KnownStanding known = [this](int unitId) -> const FactionIntel::UnitStanding* {
+        const ExportedUnit* found = unitsById.Find(unitId);
+        return found ? &found->Standing : nullptr;
+    };
     ParallelFor::Run(factions.size(), 8, [&](size_t index) {
         const Ref<Faction>& faction = factions[index];
         ModelFaction* record = GetModelFaction(faction);
         if (!record || !faction->Intel) return;
         FactionIntel& intel = *faction->Intel;
-        intel.TrimInvalidDiscoveredUnits();
-        // By id through the exporter's own table: a universe's factions know thousands of units between them.
+        intel.TrimInvalidDiscoveredUnits(known);
         const std::vector<int> unitIds = intel.GetDiscoveredUnitIds();
         record->Intel.Units.reserve(unitIds.size());
         for (const int unitId : unitIds) {
-            ModelUnit* const* found = unitsById.Find(unitId);
-            if (found && (*found)->Faction != record) record->Intel.Units.push_back(*found);
+            const ExportedUnit* found = unitsById.Find(unitId);
+            if (found && found->RecordFaction != record) record->Intel.Units.push_back(found->Record);
         }
         for (const int sectorId : intel.DiscoveredSectorIds)
             if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId)))

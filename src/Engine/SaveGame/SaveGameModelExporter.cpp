@@ -166,7 +166,9 @@ ModelFaction* SaveGameModelExporter::GetModelFaction(Ref<Faction> faction) const
     return faction ? Lookup(factionsById, faction->UniqueId) : nullptr;
 }
 ModelUnit* SaveGameModelExporter::GetModelUnit(Ref<Unit> unit) const {
-    return unit ? Lookup(unitsById, unit->GetUniqueId()) : nullptr;
+    if (!unit) return nullptr;
+    const ExportedUnit* found = unitsById.Find(unit->GetUniqueId());
+    return found ? found->Record : nullptr;
 }
 ModelFleet* SaveGameModelExporter::GetModelFleet(Ref<Fleet> fleet) const {
     return fleet ? Lookup(fleetsById, fleet->UniqueId) : nullptr;
@@ -317,6 +319,7 @@ void SaveGameModelExporter::ExportUnits() {
     // What the ordered entry below needs of each record, apart, so that it reads no record it does not change.
     std::vector<int> ids(units.size());
     std::vector<uint8_t> fired(units.size());  // a projectile's record
+    std::vector<FactionIntel::UnitStanding> standings(units.size());
     std::vector<std::exception_ptr> failures(units.size());
     ParallelFor::Run(units.size(), 128, [&](size_t index) {
         try {
@@ -325,6 +328,7 @@ void SaveGameModelExporter::ExportUnits() {
             ids[index] = record.Id;
             fired[index] = record.ProjectileData.has_value();
             unitOfRecord[index] = engine->GetUnitByid(record.Id);
+            standings[index] = FactionIntel::StandingOf(unitOfRecord[index]);
         } catch (...) {
             failures[index] = std::current_exception();
         }
@@ -340,7 +344,7 @@ void SaveGameModelExporter::ExportUnits() {
         if (failures[index]) std::rethrow_exception(failures[index]);
         ModelUnit& record = savedGame.Units[index];
         if (fired[index]) ExportProjectileEnds(*candidate.unit, record);
-        if (!unitsById.TryEmplace(ids[index], &record).second)
+        if (!unitsById.TryEmplace(ids[index], {&record, record.Faction, standings[index]}).second)
             throw std::runtime_error("Two objects of one kind share the id " + std::to_string(ids[index]));
         ++index;
     }

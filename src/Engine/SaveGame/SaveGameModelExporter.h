@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Version.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Text/Log.h"
 #include "SavedGames/V2/Model/SavedGame.h"
@@ -112,7 +113,14 @@ private:
     SavedGame savedGame;
     FlatIntMap<ModelSector*> sectorsById;
     FlatIntMap<ModelFaction*> factionsById;
-    FlatIntMap<ModelUnit*> unitsById;
+    // An exported unit's record, with what the intel pass asks of it, so that a thousand factions' intel need not
+    // look at the unit or its record again.
+    struct ExportedUnit {
+        ModelUnit* Record = nullptr;
+        ModelFaction* RecordFaction = nullptr;
+        FactionIntel::UnitStanding Standing;
+    };
+    FlatIntMap<ExportedUnit> unitsById;
     std::vector<Ref<Unit>> unitOfRecord;  // the engine's unit of each record in savedGame.Units, by the record's id
     FlatIntMap<ModelFleet*> fleetsById;
     FlatIntMap<ModelPassengerGroup*> passengerGroupsById;  // filled once every group is aboard its unit

@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Projectiles/Projectile.h"
@@ -120,6 +123,50 @@ TEST_F(SaveModelOrderTest, WhatFleetsOrdersFindAmissIsLoggedInTheFleetsOrder) {
     };
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(told(0, *fleets[15]) && told(1, *fleets[16]) && told(2, *fleets[40])) << lines[0];
+}
+
+// Every faction's intel, many factions at once, is trimmed as the engine alone would trim it and saved without the
+// faction's own units: a ship seen long ago goes, one seen lately and what stands still stay, and so does what the
+// save leaves out, until the engine no longer holds it.
+TEST_F(SaveModelOrderTest, EachFactionsIntelIsTrimmedAndSavedAsIfByItself) {
+    Unit& ship = Launch("Ships/CreonA", blue);
+    AddPlayer(ship);
+    Unit& roamer = Launch("Ships/HornetA", red, {0, 0, 900}, 0, away);
+    Unit& station = AddStation("Farm", *away, red, {0, 0, 3000});
+    const Ref<Cargo> crate = Unit::CreateCargoItem(CargoClassNamed("PurifiedWater"), *Engine().CargoContainerPrefab, 5,
+                                                   *away, {900, 0, 0});
+    crate->Expires = false;
+    Unit& wreck = Launch("Ships/HornetA", red, {0, 0, -900}, 0, away);
+    const int wreckId = wreck.GetUniqueId();
+
+    std::vector<Ref<Faction>> watchers;
+    std::vector<Ref<Unit>> ownShips;
+    for (int i = 0; i < 40; ++i) {
+        Faction& watcher = AddFaction(FactionType::None, Format("Watchers{0}", i));
+        ownShips.push_back(Launch("Ships/HornetA", watcher, {i * 100.f, 0, -3000}, 0, away));
+        for (Unit* seen : {&roamer, &station, crate->GetUnit().Get(), &wreck}) watcher.Intel->DiscoverUnit(*seen);
+        watchers.push_back(watcher);
+    }
+    Engine().ScenarioElapsedTime += 601;
+    for (size_t i = 0; i < watchers.size(); i += 3) watchers[i]->Intel->DiscoverUnit(roamer);  // seen again lately
+    DestroyImmediate(wreck.GetObject());
+
+    SaveGameModelExporter exporter;
+    const SavedGame game = exporter.Export(Engine());
+    for (size_t i = 0; i < watchers.size(); ++i) {
+        const bool lately = i % 3 == 0;
+        std::vector<int> kept{station.GetUniqueId(), crate->GetUnit()->GetUniqueId(), ownShips[i]->GetUniqueId()};
+        if (lately) kept.push_back(roamer.GetUniqueId());
+        std::ranges::sort(kept);
+        EXPECT_EQ(watchers[i]->Intel->GetDiscoveredUnitIds(), kept) << i;
+
+        const ModelFaction& record = *std::ranges::find(game.Factions, watchers[i]->UniqueId, &ModelFaction::Id);
+        std::vector<int> saved;
+        for (const ModelUnit* unit : record.Intel.Units) saved.push_back(unit->Id);
+        std::erase(kept, ownShips[i]->GetUniqueId());
+        EXPECT_EQ(saved, kept) << i;
+        EXPECT_FALSE(watchers[i]->Intel->IsUnitDiscovered(wreckId, MaxFloat)) << i;
+    }
 }
 
 }  // namespace

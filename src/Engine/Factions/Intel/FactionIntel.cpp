@@ -163,13 +163,24 @@ void FactionIntel::RemoveUnit(int unitId) {
     discoveredUnits.Erase(unitId);
 }
 
-void FactionIntel::TrimInvalidDiscoveredUnits() {
+void FactionIntel::TrimInvalidDiscoveredUnits() { TrimInvalidDiscoveredUnits(nullptr); }
+
+void FactionIntel::TrimInvalidDiscoveredUnits(const KnownStanding& known) {
+    const EngineKVO& engine = *EngineKVO::Instance();
+    const double now = engine.ScenarioElapsedTime;
+    const auto disposalAge = CurrentIntelSettings().NonStaticMaxTimeBeforeDisposal;
     discoveredUnits.RemoveEntriesIf([&](int id, const DiscoveredUnitData& record) {
-        const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(id);
-        if (!unit) return true;
-        if (unit->GetFaction() == faction || IsStaticOrTreatAsStatic(*unit)) return false;
-        return ScenarioNow() - record.TimeOfDiscovery > CurrentIntelSettings().NonStaticMaxTimeBeforeDisposal;
+        const UnitStanding* told = known ? known(id) : nullptr;
+        const UnitStanding standing = told ? *told : StandingOf(engine.GetUnitByid(id));
+        if (!standing.Exists) return true;
+        if (standing.Owner == faction || standing.StaticOrCargo) return false;
+        return now - record.TimeOfDiscovery > disposalAge;
     });
+}
+
+FactionIntel::UnitStanding FactionIntel::StandingOf(Ref<Unit> unit) {
+    if (!unit) return {};
+    return {true, unit->GetFaction(), IsStaticOrTreatAsStatic(*unit)};
 }
 
 FactionIntel::DiscoveredUnitData* FactionIntel::FindRecord(int unitId, MaxAge maxAge) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -33,6 +34,15 @@ public:
         Ref<Unit> unit;
     };
     using MaxAge = std::optional<float>;  // seconds; none: IntelSettings::NonStaticTargetPersistTime
+    // What the trim asks of a unit: whether the engine holds it, whose it is, and whether it is static or cargo.
+    struct UnitStanding {
+        bool Exists = false;
+        Ref<Faction> Owner;
+        bool StaticOrCargo = false;
+    };
+    // A unit's standing by its id, from a caller that has it to hand for many factions at once; none, and the trim
+    // asks the engine.
+    using KnownStanding = std::function<const UnitStanding*(int unitId)>;
 
     std::set<int> DiscoveredSectorIds;
     std::set<int> EnteredWormholeIds;
@@ -52,6 +62,8 @@ public:
     void RemoveUnit(Ref<Unit> unit);
     void RemoveUnit(int unitId);
     void TrimInvalidDiscoveredUnits();
+    void TrimInvalidDiscoveredUnits(const KnownStanding& known);
+    static UnitStanding StandingOf(Ref<Unit> unit);
 
     // Discovery in bulk
     void DiscoverAllUnitsOfTypeInSector(Sector& sector, UnitType unitType);
