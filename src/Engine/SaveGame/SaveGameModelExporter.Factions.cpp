@@ -1,5 +1,7 @@
 #include "Engine/SaveGame/SaveGameModelExporter.h"
 
+#include <algorithm>
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
@@ -84,30 +86,45 @@ void SaveGameModelExporter::ExportFactionOpinions() {
 void SaveGameModelExporter::ExportFactionIntel() {
     const std::vector<Ref<Faction>>& factions = engine->GetFactions();
     // A universe's factions know hundreds of thousands of units between them, and play adds to them. What the trim
-    // and the records ask of a unit, the unit pass noted once in the exporter's own table: the engine is asked only
-    // of the units that no record stands for.
+    // and the records ask of a unit, the unit pass noted once in the exporter's own table, and the sector records
+    // are found here once by the engine's ids: the engine is asked only of what no record stands for.
     const FactionIntel::KnownStanding known = [this](int unitId) -> const FactionIntel::UnitStanding* {
         const ExportedUnit* found = unitsById.Find(unitId);
         return found ? &found->Standing : nullptr;
     };
+    FlatIntMap<ModelSector*> sectorOfEngineId;
+    sectorOfEngineId.Reserve(savedGame.Sectors.size());
+    for (const ModelSector& sector : savedGame.Sectors)
+        sectorOfEngineId.TryEmplace(sector.Id, GetModelSector(engine->GetSectorById(sector.Id)));
+    const auto recordOfSector = [&](int sectorId) {
+        ModelSector* const* found = sectorOfEngineId.Find(sectorId);
+        return found ? *found : GetModelSector(engine->GetSectorById(sectorId));
+    };
+    const auto recordOfUnit = [&](int unitId) -> ModelUnit* {
+        if (const ExportedUnit* found = unitsById.Find(unitId)) {
+            if (!found->Standing.Exists) return nullptr;
+            if (found->RegisteredAsRecord) return found->Record;
+        }
+        return GetModelUnit(engine->GetUnitByid(unitId));
+    };
+
     ParallelFor::Run(factions.size(), 8, [&](size_t index) {
         const Ref<Faction>& faction = factions[index];
         ModelFaction* record = GetModelFaction(faction);
         if (!record || !faction->Intel) return;
         FactionIntel& intel = *faction->Intel;
-        intel.TrimInvalidDiscoveredUnits(known);
-        const std::vector<int> unitIds = intel.GetDiscoveredUnitIds();
+        std::vector<int> unitIds;
+        intel.TrimInvalidDiscoveredUnits(known, &unitIds);
+        std::ranges::sort(unitIds);
         record->Intel.Units.reserve(unitIds.size());
         for (const int unitId : unitIds) {
             const ExportedUnit* found = unitsById.Find(unitId);
             if (found && found->RecordFaction != record) record->Intel.Units.push_back(found->Record);
         }
         for (const int sectorId : intel.DiscoveredSectorIds)
-            if (ModelSector* sector = GetModelSector(engine->GetSectorById(sectorId)))
-                record->Intel.Sectors.push_back(sector);
+            if (ModelSector* sector = recordOfSector(sectorId)) record->Intel.Sectors.push_back(sector);
         for (const int wormholeId : intel.EnteredWormholeIds)
-            if (ModelUnit* wormhole = GetModelUnit(engine->GetUnitByid(wormholeId)))
-                record->Intel.EnteredWormholes.push_back(wormhole);
+            if (ModelUnit* wormhole = recordOfUnit(wormholeId)) record->Intel.EnteredWormholes.push_back(wormhole);
     });
 }
 

@@ -320,6 +320,7 @@ void SaveGameModelExporter::ExportUnits() {
     std::vector<int> ids(units.size());
     std::vector<uint8_t> fired(units.size());  // a projectile's record
     std::vector<FactionIntel::UnitStanding> standings(units.size());
+    std::vector<uint8_t> registeredAsRecord(units.size());
     std::vector<std::exception_ptr> failures(units.size());
     ParallelFor::Run(units.size(), 128, [&](size_t index) {
         try {
@@ -329,6 +330,7 @@ void SaveGameModelExporter::ExportUnits() {
             fired[index] = record.ProjectileData.has_value();
             unitOfRecord[index] = engine->GetUnitByid(record.Id);
             standings[index] = FactionIntel::StandingOf(unitOfRecord[index]);
+            registeredAsRecord[index] = unitOfRecord[index] && unitOfRecord[index]->GetUniqueId() == record.Id;
         } catch (...) {
             failures[index] = std::current_exception();
         }
@@ -344,7 +346,7 @@ void SaveGameModelExporter::ExportUnits() {
         if (failures[index]) std::rethrow_exception(failures[index]);
         ModelUnit& record = savedGame.Units[index];
         if (fired[index]) ExportProjectileEnds(*candidate.unit, record);
-        if (!unitsById.TryEmplace(ids[index], {&record, record.Faction, standings[index]}).second)
+        if (!unitsById.TryEmplace(ids[index], {&record, record.Faction, standings[index], registeredAsRecord[index] != 0}).second)
             throw std::runtime_error("Two objects of one kind share the id " + std::to_string(ids[index]));
         ++index;
     }

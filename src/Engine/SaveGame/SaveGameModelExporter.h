@@ -119,6 +119,7 @@ private:
         ModelUnit* Record = nullptr;
         ModelFaction* RecordFaction = nullptr;
         FactionIntel::UnitStanding Standing;
+        bool RegisteredAsRecord = false;  // the engine's unit of this id is the record's, under the record's id
     };
     FlatIntMap<ExportedUnit> unitsById;
     std::vector<Ref<Unit>> unitOfRecord;  // the engine's unit of each record in savedGame.Units, by the record's id

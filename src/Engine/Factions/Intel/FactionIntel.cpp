@@ -165,22 +165,24 @@ void FactionIntel::RemoveUnit(int unitId) {
 
 void FactionIntel::TrimInvalidDiscoveredUnits() { TrimInvalidDiscoveredUnits(nullptr); }
 
-void FactionIntel::TrimInvalidDiscoveredUnits(const KnownStanding& known) {
+void FactionIntel::TrimInvalidDiscoveredUnits(const KnownStanding& known, std::vector<int>* kept) {
     const EngineKVO& engine = *EngineKVO::Instance();
     const double now = engine.ScenarioElapsedTime;
     const auto disposalAge = CurrentIntelSettings().NonStaticMaxTimeBeforeDisposal;
+    if (kept) kept->reserve(kept->size() + discoveredUnits.Size());
     discoveredUnits.RemoveEntriesIf([&](int id, const DiscoveredUnitData& record) {
         const UnitStanding* told = known ? known(id) : nullptr;
         const UnitStanding standing = told ? *told : StandingOf(engine.GetUnitByid(id));
-        if (!standing.Exists) return true;
-        if (standing.Owner == faction || standing.StaticOrCargo) return false;
-        return now - record.TimeOfDiscovery > disposalAge;
+        const bool remove = !standing.Exists || (standing.Owner != faction && !standing.StaticOrCargo &&
+                                                 now - record.TimeOfDiscovery > disposalAge);
+        if (kept && !remove) kept->push_back(id);
+        return remove;
     });
 }
 
 FactionIntel::UnitStanding FactionIntel::StandingOf(Ref<Unit> unit) {
     if (!unit) return {};
-    return {true, unit->GetFaction(), IsStaticOrTreatAsStatic(*unit)};
+    return {unit->GetFaction(), true, IsStaticOrTreatAsStatic(*unit)};
 }
 
 FactionIntel::DiscoveredUnitData* FactionIntel::FindRecord(int unitId, MaxAge maxAge) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "Common/Units/UnitType.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
@@ -36,8 +37,8 @@ public:
     using MaxAge = std::optional<float>;  // seconds; none: IntelSettings::NonStaticTargetPersistTime
     // What the trim asks of a unit: whether the engine holds it, whose it is, and whether it is static or cargo.
     struct UnitStanding {
-        bool Exists = false;
         Ref<Faction> Owner;
+        bool Exists = false;
         bool StaticOrCargo = false;
     };
     // A unit's standing by its id, from a caller that has it to hand for many factions at once; none, and the trim
@@ -62,7 +63,8 @@ public:
     void RemoveUnit(Ref<Unit> unit);
     void RemoveUnit(int unitId);
     void TrimInvalidDiscoveredUnits();
-    void TrimInvalidDiscoveredUnits(const KnownStanding& known);
+    // The same; `kept`, when given, receives the ids of the units it keeps, in no particular order.
+    void TrimInvalidDiscoveredUnits(const KnownStanding& known, std::vector<int>* kept = nullptr);
     static UnitStanding StandingOf(Ref<Unit> unit);
 
     // Discovery in bulk
