@@ -788,17 +788,22 @@ void MeasureSaveSteps(BenchmarkRun& run, EngineKVO& engine) {
 void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& engine) {
     bool saved = false;
     const double stallStart = ThreadSeconds();
+    const double stallAllStart = ProcessSeconds();
     const double stall = SecondsOf([&] {
         EngineIO::StartSaveWithValidation(engine, "Bench", false,
                                           [&](bool ended, const std::optional<std::string>&) { saved = ended; });
     });
     const double stallWork = ThreadSeconds() - stallStart;
+    const double stallAllWork = ProcessSeconds() - stallAllStart;
     const double written = SecondsOf([] { EngineIO::WaitForSaves(); });
     const std::optional<std::string> path =
         saved ? std::optional(engine.GetWorld()->GetLastLoadedData()->FullSaveGamePath) : std::nullopt;
     run.Report("save_stall_ms", stall * 1e3);
     // The main thread's processor time in it: its own work, and the short spin of waiting for a pass's last items.
     run.Report("save_stall_cpu_ms", stallWork * 1e3);
+    // That of every thread: the work the stop shares out, which a busy machine stretches less than the stop itself.
+    // The writing thread starts only as the stop ends, so its work falls almost wholly outside it.
+    run.Report("save_stall_all_cpu_ms", stallAllWork * 1e3);
     run.Report("save_ms", (stall + written) * 1e3);
     run.Report("save_bytes", path ? static_cast<double>(Files::GetSize(*path)) : 0);
     MeasureSaveSteps(run, engine);

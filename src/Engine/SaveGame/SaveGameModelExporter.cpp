@@ -319,8 +319,7 @@ void SaveGameModelExporter::ExportUnits() {
     // What the ordered entry below needs of each record, apart, so that it reads no record it does not change.
     std::vector<int> ids(units.size());
     std::vector<uint8_t> fired(units.size());  // a projectile's record
-    std::vector<FactionIntel::UnitStanding> standings(units.size());
-    std::vector<uint8_t> registeredAsRecord(units.size());
+    std::vector<ExportedUnit> entries(units.size());
     std::vector<std::exception_ptr> failures(units.size());
     ParallelFor::Run(units.size(), 128, [&](size_t index) {
         try {
@@ -329,8 +328,8 @@ void SaveGameModelExporter::ExportUnits() {
             ids[index] = record.Id;
             fired[index] = record.ProjectileData.has_value();
             unitOfRecord[index] = engine->GetUnitByid(record.Id);
-            standings[index] = FactionIntel::StandingOf(unitOfRecord[index]);
-            registeredAsRecord[index] = unitOfRecord[index] && unitOfRecord[index]->GetUniqueId() == record.Id;
+            entries[index] = {&record, record.Faction, FactionIntel::StandingOf(unitOfRecord[index]),
+                              unitOfRecord[index] && unitOfRecord[index]->GetUniqueId() == record.Id};
         } catch (...) {
             failures[index] = std::current_exception();
         }
@@ -346,7 +345,7 @@ void SaveGameModelExporter::ExportUnits() {
         if (failures[index]) std::rethrow_exception(failures[index]);
         ModelUnit& record = savedGame.Units[index];
         if (fired[index]) ExportProjectileEnds(*candidate.unit, record);
-        if (!unitsById.TryEmplace(ids[index], {&record, record.Faction, standings[index], registeredAsRecord[index] != 0}).second)
+        if (!unitsById.TryEmplace(ids[index], entries[index]).second)
             throw std::runtime_error("Two objects of one kind share the id " + std::to_string(ids[index]));
         ++index;
     }
@@ -559,9 +558,13 @@ void SaveGameModelExporter::ExportPeople() {
 
     savedGame.People.resize(people.size());
     std::vector<std::exception_ptr> failures(people.size());
+    std::vector<ModelFaction*> ledFaction(people.size());  // the record of the faction the person leads
     ParallelFor::Run(people.size(), 128, [&](size_t index) {
         try {
-            savedGame.People[index] = ExportPerson(*people[index]);
+            const Ref<Person>& person = people[index];
+            savedGame.People[index] = ExportPerson(*person);
+            if (const Ref<Faction> faction = person->GetFaction(); faction && faction->GetLeaderPerson() == person)
+                ledFaction[index] = GetModelFaction(faction);
         } catch (...) {
             failures[index] = std::current_exception();
         }
@@ -574,9 +577,7 @@ void SaveGameModelExporter::ExportPeople() {
         if (!peopleById.TryEmplace(added.Id, &added).second)
             throw std::runtime_error("Two objects of one kind share the id " + std::to_string(added.Id));
         if (added.NpcPilot) added.NpcPilot->Person = &added;
-        const Ref<Person>& person = people[index];
-        if (const Ref<Faction> faction = person->GetFaction(); faction && faction->GetLeaderPerson() == person)
-            if (ModelFaction* factionRecord = GetModelFaction(faction)) factionRecord->Leader = &added;
+        if (ledFaction[index]) ledFaction[index]->Leader = &added;
     }
 }
 
