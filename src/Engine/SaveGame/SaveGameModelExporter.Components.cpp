@@ -52,7 +52,9 @@ void SaveGameModelExporter::ExportUnitComponents() {
         ModelUnit& record = savedGame.Units[index];
         const Ref<Unit>& unit = unitOfRecord[index];
         const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();
-        if (holder) record.ComponentUnitData = ExportUnitComponentData(*unit, *holder);
+        if (!holder) return;
+        if (holder->GetHangarComponent()) recordKinds[index] |= RecordOfHangar;
+        record.ComponentUnitData = ExportUnitComponentData(*unit, *holder);
     });
 }
 

@@ -316,6 +316,7 @@ void SaveGameModelExporter::ExportUnits() {
     savedGame.Units.resize(units.size());
 
     unitOfRecord.resize(units.size());
+    recordKinds.assign(units.size(), 0);
     // What the ordered entry below needs of each record, apart, so that it reads no record it does not change.
     std::vector<int> ids(units.size());
     std::vector<uint8_t> fired(units.size());  // a projectile's record
@@ -328,6 +329,7 @@ void SaveGameModelExporter::ExportUnits() {
             ids[index] = record.Id;
             fired[index] = record.ProjectileData.has_value();
             unitOfRecord[index] = engine->GetUnitByid(record.Id);
+            if (unitOfRecord[index] && unitOfRecord[index]->GetWormholeComponent()) recordKinds[index] = RecordOfGate;
             entries[index] = {&record, record.Faction, FactionIntel::StandingOf(unitOfRecord[index]),
                               unitOfRecord[index] && unitOfRecord[index]->GetUniqueId() == record.Id};
         } catch (...) {
@@ -466,10 +468,20 @@ void SaveGameModelExporter::ExportPassengerGroups() {
         for (ModelPassengerGroup& group : unit->PassengerGroups) passengerGroupsById.TryEmplace(group.Id, &group);
 }
 
+std::vector<size_t> SaveGameModelExporter::RecordsOfKind(uint8_t kind) const {
+    std::vector<size_t> records;
+    for (size_t index = 0; index < recordKinds.size(); ++index)
+        if (recordKinds[index] & kind) records.push_back(index);
+    return records;
+}
+
 // Each record on its own, over a few threads: these passes write only the record's own data and read the tables that
 // the passes before them filled. The failure of the lowest index is told, as it would be one record after another.
+// Only the records of gates, and of units with a hangar, are visited: a universe has tens of thousands of others.
 void SaveGameModelExporter::ExportWormholes() {
-    ParallelFor::Run(savedGame.Units.size(), 256, [&](size_t index) {
+    const std::vector<size_t> gates = RecordsOfKind(RecordOfGate);
+    ParallelFor::Run(gates.size(), 16, [&](size_t nth) {
+        const size_t index = gates[nth];
         ModelUnit& record = savedGame.Units[index];
         const Ref<Unit>& unit = unitOfRecord[index];
         const Ref<Wormhole> wormhole = unit ? unit->GetWormholeComponent() : Ref<Wormhole>();
@@ -486,7 +498,9 @@ void SaveGameModelExporter::ExportWormholes() {
 }
 
 void SaveGameModelExporter::ExportDockedUnits() {
-    ParallelFor::Run(savedGame.Units.size(), 256, [&](size_t index) {
+    const std::vector<size_t> hangars = RecordsOfKind(RecordOfHangar);
+    ParallelFor::Run(hangars.size(), 32, [&](size_t nth) {
+        const size_t index = hangars[nth];
         ModelUnit& record = savedGame.Units[index];
         const Ref<Unit>& unit = unitOfRecord[index];
         const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : Ref<UnitComponentHolder>();

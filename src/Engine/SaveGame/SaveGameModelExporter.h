@@ -123,6 +123,11 @@ private:
     };
     FlatIntMap<ExportedUnit> unitsById;
     std::vector<Ref<Unit>> unitOfRecord;  // the engine's unit of each record in savedGame.Units, by the record's id
+    // What the unit and component passes found each record's unit to be, so that the passes for gates and hangars
+    // visit only those: RecordOfGate and RecordOfHangar bits, by the record's index.
+    static constexpr uint8_t RecordOfGate = 1, RecordOfHangar = 2;
+    std::vector<uint8_t> recordKinds;
+    std::vector<size_t> RecordsOfKind(uint8_t kind) const;
     FlatIntMap<ModelFleet*> fleetsById;
     FlatIntMap<ModelPassengerGroup*> passengerGroupsById;  // filled once every group is aboard its unit
     FlatIntMap<ModelPerson*> peopleById;
