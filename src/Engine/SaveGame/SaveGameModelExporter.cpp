@@ -460,8 +460,8 @@ void SaveGameModelExporter::ExportPassengerGroups() {
         if (!records[index]) continue;
         if (!seen.TryEmplace(records[index]->Id, true).second)
             throw std::runtime_error("Two passenger groups share the id " + std::to_string(records[index]->Id));
+        if (aboard[index]->PassengerGroups.empty()) carriers.push_back(aboard[index]);  // each carrier once
         aboard[index]->PassengerGroups.push_back(std::move(*records[index]));
-        carriers.push_back(aboard[index]);
     }
     // Found by the orders that carry them, after the last has been added, since adding moves a unit's groups.
     for (ModelUnit* unit : carriers)
