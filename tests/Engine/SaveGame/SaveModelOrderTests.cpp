@@ -133,8 +133,8 @@ TEST_F(SaveModelOrderTest, EachFactionsIntelIsTrimmedAndSavedAsIfByItself) {
     AddPlayer(ship);
     Unit& roamer = Launch("Ships/HornetA", red, {0, 0, 900}, 0, away);
     Unit& station = AddStation("Farm", *away, red, {0, 0, 3000});
-    const Ref<Cargo> crate = Unit::CreateCargoItem(CargoClassNamed("PurifiedWater"), *Engine().CargoContainerPrefab, 5,
-                                                   *away, {900, 0, 0});
+    const Ref<Cargo> crate =
+        Unit::CreateCargoItem(CargoClassNamed("PurifiedWater"), *Engine().CargoContainerPrefab, 5, *away, {900, 0, 0});
     crate->Expires = false;
     Unit& wreck = Launch("Ships/HornetA", red, {0, 0, -900}, 0, away);
     const int wreckId = wreck.GetUniqueId();
