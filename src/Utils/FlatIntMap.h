@@ -23,6 +23,12 @@ public:
     const T* Find(int key) const { return const_cast<FlatIntMap*>(this)->Find(key); }
     bool Contains(int key) const { return IndexOf(key) != Missing; }
 
+    // A hint that the key is to be looked up or added soon: the memory of its first slot is fetched meanwhile, so
+    // that a long run of such calls a few keys ahead waits on memory for many keys at once.
+    void Prefetch(int key) const {
+        if (!slots.empty()) __builtin_prefetch(&slots[Home(key)]);
+    }
+
     // The entry of the key, made with the given value if there was none; and whether it was made.
     std::pair<T*, bool> TryEmplace(int key, T value) {
         if (T* existing = Find(key)) return {existing, false};

@@ -71,6 +71,9 @@ Record* Lookup(const FlatIntMap<Record*>& table, int id) {
 ModelUnitClass ClassId(Ref<UnitClass> unitClass) { return ModelUnitClass{unitClass ? unitClass->UniqueID : -1}; }
 ModelCargoClass CargoId(Ref<CargoClass> cargoClass) { return ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1}; }
 
+// How far ahead of the ordered entry of records into a table the slots of later ones are fetched from memory.
+constexpr size_t EntriesAhead = 16;
+
 constexpr UnitType EnumerationOrder[] = {
     UnitType::Ship,     UnitType::Station,         UnitType::Cargo,    UnitType::Wormhole,
     UnitType::Asteroid, UnitType::Debris,          UnitType::NavBuoy,  UnitType::Projectile,
@@ -283,13 +286,16 @@ void SaveGameModelExporter::ExportUnits() {
         bool negativeId = false;
     };
     // Each sector's units in the enumeration's order, the sectors over a few threads; meanwhile another thread makes
-    // room for as many records as the sectors list units, the most there can be.
+    // room for as many records, and entries in the table of units, as the sectors list units, the most there can be.
     const std::vector<Ref<Sector>>& sectors = engine->GetSectors();
     size_t listed = 0;
     for (const Ref<Sector>& sector : sectors)
         if (sector)
             for (const UnitType type : EnumerationOrder) listed += sector->GetUnitsByType(type).size();
-    std::jthread makingRoom([this, listed] { savedGame.Units.resize(listed); });
+    std::jthread makingRoom([this, listed] {
+        savedGame.Units.resize(listed);
+        unitsById.Reserve(listed);
+    });
     std::vector<std::vector<Candidate>> bySector(sectors.size());
     ParallelFor::Run(sectors.size(), 8, [&](size_t index) {
         const Ref<Sector>& sector = sectors[index];
@@ -337,13 +343,13 @@ void SaveGameModelExporter::ExportUnits() {
         }
     });
 
-    unitsById.Reserve(units.size());
     size_t index = 0;
     for (const Candidate& candidate : candidates) {
         if (candidate.negativeId) {
             Log::Error("Exporting unit with negative ID: {0}", *candidate.unit);
             continue;
         }
+        if (index + EntriesAhead < ids.size()) unitsById.Prefetch(ids[index + EntriesAhead]);
         if (failures[index]) std::rethrow_exception(failures[index]);
         ModelUnit& record = savedGame.Units[index];
         if (fired[index]) ExportProjectileEnds(*candidate.unit, record);
@@ -454,6 +460,7 @@ void SaveGameModelExporter::ExportPassengerGroups() {
         }
     });
     FlatIntMap<bool> seen;
+    seen.Reserve(groups.size());
     std::vector<ModelUnit*> carriers;
     for (size_t index = 0; index < groups.size(); ++index) {
         if (failures[index]) std::rethrow_exception(failures[index]);
@@ -464,6 +471,7 @@ void SaveGameModelExporter::ExportPassengerGroups() {
         aboard[index]->PassengerGroups.push_back(std::move(*records[index]));
     }
     // Found by the orders that carry them, after the last has been added, since adding moves a unit's groups.
+    passengerGroupsById.Reserve(seen.Size());
     for (ModelUnit* unit : carriers)
         for (ModelPassengerGroup& group : unit->PassengerGroups) passengerGroupsById.TryEmplace(group.Id, &group);
 }
@@ -584,8 +592,10 @@ void SaveGameModelExporter::ExportPeople() {
         }
     });
 
+    peopleById.Reserve(people.size());
     for (size_t index = 0; index < people.size(); ++index) {
         if (failures[index]) std::rethrow_exception(failures[index]);
+        if (index + EntriesAhead < people.size()) peopleById.Prefetch(savedGame.People[index + EntriesAhead].Id);
         ModelPerson& added = savedGame.People[index];
         if (added.NpcPilot && added.NpcPilot->Fleet) added.NpcPilot->Fleet->Npcs.push_back(added.NpcPilot);
         if (!peopleById.TryEmplace(added.Id, &added).second)
