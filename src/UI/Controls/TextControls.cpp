@@ -55,6 +55,44 @@ void SimpleLabelCycler::CycleLabel(int step) {
 
 DESCRIBE(ScreenTitle) {}
 
+namespace {
+
+// Every title that has been active and is not yet destroyed, in the order that they were created.
+std::vector<Ref<ScreenTitle>>& KnownTitles() {
+    static std::vector<Ref<ScreenTitle>> titles;
+    return titles;
+}
+
+// Whether a search down from the screen reaches the object: every object between them is switched on.
+bool ReachedFrom(const SceneObject& screen, const SceneObject& object) {
+    if (&object == &screen) return true;
+    if (!object.IsActiveSelf()) return false;
+    for (Ref<SceneObject> above = object.GetParent(); above; above = above->GetParent()) {
+        if (above.Get() == &screen) return true;
+        if (!above->IsActiveSelf()) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ScreenTitle::OnCreated() { KnownTitles().push_back(Ref<ScreenTitle>(*this)); }
+
+void ScreenTitle::OnDestroyed() { std::erase(KnownTitles(), Ref<ScreenTitle>(*this)); }
+
+Ref<ScreenTitle> ScreenTitle::FindIn(const SceneObject& screen) {
+    // Only a title whose object has been active is known, and where several are in reach the search says which one
+    // comes first: either way the screen is searched as it stands.
+    if (!screen.IsActive()) return screen.GetComponentInChildren<ScreenTitle>();
+    Ref<ScreenTitle> found;
+    for (const Ref<ScreenTitle>& title : KnownTitles()) {
+        if (!title || !ReachedFrom(screen, title->GetObject())) continue;
+        if (found) return screen.GetComponentInChildren<ScreenTitle>();
+        found = title;
+    }
+    return found;
+}
+
 void ScreenTitle::OnLateUpdate() {
     constexpr float Gap = 16;
     const Ref<ScreenBase> screen = GetComponentInParent<ScreenBase>();

@@ -56,7 +56,13 @@ class ScreenTitle : public Component {
 public:
     float MeasureWholeWidth() const;  // of the title on one line at its own size, in canvas units
 
+    // The title that the screen's object or its children hold, as GetComponentInChildren finds it, without walking
+    // every widget of a screen that has none, such as the flight view's.
+    static Ref<ScreenTitle> FindIn(const SceneObject& screen);
+
 protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
     void OnLateUpdate() override;
 
 private:

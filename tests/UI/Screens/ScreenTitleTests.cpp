@@ -6,6 +6,8 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "Support/SceneTest.h"
+#include "UI/Controls/TextControls.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/ScreenScaler.h"
 #include "UI/UIController.h"
@@ -91,6 +93,53 @@ TEST_F(ScreenTitleTest, TheLocationNeverSqueezesAShortTitle) {
     driver.Wait(3);  // the location is written anew now and then
     EXPECT_TRUE(IsOneLine(orders));
     EXPECT_GE(orders.GetFontSize(), 20);
+}
+
+// The title of a screen is found as a search down its switched-on objects finds it, in the same order, whichever
+// title was made first, and no longer once it is switched off, moved elsewhere or destroyed.
+class ScreenTitleSearch : public SceneTest {
+protected:
+    Ref<ScreenTitle> TitleOf(std::string_view name) const {
+        return screen->FindDescendant(name)->GetComponent<ScreenTitle>();
+    }
+
+    Ref<SceneObject> screen = Spawn(R"(
+children:
+  Body: {children: {Panel: {children: {Row: {}}}}}
+  Bar: {active: false, children: {Title: {ScreenTitle: {}}}}
+  Later: {children: {Heading: {ScreenTitle: {}}}})");
+};
+
+TEST_F(ScreenTitleSearch, FindsTheTitleThatASearchDownTheScreenFinds) {
+    const Ref<SceneObject> bare = screen->FindDescendant("Body");
+    EXPECT_FALSE(ScreenTitle::FindIn(*bare));
+    EXPECT_EQ(ScreenTitle::FindIn(*screen), TitleOf("Heading")) << "the bar is switched off";
+
+    // The bar's title is made after the other, but it comes first under the screen.
+    screen->FindDescendant("Bar")->SetActive(true);
+    EXPECT_EQ(ScreenTitle::FindIn(*screen), TitleOf("Title"));
+    EXPECT_EQ(ScreenTitle::FindIn(*screen->FindDescendant("Later")), TitleOf("Heading"));
+
+    const Ref<ScreenTitle> title = TitleOf("Title");
+    title->GetObject().SetParent(screen->FindDescendant("Row"));
+    EXPECT_EQ(ScreenTitle::FindIn(*screen), title) << "the body comes before the bar";
+    EXPECT_EQ(ScreenTitle::FindIn(*bare), title);
+    title->GetObject().SetParent(SceneObject::Create("Elsewhere"));
+    EXPECT_EQ(ScreenTitle::FindIn(*screen), TitleOf("Heading"));
+    EXPECT_FALSE(ScreenTitle::FindIn(*bare));
+
+    screen->FindDescendant("Later")->SetActive(false);
+    EXPECT_FALSE(ScreenTitle::FindIn(*screen));
+    screen->FindDescendant("Later")->SetActive(true);
+    Destroy(screen->FindDescendant("Heading"));
+    StepFrames();
+    EXPECT_FALSE(ScreenTitle::FindIn(*screen));
+}
+
+// A screen that is switched off, whose titles may never have been active, is searched as it stands.
+TEST_F(ScreenTitleSearch, ASwitchedOffScreenIsSearchedAsItStands) {
+    const Ref<SceneObject> hidden = Spawn("{active: false, children: {Bar: {children: {Title: {ScreenTitle: {}}}}}}");
+    EXPECT_EQ(ScreenTitle::FindIn(*hidden), hidden->FindDescendant("Title")->GetComponent<ScreenTitle>());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ Ref<Label> VisibleTitle(bool& beneath) {
     beneath = false;
     for (auto screen = stack.rbegin(); screen != stack.rend(); ++screen) {
         if (!*screen) break;
-        if (const Ref<ScreenTitle> title = (*screen)->GetObject().GetComponentInChildren<ScreenTitle>())
+        if (const Ref<ScreenTitle> title = ScreenTitle::FindIn((*screen)->GetObject()))
             if (const Ref<Label> label = title->GetObject().GetComponent<Label>()) return label;
         if (!(*screen)->KeepOtherScreensActive) break;
         beneath = true;

@@ -73,7 +73,7 @@ Ref<Label> TitleInSight() {
     if (!navigator) return nullptr;
     const std::vector<Ref<ScreenBase>>& stack = navigator->GetNavigationStack();
     for (auto screen = stack.rbegin(); screen != stack.rend() && *screen; ++screen) {
-        if (const Ref<ScreenTitle> title = (*screen)->GetObject().GetComponentInChildren<ScreenTitle>())
+        if (const Ref<ScreenTitle> title = ScreenTitle::FindIn((*screen)->GetObject()))
             if (title->GetObject().IsActive()) return title->GetObject().GetComponent<Label>();
         if (!(*screen)->KeepOtherScreensActive) break;
     }
