@@ -105,6 +105,7 @@ void Lifecycle::RunRoutines(Routine::Moment moment) {
 }
 
 void Lifecycle::RefreshActivity(SceneObject& object) {
+    SceneObject::HierarchyChanged(object);
     // Every flag changes before the first hook, so that hooks see the whole subtree in its new state.
     std::vector<Ref<Component>> affected;
     MarkActivity(object, affected);
@@ -175,6 +176,7 @@ void Lifecycle::DestroyNow(Component& component) {
     const Ref<Component> ref = component;
     NotifyDestroyed(component);
     if (!ref) return;  // its hooks destroyed the whole object
+    SceneObject::HierarchyChanged(*component.owningObject);
     std::erase(component.owningObject->components, ref);
     Retire(component);
 }

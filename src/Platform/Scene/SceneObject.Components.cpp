@@ -13,6 +13,7 @@ Component& SceneObject::AttachComponent(const ComponentKind& type) {
 
 Component& SceneObject::AddComponent(const ComponentKind& type) {
     Component& component = AttachComponent(type);
+    HierarchyChanged(*this);
     Lifecycle::RefreshActivity(component);
     return component;
 }

@@ -10,6 +10,18 @@ SceneObject::SceneObject(std::string name, SceneObject* parent, bool isTemplate)
     if (parent || !isTemplate) Siblings().push_back(this);
 }
 
+namespace {
+
+SceneObject::HierarchyWatcher hierarchyWatcher = nullptr;
+
+}  // namespace
+
+void SceneObject::WatchHierarchy(HierarchyWatcher watcher) { hierarchyWatcher = watcher; }
+
+void SceneObject::HierarchyChanged(const SceneObject& changed) {
+    if (hierarchyWatcher) hierarchyWatcher(changed);
+}
+
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object = *new SceneObject(std::move(name), parent.Get(), parent && parent->isTemplate);
     Lifecycle::RefreshActivity(object);
@@ -51,6 +63,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
         localRotation = newParent ? Inverse(newParent->GetRotation()) * GetRotation() : GetRotation();
         localScale = newParent ? GetScale() / newParent->GetScale() : GetScale();
     }
+    HierarchyChanged(*this);
     LeaveSiblings();
     parent = newParent.Get();
     Siblings().push_back(this);
@@ -87,6 +100,7 @@ int SceneObject::GetSiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    HierarchyChanged(*this);
     LeaveSiblings();
     std::vector<Ref<SceneObject>>& siblings = Siblings();
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);

@@ -31,6 +31,12 @@ public:
     // At the parent's origin, or as a root of the current scene.
     static Ref<SceneObject> Create(std::string name = "Object", Ref<SceneObject> parent = {});
 
+    // Told of each object that is made, destroyed, moved to another parent or place among its siblings, or switched
+    // on or off, and of each component added or destroyed, while the object is still in its place: for what keeps
+    // work that depends on the hierarchy, such as the interface's layout. One at a time; none by default.
+    using HierarchyWatcher = void (*)(const SceneObject& changed);
+    static void WatchHierarchy(HierarchyWatcher watcher);
+
     const std::string& GetName() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     std::string GetPath() const;  // "Root/Child/This"
@@ -189,6 +195,7 @@ private:
     void AppendDownward(Matcher matches, Inactive inactive, std::vector<Component*>& found) const;
 
     Component& AttachComponent(const ComponentKind& type);  // without running its hooks
+    static void HierarchyChanged(const SceneObject& changed);
     std::vector<Ref<SceneObject>>& Siblings() const;
     void LeaveSiblings();
     void PoseChanged();

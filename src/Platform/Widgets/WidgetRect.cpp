@@ -22,6 +22,8 @@ constexpr AnchorSpan AnchorSpans[] = {
 };
 
 unsigned layoutVersion = 1;
+unsigned layoutPass = 1;  // counts the refreshes at the start of frames and before drawing
+Vector2 laidOutScreen;
 
 const AnchorSpan& SpanOf(Anchor anchor) { return AnchorSpans[ValueOf(anchor)]; }
 
@@ -45,6 +47,16 @@ float MeasureContent(const SceneObject& object, Measure measure) {
     return size;
 }
 
+// A change of the hierarchy moves the layout where it touches a widget, a canvas or the children of either.
+void WatchWidgets(const SceneObject& changed) {
+    const Ref<SceneObject> parent = changed.GetParent();
+    if (changed.GetComponent<WidgetRect>() || changed.GetComponent<Canvas>() ||
+        (parent && (parent->GetComponent<WidgetRect>() || parent->GetComponent<LayoutGroup>())))
+        ++layoutVersion;
+}
+
+[[maybe_unused]] const bool watchingWidgets = (SceneObject::WatchHierarchy(WatchWidgets), true);
+
 }  // namespace
 
 DESCRIBE(WidgetRect) {
@@ -56,6 +68,11 @@ WidgetRect& WidgetRect::Of(SceneObject& object) { return *object.GetOrAddCompone
 WidgetRect& WidgetRect::Of(const Component& component) { return Of(component.GetObject()); }
 
 void WidgetRect::InvalidateLayout() { ++layoutVersion; }
+
+void WidgetRect::RefreshLayout() {
+    ++layoutPass;
+    if (std::exchange(laidOutScreen, Screen::GetSize()) != Screen::GetSize()) InvalidateLayout();
+}
 
 void WidgetRect::SetAnchor(::Anchor value) {
     Anchor = value;
@@ -137,14 +154,27 @@ Ref<Canvas> WidgetRect::GetRootCanvas() const {
 
 float WidgetRect::MeasureWidth() const {
     if (Width) return *Width;
-    const float wanted = MeasureContent(GetObject(), [](const auto& content) { return content.MeasureWidth(); });
-    return Clamp(wanted, MinSize.x, MaxSize.x);
+    if (measuredWidthVersion != layoutVersion) {
+        // Measuring may give a child its rectangle, which discards the layout; the next measure then starts anew.
+        const unsigned version = layoutVersion;
+        const float wanted = MeasureContent(GetObject(), [](const auto& content) { return content.MeasureWidth(); });
+        measuredWidth = Clamp(wanted, MinSize.x, MaxSize.x);
+        measuredWidthVersion = version;
+    }
+    return measuredWidth;
 }
 
 float WidgetRect::MeasureHeight(float width) const {
     if (Height) return *Height;
-    const float wanted = MeasureContent(GetObject(), [&](const auto& content) { return content.MeasureHeight(width); });
-    return Clamp(wanted, MinSize.y, MaxSize.y);
+    if (measuredHeightVersion != layoutVersion || measuredHeightFor != width) {
+        const unsigned version = layoutVersion;
+        const float wanted =
+            MeasureContent(GetObject(), [&](const auto& content) { return content.MeasureHeight(width); });
+        measuredHeight = Clamp(wanted, MinSize.y, MaxSize.y);
+        measuredHeightFor = width;
+        measuredHeightVersion = version;
+    }
+    return measuredHeight;
 }
 
 float WidgetRect::LimitSize(int axis, float wanted) const { return Clamp(wanted, MinSize[axis], MaxSize[axis]); }
@@ -177,9 +207,10 @@ Affine2 WidgetRect::GetLocalToScreen() const {
 }
 
 const WidgetRect::Placement& WidgetRect::GetPlacement() const {
-    if (placementVersion != layoutVersion) {
+    if (placementVersion != layoutVersion || (KeepOnScreen && placementPass != layoutPass)) {
         placement = Place();
         placementVersion = layoutVersion;
+        placementPass = layoutPass;
     }
     return placement;
 }

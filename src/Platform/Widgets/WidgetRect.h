@@ -32,9 +32,12 @@ public:
     static WidgetRect& Of(SceneObject& object);
     static WidgetRect& Of(const Component& component);
 
-    // Layout is worked out when it is asked for and kept until a widget changes or the frame ends. This discards it,
-    // for changes that widgets cannot see, such as a new order of children.
+    // Layout is worked out when it is asked for and kept until a widget, the hierarchy around widgets or the screen's
+    // size changes. This discards it, for changes that widgets cannot see, such as a canvas scaler's new factor.
     static void InvalidateLayout();
+    // At the start of each frame and before drawing: discards the layout if the screen has changed size since it was
+    // worked out, and places the widgets kept on the screen anew, since they follow their parents' moves.
+    static void RefreshLayout();
 
     // Placement
     void SetAnchor(::Anchor value);  // sets the pivot to match
@@ -121,4 +124,11 @@ private:
     unsigned slotVersion = 0;
     mutable Placement placement;
     mutable unsigned placementVersion = 0;
+    mutable unsigned placementPass = 0;  // of a widget kept on the screen
+    // What the content measured, kept as long as the layout stands: a group nested in groups is asked again by each
+    // one above it.
+    mutable float measuredWidth = 0;
+    mutable unsigned measuredWidthVersion = 0;
+    mutable float measuredHeight = 0, measuredHeightFor = 0;
+    mutable unsigned measuredHeightVersion = 0;
 };

@@ -52,7 +52,7 @@ void DrawWorldCanvas(const Canvas& canvas, const Canvas& root) {
 
 void BeginFrame() {
     Input::BeginFrame();
-    WidgetRect::InvalidateLayout();
+    WidgetRect::RefreshLayout();
     Overlay::Clear();
     Gestures::Update();
     EventSystem::Update();
@@ -61,7 +61,7 @@ void BeginFrame() {
 void Draw() {
     if (!surface) surface = std::make_unique<Surface>();
     surface->Atlas.BeginFrame();
-    WidgetRect::InvalidateLayout();
+    WidgetRect::RefreshLayout();
     // World canvases come first in the list.
     for (const Ref<Canvas>& canvas : Canvas::GetVisible()) {
         const Canvas& root = *WidgetRect::Of(*canvas).GetRootCanvas();

@@ -113,6 +113,42 @@ TEST_F(WidgetTest, GroupsShareRoomAndFollowChangesAtOnce) {
     EXPECT_EQ(RectOf("Two"), (Rect{120, 10, 310, 30}));
 }
 
+// The layout is kept from frame to frame, so whatever it stands on must discard it: a new order of children, a child
+// made or moved away without a widget's settings changing, and a parent that carries a popup off the screen.
+TEST_F(WidgetTest, AKeptLayoutFollowsTheHierarchyAndThePopupsParents) {
+    Show(R"(
+  Line:
+    WidgetRect: {Anchor: BottomLeft, Width: 440}
+    RowLayout: {Spacing: 10, Padding: 10}
+    children:
+      Fixed: {WidgetRect: {Width: 100, Height: 30}}
+      One: {WidgetRect: {Grow: 1}}
+      Two: {WidgetRect: {Grow: 2}}
+  Holder:
+    WidgetRect: {Anchor: BottomRight, Width: 100, Height: 100}
+    children:
+      Tip: {WidgetRect: {Anchor: BottomRight, Width: 50, Height: 50, KeepOnScreen: true}})");
+    StepFrames(2);
+    EXPECT_EQ(RectOf("One"), (Rect{120, 10, 100, 30}));
+    const Ref<SceneObject> line = canvas->FindDescendant("Line");
+
+    canvas->FindDescendant("Fixed")->SetSiblingIndex(2);
+    EXPECT_EQ(RectOf("One"), (Rect{10, 10, 100, 30}));
+    EXPECT_EQ(RectOf("Fixed"), (Rect{330, 10, 100, 30}));
+    StepFrames();
+    SceneObject::Create("Gap", line);  // of no width, but one more spacing
+    EXPECT_FLOAT_EQ(RectOf("Fixed").x, 320);
+    StepFrames();
+    canvas->FindDescendant("Two")->SetParent(canvas);
+    EXPECT_EQ(RectOf("One"), (Rect{10, 10, 300, 30}));
+
+    EXPECT_EQ(RectOf("Tip"), (Rect{1230, 0, 50, 50}));
+    Find<WidgetRect>("Holder").SetAnchoredPosition({80, -80});
+    StepFrames();
+    EXPECT_EQ(RectOf("Tip"), (Rect{1230, 0, 50, 50})) << "pushed back onto the screen";
+    EXPECT_EQ(RectOf("Holder"), (Rect{1260, -80, 100, 100}));
+}
+
 TEST_F(WidgetTest, TagsAreResolvedAndAnythingElseIsShownAsItIs) {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>Bold</b> <color=#FF8000CC>warm</color><br>next", "Bold warm\nnext"},

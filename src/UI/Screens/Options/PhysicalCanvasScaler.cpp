@@ -3,6 +3,7 @@
 #include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/WidgetRect.h"
 
 DESCRIBE(PhysicalCanvasScaler) { schema.Fields(FIELD(ReferenceScreenHeight), FIELD(TargetScreenHeightInches)); }
 
@@ -28,6 +29,9 @@ void PhysicalCanvasScaler::OnUpdate() {
 
 void PhysicalCanvasScaler::Apply() {
     if (!canvas) return;
+    const float factor = GetScaleFactor(Screen::GetHeight(), AndroidDisplayMetrics::GetMetrics().GetPhysicalHeight());
+    if (canvas->Mode == CanvasScaleMode::Constant && canvas->ScaleFactor == factor) return;
     canvas->Mode = CanvasScaleMode::Constant;
-    canvas->ScaleFactor = GetScaleFactor(Screen::GetHeight(), AndroidDisplayMetrics::GetMetrics().GetPhysicalHeight());
+    canvas->ScaleFactor = factor;
+    WidgetRect::InvalidateLayout();
 }
