@@ -90,7 +90,7 @@ public:
     }
 
     int kills = 0, shipsBuilt = 0, stationsBuilt = 0, wars = 0, peace = 0, trades = 0, passengers = 0;
-    double stuckSeconds = 10 * 60;  // a fleet that has neither moved nor changed order for this long is stuck
+    double stuckSeconds = 10 * 60;  // a fleet still for this long, out of spells its order says to wait, is stuck
     int64_t oreMined = 0;
 
     int FactionsSpawned() const {
@@ -194,12 +194,13 @@ public:
                                  seen && seen->sector ? seen->sector->Name : std::string("-"), seen ? RoundToInt(seen->SectorPosition.x) : 0,
                                  seen ? RoundToInt(seen->SectorPosition.z) : 0, quarry->GetTotalBounty());
             }
-            std::fprintf(out, "stuck: %s (%s) order=%s \"%s\" state=%s sector=%s%s at (%d,%d) for %ds; target %s type=%d sector=%s (%d,%d) waypoints=%d;%s\n",
+            std::fprintf(out, "stuck: %s (%s) order=%s \"%s\" state=%s sector=%s%s at (%d,%d) for %ds (still %ds); target %s type=%d sector=%s (%d,%d) waypoints=%d;%s\n",
                         fleet->GetFriendlyName(true).c_str(), fleet->GetFaction() ? fleet->GetFaction()->GetShortNameElseLong().c_str() : "-",
                         fleetOrder ? fleetOrder->GetGameObjectAutoName().c_str() : "-",
                         order ? order->GetStatusText(engine.GetLocalFaction()).c_str() : "", Fleet::GetFleetStatusText(fleet->GetCurState()).c_str(),
                         fleet->GetSector() ? fleet->GetSector()->Name.c_str() : "-", fleet->IsInActiveSector() ? " (active)" : "", RoundToInt(position.x), RoundToInt(position.z),
-                        static_cast<int>(engine.ScenarioElapsedTime - watch.since), target.IsActive ? "active" : "inactive",
+                        static_cast<int>(watch.unexcused), static_cast<int>(engine.ScenarioElapsedTime - watch.since),
+                        target.IsActive ? "active" : "inactive",
                         static_cast<int>(target.TargetType), target.GetTargetSector() ? target.GetTargetSector()->Name.c_str() : "-",
                         RoundToInt(goal.x), RoundToInt(goal.z), static_cast<int>(target.Waypoints.size()), pilots.c_str());
         }
@@ -216,10 +217,12 @@ private:
         int64_t holds = 0;     // what its ships carry, as a signature
         bool guarding = false;  // at the last sample, its order was to guard one spot for good
         std::optional<Vector3> client;  // where the one it protects stood at the last sample, if in its sector
+        double lastSample = 0;
+        double unexcused = 0;  // seconds of that stillness in which its order gave it no reason to wait or guard
     };
 
     bool IsStuck(const Ref<Fleet>& fleet, const FleetWatch& watch) const {
-        return fleet && watch.hasOrder && !watch.waiting && !watch.guarding && engine.ScenarioElapsedTime - watch.since >= stuckSeconds;
+        return fleet && watch.hasOrder && !watch.waiting && !watch.guarding && watch.unexcused >= stuckSeconds;
     }
 
     // A wait, a bounty hunt with no bounty in reach or standing at its quarry's last sighting (for at most the hunter's
@@ -380,7 +383,12 @@ private:
             const bool clientStill = client && watch.client && Distance(*client, *watch.client) <= 10;
             if (watch.since == 0 || Distance(position, watch.position) > 10 || order != watch.order || holds != watch.holds) {
                 watch = {position, order, static_cast<bool>(order), now};
+            } else if (!watch.waiting && !watch.guarding) {
+                // A spell in which the order said to wait does not count towards being stuck: a hunter that waits
+                // at home for a bounty is not stuck the moment it takes one up, only if it then does not set out.
+                watch.unexcused += now - watch.lastSample;
             }
+            watch.lastSample = now;
             watch.health = health;
             watch.holds = holds;
             watch.guarding = fleetOrder && IsGuardPost(*fleetOrder);
@@ -388,7 +396,7 @@ private:
             watch.waiting = order && IsWaitingAsOrdered(*fleet, *order, mending, clientStill);
             if (fleetOrder && !watch.guarding) {
                 double& longest = (watch.waiting ? longestWaiting : longestStill)[EnumName(fleetOrder->GetOrderType())];
-                longest = std::max(longest, now - watch.since);
+                longest = std::max(longest, watch.waiting ? now - watch.since : watch.unexcused);
             }
         }
     }
