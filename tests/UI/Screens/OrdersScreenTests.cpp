@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
@@ -5,10 +8,13 @@
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Drawing/TextLayout.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
@@ -81,6 +87,52 @@ TEST_F(OrdersScreenTest, OnASmallScreenAShipsRowShowsItsPilotsWholeName) {
         EXPECT_LE(pilot.MeasureWidth() * 0.8f, WidgetRect::Of(pilot).GetWidth()) << pilot.GetText();
     }
     EXPECT_EQ(rows, 2);
+    Screen::SetSize(1280, 720);
+    game.CanvasHeight01 = before;
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
+
+// A ship's row writes its whole name, class and own name, on a small screen at the default and the largest
+// interface, taking a second line where one is too short; where there is room it keeps to one.
+TEST_F(OrdersScreenTest, AShipsRowWritesItsWholeNameOnAnySize) {
+    GameController& game = *GameController::Instance();
+    const float before = game.CanvasHeight01;
+    const char* names[] = {"Valiant Arbalest", "Proud Answer"};
+    int named = 0;
+    for (const Ref<Unit>& unit : fleet.GetUnits()) unit->GetComponents()->SetShipName(names[named++ % 2]);
+    for (const auto& [width, height, interface, lines] :
+         {std::tuple{800, 600, before, 2}, std::tuple{800, 600, 0.f, 2}, std::tuple{2560, 1080, before, 1}}) {
+        Screen::SetSize(width, height);
+        game.CanvasHeight01 = interface;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        Open();
+        int rows = 0;
+        for (const Ref<OrdersScreenShipItem>& row : Scenes::FindComponents<OrdersScreenShipItem>()) {
+            if (!row->Item || !row->GetObject().IsActive()) continue;
+            ++rows;
+            const Label& name = *row->NameLabel;
+            const Rect rect = WidgetRect::Of(name).GetScreenRect();
+            const std::string shown = name.GetPlainText();
+            std::string joined = shown;
+            std::replace(joined.begin(), joined.end(), '\n', ' ');
+            EXPECT_EQ(joined, UnitExtensions::GetFriendlyName(*row->Item, false)) << width;
+            EXPECT_GE(WidgetRect::Of(name).GetWidth() + 0.5f, name.MeasureWidth() * TextLayout::StrongestShrink)
+                << width << ": " << shown;
+            EXPECT_GE(WidgetRect::Of(name).GetHeight() + 0.5f, name.MeasureHeight(rect.width))
+                << width << ": " << shown;
+            if (interface == 0.f || width > 800) {
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, lines) << width << ": " << shown;
+            }
+            // the pilot's line below it stays inside the row
+            const Rect pilot = WidgetRect::Of(*row->PilotNameLabel).GetScreenRect();
+            const Rect whole = WidgetRect::Of(*row).GetScreenRect();
+            EXPECT_TRUE(pilot.y + 0.5f >= whole.y && pilot.GetMax().y <= whole.GetMax().y + 0.5f) << width;
+            EXPECT_TRUE(pilot.GetMax().y <= rect.y + 0.5f || pilot.y + 0.5f >= rect.GetMax().y) << width;
+        }
+        EXPECT_EQ(rows, 2) << width;
+        UI::GetNavigator().TryNavigateBack();
+        driver.Wait(0.3f);
+    }
     Screen::SetSize(1280, 720);
     game.CanvasHeight01 = before;
     UIController::Instance()->screenScaler->ScaleScreens();

@@ -14,7 +14,9 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Drawing/TextLayout.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/ColourAnimations.h"
 #include "UI/Controls/Showing.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
@@ -30,7 +32,7 @@
 DESCRIBE(OrdersScreenShipList) {}
 DESCRIBE(OrdersScreenShipItem) {
     schema.Fields(FIELD(CloakImage), REQUIRED(CargoUsage), REQUIRED(UnitCondition), REQUIRED(NameLabel),
-                  REQUIRED(PilotNameLabel), FIELD(PilotPortrait), REQUIRED(UnderAttackGraphic),
+                  REQUIRED(PilotNameLabel), FIELD(PilotPortrait), REQUIRED(UnderAttackGraphic), FIELD(TwoLineNameSize),
                   REQUIRED(BountyGraphic));
 }
 DESCRIBE(OrdersScreen) {
@@ -46,13 +48,17 @@ DESCRIBE(OrdersScreen) {
 
 // Ship rows
 
-void OrdersScreenShipItem::awake() { UnderAttackGraphic->GetObject().SetActive(false); }
+void OrdersScreenShipItem::awake() {
+    UnderAttackGraphic->GetObject().SetActive(false);
+    oneLineNameSize = NameLabel->GetFontSize();
+}
 
 void OrdersScreenShipItem::Refresh() {
     Unit& unit = *Item;
     UnitCondition->SetLocalUnit(unit);
     CargoUsage->RefreshFromCargoBayComponent(unit.GetCargoBayComponent());
-    NameLabel->SetText(UnitExtensions::GetFriendlyName(unit, false));
+    name = UnitExtensions::GetFriendlyName(unit, false);
+    FitName();
     NameLabel->SetColour(EngineKVO::Instance()->OwnedColor);
     const Ref<Person> pilot = UnitExtensions::GetPilot(unit);
     PilotNameLabel->SetText(pilot ? pilot->GetFullNameWithFullRank() : "");
@@ -68,8 +74,47 @@ void OrdersScreenShipItem::Refresh() {
 
 void OrdersScreenShipItem::Tick() {
     if (!Item) return;
+    FitName();
     UnitCondition->Tick();
     if (CloakImage) CloakImage->Tick();
+}
+
+// On a narrow row the name takes a second line, broken before the ship's own name where both halves then fit, or
+// else where its longer half is shortest. The room is the column's, which does not depend on the name.
+void OrdersScreenShipItem::FitName() {
+    const Ref<SceneObject> column = NameLabel->GetObject().GetParent();
+    const float room = column ? WidgetRect::Of(*column).GetWidth() : 0;
+    if (room == fittedRoom && name == fittedName) return;  // measured for this room already
+    fittedRoom = room;
+    fittedName = name;
+    const float unitWidth = NameLabel->MeasureText(name) / NameLabel->GetFontSize();  // at a size of 1
+    if (room <= 0 || unitWidth * oneLineNameSize * TextLayout::StrongestShrink <= room) {
+        NameLabel->SetFontSize(oneLineNameSize);
+        NameLabel->SetText(name);
+        return;
+    }
+    std::size_t best = std::string::npos;
+    float bestWidth = 0;
+    bool bestAtOwnName = false;
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at + 1)) {
+        const float first = NameLabel->MeasureText(std::string_view(name).substr(0, at));
+        const float second = NameLabel->MeasureText(std::string_view(name).substr(at + 1));
+        const float width = std::max(first, second) / NameLabel->GetFontSize() * TwoLineNameSize;
+        const bool atOwnName = name[at + 1] == '"' && width * TextLayout::StrongestShrink <= room;
+        if (best == std::string::npos || (atOwnName && !bestAtOwnName) ||
+            (atOwnName == bestAtOwnName && width < bestWidth)) {
+            best = at;
+            bestWidth = width;
+            bestAtOwnName = atOwnName;
+        }
+    }
+    if (best == std::string::npos) {  // one word: it can only be drawn smaller
+        NameLabel->SetFontSize(oneLineNameSize);
+        NameLabel->SetText(name);
+        return;
+    }
+    NameLabel->SetFontSize(TwoLineNameSize);
+    NameLabel->SetText(name.substr(0, best) + "<br>" + name.substr(best + 1));
 }
 
 void OrdersScreenShipItem::CleanupOnDisable() { UnitCondition->CleanupOnDisable(); }

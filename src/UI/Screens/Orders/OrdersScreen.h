@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "UI/Controls/Lists/ScrollList.h"
 #include "UI/EngineScreen.h"
 
@@ -32,6 +34,8 @@ public:
     Ref<Label> NameLabel, PilotNameLabel;
     Ref<AvatarRendererWrapper> PilotPortrait;  // may be none
     Ref<Graphic> UnderAttackGraphic, BountyGraphic;
+    // A name too long for one line, even drawn a little smaller, takes two at this size, so that it reads whole.
+    float TwoLineNameSize = 16;
 
     void Refresh() override;
     void Tick() override;
@@ -39,6 +43,14 @@ public:
 protected:
     void awake() override;
     void CleanupOnDisable() override;
+
+private:
+    void FitName();
+
+    std::string name;           // the ship's whole name, as one line
+    float oneLineNameSize = 0;  // the name's size as the row was made
+    std::string fittedName;     // the name and the room that it was last fitted to
+    float fittedRoom = -1;
 };
 
 // A fleet's running and queued orders, and its ships. From here the player adds, removes and clears orders, and opens
