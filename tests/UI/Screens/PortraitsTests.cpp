@@ -15,11 +15,13 @@
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Label.h"
 #include "Support/FactionTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Factions/TopPilotsScreen.h"
+#include "UI/Screens/Hud/HudAutoPilotController.h"
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/Missions/BountyScreen.h"
 #include "UI/Screens/Orders/OrdersScreen.h"
@@ -137,6 +139,20 @@ TEST_F(Portraits, PilotChatterShowsTheSpeakersFace) {
     EXPECT_EQ(faceHeard(PilotOf(hauler), "Half a hold of grain, and the day still young."), haulerFace);
     EXPECT_EQ(faceHeard({}, "All stations: the range is open."), "");
     EXPECT_EQ(faceHeard(PilotOf(trader), "Back again."), traderFace);
+}
+
+// While a pilot flies the player's own ship, the autopilot notice shows that pilot's face in place of the robot's
+// icon.
+TEST_F(Portraits, TheAutopilotNoticeShowsTheFaceOfWhoeverFliesThePlayersShip) {
+    HudAutoPilotController& notice = *HudScreen::Instance()->GetComponentInChildren<HudAutoPilotController>();
+    ASSERT_TRUE(notice.PilotPortrait && notice.NoPilotIcon);
+    AddFleet({ship});
+    ASSERT_TRUE(StepUntil([&] { return notice.AutoPilotEnabledRoot->IsActive(); }, 3));
+    ASSERT_TRUE(StepUntil([&] { return !FaceOn(*notice.PilotPortrait).empty(); }, 3));
+    EXPECT_EQ(FaceOn(*notice.PilotPortrait), FaceOf(PilotOf(ship)));
+    EXPECT_NE(FaceOn(*notice.PilotPortrait), FaceOf(PilotOf(trader)));
+    EXPECT_FALSE(notice.NoPilotIcon->IsActiveSelf());
+    EXPECT_NE(notice.AutoPilotText->GetText().find(PilotOf(ship)->GetShortNameWithFullRank()), std::string::npos);
 }
 
 // A ship with nobody at the controls shows no face, rather than the last one drawn.

@@ -6,6 +6,7 @@
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -24,7 +25,7 @@
 
 DESCRIBE(HudAutoPilotController) {
     schema.Fields(REQUIRED(AutoPilotEnabledRoot), FIELD(CancelAutoPilotButton), FIELD(SetOrderButton),
-                  FIELD(CurrentOrderText), FIELD(AutoPilotText));
+                  FIELD(CurrentOrderText), FIELD(AutoPilotText), FIELD(PilotPortrait), FIELD(NoPilotIcon));
 }
 DESCRIBE(HudFlickerEffect) {
     schema.Fields(REQUIRED(FlickerController), FIELD(HudFlickerEffectThreshold), FIELD(HudFlickerProbabilityOnDamage),
@@ -55,9 +56,17 @@ std::string HudAutoPilotController::GetCurrentOrderText() {
                 : std::string();
 }
 
-std::string HudAutoPilotController::GetAutopilotName() {
+namespace {
+
+Ref<Person> PilotOfPlayerShip() {
     const Ref<Unit> unit = PlayerShip();
-    const Ref<Person> pilot = unit && unit->GetComponents() ? unit->GetComponents()->GetPilotPerson() : Ref<Person>();
+    return unit && unit->GetComponents() ? unit->GetComponents()->GetPilotPerson() : Ref<Person>();
+}
+
+}  // namespace
+
+std::string HudAutoPilotController::GetAutopilotName() {
+    const Ref<Person> pilot = PilotOfPlayerShip();
     return pilot ? pilot->GetShortNameWithFullRank() : std::string();
 }
 
@@ -75,6 +84,9 @@ void HudAutoPilotController::Refresh() {
     lastRefreshTime = Time::Real();
     if (CurrentOrderText) CurrentOrderText->SetText(GetCurrentOrderText());
     if (AutoPilotText) AutoPilotText->SetText(GetAutopilotText());
+    const Ref<Person> pilot = PilotOfPlayerShip();
+    if (PilotPortrait) PilotPortrait->ShowPerson(pilot);
+    if (NoPilotIcon) NoPilotIcon->SetActive(!pilot || !PilotPortrait);
 }
 
 void HudAutoPilotController::OnUpdate() {

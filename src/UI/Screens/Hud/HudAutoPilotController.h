@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Component.h"
 
+class AvatarRendererWrapper;
 class Button;
 class Label;
 
@@ -14,6 +15,8 @@ public:
     Ref<SceneObject> AutoPilotEnabledRoot;
     Ref<Button> CancelAutoPilotButton, SetOrderButton;
     Ref<Label> CurrentOrderText, AutoPilotText;
+    Ref<AvatarRendererWrapper> PilotPortrait;  // the pilot's face; may be none
+    Ref<SceneObject> NoPilotIcon;              // shown in its place when the seat has nobody; may be none
 
     static bool ShouldShowAutoPilot();
     void Refresh();
