@@ -1,5 +1,6 @@
 #include <atomic>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Utils/LevenshteinDistance.h"
 #include "Utils/ParallelFor.h"
 #include "Utils/PriorityQueue.h"
+#include "Utils/SortedIntSet.h"
 
 TEST(PriorityQueue, EqualPrioritiesComeOutInTheOrderThatSeedsRelyOn) {
     const auto drain = [](std::vector<float> priorities) {
@@ -49,6 +51,29 @@ TEST(LevenshteinDistance, CountsEdits) {
     EXPECT_EQ(LevenshteinDistance::Dist("book", "back"), 2);
     EXPECT_EQ(LevenshteinDistance::Dist("", "abc"), 3);
     EXPECT_EQ(LevenshteinDistance::Dist("Ab", "abc"), 2);
+}
+
+TEST(SortedIntSet, AnswersAndIteratesAsAStdSetDoes) {
+    // The sets that it stands in for are saved and listed in ascending order, so its order is part of the files.
+    SortedIntSet set;
+    std::set<int> reference;
+    RandomGenerator random(3);
+    for (int i = 0; i < 2000; ++i) {
+        const int value = random.Next(-40, 40);
+        if (random.Next(3) == 0) {
+            ASSERT_EQ(set.erase(value), reference.erase(value)) << value;
+        } else {
+            const auto [place, added] = set.insert(value);
+            ASSERT_EQ(added, reference.insert(value).second) << value;
+            ASSERT_EQ(*place, value);
+        }
+        ASSERT_EQ(set.contains(value), reference.contains(value));
+    }
+    EXPECT_EQ(std::vector<int>(set.begin(), set.end()), std::vector<int>(reference.begin(), reference.end()));
+    EXPECT_EQ(set.size(), reference.size());
+    set.clear();
+    EXPECT_TRUE(set.empty());
+    EXPECT_FALSE(set.contains(0));
 }
 
 TEST(FlatIntMap, KeepsEveryKeyThroughGrowthAndRebuilding) {

@@ -164,6 +164,7 @@ struct Fields {
     }
     static std::string Text(const CargoBayItem& item) { return Text(item.cargoClass) + " x" + Text(item.Quantity); }
     static std::string Text(const std::set<int>& ids) { return Text(std::vector<int>(ids.begin(), ids.end())); }
+    static std::string Text(const SortedIntSet& ids) { return Text(std::vector<int>(ids.begin(), ids.end())); }
     static std::string Text(const AIPatrolPathNode& node) {
         return Text(node.GetSector()) + " " + Text(node.GetSectorPosition());
     }

@@ -35,10 +35,10 @@ const std::set<int>& IdsIndexedUnder(const std::map<Key, std::set<int>>& index, 
     return found == index.end() ? none : found->second;
 }
 
-bool HasRecentSighting(const std::map<int, double>& times, Ref<Sector> sector, double maxAge) {
+bool HasRecentSighting(const FlatIntMap<double>& times, Ref<Sector> sector, double maxAge) {
     if (!sector) return false;
-    const auto found = times.find(sector->UniqueId);
-    return found != times.end() && ScenarioNow() - found->second < maxAge;
+    const double* found = times.Find(sector->UniqueId);
+    return found && ScenarioNow() - *found < maxAge;
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDisc
 bool FactionIntel::RecordHostileSighting(Unit& unit) {
     if (!UnitExtensions::IsStationOrShip(unit) || !unit.IsHostileToOrAlwaysHostileToTwoWay(faction)) return false;
     auto& times = UnitExtensions::IsShip(unit) ? sectorHostileShipDetectionTimes : sectorHostileStationDetectionTimes;
-    times[unit.GetSector()->UniqueId] = ScenarioNow();
+    times.InsertOrAssign(unit.GetSector()->UniqueId, ScenarioNow());
     return true;
 }
 

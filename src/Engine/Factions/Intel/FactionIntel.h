@@ -11,6 +11,7 @@
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Platform/Scene/Component.h"
 #include "Utils/FlatIntMap.h"
+#include "Utils/SortedIntSet.h"
 
 class Faction;
 class Sector;
@@ -45,7 +46,7 @@ public:
     // asks the engine.
     using KnownStanding = std::function<const UnitStanding*(int unitId)>;
 
-    std::set<int> DiscoveredSectorIds;
+    SortedIntSet DiscoveredSectorIds;  // asked at every sighting
     std::set<int> EnteredWormholeIds;
 
     void Init(Faction& owner);
@@ -158,7 +159,7 @@ private:
     std::map<UnitType, std::set<int>> discoveredUnitsByType;
     std::map<int, std::set<int>> discoveredUnitsBySector;
     std::set<int> discoveredTraderIds;
-    std::map<int, double> sectorHostileShipDetectionTimes;
-    std::map<int, double> sectorHostileStationDetectionTimes;
+    FlatIntMap<double> sectorHostileShipDetectionTimes;  // by sector id; written at every hostile sighting
+    FlatIntMap<double> sectorHostileStationDetectionTimes;
     std::unordered_map<int64_t, CachedUniversePath> cachedUniversePaths;
 };
