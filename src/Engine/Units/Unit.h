@@ -45,16 +45,31 @@ struct DestroyedUnitArgs {
 class Unit final : public SectorObject {
     COMPONENT(Unit, SectorObject)
 
+    // What the frame reads of every unit it visits (scans, intel, docking, hostility) comes first, right after
+    // the sector that the base keeps, so that a visit touches one or two cache lines of the unit and not five: a
+    // large universe has tens of thousands of units, and their frames wait on memory more than they compute.
+    Ref<UnitClass> unitClass;
+    Ref<Faction> faction;
+    Ref<UnitComponentHolder> components;
+    Ref<UnitHangarBay> dockBay;  // that of the holder
+    int uniqueId = -1;
+    int internalUnitIndex = -1;  // its slot among the engine's updatable units
+    float detectionRadius = 0;
+    bool markedStatic = false;  // never moves, whatever its kind
+    bool hasInit = false;
+    bool isValidAndNotDestroyed = false;
+    bool isActiveInEngine = false;
+
 public:
+    float Radius = 1;
+    float LastTimeEnteredWormhole = -100;  // game clock
+    float Mass = 1;
+    int Seed = -1;          // negative until drawn; the designation follows from it
     std::string ClassName;  // the model within its series; empty on a barebones hull
     std::string UnitName;   // the proper name, if it has one
     std::string UnitShortName;
-    int Seed = -1;  // negative until drawn; the designation follows from it
-    float Mass = 1;
-    float Radius = 1;
-    int RpProvision = 0;                   // requisition points for its faction's AI
-    float LastTimeEnteredWormhole = -100;  // game clock
-    Ref<Collider> CollisionCollider;       // a trigger while the unit is inactive
+    int RpProvision = 0;              // requisition points for its faction's AI
+    Ref<Collider> CollisionCollider;  // a trigger while the unit is inactive
     Ref<Collider> DamageCollider;
     Ref<Cargo> CargoComponent;
     Ref<UnitDebris> DebrisComponent;
@@ -284,20 +299,9 @@ private:
     void PlayWormholeAudio(Ref<AudioSource> sound) const;
     void DropLoot();
 
-    Ref<UnitClass> unitClass;
     Ref<EngineKVO> engine;
-    Ref<Faction> faction;
-    int uniqueId = -1;
-    int internalUnitIndex = -1;  // its slot among the engine's updatable units
-    bool markedStatic = false;   // never moves, whatever its kind
-    bool hasInit = false;
-    bool isValidAndNotDestroyed = false;
-    bool isActiveInEngine = false;
     float initTime = 0;
-    float detectionRadius = 0;
 
-    Ref<UnitComponentHolder> components;
-    Ref<UnitHangarBay> dockBay;  // that of the holder
     Ref<DestructableUnit> destructable;
     Ref<Wormhole> wormholeComponent;
     Ref<Asteroid> asteroid;

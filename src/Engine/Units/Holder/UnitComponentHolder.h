@@ -55,25 +55,40 @@ enum class ShipNameUsage;
 class UnitComponentHolder : public Component {
     COMPONENT(UnitComponentHolder, Component)
 
+    // What the tick of every unit reads, its sensors' and its pilot's included, comes first, so that ticking the
+    // tens of thousands of units of a large universe touches two or three cache lines of each holder and not seven.
+    Ref<Unit> unit;
+    Ref<UnitHangarBay> dockedInHangarBay;
+    Ref<Person> pilotPerson;
+    Ref<AutoRepairUnit> autoRepairComponent;
+    float lastUpdate = 0;  // 0 until the first tick
+    float nextScanTime = 0;
+    float lastTimeDetectionRangeUpdated = 0;
+    ConstructionState constructionState = ConstructionState::Constructed;
+    bool hasInit = false;
+    bool anyComponentRequiresRecharge = true;
+    bool hasAutoFireTurrets = false;
+    bool isModified = false;
+
 public:
     enum class MoveTypes { Normal, Hyperdrive };
 
-    Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none
-    float CargoCapacity = 0;
     float ScanRange = 1500;
-    float ClaimCooldownTime = 0;
-    std::optional<float> AutoTurretFireCooldownTime;
     bool IsMobile = true;  // false while stunned by a collision
     float ImmobilizeTimeout = 0;
+    Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none
+    float CargoCapacity = 0;
+    float ClaimCooldownTime = 0;
+    std::optional<float> AutoTurretFireCooldownTime;
 
     // The equipment sets and clears these itself as it is attached and detached.
+    Ref<CloakComponent> cloakComponent;
+    Ref<UnitCargoFactory> FactoryComponent;
     Ref<CapacitorComponent> Capacitor;
     Ref<PwrGeneratorComponent> PowerGenerator;
     Ref<UnitEngineComponent> EngineComponent;
     Ref<ShieldComponent> shieldComponent;
-    Ref<CloakComponent> cloakComponent;
     Ref<PassengerModuleComponent> PassengerModule;
-    Ref<UnitCargoFactory> FactoryComponent;
     std::vector<Ref<TurretComponent>> Turrets;  // in attach order, cloak and hyperdrive included
 
     // Set-up and neighbours
@@ -349,19 +364,10 @@ private:
     void ShakeCameraIfWatched(const UnitDamageInfo& damageInfo, float baseDamage) const;
     float GetScanRadius() const;
 
-    Ref<Unit> unit;
     Ref<EngineKVO> engine;
-    bool hasInit = false;
-    bool anyComponentRequiresRecharge = true;
-    bool hasAutoFireTurrets = false;
-    bool isModified = false;
-    float lastUpdate = 0;  // 0 until the first tick
-    float nextScanTime = 0;
-    float lastTimeDetectionRangeUpdated = 0;
     float lastTimeFiredWeapons = Never;
     float lastTimePlayedShieldSound = Never;
     double captureCooldownTime = 0;
-    ConstructionState constructionState = ConstructionState::Constructed;
     float constructionProgress = 1;
 
     std::vector<Ref<ComponentBay>> bays;
@@ -372,10 +378,8 @@ private:
     Ref<CargoBayComponent> cargoBayComponent;
     Ref<CargoTrader> cargoTrader;
     Ref<UnitShipTrader> shipTrader;
-    Ref<AutoRepairUnit> autoRepairComponent;
     Ref<HyperdriveComponent> hyperdrive;
     Ref<UnitHangar> hangarComponent;
-    Ref<UnitHangarBay> dockedInHangarBay;
     Vector3 lastKnownVelocity;  // kept while it is moved without physics
     float currentMaxSpeedIgnoringDamage = 0;
 
@@ -392,7 +396,6 @@ private:
     mutable float cachedCombatRating = -1;  // negative when stale
     float estimatedPointDefenceEffectiveness = 0;
 
-    Ref<Person> pilotPerson;
     std::vector<Ref<Person>> people;
     float timePilotStatusChanged = -1;
     std::vector<Ref<PassengerGroup>> passengerGroups;
