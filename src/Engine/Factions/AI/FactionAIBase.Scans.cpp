@@ -35,9 +35,13 @@ void FactionAIBase::OnNewUnitScanned(Unit& scanner, Unit& scanned, DiscoverUnitR
     const bool isNews = result == DiscoverUnitResult::New || result == DiscoverUnitResult::Updated;
     if (isNews) RandomlyRatOnBountyTarget(scanned);
 
+    // Most sightings are of units that have an owner and are no fresh cargo: they ask nothing of the scanner's
+    // fleet, so it is not looked up.
+    const bool isLooseCargo = isNews && scanned.CargoComponent;
+    if (!isLooseCargo && scanned.GetFaction()) return;
     const Ref<Fleet> fleet = UnitExtensions::GetFleet(scanner);
     if (!fleet) return;
-    if (isNews && scanned.CargoComponent) ConsiderCollectingCargo(*fleet, *scanned.CargoComponent);
+    if (isLooseCargo) ConsiderCollectingCargo(*fleet, *scanned.CargoComponent);
     if (!scanned.GetFaction()) ConsiderClaiming(*fleet, scanned);
 }
 
