@@ -833,6 +833,10 @@ void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& 
     run.Report("load_failed", EngineKVO::LoadFailed() ? 1 : 0);
 }
 
+// One measured frame, apart from the frames that generate, save and load the universe, so that a profiler can be
+// told to count only these: valgrind --tool=callgrind --toggle-collect='*StepMeasuredUniverseFrame*'
+[[gnu::noinline]] void StepMeasuredUniverseFrame(Application& application) { application.Step(FrameSeconds); }
+
 void MeasureUniverse(BenchmarkRun& run) {
     const int sectors = run.GetInt("sectors", 32);
     const int seed = run.GetInt("seed", 1);
@@ -888,7 +892,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
     const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
-        frames.push_back(SecondsOf([&] { application.Step(FrameSeconds); }) * 1e3);
+        frames.push_back(SecondsOf([&] { StepMeasuredUniverseFrame(application); }) * 1e3);
         if (frame % 60 == 0) {
             observer.Sample();
             series.Sample();
