@@ -833,9 +833,13 @@ void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& 
     run.Report("load_failed", EngineKVO::LoadFailed() ? 1 : 0);
 }
 
-// One measured frame, apart from the frames that generate, save and load the universe, so that a profiler can be
-// told to count only these: valgrind --tool=callgrind --toggle-collect='*StepMeasuredUniverseFrame*'
-[[gnu::noinline]] void StepMeasuredUniverseFrame(Application& application) { application.Step(FrameSeconds); }
+// One measured frame and its time in seconds, apart from the frames that generate, save and load the universe, so
+// that a profiler can be told to count only these: valgrind --tool=callgrind
+// --toggle-collect='*StepMeasuredUniverseFrame*'. It times the frame itself, so that the compiler neither folds it
+// into another function of the same body nor leaves it by a jump, either of which would hide it from the profiler.
+[[gnu::noinline]] double StepMeasuredUniverseFrame(Application& application) {
+    return SecondsOf([&] { application.Step(FrameSeconds); });
+}
 
 void MeasureUniverse(BenchmarkRun& run) {
     const int sectors = run.GetInt("sectors", 32);
@@ -892,7 +896,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
     const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
-        frames.push_back(SecondsOf([&] { StepMeasuredUniverseFrame(application); }) * 1e3);
+        frames.push_back(StepMeasuredUniverseFrame(application) * 1e3);
         if (frame % 60 == 0) {
             observer.Sample();
             series.Sample();
