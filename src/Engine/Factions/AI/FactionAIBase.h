@@ -374,6 +374,7 @@ public:
     void UpdateExpansion();
     void StartExpansionSearch();
     void UpdateExpansionSearch();
+    bool IsSearchingForExpansion() const { return expansionSearch != nullptr; }
     void OnExpansionSearchFoundBestSector(Sector& sector);
     bool CanStartConstructionOfSectorControl(Sector& sector) const;
     void CacheMostPowerfulFleet();

@@ -239,6 +239,34 @@ TEST_F(AIBuilding, OnlyAnAmbitiousFactionResentsTheHolderOfASectorItWants) {
     }
 }
 
+// Only a faction that would covet a held sector weighs it: for the others the best held neighbour is a dead end, and
+// it must not keep winning over free space that they could claim.
+TEST_F(AIBuilding, AnEmpireThatWillNotCovetHeldSpaceClaimsTheFreeSectorBesideIt) {
+    for (const float likelihood : {0.3f, 0.8f}) {
+        Faction& holder = AddFaction(FactionType::Empire);
+        Faction& realm = AddAIFaction(FactionType::Empire);
+        Sector& own = AddSector("Own");
+        Sector& held = AddSector("Held");
+        Sector& free = AddSector("Free");
+        own.ChangeControllingFaction(realm, false);
+        held.ChangeControllingFaction(holder, false);
+        for (Sector* next : {&held, &free})
+            realm.Intel->EnteredWormholeIds.insert(Connect(own, *next).GetUnit()->GetUniqueId());
+        realm.Aggression = 0.8f;  // the held sector outscores the free one: 5 x (2 x 0.8 - 1) against 1
+        realm.Cooperation = 0.1f;
+        realm.AISettings->SectorControlLikelihood = likelihood;
+        realm.SetCredits(1'000'000'000);
+        AddAIFleet(realm, {"ThunderA"}, own, FactionStrategy::War);
+        ASSERT_TRUE(AI(realm).CanRequestToBuildNewStations());
+
+        AI(realm).StartExpansionSearch();
+        while (AI(realm).IsSearchingForExpansion()) AI(realm).UpdateExpansionSearch();
+        const bool covets = likelihood > 0.75f;
+        EXPECT_EQ(realm.GetRecentDamageFrom(holder) > 0, covets) << likelihood;
+        EXPECT_EQ(AI(realm).CanRequestToBuildNewStations(), covets) << "a sector HQ is requested in free space";
+    }
+}
+
 TEST_F(StationSites, TheValidatorSaysWhyNot) {
     const auto objection = [&](const std::string& station, Vector3 site) {
         std::string message = "stale";
