@@ -87,15 +87,18 @@ TEST_F(WidgetTest, APlacerSetsWidgetsAtPixelsAsEachDoesAloneThroughChangesOfLayo
     EXPECT_EQ(Find<WidgetRect>("B").GetAnchoredPosition(), alone);
 }
 
-TEST_F(WidgetTest, GroupsShareRoomAndFollowChangesAtOnce) {
-    Show(R"(
+// A row of a fixed child and two that share the rest of its width, one and two parts.
+constexpr const char* GrowingRow = R"(
   Line:
     WidgetRect: {Anchor: BottomLeft, Width: 440}
     RowLayout: {Spacing: 10, Padding: 10}
     children:
       Fixed: {WidgetRect: {Width: 100, Height: 30}}
       One: {WidgetRect: {Grow: 1}}
-      Two: {WidgetRect: {Grow: 2}}
+      Two: {WidgetRect: {Grow: 2}})";
+
+TEST_F(WidgetTest, GroupsShareRoomAndFollowChangesAtOnce) {
+    Show(std::string(GrowingRow) + R"(
   Flow:
     WidgetRect: {Anchor: BottomRight, Width: 210}
     FlowLayout: {Spacing: 10}
@@ -116,14 +119,7 @@ TEST_F(WidgetTest, GroupsShareRoomAndFollowChangesAtOnce) {
 // The layout is kept from frame to frame, so whatever it stands on must discard it: a new order of children, a child
 // made or moved away without a widget's settings changing, and a parent that carries a popup off the screen.
 TEST_F(WidgetTest, AKeptLayoutFollowsTheHierarchyAndThePopupsParents) {
-    Show(R"(
-  Line:
-    WidgetRect: {Anchor: BottomLeft, Width: 440}
-    RowLayout: {Spacing: 10, Padding: 10}
-    children:
-      Fixed: {WidgetRect: {Width: 100, Height: 30}}
-      One: {WidgetRect: {Grow: 1}}
-      Two: {WidgetRect: {Grow: 2}}
+    Show(std::string(GrowingRow) + R"(
   Holder:
     WidgetRect: {Anchor: BottomRight, Width: 100, Height: 100}
     children:

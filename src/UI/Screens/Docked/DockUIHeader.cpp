@@ -243,7 +243,8 @@ void DockUIHeader::OnUpdate() {
                            (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
         // Where the whole location does not fit, as at a large interface size, it is cut short at its end; only where
         // too little of it would show does it give way altogether. Beside a screen's title, which already says where
-        // the player is, a stub of the unit's name tells nothing, so there it is cut only after the whole name.
+        // the player is, the first letters of the unit's name tell nothing, so there it is cut only after the whole
+        // name.
         constexpr float ShortestLocation = 96;  // canvas units
         // The title in sight is looked for at most once a frame: the search walks all of a screen without one.
         Ref<Label> title;
