@@ -188,6 +188,7 @@ void HudQuickMsg::PlaceRows() {
     const Ref<Canvas> canvas = rect.GetRootCanvas();
     const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
     if (overScene) {
+        titleBarRows = 0;
         if (!placedOverScene) {
             placedOverScene = true;
             rect.SetAnchor(Anchor::Top);
@@ -198,6 +199,7 @@ void HudQuickMsg::PlaceRows() {
         return;
     }
     Ref<Label> coveredTitle;
+    titleBarRows = 0;
     const bool inTitleBar = PlaceInTitleBar(coveredTitle);
     LetTitleGiveWay(coveredTitle);
     if (inTitleBar) return;
@@ -213,8 +215,9 @@ void HudQuickMsg::PlaceRows() {
 
 // Over a screen with a title the notices stand in its title bar, between the back button and the dock header, and
 // beside the title where there is room, else over its end: the title gives way for the moment that they show, and
-// the screen's own content, its lists, figures and bars, stays clear. False over a screen without a title, over one
-// too narrow for a notice, and while more notices show than the bar and the gap under it hold.
+// the screen's own content, its lists, figures and bars, stays clear. As many show there at once as the bar and the
+// gap under it hold; a burst, such as a mission's end, takes its turns. False over a screen without a title, over one
+// too narrow for a notice, and while more notices show than the bar holds.
 bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
     constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12, OneLineRow = 32;  // canvas units
     const Ref<Label> title = TitleInSight();
@@ -257,7 +260,10 @@ bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
         if (shown.ItemUI) row = std::max(row, WidgetRect::Of(*shown.ItemUI).GetScreenRect().height);
     const float room = bar.height + GapUnderBar * scale;
     const int fit = std::max(1, static_cast<int>((room + spacing) / std::max(row + spacing, 1.f)));
-    if (static_cast<int>(shownMessages.size()) > fit) return false;  // a burst stands at the foot, as before a title
+    // More than the bar holds show only when they were already in sight as the screen opened: those stand at the foot
+    // for the moment that they last. Newer ones wait for a row in the bar.
+    if (static_cast<int>(shownMessages.size()) > fit) return false;
+    titleBarRows = fit;
     const int rows = std::max(1, static_cast<int>(shownMessages.size()));
     const float height = static_cast<float>(rows) * row + static_cast<float>(rows - 1) * spacing;
     const float top = bar.GetMax().y - std::max(0.f, (bar.height - height) / 2);
@@ -313,6 +319,7 @@ bool HudQuickMsg::KeepBetweenSidePanels(WidgetRect& column, std::optional<float>
 
 void HudQuickMsg::CheckMessageQueue(float now) {
     if (messageQueue.empty() || shownMessages.size() >= MessageItems.size() || itemPool.empty()) return;
+    if (titleBarRows > 0 && static_cast<int>(shownMessages.size()) >= titleBarRows) return;
     const Ref<QuickMsgUI> row = itemPool.front();
     itemPool.pop_front();
     // The newest notice stands last, below the others, whichever row it was given.

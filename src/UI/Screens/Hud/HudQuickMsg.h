@@ -90,6 +90,9 @@ private:
     float sceneTopMargin = 0;  // as laid out, under the header
     float sceneWidth = 0;      // as laid out
     bool placedOverScene = true;
+    // How many notices the title bar in sight holds at once, or 0 where they do not stand in one: a burst waits in the
+    // queue for a row to come free there, rather than standing over the screen's content.
+    int titleBarRows = 0;
     Ref<Label> fadedTitle;  // the title under the notices while they stand over its end
     Colour fadedTitleColour;
 

@@ -1,9 +1,12 @@
+#include <set>
+
 #include "Engine/Factions/FactionExtensions.h"
 #include "Engine/People/Person.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
+#include "Support/NoticeCover.h"
 #include "UI/Controls/TextControls.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -75,6 +78,38 @@ TEST_F(LogScreenTest, NoticesLeaveTheRecordInSight) {
     }
     EXPECT_GT(figures, 20);
     messages.ClearMessages();
+}
+
+// A mission's end brings three notices at once. Each shows in its turn, and none stands over the names, figures,
+// lists or panels of the record or of the screens it leads to while it does, at every size from 4:3 to 21:9.
+TEST_F(LogScreenTest, AMissionsBurstOfNoticesLeavesEachScreenInSight) {
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    const std::vector<std::string> burst{"Objective Complete \"Deliver 25 Fine Jewellery to Halden Exchange\"",
+                                         "12,450 Credits Added", "Mission Complete"};
+    for (const char* button : {"", "Cargo prices", "Transactions", "Factions"}) {
+        SCOPED_TRACE(button);
+        if (*button) {
+            UI::GetNavigator().NavigateBackTo(*screen);
+            driver.Wait(0.3f);
+            driver.Tap(button);
+            driver.Wait(0.3f);
+        }
+        const Ref<ScreenBase> current = UI::GetNavigator().GetCurrentScreen();
+        for (const Vector2 size : {Vector2{800, 600}, Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{2560, 1080}}) {
+            SCOPED_TRACE(size.x);
+            Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+            driver.Wait(0.2f);
+            for (const std::string& text : burst) messages.AddMessage(text);
+            std::set<std::string> seen;
+            for (int step = 0; step < 120 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+                driver.Wait(0.25f);
+                for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+                    if (row->GetObject().IsActive()) seen.insert(row->GetMessage().Text);
+                ASSERT_THAT(WhatNoticesCover(*current), testing::IsEmpty()) << step;
+            }
+            EXPECT_THAT(seen, testing::UnorderedElementsAreArray(burst));
+        }
+    }
 }
 
 TEST_F(LogScreenTest, TheRecordNamesTheWealthAndCountsDeathsOnlyOnceThereAreAny) {

@@ -142,14 +142,18 @@ TEST_F(MissionScreensTest, NoticesStandClearOfTheMissionsButtonsOnAFourByThreeSc
     messages.ClearMessages();
     for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
         messages.AddMessage("Mission accepted - Courier - 26x Medipacks to the Pod Factory " + std::to_string(index));
-    driver.Wait(1);
-    ASSERT_EQ(messages.GetShownMessageCount(), messages.GetMaxShownMessages());
-    for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
-        if (!row->GetObject().IsActive()) continue;
-        for (const Ref<Button>& button : {screen.AbortMissionButton, screen.CompleteMissionButton})
-            EXPECT_FALSE(WidgetRect::Of(*row).GetScreenRect().Overlaps(WidgetRect::Of(*button).GetScreenRect()));
+    int shown = 0;  // they take turns in the title bar
+    for (int step = 0; step < 120 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+        driver.Wait(0.25f);
+        shown = std::max(shown, messages.GetShownMessageCount());
+        for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
+            if (!row->GetObject().IsActive()) continue;
+            for (const Ref<Button>& button : {screen.AbortMissionButton, screen.CompleteMissionButton})
+                ASSERT_FALSE(WidgetRect::Of(*row).GetScreenRect().Overlaps(WidgetRect::Of(*button).GetScreenRect()));
+        }
     }
-    messages.ClearMessages();
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(messages.GetQueuedMessageCount(), 0);
     Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
