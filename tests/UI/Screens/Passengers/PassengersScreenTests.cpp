@@ -60,6 +60,8 @@ TEST_F(PassengersScreenTest, AWaitingGroupIsPickedUpAndDroppedBackWhereItBoarded
     EXPECT_TRUE(screen.EjectButton->GetObject().IsActive());
     EXPECT_FALSE(screen.PickupButton->GetObject().IsActive());
     EXPECT_THAT(screen.FreeSpaceLabel->GetText(), testing::StartsWith(std::to_string(group->PassengerCount) + " / "));
+    driver.Expect("Seats taken:");
+    driver.Expect(screen.FreeSpaceLabel->GetText());
 
     screen.EjectButton_Activated();
     ASSERT_TRUE(group);
@@ -76,6 +78,10 @@ TEST_F(PassengersScreenTest, AShipWithoutRoomOrModuleCannotTakeTheGroup) {
     EXPECT_FALSE(screen.TryPickupPassengers());
     driver.Expect("Passenger Module not installed on current ship");
     EXPECT_EQ(screen.FreeSpaceLabel->GetText(), "0 / 0");
+    driver.Tap("OK");
+    driver.Expect("No passenger seats");  // rather than a count of seats that are not there
+    EXPECT_FALSE(driver.IsVisible("0 / 0"));
+    EXPECT_FALSE(driver.IsVisible("Seats taken:"));
 }
 
 TEST_F(PassengersScreenTest, InSpaceADroppedGroupIsGone) {
