@@ -82,6 +82,33 @@ TEST_F(FirstRunOnAPhoneTest, TheInterfaceStartsAsLargeAsAFingerNeeds) {
     EXPECT_EQ(Preferences::GetFloat(GameController::CanvasHeight01Key, -1), 0);
 }
 
+// On a phone the slider already stands at its end, where moving it cannot bring the confirm button: a line in the
+// button's place says how to keep the size, in the words of the input in use, and gives way once the slider moves.
+TEST_F(FirstRunOnAPhoneTest, WithTheSliderAtItsEndTheScreenSaysHowToGoOn) {
+    Driver driver(application);
+    driver.UseTouch(true);
+    driver.Expect("Interface size");
+    driver.Expect("Tap outside this box to keep this size.");
+    EXPECT_FALSE(Driver::IsVisible("Confirm"));
+    EXPECT_FALSE(Driver::IsVisible("Press Enter"));
+    const Vector2 handle = driver.Locate("Window/Size/Slider/Track/Handle");
+    driver.Drag(handle, handle - Vector2{120, 0});
+    driver.Expect("Confirm");
+    EXPECT_FALSE(Driver::IsVisible("Tap outside this box"));
+    driver.Tap("Confirm");
+    driver.Tap("Cancel");  // the button goes, and the line comes back
+    driver.Expect("Tap outside this box to keep this size.");
+    driver.Tap(Vector2{40, 40});
+    driver.Tap("OK");
+    driver.Expect("New Game");
+    driver.UseTouch(false);
+}
+
+TEST_F(FirstRunTest, ByKeysAndMouseTheLineNamesTheirWay) {
+    Driver driver(application);
+    driver.Expect("Press Enter or click outside this box to keep this size.");
+}
+
 // The captions at the ends of the slider say truly which way the interface grows.
 TEST_F(FirstRunTest, SlidingTowardsLargerMakesTheInterfaceLarger) {
     Driver driver(application);

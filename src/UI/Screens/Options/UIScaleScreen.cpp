@@ -2,10 +2,12 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
+#include "Engine/Text/InputWording.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/ScreenScaler.h"
@@ -14,7 +16,8 @@
 
 DESCRIBE(UIScaleScreen) {
     schema.Fields(REQUIRED(AdjustmentSliderAnimationScaler), REQUIRED(AdjustmentSlider), REQUIRED(ConfirmButton),
-                  REQUIRED(AdjustmentObjectsRoot), FIELD(ConfirmTimeoutTime));
+                  REQUIRED(AdjustmentObjectsRoot), FIELD(ConfirmTimeoutTime), FIELD(KeepSizeHint),
+                  FIELD(KeepSizeHintText));
 }
 
 namespace {
@@ -40,6 +43,8 @@ void UIScaleScreen::update() {
         if (GameController::Instance()) Initialise();
         return;
     }
+    if (KeepSizeHint && KeepSizeHint->GetObject().IsActiveSelf() == ConfirmButton->GetObject().IsActiveSelf())
+        KeepSizeHint->GetObject().SetActive(!ConfirmButton->GetObject().IsActiveSelf());
     if (!isConfirming) {
         // Return, or a tap beside the window, takes the size as it stands before the slider has been touched too: a
         // newcomer who likes the suggested size is not stuck behind a button that only a move of the slider shows.
@@ -73,6 +78,7 @@ void UIScaleScreen::OnNavigateBackFromEscapeKey() {
 void UIScaleScreen::Initialise() {
     hasInitialised = true;
     AdjustmentObjectsRoot->SetActive(true);
+    if (KeepSizeHint) KeepSizeHint->SetText(InputWording::ForInputInUse(KeepSizeHintText));
     // On a small display the scene's suggestion would leave the buttons too small for a finger.
     const float suggested = 1 - AdjustmentSlider->GetValue();
     AdjustmentSlider->SetValue(1 - GameController::Instance()->GetFirstRunCanvasHeight01(suggested));

@@ -16,6 +16,10 @@ public:
     Ref<Button> ConfirmButton;
     Ref<SceneObject> AdjustmentObjectsRoot;
     float ConfirmTimeoutTime = 8;  // real seconds the question stays open
+    // Says how to take the size as it stands while the confirm button is hidden: a newcomer to whom the suggested size
+    // is right, or whose slider already stands at its end, sees the way on. Its text names the input in use.
+    Ref<Label> KeepSizeHint;
+    std::string KeepSizeHintText = "{{Press Enter or click outside this box||Tap outside this box}} to keep this size.";
 
     bool IsConfirming() const { return isConfirming; }
     void Confirm();
