@@ -9,6 +9,7 @@
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "Support/NoticeCover.h"
 #include "UI/Controls/TextControls.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -334,6 +335,29 @@ TEST_F(CargoTradeTest, APurchasesNoticesLeaveTheMarketAndItsHoldsInSight) {
     for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
         if (!row->GetObject().IsActive()) continue;
         for (const Rect& shown : content) EXPECT_FALSE(WidgetRect::Of(*row).GetScreenRect().Overlaps(shown));
+    }
+}
+
+// A purchase that completes a job brings a third notice at once: they take turns in the title bar, and none of them
+// stands over the market's rows or the holds' bars, on a 4:3 screen or a 21:9 one.
+TEST_F(CargoTradeTest, APurchaseThatEndsAJobLeavesTheMarketInSightWhileItsNoticesTakeTurns) {
+    Screens::ShowCargoTradeScreen(&ship, &farm);
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    for (const Vector2 size : {Vector2{800, 600}, Vector2{2560, 1080}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        driver.Wait(0.3f);
+        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+        ASSERT_TRUE(market);
+        ship.GetCargoBayComponent()->SetCount(grain, 0);
+        farm.GetCargoBayComponent()->SetCount(grain, 50);
+        PlayerFaction().SetCredits(100'000);
+        ASSERT_TRUE(Trade::BuyMax(&ship, &farm, &grain));
+        messages.AddMessage("Mission Complete");
+        for (int step = 0; step < 120 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+            driver.Wait(0.25f);
+            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty()) << size.x << " " << step;
+        }
+        EXPECT_EQ(messages.GetQueuedMessageCount(), 0);
     }
 }
 

@@ -1348,3 +1348,44 @@ TEST_F(HudTest, InHypersleepWithNoOrderThePlayersLineStandsLevelWithItsIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a phone at the largest interface size the docked view's buttons are a little less than a finger high, the
+// player's own shipyard's many station buttons the least of them: each still answers a finger that lands anywhere on
+// it, and nothing beside it takes the tap instead.
+TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsAnswersAFingerAnywhereOnIt) {
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {0, 0, 400});
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(844, 390);
+    GameController::Instance()->CanvasHeight01 = 0;
+    UIController::Instance()->screenScaler->ScaleScreens();
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    driver.Wait(0.5f);
+    const Ref<DockedScreen> docked = UI::GetNavigator().GetCurrentScreen().As<DockedScreen>();
+    ASSERT_TRUE(docked);
+    std::vector<Ref<Selectable>> controls = docked->GetObject().GetComponentsInChildren<Selectable>();
+    for (const Ref<Selectable>& control :
+         UIController::Instance()->dockUIHeader->GetObject().GetComponentsInChildren<Selectable>())
+        controls.push_back(control);
+    Input::SetMobileDevice(true);
+    int smallerThanAFinger = 0;
+    for (const Ref<Selectable>& control : controls) {
+        if (!control->GetObject().IsActive() || !control->IsInteractable()) continue;
+        const Rect area = WidgetRect::Of(*control).GetScreenRect();
+        if (std::min(area.width, area.height) < EventSystem::FingerWidthInches * Screen::GetDpi()) ++smallerThanAFinger;
+        const Vector2 half = area.GetSize() / 2.f - Vector2(1);
+        for (const Vector2 offset :
+             {Vector2{0, 0}, Vector2{half.x, 0}, Vector2{-half.x, 0}, Vector2{0, half.y}, Vector2{0, -half.y}}) {
+            const Ref<SceneObject> hit = EventSystem::RaycastPointer({true, 0, area.GetCentre() + offset});
+            EXPECT_TRUE(hit && hit->IsWithin(control->GetObject()))
+                << control->GetObject().GetName() << " at " << offset.x << ", " << offset.y << " gave "
+                << (hit ? hit->GetName() : "nothing");
+        }
+    }
+    Input::SetMobileDevice(false);
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    EXPECT_GT(smallerThanAFinger, 15);  // the station's rows and the header's icons
+}
+
+}  // namespace
