@@ -264,6 +264,8 @@ bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
     // for the moment that they last. Newer ones wait for a row in the bar.
     if (static_cast<int>(shownMessages.size()) > fit) return false;
     titleBarRows = fit;
+    titleBarColumnWidth = std::min(sceneWidth, (right - left) / scale);
+    titleBarRoom = room / scale;
     const int rows = std::max(1, static_cast<int>(shownMessages.size()));
     const float height = static_cast<float>(rows) * row + static_cast<float>(rows - 1) * spacing;
     const float top = bar.GetMax().y - std::max(0.f, (bar.height - height) / 2);
@@ -319,7 +321,9 @@ bool HudQuickMsg::KeepBetweenSidePanels(WidgetRect& column, std::optional<float>
 
 void HudQuickMsg::CheckMessageQueue(float now) {
     if (messageQueue.empty() || shownMessages.size() >= MessageItems.size() || itemPool.empty()) return;
-    if (titleBarRows > 0 && static_cast<int>(shownMessages.size()) >= titleBarRows) return;
+    if (titleBarRows > 0 && (static_cast<int>(shownMessages.size()) >= titleBarRows ||
+                             (!shownMessages.empty() && !FitsInTitleBar(messageQueue.front()))))
+        return;
     const Ref<QuickMsgUI> row = itemPool.front();
     itemPool.pop_front();
     // The newest notice stands last, below the others, whichever row it was given.
@@ -330,6 +334,23 @@ void HudQuickMsg::CheckMessageQueue(float now) {
     row->SetAlpha(0);
     shownMessages.push_back({ShowMessageState::FadeIn, messageQueue.front().Text, now + FadeInTime, row});
     messageQueue.pop_front();
+}
+
+// Whether the title bar would hold the notice beside those shown there: a long one that takes two lines may not.
+// The rows stand as high as the tallest of them, as they are placed.
+bool HudQuickMsg::FitsInTitleBar(const QuickMsg& message) const {
+    const Ref<QuickMsgUI> row = itemPool.front();
+    row->SetMessage(message);
+    row->Refresh();
+    float tallest = WidgetRect::Of(*row).MeasureHeight(titleBarColumnWidth);
+    const Ref<Canvas> canvas = WidgetRect::Of(*this).GetRootCanvas();
+    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    for (const MessageInfo& shown : shownMessages)
+        if (shown.ItemUI) tallest = std::max(tallest, WidgetRect::Of(*shown.ItemUI).GetScreenRect().height / scale);
+    const Ref<LayoutGroup> column = GetComponent<LayoutGroup>();
+    const float spacing = column ? column->Spacing : 0;
+    const float rows = static_cast<float>(shownMessages.size() + 1);
+    return rows * tallest + (rows - 1) * spacing <= titleBarRoom + 0.5f;
 }
 
 void HudQuickMsg::OnUpdate() {

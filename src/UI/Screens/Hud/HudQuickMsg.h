@@ -81,6 +81,7 @@ protected:
 
 private:
     void CheckMessageQueue(float now);
+    bool FitsInTitleBar(const QuickMsg& message) const;  // beside those shown there
     void ResetRows();
     void PlaceRows();
     bool PlaceInTitleBar(Ref<Label>& coveredTitle);
@@ -93,6 +94,8 @@ private:
     // How many notices the title bar in sight holds at once, or 0 where they do not stand in one: a burst waits in the
     // queue for a row to come free there, rather than standing over the screen's content.
     int titleBarRows = 0;
+    // The widest a notice stands in that bar, and the height its rows may fill, in canvas units.
+    float titleBarColumnWidth = 0, titleBarRoom = 0;
     Ref<Label> fadedTitle;  // the title under the notices while they stand over its end
     Colour fadedTitleColour;
 

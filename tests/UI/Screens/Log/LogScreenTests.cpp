@@ -84,8 +84,11 @@ TEST_F(LogScreenTest, NoticesLeaveTheRecordInSight) {
 // lists or panels of the record or of the screens it leads to while it does, at every size from 4:3 to 21:9.
 TEST_F(LogScreenTest, AMissionsBurstOfNoticesLeavesEachScreenInSight) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
-    const std::vector<std::string> burst{"Objective Complete \"Deliver 25 Fine Jewellery to Halden Exchange\"",
-                                         "12,450 Credits Added", "Mission Complete"};
+    // The second is long enough to take two lines in the title bar of a 4:3 screen.
+    const std::vector<std::string> burst{
+        "Objective Complete \"Find the beacon\"",
+        "Objective Complete \"Deliver 26x Medipacks to the Pod Factory FH1 (Halelle) in the Tarsavoss sector\"",
+        "12,450 Credits Added", "Mission Complete"};
     for (const char* button : {"", "Cargo prices", "Transactions", "Factions"}) {
         SCOPED_TRACE(button);
         if (*button) {
