@@ -31,6 +31,12 @@ protected:
         return std::nullopt;
     }
 
+    static std::optional<Rect> FindRow(const std::string& text) {
+        for (const VisibleWidget& row : ListVisibleRows())
+            if (row.IsControl() && row.Text.find(text) != std::string::npos) return row.Bounds;
+        return std::nullopt;
+    }
+
     Sector& home = AddSector("Home");
     Faction& traders = AddFaction(FactionType::Trader, "Strangers");
     Unit& station = AddStation("TradeStation", home, traders, {2000, 0, 0});
@@ -44,7 +50,7 @@ TEST_F(WideTablesTest, OnAWideScreenEachTablesFiguresStandNearTheirNames) {
     struct Case {
         std::string screen;
         std::function<void()> open;
-        std::string name, figure;  // the first and the last column of one line
+        std::string name, figure;  // the first and the last column of one line; with no figure, the name's row
     };
     const std::vector<Case> cases{
         {"market", [&] { Screens::ShowCargoTradeScreen(&ship, &station); }, "Cargo", "Ship"},
@@ -53,6 +59,13 @@ TEST_F(WideTablesTest, OnAWideScreenEachTablesFiguresStandNearTheirNames) {
          PlayerFaction().GetShortNameElseLong()},
         {"bounties", [&] { Screens::ShowBountyScreen(traders.FindOrCreateBountyBoard()); }, "Pilot", "Reward"},
         {"transactions", [&] { Screens::ShowTransactionsScreen(&PlayerFaction()); }, "What", "Balance"},
+        {"property", [&] { Screens::ShowPropertyScreen(); }, "Hornet-A", ""},
+        {"fleets",
+         [&] {
+             AddFleet({AddShip("HaulerA", home, PlayerFaction(), {2400, 0, 0})});
+             Screens::ShowFleetsScreen();
+         },
+         "Hauler-A class", ""},
     };
     for (const Case& table : cases) {
         SCOPED_TRACE(table.screen);
@@ -62,9 +75,10 @@ TEST_F(WideTablesTest, OnAWideScreenEachTablesFiguresStandNearTheirNames) {
             driver.Wait(0.3f);
             const std::vector<VisibleWidget> names = FindVisibleWidgets(table.name);
             ASSERT_FALSE(names.empty()) << width << DescribeScreen();
-            const Rect name = names.front().Bounds;
-            const std::optional<Rect> figure = FindOnLine(table.figure, name);
-            ASSERT_TRUE(figure) << width;
+            Rect name = names.front().Bounds;
+            std::optional<Rect> figure = table.figure.empty() ? FindRow(table.name) : FindOnLine(table.figure, name);
+            ASSERT_TRUE(figure) << width << DescribeScreen();
+            if (table.figure.empty()) name = *figure;
             EXPECT_LT(figure->GetMax().x - name.x, 1200) << width << "x" << height;
             EXPECT_LE(figure->GetMax().x, static_cast<float>(width)) << width << "x" << height;
             EXPECT_GE(name.x, 0) << width << "x" << height;
