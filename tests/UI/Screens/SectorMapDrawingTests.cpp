@@ -200,7 +200,8 @@ TEST_F(SectorMapDrawingTest, ANameStaysOnItsSideWhileThatSideIsFree) {
 }
 
 // A cluster of stations with ships among them, as round a busy trade hub: at every zoom no name is written over
-// another or over an icon, and zooming in writes more of them, every station's at the closest.
+// another, over an icon or so close to another's icon that it runs into it, and zooming in writes more of them, every
+// station's at the closest.
 TEST_F(SectorMapDrawingTest, InACrowdNoNameCoversAnotherOrAnIcon) {
     Faction& traders = AddFaction(FactionType::None, "Traders");
     std::vector<Ref<Unit>> crowd, stations;
@@ -220,9 +221,10 @@ TEST_F(SectorMapDrawingTest, InACrowdNoNameCoversAnotherOrAnIcon) {
         zoomer.SetZoomLevel(zoom);
         map.CenterOnSectorPosition({0, 0, 2000});
         driver.Wait(2.5f);  // a rebuild between
-        std::vector<Rect> icons;
+        std::vector<std::pair<std::string, Rect>> icons;
         for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-            if (item->ShouldShowSprite()) icons.push_back(WidgetRect::Of(*item->image).GetScreenRect());
+            if (item->ShouldShowSprite())
+                icons.emplace_back(item->GetLabelText(), WidgetRect::Of(*item->image).GetScreenRect());
         std::vector<std::pair<std::string, Rect>> names;
         for (const Ref<Label>& label : ShownLabels())
             names.emplace_back(label->GetPlainText(), WidgetRect::Of(*label).GetScreenRect());
@@ -231,9 +233,15 @@ TEST_F(SectorMapDrawingTest, InACrowdNoNameCoversAnotherOrAnIcon) {
             for (std::size_t second = first + 1; second < names.size(); ++second)
                 EXPECT_FALSE(names[first].second.Overlaps(names[second].second))
                     << names[first].first << " and " << names[second].first << " at " << zoom;
-            // its own icon is the one whose centre its name stands beside, not under
-            for (const Rect& icon : icons)
-                EXPECT_FALSE(icon.Overlaps(names[first].second)) << names[first].first << " at " << zoom;
+            // its own icon is the one whose centre its name stands beside, not under; another's stands a few pixels
+            // beyond either end of it (above and below, the line's height keeps the letters off)
+            constexpr float off = 4;
+            for (const auto& [owner, icon] : icons) {
+                const float margin = owner == names[first].first ? 0 : off;
+                const Rect near{icon.x - margin, icon.y, icon.width + 2 * margin, icon.height};
+                EXPECT_FALSE(near.Overlaps(names[first].second))
+                    << names[first].first << " by " << owner << " at " << zoom;
+            }
         }
         written.push_back(names.size());
     }
@@ -241,6 +249,52 @@ TEST_F(SectorMapDrawingTest, InACrowdNoNameCoversAnotherOrAnIcon) {
     const std::size_t stationsNamed = std::ranges::count_if(
         stations, [&](const Ref<Unit>& station) { return Labels().GetPlaceOf(station).has_value(); });
     EXPECT_EQ(stationsNamed, stations.size());
+}
+
+// The selection's name is always written: hemmed in by ships on every side, it goes where it covers the fewest of
+// them, here not to the right of its icon, where two stand in the way.
+TEST_F(SectorMapDrawingTest, TheSelectionsNameCoversTheFewestIconsWhereNoPlaceIsClear) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    SectorMap& map = OpenMap();
+    map.CenterOnUnit(station);
+    map.SetSelectedUnit(station);
+    driver.Wait(0.3f);
+    const auto iconAreas = [&] {
+        std::vector<Rect> areas;
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit != station && item->ShouldShowSprite())
+                areas.push_back(WidgetRect::Of(*item->image).GetScreenRect());
+        return areas;
+    };
+    const auto nameArea = [&] {
+        for (const Ref<Label>& label : ShownLabels())
+            if (label->GetText().starts_with("Trade")) return WidgetRect::Of(*label).GetScreenRect();
+        throw std::runtime_error("not named");
+    };
+    const Rect right = nameArea();
+    Rect icon;
+    for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+        if (item->unit == station) icon = WidgetRect::Of(*item->image).GetScreenRect();
+    const Vector2 centre = icon.GetCentre();
+    const float gap = right.x - centre.x, width = right.width, height = right.height;
+    // two ships to the right, one on every other side
+    const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
+    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
+    for (const Vector2 at :
+         {Vector2(gap + width * 0.3f, 0), Vector2(gap + width * 0.7f, 0), Vector2(-gap - width / 2, 0),
+          Vector2(0, gap + height / 2), Vector2(0, -gap - height / 2),
+          Vector2(gap + width * 0.9f, gap / 2 + height / 2), Vector2(gap + width * 0.9f, -gap / 2 - height / 2),
+          Vector2(-gap - width * 0.9f, gap / 2 + height / 2), Vector2(-gap - width * 0.9f, -gap / 2 - height / 2)})
+        Seen(AddShip("HaulerA", home, traders, {at.x * worldPerPixel, 0, 2000 + at.y * worldPerPixel}));
+    driver.Wait(3);  // the next rebuild draws them
+    const auto covered = [&](const Rect& area) {
+        return std::ranges::count_if(iconAreas(), [&](const Rect& ship) { return ship.Overlaps(area); });
+    };
+    ASSERT_GE(covered(right), 2);
+    const Rect name = nameArea();
+    EXPECT_LT(covered(name), covered(right));
+    EXPECT_NE(Labels().GetPlaceOf(station), SectorMapLabelDrawer::Place::Right);
 }
 
 // Names stand still while nothing moves, and while the map is dragged they go with their icons, also where a drag

@@ -26,10 +26,13 @@ using Place = SectorMapLabelDrawer::Place;
 constexpr std::array Places{Place::Right,       Place::Left,         Place::Above,      Place::Below,
                             Place::RightRaised, Place::RightLowered, Place::LeftRaised, Place::LeftLowered};
 
-constexpr float Clearance = 2;  // pixels between a name and anything else
+constexpr float Clearance = 2;  // pixels between a name and another name or a panel
+// Interface units between the ends of a name and an icon that is not its own: a name that ends closer reads as running
+// into the icon, or as belonging to it. Above and below, the line's own height leaves room enough.
+constexpr float IconClearance = 6;
 
-Rect Padded(const Rect& area) {
-    return {area.x - Clearance, area.y - Clearance, area.width + 2 * Clearance, area.height + 2 * Clearance};
+Rect Padded(const Rect& area, Vector2 margin = Vector2(Clearance)) {
+    return {area.x - margin.x, area.y - margin.y, area.width + 2 * margin.x, area.height + 2 * margin.y};
 }
 
 }  // namespace
@@ -70,6 +73,7 @@ void SectorMapLabelDrawer::Tick() {
     for (const Ref<SceneObject>& mark : KeepOffWherePossible)
         if (mark && mark->IsActive()) icons.push_back({nullptr, WidgetRect::Of(*mark).GetScreenRect()});
     view = WidgetRect::Of(*sectorMap->MapAreaTransform->GetObject().GetParent()).GetScreenRect();
+    iconMargin = {IconClearance * WidgetRect::Of(*LabelHolderTransform).GetLocalToScreen().GetScale(), Clearance};
     selected = sectorMap->GetSelectedUnit();
     const Ref<HudScreen> hud = HudScreen::Instance();
     target = hud ? hud->GetCurrentTarget() : nullptr;
@@ -143,10 +147,17 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     }
     for (const Place place : Places)
         if (const Rect area = areaAt(place); IsInView(area) && isClear(area)) return keep(place);
-    // The selection is what the player is looking for: its name may lie over icons, never over another name.
-    if (item.unit == selected)
+    // The selection is what the player is looking for: its name may lie over icons, never over another name, and where
+    // it must it goes where it covers the fewest.
+    if (item.unit == selected) {
+        std::optional<Place> best;
+        std::size_t fewest = 0;
         for (const Place place : Places)
-            if (const Rect area = areaAt(place); IsInView(area) && !IsTaken(area)) return keep(place);
+            if (const Rect area = areaAt(place); IsInView(area) && !IsTaken(area))
+                if (const std::size_t covered = CountCoveredIcons(area, item, iconCentre); !best || covered < fewest)
+                    best = place, fewest = covered;
+        if (best) return keep(*best);
+    }
     label.GetObject().SetActive(false);  // the label goes to the next name
 }
 
@@ -185,11 +196,20 @@ bool SectorMapLabelDrawer::IsInView(const Rect& area) const {
 
 // A mark about the icon itself, such as the selection's, is the icon's own: its name stands beside it.
 bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item, Vector2 centre) const {
-    const Rect padded = Padded(area);
-    return std::ranges::any_of(icons, [&](const ShownIcon& icon) {
-        if (icon.Item ? icon.Item == &item : icon.Area.Contains(centre)) return false;
-        return icon.Area.Overlaps(padded);
-    });
+    const Rect padded = Padded(area, iconMargin);
+    return std::ranges::any_of(icons, [&](const ShownIcon& icon) { return IsAnother(icon, item, centre, padded); });
+}
+
+std::size_t SectorMapLabelDrawer::CountCoveredIcons(const Rect& area, const SectorMapUnitItem& item,
+                                                    Vector2 centre) const {
+    const Rect padded = Padded(area, iconMargin);
+    return std::ranges::count_if(icons, [&](const ShownIcon& icon) { return IsAnother(icon, item, centre, padded); });
+}
+
+bool SectorMapLabelDrawer::IsAnother(const ShownIcon& icon, const SectorMapUnitItem& item, Vector2 centre,
+                                     const Rect& padded) {
+    if (icon.Item ? icon.Item == &item : icon.Area.Contains(centre)) return false;
+    return icon.Area.Overlaps(padded);
 }
 
 void SectorMapLabelDrawer::Keep(const SectorMapUnitItem& item, const Rect& area, Place place) {

@@ -14,10 +14,10 @@ class Unit;
 // Writes the names beside the sector map's icons, handing its labels out anew every frame. The names that matter more
 // are placed first: the selection and the target, then what belongs to the player or lies on their route, then
 // stations, gates and ships, and among equals the unit found first. Each name goes in the first of a fixed round of
-// places about its icon where it covers no icon, no name already written and no panel over the map; a name that has no
-// such place is left out until zooming in makes room, except the selection's, which is written in any place clear of
-// other names. A name keeps the place it had while that place stays clear, so that names do not hop as ships pass or
-// as the map is dragged.
+// places about its icon where it covers no icon, no name already written and no panel over the map, and keeps a little
+// way off other icons; a name that has no such place is left out until zooming in makes room, except the
+// selection's, which is written where it covers the fewest icons among the places clear of other names. A name keeps
+// the place it had while that place stays clear, so that names do not hop as ships pass or as the map is dragged.
 class SectorMapLabelDrawer : public Component {
     COMPONENT(SectorMapLabelDrawer, Component)
 
@@ -56,6 +56,9 @@ private:
     Rect PlaceLabel(Label& label, Vector3 iconCentre, float gap, Place place);  // gives its screen area
     bool IsTaken(const Rect& area) const;                                       // by another name or a panel
     bool CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item, Vector2 iconCentre) const;
+    std::size_t CountCoveredIcons(const Rect& area, const SectorMapUnitItem& item, Vector2 iconCentre) const;
+    // Whether an icon other than the item's own, or a mark that is not about it, lies within `padded`.
+    static bool IsAnother(const ShownIcon& icon, const SectorMapUnitItem& item, Vector2 iconCentre, const Rect& padded);
     bool IsInView(const Rect& area) const;  // within the map's window
     void Keep(const SectorMapUnitItem& item, const Rect& area, Place place);
     void HideSpareLabels();
@@ -68,6 +71,7 @@ private:
     std::map<Ref<Unit>, Place> places, lastPlaces;         // this frame's and the last frame's
     Ref<Unit> selected, target;                            // this frame's
     Rect view;                                             // the map's window this frame, in screen pixels
+    Vector2 iconMargin;                                    // pixels kept between a name and another's icon
     float lastZoom = 0;
     bool isDragOnly = false;  // the zoom is last frame's
     std::size_t activeLabelCount = 0;
