@@ -329,6 +329,33 @@ TEST_F(SectorMapDrawingTest, NamesKeepTheirPlacesFromFrameToFrameAndWhileTheMapI
     }
 }
 
+// On a map that stands still, a ship flying towards its edge takes its name to the side that fits rather than past the
+// edge, where the map would cut it off.
+TEST_F(SectorMapDrawingTest, ANameStaysWithinAStillMapAsItsShipFliesToTheEdge) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    SectorMap& map = OpenMap();
+    SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
+    zoomer.SetZoomLevel(zoomer.MaxZoom);
+    map.CenterOnSectorPosition({0, 0, 2000});
+    const WidgetRect& viewport = WidgetRect::Of(map.MapScrollRect->GetObject());
+    const Rect view = viewport.GetScreenRect();
+    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.width / viewport.GetSize().x);
+    // a third of the way from the middle to the right edge, flying right until it stands just inside
+    Unit& flyer = Seen(AddShip("HaulerA", home, traders, {view.width / 6 * worldPerPixel, 0, 2000}));
+    driver.Wait(3);  // the next rebuild draws it
+    ASSERT_EQ(Labels().GetPlaceOf(flyer), SectorMapLabelDrawer::Place::Right);
+    for (float x = view.width / 6; x < view.width / 2 - 30; x += 5) {
+        flyer.GetObject().SetPosition(home.ToWorldPosition({x * worldPerPixel, 0, 2000}));
+        PlayerFaction().Intel->DiscoverUnit(flyer);
+        driver.Wait(0.02f);
+        for (const Ref<Label>& label : ShownLabels())
+            if (label->GetText().starts_with("Hauler")) {
+                EXPECT_LE(WidgetRect::Of(*label).GetScreenRect().GetMax().x, view.GetMax().x) << x << " pixels";
+            }
+    }
+    EXPECT_NE(Labels().GetPlaceOf(flyer), SectorMapLabelDrawer::Place::Right);
+}
+
 // Escape shuts an open popup menu and leaves the map open; the next Escape leaves the map.
 TEST_F(SectorMapDrawingTest, EscapeShutsThePopupMenuBeforeTheMap) {
     SectorMap& map = OpenMap();

@@ -43,9 +43,13 @@ void SectorMapLabelDrawer::Tick() {
     labelled.clear();
     writtenNames.clear();
     lastPlaces = std::exchange(places, {});
+    // Only a drag moves the map's area on the screen without a change of zoom. A map that stands still is no drag,
+    // even while the ships on it move.
     const float zoom = sectorMap->WorldToScreenConversion;
-    isDragOnly = zoom == lastZoom;
+    const Vector2 origin = sectorMap->MapAreaTransform->GetScreenRect().GetCentre();
+    isDragOnly = zoom == lastZoom && origin != lastOrigin;
     lastZoom = zoom;
+    lastOrigin = origin;
     for (const Ref<SceneObject>& panel : KeepClearOf)
         if (panel && panel->IsActive()) placedLabels.push_back(WidgetRect::Of(*panel).GetScreenRect());
     icons.clear();
@@ -115,10 +119,10 @@ std::optional<Place> SectorMapLabelDrawer::GetPlaceOf(Ref<Unit> unit) const {
     return place != places.end() ? std::optional(place->second) : std::nullopt;
 }
 
-// The place a name had last frame is kept while it covers nothing, so that names do not hop as ships pass; and while
-// the map is only dragged, even where that has taken it past the map's edge, so that names move with their icons. Any
-// other place must lie within the map. The name is measured once and its places worked out from that, for a map of
-// many names is labelled every frame.
+// The place a name had last frame is kept while it covers nothing and lies within the map, so that names do not hop as
+// ships pass; and while the map is dragged, even where that has taken it past the map's edge, so that names move with
+// their icons. A ship that flies towards the edge of a map that stands still takes its name to the side that fits. The
+// name is measured once and its places worked out from that, for a map of many names is labelled every frame.
 void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     if (activeLabelCount == pool.size()) pool.push_back(Instantiate(*LabelPrefab, LabelHolderTransform));
     Label& label = *pool[activeLabelCount];

@@ -73,6 +73,7 @@ private:
     Rect view;                                             // the map's window this frame, in screen pixels
     Vector2 iconMargin;                                    // pixels kept between a name and another's icon
     float lastZoom = 0;
-    bool isDragOnly = false;  // the zoom is last frame's
+    Vector2 lastOrigin;       // of the map's area on the screen, last frame
+    bool isDragOnly = false;  // the map has moved and its zoom is last frame's
     std::size_t activeLabelCount = 0;
 };
