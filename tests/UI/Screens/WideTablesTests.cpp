@@ -51,13 +51,15 @@ TEST_F(WideTablesTest, OnAWideScreenEachTablesFiguresStandNearTheirNames) {
         std::string screen;
         std::function<void()> open;
         std::string name, figure;  // the first and the last column of one line; with no figure, the name's row
+        float reach = 1200;        // pixels from the one to the other at most
     };
     const std::vector<Case> cases{
         {"market", [&] { Screens::ShowCargoTradeScreen(&ship, &station); }, "Cargo", "Ship"},
         {"prices", [&] { Screens::ShowCargoPricesScreen(nullptr); }, "Traders that sell it, cheapest first", "Price"},
         {"docked ships", [&] { Screens::ShowDockedShipsScreen(UnitExtensions::GetHangar(station)); }, "Hornet-A class",
          PlayerFaction().GetShortNameElseLong()},
-        {"bounties", [&] { Screens::ShowBountyScreen(traders.FindOrCreateBountyBoard()); }, "Pilot", "Reward"},
+        {"bounties", [&] { Screens::ShowBountyScreen(traders.FindOrCreateBountyBoard()); }, "Pilot", "Reward",
+         1500},  // a sighting takes one line
         {"transactions", [&] { Screens::ShowTransactionsScreen(&PlayerFaction()); }, "What", "Balance"},
         {"property", [&] { Screens::ShowPropertyScreen(); }, "Hornet-A", ""},
         {"fleets",
@@ -79,7 +81,7 @@ TEST_F(WideTablesTest, OnAWideScreenEachTablesFiguresStandNearTheirNames) {
             std::optional<Rect> figure = table.figure.empty() ? FindRow(table.name) : FindOnLine(table.figure, name);
             ASSERT_TRUE(figure) << width << DescribeScreen();
             if (table.figure.empty()) name = *figure;
-            EXPECT_LT(figure->GetMax().x - name.x, 1200) << width << "x" << height;
+            EXPECT_LT(figure->GetMax().x - name.x, table.reach) << width << "x" << height;
             EXPECT_LE(figure->GetMax().x, static_cast<float>(width)) << width << "x" << height;
             EXPECT_GE(name.x, 0) << width << "x" << height;
         }
