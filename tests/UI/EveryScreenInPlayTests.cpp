@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Factions/Intel/IntelHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
@@ -16,7 +19,9 @@
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
@@ -28,6 +33,7 @@
 #include "UI/MessageBoxTypes.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/CargoTrade/CargoTradeScreen.h"
 #include "UI/Screens/Dialog/DialogController.h"
 #include "UI/Screens/Entry/EnterSliderIngameScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
@@ -191,12 +197,43 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
         Visit(name, open);
         BackTo("DockedScreen");
     };
+    // The station's job, taken first so that a courier's cargo, when it is loaded here, fills the cargo screens
+    fromDock("JobBoard", [&] { driver.Tap("Job Board"); });
+    Visit("Mission", [&] {
+        driver.Tap("Job Board");
+        driver.Wait(0.5f);
+        driver.Tap("JobBoardRow");
+        driver.Tap("Accept job");
+        driver.Wait(0.5f);
+        Screens::ShowMissionsScreen();
+        driver.Wait(0.5f);
+        driver.Tap("MissionsRow");
+    });
+    if (Driver::IsVisible("Pickup Cargo")) driver.Tap("Pickup Cargo");
+    BackTo("DockedScreen");
+    driver.Wait(8);  // until the job's notices have gone
     // The ship's own
     fromDock("CargoTrade", [&] { driver.Tap("Trade"); });
-    fromDock("CargoTradeItem",
-             [&] { Screens::ShowCargoTradeItemScreen(&ship, dock, Engine().GetTradableCargoClasses().front()); });
+    fromDock("CargoTradeItem", [&] {  // a tap on the market's first row that the dock trades, as the player opens it
+        driver.Tap("Trade");
+        driver.Wait(0.5f);
+        const CargoTradeScreen& market = *navigator.GetCurrentScreen().As<CargoTradeScreen>();
+        const auto rows = market.ItemList->GetActiveItems();
+        const auto traded = std::ranges::find_if(rows, [&](const Ref<CargoClass>& good) {
+            int price = -1;
+            return market.GetBuyPrice(good, price) || market.GetSellPrice(good, price);
+        });
+        ASSERT_NE(traded, rows.end());
+        driver.Tap((*traded)->ClassName);
+    });
     fromDock("ComponentTrade", [&] { driver.Tap("Equipment"); });
-    fromDock("Repair", [&] { Screens::ShowRepairScreen(); });
+    // after a scrape, so that the yard has something to mend; Repair All then pays for it
+    ship.GetDestructable()->SetHealthNormalized(0.95f);
+    ship.GetComponents()->GetUnitComponents().front()->SetHealthNormalized(0.85f);
+    Visit("Repair", [&] { Screens::ShowRepairScreen(); });
+    driver.Tap("Repair All");
+    BackTo("DockedScreen");
+    driver.Wait(8);  // until the bill's notice has gone
     fromDock("UnitCargo", [&] { driver.Tap("Cargo"); });
     fromDock("Passengers", [&] { driver.Tap("Passengers"); });
     fromDock("Orders", [&] { driver.Tap("Orders"); });
@@ -214,17 +251,6 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
         driver.Tap("Add cargo");
     });
     // The station's
-    fromDock("JobBoard", [&] { driver.Tap("Job Board"); });
-    fromDock("Mission", [&] {
-        driver.Tap("Job Board");
-        driver.Wait(0.5f);
-        driver.Tap("JobBoardRow");
-        driver.Tap("Accept job");
-        driver.Wait(0.5f);
-        Screens::ShowMissionsScreen();
-        driver.Wait(0.5f);
-        driver.Tap("MissionsRow");
-    });
     Visit("Dialog", [&] {
         Screens::ShowUnitContextMenuScreen(dock);
         driver.Tap("Comms");
@@ -256,9 +282,16 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     });
     fromDock("StationInfo", [&] { driver.Tap("Station Info"); });
     fromDock("DockedShips", [&] { Screens::ShowDockedShipsScreen(dock->GetComponents()->GetHangarComponent()); });
-    fromDock("BuySectorIntel", [&] { Screens::ShowBuySectorIntelScreen(dock, &player); });
-    fromDock("BuySectorIntelConfirm",
-             [&] { Screens::ShowBuySectorIntelConfirmScreen(home.GetUnitsByType(UnitType::Station)); });
+    // A traveller offers what the player does not know of the sector: here two of its stations, forgotten
+    int forgotten = 0;
+    for (const Ref<Unit>& station : home.GetUnitsByType(UnitType::Station))
+        if (station != dock && IntelHelper::CanPlayerBuySectorIntelOnUnit(*station) && forgotten < 2) {
+            player.GetFaction()->Intel->RemoveUnit(station);
+            ++forgotten;
+        }
+    Visit("BuySectorIntel", [&] { Screens::ShowBuySectorIntelScreen(dock, &player); });
+    Visit("BuySectorIntelConfirm", [&] { driver.Tap("Buy intel"); });
+    BackTo("DockedScreen");
     fromDock("Bounty", [&] {
         const Ref<FactionBountyBoard> board = EngineExtensions::GetNearestBountyBoardToPlayer(Engine(), 99);
         ASSERT_TRUE(board);
