@@ -1,3 +1,4 @@
+#include "Engine/Application/GameController.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/SaveGame/EngineIO.h"
@@ -8,6 +9,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -113,6 +115,33 @@ TEST_F(FleetSettingsScreenTest, OnAWideScreenEachControlStandsNearItsName) {
     EXPECT_LT(leftOf(*advanced.FormationStyleButton) - leftOf(*advanced.FleetFormationStyleText), 900);
     const StanceSettingsController& stance = *screen.StanceSettingsController;
     EXPECT_LT(leftOf(*stance.InterceptionDistanceLabel) - leftOf(*stance.MaxInterceptionDistanceSlider), 900);
+    Screen::SetSize(1280, 720);
+}
+
+// On the smallest screen, at any interface size, the sliders give way so that each figure stands whole in its panel.
+TEST_F(FleetSettingsScreenTest, OnASmallScreenEachSlidersFigureStandsWholeInItsPanel) {
+    Screen::SetSize(800, 600);
+    GameController& game = *GameController::Instance();
+    const float before = game.CanvasHeight01;
+    Fleet& first = Pair({0, 0, 300});
+    Fleet& second = Pair({0, 0, 900});
+    second.Settings->Aggression = 0.7f;  // so that the aggression's row says its values differ
+    for (const float size : {0.f, 0.5f, 1.f}) {
+        game.CanvasHeight01 = size;
+        const StanceSettingsController& stance = *Open({first, second}).StanceSettingsController;
+        driver.Wait(0.2f);
+        const float panelRight =
+            WidgetRect::Of(*stance.GetObject().FindChild("Viewport")).GetScreenRect().GetMax().x + 0.5f;
+        for (const Ref<Label>& figure : {stance.InterceptionDistanceLabel, stance.AggressionLabel}) {
+            SCOPED_TRACE(figure->GetText());
+            const Rect bounds = WidgetRect::Of(*figure).GetScreenRect();
+            EXPECT_LE(bounds.GetMax().x, panelRight) << "interface size " << size;
+            EXPECT_LE(figure->MeasureText(figure->GetPlainText()), WidgetRect::Of(*figure).GetWidth() + 0.5f);
+        }
+        driver.PressKey(Key::Escape);
+        driver.Wait(0.3f);
+    }
+    game.CanvasHeight01 = before;
     Screen::SetSize(1280, 720);
 }
 
