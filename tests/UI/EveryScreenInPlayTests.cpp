@@ -27,6 +27,11 @@
 #include "Engine/Units/UnitClass.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Rendering/Window.h"
+#include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/CanvasWalk.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Platform/Scene/Scenes.h"
 #include "Support/SceneTest.h"
 #include "Testing/MovePlayer/MovePlayerTestUtils.h"
@@ -49,9 +54,30 @@ namespace {
 
 namespace Screens = ScreenNavigatorExtensions;
 
+// The texts that a panel cuts off at one side, as a figure pushed out of the end of its row is; a row scrolled out of a
+// list's sight, or a name at the edge of a map that the player drags, is not cut off.
+std::vector<std::string> TextsCutOffAtTheirSide() {
+    std::vector<std::string> cut;
+    WidgetRect::InvalidateLayout();
+    for (const Ref<Canvas>& canvas : Canvas::GetVisible()) {
+        if (WidgetRect::Of(*canvas).GetRootCanvas()->Space == CanvasSpace::World) continue;
+        WalkCanvas(*canvas, [&](const PlacedWidget& widget) {
+            const Ref<Label> label = widget.Object->GetComponent<Label>();
+            if (widget.Opacity < 0.05f || !label || !label->IsEnabled() || label->GetPlainText().empty()) return;
+            const Ref<ScrollView> view = widget.Object->GetComponentInParent<ScrollView>();
+            if (view && view->Horizontal) return;
+            const Rect whole = widget.ToScreen.GetBounds(widget.Area), seen = widget.GetVisibleRect();
+            if (!seen.IsEmpty() && seen.height > whole.height / 2 &&
+                (whole.GetMax().x - seen.GetMax().x > 2 || seen.x - whole.x > 2))
+                cut.push_back(Format("{0} \"{1}\"", widget.Object->GetPath(), label->GetPlainText()));
+        });
+    }
+    return cut;
+}
+
 // Plays a new player's way from the first run into a sandbox career and opens every screen of the game on the way,
 // with what that game holds: its menus, its station, ship, fleet, factions and sectors. Each must show and draw
-// without an error. With VELTRANE_SCREEN_SHOTS set to a folder, each is also photographed there, at the size that
+// without an error, and with no text cut off by the side of its panel. With VELTRANE_SCREEN_SHOTS set to a folder, each is also photographed there, at the size that
 // VELTRANE_SCREEN_SIZE gives ("800x600"; 1280x720 without it).
 class EveryScreenInPlayTest : public SceneTest {
 protected:
@@ -73,6 +99,7 @@ protected:
         const Ref<ScreenBase> current = UI::GetNavigator().GetCurrentScreen();
         ASSERT_TRUE(current) << name;
         seen.insert(current->GetScreenType());
+        for (const std::string& text : TextsCutOffAtTheirSide()) cutOff.push_back(name + ": " + text);
         if (!shots.empty()) return driver.Screenshot(shots / (name + ".png"));
         if (!Window::GetCurrent()) application.OpenWindow({"Veltrane", Screen::GetWidth(), Screen::GetHeight(), true});
         application.Draw();
@@ -112,6 +139,7 @@ protected:
 
     Driver driver{application};
     std::set<ScreenType, std::less<>> seen;
+    std::vector<std::string> cutOff;
     std::filesystem::path shots;
 };
 
@@ -292,6 +320,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     Visit("BuySectorIntel", [&] { Screens::ShowBuySectorIntelScreen(dock, &player); });
     Visit("BuySectorIntelConfirm", [&] { driver.Tap("Buy intel"); });
     BackTo("DockedScreen");
+    driver.Wait(8);  // until the purchase's notices have gone
     fromDock("Bounty", [&] {
         const Ref<FactionBountyBoard> board = EngineExtensions::GetNearestBountyBoardToPlayer(Engine(), 99);
         ASSERT_TRUE(board);
@@ -400,6 +429,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
         return types;
     }();
     EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(cutOff, testing::IsEmpty());
 }
 
 }  // namespace
