@@ -17,6 +17,7 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/UnitComponents/ComponentBase.h"
@@ -25,14 +26,16 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Content/Content.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Rendering/Window.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/CanvasWalk.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
-#include "Platform/Scene/Scenes.h"
+#include "Support/BootedTest.h"
 #include "Support/SceneTest.h"
 #include "Testing/MovePlayer/MovePlayerTestUtils.h"
 #include "UI/MessageBoxTypes.h"
@@ -40,10 +43,12 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/CargoTrade/CargoTradeScreen.h"
 #include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/EndGame/UIWinScreen.h"
 #include "UI/Screens/Entry/EnterSliderIngameScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
 #include "UI/Screens/Pickers/MultiCargoPickerScreen.h"
+#include "UI/Screens/Scenarios/ScenarioUI.h"
 #include "UI/Screens/ShipTrade/ShipTradeScreen.h"
 #include "UI/Screens/Variants/CreateUnitVariantScreen.h"
 #include "UI/UI.h"
@@ -53,6 +58,14 @@
 namespace {
 
 namespace Screens = ScreenNavigatorExtensions;
+
+// The size that VELTRANE_SCREEN_SIZE gives ("800x600"), else 1280x720.
+void SetScreenSizeToTakePicturesAt() {
+    int width = 1280, height = 720;
+    if (const char* size = std::getenv("VELTRANE_SCREEN_SIZE"); size && std::sscanf(size, "%5dx%5d", &width, &height) != 2)
+        width = 1280, height = 720;
+    Screen::SetSize(width, height);
+}
 
 // The texts that a panel cuts off at one side, as a figure pushed out of the end of its row is; a row scrolled out of a
 // list's sight, or a name at the edge of a map that the player drags, is not cut off.
@@ -82,11 +95,7 @@ std::vector<std::string> TextsCutOffAtTheirSide() {
 class EveryScreenInPlayTest : public SceneTest {
 protected:
     EveryScreenInPlayTest() {
-        int width = 1280, height = 720;
-        if (const char* size = std::getenv("VELTRANE_SCREEN_SIZE");
-            size && std::sscanf(size, "%5dx%5d", &width, &height) != 2)
-            width = 1280, height = 720;
-        Screen::SetSize(width, height);
+        SetScreenSizeToTakePicturesAt();
         Scenes::Load("Bootstrap");
         if (const char* folder = std::getenv("VELTRANE_SCREEN_SHOTS")) shots = folder;
     }
@@ -430,6 +439,31 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     }();
     EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_THAT(cutOff, testing::IsEmpty());
+}
+
+// The victory that closes the story, which only the epilogue shows: its words over a view of the courier's ship.
+class EveryScreenInPlayAfterTheStoryTest : public BootedTest {};
+
+TEST_F(EveryScreenInPlayAfterTheStoryTest, TheEpiloguesVictoryShowsItsWholeWords) {
+    SetScreenSizeToTakePicturesAt();
+    const Ref<SceneObject> list = Content::LoadTemplate("UI/Screens/ScenariosUI");
+    const std::vector<Ref<ScenarioInfo>>& scenarios =
+        list->GetComponentInChildren<ScenarioItemListUI>(Inactive::Include)->VisibleScenarios;
+    const auto epilogue = std::ranges::find_if(
+        scenarios, [](const Ref<ScenarioInfo>& info) { return info->TargetSceneName == "Story/Epilogue"; });
+    ASSERT_NE(epilogue, scenarios.end());
+    const auto request = std::make_shared<ScenarioLoadData>();
+    request->scenarioInfo = *epilogue;
+    StartScenario(request);
+    Driver driver{application};
+    driver.Wait(3);  // the words fade in
+    const Ref<UIWinScreen> screen = Scenes::FindComponent<UIWinScreen>();
+    ASSERT_TRUE(screen && screen->IsCurrentScreen());
+    driver.Expect("The Frontier Is Free");
+    EXPECT_THAT(TextsCutOffAtTheirSide(), testing::IsEmpty());
+    if (const char* folder = std::getenv("VELTRANE_SCREEN_SHOTS"))
+        driver.Screenshot(std::filesystem::path(folder) / "Victory.png");
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
