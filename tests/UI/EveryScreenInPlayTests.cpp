@@ -62,7 +62,8 @@ namespace Screens = ScreenNavigatorExtensions;
 // The size that VELTRANE_SCREEN_SIZE gives ("800x600"), else 1280x720.
 void SetScreenSizeToTakePicturesAt() {
     int width = 1280, height = 720;
-    if (const char* size = std::getenv("VELTRANE_SCREEN_SIZE"); size && std::sscanf(size, "%5dx%5d", &width, &height) != 2)
+    if (const char* size = std::getenv("VELTRANE_SCREEN_SIZE");
+        size && std::sscanf(size, "%5dx%5d", &width, &height) != 2)
         width = 1280, height = 720;
     Screen::SetSize(width, height);
 }
@@ -90,8 +91,8 @@ std::vector<std::string> TextsCutOffAtTheirSide() {
 
 // Plays a new player's way from the first run into a sandbox career and opens every screen of the game on the way,
 // with what that game holds: its menus, its station, ship, fleet, factions and sectors. Each must show and draw
-// without an error, and with no text cut off by the side of its panel. With VELTRANE_SCREEN_SHOTS set to a folder, each is also photographed there, at the size that
-// VELTRANE_SCREEN_SIZE gives ("800x600"; 1280x720 without it).
+// without an error, and with no text cut off by the side of its panel. With VELTRANE_SCREEN_SHOTS set to a folder, each
+// is also photographed there, at the size that VELTRANE_SCREEN_SIZE gives ("800x600"; 1280x720 without it).
 class EveryScreenInPlayTest : public SceneTest {
 protected:
     EveryScreenInPlayTest() {
@@ -360,7 +361,6 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     fromDock("ChangeSectorAppearance", [&] { Screens::ShowChangeSectorAppearanceScreen(); });
     fromDock("SectorPositionContext",
              [&] { Screens::ShowSectorPositionContextMenuScreen(SectorTarget::FromUnit(*dock)); });
-    fromDock("ManageVariants", [&] { Screens::ShowManageCustomUnitVariantsScreen(); });
     fromDock("UnitClassPicker", [&] { Screens::ShowCreateShipVariantWizard(); });
     fromDock("CreateVariant", [&] {
         Screens::ShowCreateShipVariantWizard();
@@ -385,6 +385,16 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
         driver.Wait(0.5f);
         Screens::ShowCreateUnitVariantCargoScreen(
             navigator.GetCurrentScreen().As<CreateUnitVariantScreen>()->customUnitVariant);
+    });
+    fromDock("ManageVariants", [&] {  // with the design just saved
+        Screens::ShowCreateShipVariantWizard();
+        driver.Wait(0.5f);
+        driver.Tap("UnitClassPickerRow");
+        driver.Tap("Select");
+        driver.Wait(0.5f);
+        driver.Tap("Save design");
+        driver.Tap("OK");  // on "Custom variant saved OK"
+        Screens::ShowManageCustomUnitVariantsScreen();
     });
     // Fleets
     Fleet& fleet = *ship.GetNpcPilot()->GetFleet();
