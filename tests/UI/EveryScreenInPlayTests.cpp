@@ -327,6 +327,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
             player.GetFaction()->Intel->RemoveUnit(station);
             ++forgotten;
         }
+    ASSERT_GT(forgotten, 0) << "the sector has no other station to sell the intel of";
     Visit("BuySectorIntel", [&] { Screens::ShowBuySectorIntelScreen(dock, &player); });
     Visit("BuySectorIntelConfirm", [&] { driver.Tap("Buy intel"); });
     BackTo("DockedScreen");
