@@ -103,7 +103,10 @@ void Faction::OnUpdate() {
         if (!IsPlayerFaction()) UpdateHostilities();
         nextRecentAttacksChkTime = Time::Now() + GetRecentDamageSettings().RecentAttacksDissipationChkRate;
     }
-    if (IntelProcessor) IntelProcessor->Update();
+    if (intelQueued && IntelProcessor) {
+        IntelProcessor->Update();
+        intelQueued = IntelProcessor->GetQueueLength() > 0;
+    }
 }
 
 void Faction::SetSpawnTimeToCurrent() { spawnTime = ScenarioNow(); }

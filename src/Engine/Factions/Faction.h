@@ -56,6 +56,9 @@ private:
     Ref<EngineKVO> engine;
     float nextFactionAIUpdate = 0;
     float nextRecentAttacksChkTime = 0;
+    // Whether the intel processor may hold detections, so that the frame reads the processor only then.
+    bool intelQueued = false;
+    friend class FactionIntelProcessor;
 
 public:
     std::shared_ptr<FactionIntelProcessor> IntelProcessor;

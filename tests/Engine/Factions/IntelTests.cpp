@@ -95,6 +95,19 @@ TEST_F(FactionKnowledge, OnlyCloserDetectionsAreQueuedAgainAndAFreshArrivalIsMis
     EXPECT_FALSE(intel.IsUnitDiscovered(target));
 }
 
+TEST_F(FactionKnowledge, TheFactionsUpdateTurnsQueuedDetectionsIntoIntelAndThenRestsUntilTheNext) {
+    Unit& scanner = AddShip("HornetA", home, faction);
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    for (const float x : {800.f, 900.f}) {
+        Unit& target = AddShip("HaulerA", home, strangers, {x, 0, 300});
+        processor.QueueUnitForProcessing(target, scanner);
+        ASSERT_EQ(processor.GetQueueLength(), 1u);
+        StepFrames(2);
+        EXPECT_EQ(processor.GetQueueLength(), 0u);
+        EXPECT_TRUE(intel.IsUnitDiscovered(target)) << x;
+    }
+}
+
 TEST_F(FactionKnowledge, RoutesNeedEnteredGatesAndAvoidExcludedSectors) {
     Sector &middle = AddSector(), &goal = AddSector(), &detour = AddSector(), &further = AddSector();
     Wormhole& firstGate = Connect(home, middle);
