@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 #include "Avatars/AvatarProfile.h"
@@ -71,6 +72,17 @@ Record* Lookup(const FlatIntMap<Record*>& table, int id) {
 ModelUnitClass ClassId(Ref<UnitClass> unitClass) { return ModelUnitClass{unitClass ? unitClass->UniqueID : -1}; }
 ModelCargoClass CargoId(Ref<CargoClass> cargoClass) { return ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1}; }
 
+// Runs work on a thread of its own, or at once where the machine gives no more threads.
+template <class Work>
+std::jthread Beside(Work work) {
+    try {
+        return std::jthread(work);
+    } catch (const std::system_error&) {
+        work();
+        return {};
+    }
+}
+
 // How far ahead of the ordered entry of records into a table the slots of later ones are fetched from memory.
 constexpr size_t EntriesAhead = 16;
 
@@ -93,6 +105,7 @@ Record& SaveGameModelExporter::Add(std::deque<Record>& records, FlatIntMap<Recor
 
 SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     engine = &engineToSave;
+    MakeRoomForUnits();
     ExportSectors();
     ExportFactions();
     ExportPatrolPaths();
@@ -278,6 +291,18 @@ bool SaveGameModelExporter::ShouldWriteUnit(Unit& unit) {
     }
 }
 
+// Room for as many unit records, and entries in the table of units, as the sectors list units, the most there can be.
+// Tens of thousands of records are each an allocation of their own, so the room is made on threads beside the passes
+// before the units, which touch neither the records nor the table; the unit pass waits for it where it needs it.
+void SaveGameModelExporter::MakeRoomForUnits() {
+    size_t listed = 0;
+    for (const Ref<Sector>& sector : engine->GetSectors())
+        if (sector)
+            for (const UnitType type : EnumerationOrder) listed += sector->GetUnitsByType(type).size();
+    unitRecordsRoom = Beside([this, listed] { savedGame.Units.resize(listed); });
+    unitTableRoom = Beside([this, listed] { unitsById.Reserve(listed); });
+}
+
 // The records are made over a few threads, each from its own unit, and then entered in the enumeration's order, so
 // that the log, the failures and the projectiles' references come out as if they were made one after another.
 void SaveGameModelExporter::ExportUnits() {
@@ -285,17 +310,8 @@ void SaveGameModelExporter::ExportUnits() {
         Ref<Unit> unit;
         bool negativeId = false;
     };
-    // Each sector's units in the enumeration's order, the sectors over a few threads; meanwhile another thread makes
-    // room for as many records, and entries in the table of units, as the sectors list units, the most there can be.
+    // Each sector's units in the enumeration's order, the sectors over a few threads.
     const std::vector<Ref<Sector>>& sectors = engine->GetSectors();
-    size_t listed = 0;
-    for (const Ref<Sector>& sector : sectors)
-        if (sector)
-            for (const UnitType type : EnumerationOrder) listed += sector->GetUnitsByType(type).size();
-    std::jthread makingRoom([this, listed] {
-        savedGame.Units.resize(listed);
-        unitsById.Reserve(listed);
-    });
     std::vector<std::vector<Candidate>> bySector(sectors.size());
     ParallelFor::Run(sectors.size(), 8, [&](size_t index) {
         const Ref<Sector>& sector = sectors[index];
@@ -309,6 +325,8 @@ void SaveGameModelExporter::ExportUnits() {
                     bySector[index].push_back({unit, false});
             }
     });
+    size_t listed = 0;
+    for (const std::vector<Candidate>& inSector : bySector) listed += inSector.size();
     std::vector<Candidate> candidates;
     std::vector<Ref<Unit>> units;  // those that are saved, in order
     candidates.reserve(listed);
@@ -318,7 +336,7 @@ void SaveGameModelExporter::ExportUnits() {
             candidates.push_back(candidate);
             if (!candidate.negativeId) units.push_back(candidate.unit);
         }
-    makingRoom.join();
+    if (unitRecordsRoom.joinable()) unitRecordsRoom.join();
     savedGame.Units.resize(units.size());
 
     unitOfRecord.resize(units.size());
@@ -343,6 +361,7 @@ void SaveGameModelExporter::ExportUnits() {
         }
     });
 
+    if (unitTableRoom.joinable()) unitTableRoom.join();
     size_t index = 0;
     for (const Candidate& candidate : candidates) {
         if (candidate.negativeId) {

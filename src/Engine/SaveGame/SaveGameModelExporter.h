@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "Common/Version.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Platform/Scene/Component.h"
@@ -71,6 +73,7 @@ private:
     void ExportFactionTransactions();
     static ModelFactionStats ExportFactionStats(FactionStats& stats);
     std::unique_ptr<ModelFactionAI> ExportFactionAI(const FactionAIBase& ai) const;
+    void MakeRoomForUnits();
     void ExportUnits();
     void ExportUnitComponents();
     void ExportPassengerGroups();
@@ -133,4 +136,8 @@ private:
     FlatIntMap<ModelPerson*> peopleById;
     FlatIntMap<ModelMissionObjective*> objectivesById;
     FlatIntMap<ModelTriggerGroup*> triggerGroupsById;
+    // Making room for the unit records and the table of units while the passes before them run. Last, so that an
+    // export that fails first waits for them before the records and the table go.
+    std::jthread unitRecordsRoom;
+    std::jthread unitTableRoom;
 };
