@@ -105,7 +105,7 @@ Record& SaveGameModelExporter::Add(std::deque<Record>& records, FlatIntMap<Recor
 
 SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     engine = &engineToSave;
-    MakeRoomForUnits();
+    MakeRoom();
     ExportSectors();
     ExportFactions();
     ExportPatrolPaths();
@@ -291,16 +291,29 @@ bool SaveGameModelExporter::ShouldWriteUnit(Unit& unit) {
     }
 }
 
-// Room for as many unit records, and entries in the table of units, as the sectors list units, the most there can be.
-// Tens of thousands of records are each an allocation of their own, so the room is made on threads beside the passes
-// before the units, which touch neither the records nor the table; the unit pass waits for it where it needs it.
-void SaveGameModelExporter::MakeRoomForUnits() {
-    size_t listed = 0;
+// Room for as many records of units, fleets and people, and entries in their tables, as the engine lists, the most
+// there can be. Tens of thousands of records are each an allocation of their own, so the room is made on threads
+// beside the passes before them, which touch neither those records nor those tables; each pass waits for its room
+// where it needs it.
+void SaveGameModelExporter::MakeRoom() {
+    size_t units = 0;
     for (const Ref<Sector>& sector : engine->GetSectors())
         if (sector)
-            for (const UnitType type : EnumerationOrder) listed += sector->GetUnitsByType(type).size();
-    unitRecordsRoom = Beside([this, listed] { savedGame.Units.resize(listed); });
-    unitTableRoom = Beside([this, listed] { unitsById.Reserve(listed); });
+            for (const UnitType type : EnumerationOrder) units += sector->GetUnitsByType(type).size();
+    const size_t fleets = engine->GetFleets().size();
+    const size_t people = engine->GetPeople().size();
+    unitRecordsRoom = Beside([this, units] { savedGame.Units.resize(units); });
+    unitTableRoom = Beside([this, units] { unitsById.Reserve(units); });
+    fleetAndPeopleRoom = Beside([this, fleets, people] {
+        savedGame.Fleets.resize(fleets);
+        fleetsById.Reserve(fleets);
+        savedGame.People.resize(people);
+        peopleById.Reserve(people);
+    });
+}
+
+void SaveGameModelExporter::AwaitRoom(std::jthread& room) {
+    if (room.joinable()) room.join();
 }
 
 // The records are made over a few threads, each from its own unit, and then entered in the enumeration's order, so
@@ -336,7 +349,7 @@ void SaveGameModelExporter::ExportUnits() {
             candidates.push_back(candidate);
             if (!candidate.negativeId) units.push_back(candidate.unit);
         }
-    if (unitRecordsRoom.joinable()) unitRecordsRoom.join();
+    AwaitRoom(unitRecordsRoom);
     savedGame.Units.resize(units.size());
 
     unitOfRecord.resize(units.size());
@@ -361,7 +374,7 @@ void SaveGameModelExporter::ExportUnits() {
         }
     });
 
-    if (unitTableRoom.joinable()) unitTableRoom.join();
+    AwaitRoom(unitTableRoom);
     size_t index = 0;
     for (const Candidate& candidate : candidates) {
         if (candidate.negativeId) {
@@ -552,6 +565,7 @@ void SaveGameModelExporter::ExportFleets() {
     std::vector<Ref<Fleet>> fleets;
     for (const Ref<Fleet>& fleet : engine->GetFleets())
         if (fleet) fleets.push_back(fleet);
+    AwaitRoom(fleetAndPeopleRoom);
     savedGame.Fleets.resize(fleets.size());
     std::vector<std::exception_ptr> failures(fleets.size());
     ParallelFor::Run(fleets.size(), 64, [&](size_t index) {
@@ -579,7 +593,6 @@ void SaveGameModelExporter::ExportFleets() {
             failures[index] = std::current_exception();
         }
     });
-    fleetsById.Reserve(fleets.size());
     for (size_t index = 0; index < fleets.size(); ++index) {
         if (failures[index]) std::rethrow_exception(failures[index]);
         ModelFleet& record = savedGame.Fleets[index];
@@ -597,6 +610,7 @@ void SaveGameModelExporter::ExportPeople() {
     for (const Ref<Person>& person : engine->GetPeople())
         if (person && (person->GetFaction() || withoutFaction)) people.push_back(person);
 
+    AwaitRoom(fleetAndPeopleRoom);
     savedGame.People.resize(people.size());
     std::vector<std::exception_ptr> failures(people.size());
     std::vector<ModelFaction*> ledFaction(people.size());  // the record of the faction the person leads
@@ -611,7 +625,6 @@ void SaveGameModelExporter::ExportPeople() {
         }
     });
 
-    peopleById.Reserve(people.size());
     for (size_t index = 0; index < people.size(); ++index) {
         if (failures[index]) std::rethrow_exception(failures[index]);
         if (index + EntriesAhead < people.size()) peopleById.Prefetch(savedGame.People[index + EntriesAhead].Id);

@@ -73,7 +73,8 @@ private:
     void ExportFactionTransactions();
     static ModelFactionStats ExportFactionStats(FactionStats& stats);
     std::unique_ptr<ModelFactionAI> ExportFactionAI(const FactionAIBase& ai) const;
-    void MakeRoomForUnits();
+    void MakeRoom();
+    static void AwaitRoom(std::jthread& room);
     void ExportUnits();
     void ExportUnitComponents();
     void ExportPassengerGroups();
@@ -136,8 +137,9 @@ private:
     FlatIntMap<ModelPerson*> peopleById;
     FlatIntMap<ModelMissionObjective*> objectivesById;
     FlatIntMap<ModelTriggerGroup*> triggerGroupsById;
-    // Making room for the unit records and the table of units while the passes before them run. Last, so that an
-    // export that fails first waits for them before the records and the table go.
+    // Making room for the records of units, fleets and people and their tables while the passes before them run.
+    // Last, so that an export that fails first waits for them before the records and the tables go.
     std::jthread unitRecordsRoom;
     std::jthread unitTableRoom;
+    std::jthread fleetAndPeopleRoom;
 };
