@@ -60,6 +60,7 @@ public:
 private:
     void ExportSectors();
     void ExportFactions();
+    ModelFaction ExportFaction(Faction& faction) const;
     void ExportPatrolPaths();
     void ExportMoons();
     void ExportTractoringUnits();

@@ -169,4 +169,40 @@ TEST_F(SaveModelOrderTest, EachFactionsIntelIsTrimmedAndSavedAsIfByItself) {
     }
 }
 
+// Factions are many enough in a universe that their records, AIs and bounty boards are made over several threads; the
+// records still come in the engine's order, and two factions of one id still stop the save, before the unit pass.
+TEST_F(SaveModelOrderTest, FactionRecordsMadeOverSeveralThreadsKeepTheEnginesOrder) {
+    AddPlayer(Launch("Ships/CreonA", blue));
+    std::vector<Ref<Faction>> added;
+    for (int i = 0; i < 40; ++i) added.push_back(AddFaction(FactionType::None, Format("Many{0}", i)));
+    std::vector<int> enumerated;
+    for (const Ref<Faction>& faction : Engine().GetFactions()) enumerated.push_back(faction->UniqueId);
+
+    {
+        SaveGameModelExporter exporter;
+        const SavedGame game = exporter.Export(Engine());
+        std::vector<int> saved;
+        for (const ModelFaction& record : game.Factions) saved.push_back(record.Id);
+        EXPECT_EQ(saved, enumerated);
+        for (const ModelFaction& record : game.Factions) {
+            const Ref<Faction> faction = Engine().GetFactionByid(record.Id);
+            ASSERT_TRUE(faction);
+            EXPECT_EQ(record.CustomName, faction->GetGeneratedNameId() < 0 ? faction->Name : std::string())
+                << record.Id;
+            EXPECT_EQ(static_cast<bool>(record.FactionAI), static_cast<bool>(faction->GetFactionAI())) << record.Id;
+        }
+    }
+
+    const int ownId = added[30]->UniqueId;
+    added[30]->UniqueId = added[10]->UniqueId;
+    SaveGameModelExporter failing;
+    try {
+        failing.Export(Engine());
+        ADD_FAILURE() << "a save with two factions of one id went through";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Two objects of one kind share the id " + std::to_string(added[10]->UniqueId));
+    }
+    added[30]->UniqueId = ownId;
+}
+
 }  // namespace
