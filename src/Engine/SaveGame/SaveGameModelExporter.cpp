@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
-#include <thread>
 
 #include "Avatars/AvatarProfile.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
@@ -71,17 +69,6 @@ Record* Lookup(const FlatIntMap<Record*>& table, int id) {
 
 ModelUnitClass ClassId(Ref<UnitClass> unitClass) { return ModelUnitClass{unitClass ? unitClass->UniqueID : -1}; }
 ModelCargoClass CargoId(Ref<CargoClass> cargoClass) { return ModelCargoClass{cargoClass ? cargoClass->UniqueId : -1}; }
-
-// Runs work on a thread of its own, or at once where the machine gives no more threads.
-template <class Work>
-std::jthread Beside(Work work) {
-    try {
-        return std::jthread(work);
-    } catch (const std::system_error&) {
-        work();
-        return {};
-    }
-}
 
 // How far ahead of the ordered entry of records into a table the slots of later ones are fetched from memory.
 constexpr size_t EntriesAhead = 16;
@@ -318,9 +305,9 @@ void SaveGameModelExporter::MakeRoom() {
             for (const UnitType type : EnumerationOrder) units += sector->GetUnitsByType(type).size();
     const size_t fleets = engine->GetFleets().size();
     const size_t people = engine->GetPeople().size();
-    unitRecordsRoom = Beside([this, units] { savedGame.Units.resize(units); });
-    unitTableRoom = Beside([this, units] { unitsById.Reserve(units); });
-    fleetAndPeopleRoom = Beside([this, fleets, people] {
+    unitRecordsRoom.Start([this, units] { savedGame.Units.resize(units); });
+    unitTableRoom.Start([this, units] { unitsById.Reserve(units); });
+    fleetAndPeopleRoom.Start([this, fleets, people] {
         savedGame.Fleets.resize(fleets);
         fleetsById.Reserve(fleets);
         savedGame.People.resize(people);
@@ -328,8 +315,26 @@ void SaveGameModelExporter::MakeRoom() {
     });
 }
 
-void SaveGameModelExporter::AwaitRoom(std::jthread& room) {
-    if (room.joinable()) room.join();
+void SaveGameModelExporter::Errand::Start(std::function<void()> errand) {
+    work = std::move(errand);
+    job = std::make_shared<ParallelFor::Job>(
+        1, 1, [](const void* what, size_t) { (*static_cast<const std::function<void()>*>(what))(); }, &work);
+    ParallelFor::Share(job, 1);
+}
+
+void SaveGameModelExporter::Errand::Await() {
+    if (!job) return;
+    job->Drain();  // takes the work if no thread has yet
+    job->WaitUntilDone();
+    const std::shared_ptr<ParallelFor::Job> done = std::move(job);
+    done->RethrowFailure();
+}
+
+// A thread that comes to the work after this finds it done and never calls it.
+SaveGameModelExporter::Errand::~Errand() {
+    if (!job) return;
+    job->Drain();
+    job->WaitUntilDone();
 }
 
 // The records are made over a few threads, each from its own unit, and then entered in the enumeration's order, so
@@ -365,7 +370,7 @@ void SaveGameModelExporter::ExportUnits() {
             candidates.push_back(candidate);
             if (!candidate.negativeId) units.push_back(candidate.unit);
         }
-    AwaitRoom(unitRecordsRoom);
+    unitRecordsRoom.Await();
     savedGame.Units.resize(units.size());
 
     unitOfRecord.resize(units.size());
@@ -390,7 +395,7 @@ void SaveGameModelExporter::ExportUnits() {
         }
     });
 
-    AwaitRoom(unitTableRoom);
+    unitTableRoom.Await();
     size_t index = 0;
     for (const Candidate& candidate : candidates) {
         if (candidate.negativeId) {
@@ -581,7 +586,7 @@ void SaveGameModelExporter::ExportFleets() {
     std::vector<Ref<Fleet>> fleets;
     for (const Ref<Fleet>& fleet : engine->GetFleets())
         if (fleet) fleets.push_back(fleet);
-    AwaitRoom(fleetAndPeopleRoom);
+    fleetAndPeopleRoom.Await();
     savedGame.Fleets.resize(fleets.size());
     std::vector<std::exception_ptr> failures(fleets.size());
     ParallelFor::Run(fleets.size(), 64, [&](size_t index) {
@@ -626,7 +631,7 @@ void SaveGameModelExporter::ExportPeople() {
     for (const Ref<Person>& person : engine->GetPeople())
         if (person && (person->GetFaction() || withoutFaction)) people.push_back(person);
 
-    AwaitRoom(fleetAndPeopleRoom);
+    fleetAndPeopleRoom.Await();
     savedGame.People.resize(people.size());
     std::vector<std::exception_ptr> failures(people.size());
     std::vector<ModelFaction*> ledFaction(people.size());  // the record of the faction the person leads

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <thread>
+#include <functional>
+#include <memory>
 
 #include "Common/Version.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -8,6 +9,7 @@
 #include "Platform/Text/Log.h"
 #include "SavedGames/V2/Model/SavedGame.h"
 #include "Utils/FlatIntMap.h"
+#include "Utils/ParallelFor.h"
 
 class AIPatrolPath;
 class CustomSectorAppearance;
@@ -75,7 +77,6 @@ private:
     static ModelFactionStats ExportFactionStats(FactionStats& stats);
     std::unique_ptr<ModelFactionAI> ExportFactionAI(const FactionAIBase& ai) const;
     void MakeRoom();
-    static void AwaitRoom(std::jthread& room);
     void ExportUnits();
     void ExportUnitComponents();
     void ExportPassengerGroups();
@@ -138,9 +139,25 @@ private:
     FlatIntMap<ModelPerson*> peopleById;
     FlatIntMap<ModelMissionObjective*> objectivesById;
     FlatIntMap<ModelTriggerGroup*> triggerGroupsById;
+    // Work handed to one of the threads that wait beside the game, done by the pass that needs it if no thread has
+    // taken it by then, so that the pass waits only for work already under way.
+    class Errand {
+    public:
+        Errand() = default;
+        Errand(const Errand&) = delete;
+        Errand& operator=(const Errand&) = delete;
+        ~Errand();  // waits for the work, without telling its failure
+
+        void Start(std::function<void()> work);
+        void Await();  // the work is done then; rethrows its failure
+
+    private:
+        std::function<void()> work;
+        std::shared_ptr<ParallelFor::Job> job;
+    };
     // Making room for the records of units, fleets and people and their tables while the passes before them run.
     // Last, so that an export that fails first waits for them before the records and the tables go.
-    std::jthread unitRecordsRoom;
-    std::jthread unitTableRoom;
-    std::jthread fleetAndPeopleRoom;
+    Errand unitRecordsRoom;
+    Errand unitTableRoom;
+    Errand fleetAndPeopleRoom;
 };
