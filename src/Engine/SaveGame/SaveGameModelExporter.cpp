@@ -269,8 +269,7 @@ ModelFaction SaveGameModelExporter::ExportFaction(Faction& faction) const {
     record.SpawnTime = faction.GetSpawnTime();
     record.HighestEverNetWorth = faction.GetHighestEverNetWorth();
     record.RankingSystemId = faction.pilotRankingSystem ? faction.pilotRankingSystem->UniqueId : -1;
-    record.PreferredFormationId =
-        faction.PreferredFormationStyle ? faction.PreferredFormationStyle->UniqueId : -1;
+    record.PreferredFormationId = faction.PreferredFormationStyle ? faction.PreferredFormationStyle->UniqueId : -1;
     for (const int sectorId : faction.GetAutopilotExcludedSectors())
         record.AutopilotExcludedSectors.push_back(Lookup(sectorsById, sectorId));
     if (faction.AISettings) record.CustomSettings = ExportFactionAISettings(*faction.AISettings);
@@ -304,14 +303,17 @@ void SaveGameModelExporter::MakeRoom() {
         if (sector)
             for (const UnitType type : EnumerationOrder) units += sector->GetUnitsByType(type).size();
     const size_t fleets = engine->GetFleets().size();
-    const size_t people = engine->GetPeople().size();
     unitRecordsRoom.Start([this, units] { savedGame.Units.resize(units); });
     unitTableRoom.Start([this, units] { unitsById.Reserve(units); });
-    fleetAndPeopleRoom.Start([this, fleets, people] {
+    // The engine gathers its people and passenger groups from its tables, sorted by id, each time it is asked; no
+    // pass before theirs adds or removes any.
+    fleetAndPeopleRoom.Start([this, fleets] {
         savedGame.Fleets.resize(fleets);
         fleetsById.Reserve(fleets);
-        savedGame.People.resize(people);
-        peopleById.Reserve(people);
+        people = engine->GetPeople();
+        savedGame.People.resize(people.size());
+        peopleById.Reserve(people.size());
+        passengerGroups = engine->GetPassengerGroups();
     });
 }
 
@@ -489,7 +491,8 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
 
 // Each group's record over a few threads, then put aboard its unit's record in the engine's order.
 void SaveGameModelExporter::ExportPassengerGroups() {
-    const auto& groups = engine->GetPassengerGroups();
+    fleetAndPeopleRoom.Await();
+    const std::vector<Ref<PassengerGroup>>& groups = passengerGroups;
     std::vector<std::optional<ModelPassengerGroup>> records(groups.size());
     std::vector<ModelUnit*> aboard(groups.size());
     std::vector<std::exception_ptr> failures(groups.size());
@@ -627,11 +630,9 @@ void SaveGameModelExporter::ExportFleets() {
 void SaveGameModelExporter::ExportPeople() {
     const Ref<SaveGameSettings> settings = GameSettings::Current().saveGameSettings;
     const bool withoutFaction = settings && settings->SavePilotsWithNoFaction;
-    std::vector<Ref<Person>> people;
-    for (const Ref<Person>& person : engine->GetPeople())
-        if (person && (person->GetFaction() || withoutFaction)) people.push_back(person);
-
     fleetAndPeopleRoom.Await();
+    std::erase_if(people,
+                  [&](const Ref<Person>& person) { return !person || !(person->GetFaction() || withoutFaction); });
     savedGame.People.resize(people.size());
     std::vector<std::exception_ptr> failures(people.size());
     std::vector<ModelFaction*> ledFaction(people.size());  // the record of the faction the person leads

@@ -27,6 +27,7 @@ class FactionAIBase;
 class FactionStats;
 class Fleet;
 class NpcPilot;
+class PassengerGroup;
 class Person;
 class Sector;
 class Unit;
@@ -157,6 +158,8 @@ private:
     };
     // Making room for the records of units, fleets and people and their tables while the passes before them run.
     // Last, so that an export that fails first waits for them before the records and the tables go.
+    std::vector<Ref<Person>> people;  // the engine's, then those that are saved
+    std::vector<Ref<PassengerGroup>> passengerGroups;
     Errand unitRecordsRoom;
     Errand unitTableRoom;
     Errand fleetAndPeopleRoom;

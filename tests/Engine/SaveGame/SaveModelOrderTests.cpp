@@ -200,7 +200,8 @@ TEST_F(SaveModelOrderTest, FactionRecordsMadeOverSeveralThreadsKeepTheEnginesOrd
         failing.Export(Engine());
         ADD_FAILURE() << "a save with two factions of one id went through";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Two objects of one kind share the id " + std::to_string(added[10]->UniqueId));
+        EXPECT_EQ(std::string(error.what()),
+                  "Two objects of one kind share the id " + std::to_string(added[10]->UniqueId));
     }
     added[30]->UniqueId = ownId;
 }
