@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
+#include <thread>
 
 #include "Avatars/AvatarProfile.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
@@ -317,11 +319,18 @@ void SaveGameModelExporter::MakeRoom() {
     });
 }
 
+// On a thread of its own rather than one of the pool's: handing work to the pool wakes all its helpers, which on a
+// busy machine held the main thread up for longer than the work itself. The thread goes on its own; one that starts
+// after the work was taken finds nothing to do.
 void SaveGameModelExporter::Errand::Start(std::function<void()> errand) {
     work = std::move(errand);
     job = std::make_shared<ParallelFor::Job>(
         1, 1, [](const void* what, size_t) { (*static_cast<const std::function<void()>*>(what))(); }, &work);
-    ParallelFor::Share(job, 1);
+    try {
+        std::thread([job = job] { job->Drain(); }).detach();
+    } catch (const std::system_error&) {
+        // no thread to be had: the pass that needs the work does it
+    }
 }
 
 void SaveGameModelExporter::Errand::Await() {

@@ -140,8 +140,8 @@ private:
     FlatIntMap<ModelPerson*> peopleById;
     FlatIntMap<ModelMissionObjective*> objectivesById;
     FlatIntMap<ModelTriggerGroup*> triggerGroupsById;
-    // Work handed to one of the threads that wait beside the game, done by the pass that needs it if no thread has
-    // taken it by then, so that the pass waits only for work already under way.
+    // Work started on a thread beside the passes, done by the pass that needs it if that thread has not taken it by
+    // then, so that the pass waits only for work already under way.
     class Errand {
     public:
         Errand() = default;
