@@ -154,23 +154,18 @@ std::unique_ptr<ModelFactionAI> SaveGameModelExporter::ExportFactionAI(const Fac
     return record;
 }
 
-// Like the attitudes: each faction's AI and bounty board into its own record, over a few threads.
 void SaveGameModelExporter::ExportFactionAIs() {
-    const std::vector<Ref<Faction>>& factions = engine->GetFactions();
-    ParallelFor::Run(factions.size(), 16, [&](size_t index) {
-        const Ref<Faction>& faction = factions[index];
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
         ModelFaction* record = GetModelFaction(faction);
         if (record && faction->GetFactionAI()) record->FactionAI = ExportFactionAI(*faction->GetFactionAI());
-    });
+    }
 }
 
 void SaveGameModelExporter::ExportBountyBoards() {
-    const std::vector<Ref<Faction>>& factions = engine->GetFactions();
-    ParallelFor::Run(factions.size(), 16, [&](size_t index) {
-        const Ref<Faction>& faction = factions[index];
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
         ModelFaction* record = GetModelFaction(faction);
         const Ref<FactionBountyBoard> board = faction ? faction->GetBountyBoard() : Ref<FactionBountyBoard>();
-        if (!record || !board || !board->HasAnyBounty()) return;
+        if (!record || !board || !board->HasAnyBounty()) continue;
         ModelFactionBountyBoard saved;
         for (const auto& item : board->GetBountyItems()) {
             if (!item || !item->IsValid()) continue;
@@ -187,7 +182,7 @@ void SaveGameModelExporter::ExportBountyBoards() {
             saved.Items.push_back(entry);
         }
         record->BountyBoard = std::move(saved);
-    });
+    }
 }
 
 void SaveGameModelExporter::ExportFactionTransactions() {

@@ -11,7 +11,6 @@
 #include "Engine/Units/UnitPlanet.h"
 #include "Engine/WorldPopulation/DitchUnitCleanupModule.h"
 #include "Math/Scalar.h"
-#include "Utils/ParallelFor.h"
 
 using namespace SaveGameValues;
 
@@ -70,19 +69,13 @@ void SaveGameModelExporter::ExportDitchedUnits() {
     }
 }
 
-// Each sector's ships over a few threads, the pairs then joined in the sectors' order.
 void SaveGameModelExporter::ExportTractoringUnits() {
-    const std::vector<Ref<Sector>>& sectors = engine->GetSectors();
-    std::vector<std::vector<ModelTractorerDataItem>> bySector(sectors.size());
-    ParallelFor::Run(sectors.size(), 8, [&](size_t index) {
-        const Ref<Sector>& sector = sectors[index];
-        if (!sector) return;
+    for (const Ref<Sector>& sector : engine->GetSectors()) {
+        if (!sector) continue;
         for (const Ref<Unit>& ship : sector->GetUnitsByType(UnitType::Ship)) {
             const Ref<TractorTurretComponent> beam = ship ? ship->GetTractorer() : Ref<TractorTurretComponent>();
             if (!beam || !beam->IsPullingUnit() || beam->GetTractorTarget() != ship) continue;
-            bySector[index].push_back({GetModelUnit(ship), GetModelUnit(beam->GetUnit())});
+            savedGame.TractorerDataItems.push_back({GetModelUnit(ship), GetModelUnit(beam->GetUnit())});
         }
-    });
-    for (const std::vector<ModelTractorerDataItem>& pairs : bySector)
-        savedGame.TractorerDataItems.insert(savedGame.TractorerDataItems.end(), pairs.begin(), pairs.end());
+    }
 }

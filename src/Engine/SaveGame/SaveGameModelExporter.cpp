@@ -220,69 +220,54 @@ void SaveGameModelExporter::ExportSectors() {
 
 // Factions
 
-// Like the units: each faction's record over a few threads, then entered in order.
 void SaveGameModelExporter::ExportFactions() {
-    const std::vector<Ref<Faction>>& factions = engine->GetFactions();
-    std::vector<std::optional<ModelFaction>> records(factions.size());
-    std::vector<std::exception_ptr> failures(factions.size());
-    ParallelFor::Run(factions.size(), 16, [&](size_t index) {
-        try {
-            if (factions[index]) records[index] = ExportFaction(*factions[index]);
-        } catch (...) {
-            failures[index] = std::current_exception();
+    for (const Ref<Faction>& faction : engine->GetFactions()) {
+        if (!faction) continue;
+        ModelFaction record;
+        record.Id = faction->UniqueId;
+        record.GeneratedNameId = faction->GetGeneratedNameId();
+        record.GeneratedSuffixId = faction->GetGeneratedSuffixId();
+        if (faction->GetGeneratedNameId() < 0) {
+            record.CustomName = faction->Name;
+            record.CustomShortName = faction->ShortName;
         }
-    });
-    factionsById.Reserve(factions.size());
-    for (size_t index = 0; index < factions.size(); ++index) {
-        if (failures[index]) std::rethrow_exception(failures[index]);
-        if (records[index]) Add(savedGame.Factions, factionsById, std::move(*records[index]));
+        record.HomeSector = GetModelSector(faction->GetHomeSector());
+        if (const auto position = faction->GetHomeSectorPosition()) record.HomeSectorPosition = ToVec3(*position);
+        record.Credits = faction->GetCredits();
+        record.Description = faction->Description;
+        record.IsCivilian = faction->IsCivilian;
+        record.factionType = faction->factionType;
+        record.Aggression = faction->Aggression;
+        record.Virtue = faction->Virtue;
+        record.Greed = faction->Greed;
+        record.Cooperation = faction->Cooperation;
+        record.TradeEfficiency = faction->TradeEfficiency;
+        record.DynamicRelations = faction->DynamicFactionAttitudes;
+        record.ShowJobBoards = faction->ShouldFactionShowMissionSpecs;
+        record.CreateJobs = faction->CreateMissions;
+        record.RequisitionPointMultiplier = faction->RequisitionPointMultiplier;
+        record.DestroyWhenNoUnits = faction->DestroyWhenNoUnits;
+        record.MinNpcCombatEfficiency = faction->MinAIUnitControllerCombatEfficiency;
+        record.MaxNpcCombatEfficiency = faction->MaxAIUnitControllerCombatEfficiency;
+        record.AdditionalRpProvision = faction->AdditionalRpProvision;
+        record.TradeIllegalGoods = faction->TradeIllegalGoods;
+        record.SpawnTime = faction->GetSpawnTime();
+        record.HighestEverNetWorth = faction->GetHighestEverNetWorth();
+        record.RankingSystemId = faction->pilotRankingSystem ? faction->pilotRankingSystem->UniqueId : -1;
+        record.PreferredFormationId =
+            faction->PreferredFormationStyle ? faction->PreferredFormationStyle->UniqueId : -1;
+        for (const int sectorId : faction->GetAutopilotExcludedSectors())
+            record.AutopilotExcludedSectors.push_back(Lookup(sectorsById, sectorId));
+        if (faction->AISettings) record.CustomSettings = ExportFactionAISettings(*faction->AISettings);
+        const Ref<SaveGameSettings> saveSettings = GameSettings::Current().saveGameSettings;
+        if (faction->Stats && (faction->IsPlayerFaction() || (saveSettings && saveSettings->SaveStatsForAIFactions)))
+            record.Stats = ExportFactionStats(*faction->Stats);
+        if (!faction->PersonAvatarProfiles.empty()) {
+            for (const Ref<AvatarProfile>& profile : faction->PersonAvatarProfiles)
+                if (profile) record.AvatarProfileIds.push_back(static_cast<uint8_t>(profile->Id & 0xff));
+        }
+        Add(savedGame.Factions, factionsById, std::move(record));
     }
-}
-
-ModelFaction SaveGameModelExporter::ExportFaction(Faction& faction) const {
-    ModelFaction record;
-    record.Id = faction.UniqueId;
-    record.GeneratedNameId = faction.GetGeneratedNameId();
-    record.GeneratedSuffixId = faction.GetGeneratedSuffixId();
-    if (faction.GetGeneratedNameId() < 0) {
-        record.CustomName = faction.Name;
-        record.CustomShortName = faction.ShortName;
-    }
-    record.HomeSector = GetModelSector(faction.GetHomeSector());
-    if (const auto position = faction.GetHomeSectorPosition()) record.HomeSectorPosition = ToVec3(*position);
-    record.Credits = faction.GetCredits();
-    record.Description = faction.Description;
-    record.IsCivilian = faction.IsCivilian;
-    record.factionType = faction.factionType;
-    record.Aggression = faction.Aggression;
-    record.Virtue = faction.Virtue;
-    record.Greed = faction.Greed;
-    record.Cooperation = faction.Cooperation;
-    record.TradeEfficiency = faction.TradeEfficiency;
-    record.DynamicRelations = faction.DynamicFactionAttitudes;
-    record.ShowJobBoards = faction.ShouldFactionShowMissionSpecs;
-    record.CreateJobs = faction.CreateMissions;
-    record.RequisitionPointMultiplier = faction.RequisitionPointMultiplier;
-    record.DestroyWhenNoUnits = faction.DestroyWhenNoUnits;
-    record.MinNpcCombatEfficiency = faction.MinAIUnitControllerCombatEfficiency;
-    record.MaxNpcCombatEfficiency = faction.MaxAIUnitControllerCombatEfficiency;
-    record.AdditionalRpProvision = faction.AdditionalRpProvision;
-    record.TradeIllegalGoods = faction.TradeIllegalGoods;
-    record.SpawnTime = faction.GetSpawnTime();
-    record.HighestEverNetWorth = faction.GetHighestEverNetWorth();
-    record.RankingSystemId = faction.pilotRankingSystem ? faction.pilotRankingSystem->UniqueId : -1;
-    record.PreferredFormationId = faction.PreferredFormationStyle ? faction.PreferredFormationStyle->UniqueId : -1;
-    for (const int sectorId : faction.GetAutopilotExcludedSectors())
-        record.AutopilotExcludedSectors.push_back(Lookup(sectorsById, sectorId));
-    if (faction.AISettings) record.CustomSettings = ExportFactionAISettings(*faction.AISettings);
-    const Ref<SaveGameSettings> saveSettings = GameSettings::Current().saveGameSettings;
-    if (faction.Stats && (faction.IsPlayerFaction() || (saveSettings && saveSettings->SaveStatsForAIFactions)))
-        record.Stats = ExportFactionStats(*faction.Stats);
-    if (!faction.PersonAvatarProfiles.empty()) {
-        for (const Ref<AvatarProfile>& profile : faction.PersonAvatarProfiles)
-            if (profile) record.AvatarProfileIds.push_back(static_cast<uint8_t>(profile->Id & 0xff));
-    }
-    return record;
 }
 
 // Units

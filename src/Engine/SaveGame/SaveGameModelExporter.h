@@ -63,7 +63,6 @@ public:
 private:
     void ExportSectors();
     void ExportFactions();
-    ModelFaction ExportFaction(Faction& faction) const;
     void ExportPatrolPaths();
     void ExportMoons();
     void ExportTractoringUnits();

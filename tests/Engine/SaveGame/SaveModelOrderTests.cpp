@@ -169,9 +169,9 @@ TEST_F(SaveModelOrderTest, EachFactionsIntelIsTrimmedAndSavedAsIfByItself) {
     }
 }
 
-// Factions are many enough in a universe that their records, AIs and bounty boards are made over several threads; the
-// records still come in the engine's order, and two factions of one id still stop the save, before the unit pass.
-TEST_F(SaveModelOrderTest, FactionRecordsMadeOverSeveralThreadsKeepTheEnginesOrder) {
+// The factions' records come in the engine's order, and two factions of one id stop the save in the factions' pass,
+// while the room for the unit records is still being made beside it; the exporter then goes without harm.
+TEST_F(SaveModelOrderTest, FactionRecordsKeepTheEnginesOrderAndAnEarlyFailureStopsTheSave) {
     AddPlayer(Launch("Ships/CreonA", blue));
     std::vector<Ref<Faction>> added;
     for (int i = 0; i < 40; ++i) added.push_back(AddFaction(FactionType::None, Format("Many{0}", i)));
