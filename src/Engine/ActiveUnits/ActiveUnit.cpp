@@ -30,6 +30,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Scene/Resting.h"
 #include "Utils/CollectionExtensions.h"
 #include "Utils/LogWrapper.h"
 
@@ -121,6 +122,15 @@ void ActiveUnit::UpdateFxVisibility() {
 void ActiveUnit::UpdateCameraDistance() {
     const std::optional<Vector3> camera = MainCamera::FindPosition();
     if (camera && unit) lastDistanceFromCamera = Maths::GetDistanceIgnoreY(unit->GetObject().GetPosition(), *camera);
+    // Each wakes in its place in the frame: one later in the frame than this unit sees the new distance at once, as
+    // it would have had it been visited all along.
+    for (const Ref<Component>& effect : std::exchange(effectsRestingUntilRangeCheck, {}))
+        if (effect) Resting::Set(*effect, ComponentKind::Update, false);
+}
+
+void ActiveUnit::RestUntilRangeCheck(Component& effect) {
+    effectsRestingUntilRangeCheck.push_back(effect);
+    Resting::Set(effect, ComponentKind::Update, true);
 }
 
 bool ActiveUnit::IsWithinBand(bool wasWithin, float nearDistance, float farDistance) const {

@@ -62,6 +62,10 @@ public:
     void UpdateVisibility(bool immediate);
     void UpdateFxVisibility();
     void UpdateCameraDistance();
+    // An effect that is out of range has nothing to do until the distance or the visibility above is measured again:
+    // it rests from the frame until then. Effects far from the camera are most of a battle's, and visiting each of
+    // them every frame only to find it still out of range costs more than anything they draw.
+    void RestUntilRangeCheck(Component& effect);
 
     // Fading
     ActiveUnitRenderMode GetActiveUnitRenderMode() const { return activeUnitRenderMode; }
@@ -112,6 +116,7 @@ private:
     std::vector<Ref<ActiveUnitThrusterAudio>> activeUnitThrusterAudios;
     std::vector<Ref<UnitDamageParticlesInfo>> damageParticlesInfo;
     std::vector<std::shared_ptr<AmbientSound>> ambientSounds;
+    std::vector<Ref<Component>> effectsRestingUntilRangeCheck;
     ActiveUnitRenderMode activeUnitRenderMode = ActiveUnitRenderMode::Opaque;
     float lastDistanceFromCamera = MaxFloat;
     float nextCameraDistanceChk = 0;      // real time

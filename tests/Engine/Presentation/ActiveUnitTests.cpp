@@ -1,4 +1,5 @@
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
+#include "Engine/ActiveUnits/Effects/ActiveUnitVelocityTrail.h"
 #include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
 #include "Engine/ActiveUnits/Effects/UnitThruster.h"
 #include "Engine/Core/EngineKVO.h"
@@ -80,6 +81,40 @@ TEST_F(ActiveUnitTest, FlamesFollowTheThrottle) {
     ship->GetComponents()->SetEngineThrottle(1);
     StepFrames();
     EXPECT_GT(flame->EmissionRate, halfRate);
+}
+
+// Out of range, flames and wakes rest from the frame; they must come back whichever way the camera returns: by a jump,
+// which measures every unit at once, or by drifting, which the unit's own check finds within two seconds.
+TEST_F(ActiveUnitTest, FlamesAndWakesFarFromTheCameraComeBackWithIt) {
+    for (const bool jumps : {true, false}) {
+        SCOPED_TRACE(jumps ? "jumps back" : "drifts back");
+        Unit& other = AddStranger({jumps ? 40.0f : -40.0f, 0, 100});
+        const ActiveUnit& model = *other.GetActiveUnit();
+        const Ref<UnitThruster> thruster = model.GetComponentInChildren<UnitThruster>();
+        const Ref<ActiveUnitVelocityTrail> wake = model.GetComponentInChildren<ActiveUnitVelocityTrail>();
+        ASSERT_TRUE(thruster && wake);
+
+        JumpCameraTo({0, 5000, 100 - 1600});  // the model is still drawn, but not its flames nor its wake
+        StepSeconds(5);
+        EXPECT_FALSE(thruster->IsActive());
+        EXPECT_FALSE(wake->IsActive());
+
+        const Vector3 near = other.GetObject().GetPosition() + Vector3{0, 5000, -60};
+        if (jumps) {
+            JumpCameraTo(near);
+            StepFrames();
+        } else {
+            CameraObject().SetPosition(near);
+            StepSeconds(2.5f);
+        }
+        EXPECT_TRUE(thruster->IsActive());
+        EXPECT_TRUE(wake->IsActive());
+        const Ref<ParticleEmitter> flame = thruster->GetComponentInChildren<ParticleEmitter>();
+        ASSERT_TRUE(flame);
+        other.GetComponents()->SetEngineThrottle(1);
+        StepFrames();
+        EXPECT_GT(flame->EmissionRate, 0) << "the flame follows the throttle again";
+    }
 }
 
 TEST_F(ActiveUnitTest, AShipWorksUpToItsTurnAndBanksIntoIt) {

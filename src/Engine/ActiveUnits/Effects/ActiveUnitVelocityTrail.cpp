@@ -12,7 +12,10 @@ DESCRIBE(ActiveUnitVelocityTrail) { schema.Fields(REQUIRED(TrailRendererPrefab))
 
 void ActiveUnitVelocityTrail::OnUpdate() {
     UnitFX::OnUpdate();
-    if (!IsActive()) return;
+    if (!IsActive()) {
+        if (const Ref<ActiveUnit> model = GetActiveUnit()) model->RestUntilRangeCheck(*this);
+        return;
+    }
     const VideoSettings& video = *GameSettings::Current().videoSettings;
     const Ref<Rigidbody> body = GetActiveUnit()->GetUnitRigidBody();
     const float speed = body ? Length(body->GetVelocity()) : 0;

@@ -35,7 +35,8 @@ void UnitThruster::OnCreated() {
 void UnitThruster::OnUpdate() {
     if (!activeUnit || !EngineKVO::LoadedAndReady()) return;
     SetIsActive(activeUnit->ShouldEffectsBeDrawn() && InDrawRange());
-    if (isActive) SetParticleEmissionRates();
+    if (isActive) return SetParticleEmissionRates();
+    activeUnit->RestUntilRangeCheck(*this);
 }
 
 void UnitThruster::CreateParticles() {
