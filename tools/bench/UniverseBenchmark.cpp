@@ -63,6 +63,7 @@
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
 #include "bench/SideBySide.h"
+#include "bench/StuckTally.h"
 #include "drive/TemporaryFolder.h"
 
 namespace {
@@ -99,7 +100,11 @@ public:
     int HostilePairs() const { return static_cast<int>(hostilePairs.size()); }
     bool IsStartingFaction(const Ref<Faction>& faction) const { return factionsAtStart.contains(faction); }
 
-    // Fleets with an order that have neither moved nor changed order for stuckSeconds.
+    // Fleets stuck at any sample of the period so far, and of the run: a fleet that stands stuck for a while and
+    // goes on between two lines is counted all the same.
+    StuckTally<Ref<Fleet>> stuckTally;
+
+    // Fleets with an order that have neither moved nor changed order for stuckSeconds, now.
     std::pair<int, int> StuckFleets() const {
         int stuck = 0;
         for (const auto& [fleet, watch] : fleets) {
@@ -369,6 +374,7 @@ private:
 
     void SampleFleets() {
         const double now = engine.ScenarioElapsedTime;
+        stuckTally.BeginSample();
         for (const Ref<Fleet>& fleet : engine.GetFleets()) {
             if (!fleet || fleet->GetFaction() == engine.GetLocalFaction()) continue;
             const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
@@ -398,6 +404,7 @@ private:
                 double& longest = (watch.waiting ? longestWaiting : longestStill)[EnumName(fleetOrder->GetOrderType())];
                 longest = std::max(longest, watch.waiting ? now - watch.since : watch.unexcused);
             }
+            if (IsStuck(fleet, watch)) stuckTally.Stuck(fleet);
         }
     }
 
@@ -715,7 +722,8 @@ private:
         line.Report("trades", observer.trades - lastTrades);
         line.Report("trade_sold_value", static_cast<double>(cargo.SoldByAIValue - lastSold));
         line.Report("trade_bought_value", static_cast<double>(cargo.BoughtByAIValue - lastBought));
-        line.Report("stuck_fleets", stuck);
+        line.Report("stuck_fleets", observer.stuckTally.InPeriod());
+        line.Report("stuck_fleets_now", stuck);
         line.Report("watched_fleets", watched);
         line.Report("waiting_fleets", observer.WaitingFleets());
         line.Report("orders_run", static_cast<double>(OrdersRun().size()));
@@ -724,6 +732,7 @@ private:
         line.ReportJson("ai_types", NamesJson(AITypesRun()));
         std::puts(line.ToJson().c_str());
         std::fflush(stdout);
+        observer.stuckTally.EndPeriod();
 
         last = now;
         lastPeace = observer.peace;
@@ -938,7 +947,8 @@ void MeasureUniverse(BenchmarkRun& run) {
     run.Report("kills", observer.kills);
     run.Report("wars_declared", observer.wars);
     run.Report("factions_spawned", observer.FactionsSpawned());
-    run.Report("stuck_fleets", stuck);
+    run.Report("stuck_fleets", observer.stuckTally.InRun());
+    run.Report("stuck_fleets_now", stuck);
     run.Report("watched_fleets", watched);
     run.Report("guarding_fleets", observer.GuardingFleets());
     run.Report("waiting_fleets", observer.WaitingFleets());
