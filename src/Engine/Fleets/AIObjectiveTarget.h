@@ -27,6 +27,7 @@ public:
     bool HadTargetSceneObject = false;
 
     float ArrivalThreshold = 0;  // on top of the fleet's and the target's radii
+    std::optional<float> MaxReach;  // the most the whole reach of the destination may be
     float PreferredMoveSpeedMultiplier = 1;
     bool MatchTargetOrienation = false;
     std::optional<Quaternion> Rotation;  // taken on arrival

@@ -121,7 +121,8 @@ bool Fleet::RequiresPathFind() const { return navTarget.IsActive && !AllShipsDoc
 
 float Fleet::GetRequiredDistToTarget(const WorldNavpoint& navpoint) const {
     const float objectRadius = navpoint.TargetSectorObject ? navpoint.TargetSectorObject->GetObjectRadius() : 0;
-    return navpoint.ArrivalThreshold + VeryBasicFleetRadiusCalculation() + objectRadius;
+    const float reach = navpoint.ArrivalThreshold + VeryBasicFleetRadiusCalculation() + objectRadius;
+    return navpoint.MaxFleetReach ? std::min(reach, std::max(*navpoint.MaxFleetReach, 0.0f)) : reach;
 }
 
 bool Fleet::IsNavpointValid(const WorldNavpoint& navpoint, std::string& message) const {
@@ -224,6 +225,7 @@ bool Fleet::FindPathToTarget() {
     WorldNavpoint& last = path.back();
     last.TargetSectorObject = destination->TargetSectorObject;
     last.TargetType = destination->TargetType;
+    last.MaxFleetReach = navTarget.MaxReach;
     if (path.size() > 1 || Distance(GetSectorPosition(), last.SectorPosition) > GetRequiredDistToTarget(last))
         last.ArrivalThreshold = navTarget.ArrivalThreshold;
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Common/Enum.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
@@ -23,6 +25,7 @@ struct WorldNavpoint {
     Ref<SectorObject> TargetSectorObject;
     WorldNavpointTargetType TargetType = WorldNavpointTargetType::None;
     float ArrivalThreshold = 0;  // 0 leaves it to the follower
+    std::optional<float> MaxFleetReach;  // a fleet counts the point as reached no farther off than this
 
     static WorldNavpoint FromUnit(Unit& unit);
     static WorldNavpoint FromSectorPosition(Ref<Sector> sector, Vector3 sectorPosition);

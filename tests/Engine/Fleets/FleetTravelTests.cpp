@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
@@ -124,6 +127,60 @@ TEST_P(FleetTravel, ReturningToBaseDocksOnlyWhenTheFleetPrefersTo) {
     Enqueue<ReturnToBaseOrder>(fleet);
     ASSERT_TRUE(RunOrders(fleet, 60));
     EXPECT_TRUE(fleet.AllUnitsAtDock(base));
+}
+
+// A fleet reaches a point within its own radius of it (40 m a ship), so patrol nodes not much farther apart than
+// twice that are both within reach of the gap between them, or of a step into it. The fleet must still fly from one
+// node to the next, not stand in the gap turning from one to the other: over every minute its point moves well away
+// from where the minute found it.
+TEST_P(FleetTravel, APatrolFliesOnBetweenNodesThatLieWithinTheFleetsReach) {
+    struct Case {
+        const char* name;
+        int ships;
+        bool loop;
+        std::vector<Vector3> nodes;
+    };
+    const std::vector<Case> cases{
+        {"five ships, two nodes 409 m apart", 5, false, {{-1502, 0, 1495}, {-1765, 0, 1182}}},
+        {"eight ships, three waypoints 150 m apart", 8, true, {{600, 0, 0}, {750, 0, 0}, {675, 0, 130}}},
+    };
+    for (const Case& patrolCase : cases) {
+        SCOPED_TRACE(patrolCase.name);
+        Fleet& fleet = Launch(std::vector<std::string>(patrolCase.ships, "HornetA"),
+                              patrolCase.nodes.front() + Vector3{-150, 0, 100});
+        PatrolOrder& order = Enqueue<PatrolOrder>(fleet);
+        for (const Vector3 node : patrolCase.nodes) order.Nodes.push_back({home, node});
+        order.IsLoop = patrolCase.loop;
+        order.IsLooping = true;
+        const Ref<ActivePatrolOrder> patrol = Start<ActivePatrolOrder>(fleet);
+        FastForward(60);
+        ASSERT_TRUE(patrol);
+
+        std::vector<int> timesReached(patrolCase.nodes.size());
+        int flownTo = patrol->NodeIndex;
+        float minuteBegan = Time::Now();
+        Vector3 minuteStart = fleet.GetSectorPosition();
+        float farthestThisMinute = 0;
+        float leastInAMinute = std::numeric_limits<float>::max();
+        const bool ended = RunUntil(
+            [&] {
+                if (!patrol) return true;
+                if (patrol->NodeIndex != flownTo) ++timesReached[std::exchange(flownTo, patrol->NodeIndex)];
+                farthestThisMinute = std::max(farthestThisMinute, Distance(minuteStart, fleet.GetSectorPosition()));
+                if (Time::Now() - minuteBegan >= 60) {
+                    leastInAMinute = std::min(leastInAMinute, farthestThisMinute);
+                    minuteBegan = Time::Now();
+                    minuteStart = fleet.GetSectorPosition();
+                    farthestThisMinute = 0;
+                }
+                return false;
+            },
+            600);
+        ASSERT_FALSE(ended) << "the patrol ended";
+        EXPECT_GT(leastInAMinute, 10);
+        for (size_t node = 0; node < timesReached.size(); ++node)
+            EXPECT_GE(timesReached[node], 3) << "node " << node + 1;
+    }
 }
 
 using FleetRoutes = FleetTest;

@@ -46,9 +46,21 @@ void ActivePatrolOrder::resetTargetPosition() {
     if (!PatrolObjective->IsValidIndex(NodeIndex)) return;
     const IPatrolPathNode& node = PatrolObjective->GetNodeAtIndex(NodeIndex);
     fleet->SetTargetToSectorPosition(this, node.GetSector(), node.GetSectorPosition());
+    FlyFarEnoughInto(node);
+}
+
+// A fleet reaches a point within its own radius of it, so two nodes closer than twice that would both be reached
+// from the gap between them, one each tick, with the fleet standing still. A node of the fleet's own sector counts
+// as reached only once the fleet has flown at least half its way to it. The end node that is targeted once more at
+// a turn is left as it is: it is reached where the fleet stands.
+void ActivePatrolOrder::FlyFarEnoughInto(const IPatrolPathNode& node) {
+    if (NodeIndex == reachedNodeIndex || node.GetSector() != fleet->GetSector()) return;
+    const float distance = Distance(WithY(node.GetSectorPosition(), 0), WithY(fleet->GetSectorPosition(), 0));
+    fleet->GetNavTarget().MaxReach = distance / 2;
 }
 
 void ActivePatrolOrder::onFleetReachedTarget() {
+    reachedNodeIndex = NodeIndex;
     NodeIndex += PathDirection;
     if (!PatrolObjective->IsValidIndex(NodeIndex)) {
         TurnOrWrapAtEnd();

@@ -25,6 +25,9 @@ protected:
 
 private:
     void TurnOrWrapAtEnd();
+    void FlyFarEnoughInto(const IPatrolPathNode& node);
+
+    int reachedNodeIndex = -1;  // the node last reached, not kept in saves
 };
 
 // A running order that flies to one place of its own choosing after another.
