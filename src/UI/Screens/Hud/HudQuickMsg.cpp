@@ -216,8 +216,8 @@ void HudQuickMsg::PlaceRows() {
 // Over a screen with a title the notices stand in its title bar, between the back button and the dock header, and
 // beside the title where there is room, else over its end: the title gives way for the moment that they show, and
 // the screen's own content, its lists, figures and bars, stays clear. As many show there at once as the bar and the
-// gap under it hold; a burst, such as a mission's end, takes its turns. False over a screen without a title, over one
-// too narrow for a notice, and while more notices show than the bar holds.
+// gap under it hold; a burst, such as a mission's end, takes its turns, and so do notices that were already in sight as
+// the screen opened. False over a screen without a title and over one too narrow for a notice.
 bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
     constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12, OneLineRow = 32;  // canvas units
     const Ref<Label> title = TitleInSight();
@@ -255,14 +255,25 @@ bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
     const Ref<LayoutGroup> column = GetComponent<LayoutGroup>();
     const float spacing = (column ? column->Spacing : 0) * scale;
     // The tallest row shown, or one line of text in its frame while none is.
-    float row = OneLineRow * scale;
-    for (const MessageInfo& shown : shownMessages)
-        if (shown.ItemUI) row = std::max(row, WidgetRect::Of(*shown.ItemUI).GetScreenRect().height);
+    const auto tallestRow = [&] {
+        float tallest = OneLineRow * scale;
+        for (const MessageInfo& shown : shownMessages)
+            if (shown.ItemUI) tallest = std::max(tallest, WidgetRect::Of(*shown.ItemUI).GetScreenRect().height);
+        return tallest;
+    };
     const float room = bar.height + GapUnderBar * scale;
-    const int fit = std::max(1, static_cast<int>((room + spacing) / std::max(row + spacing, 1.f)));
-    // More than the bar holds show only when they were already in sight as the screen opened: those stand at the foot
-    // for the moment that they last. Newer ones wait for a row in the bar.
-    if (static_cast<int>(shownMessages.size()) > fit) return false;
+    const auto rowsThatFit = [&] {
+        return std::max(1, static_cast<int>((room + spacing) / std::max(tallestRow() + spacing, 1.f)));
+    };
+    // More than the bar holds show only when they were already in sight as the screen opened, over the flight view or
+    // a screen with more room: the newest of them wait for a row in the bar again, as newer ones do.
+    int fit = rowsThatFit();
+    while (static_cast<int>(shownMessages.size()) > fit) {
+        WaitAgain(shownMessages.back());
+        shownMessages.pop_back();
+        fit = rowsThatFit();
+    }
+    const float row = tallestRow();
     titleBarRows = fit;
     titleBarColumnWidth = std::min(sceneWidth, (right - left) / scale);
     titleBarRoom = room / scale;
@@ -334,6 +345,15 @@ void HudQuickMsg::CheckMessageQueue(float now) {
     row->SetAlpha(0);
     shownMessages.push_back({ShowMessageState::FadeIn, messageQueue.front().Text, now + FadeInTime, row});
     messageQueue.pop_front();
+}
+
+// A notice taken out of sight before its time goes back to the front of the queue, ahead of those that came after
+// it, to be shown again in full once a row is free; one already fading out has had its time and goes.
+void HudQuickMsg::WaitAgain(const MessageInfo& shown) {
+    if (!shown.ItemUI) return;
+    if (shown.State != ShowMessageState::FadeOut) messageQueue.push_front(shown.ItemUI->GetMessage());
+    shown.ItemUI->GetObject().SetActive(false);
+    itemPool.push_back(shown.ItemUI);
 }
 
 // Whether the title bar would hold the notice beside those shown there: a long one that takes two lines may not.

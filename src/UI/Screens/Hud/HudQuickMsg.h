@@ -82,6 +82,7 @@ protected:
 private:
     void CheckMessageQueue(float now);
     bool FitsInTitleBar(const QuickMsg& message) const;  // beside those shown there
+    void WaitAgain(const MessageInfo& shown);            // the caller takes it out of those shown
     void ResetRows();
     void PlaceRows();
     bool PlaceInTitleBar(Ref<Label>& coveredTitle);

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "Engine/Factions/FactionExtensions.h"
@@ -112,6 +113,39 @@ TEST_F(LogScreenTest, AMissionsBurstOfNoticesLeavesEachScreenInSight) {
             }
             EXPECT_THAT(seen, testing::UnorderedElementsAreArray(burst));
         }
+    }
+}
+
+// Notices already in sight over the flight view as the record opens are more than its title bar holds: those that do
+// not fit there wait their turn in it, and each is seen there in full, rather than standing over the record.
+TEST_F(LogScreenTest, NoticesInSightAsTheRecordOpensTakeTheirTurnsInItsTitleBar) {
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    const std::vector<std::string> shown{"25x Fine Jewellery Added", "6,425 Credits Removed", "Waypoint reached",
+                                         "Mission accepted"};
+    for (const Vector2 size : {Vector2{800, 600}, Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{2560, 1080}}) {
+        SCOPED_TRACE(size.x);
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
+        driver.Wait(0.3f);
+        for (const std::string& text : shown) messages.AddMessage(text);
+        ASSERT_TRUE(driver.WaitUntil([&] { return messages.GetShownMessageCount() == 4; }, 1));
+        ScreenNavigatorExtensions::ShowLogScreen();
+        const Ref<ScreenBase> log = UI::GetNavigator().GetCurrentScreen();
+        ASSERT_TRUE(log.As<LogScreen>());
+        // Seen at full strength over the record, and for how long.
+        std::map<std::string, float> seen;
+        for (int step = 0; step < 160 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+            driver.Wait(0.1f);
+            for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+                if (row->GetObject().IsActive() && row->TextLabel->GetAlpha() > 0.5f)
+                    seen[row->GetMessage().Text] += 0.1f;
+            ASSERT_THAT(WhatNoticesCover(*log), testing::IsEmpty()) << step;
+        }
+        EXPECT_EQ(seen.size(), shown.size());
+        for (const std::string& text : shown)
+            EXPECT_GE(seen[text],
+                      messages.ShowTime + messages.ShowTimePerCharacter * static_cast<float>(text.size()) - 0.3f)
+                << text;
     }
 }
 
