@@ -1,5 +1,7 @@
 #include "Platform/Widgets/Label.h"
 
+#include <algorithm>
+
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Widgets/Drawing/TextLayout.h"
@@ -7,7 +9,7 @@
 DESCRIBE(Label) {
     schema
         .Fields(FIELD(Text), FIELD(Icon), FIELD(Font), FIELD(Size), FIELD(Align), FIELD(VerticalAlign), FIELD(Wrap),
-                FIELD(RichText), FIELD(Shadow), FIELD(Padding), FIELD(Sprites))
+                FIELD(MaxLines), FIELD(RichText), FIELD(Shadow), FIELD(Padding), FIELD(Sprites))
         .Actions(ACTION(SetText));
 }
 
@@ -32,14 +34,15 @@ float Label::MeasureText(std::string_view text) const {
 float Label::MeasureWidth() const { return GetLayout().GetWidth() * Size + Padding.x + Padding.z; }
 
 float Label::MeasureHeight(float width) const {
-    const std::size_t lines = GetLayout().GetLines(Wrap ? (width - Padding.x - Padding.z) / Size : MaxFloat).size();
+    std::size_t lines = GetLayout().GetLines(Wrap ? (width - Padding.x - Padding.z) / Size : MaxFloat).size();
+    if (MaxLines > 0) lines = std::min(lines, static_cast<std::size_t>(MaxLines));
     return static_cast<float>(lines) * TextLayout::LineHeight * Size + Padding.y + Padding.w;
 }
 
 void Label::Paint(Painter& painter, const Rect& area) const {
     const Rect inner{area.x + Padding.x, area.y + Padding.w, area.width - Padding.x - Padding.z,
                      area.height - Padding.y - Padding.w};
-    const TextLayout::Style style{Size, Colour, Align, VerticalAlign, Wrap, false, GetShownSprites()};
+    const TextLayout::Style style{Size, Colour, Align, VerticalAlign, Wrap, MaxLines, false, GetShownSprites()};
     if (Shadow) {
         TextLayout::Style shadow = style;
         shadow.Tint = {0, 0, 0, 0.8f * Colour.a};

@@ -32,6 +32,8 @@ public:
     bool IsBold() const { return Font == Typeface::Bold; }
     void SetBold(bool value) { Change(Font, value ? Typeface::Bold : Typeface::Body); }
     void SetAlignment(TextAlignment value) { Align = value; }
+    int GetMaxLines() const { return MaxLines; }
+    void SetMaxLines(int value) { Change(MaxLines, value); }  // of a wrapped text, cut short after them; 0 for any
 
     float MeasureText(std::string_view text) const;  // the width that it would have here
     float MeasureWidth() const override;
@@ -56,6 +58,7 @@ private:
     TextAlignment Align = TextAlignment::Left;
     VerticalAlignment VerticalAlign = VerticalAlignment::Middle;
     bool Wrap = false;
+    int MaxLines = 0;
     bool RichText = true;
     bool Shadow = false;  // for text over the scene
     Vector4 Padding;      // left, top, right, bottom

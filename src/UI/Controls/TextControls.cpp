@@ -100,10 +100,11 @@ void ScreenTitle::OnLateUpdate() {
     const auto roomFor = [](const Component& widget) {
         return widget.GetObject().IsActive() ? WidgetRect::Of(widget).GetWidth() + Gap : 0;
     };
-    const Vector4 margin(roomFor(*UI::GetNavigator().BackButton), 0, roomFor(*UIController::Instance()->dockUIHeader),
-                         0);
+    const Vector4 margin(roomFor(*UI::GetNavigator().BackButton), 0,
+                         roomFor(*UIController::Instance()->dockUIHeader) + noticesRoom, 0);
     WidgetRect& rect = WidgetRect::Of(*this);
     if (rect.GetMargin() != margin) rect.SetMargin(margin);
+    ownRoom = rect.GetWidth() + noticesRoom;
     FitText(rect.GetWidth());
 }
 
@@ -118,16 +119,21 @@ float ScreenTitle::MeasureWholeWidth() const {
 // size of two lines; one longer still, as a trade names the station and its owner, takes two lines at that size, and a
 // smaller one still where two lines need it. Long words break a title where they can, so where two lines of that size
 // would still be three, the size comes down until they are two. The title's label wraps; one line fits it by size.
+// Beside notices, which stand there only for a moment, it goes no smaller than two lines' smallest size, and its second
+// line ends in an ellipsis where the rest does not fit.
 void ScreenTitle::FitText(float room) {
-    constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14, SmallestOfOneLine = 16, Smallest = 11;
+    constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14, SmallestOfOneLine = 16;
     constexpr float OneLineSlack = 0.97f;  // glyphs are measured to the pixel, and the wrap must not break the line
     constexpr float WrapSlack = 0.85f;     // a line broken between words is shorter than the room
     const Ref<Label> label = GetComponent<Label>();
     if (!label || room <= 0) return;
     if (fullSize <= 0) fullSize = label->GetFontSize();
-    if (label->GetText() == fittedText && room == fittedRoom) return;
+    const bool besideNotices = noticesRoom > 0;
+    if (label->GetText() == fittedText && room == fittedRoom && besideNotices == fittedBesideNotices) return;
     fittedText = label->GetText();
     fittedRoom = room;
+    fittedBesideNotices = besideNotices;
+    const float smallest = besideNotices ? SmallestOfTwoLines : 11;
     const float widthPerSize = label->MeasureText(label->GetPlainText()) / std::max(label->GetFontSize(), 1.f);
     float size = fullSize;
     const float oneLine = room * OneLineSlack / std::max(widthPerSize, 0.01f);
@@ -138,5 +144,7 @@ void ScreenTitle::FitText(float room) {
     size = std::min(size, fullSize);
     label->SetFontSize(size);
     const auto lines = [&] { return label->MeasureHeight(room) / label->MeasureHeight(MaxFloat); };
-    for (; size > Smallest && lines() > 2.5f; --size) label->SetFontSize(size - 1);
+    label->SetMaxLines(0);
+    for (; size > smallest && lines() > 2.5f; --size) label->SetFontSize(size - 1);
+    if (besideNotices) label->SetMaxLines(2);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Platform/Scene/Component.h"
 
 // Small components around labels and input fields.
@@ -55,6 +57,13 @@ class ScreenTitle : public Component {
 
 public:
     float MeasureWholeWidth() const;  // of the title on one line at its own size, in canvas units
+    // The room that the back button and the dock header leave it, in canvas units, whatever notices take of it.
+    float GetOwnRoom() const { return ownRoom; }
+    // Notices standing in the title bar take the right-hand end of that room, in canvas units, for the moment that they
+    // show; 0 gives it back. With less room the title fits itself as it always does, and where even two lines of a
+    // readable size would not hold it, its second line ends in an ellipsis.
+    void SetRoomForNotices(float units) { noticesRoom = std::max(0.f, units); }
+    float GetRoomForNotices() const { return noticesRoom; }
 
     // The title that the screen's object or its children hold, as GetComponentInChildren finds it, without walking
     // every widget of a screen that has none, such as the flight view's.
@@ -71,4 +80,7 @@ private:
     float fullSize = 0;  // the title's own font size
     std::string fittedText;
     float fittedRoom = 0;
+    bool fittedBesideNotices = false;
+    float ownRoom = 0;
+    float noticesRoom = 0;
 };

@@ -165,6 +165,17 @@ TEST_F(WidgetTest, TextIsKernedAndWrapsAtBlanksOrInsideAnOverlongWord) {
     EXPECT_EQ(TextLayout("mmmm", Typeface::Body, true).GetLines(0).size(), 4u);
 }
 
+// A wrapped text with a limit of lines stands no taller than they are, its last one cut short where the rest is long.
+TEST_F(WidgetTest, AWrappedTextKeepsToItsLimitOfLines) {
+    Show(R"(
+  Long: {WidgetRect: {}, Label: {Text: "one two three four five", Wrap: true, MaxLines: 2}})");
+    Label& label = Find<Label>("Long");
+    const float line = label.MeasureHeight(MaxFloat), width = label.MeasureText("one two") + 1;
+    EXPECT_FLOAT_EQ(label.MeasureHeight(width), 2 * line);
+    label.SetMaxLines(0);
+    EXPECT_GT(label.MeasureHeight(width), 2.5f * line);
+}
+
 TEST_F(WidgetTest, AButtonClicksOnlyWhenReleasedOnItUncoveredAndUnlocked) {
     Show(R"(
   Go: {from: UI/Theme/Button, Anchor: Centre, Text: Go}

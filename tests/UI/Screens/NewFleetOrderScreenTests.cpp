@@ -169,7 +169,8 @@ TEST_F(NewFleetOrderScreenTest, QuickMessagesCoverNoneOfTheScreensControls) {
     // Over a screen of its own they take turns in its title bar.
     for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
         messages.AddMessage("Targetted by a ship " + std::to_string(index));
-    for (int step = 0; step < 120 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+    for (int step = 0;
+         step < 120 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0); ++step) {
         driver.Wait(0.25f);
         for (const Rect& row : rows())
             for (const Rect& control : controls) ASSERT_FALSE(row.Overlaps(control)) << step;

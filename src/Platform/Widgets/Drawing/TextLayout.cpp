@@ -144,7 +144,14 @@ void TextLayout::Paint(Painter& painter, const Rect& area, const Style& style) {
     if (items.empty() || area.width <= 0) return;
     Style fitted = style;
     if (!style.Wrap) fitted.Size *= Clamp(area.width / (width * style.Size), StrongestShrink, 1);
-    const std::vector<Line>& shown = GetLines(style.Wrap ? area.width / style.Size : MaxFloat);
+    std::vector<Line> shown = GetLines(style.Wrap ? area.width / style.Size : MaxFloat);
+    // The last line that may show takes the rest of the text, so that it is cut short with an ellipsis.
+    if (style.MaxLines > 0 && shown.size() > static_cast<std::size_t>(style.MaxLines)) {
+        shown.resize(static_cast<std::size_t>(style.MaxLines));
+        Line& last = shown.back();
+        for (; last.End < items.size() && items[last.End].Character != U'\n'; ++last.End)
+            last.Width += items[last.End].Glyph.Advance;
+    }
 
     const float step = fitted.Size * LineHeight;
     const float spare = area.height - step * static_cast<float>(shown.size());

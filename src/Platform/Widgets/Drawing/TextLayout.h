@@ -26,6 +26,7 @@ public:
         TextAlignment Align = TextAlignment::Left;
         VerticalAlignment VerticalAlign = VerticalAlignment::Middle;
         bool Wrap = false;
+        int MaxLines = 0;       // of a wrapped text, whose last then ends in an ellipsis where it is cut; 0 for any
         bool IsShadow = false;  // ignores the colour tags
         std::span<const Ref<Sprite>> Sprites;
     };

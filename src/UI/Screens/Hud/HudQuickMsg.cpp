@@ -80,11 +80,15 @@ Ref<Label> TitleInSight() {
     return nullptr;
 }
 
-// Where the dock header's buttons begin, in pixels from the left: its location gives way while notices show.
-float HeaderStart(const DockUIHeader& header, float otherwise) {
+// Where the dock header's buttons begin, in pixels from the left: its location gives way while notices show, and so
+// may its credits.
+float HeaderStart(const DockUIHeader& header, float otherwise, bool withoutCredits) {
+    const auto is = [](const Ref<Label>& label, const Ref<SceneObject>& child) {
+        return label && child == Ref(label->GetObject());
+    };
     float start = otherwise;
     for (const Ref<SceneObject>& child : header.GetObject().GetChildren())
-        if (child->IsActive() && (!header.LocationText || child != Ref(header.LocationText->GetObject())))
+        if (child->IsActive() && !is(header.LocationText, child) && !(withoutCredits && is(header.CreditsText, child)))
             start = std::min(start, WidgetRect::Of(*child).GetScreenRect().x);
     return start;
 }
@@ -196,12 +200,17 @@ void HudQuickMsg::PlaceRows() {
         }
         KeepBetweenSidePanels(rect, sceneWidth);
         LetTitleGiveWay({});
+        NarrowTitle({}, 0);
+        creditsGiveWay = false;
         return;
     }
-    Ref<Label> coveredTitle;
+    TitleBarPlace place;
     titleBarRows = 0;
-    const bool inTitleBar = PlaceInTitleBar(coveredTitle);
-    LetTitleGiveWay(coveredTitle);
+    if (shownMessages.empty()) creditsGiveWay = false;
+    const bool inTitleBar = PlaceInTitleBar(place);
+    if (!inTitleBar) creditsGiveWay = false;
+    LetTitleGiveWay(place.CoveredTitle);
+    NarrowTitle(place.NarrowedTitle, place.TitleGivesUp);
     if (inTitleBar) return;
     if (!placedOverScene && shownMessages.empty()) return;
     const Rect column = rect.GetScreenRect();
@@ -214,12 +223,17 @@ void HudQuickMsg::PlaceRows() {
 }
 
 // Over a screen with a title the notices stand in its title bar, between the back button and the dock header, and
-// beside the title where there is room, else over its end: the title gives way for the moment that they show, and
-// the screen's own content, its lists, figures and bars, stays clear. As many show there at once as the bar and the
+// beside the title where there is room. Where there is not, as on a 4:3 screen, they stand at the bar's right-hand end
+// and the title makes itself narrower for the moment that they show, keeping room enough to say which screen this is;
+// only in a bar too short for both do they stand over its end while it fades. The screen's own content, its lists,
+// figures and bars, stays clear. As many show there at once as the bar and the
 // gap under it hold; a burst, such as a mission's end, takes its turns, and so do notices that were already in sight as
 // the screen opened. False over a screen without a title and over one too narrow for a notice.
-bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
-    constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12, OneLineRow = 32;  // canvas units
+bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
+    // In canvas units. A title beside notices keeps at least TitleKeeps of its room, and the notices' column there is
+    // at least NarrowestBesideTitle wide.
+    constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12, OneLineRow = 32, TitleKeeps = 160,
+                    NarrowestBesideTitle = 120;
     const Ref<Label> title = TitleInSight();
     const Ref<SceneObject> parent = GetObject().GetParent();
     if (!title || !parent || !title->GetObject().GetParent() || MessageItems.empty() || !MessageItems.front())
@@ -231,29 +245,71 @@ bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
     const Rect area = WidgetRect::Of(*parent).GetScreenRect();
     if (bar.IsEmpty() || area.IsEmpty()) return false;
 
-    float left = bar.x, right = bar.GetMax().x;
+    float left = bar.x;
     if (const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
         navigator && navigator->BackButton && navigator->BackButton->GetObject().IsActive())
         left = std::max(left, WidgetRect::Of(*navigator->BackButton).GetScreenRect().GetMax().x);
-    if (const Ref<UIController> ui = UIController::Instance();
-        ui && ui->dockUIHeader && ui->dockUIHeader->GetObject().IsActive())
-        right = HeaderStart(*ui->dockUIHeader, right);
     left += Gap * scale;
-    right -= Gap * scale;
-    if (std::min(sceneWidth, NarrowestColumn) * scale > right - left) return false;
+    const Ref<UIController> ui = UIController::Instance();
+    const Ref<DockUIHeader> header =
+        ui && ui->dockUIHeader && ui->dockUIHeader->GetObject().IsActive() ? ui->dockUIHeader : Ref<DockUIHeader>();
+    const auto rightEnd = [&](bool withoutCredits) {
+        return (header ? HeaderStart(*header, bar.GetMax().x, withoutCredits) : bar.GetMax().x) - Gap * scale;
+    };
+    if (std::min(sceneWidth, NarrowestColumn) * scale > rightEnd(true) - left) return false;
     // As wide as the widest notice shown, so that it can stand beside the title.
     float widest = NarrowestColumn;
     for (const MessageInfo& shown : shownMessages)
         if (shown.ItemUI) widest = std::max(widest, WidgetRect::Of(*shown.ItemUI).MeasureWidth());
-    const float width = std::min({widest, sceneWidth, (right - left) / scale}) * scale;
     const Rect titleArea = WidgetRect::Of(*title).GetScreenRect();
-    const float titleEnd = std::max(
-        left, titleArea.x + std::min(titleArea.width, title->MeasureText(title->GetPlainText()) * scale) + Gap * scale);
-    const bool besideTitle = right - titleEnd >= width;
-    const float centre = besideTitle ? (titleEnd + right) / 2 : right - width / 2;
+    // Where the title ends in the room that it has of its own, whatever the notices take of it now.
+    const Ref<ScreenTitle> fitted = title->GetComponent<ScreenTitle>();
+    const float titleOwnRoom = fitted && fitted->GetOwnRoom() > 0 ? fitted->GetOwnRoom() * scale : titleArea.width;
+    const float titleWidth = std::min(titleOwnRoom, (fitted ? fitted->MeasureWholeWidth() * scale
+                                                            : title->MeasureText(title->GetPlainText()) * scale));
+    const float titleEnd = std::max(left, titleArea.x + titleWidth + Gap * scale);
 
     const Ref<LayoutGroup> column = GetComponent<LayoutGroup>();
     const float spacing = (column ? column->Spacing : 0) * scale;
+    const float room = bar.height + GapUnderBar * scale;
+    const auto fitsBesideTitle = [&](float columnWidth) {
+        if (columnWidth < NarrowestBesideTitle * scale) return false;
+        return std::ranges::all_of(shownMessages, [&](const MessageInfo& shown) {
+            return !shown.ItemUI || WidgetRect::Of(*shown.ItemUI).MeasureHeight(columnWidth / scale) * scale <= room;
+        });
+    };
+    // Beside the title's whole width, or beside a title that keeps the least room it needs, the column as wide as is
+    // left there where every notice shown still fits the bar's height at that width.
+    struct Layout {
+        float Right = 0, Width = 0, BesideKept = 0;
+        bool BesideTitle = false, NarrowsTitle = false;
+    };
+    const auto layOut = [&](bool withoutCredits) {
+        Layout layout;
+        layout.Right = rightEnd(withoutCredits);
+        layout.Width = std::min({widest, sceneWidth, (layout.Right - left) / scale}) * scale;
+        layout.BesideTitle = layout.Right - titleEnd >= layout.Width;
+        layout.BesideKept =
+            layout.Right - std::max(left, titleArea.x + std::min(titleWidth, TitleKeeps * scale) + Gap * scale);
+        layout.NarrowsTitle = !layout.BesideTitle && fitsBesideTitle(std::min(layout.Width, layout.BesideKept));
+        if (layout.NarrowsTitle) layout.Width = std::min(layout.Width, layout.BesideKept);
+        return layout;
+    };
+    // Where the bar is too short for both beside its credits, as at a large interface size on a 4:3 screen, the
+    // credits give way too for the moment that notices show, as the location does; once they have, they stay away
+    // until the notices have gone, so that neither jumps from frame to frame.
+    Layout layout = layOut(creditsGiveWay);
+    if (!layout.BesideTitle && !layout.NarrowsTitle && !creditsGiveWay && !shownMessages.empty() && header &&
+        header->CreditsText) {
+        const Layout withoutCredits = layOut(true);
+        if (withoutCredits.BesideTitle || withoutCredits.NarrowsTitle) {
+            layout = withoutCredits;
+            creditsGiveWay = true;
+        }
+    }
+    const float right = layout.Right, width = layout.Width, besideKept = layout.BesideKept;
+    const bool besideTitle = layout.BesideTitle, narrowsTitle = layout.NarrowsTitle;
+    const float centre = besideTitle ? (titleEnd + right) / 2 : right - width / 2;
     // The tallest row shown, or one line of text in its frame while none is.
     const auto tallestRow = [&] {
         float tallest = OneLineRow * scale;
@@ -261,7 +317,6 @@ bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
             if (shown.ItemUI) tallest = std::max(tallest, WidgetRect::Of(*shown.ItemUI).GetScreenRect().height);
         return tallest;
     };
-    const float room = bar.height + GapUnderBar * scale;
     const auto rowsThatFit = [&] {
         return std::max(1, static_cast<int>((room + spacing) / std::max(tallestRow() + spacing, 1.f)));
     };
@@ -275,7 +330,8 @@ bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
     }
     const float row = tallestRow();
     titleBarRows = fit;
-    titleBarColumnWidth = std::min(sceneWidth, (right - left) / scale);
+    titleBarColumnWidth = std::min(
+        sceneWidth, (besideTitle || narrowsTitle ? std::max(right - titleEnd, besideKept) : right - left) / scale);
     titleBarRoom = room / scale;
     const int rows = std::max(1, static_cast<int>(shownMessages.size()));
     const float height = static_cast<float>(rows) * row + static_cast<float>(rows - 1) * spacing;
@@ -289,7 +345,14 @@ bool HudQuickMsg::PlaceInTitleBar(Ref<Label>& coveredTitle) {
     if (std::max({std::abs(moved.x), std::abs(moved.y), std::abs(moved.z), std::abs(moved.w)}) >= 0.5f)
         rect.SetMargin(margin);
     if (std::abs(rect.GetWidth() - width / scale) >= 0.5f) rect.SetWidth(width / scale);
-    if (!besideTitle && !shownMessages.empty()) coveredTitle = title;
+    if (besideTitle || shownMessages.empty()) return true;
+    if (narrowsTitle && fitted) {
+        place.NarrowedTitle = fitted;
+        // What the column and the gap before it take of the right-hand end of the title's own room.
+        place.TitleGivesUp = std::max(0.f, titleArea.x + titleOwnRoom - (right - width - Gap * scale)) / scale;
+    } else {
+        place.CoveredTitle = title;
+    }
     return true;
 }
 
@@ -305,6 +368,15 @@ void HudQuickMsg::LetTitleGiveWay(const Ref<Label>& title) {
     Colour faded = fadedTitleColour;
     faded.a *= FadedAlpha;
     title->SetColour(faded);
+}
+
+// A title beside notices gives them the end of its room for the moment that they show, and takes it back as they go.
+void HudQuickMsg::NarrowTitle(const Ref<ScreenTitle>& title, float units) {
+    if (narrowedTitle && narrowedTitle != title) narrowedTitle->SetRoomForNotices(0);
+    narrowedTitle = title;
+    if (!title) return;
+    // Moved less than a pixel's worth, the title keeps the room that it has, rather than fitting itself anew.
+    if (std::abs(title->GetRoomForNotices() - units) >= 1) title->SetRoomForNotices(units);
 }
 
 std::vector<Rect> HudQuickMsg::GetSidePanelRects() const {

@@ -11,6 +11,7 @@
 
 class Label;
 class QuickMsgUI;
+class ScreenTitle;
 struct DocKMenuRequestData;
 
 // The short notices that appear over the game: one queue for the whole game, shown on a few rows that fade in, hold
@@ -74,6 +75,8 @@ public:
     int GetMaxShownMessages() const { return static_cast<int>(MessageItems.size()); }
     int GetShownMessageCount() const { return static_cast<int>(shownMessages.size()); }
     int GetQueuedMessageCount() const { return static_cast<int>(messageQueue.size()); }
+    // Whether notices in a title bar too short for them, the title and the header's credits take the credits' place.
+    bool TakeHeadersCredits() const { return creditsGiveWay; }
 
 protected:
     void OnStarted() override;
@@ -85,8 +88,14 @@ private:
     void WaitAgain(const MessageInfo& shown);            // the caller takes it out of those shown
     void ResetRows();
     void PlaceRows();
-    bool PlaceInTitleBar(Ref<Label>& coveredTitle);
-    void LetTitleGiveWay(const Ref<Label>& title);  // none gives the title back its own colour
+    struct TitleBarPlace {
+        Ref<ScreenTitle> NarrowedTitle;  // a title that gives the notices the end of its room
+        float TitleGivesUp = 0;          // that much of it, in canvas units
+        Ref<Label> CoveredTitle;         // one that they stand over, in a bar too short for both
+    };
+    bool PlaceInTitleBar(TitleBarPlace& place);
+    void LetTitleGiveWay(const Ref<Label>& title);                 // none gives the title back its own colour
+    void NarrowTitle(const Ref<ScreenTitle>& title, float units);  // none gives the title back its room
     static float ClearFootHeight(float left, float right);
 
     float sceneTopMargin = 0;  // as laid out, under the header
@@ -98,6 +107,8 @@ private:
     // The widest a notice stands in that bar, and the height its rows may fill, in canvas units.
     float titleBarColumnWidth = 0, titleBarRoom = 0;
     Ref<Label> fadedTitle;  // the title under the notices while they stand over its end
+    Ref<ScreenTitle> narrowedTitle;
+    bool creditsGiveWay = false;
     Colour fadedTitleColour;
 
     std::vector<DelayedMsg> delayedMsgs;

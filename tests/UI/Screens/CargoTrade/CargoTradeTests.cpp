@@ -1,3 +1,4 @@
+#include "Engine/Application/GameController.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Text/TextFormattingHelper.h"
@@ -353,7 +354,9 @@ TEST_F(CargoTradeTest, APurchaseThatEndsAJobLeavesTheMarketInSightWhileItsNotice
         PlayerFaction().SetCredits(100'000);
         ASSERT_TRUE(Trade::BuyMax(&ship, &farm, &grain));
         messages.AddMessage("Mission Complete");
-        for (int step = 0; step < 120 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+        for (int step = 0;
+             step < 120 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
+             ++step) {
             driver.Wait(0.25f);
             ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty()) << size.x << " " << step;
         }
@@ -361,30 +364,73 @@ TEST_F(CargoTradeTest, APurchaseThatEndsAJobLeavesTheMarketInSightWhileItsNotice
     }
 }
 
-// Over a title with no room beside it, the notices stand over its end: the title fades while they show, so that the
-// two do not run into each other, and comes back when they are gone.
-TEST_F(CargoTradeTest, ATitleUnderThePurchasesNoticesFadesWhileTheyShow) {
+// A purchase's notices over a market whose title names a long faction: where there is no room beside the title, it
+// makes itself narrower for the moment that they show, and it stays whole, clear of them and at a readable size, from a
+// 4:3 screen at the largest interface size to a 21:9 one and on a phone. The header's credits give way only where the
+// bar is too short for both; the title and the credits are back as they were once the notices are gone.
+TEST_F(CargoTradeTest, ATitleBesideThePurchasesNoticesStaysInSightAtEverySize) {
+    constexpr float ReadableTitle = 14;  // canvas units, the smallest size of a title on two lines
     Faction& owner = AddFaction(FactionType::None, "Amberlight Commonwealth of the Reach");
     Unit& granary = AddStation("Farm", home, owner, {0, 0, 900});
-    granary.GetCargoBayComponent()->SetCount(grain, 50);
     DockAt(granary);
     Screens::ShowCargoTradeScreen(&ship, &granary);
-    driver.Wait(0.3f);
-    const Label& title = *UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>()->TitleLabel;
-    const float own = title.GetColour().a;
-    ASSERT_TRUE(Trade::BuyMax(&ship, &granary, &grain));
-    driver.Wait(0.5f);
+    GameController& game = *GameController::Instance();
+    const float interface = game.CanvasHeight01;
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
-    ASSERT_GT(messages.GetShownMessageCount(), 0);
-    bool overTitle = false;
-    for (const Ref<QuickMsgUI>& row : messages.MessageItems)
-        if (row->GetObject().IsActive())
-            overTitle |= WidgetRect::Of(*row).GetScreenRect().Overlaps(WidgetRect::Of(title).GetScreenRect());
-    ASSERT_TRUE(overTitle);
-    EXPECT_LT(title.GetColour().a, own / 2);
-    ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == 0; }, 20));
-    driver.Wait(0.2f);
-    EXPECT_EQ(title.GetColour().a, own);
+    const DockUIHeader& header = *UIController::Instance()->dockUIHeader;
+    struct Case {
+        Vector2 Size;
+        float Interface;
+    };
+    for (const Case& size : {Case{{800, 600}, 0}, Case{{800, 600}, 1}, Case{{1280, 720}, 0}, Case{{1920, 1080}, 0},
+                             Case{{2560, 1080}, 0}, Case{{844, 390}, 1}, Case{{1170, 540}, 1}}) {
+        SCOPED_TRACE(testing::Message() << size.Size.x << "x" << size.Size.y << " interface " << size.Interface);
+        Screen::SetSize(static_cast<int>(size.Size.x), static_cast<int>(size.Size.y));
+        game.CanvasHeight01 = size.Interface;
+        ship.GetCargoBayComponent()->SetCount(grain, 0);
+        granary.GetCargoBayComponent()->SetCount(grain, 50);
+        PlayerFaction().SetCredits(100'000);
+        // The credits shown run to their figure, and the header's width with them.
+        ASSERT_TRUE(driver.WaitUntil([&] { return header.CreditsText->GetText() == "100,000 Cr"; }, 10));
+        driver.Wait(0.1f);
+        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+        ASSERT_TRUE(market);
+        Label& title = *market->TitleLabel;
+        const float colour = title.GetColour().a, fontSize = title.GetFontSize();
+        ASSERT_TRUE(Trade::BuyMax(&ship, &granary, &grain));
+        int seen = 0;
+        for (int step = 0;
+             step < 120 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
+             ++step) {
+            driver.Wait(0.25f);
+            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty()) << step;
+            if (messages.GetShownMessageCount() == 0) continue;
+            // The title's text, as far as it is drawn: its whole label where it wraps, else as far as its one line.
+            WidgetRect& titleRect = WidgetRect::Of(title);
+            Rect text = titleRect.GetScreenRect();
+            const float pixelsPerUnit = text.width / std::max(titleRect.GetWidth(), 1.f);
+            text.width = std::min(text.width, title.MeasureText(title.GetPlainText()) * pixelsPerUnit);
+            EXPECT_GE(title.GetFontSize(), std::min(fontSize, ReadableTitle)) << step;
+            EXPECT_EQ(title.GetColour().a, colour) << step;
+            for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
+                if (!row->GetObject().IsActive()) continue;
+                ++seen;
+                const Rect notice = WidgetRect::Of(*row).GetScreenRect();
+                ASSERT_FALSE(notice.Overlaps(text)) << step << " " << row->GetMessage().Text;
+                if (header.CreditsText->GetObject().IsActive()) {
+                    ASSERT_FALSE(notice.Overlaps(WidgetRect::Of(*header.CreditsText).GetScreenRect())) << step;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+        PlayerFaction().SetCredits(100'000);
+        ASSERT_TRUE(driver.WaitUntil([&] { return header.CreditsText->GetText() == "100,000 Cr"; }, 10));
+        driver.Wait(0.1f);
+        EXPECT_EQ(title.GetFontSize(), fontSize);
+        EXPECT_TRUE(header.CreditsText->GetObject().IsActive());
+    }
+    game.CanvasHeight01 = interface;
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(CargoTradeTest, AMaxTradeThatCannotBeMadeGivesTheValidationsReason) {

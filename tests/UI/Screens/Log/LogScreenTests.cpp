@@ -105,7 +105,9 @@ TEST_F(LogScreenTest, AMissionsBurstOfNoticesLeavesEachScreenInSight) {
             driver.Wait(0.2f);
             for (const std::string& text : burst) messages.AddMessage(text);
             std::set<std::string> seen;
-            for (int step = 0; step < 120 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+            for (int step = 0;
+                 step < 120 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
+                 ++step) {
                 driver.Wait(0.25f);
                 for (const Ref<QuickMsgUI>& row : messages.MessageItems)
                     if (row->GetObject().IsActive()) seen.insert(row->GetMessage().Text);
@@ -134,7 +136,9 @@ TEST_F(LogScreenTest, NoticesInSightAsTheRecordOpensTakeTheirTurnsInItsTitleBar)
         ASSERT_TRUE(log.As<LogScreen>());
         // Seen at full strength over the record, and for how long.
         std::map<std::string, float> seen;
-        for (int step = 0; step < 160 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+        for (int step = 0;
+             step < 160 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
+             ++step) {
             driver.Wait(0.1f);
             for (const Ref<QuickMsgUI>& row : messages.MessageItems)
                 if (row->GetObject().IsActive() && row->TextLabel->GetAlpha() > 0.5f)

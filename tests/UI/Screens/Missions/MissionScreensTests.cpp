@@ -143,7 +143,8 @@ TEST_F(MissionScreensTest, NoticesStandClearOfTheMissionsButtonsOnAFourByThreeSc
     for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
         messages.AddMessage("Mission accepted - Courier - 26x Medipacks to the Pod Factory " + std::to_string(index));
     int shown = 0;  // they take turns in the title bar
-    for (int step = 0; step < 120 && (step < 2 || messages.GetShownMessageCount() > 0); ++step) {
+    for (int step = 0;
+         step < 120 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0); ++step) {
         driver.Wait(0.25f);
         shown = std::max(shown, messages.GetShownMessageCount());
         for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
