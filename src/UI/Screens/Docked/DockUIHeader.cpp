@@ -247,10 +247,11 @@ void DockUIHeader::OnUpdate() {
         const Ref<UIController> ui = UIController::Instance();
         const bool quiet = !ui || !ui->QuickMsg ||
                            (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
-        // Where the whole location does not fit, as at a large interface size, it is cut short at its end; only where
-        // too little of it would show does it give way altogether. Beside a screen's title, which already says where
-        // the player is, the first letters of the unit's name tell nothing, so there it is cut only after the whole
-        // name.
+        // A location too long for one line, even drawn a little smaller, takes a second, broken after the last of its
+        // parts that fits; the row is tall enough for two. Where even so the whole does not fit, as at a large
+        // interface size, it is cut short at its end; only where too little of it would show does it give way
+        // altogether. Beside a screen's title, which already says where the player is, the first letters of the
+        // unit's name tell nothing, so there it is cut only after the whole name.
         constexpr float ShortestLocation = 96;  // canvas units
         // The title in sight is looked for at most once a frame: the search walks all of a screen without one.
         Ref<Label> title;
@@ -265,9 +266,7 @@ void DockUIHeader::OnUpdate() {
             room = RoomForLocation(*this, *LocationText, titleLabel, beneath);
         }
         float whole = LocationText->MeasureText(LocationText->GetPlainText());
-        // With no title beside it, as in the docked view, a location too long for one line, even drawn a little
-        // smaller, takes a second, broken after the last of its parts that fits; the row is tall enough for two.
-        if (quiet && whole * TextLayout::StrongestShrink > room && !titleInSight() &&
+        if (quiet && whole * TextLayout::StrongestShrink > room &&
             LocationText->GetText().find("<br>") == std::string::npos) {
             const std::string plain = LocationText->GetPlainText();
             std::size_t breakAt = std::string::npos;

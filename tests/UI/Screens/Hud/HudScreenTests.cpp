@@ -40,12 +40,14 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/Drawing/TextLayout.h"
 #include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/TextControls.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -1274,6 +1276,45 @@ TEST_F(HudTest, BesideATitleTheLocationShowsTheShipsWholeNameOrNothing) {
     UIController::Instance()->screenScaler->ScaleScreens();
     EXPECT_GT(shown, 0);
     EXPECT_GT(hidden, 0);
+}
+
+// Beside a long title on a 16:9 screen a location too long for one line takes a second rather than losing its end, so
+// that the sector is read, and it stays clear of the title.
+TEST_F(HudTest, BesideALongTitleTheLocationTakesASecondLineRatherThanLosingTheSector) {
+    ship.GetComponents()->SetShipName("Valiant Arbalest of the Long Dawn");
+    home.Name = "Indigo Reach of the Tarsavoss Verge";
+    Unit& yard = AddStation("Shipyard", home, AddFaction(FactionType::None, "Joranth Union"), {0, 0, 400});
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    const Vector2 size = Screen::GetSize();
+    Screen::SetSize(1280, 720);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    const std::function<void()> screens[] = {
+        [] { ScreenNavigatorExtensions::ShowSellShipScreen(); },
+        [] { ScreenNavigatorExtensions::ShowChangeSectorAppearanceScreen(); },
+        [this] { ScreenNavigatorExtensions::ShowCargoTransferScreen(&ship, &ship); },
+        [] { ScreenNavigatorExtensions::ShowRepairScreen(); }};
+    int broken = 0;
+    for (const std::function<void()>& open : screens) {
+        open();
+        driver.Wait(3);
+        const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
+        SCOPED_TRACE(screen->GetObject().GetName());
+        const Ref<ScreenTitle> title = ScreenTitle::FindIn(screen->GetObject());
+        ASSERT_TRUE(title);
+        ASSERT_TRUE(location.GetObject().IsActive());
+        std::string shown = location.GetPlainText();
+        broken += std::ranges::count(shown, '\n');
+        std::ranges::replace(shown, '\n', ' ');
+        EXPECT_EQ(shown, UIController::Instance()->dockUIHeader->GetLocationText());
+        // written whole, at most a little smaller than its own size
+        EXPECT_GE(WidgetRect::Of(location).GetWidth() + 0.5f, location.MeasureWidth() * TextLayout::StrongestShrink)
+            << shown;
+        EXPECT_FALSE(WidgetRect::Of(location).GetScreenRect().Overlaps(WidgetRect::Of(*title).GetScreenRect()));
+        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
+        driver.Wait(0.3f);
+    }
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    EXPECT_GT(broken, 0);
 }
 
 TEST_F(HudTest, TheDockedShipsListPutsThePlayersOwnFirst) {
