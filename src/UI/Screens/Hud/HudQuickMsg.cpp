@@ -264,6 +264,9 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     const Rect titleArea = WidgetRect::Of(*title).GetScreenRect();
     // Where the title ends in the room that it has of its own, whatever the notices take of it now.
     const Ref<ScreenTitle> fitted = title->GetComponent<ScreenTitle>();
+    // Only the current screen's title fits itself to its room: one beneath a dialog keeps the room it had.
+    const Ref<ScreenBase> titled = title->GetComponentInParent<ScreenBase>();
+    const bool narrowable = fitted && titled && titled->IsCurrentScreen();
     const float titleOwnRoom = fitted && fitted->GetOwnRoom() > 0 ? fitted->GetOwnRoom() * scale : titleArea.width;
     const float titleWidth = std::min(titleOwnRoom, (fitted ? fitted->MeasureWholeWidth() * scale
                                                             : title->MeasureText(title->GetPlainText()) * scale));
@@ -291,7 +294,8 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
         layout.BesideTitle = layout.Right - titleEnd >= layout.Width;
         layout.BesideKept =
             layout.Right - std::max(left, titleArea.x + std::min(titleWidth, TitleKeeps * scale) + Gap * scale);
-        layout.NarrowsTitle = !layout.BesideTitle && fitsBesideTitle(std::min(layout.Width, layout.BesideKept));
+        layout.NarrowsTitle =
+            !layout.BesideTitle && narrowable && fitsBesideTitle(std::min(layout.Width, layout.BesideKept));
         if (layout.NarrowsTitle) layout.Width = std::min(layout.Width, layout.BesideKept);
         return layout;
     };
@@ -346,7 +350,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
         rect.SetMargin(margin);
     if (std::abs(rect.GetWidth() - width / scale) >= 0.5f) rect.SetWidth(width / scale);
     if (besideTitle || shownMessages.empty()) return true;
-    if (narrowsTitle && fitted) {
+    if (narrowsTitle) {
         place.NarrowedTitle = fitted;
         // What the column and the gap before it take of the right-hand end of the title's own room.
         place.TitleGivesUp = std::max(0.f, titleArea.x + titleOwnRoom - (right - width - Gap * scale)) / scale;
