@@ -161,6 +161,13 @@ void HudQuickMsg::ResetRows() {
     }
 }
 
+// Hidden, the notices give the title and the header back what they took of them.
+void HudQuickMsg::OnDisabled() {
+    LetTitleGiveWay({});
+    NarrowTitle({}, 0);
+    creditsGiveWay = false;
+}
+
 void HudQuickMsg::OnStarted() {
     sceneTopMargin = WidgetRect::Of(*this).GetMargin().y;
     sceneWidth = WidgetRect::Of(*this).GetWidth();
@@ -226,9 +233,9 @@ void HudQuickMsg::PlaceRows() {
 // beside the title where there is room. Where there is not, as on a 4:3 screen, they stand at the bar's right-hand end
 // and the title makes itself narrower for the moment that they show, keeping room enough to say which screen this is;
 // only in a bar too short for both do they stand over its end while it fades. The screen's own content, its lists,
-// figures and bars, stays clear. As many show there at once as the bar and the
-// gap under it hold; a burst, such as a mission's end, takes its turns, and so do notices that were already in sight as
-// the screen opened. False over a screen without a title and over one too narrow for a notice.
+// figures and bars, stays clear. As many show there at once as the bar and the gap under it hold; a burst, such as a
+// mission's end, takes its turns, and so do notices that were already in sight as the screen opened. False over a
+// screen without a title and over one too narrow for a notice.
 bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // In canvas units. A title beside notices keeps at least TitleKeeps of its room, and the notices' column there is
     // at least NarrowestBesideTitle wide.
@@ -328,7 +335,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // a screen with more room: the newest of them wait for a row in the bar again, as newer ones do.
     int fit = rowsThatFit();
     while (static_cast<int>(shownMessages.size()) > fit) {
-        WaitAgain(shownMessages.back());
+        WaitAgain(shownMessages.back(), Time::Real());
         shownMessages.pop_back();
         fit = rowsThatFit();
     }
@@ -424,10 +431,15 @@ void HudQuickMsg::CheckMessageQueue(float now) {
 }
 
 // A notice taken out of sight before its time goes back to the front of the queue, ahead of those that came after
-// it, to be shown again in full once a row is free; one already fading out has had its time and goes.
-void HudQuickMsg::WaitAgain(const MessageInfo& shown) {
+// it, to show again once a row is free for what it had left of its time: each notice still shows as long as any, and
+// those after it wait no longer than they would have. One already fading out has had its time and goes.
+void HudQuickMsg::WaitAgain(const MessageInfo& shown, float now) {
     if (!shown.ItemUI) return;
-    if (shown.State != ShowMessageState::FadeOut) messageQueue.push_front(shown.ItemUI->GetMessage());
+    if (shown.State != ShowMessageState::FadeOut) {
+        QuickMsg message = shown.ItemUI->GetMessage();
+        if (shown.State == ShowMessageState::Show) message.ShowTimeLeft = std::max(0.f, shown.CurExpiryTime - now);
+        messageQueue.push_front(std::move(message));
+    }
     shown.ItemUI->GetObject().SetActive(false);
     itemPool.push_back(shown.ItemUI);
 }
@@ -469,8 +481,10 @@ void HudQuickMsg::OnUpdate() {
                 if (now > shown.CurExpiryTime) {
                     shown.ItemUI->SetAlpha(1);
                     shown.State = ShowMessageState::Show;
+                    const float left = shown.ItemUI->GetMessage().ShowTimeLeft;
                     shown.CurExpiryTime =
-                        now + ShowTime + ShowTimePerCharacter * static_cast<float>(shown.Message.size());
+                        now +
+                        (left >= 0 ? left : ShowTime + ShowTimePerCharacter * static_cast<float>(shown.Message.size()));
                 } else {
                     shown.ItemUI->SetAlpha(Progress(now, shown.CurExpiryTime, FadeInTime));
                 }

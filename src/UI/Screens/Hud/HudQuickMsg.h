@@ -23,6 +23,9 @@ public:
     struct QuickMsg {
         std::shared_ptr<DocKMenuRequestData> DockMenuRequestData;
         std::string Text;
+        // Seconds of its full show that a notice taken out of sight had left, for when it shows again; below 0 for a
+        // notice that has not yet shown in full.
+        float ShowTimeLeft = -1;
     };
     struct DelayedMsg {
         QuickMsg Message;
@@ -81,11 +84,12 @@ public:
 protected:
     void OnStarted() override;
     void OnUpdate() override;
+    void OnDisabled() override;
 
 private:
     void CheckMessageQueue(float now);
-    bool FitsInTitleBar(const QuickMsg& message) const;  // beside those shown there
-    void WaitAgain(const MessageInfo& shown);            // the caller takes it out of those shown
+    bool FitsInTitleBar(const QuickMsg& message) const;   // beside those shown there
+    void WaitAgain(const MessageInfo& shown, float now);  // the caller takes it out of those shown
     void ResetRows();
     void PlaceRows();
     struct TitleBarPlace {

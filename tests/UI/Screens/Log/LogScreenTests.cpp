@@ -119,7 +119,8 @@ TEST_F(LogScreenTest, AMissionsBurstOfNoticesLeavesEachScreenInSight) {
 }
 
 // Notices already in sight over the flight view as the record opens are more than its title bar holds: those that do
-// not fit there wait their turn in it, and each is seen there in full, rather than standing over the record.
+// not fit there wait their turn in it rather than standing over the record, and then show for what they had left of
+// their time, so that each is in sight as long as any notice, over the two screens together, and no longer.
 TEST_F(LogScreenTest, NoticesInSightAsTheRecordOpensTakeTheirTurnsInItsTitleBar) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
     const std::vector<std::string> shown{"25x Fine Jewellery Added", "6,425 Credits Removed", "Waypoint reached",
@@ -130,26 +131,31 @@ TEST_F(LogScreenTest, NoticesInSightAsTheRecordOpensTakeTheirTurnsInItsTitleBar)
         UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
         driver.Wait(0.3f);
         for (const std::string& text : shown) messages.AddMessage(text);
-        ASSERT_TRUE(driver.WaitUntil([&] { return messages.GetShownMessageCount() == 4; }, 1));
-        ScreenNavigatorExtensions::ShowLogScreen();
-        const Ref<ScreenBase> log = UI::GetNavigator().GetCurrentScreen();
-        ASSERT_TRUE(log.As<LogScreen>());
-        // Seen at full strength over the record, and for how long.
+        // Seen at full strength, and for how long.
         std::map<std::string, float> seen;
-        for (int step = 0;
-             step < 160 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
-             ++step) {
+        const auto look = [&] {
             driver.Wait(0.1f);
             for (const Ref<QuickMsgUI>& row : messages.MessageItems)
                 if (row->GetObject().IsActive() && row->TextLabel->GetAlpha() > 0.5f)
                     seen[row->GetMessage().Text] += 0.1f;
+        };
+        for (int step = 0; step < 15; ++step) look();
+        ASSERT_EQ(messages.GetShownMessageCount(), 4);
+        ScreenNavigatorExtensions::ShowLogScreen();
+        const Ref<ScreenBase> log = UI::GetNavigator().GetCurrentScreen();
+        ASSERT_TRUE(log.As<LogScreen>());
+        for (int step = 0;
+             step < 160 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
+             ++step) {
+            look();
             ASSERT_THAT(WhatNoticesCover(*log), testing::IsEmpty()) << step;
         }
         EXPECT_EQ(seen.size(), shown.size());
-        for (const std::string& text : shown)
-            EXPECT_GE(seen[text],
-                      messages.ShowTime + messages.ShowTimePerCharacter * static_cast<float>(text.size()) - 0.3f)
-                << text;
+        for (const std::string& text : shown) {
+            const float time = messages.ShowTime + messages.ShowTimePerCharacter * static_cast<float>(text.size());
+            EXPECT_GE(seen[text], time - 0.3f) << text;
+            EXPECT_LE(seen[text], time + messages.FadeInTime + messages.FadeOutTime + 0.3f) << text;
+        }
     }
 }
 
