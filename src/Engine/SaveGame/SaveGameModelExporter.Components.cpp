@@ -86,14 +86,21 @@ std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitCompone
         data->CapacitorCharge = capacitor->GetChargeNormalized();
     data->IsCloaked = holder.IsCloaked();
 
+    // One walk over the fitted components for the powered-down bays, the player's auto-firing turrets and the
+    // damaged components, each list in the components' order.
     const bool playerShip = unit.IsOwnedByPlayer() && UnitExtensions::IsShip(unit);
+    ModelComponentUnitComponentHealthData damaged;
     for (const Ref<ComponentBase>& component : holder.GetUnitComponents()) {
         const Ref<ComponentBay> bay = component ? component->GetBay() : Ref<ComponentBay>();
         if (!bay) continue;
         if (!component->IsUserPowered()) data->PoweredDownBayIds.push_back(bay->Id);
-        const Ref<TurretComponent> turret = component.As<TurretComponent>();
-        if (playerShip && turret && !turret->IsAlwaysAutoFire() && turret->GetAutoFire())
-            data->AutoFireBayIds.push_back(bay->Id);
+        if (playerShip)
+            if (const Ref<TurretComponent> turret = component.As<TurretComponent>();
+                turret && !turret->IsAlwaysAutoFire() && turret->GetAutoFire())
+                data->AutoFireBayIds.push_back(bay->Id);
+        if (const Ref<ComponentClass> componentClass = component->GetComponentClass();
+            componentClass && component->GetHealthPoints() < componentClass->MaxHealthPoints)
+            damaged.Items.push_back({bay->Id, component->GetHealthNormalized()});
     }
     if (unit.IsInActiveSector() && holder.EngineComponent && holder.EngineComponent->GetEngineThrottle() != 0)
         data->EngineThrottle = holder.EngineComponent->GetEngineThrottle();
@@ -109,12 +116,6 @@ std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitCompone
             if (shield->IsShieldDamaged(facing))
                 shields.Items.push_back({facing, shield->GetShieldPointNormalized(facing)});
         data->ShieldData = std::move(shields);
-    }
-    ModelComponentUnitComponentHealthData damaged;
-    for (const Ref<ComponentBase>& component : holder.GetUnitComponents()) {
-        if (!component || !component->GetBay() || !component->GetComponentClass()) continue;
-        if (component->GetHealthPoints() < component->GetComponentClass()->MaxHealthPoints)
-            damaged.Items.push_back({component->GetBay()->Id, component->GetHealthNormalized()});
     }
     if (!damaged.Items.empty()) data->ComponentHealthData = std::move(damaged);
     const auto& module = holder.GetAutoTurretModule();

@@ -55,13 +55,18 @@ void SaveGameModelExporter::ExportFactionRelations() {
         if (!record) return;
         for (const auto& attitude : faction->GetRelations()) {
             if (!attitude) continue;
+            // Most of a universe's million attitudes are neither kept nor damaged: the other faction is looked at
+            // only for those that are.
+            const bool kept = FactionAttitudeRequiresSaving(*attitude);
+            const float recentDamage = attitude->neutrality != Neutrality::Hostile
+                                           ? faction->GetRecentDamageFrom(attitude->TargetFaction)
+                                           : 0.0f;
+            if (!kept && !(recentDamage > 0)) continue;
             ModelFaction* other = GetModelFaction(attitude->TargetFaction);
-            const float recentDamage = faction->GetRecentDamageFrom(attitude->TargetFaction);
-            if (FactionAttitudeRequiresSaving(*attitude))
+            if (kept)
                 record->Relations.Items.push_back({other, attitude->PermanentPeace, attitude->RestrictHostilityTimeout,
                                                    attitude->neutrality, attitude->HostilityEndTime});
-            if (attitude->neutrality != Neutrality::Hostile && recentDamage > 0)
-                record->RecentDamageItems.push_back({other, recentDamage});
+            if (recentDamage > 0) record->RecentDamageItems.push_back({other, recentDamage});
         }
     });
 }

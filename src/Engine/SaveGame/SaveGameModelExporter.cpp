@@ -280,10 +280,10 @@ bool SaveGameModelExporter::ShouldWriteUnit(Unit& unit) {
     }
 }
 
-// Room for as many records of units, fleets and people, and entries in their tables, as the engine lists, the most
-// there can be. Tens of thousands of records are each an allocation of their own, so the room is made on threads
-// beside the passes before them, which touch neither those records nor those tables; each pass waits for its room
-// where it needs it.
+// Room for as many records of units, fleets and people, and entries in the tables of fleets and people, as the
+// engine lists, the most there can be. Tens of thousands of records are each an allocation of their own, so the room
+// is made on threads beside the passes before them, which touch neither those records nor those tables; each pass
+// waits for its room where it needs it.
 void SaveGameModelExporter::MakeRoom() {
     size_t units = 0;
     for (const Ref<Sector>& sector : engine->GetSectors())
@@ -291,7 +291,6 @@ void SaveGameModelExporter::MakeRoom() {
             for (const UnitType type : EnumerationOrder) units += sector->GetUnitsByType(type).size();
     const size_t fleets = engine->GetFleets().size();
     unitRecordsRoom.Start([this, units] { savedGame.Units.resize(units); });
-    unitTableRoom.Start([this, units] { unitsById.Reserve(units); });
     // The engine gathers its people and passenger groups from its tables, sorted by id, each time it is asked; no
     // pass before theirs adds or removes any.
     fleetAndPeopleRoom.Start([this, fleets] {
@@ -391,7 +390,7 @@ void SaveGameModelExporter::ExportUnits() {
         }
     });
 
-    unitTableRoom.Await();
+    unitsById.Prepare(ids);
     size_t index = 0;
     for (const Candidate& candidate : candidates) {
         if (candidate.negativeId) {
@@ -402,10 +401,34 @@ void SaveGameModelExporter::ExportUnits() {
         if (failures[index]) std::rethrow_exception(failures[index]);
         ModelUnit& record = savedGame.Units[index];
         if (fired[index]) ExportProjectileEnds(*candidate.unit, record);
-        if (!unitsById.TryEmplace(ids[index], entries[index]).second)
+        if (!unitsById.TryEmplace(ids[index], entries[index]))
             throw std::runtime_error("Two objects of one kind share the id " + std::to_string(ids[index]));
         ++index;
     }
+}
+
+// A range held whole when the ids fill at least a quarter of it: the array is then at most a few times the records.
+void SaveGameModelExporter::UnitTable::Prepare(const std::vector<int>& ids) {
+    dense.clear();
+    scattered.Clear();
+    if (ids.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(ids);
+    const int64_t span = static_cast<int64_t>(highest) - lowest + 1;
+    if (span <= static_cast<int64_t>(ids.size()) * 4 + 1024) {
+        base = lowest;
+        dense.resize(static_cast<size_t>(span));
+    } else {
+        scattered.Reserve(ids.size());
+    }
+}
+
+bool SaveGameModelExporter::UnitTable::TryEmplace(int id, const ExportedUnit& entry) {
+    if (const size_t offset = static_cast<size_t>(static_cast<int64_t>(id) - base); offset < dense.size()) {
+        if (dense[offset].Record) return false;
+        dense[offset] = entry;
+        return true;
+    }
+    return scattered.TryEmplace(id, entry).second;
 }
 
 // A projectile points only at units exported before it: a source or a target later in the enumeration is none.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Common/Version.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -127,7 +129,33 @@ private:
         FactionIntel::UnitStanding Standing;
         bool RegisteredAsRecord = false;  // the engine's unit of this id is the record's, under the record's id
     };
-    FlatIntMap<ExportedUnit> unitsById;
+    // The exported units by id. The game hands out unit ids one after another, so they nearly always fill one range,
+    // held in a plain array that the hundreds of thousands of look-ups of the later passes read without hashing;
+    // ids too scattered for that are kept in a map instead.
+    class UnitTable {
+    public:
+        // Made for the ids of the records about to be entered.
+        void Prepare(const std::vector<int>& ids);
+        const ExportedUnit* Find(int id) const {
+            if (const size_t offset = static_cast<size_t>(static_cast<int64_t>(id) - base); offset < dense.size())
+                return dense[offset].Record ? &dense[offset] : nullptr;
+            return scattered.Find(id);
+        }
+        void Prefetch(int id) const {
+            if (const size_t offset = static_cast<size_t>(static_cast<int64_t>(id) - base); offset < dense.size())
+                __builtin_prefetch(&dense[offset]);
+            else
+                scattered.Prefetch(id);
+        }
+        // False when the id has an entry already, which is then left as it was. The entry's record is not none.
+        bool TryEmplace(int id, const ExportedUnit& entry);
+
+    private:
+        int64_t base = 0;
+        std::vector<ExportedUnit> dense;  // by id less base; a free place has no record
+        FlatIntMap<ExportedUnit> scattered;
+    };
+    UnitTable unitsById;
     std::vector<Ref<Unit>> unitOfRecord;  // the engine's unit of each record in savedGame.Units, by the record's id
     // What the unit and component passes found each record's unit to be, so that the passes for gates and hangars
     // visit only those: RecordOfGate and RecordOfHangar bits, by the record's index.
@@ -160,6 +188,5 @@ private:
     std::vector<Ref<Person>> people;  // the engine's, then those that are saved
     std::vector<Ref<PassengerGroup>> passengerGroups;
     Errand unitRecordsRoom;
-    Errand unitTableRoom;
     Errand fleetAndPeopleRoom;
 };

@@ -206,4 +206,49 @@ TEST_F(SaveModelOrderTest, FactionRecordsKeepTheEnginesOrderAndAnEarlyFailureSto
     added[30]->UniqueId = ownId;
 }
 
+// Units are found by id through every later pass whether the ids lie close together, as the game hands them out, or
+// far apart (a unit made with an id of its own); and two units of one id stop the save either way.
+TEST_F(SaveModelOrderTest, UnitsAreFoundByIdWhetherTheIdsLieTogetherOrApart) {
+    AddPlayer(Launch("Ships/CreonA", blue));
+    Faction& watcher = AddFaction(FactionType::None, "Watchers");
+    for (const bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "ids apart" : "ids together");
+        std::vector<Ref<Unit>> ships;
+        for (int i = 0; i < 6; ++i) {
+            if (apart && i == 3) Engine().UnitIdCounter += 50'000'000;
+            Unit& ship = Launch("Ships/HornetA", red, {i * 150.f, 0, 1500}, 0, away);
+            AddPilot(ship);
+            watcher.Intel->DiscoverUnit(ship);
+            ships.push_back(ship);
+        }
+        {
+            SaveGameModelExporter exporter;
+            const SavedGame game = exporter.Export(Engine());
+            const ModelFaction& watching = *std::ranges::find(game.Factions, watcher.UniqueId, &ModelFaction::Id);
+            for (const Ref<Unit>& ship : ships) {
+                const ModelUnit* record = exporter.GetModelUnit(ship);
+                ASSERT_NE(record, nullptr) << ship->GetUniqueId();
+                EXPECT_EQ(record->Id, ship->GetUniqueId());
+                EXPECT_EQ(std::ranges::count(watching.Intel.Units, record), 1) << record->Id;
+                const auto pilot = std::ranges::find_if(game.People, [&](const ModelPerson& person) {
+                    return person.CurrentUnit == record && person.IsPilot;
+                });
+                EXPECT_NE(pilot, game.People.end()) << record->Id;
+            }
+            EXPECT_EQ(exporter.GetModelUnit(Ref<Unit>()), nullptr);
+        }
+
+        const int ownId = ships[4]->GetUniqueId();
+        ships[4]->SetUniqueId(ships[1]->GetUniqueId());
+        try {
+            SaveGameModelExporter().Export(Engine());
+            ADD_FAILURE() << "a save with two units of one id went through";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Two objects of one kind share the id " + std::to_string(ships[1]->GetUniqueId()));
+        }
+        ships[4]->SetUniqueId(ownId);
+    }
+}
+
 }  // namespace
