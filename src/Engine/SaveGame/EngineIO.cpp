@@ -82,7 +82,9 @@ void PendingSave::Write() {
         BinaryWriter writer;
         SaveGameWriter::Write(writer, Game);
         SaveFile::AppendCheck(writer, std::filesystem::path(Path).filename().string());
-        Game = SavedGame();  // its many small records are freed here rather than in a frame
+        // Its many small records are freed here rather than in a frame, the units' kept for the next save.
+        SaveGameModelExporter::KeepForNextSave(std::move(Game.Units));
+        Game = SavedGame();
 
         // The new file is whole before anything of the old one is touched: a full disk or a killed process leaves
         // the earlier save in its place, and the backup as it was.

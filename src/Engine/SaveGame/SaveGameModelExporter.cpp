@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "Avatars/AvatarProfile.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
@@ -74,6 +76,16 @@ ModelCargoClass CargoId(Ref<CargoClass> cargoClass) { return ModelCargoClass{car
 
 // How far ahead of the ordered entry of records into a table the slots of later ones are fetched from memory.
 constexpr size_t EntriesAhead = 16;
+
+// The emptied unit records of the last save written, for the next export. At namespace scope, so that it outlives
+// the save being written when the program ends.
+std::mutex spareUnitsLock;
+std::deque<ModelUnit> spareUnits;
+
+std::deque<ModelUnit> TakeSpareUnits() {
+    const std::lock_guard lock(spareUnitsLock);
+    return std::exchange(spareUnits, {});
+}
 
 constexpr UnitType EnumerationOrder[] = {
     UnitType::Ship,     UnitType::Station,         UnitType::Cargo,    UnitType::Wormhole,
@@ -290,7 +302,10 @@ void SaveGameModelExporter::MakeRoom() {
         if (sector)
             for (const UnitType type : EnumerationOrder) units += sector->GetUnitsByType(type).size();
     const size_t fleets = engine->GetFleets().size();
-    unitRecordsRoom.Start([this, units] { savedGame.Units.resize(units); });
+    unitRecordsRoom.Start([this, units] {
+        savedGame.Units = TakeSpareUnits();
+        savedGame.Units.resize(units);
+    });
     // The engine gathers its people and passenger groups from its tables, sorted by id, each time it is asked; no
     // pass before theirs adds or removes any.
     fleetAndPeopleRoom.Start([this, fleets] {
@@ -301,6 +316,16 @@ void SaveGameModelExporter::MakeRoom() {
         peopleById.Reserve(people.size());
         passengerGroups = engine->GetPassengerGroups();
     });
+}
+
+void SaveGameModelExporter::KeepForNextSave(std::deque<ModelUnit>&& records) {
+    for (ModelUnit& record : records) record = ModelUnit();
+    std::deque<ModelUnit> fewer = std::move(records);
+    {
+        const std::lock_guard lock(spareUnitsLock);
+        if (fewer.size() > spareUnits.size()) std::swap(fewer, spareUnits);
+    }
+    // the fewer records of the two are freed here, outside the lock
 }
 
 // On a thread of its own rather than one of the pool's: handing work to the pool wakes all its helpers, which on a

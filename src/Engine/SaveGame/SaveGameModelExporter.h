@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,6 +50,10 @@ public:
 
     SavedGame Export(EngineKVO& engine);
     static ModelHeader ExportHeader(EngineKVO& engine, Version saveVersion, bool isAutoSave);
+    // The unit records of a save that has been written, emptied here and kept for the next export to fill: memory
+    // that the process has touched already, where tens of thousands of new records would stop the next save for
+    // every page the system hands out. From any thread.
+    static void KeepForNextSave(std::deque<ModelUnit>&& records);
 
     ModelSector* GetModelSector(Ref<Sector> sector) const;
     ModelFaction* GetModelFaction(Ref<Faction> faction) const;

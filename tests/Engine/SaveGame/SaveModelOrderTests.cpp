@@ -10,14 +10,19 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
 #include "Engine/SaveGame/SaveGameModelExporter.h"
+#include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
+#include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Support/CombatTest.h"
 
 namespace {
@@ -249,6 +254,53 @@ TEST_F(SaveModelOrderTest, UnitsAreFoundByIdWhetherTheIdsLieTogetherOrApart) {
         }
         ships[4]->SetUniqueId(ownId);
     }
+}
+
+// The records of a save that has been written are emptied and filled again by the next, which comes out byte for byte
+// as a save made afresh, though the world has lost units and the records have shifted: no passenger, hangar,
+// component or health of the last save is left in them.
+TEST_F(SaveModelOrderTest, TheNextSaveFillsTheLastSavesRecordsAsIfTheyWereNew) {
+    AddPlayer(Launch("Ships/CreonA", blue));
+    std::vector<Ref<Unit>> rocks;
+    for (int i = 0; i < 30; ++i) rocks.push_back(AddUnit("Space/AsteroidTypeA", *away, {}, {i * 60.f, 0, 3000}));
+    Unit& station = AddStation("TradeStation", *away, red, {0, 0, 900});
+    Unit& hauler = Launch("Ships/HaulerA", red, {0, 0, 700}, 0, away);
+    Unit& docked = Launch("Ships/HornetA", red, {50, 0, 700}, 0, away);
+    ASSERT_TRUE(docked.GetComponents()->TryDockInUnit(station));
+    const Ref<PassengerGroup> passengers = PassengerGroup::Create();
+    passengers->Init();
+    passengers->SetCurrentUnit(hauler);
+    passengers->PassengerCount = 9;
+    for (const Ref<ComponentBase>& component : hauler.GetComponents()->GetUnitComponents())
+        if (component && component->GetBay() && component->GetComponentClass()) component->SetHealthNormalized(0.5f);
+    hauler.GetDestructable()->SetCurrentHealth(hauler.GetDestructable()->GetCurrentHealth() / 2);
+    StepFrames();
+
+    SaveGameModelExporter().Export(Engine());  // takes what an earlier save left
+    {
+        SaveGameModelExporter exporter;
+        SavedGame last = exporter.Export(Engine());
+        ASSERT_EQ(exporter.GetModelUnit(hauler)->PassengerGroups.size(), 1u);
+        SaveGameModelExporter::KeepForNextSave(std::move(last.Units));
+    }
+    for (size_t i = 0; i < rocks.size(); i += 2) DestroyImmediate(rocks[i]->GetObject());
+    StepFrames();
+
+    const auto encoded = [](SavedGame& game) {
+        game.ScenarioData.NextProcessOtherEventsTime = 0;  // drawn at random by each save
+        BinaryWriter writer;
+        SaveGameWriter::Write(writer, game);
+        return std::string(writer.GetBytes());
+    };
+    SaveGameModelExporter refilling;
+    SavedGame refilled = refilling.Export(Engine());
+    EXPECT_EQ(refilling.GetModelUnit(hauler)->PassengerGroups.size(), 1u);
+    SavedGame fresh = SaveGameModelExporter().Export(Engine());
+    ASSERT_EQ(refilled.Units.size(), fresh.Units.size());
+    const std::string refilledBytes = encoded(refilled), freshBytes = encoded(fresh);
+    const auto [refilledEnd, freshEnd] = std::ranges::mismatch(refilledBytes, freshBytes);
+    EXPECT_EQ(refilledBytes.size(), freshBytes.size());
+    EXPECT_EQ(freshEnd, freshBytes.end()) << "the saves differ from byte " << freshEnd - freshBytes.begin();
 }
 
 }  // namespace
