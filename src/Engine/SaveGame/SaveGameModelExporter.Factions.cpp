@@ -78,10 +78,12 @@ void SaveGameModelExporter::ExportFactionOpinions() {
         ModelFaction* record = GetModelFaction(faction);
         if (!record) return;
         for (const auto& attitude : faction->GetRelations()) {
-            if (!attitude || !attitude->TargetFaction) continue;
-            if (attitude->GetOpinion() != 0 || faction->GetRecentDamageFrom(attitude->TargetFaction) > 0)
-                record->Opinions.Items.push_back(
-                    {GetModelFaction(attitude->TargetFaction), attitude->GetOpinion(), attitude->CreatedTime});
+            // The other faction is looked at only for the few attitudes that are kept.
+            if (!attitude) continue;
+            if (attitude->GetOpinion() == 0 && !(faction->GetRecentDamageFrom(attitude->TargetFaction) > 0)) continue;
+            if (!attitude->TargetFaction) continue;
+            record->Opinions.Items.push_back(
+                {GetModelFaction(attitude->TargetFaction), attitude->GetOpinion(), attitude->CreatedTime});
         }
     });
 }
