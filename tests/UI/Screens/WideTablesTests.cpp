@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -68,6 +69,16 @@ TEST_F(WideTablesTest, OnAWideScreenEachTablesFiguresStandNearTheirNames) {
              Screens::ShowFleetsScreen();
          },
          "Hauler-A class", ""},
+        // a list beside its details: every screen of the kind shares the split
+        {"ship's hold",
+         [&] {
+             ship.GetCargoBayComponent()->AddToCargo(CargoClassNamed("IronOre"), 5);
+             Screens::ShowUnitCargoScreen(&ship);
+         },
+         "Cargo", "Volume"},
+        {"cargo transfer", [&] { Screens::ShowCargoTransferScreen(&ship, &station); }, "Hornet-A class", "-", 1000},
+        {"scan", [&] { Screens::ShowShipScanScreen(&ship); }, "Iron Ore", "", 1500},  // beside its card
+        {"options", [&] { Screens::ShowOptionsScreen(); }, "Sound", "New Game", 1600},  // seven tabs
     };
     for (const Case& table : cases) {
         SCOPED_TRACE(table.screen);
