@@ -79,6 +79,7 @@ TEST_F(WideTablesTest, OnAWideScreenEachTablesFiguresStandNearTheirNames) {
         {"cargo transfer", [&] { Screens::ShowCargoTransferScreen(&ship, &station); }, "Hornet-A class", "-", 1000},
         {"scan", [&] { Screens::ShowShipScanScreen(&ship); }, "Iron Ore", "", 1500},  // beside its card
         {"options", [&] { Screens::ShowOptionsScreen(); }, "Sound", "New Game", 1600},  // seven tabs
+        {"sandbox", [&] { Screens::ShowSandboxSettingsScreen(); }, "Winding paths", "50%", 1700},  // across both panels
     };
     for (const Case& table : cases) {
         SCOPED_TRACE(table.screen);
