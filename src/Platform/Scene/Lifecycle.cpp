@@ -28,6 +28,32 @@ struct LifecycleState {
     std::vector<std::unique_ptr<Object>> Retired;
 } lifecycleState;
 
+// A frame's components lie all over the heap, and after a frame has been drawn hardly any of them is still in the
+// caches, so that calling each one starts with a wait on memory. The pass asks for what the next calls will read first
+// a few components ahead, so that those waits overlap with the work of the calls before: the component's first lines
+// (its table of hooks and the fields after it) four ahead, and its object's components, pose and flags two ahead,
+// once the component's own line has had time to come.
+constexpr size_t ComponentsAhead = 4, ObjectsAhead = 2;
+
+}  // namespace
+
+void Lifecycle::RequestAhead(const std::vector<Component*>& list, size_t index, size_t count) {
+    if (index + ComponentsAhead < count)
+        if (const Component* next = list[index + ComponentsAhead]) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+        }
+    if (index + ObjectsAhead < count)
+        if (const Component* next = list[index + ObjectsAhead]) {
+            const SceneObject& object = *next->owningObject;
+            __builtin_prefetch(&object.components);
+            __builtin_prefetch(&object.localPosition);
+            __builtin_prefetch(&object.active);
+        }
+}
+
+namespace {
+
 void AdvanceRoutine(RunningRoutine& routine, Routine::Moment moment) {
     if (!routine.Owner || routine.IsExecuting) return;
     bool goesOn = false;
@@ -80,8 +106,10 @@ void Lifecycle::RunHook(ComponentKind::Hook hook) {
 
     // Components enabled along the way join at the back, and wait for the next pass. A resting one is passed over
     // without being touched, which is what keeps a large idle universe cheap.
-    for (size_t i = 0, count = list.size(); i < count; ++i)
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
+        RequestAhead(list, i, count);
         if (Component* component = list[i]) Guarded(*component, [&] { (component->*Methods[hook])(); });
+    }
 }
 
 int Lifecycle::StartRoutine(Component& owner, Routine routine) {

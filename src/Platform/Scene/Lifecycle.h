@@ -45,6 +45,7 @@ public:
     }
 
 private:
+    static void RequestAhead(const std::vector<Component*>& list, size_t index, size_t count);
     static void MarkActivity(SceneObject& object, std::vector<Ref<Component>>& affected);
     static void Enable(Component& component);
     static void Disable(Component& component);
