@@ -7,6 +7,7 @@
 #include "Platform/Audio/Audio.h"
 #include "Platform/Content/Content.h"
 #include "Platform/Input/InputDevices.h"
+#include "Platform/Memory/HeapPages.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Rendering/Rendering.h"
 #include "Platform/Scene/Lifecycle.h"
@@ -26,6 +27,7 @@ Application::Application() {
 }
 
 Application::~Application() {
+    HeapPages::WaitForMerge();
     Scenes::UnloadAll();
     Preferences::Save();
     Lifecycle::ReleaseMemory();
@@ -44,6 +46,7 @@ Window& Application::OpenWindow(const Window::Options& options) {
 
 void Application::Step(float realSeconds) {
     Lifecycle::ReleaseMemory();
+    HeapPages::FollowGrowth();
     Time::BeginFrame(realSeconds);
     Scenes::FinishPendingLoads();
     Widgets::BeginFrame();
