@@ -1,5 +1,6 @@
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/ActiveUnits/Effects/ActiveUnitVelocityTrail.h"
+#include "Engine/ActiveUnits/Effects/FlareScaler.h"
 #include "Engine/ActiveUnits/Effects/UnitDamageParticlesInfo.h"
 #include "Engine/ActiveUnits/Effects/UnitThruster.h"
 #include "Engine/Core/EngineKVO.h"
@@ -115,6 +116,30 @@ TEST_F(ActiveUnitTest, FlamesAndWakesFarFromTheCameraComeBackWithIt) {
         StepFrames();
         EXPECT_GT(flame->EmissionRate, 0) << "the flame follows the throttle again";
     }
+}
+
+// A flare out of range is hidden and left alone once it has eased to where it was going, and still comes back with
+// the camera at its next look at the range, to brighten at full throttle.
+TEST_F(ActiveUnitTest, AHiddenFlareThatHasEasedIsLeftAloneUntilTheCameraComesBack) {
+    Unit& other = AddStranger({40, 0, 100});
+    const Ref<FlareScaler> scaler = other.GetActiveUnit()->GetComponentInChildren<FlareScaler>();
+    ASSERT_TRUE(scaler);
+    const Ref<LensFlare> flare = scaler->GetComponent<LensFlare>();
+    ASSERT_TRUE(flare);
+
+    JumpCameraTo({0, 5000, 100 - 1600});
+    StepSeconds(5);
+    EXPECT_FALSE(flare->IsEnabled());
+    const float hidden = flare->Brightness;
+    StepSeconds(3);
+    EXPECT_EQ(flare->Brightness, hidden);
+
+    CameraObject().SetPosition(other.GetObject().GetPosition() + Vector3{0, 5000, -30});
+    StepSeconds(4.5f);
+    EXPECT_TRUE(flare->IsEnabled());
+    other.GetComponents()->SetEngineThrottle(1);
+    StepSeconds(0.5f);
+    EXPECT_GT(flare->Brightness, hidden + 0.5f) << "near and at full throttle";
 }
 
 TEST_F(ActiveUnitTest, AShipWorksUpToItsTurnAndBanksIntoIt) {

@@ -22,10 +22,19 @@ void FlareScaler::OnStarted() {
 
 void FlareScaler::OnUpdate() {
     const std::optional<Vector3> camera = MainCamera::FindPosition();
-    if (!EngineKVO::LoadedAndReady() || !camera || !lensFlare) return;
+    if (!EngineKVO::LoadedAndReady() || !camera) return;
+    // Most of a battle's flares are out of range, hidden, and long eased to where they are going: until the next look
+    // at the range, or a frame of another length, easing them again would give what they hold, so they are not
+    // touched.
+    const float ease = Time::Delta() * BrightnessLerpRate;
+    if (easedWhileHidden && ease == easeAtRest && Time::Now() <= nextDistanceChk) return;
+    if (!lensFlare) return;
     CheckInRange();
     if (inRange && (!activeUnit || HasLivingUnit())) UpdateDesiredBrightness(*camera);
-    lensFlare->Brightness = Lerp(lensFlare->Brightness, desiredBrightness, Time::Delta() * BrightnessLerpRate);
+    const float brightness = Lerp(lensFlare->Brightness, desiredBrightness, ease);
+    easedWhileHidden = !inRange && brightness == lensFlare->Brightness;
+    easeAtRest = ease;
+    lensFlare->Brightness = brightness;
 }
 
 bool FlareScaler::HasLivingUnit() const {

@@ -39,5 +39,7 @@ private:
     float desiredBrightness = 0;
     float flickerBrightnessChange = 0;
     float nextDistanceChk = 0;
+    float easeAtRest = 0;  // the easing of the frame that found the hidden flare at rest
     bool inRange = true;
+    bool easedWhileHidden = false;
 };
