@@ -51,6 +51,7 @@ void EngineKVO::SetLocalPlayer(Ref<GamePlayer> player) {
     if (LogWrapper::LogMsgs) Log::Info("{0}: local player is now {1}", *this, player);
     if (!player) return;
     player->Init();
+    if (const Ref<Faction> faction = GetLocalFaction()) faction->WakeUp();
     const Ref<Unit> unit = GetPlayerUnit();
     if (!unit) return;
     NotifyLocalPlayerChangedCurrentUnit({});

@@ -177,6 +177,8 @@ void Faction::AddPilot(Person& person) {
     if (CollectionExtensions::Contains(people, Ref(person))) return;
     people.push_back(person);
     person.SetFaction(this);
+    // The player's faction checks its recent damage whatever its attitudes.
+    if (engine && engine->GetLocalPerson() == Ref(person)) WakeUp();
 }
 
 void Faction::RemovePilot(Person& person) {

@@ -1,9 +1,12 @@
 #include "Engine/Factions/Faction.h"
 
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "Avatars/AvatarProfile.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/DueTime.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
@@ -46,6 +49,7 @@ void Faction::Init() {
     SetEngine(EngineKVO::Instance());
     nextRecentAttacksChkTime =
         Time::Now() + Random::Value() * GetRecentDamageSettings().RecentAttacksDissipationChkRate;
+    WakeUp();
     LogWrapper::Trace("{0}: Hello, I'm now starting", *this);
     factionTypeInfo = FindFactionTypeInfo();
     FindBountyBoard();
@@ -107,6 +111,29 @@ void Faction::OnUpdate() {
         IntelProcessor->Update();
         intelQueued = IntelProcessor->GetQueueLength() > 0;
     }
+    RestUntilDue();
+}
+
+// Only the player's faction and those with dynamic attitudes check their recent damage; waiting detections are
+// processed frame by frame.
+void Faction::RestUntilDue() {
+    if (intelQueued) return;
+    const bool checksDamage = DynamicFactionAttitudes || IsPlayerFaction();
+    DueTime::RestUpdateUntil(*this, checksDamage ? nextRecentAttacksChkTime : std::numeric_limits<float>::infinity());
+}
+
+void Faction::WakeUp() {
+    DueTime::WakeUpdate(*this);
+    if (factionAi) factionAi->WakeUp();
+}
+
+void Faction::OnIntelQueued() {
+    if (!std::exchange(intelQueued, true)) DueTime::WakeUpdate(*this);
+}
+
+void Faction::SetNextFactionAIUpdate(float value) {
+    nextFactionAIUpdate = value;
+    if (factionAi) factionAi->WakeUp();
 }
 
 void Faction::SetSpawnTimeToCurrent() { spawnTime = ScenarioNow(); }

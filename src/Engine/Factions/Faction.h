@@ -59,6 +59,7 @@ private:
     // Whether the intel processor may hold detections, so that the frame reads the processor only then.
     bool intelQueued = false;
     friend class FactionIntelProcessor;
+    void OnIntelQueued();
 
 public:
     std::shared_ptr<FactionIntelProcessor> IntelProcessor;
@@ -123,6 +124,8 @@ public:
     // Life cycle
     void Init();
     void SafeDestroy();
+    // The faction and its AI rest from the frame until their next work is due; whatever makes work sooner wakes them.
+    void WakeUp();
     void DestroyAllFactionPeople();
     Ref<EngineKVO> GetEngine() const { return engine; }
     void SetEngine(Ref<EngineKVO> value);  // registers with the new engine, deregisters from the old
@@ -169,7 +172,7 @@ public:
     void CreateOrInitFactionAIIfNeeded();
     void CreateAndInitFactionAIFromType(FactionAIType aiType);
     float GetNextFactionAIUpdate() const { return nextFactionAIUpdate; }
-    void SetNextFactionAIUpdate(float value) { nextFactionAIUpdate = value; }
+    void SetNextFactionAIUpdate(float value);
     void OnGroupObjectiveTimeout(Fleet& fleet, ActiveFleetOrder& objective);
 
     // Units. The lists are live: walk a copy while units may come or go.
@@ -408,6 +411,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void RestUntilDue();
     void CreateCompanions();
     void TakeUnitFromItsOwner(Unit& unit);
     void OnMadeHostileTo(FactionAttitude& attitude);

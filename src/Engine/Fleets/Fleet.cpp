@@ -81,7 +81,9 @@ void Fleet::SetFaction(Ref<Faction> value) {
 
 void Fleet::OnFactionChanged(Ref<Faction> oldFaction) {
     if (oldFaction) std::erase(oldFaction->GetFleets(), Ref(this));
-    if (faction) faction->GetFleets().push_back(this);
+    if (!faction) return;
+    faction->GetFleets().push_back(this);
+    faction->WakeUp();  // its AI looks after fleets only while it has any
 }
 
 bool Fleet::IsOwnedByPlayer() const { return faction && faction->IsPlayerFaction(); }

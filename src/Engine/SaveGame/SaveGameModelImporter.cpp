@@ -258,6 +258,7 @@ void SaveGameModelImporter170::ImportFactions() {
         faction.Cooperation = Finite(record.Cooperation, 0.5f);
         faction.TradeEfficiency = Finite(record.TradeEfficiency, 0.5f);
         faction.DynamicFactionAttitudes = record.DynamicRelations;
+        faction.WakeUp();
         faction.ShouldFactionShowMissionSpecs = record.ShowJobBoards;
         faction.CreateMissions = record.CreateJobs;
         faction.RequisitionPointMultiplier = Finite(record.RequisitionPointMultiplier, 1);

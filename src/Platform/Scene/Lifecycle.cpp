@@ -1,6 +1,8 @@
 #include "Platform/Scene/Lifecycle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <list>
 #include <map>
 
@@ -15,13 +17,22 @@ struct RunningRoutine {
     bool IsExecuting = false;
 };
 
+// A component resting until a time. One that was woken before and rests again leaves its older entry behind, which
+// at worst wakes it early: it is then called, finds nothing due, and rests again.
+struct TimedRest {
+    float Time;
+    Ref<Component> Sleeper;
+    bool operator>(const TimedRest& other) const { return Time > other.Time; }
+};
+
 struct LifecycleState {
     std::vector<Ref<SceneObject>> Roots;
     std::vector<Ref<Component>> AwaitingStart;
     // In order of enabling; null where one has left or rests. Beside each entry, the one that rests there.
     std::vector<Component*> Visited[ComponentKind::HookCount];
     std::vector<Component*> Resting[ComponentKind::HookCount];
-    size_t Holes[ComponentKind::HookCount] = {};  // the entries that are null in both
+    size_t Holes[ComponentKind::HookCount] = {};              // the entries that are null in both
+    std::vector<TimedRest> Alarms[ComponentKind::HookCount];  // a heap, the soonest first
     std::list<RunningRoutine> Routines;
     int LastRoutineId = 0;
     std::multimap<double, AnyRef> Doomed;  // by scaled time
@@ -82,6 +93,7 @@ void Lifecycle::RunHook(ComponentKind::Hook hook) {
     constexpr void (Component::*Methods[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
                                                 &Component::OnLateUpdate};
     RunStartedHooks();
+    WakeDueComponents(hook);
 
     std::vector<Component*>& list = lifecycleState.Visited[hook];
     std::vector<Component*>& resting = lifecycleState.Resting[hook];
@@ -254,7 +266,10 @@ void Lifecycle::Retire(Component& component) {
 void Lifecycle::ReleaseMemory() {
     lifecycleState.Routines.remove_if([](const RunningRoutine& routine) { return !routine.Owner; });
     while (!lifecycleState.Retired.empty()) std::exchange(lifecycleState.Retired, {}).clear();
-    if (lifecycleState.Roots.empty()) lifecycleState.Doomed.clear();
+    if (lifecycleState.Roots.empty()) {
+        lifecycleState.Doomed.clear();
+        for (std::vector<TimedRest>& alarms : lifecycleState.Alarms) alarms.clear();
+    }
 }
 
 void Lifecycle::SetResting(Component& component, ComponentKind::Hook hook, bool resting) {
@@ -266,6 +281,29 @@ void Lifecycle::SetResting(Component& component, ComponentKind::Hook hook, bool 
     if (!resting && rests) visited = std::exchange(rests, nullptr);
 }
 
+void Lifecycle::RestUntil(Component& component, ComponentKind::Hook hook, float time) {
+    if (component.hookState.ListIndex[hook] < 0 || std::isnan(time) || time <= Time::Now()) return;
+    SetResting(component, hook, true);
+    if (std::isinf(time)) return;
+    std::vector<TimedRest>& alarms = lifecycleState.Alarms[hook];
+    alarms.push_back({time, component});
+    std::ranges::push_heap(alarms, std::greater{});
+}
+
+void Lifecycle::WakeDueComponents(ComponentKind::Hook hook) {
+    std::vector<TimedRest>& alarms = lifecycleState.Alarms[hook];
+    const float now = Time::Now();
+    while (!alarms.empty() && alarms.front().Time <= now) {
+        std::ranges::pop_heap(alarms, std::greater{});
+        if (const Ref<Component> sleeper = alarms.back().Sleeper) SetResting(*sleeper, hook, false);
+        alarms.pop_back();
+    }
+}
+
 void Resting::Set(Component& component, ComponentKind::Hook hook, bool resting) {
     Lifecycle::SetResting(component, hook, resting);
+}
+
+void Resting::Until(Component& component, ComponentKind::Hook hook, float time) {
+    Lifecycle::RestUntil(component, hook, time);
 }

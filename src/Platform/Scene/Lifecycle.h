@@ -21,6 +21,7 @@ public:
 
     // Whether the hook passes over a component without calling it (see Resting.h).
     static void SetResting(Component& component, ComponentKind::Hook hook, bool resting);
+    static void RestUntil(Component& component, ComponentKind::Hook hook, float time);
 
     static int StartRoutine(Component& owner, Routine routine);
     static void StopRoutines(Component& owner, std::optional<int> id = {});
@@ -53,4 +54,5 @@ private:
     static void NotifyDestroyed(Component& component);
     static void Retire(SceneObject& object);
     static void Retire(Component& component);
+    static void WakeDueComponents(ComponentKind::Hook hook);
 };

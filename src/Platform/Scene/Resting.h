@@ -11,4 +11,9 @@ namespace Resting {
 
 void Set(Component& component, ComponentKind::Hook hook, bool resting);
 
+// Rests until the first pass of the hook that begins once Time::Now() has reached the given time, or until it is
+// woken before. A component that is due at a known time is then not touched at all in the frames between: with a
+// thousand factions, that is what keeps them out of the caches. An infinite time rests until woken.
+void Until(Component& component, ComponentKind::Hook hook, float time);
+
 }  // namespace Resting

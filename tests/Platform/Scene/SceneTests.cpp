@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Platform/Scene/HookRecorder.h"
 #include "Platform/Scene/Resting.h"
 #include "Platform/Scene/Scenes.h"
@@ -151,4 +153,52 @@ TEST_F(SceneObjects, ARestingComponentIsPassedOverInItsPlaceUntilWokenOrEnabledA
     row[1]->SetEnabled(true);
     row[5]->SetEnabled(true);
     EXPECT_EQ(pass(), "0 2 3 16 18 19 1 5 ");
+}
+
+TEST_F(SceneObjects, AComponentRestingUntilATimeIsCalledAgainOnTheFirstFrameThatReachesIt) {
+    std::vector<std::pair<std::string, float>> calls;
+    std::vector<Ref<HookRecorder>> row;
+    for (int i = 0; i < 4; ++i) {
+        row.push_back(Make(std::to_string(i)));
+        row.back()->Updated = [&calls, i] { calls.emplace_back(std::to_string(i), Time::Now()); };
+    }
+    StepFrames();
+    calls.clear();
+    const float start = Time::Now();
+    const auto until = [&](int i, float seconds) { Resting::Until(*row[i], ComponentKind::Update, start + seconds); };
+    until(0, 0.5f);
+    until(1, 0.25f);
+    until(2, std::numeric_limits<float>::infinity());
+    until(3, 1);
+    // A time already reached, or none at all, is no rest.
+    Resting::Until(*row[3], ComponentKind::Update, start);
+    Resting::Until(*row[3], ComponentKind::Update, std::numeric_limits<float>::quiet_NaN());
+
+    const auto callsOf = [&](const std::string& name) {
+        std::vector<float> times;
+        for (const auto& [who, when] : calls)
+            if (who == name) times.push_back(when);
+        return times;
+    };
+    StepSeconds(0.2f);
+    EXPECT_TRUE(callsOf("0").empty());
+    EXPECT_TRUE(callsOf("1").empty());
+    // Woken early, it is called again in its place and keeps being called.
+    Resting::Set(*row[0], ComponentKind::Update, false);
+    row[3]->SetEnabled(false);
+    StepSeconds(0.2f);
+    EXPECT_EQ(callsOf("0").size(), 12u);
+    const std::vector<float> second = callsOf("1");
+    ASSERT_FALSE(second.empty());
+    EXPECT_GE(second.front(), start + 0.25f);
+    EXPECT_LT(second.front() - FrameSeconds, start + 0.25f);
+
+    // One that rests for ever waits to be woken; one that went away before its time is left alone.
+    Destroy(row[3]->GetObject());
+    StepSeconds(1);
+    EXPECT_TRUE(callsOf("2").empty());
+    EXPECT_TRUE(callsOf("3").empty());
+    Resting::Set(*row[2], ComponentKind::Update, false);
+    StepFrames();
+    EXPECT_EQ(callsOf("2").size(), 1u);
 }

@@ -92,6 +92,7 @@ void FactionAIBase::RegisterUnitUnderAttack(Unit& attackedUnit, Ref<Faction> att
     if (!unitsUnderAttackProcessor) return;
     unitsUnderAttackProcessor->RegisterUnitUnderAttack(attackedUnit, attackingUnit, attackingFaction, attackType);
     underAttackDueMark = unitsUnderAttackProcessor->GetOldestRegisteredTime();
+    WakeUp();
 }
 
 void FactionAIBase::HandleUnitUnderAttack(Unit& attackedUnit, Ref<Faction> attackingFaction, Unit& attackerUnit,

@@ -63,6 +63,7 @@ void FactionAIBase::StartExpansionSearch() {
     // keep outscoring the free space beside it, and the faction would never grow again.
     expansionSearch->ScoreControlledSectors = aiSettings->SectorControlLikelihood > LikelihoodToCovetHeldSectors;
     expansionSearch->Initialise(*this);
+    WakeUp();
 }
 
 void FactionAIBase::UpdateExpansionSearch() {

@@ -1,9 +1,12 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "Common/Fleets/FleetOrderCompletionMode.h"
 #include "Engine/Comms/DynamicCommsHandler.h"
+#include "Engine/Core/DueTime.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/AI/FactionAIStrategyModule.h"
@@ -128,6 +131,7 @@ void FactionAIBase::OnNewGame() {
         NextUnitSpawnTime =
             ScenarioNow() + Random::Range(rules.MinTimeBeforeFactionShipBuild, rules.MaxTimeBeforeFactionShipBuild);
     rearmCooldownTime = Random::Range(60.f, 240.f);
+    WakeUp();
 }
 
 void FactionAIBase::OnWorldInit() {
@@ -141,6 +145,7 @@ void FactionAIBase::OnWorldInit() {
     faction->CreateAISettingsIfNull();
     ReapplyFactionSettingsFromPrefab();
     OnWorldInitExtra();
+    WakeUp();
 }
 
 // False when the fleet is fit for nothing and should be disbanded.
@@ -184,9 +189,33 @@ void FactionAIBase::OnUpdate() {
     if (!engine || !EngineKVO::LoadedAndReady() || !GameSettings::Current().debugSettings->FactionAIUpdateEnabled)
         return;
     UpdateLight();
-    if (Time::Now() <= faction->GetNextFactionAIUpdate()) return;
-    faction->SetNextFactionAIUpdate(Time::Now() + GameSettings::Current().performanceSettings->FactionAIUpdateInterval);
-    UpdateHeavy();
+    if (Time::Now() > faction->GetNextFactionAIUpdate()) {
+        faction->SetNextFactionAIUpdate(Time::Now() +
+                                        GameSettings::Current().performanceSettings->FactionAIUpdateInterval);
+        UpdateHeavy();
+    }
+    // A retired faction is gone, its AI with it.
+    if (faction) DueTime::RestUpdateUntil(*this, GetNextDueTime());
+}
+
+void FactionAIBase::WakeUp() { DueTime::WakeUpdate(*this); }
+
+float FactionAIBase::GetNextDueTime() const {
+    if (expansionSearch || (stationBuildRequestProcessor && stationBuildRequestProcessor->HasWork()))
+        return -std::numeric_limits<float>::infinity();
+    const bool hasFleets = !faction->GetFleets().empty();
+    float due =
+        std::min({faction->GetNextFactionAIUpdate(), FactionAIUnitsUnderAttackProcessor::GetDueTime(underAttackDueMark),
+                  FactionAIAttackModule::GetDueTime(attackDueMark)});
+    if (hasFleets) due = std::min(due, nextCheckForRepairsTime);
+    // The rearming waits for a cooldown on the scenario's clock, which runs no faster than the frame's: it is due no
+    // sooner than the cooldown's remainder from now, with a second to spare.
+    const double cooldown = rearmCooldownTime - engine->ScenarioElapsedTime;
+    if (cooldown >= 0)
+        due = std::min(due, Time::Now() + static_cast<float>(cooldown) - 1);
+    else
+        due = std::min(due, fleetRearmer->GetNextDueTime(hasFleets));
+    return due;
 }
 
 void FactionAIBase::OnDestroyed() {

@@ -109,6 +109,9 @@ public:
     void AutoNameGameObject();
     virtual void UpdateLight();
     void UpdateHeavy();
+    // The AI rests from the frame while every step of its passes waits for its clock; whatever gives a step work
+    // sooner wakes it.
+    void WakeUp();
 
     Ref<Faction> GetFaction() const { return faction; }
     Ref<EngineKVO> GetEngine() const { return engine; }
@@ -389,6 +392,8 @@ protected:
     virtual void OnWorldInitExtra() {}
     virtual void UpdateHeavyExtra() {}
     virtual void UpdateHeavyInternal();
+    // The time after which the next update may have work, minus infinity while a step works frame by frame.
+    virtual float GetNextDueTime() const;
 
     bool TryOrderFleetToDefendOrAttack(Fleet& fleet, float attackChance);
     void OrderPatrolAwayFromStations(Fleet& fleet, int minNodes, int maxNodes, int maxJumps);

@@ -47,7 +47,7 @@ void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& sca
     if (!isNew && distance >= *waiting) return;
     *waiting = distance;
     scanQueue.push_back({detectedUnit.GetUniqueId(), detectedUnit, scannerUnit, distance});
-    if (Faction* owner = faction.Get()) owner->intelQueued = true;
+    if (Faction* owner = faction.Get()) owner->OnIntelQueued();
 }
 
 void FactionIntelProcessor::ProcessOldest() {

@@ -44,6 +44,7 @@ bool FactionStationBuildRequestProcessor::RequestToBuildNewStation(UnitClass& un
     LogWrapper::Trace("Faction AI {0} has approved request to build new {1} in {2}", factionAI->GetFaction(),
                       unitClass.GetClassAndSeriesName(), sector);
     buildStationRequests.push_back({unitClass, sector, sectorPosition, ScenarioNow()});
+    factionAI->WakeUp();
     return true;
 }
 

@@ -38,6 +38,7 @@ public:
     void ClearRequests();
     void Tick();
     bool IsSearchingForFleet() const { return currentFleetSearch.has_value(); }
+    bool HasWork() const { return currentFleetSearch || !buildStationRequests.empty(); }  // Tick works frame by frame
 
     static bool CanOrderFleetToBuildStationConsideringCurrentOrders(const Fleet& fleet);
     static float GetFleetCombatRatingRequiredToBuildStation(const UnitClass& unitClass);

@@ -31,6 +31,8 @@ float FactionAIAttackModule::GetDueMark() const {
 
 bool FactionAIAttackModule::IsDue(float mark) { return Time::Now() - mark > SecondsBetweenTargetScans; }
 
+float FactionAIAttackModule::GetDueTime(float mark) { return mark + SecondsBetweenTargetScans; }
+
 void FactionAIAttackModule::Update() {
     if (IsProcessing())
         ProcessHostileTargets();

@@ -21,6 +21,7 @@ public:
     // When it last started scoring, minus infinity while it is still scoring: Update has work once it is due.
     float GetDueMark() const;
     static bool IsDue(float mark);
+    static float GetDueTime(float mark);  // IsDue once the clock has passed it
 
     bool IsUnitValidAttackTarget(Ref<Unit> unit) const;
     float ScoreHostileTargetForAttack(Unit& unit) const;

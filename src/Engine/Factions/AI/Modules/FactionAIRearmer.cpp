@@ -1,5 +1,6 @@
 #include "Engine/Factions/AI/Modules/FactionAIRearmer.h"
 
+#include <limits>
 #include <utility>
 
 #include "Engine/Cargo/CargoBayComponent.h"
@@ -41,6 +42,11 @@ void FactionAIRearmer::Update(float elapsedTime) {
         UpdateSearch(elapsedTime);
     else if (Time::Now() > nextCheckForRearmTime)
         CheckNextFleet();
+}
+
+float FactionAIRearmer::GetNextDueTime(bool hasFleets) const {
+    if (currentRearmSearchOperation) return -std::numeric_limits<float>::infinity();
+    return hasFleets ? nextCheckForRearmTime : std::numeric_limits<float>::infinity();
 }
 
 void FactionAIRearmer::UpdateSearch(float elapsedTime) {

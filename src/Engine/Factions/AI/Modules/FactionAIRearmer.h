@@ -19,6 +19,8 @@ public:
     explicit FactionAIRearmer(FactionAIBase& owner);
 
     void Update(float elapsedTime);
+    // The time after which Update may have work, minus infinity while a search runs frame by frame.
+    float GetNextDueTime(bool hasFleets) const;
     bool CanRearmFleet(const Fleet& fleet, float priority) const;
     bool TryRearmFleet(Fleet& fleet);
     void StartRearmLocationSearch(Fleet& fleet, float priority);

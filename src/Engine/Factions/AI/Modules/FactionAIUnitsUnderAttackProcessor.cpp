@@ -26,6 +26,10 @@ bool FactionAIUnitsUnderAttackProcessor::IsDue(float oldestRegisteredTime) {
     return Time::Now() - oldestRegisteredTime > AttackReactionSeconds;
 }
 
+float FactionAIUnitsUnderAttackProcessor::GetDueTime(float oldestRegisteredTime) {
+    return oldestRegisteredTime + AttackReactionSeconds;
+}
+
 void FactionAIUnitsUnderAttackProcessor::Update() {
     if (!IsDue(GetOldestRegisteredTime())) return;
     const UnitUnderAttack attack = unitsToProcess.front();

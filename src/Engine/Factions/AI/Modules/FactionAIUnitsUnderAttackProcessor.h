@@ -20,6 +20,7 @@ public:
     // When the oldest attack that waits was registered, infinity when none does: Update has work once it is due.
     float GetOldestRegisteredTime() const;
     static bool IsDue(float oldestRegisteredTime);
+    static float GetDueTime(float oldestRegisteredTime);  // IsDue once the clock has passed it
 
 private:
     struct UnitUnderAttack {

@@ -1,6 +1,7 @@
 #include "Engine/Factions/AI/Types/FactionAIMercenary.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "Engine/Application/GameController.h"
@@ -102,6 +103,10 @@ void FactionAIMercenary::UpdateLight() {
     if (station && !mercenaryHireInfo) MoveFleetsTo(*station);
 }
 
+float FactionAIMercenary::GetNextDueTime() const {
+    return searchForFriendlyStationOperation ? -std::numeric_limits<float>::infinity() : Base::GetNextDueTime();
+}
+
 void FactionAIMercenary::UpdateHeavyExtra() {
     if (mercenaryHireInfo)
         UpdateWhenHired();
@@ -150,6 +155,7 @@ bool FactionAIMercenary::CheckForNearbyMercenaries(Fleet& fleet) {
 
 void FactionAIMercenary::StartSearchForFriendlyStation(Fleet& fleet) {
     searchForFriendlyStationOperation = std::make_shared<UnitSearchOperation>();
+    WakeUp();
     UnitSearchOperation& search = *searchForFriendlyStationOperation;
     search.SearchAllSectors = true;
     search.CustomScorer = [self = Ref(this)](Unit& station, float) { return self->ScoreFriendlyStation(station); };

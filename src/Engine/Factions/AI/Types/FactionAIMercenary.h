@@ -40,6 +40,7 @@ public:
     static Ref<Fleet> GetFirstUsableGroup(const FactionAIBase& factionAI);
 
 protected:
+    float GetNextDueTime() const override;
     void UpdateHeavyExtra() override;
 
 private:

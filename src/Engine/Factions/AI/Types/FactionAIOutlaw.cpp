@@ -1,5 +1,7 @@
 #include "Engine/Factions/AI/Types/FactionAIOutlaw.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "Engine/Core/EngineKVO.h"
@@ -54,6 +56,11 @@ void FactionAIOutlaw::UpdateLight() {
         UpdateRaidTargetsSearch();
     else if (Time::Now() > nextLookForRaidTargetsTime)
         TryStartRaidTargetsSearch();
+}
+
+float FactionAIOutlaw::GetNextDueTime() const {
+    if (traderHeatmapSearch || raidTargetsSearch) return -std::numeric_limits<float>::infinity();
+    return std::min(Base::GetNextDueTime(), nextLookForRaidTargetsTime);
 }
 
 void FactionAIOutlaw::TryStartRaidTargetsSearch() {
@@ -130,6 +137,7 @@ bool FactionAIOutlaw::TryOrderFleetToTraderHeatmapTarget(Fleet& fleet) {
     if (traderHeatmapSearch) return traderHeatmapSearch->GetFleet() == fleet;
     if (Random::Chance(ChanceOfPlainPatrol)) return false;
     traderHeatmapSearch.emplace(fleet);
+    WakeUp();
     ++DebugCounters().NumTimesOutlawStartedSearchForTrader;
     return true;
 }

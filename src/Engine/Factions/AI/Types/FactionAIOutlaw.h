@@ -31,6 +31,7 @@ public:
 
 protected:
     void OnWorldInitExtra() override;
+    float GetNextDueTime() const override;
 
 private:
     void TryStartRaidTargetsSearch();
