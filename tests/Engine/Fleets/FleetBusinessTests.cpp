@@ -105,6 +105,20 @@ TEST_P(FleetBusiness, AScavengerFetchesTheBestContainerFirstAndRoamsOn) {
     EXPECT_EQ(fleet.CalculateCargoUsage(), 0);
 }
 
+// Each search after the first takes several frames among several containers, stepped by the order's own update.
+TEST_P(FleetBusiness, AScavengerSearchesAgainAmongManyContainersOnceItHasTheBest) {
+    const Ref<Unit> rich = AddContainer(home, "Diamond", 40, {-1200, 0, 0});
+    std::vector<Ref<Unit>> poor;
+    for (int i = 0; i < 4; ++i) poor.push_back(AddContainer(home, "FoodGrains", 2, {900.f + 150 * i, 0, 0}));
+    Fleet& fleet = Launch({"HaulerA"});
+    RevealAll(us);
+    Enqueue<ScavengeOrder>(fleet);
+
+    ASSERT_TRUE(RunUntil([&] { return !rich; }, 200));
+    EXPECT_TRUE(RunUntil(
+        [&] { return std::ranges::any_of(poor, [](const Ref<Unit>& container) { return !container; }); }, 300));
+}
+
 // A fleet halts farther from its goal the more ships it has, and its pilots tractor from their slots.
 TEST_P(FleetBusiness, ASmallFleetReachesTheContainerItIsSentFor) {
     for (const int ships : {2, 3, 4}) {

@@ -11,6 +11,7 @@
 #include "Engine/Units/Unit.h"
 #include "Math/Geometry.h"
 #include "Math/Random.h"
+#include "Platform/Scene/Resting.h"
 
 DESCRIBE(ActiveCollectCargoOrder) {}
 DESCRIBE(ActiveScavengeOrder) {}
@@ -64,8 +65,10 @@ FleetOrderCloakPreference ActiveCollectCargoOrder::GetCloakPreference() const {
                                                                      : FleetOrderCloakPreference::None;
 }
 
+// Only a search is stepped here: between searches the order rests from this update, and the next search wakes it.
 void ActiveScavengeOrder::OnUpdate() {
-    if (IsValid() && searchOperation) searchOperation->Process(Time::Delta());
+    if (!searchOperation) return Resting::Set(*this, ComponentKind::Update, true);
+    if (IsValid()) searchOperation->Process(Time::Delta());
 }
 
 void ActiveScavengeOrder::tick(float elapsedTime) {
@@ -90,6 +93,7 @@ void ActiveScavengeOrder::StartSearch() {
     nextSearchTime = Time::Now() + Random::Range(MinScavengeSearchInterval, MaxScavengeSearchInterval);
     const Ref<Sector> sector = GetActualTargetSector();
     searchOperation.emplace().MaxRange = MaxFloat;
+    Resting::Set(*this, ComponentKind::Update, false);
     searchOperation->InitialiseAndPopulateSearchItem(
         *fleet, sector, sector == fleet->GetSector() ? fleet->GetSectorPosition() : Vector3());
 }
