@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
@@ -245,6 +246,38 @@ TEST_F(UniverseMapTest, TheMapSaysWhereKnownGatesLeadToSectorsNotYetCharted) {
     PlayerFaction().Intel->DiscoverSector(third);
     driver.Wait(0.1f);
     EXPECT_EQ(hint(Open()), "");
+}
+
+// On the smallest screen, at any interface size, the line on gates not yet charted stands whole within the map's
+// frame, taking a second line where one does not fit.
+TEST_F(UniverseMapTest, OnASmallScreenTheLineOnUnchartedGatesStandsWithinTheMap) {
+    Sector& third = AddSector("Third");
+    PlayerFaction().Intel->DiscoverUnit(*Connect(home, third).GetUnit());
+    PlayerFaction().Intel->DiscoverSector(home);
+    Screen::SetSize(800, 600);
+    GameController& game = *GameController::Instance();
+    const float before = game.CanvasHeight01;
+    for (const float size : {0.f, 0.5f, 1.f}) {
+        game.CanvasHeight01 = size;
+        UniverseMapScreen& map = Open();
+        driver.Wait(0.2f);
+        const Rect frame = WidgetRect::Of(*map.MapScrollView).GetScreenRect();
+        const Rect box = WidgetRect::Of(*map.UnchartedGatesLabel->GetObject().GetParent()).GetScreenRect();
+        const Label& text = *map.UnchartedGatesLabel;
+        EXPECT_GE(box.x, frame.x) << "interface size " << size;
+        EXPECT_LE(box.GetMax().x, frame.GetMax().x) << "interface size " << size;
+        EXPECT_GE(box.y, frame.y) << "interface size " << size;
+        EXPECT_LE(WidgetRect::Of(text).GetScreenRect().GetMax().x, box.GetMax().x) << "interface size " << size;
+        const float width = WidgetRect::Of(text).GetWidth();
+        if (text.MeasureText(text.GetPlainText()) > width + 0.5f) {  // then it must go on in a line of its own
+            EXPECT_GT(text.MeasureHeight(width), text.MeasureHeight(1e6f)) << "cut at " << size;
+        }
+        EXPECT_GE(WidgetRect::Of(text).GetHeight() + 0.5f, text.MeasureHeight(width)) << "interface size " << size;
+        driver.PressKey(Key::Escape);
+        driver.Wait(0.3f);
+    }
+    game.CanvasHeight01 = before;
+    Screen::SetSize(1280, 720);
 }
 
 // A stub grows with the zoom; a line's thickness follows the item scale and never drops below a pixel.
