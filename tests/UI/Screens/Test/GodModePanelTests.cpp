@@ -22,6 +22,7 @@
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Hud/Compass/UnitCompass.h"
 #include "UI/Screens/Hud/HudScreen.h"
+#include "UI/Screens/Test/ChangeSectorAppearanceScreen.h"
 #include "UI/Screens/Test/ChangeUnitCargoScreen.h"
 #include "UI/Screens/Test/CreditsOptions.h"
 #include "UI/Screens/Test/GodModeGeneralOptions.h"
@@ -338,5 +339,34 @@ TEST_F(GodModePanels, OnAWideScreenTheGamesSpeedStandsOverItsButtons) {
     const Rect heading = WidgetRect::Of(time->GetObject()).GetScreenRect();
     EXPECT_LT(speed.GetMax().x - heading.x, 1000);
     EXPECT_GT(speed.x, heading.x + 200);  // still at the end of its row, clear of the heading
+    Screen::SetSize(1280, 720);
+}
+
+// The sky editor's panel is as tall as its settings, so that the sky it changes stays in sight below it; with the
+// custom settings open it grows to hold them and still ends on the screen.
+TEST_F(GodModePanels, TheSkyEditorsPanelEndsWithItsSettings) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    for (const Vector2 size : {Vector2{800, 600}, Vector2{1280, 720}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        ScreenNavigatorExtensions::ShowChangeSectorAppearanceScreen();
+        driver.Wait(0.3f);
+        const Ref<ChangeSectorAppearanceScreen> sky =
+            UI::GetNavigator().GetCurrentScreen().As<ChangeSectorAppearanceScreen>();
+        ASSERT_TRUE(sky);
+        const WidgetRect& panel = WidgetRect::Of(*sky->CustomSettingsToggle->GetObject().GetParent());
+        for (const bool custom : {false, true}) {
+            sky->CustomSettingsToggle->SetOn(custom);
+            driver.Wait(0.1f);
+            const WidgetRect& last =
+                custom ? WidgetRect::Of(*sky->NebulaColourTogglesRoot) : WidgetRect::Of(*sky->CustomSettingsToggle);
+            const float lastBottom = last.GetScreenRect().y;
+            const Rect area = panel.GetScreenRect();
+            EXPECT_LT(lastBottom - area.y, 40) << size.x << "x" << size.y << (custom ? ", custom" : "");
+            EXPECT_GE(area.y, 0) << size.x << "x" << size.y << (custom ? ", custom" : "");
+        }
+        sky->CustomSettingsToggle->SetOn(false);
+        driver.PressKey(Key::Escape);
+        driver.Wait(0.3f);
+    }
     Screen::SetSize(1280, 720);
 }
