@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "Engine/Application/GameController.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
@@ -144,6 +145,41 @@ TEST_F(OrdersScreenTest, WithoutOrdersSaysSoAndCannotClear) {
     EXPECT_TRUE(screen.NoOrdersText->GetObject().IsActiveSelf());
     EXPECT_FALSE(screen.ActiveOrderListItem->GetObject().IsActiveSelf());
     EXPECT_FALSE(screen.ClearOrdersButton->IsInteractable());
+}
+
+// On a small screen, at any interface size, a queued order's row writes its whole description, taking a second line
+// where one is too short.
+TEST_F(OrdersScreenTest, OnASmallScreenAQueuedOrdersRowWritesItsWholeDescription) {
+    home.Name = "Zarrenta's Narrows";
+    for (const float x : {1000.f, 2000.f, 3000.f}) Queue(fleet, {x, 0, -1500});
+    EngineKVO::Instance()->SetIsPaused(true);  // so that the queue stands
+    GameController& game = *GameController::Instance();
+    const float before = game.CanvasHeight01;
+    Screen::SetSize(800, 600);
+    for (const float interface : {0.f, 0.5f, 1.f}) {
+        game.CanvasHeight01 = interface;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        int rows = 0;
+        for (const Ref<FleetOrderListItem>& row : Open().GetFleetOrderListItems()) {
+            if (!row->GetObject().IsActive()) continue;
+            ++rows;
+            const Label& words = *row->OrderLabel;
+            const Rect rect = WidgetRect::Of(words).GetScreenRect();
+            SCOPED_TRACE(Format("{0} at interface size {1}", words.GetPlainText(), interface));
+            if (words.MeasureText(words.GetPlainText()) > WidgetRect::Of(words).GetWidth() + 0.5f) {
+                EXPECT_GT(words.MeasureHeight(WidgetRect::Of(words).GetWidth()), words.MeasureHeight(1e6f));
+            }
+            EXPECT_GE(WidgetRect::Of(words).GetHeight() + 0.5f, words.MeasureHeight(WidgetRect::Of(words).GetWidth()));
+            EXPECT_LE(rect.GetMax().y, WidgetRect::Of(*row).GetScreenRect().GetMax().y + 0.5f);
+        }
+        EXPECT_GE(rows, 2) << interface;
+        UI::GetNavigator().TryNavigateBack();
+        driver.Wait(0.3f);
+    }
+    EngineKVO::Instance()->SetIsPaused(false);
+    Screen::SetSize(1280, 720);
+    game.CanvasHeight01 = before;
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 TEST_F(OrdersScreenTest, DeletingTheRunningOrderKeepsTheQueueAndAQueuedOneLeavesIt) {
