@@ -274,7 +274,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     driver.Wait(8);  // until the bill's notice has gone
     fromDock("UnitCargo", [&] { driver.Tap("Cargo"); });
     fromDock("Passengers", [&] { driver.Tap("Passengers"); });
-    fromDock("Orders", [&] { driver.Tap("Orders"); });
+    fromDock("Orders", [&] { driver.Tap("Orders"); });  // which makes the ship a fleet of its own
     fromDock("UnitComponents", [&] { driver.Tap("Fittings"); });
     fromDock("ComponentInfo",
              [&] { Screens::ShowComponentInfoScreen(ship.GetComponents()->Turrets.front()->GetComponentClass()); });
@@ -407,6 +407,17 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
         Screens::ShowFleetOrderSettingsScreen(fleet, *order);
     });
     fromDock("FleetCargo", [&] { Screens::ShowFleetCargoScreen(fleet); });
+    // the orders again, with two moves queued while the game stands paused and taken back before it goes on
+    Engine().SetIsPaused(true);
+    for (const Vector3 offset : {Vector3{2000, 0, 0}, Vector3{0, 0, 3000}}) {
+        const Ref<MoveToOrder> order = NewSceneObject<MoveToOrder>();
+        order->Target = SectorTarget::FromSectorPosition(home, dock->GetSectorPosition() + offset);
+        fleet.EnqueueOrder(order, false);
+    }
+    fromDock("Orders", [&] { driver.Tap("Orders"); });
+    fleet.ClearOrders();
+    Engine().SetIsPaused(false);
+    ASSERT_TRUE(ship.IsDocked());
     fromDock("NewFleetOrder", [&] { Screens::ShowNewFleetOrderScreen(fleet, {}, true); });
     fromDock("PatrolOrderCreator", [&] {
         Screens::ShowPatrolOrderCreatorScreen([&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(&home); });
