@@ -378,14 +378,16 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
         Screens::ShowCreateUnitVariantComponentsScreen(
             navigator.GetCurrentScreen().As<CreateUnitVariantScreen>()->customUnitVariant);
     });
-    fromDock("CreateVariantCargo", [&] {
+    fromDock("CreateVariantCargo", [&] {  // of a fighter with a missile rack, stocked with its missiles
         Screens::ShowCreateShipVariantWizard();
         driver.Wait(0.5f);
-        driver.Tap("UnitClassPickerRow");
+        driver.Tap("Hornet-X");
         driver.Tap("Select");
         driver.Wait(0.5f);
         Screens::ShowCreateUnitVariantCargoScreen(
             navigator.GetCurrentScreen().As<CreateUnitVariantScreen>()->customUnitVariant);
+        driver.Wait(0.5f);
+        driver.Tap("Stock ammunition");
     });
     fromDock("ManageVariants", [&] {  // with the design just saved
         Screens::ShowCreateShipVariantWizard();
