@@ -1,7 +1,10 @@
 #include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
 
+#include <limits>
+
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Application/GameController.h"
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
@@ -14,6 +17,7 @@
 #include "Math/Quaternion.h"
 #include "Math/Scalar.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
@@ -158,15 +162,56 @@ void BuildModePlacementScreen::lateUpdate() {
     if (!activeUnitPreview) return;
     const Vector3 centre = targetTransform->GetPosition();
     if (const Ref<MainCamera> camera = GetEng()->GetMainCamera()) {
-        const Vector3 offset = Euler({0, CamAngleY, 0}) *
-                               (Euler({-CamAngleX, 0, 0}) * cameraInitialDirectionFromNewStation) *
-                               distanceFromNewStation;
+        const Vector3 offset = GetCameraOffset(centre);
         camera->SetWorldPosition(centre + offset);
         camera->GetObject().SetRotation(LookRotation(-offset));
     }
     time += Time::RealDelta() * NewStationFadeRateMultiplier;
     activeUnitPreview->SetFadeAlpha(NewStationMinAlpha +
                                     (NewStationMaxAlpha - NewStationMinAlpha) * Clamp01((std::sin(time) + 1) * 0.5f));
+}
+
+// The camera looks down on the preview from the side of the player's ship. Where that view would stand inside a hull
+// or look through one, as beside the yard the player is docked at, it draws back along the same line, and failing
+// that turns higher and round the preview, until it sees the spot from open space. Where the spot itself lies inside
+// a hull, it looks through as little of it as it can, from outside.
+Vector3 BuildModePlacementScreen::GetCameraOffset(Vector3 centre) const {
+    const auto direction = [&](float yaw, float pitch) {
+        return Euler({0, CamAngleY + yaw, 0}) * (Euler({-pitch, 0, 0}) * cameraInitialDirectionFromNewStation);
+    };
+    const Ref<Sector> sector = GetEng()->GetLocalPlayerSector();
+    const Ref<GameController> game = GameController::Instance();
+    if (!sector || !game) return direction(0, CamAngleX) * distanceFromNewStation;
+    const PhysicsSpace& space = sector->GetPhysicsSpace();
+    const LayerMask mask = game->SelectableMask;
+    // The camera stands off a hull by a little, so that its near plane does not cut into it.
+    constexpr float Clearance = 5;
+    const auto outside = [&](Vector3 point) { return !space.CheckSphere(point, Clearance, mask, Triggers::Ignore); };
+    // How far the line from the camera to the spot runs through hulls, in world units; 0 where it is clear.
+    const auto hidden = [&](Vector3 camera) {
+        const float length = Distance(camera, centre);
+        const std::optional<RaycastHit> hit =
+            space.Raycast(Ray(camera, centre - camera), length, mask, Triggers::Ignore);
+        return hit ? length - hit->Distance : 0.f;
+    };
+    const float pitches[] = {CamAngleX, std::max(CamAngleX, 60.f), std::max(CamAngleX, 75.f)};
+    constexpr float Yaws[] = {0, 45, -45, 90, -90, 135, -135, 180};
+    constexpr float Reaches[] = {1, 1.5f, 2, 3, 4, 6, 8};
+    Vector3 best = direction(0, CamAngleX) * distanceFromNewStation;
+    float bestHidden = std::numeric_limits<float>::infinity();
+    for (const float pitch : pitches) {
+        for (const float yaw : Yaws) {
+            const Vector3 towards = direction(yaw, pitch);
+            for (const float reach : Reaches) {
+                const Vector3 offset = towards * (distanceFromNewStation * reach);
+                if (!outside(centre + offset)) continue;
+                const float through = hidden(centre + offset);
+                if (through <= 0) return offset;
+                if (through < bestHidden - 1) bestHidden = through, best = offset;
+            }
+        }
+    }
+    return best;
 }
 
 // The ring lies flat under the preview: its quad is turned onto the sector plane in the template, so it scales in x and

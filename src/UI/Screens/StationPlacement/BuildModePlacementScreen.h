@@ -74,6 +74,7 @@ private:
     void UpdatePlacementWidget();
     void RefreshCredits();
     float GetClassRadius() const;
+    Vector3 GetCameraOffset(Vector3 centre) const;  // from the preview's centre
 
     Ref<SceneObject> targetTransform;  // the anchor in the world that the preview hangs from
     Ref<ActiveUnit> activeUnitPreview;

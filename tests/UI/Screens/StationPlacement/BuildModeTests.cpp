@@ -1,6 +1,12 @@
 #include "Engine/ActiveUnits/ActiveUnit.h"
+#include "Engine/Application/GameController.h"
+#include "Engine/Cameras/MainCamera.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/FactionTransaction.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
@@ -129,6 +135,48 @@ TEST_F(BuildModeTest, OnlyTwoPricesAndAClassThatMayBeBuiltAgainAllowBuildingOn) 
     driver.Wait(0.1f);
     EXPECT_EQ(screen.CreditsLabel->GetText(), "260,000 Cr");
     EXPECT_FALSE(BuildModeHelper::CanBuildMultiple(ClassNamed("SectorHQ")));
+}
+
+// Docked in a yard, the first spot lies among its slips (a small satellite's inside its hull, a farm's just outside),
+// and the camera's own place, above the spot on the ship's side, inside the hull. The camera sees the spot from open
+// space instead: it stands outside every hull, and where the line to the spot can be clear, it is. Moved out into the
+// open, the camera takes the usual view again.
+TEST_F(BuildModeTest, DockedInAYardTheCameraSeesTheSpotFromOutsideItsHull) {
+    Unit& yard = AddStation("AdvancedShipyard", home, PlayerFaction(), ship.GetSectorPosition() + Vector3{0, 0, 60});
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    StepFrames(2);
+    const PhysicsSpace& space = home.GetPhysicsSpace();
+    const LayerMask mask = GameController::Instance()->SelectableMask;
+    const auto camera = [] { return EngineKVO::Instance()->GetMainCamera()->GetObject(); };
+    for (const auto& [name, spotInHull] : {std::pair("SmallSatellite", true), std::pair("Farm", false)}) {
+        SCOPED_TRACE(name);
+        UnitClass& placed = ClassNamed(name);
+        PlayerFaction().SetCredits(placed.SaleCost);
+        BuildModePlacementScreen& screen = Place(placed);
+        ASSERT_TRUE(screen.GetPreview());
+        driver.Wait(0.2f);
+        const Vector3 spot = screen.GetTargetTransform()->GetPosition(), eye = camera().GetPosition();
+        ASSERT_EQ(space.CheckSphere(spot, 1, mask, Triggers::Ignore), spotInHull) << "the fixture's spot has moved";
+        EXPECT_FALSE(space.CheckSphere(eye, 2, mask, Triggers::Ignore)) << "the camera stands inside a hull";
+        if (!spotInHull) {
+            EXPECT_FALSE(space.Raycast(Ray(eye, spot - eye), Distance(eye, spot), mask, Triggers::Ignore))
+                << "a hull stands between the camera and the spot";
+        }
+        EXPECT_GT(Dot(camera().GetForward(), Normalized(spot - eye)), 0.99f) << "the camera looks away from the spot";
+        EXPECT_GT(eye.y, spot.y + 10) << "the camera does not look down on the spot";
+
+        // In open space, the view of the spot from above the ship's side, at its usual distance.
+        MoveAnchorTo(screen, ship.GetSectorPosition() + Vector3{0, 0, 1500});
+        const Vector3 open = screen.GetTargetTransform()->GetPosition(), seen = camera().GetPosition();
+        EXPECT_NEAR(
+            Distance(seen, open),
+            screen.DefaultDistanceFromNewStation + placed.GetShieldRingRadius() * screen.CameraDistanceRadiusMultiplier,
+            0.5f);
+        EXPECT_NEAR(seen.y - open.y, Distance(seen, open) * std::sin(screen.CamAngleX * DegToRad), 0.5f);
+        EXPECT_LT(seen.z, open.z) << "the camera is not on the ship's side";
+        driver.PressKey(Key::Escape);
+        driver.Wait(0.3f);
+    }
 }
 
 }  // namespace
