@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/Application/GameController.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/SectorMapSettings.h"
@@ -354,6 +355,39 @@ TEST_F(SectorMapDrawingTest, ANameStaysWithinAStillMapAsItsShipFliesToTheEdge) {
             }
     }
     EXPECT_NE(Labels().GetPlaceOf(flyer), SectorMapLabelDrawer::Place::Right);
+}
+
+// The selected unit's card stands in a foot bar of the map's panel rather than over the map, from a 4:3 screen at the
+// largest interface size to a 21:9 one and on a phone; the map still opens with the player's ship in its middle.
+TEST_F(SectorMapDrawingTest, TheSelectionsCardCoversNoneOfTheMap) {
+    GameController& game = *GameController::Instance();
+    const float interface = game.CanvasHeight01;
+    struct Case {
+        int Width, Height;
+        float Interface;
+    };
+    for (const Case& size : {Case{800, 600, 0}, Case{800, 600, 1}, Case{1280, 720, 0}, Case{1280, 720, 1},
+                             Case{1920, 1080, 0}, Case{2560, 1080, 0}, Case{844, 390, 1}}) {
+        SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height << " interface " << size.Interface);
+        Screen::SetSize(size.Width, size.Height);
+        game.CanvasHeight01 = size.Interface;
+        SectorMap& map = OpenMap();
+        ASSERT_TRUE(map.sectorMapCurrentTargetController->TrySelect(SectorMapSelectionItem::FromUnit(ship)));
+        driver.Wait(0.2f);
+        const Ref<SceneObject> card = map.GetObject().FindChild("Selection");
+        ASSERT_TRUE(card && card->IsActive());
+        const Ref<SceneObject> viewport = map.GetObject().FindChild("Viewport");
+        ASSERT_TRUE(viewport);
+        const Rect view = WidgetRect::Of(*viewport).GetScreenRect(), shown = WidgetRect::Of(*card).GetScreenRect();
+        EXPECT_FALSE(view.Overlaps(shown)) << "the card stands over the map";
+        EXPECT_GT(view.height, size.Height / 3.f) << "the map is left too little of the screen";
+        EXPECT_LT(Distance(map.GetViewWorldPosition(), ship.GetObject().GetPosition()), 1)
+            << "the map does not open on the player's ship";
+        driver.PressKey(Key::Escape);
+        driver.Wait(0.3f);
+    }
+    game.CanvasHeight01 = interface;
+    Screen::SetSize(1280, 720);
 }
 
 // Escape shuts an open popup menu and leaves the map open; the next Escape leaves the map.
