@@ -57,6 +57,11 @@ DESCRIBE(ScreenTitle) {}
 
 namespace {
 
+// How a title fits itself to its room, in canvas units.
+constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14, SmallestOfOneLine = 16;
+constexpr float OneLineSlack = 0.97f;  // glyphs are measured to the pixel, and the wrap must not break the line
+constexpr float WrapSlack = 0.85f;     // a line broken between words is shorter than the room
+
 // Every title that has been active and is not yet destroyed, in the order that they were created.
 std::vector<Ref<ScreenTitle>>& KnownTitles() {
     static std::vector<Ref<ScreenTitle>> titles;
@@ -108,6 +113,14 @@ void ScreenTitle::OnLateUpdate() {
     FitText(rect.GetWidth());
 }
 
+float ScreenTitle::MeasureWholeBesideNotices() const {
+    const Ref<Label> label = GetComponent<Label>();
+    if (!label) return 0;
+    const float widthPerSize = label->MeasureText(label->GetPlainText()) / std::max(label->GetFontSize(), 1.f);
+    return widthPerSize * std::min(SmallestOfTwoLines, fullSize > 0 ? fullSize : label->GetFontSize()) /
+           (2 * WrapSlack);
+}
+
 float ScreenTitle::MeasureWholeWidth() const {
     const Ref<Label> label = GetComponent<Label>();
     if (!label) return 0;
@@ -122,9 +135,6 @@ float ScreenTitle::MeasureWholeWidth() const {
 // Beside notices, which stand there only for a moment, it goes no smaller than two lines' smallest size, and its second
 // line ends in an ellipsis where the rest does not fit.
 void ScreenTitle::FitText(float room) {
-    constexpr float LargestOfTwoLines = 20, SmallestOfTwoLines = 14, SmallestOfOneLine = 16;
-    constexpr float OneLineSlack = 0.97f;  // glyphs are measured to the pixel, and the wrap must not break the line
-    constexpr float WrapSlack = 0.85f;     // a line broken between words is shorter than the room
     const Ref<Label> label = GetComponent<Label>();
     if (!label || room <= 0) return;
     if (fullSize <= 0) fullSize = label->GetFontSize();

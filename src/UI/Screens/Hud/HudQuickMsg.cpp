@@ -26,7 +26,8 @@
 
 DESCRIBE(HudQuickMsg) {
     schema.Fields(FIELD(FadeInTime), FIELD(FadeOutTime), FIELD(MaxQueuedMessages), REQUIRED(MessageItems),
-                  FIELD(ShowTime), FIELD(ShowTimePerCharacter), FIELD(ScreenBottomMargin));
+                  FIELD(ShowTime), FIELD(ShowTimePerCharacter), FIELD(QueuedShowTime),
+                  FIELD(QueuedShowTimePerCharacter), FIELD(ScreenBottomMargin));
 }
 DESCRIBE(QuickMsgUI) { schema.Fields(REQUIRED(TextLabel), FIELD(Background)); }
 
@@ -294,13 +295,16 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
         float Right = 0, Width = 0, BesideKept = 0;
         bool BesideTitle = false, NarrowsTitle = false;
     };
-    const auto layOut = [&](bool withoutCredits) {
+    // A narrowed title keeps at first the room in which it stands whole on two lines, the notices taking more lines in
+    // what is left; only where they do not fit there does it keep less, down to TitleKeeps.
+    const float titleWhole = std::max(TitleKeeps, fitted ? fitted->MeasureWholeBesideNotices() : 0.f);
+    const auto layOut = [&](bool withoutCredits, float titleKeeps) {
         Layout layout;
         layout.Right = rightEnd(withoutCredits);
         layout.Width = std::min({widest, sceneWidth, (layout.Right - left) / scale}) * scale;
         layout.BesideTitle = layout.Right - titleEnd >= layout.Width;
         layout.BesideKept =
-            layout.Right - std::max(left, titleArea.x + std::min(titleWidth, TitleKeeps * scale) + Gap * scale);
+            layout.Right - std::max(left, titleArea.x + std::min(titleWidth, titleKeeps * scale) + Gap * scale);
         layout.NarrowsTitle =
             !layout.BesideTitle && narrowable && fitsBesideTitle(std::min(layout.Width, layout.BesideKept));
         if (layout.NarrowsTitle) layout.Width = std::min(layout.Width, layout.BesideKept);
@@ -309,13 +313,16 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // Where the bar is too short for both beside its credits, as at a large interface size on a 4:3 screen, the
     // credits give way too for the moment that notices show, as the location does; once they have, they stay away
     // until the notices have gone, so that neither jumps from frame to frame.
-    Layout layout = layOut(creditsGiveWay);
-    if (!layout.BesideTitle && !layout.NarrowsTitle && !creditsGiveWay && !shownMessages.empty() && header &&
-        header->CreditsText) {
-        const Layout withoutCredits = layOut(true);
-        if (withoutCredits.BesideTitle || withoutCredits.NarrowsTitle) {
+    const auto fits = [](const Layout& layout) { return layout.BesideTitle || layout.NarrowsTitle; };
+    Layout layout = layOut(creditsGiveWay, titleWhole);
+    for (const float titleKeeps : {titleWhole, TitleKeeps}) {
+        if (titleKeeps != titleWhole) layout = layOut(creditsGiveWay, titleKeeps);
+        if (fits(layout)) break;
+        if (creditsGiveWay || shownMessages.empty() || !header || !header->CreditsText) continue;
+        if (const Layout withoutCredits = layOut(true, titleKeeps); fits(withoutCredits)) {
             layout = withoutCredits;
             creditsGiveWay = true;
+            break;
         }
     }
     const float right = layout.Right, width = layout.Width, besideKept = layout.BesideKept;
@@ -481,6 +488,7 @@ void HudQuickMsg::OnUpdate() {
                 if (now > shown.CurExpiryTime) {
                     shown.ItemUI->SetAlpha(1);
                     shown.State = ShowMessageState::Show;
+                    shown.ShowStartTime = now;
                     const float left = shown.ItemUI->GetMessage().ShowTimeLeft;
                     shown.CurExpiryTime =
                         now +
@@ -490,6 +498,12 @@ void HudQuickMsg::OnUpdate() {
                 }
                 break;
             case ShowMessageState::Show:
+                // In a title bar, which holds fewer notices at once than the flight view, one that others wait
+                // behind holds for the time it takes to read, so that a burst passes in good time.
+                if (titleBarRows > 0 && !messageQueue.empty())
+                    shown.CurExpiryTime = std::min(
+                        shown.CurExpiryTime, shown.ShowStartTime + QueuedShowTime +
+                                                 QueuedShowTimePerCharacter * static_cast<float>(shown.Message.size()));
                 if (now > shown.CurExpiryTime) {
                     shown.State = ShowMessageState::FadeOut;
                     shown.CurExpiryTime = now + FadeOutTime;

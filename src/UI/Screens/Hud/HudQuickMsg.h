@@ -37,6 +37,7 @@ public:
         std::string Message;
         float CurExpiryTime = 0;  // real time
         Ref<QuickMsgUI> ItemUI;
+        float ShowStartTime = 0;  // real time at which it came fully in sight
     };
 
     float FadeInTime = 0.25f;
@@ -45,6 +46,10 @@ public:
     std::vector<Ref<QuickMsgUI>> MessageItems;
     float ShowTime = 3;
     float ShowTimePerCharacter = 0.05f;
+    // In a title bar, while others wait for a row there, a notice holds for this much and so much a character, if that
+    // is less than its own time.
+    float QueuedShowTime = 1;
+    float QueuedShowTimePerCharacter = 0.035f;
     float ScreenBottomMargin = 12;  // over a screen of its own: above its lowest controls, or its foot
     // Panels at the sides of the flight view under the header, such as its target panel and map buttons: over the
     // scene, the notices keep to the columns between those of them that show. The flight view names them.

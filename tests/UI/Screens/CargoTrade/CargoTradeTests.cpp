@@ -1,8 +1,12 @@
+#include <functional>
+#include <map>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
@@ -428,6 +432,82 @@ TEST_F(CargoTradeTest, ATitleBesideThePurchasesNoticesStaysInSightAtEverySize) {
         driver.Wait(0.1f);
         EXPECT_EQ(title.GetFontSize(), fontSize);
         EXPECT_TRUE(header.CreditsText->GetObject().IsActive());
+    }
+    game.CanvasHeight01 = interface;
+    Screen::SetSize(1280, 720);
+}
+
+// Whether a title stands whole: on no more lines than its label may take.
+bool TitleStandsWhole(Label& title) {
+    const int limit = title.GetMaxLines();
+    if (limit <= 0) return true;
+    title.SetMaxLines(0);
+    const float lines = title.MeasureHeight(WidgetRect::Of(title).GetWidth()) / title.MeasureHeight(MaxFloat);
+    title.SetMaxLines(limit);
+    return lines < static_cast<float>(limit) + 0.5f;
+}
+
+// A burst of notices over a market with a long title: a delivery's long notice and four short ones at once. The title
+// bar holds one or two at a time, so each that others wait behind holds for its reading time rather than its whole
+// show: the burst is over in good time beside what it takes over the docked view, which shows four at once, and each
+// is in sight long enough to read. Beside them the title stands whole, on two lines where it must, from a 4:3 screen at
+// the largest interface size to a 21:9 one and on a phone.
+TEST_F(CargoTradeTest, ABurstOfNoticesOverALongTitlePassesInGoodTimeBesideTheWholeTitle) {
+    Faction& owner = AddFaction(FactionType::None, "Yarbrook Company");
+    Unit& jeweller = AddStation("JewelleryFactory", home, owner, {0, 0, 900});
+    DockAt(jeweller);
+    GameController& game = *GameController::Instance();
+    const float interface = game.CanvasHeight01;
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    const std::vector<std::string> burst{
+        "New message: Fleet completed order: Dock at " + UnitExtensions::GetFriendlyNameForLocalFaction(jeweller),
+        "25x Fine Jewellery Added", "6,425 Credits Removed", "Waypoint reached", "Mission accepted"};
+    const auto readingTime = [&](const std::string& text) {
+        return std::min(
+            messages.ShowTime + messages.ShowTimePerCharacter * static_cast<float>(text.size()),
+            messages.QueuedShowTime + messages.QueuedShowTimePerCharacter * static_cast<float>(text.size()));
+    };
+    // Plays the burst and answers how long it took to pass; every 0.1 s `each` looks at the screen.
+    const auto play = [&](const std::function<void()>& each) {
+        for (const std::string& text : burst) messages.AddMessage(text);
+        std::map<std::string, float> seen;
+        float time = 0;
+        for (; time < 60 && (time < 0.2f || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
+             time += 0.1f) {
+            driver.Wait(0.1f);
+            for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+                if (row->GetObject().IsActive() && row->TextLabel->GetAlpha() > 0.5f)
+                    seen[row->GetMessage().Text] += 0.1f;
+            each();
+        }
+        EXPECT_EQ(seen.size(), burst.size());
+        for (const std::string& text : burst) EXPECT_GE(seen[text], readingTime(text) - 0.3f) << text;
+        return time;
+    };
+    struct Case {
+        int Width, Height;
+        float Interface;
+    };
+    for (const Case& size : {Case{800, 600, 0}, Case{800, 600, 1}, Case{1280, 720, 0}, Case{1920, 1080, 0},
+                             Case{2560, 1080, 0}, Case{844, 390, 1}}) {
+        SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height << " interface " << size.Interface);
+        Screen::SetSize(size.Width, size.Height);
+        game.CanvasHeight01 = size.Interface;
+        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
+        driver.Wait(0.3f);
+        const float overTheDock = play([] {});
+        Screens::ShowCargoTradeScreen(&ship, &jeweller);
+        driver.Wait(0.5f);
+        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+        ASSERT_TRUE(market);
+        Label& title = *market->TitleLabel;
+        const float overTheMarket = play([&] {
+            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty());
+            EXPECT_TRUE(TitleStandsWhole(title)) << title.GetPlainText();
+        });
+        // Where a bar beside the whole title holds one notice at a time, as at the largest interface size on a 4:3
+        // screen or a phone, the burst takes its five turns; elsewhere it takes hardly longer than over the dock.
+        EXPECT_LE(overTheMarket, (size.Interface > 0 ? 2 * overTheDock : overTheDock + 3)) << "dock " << overTheDock;
     }
     game.CanvasHeight01 = interface;
     Screen::SetSize(1280, 720);

@@ -120,7 +120,8 @@ TEST_F(LogScreenTest, AMissionsBurstOfNoticesLeavesEachScreenInSight) {
 
 // Notices already in sight over the flight view as the record opens are more than its title bar holds: those that do
 // not fit there wait their turn in it rather than standing over the record, and then show for what they had left of
-// their time, so that each is in sight as long as any notice, over the two screens together, and no longer.
+// their time, so that each is in sight long enough to read, over the two screens together, and no longer than its
+// whole show.
 TEST_F(LogScreenTest, NoticesInSightAsTheRecordOpensTakeTheirTurnsInItsTitleBar) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
     const std::vector<std::string> shown{"25x Fine Jewellery Added", "6,425 Credits Removed", "Waypoint reached",
@@ -151,10 +152,13 @@ TEST_F(LogScreenTest, NoticesInSightAsTheRecordOpensTakeTheirTurnsInItsTitleBar)
             ASSERT_THAT(WhatNoticesCover(*log), testing::IsEmpty()) << step;
         }
         EXPECT_EQ(seen.size(), shown.size());
+        // Those that others wait behind hold for their reading time, if that is less than their whole show.
         for (const std::string& text : shown) {
-            const float time = messages.ShowTime + messages.ShowTimePerCharacter * static_cast<float>(text.size());
-            EXPECT_GE(seen[text], time - 0.3f) << text;
-            EXPECT_LE(seen[text], time + messages.FadeInTime + messages.FadeOutTime + 0.3f) << text;
+            const float whole = messages.ShowTime + messages.ShowTimePerCharacter * static_cast<float>(text.size());
+            const float reading = std::min(
+                whole, messages.QueuedShowTime + messages.QueuedShowTimePerCharacter * static_cast<float>(text.size()));
+            EXPECT_GE(seen[text], reading - 0.3f) << text;
+            EXPECT_LE(seen[text], whole + messages.FadeInTime + messages.FadeOutTime + 0.3f) << text;
         }
     }
 }
