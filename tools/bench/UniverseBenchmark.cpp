@@ -63,6 +63,7 @@
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
 #include "bench/SideBySide.h"
+#include "bench/StillSpell.h"
 #include "bench/StuckTally.h"
 #include "drive/TemporaryFolder.h"
 
@@ -213,7 +214,7 @@ public:
 
 private:
     struct FleetWatch {
-        Vector3 position;
+        StillSpell<Vector3> spell;  // where it stood when it last set out, and how far it has been from there
         Ref<ActiveFleetOrder> order;  // a new order is a new reference, even where it takes the memory of the last
         bool hasOrder = false;
         double since = 0;
@@ -372,6 +373,17 @@ private:
         passengerGroups = std::move(seen);
     }
 
+    static float DistanceOf(const Vector3& a, const Vector3& b) { return Distance(a, b); }
+
+public:
+    // On every frame: how far each watched fleet has been from where it last set out, so that a fleet that flies to
+    // and fro between two samples is not taken for still.
+    void TrackFleets() {
+        for (auto& [fleet, watch] : fleets)
+            if (fleet) watch.spell.Track(fleet->GetObject().GetPosition(), DistanceOf);
+    }
+
+private:
     void SampleFleets() {
         const double now = engine.ScenarioElapsedTime;
         stuckTally.BeginSample();
@@ -387,8 +399,8 @@ private:
             const int64_t holds = Holds(*fleet);
             const std::optional<Vector3> client = ProtectedPosition(*fleet, fleetOrder.Get());
             const bool clientStill = client && watch.client && Distance(*client, *watch.client) <= 10;
-            if (watch.since == 0 || Distance(position, watch.position) > 10 || order != watch.order || holds != watch.holds) {
-                watch = {position, order, static_cast<bool>(order), now};
+            if (watch.since == 0 || watch.spell.HasLeft(position, DistanceOf, 10) || order != watch.order || holds != watch.holds) {
+                watch = {StillSpell<Vector3>(position), order, static_cast<bool>(order), now};
             } else if (!watch.waiting && !watch.guarding) {
                 // A spell in which the order said to wait does not count towards being stuck: a hunter that waits
                 // at home for a bounty is not stuck the moment it takes one up, only if it then does not set out.
@@ -906,6 +918,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
         frames.push_back(StepMeasuredUniverseFrame(application) * 1e3);
+        observer.TrackFleets();
         if (frame % 60 == 0) {
             observer.Sample();
             series.Sample();
