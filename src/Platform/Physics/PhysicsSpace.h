@@ -10,7 +10,7 @@ enum class Triggers { Include, Ignore };
 struct ColliderOverlap {
     Collider* Owner = nullptr;
     const SceneObject* Object = nullptr;  // the owner's
-    AnyRef* Tag = nullptr;  // what the caller keeps beside the collider, none at first: see PhysicsWorld::Proxy
+    AnyRef* Tag = nullptr;  // what the caller keeps beside the collider, none at first: see PhysicsWorld::TagOf
     uint32_t Order = 0;     // the collider's instance id
 };
 

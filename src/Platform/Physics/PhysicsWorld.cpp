@@ -14,6 +14,8 @@ void PhysicsWorld::Add(Collider& collider) {
     if (freeProxies.empty()) {
         freeProxies.push_back(static_cast<int>(proxies.size()));
         proxies.emplace_back();
+        placements.emplace_back();
+        tags.emplace_back();
     }
     collider.proxy = freeProxies.back();
     freeProxies.pop_back();
@@ -21,22 +23,23 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy.Owner = &collider;
     proxy.Object = &collider.GetObject();
     proxy.Order = collider.GetInstanceId();
-    proxy.Tag = {};
+    tags[collider.proxy] = {};
     MarkMoved(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies[collider.proxy];
-    if (proxy.Leaf) trees[proxy.Layer].remove(std::exchange(proxy.Leaf, nullptr));
-    CountLooseTrigger(proxy, false);
+    Placement& placement = placements[collider.proxy];
+    if (placement.Leaf) trees[placement.Layer].remove(std::exchange(placement.Leaf, nullptr));
+    CountLooseTrigger(placement, false);
     proxy.Owner = nullptr;
     proxy.Object = nullptr;
-    proxy.Tag = {};
+    tags[collider.proxy] = {};
     freeProxies.push_back(std::exchange(collider.proxy, -1));
 }
 
 void PhysicsWorld::MarkMoved(const Collider& collider) {
-    if (!std::exchange(proxies[collider.proxy].HasMoved, true)) moved.push_back(collider.proxy);
+    if (!std::exchange(placements[collider.proxy].HasMoved, true)) moved.push_back(collider.proxy);
 }
 
 const PlacedShape& PhysicsWorld::ShapeOf(const Collider& collider) {
@@ -46,7 +49,7 @@ const PlacedShape& PhysicsWorld::ShapeOf(const Collider& collider) {
 
 void PhysicsWorld::CatchUp() {
     for (int index : moved) {
-        proxies[index].HasMoved = false;
+        placements[index].HasMoved = false;
         if (proxies[index].Owner) Place(index);
     }
     moved.clear();
@@ -59,6 +62,7 @@ void PhysicsWorld::Place(int index) {
     constexpr float StridesAhead = 4;
     constexpr float LongestStride = 100;
     Proxy& proxy = proxies[index];
+    Placement& placement = placements[index];
     const Vector3 lastCentre = proxy.Shape.Centre;
     proxy.Shape = PlacedShape::Of(*proxy.Owner, GetFrame());
     const Vector3 stride = proxy.Shape.Centre - lastCentre;
@@ -66,24 +70,25 @@ void PhysicsWorld::Place(int index) {
     // A NaN would spread up the tree and hide everything near it.
     btDbvtVolume volume = VolumeOf(IsFinite(bounds.GetMax()) ? bounds : Bounds());
     const int layer = proxy.Object->GetLayer();
-    if (proxy.Leaf && proxy.Layer != layer) trees[proxy.Layer].remove(std::exchange(proxy.Leaf, nullptr));
-    if (proxy.Leaf) {
+    if (placement.Leaf && placement.Layer != layer)
+        trees[placement.Layer].remove(std::exchange(placement.Leaf, nullptr));
+    if (placement.Leaf) {
         const bool steady = IsFinite(stride) && Dot(stride, stride) <= LongestStride * LongestStride;
-        trees[layer].update(proxy.Leaf, volume, ToBullet(steady ? stride * StridesAhead : Vector3()), Slack);
+        trees[layer].update(placement.Leaf, volume, ToBullet(steady ? stride * StridesAhead : Vector3()), Slack);
     } else {
-        CountLooseTrigger(proxy, false);
-        proxy.Leaf = trees[layer].insert(volume, nullptr);
-        proxy.Leaf->dataAsInt = index;
-        proxy.Layer = layer;
+        CountLooseTrigger(placement, false);
+        placement.Leaf = trees[layer].insert(volume, nullptr);
+        placement.Leaf->dataAsInt = index;
+        placement.Layer = layer;
     }
     // A collider joins again, and so is placed again, whenever it gains or loses its body.
-    CountLooseTrigger(proxy, proxy.Owner->IsTrigger() && !proxy.Owner->GetBody());
+    CountLooseTrigger(placement, proxy.Owner->IsTrigger() && !proxy.Owner->GetBody());
 }
 
-void PhysicsWorld::CountLooseTrigger(Proxy& proxy, bool counted) {
-    if (proxy.CountedAsLoose == counted) return;
-    proxy.CountedAsLoose = counted;
-    const int count = looseTriggersByLayer[proxy.Layer] += counted ? 1 : -1;
-    const LayerMask layer = LayerMask::Of(proxy.Layer);
+void PhysicsWorld::CountLooseTrigger(Placement& placement, bool counted) {
+    if (placement.CountedAsLoose == counted) return;
+    placement.CountedAsLoose = counted;
+    const int count = looseTriggersByLayer[placement.Layer] += counted ? 1 : -1;
+    const LayerMask layer = LayerMask::Of(placement.Layer);
     looseTriggerLayers = count > 0 ? looseTriggerLayers | layer : looseTriggerLayers & ~layer;
 }

@@ -28,20 +28,16 @@ public:
 
     const PlacedShape& ShapeOf(const Collider& collider);
 
-    // What the world keeps of one collider.
-    struct Proxy {
+    // What a query reads of one collider, in one cache line: a scan of a crowded sector reads tens of them, and a
+    // large universe keeps few of its sectors in the caches from one frame to the next. Where the collider stands in
+    // its tree, and what its user keeps beside it, are held apart (see Placement and TagOf).
+    struct alignas(64) Proxy {
+        PlacedShape Shape;
+        uint32_t Order = 0;                   // the owner's instance id, by which queries sort what they find
         Collider* Owner = nullptr;            // it removes itself when it is disabled
         const SceneObject* Object = nullptr;  // the owner's
-        btDbvtNode* Leaf = nullptr;
-        int Layer = 0;  // the tree that holds the leaf: the object's layer, once caught up
-        PlacedShape Shape;
-        uint32_t Order = 0;  // the owner's instance id, by which queries sort what they find
-        bool HasMoved = false;
-        bool CountedAsLoose = false;  // in looseTriggersByLayer[Layer]: a trigger of no body when it was last placed
-        // Whatever its user keeps beside the collider, so that a query can hand it over without following the
-        // collider; none whenever the collider joins.
-        AnyRef Tag;
     };
+    static_assert(sizeof(Proxy) == 64);
 
     // Calls visit(proxy) for each collider of those layers that may reach into the box, in no particular order. The
     // visitor must not add, move or remove any.
@@ -69,18 +65,28 @@ public:
         return looseTriggerLayers;
     }
 
-    // The tag kept beside a collider that a query has just found, for its user to read or replace.
-    AnyRef& TagOf(const Proxy& proxy) { return proxies[&proxy - proxies.data()].Tag; }
+    // The tag kept beside a collider that a query has just found, for its user to read or replace: whatever its user
+    // keeps beside the collider, so that a query can hand it over without following the collider; none whenever the
+    // collider joins.
+    AnyRef& TagOf(const Proxy& proxy) { return tags[&proxy - proxies.data()]; }
 
 private:
     static constexpr int LayerCount = 32;
+
+    // Where a collider stands in the trees, read only when it joins, moves or leaves.
+    struct Placement {
+        btDbvtNode* Leaf = nullptr;
+        int Layer = 0;  // the tree that holds the leaf: the object's layer, once caught up
+        bool HasMoved = false;
+        bool CountedAsLoose = false;  // in looseTriggersByLayer[Layer]: a trigger of no body when it was last placed
+    };
 
     static btDbvtVolume VolumeOf(const Bounds& box) {
         return btDbvtVolume::FromCE(ToBullet(box.Centre), ToBullet(box.Extents));
     }
     void CatchUp();
     void Place(int index);
-    void CountLooseTrigger(Proxy& proxy, bool counted);
+    void CountLooseTrigger(Placement& placement, bool counted);
 
     // Calls visit(leaf's index) for each leaf below `root` whose volume meets `volume`, depth first, last child first.
     template <class Visitor>
@@ -114,7 +120,10 @@ private:
 
     Ref<SceneObject> frame;
     std::array<btDbvt, LayerCount> trees;
+    // By the collider's entry: what queries read, where it stands, and its tag.
     std::vector<Proxy> proxies;
+    std::vector<Placement> placements;
+    std::vector<AnyRef> tags;
     std::vector<int> freeProxies;
     std::vector<int> moved;
     std::array<int, LayerCount> looseTriggersByLayer{};
