@@ -64,6 +64,17 @@ private:
 public:
     std::shared_ptr<FactionIntelProcessor> IntelProcessor;
 
+    // What a hostility check reads of a faction, together: a sighting asks it both ways, of two factions that a large
+    // universe seldom keeps in the caches. The attitudes by target id are a table for the ids that the game hands
+    // out, and a map below for any other that a save may hold; `relations` below holds the same in order of creation.
+    int UniqueId = -1;
+
+private:
+    Ref<FactionAIBase> factionAi;
+    std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
+
+public:
+
     static constexpr float WorstOpinion = -1;
     static constexpr float UnfriendlyOpinion = -0.5f;
     static constexpr float SlightlyUnfriendlyOpinion = -0.25f;
@@ -79,7 +90,6 @@ public:
     static constexpr float SlightlyHighVirtue = 0.6f;
     static constexpr float HighVirtue = 0.7f;
 
-    int UniqueId = -1;
     std::string Name;
     std::string ShortName;
     std::string Description;
@@ -423,7 +433,6 @@ private:
                                             const FactionWarDeclaration& warDeclaration);
 
     Ref<FactionTypeInfo> factionTypeInfo;
-    Ref<FactionAIBase> factionAi;
     Ref<FactionBountyBoard> bountyBoard;
     double spawnTime = 0;
     int generatedNameId = -1;
@@ -458,9 +467,7 @@ private:
     std::optional<float> lastValidTraderTargetCacheTime;
 
     std::vector<std::shared_ptr<FactionAttitude>> relations;  // in order of creation
-    // The same, by target id: a table for the ids that the game hands out, a map for any other a save may hold.
-    std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
-    FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;
+    FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;  // beside attitudeByTargetId above
     std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;
     size_t hostilityTimeoutCheckIndex = 0;
 };

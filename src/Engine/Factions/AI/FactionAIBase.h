@@ -54,6 +54,11 @@ class FactionAIBase : public Component {
 protected:
     Ref<EngineKVO> engine;  // none until Init
     Ref<Faction> faction;
+    // Read by every hostility check of the faction, whether it is always at war: beside the start of the object.
+    Ref<FactionAISettings> aiSettings;
+
+public:
+    std::optional<MercenaryHireInfo> mercenaryHireInfo;
 
 private:
     // What the light pass reads every frame, together and first. A large universe has a thousand factions, whose
@@ -92,7 +97,6 @@ public:
     double LastOrderedPatrolTime = std::numeric_limits<double>::lowest();
     int NumGroupsSpawned = 0;
     int NumUnitsSpawned = 0;
-    std::optional<MercenaryHireInfo> mercenaryHireInfo;
 
     FactionAIBase();
     ~FactionAIBase() override;
@@ -399,8 +403,6 @@ protected:
     void OrderPatrolAwayFromStations(Fleet& fleet, int minNodes, int maxNodes, int maxJumps);
     static bool IsLab(const UnitClass& unitClass);
     bool TrustsEnoughToSellIntel(Ref<Faction> otherFaction) const;  // the wariness of criminals
-
-    Ref<FactionAISettings> aiSettings;
 
 private:
     struct RecentlyLostUnit {
