@@ -52,6 +52,10 @@ double SideBySide::WaitUntilAllAreReady() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+void SideBySide::EndedMeasuredStretch() const {
+    if (IsOn()) Mark("measured.");
+}
+
 double SideBySide::FinishedMeasuring(const std::function<void()>& keepBusy) {
     if (!IsOn()) return 0;
     Mark("done.");

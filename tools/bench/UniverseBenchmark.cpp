@@ -930,6 +930,7 @@ void MeasureUniverse(BenchmarkRun& run) {
             }
         }
     }
+    sideBySide.EndedMeasuredStretch();
     observer.Sample();
     series.Sample();
     std::vector<double> sorted = frames;
