@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <set>
@@ -858,8 +859,22 @@ void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& 
 // that a profiler can be told to count only these: valgrind --tool=callgrind
 // --toggle-collect='*StepMeasuredUniverseFrame*'. It times the frame itself, so that the compiler neither folds it
 // into another function of the same body nor leaves it by a jump, either of which would hide it from the profiler.
-[[gnu::noinline]] double StepMeasuredUniverseFrame(Application& application) {
-    return SecondsOf([&] { application.Step(FrameSeconds); });
+// Besides the wall time it gives the main thread's processor time, which leaves out the time that the system gave
+// the thread's core to other programs: on a machine with more work than cores the two part.
+struct FrameTime {
+    double Seconds = 0, ProcessorSeconds = 0;
+};
+
+double ThreadProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+[[gnu::noinline]] FrameTime StepMeasuredUniverseFrame(Application& application) {
+    const double processorBefore = ThreadProcessorSeconds();
+    const double seconds = SecondsOf([&] { application.Step(FrameSeconds); });
+    return {seconds, ThreadProcessorSeconds() - processorBefore};
 }
 
 void MeasureUniverse(BenchmarkRun& run) {
@@ -909,6 +924,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     const int errorsBefore = Log::GetErrorCount();
     Time::SetScale(static_cast<float>(timeScale));
     std::vector<double> frames;
+    double processorMs = 0;
     // --hours counts play time, --minutes real time.
     const int hours = run.GetInt("hours", 0);
     const int frameCount = run.GetInt("frames", hours > 0 ? hours * 60 * 60 * 60 / timeScale : minutes * 60 * 60);
@@ -917,7 +933,9 @@ void MeasureUniverse(BenchmarkRun& run) {
     double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
     const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
-        frames.push_back(StepMeasuredUniverseFrame(application) * 1e3);
+        const FrameTime time = StepMeasuredUniverseFrame(application);
+        frames.push_back(time.Seconds * 1e3);
+        processorMs += time.ProcessorSeconds * 1e3;
         observer.TrackFleets();
         if (frame % 60 == 0) {
             observer.Sample();
@@ -946,6 +964,7 @@ void MeasureUniverse(BenchmarkRun& run) {
 
     run.Report("ships_end", CountUnits(engine, UnitType::Ship));
     run.Report("frame_ms_mean", frames.empty() ? 0 : total / static_cast<double>(frames.size()));
+    run.Report("frame_cpu_ms_mean", frames.empty() ? 0 : processorMs / static_cast<double>(frames.size()));
     run.Report("frame_ms_p99", sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)]);
     run.Report("frame_ms_max", sorted.empty() ? 0 : sorted.back());
     run.Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
