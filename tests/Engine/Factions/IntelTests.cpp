@@ -108,6 +108,41 @@ TEST_F(FactionKnowledge, TheFactionsUpdateTurnsQueuedDetectionsIntoIntelAndThenR
     }
 }
 
+// In hypersleep a faction works through dozens of waiting detections a frame: as many as the time that passed allows,
+// oldest first, and one whose unit was destroyed while it waited is passed over.
+TEST_F(FactionKnowledge, AFrameInHypersleepTakesItsShareOfDetectionsInTurnAndPassesOverUnitsGoneMeanwhile) {
+    // The scanner's own faction scans with it; the detections handed to this one are only those queued here.
+    Unit& scanner = AddShip("HornetA", home, AddFaction());
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    constexpr int Queued = 48;
+    std::vector<Ref<Unit>> targets;
+    for (int i = 0; i < Queued; ++i) {
+        Unit& target = AddShip("HaulerA", home, strangers, {-1200.f + 50 * static_cast<float>(i), 0, 600});
+        processor.QueueUnitForProcessing(target, scanner);
+        targets.push_back(target);
+    }
+    ASSERT_EQ(processor.GetQueueLength(), static_cast<size_t>(Queued));
+    for (const int gone : {0, 5, 30}) DestroyImmediate(targets[gone]->GetObject());
+
+    Time::SetScale(15);
+    StepFrames(1);
+    Time::SetScale(1);
+    const int taken = Queued - static_cast<int>(processor.GetQueueLength());
+    EXPECT_GE(taken, 30);  // two a frame at a time scale of 1
+    EXPECT_LE(taken, 31);
+    for (int i = 0; i < Queued; ++i)
+        if (targets[i]) {
+            EXPECT_EQ(intel.IsUnitDiscovered(targets[i]), i < taken) << i;
+        }
+
+    StepFrames(9);
+    EXPECT_EQ(processor.GetQueueLength(), 0u);
+    for (int i = 0; i < Queued; ++i)
+        if (targets[i]) {
+            EXPECT_TRUE(intel.IsUnitDiscovered(targets[i])) << i;
+        }
+}
+
 TEST_F(FactionKnowledge, RoutesNeedEnteredGatesAndAvoidExcludedSectors) {
     Sector &middle = AddSector(), &goal = AddSector(), &detour = AddSector(), &further = AddSector();
     Wormhole& firstGate = Connect(home, middle);
