@@ -248,6 +248,51 @@ TEST_F(UniverseSetupTest, ThePreviewsNamesStandClearOfEachOtherAndOfOtherMarkers
     EXPECT_LE(covering.size(), 2u) << Strings::Join(covering, "; ");
 }
 
+// However large the screen and the interface, the preview shows the whole universe in its panel, centred, without
+// scrolling; and fits it again when the window changes size.
+TEST_F(UniverseSetupTest, ThePreviewShowsTheWholeUniverseCentredInItsPanel) {
+    const float before = Game().CanvasHeight01;
+    const auto checkFits = [&](const std::string& where) {
+        const auto& drawer =
+            *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
+        const Rect window = WidgetRect::Of(*drawer.ItemHolder->GetObject().GetParent()).GetScreenRect();
+        ASSERT_GT(drawer.GetItems().size(), 15u) << where;
+        Vector2 low(MaxFloat), high(-MaxFloat);  // of the markers, names and icons
+        for (const Ref<UniverseBlueprintMapItem>& item : drawer.GetItems())
+            for (const Ref<SceneObject> shown : {item->Sprite->GetObject(), item->NameLabel->GetObject(),
+                                                 item->SectorDisplayIcons->PlanetImage->GetObject(),
+                                                 item->SectorDisplayIcons->AsteroidIconImage->GetObject(),
+                                                 item->SectorDisplayIcons->GasCloudImage->GetObject()}) {
+                if (!shown->IsActive()) continue;
+                const Rect area = WidgetRect::Of(*shown).GetScreenRect();
+                EXPECT_EQ(window.Intersection(area), area) << where << ": " << item->NameLabel->GetText();
+                low = glm::min(low, area.GetMin());
+                high = glm::max(high, area.GetMax());
+            }
+        EXPECT_NEAR((low.x + high.x) / 2, window.GetCentre().x, 3) << where;
+        EXPECT_NEAR((low.y + high.y) / 2, window.GetCentre().y, 3) << where;
+    };
+    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}})
+        for (const float interface : {0.f, 1.f}) {
+            Game().CanvasHeight01 = interface;
+            Screen::SetSize(width, height);
+            UniverseSandboxSettingsScreen& screen = OpenSandbox();
+            screen.SetSeed(725574);
+            screen.ApplySettingsAndCreateWorldBlueprint();
+            screen.Preview();
+            driver.Wait(0.2f);
+            checkFits(Format("{0}x{1}, interface {2}", width, height, interface));
+            if (width == 1280 && interface == 0) {
+                Screen::SetSize(800, 600);
+                driver.Wait(0.2f);
+                checkFits("from 1280x720 down to 800x600");
+            }
+            UI::GetNavigator().NavigateBackTo(screen);
+        }
+    Screen::SetSize(1280, 720);
+    Game().CanvasHeight01 = before;
+}
+
 TEST_F(UniverseSetupTest, ThePreviewDrawsSectorsThatLieAlmostOnEachOtherApartAndTheirGateLineBetweenThem) {
     auto blueprint = std::make_shared<WorldBlueprint>();
     for (int i = 0; i < 3; ++i) blueprint->SectorNodes.push_back(std::make_shared<SectorBlueprint>());
@@ -268,8 +313,13 @@ TEST_F(UniverseSetupTest, ThePreviewDrawsSectorsThatLieAlmostOnEachOtherApartAnd
     const Vector3 atA = drawer.GetItems()[0]->GetObject().GetLocalPosition();
     const Vector3 atB = drawer.GetItems()[1]->GetObject().GetLocalPosition();
     EXPECT_GE(Distance(atA, atB), drawer.SectorSpacing * 0.99f);
-    EXPECT_EQ(drawer.GetItems()[2]->GetObject().GetLocalPosition(),
-              drawer.GetLocalPosition(drawer.GetSectorMapPosition(far)));
+    // the far one keeps its place beside the pair, whose middle spreading them apart leaves where it was
+    const Vector3 planned = drawer.GetLocalPosition(drawer.GetSectorMapPosition(far)) -
+                            (drawer.GetLocalPosition(drawer.GetSectorMapPosition(a)) +
+                             drawer.GetLocalPosition(drawer.GetSectorMapPosition(b))) /
+                                2.f;
+    const Vector3 drawn = drawer.GetItems()[2]->GetObject().GetLocalPosition() - (atA + atB) / 2.f;
+    EXPECT_LT(Distance(drawn, planned), 0.5f);
 
     const auto line = std::ranges::find_if(drawer.ItemHolder->GetObject().GetChildren(), [](const auto& child) {
         return child->GetName().find(" to ") != std::string::npos;

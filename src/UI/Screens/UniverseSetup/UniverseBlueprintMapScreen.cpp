@@ -85,8 +85,8 @@ Vector3 UniverseBlueprintDrawer::GetSectorMapPosition(const SectorBlueprint& sec
 }
 
 Vector3 UniverseBlueprintDrawer::GetLocalPosition(Vector3 mapPosition) const {
-    return {(mapPosition.x - worldCenterMapPosition.x) * ScenePositionScaleFactor,
-            (mapPosition.z - worldCenterMapPosition.z) * ScenePositionScaleFactor, 0};
+    return {(mapPosition.x - worldCenterMapPosition.x) * drawnScale,
+            (mapPosition.z - worldCenterMapPosition.z) * drawnScale, 0};
 }
 
 Vector3 UniverseBlueprintDrawer::GetSectorLocalPosition(const SectorBlueprint& sector) const {
@@ -95,7 +95,7 @@ Vector3 UniverseBlueprintDrawer::GetSectorLocalPosition(const SectorBlueprint& s
 }
 
 // Sectors that the plan puts almost on each other are drawn apart, as the universe map draws them in the game, so that
-// their markers and names stay readable.
+// their markers and names stay readable; and all of them moved by the offset that centres the drawing.
 void UniverseBlueprintDrawer::PlaceSectorsApart(const WorldBlueprint& blueprint) {
     drawnLocalPositions.clear();
     std::vector<Vector2> points;
@@ -105,7 +105,7 @@ void UniverseBlueprintDrawer::PlaceSectorsApart(const WorldBlueprint& blueprint)
     }
     points = UniverseMapScreen::SpreadApart(std::move(points), SectorSpacing);
     for (std::size_t i = 0; i < points.size(); ++i)
-        drawnLocalPositions[blueprint.SectorNodes[i].get()] = {points[i].x, points[i].y, 0};
+        drawnLocalPositions[blueprint.SectorNodes[i].get()] = {points[i] + drawnOffset, 0};
 }
 
 void UniverseBlueprintDrawer::CenterOnMapPosition(Vector3 mapPosition) {
@@ -123,13 +123,107 @@ void UniverseBlueprintDrawer::Clear() {
 
 void UniverseBlueprintDrawer::PopulateSceneItems(const std::shared_ptr<WorldBlueprint>& blueprint) {
     Clear();
+    drawnBlueprint = blueprint;
+    drawnScale = ScenePositionScaleFactor;
+    drawnOffset = {};
     if (!ItemHolder || !blueprint) return;
+    ItemHolder->GetObject().SetLocalScale({1, 1, 1});
     UpdateWorldCenter(*blueprint);
-    PlaceSectorsApart(*blueprint);
-    CreateSectorConnections(*blueprint);
-    CreateSectorItems(*blueprint);
+    Draw(*blueprint);
+    FitToRoom(*blueprint);
+}
+
+void UniverseBlueprintDrawer::Draw(const WorldBlueprint& blueprint) {
+    PlaceSectorsApart(blueprint);
+    CreateSectorConnections(blueprint);
+    CreateSectorItems(blueprint);
     PlaceNamesClear();
     UpdateItemHolderSize();
+}
+
+// Half the size of the window that the map is seen through, less a margin, in the map's own units; zero before the
+// window has been laid out.
+Vector2 UniverseBlueprintDrawer::GetRoom() const {
+    const Ref<SceneObject> window = ItemHolder->GetObject().GetParent();
+    if (!window || !window->GetComponent<WidgetRect>()) return {};
+    constexpr float Margin = 8;
+    return glm::max(WidgetRect::Of(*window).GetSize() / 2.f - Margin, 0.f);
+}
+
+// The area that markers, icons and names take as drawn, in the map's own units about its centre.
+Rect UniverseBlueprintDrawer::GetDrawnBounds() const {
+    const Affine2 fromScreen = ItemHolder->GetLocalToScreen().GetInverse();
+    Vector2 low(MaxFloat), high(-MaxFloat);
+    const auto include = [&](const Component& widget) {
+        if (!widget.GetObject().IsActive()) return;
+        const Rect area = fromScreen.GetBounds(WidgetRect::Of(widget).GetScreenRect());
+        low = glm::min(low, area.GetMin());
+        high = glm::max(high, area.GetMax());
+    };
+    for (const Ref<UniverseBlueprintMapItem>& item : items) {
+        include(*item->Sprite);
+        include(*item->NameLabel);
+        for (const Ref<Image>& icon :
+             {item->SectorDisplayIcons->PlanetImage, item->SectorDisplayIcons->AsteroidIconImage,
+              item->SectorDisplayIcons->GasCloudImage})
+            include(*icon);
+    }
+    return items.empty() ? Rect{} : Rect::FromCorners(low, high);
+}
+
+// How far the sectors' places on the map reach from its centre, at one preview unit per map unit.
+Vector2 UniverseBlueprintDrawer::GetMapReach(const WorldBlueprint& blueprint) const {
+    Vector2 reach;
+    for (const auto& sector : blueprint.SectorNodes) {
+        const Vector3 offset = GetSectorMapPosition(*sector) - worldCenterMapPosition;
+        reach = glm::max(reach, Vector2(std::abs(offset.x), std::abs(offset.z)));
+    }
+    return reach;
+}
+
+// A universe that does not fit the window at the layout's scale is drawn again with its sectors closer together, so
+// that it shows whole without scrolling. Markers, icons and names keep their size, so the scale is worked out from
+// what reaches past the sectors' places as drawn, and tried again where spreading close sectors apart or a name's new
+// place takes more room than before. The scale goes no lower than a share of the layout's; what still does not fit
+// then is shown smaller as a whole. Last, the drawing is moved so that it stands in the middle of the window.
+void UniverseBlueprintDrawer::FitToRoom(const WorldBlueprint& blueprint) {
+    constexpr float ClosestShare = 0.6f;
+    drawnRoom = GetRoom();
+    if (drawnRoom.x <= 0 || drawnRoom.y <= 0 || items.empty()) return;
+    const Vector2 span = GetMapReach(blueprint);
+    const float closest = ScenePositionScaleFactor * ClosestShare;
+    for (int attempt = 0; attempt < 6 && drawnScale > closest; ++attempt) {
+        const Rect bounds = GetDrawnBounds();
+        const Vector2 reach = glm::max(glm::abs(bounds.GetMin()), glm::abs(bounds.GetMax()));
+        if (reach.x <= drawnRoom.x && reach.y <= drawnRoom.y) break;
+        float scale = drawnScale;
+        for (const int axis : {0, 1})
+            if (reach[axis] > drawnRoom[axis] && span[axis] > 0) {
+                const float beyond = reach[axis] - span[axis] * drawnScale;  // what the sizes of things add
+                scale = std::min(scale, (drawnRoom[axis] - beyond) / span[axis]);
+            }
+        drawnScale = std::max(std::min(scale, drawnScale * 0.97f), closest);
+        Clear();
+        Draw(blueprint);
+    }
+    Rect bounds = GetDrawnBounds();
+    if (Length(bounds.GetCentre()) > 0.5f) {
+        drawnOffset = -bounds.GetCentre();
+        Clear();
+        Draw(blueprint);
+        bounds = GetDrawnBounds();
+    }
+    const Vector2 reach = glm::max(glm::abs(bounds.GetMin()), glm::abs(bounds.GetMax()));
+    const float zoom = std::min({1.f, drawnRoom.x / reach.x, drawnRoom.y / reach.y});
+    ItemHolder->GetObject().SetLocalScale({zoom, zoom, 1});
+    // nothing left to scroll
+    const Vector2 window = WidgetRect::Of(*ItemHolder->GetObject().GetParent()).GetSize();
+    ItemHolder->SetSize(glm::min(ItemHolder->GetSize(), window / zoom));
+}
+
+void UniverseBlueprintDrawer::OnLateUpdate() {
+    // a window that changes size is fitted again
+    if (drawnBlueprint && ItemHolder && Length(GetRoom() - drawnRoom) > 1) PopulateSceneItems(drawnBlueprint);
 }
 
 void UniverseBlueprintDrawer::UpdateWorldCenter(const WorldBlueprint& blueprint) {
@@ -194,7 +288,9 @@ void UniverseBlueprintDrawer::CreateSectorItems(const WorldBlueprint& blueprint)
 
 // A name stands under its marker, unless it would cover another marker, a sector's icon or a name placed before it;
 // then it goes in the first place round the marker that covers none of them: over it, beside it, or under or over it
-// to one side. Where no place is free it goes where it covers least. A name clears its own marker, however large.
+// to one side; of the places that cover nothing, the first with no other sector's marker just by it, where the name
+// would read as that sector's. Where no place is free it goes where it covers least. A name clears its own marker,
+// however large.
 void UniverseBlueprintDrawer::PlaceNamesClear() {
     struct Obstacle {
         Rect Area;  // screen pixels
@@ -218,7 +314,8 @@ void UniverseBlueprintDrawer::PlaceNamesClear() {
         const float across = discHalf + 6 + size.x / 2, aside = size.x / 2 + 4;
         const Vector3 under{DefaultLabelOffset.x, -down, 0};
         Vector3 chosen = under;
-        float leastCovered = std::numeric_limits<float>::max();
+        // what it covers, then whether it stands by another sector's marker
+        std::pair<float, bool> least{std::numeric_limits<float>::max(), true};
         for (const Vector3 place :
              {under, Vector3(0, down, 0), Vector3(across, 0, 0), Vector3(-across, 0, 0), Vector3(aside, -down, 0),
               Vector3(-aside, -down, 0), Vector3(aside, down, 0), Vector3(-aside, down, 0)}) {
@@ -228,8 +325,14 @@ void UniverseBlueprintDrawer::PlaceNamesClear() {
             for (const Obstacle& obstacle : taken)
                 if (const Rect overlap = obstacle.Area.Intersection(area); obstacle.Owner != item && !overlap.IsEmpty())
                     covered += overlap.width * overlap.height;
-            if (covered < leastCovered) std::tie(chosen, leastCovered) = std::pair(place, covered);
-            if (covered == 0) break;
+            // a name with another marker just over, under or beside it reads as that sector's
+            const Rect near{area.x - area.height, area.y - area.height, area.width + 2 * area.height, 3 * area.height};
+            const bool nearerAnother = std::ranges::any_of(items, [&](const Ref<UniverseBlueprintMapItem>& other) {
+                return other != item && near.Contains(WidgetRect::Of(*other->Sprite).GetScreenRect().GetCentre());
+            });
+            const std::pair cost{covered, nearerAnother};
+            if (cost < least) std::tie(chosen, least) = std::pair(place, cost);
+            if (cost == std::pair(0.f, false)) break;
         }
         name.SetLocalPosition(chosen);
         taken.push_back({WidgetRect::Of(name).GetScreenRect(), nullptr});

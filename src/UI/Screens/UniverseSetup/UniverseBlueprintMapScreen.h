@@ -59,13 +59,14 @@ public:
     Ref<ScrollView> MapScrollView;
     Ref<SceneObject> SceneConnectionPrefab;  // its graphic runs from its pivot along x
     float SceneConnectionWidthScale = 20;
-    float ScenePositionScaleFactor = 1;
+    float ScenePositionScaleFactor = 1;  // the most; a universe too large for the view is drawn smaller to fit it
     float SectorSpacing = 0;  // the least distance between two markers, centre to centre; 0 draws them where they lie
     bool UseSecurityColors = true;
     Ref<::CreateBlueprintSectorsSeederSettings> createBlueprintSectorsSeederSettings;
 
     const std::vector<Ref<UniverseBlueprintMapItem>>& GetItems() const { return items; }
     Vector3 GetWorldCenterMapPosition() const { return worldCenterMapPosition; }
+    float GetDrawnScale() const { return drawnScale; }  // preview units per map unit as last drawn
 
     void Refresh(const std::shared_ptr<WorldBlueprint>& blueprint) { PopulateSceneItems(blueprint); }
     void PopulateSceneItems(const std::shared_ptr<WorldBlueprint>& blueprint);
@@ -78,7 +79,15 @@ public:
     Vector3 GetSectorLocalPosition(const SectorBlueprint& sector) const;
     void CenterOnMapPosition(Vector3 mapPosition);
 
+protected:
+    void OnLateUpdate() override;
+
 private:
+    void Draw(const WorldBlueprint& blueprint);
+    Vector2 GetRoom() const;
+    Rect GetDrawnBounds() const;
+    Vector2 GetMapReach(const WorldBlueprint& blueprint) const;
+    void FitToRoom(const WorldBlueprint& blueprint);
     void UpdateWorldCenter(const WorldBlueprint& blueprint);
     void PlaceSectorsApart(const WorldBlueprint& blueprint);
     void CreateSectorConnections(const WorldBlueprint& blueprint);
@@ -90,6 +99,10 @@ private:
     std::vector<Ref<UniverseBlueprintMapItem>> items;
     std::unordered_map<const SectorBlueprint*, Vector3> drawnLocalPositions;
     Vector3 worldCenterMapPosition;
+    float drawnScale = 1;
+    Vector2 drawnOffset;  // moves the drawing to the middle of the window
+    std::shared_ptr<WorldBlueprint> drawnBlueprint;
+    Vector2 drawnRoom;  // the room the blueprint was fitted to
 };
 
 // Previews the universe that the sandbox settings will make, and lets the player try other seeds.
