@@ -133,6 +133,41 @@ TEST_F(PatrolEditorTest, NamesOnTheMapKeepOffTheWaypointMarkers) {
         }
 }
 
+// The map opens on the whole sector: every craft and station that it shows, and the player's scanned circle, within
+// its frame, with the stations named; on a small screen as on a large one.
+TEST_F(PatrolEditorTest, TheMapOpensOnTheWholeSectorWithinItsFrame) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    for (const Vector3 at : {Vector3(9000, 0, 0), Vector3(-4000, 0, 7000), Vector3(-2500, 0, -6000)})
+        PlayerFaction().Intel->DiscoverUnit(AddStation("TradeStation", home, traders, at));
+    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}}) {
+        Screen::SetSize(width, height);
+        ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen(
+            [&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });
+        driver.Wait(0.3f);
+        PatrolOrderCreatorScreen& editor = Editor();
+        SectorMap& map = *editor.SectorMapForm->sectorMap;
+        const Rect frame = WidgetRect::Of(*map.MapAreaTransform->GetObject().GetParent()).GetScreenRect();
+        int shown = 0;
+        for (const Ref<SectorMapItem>& item : map.GetItems())
+            if ((item.Is<SectorMapUnitItem>() || item.Is<SectorMapScanRangeItem>()) && item->image &&
+                item->image->GetObject().IsActive()) {
+                const Rect drawn = WidgetRect::Of(*item->image).GetScreenRect();
+                EXPECT_EQ(frame.Intersection(drawn), drawn)
+                    << width << "x" << height << ": " << item->GetObject().GetName();
+                ++shown;
+            }
+        EXPECT_GE(shown, 5) << width << "x" << height;  // the ship, its scanned circle and the three stations
+        int named = 0;
+        for (const Ref<Label>& label : editor.GetComponentInChildren<SectorMapLabelDrawer>()
+                                           ->LabelHolderTransform->GetComponentsInChildren<Label>())
+            named += label->GetObject().IsActive() && label->GetText().starts_with("Trade");
+        EXPECT_EQ(named, 3) << width << "x" << height;
+        UI::GetNavigator().TryNavigateBack();
+        driver.Wait(0.2f);
+    }
+    Screen::SetSize(1280, 720);
+}
+
 // Two waypoints here, one beyond the gate, as a loop: the markers are numbered, the legs that cross sectors end at the
 // gate, and the fleet flies the route into the other sector.
 TEST_F(PatrolEditorTest, ALoopedTwoSectorPatrolIsNumberedDrawnToTheGateAndFlown) {
