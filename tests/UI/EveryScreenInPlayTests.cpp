@@ -188,6 +188,8 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     Back();
     Visit("SandboxSettings", [&] { driver.Tap("Sandbox Universe"); });
     Visit("UniverseBlueprintMap", [&] { driver.Tap("Preview"); });
+    Visit("EnterNumber", [&] { driver.Tap("SeedValue"); });  // the preview's seed
+    Back();
     Back();
     Visit("UniverseGameType", [&] { driver.Tap("Next"); });
     driver.Tap("Newcomer");
@@ -360,8 +362,12 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     fromDock("Missions", [&] { Screens::ShowMissionsScreen(); });
     fromDock("GodMode", [&] { Screens::ShowGodModeScreen(); });
     fromDock("ChangeSectorAppearance", [&] { Screens::ShowChangeSectorAppearanceScreen(); });
-    fromDock("SectorPositionContext",
-             [&] { Screens::ShowSectorPositionContextMenuScreen(SectorTarget::FromUnit(*dock)); });
+    fromDock("SectorPositionContext", [&] {  // over the sector map, where a position's menu opens
+        driver.Tap("SectorMap");
+        driver.Wait(0.5f);
+        Screens::ShowSectorPositionContextMenuScreen(
+            SectorTarget::FromSectorPosition(home, dock->GetSectorPosition() + Vector3{1500, 0, -800}));
+    });
     fromDock("UnitClassPicker", [&] { Screens::ShowCreateShipVariantWizard(); });
     fromDock("CreateVariant", [&] {
         Screens::ShowCreateShipVariantWizard();
@@ -403,7 +409,9 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     Fleet& fleet = *ship.GetNpcPilot()->GetFleet();
     fromDock("Fleets", [&] { driver.PressKey(Key::O); });
     fromDock("FleetSettings", [&] { Screens::ShowFleetSettingsScreen(fleet); });
-    fromDock("FleetOrderSettings", [&] {
+    fromDock("FleetOrderSettings", [&] {  // over the fleet's orders, where an order's settings open
+        driver.Tap("Orders");
+        driver.Wait(0.5f);
         const Ref<MoveToOrder> order = NewSceneObject<MoveToOrder>();
         order->Target = SectorTarget::FromUnit(*dock);
         Screens::ShowFleetOrderSettingsScreen(fleet, *order);
@@ -434,8 +442,9 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     });
     fromDock("SectorPicker",
              [&] { Screens::ShowUniverseSectorPicker(true, true, Engine().GetSectors(), {}, "Pick sectors", {}); });
-    fromDock("EnterNumber", [&] { Screens::ShowEnterNumberScreen(12, {}, "How many?"); });
-    fromDock("EnterSlider", [&] {
+    fromDock("EnterSlider", [&] {  // over a new order, whose cargo orders ask for a share of the hold
+        Screens::ShowNewFleetOrderScreen(fleet, {}, true);
+        driver.Wait(0.5f);
         Screens::ShowEnterSliderScreen([](EnterSliderIngameScreen& prompt) {
             prompt.GetSliderValueText = [](float value) { return Format("{0:P0} of the hold", value); };
         });
