@@ -248,6 +248,44 @@ TEST_F(UniverseSetupTest, ThePreviewsNamesStandClearOfEachOtherAndOfOtherMarkers
     EXPECT_LE(covering.size(), 2u) << Strings::Join(covering, "; ");
 }
 
+// Every name stands nearer its own marker than any other, so that it reads as its own sector's, at every screen
+// size; the gap is measured from the marker's rim to the nearest edge of the name. Where a marker is hemmed in on
+// every side (one in these twenty-one universes), covering nothing comes first.
+TEST_F(UniverseSetupTest, ThePreviewsNamesStandNearestTheirOwnMarkers) {
+    const auto gap = [](const Rect& name, const Rect& marker) {
+        const Vector2 centre = marker.GetCentre();
+        const Vector2 nearest = glm::clamp(centre, name.GetMin(), name.GetMax());
+        return Length(centre - nearest) - marker.width / 2;
+    };
+    std::vector<std::string> astray;
+    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        UniverseSandboxSettingsScreen& screen = OpenSandbox();
+        for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 725574}) {
+            screen.SetSeed(seed);
+            screen.ApplySettingsAndCreateWorldBlueprint();
+            screen.Preview();
+            driver.Wait(0.1f);
+            const auto& items = UI::GetNavigator()
+                                    .GetCurrentScreen()
+                                    ->GetComponent<UniverseBlueprintMapScreen>()
+                                    ->UniverseBlueprintDrawer->GetItems();
+            for (const Ref<UniverseBlueprintMapItem>& item : items) {
+                const Rect name = WidgetRect::Of(*item->NameLabel).GetScreenRect();
+                const float own = gap(name, WidgetRect::Of(*item->Sprite).GetScreenRect());
+                for (const Ref<UniverseBlueprintMapItem>& other : items)
+                    if (other != item && gap(name, WidgetRect::Of(*other->Sprite).GetScreenRect()) <= own)
+                        astray.push_back(Format("{0}x{1} seed {2}: {3} by {4}", width, height, seed,
+                                                item->NameLabel->GetText(), other->NameLabel->GetText()));
+            }
+            UI::GetNavigator().NavigateBackTo(screen);
+            driver.Wait(0.1f);
+        }
+    }
+    Screen::SetSize(1280, 720);
+    EXPECT_LE(astray.size(), 4u) << Strings::Join(astray, "; ");
+}
+
 // However large the screen and the interface, the preview shows the whole universe in its panel, centred, without
 // scrolling; and fits it again when the window changes size.
 TEST_F(UniverseSetupTest, ThePreviewShowsTheWholeUniverseCentredInItsPanel) {

@@ -1,6 +1,7 @@
 #include "UI/Screens/UniverseSetup/UniverseBlueprintMapScreen.h"
 
 #include <limits>
+#include <numeric>
 #include <set>
 
 #include "Engine/Asteroids/AsteroidType.h"
@@ -286,57 +287,86 @@ void UniverseBlueprintDrawer::CreateSectorItems(const WorldBlueprint& blueprint)
     }
 }
 
+// From a marker's rim to the nearest edge of a name, in screen pixels.
+static float GapToMarker(const Rect& name, const UniverseBlueprintMapItem& item) {
+    const Rect marker = WidgetRect::Of(*item.Sprite).GetScreenRect();
+    const Vector2 centre = marker.GetCentre();
+    return Length(centre - glm::clamp(centre, name.GetMin(), name.GetMax())) - marker.width / 2;
+}
+
 // A name stands under its marker, unless it would cover another marker, a sector's icon or a name placed before it;
 // then it goes in the first place round the marker that covers none of them: over it, beside it, or under or over it
-// to one side; of the places that cover nothing, the first with no other sector's marker just by it, where the name
-// would read as that sector's. Where no place is free it goes where it covers least. A name clears its own marker,
-// however large.
+// to one side; of the places that cover nothing, the first that stands nearer its own marker than any other, so that
+// it reads as its own sector's. Where no place is free it goes where it covers least. A name clears its own marker,
+// however large. Names are placed in turn, so where one is left covering or nearer another marker, they are placed
+// again with those first, and the better of the two kept.
 void UniverseBlueprintDrawer::PlaceNamesClear() {
     struct Obstacle {
         Rect Area;  // screen pixels
         Ref<UniverseBlueprintMapItem> Owner;
     };
-    std::vector<Obstacle> taken;
+    std::vector<Obstacle> markers;
     for (const Ref<UniverseBlueprintMapItem>& item : items) {
-        taken.push_back({WidgetRect::Of(*item->Sprite).GetScreenRect(), item});
+        markers.push_back({WidgetRect::Of(*item->Sprite).GetScreenRect(), item});
         for (const Ref<Image>& icon :
              {item->SectorDisplayIcons->PlanetImage, item->SectorDisplayIcons->AsteroidIconImage,
               item->SectorDisplayIcons->GasCloudImage})
-            if (icon->GetObject().IsActive()) taken.push_back({WidgetRect::Of(*icon).GetScreenRect(), nullptr});
+            if (icon->GetObject().IsActive()) markers.push_back({WidgetRect::Of(*icon).GetScreenRect(), nullptr});
     }
-    for (const Ref<UniverseBlueprintMapItem>& item : items) {
-        SceneObject& name = item->NameLabel->GetObject();
-        if (item->NameLabel->GetText().empty()) continue;
-        const Vector2 size = WidgetRect::Of(name).GetSize();
-        const float discHalf =
-            WidgetRect::Of(*item->Sprite).GetSize().x * item->Sprite->GetObject().GetLocalScale().x / 2;
-        const float down = std::max(-DefaultLabelOffset.y, discHalf + size.y / 2 + 2);
-        const float across = discHalf + 6 + size.x / 2, aside = size.x / 2 + 4;
-        const Vector3 under{DefaultLabelOffset.x, -down, 0};
-        Vector3 chosen = under;
-        // what it covers, then whether it stands by another sector's marker
-        std::pair<float, bool> least{std::numeric_limits<float>::max(), true};
-        for (const Vector3 place :
-             {under, Vector3(0, down, 0), Vector3(across, 0, 0), Vector3(-across, 0, 0), Vector3(aside, -down, 0),
-              Vector3(-aside, -down, 0), Vector3(aside, down, 0), Vector3(-aside, down, 0)}) {
-            name.SetLocalPosition(place);
-            const Rect area = WidgetRect::Of(name).GetScreenRect();
-            float covered = 0;
-            for (const Obstacle& obstacle : taken)
-                if (const Rect overlap = obstacle.Area.Intersection(area); obstacle.Owner != item && !overlap.IsEmpty())
-                    covered += overlap.width * overlap.height;
-            // a name with another marker just over, under or beside it reads as that sector's
-            const Rect near{area.x - area.height, area.y - area.height, area.width + 2 * area.height, 3 * area.height};
-            const bool nearerAnother = std::ranges::any_of(items, [&](const Ref<UniverseBlueprintMapItem>& other) {
-                return other != item && near.Contains(WidgetRect::Of(*other->Sprite).GetScreenRect().GetCentre());
-            });
-            const std::pair cost{covered, nearerAnother};
-            if (cost < least) std::tie(chosen, least) = std::pair(place, cost);
-            if (cost == std::pair(0.f, false)) break;
+    // Places the names in the given order; gives the places and the names left covering or nearer another marker.
+    using Placing = std::pair<std::vector<Vector3>, std::vector<std::size_t>>;
+    const auto place = [&](const std::vector<std::size_t>& order) {
+        std::vector<Obstacle> taken = markers;
+        Placing placing{std::vector<Vector3>(items.size()), {}};
+        for (const std::size_t index : order) {
+            const Ref<UniverseBlueprintMapItem>& item = items[index];
+            SceneObject& name = item->NameLabel->GetObject();
+            placing.first[index] = name.GetLocalPosition();
+            if (item->NameLabel->GetText().empty()) continue;
+            const Vector2 size = WidgetRect::Of(name).GetSize();
+            const float discHalf =
+                WidgetRect::Of(*item->Sprite).GetSize().x * item->Sprite->GetObject().GetLocalScale().x / 2;
+            const float down = std::max(-DefaultLabelOffset.y, discHalf + size.y / 2 + 2);
+            const float across = discHalf + 6 + size.x / 2, aside = size.x / 2 + 4;
+            const Vector3 under{DefaultLabelOffset.x, -down, 0};
+            Vector3 chosen = under;
+            // what it covers, then whether it stands as near another sector's marker as its own
+            std::pair<float, bool> least{std::numeric_limits<float>::max(), true};
+            for (const Vector3 at :
+                 {under, Vector3(0, down, 0), Vector3(across, 0, 0), Vector3(-across, 0, 0), Vector3(aside, -down, 0),
+                  Vector3(-aside, -down, 0), Vector3(aside, down, 0), Vector3(-aside, down, 0)}) {
+                name.SetLocalPosition(at);
+                const Rect area = WidgetRect::Of(name).GetScreenRect();
+                float covered = 0;
+                for (const Obstacle& obstacle : taken)
+                    if (const Rect overlap = obstacle.Area.Intersection(area);
+                        obstacle.Owner != item && !overlap.IsEmpty())
+                        covered += overlap.width * overlap.height;
+                const float own = GapToMarker(area, *item);
+                const bool nearerAnother = std::ranges::any_of(items, [&](const Ref<UniverseBlueprintMapItem>& other) {
+                    return other != item && GapToMarker(area, *other) <= own;
+                });
+                const std::pair cost{covered, nearerAnother};
+                if (cost < least) std::tie(chosen, least) = std::pair(at, cost);
+                if (cost == std::pair(0.f, false)) break;
+            }
+            name.SetLocalPosition(chosen);
+            placing.first[index] = chosen;
+            taken.push_back({WidgetRect::Of(name).GetScreenRect(), nullptr});
+            if (least != std::pair(0.f, false)) placing.second.push_back(index);
         }
-        name.SetLocalPosition(chosen);
-        taken.push_back({WidgetRect::Of(name).GetScreenRect(), nullptr});
-    }
+        return placing;
+    };
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const Placing first = place(order);
+    if (first.second.empty()) return;
+    std::vector<std::size_t> again = first.second;
+    for (const std::size_t index : order)
+        if (std::ranges::find(first.second, index) == first.second.end()) again.push_back(index);
+    if (place(again).second.size() < first.second.size()) return;
+    for (std::size_t index = 0; index < items.size(); ++index)
+        items[index]->NameLabel->GetObject().SetLocalPosition(first.first[index]);
 }
 
 Ref<UniverseBlueprintMapItem> UniverseBlueprintDrawer::CreateItem(const std::shared_ptr<SectorBlueprint>& sector) {
