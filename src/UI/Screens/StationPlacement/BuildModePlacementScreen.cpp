@@ -1,5 +1,6 @@
 #include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
 
+#include <array>
 #include <limits>
 
 #include "Common/Factions/FactionTransactionType.h"
@@ -18,6 +19,8 @@
 #include "Math/Scalar.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Rendering/Mesh.h"
+#include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
@@ -171,10 +174,106 @@ void BuildModePlacementScreen::lateUpdate() {
                                     (NewStationMaxAlpha - NewStationMinAlpha) * Clamp01((std::sin(time) + 1) * 0.5f));
 }
 
+namespace {
+
+// The models of the hulls about a place, which hide what lies behind their girders and slips where a hull's collider,
+// a plain sphere, says nothing of them. Their triangles are taken into the world once and kept in small runs, each
+// with a sphere round it, so that a line is tested only against the runs that it passes near.
+class HullModels {
+public:
+    HullModels(const PhysicsSpace& space, Vector3 centre, float reach, LayerMask mask, const SceneObject* skip) {
+        std::vector<Ref<MeshRenderer>> seen;
+        for (const Ref<Collider>& collider : space.OverlapSphere(centre, reach, mask, Triggers::Ignore))
+            for (const Ref<MeshRenderer>& renderer : collider->GetObject().GetComponentsInChildren<MeshRenderer>()) {
+                if (!renderer->mesh || (skip && renderer->GetObject().IsWithin(*skip)) ||
+                    std::ranges::find(seen, renderer) != seen.end())
+                    continue;
+                seen.push_back(renderer);
+                const MeshData& data = renderer->mesh->GetData();
+                const SceneObject& object = renderer->GetObject();
+                const auto take = [&](std::size_t first, std::size_t count) {
+                    for (std::size_t i = first; i + 3 <= first + count && i + 2 < data.Indices.size(); i += 3)
+                        Add({object.TransformPoint(data.Vertices[data.Indices[i]].Position),
+                             object.TransformPoint(data.Vertices[data.Indices[i + 1]].Position),
+                             object.TransformPoint(data.Vertices[data.Indices[i + 2]].Position)});
+                };
+                if (renderer->Node.empty() || data.Parts.empty()) take(0, data.Indices.size());
+                else
+                    for (const MeshData::Part& part : data.Parts)
+                        if (part.Node == renderer->Node) take(part.FirstIndex, part.IndexCount);
+            }
+        Close();
+    }
+
+    // Whether the line from the eye to a point passes through a triangle short of the point.
+    bool Hides(Vector3 eye, Vector3 point) const {
+        const float length = Distance(eye, point);
+        if (length <= 0) return false;
+        const Vector3 along = (point - eye) / length;
+        // a point on a hull's skin is not hidden by it
+        const float end = 1 - std::min(0.5f, 2 / length);
+        for (const Run& run : runs) {
+            const float t = Clamp(Dot(run.Centre - eye, along), 0.f, length);
+            if (LengthSquared(eye + along * t - run.Centre) > run.Radius * run.Radius) continue;
+            for (std::size_t i = run.First; i < run.Last; ++i)
+                if (Crosses(eye, point, end, triangles[i])) return true;
+        }
+        return false;
+    }
+
+private:
+    using Triangle = std::array<Vector3, 3>;
+    struct Run {
+        std::size_t First, Last;
+        Vector3 Centre;
+        float Radius;
+    };
+    static constexpr std::size_t RunLength = 32;
+
+    void Add(const Triangle& triangle) {
+        triangles.push_back(triangle);
+        if (triangles.size() - opened == RunLength) Close();
+    }
+
+    void Close() {
+        if (triangles.size() == opened) return;
+        Vector3 low = triangles[opened][0], high = low;
+        for (std::size_t i = opened; i < triangles.size(); ++i)
+            for (const Vector3 corner : triangles[i]) low = glm::min(low, corner), high = glm::max(high, corner);
+        runs.push_back({opened, triangles.size(), (low + high) / 2.f, Distance(low, high) / 2});
+        opened = triangles.size();
+    }
+
+    // Whether the segment from a to b, up to the share `end` of it, passes through the triangle (either face).
+    static bool Crosses(Vector3 a, Vector3 b, float end, const Triangle& triangle) {
+        const auto& [p, q, r] = triangle;
+        const Vector3 direction = b - a, edge1 = q - p, edge2 = r - p;
+        const Vector3 h = Cross(direction, edge2);
+        const float det = Dot(edge1, h);
+        if (std::abs(det) < 1e-9f) return false;
+        const float inverse = 1 / det;
+        const Vector3 s = a - p;
+        const float u = Dot(s, h) * inverse;
+        if (u < 0 || u > 1) return false;
+        const Vector3 k = Cross(s, edge1);
+        const float v = Dot(direction, k) * inverse;
+        if (v < 0 || u + v > 1) return false;
+        const float t = Dot(edge2, k) * inverse;
+        return t > 0 && t < end;
+    }
+
+    std::vector<Triangle> triangles;
+    std::vector<Run> runs;
+    std::size_t opened = 0;
+};
+
+}  // namespace
+
 // The camera looks down on the preview from the side of the player's ship. Where that view would stand inside a hull
-// or look through one, as beside the yard the player is docked at, it draws back along the same line, and failing
-// that turns higher and round the preview, until it sees the spot from open space. Where the spot itself lies inside
-// a hull, it looks through as little of it as it can, from outside.
+// or where a hull's girders or slips would hide the spot or any part of the ring round it, as beside the yard the
+// player is docked at, it draws back along the same line, and failing that turns higher and round the preview, until
+// it sees the spot and the whole ring from open space. Where no view sees them whole, it takes the one that sees most
+// of the ring and looks through least of a hull's collider. The view is worked out again only when the spot moves.
 Vector3 BuildModePlacementScreen::GetCameraOffset(Vector3 centre) const {
     const auto direction = [&](float yaw, float pitch) {
         return Euler({0, CamAngleY + yaw, 0}) * (Euler({-pitch, 0, 0}) * cameraInitialDirectionFromNewStation);
@@ -182,35 +281,60 @@ Vector3 BuildModePlacementScreen::GetCameraOffset(Vector3 centre) const {
     const Ref<Sector> sector = GetEng()->GetLocalPlayerSector();
     const Ref<GameController> game = GameController::Instance();
     if (!sector || !game) return direction(0, CamAngleX) * distanceFromNewStation;
+    const float ringRadius = GetClassRadius() * PlacementRadiusRendererRadiusMultiplier;
+    if (cameraView && Distance(cameraView->Spot, centre) < 0.5f && cameraView->Distance == distanceFromNewStation &&
+        cameraView->RingRadius == ringRadius && cameraView->Yaw == CamAngleY)
+        return cameraView->Offset;
     const PhysicsSpace& space = sector->GetPhysicsSpace();
     const LayerMask mask = game->SelectableMask;
     // The camera stands off a hull by a little, so that its near plane does not cut into it.
     constexpr float Clearance = 5;
     const auto outside = [&](Vector3 point) { return !space.CheckSphere(point, Clearance, mask, Triggers::Ignore); };
-    // How far the line from the camera to the spot runs through hulls, in world units; 0 where it is clear.
-    const auto hidden = [&](Vector3 camera) {
+    // How far the line from the camera to the spot runs through hulls' colliders, in world units; 0 where it is clear.
+    const auto through = [&](Vector3 camera) {
         const float length = Distance(camera, centre);
         const std::optional<RaycastHit> hit =
             space.Raycast(Ray(camera, centre - camera), length, mask, Triggers::Ignore);
         return hit ? length - hit->Distance : 0.f;
     };
-    const float pitches[] = {CamAngleX, std::max(CamAngleX, 60.f), std::max(CamAngleX, 75.f)};
-    constexpr float Yaws[] = {0, 45, -45, 90, -90, 135, -135, 180};
-    constexpr float Reaches[] = {1, 1.5f, 2, 3, 4, 6, 8};
-    Vector3 best = direction(0, CamAngleX) * distanceFromNewStation;
-    float bestHidden = std::numeric_limits<float>::infinity();
-    for (const float pitch : pitches) {
-        for (const float yaw : Yaws) {
-            const Vector3 towards = direction(yaw, pitch);
-            for (const float reach : Reaches) {
-                const Vector3 offset = towards * (distanceFromNewStation * reach);
-                if (!outside(centre + offset)) continue;
-                const float through = hidden(centre + offset);
-                if (through <= 0) return offset;
-                if (through < bestHidden - 1) bestHidden = through, best = offset;
-            }
-        }
+    // The spot and points round the ring, which lies flat on the sector's plane under the preview.
+    std::vector<Vector3> sights{centre};
+    const Vector3 ringCentre = PlacementRadiusRenderer ? PlacementRadiusRenderer->GetObject().GetPosition() : centre;
+    constexpr int RingPoints = 16;
+    for (int i = 0; i < RingPoints; ++i) {
+        const float angle = static_cast<float>(i) * 2 * Pi / RingPoints;
+        sights.push_back(ringCentre + Vector3(std::cos(angle), 0, std::sin(angle)) * ringRadius);
     }
+    constexpr float Reaches[] = {1, 1.5f, 2, 3, 4, 6, 8};
+    const HullModels hulls(space, centre, distanceFromNewStation * Reaches[std::size(Reaches) - 1], mask,
+                           activeUnitPreview ? &activeUnitPreview->GetObject() : nullptr);
+    // How many of the sights a hull's model hides, counted no further than `enough`.
+    const auto hidden = [&](Vector3 camera, int enough) {
+        int count = 0;
+        for (const Vector3 sight : sights)
+            if (hulls.Hides(camera, sight) && ++count >= enough) break;
+        return count;
+    };
+    // higher first, then lower, then from under the sector's plane
+    const float pitches[] = {CamAngleX, std::max(CamAngleX, 60.f), std::max(CamAngleX, 75.f), 89, 30, 15, -30, -60};
+    constexpr float Yaws[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+    Vector3 best = direction(0, CamAngleX) * distanceFromNewStation;
+    std::pair<int, float> least{std::numeric_limits<int>::max(), std::numeric_limits<float>::infinity()};
+    [&] {
+        for (const float pitch : pitches)
+            for (const float yaw : Yaws) {
+                const Vector3 towards = direction(yaw, pitch);
+                for (const float reach : Reaches) {
+                    const Vector3 offset = towards * (distanceFromNewStation * reach);
+                    if (!outside(centre + offset)) continue;
+                    const std::pair cost{hidden(centre + offset, least.first + 1), through(centre + offset)};
+                    if (cost.first < least.first || (cost.first == least.first && cost.second < least.second - 1))
+                        least = cost, best = offset;
+                    if (cost == std::pair(0, 0.f)) return;
+                }
+            }
+    }();
+    cameraView = CameraView{centre, distanceFromNewStation, ringRadius, CamAngleY, best};
     return best;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "UI/EngineScreen.h"
 
 class ActiveUnit;
@@ -80,6 +82,13 @@ private:
     Ref<ActiveUnit> activeUnitPreview;
     Vector3 cameraInitialDirectionFromNewStation;
     float distanceFromNewStation = 0;
+    // The last view worked out, kept while the spot stays put.
+    struct CameraView {
+        Vector3 Spot;
+        float Distance, RingRadius, Yaw;
+        Vector3 Offset;
+    };
+    mutable std::optional<CameraView> cameraView;
     float time = 0;
     int oldCredits = -1;
 };

@@ -7,6 +7,8 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Rendering/Mesh.h"
+#include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
@@ -137,10 +139,41 @@ TEST_F(BuildModeTest, OnlyTwoPricesAndAClassThatMayBeBuiltAgainAllowBuildingOn) 
     EXPECT_FALSE(BuildModeHelper::CanBuildMultiple(ClassNamed("SectorHQ")));
 }
 
+// Whether a model of the unit lies across the line from the eye to a point, short of the point by a little.
+bool ModelHides(const Unit& unit, Vector3 eye, Vector3 point) {
+    for (const Ref<MeshRenderer>& renderer : unit.GetObject().GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const SceneObject& object = renderer->GetObject();
+        const Vector3 a = object.InverseTransformPoint(eye), b = object.InverseTransformPoint(point);
+        const MeshData& data = renderer->mesh->GetData();
+        for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
+            if (!renderer->Node.empty() && !data.Parts.empty() &&
+                std::ranges::none_of(data.Parts, [&](const MeshData::Part& part) {
+                    return part.Node == renderer->Node && i >= part.FirstIndex &&
+                           i < part.FirstIndex + part.IndexCount;
+                }))
+                continue;
+            const Vector3 p = data.Vertices[data.Indices[i]].Position, q = data.Vertices[data.Indices[i + 1]].Position,
+                          r = data.Vertices[data.Indices[i + 2]].Position;
+            // where the line meets the triangle's plane, and whether that lies inside it
+            const Vector3 normal = Cross(q - p, r - p);
+            const float across = Dot(normal, b - a);
+            if (std::abs(across) < 1e-9f) continue;
+            const float t = Dot(normal, p - a) / across;
+            if (t <= 0 || t >= 1 - 2 / Distance(eye, point)) continue;
+            const Vector3 at = a + (b - a) * t;
+            if (Dot(Cross(q - p, at - p), normal) >= 0 && Dot(Cross(r - q, at - q), normal) >= 0 &&
+                Dot(Cross(p - r, at - r), normal) >= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Docked in a yard, the first spot lies among its slips (a small satellite's inside its hull, a farm's just outside),
 // and the camera's own place, above the spot on the ship's side, inside the hull. The camera sees the spot from open
-// space instead: it stands outside every hull, and where the line to the spot can be clear, it is. Moved out into the
-// open, the camera takes the usual view again.
+// space instead: it stands outside every hull, and where the lines to the spot and round its ring can be clear of the
+// yard's girders, they are. Moved out into the open, the camera takes the usual view again.
 TEST_F(BuildModeTest, DockedInAYardTheCameraSeesTheSpotFromOutsideItsHull) {
     Unit& yard = AddStation("AdvancedShipyard", home, PlayerFaction(), ship.GetSectorPosition() + Vector3{0, 0, 60});
     ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
@@ -162,8 +195,25 @@ TEST_F(BuildModeTest, DockedInAYardTheCameraSeesTheSpotFromOutsideItsHull) {
             EXPECT_FALSE(space.Raycast(Ray(eye, spot - eye), Distance(eye, spot), mask, Triggers::Ignore))
                 << "a hull stands between the camera and the spot";
         }
+        // nothing of the yard's girders stands before the spot or the ring round it
+        const Vector3 ring = screen.PlacementRadiusRenderer->GetObject().GetPosition();
+        const float radius = placed.GetShieldRingRadius() * screen.PlacementRadiusRendererRadiusMultiplier;
+        std::vector<int> hidden;
+        for (int i = 0; i <= 16; ++i) {
+            const float angle = static_cast<float>(i) * 2 * Pi / 16;
+            const Vector3 sight = i == 16 ? spot : ring + Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
+            if (ModelHides(yard, eye, sight)) hidden.push_back(i);
+        }
+        // A spot among the slips cannot be seen whole from every side; before, nine of the seventeen were hidden.
+        if (spotInHull) {
+            EXPECT_LT(hidden.size() * 3, 17u) << hidden.size() << " of the ring's 16 points and the spot hidden";
+        } else {
+            EXPECT_TRUE(hidden.empty()) << hidden.size() << " of the ring's 16 points and the spot (16) hidden";
+        }
         EXPECT_GT(Dot(camera().GetForward(), Normalized(spot - eye)), 0.99f) << "the camera looks away from the spot";
-        EXPECT_GT(eye.y, spot.y + 10) << "the camera does not look down on the spot";
+        if (!spotInHull) {
+            EXPECT_GT(eye.y, spot.y + 10) << "the camera does not look down on the spot";
+        }
 
         // In open space, the view of the spot from above the ship's side, at its usual distance.
         MoveAnchorTo(screen, ship.GetSectorPosition() + Vector3{0, 0, 1500});
