@@ -319,7 +319,8 @@ Vector3 BuildModePlacementScreen::GetCameraOffset(Vector3 centre) const {
     const float pitches[] = {CamAngleX, std::max(CamAngleX, 60.f), std::max(CamAngleX, 75.f), 89, 30, 15, -30, -60};
     constexpr float Yaws[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
     Vector3 best = direction(0, CamAngleX) * distanceFromNewStation;
-    std::pair<int, float> least{std::numeric_limits<int>::max(), std::numeric_limits<float>::infinity()};
+    // more than every sight hidden, so the first view outside the hulls is taken and `least.first + 1` stays in range
+    std::pair<int, float> least{static_cast<int>(sights.size()) + 1, std::numeric_limits<float>::infinity()};
     [&] {
         for (const float pitch : pitches)
             for (const float yaw : Yaws) {
