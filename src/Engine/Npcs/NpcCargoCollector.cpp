@@ -43,7 +43,11 @@ Ref<TractorTurretComponent> NpcCargoCollector::GetTractor() const {
 }
 
 bool NpcCargoCollector::IsReadyToStartSearching() const {
-    return npc->GetCurrentUnit()->GetCargoBayComponent()->GetFreeSpace() >= RequiredFreeSpaceUnitsToSearch;
+    return HasRoomToSearch(*npc->GetCurrentUnit()->GetCargoBayComponent());
+}
+
+bool NpcCargoCollector::HasRoomToSearch(const CargoBayComponent& hold) {
+    return hold.GetFreeSpace() >= RequiredFreeSpaceUnitsToSearch;
 }
 
 float NpcCargoCollector::DrawCheckInterval() const {

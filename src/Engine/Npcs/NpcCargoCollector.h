@@ -3,6 +3,7 @@
 #include "Platform/Scene/Component.h"
 
 class Cargo;
+class CargoBayComponent;
 class NpcPilot;
 class TractorTurretComponent;
 
@@ -15,6 +16,8 @@ public:
     void PerformScan();
     std::optional<float> ScorePotentialTarget(Ref<Cargo> cargo) const;  // none when it is not wanted
     bool IsReadyToStartSearching() const;
+    // A hold with less room than this is not searched at all, whatever would still fit into it.
+    static bool HasRoomToSearch(const CargoBayComponent& hold);
 
 private:
     Ref<TractorTurretComponent> GetTractor() const;

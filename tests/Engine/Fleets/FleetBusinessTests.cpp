@@ -556,3 +556,36 @@ TEST_F(FleetDealings, AFleetWithNoRoomForAUnitOfTheContainerGivesUpCollectingIt)
     EXPECT_TRUE(RunOrders(fleet, 120)) << Status(fleet);
     EXPECT_TRUE(container);
 }
+
+// A pilot whose hold has less than a whole unit of room left does not look for cargo at all, so a fleet sent for a
+// container of small goods that would still fit gives the order up rather than stand beside it for good: the
+// player's as well as an AI faction's, and a fleet whose leftover room adds up to more than one ship would look with.
+TEST_F(FleetDealings, AFleetTooFullForItsPilotsToLookForCargoGivesUpCollectingIt) {
+    AddPlayer(AddShip("HornetA", home, PlayerFaction(), {3000, 0, 0}));
+    CargoClass& rockets = CargoClassNamed("SmallRockets");
+    CargoClass& scrap = CargoClassNamed("ScrapMetal");
+    struct Case {
+        Faction* owner;
+        std::vector<std::string> ships;
+    };
+    for (const Case& c :
+         {Case{&us, {"FlyerA"}}, Case{&PlayerFaction(), {"RaptorA"}}, Case{&us, {"FlyerA", "FlyerA"}}}) {
+        const Ref<Unit> container = AddContainer(home, "SmallRockets", 6, {0, 0, 600});
+        Fleet& fleet = Launch(c.ships, {}, c.owner);
+        for (const Ref<Unit>& ship : fleet.GetUnits()) {
+            CargoBayComponent& hold = Hold(*ship);
+            hold.RemoveAllCargo();
+            hold.AddToCargo(scrap, static_cast<int>(hold.GetFreeSpace()) - 1);
+            hold.AddToCargo(rockets, 4);
+            ASSERT_LT(hold.GetFreeSpace(), 1);
+            ASSERT_GE(hold.GetFreeSpaceFor(rockets), 6);
+        }
+        Enqueue<CollectCargoOrder>(fleet).TargetUnit = container;
+
+        EXPECT_TRUE(RunOrders(fleet, 120)) << c.ships.size() << " " << c.ships[0] << ": " << Status(fleet);
+        ASSERT_TRUE(container);
+        container->GetDestructable()->KillAnonymously();
+        for (const Ref<Unit>& ship : fleet.GetUnits()) ship->GetDestructable()->KillAnonymously();
+        FastForward(1);
+    }
+}

@@ -7,7 +7,9 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/CollectCargoHelper.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/NpcCargoCollector.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Geometry.h"
 #include "Math/Random.h"
@@ -32,14 +34,20 @@ void ActiveCollectCargoOrder::tick(float) {
     if (!container || !container->IsValidAndNotDestroyed() || !container->CargoComponent ||
         container->CargoComponent->Quantity == 0)
         OnInvalid();
-    else if (!HasRoomForAUnitOf(*container->CargoComponent))
+    else if (!CanAShipTakeAUnitOf(*container->CargoComponent))
         OnInvalid("No free cargo space");
 }
 
-// Room is counted in whole units of the container's cargo: a tractor takes none into less room than one unit needs.
-bool ActiveCollectCargoOrder::HasRoomForAUnitOf(const Cargo& cargo) const {
-    const float unitVolume = cargo.GetCargoClass() ? cargo.GetCargoClass()->Volume : 0;
-    return unitVolume <= 0 || fleet->GetCachedFreeCargoSpace() >= unitVolume;
+// Room is counted ship by ship, in whole units of the container's cargo: a tractor takes none into less room than
+// one unit needs, and a pilot whose hold is too full to look for cargo at all never reaches for it, however little
+// the container holds.
+bool ActiveCollectCargoOrder::CanAShipTakeAUnitOf(const Cargo& cargo) const {
+    const Ref<CargoClass> cargoClass = cargo.GetCargoClass();
+    if (!cargoClass || cargoClass->Volume <= 0) return true;
+    return std::ranges::any_of(fleet->GetShips(), [&](const Ref<UnitComponentHolder>& ship) {
+        const Ref<CargoBayComponent> hold = ship ? ship->GetCargoBayComponent() : nullptr;
+        return hold && NpcCargoCollector::HasRoomToSearch(*hold) && hold->GetFreeSpaceFor(*cargoClass) >= 1;
+    });
 }
 
 void ActiveCollectCargoOrder::resetTargetPosition() {

@@ -23,7 +23,7 @@ protected:
     void resetTargetPosition() override;
 
 private:
-    bool HasRoomForAUnitOf(const Cargo& cargo) const;
+    bool CanAShipTakeAUnitOf(const Cargo& cargo) const;
 };
 
 // Roams a sector, and puts a collect order in front of itself for each container that it finds.
