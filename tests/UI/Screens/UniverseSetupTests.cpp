@@ -213,8 +213,8 @@ TEST_F(UniverseSetupTest, ThePreviewHidesALineUnderASectorsNameBehindItsPlate) {
     EXPECT_EQ(picture.CountLike(name, line, 60), 0);
 }
 
-// Over the universes of twenty seeds, a name in the preview all but never covers another name or another sector's
-// marker: it moves round its own marker to where it is clear.
+// Over the universes of twenty seeds, a name in the preview never covers another name or another sector's marker: it
+// moves round its own marker to where it is clear.
 TEST_F(UniverseSetupTest, ThePreviewsNamesStandClearOfEachOtherAndOfOtherMarkers) {
     UniverseSandboxSettingsScreen& screen = OpenSandbox();
     int sectors = 0;
@@ -244,46 +244,89 @@ TEST_F(UniverseSetupTest, ThePreviewsNamesStandClearOfEachOtherAndOfOtherMarkers
         driver.Wait(0.1f);
     }
     EXPECT_GT(sectors, 20 * 15);
-    // where a marker is hemmed in on every side, its name covers what it must least
-    EXPECT_LE(covering.size(), 2u) << Strings::Join(covering, "; ");
+    EXPECT_TRUE(covering.empty()) << Strings::Join(covering, "; ");
 }
 
-// Every name stands nearer its own marker than any other, so that it reads as its own sector's, at every screen
-// size; the gap is measured from the marker's rim to the nearest edge of the name. Where a marker is hemmed in on
-// every side (one in these twenty-one universes), covering nothing comes first.
+// Every name reads as its own sector's, at every screen and interface size: it lies on no other marker, and either
+// stands beside its own, with the next marker clearly further off (by half a name's height, the gap measured from a
+// marker's rim to the nearest edge of the name), or is tied to its own by a short leader line that starts on its
+// marker's rim, ends on the name and crosses no other marker, the name still nearer its own marker than any other.
 TEST_F(UniverseSetupTest, ThePreviewsNamesStandNearestTheirOwnMarkers) {
     const auto gap = [](const Rect& name, const Rect& marker) {
         const Vector2 centre = marker.GetCentre();
         const Vector2 nearest = glm::clamp(centre, name.GetMin(), name.GetMax());
         return Length(centre - nearest) - marker.width / 2;
     };
+    // whether the segment from a to b passes through the disc inscribed in the marker's rect
+    const auto crosses = [](Vector2 a, Vector2 b, const Rect& marker) {
+        const Vector2 centre = marker.GetCentre(), along = b - a;
+        const float t = Clamp(glm::dot(centre - a, along) / std::max(glm::dot(along, along), 1e-6f), 0.f, 1.f);
+        return Length(a + along * t - centre) < marker.width / 2;
+    };
+    const float before = Game().CanvasHeight01;
     std::vector<std::string> astray;
-    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}}) {
-        Screen::SetSize(width, height);
-        UniverseSandboxSettingsScreen& screen = OpenSandbox();
-        for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 725574}) {
-            screen.SetSeed(seed);
-            screen.ApplySettingsAndCreateWorldBlueprint();
-            screen.Preview();
-            driver.Wait(0.1f);
-            const auto& items = UI::GetNavigator()
-                                    .GetCurrentScreen()
-                                    ->GetComponent<UniverseBlueprintMapScreen>()
-                                    ->UniverseBlueprintDrawer->GetItems();
-            for (const Ref<UniverseBlueprintMapItem>& item : items) {
-                const Rect name = WidgetRect::Of(*item->NameLabel).GetScreenRect();
-                const float own = gap(name, WidgetRect::Of(*item->Sprite).GetScreenRect());
-                for (const Ref<UniverseBlueprintMapItem>& other : items)
-                    if (other != item && gap(name, WidgetRect::Of(*other->Sprite).GetScreenRect()) <= own)
-                        astray.push_back(Format("{0}x{1} seed {2}: {3} by {4}", width, height, seed,
-                                                item->NameLabel->GetText(), other->NameLabel->GetText()));
+    int leaders = 0, names = 0;
+    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}, {844, 390}})
+        for (const float interface : {0.f, 1.f}) {
+            Game().CanvasHeight01 = interface;
+            Screen::SetSize(width, height);
+            UniverseSandboxSettingsScreen& screen = OpenSandbox();
+            for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 725574}) {
+                screen.SetSeed(seed);
+                screen.ApplySettingsAndCreateWorldBlueprint();
+                screen.Preview();
+                driver.Wait(0.1f);
+                const auto& items = UI::GetNavigator()
+                                        .GetCurrentScreen()
+                                        ->GetComponent<UniverseBlueprintMapScreen>()
+                                        ->UniverseBlueprintDrawer->GetItems();
+                for (const Ref<UniverseBlueprintMapItem>& item : items) {
+                    const Rect name = WidgetRect::Of(*item->NameLabel).GetScreenRect();
+                    const Rect mine = WidgetRect::Of(*item->Sprite).GetScreenRect();
+                    const float own = gap(name, mine);
+                    const bool led = item->LeaderLine->GetObject().IsActive();
+                    const auto fault = [&](const std::string& what) {
+                        astray.push_back(Format("{0}x{1} interface {2} seed {3}: {4} {5}", width, height, interface,
+                                                seed, item->NameLabel->GetText(), what));
+                    };
+                    ++names;
+                    Vector2 start, end;
+                    if (led) {
+                        ++leaders;
+                        const WidgetRect& line = WidgetRect::Of(*item->LeaderLine);
+                        start = line.LocalToScreen({0, 0});
+                        end = line.LocalToScreen({line.GetWidth(), 0});
+                        if (std::abs(Length(start - mine.GetCentre()) - mine.width / 2) > 2)
+                            fault("has a leader that does not start on its marker's rim");
+                        if (Length(end - glm::clamp(end, name.GetMin(), name.GetMax())) > 2)
+                            fault("has a leader that does not reach it");
+                    }
+                    const float margin = led ? 0 : name.height / 2;
+                    for (const Ref<UniverseBlueprintMapItem>& other : items) {
+                        if (other == item) continue;
+                        const Rect theirs = WidgetRect::Of(*other->Sprite).GetScreenRect();
+                        if (theirs.Overlaps(name))
+                            fault("lies on " + other->NameLabel->GetText());
+                        else if (gap(name, theirs) < own + margin)
+                            fault("stands by " + other->NameLabel->GetText());
+                        if (led && crosses(start, end, theirs))
+                            fault("has a leader across " + other->NameLabel->GetText());
+                        const Rect plate = WidgetRect::Of(*other->NameLabel).GetScreenRect();
+                        for (float along = 0; led && along <= 1; along += 0.05f)
+                            if (plate.Contains(glm::mix(start, end, along))) {
+                                fault("has a leader under the name of " + other->NameLabel->GetText());
+                                break;
+                            }
+                    }
+                }
+                UI::GetNavigator().NavigateBackTo(screen);
+                driver.Wait(0.1f);
             }
-            UI::GetNavigator().NavigateBackTo(screen);
-            driver.Wait(0.1f);
         }
-    }
     Screen::SetSize(1280, 720);
-    EXPECT_LE(astray.size(), 4u) << Strings::Join(astray, "; ");
+    Game().CanvasHeight01 = before;
+    EXPECT_TRUE(astray.empty()) << astray.size() << ": " << Strings::Join(astray, "; ");
+    EXPECT_LT(leaders * 5, names) << "a leader line is the exception";
 }
 
 // However large the screen and the interface, the preview shows the whole universe in its panel, centred, without

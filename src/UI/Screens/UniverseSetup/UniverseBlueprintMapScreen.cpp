@@ -24,7 +24,7 @@ DESCRIBE(UniverseBlueprintSectorIcons) {
     schema.Fields(REQUIRED(PlanetImage), REQUIRED(AsteroidIconImage), REQUIRED(GasCloudImage));
 }
 DESCRIBE(UniverseBlueprintMapItem) {
-    schema.Fields(REQUIRED(SectorDisplayIcons), REQUIRED(NameLabel), REQUIRED(Sprite));
+    schema.Fields(REQUIRED(SectorDisplayIcons), REQUIRED(NameLabel), REQUIRED(Sprite), REQUIRED(LeaderLine));
 }
 DESCRIBE(UniverseBlueprintDrawer) {
     schema.Fields(FIELD(ConnectionRotationZFudge), FIELD(DefaultLabelOffset), FIELD(DefaultSceneColor),
@@ -294,79 +294,181 @@ static float GapToMarker(const Rect& name, const UniverseBlueprintMapItem& item)
     return Length(centre - glm::clamp(centre, name.GetMin(), name.GetMax())) - marker.width / 2;
 }
 
-// A name stands under its marker, unless it would cover another marker, a sector's icon or a name placed before it;
-// then it goes in the first place round the marker that covers none of them: over it, beside it, or under or over it
-// to one side; of the places that cover nothing, the first that stands nearer its own marker than any other, so that
-// it reads as its own sector's. Where no place is free it goes where it covers least. A name clears its own marker,
-// however large. Names are placed in turn, so where one is left covering or nearer another marker, they are placed
-// again with those first, and the better of the two kept.
+// How much of the segment from a to b runs inside the area, in pixels.
+static float LengthInside(Vector2 a, Vector2 b, const Rect& area) {
+    float low = 0, high = 1;
+    const Vector2 along = b - a;
+    for (const int axis : {0, 1}) {
+        const float from = area.GetMin()[axis], to = area.GetMax()[axis];
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (a[axis] <= from || a[axis] >= to) return 0;
+            continue;
+        }
+        float t1 = (from - a[axis]) / along[axis], t2 = (to - a[axis]) / along[axis];
+        if (t1 > t2) std::swap(t1, t2);
+        low = std::max(low, t1);
+        high = std::min(high, t2);
+    }
+    return high > low ? (high - low) * Length(along) : 0;
+}
+
+// Whether the segment from a to b passes through a marker's disc.
+static bool CrossesMarker(Vector2 a, Vector2 b, const UniverseBlueprintMapItem& item) {
+    const Rect marker = WidgetRect::Of(*item.Sprite).GetScreenRect();
+    const Vector2 centre = marker.GetCentre(), along = b - a;
+    const float t = Clamp(glm::dot(centre - a, along) / std::max(glm::dot(along, along), 1e-6f), 0.f, 1.f);
+    return Length(a + along * t - centre) < marker.width / 2 + 1;
+}
+
+// A name reads as its own sector's where it stands beside its own marker, on no other, with every other marker
+// clearly further off than its own (by half the name's height). It stands under its marker where it can; else in the
+// first place round it that covers no marker, icon, name or leader placed before it and reads as its own: over it,
+// beside it, or under or over it to one side. In a knot where no such place is left, it stands off a little further,
+// in the first of sixteen directions and three distances where it covers nothing and the next marker is still a
+// quarter of its height further than its own, tied to its marker by a short leader line that crosses no other marker
+// or name; then the same with the name a little smaller; last, standing off where it is merely nearer its own marker
+// than any other. Where even that finds nothing, it goes where it covers least. Names are placed in turn, so where one
+// is left without a place, they are placed again with those first, and the best pass kept.
 void UniverseBlueprintDrawer::PlaceNamesClear() {
     struct Obstacle {
         Rect Area;  // screen pixels
         Ref<UniverseBlueprintMapItem> Owner;
     };
+    struct Leader {
+        Vector3 Start;  // on the marker's rim, in the marker's own units
+        float Angle = 0, Length = 0;
+    };
+    struct Place {
+        Vector3 At;
+        std::optional<Leader> Tie;
+        float Scale = 1;   // of the name
+        float Margin = 0;  // how much further off than its own every other marker must be, in names' heights
+    };
+    constexpr float SmallNameScale = 0.8f;  // the least that still reads easily
     std::vector<Obstacle> markers;
     for (const Ref<UniverseBlueprintMapItem>& item : items) {
+        item->LeaderLine->GetObject().SetActive(false);
         markers.push_back({WidgetRect::Of(*item->Sprite).GetScreenRect(), item});
         for (const Ref<Image>& icon :
              {item->SectorDisplayIcons->PlanetImage, item->SectorDisplayIcons->AsteroidIconImage,
               item->SectorDisplayIcons->GasCloudImage})
             if (icon->GetObject().IsActive()) markers.push_back({WidgetRect::Of(*icon).GetScreenRect(), nullptr});
     }
-    // Places the names in the given order; gives the places and the names left covering or nearer another marker.
-    using Placing = std::pair<std::vector<Vector3>, std::vector<std::size_t>>;
+    // the directions a name may stand off in, nearest the usual places first
+    std::vector<float> directions;
+    for (const float degrees : {-90.f, 90.f, 0.f, 180.f, -45.f, -135.f, 45.f, 135.f, -67.5f, -112.5f, 67.5f, 112.5f,
+                                -22.5f, -157.5f, 22.5f, 157.5f})
+        directions.push_back(glm::radians(degrees));
+
+    // Places the names in the given order; gives their places and the names left without one that reads as theirs.
+    using Placing = std::pair<std::vector<Place>, std::vector<std::size_t>>;
     const auto place = [&](const std::vector<std::size_t>& order) {
         std::vector<Obstacle> taken = markers;
-        Placing placing{std::vector<Vector3>(items.size()), {}};
+        std::vector<std::pair<Vector2, Vector2>> leaders;  // screen pixels
+        Placing placing{std::vector<Place>(items.size()), {}};
         for (const std::size_t index : order) {
             const Ref<UniverseBlueprintMapItem>& item = items[index];
             SceneObject& name = item->NameLabel->GetObject();
-            placing.first[index] = name.GetLocalPosition();
+            placing.first[index].At = name.GetLocalPosition();
             if (item->NameLabel->GetText().empty()) continue;
-            const Vector2 size = WidgetRect::Of(name).GetSize();
+            const WidgetRect& frame = WidgetRect::Of(*item);
             const float discHalf =
                 WidgetRect::Of(*item->Sprite).GetSize().x * item->Sprite->GetObject().GetLocalScale().x / 2;
-            const float down = std::max(-DefaultLabelOffset.y, discHalf + size.y / 2 + 2);
-            const float across = discHalf + 6 + size.x / 2, aside = size.x / 2 + 4;
-            const Vector3 under{DefaultLabelOffset.x, -down, 0};
-            Vector3 chosen = under;
-            // what it covers, then whether it stands as near another sector's marker as its own
+            // beside the marker, then standing off with a leader; then the same with the name smaller; last, standing
+            // off where the next marker is only a little further
+            std::vector<Place> places;
+            for (const float scale : {1.f, SmallNameScale}) {
+                const Vector2 size = WidgetRect::Of(name).GetSize() * scale;
+                const float down = std::max(-DefaultLabelOffset.y, discHalf + size.y / 2 + 2);
+                const float across = discHalf + 6 + size.x / 2, aside = size.x / 2 + 4;
+                for (const Vector3 at : {Vector3(DefaultLabelOffset.x, -down, 0), Vector3(0, down, 0),
+                                         Vector3(across, 0, 0), Vector3(-across, 0, 0), Vector3(aside, -down, 0),
+                                         Vector3(-aside, -down, 0), Vector3(aside, down, 0), Vector3(-aside, down, 0)})
+                    places.push_back({at, std::nullopt, scale, 0.5f});
+                for (const float length : {0.75f * size.y, 1.5f * size.y, 2.5f * size.y})
+                    for (const float angle : directions) {
+                        const Vector2 way(std::cos(angle), std::sin(angle));
+                        const Vector2 end = way * (discHalf + length);  // where the line meets the name's edge
+                        const float toEdge =
+                            std::min(std::abs(way.x) > 1e-4f ? size.x / 2 / std::abs(way.x) : MaxFloat,
+                                     std::abs(way.y) > 1e-4f ? size.y / 2 / std::abs(way.y) : MaxFloat);
+                        places.push_back({{end + way * toEdge, 0},
+                                          Leader{{way * discHalf, 0}, glm::degrees(angle), length},
+                                          scale,
+                                          0.25f});
+                    }
+            }
+            for (std::size_t each = 0, count = places.size(); each < count; ++each)
+                if (places[each].Tie) places.push_back({places[each].At, places[each].Tie, places[each].Scale, 0});
+
+            // what it covers, then whether it fails to read as its own
             std::pair<float, bool> least{std::numeric_limits<float>::max(), true};
-            for (const Vector3 at :
-                 {under, Vector3(0, down, 0), Vector3(across, 0, 0), Vector3(-across, 0, 0), Vector3(aside, -down, 0),
-                  Vector3(-aside, -down, 0), Vector3(aside, down, 0), Vector3(-aside, down, 0)}) {
-                name.SetLocalPosition(at);
+            Place chosen = places.front();
+            for (const Place& candidate : places) {
+                name.SetLocalPosition(candidate.At);
+                name.SetLocalScale({candidate.Scale, candidate.Scale, 1});
                 const Rect area = WidgetRect::Of(name).GetScreenRect();
                 float covered = 0;
                 for (const Obstacle& obstacle : taken)
                     if (const Rect overlap = obstacle.Area.Intersection(area);
                         obstacle.Owner != item && !overlap.IsEmpty())
                         covered += overlap.width * overlap.height;
+                for (const auto& [from, to] : leaders) covered += LengthInside(from, to, area) * area.height;
                 const float own = GapToMarker(area, *item);
-                const bool nearerAnother = std::ranges::any_of(items, [&](const Ref<UniverseBlueprintMapItem>& other) {
-                    return other != item && GapToMarker(area, *other) <= own;
+                bool astray = std::ranges::any_of(items, [&](const Ref<UniverseBlueprintMapItem>& other) {
+                    return other != item && GapToMarker(area, *other) < own + candidate.Margin * area.height;
                 });
-                const std::pair cost{covered, nearerAnother};
-                if (cost < least) std::tie(chosen, least) = std::pair(at, cost);
+                if (candidate.Tie) {
+                    const Leader& tie = *candidate.Tie;
+                    const Vector2 way(std::cos(glm::radians(tie.Angle)), std::sin(glm::radians(tie.Angle)));
+                    const Vector2 from = frame.LocalToScreen(Vector2(tie.Start));
+                    const Vector2 to = frame.LocalToScreen(Vector2(tie.Start) + way * tie.Length);
+                    for (const Obstacle& obstacle : taken)
+                        if (obstacle.Owner != item) covered += LengthInside(from, to, obstacle.Area) * area.height;
+                    astray = astray || std::ranges::any_of(items, [&](const Ref<UniverseBlueprintMapItem>& other) {
+                                 return other != item && CrossesMarker(from, to, *other);
+                             });
+                }
+                const std::pair cost{covered, astray};
+                if (cost < least) std::tie(chosen, least) = std::pair(candidate, cost);
                 if (cost == std::pair(0.f, false)) break;
             }
-            name.SetLocalPosition(chosen);
+            name.SetLocalPosition(chosen.At);
+            name.SetLocalScale({chosen.Scale, chosen.Scale, 1});
             placing.first[index] = chosen;
             taken.push_back({WidgetRect::Of(name).GetScreenRect(), nullptr});
+            if (chosen.Tie) {
+                const Vector2 way(std::cos(glm::radians(chosen.Tie->Angle)), std::sin(glm::radians(chosen.Tie->Angle)));
+                leaders.emplace_back(frame.LocalToScreen(Vector2(chosen.Tie->Start)),
+                                     frame.LocalToScreen(Vector2(chosen.Tie->Start) + way * chosen.Tie->Length));
+            }
             if (least != std::pair(0.f, false)) placing.second.push_back(index);
         }
         return placing;
     };
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    const Placing first = place(order);
-    if (first.second.empty()) return;
-    std::vector<std::size_t> again = first.second;
-    for (const std::size_t index : order)
-        if (std::ranges::find(first.second, index) == first.second.end()) again.push_back(index);
-    if (place(again).second.size() < first.second.size()) return;
-    for (std::size_t index = 0; index < items.size(); ++index)
-        items[index]->NameLabel->GetObject().SetLocalPosition(first.first[index]);
+    Placing best = place(order), last = best;
+    for (int pass = 0; pass < 4 && !last.second.empty() && !best.second.empty(); ++pass) {
+        std::vector<std::size_t> again = last.second;
+        for (const std::size_t index : order)
+            if (std::ranges::find(last.second, index) == last.second.end()) again.push_back(index);
+        order = std::move(again);
+        last = place(order);
+        if (last.second.size() < best.second.size()) best = last;
+    }
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const Place& chosen = best.first[index];
+        items[index]->NameLabel->GetObject().SetLocalPosition(chosen.At);
+        items[index]->NameLabel->GetObject().SetLocalScale({chosen.Scale, chosen.Scale, 1});
+        Image& line = *items[index]->LeaderLine;
+        line.GetObject().SetActive(chosen.Tie.has_value());
+        if (!chosen.Tie) continue;
+        WidgetRect& rect = WidgetRect::Of(line);
+        line.GetObject().SetLocalPosition(chosen.Tie->Start);
+        rect.SetAngle(chosen.Tie->Angle);
+        rect.SetWidth(chosen.Tie->Length);
+    }
 }
 
 Ref<UniverseBlueprintMapItem> UniverseBlueprintDrawer::CreateItem(const std::shared_ptr<SectorBlueprint>& sector) {

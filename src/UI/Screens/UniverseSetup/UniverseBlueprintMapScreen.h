@@ -37,6 +37,7 @@ public:
     Ref<Label> NameLabel;
     std::shared_ptr<SectorBlueprint> Sector;
     Ref<Image> Sprite;
+    Ref<Image> LeaderLine;  // ties the name to the marker where it has to stand off; runs from its pivot along x
     Ref<UniverseBlueprintDrawer> universeDrawer;
 
     void Refresh();
