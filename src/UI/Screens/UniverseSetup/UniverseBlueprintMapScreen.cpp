@@ -39,6 +39,8 @@ DESCRIBE(UniverseBlueprintMapScreen) {
 
 namespace {
 
+constexpr float SmallNameScale = 0.8f;  // of a name that has no room at its full size
+
 Colour SecurityColour(float security) {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     return engine ? engine->GetSecurityColor(security) : Colour::White;
@@ -127,6 +129,7 @@ void UniverseBlueprintDrawer::PopulateSceneItems(const std::shared_ptr<WorldBlue
     drawnBlueprint = blueprint;
     drawnScale = ScenePositionScaleFactor;
     drawnOffset = {};
+    smallNamesRead = true;
     if (!ItemHolder || !blueprint) return;
     ItemHolder->GetObject().SetLocalScale({1, 1, 1});
     UpdateWorldCenter(*blueprint);
@@ -208,14 +211,27 @@ void UniverseBlueprintDrawer::FitToRoom(const WorldBlueprint& blueprint) {
         Draw(blueprint);
     }
     Rect bounds = GetDrawnBounds();
+    const auto zoomToFit = [&] {
+        const Vector2 reach = glm::max(glm::abs(bounds.GetMin()), glm::abs(bounds.GetMax()));
+        return std::min({1.f, drawnRoom.x / reach.x, drawnRoom.y / reach.y});
+    };
+    // where the whole is shown smaller, a name made smaller too may no longer read well
+    constexpr float ReadablePlate = 12;  // pixels, the height of a name's plate
+    const Label& name = *items.front()->NameLabel;
+    const float plate = WidgetRect::Of(name).GetScreenRect().height / name.GetObject().GetLocalScale().y;
+    if (smallNamesRead && plate * SmallNameScale * zoomToFit() < ReadablePlate) {
+        smallNamesRead = false;
+        Clear();
+        Draw(blueprint);
+        bounds = GetDrawnBounds();
+    }
     if (Length(bounds.GetCentre()) > 0.5f) {
         drawnOffset = -bounds.GetCentre();
         Clear();
         Draw(blueprint);
         bounds = GetDrawnBounds();
     }
-    const Vector2 reach = glm::max(glm::abs(bounds.GetMin()), glm::abs(bounds.GetMax()));
-    const float zoom = std::min({1.f, drawnRoom.x / reach.x, drawnRoom.y / reach.y});
+    const float zoom = zoomToFit();
     ItemHolder->GetObject().SetLocalScale({zoom, zoom, 1});
     // nothing left to scroll
     const Vector2 window = WidgetRect::Of(*ItemHolder->GetObject().GetParent()).GetSize();
@@ -326,9 +342,10 @@ static bool CrossesMarker(Vector2 a, Vector2 b, const UniverseBlueprintMapItem& 
 // beside it, or under or over it to one side. In a knot where no such place is left, it stands off a little further,
 // in the first of sixteen directions and three distances where it covers nothing and the next marker is still a
 // quarter of its height further than its own, tied to its marker by a short leader line that crosses no other marker
-// or name; then the same with the name a little smaller; last, standing off where it is merely nearer its own marker
-// than any other. Where even that finds nothing, it goes where it covers least. Names are placed in turn, so where one
-// is left without a place, they are placed again with those first, and the best pass kept.
+// or name. Then come the same places with the name a little smaller, and last the places off where it is merely
+// nearer its own marker than any other; where a smaller name would be too small to read well, those come before it.
+// Where even that finds nothing, it goes where it covers least. Names are placed in turn, so where one is left
+// without a place, they are placed again with those first, and the best pass kept.
 void UniverseBlueprintDrawer::PlaceNamesClear() {
     struct Obstacle {
         Rect Area;  // screen pixels
@@ -344,7 +361,6 @@ void UniverseBlueprintDrawer::PlaceNamesClear() {
         float Scale = 1;   // of the name
         float Margin = 0;  // how much further off than its own every other marker must be, in names' heights
     };
-    constexpr float SmallNameScale = 0.8f;  // the least that still reads easily
     std::vector<Obstacle> markers;
     for (const Ref<UniverseBlueprintMapItem>& item : items) {
         item->LeaderLine->GetObject().SetActive(false);
@@ -374,17 +390,17 @@ void UniverseBlueprintDrawer::PlaceNamesClear() {
             const WidgetRect& frame = WidgetRect::Of(*item);
             const float discHalf =
                 WidgetRect::Of(*item->Sprite).GetSize().x * item->Sprite->GetObject().GetLocalScale().x / 2;
-            // beside the marker, then standing off with a leader; then the same with the name smaller; last, standing
-            // off where the next marker is only a little further
-            std::vector<Place> places;
-            for (const float scale : {1.f, SmallNameScale}) {
+            // beside the marker, or standing off with a leader where the next marker is still a quarter of the name's
+            // height further than its own, or at least further
+            const auto around = [&](float scale) {
                 const Vector2 size = WidgetRect::Of(name).GetSize() * scale;
                 const float down = std::max(-DefaultLabelOffset.y, discHalf + size.y / 2 + 2);
                 const float across = discHalf + 6 + size.x / 2, aside = size.x / 2 + 4;
+                std::vector<Place> near, off;
                 for (const Vector3 at : {Vector3(DefaultLabelOffset.x, -down, 0), Vector3(0, down, 0),
                                          Vector3(across, 0, 0), Vector3(-across, 0, 0), Vector3(aside, -down, 0),
                                          Vector3(-aside, -down, 0), Vector3(aside, down, 0), Vector3(-aside, down, 0)})
-                    places.push_back({at, std::nullopt, scale, 0.5f});
+                    near.push_back({at, std::nullopt, scale, 0.5f});
                 for (const float length : {0.75f * size.y, 1.5f * size.y, 2.5f * size.y})
                     for (const float angle : directions) {
                         const Vector2 way(std::cos(angle), std::sin(angle));
@@ -392,14 +408,24 @@ void UniverseBlueprintDrawer::PlaceNamesClear() {
                         const float toEdge =
                             std::min(std::abs(way.x) > 1e-4f ? size.x / 2 / std::abs(way.x) : MaxFloat,
                                      std::abs(way.y) > 1e-4f ? size.y / 2 / std::abs(way.y) : MaxFloat);
-                        places.push_back({{end + way * toEdge, 0},
-                                          Leader{{way * discHalf, 0}, glm::degrees(angle), length},
-                                          scale,
-                                          0.25f});
+                        off.push_back({{end + way * toEdge, 0},
+                                       Leader{{way * discHalf, 0}, glm::degrees(angle), length},
+                                       scale,
+                                       0.25f});
                     }
-            }
-            for (std::size_t each = 0, count = places.size(); each < count; ++each)
-                if (places[each].Tie) places.push_back({places[each].At, places[each].Tie, places[each].Scale, 0});
+                std::vector<Place> barely = off;
+                for (Place& place : barely) place.Margin = 0;
+                return std::tuple{near, off, barely};
+            };
+            // At its full size first, then smaller; where a smaller name would still read well, it is taken before a
+            // name that stands off where the next marker is barely further.
+            const auto [near, off, barely] = around(1);
+            const auto [smallNear, smallOff, smallBarely] = around(SmallNameScale);
+            std::vector<Place> places;
+            const std::vector tiers = smallNamesRead
+                                          ? std::vector{&near, &off, &smallNear, &smallOff, &barely, &smallBarely}
+                                          : std::vector{&near, &off, &barely, &smallNear, &smallOff, &smallBarely};
+            for (const std::vector<Place>* tier : tiers) places.insert(places.end(), tier->begin(), tier->end());
 
             // what it covers, then whether it fails to read as its own
             std::pair<float, bool> least{std::numeric_limits<float>::max(), true};

@@ -103,7 +103,8 @@ private:
     float drawnScale = 1;
     Vector2 drawnOffset;  // moves the drawing to the middle of the window
     std::shared_ptr<WorldBlueprint> drawnBlueprint;
-    Vector2 drawnRoom;  // the room the blueprint was fitted to
+    Vector2 drawnRoom;           // the room the blueprint was fitted to
+    bool smallNamesRead = true;  // whether a name drawn smaller still reads well at the scale shown
 };
 
 // Previews the universe that the sandbox settings will make, and lets the player try other seeds.
