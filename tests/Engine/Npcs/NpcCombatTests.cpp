@@ -2,6 +2,7 @@
 #include "Engine/Factions/Bounty/BountyHelper.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveAttackOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
@@ -223,6 +224,32 @@ TEST_F(NpcTactics, AnAttackerProwlsRoundTheDockInWhichItsTargetHides) {
     EXPECT_NEAR(Distance(fleet.GetNavTarget().SectorPosition, shelter.GetSectorPosition()), 200, 1);
     us.SetAsPeaceTwoWay(them);
     EXPECT_TRUE(RunOrders(fleet, 10));
+}
+
+// Five ships reach a point within 200 m of it, as far as the points round the dock lie from the station: a fleet
+// that stands near the station must still fly from point to point, not count each one reached where it stands.
+TEST_F(NpcTactics, AFleetOfFiveProwlsRoundTheDockFromBesideIt) {
+    us.SetAsHostileToTwoWay(them, true);
+    Unit& shelter = AddStation("Farm", home, AddFaction(), {0, 0, 1000});
+    Unit& target = AddShip("HornetA", home, them);
+    ASSERT_TRUE(target.GetComponents()->TryDockInUnit(shelter));
+    Fleet& fleet = Launch(std::vector<std::string>(5, "HornetA"), {0, 0, 880});
+    us.Intel->DiscoverUnit(target);
+    Enqueue<AttackTargetOrder>(fleet).TargetUnit = target;
+    ASSERT_TRUE(RunUntil([&] { return fleet.GetNavTarget().PreferredMoveSpeedMultiplier < 1; }, 30));
+
+    for (int minute = 1; minute <= 5; ++minute) {
+        const Vector3 minuteStart = fleet.GetSectorPosition();
+        float farthest = 0;
+        const bool orderEnded = RunUntil(
+            [&] {
+                farthest = std::max(farthest, Distance(minuteStart, fleet.GetSectorPosition()));
+                return !fleet.GetActiveOrder().Is<ActiveAttackTargetOrder>();
+            },
+            60);
+        ASSERT_FALSE(orderEnded) << "minute " << minute;
+        EXPECT_GT(farthest, 10) << "minute " << minute;
+    }
 }
 
 TEST_F(NpcTactics, TheDistancePenaltyStartsAgainBeyondCloseRange) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/PhysicsNonOverlappingPositionFinder.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/AIObjectiveTarget.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
@@ -63,7 +64,12 @@ void ActiveAttackTargetOrder::resetTargetPosition() {
     if (!isAtItsDock) return fleet->SetTargetToUnit(this, targetUnit);
     if (!currentDockSectorPosition) AssignRandomPositionNearDockedTarget();
     fleet->SetTargetToSectorPosition(this, targetUnit->GetSector(), *currentDockSectorPosition);
-    fleet->GetNavTarget().PreferredMoveSpeedMultiplier = SiegeSpeedMultiplier;
+    AIObjectiveTarget& navTarget = fleet->GetNavTarget();
+    navTarget.PreferredMoveSpeedMultiplier = SiegeSpeedMultiplier;
+    // A fleet reaches a point within its own radius of it (40 m a ship), which for a few ships is as much as the
+    // 200 m from the station at which it prowls: from near the station, every new point would count as reached where
+    // the fleet stands, and it would never move. It flies at least half its way to each point.
+    navTarget.MaxReach = Distance(WithY(*currentDockSectorPosition, 0), WithY(fleet->GetSectorPosition(), 0)) / 2;
 }
 
 void ActiveAttackTargetOrder::AssignRandomPositionNearDockedTarget() {
