@@ -510,8 +510,8 @@ TEST_F(FleetDealings, ACarrierWhoseDestinationIsLostWhileThePassengersBoardGives
     EXPECT_EQ(us.GetCredits(), 100'000) << "no fare without a destination";
 }
 
-// A dock that the fleet cannot pay leaves the order idle there, and it ends at its idle time-out, even when a fight
-// nearby has woken the order in the meantime.
+// A dock that the fleet cannot pay leaves the order idle there, and it ends at its idle time-out, even when fights
+// nearby wake the order in the meantime, more often than it would time out.
 TEST_F(FleetDealings, ARearmOrRepairThatCannotBePaidForTimesOutAtTheDock) {
     for (const bool rearm : {true, false}) {
         Unit& dock = AddStation(rearm ? "TradeStation" : "RepairShop", home, them, {0, 0, 400});
@@ -533,9 +533,13 @@ TEST_F(FleetDealings, ARearmOrRepairThatCannotBePaidForTimesOutAtTheDock) {
         order->MaxDuration = 1800;
 
         ASSERT_TRUE(RunUntil([&] { return Status(fleet) == "Insufficient credits"; }, 90)) << Status(fleet);
-        FastForward(20);
-        fleet.GetActiveOrder()->OnReturningFromCombatState();
-        EXPECT_TRUE(RunOrders(fleet, 90)) << (rearm ? "rearm: " : "repair: ") << Status(fleet);
+        bool ended = false;
+        for (int fight = 0; fight < 4 && !ended; ++fight) {
+            ended = RunOrders(fleet, 40);
+            if (!ended) fleet.GetActiveOrder()->OnReturningFromCombatState();
+        }
+        EXPECT_TRUE(ended) << (rearm ? "rearm: " : "repair: ") << Status(fleet);
+        fleet.ClearOrders();
         EXPECT_EQ(us.GetCredits(), 0);
     }
 }

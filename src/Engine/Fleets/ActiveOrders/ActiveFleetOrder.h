@@ -52,6 +52,7 @@ public:
     bool IsIdle() const { return isIdle; }
     void SetIsIdle(bool value);
     void OnIdle();  // restarts the time-out even when already idle
+    void ResumeIdle() { isIdle = true; }  // idle again, the time-out running on from when it last restarted
     double GetTimeElapsed() const;
     double GetTimeIdle() const;
     bool HasTimedOut() const;

@@ -49,8 +49,9 @@ void ActiveServiceOrder::tick(float) {
     nextAttemptTime = Time::Now() + AttemptInterval;
     AttemptService();
     // A fleet that waits at the dock for money it lacks is making no progress, whatever woke the order since it
-    // docked (a fight nearby does): the idle time-out runs on from when it first became idle.
-    if (fleet && hasInsufficientCredits) SetIsIdle(true);
+    // docked (a fight nearby does): the idle time-out runs on from when it first became idle. Marking it idle anew
+    // would restart the clock at every fight, and a fleet at a dock under attack would wait there for good.
+    if (fleet && hasInsufficientCredits) ResumeIdle();
 }
 
 std::string ActiveServiceOrder::GetServiceText(std::string_view inProgress) const {
