@@ -16,6 +16,7 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Engine/Economy/UnitShipTrader.h"
 #include "Common/Factions/FactionAIType.h"
 #include "Common/Factions/FactionType.h"
@@ -25,7 +26,9 @@
 #include "Platform/Text/Strings.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Fleets/ActiveOrders/ActiveAttackOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveServiceOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
@@ -186,6 +189,33 @@ public:
                 for (const CargoBayItem& item : bay->GetCargoItems())
                     pilots += Format(" {0}x{1}", item.cargoClass ? item.cargoClass->GetShortNameIfAssigned() : std::string("?"), item.Quantity);
                 pilots += "]";
+            }
+            // An attacker's target: where it is, whether it hides in a dock, and where the fleet's faction last saw it.
+            if (const auto* attack = order ? dynamic_cast<const ActiveAttackTargetOrder*>(&*order) : nullptr; attack && attack->GetTarget()) {
+                const Ref<Unit> quarry = attack->GetTarget();
+                const Ref<Unit> root = quarry->GetRootUnit();
+                const auto known = fleet->GetFaction()->Intel->GetLastKnownPosition(*quarry, 60);
+                pilots += Format(" [attack {0} of {1} in {2} at ({3},{4}) dist {5}{6}{7} hostile {8}; known {9} ({10},{11}); fleetstate {12} idle {13}]",
+                                 quarry->GetUnitClass() ? quarry->GetUnitClass()->GetClassName(true) : std::string("?"),
+                                 quarry->GetFaction() ? quarry->GetFaction()->GetShortNameElseLong() : std::string("-"),
+                                 quarry->GetSector() ? quarry->GetSector()->Name : std::string("-"), RoundToInt(quarry->GetSectorPosition().x), RoundToInt(quarry->GetSectorPosition().z),
+                                 RoundToInt(Distance(quarry->GetSectorPosition(), position)), quarry->IsDocked() ? " docked" : "",
+                                 root && root != quarry && root->GetUnitClass() ? Format(" aboard {0} r {1} at ({2},{3})", root->GetUnitClass()->GetClassName(true), RoundToInt(root->GetUnitClass()->GetShieldRingRadius()), RoundToInt(root->GetSectorPosition().x), RoundToInt(root->GetSectorPosition().z)) : std::string(),
+                                 fleet->GetFaction()->IsHostileTo(*quarry) ? 1 : 0,
+                                 known && known->sector ? known->sector->Name : std::string("none"), known ? RoundToInt(known->SectorPosition.x) : 0, known ? RoundToInt(known->SectorPosition.z) : 0,
+                                 static_cast<int>(fleet->GetCurState()), fleet->IsIdle() ? 1 : 0);
+            }
+            // A rearm: where, at what stage, how many of the fleet's ships are docked there and whether money is short.
+            if (const auto* rearm = order ? dynamic_cast<const ActiveRearmOrder*>(&*order) : nullptr) {
+                const Ref<Unit> at = rearm->GetCurrentRearmLocation();
+                int docked = 0;
+                for (const Ref<Unit>& ship : fleet->GetUnits()) docked += at && UnitExtensions::GetDockUnit(*ship) == at ? 1 : 0;
+                pilots += Format(" [rearm state {0} at {1} of {2} ({3},{4}) dist {5} docked {6}/{7} credits {8} fleetstate {9}]", static_cast<int>(rearm->GetState()),
+                                 at && at->GetUnitClass() ? at->GetUnitClass()->GetClassName(true) : std::string("none"),
+                                 at && at->GetFaction() ? at->GetFaction()->GetShortNameElseLong() : std::string("-"),
+                                 at ? RoundToInt(at->GetSectorPosition().x) : 0, at ? RoundToInt(at->GetSectorPosition().z) : 0,
+                                 at ? RoundToInt(Distance(at->GetSectorPosition(), position)) : -1, docked, static_cast<int>(fleet->GetUnits().size()),
+                                 rearm->IsWaitingForCredits() ? 1 : 0, static_cast<int>(fleet->GetCurState()));
             }
             // A hunter's quarry: where it is, and where the hunter was told it was last seen.
             if (const auto* hunt = order ? dynamic_cast<const ActiveBountyHunterOrder*>(&*order) : nullptr; hunt && hunt->GetTargetPilot()) {
