@@ -1,5 +1,6 @@
 // Every mesh, particle and ribbon. One of LIT, UNLIT, PLANET, ATMOSPHERE and FRESNEL is defined, with
-// POINT_LIGHTS (a count) and any of INSTANCED, TEXTURED, EMISSION_MAP, FOG and ADDITIVE.
+// POINT_LIGHTS (a count) and any of INSTANCED, TEXTURED, EMISSION_MAP, FOG, ADDITIVE and SEE_THROUGH (the part of a
+// surface that lies behind something already drawn).
 // Colours are authored as they look on screen; lighting squares them, works on that, and takes the root again.
 
 varying vec3 vFromCamera;
@@ -57,6 +58,9 @@ uniform vec3 uSunLight;
 uniform vec3 uAmbientLight;
 uniform vec4 uFogColour;
 uniform vec2 uFogRange;  // start, 1 / depth
+#ifdef SEE_THROUGH
+uniform float uSeeThrough;  // the share of its strength at which a hidden surface shows
+#endif
 #if POINT_LIGHTS > 0
 uniform vec4 uLightPlaces[POINT_LIGHTS];  // position from the camera, 1 / range squared
 uniform vec4 uLightColours[POINT_LIGHTS];
@@ -117,6 +121,10 @@ float Haze(vec3 normal, vec3 toEye) {
 }
 
 void main() {
+#ifdef SEE_THROUGH
+    // Hatched, so that what shows through a hull reads as lying behind it.
+    if (mod(floor(gl_FragCoord.x) + floor(gl_FragCoord.y), 8.0) >= 4.0) discard;
+#endif
     vec4 colour = vColour;
 #ifdef TEXTURED
     colour *= texture(uTexture, vUv);
@@ -152,6 +160,9 @@ void main() {
 #endif
 
     colour.a = max(colour.a, uFinish.w);
+#ifdef SEE_THROUGH
+    colour.a *= uSeeThrough;
+#endif
 #ifdef ADDITIVE
     oColour = vec4(colour.rgb * colour.a, 0.0);
 #else

@@ -13,7 +13,8 @@ void MeshRenderer::Submit(RenderQueue& list) const {
                   .Tint = Tint,
                   .UvTransform = GetUvTransform(),
                   .Node = Node,
-                  .Translucent = Translucent});
+                  .Translucent = Translucent,
+                  .SeeThrough = SeeThrough});
 }
 
 DESCRIBE(QuadRenderer) { schema.Fields(FIELD(Size), FIELD(Offset), FIELD(FacesCamera)); }
@@ -29,7 +30,7 @@ void QuadRenderer::Submit(RenderQueue& list) const {
         up = list.GetView().Up * Length(up);
     }
     if (!list.GetView().Sees(centre, Length(right + up))) return;
-    list.BeginShapes(*material, centre);
+    list.BeginShapes(*material, centre, SeeThrough);
     list.AddQuad(centre, right, up, Tint, GetUvTransform());
 }
 

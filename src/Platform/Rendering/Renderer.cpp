@@ -3,7 +3,9 @@
 #include "Platform/Rendering/Material.h"
 #include "Platform/Scene/Roster.h"
 
-DESCRIBE(Renderer) { schema.Fields(FIELD(material), FIELD(Tint), FIELD(TextureTiling), FIELD(TextureOffset)); }
+DESCRIBE(Renderer) {
+    schema.Fields(FIELD(material), FIELD(Tint), FIELD(TextureTiling), FIELD(TextureOffset), FIELD(SeeThrough));
+}
 
 void Renderer::OnEnabled() { Roster<Renderer>().insert(this); }
 

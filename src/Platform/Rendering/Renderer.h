@@ -15,6 +15,9 @@ public:
     Colour Tint = Colour::White;  // multiplies the material's
     Vector2 TextureTiling{1, 1};
     Vector2 TextureOffset;
+    // Where something solid stands in front of it, it is still drawn, hatched and at this share of its strength; 0
+    // hides it there as usual. For markers that must never be lost behind a hull.
+    float SeeThrough = 0;
 
     virtual void Submit(RenderQueue& list) const = 0;
 

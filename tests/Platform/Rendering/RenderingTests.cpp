@@ -142,6 +142,38 @@ TEST_F(PictureTest, BlendsFromFarToNearAndHidesWhatIsBehindSolids) {
     EXPECT_EQ(seen.b, 0);
 }
 
+// A marker meant to show through hulls is drawn where a solid stands before it, hatched and fainter, and whole where
+// nothing does; without it, the solid hides it as anything else. The same for a translucent model.
+TEST_F(PictureTest, WhatShowsThroughIsHatchedAndFainterBehindSolids) {
+    SpawnQuad({2, 0, 6}, "{Tint: [0, 0, 0, 1]}");  // covers the right half of what lies behind
+    const Ref<SceneObject> marker = SpawnQuad({0, 0, 8}, "{Blend: Additive, Tint: [0, 1, 0, 1]}");
+    const Ref<SceneObject> ghost = Spawn(
+        "{position: [0, -1, 8], scale: 1.5, MeshRenderer: {mesh: Models/Props/Sphere, Translucent: true, "
+        "Tint: [0, 0, 1, 0.6], material: {}}}");
+    for (const float seeThrough : {0.f, 0.5f}) {
+        SCOPED_TRACE(seeThrough);
+        marker->GetComponent<Renderer>()->SeeThrough = ghost->GetComponent<Renderer>()->SeeThrough = seeThrough;
+        application.Draw();
+        const Bitmap picture = window->Capture();
+        // along a row through the marker (above the ghost) and one through the ghost, across the hidden half
+        for (const auto& [row, channel] : {std::pair(0.4f, &Colour::g), std::pair(0.55f, &Colour::b)}) {
+            EXPECT_GT(picture.At(ToInt(0.45f * Size), ToInt(row * Size)).ToColour().*channel, 0.5f) << "in the open";
+            int shown = 0, dark = 0;
+            for (int x = ToInt(0.52f * Size); x < ToInt(0.6f * Size); ++x) {
+                const float seen = picture.At(x, ToInt(row * Size)).ToColour().*channel;
+                EXPECT_LT(seen, seeThrough * 1.1f + 0.02f) << "at " << x << " of row " << row;
+                (seen > 0.1f ? shown : dark)++;
+            }
+            if (seeThrough == 0) {
+                EXPECT_EQ(shown, 0) << row;
+            } else {
+                EXPECT_GT(shown, 0) << row;
+                EXPECT_GT(dark, 0) << "not hatched, row " << row;
+            }
+        }
+    }
+}
+
 TEST_F(PictureTest, TheSunLightsOneSideAndFogHidesIt) {
     Spawn("{position: [0, 0, 10], scale: 6, MeshRenderer: {mesh: Models/Props/Sphere, material: {Shader: Lit}}}");
     Spawn("{rotation: [0, 90, 0], Light: {Type: Directional}}");

@@ -18,7 +18,7 @@ void GlState::SetBlend(BlendMode mode) {
 
 void GlState::SetDepth(DepthMode mode) {
     SwitchGlCapability(GL_DEPTH_TEST, mode != DepthMode::Ignore);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(mode == DepthMode::Behind ? GL_GREATER : GL_LEQUAL);
     glDepthMask(mode == DepthMode::TestAndWrite);
 }
 

@@ -6,7 +6,8 @@
 enum class BlendMode { Opaque, Alpha, Additive };
 ENUM_NAMES(BlendMode, Opaque, Alpha, Additive)
 
-enum class DepthMode { Ignore, Test, TestAndWrite };
+// Behind draws only where something nearer has already been drawn, and writes no depth.
+enum class DepthMode { Ignore, Test, TestAndWrite, Behind };
 
 // The fixed-function switches that drawing needs, and the count of draw calls.
 namespace GlState {

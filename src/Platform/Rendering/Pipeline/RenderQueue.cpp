@@ -52,8 +52,8 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Matrix4& placement, const Mesh
         const Material* material = look.Override ? look.Override : part.material.get();
         if (!material || (!look.Node.empty() && look.Node != part.Node)) continue;
         const bool ghost = look.Translucent && material->Blend == BlendMode::Opaque;
-        items.push_back(
-            {material, &shown, part.FirstIndex, part.IndexCount, instances.size() - 1, view.GetDepthOf(centre), ghost});
+        items.push_back({material, &shown, part.FirstIndex, part.IndexCount, instances.size() - 1,
+                         view.GetDepthOf(centre), ghost, look.SeeThrough});
     }
 }
 
@@ -75,8 +75,8 @@ void RenderQueue::AddRibbon(const Material& material, std::span<const RibbonPoin
     }
 }
 
-void RenderQueue::BeginShapes(const Material& material, Vector3 place) {
-    items.push_back({&material, nullptr, quadCorners.size() / 4, 0, 0, view.GetDepthOf(place), false});
+void RenderQueue::BeginShapes(const Material& material, Vector3 place, float seeThrough) {
+    items.push_back({&material, nullptr, quadCorners.size() / 4, 0, 0, view.GetDepthOf(place), false, seeThrough});
 }
 
 void RenderQueue::AddQuad(Vector3 centre, Vector3 halfWidth, Vector3 halfHeight, Colour colour, Vector4 uv) {

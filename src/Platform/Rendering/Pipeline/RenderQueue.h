@@ -28,6 +28,7 @@ public:
         Vector4 UvTransform = WholeTexture;
         std::string_view Node = {};
         bool Translucent = false;
+        float SeeThrough = 0;  // as the renderer's
     };
 
     // One copy of a mesh, as the vertex shader takes it.
@@ -47,7 +48,8 @@ public:
         std::size_t Count;
         std::size_t InstanceIndex;
         float Depth;
-        bool Ghost;  // a solid model drawn translucent, of which only the nearest surface shows
+        bool Ghost;        // a solid model drawn translucent, of which only the nearest surface shows
+        float SeeThrough;  // the share of its strength at which it is drawn where it is hidden; 0 not at all
 
         BlendMode GetBlend() const { return Ghost ? BlendMode::Alpha : material->Blend; }
     };
@@ -59,7 +61,7 @@ public:
     void AddMesh(const Mesh& mesh, const Matrix4& placement, const MeshLook& look);
     void AddRibbon(const Material& material, std::span<const RibbonPoint> points);
     // Quads added from now on have this material, and are sorted as one thing at this place.
-    void BeginShapes(const Material& material, Vector3 place);
+    void BeginShapes(const Material& material, Vector3 place, float seeThrough = 0);
     void AddQuad(Vector3 centre, Vector3 halfWidth, Vector3 halfHeight, Colour colour, Vector4 uv = WholeTexture);
 
     // Solid things by material and mesh, then blended things from far to near, then glowing things by material.

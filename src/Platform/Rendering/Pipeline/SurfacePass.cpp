@@ -13,10 +13,11 @@ namespace {
 constexpr std::size_t IndicesPerQuad = 6;
 
 bool CanShareCall(const RenderQueue::Item& a, const RenderQueue::Item& b) {
-    return a.material == b.material && a.mesh == b.mesh && a.Ghost == b.Ghost && (!a.mesh || a.First == b.First);
+    return a.material == b.material && a.mesh == b.mesh && a.Ghost == b.Ghost && a.SeeThrough == b.SeeThrough &&
+           (!a.mesh || a.First == b.First);
 }
 
-std::string ChooseSurfaceVariant(const RenderQueue::Item& item, const Lighting& lighting) {
+std::string ChooseSurfaceVariant(const RenderQueue::Item& item, const Lighting& lighting, bool hidden) {
     const Material& material = *item.material;
     std::string defines = Strings::ToUpper(EnumName(material.Shader));
     defines += ",POINT_LIGHTS " + std::to_string(material.Shader == Shading::Lit ? lighting.LampPlaces.size() : 0);
@@ -25,6 +26,7 @@ std::string ChooseSurfaceVariant(const RenderQueue::Item& item, const Lighting& 
     if (material.EmissionMap) defines += ",EMISSION_MAP";
     if (material.Fog && lighting.Scene.Fog) defines += ",FOG";
     if (material.Blend == BlendMode::Additive) defines += ",ADDITIVE";
+    if (hidden) defines += ",SEE_THROUGH";
     return defines;
 }
 
@@ -65,14 +67,19 @@ void SurfacePass::Draw(RenderQueue& list, const Lighting& lighting) {
         const Batch batch(first, end);
         first = end;
 
-        Prepare(batch.front(), list.GetView(), lighting);
-        if (batch.front().mesh) {
-            DrawMeshes(list, batch);
-            continue;
-        }
+        // What must not be lost behind a hull is drawn first where it is hidden, then as usual where it is not.
+        const bool seeThrough = batch.front().SeeThrough > 0 && batch.front().GetBlend() != BlendMode::Opaque;
         std::size_t indexCount = 0;
-        for (const RenderQueue::Item& item : batch) indexCount += item.Count * IndicesPerQuad;
-        quads.Draw(nextQuadIndex, indexCount);
+        if (!batch.front().mesh)
+            for (const RenderQueue::Item& item : batch) indexCount += item.Count * IndicesPerQuad;
+        for (const bool hidden : {true, false}) {
+            if (hidden && !seeThrough) continue;
+            Prepare(batch.front(), list.GetView(), lighting, hidden);
+            if (batch.front().mesh)
+                DrawMeshes(list, batch, hidden);
+            else
+                quads.Draw(nextQuadIndex, indexCount);
+        }
         nextQuadIndex += indexCount;
     }
 }
@@ -92,7 +99,7 @@ void SurfacePass::UploadQuads(const RenderQueue& list) {
     quads.Upload(std::as_bytes(std::span(list.GetQuadCorners())), quadIndices);
 }
 
-void SurfacePass::DrawMeshes(const RenderQueue& list, Batch batch) {
+void SurfacePass::DrawMeshes(const RenderQueue& list, Batch batch, bool hidden) {
     instances.clear();
     for (const RenderQueue::Item& item : batch) instances.push_back(list.GetInstance(item));
     const RenderQueue::Item& part = batch.front();
@@ -101,7 +108,7 @@ void SurfacePass::DrawMeshes(const RenderQueue& list, Batch batch) {
                                                   sizeof(RenderQueue::Instance), std::as_bytes(std::span(instances)));
     };
 
-    if (part.Ghost) {
+    if (part.Ghost && !hidden) {
         GlState::SetDepth(DepthMode::TestAndWrite);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         draw();
@@ -110,13 +117,14 @@ void SurfacePass::DrawMeshes(const RenderQueue& list, Batch batch) {
     draw();
 }
 
-void SurfacePass::Prepare(const RenderQueue::Item& item, const View& view, const Lighting& lighting) {
+void SurfacePass::Prepare(const RenderQueue::Item& item, const View& view, const Lighting& lighting, bool hidden) {
     const bool solid = item.GetBlend() == BlendMode::Opaque;
     GlState::SetBlend(item.GetBlend());
-    GlState::SetDepth(solid ? DepthMode::TestAndWrite : DepthMode::Test);
+    GlState::SetDepth(hidden ? DepthMode::Behind : solid ? DepthMode::TestAndWrite : DepthMode::Test);
     GlState::SetBackFaceCulling(item.mesh && !item.material->TwoSided);
 
-    ShaderProgram& shader = shaders.Use(ChooseSurfaceVariant(item, lighting));
+    ShaderProgram& shader = shaders.Use(ChooseSurfaceVariant(item, lighting, hidden));
+    if (hidden) shader.Set("uSeeThrough", item.SeeThrough);
     shader.Set("uViewProjection", view.ViewProjection);
     shader.Set("uCameraPosition", view.Position);
     SetLightingUniforms(shader, lighting);

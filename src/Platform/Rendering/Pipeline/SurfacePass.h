@@ -14,8 +14,9 @@ private:
     using Batch = std::span<const RenderQueue::Item>;
 
     void UploadQuads(const RenderQueue& list);
-    void DrawMeshes(const RenderQueue& list, Batch batch);
-    void Prepare(const RenderQueue::Item& item, const View& view, const Lighting& lighting);
+    void DrawMeshes(const RenderQueue& list, Batch batch,
+                    bool hidden);  // hidden: only where something stands before it
+    void Prepare(const RenderQueue::Item& item, const View& view, const Lighting& lighting, bool hidden);
 
     ShaderLibrary shaders{"Surface"};
     VertexArray quads;
