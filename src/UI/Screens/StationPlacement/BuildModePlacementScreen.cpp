@@ -1,7 +1,6 @@
 #include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
 
 #include <array>
-#include <limits>
 
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
@@ -42,7 +41,7 @@ DESCRIBE(BuildModePlacementScreen) {
                   FIELD(InitialPlacementOffsetFromLocalUnit), FIELD(NewStationFadeRateMultiplier),
                   FIELD(NewStationMinAlpha), FIELD(NewStationMaxAlpha), FIELD(PlacementRadiusRendererValidColor),
                   FIELD(PlacementRadiusRendererInvalidColor), FIELD(PlacementRadiusRendererRadiusMultiplier),
-                  REQUIRED(RingPrefab));
+                  REQUIRED(RingPrefab), FIELD(PreviewSeeThrough));
 }
 
 namespace {
@@ -120,6 +119,9 @@ void BuildModePlacementScreen::refresh() {
         preview.SetLocalRotation({});
         activeUnitPreview->SetActiveUnitRenderMode(ActiveUnitRenderMode::Fade);
         activeUnitPreview->SetFadeAlpha(0.5f);
+        // never lost behind a hull that stands before the spot, as at a yard
+        for (const Ref<MeshRenderer>& renderer : preview.GetComponentsInChildren<MeshRenderer>())
+            renderer->SeeThrough = PreviewSeeThrough;
     }
     const float shipRadius = ship->GetUnitClass() ? ship->GetUnitClass()->GetShieldRingRadius() : 0;
     const Vector3 forward = ship->GetObject().GetForward();
@@ -197,7 +199,8 @@ public:
                              object.TransformPoint(data.Vertices[data.Indices[i + 1]].Position),
                              object.TransformPoint(data.Vertices[data.Indices[i + 2]].Position)});
                 };
-                if (renderer->Node.empty() || data.Parts.empty()) take(0, data.Indices.size());
+                if (renderer->Node.empty() || data.Parts.empty())
+                    take(0, data.Indices.size());
                 else
                     for (const MeshData::Part& part : data.Parts)
                         if (part.Node == renderer->Node) take(part.FirstIndex, part.IndexCount);
@@ -217,6 +220,18 @@ public:
             if (LengthSquared(eye + along * t - run.Centre) > run.Radius * run.Radius) continue;
             for (std::size_t i = run.First; i < run.Last; ++i)
                 if (Crosses(eye, point, end, triangles[i])) return true;
+        }
+        return false;
+    }
+
+    // Whether a hull's skin comes within `clearance` of the point, where a camera would stand in a girder or see
+    // nothing but the plate before it.
+    bool Near(Vector3 point, float clearance) const {
+        for (const Run& run : runs) {
+            const float reach = run.Radius + clearance;
+            if (LengthSquared(point - run.Centre) > reach * reach) continue;
+            for (std::size_t i = run.First; i < run.Last; ++i)
+                if (LengthSquared(point - ClosestPoint(point, triangles[i])) < clearance * clearance) return true;
         }
         return false;
     }
@@ -262,6 +277,29 @@ private:
         return t > 0 && t < end;
     }
 
+    // The point of the triangle nearest to p: a corner, a point of an edge or one inside.
+    static Vector3 ClosestPoint(Vector3 p, const Triangle& triangle) {
+        const auto& [a, b, c] = triangle;
+        const Vector3 ab = b - a, ac = c - a, ap = p - a;
+        const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+        if (d1 <= 0 && d2 <= 0) return a;
+        const Vector3 bp = p - b;
+        const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+        if (d3 >= 0 && d4 <= d3) return b;
+        const float vc = d1 * d4 - d3 * d2;
+        if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+        const Vector3 cp = p - c;
+        const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+        if (d6 >= 0 && d5 <= d6) return c;
+        const float vb = d5 * d2 - d1 * d6;
+        if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+        const float va = d3 * d6 - d5 * d4;
+        if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+        const float sum = va + vb + vc;
+        if (std::abs(sum) < 1e-12f) return a;  // a triangle with no area
+        return a + ab * (vb / sum) + ac * (vc / sum);
+    }
+
     std::vector<Triangle> triangles;
     std::vector<Run> runs;
     std::size_t opened = 0;
@@ -269,11 +307,11 @@ private:
 
 }  // namespace
 
-// The camera looks down on the preview from the side of the player's ship. Where that view would stand inside a hull
-// or where a hull's girders or slips would hide the spot or any part of the ring round it, as beside the yard the
-// player is docked at, it draws back along the same line, and failing that turns higher and round the preview, until
-// it sees the spot and the whole ring from open space. Where no view sees them whole, it takes the one that sees most
-// of the ring and looks through least of a hull's collider. The view is worked out again only when the spot moves.
+// The camera looks down on the preview from the side of the player's ship, at the distance that frames the station and
+// its ring. Beside a hull, as at the yard the player is docked at, it keeps that framing where it can and turns higher
+// and round the preview to the view in which the hull's girders and slips hide least of the spot and the ring, drawing
+// back a little only where that shows much more: what a hull still hides is drawn through it, so framing comes before
+// seeing every point. It never stands in a hull's skin. The view is worked out again only when the spot moves.
 Vector3 BuildModePlacementScreen::GetCameraOffset(Vector3 centre) const {
     const auto direction = [&](float yaw, float pitch) {
         return Euler({0, CamAngleY + yaw, 0}) * (Euler({-pitch, 0, 0}) * cameraInitialDirectionFromNewStation);
@@ -286,17 +324,6 @@ Vector3 BuildModePlacementScreen::GetCameraOffset(Vector3 centre) const {
         cameraView->RingRadius == ringRadius && cameraView->Yaw == CamAngleY)
         return cameraView->Offset;
     const PhysicsSpace& space = sector->GetPhysicsSpace();
-    const LayerMask mask = game->SelectableMask;
-    // The camera stands off a hull by a little, so that its near plane does not cut into it.
-    constexpr float Clearance = 5;
-    const auto outside = [&](Vector3 point) { return !space.CheckSphere(point, Clearance, mask, Triggers::Ignore); };
-    // How far the line from the camera to the spot runs through hulls' colliders, in world units; 0 where it is clear.
-    const auto through = [&](Vector3 camera) {
-        const float length = Distance(camera, centre);
-        const std::optional<RaycastHit> hit =
-            space.Raycast(Ray(camera, centre - camera), length, mask, Triggers::Ignore);
-        return hit ? length - hit->Distance : 0.f;
-    };
     // The spot and points round the ring, which lies flat on the sector's plane under the preview.
     std::vector<Vector3> sights{centre};
     const Vector3 ringCentre = PlacementRadiusRenderer ? PlacementRadiusRenderer->GetObject().GetPosition() : centre;
@@ -305,9 +332,13 @@ Vector3 BuildModePlacementScreen::GetCameraOffset(Vector3 centre) const {
         const float angle = static_cast<float>(i) * 2 * Pi / RingPoints;
         sights.push_back(ringCentre + Vector3(std::cos(angle), 0, std::sin(angle)) * ringRadius);
     }
-    constexpr float Reaches[] = {1, 1.5f, 2, 3, 4, 6, 8};
-    const HullModels hulls(space, centre, distanceFromNewStation * Reaches[std::size(Reaches) - 1], mask,
-                           activeUnitPreview ? &activeUnitPreview->GetObject() : nullptr);
+    // Each step back costs as much as this many more sights hidden.
+    constexpr float Reaches[] = {1, 1.25f, 1.5f, 2};
+    constexpr int SightsPerStepBack = 3;
+    // The camera stands off a hull's skin by a little, so that its near plane does not cut into it.
+    constexpr float Clearance = 5;
+    const HullModels hulls(space, centre, distanceFromNewStation * Reaches[std::size(Reaches) - 1] + Clearance,
+                           game->SelectableMask, activeUnitPreview ? &activeUnitPreview->GetObject() : nullptr);
     // How many of the sights a hull's model hides, counted no further than `enough`.
     const auto hidden = [&](Vector3 camera, int enough) {
         int count = 0;
@@ -319,19 +350,20 @@ Vector3 BuildModePlacementScreen::GetCameraOffset(Vector3 centre) const {
     const float pitches[] = {CamAngleX, std::max(CamAngleX, 60.f), std::max(CamAngleX, 75.f), 89, 30, 15, -30, -60};
     constexpr float Yaws[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
     Vector3 best = direction(0, CamAngleX) * distanceFromNewStation;
-    // more than every sight hidden, so the first view outside the hulls is taken and `least.first + 1` stays in range
-    std::pair<int, float> least{static_cast<int>(sights.size()) + 1, std::numeric_limits<float>::infinity()};
+    // more than any view can cost, so the first view clear of the hulls is taken
+    int least = static_cast<int>(sights.size()) + SightsPerStepBack * static_cast<int>(std::size(Reaches)) + 1;
     [&] {
         for (const float pitch : pitches)
             for (const float yaw : Yaws) {
                 const Vector3 towards = direction(yaw, pitch);
-                for (const float reach : Reaches) {
-                    const Vector3 offset = towards * (distanceFromNewStation * reach);
-                    if (!outside(centre + offset)) continue;
-                    const std::pair cost{hidden(centre + offset, least.first + 1), through(centre + offset)};
-                    if (cost.first < least.first || (cost.first == least.first && cost.second < least.second - 1))
-                        least = cost, best = offset;
-                    if (cost == std::pair(0, 0.f)) return;
+                for (int step = 0; step < static_cast<int>(std::size(Reaches)); ++step) {
+                    const int back = SightsPerStepBack * step;
+                    if (back >= least) break;
+                    const Vector3 offset = towards * (distanceFromNewStation * Reaches[step]);
+                    if (hulls.Near(centre + offset, Clearance)) continue;
+                    const int cost = back + hidden(centre + offset, least - back);
+                    if (cost < least) least = cost, best = offset;
+                    if (least == 0) return;
                 }
             }
     }();

@@ -7,6 +7,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/Mesh.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/Renderer.h"
@@ -149,8 +150,7 @@ bool ModelHides(const Unit& unit, Vector3 eye, Vector3 point) {
         for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
             if (!renderer->Node.empty() && !data.Parts.empty() &&
                 std::ranges::none_of(data.Parts, [&](const MeshData::Part& part) {
-                    return part.Node == renderer->Node && i >= part.FirstIndex &&
-                           i < part.FirstIndex + part.IndexCount;
+                    return part.Node == renderer->Node && i >= part.FirstIndex && i < part.FirstIndex + part.IndexCount;
                 }))
                 continue;
             const Vector3 p = data.Vertices[data.Indices[i]].Position, q = data.Vertices[data.Indices[i + 1]].Position,
@@ -171,16 +171,17 @@ bool ModelHides(const Unit& unit, Vector3 eye, Vector3 point) {
 }
 
 // Docked in a yard, the first spot lies among its slips (a small satellite's inside its hull, a farm's just outside),
-// and the camera's own place, above the spot on the ship's side, inside the hull. The camera sees the spot from open
-// space instead: it stands outside every hull, and where the lines to the spot and round its ring can be clear of the
-// yard's girders, they are. Moved out into the open, the camera takes the usual view again.
-TEST_F(BuildModeTest, DockedInAYardTheCameraSeesTheSpotFromOutsideItsHull) {
+// and the camera's own place, above the spot on the ship's side, inside the hull. The camera keeps its distance, so
+// that the ring fills a good share of the view rather than the yard, stands clear of the yard's skin, and turns to the
+// side from which the girders hide least of the spot and its ring; what they still hide is drawn through them. Moved
+// out into the open, the camera takes the usual view again.
+TEST_F(BuildModeTest, DockedInAYardTheCameraFramesTheSpotAndShowsItsRingThroughTheHull) {
     Unit& yard = AddStation("AdvancedShipyard", home, PlayerFaction(), ship.GetSectorPosition() + Vector3{0, 0, 60});
     ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
     StepFrames(2);
     const PhysicsSpace& space = home.GetPhysicsSpace();
     const LayerMask mask = GameController::Instance()->SelectableMask;
-    const auto camera = [] { return EngineKVO::Instance()->GetMainCamera()->GetObject(); };
+    const auto camera = []() -> SceneObject& { return EngineKVO::Instance()->GetMainCamera()->GetObject(); };
     for (const auto& [name, spotInHull] : {std::pair("SmallSatellite", true), std::pair("Farm", false)}) {
         SCOPED_TRACE(name);
         UnitClass& placed = ClassNamed(name);
@@ -190,7 +191,23 @@ TEST_F(BuildModeTest, DockedInAYardTheCameraSeesTheSpotFromOutsideItsHull) {
         driver.Wait(0.2f);
         const Vector3 spot = screen.GetTargetTransform()->GetPosition(), eye = camera().GetPosition();
         ASSERT_EQ(space.CheckSphere(spot, 1, mask, Triggers::Ignore), spotInHull) << "the fixture's spot has moved";
-        EXPECT_FALSE(space.CheckSphere(eye, 2, mask, Triggers::Ignore)) << "the camera stands inside a hull";
+        // nothing of the yard within a few metres of the camera, in any of 26 directions
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                for (int z = -1; z <= 1; ++z)
+                    if (x != 0 || y != 0 || z != 0) {
+                        EXPECT_FALSE(ModelHides(yard, eye, eye + Normalized(Vector3(x, y, z)) * 8.f))
+                            << "the camera stands in the yard's skin, towards " << x << " " << y << " " << z;
+                    }
+        // the ring spans a good share of the view's height, however much of the yard stands about it
+        const float viewHeight =
+            2 * Distance(eye, spot) * std::tan(camera().GetComponent<Camera>()->FieldOfView / 2 * DegToRad);
+        EXPECT_GT(2 * placed.GetShieldRingRadius() * screen.PlacementRadiusRendererRadiusMultiplier / viewHeight, 0.3f)
+            << "the camera stands " << Distance(eye, spot) << " from the spot";
+        // what the girders hide of the ring and the preview is drawn through them
+        EXPECT_GT(screen.PlacementRadiusRenderer->SeeThrough, 0);
+        for (const Ref<MeshRenderer>& part : screen.GetPreview()->GetObject().GetComponentsInChildren<MeshRenderer>())
+            EXPECT_GT(part->SeeThrough, 0) << part->GetObject().GetName();
         if (!spotInHull) {
             EXPECT_FALSE(space.Raycast(Ray(eye, spot - eye), Distance(eye, spot), mask, Triggers::Ignore))
                 << "a hull stands between the camera and the spot";
