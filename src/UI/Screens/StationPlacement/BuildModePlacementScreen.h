@@ -56,8 +56,8 @@ public:
     Colour PlacementRadiusRendererValidColor{0, 1, 0, 1};
     Colour PlacementRadiusRendererInvalidColor{1, 0, 0, 1};
     float PlacementRadiusRendererRadiusMultiplier = 1;
-    Ref<SceneObject> RingPrefab;     // made under the anchor when the screen has no ring of its own
-    float PreviewSeeThrough = 0.5f;  // the share of the preview's strength at which it shows through a hull
+    Ref<SceneObject> RingPrefab;  // made under the anchor when the screen has no ring of its own
+    float PreviewSeeThrough = 1;  // the share of the preview's strength at which it shows through a hull
 
     Ref<SceneObject> GetTargetTransform() const { return targetTransform; }
     Ref<ActiveUnit> GetPreview() const { return activeUnitPreview; }
