@@ -66,6 +66,7 @@
 #include "Engine/Units/DestructableUnit.h"
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
+#include "bench/MoveWatch.h"
 #include "bench/SideBySide.h"
 #include "bench/StillSpell.h"
 #include "bench/StuckTally.h"
@@ -257,6 +258,7 @@ private:
         double lastSample = 0;
         double unexcused = 0;  // seconds of that stillness in which its order gave it no reason to wait or guard
     };
+    using FleetEntry = std::pair<const Ref<Fleet>, FleetWatch>;
 
     bool IsStuck(const Ref<Fleet>& fleet, const FleetWatch& watch) const {
         return fleet && watch.hasOrder && !watch.waiting && !watch.guarding && watch.unexcused >= stuckSeconds;
@@ -408,10 +410,14 @@ private:
 
 public:
     // On every frame: how far each watched fleet has been from where it last set out, so that a fleet that flies to
-    // and fro between two samples is not taken for still.
+    // and fro between two samples is not taken for still. A fleet that has not moved since it was last tracked is
+    // where it was then, so only the fleets that moved are looked at: at 512 sectors a walk of every fleet's position
+    // on every frame pushed some two megabytes of the game's own data out of the caches between the frames it times.
     void TrackFleets() {
-        for (auto& [fleet, watch] : fleets)
-            if (fleet) watch.spell.Track(fleet->GetObject().GetPosition(), DistanceOf);
+        fleetMoves.TakeMoved([](FleetEntry* entry) {
+            if (const Ref<Fleet>& fleet = entry->first)
+                entry->second.spell.Track(fleet->GetObject().GetPosition(), DistanceOf);
+        });
     }
 
 private:
@@ -423,7 +429,9 @@ private:
             const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
             const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : Ref<FleetOrder>();
             const Vector3 position = fleet->GetObject().GetPosition();
-            FleetWatch& watch = fleets[fleet];
+            const auto [entry, isNew] = fleets.try_emplace(fleet);
+            if (isNew) fleetMoves.Watch(fleet->GetObject(), &*entry);
+            FleetWatch& watch = entry->second;
             const float health = Health(*fleet);
             const bool mending = health > watch.health;
             // A fleet that trades where it lies, a lot at a time, is getting on with its order.
@@ -466,7 +474,8 @@ private:
     std::map<int, int64_t> shipHolds;
     std::map<int, std::pair<Ref<Unit>, Ref<Unit>>> passengerGroups;
     std::set<int> knownUnits;
-    std::map<Ref<Fleet>, FleetWatch> fleets;
+    std::map<Ref<Fleet>, FleetWatch> fleets;  // entries stay where they are, for fleetMoves
+    MoveWatch<FleetEntry*> fleetMoves;
 };
 
 // The life of the universe over time: a JSON line for each period of play, and the figures of the whole run that
