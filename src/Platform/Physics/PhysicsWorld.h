@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -46,10 +47,12 @@ public:
         CatchUp();
         const btDbvtVolume volume = VolumeOf(box);
         // Every collider lies in the tree of its object's layer once caught up, so walking only the trees of the
-        // mask finds no collider of another layer.
-        for (int layer = 0; layer < LayerCount; ++layer)
-            if (trees[layer].m_root && mask.Contains(layer))
-                Walk(trees[layer].m_root, volume, [&](int index) { visit(std::as_const(proxies[index])); });
+        // mask finds no collider of another layer. Each tree fills a cache line of its own, so only those of the
+        // mask are read: a query in a sector that has gone cold would otherwise miss on all 32.
+        for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1) {
+            const btDbvt& tree = trees[std::countr_zero(layers)];
+            if (tree.m_root) Walk(tree.m_root, volume, [&](int index) { visit(std::as_const(proxies[index])); });
+        }
     }
 
     // The same, as visit(collider, shape).

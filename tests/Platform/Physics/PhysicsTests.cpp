@@ -81,6 +81,9 @@ TEST_F(PhysicsSpaces, OverlapsComeInOrderOfCreationFollowLayersAndForgetTagsOnRe
     sector->SetLayer(ship);
     EXPECT_EQ(found(LayerMask::Of(ship)), (std::vector<const SceneObject*>{inside.Get(), sector.Get()}));
     EXPECT_EQ(found(All).size(), 104u);
+    EXPECT_EQ(found(~LayerMask::Of(ship)).size(), 102u);  // every tree but the ship's
+    EXPECT_EQ(found(LayerMask::Of(ship) | LayerMask::Of(balls[0]->GetLayer())).size(), 104u);
+    EXPECT_TRUE(found(~(LayerMask::Of(ship) | LayerMask::Of(balls[0]->GetLayer()))).empty());
 
     // A tag stays with its collider until the collider leaves its space.
     std::vector<ColliderOverlap> overlaps;
