@@ -2,7 +2,11 @@
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Rendering/Screen.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
+#include "UI/Controls/PopupMenu.h"
+#include "UI/Controls/Popups/UnitPopupMenu.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/UI.h"
@@ -78,6 +82,30 @@ TEST_F(UnitPopupMenuTest, TheFleetMenuOffersOnlyWhatTheFleetAndTheScreenAllow) {
     driver.Expect("Split");
     driver.ExpectGone("View on map");
     driver.ExpectGone("Clear orders");
+}
+
+// The menu opens above the card of the selection that holds its button, and covers nothing of the card, at any size.
+TEST_F(UnitPopupMenuTest, TheOpenMenuStandsClearOfTheSelectionsCard) {
+    Unit& station = AddStation("TradeStation", home, AddFaction(), {0, 0, 1500});
+    const Vector2 before = Screen::GetSize();
+    for (const Vector2 size : {Vector2{800, 600}, Vector2{1280, 720}, Vector2{2560, 1080}, Vector2{844, 390}}) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenMenuOf(station);
+        driver.Wait(0.2f);
+        const Ref<ScreenBase> map = UI::GetNavigator().GetCurrentScreen();
+        PopupMenu& menu = *map->GetComponentInChildren<UnitPopupMenu>()->GetComponent<PopupMenu>();
+        ASSERT_TRUE(menu.IsMenuActive()) << size.x;
+        const Rect items = WidgetRect::Of(*menu.ToggleTarget).GetScreenRect();
+        const Rect card = WidgetRect::Of(*menu.GetObject().GetParent()).GetScreenRect();
+        // Screen rectangles are measured up from the foot of the screen.
+        EXPECT_FALSE(items.Overlaps(card)) << size.x << "x" << size.y << ": the menu's foot at " << items.y
+                                           << ", the card's top at " << card.GetMax().y;
+        EXPECT_GE(items.y, card.GetMax().y - 0.5f) << size.x;  // above it, not beside it
+        menu.ToggleMenu(false);
+        UI::GetNavigator().TryNavigateBack();
+        driver.Wait(0.5f);
+    }
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
 }  // namespace
