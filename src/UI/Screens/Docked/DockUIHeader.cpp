@@ -18,6 +18,7 @@
 #include "Platform/Widgets/Drawing/TextLayout.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/LayoutGroup.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/CreditsAnimation.h"
 #include "UI/Controls/TextControls.h"
@@ -58,8 +59,11 @@ float RoomBesideTargetPanel(const Component& header, const Label& location, Scen
     const float pixelsPerUnit = area.width / width;
     const float panelRight =
         besidePanel ? (WidgetRect::Of(*hud->TargetRoot).GetScreenRect().GetMax().x - area.x) / pixelsPerUnit : 0;
-    const float withoutLocation = WidgetRect::Of(header).GetWidth() -
-                                  (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + Gap : 0);
+    // What the location takes of the header's row is its width and the row's spacing beside it.
+    const Ref<LayoutGroup> row = header.GetComponent<LayoutGroup>();
+    const float withoutLocation =
+        WidgetRect::Of(header).GetWidth() -
+        (location.GetObject().IsActiveSelf() ? WidgetRect::Of(location).GetWidth() + (row ? row->Spacing : 0) : 0);
     // The header's own margin stands between it and the screen's edge; the panel's edge has none.
     return width - panelRight - withoutLocation - (besidePanel ? 2 : 3) * Gap;
 }

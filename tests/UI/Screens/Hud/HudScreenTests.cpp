@@ -524,6 +524,27 @@ TEST_F(HudTest, TheHeadersLocationGivesWayToTheTargetPanelOnANarrowScreen) {
     Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
+// Beside the target panel the location keeps a clear gap from it, whether written whole or cut short.
+TEST_F(HudTest, TheHeadersLocationKeepsAGapFromTheTargetPanel) {
+    Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300}));
+    Hud().SetCurrentTarget(other);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    const Vector2 before = Screen::GetSize();
+    for (const char* name : {"Proud Sabre", "Errant Magpie of the Long Dawn"}) {
+        ship.GetComponents()->SetShipName(name);
+        for (const Vector2 size : {Vector2{800, 600}, Vector2{1024, 768}}) {
+            Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+            driver.Wait(3);
+            ASSERT_TRUE(location.GetObject().IsActive()) << name << " " << size.x;
+            const Rect text = WidgetRect::Of(location).GetScreenRect();
+            const float pixelsPerUnit = text.width / WidgetRect::Of(location).GetWidth();
+            const float gap = (text.x - WidgetRect::Of(*Hud().TargetRoot).GetScreenRect().GetMax().x) / pixelsPerUnit;
+            EXPECT_GE(gap, 8) << name << " at " << size.x << ": " << location.GetPlainText();
+        }
+    }
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+}
+
 // At a large interface size the location is cut short beside the target panel rather than gone.
 // In flight with no target the target panel is empty and takes no room, so on a 4:3 screen at the largest interface
 // the location does not give way to it: the player's ship and sector stay in sight.
