@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Platform/Physics/PairSort.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/Lifecycle.h"
@@ -102,6 +103,7 @@ ContactSolver::Result Simulation::ResolveContacts() {
 // ways, as the solid one would have found it too. A solid collider looks only for the triggers that no body carries.
 std::vector<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
     std::vector<Pair> overlaps;
+    overlaps.reserve(2 * triggering.size());  // a pair of two triggers is found from both
     for (const Ref<Rigidbody>& body : bodies) {
         for (const Ref<Collider>& collider : body->colliders) {
             const bool isTrigger = collider->IsTrigger();
@@ -123,7 +125,7 @@ std::vector<Simulation::Pair> Simulation::FindTriggerOverlaps() const {
         }
     }
     // Sorted and without repeats, as the pairs that touched on the step before are kept.
-    std::ranges::sort(overlaps);
+    SortByInstanceIds(overlaps);
     overlaps.erase(std::unique(overlaps.begin(), overlaps.end()), overlaps.end());
     return overlaps;
 }

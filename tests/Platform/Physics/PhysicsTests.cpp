@@ -1,3 +1,7 @@
+#include <memory>
+
+#include "Math/Random.h"
+#include "Platform/Physics/PairSort.h"
 #include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Scene/HookRecorder.h"
@@ -152,4 +156,26 @@ TEST_F(PhysicsSpaces, AColliderThatBecomesATriggerIsEnteredByTheBodiesInsideIt) 
     zoneCollider->SetTrigger(false);
     StepSeconds(0.1f);
     EXPECT_THAT(HookRecorder::Lines, testing::ElementsAre("Spawned entered", "Spawned left"));
+}
+
+TEST(PairSort, SortsPairsOfRefsAsComparingThemWouldWhateverTheirIdsSpan) {
+    struct Token : Object {};
+    std::vector<std::unique_ptr<Token>> tokens;
+    for (int i = 0; i < 700; ++i) {
+        tokens.push_back(std::make_unique<Token>());
+        // Objects that come and go between them spread the ids over three bytes, and leave the highest one shared.
+        for (int gone = Random::Range(0, 300); gone > 0; --gone) Token();
+    }
+    for (const size_t count : {size_t{40}, size_t{6000}}) {
+        std::vector<std::pair<Ref<Token>, Ref<Token>>> pairs;
+        for (size_t i = 0; i < count; ++i) {
+            Ref<Token> a = tokens[Random::Range(0, 700)].get(), b = tokens[Random::Range(0, 700)].get();
+            pairs.emplace_back(a, b);
+            if (i % 5 == 0) pairs.emplace_back(a, b);  // the same pair found twice
+        }
+        auto expected = pairs;
+        std::ranges::sort(expected);
+        SortByInstanceIds(pairs);
+        EXPECT_EQ(pairs, expected) << count << " pairs";
+    }
 }
