@@ -480,6 +480,118 @@ private:
 
 // The life of the universe over time: a JSON line for each period of play, and the figures of the whole run that
 // tell whether the universe is still trading, mining, building, expanding and fighting at its end.
+// What becomes of the bandits: how many bands arise, how long their ships and the bands themselves last, who kills
+// them, whom they kill, and whether a band that arose ever gets a base. The bands of a new universe are followed
+// beside them for comparison.
+class BanditWatch {
+public:
+    BanditWatch(EngineKVO& engine, Observer& observer) : engine(engine), observer(observer) {
+        engine.UnitKilled.Subscribe(*subscriber, [this](EngineKVO&, Unit& unit, Ref<Sector>, Ref<Unit>, Ref<Faction> by) {
+            OnKilled(unit, by);
+        });
+        Sample();
+    }
+
+    void Sample() {
+        const double now = engine.ScenarioElapsedTime;
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            if (faction->factionType != FactionType::Bandit) continue;
+            const bool arose = !observer.IsStartingFaction(faction);
+            Band* band = nullptr;
+            if (arose) band = &bands.try_emplace(faction, Band{now}).first->second;
+            for (const Ref<Unit>& ship : faction->GetUnitsByType(UnitType::Ship)) {
+                ships.try_emplace(ship->GetUniqueId(), ShipLife{now, arose});
+                if (band) band->lastWithShipsAt = now;
+            }
+            if (band && faction->GetCountOfUnitType(UnitType::Station) > 0) band->hadStation = true;
+        }
+        for (auto& [faction, band] : bands)
+            if (!faction && band.goneAt < 0) band.goneAt = now;
+    }
+
+    void Log(FILE* out) const {
+        const double now = engine.ScenarioElapsedTime;
+        int alive = 0, withShips = 0, withStation = 0, gone = 0;
+        std::vector<double> shipless, ages;
+        for (const auto& [faction, band] : bands) {
+            withStation += band.hadStation;
+            if (faction) {
+                ++alive;
+                withShips += faction->GetCountOfUnitType(UnitType::Ship) > 0;
+            } else {
+                ++gone;
+                ages.push_back(band.goneAt - band.aroseAt);
+            }
+            if (band.lastWithShipsAt >= 0 && (!faction || faction->GetCountOfUnitType(UnitType::Ship) == 0))
+                shipless.push_back(band.lastWithShipsAt - band.aroseAt);
+        }
+        const double hours = now / 3600;
+        std::fprintf(out, "bandits: %zu bands arose in %.1f h (%.1f an hour); %d exist, %d with ships; %d ever had a station; %d retired, median age %.0f s; bands that lost every ship had it for a median %.0f s\n",
+                     bands.size(), hours, hours > 0 ? static_cast<double>(bands.size()) / hours : 0, alive, withShips,
+                     withStation, gone, Median(ages), Median(shipless));
+        for (const bool arose : {true, false}) {
+            int count = 0;
+            std::vector<double> lives;
+            std::map<std::string, int> killers;
+            for (const auto& [id, life] : ships) {
+                if (life.arose != arose) continue;
+                ++count;
+                if (life.killedAt >= 0) {
+                    lives.push_back(life.killedAt - life.firstSeenAt);
+                    ++killers[life.killer];
+                }
+            }
+            std::string by;
+            for (const auto& [type, n] : killers) by += " " + type + " " + std::to_string(n);
+            std::fprintf(out, "bandit ships of %s bands: %d seen, %zu killed, life median %.0f s (quartiles %.0f, %.0f); killed by:%s\n",
+                         arose ? "arisen" : "seeded", count, lives.size(), Median(lives), Quantile(lives, 0.25),
+                         Quantile(lives, 0.75), by.c_str());
+            std::string victims;
+            for (const auto& [type, n] : arose ? victimsOfArisen : victimsOfSeeded) victims += " " + type + " " + std::to_string(n);
+            std::fprintf(out, "   their kills:%s\n", victims.empty() ? " none" : victims.c_str());
+        }
+    }
+
+private:
+    struct Band {
+        double aroseAt;
+        double lastWithShipsAt = -1, goneAt = -1;
+        bool hadStation = false;
+    };
+    struct ShipLife {
+        double firstSeenAt;
+        bool arose;
+        double killedAt = -1;
+        std::string killer;
+    };
+
+    void OnKilled(Unit& unit, const Ref<Faction>& by) {
+        if (unit.GetUnitType() != UnitType::Ship && unit.GetUnitType() != UnitType::Station) return;
+        if (const auto found = ships.find(unit.GetUniqueId()); found != ships.end() && found->second.killedAt < 0) {
+            found->second.killedAt = engine.ScenarioElapsedTime;
+            found->second.killer = by ? EnumName(by->factionType) : "nobody";
+            return;
+        }
+        if (!by || by->factionType != FactionType::Bandit) return;
+        const Ref<Faction> victim = unit.GetFaction();
+        ++(observer.IsStartingFaction(by) ? victimsOfSeeded : victimsOfArisen)[victim ? EnumName(victim->factionType) : "nobody"];
+    }
+
+    static double Quantile(std::vector<double> values, double q) {
+        if (values.empty()) return 0;
+        std::ranges::sort(values);
+        return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+    }
+    static double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
+
+    EngineKVO& engine;
+    Observer& observer;
+    std::map<Ref<Faction>, Band> bands;
+    std::map<int, ShipLife> ships;
+    std::map<std::string, int> victimsOfArisen, victimsOfSeeded;
+    Ref<SceneObject> subscriber = SceneObject::Create("Bandit watch");
+};
+
 class Series {
 public:
     Series(EngineKVO& engine, Observer& observer, double periodSeconds) : engine(engine), observer(observer), periodSeconds(periodSeconds) {
@@ -960,6 +1072,8 @@ void MeasureUniverse(BenchmarkRun& run) {
     Observer observer(engine);
     observer.stuckSeconds = 60.0 * run.GetInt("stuck-minutes", 10);
     Series series(engine, observer, 60.0 * run.GetInt("series", 0));
+    std::optional<BanditWatch> bandits;
+    if (run.GetInt("log-bandits", 0) > 0) bandits.emplace(engine, observer);
     const int errorsBefore = Log::GetErrorCount();
     Time::SetScale(static_cast<float>(timeScale));
     std::vector<double> frames;
@@ -979,6 +1093,7 @@ void MeasureUniverse(BenchmarkRun& run) {
         if (frame % 60 == 0) {
             observer.Sample();
             series.Sample();
+            if (bandits) bandits->Sample();
             // --log-stuck-every M lists the stuck fleets on the error stream every M minutes of play as well.
             if (logStuckEvery > 0 && engine.ScenarioElapsedTime >= nextStuckLog) {
                 std::fprintf(stderr, "stuck fleets at %.2f h:\n", engine.ScenarioElapsedTime / 3600);
@@ -1000,6 +1115,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     observer.LogStuckFleets(run.GetInt("log-stuck", 0));
     if (run.GetInt("log-spawned", 0) > 0) series.LogSpawnedFactions();
     if (run.GetInt("log-empires", 0) > 0) series.LogEmpires();
+    if (bandits) bandits->Log(stderr);
 
     run.Report("ships_end", CountUnits(engine, UnitType::Ship));
     run.Report("frame_ms_mean", frames.empty() ? 0 : total / static_cast<double>(frames.size()));
