@@ -35,6 +35,7 @@
 #include "Engine/WorldSeeding/ModdedUnitSeeder.h"
 #include "Engine/WorldSeeding/ModdedUnitSeederSettings.h"
 #include "Math/Random.h"
+#include "Platform/Physics/PhysicsSpace.h"
 #include "Utils/BestOf.h"
 
 namespace {
@@ -350,8 +351,7 @@ int FactionShipBuilder::ArriveWithFirstShips() {
     if (desired == FactionStrategy::Unspecified) return 0;
 
     Sector& home = *faction.GetHomeSector();
-    const Vector3 gathering = SectorExtensions::GetRandomSafeDeploymentSectorPosition(
-        home, 0, 0.9f, 50, GameController::Instance()->StaticNonOverlappingMask);
+    const Vector3 gathering = GetFirstShipsGatheringPosition(home);
     const int count = std::min(maxBuildable, std::max(1, faction.AISettings->MinGroupUnitCount));
     int arrived = 0;
     for (; arrived < count; ++arrived) {
@@ -371,6 +371,20 @@ int FactionShipBuilder::ArriveWithFirstShips() {
     }
     if (arrived > 0 && !faction.GetHomeSectorPosition()) faction.SetHomeSectorPosition(gathering);
     return arrived;
+}
+
+// Bandits come in from the dark beyond the gate ring, clear of the stations, as the bands of a new universe lurk;
+// anyone else gathers among the sector's traffic.
+Vector3 FactionShipBuilder::GetFirstShipsGatheringPosition(Sector& home) const {
+    if (GetFaction().factionType == FactionType::Bandit) {
+        const LayerMask stations = GameController::Instance()->StationsMask;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Vector3 candidate = SectorExtensions::GetRandomSectorPositionOutsideGateDistance(home, 1.1f);
+            if (!home.GetPhysicsSpace().CheckSphere(home.ToWorldPosition(candidate), 1500, stations)) return candidate;
+        }
+    }
+    return SectorExtensions::GetRandomSafeDeploymentSectorPosition(
+        home, 0, 0.9f, 50, GameController::Instance()->StaticNonOverlappingMask);
 }
 
 // The class the faction would most like for what it lacks, among those it may fly and can pay for.

@@ -4,6 +4,7 @@
 
 #include "Common/Factions/FactionStrategy.h"
 #include "Engine/Factions/ShipBuilding/FactionAIBuildOrder.h"
+#include "Math/Vector.h"
 
 class FactionAIBase;
 class FactionShipBuildSettings;
@@ -80,6 +81,7 @@ private:
     void ExecuteBuildOrder();
     void ApplyBuildOrderTransaction(const FactionAIBuildOrder& order);
     Ref<UnitClass> ChooseShipClassToBringAlong(FactionStrategy desired) const;
+    Vector3 GetFirstShipsGatheringPosition(Sector& home) const;
 
     Ref<FactionAIBase> factionAI;
     std::optional<ShipBuildLocationItem> bestBuildItem;  // the last search's result

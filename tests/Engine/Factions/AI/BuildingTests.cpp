@@ -212,6 +212,30 @@ TEST_F(AIBuilding, ABandThatNoShipyardServesArisesWithItsFirstShips) {
     EXPECT_TRUE(FastForwardUntil([&] { return !band.GetFleets().empty(); }, 60));
 }
 
+// Bandits come in from the dark beyond the gate ring, out of reach of the stations' guns, as the bands of a new
+// universe lurk, rather than among the traffic of the sector they arise in.
+TEST_F(AIBuilding, ABandArisesBeyondTheGatesClearOfTheStations) {
+    Faction& guild = AddAIFaction(FactionType::Trader, "Guild");
+    guild.AISettings->AllowForeignFactionToUseDocks = false;
+    std::vector<Unit*> stations;
+    for (const Vector3 at : {Vector3{3000, 0, 0}, Vector3{-2000, 0, 1500}, Vector3{0, 0, -2500}})
+        stations.push_back(&AddStation("Shipyard", home, guild, at));
+    auto& raiders = *Content::Require<FactionSpawnerSpawnType>("Prefabs/WorldData/SpawnTypes/BanditRaiders");
+    constexpr float Spread = 150;  // the ships gather round their point
+    for (int band = 0; band < 4; ++band) {
+        ASSERT_TRUE(Engine().factionSpawner->TrySpawnFromType(raiders));
+        const auto ships = Engine().GetFactions().back()->GetUnitsByType(UnitType::Ship);
+        ASSERT_FALSE(ships.empty()) << band;
+        for (const Ref<Unit>& ship : ships) {
+            const Vector3 at = ship->GetSectorPosition();
+            EXPECT_GT(Length(at), 1.1f * home.GetActualGateDistance() - Spread);
+            for (const Unit* station : stations) EXPECT_GT(Distance(at, station->GetSectorPosition()), 1500 - Spread);
+        }
+        for (const Ref<Unit>& ship : ships) ship->GetDestructable()->KillAnonymously();  // room under the ship cap
+        FastForward(1);
+    }
+}
+
 // Where it can buy, or once it owns a ship, it buys at a shipyard like everyone else.
 TEST_F(AIBuilding, OnlyAFactionWithNothingAndNowhereToBuyBringsShipsAlong) {
     Faction& yardOwner = AddFaction(FactionType::StationBuilder);
