@@ -27,11 +27,18 @@ constexpr float CargoScanLeadSeconds = 1.5f;
 
 bool IsCargoAfloat(Ref<Cargo> cargo) { return cargo && cargo->GetUnit() && cargo->GetUnit()->IsValidAndNotDestroyed(); }
 
+// A container is scored each frame of normal play; a frame of faster time stands for as many of those, or a pilot
+// would take ever longer in play to choose among a heap of containers than its lasers take to make one.
+int ScoringBudget() { return std::max(1, static_cast<int>(std::lround(Time::GetScale()))); }
+
 }  // namespace
 
 void NpcCargoCollector::Update() {
     if (bestCargoToCollect && npc->HasComponentUseCooldownTimeExpired()) FireTurretIfAble();
-    if (!cargoTargetQueue.empty()) return ContinueScoringCache();
+    if (!cargoTargetQueue.empty()) {
+        for (int budget = ScoringBudget(); budget > 0 && !cargoTargetQueue.empty(); --budget) ContinueScoringCache();
+        return;
+    }
     if (Time::Now() <= nextCheckTime) return;
     if (GetTractor() && IsReadyToStartSearching()) PerformScan();
     nextCheckTime = Time::Now() + DrawCheckInterval();

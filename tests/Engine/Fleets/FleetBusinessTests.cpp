@@ -387,6 +387,38 @@ TEST_F(FleetDealings, ATractorDoesNotReachIntoASectorThatOverlapsItsOwn) {
     EXPECT_TRUE(theirs);
 }
 
+// In view the ore that mining lasers break off floats as containers, and lies there for good while it stays in view:
+// a pilot choosing among a heap of them under time compression has to be as quick in play as at normal speed, or the
+// heap outgrows what it can collect.
+TEST_F(FleetDealings, APilotClearsAHeapOfContainersBesideItAsFastUnderTimeCompression) {
+    Watch(home);
+    struct Restore {
+        ~Restore() { Time::SetScale(1); }
+    } restore;
+    for (const float scale : {1.f, 30.f}) {
+        Time::SetScale(scale);
+        std::vector<Ref<Unit>> heap;
+        for (int i = 0; i < 40; ++i) {
+            const float angle = static_cast<float>(i) * 0.7f;
+            const float distance = 80 + 3.f * static_cast<float>(i);
+            heap.push_back(AddContainer(home, "Ice", 50, {distance * std::sin(angle), 0, distance * std::cos(angle)}));
+        }
+        Fleet& fleet = Launch({"HaulerA"});
+        fleet.GetLeaderUnit()->GetComponents()->CargoCapacity = 5000;
+        fleet.Settings->CargoCollectionPreference = FleetCargoCollectionPreference::TradableCargo;
+        const auto left = [&] {
+            return std::ranges::count_if(heap, [](const Ref<Unit>& container) { return !!container; });
+        };
+
+        EXPECT_TRUE(RunUntil([&] { return left() == 0; }, 400))
+            << "at time scale " << scale << ", " << left() << " left";
+        for (const Ref<Unit>& container : heap)
+            if (container) container->GetDestructable()->KillAnonymously();
+        fleet.GetLeaderUnit()->GetDestructable()->KillAnonymously();
+        FastForward(1);
+    }
+}
+
 TEST_F(FleetDealings, AStationSearchStopsAtTheFirstSectorWithAResultAndAtTheJumpLimit) {
     Sector& next = AddSector("Next");
     Sector& far = AddSector("Far");
