@@ -9,7 +9,10 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Asteroids/Asteroid.h"
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Diagnostics/WorldDigest.h"
@@ -63,6 +66,7 @@
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoClass.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
@@ -1028,6 +1032,54 @@ double ThreadProcessorSeconds() {
     return {seconds, ThreadProcessorSeconds() - processorBefore};
 }
 
+// The loose containers of the universe (--log-containers-every M): on the error stream every M minutes of play, the
+// containers of each sector that holds any (the active sector starred), how many came and went in the active sector
+// since the last line, and the active sector's containers by class, owner, age, whether they expire at all and whether
+// they lie within the camera's reach, inside which a container outlives its lifetime.
+class ContainerLog {
+public:
+    explicit ContainerLog(EngineKVO& engine) : engine(engine) {}
+
+    // Often enough to see each container that lives for a few seconds of play.
+    void Track() {
+        std::set<uint32_t> now;
+        if (const Ref<Sector> active = engine.GetActiveSector())
+            for (const Ref<Unit>& unit : active->GetUnitsByType(UnitType::Cargo)) now.insert(unit.GetInstanceId());
+        for (const uint32_t id : now) came += !seen.contains(id);
+        for (const uint32_t id : seen) went += !now.contains(id);
+        seen = std::move(now);
+    }
+
+    void Write(FILE* out) {
+        const double now = engine.ScenarioElapsedTime;
+        const Ref<Sector> active = engine.GetActiveSector();
+        std::fprintf(out, "containers at %.2f h:", now / 3600);
+        for (const Ref<Sector>& sector : engine.GetSectors())
+            if (const size_t count = sector->GetUnitsByType(UnitType::Cargo).size(); count > 0)
+                std::fprintf(out, " %s%s=%zu", sector == active ? "*" : "", sector->Name.c_str(), count);
+        std::fprintf(out, "; in the active sector %d came and %d went\n", std::exchange(came, 0), std::exchange(went, 0));
+        if (!active) return;
+        const float reach = GameSettings::Current().ExpireCargoInActiveSceneDistanceFromCamera;
+        std::map<std::string, int> kinds;
+        for (const Ref<Unit>& unit : active->GetUnitsByType(UnitType::Cargo)) {
+            const Ref<Cargo> cargo = unit->CargoComponent;
+            if (!cargo) continue;
+            const double age = now - cargo->GetSpawnTime();
+            const Ref<Faction> owner = unit->GetFaction();
+            ++kinds[Format("{0} of {1} ({2}), {3}, {4}, {5}", cargo->GetCargoClass() ? cargo->GetCargoClass()->ClassName : "nothing",
+                           owner ? owner->GetShortNameElseLong() : "nobody", owner ? EnumName(owner->factionType) : "-",
+                           age < 600 ? "under 10 min old" : age < 1800 ? "under 30 min old" : age < 3600 ? "under 1 h old" : "older",
+                           cargo->Expires ? "expires" : "never expires", unit->IsNearCamera(reach) ? "near the camera" : "away from it")];
+        }
+        for (const auto& [kind, count] : kinds) std::fprintf(out, "  %4d %s\n", count, kind.c_str());
+    }
+
+private:
+    EngineKVO& engine;
+    std::set<uint32_t> seen;
+    int came = 0, went = 0;
+};
+
 void MeasureUniverse(BenchmarkRun& run) {
     const int sectors = run.GetInt("sectors", 32);
     const int seed = run.GetInt("seed", 1);
@@ -1083,6 +1135,9 @@ void MeasureUniverse(BenchmarkRun& run) {
     const int frameCount = run.GetInt("frames", hours > 0 ? hours * 60 * 60 * 60 / timeScale : minutes * 60 * 60);
     frames.reserve(frameCount);
     const double logStuckEvery = 60.0 * run.GetInt("log-stuck-every", 0);
+    const double logContainersEvery = 60.0 * run.GetInt("log-containers-every", 0);
+    double nextContainersLog = engine.ScenarioElapsedTime + logContainersEvery;
+    ContainerLog containers(engine);
     double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
     const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
@@ -1090,6 +1145,7 @@ void MeasureUniverse(BenchmarkRun& run) {
         frames.push_back(time.Seconds * 1e3);
         processorMs += time.ProcessorSeconds * 1e3;
         observer.TrackFleets();
+        if (logContainersEvery > 0 && frame % 10 == 0) containers.Track();
         if (frame % 60 == 0) {
             observer.Sample();
             series.Sample();
@@ -1099,6 +1155,10 @@ void MeasureUniverse(BenchmarkRun& run) {
                 std::fprintf(stderr, "stuck fleets at %.2f h:\n", engine.ScenarioElapsedTime / 3600);
                 observer.LogStuckFleets(run.GetInt("log-stuck", 20), stderr);
                 nextStuckLog += logStuckEvery;
+            }
+            if (logContainersEvery > 0 && engine.ScenarioElapsedTime >= nextContainersLog) {
+                containers.Write(stderr);
+                nextContainersLog += logContainersEvery;
             }
         }
     }
