@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
         const auto place = std::ranges::lower_bound(values, value);
         if (place != values.end() && *place == value) return {place, false};
         return {values.insert(place, value), true};
+    }
+    void insert(std::initializer_list<int> added) {
+        for (const int value : added) insert(value);
     }
     size_t erase(int value) {
         const auto place = std::ranges::lower_bound(values, value);

@@ -47,7 +47,7 @@ public:
     using KnownStanding = std::function<const UnitStanding*(int unitId)>;
 
     SortedIntSet DiscoveredSectorIds;  // asked at every sighting
-    std::set<int> EnteredWormholeIds;
+    SortedIntSet EnteredWormholeIds;   // asked by every route search, and walked by every save
 
     void Init(Faction& owner);
     Ref<Faction> GetFaction() const { return faction; }
