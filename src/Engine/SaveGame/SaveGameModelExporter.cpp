@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -120,10 +121,20 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportDockedUnits();
     ExportFleets();
     ExportPeople();
-    ExportFleetOrders();
-    ExportJobs();
-    ExportFactionAIs();
-    ExportBountyBoards();
+    {
+        // The pilots joining their fleets' records and the factions' AIs and bounty boards read nothing that the
+        // orders and jobs change, and write only the fleets' lists of pilots and those parts of the factions'
+        // records: they are taken beside them, and a failure of theirs is told only once the orders and jobs are in.
+        Errand beside;
+        beside.Start([this] {
+            JoinPilotsToFleets();
+            ExportFactionAIs();
+            ExportBountyBoards();
+        });
+        ExportFleetOrders();
+        ExportJobs();
+        beside.Await();
+    }
     ExportFleetSpawners();
     ExportMissions();
     ExportPlayer();
@@ -305,6 +316,12 @@ void SaveGameModelExporter::MakeRoom() {
     unitRecordsRoom.Start([this, units] {
         savedGame.Units = TakeSpareUnits();
         savedGame.Units.resize(units);
+        unitOfRecord.resize(units);
+        recordKinds.resize(units);
+        unitScratch.Ids.resize(units);
+        unitScratch.Fired.resize(units);
+        unitScratch.Entries.resize(units);
+        unitScratch.Failures.resize(units);
     });
     // The engine gathers its people and passenger groups from its tables, sorted by id, each time it is asked; no
     // pass before theirs adds or removes any.
@@ -364,42 +381,64 @@ void SaveGameModelExporter::ExportUnits() {
         Ref<Unit> unit;
         bool negativeId = false;
     };
+    struct Listed {
+        std::vector<Candidate> candidates;
+        int lowestId = std::numeric_limits<int>::max(), highestId = std::numeric_limits<int>::min();
+        size_t saved = 0;
+    };
     // Each sector's units in the enumeration's order, the sectors over a few threads.
     const std::vector<Ref<Sector>>& sectors = engine->GetSectors();
-    std::vector<std::vector<Candidate>> bySector(sectors.size());
+    std::vector<Listed> bySector(sectors.size());
     ParallelFor::Run(sectors.size(), 8, [&](size_t index) {
         const Ref<Sector>& sector = sectors[index];
         if (!sector) return;
+        Listed& listed = bySector[index];
         for (const UnitType type : EnumerationOrder)
             for (const Ref<Unit>& unit : sector->GetUnitsByType(type)) {
                 if (!unit) continue;
-                if (unit->GetUniqueId() < 0)
-                    bySector[index].push_back({unit, true});
-                else if (ShouldWriteUnit(*unit))
-                    bySector[index].push_back({unit, false});
+                const int id = unit->GetUniqueId();
+                if (id < 0) {
+                    listed.candidates.push_back({unit, true});
+                } else if (ShouldWriteUnit(*unit)) {
+                    listed.candidates.push_back({unit, false});
+                    listed.lowestId = std::min(listed.lowestId, id);
+                    listed.highestId = std::max(listed.highestId, id);
+                    ++listed.saved;
+                }
             }
     });
-    size_t listed = 0;
-    for (const std::vector<Candidate>& inSector : bySector) listed += inSector.size();
+    size_t listed = 0, saved = 0;
+    int lowestId = std::numeric_limits<int>::max(), highestId = std::numeric_limits<int>::min();
+    for (const Listed& inSector : bySector) {
+        listed += inSector.candidates.size();
+        saved += inSector.saved;
+        lowestId = std::min(lowestId, inSector.lowestId);
+        highestId = std::max(highestId, inSector.highestId);
+    }
+    // The table of the records by id is made ready while they are made, which neither reads nor writes it.
+    unitTableRoom.Start([this, lowestId, highestId, saved] { unitsById.Prepare(lowestId, highestId, saved); });
     std::vector<Candidate> candidates;
     std::vector<Ref<Unit>> units;  // those that are saved, in order
     candidates.reserve(listed);
-    units.reserve(listed);
-    for (const std::vector<Candidate>& found : bySector)
-        for (const Candidate& candidate : found) {
+    units.reserve(saved);
+    for (const Listed& found : bySector)
+        for (const Candidate& candidate : found.candidates) {
             candidates.push_back(candidate);
             if (!candidate.negativeId) units.push_back(candidate.unit);
         }
     unitRecordsRoom.Await();
     savedGame.Units.resize(units.size());
-
     unitOfRecord.resize(units.size());
-    recordKinds.assign(units.size(), 0);
+    recordKinds.resize(units.size());
     // What the ordered entry below needs of each record, apart, so that it reads no record it does not change.
-    std::vector<int> ids(units.size());
-    std::vector<uint8_t> fired(units.size());  // a projectile's record
-    std::vector<ExportedUnit> entries(units.size());
-    std::vector<std::exception_ptr> failures(units.size());
+    std::vector<int>& ids = unitScratch.Ids;
+    std::vector<uint8_t>& fired = unitScratch.Fired;  // a projectile's record
+    std::vector<ExportedUnit>& entries = unitScratch.Entries;
+    std::vector<std::exception_ptr>& failures = unitScratch.Failures;
+    ids.resize(units.size());
+    fired.resize(units.size());
+    entries.resize(units.size());
+    failures.resize(units.size());
     ParallelFor::Run(units.size(), 128, [&](size_t index) {
         try {
             ModelUnit& record = savedGame.Units[index];
@@ -415,7 +454,7 @@ void SaveGameModelExporter::ExportUnits() {
         }
     });
 
-    unitsById.Prepare(ids);
+    unitTableRoom.Await();
     size_t index = 0;
     for (const Candidate& candidate : candidates) {
         if (candidate.negativeId) {
@@ -433,17 +472,16 @@ void SaveGameModelExporter::ExportUnits() {
 }
 
 // A range held whole when the ids fill at least a quarter of it: the array is then at most a few times the records.
-void SaveGameModelExporter::UnitTable::Prepare(const std::vector<int>& ids) {
+void SaveGameModelExporter::UnitTable::Prepare(int lowest, int highest, size_t count) {
     dense.clear();
     scattered.Clear();
-    if (ids.empty()) return;
-    const auto [lowest, highest] = std::ranges::minmax(ids);
+    if (count == 0) return;
     const int64_t span = static_cast<int64_t>(highest) - lowest + 1;
-    if (span <= static_cast<int64_t>(ids.size()) * 4 + 1024) {
+    if (span <= static_cast<int64_t>(count) * 4 + 1024) {
         base = lowest;
         dense.resize(static_cast<size_t>(span));
     } else {
-        scattered.Reserve(ids.size());
+        scattered.Reserve(count);
     }
 }
 
@@ -667,8 +705,7 @@ void SaveGameModelExporter::ExportFleets() {
     }
 }
 
-// Like the units: each person's record over a few threads, then entered in order, the pilots joining their fleets'
-// records in that order.
+// Like the units: each person's record over a few threads, then entered in order.
 void SaveGameModelExporter::ExportPeople() {
     const Ref<SaveGameSettings> settings = GameSettings::Current().saveGameSettings;
     const bool withoutFaction = settings && settings->SavePilotsWithNoFaction;
@@ -681,7 +718,9 @@ void SaveGameModelExporter::ExportPeople() {
     ParallelFor::Run(people.size(), 128, [&](size_t index) {
         try {
             const Ref<Person>& person = people[index];
-            savedGame.People[index] = ExportPerson(*person);
+            ModelPerson& made = savedGame.People[index];
+            made = ExportPerson(*person);
+            if (made.NpcPilot) made.NpcPilot->Person = &made;
             if (const Ref<Faction> faction = person->GetFaction(); faction && faction->GetLeaderPerson() == person)
                 ledFaction[index] = GetModelFaction(faction);
         } catch (...) {
@@ -693,12 +732,17 @@ void SaveGameModelExporter::ExportPeople() {
         if (failures[index]) std::rethrow_exception(failures[index]);
         if (index + EntriesAhead < people.size()) peopleById.Prefetch(savedGame.People[index + EntriesAhead].Id);
         ModelPerson& added = savedGame.People[index];
-        if (added.NpcPilot && added.NpcPilot->Fleet) added.NpcPilot->Fleet->Npcs.push_back(added.NpcPilot);
         if (!peopleById.TryEmplace(added.Id, &added).second)
             throw std::runtime_error("Two objects of one kind share the id " + std::to_string(added.Id));
-        if (added.NpcPilot) added.NpcPilot->Person = &added;
         if (ledFaction[index]) ledFaction[index]->Leader = &added;
     }
+}
+
+// In the people's order, each fleet's pilots in the order of its people.
+void SaveGameModelExporter::JoinPilotsToFleets() {
+    for (const ModelPerson& person : savedGame.People)
+        if (const std::shared_ptr<ModelNpcPilot>& pilot = person.NpcPilot; pilot && pilot->Fleet)
+            pilot->Fleet->Npcs.push_back(pilot);
 }
 
 ModelPerson SaveGameModelExporter::ExportPerson(const Person& person) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -91,6 +92,7 @@ private:
     void ExportDockedUnits();
     void ExportFleets();
     void ExportPeople();
+    void JoinPilotsToFleets();
     ModelPerson ExportPerson(const Person& person) const;
     std::shared_ptr<ModelNpcPilot> ExportNpcPilot(const NpcPilot& pilot) const;
     void ExportFleetOrders();
@@ -139,8 +141,8 @@ private:
     // ids too scattered for that are kept in a map instead.
     class UnitTable {
     public:
-        // Made for the ids of the records about to be entered.
-        void Prepare(const std::vector<int>& ids);
+        // Made for the ids of the records about to be entered: that many, from the lowest to the highest.
+        void Prepare(int lowest, int highest, size_t count);
         const ExportedUnit* Find(int id) const {
             if (const size_t offset = static_cast<size_t>(static_cast<int64_t>(id) - base); offset < dense.size())
                 return dense[offset].Record ? &dense[offset] : nullptr;
@@ -167,6 +169,14 @@ private:
     static constexpr uint8_t RecordOfGate = 1, RecordOfHangar = 2;
     std::vector<uint8_t> recordKinds;
     std::vector<size_t> RecordsOfKind(uint8_t kind) const;
+    // What the unit pass keeps of each record for its ordered entry, by the record's index.
+    struct UnitScratch {
+        std::vector<int> Ids;
+        std::vector<uint8_t> Fired;  // a projectile's record
+        std::vector<ExportedUnit> Entries;
+        std::vector<std::exception_ptr> Failures;
+    };
+    UnitScratch unitScratch;
     FlatIntMap<ModelFleet*> fleetsById;
     FlatIntMap<ModelPassengerGroup*> passengerGroupsById;  // filled once every group is aboard its unit
     FlatIntMap<ModelPerson*> peopleById;
@@ -193,5 +203,6 @@ private:
     std::vector<Ref<Person>> people;  // the engine's, then those that are saved
     std::vector<Ref<PassengerGroup>> passengerGroups;
     Errand unitRecordsRoom;
+    Errand unitTableRoom;
     Errand fleetAndPeopleRoom;
 };

@@ -6,6 +6,7 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
@@ -209,6 +210,34 @@ TEST_F(SaveModelOrderTest, FactionRecordsKeepTheEnginesOrderAndAnEarlyFailureSto
                   "Two objects of one kind share the id " + std::to_string(added[10]->UniqueId));
     }
     added[30]->UniqueId = ownId;
+}
+
+// An AI of a kind that the file has no place for.
+class UnwritableFactionAI : public FactionAIBase {
+    COMPONENT(UnwritableFactionAI, FactionAIBase)
+
+public:
+    FactionAIType GetAIType() const override { return static_cast<FactionAIType>(200); }
+};
+DESCRIBE(UnwritableFactionAI) {}
+
+// The factions' AIs are taken beside the fleets' orders; one that cannot be saved still stops the save.
+TEST_F(SaveModelOrderTest, AFactionAITakenBesideTheOrdersStillStopsTheSave) {
+    AddPlayer(Launch("Ships/CreonA", blue));
+    Faction& odd = AddFaction(FactionType::None, "Odd");
+    const Ref<FactionAIBase> usual = odd.GetFactionAI();
+    odd.SetFactionAI(odd.GetObject().AddComponent<UnwritableFactionAI>());
+    SaveGameModelExporter failing;
+    try {
+        failing.Export(Engine());
+        ADD_FAILURE() << "a save with an AI of no known kind went through";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()), "Unknown faction AI type 200");
+    }
+    odd.SetFactionAI(usual);
+    SaveGameModelExporter exporter;
+    const SavedGame game = exporter.Export(Engine());
+    EXPECT_EQ(static_cast<bool>(exporter.GetModelFaction(odd)->FactionAI), static_cast<bool>(usual));
 }
 
 // Units are found by id through every later pass whether the ids lie close together, as the game hands them out, or
