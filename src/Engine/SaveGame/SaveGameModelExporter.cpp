@@ -121,6 +121,10 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportDockedUnits();
     ExportFleets();
     ExportPeople();
+    // The ships held by tractor beams, the last pass, read only the units and their records' table, and write only
+    // their own list: they are taken beside the passes before them, and a failure is told in their place.
+    Errand tractoring;
+    tractoring.Start([this] { ExportTractoringUnits(); });
     {
         // The pilots joining their fleets' records and the factions' AIs and bounty boards read nothing that the
         // orders and jobs change, and write only the fleets' lists of pilots and those parts of the factions'
@@ -147,7 +151,7 @@ SavedGame SaveGameModelExporter::Export(EngineKVO& engineToSave) {
     ExportDitchedUnits();
     ExportPlayerUnitFleetSettings();
     ExportPlayerDefaultFleetSettings();
-    ExportTractoringUnits();
+    tractoring.Await();
     return std::move(savedGame);
 }
 
