@@ -18,7 +18,9 @@ namespace ParallelFor {
 constexpr unsigned MaxThreads = 8;
 
 inline unsigned ThreadsFor(size_t count, size_t grain) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    // Asked once: the library reads the count from the system's files on every call, which a save's dozen passes
+    // and a frame's felt.
+    static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     return static_cast<unsigned>(std::min<size_t>({MaxThreads, cores, count / std::max<size_t>(1, grain)}));
 }
 
