@@ -48,6 +48,18 @@ void ForEachNeighbour(const Collider& collider, float reach, const Visitor& visi
                 });
 }
 
+// A pass over the bodies comes to each cold after a frame has been drawn: it asks for the next ones' entries, bodies
+// and objects a few places ahead, each once the one before it has had time to come, so that their waits overlap.
+void RequestBodiesAhead(const std::vector<Ref<Rigidbody>>& bodies, size_t index) {
+    constexpr size_t EntriesAhead = 8, BodiesAhead = 4, ObjectsAhead = 2;
+    const size_t count = bodies.size();
+    if (index + EntriesAhead < count) bodies[index + EntriesAhead].RequestEntry();
+    if (index + BodiesAhead < count) bodies[index + BodiesAhead].RequestObject(sizeof(Rigidbody));
+    if (index + ObjectsAhead < count)
+        if (const Rigidbody* body = bodies[index + ObjectsAhead].Get())
+            AnyRef::RequestLines(&body->GetObject(), sizeof(SceneObject));
+}
+
 }  // namespace
 
 Simulation& Simulation::Get() {
@@ -56,7 +68,9 @@ Simulation& Simulation::Get() {
 }
 
 void Simulation::Step() {
-    for (const Ref<Rigidbody>& body : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        RequestBodiesAhead(bodies, i);
+        const Ref<Rigidbody>& body = bodies[i];
         body->ResumeFromShownPose();
         body->Accelerate();
     }
@@ -157,7 +171,9 @@ void Simulation::ReportTriggers(std::vector<Pair> overlaps) {
 }
 
 void Simulation::ShowBodiesBetweenSteps(float fraction) {
-    for (const Ref<Rigidbody>& body : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        RequestBodiesAhead(bodies, i);
+        const Ref<Rigidbody>& body = bodies[i];
         body->ResumeFromShownPose();
         body->ShowBetweenSteps(fraction);
     }

@@ -66,6 +66,20 @@ public:
 
     // True once the object is gone; false for a Ref that never pointed at one.
     bool IsDestroyed() const { return generation != 0 && !GetUntyped(); }
+
+    // Ask the processor ahead for what following the Ref will read, and change nothing: the entry through which it
+    // finds its object, and once that has come, the lines of the object's first `bytes`. A pass over many objects far
+    // apart in memory asks for those of the next few while it works on one, so that their waits overlap.
+    [[gnu::always_inline]] void RequestEntry() const { __builtin_prefetch(&Object::slots[slot]); }
+    [[gnu::always_inline]] void RequestObject(std::size_t bytes) const {
+        if (const Object* object = GetUntyped()) RequestLines(object, bytes);
+    }
+    [[gnu::always_inline]] static void RequestLines(const void* start, std::size_t bytes) {
+        constexpr std::uintptr_t Line = 64;
+        const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(start) & ~(Line - 1);
+        const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(start) + bytes - 1) & ~(Line - 1);
+        for (std::uintptr_t line = first; line <= last; line += Line) __builtin_prefetch(reinterpret_cast<void*>(line));
+    }
     uint32_t GetInstanceId() const { return generation; }
 
     // Refs compare by identity, and keep theirs after the object is gone. They sort in order of creation.

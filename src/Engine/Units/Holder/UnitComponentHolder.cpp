@@ -41,6 +41,8 @@
 namespace {
 
 constexpr float DetectionRefreshInterval = 1;
+// What a recharge reads of a component: the whole of a turret, a shield or a generator.
+constexpr std::size_t RechargedBytes = 160;
 
 }  // namespace
 
@@ -197,6 +199,10 @@ void UnitComponentHolder::RechargeComponents(float elapsedTime) {
         std::ranges::copy_if(unitComponents, std::back_inserter(rechargeableComponents),
                              [](const Ref<ComponentBase>& component) { return component->CanRequireRecharge(); });
     }
+    // A ship's turrets, shields and generators lie apart in memory and are cold when a drawn frame comes to them:
+    // all of them are asked for first, so that their waits overlap.
+    for (const Ref<ComponentBase>& component : rechargeableComponents) component.RequestEntry();
+    for (const Ref<ComponentBase>& component : rechargeableComponents) component.RequestObject(RechargedBytes);
     bool anyRequiredRecharge = false;
     for (const Ref<ComponentBase>& component : rechargeableComponents) {
         if (!component->RequiresRecharge()) continue;
