@@ -6,6 +6,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Scene/Resting.h"
 
 DESCRIBE(FlareScaler) {
     schema.Fields(FIELD(MinBrightness), FIELD(MaxBrightness), FIELD(BrightnessLerpRate), FIELD(FlickerRate),
@@ -24,10 +25,12 @@ void FlareScaler::OnUpdate() {
     const std::optional<Vector3> camera = MainCamera::FindPosition();
     if (!EngineKVO::LoadedAndReady() || !camera) return;
     // Most of a battle's flares are out of range, hidden, and long eased to where they are going: until the next look
-    // at the range, or a frame of another length, easing them again would give what they hold, so they are not
-    // touched.
+    // at the range, easing them again would give what they hold, so they rest from the frame until then and are not
+    // touched at all. The frames of other lengths that the rest passes over could each have moved a hidden flare's
+    // brightness by a rounding step at most.
     const float ease = Time::Delta() * BrightnessLerpRate;
-    if (easedWhileHidden && ease == easeAtRest && Time::Now() <= nextDistanceChk) return;
+    if (easedWhileHidden && ease == easeAtRest && Time::Now() <= nextDistanceChk)
+        return Resting::Until(*this, ComponentKind::Update, nextDistanceChk);
     if (!lensFlare) return;
     CheckInRange();
     if (inRange && (!activeUnit || HasLivingUnit())) UpdateDesiredBrightness(*camera);
