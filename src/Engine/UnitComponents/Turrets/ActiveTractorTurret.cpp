@@ -10,6 +10,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Scene/Resting.h"
 #include "Utils/LogWrapper.h"
 
 namespace {
@@ -107,10 +108,12 @@ void ActiveTractorTurret::OnLaserHitTarget() {
 void ActiveTractorTurret::OnLaserStateChanged(ActiveLaserState oldState) {
     ActiveLaserTurret::OnLaserStateChanged(oldState);
     if (GetLaserState() == ActiveLaserState::FadeOut) SetLaserState(ActiveLaserState::NotActive);
+    if (GetLaserState() == ActiveLaserState::HitTarget) Resting::Set(*this, ComponentKind::PhysicsStep, false);
 }
 
+// Only a beam on its target pulls: until one is, the physics steps pass over the turret without touching it.
 void ActiveTractorTurret::OnPhysicsStep() {
-    if (GetLaserState() != ActiveLaserState::HitTarget) return;
+    if (GetLaserState() != ActiveLaserState::HitTarget) return Resting::Set(*this, ComponentKind::PhysicsStep, true);
     if (tractorCargo)
         ReelInCargo();
     else if (IsPullingUnit())
