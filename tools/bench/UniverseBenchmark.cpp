@@ -504,9 +504,11 @@ public:
             Band* band = nullptr;
             if (arose) band = &bands.try_emplace(faction, Band{now}).first->second;
             for (const Ref<Unit>& ship : faction->GetUnitsByType(UnitType::Ship)) {
-                ships.try_emplace(ship->GetUniqueId(), ShipLife{now, arose});
+                ships.try_emplace(ship->GetUniqueId(), UnitLife{now, arose});
                 if (band) band->lastWithShipsAt = now;
             }
+            for (const Ref<Unit>& station : faction->GetUnitsByType(UnitType::Station))
+                stations.try_emplace(station->GetUniqueId(), UnitLife{now, arose});
             if (band && faction->GetCountOfUnitType(UnitType::Station) > 0) band->hadStation = true;
         }
         for (auto& [faction, band] : bands)
@@ -553,6 +555,20 @@ public:
             std::string victims;
             for (const auto& [type, n] : arose ? victimsOfArisen : victimsOfSeeded) victims += " " + type + " " + std::to_string(n);
             std::fprintf(out, "   their kills:%s\n", victims.empty() ? " none" : victims.c_str());
+            int held = 0;
+            std::vector<double> kept;
+            std::map<std::string, int> razers;
+            for (const auto& [id, life] : stations) {
+                if (life.arose != arose) continue;
+                ++held;
+                if (life.killedAt < 0) continue;
+                kept.push_back(life.killedAt - life.firstSeenAt);
+                ++razers[life.killer];
+            }
+            std::string razedBy;
+            for (const auto& [type, n] : razers) razedBy += " " + type + " " + std::to_string(n);
+            std::fprintf(out, "   their stations: %d, %zu destroyed after a median %.0f s; destroyed by:%s\n", held,
+                         kept.size(), Median(kept), razedBy.empty() ? " none" : razedBy.c_str());
         }
     }
 
@@ -562,7 +578,7 @@ private:
         double lastWithShipsAt = -1, goneAt = -1;
         bool hadStation = false;
     };
-    struct ShipLife {
+    struct UnitLife {
         double firstSeenAt;
         bool arose;
         double killedAt = -1;
@@ -571,7 +587,8 @@ private:
 
     void OnKilled(Unit& unit, const Ref<Faction>& by) {
         if (unit.GetUnitType() != UnitType::Ship && unit.GetUnitType() != UnitType::Station) return;
-        if (const auto found = ships.find(unit.GetUniqueId()); found != ships.end() && found->second.killedAt < 0) {
+        std::map<int, UnitLife>& units = unit.GetUnitType() == UnitType::Ship ? ships : stations;
+        if (const auto found = units.find(unit.GetUniqueId()); found != units.end() && found->second.killedAt < 0) {
             found->second.killedAt = engine.ScenarioElapsedTime;
             found->second.killer = by ? EnumName(by->factionType) : "nobody";
             return;
@@ -591,7 +608,7 @@ private:
     EngineKVO& engine;
     Observer& observer;
     std::map<Ref<Faction>, Band> bands;
-    std::map<int, ShipLife> ships;
+    std::map<int, UnitLife> ships, stations;
     std::map<std::string, int> victimsOfArisen, victimsOfSeeded;
     Ref<SceneObject> subscriber = SceneObject::Create("Bandit watch");
 };
