@@ -145,9 +145,25 @@ void EngineKVO::UpdateInactiveUnits() {
     if (updatableUnits.empty()) return;
     for (int visits = GetInactiveUnitUpdateCount(); visits > 0; --visits) {
         curInactiveUnitIndex = NextOrFirst(curInactiveUnitIndex, updatableUnits);
+        RequestUnitsAhead(curInactiveUnitIndex);
         const Ref<Unit> unit = updatableUnits[curInactiveUnitIndex];
         if (unit && IsInactiveSector(unit->GetSector()) && unit->GetComponents()) unit->GetComponents()->Tick();
     }
+}
+
+// A large universe keeps few of its units in the caches from one turn to the next, and each tick begins with a chain
+// of misses: the unit's entry, the unit, the entries of its holder and sector, those objects, the holder's lists of
+// equipment. Each step of the chain is asked for one unit further ahead than the next, so that by a unit's turn all of
+// it has arrived, while the ticks in between do their work.
+void EngineKVO::RequestUnitsAhead(int index) const {
+    const int count = static_cast<int>(updatableUnits.size());
+    const auto ahead = [&](int distance) -> const Ref<Unit>& { return updatableUnits[(index + distance) % count]; };
+    ahead(5).RequestEntry();
+    if (const Unit* unit = ahead(4).Get()) unit->RequestTickFields();
+    if (const Unit* unit = ahead(3).Get()) unit->RequestTickEntries();
+    if (const Unit* unit = ahead(2).Get()) unit->RequestTickObjects();
+    if (const Unit* unit = ahead(1).Get())
+        if (const UnitComponentHolder* holder = unit->GetComponents().Get()) holder->RequestEquipmentLists();
 }
 
 void EngineKVO::UpdateInactiveFleets() {

@@ -587,6 +587,7 @@ private:
     void MovePlayerUnitWhenInactive(Unit& unit);
     void UpdateModules();
     void UpdateInactiveUnits();
+    void RequestUnitsAhead(int index) const;
     void UpdateInactiveFleets();
     void UpdateInactiveGroupSpawners();
     void CleanupEmptyFleets();

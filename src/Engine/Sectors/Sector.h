@@ -48,6 +48,7 @@ public:
     // Identity and registration
     void Init();
     Ref<EngineKVO> GetEngine() const { return engine; }
+    void RequestActiveCheck() const { __builtin_prefetch(&engine); }  // what IsActive reads of the sector
     void SetEngine(Ref<EngineKVO> value);
     bool IsValid() const;
     void AssignRandomSeed();

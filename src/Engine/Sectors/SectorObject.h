@@ -10,6 +10,7 @@ class SectorObject : public Component {
 
 public:
     Ref<Sector> GetSector() const { return sector; }
+    const Ref<Sector>& GetSectorRef() const { return sector; }
     void SetSector(Ref<Sector> value, bool reparent = true);
 
     bool IsInActiveSector() const { return isInActiveSector; }

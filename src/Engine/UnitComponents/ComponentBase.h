@@ -53,6 +53,12 @@ public:
 
     // Energy
     bool IsUserPowered() const { return userPowered; }
+    // Asks for what a holder's recharge pass reads of the component, without waiting for it.
+    void RequestRechargeState() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&AutoChargeEnabled);
+        __builtin_prefetch(&userPowered);
+    }
     void SetUserPowered(bool value);
     bool CanChangeUserPowered() const;
     bool IsPoweredAndEnergySupplied() const;

@@ -34,6 +34,7 @@ public:
     void KillUnitAsFaction(Ref<Faction> faction);
     void KillNestedUnit(Ref<Unit> attacker, Ref<Faction> attackerFaction, KillData& killData);
     bool IsDestroyed() const { return isDestroyed; }
+    void RequestDestroyedFlag() const { __builtin_prefetch(&isDestroyed); }
     void SetIsDestroyed(bool value);
     bool AllowInstantDestruction() const;
     void Respawn();

@@ -105,6 +105,24 @@ bool Unit::IsValid() const { return engine && uniqueId >= 0 && GetObject().IsAct
 
 bool Unit::IsDestroyed() const { return destructable && destructable->IsDestroyed(); }
 
+void Unit::RequestTickFields() const {
+    __builtin_prefetch(&GetSectorRef());
+    __builtin_prefetch(&isActiveInEngine);
+    __builtin_prefetch(&destructable);
+}
+
+void Unit::RequestTickEntries() const {
+    GetSectorRef().RequestEntry();
+    components.RequestEntry();
+    destructable.RequestEntry();
+}
+
+void Unit::RequestTickObjects() const {
+    if (const Sector* sector = GetSectorRef().Get()) sector->RequestActiveCheck();
+    if (const UnitComponentHolder* holder = components.Get()) holder->RequestTickFields();
+    if (const DestructableUnit* destructible = destructable.Get()) destructible->RequestDestroyedFlag();
+}
+
 void Unit::RaiseKilled(const DestroyedUnitArgs& args) { Killed.Raise(*this, args); }
 
 void Unit::CleanupUnit() {

@@ -66,6 +66,12 @@ public:
 
     // Automatic fire
     bool GetAutoFire() const { return autoFire; }
+    // Asks for what a holder's pass over its turrets reads of this one, without waiting for it.
+    void RequestTurretState() const {
+        RequestRechargeState();
+        __builtin_prefetch(&autoTurret);
+        __builtin_prefetch(&autoFire);
+    }
     void SetAutoFire(bool value);
     bool IsAlwaysAutoFire() const;
     bool CanAutoFire() const;

@@ -183,8 +183,33 @@ void UnitComponentHolder::TickAutoTurrets(float elapsedTime) {
     if (pointDefenceTurretModule) pointDefenceTurretModule->Update(elapsedTime);
 }
 
+void UnitComponentHolder::RequestTickFields() const {
+    __builtin_prefetch(&unit);
+    __builtin_prefetch(&isModified);
+    __builtin_prefetch(&Turrets);
+    __builtin_prefetch(&rechargeableComponents);
+}
+
+void UnitComponentHolder::RequestEquipmentLists() const {
+    constexpr std::size_t PerLine = 64 / sizeof(AnyRef);
+    for (std::size_t i = 0; i < Turrets.size(); i += PerLine) __builtin_prefetch(&Turrets[i]);
+    for (std::size_t i = 0; i < rechargeableComponents.size(); i += PerLine)
+        __builtin_prefetch(&rechargeableComponents[i]);
+}
+
+// The turrets that fire by themselves are objects of their own, spread over the heap, and a station carries dozens of
+// them. Asking for all their entries and then for all their fields lets those misses overlap, where the pass over them
+// would take them one after another; the recharge pass asks for its own in the same way.
+void UnitComponentHolder::RequestEquipment() const {
+    if (!hasAutoFireTurrets) return;
+    for (const Ref<TurretComponent>& turret : Turrets) turret.RequestEntry();
+    for (const Ref<TurretComponent>& turret : Turrets)
+        if (const TurretComponent* found = turret.Get()) found->RequestTurretState();
+}
+
 void UnitComponentHolder::UpdateComponents(float elapsedTime) {
     if (elapsedTime == 0) return;
+    RequestEquipment();
     if (cloakComponent) cloakComponent->UpdateCloak(elapsedTime);
     if (anyComponentRequiresRecharge) RechargeComponents(elapsedTime);
     if (!hasAutoFireTurrets) return;

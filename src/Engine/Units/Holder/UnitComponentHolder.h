@@ -120,6 +120,10 @@ public:
 
     // The tick covers all the time since the last one.
     void Tick();
+    // What a tick reads first, for the engine to ask for ahead of it (see Unit::RequestTickFields): the first fields
+    // and the places of the lists of equipment, then the lists themselves.
+    void RequestTickFields() const;
+    void RequestEquipmentLists() const;
     void UpdateComponents(float elapsedTime);
     bool ShouldRechargeComponents() const { return constructionState == ConstructionState::Constructed; }
     bool GetIfAnyComponentNeedsRecharge() const;
@@ -357,6 +361,7 @@ private:
     void TickSensors();
     void TickAutoTurrets(float elapsedTime);
     void RechargeComponents(float elapsedTime);
+    void RequestEquipment() const;
     void OnDockedInHangar();
     void PlaceOutside(Unit& rootUnit);
     void OnDockedInHangarChanged(Ref<UnitHangarBay> oldBay, bool updateSceneParent);
