@@ -166,10 +166,21 @@ void EngineKVO::RequestUnitsAhead(int index) const {
         if (const UnitComponentHolder* holder = unit->GetComponents().Get()) holder->RequestEquipmentLists();
 }
 
+// The same for the fleets, each of whose ticks begins with the fleet, its leader and its running order.
+void EngineKVO::RequestFleetsAhead(int index) const {
+    const int count = static_cast<int>(fleets.size());
+    const auto ahead = [&](int distance) -> const Ref<Fleet>& { return fleets[(index + distance) % count]; };
+    ahead(4).RequestEntry();
+    if (const Fleet* fleet = ahead(3).Get()) fleet->RequestTickFields();
+    if (const Fleet* fleet = ahead(2).Get()) fleet->RequestTickEntries();
+    if (const Fleet* fleet = ahead(1).Get()) fleet->RequestTickObjects();
+}
+
 void EngineKVO::UpdateInactiveFleets() {
     // A tick can disband fleets, down to the last one.
     for (int visits = GetInactiveGroupUpdateCount(); visits > 0 && !fleets.empty(); --visits) {
         curInactiveFleetIndex = NextByRemainder(curInactiveFleetIndex, fleets);
+        RequestFleetsAhead(curInactiveFleetIndex);
         const Ref<Fleet> fleet = fleets[curInactiveFleetIndex];
         if (fleet && IsInactiveSector(fleet->GetSector())) fleet->Tick();
     }

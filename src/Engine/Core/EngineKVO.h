@@ -588,6 +588,7 @@ private:
     void UpdateModules();
     void UpdateInactiveUnits();
     void RequestUnitsAhead(int index) const;
+    void RequestFleetsAhead(int index) const;
     void UpdateInactiveFleets();
     void UpdateInactiveGroupSpawners();
     void CleanupEmptyFleets();

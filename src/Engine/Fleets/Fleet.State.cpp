@@ -29,6 +29,40 @@ bool Fleet::CanTick() const {
            GameSettings::Current().debugSettings->FleetUpdateEnabled;
 }
 
+namespace {
+
+void RequestLines(const void* object, int lines) {
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(object) + 64 * line);
+}
+
+}  // namespace
+
+void Fleet::RequestTickFields() const {
+    __builtin_prefetch(&GetSectorRef());
+    __builtin_prefetch(&engine);
+    __builtin_prefetch(&pilots);
+    __builtin_prefetch(&leader);
+    __builtin_prefetch(&curState);
+    __builtin_prefetch(&activeOrder);
+    if (targetScanner) RequestLines(&*targetScanner, 2);
+    __builtin_prefetch(&navTarget);
+    __builtin_prefetch(&minMoveSpeed);
+    __builtin_prefetch(&movementPerSecond);
+}
+
+void Fleet::RequestTickEntries() const {
+    engine.RequestEntry();
+    faction.RequestEntry();
+    leader.RequestEntry();
+    activeOrder.RequestEntry();
+}
+
+void Fleet::RequestTickObjects() const {
+    if (!pilots.empty()) __builtin_prefetch(pilots.data());
+    if (const NpcPilot* pilot = leader.Get()) RequestLines(pilot, 2);
+    if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 2);
+}
+
 void Fleet::Tick() {
     if (!CanTick()) return;
     if (!leader && !pilots.empty()) DesignateLeader();

@@ -63,6 +63,12 @@ public:
     void DestroyPilots();
     void DestroyPilotsAndShips();
     Ref<EngineKVO> GetEngine() const { return engine; }
+    // What the engine's tick of the fleet in its turn reads first, asked for a few fleets ahead of it in three steps
+    // (see Unit::RequestTickFields): the fleet's own fields, the entries of its faction, leader and running order,
+    // then the leader and the order themselves.
+    void RequestTickFields() const;
+    void RequestTickEntries() const;
+    void RequestTickObjects() const;
     void SetEngine(Ref<EngineKVO> value);
     Ref<Faction> GetFaction() const { return faction; }
     void SetFaction(Ref<Faction> value);
