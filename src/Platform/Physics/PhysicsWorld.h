@@ -49,9 +49,18 @@ public:
         // Every collider lies in the tree of its object's layer once caught up, so walking only the trees of the
         // mask finds no collider of another layer. Each tree fills a cache line of its own, so only those of the
         // mask are read: a query in a sector that has gone cold would otherwise miss on all 32.
+        // Each collider found is handed over one leaf late, its proxy asked for meanwhile, so that the miss on it
+        // overlaps with the walk to the next leaf; the order is the walk's all the same.
         for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1) {
             const btDbvt& tree = trees[std::countr_zero(layers)];
-            if (tree.m_root) Walk(tree.m_root, volume, [&](int index) { visit(std::as_const(proxies[index])); });
+            if (!tree.m_root) continue;
+            int pending = -1;
+            Walk(tree.m_root, volume, [&](int index) {
+                __builtin_prefetch(&proxies[index]);
+                if (pending >= 0) visit(std::as_const(proxies[pending]));
+                pending = index;
+            });
+            if (pending >= 0) visit(std::as_const(proxies[pending]));
         }
     }
 
@@ -92,6 +101,8 @@ private:
     void CountLooseTrigger(Placement& placement, bool counted);
 
     // Calls visit(leaf's index) for each leaf below `root` whose volume meets `volume`, depth first, last child first.
+    // Each node is asked for as it is put on the stack: the tree's nodes lie apart on the heap, and the first child
+    // then arrives while the walk goes down the last.
     template <class Visitor>
     static void Walk(const btDbvtNode* root, const btDbvtVolume& volume, const Visitor& visit) {
         constexpr int InlineDepth = 64;
@@ -113,6 +124,7 @@ private:
                 continue;
             }
             for (const btDbvtNode* child : node->childs) {
+                __builtin_prefetch(child);
                 if (deeper.empty() && size < InlineDepth)
                     inlineStack[size++] = child;
                 else
