@@ -17,6 +17,7 @@
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Diagnostics/WorldDigest.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
+#include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -502,17 +503,33 @@ public:
             if (faction->factionType != FactionType::Bandit) continue;
             const bool arose = !observer.IsStartingFaction(faction);
             Band* band = nullptr;
-            if (arose) band = &bands.try_emplace(faction, Band{now}).first->second;
+            if (arose) {
+                const auto [entry, added] = bands.try_emplace(faction, Band{now});
+                band = &entry->second;
+                if (added) {
+                    band->creditsOnArrival = static_cast<double>(faction->GetCredits());
+                    band->shipsOnArrival = faction->GetCountOfUnitType(UnitType::Ship);
+                }
+            }
             for (const Ref<Unit>& ship : faction->GetUnitsByType(UnitType::Ship)) {
                 ships.try_emplace(ship->GetUniqueId(), UnitLife{now, arose});
                 if (band) band->lastWithShipsAt = now;
             }
-            for (const Ref<Unit>& station : faction->GetUnitsByType(UnitType::Station))
-                stations.try_emplace(station->GetUniqueId(), UnitLife{now, arose});
+            for (const Ref<Unit>& station : faction->GetUnitsByType(UnitType::Station)) {
+                const auto [seen, added] = stations.try_emplace(station->GetUniqueId(), UnitLife{now, arose});
+                if (!added && seen->second.arose != arose) ++stationsChangedHands;
+                if (!band && samples == 0 && station->GetUnitClass()) ++seededStationClasses[station->GetUnitClass()->className];
+                if (band) {
+                    ++(station->IsUnderConstruction() ? band->samplesBuilding : band->samplesWithStation);
+                    if (station->GetUnitClass()) ++arisenStationClasses[station->GetUnitClass()->className];
+                }
+            }
             if (band && faction->GetCountOfUnitType(UnitType::Station) > 0) band->hadStation = true;
+            if (band && faction->GetCountOfUnitType(UnitType::Ship) > 0) ++buildBlocks[WhyNoShipIsBuilt(*faction)];
         }
         for (auto& [faction, band] : bands)
             if (!faction && band.goneAt < 0) band.goneAt = now;
+        ++samples;
     }
 
     void Log(FILE* out) const {
@@ -532,6 +549,32 @@ public:
                 shipless.push_back(band.lastWithShipsAt - band.aroseAt);
         }
         const double hours = now / 3600;
+        std::string blocks;
+        for (const auto& [why, n] : buildBlocks) blocks += " " + why + " " + std::to_string(n);
+        std::vector<double> arrivalCredits, arrivalShips;
+        for (const auto& [faction, band] : bands) {
+            arrivalCredits.push_back(band.creditsOnArrival);
+            arrivalShips.push_back(band.shipsOnArrival);
+        }
+        std::fprintf(out, "bandits: an arisen band when first seen: credits median %.0f (quartiles %.0f, %.0f), ships median %.0f\n",
+                     Median(arrivalCredits), Quantile(arrivalCredits, 0.25), Quantile(arrivalCredits, 0.75), Median(arrivalShips));
+        int building = 0, built = 0;
+        for (const auto& [faction, band] : bands) {
+            building += band.samplesBuilding > 0 && band.samplesWithStation == 0;
+            built += band.samplesWithStation > 0;
+        }
+        std::string classes;
+        for (const auto& [name, n] : arisenStationClasses) classes += " " + name + " " + std::to_string(n);
+        std::fprintf(out, "bandits: arisen bands whose station never got past construction %d, with a finished one %d; stations seen under two owners' kinds %d; station-samples by class:%s\n",
+                     building, built, stationsChangedHands, classes.empty() ? " none" : classes.c_str());
+        std::string seededClasses;
+        for (const auto& [name, n] : seededStationClasses) seededClasses += " " + name + " " + std::to_string(n);
+        std::fprintf(out, "bandits: stations of the bands of a new universe:%s\n", seededClasses.c_str());
+        std::string closed;
+        for (const auto& [why, n] : closedYards) closed += " " + why + " " + std::to_string(n);
+        std::fprintf(out, "bandits: known yards in reach that would not sell, per sample:%s\n", closed.empty() ? " none" : closed.c_str());
+        std::fprintf(out, "bandits: what keeps an arisen band with ships from buying one, per sample:%s\n",
+                     blocks.empty() ? " nothing seen" : blocks.c_str());
         std::fprintf(out, "bandits: %zu bands arose in %.1f h (%.1f an hour); %d exist, %d with ships; %d ever had a station; %d retired, median age %.0f s; bands that lost every ship had it for a median %.0f s\n",
                      bands.size(), hours, hours > 0 ? static_cast<double>(bands.size()) / hours : 0, alive, withShips,
                      withStation, gone, Median(ages), Median(shipless));
@@ -577,6 +620,8 @@ private:
         double aroseAt;
         double lastWithShipsAt = -1, goneAt = -1;
         bool hadStation = false;
+        int samplesBuilding = 0, samplesWithStation = 0;
+        double creditsOnArrival = 0, shipsOnArrival = 0;
     };
     struct UnitLife {
         double firstSeenAt;
@@ -584,6 +629,53 @@ private:
         double killedAt = -1;
         std::string killer;
     };
+
+    // The first of the ship builder's tests that the band fails, read without touching its state.
+    std::string WhyNoShipIsBuilt(Faction& faction) {
+        const Ref<FactionAIBase> ai = faction.GetFactionAI();
+        if (!ai) return "no-ai";
+        if (!faction.AISettings->BuildShips) return "building-off";
+        if (!faction.GetHomeSector()) return "no-home";
+        int maxBuildable = 0;
+        if (!FactionShipBuilder::ShipCountWithinCapacity(*faction.GetFactionTypeInfo(), faction.AISettings->FixedShipCount,
+                                                         faction.GetCountOfUnitType(UnitType::Ship), maxBuildable))
+            return "cap";
+        FactionShipBuilder& builder = ai->GetShipBuilder();
+        const EngineKVO& engine = *EngineKVO::Instance();
+        int cheapestRp = 1 << 30;
+        for (const int id : ai->GetCachedBuildableUnitClasses())
+            if (const Ref<UnitClass> shipClass = engine.GetUnitClassById(id)) cheapestRp = std::min(cheapestRp, shipClass->RpCost);
+        const int rp = ai->GetAvailableRequisitionPoints();
+        std::vector<Ref<Sector>> sectors;
+        builder.GetShipBuildSectorsNonAlloc(sectors);
+        int yards = 0, known = 0, open = 0, own = 0;
+        for (const Ref<Sector>& sector : sectors) {
+            if (!sector) continue;
+            for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
+                if (!FactionShipBuilder::IsValidBuildLocation(station) || !station->GetShipTrader()) continue;
+                ++yards;
+                if (!faction.Intel->IsUnitDiscoveredOrOwned(station)) continue;
+                ++known;
+                if (!builder.IsValidBuildLocationForOurFaction(*station)) {
+                    const Ref<Faction> owner = station->GetFaction();
+                    ++closedYards[EnumName(owner->factionType) + (owner->IsHostileToOrAlwaysHostileTo(faction) || faction.IsHostileTo(owner) ? " hostile" : " closed")];
+                    continue;
+                }
+                ++open;
+                own += station->GetFaction() == &faction;
+            }
+        }
+        std::string why;
+        const auto add = [&](const char* tag) { why += (why.empty() ? "" : "+") + std::string(tag); };
+        if (rp < cheapestRp) add("rp");
+        if (open == 0) add(yards == 0 ? "no-yard" : known == 0 ? "no-known-yard" : "no-open-yard");
+        else if (own > 0) add("own-yard");
+        if (const auto& order = builder.GetNextBuildOrder()) {
+            if (!order->IsValid(faction)) add("invalid-order");
+            else if (!builder.IsAffordableFromCredits(order->CreditsCost)) add("order-unaffordable");
+        }
+        return why.empty() ? "nothing" : why;
+    }
 
     void OnKilled(Unit& unit, const Ref<Faction>& by) {
         if (unit.GetUnitType() != UnitType::Ship && unit.GetUnitType() != UnitType::Station) return;
@@ -609,7 +701,9 @@ private:
     Observer& observer;
     std::map<Ref<Faction>, Band> bands;
     std::map<int, UnitLife> ships, stations;
-    std::map<std::string, int> victimsOfArisen, victimsOfSeeded;
+    std::map<std::string, int> victimsOfArisen, victimsOfSeeded, buildBlocks, arisenStationClasses, closedYards, seededStationClasses;
+    int samples = 0;
+    int stationsChangedHands = 0;
     Ref<SceneObject> subscriber = SceneObject::Create("Bandit watch");
 };
 
