@@ -10,6 +10,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/WorldSeeding/SpawnPointSeeder.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Support/BootedTest.h"
 
@@ -20,9 +21,11 @@ constexpr const char* Roles[] = {
     "MiningFleetCaptain", "Miner",       "Citizen",  "VeteranFighter", "FleetCommander",      "RefineryOwner",
     "Interceptor",        "TheFugitive", "Empire",   "Bandits",        "PassengerTransporter"};
 
+// The nearest station that a start can be placed beside: a defence platform guarding it may stand nearer.
 Ref<Unit> NearestStation(const Unit& unit) {
     Ref<Unit> nearest;
     for (const Ref<Unit>& station : unit.GetSector()->GetUnitsByType(UnitType::Station)) {
+        if (!SpawnPointSeeder::CanSpawnAtStation(*station)) continue;
         if (!nearest || Distance(station->GetSectorPosition(), unit.GetSectorPosition()) <
                             Distance(nearest->GetSectorPosition(), unit.GetSectorPosition()))
             nearest = station;
