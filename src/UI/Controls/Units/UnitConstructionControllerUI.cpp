@@ -1,5 +1,7 @@
 #include "UI/Controls/Units/UnitConstructionControllerUI.h"
 
+#include <utility>
+
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
@@ -12,8 +14,10 @@ DESCRIBE(UnitConstructionControllerUI) { schema.Fields(REQUIRED(Text), REQUIRED(
 
 void UnitConstructionControllerUI::Refresh() {
     const bool isShown = ShouldShowUnderConstructionInfo();
-    SetShown(image, isShown);
-    SetShown(Text, isShown);
+    if (std::exchange(shown, isShown) != isShown) {
+        SetShown(image, isShown);
+        SetShown(Text, isShown);
+    }
     if (isShown) Text->SetText(Format("{0}%", ToInt(unit->GetComponents()->GetConstructionProgress() * 100)));
 }
 

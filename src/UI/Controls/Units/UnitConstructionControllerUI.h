@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Platform/Scene/Component.h"
 
 class Image;
@@ -21,4 +23,9 @@ public:
 
 protected:
     void OnCreated() override { Refresh(); }
+
+private:
+    // Whether the percentage was last shown or hidden: a HUD bracket refreshes it every frame, and the widgets are
+    // only switched, and so only visited, when that changes.
+    std::optional<bool> shown;
 };

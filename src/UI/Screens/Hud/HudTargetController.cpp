@@ -90,9 +90,9 @@ void HudTargetUIBase::OnCreated() {
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (engine && CustomPathGraphic) CustomPathGraphic->SetColour(engine->CustomPathColor);
     if (engine && MissionPathGraphic) MissionPathGraphic->SetColour(engine->MissionPathColor);
-    SetShown(CommsWidget, false);
-    SetShown(MissionPathGraphic, false);
-    SetShown(CustomPathGraphic, false);
+    ShowBadge(CommsWidget, commsShown, false);
+    ShowBadge(MissionPathGraphic, missionPathShown, false);
+    ShowBadge(CustomPathGraphic, customPathShown, false);
     awake();
 }
 
@@ -134,14 +134,20 @@ void HudTargetUIBase::RefreshIconVisibility() {
     const Ref<HudScreen> hud = HudScreen::Instance();
     const Ref<Person> pilot = unit->GetComponents() ? unit->GetComponents()->GetPilotPerson() : Ref<Person>();
     commsActive = pilot && hud && hud->speechModel && hud->speechModel->GetSpeakingPerson() == pilot;
-    SetShown(CommsWidget, commsActive);
-    SetShown(MissionPathGraphic, UnitExtensions::IsPlayerMissionPathTargetOrFirstWaypoint(*unit));
-    SetShown(CustomPathGraphic, UnitExtensions::IsPlayerCustomPathTargetOrFirstWaypointOrPathMarker(*unit));
+    ShowBadge(CommsWidget, commsShown, commsActive);
+    ShowBadge(MissionPathGraphic, missionPathShown, UnitExtensions::IsPlayerMissionPathTargetOrFirstWaypoint(*unit));
+    ShowBadge(CustomPathGraphic, customPathShown,
+              UnitExtensions::IsPlayerCustomPathTargetOrFirstWaypointOrPathMarker(*unit));
     if (UnitConstructionController) UnitConstructionController->Refresh();
+}
+
+void HudTargetUIBase::ShowBadge(const Ref<Graphic>& badge, std::optional<bool>& shown, bool show) {
+    if (std::exchange(shown, show) != show) SetShown(badge, show);
 }
 
 void HudTargetUI::awake() {
     if (UnitIconSprite) SetShown(UnitIconSprite->GetObject(), false);
+    iconShown = false;
 }
 
 void HudTargetUI::RefreshBracketsColor() {
@@ -158,7 +164,7 @@ void HudTargetUI::RefreshIconSprite() {
     const UnitType type = unit ? unit->GetUnitType() : UnitType::None;
     const bool show = (type == UnitType::Station || type == UnitType::Projectile) &&
                       CameraDistanceOf(*unit) > StationIconCameraDistance && unit->GetUnitClass();
-    SetShown(UnitIconSprite->GetObject(), show);
+    if (std::exchange(iconShown, show) != show) SetShown(UnitIconSprite->GetObject(), show);
     if (show)
         UnitIconSprite->SetSprite(
             EngineKVO::Instance()->engineResources->GetUnitClassThumbnailIconSpriteOrDefault(*unit->GetUnitClass()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Math/Rect.h"
@@ -41,8 +42,15 @@ protected:
     virtual void OnNewUnitSet() {}
     void OnCreated() override;
 
+    // Shows or hides a badge only when that changes, as it last left it: the brackets refresh their badges every
+    // frame, and a badge's objects are then not visited at all while it stays as it is.
+    static void ShowBadge(const Ref<Graphic>& badge, std::optional<bool>& shown, bool show);
+
     Ref<Unit> unit;
     bool commsActive = false;
+
+private:
+    std::optional<bool> commsShown, missionPathShown, customPathShown;
 };
 
 // A small bracket over a unit that could be targeted.
@@ -61,6 +69,8 @@ protected:
 
 private:
     void RefreshIconSprite();
+
+    std::optional<bool> iconShown;
 };
 
 // The large bracket around the current target, with its fleet and order for one of the player's own.

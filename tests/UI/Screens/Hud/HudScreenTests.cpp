@@ -49,6 +49,7 @@
 #include "Support/GameTest.h"
 #include "UI/Controls/TextControls.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
+#include "UI/Controls/Units/UnitConstructionControllerUI.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/ScreenScaler.h"
@@ -168,6 +169,42 @@ TEST_F(HudTest, SmallBracketsGoToWhatMattersAndCargoOnlyWhenNear) {
     EXPECT_NEAR(brackets.GetSmallBracketsPriority(trade, 1500), 5 - 1, 1e-4f);
     EXPECT_NEAR(brackets.GetSmallBracketsPriority(hostile, 1500), 0.5f + 3 - 1, 1e-4f);
     EXPECT_NEAR(brackets.GetSmallBracketsPriority(satellite, 3000), 0.1f - 2, 1e-4f);
+}
+
+// A bracket's badges are switched only when what they show changes, and must still follow each change.
+TEST_F(HudTest, ABracketsBadgesFollowConstructionAndTheCustomPath) {
+    // Near enough for the percentage of its building.
+    Unit& station = Seen(AddStation("SmallOutpost", home, AddFaction(), {0, 0, 120}));
+    station.GetComponents()->StartConstruction();
+    const auto bracket = [&]() -> Ref<HudTargetUI> {
+        const HudTargetController& brackets = *Hud().hudTargetController;
+        for (int index = 0; index < brackets.GetActiveTargetsCount(); ++index)
+            if (brackets.GetActiveTarget(index)->GetUnit() == station) return brackets.GetActiveTarget(index);
+        return {};
+    };
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(bracket()); }));
+    const UnitConstructionControllerUI& percent = *bracket()->UnitConstructionController;
+    const SceneObject& customPath = bracket()->CustomPathGraphic->GetObject();
+    const auto showing = [&] {
+        return std::pair(percent.Text->GetObject().IsActiveSelf() && percent.image->GetObject().IsActiveSelf(),
+                         customPath.IsActiveSelf());
+    };
+    StepFrames(2);
+    EXPECT_EQ(showing(), std::pair(true, false));
+
+    GamePlayer& player = *Engine().GetLocalPlayer();
+    player.SetCustomWaypointToUnit(station, false, false);
+    StepFrames(2);
+    EXPECT_EQ(showing(), std::pair(true, true));
+
+    station.GetComponents()->CompleteConstruction();
+    StepFrames(2);
+    EXPECT_EQ(showing(), std::pair(false, true));
+
+    player.ClearCustomWaypoint();
+    station.GetComponents()->StartConstruction();
+    StepFrames(2);
+    EXPECT_EQ(showing(), std::pair(true, false));
 }
 
 TEST_F(HudTest, TheTargetMustBeSeenAndInTheSameSector) {
