@@ -200,11 +200,10 @@ private:
     void LeaveSiblings();
     void PoseChanged();
 
-    std::string name;
+    // What a frame reads of nearly every object that it comes to lies together, so that it takes one or two lines of
+    // memory instead of three: the parent and the pose that a position in the world is worked out from, step by step
+    // up the parents, the layer, the flags and the components.
     SceneObject* parent;
-    std::vector<Ref<SceneObject>> children;
-    std::vector<Ref<Component>> components;
-    std::vector<PoseWatcher*> watchers;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
@@ -213,6 +212,10 @@ private:
     bool active = false;
     bool isTemplate;
     bool dying = false;
+    std::vector<Ref<Component>> components;
+    std::vector<Ref<SceneObject>> children;
+    std::vector<PoseWatcher*> watchers;
+    std::string name;
     bool keptAcrossScenes = false;
 };
 
