@@ -30,7 +30,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies[collider.proxy];
     Placement& placement = placements[collider.proxy];
-    if (placement.Leaf) trees[placement.Layer].remove(std::exchange(placement.Leaf, nullptr));
+    if (std::exchange(placement.InTree, false)) trees[placement.Layer].Remove(collider.proxy);
     CountLooseTrigger(placement, false);
     proxy.Owner = nullptr;
     proxy.Object = nullptr;
@@ -68,17 +68,19 @@ void PhysicsWorld::Place(int index) {
     const Vector3 stride = proxy.Shape.Centre - lastCentre;
     const Bounds bounds = proxy.Shape.GetBounds();
     // A NaN would spread up the tree and hide everything near it.
-    btDbvtVolume volume = VolumeOf(IsFinite(bounds.GetMax()) ? bounds : Bounds());
+    const BoundsTree::Box volume = VolumeOf(IsFinite(bounds.GetMax()) ? bounds : Bounds());
     const int layer = proxy.Object->GetLayer();
-    if (placement.Leaf && placement.Layer != layer)
-        trees[placement.Layer].remove(std::exchange(placement.Leaf, nullptr));
-    if (placement.Leaf) {
+    if (placement.InTree && placement.Layer != layer) {
+        trees[placement.Layer].Remove(index);
+        placement.InTree = false;
+    }
+    if (placement.InTree) {
         const bool steady = IsFinite(stride) && Dot(stride, stride) <= LongestStride * LongestStride;
-        trees[layer].update(placement.Leaf, volume, ToBullet(steady ? stride * StridesAhead : Vector3()), Slack);
+        trees[layer].Update(index, volume, steady ? stride * StridesAhead : Vector3(), Slack);
     } else {
         CountLooseTrigger(placement, false);
-        placement.Leaf = trees[layer].insert(volume, nullptr);
-        placement.Leaf->dataAsInt = index;
+        trees[layer].Insert(index, volume);
+        placement.InTree = true;
         placement.Layer = layer;
     }
     // A collider joins again, and so is placed again, whenever it gains or loses its body.

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <LinearMath/btVector3.h>
 
+#include "Platform/Physics/BoundsTree.h"
 #include "Platform/Physics/PlacedShape.h"
 
 // Between our vectors and Bullet's.
@@ -45,17 +46,17 @@ public:
     template <class Visitor>
     void QueryProxies(const Bounds& box, LayerMask mask, const Visitor& visit) {
         CatchUp();
-        const btDbvtVolume volume = VolumeOf(box);
+        const BoundsTree::Box volume = VolumeOf(box);
         // Every collider lies in the tree of its object's layer once caught up, so walking only the trees of the
-        // mask finds no collider of another layer. Each tree fills a cache line of its own, so only those of the
-        // mask are read: a query in a sector that has gone cold would otherwise miss on all 32.
+        // mask finds no collider of another layer. Each tree begins with a cache line of its own, so only those of
+        // the mask are read: a query in a sector that has gone cold would otherwise miss on all 32.
         // Each collider found is handed over one leaf late, its proxy asked for meanwhile, so that the miss on it
         // overlaps with the walk to the next leaf; the order is the walk's all the same.
         for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1) {
-            const btDbvt& tree = trees[std::countr_zero(layers)];
-            if (!tree.m_root) continue;
+            const BoundsTree& tree = trees[std::countr_zero(layers)];
+            if (tree.IsEmpty()) continue;
             int pending = -1;
-            Walk(tree.m_root, volume, [&](int index) {
+            tree.Visit(volume, [&](int index) {
                 __builtin_prefetch(&proxies[index]);
                 if (pending >= 0) visit(std::as_const(proxies[pending]));
                 pending = index;
@@ -87,54 +88,19 @@ private:
 
     // Where a collider stands in the trees, read only when it joins, moves or leaves.
     struct Placement {
-        btDbvtNode* Leaf = nullptr;
-        int Layer = 0;  // the tree that holds the leaf: the object's layer, once caught up
+        bool InTree = false;
+        int Layer = 0;  // the tree that holds it: the object's layer, once caught up
         bool HasMoved = false;
         bool CountedAsLoose = false;  // in looseTriggersByLayer[Layer]: a trigger of no body when it was last placed
     };
 
-    static btDbvtVolume VolumeOf(const Bounds& box) {
-        return btDbvtVolume::FromCE(ToBullet(box.Centre), ToBullet(box.Extents));
-    }
+    static BoundsTree::Box VolumeOf(const Bounds& box) { return {box.GetMin(), box.GetMax()}; }
     void CatchUp();
     void Place(int index);
     void CountLooseTrigger(Placement& placement, bool counted);
 
-    // Calls visit(leaf's index) for each leaf below `root` whose volume meets `volume`, depth first, last child first.
-    // Each node is asked for as it is put on the stack: the tree's nodes lie apart on the heap, and the first child
-    // then arrives while the walk goes down the last.
-    template <class Visitor>
-    static void Walk(const btDbvtNode* root, const btDbvtVolume& volume, const Visitor& visit) {
-        constexpr int InlineDepth = 64;
-        const btDbvtNode* inlineStack[InlineDepth];
-        std::vector<const btDbvtNode*> deeper;  // for a tree grown deeper than that, which a balanced one never is
-        int size = 0;
-        inlineStack[size++] = root;
-        while (size > 0 || !deeper.empty()) {
-            const btDbvtNode* node;
-            if (deeper.empty()) {
-                node = inlineStack[--size];
-            } else {
-                node = deeper.back();
-                deeper.pop_back();
-            }
-            if (!Intersect(node->volume, volume)) continue;
-            if (node->isleaf()) {
-                visit(node->dataAsInt);
-                continue;
-            }
-            for (const btDbvtNode* child : node->childs) {
-                __builtin_prefetch(child);
-                if (deeper.empty() && size < InlineDepth)
-                    inlineStack[size++] = child;
-                else
-                    deeper.push_back(child);
-            }
-        }
-    }
-
     Ref<SceneObject> frame;
-    std::array<btDbvt, LayerCount> trees;
+    std::array<BoundsTree, LayerCount> trees;  // by layer, holding the colliders by entry
     // By the collider's entry: what queries read, where it stands, and its tag.
     std::vector<Proxy> proxies;
     std::vector<Placement> placements;

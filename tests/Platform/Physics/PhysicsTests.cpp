@@ -105,6 +105,32 @@ TEST_F(PhysicsSpaces, OverlapsComeInOrderOfCreationFollowLayersAndForgetTagsOnRe
     EXPECT_FALSE(*overlaps[0].Tag);
 }
 
+// A sphere finds every collider that reaches into it, among balls and turned boxes spread through a volume, and no
+// other.
+TEST_F(PhysicsSpaces, ASphereFindsWhatReachesIntoItAndNothingElse) {
+    RandomGenerator random(3);
+    std::vector<Ref<Collider>> colliders;
+    for (int i = 0; i < 400; ++i) {
+        const Ref<SceneObject> object =
+            Spawn(i % 2 ? "{SphereCollider: {Radius: 1.5}}" : "{BoxCollider: {Size: [4, 1, 2]}}", sector);
+        const float x = random.NextFloat(-40, 40);
+        const float y = random.NextFloat(-40, 40);
+        object->SetPosition({x, y, random.NextFloat(-40, 40)});
+        object->SetRotation(random.RandomQuaternion());
+        colliders.push_back(object->GetComponent<Collider>());
+    }
+    for (int query = 0; query < 50; ++query) {
+        const float x = random.NextFloat(-40, 40);
+        const float y = random.NextFloat(-40, 40);
+        const Vector3 centre(x, y, random.NextFloat(-40, 40));
+        const float radius = random.NextFloat(1, 30);
+        std::vector<Ref<Collider>> expected;
+        for (const Ref<Collider>& collider : colliders)
+            if (Length(collider->ClosestPoint(centre) - centre) <= radius) expected.push_back(collider);
+        EXPECT_EQ(space->OverlapSphere(centre, radius, All), expected) << "query " << query;
+    }
+}
+
 TEST_F(PhysicsSpaces, CastsFindTheNearestSurfaceAndPassOverWhatTheyStartIn) {
     Spawn("SphereCollider: {Radius: 5}", sector);
     Spawn("{position: [0, 0, 50], rotation: [0, 45, 0], BoxCollider: {Size: 10}}", sector);

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Math/Vector.h"
+
+// A tree of boxes, each given by its owner with a number of its own, that finds those that meet a box. A sector's
+// colliders live in a few of these, and a large universe keeps few sectors in the caches from one frame to the next:
+// so the nodes lie in one array, two children to a cache line, and a walk reads a line for each pair of siblings it
+// tests instead of one or two for each node.
+class alignas(64) BoundsTree {
+public:
+    struct Box {
+        Vector3 Min;
+        Vector3 Max;
+
+        bool Meets(const Box& other) const {
+            return Min.x <= other.Max.x && Max.x >= other.Min.x && Min.y <= other.Max.y && Max.y >= other.Min.y &&
+                   Min.z <= other.Max.z && Max.z >= other.Min.z;
+        }
+        bool Contains(const Box& other) const;
+    };
+
+    bool IsEmpty() const { return count == 0; }
+    bool Holds(int data) const { return data < std::ssize(nodeOf) && nodeOf[data] != NoNode; }
+    int GetCount() const { return count; }
+
+    // `data` is the owner's number for the box, at least 0, held at most once.
+    void Insert(int data, const Box& box);
+    void Remove(int data);
+    // Leaves the tree alone while the box it holds still contains `box`. Otherwise it holds `box` grown by `margin`
+    // all round and stretched along `velocity`, so that a steady move leaves it alone for a while; true then.
+    bool Update(int data, Box box, Vector3 velocity, float margin);
+
+    // Calls visit(data) for each box that meets `box`, in no particular order. The visitor must not change the tree.
+    template <class Visitor>
+    void Visit(const Box& box, const Visitor& visit) const {
+        if (IsEmpty() || !root.Meets(box)) return;
+        if (root.IsLeaf()) {
+            visit(root.Data);
+            return;
+        }
+        constexpr int InlineDepth = 64;
+        int32_t inlineStack[InlineDepth];
+        std::vector<int32_t> deeper;  // for a tree grown deeper than that, which a steady one rarely is
+        int size = 0;
+        inlineStack[size++] = root.Children;
+        while (size > 0 || !deeper.empty()) {
+            int32_t pair;
+            if (deeper.empty()) {
+                pair = inlineStack[--size];
+            } else {
+                pair = deeper.back();
+                deeper.pop_back();
+            }
+            for (const Node& node : pairs[pair].Child) {
+                if (!node.Meets(box)) continue;
+                if (node.IsLeaf()) {
+                    visit(node.Data);
+                    continue;
+                }
+                // Asked for as it is put on the stack, so that it arrives while the walk goes on with the others.
+                __builtin_prefetch(&pairs[node.Children]);
+                if (deeper.empty() && size < InlineDepth)
+                    inlineStack[size++] = node.Children;
+                else
+                    deeper.push_back(node.Children);
+            }
+        }
+    }
+
+    // Checks that every node contains its children, that every parent and leaf is where it is recorded and that
+    // nothing is lost or held twice; throws if not. For tests.
+    void Validate() const;
+
+private:
+    // A node is the root or one child of a pair: -1 for the root, 2 × pair + side for a child.
+    static constexpr int32_t RootNode = -1;
+    static constexpr int32_t NoNode = -2;
+
+    struct Node : Box {
+        int32_t Children = -1;  // the pair of its children; -1 for a leaf
+        int32_t Data = -1;      // a leaf's owner's number; -1 for a branch
+
+        bool IsLeaf() const { return Children < 0; }
+    };
+    static_assert(sizeof(Node) == 32);
+    struct alignas(64) Pair {
+        Node Child[2];
+    };
+
+    Node& At(int32_t node) { return node == RootNode ? root : pairs[node >> 1].Child[node & 1]; }
+    // Puts a node's contents at `node`, and tells its children or its owner where it now is.
+    void Put(const Node& contents, int32_t node);
+    int32_t NewPair();
+    int32_t FindSibling(const Box& box);
+    void Grow(int32_t node, const Box& box);
+    void Refit(int32_t node);
+    void ValidateBelow(const Node& node, int32_t at, std::vector<bool>& seen) const;
+
+    // What a walk reads first, in the tree's first cache line.
+    Node root;
+    std::vector<Pair> pairs;
+    int count = 0;
+    std::vector<int32_t> parentOf;  // by pair: the node that branches into it
+    std::vector<int32_t> freePairs;
+    std::vector<int32_t> nodeOf;  // by the owner's number: its leaf, NoNode if it has none
+};

@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "Math/Random.h"
+#include "Platform/Physics/BoundsTree.h"
+
+namespace {
+
+using Box = BoundsTree::Box;
+
+Box BoxAt(Vector3 centre, float halfSize) { return {centre - Vector3(halfSize), centre + Vector3(halfSize)}; }
+
+std::vector<int> Found(const BoundsTree& tree, const Box& box) {
+    std::vector<int> found;
+    tree.Visit(box, [&](int data) { found.push_back(data); });
+    std::ranges::sort(found);
+    return found;
+}
+
+}  // namespace
+
+// Boxes join, move in small steps and large jumps, and leave in a shuffled order, as a sector's colliders do; after
+// every change the tree must be sound, and a walk must find exactly the held boxes that meet the query, each once.
+TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
+    RandomGenerator random(7);
+    const auto coordinate = [&](float range) { return random.NextFloat(-range, range); };
+    const auto point = [&](float range) {
+        const float x = coordinate(range);
+        const float y = coordinate(range);
+        return Vector3(x, y, coordinate(range));
+    };
+    constexpr int Count = 300;
+    std::vector<std::optional<Box>> held(Count);  // the box each holds, as the tree grew it
+    std::vector<Box> actual(Count);               // where each really is, which the held box contains
+    BoundsTree tree;
+
+    const auto check = [&](int round) {
+        ASSERT_NO_THROW(tree.Validate()) << "round " << round;
+        for (int query = 0; query < 8; ++query) {
+            const Box box = BoxAt(point(1000), random.NextFloat(1, 300));
+            std::vector<int> expected;
+            for (int data = 0; data < Count; ++data)
+                if (held[data] && held[data]->Meets(box)) expected.push_back(data);
+            ASSERT_EQ(Found(tree, box), expected) << "round " << round;
+            for (int data : expected) EXPECT_TRUE(held[data]->Contains(actual[data]));
+        }
+    };
+
+    for (int round = 0; round < 2000; ++round) {
+        const int data = random.Next(Count);
+        if (!held[data]) {
+            actual[data] = BoxAt(point(1000), random.NextFloat(0, 40));
+            tree.Insert(data, actual[data]);
+            held[data] = actual[data];
+        } else if (random.Next(4) == 0) {
+            tree.Remove(data);
+            held[data].reset();
+        } else {
+            const Vector3 stride = random.Next(3) == 0 ? point(500) : point(4);
+            const Box moved{actual[data].Min + stride, actual[data].Max + stride};
+            const bool contained = held[data]->Contains(moved);
+            EXPECT_EQ(tree.Update(data, moved, stride * 4.f, 5), !contained);
+            if (!contained) {
+                Box grown{moved.Min - Vector3(5), moved.Max + Vector3(5)};
+                for (int axis = 0; axis < 3; ++axis)
+                    (stride[axis] > 0 ? grown.Max : grown.Min)[axis] += 4 * stride[axis];
+                held[data] = grown;
+            }
+            actual[data] = moved;
+        }
+        EXPECT_TRUE(tree.Holds(data) == held[data].has_value());
+        if (round % 50 == 0) check(round);
+    }
+    check(2000);
+
+    for (int data = 0; data < Count; ++data)
+        if (held[data]) tree.Remove(data);
+    EXPECT_TRUE(tree.IsEmpty());
+    EXPECT_TRUE(Found(tree, BoxAt({}, 1e6f)).empty());
+    tree.Validate();
+}
+
+TEST(BoundsTree, RefusesABoxHeldTwiceOrNotHeld) {
+    BoundsTree tree;
+    tree.Insert(3, BoxAt({}, 1));
+    EXPECT_THROW(tree.Insert(3, BoxAt({}, 1)), std::logic_error);
+    EXPECT_THROW(tree.Remove(2), std::logic_error);
+    EXPECT_THROW(tree.Update(9, BoxAt({}, 1), {}, 0), std::logic_error);
+    EXPECT_THROW(tree.Insert(-1, BoxAt({}, 1)), std::invalid_argument);
+    tree.Remove(3);
+    EXPECT_THROW(tree.Remove(3), std::logic_error);
+    EXPECT_EQ(tree.GetCount(), 0);
+}
