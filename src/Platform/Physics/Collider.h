@@ -76,7 +76,8 @@ private:
     Ref<Rigidbody> body;
     Ref<PhysicsWorld> world;
     std::vector<Ref<SceneObject>> watched;
-    int proxy = -1;  // its entry in the world
+    int proxy = -1;         // its entry in the world
+    bool hasMoved = false;  // since the world last placed it: it is among the world's moved entries
 };
 
 class SphereCollider : public Collider {

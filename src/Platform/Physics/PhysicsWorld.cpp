@@ -35,11 +35,12 @@ void PhysicsWorld::Remove(Collider& collider) {
     proxy.Owner = nullptr;
     proxy.Object = nullptr;
     tags[collider.proxy] = {};
+    collider.hasMoved = false;
     freeProxies.push_back(std::exchange(collider.proxy, -1));
 }
 
-void PhysicsWorld::MarkMoved(const Collider& collider) {
-    if (!std::exchange(placements[collider.proxy].HasMoved, true)) moved.push_back(collider.proxy);
+void PhysicsWorld::MarkMoved(Collider& collider) {
+    if (!std::exchange(collider.hasMoved, true)) moved.push_back(collider.proxy);
 }
 
 const PlacedShape& PhysicsWorld::ShapeOf(const Collider& collider) {
@@ -48,9 +49,10 @@ const PlacedShape& PhysicsWorld::ShapeOf(const Collider& collider) {
 }
 
 void PhysicsWorld::CatchUp() {
+    // An entry whose collider has left, or that is there again, finds no collider marked as moved.
     for (int index : moved) {
-        placements[index].HasMoved = false;
-        if (proxies[index].Owner) Place(index);
+        Collider* owner = proxies[index].Owner;
+        if (owner && std::exchange(owner->hasMoved, false)) Place(index);
     }
     moved.clear();
 }

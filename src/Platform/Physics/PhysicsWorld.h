@@ -26,7 +26,7 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void MarkMoved(const Collider& collider);
+    void MarkMoved(Collider& collider);
 
     const PlacedShape& ShapeOf(const Collider& collider);
 
@@ -86,11 +86,11 @@ public:
 private:
     static constexpr int LayerCount = 32;
 
-    // Where a collider stands in the trees, read only when it joins, moves or leaves.
+    // Where a collider stands in the trees, read only when it joins, is placed again or leaves. Whether it has moved
+    // since it was last placed is its own (Collider::hasMoved), since a move comes from the collider.
     struct Placement {
         bool InTree = false;
-        int Layer = 0;  // the tree that holds it: the object's layer, once caught up
-        bool HasMoved = false;
+        int Layer = 0;                // the tree that holds it: the object's layer, once caught up
         bool CountedAsLoose = false;  // in looseTriggersByLayer[Layer]: a trigger of no body when it was last placed
     };
 
@@ -100,13 +100,15 @@ private:
     void CountLooseTrigger(Placement& placement, bool counted);
 
     Ref<SceneObject> frame;
+    // By entry, those that have moved since they were last placed, in the order they first moved; one may be there
+    // again, or no longer, after it left. In the world's first cache line, since each move reads it.
+    std::vector<int> moved;
     std::array<BoundsTree, LayerCount> trees;  // by layer, holding the colliders by entry
     // By the collider's entry: what queries read, where it stands, and its tag.
     std::vector<Proxy> proxies;
     std::vector<Placement> placements;
     std::vector<AnyRef> tags;
     std::vector<int> freeProxies;
-    std::vector<int> moved;
     std::array<int, LayerCount> looseTriggersByLayer{};
     LayerMask looseTriggerLayers;
 };

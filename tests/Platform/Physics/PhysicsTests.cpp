@@ -105,6 +105,32 @@ TEST_F(PhysicsSpaces, OverlapsComeInOrderOfCreationFollowLayersAndForgetTagsOnRe
     EXPECT_FALSE(*overlaps[0].Tag);
 }
 
+// Between two queries a collider moves, leaves for another space and moves there, and another joins in its place and
+// moves: each space finds each where it last went, and nowhere else.
+TEST_F(PhysicsSpaces, QueriesFindCollidersWhereTheyWentWhateverLeftOrJoinedInBetween) {
+    const Ref<SceneObject> other = Spawn("PhysicsSpace: {}");
+    const Ref<PhysicsSpace> otherSpace = other->GetComponent<PhysicsSpace>();
+    const Ref<SceneObject> a = Spawn("{SphereCollider: {Radius: 1}}", sector);
+    const auto at = [](const PhysicsSpace& in, float x) { return in.OverlapSphere({x, 0, 0}, 2, All).size(); };
+    EXPECT_EQ(at(*space, 0), 1u);
+
+    a->SetPosition({50, 0, 0});
+    a->SetParent(other);
+    a->SetPosition({60, 0, 0});
+    const Ref<SceneObject> b = Spawn("{SphereCollider: {Radius: 1}}", sector);
+    b->SetPosition({300, 0, 0});
+    EXPECT_EQ(at(*space, 0) + at(*space, 50) + at(*space, 60), 0u);
+    EXPECT_EQ(at(*space, 300), 1u);
+    EXPECT_EQ(at(*otherSpace, 60), 1u);
+    EXPECT_EQ(at(*otherSpace, 50) + at(*otherSpace, 300), 0u);
+
+    a->SetParent(sector);
+    a->SetPosition({70, 0, 0});
+    b->SetPosition({80, 0, 0});
+    EXPECT_EQ(at(*space, 70) + at(*space, 80), 2u);
+    EXPECT_EQ(at(*space, 300) + at(*otherSpace, 60), 0u);
+}
+
 // A sphere finds every collider that reaches into it, among balls and turned boxes spread through a volume, and no
 // other.
 TEST_F(PhysicsSpaces, ASphereFindsWhatReachesIntoItAndNothingElse) {
