@@ -64,14 +64,14 @@ void BoundsTree::Remove(int data) {
     Refit(branch);
 }
 
-bool BoundsTree::Update(int data, Box box, Vector3 velocity, float margin) {
-    if (!Holds(data)) throw std::logic_error("the tree does not hold that box");
-    if (At(nodeOf[data]).Contains(box)) return false;
+bool BoundsTree::Update(int data, Box& held, Box box, Vector3 velocity, float margin) {
+    if (held.Contains(box)) return false;
     box.Min -= Vector3(margin);
     box.Max += Vector3(margin);
     for (int axis = 0; axis < 3; ++axis) (velocity[axis] > 0 ? box.Max : box.Min)[axis] += velocity[axis];
     Remove(data);
     Insert(data, box);
+    held = box;
     return true;
 }
 

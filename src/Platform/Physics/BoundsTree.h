@@ -30,8 +30,10 @@ public:
     void Insert(int data, const Box& box);
     void Remove(int data);
     // Leaves the tree alone while the box it holds still contains `box`. Otherwise it holds `box` grown by `margin`
-    // all round and stretched along `velocity`, so that a steady move leaves it alone for a while; true then.
-    bool Update(int data, Box box, Vector3 velocity, float margin);
+    // all round and stretched along `velocity`, so that a steady move leaves it alone for a while; true then. `held`
+    // is the caller's copy of the box it holds, which becomes the new one: a move that stays within it reads nothing
+    // of the tree.
+    bool Update(int data, Box& held, Box box, Vector3 velocity, float margin);
 
     // Calls visit(data) for each box that meets `box`, in no particular order. The visitor must not change the tree.
     template <class Visitor>

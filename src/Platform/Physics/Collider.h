@@ -4,6 +4,7 @@
 
 #include "Math/Bounds.h"
 #include "Math/Ray.h"
+#include "Platform/Physics/BoundsTree.h"
 #include "Platform/Scene/Component.h"
 
 class Collider;
@@ -78,6 +79,9 @@ private:
     std::vector<Ref<SceneObject>> watched;
     int proxy = -1;         // its entry in the world
     bool hasMoved = false;  // since the world last placed it: it is among the world's moved entries
+    // The box that the world's tree holds for it, beside what placing it reads of it anyway: a move that stays within
+    // it reads nothing of the tree.
+    BoundsTree::Box held;
 };
 
 class SphereCollider : public Collider {

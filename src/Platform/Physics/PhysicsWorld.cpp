@@ -78,10 +78,11 @@ void PhysicsWorld::Place(int index) {
     }
     if (placement.InTree) {
         const bool steady = IsFinite(stride) && Dot(stride, stride) <= LongestStride * LongestStride;
-        trees[layer].Update(index, volume, steady ? stride * StridesAhead : Vector3(), Slack);
+        trees[layer].Update(index, proxy.Owner->held, volume, steady ? stride * StridesAhead : Vector3(), Slack);
     } else {
         CountLooseTrigger(placement, false);
         trees[layer].Insert(index, volume);
+        proxy.Owner->held = volume;
         placement.InTree = true;
         placement.Layer = layer;
     }

@@ -61,13 +61,12 @@ TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
             const Vector3 stride = random.Next(3) == 0 ? point(500) : point(4);
             const Box moved{actual[data].Min + stride, actual[data].Max + stride};
             const bool contained = held[data]->Contains(moved);
-            EXPECT_EQ(tree.Update(data, moved, stride * 4.f, 5), !contained);
-            if (!contained) {
-                Box grown{moved.Min - Vector3(5), moved.Max + Vector3(5)};
-                for (int axis = 0; axis < 3; ++axis)
-                    (stride[axis] > 0 ? grown.Max : grown.Min)[axis] += 4 * stride[axis];
-                held[data] = grown;
-            }
+            Box grown{moved.Min - Vector3(5), moved.Max + Vector3(5)};
+            for (int axis = 0; axis < 3; ++axis) (stride[axis] > 0 ? grown.Max : grown.Min)[axis] += 4 * stride[axis];
+            const Box before = *held[data];
+            EXPECT_EQ(tree.Update(data, *held[data], moved, stride * 4.f, 5), !contained);
+            const Box& expected = contained ? before : grown;
+            EXPECT_TRUE(held[data]->Min == expected.Min && held[data]->Max == expected.Max);
             actual[data] = moved;
         }
         EXPECT_TRUE(tree.Holds(data) == held[data].has_value());
@@ -87,7 +86,8 @@ TEST(BoundsTree, RefusesABoxHeldTwiceOrNotHeld) {
     tree.Insert(3, BoxAt({}, 1));
     EXPECT_THROW(tree.Insert(3, BoxAt({}, 1)), std::logic_error);
     EXPECT_THROW(tree.Remove(2), std::logic_error);
-    EXPECT_THROW(tree.Update(9, BoxAt({}, 1), {}, 0), std::logic_error);
+    Box elsewhere = BoxAt({10, 0, 0}, 1);
+    EXPECT_THROW(tree.Update(9, elsewhere, BoxAt({}, 1), {}, 0), std::logic_error);
     EXPECT_THROW(tree.Insert(-1, BoxAt({}, 1)), std::invalid_argument);
     tree.Remove(3);
     EXPECT_THROW(tree.Remove(3), std::logic_error);
