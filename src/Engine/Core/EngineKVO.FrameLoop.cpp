@@ -133,6 +133,15 @@ void EngineKVO::UpdateModules() {
     modules->FloatingCargo.Update();
 }
 
+// As IsInactiveSector, without reading the sector, which a large universe seldom keeps in the caches from one unit's
+// turn to the next. A sector's engine is the one that was current when the sector began, or none: while only one
+// engine lives, that is this one, or none, or one that is gone, and then no sector but this engine's active one can be
+// active, and that one only if it says so itself.
+bool EngineKVO::IsInactive(const Ref<Sector>& sector) const {
+    if (LiveEngines != 1) return IsInactiveSector(sector);
+    return sector && !(sector == activeSector && activeSector->IsActive());
+}
+
 int EngineKVO::GetInactiveUnitUpdateCount() const {
     return VisitsThisFrame(updatableUnits.size(), GetPerformanceSettings().PreferredTimeBetweenUnitUpdates);
 }
@@ -147,7 +156,7 @@ void EngineKVO::UpdateInactiveUnits() {
         curInactiveUnitIndex = NextOrFirst(curInactiveUnitIndex, updatableUnits);
         RequestUnitsAhead(curInactiveUnitIndex);
         const Ref<Unit> unit = updatableUnits[curInactiveUnitIndex];
-        if (unit && IsInactiveSector(unit->GetSector()) && unit->GetComponents()) unit->GetComponents()->Tick();
+        if (unit && IsInactive(unit->GetSectorRef()) && unit->GetComponents()) unit->GetComponents()->Tick();
     }
 }
 
@@ -182,7 +191,7 @@ void EngineKVO::UpdateInactiveFleets() {
         curInactiveFleetIndex = NextByRemainder(curInactiveFleetIndex, fleets);
         RequestFleetsAhead(curInactiveFleetIndex);
         const Ref<Fleet> fleet = fleets[curInactiveFleetIndex];
-        if (fleet && IsInactiveSector(fleet->GetSector())) fleet->Tick();
+        if (fleet && IsInactive(fleet->GetSectorRef())) fleet->Tick();
     }
 }
 

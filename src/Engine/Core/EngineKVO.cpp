@@ -62,6 +62,7 @@ void EngineKVO::OnCreated() {
     modules = std::make_shared<Modules>(*this);
     Log::Info("Engine: Awake");
     currentEngine = this;
+    ++LiveEngines;
 }
 
 void EngineKVO::OnStarted() {
@@ -75,6 +76,7 @@ void EngineKVO::OnStarted() {
 }
 
 void EngineKVO::OnDestroyed() {
+    --LiveEngines;
     loadedAndReady = false;
     if (const Ref<IGameScreens> screens = Port<IGameScreens>::Get()) screens->CloseScreens(*this);
     if (wormholeAnimator) Destroy(wormholeAnimator->GetObject());

@@ -569,6 +569,8 @@ private:
     struct Modules;
     struct State;
 
+    static inline int LiveEngines = 0;  // created and not yet destroyed
+
     // Start-up
     void Init();
     void InitialisePools();
@@ -582,6 +584,7 @@ private:
     void CompileShipEffectiveness();
 
     // Frame loop
+    bool IsInactive(const Ref<Sector>& sector) const;  // whether it lives and is not simulated
     void UpdateLocalPlayer();
     void MovePlayerUnitBackWhenTooFarOutOfBounds(Unit& unit);
     void MovePlayerUnitWhenInactive(Unit& unit);
