@@ -138,6 +138,28 @@ TEST_F(EquipmentTest, AnEmptyCapacitorStopsThrustAndCharging) {
     EXPECT_GT(laser.GetChargedEnergy(), 0);
 }
 
+// Once every turret of a ship is charged, the recharge pass stops looking at them: one that loses its charge later, or
+// is fitted empty, must still be charged again.
+TEST_F(EquipmentTest, ATurretThatLosesItsChargeOrIsFittedEmptyChargesAgain) {
+    Unit& ship = Launch("Ships/HornetA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    TurretComponent& laser = Installed<TurretComponent>(ship, "Fore Gun 1");
+    StepSeconds(1);
+    ASSERT_TRUE(laser.HasFullEnergyCharge());
+
+    laser.RemoveCharge();
+    StepSeconds(1);
+    EXPECT_GT(laser.GetChargedEnergy(), 0);
+
+    StepSeconds(10);
+    ASSERT_TRUE(laser.HasFullEnergyCharge());
+    holder.GetBayByName("Fore Gun 2")->InstallComponent(Equipment("Weapons/Laser2"));
+    const TurretComponent& fitted = Installed<TurretComponent>(ship, "Fore Gun 2");
+    ASSERT_EQ(fitted.GetChargedEnergy(), 0);
+    StepSeconds(1);
+    EXPECT_GT(fitted.GetChargedEnergy(), 0);
+}
+
 TEST_F(EquipmentTest, ANewCapacitorIsFilledByAnIdleGenerator) {
     Unit& ship = Launch("Ships/Hornet", blue);
     StepSeconds(0.1f);

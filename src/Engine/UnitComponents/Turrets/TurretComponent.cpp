@@ -96,7 +96,9 @@ void TurretComponent::SetChargedEnergy(float value) {
     chargedEnergy = Clamp(value, 0, turretClass.EnergyCost);
     isCharged = chargedEnergy >= turretClass.EnergyCost;
     hasMinimumEnergyCharge = chargedEnergy >= turretClass.GetMinFireRequiredEnergy();
-    if (!isCharged) RequestRecharge();
+    if (isCharged) return;
+    RequestRecharge();
+    if (const Ref<UnitComponentHolder> holder = GetUnitComponents()) holder->SetAnyTurretRequiresRecharge(true);
 }
 
 float TurretComponent::GetChargedEnergyNormalized() const { return chargedEnergy / GetTurretClass()->EnergyCost; }
@@ -189,6 +191,7 @@ std::unique_ptr<IAutoTurret> TurretComponent::CreateAutoTurret() {
 void TurretComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
     const TurretClass& turretClass = *GetTurretClass();
     holder.Turrets.push_back(this);
+    holder.SetAnyTurretRequiresRecharge(true);
     holder.UpdateTurretRangesWithTurret(*this);
     if (turretClass.UsesAmmo) holder.SetAnyTurretUsesAmmo(true);
     if (turretClass.AIConventionalWeapon) {

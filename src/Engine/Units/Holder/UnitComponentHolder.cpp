@@ -193,7 +193,8 @@ void UnitComponentHolder::RequestTickFields() const {
 void UnitComponentHolder::RequestEquipmentLists() const {
     constexpr std::size_t PerLine = 64 / sizeof(AnyRef);
     for (std::size_t i = 0; i < Turrets.size(); i += PerLine) __builtin_prefetch(&Turrets[i]);
-    for (std::size_t i = 0; i < rechargeableComponents.size(); i += PerLine)
+    constexpr std::size_t RechargeablePerLine = 64 / sizeof(Rechargeable);
+    for (std::size_t i = 0; i < rechargeableComponents.size(); i += RechargeablePerLine)
         __builtin_prefetch(&rechargeableComponents[i]);
 }
 
@@ -221,17 +222,26 @@ void UnitComponentHolder::UpdateComponents(float elapsedTime) {
 void UnitComponentHolder::RechargeComponents(float elapsedTime) {
     if (std::exchange(rechargeableComponentsStale, false)) {
         rechargeableComponents.clear();
-        std::ranges::copy_if(unitComponents, std::back_inserter(rechargeableComponents),
-                             [](const Ref<ComponentBase>& component) { return component->CanRequireRecharge(); });
+        for (const Ref<ComponentBase>& component : unitComponents)
+            if (component->CanRequireRecharge())
+                rechargeableComponents.push_back({component, component.Is<TurretComponent>()});
     }
+    // While every turret is known to be charged, none of them is looked at: each would only say that it needs
+    // nothing. The pass clears the mark and sets it again on finding a turret short of charge, as does any turret
+    // that loses charge meanwhile.
+    const bool visitTurrets = std::exchange(anyTurretRequiresRecharge, false);
     // A ship's turrets, shields and generators lie apart in memory and are cold when a drawn frame comes to them:
     // all of them are asked for first, so that their waits overlap.
-    for (const Ref<ComponentBase>& component : rechargeableComponents) component.RequestEntry();
-    for (const Ref<ComponentBase>& component : rechargeableComponents) component.RequestObject(RechargedBytes);
+    for (const auto& [component, isTurret] : rechargeableComponents)
+        if (visitTurrets || !isTurret) component.RequestEntry();
+    for (const auto& [component, isTurret] : rechargeableComponents)
+        if (visitTurrets || !isTurret) component.RequestObject(RechargedBytes);
     bool anyRequiredRecharge = false;
-    for (const Ref<ComponentBase>& component : rechargeableComponents) {
+    for (const auto& [component, isTurret] : rechargeableComponents) {
+        if (isTurret && !visitTurrets) continue;
         if (!component->RequiresRecharge()) continue;
         anyRequiredRecharge = true;
+        if (isTurret) anyTurretRequiresRecharge = true;
         if (component->IsUserPowered() && component->AutoChargeEnabled) component->RechargeTick(elapsedTime);
     }
     anyComponentRequiresRecharge = anyRequiredRecharge;

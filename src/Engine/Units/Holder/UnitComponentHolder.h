@@ -67,6 +67,9 @@ class UnitComponentHolder : public Component {
     ConstructionState constructionState = ConstructionState::Constructed;
     bool hasInit = false;
     bool anyComponentRequiresRecharge = true;
+    // Whether a turret may be short of charge. The recharge pass passes over the turrets without touching them
+    // while it is false: most of a universe's turrets are charged, and a station carries dozens.
+    bool anyTurretRequiresRecharge = true;
     bool hasAutoFireTurrets = false;
     bool isModified = false;
 
@@ -128,6 +131,8 @@ public:
     bool ShouldRechargeComponents() const { return constructionState == ConstructionState::Constructed; }
     bool GetIfAnyComponentNeedsRecharge() const;
     void SetAnyComponentRequiresRecharge(bool value) { anyComponentRequiresRecharge = value; }
+    // Set whenever a turret of the holder may be short of charge: as it joins, and as its charge falls.
+    void SetAnyTurretRequiresRecharge(bool value) { anyTurretRequiresRecharge = value; }
     void SetHasAutoFireTurrets(bool value) { hasAutoFireTurrets = value; }
 
     // Installed components, in the order in which they draw on the capacitor
@@ -378,7 +383,11 @@ private:
     std::vector<Ref<ComponentBay>> bays;
     std::vector<Ref<ComponentBase>> unitComponents;
     // Those of them that can ever ask for a recharge, in the same order; made again after any change to the list.
-    std::vector<Ref<ComponentBase>> rechargeableComponents;
+    struct Rechargeable {
+        Ref<ComponentBase> Component;
+        bool IsTurret;
+    };
+    std::vector<Rechargeable> rechargeableComponents;
     bool rechargeableComponentsStale = true;
     Ref<CargoBayComponent> cargoBayComponent;
     Ref<CargoTrader> cargoTrader;
