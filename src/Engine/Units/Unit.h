@@ -140,6 +140,10 @@ public:
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;
+    // What a detection of the unit reads, asked for a few detections ahead in two steps: its own fields, then once
+    // they have come the place of its object.
+    void RequestDetectionFields() const;
+    void RequestDetectionPlace() const { GetObject().RequestLocalPosition(); }
     void SetComponents(Ref<UnitComponentHolder> value);
     // The bay its holder is docked in, which the holder hands over whenever that changes.
     void SetDockBay(Ref<UnitHangarBay> value) { dockBay = value; }
@@ -319,3 +323,6 @@ private:
     mutable std::string designation;  // both empty until first asked for
     mutable std::string shortDesignation;
 };
+
+// Everything up to the hot fields' end: the sector, the object, the faction, the id, the radii and the wormhole time.
+inline void Unit::RequestDetectionFields() const { AnyRef::RequestLines(this, offsetof(Unit, Mass)); }

@@ -71,6 +71,8 @@ public:
 
     // Pose relative to the parent
     Vector3 GetLocalPosition() const { return localPosition; }
+    // Asks for the local position ahead of a read, without waiting for it.
+    void RequestLocalPosition() const { __builtin_prefetch(&localPosition); }
     Quaternion GetLocalRotation() const { return localRotation; }
     Vector3 GetLocalScale() const { return localScale; }
     Vector3 GetLocalEulerAngles() const { return EulerAngles(localRotation); }

@@ -37,8 +37,18 @@ std::vector<Ref<Unit>> GetDiscoverableUnitsIn(const Sector& sector) {
 
 void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner) {
     const Vector3 scannerPosition = scanner.GetSectorPosition();
-    for (const Ref<Unit> unit : FindUnitsWithinScan(sector, sectorPosition, range))
-        faction->IntelProcessor->QueueUnitForProcessing(*unit, scanner, scannerPosition);
+    FactionIntelProcessor& processor = *faction->IntelProcessor;
+    // The units found lie apart in memory. Each is asked for a few detections ahead of its turn, its fields first and
+    // then its place and its entry in the faction's table, so that the waits of a scan's detections overlap.
+    constexpr size_t FieldsAhead = 6, PlaceAhead = 3;
+    const std::vector<Ref<Unit>> units = FindUnitsWithinScan(sector, sectorPosition, range);
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (i + FieldsAhead < units.size())
+            if (const Unit* ahead = units[i + FieldsAhead].Get()) ahead->RequestDetectionFields();
+        if (i + PlaceAhead < units.size())
+            if (const Unit* ahead = units[i + PlaceAhead].Get()) processor.RequestQueueing(*ahead);
+        processor.QueueUnitForProcessing(*units[i], scanner, scannerPosition);
+    }
 }
 
 void FactionIntel::PerformScanImmediate(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner,

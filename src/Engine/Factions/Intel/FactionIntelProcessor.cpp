@@ -1,5 +1,6 @@
 #include "Engine/Factions/Intel/FactionIntelProcessor.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Engine/Factions/Faction.h"
@@ -24,8 +25,28 @@ FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
 void FactionIntelProcessor::Update() {
     if (GetQueueLength() == 0) return;
     const int perSecond = GameSettings::Current().performanceSettings->FactionIntelMaxScansProcessedPerSecond;
-    for (int budget = CeilToInt(Time::Delta() * perSecond); budget > 0 && GetQueueLength() > 0; --budget)
+    for (int budget = CeilToInt(Time::Delta() * perSecond); budget > 0 && GetQueueLength() > 0; --budget) {
+        RequestAhead(static_cast<size_t>(budget));
         ProcessOldest();
+    }
+}
+
+// The detected units and their scanners lie apart in memory, and in a large universe they have left the caches by
+// the time their turn comes. Those processed in the next few turns of this frame are asked for ahead, their entries
+// first and their fields once those have come, so that the waits of a run of detections overlap.
+void FactionIntelProcessor::RequestAhead(size_t left) const {
+    constexpr size_t EntriesAhead = 4, FieldsAhead = 2;
+    const size_t waiting = std::min(left, GetQueueLength());
+    if (EntriesAhead < waiting) {
+        const QueueItem& item = scanQueue[queueFront + EntriesAhead];
+        item.Detected.RequestEntry();
+        item.Scanner.RequestEntry();
+    }
+    if (FieldsAhead < waiting) {
+        const QueueItem& item = scanQueue[queueFront + FieldsAhead];
+        if (const Unit* detected = item.Detected.Get()) detected->RequestDetectionFields();
+        if (const Unit* scanner = item.Scanner.Get()) scanner->RequestDetectionFields();
+    }
 }
 
 void FactionIntelProcessor::ProcessAll() {
@@ -48,6 +69,11 @@ void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& sca
     *waiting = distance;
     scanQueue.push_back({detectedUnit.GetUniqueId(), detectedUnit, scannerUnit, distance});
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();
+}
+
+void FactionIntelProcessor::RequestQueueing(const Unit& detectedUnit) const {
+    detectedUnit.RequestDetectionPlace();
+    queuedUnitIdsWithDistance.Prefetch(detectedUnit.GetUniqueId());
 }
 
 void FactionIntelProcessor::ProcessOldest() {

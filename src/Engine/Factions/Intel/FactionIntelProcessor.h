@@ -18,6 +18,8 @@ public:
     void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit);
     // The same, for the many detections of one scan, which share the scanner's position.
     void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit, Vector3 scannerSectorPosition);
+    // Asks for what queueing the unit will read, once its own fields have come, without waiting for it.
+    void RequestQueueing(const Unit& detectedUnit) const;
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
     void ProcessAll();
     size_t GetQueueLength() const { return scanQueue.size() - queueFront; }
@@ -35,6 +37,8 @@ private:
     };
 
     void ProcessOldest();
+    // Asks for what processing the waiting detections will read, a few of them ahead of the oldest.
+    void RequestAhead(size_t left) const;
 
     Ref<Faction> faction;
     // A queue of detections from queueFront on. The list keeps its memory, so the many scans of a frame allocate none.
