@@ -291,6 +291,48 @@ TEST_F(AIBuilding, AnEmpireThatWillNotCovetHeldSpaceClaimsTheFreeSectorBesideIt)
     }
 }
 
+// The search runs over several frames, and a headquarters that the realm sent for earlier may start construction in
+// the sector it is weighing. Once scored, that sector is reported as the realm's own and nothing more is asked for it;
+// taken before it is scored, it is passed over unless the realm weighs held sectors.
+TEST_F(AIBuilding, ASectorTheRealmTakesWhileItsSearchRunsIsNotAskedForAgain) {
+    struct Case {
+        bool takenBeforeScoring;
+        float likelihood;
+        bool reported;
+    };
+    for (const Case& c : {Case{false, 0.05f, true}, Case{true, 0.05f, false}, Case{true, 0.8f, true}}) {
+        SCOPED_TRACE(testing::Message() << "taken before scoring " << c.takenBeforeScoring << ", likelihood "
+                                        << c.likelihood);
+        Faction& realm = AddAIFaction(FactionType::Empire);
+        Sector& own = AddSector("Own");
+        Sector& border = AddSector("Border");
+        border.SetHasPlanets(true);
+        own.ChangeControllingFaction(realm, false);
+        realm.ChangeHomeSector(own);
+        realm.Intel->EnteredWormholeIds.insert(Connect(own, border).GetUnit()->GetUniqueId());
+        realm.AISettings->SectorControlLikelihood = c.likelihood;
+        realm.SetCredits(1'000'000'000);
+        AddAIFleet(realm, {"ThunderA"}, own, FactionStrategy::War);
+        const auto takeBorder = [&] {
+            Engine().NotifyNewStationConstructionStarted(AddStation("SectorHQ", border, realm), true);
+        };
+
+        AI(realm).StartExpansionSearch();
+        if (c.takenBeforeScoring) takeBorder();
+        AI(realm).UpdateExpansionSearch();  // scores the one candidate
+        ASSERT_TRUE(AI(realm).IsSearchingForExpansion()) << "the search acts in the frame after its last item";
+        if (!c.takenBeforeScoring) takeBorder();
+        ASSERT_EQ(border.GetControllingFaction(), realm);
+        {
+            std::optional<ExpectedError> report;
+            if (c.reported) report.emplace("Expansion search thinks we should expand into our own controlled sector");
+            AI(realm).UpdateExpansionSearch();
+        }
+        EXPECT_FALSE(AI(realm).IsSearchingForExpansion());
+        EXPECT_TRUE(AI(realm).CanRequestToBuildNewStations()) << "no second headquarters is requested";
+    }
+}
+
 TEST_F(StationSites, TheValidatorSaysWhyNot) {
     const auto objection = [&](const std::string& station, Vector3 site) {
         std::string message = "stale";
