@@ -4,6 +4,9 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionRetirer.h"
 #include "Engine/Fleets/CargoOwnership.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/People/Person.h"
+#include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Settings/AI/PirateRaidSettings.h"
 #include "Engine/Settings/MercenarySettings.h"
 #include "Engine/Units/Unit.h"
@@ -56,6 +59,33 @@ TEST_F(Mercenaries, APassingTraderHiresAnIdleMercenary) {
 
     FactionRetirer::RetireFaction(traders);
     EXPECT_TRUE(FastForwardUntil([&] { return !ai.mercenaryHireInfo; }, 5));
+}
+
+// The hirer's leader keeps office at a station beyond a gate that the mercenaries have never flown through.
+TEST_F(Mercenaries, AHirelingGuardsAShipOfTheHirersThatItCanReachAndNotALeaderThatItCannot) {
+    Sector& market = AddSector("Market");
+    Connect(home, market);
+    Faction& traders = AddAIFaction(FactionType::Trader);
+    traders.SetCredits(500'000);
+    AddStation("TradeStation", market, traders);
+    Fleet& freighter = AddAIFleet(traders, {"HaulerA"}, home, FactionStrategy::Trade, {-1500, 0, 800});
+    freighter.ExcludeFromFactionAI = true;
+    ASSERT_TRUE(FastForwardUntil(
+        [&] { return traders.GetLeaderPerson() && traders.GetLeaderPerson()->GetSector() == market; }, 10));
+    ASSERT_FALSE(mercenaries.Intel->AreSectorsConnected(home, market));
+    Engine().SetActiveSector(home);
+    mercenaries.Intel->DiscoverUnit(freighter.GetLeaderUnit());
+
+    ai.OnHired(fleet, 4, traders);
+    const auto guarded = [&]() -> Ref<Unit> {
+        const Ref<ProtectOrder> order = fleet.GetCurrentOrNextOrder().As<ProtectOrder>();
+        return order && order->Target ? order->Target->TargetUnit : nullptr;
+    };
+    ASSERT_TRUE(FastForwardUntil([&] { return static_cast<bool>(guarded()); }, 60));
+    EXPECT_EQ(guarded(), freighter.GetLeaderUnit());
+    EXPECT_TRUE(FastForwardUntil(
+        [&] { return Distance(fleet.GetLeaderUnit()->GetSectorPosition(), freighter.GetSectorPosition()) < 500; },
+        90));
 }
 
 TEST_F(Mercenaries, NobodyHiresAFleetThatIsWorthNothing) {

@@ -11,6 +11,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionSupport.h"
 #include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/CargoOwnership.h"
@@ -278,12 +279,20 @@ void FactionAIMercenary::OnHired(Fleet& mercenaryFleet, float numHours, Faction&
     MakeLeaderSay(mercenaryFleet, engine->DialogEvents->MercenaryHired, 1.5f);
 }
 
+// The hirer's people go where they please, and its leader may sit in a station far off in space that we have never
+// flown. A guard that knows no way to its charge could only set out, find no route and be sent again, so it takes one
+// that it can reach.
 void FactionAIMercenary::ProtectHirer(Fleet& fleet) {
     const Ref<Faction> hirer = mercenaryHireInfo->HiringFaction;
-    if (!hirer || TryAssignFleetToProtectHiringPerson(fleet, hirer->GetLeaderPerson())) return;
+    const auto protectIfReachable = [&](Ref<Person> person) {
+        const Ref<Unit> unit = person ? person->GetCurrentUnit() : nullptr;
+        return unit && faction->Intel->AreSectorsConnected(fleet.GetSector(), unit->GetSector()) &&
+               TryAssignFleetToProtectHiringPerson(fleet, person);
+    };
+    if (!hirer || protectIfReachable(hirer->GetLeaderPerson())) return;
     const Ref<Fleet> charge = CollectionExtensions::GetRandom(hirer->GetFleets());
     if (charge && charge->IsMobile() && !charge->GetShips().empty())
-        TryAssignFleetToProtectHiringPerson(fleet, charge->GetShips().front()->GetPilotPerson());
+        protectIfReachable(charge->GetShips().front()->GetPilotPerson());
 }
 
 void FactionAIMercenary::UpdateWhenHired() {
