@@ -85,6 +85,22 @@ def figure_building(ax, periods):
     ax.set_title("Building, per period")
 
 
+def figure_caps(ax, periods):
+    hours = column(periods, "hour")
+    types = sorted({t for p in periods for t, (ships, cap) in p.get("ships_and_caps", {}).items() if ships > 0 and cap > 0})
+    colours = plt.get_cmap("tab20").colors
+    for i, faction_type in enumerate(types):
+        shares = []
+        for p in periods:
+            ships, cap = p.get("ships_and_caps", {}).get(faction_type, (0, 0))
+            shares.append(ships / cap if cap > 0 else 0)
+        ax.plot(hours, shares, label=faction_type, color=colours[i % len(colours)],
+                linewidth=2.5 if faction_type == "Empire" else 1.2)
+    ax.axhline(1, color="black", linestyle="--", linewidth=0.8)
+    ax.set_ylabel("ships / ship cap")
+    ax.set_title("Ships of each faction type over its ship cap (no cap holds a fixed-count kind)")
+
+
 def figure_wars(ax, periods):
     hours = column(periods, "hour")
     ax.plot(hours, column(periods, "wars"), label="wars declared")
@@ -116,6 +132,7 @@ FIGURES = {
     "credits": figure_credits,
     "stock": figure_stock,
     "building": figure_building,
+    "caps": figure_caps,
     "wars": figure_wars,
     "trade": figure_trade,
     "coverage": figure_coverage,
