@@ -127,9 +127,15 @@ int Sector::GetJumpDistanceToAdjustedForDisconnected(const Sector& target) const
     return jumps < 0 ? DisconnectedJumpDistance : jumps;
 }
 
-void Sector::AddUnit(Unit& unit) { unitsByType.at(SlotOfUnitType(unit.GetUnitType())).push_back(unit); }
+void Sector::AddUnit(Unit& unit) {
+    unitsByType.at(SlotOfUnitType(unit.GetUnitType())).push_back(unit);
+    if (HasAny(unit.GetUnitType(), BuildBlockerKinds)) NoteBuildBlockerChanged();
+}
 
-void Sector::RemoveUnit(Unit& unit) { std::erase(unitsByType.at(SlotOfUnitType(unit.GetUnitType())), Ref(unit)); }
+void Sector::RemoveUnit(Unit& unit) {
+    std::erase(unitsByType.at(SlotOfUnitType(unit.GetUnitType())), Ref(unit));
+    if (HasAny(unit.GetUnitType(), BuildBlockerKinds)) NoteBuildBlockerChanged();
+}
 
 const std::vector<Ref<Unit>>& Sector::GetUnitsByType(UnitType type) const {
     static const std::vector<Ref<Unit>> none;

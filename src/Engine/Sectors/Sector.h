@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "Common/Units/SectorType.h"
 #include "Common/Units/StationPurpose.h"
@@ -89,6 +90,13 @@ public:
     int GetCountOfUnitType(UnitType type) const;
     int GetCountOfStationPurpose(StationPurpose purpose) const;
 
+    // The kinds of unit that can stand in the way of a new station. The revision moves on whenever one of them joins
+    // or leaves the sector, moves or docks in it, so that a site found clear stays clear while the revision stands:
+    // one that vanishes without a word (destroyed in place) can only make more room.
+    static constexpr UnitType BuildBlockerKinds = UnitType::Station | UnitType::Asteroid | UnitType::Wormhole;
+    uint64_t GetBuildBlockerRevision() const { return buildBlockerRevision; }
+    void NoteBuildBlockerChanged() { ++buildBlockerRevision; }
+
     // Content
     void RefreshSectorContentType();
     bool DetermineHasAsteroidClusters() const;
@@ -168,6 +176,7 @@ private:
     bool hasInit = false;
     std::vector<SectorNeighbour> neighbors;
     std::array<std::vector<Ref<Unit>>, UnitTypeCount> unitsByType;  // by the position of the type's bit
+    uint64_t buildBlockerRevision = 0;
     Ref<Faction> controllingFaction;
     double lastTimeChangedControl = 0;  // scenario time
     std::vector<Ref<Faction>> factionsHeadquarteredInThisSector;

@@ -197,6 +197,7 @@ void Unit::OnSectorChanged(Ref<Sector> oldSector) {
     if (components) components->OnUnitChangedScene();
     if (oldSector) oldSector->RemoveUnit(*this);
     if (newSector) newSector->AddUnit(*this);
+    if (newSector && HasAny(GetUnitType(), Sector::BuildBlockerKinds)) blockerWatch.Watch(GetObject());
     if (faction && faction->Intel && IsDiscoverableType()) faction->Intel->DiscoverUnit(this, true);
     ChangeGasCloud({});
     UpdateIsActive();
@@ -205,6 +206,31 @@ void Unit::OnSectorChanged(Ref<Sector> oldSector) {
         engine->RaisePlayerPropertyChangedSector(*this, oldSector, newSector);
     SectorChanged.Raise(*this, oldSector);
 }
+
+void Unit::SetDockBay(Ref<UnitHangarBay> value) {
+    if (std::exchange(dockBay, value) != value) NoteBuildBlockerChanged();
+}
+
+void Unit::NoteBuildBlockerChanged() const {
+    if (const Ref<Sector>& sector = GetSectorRef();
+        sector && unitClass && HasAny(GetUnitType(), Sector::BuildBlockerKinds))
+        sector->NoteBuildBlockerChanged();
+}
+
+Unit::BlockerWatch::~BlockerWatch() {
+    if (watched) watched->RemoveWatcher(*this);
+}
+
+void Unit::BlockerWatch::Watch(SceneObject& object) {
+    if (watched == &object) return;
+    if (watched) watched->RemoveWatcher(*this);
+    watched = object;
+    object.AddWatcher(*this);
+}
+
+void Unit::BlockerWatch::OnPoseChanged() { unit.NoteBuildBlockerChanged(); }
+
+void Unit::BlockerWatch::OnParentChanged() { unit.NoteBuildBlockerChanged(); }
 
 void Unit::OnUpdateParent() {
     if (components)

@@ -146,7 +146,7 @@ public:
     void RequestDetectionPlace() const { GetObject().RequestLocalPosition(); }
     void SetComponents(Ref<UnitComponentHolder> value);
     // The bay its holder is docked in, which the holder hands over whenever that changes.
-    void SetDockBay(Ref<UnitHangarBay> value) { dockBay = value; }
+    void SetDockBay(Ref<UnitHangarBay> value);
     Ref<DestructableUnit> GetDestructable() const { return destructable; }
     Ref<Wormhole> GetWormholeComponent() const { return wormholeComponent; }
     Ref<Asteroid> GetAsteroid() const { return asteroid; }
@@ -322,6 +322,25 @@ private:
 
     mutable std::string designation;  // both empty until first asked for
     mutable std::string shortDesignation;
+
+    // A station, asteroid or gate tells its sector whenever its object is moved or re-parented (towed, pushed, placed),
+    // which may put it in the way of a station to be built. Kept last, away from the fields the frame reads.
+    class BlockerWatch final : public PoseWatcher {
+    public:
+        explicit BlockerWatch(Unit& owner) : unit(owner) {}
+        BlockerWatch(const BlockerWatch&) = delete;
+        BlockerWatch& operator=(const BlockerWatch&) = delete;
+        ~BlockerWatch();
+        void Watch(SceneObject& object);
+        void OnPoseChanged() override;
+        void OnParentChanged() override;
+
+    private:
+        Unit& unit;
+        Ref<SceneObject> watched;
+    };
+    void NoteBuildBlockerChanged() const;
+    BlockerWatch blockerWatch{*this};
 };
 
 // Everything up to the hot fields' end: the sector, the object, the faction, the id, the radii and the wormhole time.

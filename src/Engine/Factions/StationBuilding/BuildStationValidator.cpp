@@ -12,8 +12,13 @@
 namespace BuildStationValidator {
 namespace {
 
-std::string FindObjectionToHeadquarters(const Sector& sector) {
-    if (sector.GetCountOfStationPurpose(StationPurpose::SectorControl) > 0)
+constexpr UnitType TypesToCheck[] = {UnitType::Station, UnitType::Asteroid, UnitType::Wormhole};
+static_assert((TypesToCheck[0] | TypesToCheck[1] | TypesToCheck[2]) == Sector::BuildBlockerKinds);
+
+// The headquarters already there is counted only when the sector's stations may have changed since it was last seen
+// to have none.
+std::string FindObjectionToHeadquarters(const Sector& sector, bool stationsUnchanged = false) {
+    if (!stationsUnchanged && sector.GetCountOfStationPurpose(StationPurpose::SectorControl) > 0)
         return "Sector HQ cannot be constructed because the sector already contains a Sector HQ";
 
     const Ref<Faction> controller = sector.GetControllingFaction();
@@ -23,7 +28,47 @@ std::string FindObjectionToHeadquarters(const Sector& sector) {
                   controller->Name);
 }
 
+std::string FindObjectionInSector(const UnitClass& unitClass, const Sector& sector, bool stationsUnchanged = false) {
+    if (unitClass.unitType != UnitType::Station) return {};
+    if (unitClass.stationPurpose == StationPurpose::TradeStation && !sector.HasPlanets())
+        return "Trade station can only be built in a Planet sector";
+    if (unitClass.stationPurpose == StationPurpose::SectorControl)
+        return FindObjectionToHeadquarters(sector, stationsUnchanged);
+    return {};
+}
+
+Ref<Unit> FindBlocker(const UnitClass& unitClass, Sector& sector, Vector3 sectorPosition, bool& sawDockedUnit) {
+    const float requiredDistance = unitClass.DisplayData->Radius + unitClass.DisplayData->BuildBlockerRadius;
+    const bool isMinor = unitClass.IsMinorStation() || unitClass.unitType == UnitType::Ship;
+    for (const UnitType type : TypesToCheck) {
+        for (const Ref<Unit> unit : sector.GetUnitsByType(type)) {
+            if (!unit) continue;
+            sawDockedUnit = sawDockedUnit || unit->IsDocked();
+            if (IsUnitBlockingDeployment(sector, sectorPosition, *unit, requiredDistance, isMinor)) return unit;
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+bool CanBuildAgain(const UnitClass& unitClass, Sector& sector, Vector3 sectorPosition, ClearSite& clearSite) {
+    const bool isSameSite = clearSite.unitClass == &unitClass && clearSite.sector == &sector &&
+                            clearSite.sectorPosition == sectorPosition &&
+                            clearSite.blockerRevision == sector.GetBuildBlockerRevision();
+    if (isSameSite)
+        return FindObjectionInSector(unitClass, sector, true).empty() &&
+               UnitOutOfBoundsValidator::IsLocalPositionWithinLowerBounds(sectorPosition);
+
+    clearSite = {};
+    bool sawDockedUnit = false;
+    if (!FindObjectionInSector(unitClass, sector).empty() ||
+        !UnitOutOfBoundsValidator::IsLocalPositionWithinLowerBounds(sectorPosition) ||
+        FindBlocker(unitClass, sector, sectorPosition, sawDockedUnit))
+        return false;
+    if (!sawDockedUnit) clearSite = {&unitClass, &sector, sectorPosition, sector.GetBuildBlockerRevision()};
+    return true;
+}
 
 bool CanBuild(const UnitClass& unitClass, Sector& sector, Vector3 sectorPosition, std::string& errorMessage) {
     if (!CanBuildInSector(unitClass, sector, errorMessage)) return false;
@@ -42,11 +87,7 @@ bool CanBuild(const UnitClass& unitClass, Sector& sector, Vector3 sectorPosition
 }
 
 bool CanBuildInSector(const UnitClass& unitClass, Sector& sector, std::string& errorMessage) {
-    errorMessage.clear();
-    if (unitClass.unitType != UnitType::Station) return true;
-    if (unitClass.stationPurpose == StationPurpose::TradeStation && !sector.HasPlanets())
-        errorMessage = "Trade station can only be built in a Planet sector";
-    if (unitClass.stationPurpose == StationPurpose::SectorControl) errorMessage = FindObjectionToHeadquarters(sector);
+    errorMessage = FindObjectionInSector(unitClass, sector);
     return errorMessage.empty();
 }
 
@@ -61,18 +102,9 @@ bool CanBuildConsideringSourcePosition(Ref<Sector> buildSector, Vector3 buildSec
 }
 
 bool CheckBlockingUnits(const UnitClass& unitClass, Sector& sector, Vector3 sectorPosition, Ref<Unit>& blockingUnit) {
-    const float requiredDistance = unitClass.DisplayData->Radius + unitClass.DisplayData->BuildBlockerRadius;
-    const bool isMinor = unitClass.IsMinorStation() || unitClass.unitType == UnitType::Ship;
-
-    blockingUnit = {};
-    for (const UnitType type : {UnitType::Station, UnitType::Asteroid, UnitType::Wormhole}) {
-        for (const Ref<Unit> unit : sector.GetUnitsByType(type)) {
-            if (!unit || !IsUnitBlockingDeployment(sector, sectorPosition, *unit, requiredDistance, isMinor)) continue;
-            blockingUnit = unit;
-            return false;
-        }
-    }
-    return true;
+    bool sawDockedUnit = false;
+    blockingUnit = FindBlocker(unitClass, sector, sectorPosition, sawDockedUnit);
+    return !blockingUnit;
 }
 
 bool IsUnitBlockingDeployment(const Sector& deploymentSector, Vector3 deploymentSectorPosition, const Unit& unit,

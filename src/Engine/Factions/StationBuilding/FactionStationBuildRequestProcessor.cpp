@@ -21,8 +21,9 @@ namespace {
 constexpr double BuildRequestLifetime = 60;
 constexpr float BuildSecondsPerJump = 600;
 
-bool IsSiteStillFree(const FactionAIBuildStationRequest& request) {
-    return BuildStationValidator::CanBuild(*request.unitClass, *request.sector, request.SectorPosition);
+bool IsSiteStillFree(FactionAIBuildStationRequest& request) {
+    return BuildStationValidator::CanBuildAgain(*request.unitClass, *request.sector, request.SectorPosition,
+                                                request.clearSite);
 }
 
 Ref<BuildStationOrder> GetRunningBuildOrder(const Fleet& fleet) {
@@ -72,7 +73,7 @@ void FactionStationBuildRequestProcessor::Tick() {
 }
 
 void FactionStationBuildRequestProcessor::ProcessQueue() {
-    const FactionAIBuildStationRequest request = buildStationRequests.front();
+    FactionAIBuildStationRequest request = buildStationRequests.front();
     buildStationRequests.pop_front();
 
     if (!IsSiteStillFree(request) || !IsStillWanted(*request.unitClass))
@@ -140,7 +141,7 @@ float FactionStationBuildRequestProcessor::GetFleetCombatRatingRequiredToBuildSt
 }
 
 void FactionStationBuildRequestProcessor::OnFleetSearchFinished(const RequestFleetSearch& search) {
-    const FactionAIBuildStationRequest& request = search.BuildStationRequest;
+    FactionAIBuildStationRequest request = search.BuildStationRequest;
     Faction& faction = *factionAI->GetFaction();
 
     if (!search.BestFleet || !CanOrderFleetToBuildStationConsideringCurrentOrders(*search.BestFleet)) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
 
@@ -17,6 +18,8 @@ struct FactionAIBuildStationRequest {
     Ref<Sector> sector;
     Vector3 SectorPosition;
     double RequestTime = 0;  // scenario time
+    // A request that comes round again finds its site as it left it unless something has come in the way since.
+    BuildStationValidator::ClearSite clearSite;
 };
 
 // A faction's short queue of stations to build, at most one per purpose. For each in turn it finds the fleet best

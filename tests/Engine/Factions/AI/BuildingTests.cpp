@@ -358,6 +358,115 @@ TEST_F(StationSites, TheValidatorSaysWhyNot) {
     EXPECT_EQ(objection("LaserIII", turretRing), "");
 }
 
+// A request that comes round again may skip the walk over the sector's blockers only while nothing there has come,
+// moved or docked: each change below must make the site blocked again for a caller that keeps the last answer.
+TEST_F(StationSites, ASiteFoundClearIsLookedAtAgainAfterEveryChangeThatCanBlockIt) {
+    struct Case {
+        std::string change;
+        std::string station;
+        std::function<void(Sector& there, Sector& away, Vector3 site, Unit& neighbour, Unit& rock)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"a station begun on the site", "Farm",
+         [&](Sector& there, Sector&, Vector3 site, Unit&, Unit&) {
+             FactionStationBuilder::BuildStation(UnitClassNamed("Stations/Farm"), there, site,
+                                                 AddFaction(FactionType::Trader, "Builders"), false, true);
+         }},
+        {"an asteroid pushed onto the site", "Farm",
+         [&](Sector&, Sector&, Vector3 site, Unit&, Unit& rock) { rock.GetObject().SetLocalPosition(site); }},
+        {"a station towed onto the site under another object, keeping its place", "Farm",
+         [&](Sector& there, Sector&, Vector3 site, Unit& neighbour, Unit&) {
+             const Ref<SceneObject> tow = SceneObject::Create("Tow", &there.GetObject());
+             tow->SetLocalPosition(Vector3{-4000, 0, 0} - site);
+             neighbour.GetObject().SetParent(tow, Keep::WorldPose);
+         }},
+        {"an asteroid brought in from another sector", "Farm",
+         [&](Sector& there, Sector& away, Vector3 site, Unit&, Unit&) {
+             AddUnit("Space/AsteroidTypeA", away, {}, site).SetSector(there, false);
+         }},
+        {"a gate opened on the site", "Farm",
+         [&](Sector& there, Sector&, Vector3 site, Unit&, Unit&) { AddUnit("Space/Wormhole", there, {}, site); }},
+        {"a headquarters built far from the site", "SectorHQ",
+         [&](Sector& there, Sector&, Vector3, Unit&, Unit&) {
+             AddStation("SectorHQ", there, {}, {5000, 0, 5000});
+         }},
+        {"the sector taken by a realm", "SectorHQ",
+         [&](Sector& there, Sector&, Vector3, Unit&, Unit&) {
+             there.ChangeControllingFaction(AddFaction(FactionType::Empire, "Concord"), false);
+         }},
+        {"the planets' flag dropped", "TradeStation",
+         [&](Sector& there, Sector&, Vector3, Unit&, Unit&) { there.SetHasPlanets(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Sector& there = AddSector("There");
+        Sector& away = AddSector("Away");
+        there.SetHasPlanets(true);
+        Unit& neighbour = AddStation("Farm", there, {}, {-4000, 0, 0});
+        Unit& rock = AddUnit("Space/AsteroidTypeA", there, {}, {0, 0, 4000});
+        const UnitClass& planned = UnitClassNamed("Stations/" + c.station);
+        const Vector3 site{500, 0, -300};
+
+        BuildStationValidator::ClearSite clearSite;
+        ASSERT_TRUE(BuildStationValidator::CanBuildAgain(planned, there, site, clearSite));
+        ASSERT_EQ(clearSite.sector, &there) << "the clear site is remembered";
+        ASSERT_TRUE(BuildStationValidator::CanBuildAgain(planned, there, site, clearSite));
+
+        c.apply(there, away, site, neighbour, rock);
+        ASSERT_FALSE(BuildStationValidator::CanBuild(planned, there, site));
+        EXPECT_FALSE(BuildStationValidator::CanBuildAgain(planned, there, site, clearSite));
+    }
+}
+
+TEST_F(StationSites, WhatIsRememberedOfASiteServesThatSiteAlone) {
+    AddStation("Farm", home, {}, {3000, 0, 0});
+    const UnitClass& farm = UnitClassNamed("Stations/Farm");
+    Sector& crowded = AddSector("Crowded");
+    AddStation("Farm", crowded, {}, {});
+
+    BuildStationValidator::ClearSite clearSite;
+    ASSERT_TRUE(BuildStationValidator::CanBuildAgain(farm, home, {}, clearSite));
+    EXPECT_FALSE(BuildStationValidator::CanBuildAgain(farm, home, {3000, 0, 0}, clearSite)) << "another place";
+    ASSERT_TRUE(BuildStationValidator::CanBuildAgain(farm, home, {}, clearSite));
+    EXPECT_FALSE(BuildStationValidator::CanBuildAgain(UnitClassNamed("Stations/TradeStation"), home, {}, clearSite))
+        << "another class";
+    ASSERT_TRUE(BuildStationValidator::CanBuildAgain(farm, home, {}, clearSite));
+    EXPECT_FALSE(BuildStationValidator::CanBuildAgain(farm, crowded, {}, clearSite)) << "another sector";
+}
+
+// Only a clear site is remembered: one that was blocked is looked at afresh, and what leaves the sector, even
+// destroyed where it stands without leaving the sector's lists, makes room.
+TEST_F(StationSites, ASiteBlockedByWhatIsGoneIsClearAgain) {
+    const UnitClass& farm = UnitClassNamed("Stations/Farm");
+    Unit& moved = AddStation("Farm", home, {}, {});
+    Unit& destroyed = AddUnit("Space/AsteroidTypeA", home, {}, {});
+    AddStation("Farm", home, {}, {-4000, 0, 0});
+
+    BuildStationValidator::ClearSite clearSite;
+    EXPECT_FALSE(BuildStationValidator::CanBuildAgain(farm, home, {}, clearSite));
+    moved.SetSector(AddSector("Elsewhere"));
+    EXPECT_FALSE(BuildStationValidator::CanBuildAgain(farm, home, {}, clearSite)) << "the asteroid still blocks";
+    DestroyImmediate(destroyed.GetObject());
+    EXPECT_TRUE(BuildStationValidator::CanBuildAgain(farm, home, {}, clearSite));
+    EXPECT_TRUE(BuildStationValidator::CanBuild(farm, home, {}));
+}
+
+TEST_F(AIBuilding, ARequestWaitingForAFleetIsDroppedOnceItsSiteIsTaken) {
+    Faction& faction = AddAIFaction(FactionType::Generic);
+    faction.SetCredits(10'000'000);
+    AddAIFleet(faction, {"ShuttleA"}, home, FactionStrategy::Scout);
+    const Vector3 site{2000, 0, 0};
+    ASSERT_TRUE(AI(faction).RequestToBuildNewStation(UnitClassNamed("Stations/Farm"), home, site));
+    FastForward(10);
+    ASSERT_EQ(DebugCounters().NumFactionAIRequestsToBuildStationsInvalidated, 0) << "waiting for a strong fleet";
+
+    AddUnit("Space/AsteroidTypeA", home, {}, {5000, 0, 0}).GetObject().SetLocalPosition(site);
+    FastForward(2);
+    EXPECT_EQ(DebugCounters().NumFactionAIRequestsToBuildStationsInvalidated, 1);
+    FastForward(60);
+    EXPECT_EQ(DebugCounters().NumFactionAIRequestsToBuildStationsTimedOut, 0);
+}
+
 TEST_F(StationSites, EveryStationThatTheAIPlacesBesideAnotherPassesValidation) {
     home.SetHasPlanets(true);
     for (const Ref<UnitClass> neighbour : Engine().GetUnitClasses()) {
