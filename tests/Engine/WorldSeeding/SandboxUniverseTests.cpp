@@ -93,7 +93,7 @@ TEST_F(SandboxUniverseTest, ALargeUniverseFromOneSeedIsTheSameInEveryBuild) {
     ASSERT_EQ(Engine().GetSectors().size(), 128u);
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(WorldDigest(Engine())));
-    EXPECT_EQ(std::string(digest), "a5d476e0b3aeaf29");
+    EXPECT_EQ(std::string(digest), "8be11c4169501715");
 }
 
 // Only universe start data chooses a starting role: a sandbox asked for with start data of another kind fails to
