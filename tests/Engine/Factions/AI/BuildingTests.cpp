@@ -67,7 +67,9 @@ TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
     AddStation("Shipyard", home, navy);
     navy.SetCredits(1'000'000'000);
     navy.RequisitionPointMultiplier = 0.2f;
-    AddSector().ChangeControllingFaction(navy, false);
+    Sector& border = AddSector();
+    border.ChangeControllingFaction(navy, false);
+    AddStation("Shipyard", border, navy);
     EXPECT_FALSE(AI(navy).GetShipBuilder().BuildShips(1, 4, true, true)) << "an empire builds only within its borders";
 
     home.ChangeControllingFaction(navy, false);
@@ -89,6 +91,30 @@ TEST_F(AIBuilding, AnEmpireThatHoldsNoSectorBuysItsFirstShipsAtAFriendlyYard) {
     EXPECT_TRUE(AI(newcomer).GetShipBuilder().BuildShips(1, 4, true, true));
     EXPECT_GT(newcomer.GetValidShipCount(), 0);
     EXPECT_GT(yardOwner.GetCredits(), 0);
+}
+
+// A realm whose only yard fell with its home holds sectors without one: it would never get another ship, nor the
+// fleet it needs to build a yard or to win space back.
+TEST_F(AIBuilding, AnEmpireWithNoShipyardWithinItsBordersBuysAtAFriendlyYardUntilItHasOne) {
+    Faction& yardOwner = AddFaction(FactionType::StationBuilder);
+    Unit& yard = AddStation("Shipyard", home, yardOwner);
+    Faction& realm = AddAIFaction(FactionType::Empire);
+    realm.Intel->DiscoverUnit(yard);
+    realm.SetCredits(10'000'000);
+    Sector& remnant = AddSector();
+    remnant.ChangeControllingFaction(realm, false);
+    Faction& hostile = AddFaction(FactionType::Bandit);
+    realm.SetNeutralityWith(hostile, Neutrality::Hostile);
+    AddStation("Shipyard", remnant, hostile);  // a yard within its borders that will not serve it
+
+    EXPECT_TRUE(AI(realm).CanBuildShipsInSector(home));
+    EXPECT_TRUE(AI(realm).GetShipBuilder().BuildShips(1, 4, true, true));
+    EXPECT_GT(realm.GetValidShipCount(), 0);
+    EXPECT_GT(yardOwner.GetCredits(), 0);
+
+    AddStation("Shipyard", remnant, realm, {3000, 0, 0});
+    EXPECT_FALSE(AI(realm).CanBuildShipsInSector(home)) << "with a yard of its own it builds only within its borders";
+    EXPECT_TRUE(AI(realm).CanBuildShipsInSector(remnant));
 }
 
 TEST_F(AIBuilding, AFleetFliesToTheSiteAndBuildsAStation) {

@@ -12,4 +12,7 @@ public:
     int GetPreferredCountOfUnitClass(const UnitClass& unitClass) const override;
     bool CanBuildShipsInSector(Sector& sector) const override;
     bool CanBuildStationInSector(Sector& sector, const UnitClass& unitClass) const override;
+
+private:
+    bool HasShipyardWithinBorders() const;
 };
