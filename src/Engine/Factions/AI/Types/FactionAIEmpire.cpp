@@ -32,8 +32,8 @@ int FactionAIEmpire::GetPreferredCountOfUnitClass(const UnitClass& unitClass) co
 // during play and holds no sector yet, or one whose last yard fell with its sector, would never get another ship, nor
 // the fleet it needs to claim a sector or to build a yard: until it has such a yard it buys wherever any faction may.
 bool FactionAIEmpire::CanBuildShipsInSector(Sector& sector) const {
-    if (!HasShipyardWithinBorders()) return Base::CanBuildShipsInSector(sector);
-    return sector.GetControllingFaction() == faction;
+    if (sector.GetControllingFaction() == faction) return true;
+    return !HasShipyardWithinBorders() && Base::CanBuildShipsInSector(sector);
 }
 
 bool FactionAIEmpire::HasShipyardWithinBorders() const {
