@@ -145,9 +145,10 @@ const std::vector<Ref<Unit>>& Sector::GetUnitsByType(UnitType type) const {
 
 int Sector::GetCountOfUnitType(UnitType type) const { return static_cast<int>(GetUnitsByType(type).size()); }
 
+// A wreck still counts; a station destroyed where it stood is no longer there, though its place in the list may be.
 int Sector::GetCountOfStationPurpose(StationPurpose purpose) const {
     return static_cast<int>(std::ranges::count_if(GetUnitsByType(UnitType::Station), [&](Ref<Unit> station) {
-        return station->GetUnitClass()->stationPurpose == purpose;
+        return station && station->GetUnitClass()->stationPurpose == purpose;
     }));
 }
 

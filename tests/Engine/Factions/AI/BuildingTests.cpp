@@ -3,6 +3,8 @@
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Factions/StationBuilding/FactionStationBuilder.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClassDisplayData.h"
 #include "Engine/WorldPopulation/FactionSpawner.h"
@@ -475,6 +477,17 @@ TEST_F(StationSites, ASiteBlockedByWhatIsGoneIsClearAgain) {
     DestroyImmediate(destroyed.GetObject());
     EXPECT_TRUE(BuildStationValidator::CanBuildAgain(farm, home, {}, clearSite));
     EXPECT_TRUE(BuildStationValidator::CanBuild(farm, home, {}));
+}
+
+// Destroyed where it stands, a station stays in its sector's list as a reference to nothing.
+TEST_F(StationSites, AStationGoneFromTheWorldNoLongerCountsInItsSectorAndAWreckStillDoes) {
+    Unit& gone = AddStation("Farm", home, {}, {4000, 0, 0});
+    Unit& wreck = AddStation("Farm", home, {}, {-4000, 0, 0});
+    const StationPurpose purpose = gone.GetUnitClass()->stationPurpose;
+    wreck.GetDestructable()->KillAnonymously();
+    DestroyImmediate(gone.GetObject());
+    ASSERT_EQ(home.GetUnitsByType(UnitType::Station).size(), 2u);
+    EXPECT_EQ(home.GetCountOfStationPurpose(purpose), 1);
 }
 
 TEST_F(AIBuilding, ARequestWaitingForAFleetIsDroppedOnceItsSiteIsTaken) {
