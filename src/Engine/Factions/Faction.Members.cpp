@@ -11,6 +11,8 @@
 #include "Engine/Factions/FactionStats.h"
 #include "Engine/Factions/FactionSupport.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/People/Person.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/GameplaySettings.h"
@@ -67,6 +69,7 @@ void Faction::AddUnit(Unit& unit) {
     SetCreditsReserve(GetCreditsReserve() + unit.GetUnitClass()->AICreditsReserve);
     units.push_back(unit);
     unitsByType[unit.GetUnitType()].push_back(unit);
+    if (unit.GetUnitType() == UnitType::Station) unit.SetStationListedIn(this);
     GetFleetComposition().AddUnit(unit);
     unit.SetFaction(this);
     if (Intel && unit.IsDiscoverableType()) Intel->DiscoverUnit(unit);
@@ -84,6 +87,7 @@ void Faction::RemoveUnit(Unit& unit) {
     SetCreditsReserve(GetCreditsReserve() - unit.GetUnitClass()->AICreditsReserve);
     std::erase(units, Ref(unit));
     std::erase(unitsByType[unit.GetUnitType()], Ref(unit));
+    if (unit.GetStationListedIn() == this) unit.SetStationListedIn({});
     GetFleetComposition().RemoveUnit(unit);
     if (Intel && unit.IsDiscoverableType()) Intel->DiscoverUnit(unit);
     if (unit.GetFaction() == this) unit.SetFaction({});
@@ -137,9 +141,35 @@ int Faction::GetValidStationCount() const {
 }
 
 int Faction::GetValidStationPurposeCount(StationPurpose purpose) const {
-    return CountExistingUnits(GetUnitsByType(UnitType::Station), [&](const Unit& station) {
-        return station.IsValidAndNotDestroyed() && station.GetUnitClass()->stationPurpose == purpose;
+    const auto found = std::ranges::find(livingStationsByPurpose, purpose, &std::pair<StationPurpose, int>::first);
+    return found == livingStationsByPurpose.end() ? 0 : found->second;
+}
+
+void Faction::CountLivingStation(StationPurpose purpose, int change) {
+    auto found = std::ranges::find(livingStationsByPurpose, purpose, &std::pair<StationPurpose, int>::first);
+    if (found == livingStationsByPurpose.end()) found = livingStationsByPurpose.insert(found, {purpose, 0});
+    found->second += change;
+    if (found->second < 0) {
+        Log::Error("{0}: count of living stations of purpose {1} fell below 0", *this, static_cast<int>(purpose));
+        found->second = 0;
+    }
+}
+
+int Faction::GetCountOfFleetsBuildingStationOfPurpose(StationPurpose purpose) {
+    int count = 0;
+    std::erase_if(possibleStationBuilders, [&](const Ref<Fleet>& fleet) {
+        const Ref<BuildStationOrder> order =
+            fleet && fleet->GetFaction() == this ? BuildStationOrder::RunningIn(*fleet) : nullptr;
+        if (order && order->unitClass && order->unitClass->stationPurpose == purpose) ++count;
+        return !order;
     });
+    return count;
+}
+
+void Faction::NoteFleetRunningOrderChanged(Fleet& fleet) {
+    if (fleet.GetFaction() != this || !BuildStationOrder::RunningIn(fleet)) return;
+    std::erase_if(possibleStationBuilders, [](const Ref<Fleet>& other) { return !other; });  // the player's never count
+    if (!CollectionExtensions::Contains(possibleStationBuilders, Ref(fleet))) possibleStationBuilders.push_back(fleet);
 }
 
 int Faction::GetValidNonMinorStationCount() const {

@@ -199,7 +199,7 @@ public:
     // Counts. The estimates are cheaper, and include units that are being destroyed.
     int GetValidShipCount() const;
     int GetValidStationCount() const;
-    int GetValidStationPurposeCount(StationPurpose purpose) const;
+    int GetValidStationPurposeCount(StationPurpose purpose) const;  // kept, not counted: see CountLivingStation
     int GetValidNonMinorStationCount() const;
     int GetValidShipAndStationCount() const;
     bool AnyValidShipsAndStations() const;
@@ -219,6 +219,14 @@ public:
     void RemoveRankingSystemCompletely();
     std::vector<Ref<Fleet>>& GetFleets() { return fleets; }
     const std::vector<Ref<Fleet>>& GetFleets() const { return fleets; }
+    // The fleets whose running order is to build a station of this purpose, of a class that is set.
+    int GetCountOfFleetsBuildingStationOfPurpose(StationPurpose purpose);
+
+    // What the counts above keep, told by the units and fleets as they change. A station that is listed here and
+    // valid and not destroyed moves the count of its purpose by one as it comes or goes.
+    void CountLivingStation(StationPurpose purpose, int change);
+    // A fleet of this faction whose running order may have become one to build a station, or that joined it.
+    void NoteFleetRunningOrderChanged(Fleet& fleet);
     std::vector<Ref<MissionSpec>>& GetMissionSpecs() { return missionSpecs; }
 
     // Sectors
@@ -444,6 +452,11 @@ private:
     std::vector<Ref<Person>> people;
     Ref<Person> leaderPerson;
     std::vector<Ref<Fleet>> fleets;
+    // Every fleet that builds a station and some that no longer do: a fleet is added whenever its running order
+    // becomes one or it joins with one, and dropped by a count that finds it no longer builds, so that counting the
+    // builders does not visit every fleet.
+    std::vector<Ref<Fleet>> possibleStationBuilders;
+    std::vector<std::pair<StationPurpose, int>> livingStationsByPurpose;  // no purpose twice; counts not negative
     std::vector<Ref<MissionSpec>> missionSpecs;
 
     Ref<Sector> homeSector;

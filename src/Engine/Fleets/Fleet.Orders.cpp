@@ -106,6 +106,7 @@ void Fleet::SetActiveOrder(Ref<ActiveFleetOrder> value) {
     NpcPilotsControlShips();
     std::erase(OrderQueue, value->GetFleetOrder());
     value->SetFleet(this);
+    if (faction) faction->NoteFleetRunningOrderChanged(*this);
     value->SetStartTime(EngineKVO::Instance()->ScenarioElapsedTime);
     if (engine && engine->Stats && !IsOwnedByPlayer())
         engine->Stats->AddOrderStarted(value->GetFleetOrder()->GetOrderType());

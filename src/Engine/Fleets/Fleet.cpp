@@ -83,6 +83,7 @@ void Fleet::OnFactionChanged(Ref<Faction> oldFaction) {
     if (oldFaction) std::erase(oldFaction->GetFleets(), Ref(this));
     if (!faction) return;
     faction->GetFleets().push_back(this);
+    faction->NoteFleetRunningOrderChanged(*this);
     faction->WakeUp();  // its AI looks after fleets only while it has any
 }
 

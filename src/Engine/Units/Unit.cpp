@@ -39,6 +39,32 @@ DESCRIBE(Unit) {
 
 void Unit::OnStarted() { LogWrapper::Trace("{0}: Hello, I'm now active", *this); }
 
+// A unit destroyed where it stands may stay in its faction's list, where its reference no longer counts.
+void Unit::OnDestroyed() {
+    stationListedIn = {};
+    RefreshLivingStationCount();
+}
+
+void Unit::RefreshIsValidAndNotDestroyed() {
+    isValidAndNotDestroyed = CalculateIsValidAndNotDestroyed();
+    RefreshLivingStationCount();
+}
+
+void Unit::SetStationListedIn(Ref<Faction> value) {
+    stationListedIn = value;
+    RefreshLivingStationCount();
+}
+
+void Unit::RefreshLivingStationCount() {
+    const Ref<Faction> countedIn = isValidAndNotDestroyed ? stationListedIn : nullptr;
+    const StationPurpose purpose = countedIn ? unitClass->stationPurpose : StationPurpose::None;
+    if (countedIn == countedAsLivingIn && purpose == countedPurpose) return;
+    if (countedAsLivingIn) countedAsLivingIn->CountLivingStation(countedPurpose, -1);
+    if (countedIn) countedIn->CountLivingStation(purpose, 1);
+    countedAsLivingIn = countedIn;
+    countedPurpose = purpose;
+}
+
 std::string Unit::ToString() const { return Format("[Unit \"{0}\" ID:{1}]", uniqueId, GetObject().GetName()); }
 
 void Unit::Init(bool autoFindParents) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Units/StationPurpose.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Sectors/SectorObject.h"
 
@@ -113,7 +114,7 @@ public:
 
     bool IsValidAndNotDestroyed() const { return isValidAndNotDestroyed; }
     bool CalculateIsValidAndNotDestroyed() const { return IsValid() && !IsDestroyed(); }
-    void RefreshIsValidAndNotDestroyed() { isValidAndNotDestroyed = CalculateIsValidAndNotDestroyed(); }
+    void RefreshIsValidAndNotDestroyed();
     bool IsDestroyed() const;
     void RaiseKilled(const DestroyedUnitArgs& args);
 
@@ -131,6 +132,9 @@ public:
     void SetFaction(Ref<Faction> value);
     void SetFactionOnly(Ref<Faction> value) { faction = value; }  // without the bookkeeping
     void OnFactionChanged(Ref<Faction> oldFaction);
+    // The faction whose station list holds this unit; that faction sets it as it lists and unlists the unit.
+    Ref<Faction> GetStationListedIn() const { return stationListedIn; }
+    void SetStationListedIn(Ref<Faction> value);
 
     // The components beside it; none where it has no such part.
     Ref<UnitComponentHolder> GetComponents() const { return components; }
@@ -298,6 +302,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnStarted() override;
+    void OnDestroyed() override;
     void OnCollision(const Collision& collision) override;
     void OnIsInActiveSectorChanged() override;
 
@@ -319,6 +324,13 @@ private:
     Ref<Rigidbody> rBody;
     Ref<UnitGasCloud> unitGasCloud;
     Ref<TractorTurretComponent> tractorer;
+
+    // A station is one of its faction's living stations of its purpose while it is listed there, valid and not
+    // destroyed; these say in which faction's count, and under which purpose, it was last counted.
+    void RefreshLivingStationCount();
+    Ref<Faction> stationListedIn;
+    Ref<Faction> countedAsLivingIn;
+    StationPurpose countedPurpose = StationPurpose::None;
 
     mutable std::string designation;  // both empty until first asked for
     mutable std::string shortDesignation;

@@ -7,7 +7,10 @@
 #include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 #include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Units/DestructableUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Support/ExpectedError.h"
 #include "Support/FactionTest.h"
 
@@ -36,6 +39,53 @@ TEST_F(FactionProperty, ListsAndReserveFollowAUnitBetweenOwners) {
     EXPECT_EQ(first.GetCreditsReserve(), 0);
     EXPECT_EQ(first.GetFleetComposition().GetPercentageOf(FactionStrategy::Trade), 0);
     EXPECT_EQ(second.GetCreditsReserve(), reserve);
+}
+
+// The faction keeps its count of living stations by purpose; its list is what the count must agree with.
+int CountLivingStations(const Faction& faction, StationPurpose purpose) {
+    return static_cast<int>(std::ranges::count_if(faction.GetUnitsByType(UnitType::Station), [&](Ref<Unit> station) {
+        return station && station->IsValidAndNotDestroyed() && station->GetUnitClass()->stationPurpose == purpose;
+    }));
+}
+
+TEST_F(FactionProperty, TheCountOfLivingStationsFollowsEveryChangeOfAStation) {
+    Faction& first = AddFaction();
+    Faction& second = AddFaction();
+    Sector& away = AddSector();
+    Unit& yard = AddStation("Shipyard", home, first);
+    Unit& other = AddStation("Shipyard", home, first, {3000, 0, 0});
+    AddStation("Refinery", home, first, {-3000, 0, 0});
+    const StationPurpose purpose = yard.GetUnitClass()->stationPurpose;
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        int first, second;  // living shipyards of each after the change
+    };
+    const std::vector<Change> changes = {
+        {"built", [] {}, 2, 0},
+        {"begun", [&] { yard.GetComponents()->SetConstructionState(ConstructionState::Constructing); }, 2, 0},
+        {"finished", [&] { yard.GetComponents()->SetConstructionState(ConstructionState::Constructed); }, 2, 0},
+        {"changed hands", [&] { yard.SetFaction(second); }, 1, 1},
+        {"captured", [&] { first.CaptureUnit(yard, true); }, 2, 0},
+        {"destroyed", [&] { yard.GetDestructable()->KillAnonymously(); }, 1, 0},
+        {"changed hands dead", [&] { yard.SetFaction(second); }, 1, 0},
+        {"came back to life", [&] { yard.GetDestructable()->Respawn(); }, 1, 1},
+        {"taken back", [&] { yard.SetFaction(first); }, 2, 0},
+        {"left its sector", [&] { yard.SetSector({}); }, 1, 0},
+        {"came into another", [&] { yard.SetSector(away); }, 2, 0},
+        {"taken off the list", [&] { first.RemoveUnit(yard); }, 1, 0},
+        {"put on another", [&] { second.AddUnit(yard); }, 1, 1},
+        {"taken out of the world", [&] { yard.SafeDestroy(); }, 1, 0},
+        {"destroyed where it stands", [&] { DestroyImmediate(other.GetObject()); }, 0, 0},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(first.GetValidStationPurposeCount(purpose), change.first) << change.name;
+        EXPECT_EQ(second.GetValidStationPurposeCount(purpose), change.second) << change.name;
+        EXPECT_EQ(CountLivingStations(first, purpose), change.first) << change.name;
+        EXPECT_EQ(CountLivingStations(second, purpose), change.second) << change.name;
+        EXPECT_EQ(first.GetValidStationPurposeCount(StationPurpose::Refinery), 1) << change.name;
+    }
 }
 
 TEST_F(FactionProperty, CaptureKillsOnlyAnEnemyCrewAndPatchesAWreck) {

@@ -26,10 +26,6 @@ bool IsSiteStillFree(FactionAIBuildStationRequest& request) {
                                                 request.clearSite);
 }
 
-Ref<BuildStationOrder> GetRunningBuildOrder(const Fleet& fleet) {
-    return fleet.GetActiveOrder() ? fleet.GetActiveOrder()->GetFleetOrder().As<BuildStationOrder>() : nullptr;
-}
-
 }  // namespace
 
 FactionStationBuildRequestProcessor::FactionStationBuildRequestProcessor(FactionAIBase& owner) : factionAI(owner) {}
@@ -84,13 +80,11 @@ void FactionStationBuildRequestProcessor::ProcessQueue() {
         currentFleetSearch = RequestFleetSearch{.BuildStationRequest = request};
 }
 
+// Both counts are kept by the faction as its stations and its fleets' orders change, so neither walks its lists.
 bool FactionStationBuildRequestProcessor::IsStillWanted(const UnitClass& unitClass) const {
-    const Faction& faction = *factionAI->GetFaction();
-    const auto underWay = std::ranges::count_if(faction.GetFleets(), [&](Ref<Fleet> fleet) {
-        const Ref<BuildStationOrder> order = fleet ? GetRunningBuildOrder(*fleet) : nullptr;
-        return order && order->unitClass && order->unitClass->stationPurpose == unitClass.stationPurpose;
-    });
-    return faction.GetValidStationPurposeCount(unitClass.stationPurpose) + underWay <
+    Faction& faction = *factionAI->GetFaction();
+    return faction.GetValidStationPurposeCount(unitClass.stationPurpose) +
+               faction.GetCountOfFleetsBuildingStationOfPurpose(unitClass.stationPurpose) <
            factionAI->GetPreferredCountOfUnitClass(unitClass);
 }
 
@@ -111,7 +105,8 @@ void FactionStationBuildRequestProcessor::ProcessFleetSearch() {
 // Nearest is best, among fleets that are neither too weak for the job nor wasted on it.
 std::optional<float> FactionStationBuildRequestProcessor::ScoreFleetAsBuilder(
     Fleet& fleet, const FactionAIBuildStationRequest& request) {
-    if (!CanOrderFleetToBuildStationConsideringCurrentOrders(fleet) || GetRunningBuildOrder(fleet)) return std::nullopt;
+    if (!CanOrderFleetToBuildStationConsideringCurrentOrders(fleet) || BuildStationOrder::RunningIn(fleet))
+        return std::nullopt;
     const float required = GetFleetCombatRatingRequiredToBuildStation(*request.unitClass);
     const float rating = fleet.GetCachedSimpleCombatRating();
     if (rating < required / 2) return std::nullopt;

@@ -18,6 +18,12 @@
 
 DESCRIBE(ActiveFleetOrder) {}
 
+void ActiveFleetOrder::SetFleetOrder(Ref<FleetOrder> value) {
+    fleetOrder = value;
+    if (fleet && fleet->GetActiveOrder() == this && fleet->GetFaction())
+        fleet->GetFaction()->NoteFleetRunningOrderChanged(*fleet);
+}
+
 void ActiveFleetOrder::SetFleet(Ref<Fleet> value) {
     if (value == fleet) return;
     const Ref<Fleet> oldFleet = std::exchange(fleet, value);

@@ -41,7 +41,7 @@ public:
     Ref<Fleet> GetFleet() const { return fleet; }
     void SetFleet(Ref<Fleet> value);
     Ref<FleetOrder> GetFleetOrder() const { return fleetOrder; }
-    void SetFleetOrder(Ref<FleetOrder> value) { fleetOrder = value; }  // none: the order outlives this run
+    void SetFleetOrder(Ref<FleetOrder> value);  // none: the order outlives this run
 
     // Clocks, in scenario time. Only an idle order times out.
     double GetStartTime() const { return startTime; }

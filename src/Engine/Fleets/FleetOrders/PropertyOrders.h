@@ -3,15 +3,19 @@
 #include "Common/Fleets/InsufficientCreditsMode.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 
+class Fleet;
 class Unit;
 class UnitClass;
 
 // Orders that add to a faction's property.
 
-class BuildStationOrder : public FleetOrder {
+class BuildStationOrder final : public FleetOrder {
     COMPONENT(BuildStationOrder, FleetOrder)
 
 public:
+    // The order the fleet is carrying out when it is one to build a station, else none.
+    static Ref<BuildStationOrder> RunningIn(const Fleet& fleet);
+
     InsufficientCreditsMode insufficientCreditsMode = InsufficientCreditsMode::Wait;
     Ref<UnitClass> unitClass;
     Ref<Sector> sector;

@@ -1,8 +1,12 @@
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Diagnostics/EngineStats.h"
+#include "Engine/Factions/AI/FleetCommands.h"
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Factions/StationBuilding/FactionStationBuilder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
@@ -132,6 +136,76 @@ TEST_F(AIBuilding, AFleetFliesToTheSiteAndBuildsAStation) {
     EXPECT_EQ(built.stationPurpose, StationPurpose::Factory);
     EXPECT_EQ(creditsLeft, 800'000 - built.SaleCost);
     EXPECT_EQ(traders.GetCredits(), creditsLeft);
+}
+
+// The faction keeps a short list of its fleets that build; this is the count over all of them that it must agree with.
+int CountFleetsBuilding(const Faction& faction, StationPurpose purpose) {
+    return static_cast<int>(std::ranges::count_if(faction.GetFleets(), [&](Ref<Fleet> fleet) {
+        const Ref<ActiveFleetOrder> running = fleet ? fleet->GetActiveOrder() : nullptr;
+        const Ref<BuildStationOrder> order = running ? running->GetFleetOrder().As<BuildStationOrder>() : nullptr;
+        return order && order->unitClass && order->unitClass->stationPurpose == purpose;
+    }));
+}
+
+TEST_F(AIBuilding, TheCountOfFleetsBuildingAStationFollowsTheirOrders) {
+    Faction& builders = AddAIFaction(FactionType::Trader);
+    Faction& rivals = AddAIFaction(FactionType::Trader, "Rivals");
+    Fleet& first = AddAIFleet(builders, {"RangerX"}, home, FactionStrategy::Escort);
+    Fleet& second = AddAIFleet(builders, {"RangerX"}, home, FactionStrategy::Escort, {500, 0, 0});
+    AddAIFleet(builders, {"RangerX"}, home, FactionStrategy::Escort, {-500, 0, 0});
+    UnitClass& yard = UnitClassNamed("Stations/Shipyard");
+    const StationPurpose purpose = yard.stationPurpose;
+    const auto build = [&](Fleet& fleet, Ref<UnitClass> unitClass) -> BuildStationOrder& {
+        BuildStationOrder& order = FleetCommands::NewOrder<BuildStationOrder>();
+        order.unitClass = unitClass;
+        order.sector = home;
+        order.SectorPosition = {2000, 0, 0};
+        FleetCommands::Replace(fleet, order);
+        return order;
+    };
+    const auto wait = []() -> WaitOrder& { return FleetCommands::NewOrder<WaitOrder>(); };
+    Ref<BuildStationOrder> firstOrder, secondOrder;
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        int builders, rivals;  // fleets of each building a shipyard after the change
+    };
+    const std::vector<Change> changes = {
+        {"ordered", [&] { firstOrder = build(first, yard); }, 1, 0},
+        {"another ordered", [&] { secondOrder = build(second, yard); }, 2, 0},
+        {"given another order", [&] { FleetCommands::Replace(second, wait()); }, 1, 0},
+        {"ordered a station of another kind", [&] { build(second, UnitClassNamed("Stations/Refinery")); }, 1, 0},
+        {"ordered with no class", [&] { secondOrder = build(second, nullptr); }, 1, 0},
+        {"given the class as it runs", [&] { secondOrder->unitClass = yard; }, 2, 0},
+        {"interrupted", [&] { FleetCommands::Interrupt(first, wait()); }, 1, 0},
+        {"running the interruption",
+         [&] {
+             first.SetActiveOrder({});
+             first.AssignNextOrder();
+         },
+         1, 0},
+        {"taking it up again",
+         [&] {
+             first.SetActiveOrder({});
+             first.AssignNextOrder();
+         },
+         2, 0},
+        {"changed hands", [&] { first.SetFaction(rivals); }, 1, 1},
+        {"came back", [&] { first.SetFaction(builders); }, 2, 0},
+        {"its running form lost the order", [&] { first.GetActiveOrder()->SetFleetOrder({}); }, 1, 0},
+        {"and found it again", [&] { first.GetActiveOrder()->SetFleetOrder(firstOrder); }, 2, 0},
+        {"its order destroyed", [&] { DestroyImmediate(secondOrder->GetObject()); }, 1, 0},
+        {"ordered once more", [&] { build(second, yard); }, 2, 0},
+        {"destroyed", [&] { DestroyImmediate(second.GetObject()); }, 1, 0},
+        {"the last one destroyed", [&] { DestroyImmediate(first.GetObject()); }, 0, 0},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(builders.GetCountOfFleetsBuildingStationOfPurpose(purpose), change.builders) << change.name;
+        EXPECT_EQ(rivals.GetCountOfFleetsBuildingStationOfPurpose(purpose), change.rivals) << change.name;
+        EXPECT_EQ(CountFleetsBuilding(builders, purpose), change.builders) << change.name;
+        EXPECT_EQ(CountFleetsBuilding(rivals, purpose), change.rivals) << change.name;
+    }
 }
 
 TEST_F(AIBuilding, RequestsAreOnePerPurposeAndLapseWithoutAStrongEnoughFleet) {

@@ -3,6 +3,10 @@
 
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -60,9 +64,38 @@ protected:
         }
         asteroidYields = std::move(yields);
         shipLoads = std::move(holds);
+        CheckKeptCounts();
     }
 
-    int shipsBuilt = 0, stationsBuilt = 0, purchases = 0, sales = 0;
+    // The counts that each faction keeps of its living stations and of its fleets building one, against its lists.
+    void CheckKeptCounts() {
+        std::set<StationPurpose> purposes;
+        for (const Ref<Sector>& sector : Engine().GetSectors())
+            for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station))
+                if (station) purposes.insert(station->GetUnitClass()->stationPurpose);
+        for (const Ref<Faction>& faction : Engine().GetFactions()) {
+            if (!faction) continue;
+            for (const StationPurpose purpose : purposes) {
+                const int living = static_cast<int>(
+                    std::ranges::count_if(faction->GetUnitsByType(UnitType::Station), [&](Ref<Unit> station) {
+                        return station && station->IsValidAndNotDestroyed() &&
+                               station->GetUnitClass()->stationPurpose == purpose;
+                    }));
+                const int building =
+                    static_cast<int>(std::ranges::count_if(faction->GetFleets(), [&](Ref<Fleet> fleet) {
+                        const Ref<ActiveFleetOrder> running = fleet ? fleet->GetActiveOrder() : nullptr;
+                        const Ref<BuildStationOrder> order =
+                            running ? running->GetFleetOrder().As<BuildStationOrder>() : nullptr;
+                        return order && order->unitClass && order->unitClass->stationPurpose == purpose;
+                    }));
+                keptCountsWrong += faction->GetValidStationPurposeCount(purpose) != living;
+                keptCountsWrong += faction->GetCountOfFleetsBuildingStationOfPurpose(purpose) != building;
+                fleetsSeenBuilding += building;
+            }
+        }
+    }
+
+    int shipsBuilt = 0, stationsBuilt = 0, purchases = 0, sales = 0, keptCountsWrong = 0, fleetsSeenBuilding = 0;
     long long oreMined = 0;
 
 private:
@@ -85,6 +118,8 @@ TEST_F(LivingUniverse, AnHourAloneTradesMinesAndBuildsWithoutAnError) {
     EXPECT_GT(oreMined, 1000);
     EXPECT_GT(shipsBuilt, 0);
     EXPECT_GT(stationsBuilt, 0);
+    EXPECT_EQ(keptCountsWrong, 0);
+    EXPECT_GT(fleetsSeenBuilding, 0);
 }
 
 }  // namespace
