@@ -46,6 +46,9 @@ bool FactionStationBuildRequestProcessor::RequestToBuildNewStation(UnitClass& un
 }
 
 bool FactionStationBuildRequestProcessor::CanRequestToBuildNewStations() const {
+    // An empty queue takes one whenever the faction has a fleet, whatever its kind: that spares looking at its settings
+    // each time a search ends with the request it served going back into the queue.
+    if (buildStationRequests.empty() && !factionAI->GetFaction()->GetFleets().empty()) return true;
     return std::ssize(buildStationRequests) < GetMaxConcurrentBuildStationRequests();
 }
 

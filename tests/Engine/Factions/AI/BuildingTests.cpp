@@ -3,6 +3,7 @@
 #include "Engine/Factions/AI/FleetCommands.h"
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
+#include "Engine/Factions/StationBuilding/FactionStationBuildRequestProcessor.h"
 #include "Engine/Factions/StationBuilding/FactionStationBuilder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
@@ -551,6 +552,26 @@ TEST_F(StationSites, ASiteBlockedByWhatIsGoneIsClearAgain) {
     DestroyImmediate(destroyed.GetObject());
     EXPECT_TRUE(BuildStationValidator::CanBuildAgain(farm, home, {}, clearSite));
     EXPECT_TRUE(BuildStationValidator::CanBuild(farm, home, {}));
+}
+
+TEST_F(AIBuilding, AFactionQueuesAStationRequestForEachFleetUpToThreeAndAFreelancerOneWhateverItsFleets) {
+    struct Case {
+        bool freelancer;
+        int fleets, accepted;
+    };
+    for (const Case& test : {Case{false, 0, 0}, Case{false, 1, 1}, Case{false, 2, 2}, Case{false, 4, 3},
+                             Case{true, 0, 1}, Case{true, 2, 1}}) {
+        Faction& faction = AddAIFaction(FactionType::Generic, "Queue " + std::to_string(test.fleets));
+        if (test.freelancer) faction.AISettings->FixedShipCount = 1;
+        for (int count = 0; count < test.fleets; ++count)
+            AddAIFleet(faction, {"ShuttleA"}, home, FactionStrategy::Scout, {500.0f * count, 0, 0});
+        FactionStationBuildRequestProcessor queue(AI(faction));
+        int accepted = 0;
+        for (const char* station : {"Farm", "Shipyard", "Refinery", "RepairShop"})
+            accepted +=
+                queue.RequestToBuildNewStation(UnitClassNamed("Stations/" + std::string(station)), home, {2000, 0, 0});
+        EXPECT_EQ(accepted, test.accepted) << test.freelancer << " with " << test.fleets << " fleets";
+    }
 }
 
 // Destroyed where it stands, a station stays in its sector's list as a reference to nothing.
