@@ -7,10 +7,15 @@
 #include <utility>
 #include <vector>
 
+// How a FlatIntMap lays out its slots. Packed slots lie one after another; a slot of its own line suits large values
+// in a table too large to stay in the caches: a key found in its home slot then costs one line, not the two that a
+// slot across a line boundary spans. The order of the entries is the same either way.
+enum class FlatSlots { Packed, OnePerLine };
+
 // A map from int keys to values in one block of memory, for lookups made thousands of times a frame, where a
 // node-based map spends its time waiting for memory. It has no order: ForEach visits the entries as they lie. A
 // pointer to a value holds only until the next call that adds or erases an entry.
-template <class T>
+template <class T, FlatSlots Layout = FlatSlots::Packed>
 class FlatIntMap {
 public:
     size_t Size() const { return count; }
@@ -108,11 +113,13 @@ public:
     }
 
 private:
-    struct Slot {
+    static constexpr size_t LineBytes = 64;
+    struct alignas(Layout == FlatSlots::OnePerLine ? LineBytes : std::max(alignof(int), alignof(T))) Slot {
         int Key = 0;
         bool Used = false;
         T Value{};
     };
+    static_assert(Layout == FlatSlots::Packed || sizeof(Slot) == LineBytes, "the value must fit in the slot's line");
     static constexpr size_t Missing = SIZE_MAX;
 
     size_t Home(int key) const {

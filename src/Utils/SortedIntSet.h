@@ -23,7 +23,9 @@ public:
 
     // The place of the value, and whether it was added.
     std::pair<const_iterator, bool> insert(int value) {
+        if (IsAtHint(value)) return {values.begin() + static_cast<std::ptrdiff_t>(hint), false};
         const auto place = std::ranges::lower_bound(values, value);
+        hint = static_cast<size_t>(place - values.begin());
         if (place != values.end() && *place == value) return {place, false};
         return {values.insert(place, value), true};
     }
@@ -36,7 +38,7 @@ public:
         values.erase(place);
         return 1;
     }
-    bool contains(int value) const { return std::ranges::binary_search(values, value); }
+    bool contains(int value) const { return IsAtHint(value) || std::ranges::binary_search(values, value); }
     size_t count(int value) const { return contains(value) ? 1 : 0; }
 
     size_t size() const { return values.size(); }
@@ -45,8 +47,14 @@ public:
     const_iterator begin() const { return values.begin(); }
     const_iterator end() const { return values.end(); }
 
-    friend bool operator==(const SortedIntSet&, const SortedIntSet&) = default;
+    friend bool operator==(const SortedIntSet& a, const SortedIntSet& b) { return a.values == b.values; }
 
 private:
+    // Whether the value lies where the last insert looked. Most inserts repeat the one before (the sightings of one
+    // scan share their sector), and in a large set the search reads several lines that a busy frame has evicted,
+    // where the hint reads one. Holding the value there is proof enough, however the set has changed since.
+    bool IsAtHint(int value) const { return hint < values.size() && values[hint] == value; }
+
     std::vector<int> values;
+    size_t hint = 0;  // written only by insert, so that asking from several threads at once stays safe
 };

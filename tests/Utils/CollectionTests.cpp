@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -58,8 +59,11 @@ TEST(SortedIntSet, AnswersAndIteratesAsAStdSetDoes) {
     SortedIntSet set;
     std::set<int> reference;
     RandomGenerator random(3);
+    int value = 0;
     for (int i = 0; i < 2000; ++i) {
-        const int value = random.Next(-40, 40);
+        // Half the asks repeat the one before, as the sightings of one scan do, so that the remembered place of the
+        // last insert is met both where it still holds the value and where an erase or insert has moved the values.
+        if (random.Next(2) == 0) value = random.Next(-40, 40);
         if (random.Next(3) == 0) {
             ASSERT_EQ(set.erase(value), reference.erase(value)) << value;
         } else {
@@ -71,9 +75,48 @@ TEST(SortedIntSet, AnswersAndIteratesAsAStdSetDoes) {
     }
     EXPECT_EQ(std::vector<int>(set.begin(), set.end()), std::vector<int>(reference.begin(), reference.end()));
     EXPECT_EQ(set.size(), reference.size());
+
+    // Sets of the same values are equal however they were filled.
+    SortedIntSet sameValues;
+    for (auto at = reference.rbegin(); at != reference.rend(); ++at) sameValues.insert(*at);
+    EXPECT_EQ(sameValues, set);
+
+    set.insert(25);
     set.clear();
     EXPECT_TRUE(set.empty());
-    EXPECT_FALSE(set.contains(0));
+    EXPECT_FALSE(set.contains(25));
+    EXPECT_TRUE(set.insert(25).second);
+}
+
+TEST(FlatIntMap, ASlotOfItsOwnLineKeepsTheOrderOfPackedSlots) {
+    // What a faction knows is walked in the order of its table, so giving each slot a line must not change it.
+    struct Sighting {
+        double Time = 0;
+        int Ids[8] = {};
+    };
+    FlatIntMap<Sighting> packed;
+    FlatIntMap<Sighting, FlatSlots::OnePerLine> lined;
+    RandomGenerator random(5);
+    for (int step = 0; step < 3000; ++step) {
+        const int key = random.Next(0, 1500) * (step % 3 ? 1 : 4096);
+        if (random.Next(4) == 0) {
+            EXPECT_EQ(packed.Erase(key), lined.Erase(key));
+        } else {
+            packed.InsertOrAssign(key, {static_cast<double>(step), {key}});
+            lined.InsertOrAssign(key, {static_cast<double>(step), {key}});
+        }
+    }
+    packed.RemoveIf([](const Sighting& sighting) { return sighting.Time < 1000; });
+    lined.RemoveIf([](const Sighting& sighting) { return sighting.Time < 1000; });
+    std::vector<std::pair<int, double>> packedOrder, linedOrder;
+    packed.ForEach([&](int key, const Sighting& sighting) { packedOrder.emplace_back(key, sighting.Time); });
+    lined.ForEach([&](int key, const Sighting& sighting) {
+        linedOrder.emplace_back(key, sighting.Time);
+        // The slot, its key 8 bytes before the value, begins a line.
+        EXPECT_EQ((reinterpret_cast<std::uintptr_t>(lined.Find(key)) - 8) % 64, 0u) << key;
+    });
+    EXPECT_GT(packedOrder.size(), 100u);
+    EXPECT_EQ(linedOrder, packedOrder);
 }
 
 TEST(FlatIntMap, KeepsEveryKeyThroughGrowthAndRebuilding) {

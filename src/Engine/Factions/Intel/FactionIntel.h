@@ -155,7 +155,7 @@ private:
     void UpdateHeatmap(Unit& hostileUnit);
 
     Ref<Faction> faction;
-    FlatIntMap<DiscoveredUnitData> discoveredUnits;  // by unit id; looked up by every scan
+    FlatIntMap<DiscoveredUnitData, FlatSlots::OnePerLine> discoveredUnits;  // by unit id; looked up by every sighting
     std::map<UnitType, std::set<int>> discoveredUnitsByType;
     std::map<int, std::set<int>> discoveredUnitsBySector;
     std::set<int> discoveredTraderIds;
