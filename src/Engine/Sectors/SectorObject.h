@@ -35,6 +35,8 @@ protected:
     virtual void OnIsInActiveSectorChanged() {}
 
 private:
-    Ref<Sector> sector;
+    // Begins a cache line, which a derived class fills with the fields that its many visits read beside the sector
+    // (see Unit): what lies before it is the object's bookkeeping, read far less often.
+    alignas(64) Ref<Sector> sector;
     bool isInActiveSector = false;
 };

@@ -132,6 +132,9 @@ bool Unit::IsValid() const { return engine && uniqueId >= 0 && GetObject().IsAct
 bool Unit::IsDestroyed() const { return destructable && destructable->IsDestroyed(); }
 
 void Unit::RequestTickFields() const {
+    // The fields that a tick or a sighting reads lie in one line: the one that the base's sector begins.
+    static_assert(alignof(Unit) == 64 && offsetof(Unit, unitClass) >= 64 + sizeof(Ref<Sector>));
+    static_assert(offsetof(Unit, LastTimeEnteredWormhole) + sizeof(float) <= 128);
     __builtin_prefetch(&GetSectorRef());
     __builtin_prefetch(&isActiveInEngine);
     __builtin_prefetch(&destructable);

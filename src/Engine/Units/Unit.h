@@ -46,15 +46,15 @@ struct DestroyedUnitArgs {
 class Unit final : public SectorObject {
     COMPONENT(Unit, SectorObject)
 
-    // What the frame reads of every unit it visits (scans, intel, docking, hostility) comes first, right after
-    // the sector that the base keeps, so that a visit touches one or two cache lines of the unit and not five: a
-    // large universe has tens of thousands of units, and their frames wait on memory more than they compute.
+    // What the frame reads of every unit it visits (scans, intel, ticks, docking, hostility) comes first, in the
+    // cache line that the base's sector begins, up to the wormhole time that ends it: a sighting or a tick then reads
+    // one line of the unit and not two or three. A large universe has tens of thousands of units, and their frames
+    // wait on memory more than they compute.
     Ref<UnitClass> unitClass;
     Ref<Faction> faction;
     Ref<UnitComponentHolder> components;
     Ref<UnitHangarBay> dockBay;  // that of the holder
     int uniqueId = -1;
-    int internalUnitIndex = -1;  // its slot among the engine's updatable units
     float detectionRadius = 0;
     bool markedStatic = false;  // never moves, whatever its kind
     bool hasInit = false;
@@ -316,6 +316,7 @@ private:
 
     Ref<EngineKVO> engine;
     float initTime = 0;
+    int internalUnitIndex = -1;  // its slot among the engine's updatable units
 
     Ref<DestructableUnit> destructable;
     Ref<Wormhole> wormholeComponent;
@@ -355,5 +356,5 @@ private:
     BlockerWatch blockerWatch{*this};
 };
 
-// Everything up to the hot fields' end: the sector, the object, the faction, the id, the radii and the wormhole time.
+// Everything up to the hot fields' end: the object, the sector, the faction, the id, the radii and the wormhole time.
 inline void Unit::RequestDetectionFields() const { AnyRef::RequestLines(this, offsetof(Unit, Mass)); }
