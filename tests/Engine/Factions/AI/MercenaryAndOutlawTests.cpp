@@ -1,6 +1,8 @@
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/AI/Types/FactionAIMercenary.h"
+#include "Engine/Factions/AI/Types/FactionAIOutlaw.h"
+#include "Engine/Factions/AI/Types/OutlawRaidTargetsSearch.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionRetirer.h"
 #include "Engine/Fleets/CargoOwnership.h"
@@ -111,6 +113,31 @@ TEST_F(Criminals, OutlawsLeaveAnEmptyHoldAloneAndRaidAFullOne) {
     playerShip.GetCargoBayComponent()->AddToCargo(gold, playerShip.GetCargoBayComponent()->GetFreeSpaceFor(gold));
     ASSERT_TRUE(FastForwardUntil([&] { return outlaws.IsHostileTo(PlayerFaction()); }, 20));
     EXPECT_TRUE(FastForwardUntil([&] { return PlayerFaction().GetRecentDamageFrom(outlaws) > 0; }, 60));
+}
+
+// A fleet that loses its last pilot leaves its faction in that frame and is gone only after it: a raid search that
+// weighs a victim for it in between weighs it with the outlaws' daring and finds that a fleet without ships dares none.
+TEST_F(Criminals, ARaidSearchOutlivesTheFleetItWasLookingFor) {
+    Unit& playerShip = AddPlayerShip("HaulerA");
+    CargoClass& gold = CargoClassNamed("GoldOre");
+    playerShip.GetCargoBayComponent()->AddToCargo(gold, playerShip.GetCargoBayComponent()->GetFreeSpaceFor(gold));
+    Faction& outlaws = AddAIFaction(FactionType::Outlaw);
+    FactionAIOutlaw& ai = *outlaws.GetFactionAI().As<FactionAIOutlaw>();
+    Fleet& raiders = AddAIFleet(outlaws, {"RangerA", "RangerA"}, home, FactionStrategy::War, {700, 0, 0});
+    outlaws.Intel->DiscoverUnit(playerShip);
+    Settings().pirateRaidSettings->ChanceOfConsideringRaid = 1;
+    Settings().pirateRaidSettings->ScoreFudge = 10;  // so that the only question left is whether the fleet dares
+
+    const auto search = [&](bool disbandFirst) {
+        OutlawRaidTargetsSearch search(ai, raiders);
+        EXPECT_TRUE(search.IsSearching());
+        if (disbandFirst) raiders.SafeDestroy();
+        while (search.IsSearching()) search.ProcessSearch();
+        return search.GetBestTarget();
+    };
+    EXPECT_EQ(search(false), playerShip);
+    EXPECT_FALSE(search(true));
+    EXPECT_TRUE(Ref<Fleet>(raiders));  // still there until the frame ends
 }
 
 TEST_F(Criminals, BanditsFightTheVirtuousButSpareTheirOwnKindAndTheBars) {

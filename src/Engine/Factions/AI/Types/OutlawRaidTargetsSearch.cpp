@@ -106,10 +106,9 @@ float OutlawRaidTargetsSearch::AddScoreBasedOnTargetFaction(const Faction& targe
     return isOffLimits ? -0.8f : 0;
 }
 
-bool OutlawRaidTargetsSearch::IsTargetBelowCombatRatingForAttack(Fleet& ourFleet, Unit& target) {
+bool OutlawRaidTargetsSearch::IsTargetBelowCombatRatingForAttack(Fleet& ourFleet, Unit& target) const {
     const Ref<Fleet> theirFleet = UnitExtensions::GetFleet(target);
     float theirs = theirFleet ? theirFleet->GetCachedSimpleCombatRating() : target.GetCombatRating();
     if (UnitExtensions::IsStation(target)) theirs *= StationStrengthFactor;
-    return theirs <= 0 ||
-           ourFleet.GetCachedSimpleCombatRating() / theirs >= 1.5f - 0.3f * ourFleet.GetFaction()->Aggression;
+    return theirs <= 0 || ourFleet.GetCachedSimpleCombatRating() / theirs >= 1.5f - 0.3f * faction->Aggression;
 }

@@ -25,7 +25,8 @@ public:
     float GetTotalSearchScore() const { return totalSearchScore; }
 
     static float AddScoreBasedOnTargetFaction(const Faction& targetFaction);
-    static bool IsTargetBelowCombatRatingForAttack(Fleet& ourFleet, Unit& target);
+    // Weighed with the outlaws' own daring: a fleet that is being disbanded has already left its faction.
+    bool IsTargetBelowCombatRatingForAttack(Fleet& ourFleet, Unit& target) const;
 
 private:
     bool IsInPlainSight(Unit& unit) const;
