@@ -1,5 +1,8 @@
 #include "Engine/Factions/Faction.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/FactionSupport.h"
@@ -48,6 +51,14 @@ void Faction::SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> att
     attitudeByTargetId[targetId] = std::move(attitude);
 }
 
+void Faction::SetAttitudeNeutrality(FactionAttitude& attitude, Neutrality neutrality) {
+    const bool held = (attitude.TargetFaction && GetAttitude(attitude.TargetFaction) == &attitude) ||
+                      std::ranges::any_of(relations, [&](const auto& own) { return own.get() == &attitude; });
+    if (!held)
+        throw std::invalid_argument(Format("{0}: Cannot change the stance of an attitude that is not its own", *this));
+    attitude.neutrality = neutrality;
+}
+
 FactionAttitude* Faction::GetOrCreateAttitude(Ref<Faction> faction) {
     if (!faction) return nullptr;
     FactionAttitude* existing = GetAttitude(faction);
@@ -85,7 +96,7 @@ FactionAttitude* Faction::CreateOrSetAttitude(Faction& targetFaction, float opin
     }
     FactionAttitude* attitude = GetOrCreateAttitude(targetFaction);
     attitude->SetOpinionAndRecordTimeOfChange(opinion);
-    attitude->neutrality = neutrality;
+    SetAttitudeNeutrality(*attitude, neutrality);
     return attitude;
 }
 
@@ -110,7 +121,7 @@ bool Faction::IsKnownToPlayer() {
 
 Neutrality Faction::GetNeutralityWithInternal(Ref<Faction> faction) const {
     const FactionAttitude* attitude = GetAttitude(faction);
-    return attitude ? attitude->neutrality : Neutrality::Neutral;
+    return attitude ? attitude->GetNeutrality() : Neutrality::Neutral;
 }
 
 Neutrality Faction::GetNeutralityWith(Ref<Faction> faction) const {
@@ -155,7 +166,7 @@ void Faction::SetNeutralityWith(Ref<Faction> faction, Neutrality neutrality) {
     if (!attitude) return;
 
     const bool wasHostile = attitude->IsHostile();
-    attitude->neutrality = neutrality;
+    SetAttitudeNeutrality(*attitude, neutrality);
     if (attitude->IsHostile())
         OnMadeHostileTo(*attitude);
     else if (wasHostile)
@@ -237,7 +248,7 @@ float Faction::GetHostilityCoolDownTime(float currentOpinion) const {
 
 std::vector<Ref<Faction>> Faction::GetFactionsWithNeutrality(Neutrality neutrality) const {
     return TargetsOfAttitudes(*this,
-                              [&](const FactionAttitude& attitude) { return attitude.neutrality == neutrality; });
+                              [&](const FactionAttitude& attitude) { return attitude.GetNeutrality() == neutrality; });
 }
 
 float Faction::GetOpinion(Ref<Faction> faction) const {
@@ -251,7 +262,7 @@ std::optional<float> Faction::GetEffectiveOpinionOrNull(Ref<Faction> faction) co
     if (IsHostileToOrAlwaysHostileTo(faction)) return WorstOpinion;
     const FactionAttitude* attitude = GetAttitude(faction);
     if (!attitude) return std::nullopt;
-    return attitude->neutrality == Neutrality::Allied ? BestOpinion : attitude->GetOpinion();
+    return attitude->GetNeutrality() == Neutrality::Allied ? BestOpinion : attitude->GetOpinion();
 }
 
 float Faction::ClampOpinion(float value) {

@@ -74,7 +74,6 @@ private:
     std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
 
 public:
-
     static constexpr float WorstOpinion = -1;
     static constexpr float UnfriendlyOpinion = -0.5f;
     static constexpr float SlightlyUnfriendlyOpinion = -0.25f;
@@ -344,6 +343,9 @@ public:
     FactionAttitude* CreateNewAttitude(Faction& faction);
     void CreateAttitudeIfNone(Ref<Faction> faction);
     FactionAttitude* CreateOrSetAttitude(Faction& targetFaction, float opinion, Neutrality neutrality);
+    // The one way to change the stance of one of this faction's attitudes; another's attitude is refused (throws). It
+    // raises no war or peace: that is SetNeutralityWith's.
+    void SetAttitudeNeutrality(FactionAttitude& attitude, Neutrality neutrality);
     void RemoveAttitude(Faction& targetFaction);
     void DiscoverAllFactions();
     bool IsKnownToPlayer();
@@ -479,7 +481,7 @@ private:
     bool validTraderTargetsFoundRefinery = false;
     std::optional<float> lastValidTraderTargetCacheTime;
 
-    std::vector<std::shared_ptr<FactionAttitude>> relations;  // in order of creation
+    std::vector<std::shared_ptr<FactionAttitude>> relations;               // in order of creation
     FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;  // beside attitudeByTargetId above
     std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;
     size_t hostilityTimeoutCheckIndex = 0;

@@ -63,7 +63,7 @@ bool IsHostileTo(const Faction& faction, Ref<Fleet> fleet) { return fleet && fac
 
 Ref<Faction> GetFirstAlliedFaction(const Faction& faction) {
     for (const auto& attitude : faction.GetRelations())
-        if (attitude->TargetFaction && attitude->neutrality == Neutrality::Allied) return attitude->TargetFaction;
+        if (attitude->TargetFaction && attitude->GetNeutrality() == Neutrality::Allied) return attitude->TargetFaction;
     return {};
 }
 

@@ -24,7 +24,8 @@ using namespace SaveGameValues;
 namespace {
 
 bool FactionAttitudeRequiresSaving(const FactionAttitude& attitude) {
-    return attitude.PermanentPeace || attitude.RestrictHostilityTimeout || attitude.neutrality != Neutrality::Neutral;
+    return attitude.PermanentPeace || attitude.RestrictHostilityTimeout ||
+           attitude.GetNeutrality() != Neutrality::Neutral;
 }
 
 std::map<ModelUnitClass, int> CountsById(const FactionStats::CountByClass& counts) {
@@ -58,14 +59,14 @@ void SaveGameModelExporter::ExportFactionRelations() {
             // Most of a universe's million attitudes are neither kept nor damaged: the other faction is looked at
             // only for those that are.
             const bool kept = FactionAttitudeRequiresSaving(*attitude);
-            const float recentDamage = attitude->neutrality != Neutrality::Hostile
+            const float recentDamage = attitude->GetNeutrality() != Neutrality::Hostile
                                            ? faction->GetRecentDamageFrom(attitude->TargetFaction)
                                            : 0.0f;
             if (!kept && !(recentDamage > 0)) continue;
             ModelFaction* other = GetModelFaction(attitude->TargetFaction);
             if (kept)
                 record->Relations.Items.push_back({other, attitude->PermanentPeace, attitude->RestrictHostilityTimeout,
-                                                   attitude->neutrality, attitude->HostilityEndTime});
+                                                   attitude->GetNeutrality(), attitude->HostilityEndTime});
             if (recentDamage > 0) record->RecentDamageItems.push_back({other, recentDamage});
         }
     });

@@ -98,7 +98,7 @@ void SaveGameModelImporter170::ImportFactionRelations() {
             }
             attitude->PermanentPeace = item.PermanentPeace;
             attitude->RestrictHostilityTimeout = item.RestrictHostilityTimeout;
-            attitude->neutrality = item.neutrality;
+            faction->SetAttitudeNeutrality(*attitude, item.neutrality);
             attitude->HostilityEndTime = Finite(item.HostilityEndTime);
         }
         for (const ModelFactionRecentDamageItem& item : record.RecentDamageItems) {

@@ -116,7 +116,7 @@ Ref<Faction> ScriptPlayerFaction(const Ref<EngineKVO>& engine) {
 void SetNeutrality(Faction& from, Ref<Faction> to, Neutrality neutrality, bool permanentPeace, bool permanentWar) {
     FactionAttitude* attitude = from.GetOrCreateAttitude(to);
     if (!attitude) return;
-    attitude->neutrality = neutrality;
+    from.SetAttitudeNeutrality(*attitude, neutrality);
     attitude->PermanentPeace = permanentPeace;
     attitude->RestrictHostilityTimeout = permanentWar;
 }

@@ -785,13 +785,13 @@ TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
 
     // Relations: a lasting war with one faction, a sworn peace with another that has lately hurt it.
     FactionAttitude& war = *guild.GetOrCreateAttitude(rivals);
-    war.neutrality = Neutrality::Hostile;
+    guild.SetAttitudeNeutrality(war, Neutrality::Hostile);
     war.RestrictHostilityTimeout = true;
     war.HostilityEndTime = 4500;
     war.SetOpinion(-0.5f);
     war.CreatedTime = 120;
     FactionAttitude& peace = *guild.GetOrCreateAttitude(PlayerFaction());
-    peace.neutrality = Neutrality::Allied;
+    guild.SetAttitudeNeutrality(peace, Neutrality::Allied);
     peace.PermanentPeace = true;
     peace.SetOpinion(0.25f);
     peace.CreatedTime = 60;
@@ -808,7 +808,7 @@ TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
                      fields("attitude", false);
                      continue;
                  }
-                 fields("neutrality", attitude->neutrality)("PermanentPeace", attitude->PermanentPeace)(
+                 fields("neutrality", attitude->GetNeutrality())("PermanentPeace", attitude->PermanentPeace)(
                      "RestrictHostilityTimeout", attitude->RestrictHostilityTimeout)(
                      "HostilityEndTime", attitude->HostilityEndTime)("Opinion", attitude->GetOpinion())(
                      "CreatedTime", attitude->CreatedTime)("RecentDamage", found->GetRecentDamageFrom(target));

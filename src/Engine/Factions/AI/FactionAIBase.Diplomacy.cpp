@@ -106,7 +106,7 @@ bool FactionAIBase::ShouldIgnoreNewlyDiscoveredFaction(Faction& otherFaction) co
 
 bool FactionAIBase::AllyWithOtherFactionRandomly(FactionAttitude& attitude) {
     const Ref<Faction> other = attitude.TargetFaction;
-    if (!other || !CouldBeAllies(*faction, *other) || attitude.neutrality != Neutrality::Neutral ||
+    if (!other || !CouldBeAllies(*faction, *other) || attitude.GetNeutrality() != Neutrality::Neutral ||
         attitude.GetOpinion() <= OpinionToAlly)
         return false;
     if (!Random::Chance(attitude.GetOpinion() - 0.59f) || GetTotalNumberOfAlliances() >= MaxFactionAlliances)
@@ -137,7 +137,7 @@ void FactionAIBase::ProcessRequestForHelp(FactionAIBase& requestor, Ref<Faction>
 
     float sympathy = faction->GetEffectiveOpinionOrNull(requestor.GetFaction()).value_or(0);
     if (FactionAttitude* towardsAttacker = faction->GetAttitude(attackingFaction)) {
-        if (towardsAttacker->neutrality != Neutrality::Neutral) return;
+        if (towardsAttacker->GetNeutrality() != Neutrality::Neutral) return;
         sympathy -= towardsAttacker->GetOpinion();
         if (attackingFaction->factionType == FactionType::BountyHunter)
             sympathy -= 0.25f;

@@ -9,13 +9,13 @@ class Faction;
 class FactionAttitude {
 public:
     Ref<Faction> TargetFaction;
-    Neutrality neutrality = Neutrality::Neutral;
     bool PermanentPeace = false;            // damage from the target never leads to war
     bool RestrictHostilityTimeout = false;  // permanent war
     double HostilityEndTime = 0;            // scenario time
     double CreatedTime = -1;                // scenario time
     float TimeOfLastOpinionChange = 0;      // engine time
 
+    Neutrality GetNeutrality() const { return neutrality; }  // changed by the faction that holds it
     bool IsHostile() const { return neutrality == Neutrality::Hostile; }
     float GetOpinion() const { return opinion; }
     void SetOpinion(float value);  // clamped to -1..1
@@ -23,5 +23,8 @@ public:
     double GetAge() const;  // attitudes from the start of the game count as old
 
 private:
+    // Written only through Faction::SetAttitudeNeutrality.
+    friend class Faction;
+    Neutrality neutrality = Neutrality::Neutral;
     float opinion = 0;
 };

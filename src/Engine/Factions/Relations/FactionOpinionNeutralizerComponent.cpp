@@ -99,7 +99,8 @@ void FactionOpinionNeutralizerComponent::Drift(FactionAttitude& attitude) const 
     if (secondsUnchanged <= Settings->TimeBeforeOpinionNeutralization) return;
 
     Baseline goal{Faction::NeutralOpinion};
-    if (attitude.neutrality == Neutrality::Neutral) goal = GetBaselineOpinion(*currentFaction, *attitude.TargetFaction);
+    if (attitude.GetNeutrality() == Neutrality::Neutral)
+        goal = GetBaselineOpinion(*currentFaction, *attitude.TargetFaction);
     if (attitude.IsHostile()) goal = {Faction::WorstOpinion, attitude.GetOpinion() > 0 ? 2.f : 1.f};
 
     const float step = secondsUnchanged / 60 / 60 * Settings->OpinionChangePerHour * goal.ChangeMultiplier;
