@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Core/EngineTypes.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/FactionSupport.h"
 #include "Engine/People/Person.h"
@@ -16,6 +17,22 @@ namespace {
 
 // Faction ids below this are kept in a table: the game hands them out from 0 up.
 constexpr int DenseFactionIdLimit = 1 << 14;
+// The stances towards this many generated ids from the first are kept in a table too (16 KB a faction at most).
+constexpr int GeneratedStanceLimit = 1 << 14;
+
+// The place of a faction id in the table of stances, or -1 if it has none there.
+int StanceIndexOf(int id) {
+    const int index = id - FirstGeneratedId;
+    return index >= 0 && index < GeneratedStanceLimit ? index : -1;
+}
+
+// In the table of stances: the stance is none of the three (a damaged save may hold any number), so the attitude says.
+constexpr std::int8_t StanceHeldByAttitude = 127;
+
+std::int8_t StanceByte(Neutrality neutrality) {
+    const int value = static_cast<int>(neutrality);
+    return value >= -1 && value <= 1 ? static_cast<std::int8_t>(value) : StanceHeldByAttitude;
+}
 
 template <class Predicate>
 std::vector<Ref<Faction>> TargetsOfAttitudes(const Faction& faction, Predicate predicate) {
@@ -38,6 +55,7 @@ FactionAttitude* Faction::GetAttitude(Ref<Faction> faction) const {
 
 void Faction::SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> attitude) {
     if (targetId < 0 || targetId >= DenseFactionIdLimit) {
+        SetStanceById(targetId, attitude ? attitude->GetNeutrality() : Neutrality::Neutral);
         if (attitude)
             attitudeByOtherTargetId.InsertOrAssign(targetId, std::move(attitude));
         else
@@ -51,12 +69,31 @@ void Faction::SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> att
     attitudeByTargetId[targetId] = std::move(attitude);
 }
 
+void Faction::SetStanceById(int targetId, Neutrality neutrality) {
+    const int index = StanceIndexOf(targetId);
+    if (index < 0) return;
+    if (static_cast<size_t>(index) >= stanceByGeneratedId.size()) {
+        if (neutrality == Neutrality::Neutral) return;
+        stanceByGeneratedId.resize(static_cast<size_t>(index) + 1, static_cast<std::int8_t>(Neutrality::Neutral));
+    }
+    stanceByGeneratedId[index] = StanceByte(neutrality);
+}
+
 void Faction::SetAttitudeNeutrality(FactionAttitude& attitude, Neutrality neutrality) {
-    const bool held = (attitude.TargetFaction && GetAttitude(attitude.TargetFaction) == &attitude) ||
-                      std::ranges::any_of(relations, [&](const auto& own) { return own.get() == &attitude; });
-    if (!held)
+    if (attitude.TargetFaction && GetAttitude(attitude.TargetFaction) == &attitude) {
+        attitude.neutrality = neutrality;
+        SetStanceById(attitude.TargetFaction->UniqueId, neutrality);
+        return;
+    }
+    if (std::ranges::none_of(relations, [&](const auto& held) { return held.get() == &attitude; }))
         throw std::invalid_argument(Format("{0}: Cannot change the stance of an attitude that is not its own", *this));
     attitude.neutrality = neutrality;
+    // Its target gone, or gone by another id since it was made: wherever the map holds it.
+    std::vector<int> keys;
+    attitudeByOtherTargetId.ForEach([&](int key, const std::shared_ptr<FactionAttitude>& held) {
+        if (held.get() == &attitude) keys.push_back(key);
+    });
+    for (const int key : keys) SetStanceById(key, neutrality);
 }
 
 FactionAttitude* Faction::GetOrCreateAttitude(Ref<Faction> faction) {
@@ -120,6 +157,12 @@ bool Faction::IsKnownToPlayer() {
 }
 
 Neutrality Faction::GetNeutralityWithInternal(Ref<Faction> faction) const {
+    if (!faction) return Neutrality::Neutral;
+    if (const int index = StanceIndexOf(faction->UniqueId); index >= 0) {
+        if (static_cast<size_t>(index) >= stanceByGeneratedId.size()) return Neutrality::Neutral;
+        if (const std::int8_t stance = stanceByGeneratedId[index]; stance != StanceHeldByAttitude)
+            return static_cast<Neutrality>(stance);
+    }
     const FactionAttitude* attitude = GetAttitude(faction);
     return attitude ? attitude->GetNeutrality() : Neutrality::Neutral;
 }

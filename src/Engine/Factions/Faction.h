@@ -65,13 +65,18 @@ public:
     std::shared_ptr<FactionIntelProcessor> IntelProcessor;
 
     // What a hostility check reads of a faction, together: a sighting asks it both ways, of two factions that a large
-    // universe seldom keeps in the caches. The attitudes by target id are a table for the ids that the game hands
-    // out, and a map below for any other that a save may hold; `relations` below holds the same in order of creation.
+    // universe seldom keeps in the caches. The attitudes by target id are a table for the low ids of authored
+    // factions, and a map below for any other; `relations` below holds the same in order of creation. The factions
+    // that the game makes have ids from FirstGeneratedId up, a thousand in a large universe: their attitudes lie in
+    // the map, each apart on the heap, so beside the table is the stance towards each of those ids, a byte each, and
+    // a check reads one line of the faction's own. An attitude's stance is written only through
+    // SetAttitudeNeutrality, which files it here too, so the two cannot differ.
     int UniqueId = -1;
 
 private:
     Ref<FactionAIBase> factionAi;
     std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
+    std::vector<std::int8_t> stanceByGeneratedId;  // by id - FirstGeneratedId; Neutral past its end or with none
 
 public:
     static constexpr float WorstOpinion = -1;
@@ -438,6 +443,7 @@ private:
     void OnMadePeaceWith(const FactionAttitude& attitude);
     void CheckRecentDamage(FactionRecentDamage& record);
     void SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> attitude);  // none: forgets it
+    void SetStanceById(int targetId, Neutrality neutrality);  // for the ids that stanceByGeneratedId covers
     static void DissipateRecentDamageReceived(FactionRecentDamage& recentDamage);
     static void GenerateNotificationsForWar(Faction& damageInflictorFaction,
                                             const FactionWarDeclaration& warDeclaration);

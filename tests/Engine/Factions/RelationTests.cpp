@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Core/EngineTypes.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Relations/FactionOpinionNeutralizerComponent.h"
 #include "Engine/Factions/Relations/FactionSetup.h"
@@ -26,6 +29,51 @@ TEST_F(FactionRelations, NobodyIsHostileToItselfOrToNoOne) {
     stranger.SetOpinionWith(stranger, 1);
     stranger.SetNeutralityWith(stranger, Neutrality::Hostile);
     EXPECT_EQ(stranger.GetRelations().size(), 1u);
+}
+
+// A check reads each stance from where the faction keeps it for the other's id, which every change of an attitude
+// keeps alike: for a generated id, an authored one and one beyond both tables, through each way of setting,
+// removing and making an attitude again.
+TEST_F(FactionRelations, ChecksReadEachStanceAsItsAttitudeHoldsIt) {
+    Faction& faction = AddFaction();
+    Faction& generated = AddFaction();
+    Faction& authored = AddFaction();
+    Faction& far = AddFaction();
+    ASSERT_GE(generated.UniqueId, FirstGeneratedId);
+    const int authoredId = std::exchange(authored.UniqueId, 7);
+    const int farId = std::exchange(far.UniqueId, 1 << 20);  // as a save may hold
+    for (Faction* other : {&generated, &authored, &far}) {
+        faction.CreateOrSetAttitude(*other, -0.6f, Neutrality::Hostile);
+        EXPECT_TRUE(faction.IsHostileTo(*other));
+        faction.SetNeutralityWith(*other, Neutrality::Allied);
+        EXPECT_TRUE(faction.IsAlliedTo(*other));
+        EXPECT_FALSE(faction.IsHostileToOrAlwaysHostileTo(*other));
+        faction.RemoveAttitude(*other);
+        EXPECT_FALSE(faction.GetAttitude(*other));
+        EXPECT_EQ(faction.GetNeutralityWithInternal(*other), Neutrality::Neutral);
+        faction.SetNeutralityWith(*other, Neutrality::Hostile);
+        ASSERT_TRUE(faction.GetAttitude(*other));
+        EXPECT_EQ(faction.GetNeutralityWithInternal(*other), Neutrality::Hostile);
+    }
+
+    // An attitude changed while its target goes by another id is found where the faction holds it.
+    FactionAttitude& attitude = *faction.GetAttitude(generated);
+    const int id = generated.UniqueId;
+    generated.UniqueId = id + 100;
+    faction.SetAttitudeNeutrality(attitude, Neutrality::Allied);
+    generated.UniqueId = id;
+    EXPECT_TRUE(faction.IsAlliedTo(generated));
+    // Nobody else may change it.
+    EXPECT_THROW(generated.SetAttitudeNeutrality(attitude, Neutrality::Hostile), std::invalid_argument);
+    EXPECT_TRUE(faction.IsAlliedTo(generated));
+    // A stance that is none of the three, as a damaged save may hold, reads as the attitude holds it.
+    const auto odd = static_cast<Neutrality>(255);
+    faction.SetAttitudeNeutrality(attitude, odd);
+    EXPECT_EQ(faction.GetNeutralityWithInternal(generated), odd);
+    EXPECT_FALSE(faction.IsHostileTo(generated));
+    EXPECT_TRUE(faction.IsHostileTo(far));
+    authored.UniqueId = authoredId;
+    far.UniqueId = farId;
 }
 
 TEST_F(FactionRelations, HostilityLastsByTheOpinionHeldBeforeIt) {

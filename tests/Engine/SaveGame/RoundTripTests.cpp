@@ -808,8 +808,9 @@ TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
                      fields("attitude", false);
                      continue;
                  }
-                 fields("neutrality", attitude->GetNeutrality())("PermanentPeace", attitude->PermanentPeace)(
-                     "RestrictHostilityTimeout", attitude->RestrictHostilityTimeout)(
+                 fields("neutrality", attitude->GetNeutrality())("stance", found->GetNeutralityWithInternal(target))(
+                     "PermanentPeace", attitude->PermanentPeace)("RestrictHostilityTimeout",
+                                                                 attitude->RestrictHostilityTimeout)(
                      "HostilityEndTime", attitude->HostilityEndTime)("Opinion", attitude->GetOpinion())(
                      "CreatedTime", attitude->CreatedTime)("RecentDamage", found->GetRecentDamageFrom(target));
              }

@@ -315,6 +315,8 @@ TEST_F(TriggerScript, WorldActionsChangeRelationsCargoDockingAndPlaces) {
     EXPECT_TRUE(a.GetAttitude(b)->IsHostile());
     EXPECT_TRUE(a.GetAttitude(b)->RestrictHostilityTimeout);
     EXPECT_TRUE(!b.GetAttitude(a) || !b.GetAttitude(a)->IsHostile());  // one way only
+    EXPECT_TRUE(a.IsHostileTo(b));
+    EXPECT_FALSE(b.IsHostileTo(a));
 
     Action_Faction_SetOpinionWith& opinion = *NewSceneObject<Action_Faction_SetOpinionWith>();
     opinion.Faction1 = a;

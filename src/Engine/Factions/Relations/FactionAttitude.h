@@ -23,7 +23,7 @@ public:
     double GetAge() const;  // attitudes from the start of the game count as old
 
 private:
-    // Written only through Faction::SetAttitudeNeutrality.
+    // Written only through Faction::SetAttitudeNeutrality, which keeps the faction's table of stances alike.
     friend class Faction;
     Neutrality neutrality = Neutrality::Neutral;
     float opinion = 0;
