@@ -167,8 +167,11 @@ Neutrality Faction::GetNeutralityWithInternal(Ref<Faction> faction) const {
     return attitude ? attitude->GetNeutrality() : Neutrality::Neutral;
 }
 
+// The stored stance before the AI's standing enmity: asking the AI changes nothing, so the answer is the same, and a
+// stance stored as Hostile spares the reads of the AI and its settings.
 Neutrality Faction::GetNeutralityWith(Ref<Faction> faction) const {
-    return IsAlwaysHostileToFaction(faction) ? Neutrality::Hostile : GetNeutralityWithInternal(faction);
+    const Neutrality stored = GetNeutralityWithInternal(faction);
+    return stored != Neutrality::Hostile && IsAlwaysHostileToFaction(faction) ? Neutrality::Hostile : stored;
 }
 
 bool Faction::IsHostileTo(Ref<Faction> faction) const {
@@ -180,7 +183,7 @@ bool Faction::IsHostileTo(const Unit& unit) const { return IsHostileTo(unit.GetF
 bool Faction::IsHostileTo(const Person& person) const { return IsHostileTo(person.GetFaction()); }
 
 bool Faction::IsHostileToOrAlwaysHostileTo(Ref<Faction> faction) const {
-    return GetNeutralityWith(faction) == Neutrality::Hostile;
+    return IsHostileTo(faction) || IsAlwaysHostileToFaction(faction);
 }
 
 bool Faction::IsHostileToOrAlwaysHostileTo(const Unit& unit) const {

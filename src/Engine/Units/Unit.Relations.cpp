@@ -61,9 +61,13 @@ bool Unit::IsHostileToTwoWay(Ref<Faction> other) const {
     return faction && other && other != faction && (faction->IsHostileTo(other) || other->IsHostileTo(faction));
 }
 
+// Both stored stances before either AI's standing enmity: the answer is the same, since asking changes nothing, and
+// a pair stored as hostile is known without reading the AIs and their settings. A sighting asks this of the unit's
+// faction and the one that sights it, whose own table is the likelier to be at hand: it is read first.
 bool Unit::IsHostileToOrAlwaysHostileToTwoWay(Ref<Faction> other) const {
-    return faction && other && other != faction &&
-           (faction->IsHostileToOrAlwaysHostileTo(other) || other->IsHostileToOrAlwaysHostileTo(faction));
+    if (!faction || !other || other == faction) return false;
+    return other->IsHostileTo(faction) || faction->IsHostileTo(other) || faction->IsAlwaysHostileToFaction(other) ||
+           other->IsAlwaysHostileToFaction(faction);
 }
 
 bool Unit::IsTargettable(Ref<Faction> sourceFaction) const {

@@ -76,6 +76,29 @@ TEST_F(FactionRelations, ChecksReadEachStanceAsItsAttitudeHoldsIt) {
     far.UniqueId = farId;
 }
 
+// A pair is hostile when either side stores it so or either side's AI is always at war with the other, whichever of
+// them is asked first; an alliance stored beside a standing enmity reads as hostile.
+TEST_F(FactionRelations, APairIsHostileByEitherStanceOrEitherStandingEnmity) {
+    Faction& a = AddAIFaction(FactionType::Generic, "A");
+    Faction& b = AddAIFaction(FactionType::Generic, "B");
+    const Unit& ship = AddShip("HaulerA", home, a);
+    a.CreateAttitudeIfNone(b);
+    b.CreateAttitudeIfNone(a);
+    for (int mask = 0; mask < 16; ++mask) {
+        const bool aStores = mask & 1, bStores = mask & 2, aAlways = mask & 4, bAlways = mask & 8;
+        SCOPED_TRACE(mask);
+        a.SetNeutralityWith(b, aStores ? Neutrality::Hostile : Neutrality::Allied);
+        b.SetNeutralityWith(a, bStores ? Neutrality::Hostile : Neutrality::Neutral);
+        a.AISettings->HostileWithAll = aAlways;
+        b.AISettings->HostileWithAll = bAlways;
+        EXPECT_EQ(a.IsHostileToOrAlwaysHostileTo(b), aStores || aAlways);
+        EXPECT_EQ(a.GetNeutralityWith(b), aStores || aAlways ? Neutrality::Hostile : Neutrality::Allied);
+        EXPECT_EQ(b.GetNeutralityWith(a), bStores || bAlways ? Neutrality::Hostile : Neutrality::Neutral);
+        EXPECT_EQ(ship.IsHostileToOrAlwaysHostileToTwoWay(b), aStores || bStores || aAlways || bAlways);
+        EXPECT_FALSE(ship.IsHostileToOrAlwaysHostileToTwoWay(a));
+    }
+}
+
 TEST_F(FactionRelations, HostilityLastsByTheOpinionHeldBeforeIt) {
     Faction& faction = AddFaction();
     Faction& enemy = AddFaction();
