@@ -81,8 +81,8 @@ void FleetTargetScanner::PerformScanImmediate() {
 
 void FleetTargetScanner::ProcessScannedTarget(Unit& unit) {
     if (!UnitExtensions::IsStationOrShip(unit) || unit.GetSector() != GetSector() || !unit.IsTargettableQuick()) return;
-    const FactionAttitude* attitude = GetFaction() ? GetFaction()->GetAttitude(unit.GetFaction()) : nullptr;
-    if (attitude && attitude->IsHostile())
+    // The stored stance, as the faction's own table holds it: hostile only with an attitude that says so.
+    if (GetFaction() && GetFaction()->IsHostileTo(unit.GetFaction()))
         NotifyHostileShipOrStationFound(
             unit, Maths::GetDistanceIgnoreY(unit.GetSectorPosition(), fleet->GetSectorPosition()));
 }
