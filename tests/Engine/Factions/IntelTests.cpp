@@ -1,3 +1,7 @@
+#include <deque>
+#include <map>
+#include <random>
+
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Engine/Factions/Intel/FactionIntelProcessor.h"
@@ -93,6 +97,109 @@ TEST_F(FactionKnowledge, OnlyCloserDetectionsAreQueuedAgainAndAFreshArrivalIsMis
     target.LastTimeEnteredWormhole = Time::Now() - 1;
     processor.ProcessAll();
     EXPECT_FALSE(intel.IsUnitDiscovered(target));
+}
+
+// Whether a detection is queued depends on the unit's detections before it: it is dropped while one waits at the same
+// or a shorter distance, and any of them being processed ends the wait. Long runs of detections of a few units,
+// closer and further, with the oldest taken now and then, must keep the queue just as these rules written out do.
+TEST_F(FactionKnowledge, DetectionsAreQueuedOrDroppedAsTheUnitsEarlierDetectionsDecideThroughAnyOrderOfTurns) {
+    Unit& scanner = AddShip("HornetA", home, AddFaction());
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    std::vector<Ref<Unit>> targets;
+    for (int i = 0; i < 4; ++i) targets.push_back(AddShip("HaulerA", home, strangers, {300.f * i, 0, 900}));
+
+    std::map<int, float> waiting;  // by unit: the distance of its latest queued detection; absent when processed
+    std::deque<std::pair<int, float>> queue;
+    std::mt19937 random(7);
+    int queued = 0, dropped = 0;
+    for (int step = 0; step < 3000; ++step) {
+        if (random() % 10 < 7) {
+            const int target = static_cast<int>(random() % targets.size());
+            const float distance = 100.f * static_cast<float>(1 + random() % 4);
+            const auto known = waiting.find(target);
+            const bool expectQueued = known == waiting.end() || distance < known->second;
+            const Vector3 from = targets[target]->GetSectorPosition() + Vector3(distance, 0, 0);
+            processor.QueueUnitForProcessing(*targets[target], scanner, from);
+            if (expectQueued) {
+                waiting[target] = distance;
+                queue.emplace_back(target, distance);
+            }
+            ++(expectQueued ? queued : dropped);
+        } else {
+            const size_t before = processor.GetQueueLength();
+            processor.Update();
+            ASSERT_LE(processor.GetQueueLength(), before);
+            for (size_t taken = before - processor.GetQueueLength(); taken > 0; --taken) {
+                waiting.erase(queue.front().first);
+                queue.pop_front();
+            }
+        }
+        ASSERT_EQ(processor.GetQueueLength(), queue.size()) << "step " << step;
+    }
+    EXPECT_GT(queued, 500);
+    EXPECT_GT(dropped, 500);
+}
+
+// A unit whose wait has ended may still have a closer detection waiting, queued while it waited; a detection queued
+// now waits only until that one's turn.
+TEST_F(FactionKnowledge, ADetectionQueuedAfterTheWaitEndedWaitsOnlyUntilTheUnitsEarliestStillQueued) {
+    Unit& scanner = AddShip("HornetA", home, AddFaction());
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    Unit& target = AddShip("HaulerA", home, strangers, {0, 0, 900});
+    Unit& filler = AddShip("HaulerA", home, strangers, {0, 0, -900});
+    const auto detect = [&](Unit& unit, float distance) {
+        const size_t before = processor.GetQueueLength();
+        processor.QueueUnitForProcessing(unit, scanner, unit.GetSectorPosition() + Vector3(distance, 0, 0));
+        return processor.GetQueueLength() > before;
+    };
+    ASSERT_TRUE(detect(target, 300));
+    ASSERT_TRUE(detect(filler, 100));
+    ASSERT_TRUE(detect(target, 200));
+    processor.Update();  // two a frame: the target's first, and not its second
+    ASSERT_EQ(processor.GetQueueLength(), 1u);
+
+    ASSERT_TRUE(detect(filler, 100));
+    EXPECT_TRUE(detect(target, 400));
+    EXPECT_FALSE(detect(target, 450));
+    processor.Update();  // the detection at 200 ends the wait, and the one at 400 still waits
+    ASSERT_EQ(processor.GetQueueLength(), 1u);
+    EXPECT_TRUE(detect(target, 450));
+    EXPECT_FALSE(detect(target, 450));
+}
+
+// The table of detected units holds a few thousand; past that it forgets those with nothing waiting, and only those:
+// a unit whose wait has ended but whose closer detection still waits is remembered, and that detection still ends the
+// wait of the next.
+TEST_F(FactionKnowledge, AFullTableOfDetectedUnitsForgetsOnlyThoseWithNothingWaiting) {
+    Unit& scanner = AddShip("HornetA", home, AddFaction());
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    const auto detect = [&](Unit& unit, float distance) {
+        processor.QueueUnitForProcessing(unit, scanner, unit.GetSectorPosition() + Vector3(distance, 0, 0));
+    };
+    std::vector<Ref<Unit>> others;
+    for (int i = 0; i < 4094; ++i) others.push_back(AddShip("HaulerA", home, strangers, {5.f * i, 0, 2000}));
+    for (size_t i = 0; i + 1 < others.size(); ++i) {
+        detect(*others[i], 100);
+        if (processor.GetQueueLength() == 1000) processor.ProcessAll();
+    }
+    processor.ProcessAll();
+    Unit& target = AddShip("HaulerA", home, strangers, {0, 0, 900});
+    Unit& newcomer = AddShip("HaulerA", home, strangers, {0, 0, -900});
+    detect(target, 300);
+    detect(*others.back(), 100);  // the table's 4,095th
+    detect(target, 200);
+    processor.Update();  // two a frame: the target's wait ends, and its closer detection still waits
+    ASSERT_EQ(processor.GetQueueLength(), 1u);
+
+    detect(newcomer, 100);  // the 4,096th: the table is full
+    detect(target, 400);    // and forgets all but the target first
+    ASSERT_EQ(processor.GetQueueLength(), 3u);
+    detect(target, 450);
+    EXPECT_EQ(processor.GetQueueLength(), 3u);
+    processor.Update();  // the detection at 200 ends the wait, and the one at 400 still waits
+    ASSERT_EQ(processor.GetQueueLength(), 1u);
+    detect(target, 450);
+    EXPECT_EQ(processor.GetQueueLength(), 2u);
 }
 
 TEST_F(FactionKnowledge, TheFactionsUpdateTurnsQueuedDetectionsIntoIntelAndThenRestsUntilTheNext) {

@@ -15,9 +15,9 @@
 #include "Math/Maths.h"
 
 namespace {
-constexpr size_t MaxQueuedDetections = 1000;  // beyond this, detections are processed at once
 constexpr float NotQueued = std::numeric_limits<float>::infinity();
-constexpr size_t MaxRememberedUnitIds = 4096;  // beyond this, the ids of processed units are forgotten
+constexpr size_t MaxRememberedUnitIds = 4096;  // beyond this, the ids of units with nothing waiting are forgotten
+constexpr uint64_t TurnsBetweenForgetting = uint64_t{1} << 31;
 }  // namespace
 
 FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
@@ -62,13 +62,36 @@ void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& sca
     const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerSectorPosition);
     if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detectedUnit, scannerUnit, distance, true);
 
-    if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds)
-        queuedUnitIdsWithDistance.RemoveIf([](float waiting) { return waiting == NotQueued; });
-    const auto [waiting, isNew] = queuedUnitIdsWithDistance.TryEmplace(detectedUnit.GetUniqueId(), distance);
-    if (!isNew && distance >= *waiting) return;
-    *waiting = distance;
-    scanQueue.push_back({detectedUnit.GetUniqueId(), detectedUnit, scannerUnit, distance});
+    if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds) ForgetUnitsWithNothingWaiting();
+    const Turn turn = static_cast<Turn>(FirstTurnWaiting() + GetQueueLength());
+    const auto [entry, isNew] = queuedUnitIdsWithDistance.TryEmplace(detectedUnit.GetUniqueId(), {distance, turn, 0});
+    Turn previous = turn;
+    if (!isNew) {
+        // Once any of the unit's detections has been processed, it counts as not queued, whatever its distance.
+        const bool waiting = IsWaiting(*entry);
+        if (distance >= (waiting ? entry->Distance : NotQueued)) return;
+        const bool othersWaiting = HasWaitingItems(*entry);
+        if (othersWaiting) previous = static_cast<Turn>(entry->Until + entry->LastAfter);
+        // Those queued closer while it waited may still wait: the first of them to be processed ends the new wait.
+        if (!waiting) entry->Until = othersWaiting ? EarliestWaitingOfUnit(previous) : turn;
+        entry->Distance = distance;
+        entry->LastAfter = static_cast<uint16_t>(turn - entry->Until);
+    }
+    scanQueue.push_back({detectedUnit, scannerUnit, distance, previous});
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();
+}
+
+FactionIntelProcessor::Turn FactionIntelProcessor::EarliestWaitingOfUnit(Turn latest) const {
+    Turn earliest = latest;
+    for (Turn before = ItemOfTurn(earliest).Previous; before != earliest && IsWaitingTurn(before);
+         before = ItemOfTurn(earliest).Previous)
+        earliest = before;
+    return earliest;
+}
+
+// Entries with nothing waiting behave as no entry at all: forgetting them changes nothing but the table's size.
+void FactionIntelProcessor::ForgetUnitsWithNothingWaiting() {
+    queuedUnitIdsWithDistance.RemoveIf([&](const Waiting& entry) { return !HasWaitingItems(entry); });
 }
 
 void FactionIntelProcessor::RequestQueueing(const Unit& detectedUnit) const {
@@ -78,6 +101,7 @@ void FactionIntelProcessor::RequestQueueing(const Unit& detectedUnit) const {
 
 void FactionIntelProcessor::ProcessOldest() {
     const QueueItem item = scanQueue[queueFront++];
+    ++turnsTaken;
     if (queueFront == scanQueue.size()) {
         scanQueue.clear();
         queueFront = 0;
@@ -85,8 +109,9 @@ void FactionIntelProcessor::ProcessOldest() {
         scanQueue.erase(scanQueue.begin(), scanQueue.begin() + static_cast<std::ptrdiff_t>(queueFront));
         queueFront = 0;
     }
-    // Kept rather than erased: the next detection of the unit then needs no new entry.
-    if (float* waiting = queuedUnitIdsWithDistance.Find(item.DetectedId)) *waiting = NotQueued;
+    // The table is not touched: the turn count going past the item marks its unit as not queued. So that no entry's
+    // turn can come round again on the 32-bit count, those with nothing waiting are forgotten every 2^31 turns.
+    if ((turnsTaken & (TurnsBetweenForgetting - 1)) == 0) ForgetUnitsWithNothingWaiting();
     ProcessScannedItem(item.Detected, item.Scanner, item.Distance, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Math/Vector.h"
@@ -29,21 +30,46 @@ public:
     static bool HasJustLeftWormhole(const Unit& unit);
 
 private:
+    // Turns count the detections processed from the queue; an item's turn is the count when its processing starts.
+    // Kept to 32 bits, which is enough to tell the few thousand waiting turns from the processed ones.
+    using Turn = uint32_t;
+
     struct QueueItem {
-        int DetectedId;  // kept, since the unit may be gone when its turn comes
         Ref<Unit> Detected;
         Ref<Unit> Scanner;
         float Distance;
+        Turn Previous;  // the turn of the unit's detection queued before this one; its own when it has none
     };
+    // A unit's waiting detections, in a table looked up at every queueing and never at processing: the mark that a
+    // processing leaves is the turn count going past `Until`. Packed, so that an entry and its key fill 16 bytes.
+    struct [[gnu::packed]] Waiting {
+        float Distance;   // of its latest queued detection
+        Turn Until;       // its detection whose processing ends the wait: the earliest waiting at the latest queueing
+        uint16_t LastAfter;  // the turn of its latest queued detection, counted from Until
+    };
+    static constexpr size_t MaxQueuedDetections = 1000;  // beyond this, detections are processed at once
+    static_assert(sizeof(Waiting) == 10 && MaxQueuedDetections + 1 <= UINT16_MAX);
 
     void ProcessOldest();
     // Asks for what processing the waiting detections will read, a few of them ahead of the oldest.
     void RequestAhead(size_t left) const;
+    Turn FirstTurnWaiting() const { return static_cast<Turn>(turnsTaken); }
+    bool IsWaitingTurn(Turn turn) const { return static_cast<Turn>(turn - FirstTurnWaiting()) < GetQueueLength(); }
+    const QueueItem& ItemOfTurn(Turn turn) const {
+        return scanQueue[queueFront + static_cast<Turn>(turn - FirstTurnWaiting())];
+    }
+    bool IsWaiting(const Waiting& entry) const { return IsWaitingTurn(entry.Until); }
+    bool HasWaitingItems(const Waiting& entry) const {
+        return IsWaitingTurn(static_cast<Turn>(entry.Until + entry.LastAfter));
+    }
+    Turn EarliestWaitingOfUnit(Turn latest) const;
+    void ForgetUnitsWithNothingWaiting();
 
     Ref<Faction> faction;
     // A queue of detections from queueFront on. The list keeps its memory, so the many scans of a frame allocate none.
     std::vector<QueueItem> scanQueue;
     size_t queueFront = 0;
-    // The distance of each waiting unit's closest queued detection; infinite once it has been processed.
-    FlatIntMap<float> queuedUnitIdsWithDistance;
+    uint64_t turnsTaken = 0;
+    // By id, the units detected lately: those with detections waiting, and others until the table is full.
+    FlatIntMap<Waiting> queuedUnitIdsWithDistance;
 };
