@@ -56,6 +56,8 @@ public:
 
     // Recording
     DiscoverUnitResult DiscoverUnit(Ref<Unit> unit, bool setTimeOfDiscovery = true);
+    // Asks ahead for the line where a sighting of the unit will look for its record, without waiting for it.
+    void RequestRecord(int unitId) const { discoveredUnits.Prefetch(unitId); }
     bool DiscoverSector(Ref<Sector> sector);  // true when it is new
     void EnterWormhole(Wormhole& wormhole);
     void RemoveWormholeEntry(Wormhole& wormhole);

@@ -7,11 +7,13 @@
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Intel/FactionIntelScanner.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/GameplaySettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Math/Maths.h"
 
 namespace {
@@ -25,10 +27,58 @@ FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
 void FactionIntelProcessor::Update() {
     if (GetQueueLength() == 0) return;
     const int perSecond = GameSettings::Current().performanceSettings->FactionIntelMaxScansProcessedPerSecond;
-    for (int budget = CeilToInt(Time::Delta() * perSecond); budget > 0 && GetQueueLength() > 0; --budget) {
-        RequestAhead(static_cast<size_t>(budget));
+    const int budget = CeilToInt(Time::Delta() * perSecond);
+    if (budget > 0) RequestFirstTurns(static_cast<size_t>(budget));
+    for (int left = budget; left > 0 && GetQueueLength() > 0; --left) {
+        RequestAhead(static_cast<size_t>(left));
         ProcessOldest();
     }
+}
+
+// At the usual rate a faction takes two detections a frame, too few for the requests a few turns ahead, and in a large
+// universe each of them would wait on memory four or five times over, one read after the other: its units' entries,
+// the units, the entries of the detected unit's faction, sector and class and of the scanner's holder, and those
+// objects. So the first few turns of the frame go through those steps side by side before any is processed, each step
+// asking for what the next one reads, and the frame waits once a step for all of them together. (Asked for a frame
+// ahead instead, the lines were gone again by their turn.)
+void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
+    constexpr size_t MaxTurns = 4;
+    const size_t turns = std::min({budget, GetQueueLength(), MaxTurns});
+    const auto eachTurn = [&](const auto& request) {
+        for (size_t i = 0; i < turns; ++i) {
+            const QueueItem& item = scanQueue[queueFront + i];
+            request(item.Detected.Get(), item.Scanner.Get());
+        }
+    };
+    for (size_t i = 0; i < turns; ++i) {
+        const QueueItem& item = scanQueue[queueFront + i];
+        item.Detected.RequestEntry();
+        item.Scanner.RequestEntry();
+    }
+    eachTurn([](const Unit* detected, const Unit* scanner) {
+        if (detected) detected->RequestDetectionFields();
+        if (scanner) scanner->RequestDetectionFields();
+    });
+    const FactionIntel* intel = faction ? faction->Intel.Get() : nullptr;
+    eachTurn([&](const Unit* detected, const Unit* scanner) {
+        if (detected) {
+            detected->RequestDetectionPlace();
+            detected->GetFaction().RequestEntry();
+            detected->GetSectorRef().RequestEntry();
+            detected->GetUnitClass().RequestEntry();
+            if (intel) intel->RequestRecord(detected->GetUniqueId());
+        }
+        if (scanner) scanner->GetComponents().RequestEntry();
+    });
+    eachTurn([](const Unit* detected, const Unit* scanner) {
+        if (detected) {
+            if (const Faction* theirs = detected->GetFaction().Get()) __builtin_prefetch(&theirs->IsIgnoredByAI);
+            if (const Sector* sector = detected->GetSectorRef().Get()) __builtin_prefetch(&sector->UniqueId);
+            if (const UnitClass* unitClass = detected->GetUnitClass().Get()) __builtin_prefetch(&unitClass->unitType);
+        }
+        if (const UnitComponentHolder* holder = scanner ? scanner->GetComponents().Get() : nullptr)
+            __builtin_prefetch(&holder->ScanRange);
+    });
 }
 
 // The detected units and their scanners lie apart in memory, and in a large universe they have left the caches by

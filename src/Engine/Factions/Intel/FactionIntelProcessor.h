@@ -53,6 +53,8 @@ private:
     void ProcessOldest();
     // Asks for what processing the waiting detections will read, a few of them ahead of the oldest.
     void RequestAhead(size_t left) const;
+    // The same for the first turns of a frame that takes `budget` of them, which those requests come too late for.
+    void RequestFirstTurns(size_t budget) const;
     Turn FirstTurnWaiting() const { return static_cast<Turn>(turnsTaken); }
     bool IsWaitingTurn(Turn turn) const { return static_cast<Turn>(turn - FirstTurnWaiting()) < GetQueueLength(); }
     const QueueItem& ItemOfTurn(Turn turn) const {
