@@ -24,19 +24,17 @@ std::vector<Ref<Unit>> FindUnitsNear(Sector& sector, Vector3 sectorPosition, flo
     sector.GetPhysicsSpace().OverlapSphere(sector.ToWorldPosition(sectorPosition), radius, mask, triggers, colliders);
     std::vector<Ref<Unit>> units;
     units.reserve(colliders.size());
-    // A unit's colliders come one after another, and share its object. Each collider keeps the unit of its object as
-    // its tag once found: a unit never leaves its object, so a tag that still points at a unit is that object's.
-    const SceneObject* lastObject = nullptr;
-    Ref<Unit> lastUnit;
+    // Each collider keeps the unit of its object as its tag once found: a unit never leaves its object, so a tag that
+    // still points at a unit is that object's, and most colliders are found without reading anything else of them.
     for (const ColliderOverlap& collider : colliders) {
-        if (collider.Object != std::exchange(lastObject, collider.Object)) {
-            static_cast<AnyRef&>(lastUnit) = *collider.Tag;
-            if (!lastUnit) {
-                lastUnit = collider.Object->GetComponent<Unit>();
-                *collider.Tag = lastUnit;
-            }
+        AnyRef& tag = collider.GetTag();
+        Ref<Unit> unit;
+        static_cast<AnyRef&>(unit) = tag;
+        if (!unit) {
+            unit = collider.GetObject()->GetComponent<Unit>();
+            tag = unit;
         }
-        if (lastUnit) units.push_back(lastUnit);
+        if (unit) units.push_back(unit);
     }
     return units;
 }

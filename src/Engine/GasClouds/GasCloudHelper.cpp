@@ -14,7 +14,7 @@ Ref<UnitGasCloud> GasCloudHelper::GetGasCloudAtWorldPosition(Ref<Sector> sector,
     static std::vector<ColliderOverlap> colliders;
     sector->GetPhysicsSpace().OverlapSphere(position, 1, clouds, Triggers::Include, colliders);
     for (const ColliderOverlap& collider : colliders) {
-        const Ref<UnitGasCloud> cloud = collider.Object->GetComponent<UnitGasCloud>();
+        const Ref<UnitGasCloud> cloud = collider.GetObject()->GetComponent<UnitGasCloud>();
         if (cloud && cloud->GetUnit() && cloud->GetUnit()->GetSector() == sector) return cloud;
     }
     return {};

@@ -24,13 +24,14 @@ bool BoundsTree::Box::Contains(const Box& other) const {
            Max.y >= other.Max.y && Max.z >= other.Max.z;
 }
 
-void BoundsTree::Insert(int data, const Box& box) {
+void BoundsTree::Insert(int data, const Box& box, uint32_t key) {
     if (data < 0) throw std::invalid_argument("a box's number is at least 0");
     if (data >= std::ssize(nodeOf)) nodeOf.resize(data + 1, NoNode);
     if (nodeOf[data] != NoNode) throw std::logic_error("the tree already holds that box");
     Node leaf;
     static_cast<Box&>(leaf) = box;
-    leaf.Data = data;
+    leaf.Link = ~data;
+    leaf.Key = key;
     if (count++ == 0) return Put(leaf, RootNode);
 
     // The leaf and the node it joins become the children of a new pair, and the node a branch above them.
@@ -42,8 +43,8 @@ void BoundsTree::Insert(int data, const Box& box) {
     parentOf[pair] = at;
     Node& branch = At(at);
     static_cast<Box&>(branch) = Merged(sibling, box);
-    branch.Children = pair;
-    branch.Data = -1;
+    branch.Link = pair;
+    branch.Key = 0;
     Grow(at, box);
 }
 
@@ -66,11 +67,13 @@ void BoundsTree::Remove(int data) {
 
 bool BoundsTree::Update(int data, Box& held, Box box, Vector3 velocity, float margin) {
     if (held.Contains(box)) return false;
+    if (!Holds(data)) throw std::logic_error("the tree does not hold that box");
+    const uint32_t key = At(nodeOf[data]).Key;
     box.Min -= Vector3(margin);
     box.Max += Vector3(margin);
     for (int axis = 0; axis < 3; ++axis) (velocity[axis] > 0 ? box.Max : box.Min)[axis] += velocity[axis];
     Remove(data);
-    Insert(data, box);
+    Insert(data, box, key);
     held = box;
     return true;
 }
@@ -79,9 +82,9 @@ void BoundsTree::Put(const Node& contents, int32_t node) {
     const Node copy = contents;  // `contents` may lie in the node it is put in
     At(node) = copy;
     if (!copy.IsLeaf())
-        parentOf[copy.Children] = node;
-    else if (copy.Data >= 0)
-        nodeOf[copy.Data] = node;
+        parentOf[copy.Link] = node;
+    else if (copy.Link != NoLink)
+        nodeOf[copy.GetData()] = node;
 }
 
 int32_t BoundsTree::NewPair() {
@@ -105,7 +108,7 @@ int32_t BoundsTree::FindSibling(const Box& box) {
         const float joined = Area(Merged(node, box));
         const float here = 2 * joined;
         const float inherited = 2 * (joined - Area(node));
-        const Pair& below = pairs[node.Children];
+        const Pair& below = pairs[node.Link];
         float cost[2];
         for (int side = 0; side < 2; ++side) {
             const Node& child = below.Child[side];
@@ -113,7 +116,7 @@ int32_t BoundsTree::FindSibling(const Box& box) {
             cost[side] = inherited + (child.IsLeaf() ? grown : grown - Area(child));
         }
         if (here < cost[0] && here < cost[1]) return at;
-        at = 2 * node.Children + (cost[1] < cost[0] ? 1 : 0);
+        at = 2 * node.Link + (cost[1] < cost[0] ? 1 : 0);
     }
 }
 
@@ -132,7 +135,7 @@ void BoundsTree::Refit(int32_t node) {
     while (node != RootNode) {
         node = parentOf[node >> 1];
         Node& above = At(node);
-        const Pair& below = pairs[above.Children];
+        const Pair& below = pairs[above.Link];
         const Box fitted = Merged(below.Child[0], below.Child[1]);
         if (fitted.Min == above.Min && fitted.Max == above.Max) return;
         static_cast<Box&>(above) = fitted;
@@ -156,16 +159,17 @@ void BoundsTree::Validate() const {
 
 void BoundsTree::ValidateBelow(const Node& node, int32_t at, std::vector<bool>& seen) const {
     if (node.IsLeaf()) {
-        if (node.Data < 0 || node.Data >= std::ssize(nodeOf) || nodeOf[node.Data] != at || seen[node.Data])
+        const int32_t data = node.GetData();
+        if (node.Link == NoLink || data >= std::ssize(nodeOf) || nodeOf[data] != at || seen[data])
             throw std::logic_error("a leaf is not where it is recorded");
-        seen[node.Data] = true;
+        seen[data] = true;
         return;
     }
-    if (node.Children >= std::ssize(pairs) || parentOf[node.Children] != at)
+    if (node.Link >= std::ssize(pairs) || parentOf[node.Link] != at)
         throw std::logic_error("a pair is not where it is recorded");
     for (int side = 0; side < 2; ++side) {
-        const Node& child = pairs[node.Children].Child[side];
+        const Node& child = pairs[node.Link].Child[side];
         if (!node.Contains(child)) throw std::logic_error("a branch does not contain its child");
-        ValidateBelow(child, 2 * node.Children + side, seen);
+        ValidateBelow(child, 2 * node.Link + side, seen);
     }
 }

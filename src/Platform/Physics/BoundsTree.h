@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -26,28 +27,31 @@ public:
     bool Holds(int data) const { return data < std::ssize(nodeOf) && nodeOf[data] != NoNode; }
     int GetCount() const { return count; }
 
-    // `data` is the owner's number for the box, at least 0, held at most once.
-    void Insert(int data, const Box& box);
+    // `data` is the owner's number for the box, at least 0, held at most once. `key` is the owner's too, kept in the
+    // leaf and handed to the visitor with the box, so that a walk can tell the owner about it without the owner
+    // looking it up.
+    void Insert(int data, const Box& box, uint32_t key = 0);
     void Remove(int data);
     // Leaves the tree alone while the box it holds still contains `box`. Otherwise it holds `box` grown by `margin`
     // all round and stretched along `velocity`, so that a steady move leaves it alone for a while; true then. `held`
     // is the caller's copy of the box it holds, which becomes the new one: a move that stays within it reads nothing
-    // of the tree.
+    // of the tree. The box keeps its key.
     bool Update(int data, Box& held, Box box, Vector3 velocity, float margin);
 
-    // Calls visit(data) for each box that meets `box`, in no particular order. The visitor must not change the tree.
+    // Calls visit(data, key, box) for each box that meets `box`, in no particular order. The visitor must not change
+    // the tree.
     template <class Visitor>
     void Visit(const Box& box, const Visitor& visit) const {
         if (IsEmpty() || !root.Meets(box)) return;
         if (root.IsLeaf()) {
-            visit(root.Data);
+            visit(root.GetData(), root.Key, static_cast<const Box&>(root));
             return;
         }
         constexpr int InlineDepth = 64;
         int32_t inlineStack[InlineDepth];
         std::vector<int32_t> deeper;  // for a tree grown deeper than that, which a steady one rarely is
         int size = 0;
-        inlineStack[size++] = root.Children;
+        inlineStack[size++] = root.Link;
         while (size > 0 || !deeper.empty()) {
             int32_t pair;
             if (deeper.empty()) {
@@ -59,15 +63,15 @@ public:
             for (const Node& node : pairs[pair].Child) {
                 if (!node.Meets(box)) continue;
                 if (node.IsLeaf()) {
-                    visit(node.Data);
+                    visit(node.GetData(), node.Key, static_cast<const Box&>(node));
                     continue;
                 }
                 // Asked for as it is put on the stack, so that it arrives while the walk goes on with the others.
-                __builtin_prefetch(&pairs[node.Children]);
+                __builtin_prefetch(&pairs[node.Link]);
                 if (deeper.empty() && size < InlineDepth)
-                    inlineStack[size++] = node.Children;
+                    inlineStack[size++] = node.Link;
                 else
-                    deeper.push_back(node.Children);
+                    deeper.push_back(node.Link);
             }
         }
     }
@@ -81,11 +85,14 @@ private:
     static constexpr int32_t RootNode = -1;
     static constexpr int32_t NoNode = -2;
 
-    struct Node : Box {
-        int32_t Children = -1;  // the pair of its children; -1 for a leaf
-        int32_t Data = -1;      // a leaf's owner's number; -1 for a branch
+    static constexpr int32_t NoLink = INT32_MIN;
 
-        bool IsLeaf() const { return Children < 0; }
+    struct Node : Box {
+        int32_t Link = NoLink;  // a branch's pair of children, at least 0; a leaf's owner's number, as ~data
+        uint32_t Key = 0;       // a leaf's key, given by its owner
+
+        bool IsLeaf() const { return Link < 0; }
+        int32_t GetData() const { return ~Link; }
     };
     static_assert(sizeof(Node) == 32);
     struct alignas(64) Pair {

@@ -10,7 +10,29 @@ bool IsWanted(const Collider& collider, Triggers triggers) {
     return triggers == Triggers::Include || !collider.IsTrigger();
 }
 
+// The square of a radius such that a box lying wholly within it holds only shapes that touch the sphere, or a negative
+// number where rounding could make that uncertain: such a box's farthest corner is inside the sphere by far more than
+// the shape test or the box could be out by in single precision at these coordinates.
+float SquaredSureRadius(Vector3 centre, float radius) {
+    constexpr float Share = 1.f / 64;  // of the radius, given up
+    constexpr float Precision = 1e-4f;  // of the largest coordinate met: several hundred times a float's rounding
+    const Vector3 reach = glm::abs(centre) + Vector3(radius);
+    const float scale = std::max({reach.x, reach.y, reach.z});
+    if (!(radius * Share > scale * Precision)) return -1;  // also for a radius or centre that is not finite
+    const float sure = radius * (1 - Share);
+    return sure * sure;
+}
+
+bool LiesWithin(const BoundsTree::Box& box, Vector3 centre, float squaredRadius) {
+    const Vector3 far = glm::max(glm::abs(box.Min - centre), glm::abs(box.Max - centre));
+    return Dot(far, far) <= squaredRadius;
+}
+
 }  // namespace
+
+Collider* ColliderOverlap::GetOwner() const { return World->ProxyAt(Entry).Owner; }
+const SceneObject* ColliderOverlap::GetObject() const { return World->ProxyAt(Entry).Object; }
+AnyRef& ColliderOverlap::GetTag() const { return World->TagAt(Entry); }
 
 DESCRIBE(PhysicsSpace) {}
 
@@ -24,7 +46,7 @@ std::vector<Ref<Collider>> PhysicsSpace::OverlapSphere(Vector3 centre, float rad
     std::vector<ColliderOverlap> overlaps;
     OverlapSphere(centre, radius, mask, triggers, overlaps, maxHits);
     std::vector<Ref<Collider>> found(overlaps.size());
-    for (size_t i = 0; i < overlaps.size(); ++i) found[i] = overlaps[i].Owner;
+    for (size_t i = 0; i < overlaps.size(); ++i) found[i] = overlaps[i].GetOwner();
     return found;
 }
 
@@ -32,10 +54,28 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
                                  std::vector<ColliderOverlap>& found, int maxHits) const {
     found.clear();
     centre = GetObject().InverseTransformPoint(centre);
-    world->QueryProxies({centre, Vector3(radius)}, mask, [&](const PhysicsWorld::Proxy& proxy) {
+    // A scan is wide and most of what it meets lies well inside it: a box in the trees that lies wholly inside holds
+    // a shape that touches, and so its proxy need not be read. The others are tested by their shapes, each handed
+    // over one leaf late, its proxy asked for meanwhile, so that the miss on it overlaps with the walk.
+    const float sureRadius = triggers == Triggers::Include && world->BoxesHoldTheirShapes()
+                                 ? SquaredSureRadius(centre, radius)
+                                 : -1;
+    int pending = -1;
+    const auto test = [&](int entry) {
+        const PhysicsWorld::Proxy& proxy = world->ProxyAt(entry);
         if (proxy.Shape.TouchesSphere(centre, radius) && IsWanted(*proxy.Owner, triggers))
-            found.push_back({proxy.Owner, proxy.Object, &world->TagOf(proxy), proxy.Order});
+            found.push_back({world.get(), entry, proxy.Order});
+    };
+    world->QueryEntries({centre, Vector3(radius)}, mask, [&](int entry, uint32_t order, const BoundsTree::Box& held) {
+        if (sureRadius >= 0 && LiesWithin(held, centre, sureRadius)) {
+            found.push_back({world.get(), entry, order});
+            return;
+        }
+        __builtin_prefetch(&world->ProxyAt(entry));
+        if (pending >= 0) test(pending);
+        pending = entry;
     });
+    if (pending >= 0) test(pending);
     std::ranges::sort(found, {}, &ColliderOverlap::Order);
     if (std::ssize(found) > maxHits) found.resize(maxHits);
 }

@@ -5,13 +5,18 @@
 // Whether a query also finds trigger colliders.
 enum class Triggers { Include, Ignore };
 
-// A collider that an overlap query found, with what a caller may want of it without following it. It holds only
-// until the next change to a collider of the space.
+// A collider that an overlap query found. It holds only until the next change to a collider of the space, and reads
+// what is asked of it only when asked: a query settles most colliders by their boxes in the space's trees, without
+// reading anything else of them.
 struct ColliderOverlap {
-    Collider* Owner = nullptr;
-    const SceneObject* Object = nullptr;  // the owner's
-    AnyRef* Tag = nullptr;  // what the caller keeps beside the collider, none at first: see PhysicsWorld::TagOf
-    uint32_t Order = 0;     // the collider's instance id
+    PhysicsWorld* World = nullptr;
+    int Entry = -1;      // the collider's entry in the world
+    uint32_t Order = 0;  // the collider's instance id
+
+    Collider* GetOwner() const;
+    const SceneObject* GetObject() const;  // the owner's
+    // What the caller keeps beside the collider, none at first: see PhysicsWorld::TagAt.
+    AnyRef& GetTag() const;
 };
 
 // Makes the objects below it a physical world of their own: nothing in it touches or finds anything outside.

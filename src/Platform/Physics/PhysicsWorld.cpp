@@ -32,6 +32,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     Placement& placement = placements[collider.proxy];
     if (std::exchange(placement.InTree, false)) trees[placement.Layer].Remove(collider.proxy);
     CountLooseTrigger(placement, false);
+    CountStandIn(placement, false);
     proxy.Owner = nullptr;
     proxy.Object = nullptr;
     tags[collider.proxy] = {};
@@ -70,7 +71,9 @@ void PhysicsWorld::Place(int index) {
     const Vector3 stride = proxy.Shape.Centre - lastCentre;
     const Bounds bounds = proxy.Shape.GetBounds();
     // A NaN would spread up the tree and hide everything near it.
-    const BoundsTree::Box volume = VolumeOf(IsFinite(bounds.GetMax()) ? bounds : Bounds());
+    const bool finite = IsFinite(bounds.GetMax());
+    const BoundsTree::Box volume = VolumeOf(finite ? bounds : Bounds());
+    CountStandIn(placement, !finite);
     const int layer = proxy.Object->GetLayer();
     if (placement.InTree && placement.Layer != layer) {
         trees[placement.Layer].Remove(index);
@@ -81,7 +84,7 @@ void PhysicsWorld::Place(int index) {
         trees[layer].Update(index, proxy.Owner->held, volume, steady ? stride * StridesAhead : Vector3(), Slack);
     } else {
         CountLooseTrigger(placement, false);
-        trees[layer].Insert(index, volume);
+        trees[layer].Insert(index, volume, proxy.Order);
         proxy.Owner->held = volume;
         placement.InTree = true;
         placement.Layer = layer;
@@ -96,4 +99,10 @@ void PhysicsWorld::CountLooseTrigger(Placement& placement, bool counted) {
     const int count = looseTriggersByLayer[placement.Layer] += counted ? 1 : -1;
     const LayerMask layer = LayerMask::Of(placement.Layer);
     looseTriggerLayers = count > 0 ? looseTriggerLayers | layer : looseTriggerLayers & ~layer;
+}
+
+void PhysicsWorld::CountStandIn(Placement& placement, bool counted) {
+    if (placement.StandIn == counted) return;
+    placement.StandIn = counted;
+    standInBoxes += counted ? 1 : -1;
 }

@@ -32,7 +32,7 @@ public:
 
     // What a query reads of one collider, in one cache line: a scan of a crowded sector reads tens of them, and a
     // large universe keeps few of its sectors in the caches from one frame to the next. Where the collider stands in
-    // its tree, and what its user keeps beside it, are held apart (see Placement and TagOf).
+    // its tree, and what its user keeps beside it, are held apart (see Placement and TagAt).
     struct alignas(64) Proxy {
         PlacedShape Shape;
         uint32_t Order = 0;                   // the owner's instance id, by which queries sort what they find
@@ -41,28 +41,36 @@ public:
     };
     static_assert(sizeof(Proxy) == 64);
 
-    // Calls visit(proxy) for each collider of those layers that may reach into the box, in no particular order. The
-    // visitor must not add, move or remove any.
+    // Calls visit(entry, order, held) for each collider of those layers whose box in the trees, `held`, meets `box`,
+    // in no particular order; `order` is the collider's instance id, as in its proxy. A walk reads the trees alone:
+    // a visitor that can settle a collider by its box reads neither its proxy nor its tag. The visitor must not add,
+    // move or remove any.
     template <class Visitor>
-    void QueryProxies(const Bounds& box, LayerMask mask, const Visitor& visit) {
+    void QueryEntries(const Bounds& box, LayerMask mask, const Visitor& visit) {
         CatchUp();
         const BoundsTree::Box volume = VolumeOf(box);
         // Every collider lies in the tree of its object's layer once caught up, so walking only the trees of the
         // mask finds no collider of another layer. Each tree begins with a cache line of its own, so only those of
         // the mask are read: a query in a sector that has gone cold would otherwise miss on all 32.
-        // Each collider found is handed over one leaf late, its proxy asked for meanwhile, so that the miss on it
-        // overlaps with the walk to the next leaf; the order is the walk's all the same.
         for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1) {
             const BoundsTree& tree = trees[std::countr_zero(layers)];
-            if (tree.IsEmpty()) continue;
-            int pending = -1;
-            tree.Visit(volume, [&](int index) {
-                __builtin_prefetch(&proxies[index]);
-                if (pending >= 0) visit(std::as_const(proxies[pending]));
-                pending = index;
-            });
-            if (pending >= 0) visit(std::as_const(proxies[pending]));
+            if (!tree.IsEmpty()) tree.Visit(volume, visit);
         }
+    }
+
+    // Calls visit(proxy) for each collider of those layers that may reach into the box, in no particular order. The
+    // visitor must not add, move or remove any.
+    template <class Visitor>
+    void QueryProxies(const Bounds& box, LayerMask mask, const Visitor& visit) {
+        // Each collider found is handed over one leaf late, its proxy asked for meanwhile, so that the miss on it
+        // overlaps with the walk to the next leaf.
+        int pending = -1;
+        QueryEntries(box, mask, [&](int entry, uint32_t, const BoundsTree::Box&) {
+            __builtin_prefetch(&proxies[entry]);
+            if (pending >= 0) visit(std::as_const(proxies[pending]));
+            pending = entry;
+        });
+        if (pending >= 0) visit(std::as_const(proxies[pending]));
     }
 
     // The same, as visit(collider, shape).
@@ -81,7 +89,15 @@ public:
     // The tag kept beside a collider that a query has just found, for its user to read or replace: whatever its user
     // keeps beside the collider, so that a query can hand it over without following the collider; none whenever the
     // collider joins.
-    AnyRef& TagOf(const Proxy& proxy) { return tags[&proxy - proxies.data()]; }
+    AnyRef& TagAt(int entry) { return tags[entry]; }
+    const Proxy& ProxyAt(int entry) const { return proxies[entry]; }
+
+    // Whether every collider's box in the trees contains its shape, once caught up. One whose shape is not finite
+    // has a stand-in box at the origin instead, which only its shape test can see past.
+    bool BoxesHoldTheirShapes() {
+        CatchUp();
+        return standInBoxes == 0;
+    }
 
 private:
     static constexpr int LayerCount = 32;
@@ -92,12 +108,14 @@ private:
         bool InTree = false;
         int Layer = 0;                // the tree that holds it: the object's layer, once caught up
         bool CountedAsLoose = false;  // in looseTriggersByLayer[Layer]: a trigger of no body when it was last placed
+        bool StandIn = false;         // its shape was not finite when it was last placed: counted in standInBoxes
     };
 
     static BoundsTree::Box VolumeOf(const Bounds& box) { return {box.GetMin(), box.GetMax()}; }
     void CatchUp();
     void Place(int index);
     void CountLooseTrigger(Placement& placement, bool counted);
+    void CountStandIn(Placement& placement, bool counted);
 
     Ref<SceneObject> frame;
     // By entry, those that have moved since they were last placed, in the order they first moved; one may be there
@@ -111,4 +129,5 @@ private:
     std::vector<int> freeProxies;
     std::array<int, LayerCount> looseTriggersByLayer{};
     LayerMask looseTriggerLayers;
+    int standInBoxes = 0;
 };

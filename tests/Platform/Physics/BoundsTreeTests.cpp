@@ -14,7 +14,7 @@ Box BoxAt(Vector3 centre, float halfSize) { return {centre - Vector3(halfSize), 
 
 std::vector<int> Found(const BoundsTree& tree, const Box& box) {
     std::vector<int> found;
-    tree.Visit(box, [&](int data) { found.push_back(data); });
+    tree.Visit(box, [&](int data, uint32_t, const Box&) { found.push_back(data); });
     std::ranges::sort(found);
     return found;
 }
@@ -22,7 +22,8 @@ std::vector<int> Found(const BoundsTree& tree, const Box& box) {
 }  // namespace
 
 // Boxes join, move in small steps and large jumps, and leave in a shuffled order, as a sector's colliders do; after
-// every change the tree must be sound, and a walk must find exactly the held boxes that meet the query, each once.
+// every change the tree must be sound, and a walk must find exactly the held boxes that meet the query, each once,
+// with the box the tree holds for it and the key it was last given when it joined.
 TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
     RandomGenerator random(7);
     const auto coordinate = [&](float range) { return random.NextFloat(-range, range); };
@@ -34,6 +35,7 @@ TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
     constexpr int Count = 300;
     std::vector<std::optional<Box>> held(Count);  // the box each holds, as the tree grew it
     std::vector<Box> actual(Count);               // where each really is, which the held box contains
+    std::vector<uint32_t> keys(Count);
     BoundsTree tree;
 
     const auto check = [&](int round) {
@@ -43,7 +45,15 @@ TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
             std::vector<int> expected;
             for (int data = 0; data < Count; ++data)
                 if (held[data] && held[data]->Meets(box)) expected.push_back(data);
-            ASSERT_EQ(Found(tree, box), expected) << "round " << round;
+            std::vector<int> found;
+            tree.Visit(box, [&](int data, uint32_t key, const Box& leaf) {
+                found.push_back(data);
+                ASSERT_TRUE(held[data]);
+                EXPECT_EQ(key, keys[data]);
+                EXPECT_TRUE(leaf.Min == held[data]->Min && leaf.Max == held[data]->Max);
+            });
+            std::ranges::sort(found);
+            ASSERT_EQ(found, expected) << "round " << round;
             for (int data : expected) EXPECT_TRUE(held[data]->Contains(actual[data]));
         }
     };
@@ -52,7 +62,8 @@ TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
         const int data = random.Next(Count);
         if (!held[data]) {
             actual[data] = BoxAt(point(1000), random.NextFloat(0, 40));
-            tree.Insert(data, actual[data]);
+            keys[data] = 1000 * round + data;  // a box that joins again comes with a new key
+            tree.Insert(data, actual[data], keys[data]);
             held[data] = actual[data];
         } else if (random.Next(4) == 0) {
             tree.Remove(data);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "Math/Random.h"
@@ -65,9 +66,9 @@ TEST_F(PhysicsSpaces, OverlapsComeInOrderOfCreationFollowLayersAndForgetTagsOnRe
         EXPECT_EQ(overlaps.size(), colliders.size());
         std::vector<const SceneObject*> objects;
         for (size_t i = 0; i < overlaps.size() && i < colliders.size(); ++i) {
-            EXPECT_EQ(overlaps[i].Owner, colliders[i].Get());
+            EXPECT_EQ(overlaps[i].GetOwner(), colliders[i].Get());
             EXPECT_EQ(overlaps[i].Order, colliders[i].GetInstanceId());
-            objects.push_back(overlaps[i].Object);
+            objects.push_back(overlaps[i].GetObject());
         }
         return objects;
     };
@@ -93,16 +94,16 @@ TEST_F(PhysicsSpaces, OverlapsComeInOrderOfCreationFollowLayersAndForgetTagsOnRe
     std::vector<ColliderOverlap> overlaps;
     space->OverlapSphere({100, 0, 0}, 0.5f, LayerMask::Of(ship), Triggers::Include, overlaps);
     ASSERT_EQ(overlaps.size(), 2u);
-    EXPECT_FALSE(*overlaps[0].Tag);
-    *overlaps[0].Tag = inside;
+    EXPECT_FALSE(overlaps[0].GetTag());
+    overlaps[0].GetTag() = inside;
     space->OverlapSphere({100, 0, 0}, 0.5f, LayerMask::Of(ship), Triggers::Include, overlaps);
-    EXPECT_EQ(*overlaps[0].Tag, inside);
-    EXPECT_FALSE(*overlaps[1].Tag);
+    EXPECT_EQ(overlaps[0].GetTag(), inside);
+    EXPECT_FALSE(overlaps[1].GetTag());
     inside->SetActive(false);  // it leaves, and joins again
     inside->SetActive(true);
     space->OverlapSphere({100, 0, 0}, 0.5f, LayerMask::Of(ship), Triggers::Include, overlaps);
     ASSERT_EQ(overlaps.size(), 2u);
-    EXPECT_FALSE(*overlaps[0].Tag);
+    EXPECT_FALSE(overlaps[0].GetTag());
 }
 
 // Between two queries a collider moves, leaves for another space and moves there, and another joins in its place and
@@ -155,6 +156,36 @@ TEST_F(PhysicsSpaces, ASphereFindsWhatReachesIntoItAndNothingElse) {
             if (Length(collider->ClosestPoint(centre) - centre) <= radius) expected.push_back(collider);
         EXPECT_EQ(space->OverlapSphere(centre, radius, All), expected) << "query " << query;
     }
+}
+
+// A wide sphere takes what lies well inside it as touching by the trees' boxes alone, and tests only the rest by
+// their shapes. It must find just what the shape tests would: a trigger well inside is passed over when triggers are
+// ignored, a collider whose box reaches in but whose shape does not is left out, and one whose shape is not finite,
+// which the trees hold as a box at the origin, is never found.
+TEST_F(PhysicsSpaces, AWideSphereFindsWhatTheShapesTouchWhateverItSettlesByBoxes) {
+    const Ref<SceneObject> solid = Spawn("{SphereCollider: {Radius: 5}}", sector);
+    const Ref<SceneObject> trigger = Spawn("{SphereCollider: {Radius: 5, IsTrigger: true}}", sector);
+    const Ref<SceneObject> rim = Spawn("{BoxCollider: {Size: [10, 10, 10]}}", sector);
+    const Ref<SceneObject> corner = Spawn("{SphereCollider: {Radius: 5}}", sector);
+    solid->SetPosition({10, 0, 0});
+    trigger->SetPosition({-10, 0, 0});
+    rim->SetPosition({0, 0, 1003});         // its near face 2 inside the sphere, its far corners well outside
+    corner->SetPosition({750, 750, 0});     // 1,055 from the centre: its box meets the sphere's, it does not
+    const auto found = [&](Triggers triggers) {
+        std::vector<Ref<SceneObject>> objects;
+        for (const Ref<Collider>& collider : space->OverlapSphere({}, 1000, All, triggers))
+            objects.push_back(collider->GetObject());
+        return objects;
+    };
+    using Objects = std::vector<Ref<SceneObject>>;
+    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim}));
+    EXPECT_EQ(found(Triggers::Ignore), (Objects{solid, rim}));
+
+    const Ref<SceneObject> lost = Spawn("{SphereCollider: {Radius: 5}}", sector);
+    lost->SetPosition({std::nanf(""), 0, 0});
+    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim}));
+    lost->SetPosition({0, 20, 0});
+    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim, lost}));
 }
 
 TEST_F(PhysicsSpaces, CastsFindTheNearestSurfaceAndPassOverWhatTheyStartIn) {
