@@ -30,7 +30,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies[collider.proxy];
     Placement& placement = placements[collider.proxy];
-    if (std::exchange(placement.InTree, false)) trees[placement.Layer].Remove(collider.proxy);
+    if (std::exchange(placement.InTree, false)) RemoveFromTree(collider.proxy, placement.Layer);
     CountLooseTrigger(placement, false);
     CountStandIn(placement, false);
     proxy.Owner = nullptr;
@@ -76,7 +76,7 @@ void PhysicsWorld::Place(int index) {
     CountStandIn(placement, !finite);
     const int layer = proxy.Object->GetLayer();
     if (placement.InTree && placement.Layer != layer) {
-        trees[placement.Layer].Remove(index);
+        RemoveFromTree(index, placement.Layer);
         placement.InTree = false;
     }
     if (placement.InTree) {
@@ -85,6 +85,7 @@ void PhysicsWorld::Place(int index) {
     } else {
         CountLooseTrigger(placement, false);
         trees[layer].Insert(index, volume, proxy.Order);
+        occupied = occupied | LayerMask::Of(layer);
         proxy.Owner->held = volume;
         placement.InTree = true;
         placement.Layer = layer;
@@ -105,4 +106,9 @@ void PhysicsWorld::CountStandIn(Placement& placement, bool counted) {
     if (placement.StandIn == counted) return;
     placement.StandIn = counted;
     standInBoxes += counted ? 1 : -1;
+}
+
+void PhysicsWorld::RemoveFromTree(int index, int layer) {
+    trees[layer].Remove(index);
+    if (trees[layer].IsEmpty()) occupied = occupied & ~LayerMask::Of(layer);
 }

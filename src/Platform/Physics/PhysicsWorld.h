@@ -51,11 +51,9 @@ public:
         const BoundsTree::Box volume = VolumeOf(box);
         // Every collider lies in the tree of its object's layer once caught up, so walking only the trees of the
         // mask finds no collider of another layer. Each tree begins with a cache line of its own, so only those of
-        // the mask are read: a query in a sector that has gone cold would otherwise miss on all 32.
-        for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1) {
-            const BoundsTree& tree = trees[std::countr_zero(layers)];
-            if (!tree.IsEmpty()) tree.Visit(volume, visit);
-        }
+        // the mask that hold a collider are read: a query in a sector that has gone cold would otherwise miss on all.
+        for (uint32_t layers = (mask & occupied).Bits; layers != 0; layers &= layers - 1)
+            trees[std::countr_zero(layers)].Visit(volume, visit);
     }
 
     // Calls visit(proxy) for each collider of those layers that may reach into the box, in no particular order. The
@@ -116,11 +114,14 @@ private:
     void Place(int index);
     void CountLooseTrigger(Placement& placement, bool counted);
     void CountStandIn(Placement& placement, bool counted);
+    void RemoveFromTree(int index, int layer);
 
     Ref<SceneObject> frame;
     // By entry, those that have moved since they were last placed, in the order they first moved; one may be there
     // again, or no longer, after it left. In the world's first cache line, since each move reads it.
     std::vector<int> moved;
+    // The layers whose trees hold a collider, beside it: a query passes over the others without reading them.
+    LayerMask occupied;
     std::array<BoundsTree, LayerCount> trees;  // by layer, holding the colliders by entry
     // By the collider's entry: what queries read, where it stands, and its tag.
     std::vector<Proxy> proxies;
