@@ -8,6 +8,8 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
+#include "Engine/Npcs/NpcPilot.h"
+#include "Engine/People/Person.h"
 #include "Engine/Player/IFlightView.h"
 #include "Engine/Player/INotices.h"
 #include "Engine/Scenario/WorldBase.h"
@@ -162,17 +164,39 @@ void EngineKVO::UpdateInactiveUnits() {
 
 // A large universe keeps few of its units in the caches from one turn to the next, and each tick begins with a chain
 // of misses: the unit's entry, the unit, the entries of its holder and sector, those objects, the holder's lists of
-// equipment. Each step of the chain is asked for one unit further ahead than the next, so that by a unit's turn all of
-// it has arrived, while the ticks in between do their work.
+// equipment, the entries of its pilot's person, repair unit and factory and those objects, then the pilot's entry,
+// the pilot, its fleet's entry and the fleet. Each step of the chain is asked for one unit further ahead than the
+// next, so that by a unit's turn all of it has arrived, while the ticks in between do their work. The last step is
+// asked for as the unit's own turn begins: its equipment is ticked before its pilot.
 void EngineKVO::RequestUnitsAhead(int index) const {
     const int count = static_cast<int>(updatableUnits.size());
     const auto ahead = [&](int distance) -> const Ref<Unit>& { return updatableUnits[(index + distance) % count]; };
-    ahead(5).RequestEntry();
-    if (const Unit* unit = ahead(4).Get()) unit->RequestTickFields();
-    if (const Unit* unit = ahead(3).Get()) unit->RequestTickEntries();
-    if (const Unit* unit = ahead(2).Get()) unit->RequestTickObjects();
-    if (const Unit* unit = ahead(1).Get())
-        if (const UnitComponentHolder* holder = unit->GetComponents().Get()) holder->RequestEquipmentLists();
+    const auto holderAhead = [&](int distance) -> const UnitComponentHolder* {
+        const Unit* unit = ahead(distance).Get();
+        return unit ? unit->GetComponents().Get() : nullptr;
+    };
+    const auto personAhead = [&](int distance) -> const Person* {
+        const UnitComponentHolder* holder = holderAhead(distance);
+        return holder ? holder->GetPilotPerson().Get() : nullptr;
+    };
+    const auto pilotAhead = [&](int distance) -> const NpcPilot* {
+        const Person* person = personAhead(distance);
+        return person ? person->GetNpcPilot().Get() : nullptr;
+    };
+    ahead(9).RequestEntry();
+    if (const Unit* unit = ahead(8).Get()) unit->RequestTickFields();
+    if (const Unit* unit = ahead(7).Get()) unit->RequestTickEntries();
+    if (const Unit* unit = ahead(6).Get()) unit->RequestTickObjects();
+    if (const UnitComponentHolder* holder = holderAhead(5)) {
+        holder->RequestEquipmentLists();
+        holder->RequestTickEntries();
+    }
+    if (const UnitComponentHolder* holder = holderAhead(4)) holder->RequestTickObjects();
+    if (const Person* person = personAhead(3)) person->GetNpcPilot().RequestEntry();
+    if (const NpcPilot* pilot = pilotAhead(2)) pilot->RequestTickFields();
+    if (const NpcPilot* pilot = pilotAhead(1)) pilot->GetFleet().RequestEntry();
+    if (const NpcPilot* pilot = pilotAhead(0))
+        if (const Fleet* fleet = pilot->GetFleet().Get()) fleet->RequestPilotReads();
 }
 
 // The same for the fleets, each of whose ticks begins with the fleet, its leader and its running order.

@@ -63,6 +63,14 @@ void Fleet::RequestTickObjects() const {
     if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 2);
 }
 
+void Fleet::RequestPilotReads() const {
+    __builtin_prefetch(&Settings);
+    __builtin_prefetch(&leader);
+    __builtin_prefetch(&curState);
+    __builtin_prefetch(&activeOrder);
+    __builtin_prefetch(&inCombat);
+}
+
 void Fleet::Tick() {
     if (!CanTick()) return;
     if (!leader && !pilots.empty()) DesignateLeader();

@@ -69,6 +69,8 @@ public:
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;
+    // What the tick of one of its pilots reads of the fleet: its settings, state, leader, running order and combat.
+    void RequestPilotReads() const;
     void SetEngine(Ref<EngineKVO> value);
     Ref<Faction> GetFaction() const { return faction; }
     void SetFaction(Ref<Faction> value);

@@ -169,6 +169,15 @@ void NpcPilot::OnUnitSectorChanged() {
 
 void NpcPilot::NotifyComponentAdded(ComponentBase& component) { component.SetUserPowered(true); }
 
+// The targetter and the cargo collector are asked for whether the pilot has them or not: reading that would wait on
+// their lines.
+void NpcPilot::RequestTickFields() const {
+    AnyRef::RequestLines(&currentUnit, offsetof(NpcPilot, targetNavpointType) - offsetof(NpcPilot, currentUnit));
+    __builtin_prefetch(&targetter);
+    AnyRef::RequestLines(&combatMode, offsetof(NpcPilot, nextCombatTargetSearch) - offsetof(NpcPilot, combatMode));
+    AnyRef::RequestLines(&cargoCollector, sizeof(cargoCollector));
+}
+
 void NpcPilot::Tick(float elapsedTime) {
     if (!hasInit || !EngineKVO::LoadedAndReady() || !GameSettings::Current().debugSettings->NpcUpdateEnabled) return;
     if (!IsFlying() || currentUnit->IsUnderConstructionOrDismantling()) return;

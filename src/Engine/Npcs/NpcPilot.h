@@ -45,6 +45,10 @@ public:
     // Lifecycle and bindings
     void Init();
     void Tick(float elapsedTime);
+    // What a tick away from the active sector reads of the pilot, for the engine to ask for ahead of it (see
+    // Unit::RequestTickFields): its ship, fleet and navpoint, the targetter's search, the combat target and the cargo
+    // collector's times, which lie apart in the pilot.
+    void RequestTickFields() const;
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
     std::string ToString() const;

@@ -55,6 +55,7 @@ public:
     Ref<EngineKVO> GetEngine() const { return engine; }
     void SetEngine(Ref<EngineKVO> value);
     Ref<NpcPilot> GetNpcPilot() const { return npcPilot; }
+    void RequestNpcPilot() const { __builtin_prefetch(&npcPilot); }
     void SetNpcPilot(Ref<NpcPilot> value) { npcPilot = value; }
     void FindNpcPilot();
     void AssignRandomSeed();

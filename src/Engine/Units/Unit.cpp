@@ -144,6 +144,7 @@ void Unit::RequestTickEntries() const {
     GetSectorRef().RequestEntry();
     components.RequestEntry();
     destructable.RequestEntry();
+    faction.RequestEntry();
 }
 
 void Unit::RequestTickObjects() const {

@@ -139,8 +139,8 @@ public:
     // The components beside it; none where it has no such part.
     Ref<UnitComponentHolder> GetComponents() const { return components; }
     // What the engine's tick of the unit in its turn reads first, asked for a few units ahead of it in three steps,
-    // each once the one before has had time to arrive: the unit's own fields, then the entries of its holder, sector
-    // and destructable, then those objects' fields. None of them waits for memory.
+    // each once the one before has had time to arrive: the unit's own fields, then the entries of its holder, sector,
+    // destructable and faction, then the first three objects' fields. None of them waits for memory.
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;

@@ -198,6 +198,20 @@ void UnitComponentHolder::RequestEquipmentLists() const {
         __builtin_prefetch(&rechargeableComponents[i]);
 }
 
+void UnitComponentHolder::RequestTickEntries() const {
+    pilotPerson.RequestEntry();
+    autoRepairComponent.RequestEntry();
+    FactoryComponent.RequestEntry();
+}
+
+void UnitComponentHolder::RequestTickObjects() const {
+    // A component's first two lines: its bookkeeping and the fields that follow it.
+    constexpr std::size_t FirstLines = 128;
+    if (const Person* person = pilotPerson.Get()) person->RequestNpcPilot();
+    autoRepairComponent.RequestObject(FirstLines);
+    FactoryComponent.RequestObject(FirstLines);
+}
+
 // The turrets that fire by themselves are objects of their own, spread over the heap, and a station carries dozens of
 // them. Asking for all their entries and then for all their fields lets those misses overlap, where the pass over them
 // would take them one after another; the recharge pass asks for its own in the same way.

@@ -127,6 +127,10 @@ public:
     // and the places of the lists of equipment, then the lists themselves.
     void RequestTickFields() const;
     void RequestEquipmentLists() const;
+    // Then, once the holder's fields have come, the entries of its pilot's person, repair unit and factory, and once
+    // those have come, the person's pilot and the other two's first lines.
+    void RequestTickEntries() const;
+    void RequestTickObjects() const;
     void UpdateComponents(float elapsedTime);
     bool ShouldRechargeComponents() const { return constructionState == ConstructionState::Constructed; }
     bool GetIfAnyComponentNeedsRecharge() const;
