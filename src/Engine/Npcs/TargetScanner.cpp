@@ -51,8 +51,17 @@ void TargetScanner::StartScanForTargets() {
 void TargetScanner::ProcessScannedTargets(float elapsedTime) {
     int budget = TimeSlicedSearch::GetBudget(
         GameSettings::Current().performanceSettings->NpcTargetScanProcessedUnitsPerSecond, elapsedTime);
-    for (; budget > 0 && IsScanInProgress(); --budget)
+    // The units of a sector lie apart in memory. Each is asked for a few units ahead of its turn, its entry first and
+    // then, once that has come, its fields, so that the waits of a pass overlap.
+    constexpr std::size_t EntryAhead = 4, FieldsAhead = 2;
+    for (; budget > 0 && IsScanInProgress(); --budget) {
+        if (scanProgressIndex + EntryAhead < scannedUnits.size())
+            scannedUnits[scanProgressIndex + EntryAhead].RequestEntry();
+        if (scanProgressIndex + FieldsAhead < scannedUnits.size())
+            if (const Unit* ahead = scannedUnits[scanProgressIndex + FieldsAhead].Get())
+                ahead->RequestDetectionFields();
         if (const Ref<Unit> unit = scannedUnits[scanProgressIndex++]) ProcessScannedTarget(*unit);
+    }
 }
 
 Ref<Faction> FleetTargetScanner::GetFaction() const { return fleet->GetFaction(); }
