@@ -41,26 +41,24 @@ struct LifecycleState {
 
 // A frame's components lie all over the heap, and after a frame has been drawn hardly any of them is still in the
 // caches, so that calling each one starts with a wait on memory. The pass asks for what the next calls will read first
-// a few components ahead, so that those waits overlap with the work of the calls before: the component's first lines
-// (its table of hooks and the fields after it) four ahead, and its object's components, pose and flags two ahead,
-// once the component's own line has had time to come.
+// a few calls ahead, so that those waits overlap with the work of the calls before: the component's first lines (its
+// table of hooks and the fields after it) four calls ahead, and its object's components, pose and flags two ahead,
+// once the component's own line has had time to come. Calls, not entries: in a large universe most entries of a list
+// are holes and resting components, and an entry a few places ahead is often no time ahead at all.
 constexpr size_t ComponentsAhead = 4, ObjectsAhead = 2;
 
 }  // namespace
 
-void Lifecycle::RequestAhead(const std::vector<Component*>& list, size_t index, size_t count) {
-    if (index + ComponentsAhead < count)
-        if (const Component* next = list[index + ComponentsAhead]) {
-            __builtin_prefetch(next);
-            __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
-        }
-    if (index + ObjectsAhead < count)
-        if (const Component* next = list[index + ObjectsAhead]) {
-            const SceneObject& object = *next->owningObject;
-            __builtin_prefetch(&object.components);
-            __builtin_prefetch(&object.localPosition);
-            __builtin_prefetch(&object.active);
-        }
+void Lifecycle::RequestComponent(const Component& next) {
+    __builtin_prefetch(&next);
+    __builtin_prefetch(reinterpret_cast<const char*>(&next) + 64);
+}
+
+void Lifecycle::RequestObject(const Component& next) {
+    const SceneObject& object = *next.owningObject;
+    __builtin_prefetch(&object.components);
+    __builtin_prefetch(&object.localPosition);
+    __builtin_prefetch(&object.active);
 }
 
 namespace {
@@ -118,9 +116,25 @@ void Lifecycle::RunHook(ComponentKind::Hook hook) {
 
     // Components enabled along the way join at the back, and wait for the next pass. A resting one is passed over
     // without being touched, which is what keeps a large idle universe cheap.
-    for (size_t i = 0, count = list.size(); i < count; ++i) {
-        RequestAhead(list, i, count);
-        if (Component* component = list[i]) Guarded(*component, [&] { (component->*Methods[hook])(); });
+    // Two cursors run ahead of the pass, each over the components that it will call: one the fourth of them after the
+    // one called, the other the second. A component that leaves or rests meanwhile has only been asked for.
+    const size_t count = list.size();
+    size_t componentCursor = 0, objectCursor = 0;
+    const auto nextAfter = [&](size_t& cursor) -> const Component* {
+        while (cursor < count)
+            if (const Component* next = list[cursor++]) return next;
+        return nullptr;
+    };
+    for (size_t ahead = 0; ahead < ComponentsAhead; ++ahead)
+        if (const Component* next = nextAfter(componentCursor)) RequestComponent(*next);
+    for (size_t ahead = 0; ahead < ObjectsAhead; ++ahead)
+        if (const Component* next = nextAfter(objectCursor)) RequestObject(*next);
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = list[i];
+        if (!component) continue;
+        if (const Component* next = nextAfter(componentCursor)) RequestComponent(*next);
+        if (const Component* next = nextAfter(objectCursor)) RequestObject(*next);
+        Guarded(*component, [&] { (component->*Methods[hook])(); });
     }
 }
 

@@ -46,7 +46,8 @@ public:
     }
 
 private:
-    static void RequestAhead(const std::vector<Component*>& list, size_t index, size_t count);
+    static void RequestComponent(const Component& next);
+    static void RequestObject(const Component& next);
     static void MarkActivity(SceneObject& object, std::vector<Ref<Component>>& affected);
     static void Enable(Component& component);
     static void Disable(Component& component);
