@@ -1,5 +1,7 @@
 #include "Engine/Units/AutoRepairUnit.h"
 
+#include <limits>
+
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Rules/AutoRepairSettings.h"
 #include "Engine/UnitComponents/ComponentBase.h"
@@ -19,7 +21,7 @@ DESCRIBE(AutoRepairUnit) {}
 
 void AutoRepairUnit::Init(Unit& owner) { unit = owner; }
 
-void AutoRepairUnit::Tick(float elapsedTime) {
+float AutoRepairUnit::Tick(float elapsedTime) {
     if (requiresRepair) {
         requiresRepair = AutoRepair(elapsedTime);
     } else if (Time::Now() > nextCheckRequiresRepair) {
@@ -27,6 +29,7 @@ void AutoRepairUnit::Tick(float elapsedTime) {
                          UnitComponentHolderExtensions::AnyComponentDamaged(*unit->GetComponents());
         nextCheckRequiresRepair = Time::Now() + AutoRepairCheckInterval;
     }
+    return requiresRepair ? -std::numeric_limits<float>::infinity() : nextCheckRequiresRepair;
 }
 
 bool AutoRepairUnit::AutoRepair(float deltaTime) {

@@ -10,7 +10,9 @@ class AutoRepairUnit : public Component {
 
 public:
     void Init(Unit& owner);
-    void Tick(float elapsedTime);
+    // Returns the time until which it has nothing to do, so that its holder need not look at it before then:
+    // minus infinity while it is mending.
+    float Tick(float elapsedTime);
 
 private:
     bool AutoRepair(float deltaTime);  // false when nothing was left to mend

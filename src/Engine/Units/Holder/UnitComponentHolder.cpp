@@ -79,6 +79,7 @@ void UnitComponentHolder::InitNeighbours() {
     if (const auto factory = GetComponent<UnitCargoFactory>()) factory->Init();
     if (const auto hangar = GetComponentInChildren<UnitHangar>()) hangar->Init(this);
     if ((autoRepairComponent = GetComponent<AutoRepairUnit>())) autoRepairComponent->Init(*unit);
+    autoRepairIdleUntil = 0;
 }
 
 void UnitComponentHolder::SetUnit(Unit& value) {
@@ -158,7 +159,8 @@ void UnitComponentHolder::TickConstructed(float elapsedTime) {
     if (const Ref<NpcPilot> pilot = GetPilotNpc()) pilot->Tick(elapsedTime);
     TickSensors();
     TickAutoTurrets(elapsedTime);
-    if (autoRepairComponent && CanAutoRepair()) autoRepairComponent->Tick(elapsedTime);
+    if (Time::Now() > autoRepairIdleUntil && autoRepairComponent && CanAutoRepair())
+        autoRepairIdleUntil = autoRepairComponent->Tick(elapsedTime);
     if (FactoryComponent && FactoryComponent->IsEnabled()) FactoryComponent->Tick(elapsedTime);
     if (!IsMobile && ImmobilizeTimeout >= 0 && Time::Now() > ImmobilizeTimeout) IsMobile = true;
 }

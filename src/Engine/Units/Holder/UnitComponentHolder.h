@@ -64,6 +64,9 @@ class UnitComponentHolder : public Component {
     float lastUpdate = 0;  // 0 until the first tick
     float nextScanTime = 0;
     float lastTimeDetectionRangeUpdated = 0;
+    // Until then the repair unit has nothing to do, and a tick passes it by without reading it: in a large universe
+    // it is a line of memory apart, for a check that is due once in ten seconds.
+    float autoRepairIdleUntil = 0;
     ConstructionState constructionState = ConstructionState::Constructed;
     bool hasInit = false;
     bool anyComponentRequiresRecharge = true;
