@@ -28,6 +28,7 @@ public:
     bool HasOutputs() const;
     bool HasItems() const { return HasInputs() || HasOutputs(); }
     bool IsConsumer() const { return profile.IsConsumer(); }
+    float GetNextUpdateTime() const { return nextUpdateTime; }  // it does nothing until after then
     bool IsConverter() const { return profile.IsConverter(); }
     CargoBayComponent& GetCargoBay() const;
     std::string ToString() const;

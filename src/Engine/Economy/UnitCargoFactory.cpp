@@ -1,5 +1,8 @@
 #include "Engine/Economy/UnitCargoFactory.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Economy/CargoFactoryItem.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -25,6 +28,7 @@ void UnitCargoFactory::Init() {
     hasInit = true;
     unitComponents = GetComponent<UnitComponentHolder>();
     unitComponents->FactoryComponent = this;
+    unitComponents->WakeFactory();
     if (!cargoFactoryProfile) return;
     for (const CargoFactoryProfileItem& recipe : cargoFactoryProfile->Items) items.emplace_back(recipe, *this);
 }
@@ -33,9 +37,15 @@ void UnitCargoFactory::OnDestroyed() {
     if (unitComponents && unitComponents->FactoryComponent == this) unitComponents->FactoryComponent = {};
 }
 
-void UnitCargoFactory::Tick(float elapsedTime) {
-    if (!unitComponents || !unitComponents->GetCargoBayComponent()) return;
-    for (CargoFactoryItem& item : items) item.Update(elapsedTime);
+float UnitCargoFactory::Tick(float elapsedTime) {
+    constexpr float Unknown = -std::numeric_limits<float>::infinity();
+    if (!unitComponents || !unitComponents->GetCargoBayComponent() || items.empty()) return Unknown;
+    float idleUntil = std::numeric_limits<float>::infinity();
+    for (CargoFactoryItem& item : items) {
+        item.Update(elapsedTime);
+        idleUntil = std::min(idleUntil, item.GetNextUpdateTime());
+    }
+    return idleUntil;
 }
 
 void UnitCargoFactory::TrimInvalidUnits() {

@@ -13,7 +13,9 @@ public:
     Ref<CargoFactoryProfile> cargoFactoryProfile;
 
     void Init();
-    void Tick(float elapsedTime);
+    // Returns the time until which none of its recipes has anything to do, so that its holder need not look at it
+    // before then: minus infinity when it cannot tell.
+    float Tick(float elapsedTime);
     void TrimInvalidUnits();
 
     Ref<Unit> GetUnit() const;

@@ -161,7 +161,8 @@ void UnitComponentHolder::TickConstructed(float elapsedTime) {
     TickAutoTurrets(elapsedTime);
     if (Time::Now() > autoRepairIdleUntil && autoRepairComponent && CanAutoRepair())
         autoRepairIdleUntil = autoRepairComponent->Tick(elapsedTime);
-    if (FactoryComponent && FactoryComponent->IsEnabled()) FactoryComponent->Tick(elapsedTime);
+    if (Time::Now() > factoryIdleUntil && FactoryComponent && FactoryComponent->IsEnabled())
+        factoryIdleUntil = FactoryComponent->Tick(elapsedTime);
     if (!IsMobile && ImmobilizeTimeout >= 0 && Time::Now() > ImmobilizeTimeout) IsMobile = true;
 }
 

@@ -67,6 +67,7 @@ class UnitComponentHolder : public Component {
     // Until then the repair unit has nothing to do, and a tick passes it by without reading it: in a large universe
     // it is a line of memory apart, for a check that is due once in ten seconds.
     float autoRepairIdleUntil = 0;
+    float factoryIdleUntil = 0;  // the same for the factory, whose recipes look at the hold once in two seconds
     ConstructionState constructionState = ConstructionState::Constructed;
     bool hasInit = false;
     bool anyComponentRequiresRecharge = true;
@@ -141,6 +142,7 @@ public:
     // Set whenever a turret of the holder may be short of charge: as it joins, and as its charge falls.
     void SetAnyTurretRequiresRecharge(bool value) { anyTurretRequiresRecharge = value; }
     void SetHasAutoFireTurrets(bool value) { hasAutoFireTurrets = value; }
+    void WakeFactory() { factoryIdleUntil = 0; }  // the next tick looks at the factory: its recipes have changed
 
     // Installed components, in the order in which they draw on the capacitor
     const std::vector<Ref<ComponentBase>>& GetUnitComponents() const { return unitComponents; }
