@@ -201,18 +201,22 @@ void UnitComponentHolder::RequestEquipmentLists() const {
         __builtin_prefetch(&rechargeableComponents[i]);
 }
 
+// The repair unit and the factory only once they are due: until then the tick passes them by, and asking for their
+// lines would fetch what nothing reads.
 void UnitComponentHolder::RequestTickEntries() const {
     pilotPerson.RequestEntry();
-    autoRepairComponent.RequestEntry();
-    FactoryComponent.RequestEntry();
+    const float now = Time::Now();
+    if (now > autoRepairIdleUntil) autoRepairComponent.RequestEntry();
+    if (now > factoryIdleUntil) FactoryComponent.RequestEntry();
 }
 
 void UnitComponentHolder::RequestTickObjects() const {
     // A component's first two lines: its bookkeeping and the fields that follow it.
     constexpr std::size_t FirstLines = 128;
     if (const Person* person = pilotPerson.Get()) person->RequestNpcPilot();
-    autoRepairComponent.RequestObject(FirstLines);
-    FactoryComponent.RequestObject(FirstLines);
+    const float now = Time::Now();
+    if (now > autoRepairIdleUntil) autoRepairComponent.RequestObject(FirstLines);
+    if (now > factoryIdleUntil) FactoryComponent.RequestObject(FirstLines);
 }
 
 // The turrets that fire by themselves are objects of their own, spread over the heap, and a station carries dozens of
