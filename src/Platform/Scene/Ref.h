@@ -21,7 +21,7 @@ public:
 // Anything that a Ref can point at: scene objects, components, assets, and plain classes that opt in.
 class Object {
 public:
-    Object();
+    Object() : Object(SlotGroup::Common) {}
     Object(const Object&) : Object() {}  // a copy is a new object
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
@@ -32,6 +32,11 @@ public:
     virtual std::string GetDebugName() const;
 
 protected:
+    // Where the object's entry in the slot table is taken from, so that the entries that the frame reads lie close
+    // together. It follows few of the scene's nodes, so they take theirs apart.
+    enum class SlotGroup : uint8_t { Common, SceneNodes };
+    explicit Object(SlotGroup group);
+
     // Turns every Ref to this object false, ahead of the release of its memory.
     void ExpireRefs();
 

@@ -6,7 +6,7 @@
 #include "Platform/Scene/Lifecycle.h"
 
 SceneObject::SceneObject(std::string name, SceneObject* parent, bool isTemplate)
-    : parent(parent), isTemplate(isTemplate), name(std::move(name)) {
+    : Object(SlotGroup::SceneNodes), parent(parent), isTemplate(isTemplate), name(std::move(name)) {
     if (parent || !isTemplate) Siblings().push_back(this);
 }
 
