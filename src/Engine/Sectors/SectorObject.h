@@ -9,6 +9,8 @@ class SectorObject : public Component {
     COMPONENT(SectorObject, Component)
 
 public:
+    SectorObject() : Component(SlotGroup::SectorObjects) {}
+
     Ref<Sector> GetSector() const { return sector; }
     const Ref<Sector>& GetSectorRef() const { return sector; }
     void SetSector(Ref<Sector> value, bool reparent = true);

@@ -89,6 +89,8 @@ public:
     void StopAllRoutines();
 
 protected:
+    explicit Component(SlotGroup group) : Object(group) {}
+
     // Overrides stay protected. A component is visited each frame only for those that its class overrides.
     virtual void OnCreated() {}  // once, when its object is first active, even if it is not enabled
     virtual void OnEnabled() {}

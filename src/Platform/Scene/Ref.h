@@ -33,8 +33,9 @@ public:
 
 protected:
     // Where the object's entry in the slot table is taken from, so that the entries that the frame reads lie close
-    // together. It follows few of the scene's nodes, so they take theirs apart.
-    enum class SlotGroup : uint8_t { Common, SceneNodes };
+    // together. It follows few of the scene's nodes, so they take theirs apart; and the objects that live in sectors,
+    // which every search and scan of a sector follows, take theirs from blocks of their own.
+    enum class SlotGroup : uint8_t { Common, SceneNodes, SectorObjects };
     explicit Object(SlotGroup group);
 
     // Turns every Ref to this object false, ahead of the release of its memory.
