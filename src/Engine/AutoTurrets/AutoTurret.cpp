@@ -23,14 +23,26 @@ AutoTurret::AutoTurret(TurretComponent& turret) : AutoTurretBase(turret, 1) {
 
 const UnitAutoTurretModule& AutoTurret::GetModule() const { return *GetComponentHolder().GetAutoTurretModule(); }
 
-bool AutoTurret::IsOperating() const { return GetModule().FireMode != AutoTurretFireMode::Disabled; }
+bool AutoTurret::IsOperating() const { return GetModule().GetFireMode() != AutoTurretFireMode::Disabled; }
+
+// Switched off it does nothing; without a target it looks for one only among the module's hostiles, or takes the
+// preferred one.
+bool AutoTurret::IsIdle() const {
+    const std::shared_ptr<UnitAutoTurretModule>& found = GetComponentHolder().GetAutoTurretModule();
+    if (!found) return false;  // moved to a unit that has none
+    const UnitAutoTurretModule& module = *found;
+    if (module.GetFireMode() == AutoTurretFireMode::Disabled) return true;
+    if (HoldsTarget()) return false;
+    if (module.GetFireMode() == AutoTurretFireMode::AnyTarget) return !module.HasHostileTargets();
+    return !module.GetPreferredTurretTarget();
+}
 
 void AutoTurret::UpdateTargetting(float elapsedTime) {
     const UnitAutoTurretModule& module = GetModule();
-    if (module.FireMode == AutoTurretFireMode::AnyTarget) {
+    if (module.GetFireMode() == AutoTurretFireMode::AnyTarget) {
         if (module.HasHostileTargets()) SearchForAnyTarget(elapsedTime);
-    } else if (module.PreferredTurretTarget && IsTargetValid(*module.PreferredTurretTarget)) {
-        SetCurrentTarget(module.PreferredTurretTarget);
+    } else if (module.GetPreferredTurretTarget() && IsTargetValid(*module.GetPreferredTurretTarget())) {
+        SetCurrentTarget(module.GetPreferredTurretTarget());
     }
 }
 
@@ -77,7 +89,7 @@ bool AutoTurret::IsOnScanners(Unit& target) const {
 }
 
 std::optional<float> AutoTurret::GetTargetScore(Unit& target) const {
-    const bool isPreferred = GetModule().PreferredTurretTarget == target;
+    const bool isPreferred = GetModule().GetPreferredTurretTarget() == target;
     return isPreferred ? GameSettings::Current().autoTurretTargetSearchSettings->PreferredTurretTargetScore : 0;
 }
 

@@ -10,6 +10,7 @@ public:
     explicit AutoTurret(TurretComponent& turret);
 
 private:
+    bool IsIdle() const override;
     bool IsOperating() const override;
     void UpdateTargetting(float elapsedTime) override;
     bool IsTargetValid(Unit& target) const override;

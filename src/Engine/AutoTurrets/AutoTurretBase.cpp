@@ -29,6 +29,8 @@ void AutoTurretBase::Update(float elapsedTime) {
     if (!IsOperating()) return;
     const Ref<Unit> target = GetCurrentTarget();
     if (!target) {
+        // A target that is gone, or came back under a new id, never counts again: ids are not given twice.
+        if (currentTargetId != -1) SetCurrentTarget({});
         UpdateTargetting(elapsedTime);
         return;
     }

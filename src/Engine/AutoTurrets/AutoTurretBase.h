@@ -18,6 +18,8 @@ public:
     Unit& GetUnit() const;
     Ref<Unit> GetCurrentTarget() const;
     void SetCurrentTarget(Ref<Unit> target);
+    // Whether it has been given a target since it last let one go, even one that is gone by now.
+    bool HoldsTarget() const { return currentTarget.GetInstanceId() != 0; }
 
 protected:
     AutoTurretBase(TurretComponent& turret, float rangeCheckInterval);

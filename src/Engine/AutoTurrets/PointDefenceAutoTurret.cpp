@@ -19,6 +19,11 @@ const PointDefenceTurretModule& PointDefenceAutoTurret::GetModule() const {
     return *GetComponentHolder().GetPointDefenceTurretModule();
 }
 
+bool PointDefenceAutoTurret::IsIdle() const {
+    const std::shared_ptr<PointDefenceTurretModule>& module = GetComponentHolder().GetPointDefenceTurretModule();
+    return module && !HoldsTarget() && !module->HasHostileTargets();
+}
+
 bool PointDefenceAutoTurret::IsOperating() const { return GetUnit().IsInActiveSector(); }
 
 void PointDefenceAutoTurret::UpdateTargetting(float elapsedTime) {

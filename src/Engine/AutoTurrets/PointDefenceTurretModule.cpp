@@ -30,4 +30,5 @@ void PointDefenceTurretModule::Search(const Unit& unit) {
         const Ref<Projectile> projectile = hostile->GetComponent<Projectile>();
         if (projectile && hostile->GetSecondsSinceInit() > minProjectileAge) hostileTargets.push_back(projectile);
     }
+    if (!hostileTargets.empty()) unitComponents->WakeAutoFireTurrets();
 }

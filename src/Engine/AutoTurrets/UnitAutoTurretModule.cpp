@@ -12,6 +12,18 @@
 UnitAutoTurretModule::UnitAutoTurretModule(UnitComponentHolder& holder)
     : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
 
+void UnitAutoTurretModule::SetFireMode(AutoTurretFireMode value) {
+    if (std::exchange(fireMode, value) != value) WakeTurrets();
+}
+
+void UnitAutoTurretModule::SetPreferredTurretTarget(Ref<Unit> value) {
+    if (std::exchange(preferredTurretTarget, value) != value) WakeTurrets();
+}
+
+void UnitAutoTurretModule::WakeTurrets() const {
+    if (unitComponents) unitComponents->WakeAutoFireTurrets();
+}
+
 void UnitAutoTurretModule::Update(float) {
     const Unit& unit = *unitComponents->GetUnit();
     if (Time::Now() <= nextSearchTime || !HostileScan::IsWorthwhile(unit)) return;
@@ -30,4 +42,5 @@ void UnitAutoTurretModule::Search(const Unit& unit) {
         else if (unit.GetFaction()->Intel->IsUnitDiscovered(hostile))
             hostileTargets.push_back(hostile);
     }
+    if (!hostileTargets.empty()) WakeTurrets();
 }

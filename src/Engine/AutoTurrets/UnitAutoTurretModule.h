@@ -9,16 +9,19 @@ class Unit;
 class UnitComponentHolder;
 
 // What a unit's automatic turrets share: their orders, and a list of the hostiles in range that is renewed every
-// couple of seconds.
+// couple of seconds. Its unit's turrets are passed by while none of this gives them anything to do, so each change
+// that may give them work tells the unit.
 class UnitAutoTurretModule {
 public:
     static constexpr AutoTurretFireMode DefaultFireMode = AutoTurretFireMode::PreferredTargetOnly;
     static constexpr float SearchFrequency = 2;  // seconds
 
-    AutoTurretFireMode FireMode = DefaultFireMode;
-    Ref<Unit> PreferredTurretTarget;
-
     explicit UnitAutoTurretModule(UnitComponentHolder& holder);
+
+    AutoTurretFireMode GetFireMode() const { return fireMode; }
+    void SetFireMode(AutoTurretFireMode value);
+    const Ref<Unit>& GetPreferredTurretTarget() const { return preferredTurretTarget; }
+    void SetPreferredTurretTarget(Ref<Unit> value);
 
     void Update(float elapsedTime);
     void ClearTargets() { hostileTargets.clear(); }
@@ -30,7 +33,11 @@ public:
 private:
     void Search(const Unit& unit);
 
+    void WakeTurrets() const;
+
     Ref<UnitComponentHolder> unitComponents;
+    AutoTurretFireMode fireMode = DefaultFireMode;
+    Ref<Unit> preferredTurretTarget;
     std::vector<Ref<Unit>> hostileTargets;
     std::vector<Ref<Unit>> hostileMissiles;
     float nextSearchTime;  // game clock

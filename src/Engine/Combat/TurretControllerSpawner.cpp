@@ -27,5 +27,5 @@ void TurretControllerSpawner::AutomateTurrets(Unit& unit) {
 void TurretControllerSpawner::SetupAutoTurretModule(Unit& unit) {
     UnitComponentHolder& holder = *unit.GetComponents();
     holder.InitAutoTurretModuleIfNull();
-    holder.GetAutoTurretModule()->FireMode = AutoTurretFireMode::AnyTarget;
+    holder.GetAutoTurretModule()->SetFireMode(AutoTurretFireMode::AnyTarget);
 }

@@ -117,7 +117,7 @@ void NpcPilot::UpdateCombatTargetting(float elapsedTime) {
     if (fleet && !fleet->AllowAttack()) {
         SetCombatTarget({});
         if (const auto& turrets = currentUnitComponents->GetAutoTurretModule())
-            turrets->FireMode = AutoTurretFireMode::Disabled;
+            turrets->SetFireMode(AutoTurretFireMode::Disabled);
         return;
     }
     if (combatTarget) UpdateCombatTargetDist();
@@ -167,7 +167,7 @@ bool NpcPilot::IsBestTargetAcceptable() const {
 void NpcPilot::EngageTarget(Unit& target) {
     SetCombatTarget(target);
     combatTargetIsPriority = targetter->IsBestTargetPriority();
-    if (const auto& turrets = currentUnitComponents->GetAutoTurretModule()) turrets->PreferredTurretTarget = target;
+    if (const auto& turrets = currentUnitComponents->GetAutoTurretModule()) turrets->SetPreferredTurretTarget(target);
 
     const float score = targetter->GetBestTargetScore();
     const bool attacks =

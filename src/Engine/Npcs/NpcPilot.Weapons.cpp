@@ -133,7 +133,7 @@ void NpcPilot::AutomateTurrets(bool enabled) {
     if (enabled) currentUnitComponents->InitAutoTurretModuleIfNull();
     const auto& turrets = currentUnitComponents->GetAutoTurretModule();
     if (!turrets) return;
-    turrets->FireMode = enabled ? AutoTurretFireMode::AnyTarget : AutoTurretFireMode::Disabled;
+    turrets->SetFireMode(enabled ? AutoTurretFireMode::AnyTarget : AutoTurretFireMode::Disabled);
     currentUnitComponents->SetConventionalTurretsAutoFire(enabled);
 }
 

@@ -144,7 +144,8 @@ bool NpcPilot::IsFlying() const { return currentUnit && currentUnit->IsValidAndN
 
 void NpcPilot::OnPilotStatusChanging(Ref<UnitComponentHolder> ship) {
     if (!ship) return;
-    if (const auto& turrets = ship->GetAutoTurretModule()) turrets->FireMode = AutoTurretFireMode::PreferredTargetOnly;
+    if (const auto& turrets = ship->GetAutoTurretModule())
+        turrets->SetFireMode(AutoTurretFireMode::PreferredTargetOnly);
     ship->SetConventionalTurretsAutoFire(false);
 }
 
@@ -154,7 +155,7 @@ void NpcPilot::OnPilotStatusChanged(bool isPilot) {
 
 void NpcPilot::SetupUnitForNpcPilotting() {
     if (const auto& turrets = currentUnitComponents->GetAutoTurretModule())
-        turrets->FireMode = AutoTurretFireMode::Disabled;
+        turrets->SetFireMode(AutoTurretFireMode::Disabled);
     for (const Ref<TurretComponent>& turret : currentUnitComponents->Turrets)
         if (!turret.Is<CloakComponent>() && turret->CanCancelFire()) turret->CancelFiring();
     AutoLoadAllTurrets();

@@ -119,7 +119,7 @@ std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitCompone
     }
     if (!damaged.Items.empty()) data->ComponentHealthData = std::move(damaged);
     const auto& module = holder.GetAutoTurretModule();
-    if (playerShip && module && module->FireMode != AutoTurretFireMode::PreferredTargetOnly)
-        data->autoTurretFireMode = module->FireMode;
+    if (playerShip && module && module->GetFireMode() != AutoTurretFireMode::PreferredTargetOnly)
+        data->autoTurretFireMode = module->GetFireMode();
     return data;
 }

@@ -105,7 +105,7 @@ void SaveGameModelImporter170::ImportUnitComponents() {
         holder.SetCaptureCooldownTime(Finite(data.CaptureCooldownTime.value_or(0)));
         if (data.autoTurretFireMode) {
             holder.InitAutoTurretModuleIfNull();
-            holder.GetAutoTurretModule()->FireMode = *data.autoTurretFireMode;
+            holder.GetAutoTurretModule()->SetFireMode(*data.autoTurretFireMode);
         }
     });
 }

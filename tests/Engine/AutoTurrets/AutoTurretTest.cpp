@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Common/Units/AutoTurretFireMode.h"
 #include "Engine/AutoTurrets/AutoTurretTargetter.h"
 #include "Engine/AutoTurrets/UnitAutoTurretModule.h"
@@ -39,13 +41,49 @@ TEST_F(AutoTurretTest, TheFireModeDecidesWhoIsShot) {
         Unit& far = Launch("Ships/Overlord", red, {0, 0, 500});
         TurretControllerSpawner::AutomateTurrets(platform);
         UnitAutoTurretModule& module = *platform.GetComponents()->GetAutoTurretModule();
-        module.FireMode = c.Mode;
-        if (c.HasPreferred) module.PreferredTurretTarget = far;
+        module.SetFireMode(c.Mode);
+        if (c.HasPreferred) module.SetPreferredTurretTarget(far);
 
         StepSeconds(7);
         EXPECT_EQ(DamageTaken(near) > 0, c.HitsNear) << EnumName(c.Mode);
         EXPECT_EQ(DamageTaken(far) > 0, c.HitsFar) << EnumName(c.Mode);
         for (Unit* unit : {&platform, &near, &far}) unit->SafeDestroy();
+    }
+}
+
+// Turrets that have had nothing to do for a while are passed by: whatever gives them work must reach them.
+TEST_F(AutoTurretTest, IdleTurretsTakeUpWorkThatComesLater) {
+    struct Case {
+        const char* What;
+        AutoTurretFireMode Mode;
+        bool NearAtStart;
+        std::function<void(UnitAutoTurretModule&, Unit& far)> Then;
+        bool HitsNear, HitsFar;
+    };
+    using enum AutoTurretFireMode;
+    const Case cases[] = {
+        {"a hostile arrives", AnyTarget, false, [](UnitAutoTurretModule&, Unit&) {}, true, false},
+        {"the fire mode changes", Disabled, true,
+         [](UnitAutoTurretModule& module, Unit&) { module.SetFireMode(AnyTarget); }, true, false},
+        {"a preferred target is named", PreferredTargetOnly, true,
+         [](UnitAutoTurretModule& module, Unit& far) { module.SetPreferredTurretTarget(far); }, false, true},
+    };
+    for (const Case& c : cases) {
+        Unit& platform = Launch("Stations/LaserIII", blue);
+        Unit& far = Launch("Ships/Overlord", red, {0, 0, c.NearAtStart ? 500.f : 5000.f});
+        Unit* near = c.NearAtStart ? &Launch("Ships/Overlord", red, {200, 0, 0}) : nullptr;
+        TurretControllerSpawner::AutomateTurrets(platform);
+        UnitAutoTurretModule& module = *platform.GetComponents()->GetAutoTurretModule();
+        module.SetFireMode(c.Mode);
+        StepSeconds(5);
+        ASSERT_EQ(DamageTaken(far) + (near ? DamageTaken(*near) : 0), 0) << c.What;
+
+        if (!near) near = &Launch("Ships/Overlord", red, {200, 0, 0});
+        c.Then(module, far);
+        StepSeconds(7);
+        EXPECT_EQ(DamageTaken(*near) > 0, c.HitsNear) << c.What;
+        EXPECT_EQ(DamageTaken(far) > 0, c.HitsFar) << c.What;
+        for (Unit* unit : {&platform, near, &far}) unit->SafeDestroy();
     }
 }
 

@@ -1174,7 +1174,7 @@ TEST_F(RoundTrip, EveryStateOfAShipsAndAStationsEquipmentComesBack) {
     ASSERT_TRUE(gun && gun->CanAutoFire() && !gun->IsAlwaysAutoFire());
     gun->SetAutoFire(true);
     holder.InitAutoTurretModuleIfNull();
-    holder.GetAutoTurretModule()->FireMode = AutoTurretFireMode::AnyTarget;
+    holder.GetAutoTurretModule()->SetFireMode(AutoTurretFireMode::AnyTarget);
     holder.GetBayByName("Fore Gun 2")
         ->InstallComponent(*Content::Require<ComponentClass>("Prefabs/WorldData/ComponentClasses/Weapons/Laser1"));
     holder.RefreshIsModded();
@@ -1202,7 +1202,7 @@ TEST_F(RoundTrip, EveryStateOfAShipsAndAStationsEquipmentComesBack) {
                 fields("shield facing", kept.shieldComponent->GetShieldPointNormalized(facing));
         if (kept.Capacitor) fields("CapacitorCharge", kept.Capacitor->GetChargeNormalized());
         if (kept.EngineComponent) fields("EngineThrottle", kept.EngineComponent->GetEngineThrottle());
-        if (kept.GetAutoTurretModule()) fields("autoTurretFireMode", kept.GetAutoTurretModule()->FireMode);
+        if (kept.GetAutoTurretModule()) fields("autoTurretFireMode", kept.GetAutoTurretModule()->GetFireMode());
         for (const Ref<ComponentBay>& bay : kept.GetBays()) {
             const Ref<ComponentClass> installed = bay ? bay->GetInstalledComponentClass() : Ref<ComponentClass>();
             fields("bay", bay->Id)("installed", installed ? installed->UniqueId : -1);

@@ -165,7 +165,9 @@ Vector3 TurretComponent::GetUnitSubTargetLocalPosition(const Unit& unit) {
 
 void TurretComponent::SetAutoFire(bool value) {
     autoFire = value;
-    if (value && GetUnitComponents()) GetUnitComponents()->SetHasAutoFireTurrets(true);
+    if (!value || !GetUnitComponents()) return;
+    GetUnitComponents()->SetHasAutoFireTurrets(true);
+    GetUnitComponents()->WakeAutoFireTurrets();
 }
 
 bool TurretComponent::IsAlwaysAutoFire() const { return GetTurretClass()->IsPointDefence; }
@@ -175,7 +177,7 @@ bool TurretComponent::CanAutoFire() const { return GetTurretClass()->AIConventio
 bool TurretComponent::IsAutoFireActive() const {
     if (IsAlwaysAutoFire()) return true;
     const auto& module = GetUnitComponents()->GetAutoTurretModule();
-    return autoFire && module && module->FireMode != AutoTurretFireMode::Disabled;
+    return autoFire && module && module->GetFireMode() != AutoTurretFireMode::Disabled;
 }
 
 void TurretComponent::UpdateAutoFire(float elapsedTime) {
@@ -192,6 +194,7 @@ void TurretComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
     const TurretClass& turretClass = *GetTurretClass();
     holder.Turrets.push_back(this);
     holder.SetAnyTurretRequiresRecharge(true);
+    holder.WakeAutoFireTurrets();
     holder.UpdateTurretRangesWithTurret(*this);
     if (turretClass.UsesAmmo) holder.SetAnyTurretUsesAmmo(true);
     if (turretClass.AIConventionalWeapon) {

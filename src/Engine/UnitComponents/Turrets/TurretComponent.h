@@ -77,6 +77,8 @@ public:
     bool CanAutoFire() const;
     bool IsAutoFireActive() const;
     void UpdateAutoFire(float elapsedTime);
+    // Whether its next UpdateAutoFire would change nothing, unless its unit's modules change first.
+    bool IsAutoFireIdle() const { return autoTurret && autoTurret->IsIdle(); }
 
 protected:
     void OnAttachedToUnit(UnitComponentHolder& holder) override;

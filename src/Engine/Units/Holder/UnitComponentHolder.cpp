@@ -193,12 +193,18 @@ void UnitComponentHolder::RequestTickFields() const {
     __builtin_prefetch(&rechargeableComponents);
 }
 
+// Only the lists that the tick will go through: the turrets while those that fire by themselves may have work, and the
+// rechargeable equipment while some of it may be short of charge.
 void UnitComponentHolder::RequestEquipmentLists() const {
-    constexpr std::size_t PerLine = 64 / sizeof(AnyRef);
-    for (std::size_t i = 0; i < Turrets.size(); i += PerLine) __builtin_prefetch(&Turrets[i]);
-    constexpr std::size_t RechargeablePerLine = 64 / sizeof(Rechargeable);
-    for (std::size_t i = 0; i < rechargeableComponents.size(); i += RechargeablePerLine)
-        __builtin_prefetch(&rechargeableComponents[i]);
+    if (hasAutoFireTurrets && !autoFireTurretsIdle) {
+        constexpr std::size_t PerLine = 64 / sizeof(AnyRef);
+        for (std::size_t i = 0; i < Turrets.size(); i += PerLine) __builtin_prefetch(&Turrets[i]);
+    }
+    if (anyComponentRequiresRecharge) {
+        constexpr std::size_t RechargeablePerLine = 64 / sizeof(Rechargeable);
+        for (std::size_t i = 0; i < rechargeableComponents.size(); i += RechargeablePerLine)
+            __builtin_prefetch(&rechargeableComponents[i]);
+    }
 }
 
 // The repair unit and the factory only once they are due: until then the tick passes them by, and asking for their
@@ -223,7 +229,7 @@ void UnitComponentHolder::RequestTickObjects() const {
 // them. Asking for all their entries and then for all their fields lets those misses overlap, where the pass over them
 // would take them one after another; the recharge pass asks for its own in the same way.
 void UnitComponentHolder::RequestEquipment() const {
-    if (!hasAutoFireTurrets) return;
+    if (!hasAutoFireTurrets || autoFireTurretsIdle) return;
     for (const Ref<TurretComponent>& turret : Turrets) turret.RequestEntry();
     for (const Ref<TurretComponent>& turret : Turrets)
         if (const TurretComponent* found = turret.Get()) found->RequestTurretState();
@@ -234,10 +240,18 @@ void UnitComponentHolder::UpdateComponents(float elapsedTime) {
     RequestEquipment();
     if (cloakComponent) cloakComponent->UpdateCloak(elapsedTime);
     if (anyComponentRequiresRecharge) RechargeComponents(elapsedTime);
-    if (!hasAutoFireTurrets) return;
-    for (size_t i = 0; i < Turrets.size(); ++i)
-        if (TurretComponent& turret = *Turrets[i]; turret.GetAutoFire() && turret.IsUserPowered())
-            turret.UpdateAutoFire(elapsedTime);
+    if (!hasAutoFireTurrets || autoFireTurretsIdle) return;
+    // The pass marks them idle if each turret, once it has had its turn, would do nothing on the next one. Whatever
+    // gives any of them work during the pass clears the mark again, and it stays clear.
+    autoFireTurretsIdle = true;
+    bool allIdle = true;
+    for (size_t i = 0; i < Turrets.size(); ++i) {
+        TurretComponent& turret = *Turrets[i];
+        if (!turret.GetAutoFire()) continue;
+        if (turret.IsUserPowered()) turret.UpdateAutoFire(elapsedTime);
+        allIdle = allIdle && turret.IsAutoFireIdle();
+    }
+    autoFireTurretsIdle = autoFireTurretsIdle && allIdle;
 }
 
 void UnitComponentHolder::RechargeComponents(float elapsedTime) {

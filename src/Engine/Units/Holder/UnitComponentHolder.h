@@ -75,6 +75,9 @@ class UnitComponentHolder : public Component {
     // while it is false: most of a universe's turrets are charged, and a station carries dozens.
     bool anyTurretRequiresRecharge = true;
     bool hasAutoFireTurrets = false;
+    // Whether the turrets that fire by themselves are known to have nothing to do: none holds a target, and their
+    // modules give them none to look for. A tick then passes them all by. Whatever may give them work clears it.
+    bool autoFireTurretsIdle = false;
     bool isModified = false;
 
 public:
@@ -142,6 +145,8 @@ public:
     // Set whenever a turret of the holder may be short of charge: as it joins, and as its charge falls.
     void SetAnyTurretRequiresRecharge(bool value) { anyTurretRequiresRecharge = value; }
     void SetHasAutoFireTurrets(bool value) { hasAutoFireTurrets = value; }
+    // The next tick looks at every turret that fires by itself again.
+    void WakeAutoFireTurrets() { autoFireTurretsIdle = false; }
     void WakeFactory() { factoryIdleUntil = 0; }  // the next tick looks at the factory: its recipes have changed
 
     // Installed components, in the order in which they draw on the capacitor
@@ -229,12 +234,16 @@ public:
     void SetConventionalTurretsAutoFire(bool autoFire);
     void CancelFiringOnAllTurrets();
     const std::shared_ptr<UnitAutoTurretModule>& GetAutoTurretModule() const { return autoTurretModule; }
-    void SetAutoTurretModule(std::shared_ptr<UnitAutoTurretModule> value) { autoTurretModule = std::move(value); }
+    void SetAutoTurretModule(std::shared_ptr<UnitAutoTurretModule> value) {
+        autoTurretModule = std::move(value);
+        WakeAutoFireTurrets();
+    }
     const std::shared_ptr<PointDefenceTurretModule>& GetPointDefenceTurretModule() const {
         return pointDefenceTurretModule;
     }
     void SetPointDefenceTurretModule(std::shared_ptr<PointDefenceTurretModule> value) {
         pointDefenceTurretModule = std::move(value);
+        WakeAutoFireTurrets();
     }
     void InitAutoTurretModuleIfNull();
     void InitPointDefenceAutoTurretModuleIfNull();

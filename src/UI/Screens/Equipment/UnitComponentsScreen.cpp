@@ -173,7 +173,7 @@ void UnitComponentsScreen::RefreshSelectedPanel() {
     }
     if (!unit || !unit->GetComponents()) return;
     unit->GetComponents()->InitAutoTurretModuleIfNull();
-    const AutoTurretFireMode mode = unit->GetComponents()->GetAutoTurretModule()->FireMode;
+    const AutoTurretFireMode mode = unit->GetComponents()->GetAutoTurretModule()->GetFireMode();
     const Ref<Toggle> toggles[] = {AutoFireModeDisabledToggle, AutoFireModeAnyTargetToggle,
                                    AutoFireModeCurrentTargetOnlyToggle};
     for (int i = 0; i < 3; ++i) {
@@ -216,7 +216,7 @@ void UnitComponentsScreen::AutoFireToggleValueChanged(bool value) {
 void UnitComponentsScreen::SetFireMode(int mode, bool on) {
     if (!on || !unit || !unit->GetComponents()) return;
     unit->GetComponents()->InitAutoTurretModuleIfNull();
-    unit->GetComponents()->GetAutoTurretModule()->FireMode = FireModes[mode];
+    unit->GetComponents()->GetAutoTurretModule()->SetFireMode(FireModes[mode]);
     ItemList->RefreshVisibleItems();
 }
 

@@ -181,7 +181,7 @@ void HudScreen::update() {
     if (playerUnit && playerUnit->GetActiveUnit()) {
         const Ref<UnitComponentHolder> components = playerUnit->GetComponents();
         if (components && components->GetAutoTurretModule())
-            components->GetAutoTurretModule()->PreferredTurretTarget = currentTarget;
+            components->GetAutoTurretModule()->SetPreferredTurretTarget(currentTarget);
         if (currentTarget && engine->hudCamera && engine->hudCamera->HasChangeTargetCooldownExpired())
             engine->hudCamera->SetHudTarget(HudTarget::CreateFromUnit(currentTarget));
         if (ComponentManager)
@@ -248,7 +248,7 @@ void HudScreen::SetCurrentTarget(Ref<Unit> target) {
 
     const Ref<Unit> playerUnit = GetPlayerUnit();
     if (playerUnit && playerUnit->GetComponents() && playerUnit->GetComponents()->GetAutoTurretModule())
-        playerUnit->GetComponents()->GetAutoTurretModule()->PreferredTurretTarget = target;
+        playerUnit->GetComponents()->GetAutoTurretModule()->SetPreferredTurretTarget(target);
     if (TargetConditionController) {
         TargetConditionController->SetLocalUnit(target);
         TargetConditionController->SetTargetUnit(playerUnit);
