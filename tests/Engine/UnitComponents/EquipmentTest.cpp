@@ -160,6 +160,24 @@ TEST_F(EquipmentTest, ATurretThatLosesItsChargeOrIsFittedEmptyChargesAgain) {
     EXPECT_GT(fitted.GetChargedEnergy(), 0);
 }
 
+// The shields are passed over in the same way while they are at full strength.
+TEST_F(EquipmentTest, AShieldThatLosesPointsOrIsFittedEmptyRegeneratesAgain) {
+    Unit& ship = Launch("Ships/HornetA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    StepSeconds(1);
+    ASSERT_FALSE(holder.shieldComponent->IsAnyShieldDamaged());
+
+    holder.shieldComponent->SetShieldsPoints(0, 10);
+    StepSeconds(4);
+    EXPECT_GT(holder.shieldComponent->GetShieldPoints(0), 10);
+
+    ASSERT_TRUE(StepUntil([&] { return !holder.shieldComponent->IsAnyShieldDamaged(); }, 120));
+    const ShieldComponent& fitted = Fit<ShieldComponent>(ship, "Shield", "Shields/Shield200");
+    holder.shieldComponent->DepleteAllShields();
+    ASSERT_EQ(fitted.GetCurrentTotalShieldPoints(), 0);
+    EXPECT_TRUE(StepUntil([&] { return fitted.GetCurrentTotalShieldPoints() > 0; }, 60));
+}
+
 TEST_F(EquipmentTest, ANewCapacitorIsFilledByAnIdleGenerator) {
     Unit& ship = Launch("Ships/Hornet", blue);
     StepSeconds(0.1f);

@@ -74,7 +74,9 @@ void ShieldComponent::DepleteAllShields() {
 
 void ShieldComponent::UpdateCurrentTotalShieldPoints() {
     currentTotalShieldPoints = std::accumulate(currentShieldPoints.begin(), currentShieldPoints.end(), 0.f);
-    if (IsAnyShieldDamaged()) RequestRecharge();
+    if (!IsAnyShieldDamaged()) return;
+    RequestRecharge();
+    if (const Ref<UnitComponentHolder> holder = GetUnitComponents()) holder->SetAnyShieldRequiresRecharge(true);
 }
 
 void ShieldComponent::RechargeTick(float) {
@@ -112,6 +114,7 @@ void ShieldComponent::RestoreDepletedShields() {
 
 void ShieldComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
     holder.shieldComponent = this;
+    holder.SetAnyShieldRequiresRecharge(true);
     holder.InvalidateCombatRating();
 }
 

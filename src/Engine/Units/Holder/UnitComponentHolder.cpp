@@ -257,26 +257,36 @@ void UnitComponentHolder::UpdateComponents(float elapsedTime) {
 void UnitComponentHolder::RechargeComponents(float elapsedTime) {
     if (std::exchange(rechargeableComponentsStale, false)) {
         rechargeableComponents.clear();
-        for (const Ref<ComponentBase>& component : unitComponents)
-            if (component->CanRequireRecharge())
-                rechargeableComponents.push_back({component, component.Is<TurretComponent>()});
+        for (const Ref<ComponentBase>& component : unitComponents) {
+            if (!component->CanRequireRecharge()) continue;
+            const RechargeKind kind = component.Is<TurretComponent>()   ? RechargeKind::Turret
+                                      : component.Is<ShieldComponent>() ? RechargeKind::Shield
+                                                                        : RechargeKind::Other;
+            rechargeableComponents.push_back({component, kind});
+        }
+        anyShieldRequiresRecharge = true;
     }
     // While every turret is known to be charged, none of them is looked at: each would only say that it needs
     // nothing. The pass clears the mark and sets it again on finding a turret short of charge, as does any turret
-    // that loses charge meanwhile.
+    // that loses charge meanwhile. The shields are passed over in the same way, and nothing in the pass can weaken
+    // one: it only fills.
     const bool visitTurrets = std::exchange(anyTurretRequiresRecharge, false);
+    const bool visitShields = std::exchange(anyShieldRequiresRecharge, false);
+    const auto visits = [&](RechargeKind kind) {
+        return kind == RechargeKind::Turret ? visitTurrets : kind != RechargeKind::Shield || visitShields;
+    };
     // A ship's turrets, shields and generators lie apart in memory and are cold when a drawn frame comes to them:
     // all of them are asked for first, so that their waits overlap.
-    for (const auto& [component, isTurret] : rechargeableComponents)
-        if (visitTurrets || !isTurret) component.RequestEntry();
-    for (const auto& [component, isTurret] : rechargeableComponents)
-        if (visitTurrets || !isTurret) component.RequestObject(RechargedBytes);
+    for (const auto& [component, kind] : rechargeableComponents)
+        if (visits(kind)) component.RequestEntry();
+    for (const auto& [component, kind] : rechargeableComponents)
+        if (visits(kind)) component.RequestObject(RechargedBytes);
     bool anyRequiredRecharge = false;
-    for (const auto& [component, isTurret] : rechargeableComponents) {
-        if (isTurret && !visitTurrets) continue;
-        if (!component->RequiresRecharge()) continue;
+    for (const auto& [component, kind] : rechargeableComponents) {
+        if (!visits(kind) || !component->RequiresRecharge()) continue;
         anyRequiredRecharge = true;
-        if (isTurret) anyTurretRequiresRecharge = true;
+        if (kind == RechargeKind::Turret) anyTurretRequiresRecharge = true;
+        if (kind == RechargeKind::Shield) anyShieldRequiresRecharge = true;
         if (component->IsUserPowered() && component->AutoChargeEnabled) component->RechargeTick(elapsedTime);
     }
     anyComponentRequiresRecharge = anyRequiredRecharge;

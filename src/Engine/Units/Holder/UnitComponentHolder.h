@@ -74,6 +74,7 @@ class UnitComponentHolder : public Component {
     // Whether a turret may be short of charge. The recharge pass passes over the turrets without touching them
     // while it is false: most of a universe's turrets are charged, and a station carries dozens.
     bool anyTurretRequiresRecharge = true;
+    bool anyShieldRequiresRecharge = true;  // the same for the shields, which are mostly at full strength
     bool hasAutoFireTurrets = false;
     // Whether the turrets that fire by themselves are known to have nothing to do: none holds a target, and their
     // modules give them none to look for. A tick then passes them all by. Whatever may give them work clears it.
@@ -144,6 +145,8 @@ public:
     void SetAnyComponentRequiresRecharge(bool value) { anyComponentRequiresRecharge = value; }
     // Set whenever a turret of the holder may be short of charge: as it joins, and as its charge falls.
     void SetAnyTurretRequiresRecharge(bool value) { anyTurretRequiresRecharge = value; }
+    // Set whenever its shield may be short of points: as it joins, and as a facing loses points.
+    void SetAnyShieldRequiresRecharge(bool value) { anyShieldRequiresRecharge = value; }
     void SetHasAutoFireTurrets(bool value) { hasAutoFireTurrets = value; }
     // The next tick looks at every turret that fires by itself again.
     void WakeAutoFireTurrets() { autoFireTurretsIdle = false; }
@@ -401,9 +404,10 @@ private:
     std::vector<Ref<ComponentBay>> bays;
     std::vector<Ref<ComponentBase>> unitComponents;
     // Those of them that can ever ask for a recharge, in the same order; made again after any change to the list.
+    enum class RechargeKind : uint8_t { Turret, Shield, Other };
     struct Rechargeable {
         Ref<ComponentBase> Component;
-        bool IsTurret;
+        RechargeKind Kind;
     };
     std::vector<Rechargeable> rechargeableComponents;
     bool rechargeableComponentsStale = true;
