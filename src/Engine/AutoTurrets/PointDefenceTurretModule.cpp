@@ -9,15 +9,21 @@
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
 
-PointDefenceTurretModule::PointDefenceTurretModule(UnitComponentHolder& holder)
-    : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
+PointDefenceTurretModule::PointDefenceTurretModule(UnitComponentHolder& holder) : unitComponents(holder) {
+    SetNextSearchTime(Time::Now() + SearchFrequency * Random::Value());
+}
+
+void PointDefenceTurretModule::SetNextSearchTime(float value) {
+    nextSearchTime = value;
+    unitComponents->SetPointDefenceSearchDue(value);
+}
 
 void PointDefenceTurretModule::Update(float) {
     const Unit& unit = *unitComponents->GetUnit();
     if (Time::Now() <= nextSearchTime || !HostileScan::IsWorthwhile(unit)) return;
     if (unit.GetSector()->GetCountOfUnitType(UnitType::Projectile) == 0) return;
     Search(unit);
-    nextSearchTime = Time::Now() + SearchFrequency;
+    SetNextSearchTime(Time::Now() + SearchFrequency);
 }
 
 void PointDefenceTurretModule::Search(const Unit& unit) {

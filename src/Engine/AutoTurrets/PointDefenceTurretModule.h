@@ -19,14 +19,16 @@ public:
     explicit PointDefenceTurretModule(UnitComponentHolder& holder);
 
     void Update(float elapsedTime);
+    float GetNextSearchTime() const { return nextSearchTime; }  // game clock
     void ClearTargets() { hostileTargets.clear(); }
     const std::vector<Ref<Projectile>>& GetHostileTargets() const { return hostileTargets; }
     bool HasHostileTargets() const { return !hostileTargets.empty(); }
 
 private:
     void Search(const Unit& unit);
+    void SetNextSearchTime(float value);  // its unit keeps a copy
 
     Ref<UnitComponentHolder> unitComponents;
     std::vector<Ref<Projectile>> hostileTargets;
-    float nextSearchTime;  // game clock
+    float nextSearchTime = 0;  // game clock
 };

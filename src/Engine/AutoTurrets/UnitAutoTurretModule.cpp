@@ -9,8 +9,14 @@
 #include "Engine/Units/Unit.h"
 #include "Math/Random.h"
 
-UnitAutoTurretModule::UnitAutoTurretModule(UnitComponentHolder& holder)
-    : unitComponents(holder), nextSearchTime(Time::Now() + SearchFrequency * Random::Value()) {}
+UnitAutoTurretModule::UnitAutoTurretModule(UnitComponentHolder& holder) : unitComponents(holder) {
+    SetNextSearchTime(Time::Now() + SearchFrequency * Random::Value());
+}
+
+void UnitAutoTurretModule::SetNextSearchTime(float value) {
+    nextSearchTime = value;
+    unitComponents->SetAutoTurretSearchDue(value);
+}
 
 void UnitAutoTurretModule::SetFireMode(AutoTurretFireMode value) {
     if (std::exchange(fireMode, value) != value) WakeTurrets();
@@ -28,7 +34,7 @@ void UnitAutoTurretModule::Update(float) {
     const Unit& unit = *unitComponents->GetUnit();
     if (Time::Now() <= nextSearchTime || !HostileScan::IsWorthwhile(unit)) return;
     Search(unit);
-    nextSearchTime = Time::Now() + SearchFrequency;
+    SetNextSearchTime(Time::Now() + SearchFrequency);
 }
 
 void UnitAutoTurretModule::Search(const Unit& unit) {

@@ -24,6 +24,7 @@ public:
     void SetPreferredTurretTarget(Ref<Unit> value);
 
     void Update(float elapsedTime);
+    float GetNextSearchTime() const { return nextSearchTime; }  // game clock
     void ClearTargets() { hostileTargets.clear(); }
     const std::vector<Ref<Unit>>& GetHostileTargets() const { return hostileTargets; }
     const std::vector<Ref<Unit>>& GetHostileMissiles() const { return hostileMissiles; }
@@ -32,6 +33,7 @@ public:
 
 private:
     void Search(const Unit& unit);
+    void SetNextSearchTime(float value);  // its unit keeps a copy
 
     void WakeTurrets() const;
 
@@ -40,5 +42,5 @@ private:
     Ref<Unit> preferredTurretTarget;
     std::vector<Ref<Unit>> hostileTargets;
     std::vector<Ref<Unit>> hostileMissiles;
-    float nextSearchTime;  // game clock
+    float nextSearchTime = 0;  // game clock
 };

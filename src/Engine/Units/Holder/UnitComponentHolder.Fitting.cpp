@@ -234,6 +234,19 @@ void UnitComponentHolder::CancelFiringOnAllTurrets() {
         if (turret->CanCancelFire()) turret->CancelFiring();
 }
 
+void UnitComponentHolder::SetAutoTurretModule(std::shared_ptr<UnitAutoTurretModule> value) {
+    autoTurretModule = std::move(value);
+    autoTurretSearchDue = autoTurretModule ? autoTurretModule->GetNextSearchTime() : std::numeric_limits<float>::max();
+    WakeAutoFireTurrets();
+}
+
+void UnitComponentHolder::SetPointDefenceTurretModule(std::shared_ptr<PointDefenceTurretModule> value) {
+    pointDefenceTurretModule = std::move(value);
+    pointDefenceSearchDue =
+        pointDefenceTurretModule ? pointDefenceTurretModule->GetNextSearchTime() : std::numeric_limits<float>::max();
+    WakeAutoFireTurrets();
+}
+
 void UnitComponentHolder::InitAutoTurretModuleIfNull() {
     if (!autoTurretModule) autoTurretModule = std::make_shared<UnitAutoTurretModule>(*this);
 }

@@ -1,6 +1,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 
 #include "Common/Units/StationPurpose.h"
+#include "Engine/AutoTurrets/HostileScan.h"
 #include "Engine/AutoTurrets/PointDefenceTurretModule.h"
 #include "Engine/AutoTurrets/UnitAutoTurretModule.h"
 #include "Engine/Cargo/CargoBayComponent.h"
@@ -182,8 +183,14 @@ void UnitComponentHolder::TickSensors() {
 
 void UnitComponentHolder::TickAutoTurrets(float elapsedTime) {
     if (IsDocked() || !IsFullyDecloaked()) return;
-    if (autoTurretModule) autoTurretModule->Update(elapsedTime);
-    if (pointDefenceTurretModule) pointDefenceTurretModule->Update(elapsedTime);
+    // Neither module does anything before its next search is due, nor while its unit's faction has sighted no hostiles
+    // in the sector lately. Asking both here spares the tick the modules and the line that points at them.
+    const float now = Time::Now();
+    const bool searchDue = now > autoTurretSearchDue;
+    const bool pointDefenceDue = now > pointDefenceSearchDue;
+    if ((!searchDue && !pointDefenceDue) || !HostileScan::IsWorthwhile(*unit)) return;
+    if (searchDue && autoTurretModule) autoTurretModule->Update(elapsedTime);
+    if (pointDefenceDue && pointDefenceTurretModule) pointDefenceTurretModule->Update(elapsedTime);
 }
 
 void UnitComponentHolder::RequestTickFields() const {

@@ -68,6 +68,10 @@ class UnitComponentHolder : public Component {
     // it is a line of memory apart, for a check that is due once in ten seconds.
     float autoRepairIdleUntil = 0;
     float factoryIdleUntil = 0;  // the same for the factory, whose recipes look at the hold once in two seconds
+    // Copies of the times at which the turret modules look for hostiles next, kept by the modules: until then their
+    // update does nothing, and a tick reads neither them nor the line that points at them. Without a module, never.
+    float autoTurretSearchDue = std::numeric_limits<float>::max();
+    float pointDefenceSearchDue = std::numeric_limits<float>::max();
     ConstructionState constructionState = ConstructionState::Constructed;
     bool hasInit = false;
     bool anyComponentRequiresRecharge = true;
@@ -237,17 +241,13 @@ public:
     void SetConventionalTurretsAutoFire(bool autoFire);
     void CancelFiringOnAllTurrets();
     const std::shared_ptr<UnitAutoTurretModule>& GetAutoTurretModule() const { return autoTurretModule; }
-    void SetAutoTurretModule(std::shared_ptr<UnitAutoTurretModule> value) {
-        autoTurretModule = std::move(value);
-        WakeAutoFireTurrets();
-    }
+    void SetAutoTurretModule(std::shared_ptr<UnitAutoTurretModule> value);
     const std::shared_ptr<PointDefenceTurretModule>& GetPointDefenceTurretModule() const {
         return pointDefenceTurretModule;
     }
-    void SetPointDefenceTurretModule(std::shared_ptr<PointDefenceTurretModule> value) {
-        pointDefenceTurretModule = std::move(value);
-        WakeAutoFireTurrets();
-    }
+    void SetPointDefenceTurretModule(std::shared_ptr<PointDefenceTurretModule> value);
+    void SetAutoTurretSearchDue(float value) { autoTurretSearchDue = value; }
+    void SetPointDefenceSearchDue(float value) { pointDefenceSearchDue = value; }
     void InitAutoTurretModuleIfNull();
     void InitPointDefenceAutoTurretModuleIfNull();
 
