@@ -35,6 +35,12 @@ const std::set<int>& IdsIndexedUnder(const std::map<Key, std::set<int>>& index, 
     return found == index.end() ? none : found->second;
 }
 
+const SortedIntSet& IdsIndexedUnder(const FlatIntMap<SortedIntSet>& index, int key) {
+    static const SortedIntSet none;
+    const SortedIntSet* found = index.Find(key);
+    return found ? *found : none;
+}
+
 bool HasRecentSighting(const FlatIntMap<double>& times, Ref<Sector> sector, double maxAge) {
     if (!sector) return false;
     const double* found = times.Find(sector->UniqueId);
@@ -52,7 +58,7 @@ void FactionIntel::Clear() {
     cachedUniversePaths.clear();
     discoveredUnits.Clear();
     discoveredUnitsByType.clear();
-    discoveredUnitsBySector.clear();
+    discoveredUnitsBySector.Clear();
 }
 
 DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDiscovery) {
@@ -80,9 +86,9 @@ DiscoverUnitResult FactionIntel::RefreshRecord(DiscoveredUnitData& record, bool 
 
     const bool moved = record.sector != unit.GetSector();
     if (moved) {
-        if (record.sector) discoveredUnitsBySector[record.sector->UniqueId].erase(unit.GetUniqueId());
+        if (record.sector) ForgetInSector(record.sector->UniqueId, unit.GetUniqueId());
         record.sector = unit.GetSector();
-        discoveredUnitsBySector[record.sector->UniqueId].insert(unit.GetUniqueId());
+        discoveredUnitsBySector.TryEmplace(record.sector->UniqueId, {}).first->insert(unit.GetUniqueId());
     }
     record.SectorPosition = unit.GetSectorPosition();
 
@@ -100,7 +106,7 @@ void FactionIntel::AddRecord(Unit& unit, bool setTimeOfDiscovery, bool hostile) 
                                         .IsStatic = IsStaticOrTreatAsStatic(unit),
                                         .unit = unit});
     discoveredUnitsByType[unit.GetUnitType()].insert(id);
-    discoveredUnitsBySector[unit.GetSector()->UniqueId].insert(id);
+    discoveredUnitsBySector.TryEmplace(unit.GetSector()->UniqueId, {}).first->insert(id);
 
     if (unit.GetFaction() != faction) faction->CreateAttitudeIfNone(unit.GetFaction());
     if (hostile) UpdateHeatmap(unit);
@@ -149,6 +155,10 @@ void FactionIntel::ChangeTimeOfDiscovery(Unit& unit, double delta) {
     if (DiscoveredUnitData* record = FindRecord(unit.GetUniqueId(), MaxFloat)) record->TimeOfDiscovery += delta;
 }
 
+void FactionIntel::ForgetInSector(int sectorId, int unitId) {
+    if (SortedIntSet* ids = discoveredUnitsBySector.Find(sectorId)) ids->erase(unitId);
+}
+
 void FactionIntel::RemoveUnit(Ref<Unit> unit) {
     if (unit) RemoveUnit(unit->GetUniqueId());
 }
@@ -157,7 +167,7 @@ void FactionIntel::RemoveUnit(int unitId) {
     const DiscoveredUnitData* record = discoveredUnits.Find(unitId);
     if (!record) return;
 
-    if (record->sector) discoveredUnitsBySector[record->sector->UniqueId].erase(unitId);
+    if (record->sector) ForgetInSector(record->sector->UniqueId, unitId);
     discoveredUnitsByType[record->unitType].erase(unitId);
     discoveredTraderIds.erase(unitId);
     discoveredUnits.Erase(unitId);
@@ -285,7 +295,7 @@ void FactionIntel::GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vec
     }
 }
 
-const std::set<int>& FactionIntel::GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const {
+const SortedIntSet& FactionIntel::GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const {
     return IdsIndexedUnder(discoveredUnitsBySector, sector.UniqueId);
 }
 

@@ -108,7 +108,7 @@ public:
                                               MaxAge maxAge = {});  // appends
 
     // Live indexes. They may hold the ids of units that are gone or forgotten.
-    const std::set<int>& GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const;
+    const SortedIntSet& GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const;
     const std::set<int>& GetAllDiscoveredUnitIdsOfType(UnitType unitType) const;
     int GetCountOfDiscoveredUnitsByType(UnitType unitType) const;
     const std::set<int>& GetDiscoveredTraderIds() const { return discoveredTraderIds; }
@@ -155,11 +155,14 @@ private:
     void AddRecord(Unit& unit, bool setTimeOfDiscovery, bool hostile);
     void EnterGatePairIfBothKnown(Wormhole& gate);
     void UpdateHeatmap(Unit& hostileUnit);
+    void ForgetInSector(int sectorId, int unitId);
 
     Ref<Faction> faction;
     FlatIntMap<DiscoveredUnitData, FlatSlots::OnePerLine> discoveredUnits;  // by unit id; looked up by every sighting
     std::map<UnitType, std::set<int>> discoveredUnitsByType;
-    std::map<int, std::set<int>> discoveredUnitsBySector;
+    // By sector id, in one block each: a search of a sector's known units walks its ids, and a tree of nodes would
+    // cost a cache line for each of them in a large universe.
+    FlatIntMap<SortedIntSet> discoveredUnitsBySector;
     std::set<int> discoveredTraderIds;
     FlatIntMap<double> sectorHostileShipDetectionTimes;  // by sector id; written at every hostile sighting
     FlatIntMap<double> sectorHostileStationDetectionTimes;
