@@ -4,13 +4,17 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
 // How a FlatIntMap lays out its slots. Packed slots lie one after another; a slot of its own line suits large values
 // in a table too large to stay in the caches: a key found in its home slot then costs one line, not the two that a
-// slot across a line boundary spans. The order of the entries is the same either way.
-enum class FlatSlots { Packed, OnePerLine };
+// slot across a line boundary spans. The order of the entries is the same either way. Packed runs are packed slots
+// in lines of their own, where a line is the home of a run of consecutive keys: for a table too large to stay in
+// the caches whose keys are asked for in runs, as the game numbers the units of a sector one after another and a scan
+// finds them together. Its entries lie in another order.
+enum class FlatSlots { Packed, OnePerLine, PackedRuns };
 
 // A map from int keys to values in one block of memory, for lookups made thousands of times a frame, where a
 // node-based map spends its time waiting for memory. It has no order: ForEach visits the entries as they lie. A
@@ -114,18 +118,44 @@ public:
 
 private:
     static constexpr size_t LineBytes = 64;
-    struct alignas(Layout == FlatSlots::OnePerLine ? LineBytes : std::max(alignof(int), alignof(T))) Slot {
+    struct PlainSlot {
         int Key = 0;
         bool Used = false;
         T Value{};
     };
-    static_assert(Layout == FlatSlots::Packed || sizeof(Slot) == LineBytes, "the value must fit in the slot's line");
+    // Packed runs round a slot up to a power of two, so that whole slots tile a line.
+    static constexpr size_t SlotAlignment = Layout == FlatSlots::OnePerLine   ? LineBytes
+                                            : Layout == FlatSlots::PackedRuns ? std::bit_ceil(sizeof(PlainSlot))
+                                                                              : alignof(PlainSlot);
+    struct alignas(SlotAlignment) Slot : PlainSlot {};
+    static_assert(Layout == FlatSlots::Packed || sizeof(Slot) == SlotAlignment, "a slot must fill its alignment");
+    static_assert(sizeof(Slot) <= LineBytes || Layout == FlatSlots::Packed, "the value must fit in a line");
     static constexpr size_t Missing = SIZE_MAX;
+    // Consecutive keys that share a home line; 1 but for packed runs.
+    static constexpr size_t Run = Layout == FlatSlots::PackedRuns ? LineBytes / sizeof(Slot) : 1;
+    static constexpr int RunBits = std::countr_zero(Run);
+    static_assert(Run <= 8);
 
+    // The block begins a line, so that a run of slots fills one.
+    template <class U>
+    struct LineAllocator {
+        using value_type = U;
+        LineAllocator() = default;
+        template <class V>
+        LineAllocator(const LineAllocator<V>&) {}
+        U* allocate(size_t n) { return static_cast<U*>(::operator new(n * sizeof(U), std::align_val_t{LineBytes})); }
+        void deallocate(U* block, size_t) { ::operator delete(block, std::align_val_t{LineBytes}); }
+        friend bool operator==(const LineAllocator&, const LineAllocator&) { return true; }
+    };
+    using Block = std::vector<Slot, LineAllocator<Slot>>;
+
+    // Fibonacci hashing spreads the consecutive ids that the game hands out over the whole block: one by one, or for
+    // packed runs, run by run, each run's keys lying side by side in its line.
+    // A block holds at least 16 slots, and so at least two runs.
     size_t Home(int key) const {
-        // Fibonacci hashing spreads the consecutive ids that the game hands out over the whole block.
-        const uint64_t mixed = static_cast<uint64_t>(static_cast<uint32_t>(key)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(mixed >> (64 - std::countr_zero(slots.size())));
+        const uint32_t bits = static_cast<uint32_t>(key);
+        const uint64_t mixed = static_cast<uint64_t>(bits / Run) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> (64 - std::countr_zero(slots.size()) + RunBits)) * Run + bits % Run;
     }
 
     size_t IndexOf(int key) const {
@@ -140,18 +170,18 @@ private:
     T& Place(int key, T value) {
         size_t index = Home(key);
         while (slots[index].Used) index = (index + 1) & (slots.size() - 1);
-        slots[index] = {key, true, std::move(value)};
+        slots[index] = Slot{{key, true, std::move(value)}};
         ++count;
         return slots[index].Value;
     }
 
     void Rehash(size_t capacity) {
-        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(capacity));
+        Block old = std::exchange(slots, Block(capacity));
         count = 0;
         for (Slot& slot : old)
             if (slot.Used) Place(slot.Key, std::move(slot.Value));
     }
 
-    std::vector<Slot> slots;  // a power of two long, at most half full
+    Block slots;  // a power of two long, at most half full
     size_t count = 0;
 };

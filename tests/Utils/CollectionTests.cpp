@@ -152,9 +152,9 @@ TEST(FlatIntMap, KeepsEveryKeyThroughGrowthAndRebuilding) {
     EXPECT_TRUE(map.TryEmplace(keys[0], 1).second);
 }
 
-TEST(FlatIntMap, ErasingKeepsEveryOtherKeyFindableAsAMapWould) {
-    // Keys a block apart share a home slot, so erasing from the middle of a run must move the rest of it back.
-    FlatIntMap<int> map;
+template <FlatSlots Layout>
+void CheckErasingKeepsEveryOtherKeyFindableAsAMapWould() {
+    FlatIntMap<int, Layout> map;
     std::map<int, int> expected;
     RandomGenerator random(7);
     for (int step = 0; step < 20'000; ++step) {
@@ -180,6 +180,42 @@ TEST(FlatIntMap, ErasingKeepsEveryOtherKeyFindableAsAMapWould) {
     map.Clear();
     EXPECT_TRUE(map.Empty());
     EXPECT_FALSE(map.Erase(0));
+}
+
+TEST(FlatIntMap, ErasingKeepsEveryOtherKeyFindableAsAMapWould) {
+    // Keys a block apart share a home slot, so erasing from the middle of a run must move the rest of it back; with
+    // packed runs, so do the neighbours of a key.
+    CheckErasingKeepsEveryOtherKeyFindableAsAMapWould<FlatSlots::Packed>();
+    CheckErasingKeepsEveryOtherKeyFindableAsAMapWould<FlatSlots::PackedRuns>();
+}
+
+TEST(FlatIntMap, PackedRunsKeepConsecutiveKeysInALineOfTheirOwn) {
+    struct [[gnu::packed]] Entry {  // with its key, 16 bytes
+        float Distance = 0;
+        uint32_t Turn = 0;
+        uint16_t After = 0;
+    };
+    // Two sectors' units, each numbered one after another from a run's first key.
+    FlatIntMap<Entry, FlatSlots::PackedRuns> runs;
+    FlatIntMap<Entry> spread;
+    runs.Reserve(4000);
+    spread.Reserve(4000);
+    for (int key = 1000; key < 1100; ++key) {
+        runs.InsertOrAssign(key, {static_cast<float>(key)});
+        spread.InsertOrAssign(key + 52'000, {static_cast<float>(key)});
+        runs.InsertOrAssign(key + 52'000, {static_cast<float>(key)});
+    }
+    const auto linesOf = [](const auto& map, int first) {
+        std::set<std::uintptr_t> lines;
+        for (int key = first; key < first + 100; ++key) {
+            EXPECT_EQ(map.Find(key)->Distance, static_cast<float>(key % 52'000)) << key;
+            lines.insert(reinterpret_cast<std::uintptr_t>(map.Find(key)) / 64);
+        }
+        return lines.size();
+    };
+    EXPECT_EQ(linesOf(runs, 1000), 25u);
+    EXPECT_EQ(linesOf(runs, 53'000), 25u);
+    EXPECT_GT(linesOf(spread, 53'000), 80u);
 }
 
 TEST(ParallelFor, RunsEveryItemOnceAndRethrowsTheFailureOfTheLowestIndex) {

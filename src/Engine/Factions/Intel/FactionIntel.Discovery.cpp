@@ -46,7 +46,10 @@ void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float ran
         if (i + FieldsAhead < units.size())
             if (const Unit* ahead = units[i + FieldsAhead].Get()) ahead->RequestDetectionFields();
         if (i + PlaceAhead < units.size())
-            if (const Unit* ahead = units[i + PlaceAhead].Get()) processor.RequestQueueing(*ahead);
+            if (const Unit* ahead = units[i + PlaceAhead].Get()) {
+                ahead->RequestDetectionPlace();
+                processor.RequestQueueing(ahead->GetUniqueId());
+            }
         processor.QueueUnitForProcessing(*units[i], scanner, scannerPosition);
     }
 }

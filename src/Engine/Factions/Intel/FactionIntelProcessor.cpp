@@ -144,11 +144,6 @@ void FactionIntelProcessor::ForgetUnitsWithNothingWaiting() {
     queuedUnitIdsWithDistance.RemoveIf([&](const Waiting& entry) { return !HasWaitingItems(entry); });
 }
 
-void FactionIntelProcessor::RequestQueueing(const Unit& detectedUnit) const {
-    detectedUnit.RequestDetectionPlace();
-    queuedUnitIdsWithDistance.Prefetch(detectedUnit.GetUniqueId());
-}
-
 void FactionIntelProcessor::ProcessOldest() {
     const QueueItem item = scanQueue[queueFront++];
     ++turnsTaken;

@@ -19,8 +19,8 @@ public:
     void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit);
     // The same, for the many detections of one scan, which share the scanner's position.
     void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit, Vector3 scannerSectorPosition);
-    // Asks for what queueing the unit will read, once its own fields have come, without waiting for it.
-    void RequestQueueing(const Unit& detectedUnit) const;
+    // Asks for the line of the table that queueing the unit will look in, without waiting for it.
+    void RequestQueueing(int detectedUnitId) const { queuedUnitIdsWithDistance.Prefetch(detectedUnitId); }
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
     void ProcessAll();
     size_t GetQueueLength() const { return scanQueue.size() - queueFront; }
@@ -41,7 +41,8 @@ private:
         Turn Previous;  // the turn of the unit's detection queued before this one; its own when it has none
     };
     // A unit's waiting detections, in a table looked up at every queueing and never at processing: the mark that a
-    // processing leaves is the turn count going past `Until`. Packed, so that an entry and its key fill 16 bytes.
+    // processing leaves is the turn count going past `Until`. Packed, so that an entry and its key fill 16 bytes,
+    // four to a line.
     struct [[gnu::packed]] Waiting {
         float Distance;   // of its latest queued detection
         Turn Until;       // its detection whose processing ends the wait: the earliest waiting at the latest queueing
@@ -72,6 +73,7 @@ private:
     std::vector<QueueItem> scanQueue;
     size_t queueFront = 0;
     uint64_t turnsTaken = 0;
-    // By id, the units detected lately: those with detections waiting, and others until the table is full.
-    FlatIntMap<Waiting> queuedUnitIdsWithDistance;
+    // By id, the units detected lately: those with detections waiting, and others until the table is full. A scan
+    // finds the units of one sector, which mostly came into the world together, so runs of ids share a line.
+    FlatIntMap<Waiting, FlatSlots::PackedRuns> queuedUnitIdsWithDistance;
 };
