@@ -288,9 +288,15 @@ std::vector<Ref<Unit>> FactionIntel::GetAllDiscoveredUnitsExcludingOwned() const
 }
 
 void FactionIntel::GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result, MaxAge maxAge) {
-    for (const int id : GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(sector)) {
+    // The records lie apart in the table: each is asked for a few ids ahead of its turn, so that their waits overlap.
+    constexpr ptrdiff_t RecordsAhead = 6;
+    const SortedIntSet& ids = GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(sector);
+    for (auto ahead = ids.begin(); ahead != ids.end() && ahead - ids.begin() < RecordsAhead; ++ahead)
+        RequestRecord(*ahead);
+    for (auto at = ids.begin(); at != ids.end(); ++at) {
+        if (ids.end() - at > RecordsAhead) RequestRecord(at[RecordsAhead]);
         // A trimmed record leaves its id behind, and the unit may since have been seen elsewhere.
-        const DiscoveredUnitData* record = FindRecord(id, maxAge);
+        const DiscoveredUnitData* record = FindRecord(*at, maxAge);
         if (record && record->sector == sector) result.push_back(record->unit);
     }
 }
