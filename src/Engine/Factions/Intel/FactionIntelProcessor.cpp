@@ -127,14 +127,15 @@ void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& sca
         entry->Distance = distance;
         entry->LastAfter = static_cast<uint16_t>(turn - entry->Until);
     }
-    scanQueue.push_back({detectedUnit, scannerUnit, distance, previous});
+    scanQueue.push_back({detectedUnit, scannerUnit, distance});
+    previousTurns.push_back(previous);
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();
 }
 
 FactionIntelProcessor::Turn FactionIntelProcessor::EarliestWaitingOfUnit(Turn latest) const {
     Turn earliest = latest;
-    for (Turn before = ItemOfTurn(earliest).Previous; before != earliest && IsWaitingTurn(before);
-         before = ItemOfTurn(earliest).Previous)
+    for (Turn before = PreviousOfTurn(earliest); before != earliest && IsWaitingTurn(before);
+         before = PreviousOfTurn(earliest))
         earliest = before;
     return earliest;
 }
@@ -149,9 +150,12 @@ void FactionIntelProcessor::ProcessOldest() {
     ++turnsTaken;
     if (queueFront == scanQueue.size()) {
         scanQueue.clear();
+        previousTurns.clear();
         queueFront = 0;
     } else if (queueFront >= MaxQueuedDetections && queueFront * 2 >= scanQueue.size()) {
-        scanQueue.erase(scanQueue.begin(), scanQueue.begin() + static_cast<std::ptrdiff_t>(queueFront));
+        const auto processed = static_cast<std::ptrdiff_t>(queueFront);
+        scanQueue.erase(scanQueue.begin(), scanQueue.begin() + processed);
+        previousTurns.erase(previousTurns.begin(), previousTurns.begin() + processed);
         queueFront = 0;
     }
     // The table is not touched: the turn count going past the item marks its unit as not queued. So that no entry's

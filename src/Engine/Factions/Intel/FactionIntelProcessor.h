@@ -38,7 +38,6 @@ private:
         Ref<Unit> Detected;
         Ref<Unit> Scanner;
         float Distance;
-        Turn Previous;  // the turn of the unit's detection queued before this one; its own when it has none
     };
     // A unit's waiting detections, in a table looked up at every queueing and never at processing: the mark that a
     // processing leaves is the turn count going past `Until`. Packed, so that an entry and its key fill 16 bytes,
@@ -58,8 +57,8 @@ private:
     void RequestFirstTurns(size_t budget) const;
     Turn FirstTurnWaiting() const { return static_cast<Turn>(turnsTaken); }
     bool IsWaitingTurn(Turn turn) const { return static_cast<Turn>(turn - FirstTurnWaiting()) < GetQueueLength(); }
-    const QueueItem& ItemOfTurn(Turn turn) const {
-        return scanQueue[queueFront + static_cast<Turn>(turn - FirstTurnWaiting())];
+    Turn PreviousOfTurn(Turn turn) const {
+        return previousTurns[queueFront + static_cast<Turn>(turn - FirstTurnWaiting())];
     }
     bool IsWaiting(const Waiting& entry) const { return IsWaitingTurn(entry.Until); }
     bool HasWaitingItems(const Waiting& entry) const {
@@ -71,6 +70,9 @@ private:
     Ref<Faction> faction;
     // A queue of detections from queueFront on. The list keeps its memory, so the many scans of a frame allocate none.
     std::vector<QueueItem> scanQueue;
+    // Beside each queued detection, the turn of its unit's detection queued before it; its own when it has none. Kept
+    // apart from the detections, sixteen to a line, since a walk back through a unit's detections reads only these.
+    std::vector<Turn> previousTurns;
     size_t queueFront = 0;
     uint64_t turnsTaken = 0;
     // By id, the units detected lately: those with detections waiting, and others until the table is full. A scan
