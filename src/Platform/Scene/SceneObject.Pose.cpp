@@ -3,7 +3,10 @@
 #include <utility>
 
 void SceneObject::PoseChanged() {
-    for (PoseWatcher* watcher : watchers) watcher->OnPoseChanged();
+    if (!firstWatcher) return;
+    firstWatcher->OnPoseChanged();
+    if (moreWatchers)
+        for (PoseWatcher* watcher : *moreWatchers) watcher->OnPoseChanged();
 }
 
 void SceneObject::SetLocalPosition(Vector3 value) {
@@ -59,5 +62,31 @@ Vector3 SceneObject::InverseTransformDirection(Vector3 worldDirection) const {
     return Inverse(GetRotation()) * worldDirection;
 }
 
-void SceneObject::AddWatcher(PoseWatcher& watcher) { watchers.push_back(&watcher); }
-void SceneObject::RemoveWatcher(PoseWatcher& watcher) { std::erase(watchers, &watcher); }
+void SceneObject::AddWatcher(PoseWatcher& watcher) {
+    if (!firstWatcher) {
+        firstWatcher = &watcher;
+        return;
+    }
+    if (!moreWatchers) moreWatchers = std::make_unique<std::vector<PoseWatcher*>>();
+    moreWatchers->push_back(&watcher);
+}
+
+// Every entry of it goes, and those after it move up.
+void SceneObject::RemoveWatcher(PoseWatcher& watcher) {
+    if (moreWatchers) std::erase(*moreWatchers, &watcher);
+    if (firstWatcher == &watcher) {
+        if (moreWatchers && !moreWatchers->empty()) {
+            firstWatcher = moreWatchers->front();
+            moreWatchers->erase(moreWatchers->begin());
+        } else {
+            firstWatcher = nullptr;
+        }
+    }
+}
+
+std::vector<PoseWatcher*> SceneObject::CopyWatchers() const {
+    std::vector<PoseWatcher*> copy;
+    if (firstWatcher) copy.push_back(firstWatcher);
+    if (moreWatchers) copy.insert(copy.end(), moreWatchers->begin(), moreWatchers->end());
+    return copy;
+}

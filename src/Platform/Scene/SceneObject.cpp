@@ -69,7 +69,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     Siblings().push_back(this);
     keptAcrossScenes = false;
 
-    for (PoseWatcher* watcher : std::vector(watchers)) watcher->OnParentChanged();
+    for (PoseWatcher* watcher : CopyWatchers()) watcher->OnParentChanged();
     Lifecycle::RefreshActivity(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -201,14 +202,19 @@ private:
     std::vector<Ref<SceneObject>>& Siblings() const;
     void LeaveSiblings();
     void PoseChanged();
+    std::vector<PoseWatcher*> CopyWatchers() const;
 
     // What a frame reads of nearly every object that it comes to lies together, so that it takes one or two lines of
     // memory instead of three: the parent and the pose that a position in the world is worked out from, step by step
-    // up the parents, the layer, the flags and the components.
+    // up the parents, and whom a move tells; then the layer, the flags and the components.
     SceneObject* parent;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
+    // The watchers in the order they came. Most objects that move have one, their collider, which is kept here
+    // beside the pose; the others, seldom any, follow apart.
+    PoseWatcher* firstWatcher = nullptr;
+    std::unique_ptr<std::vector<PoseWatcher*>> moreWatchers;
     int layer = 0;
     bool activeSelf = true;
     bool active = false;
@@ -216,7 +222,6 @@ private:
     bool dying = false;
     std::vector<Ref<Component>> components;
     std::vector<Ref<SceneObject>> children;
-    std::vector<PoseWatcher*> watchers;
     std::string name;
     bool keptAcrossScenes = false;
 };

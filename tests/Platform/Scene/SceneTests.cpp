@@ -88,6 +88,55 @@ TEST_F(SceneObjects, ReparentingKeepsTheWorldPose) {
 
 namespace {
 
+struct NamedWatcher final : PoseWatcher {
+    NamedWatcher(std::string name, std::vector<std::string>& told) : Name(std::move(name)), Told(told) {}
+    void OnPoseChanged() override { Told.push_back(Name); }
+    void OnParentChanged() override { Told.push_back(Name + " parent"); }
+    std::string Name;
+    std::vector<std::string>& Told;
+};
+
+}  // namespace
+
+TEST_F(SceneObjects, WatchersAreToldInTheOrderTheyCameWhicheverOfThemLeaves) {
+    const Ref<SceneObject> object = SceneObject::Create("Watched");
+    std::vector<std::string> told;
+    NamedWatcher a("a", told), b("b", told), c("c", told);
+    const auto move = [&] {
+        told.clear();
+        object->SetLocalPosition(object->GetLocalPosition() + Vector3{1, 0, 0});
+        return told;
+    };
+
+    EXPECT_THAT(move(), ElementsAre());
+    object->AddWatcher(a);
+    object->AddWatcher(b);
+    object->AddWatcher(c);
+    EXPECT_THAT(move(), ElementsAre("a", "b", "c"));
+    told.clear();
+    object->SetLocalPosition(object->GetLocalPosition());
+    object->SetLocalRotation(object->GetLocalRotation());
+    EXPECT_THAT(told, ElementsAre()) << "a pose set to itself tells no one";
+
+    object->RemoveWatcher(a);
+    EXPECT_THAT(move(), ElementsAre("b", "c"));
+    object->AddWatcher(a);
+    object->RemoveWatcher(c);
+    EXPECT_THAT(move(), ElementsAre("b", "a"));
+    told.clear();
+    object->SetParent(SceneObject::Create("Parent"));
+    EXPECT_THAT(told, ElementsAre("b parent", "a parent"));
+    object->RemoveWatcher(b);
+    EXPECT_THAT(move(), ElementsAre("a"));
+    object->RemoveWatcher(a);
+    object->RemoveWatcher(a);
+    EXPECT_THAT(move(), ElementsAre());
+    object->AddWatcher(c);
+    EXPECT_THAT(move(), ElementsAre("c"));
+}
+
+namespace {
+
 Routine CountInRealTime(int* stage) {
     ++*stage;
     co_await WaitRealSeconds{0.5f};

@@ -340,10 +340,11 @@ TEST_F(UniverseSetupTest, ThePreviewShowsTheWholeUniverseCentredInItsPanel) {
         ASSERT_GT(drawer.GetItems().size(), 15u) << where;
         Vector2 low(MaxFloat), high(-MaxFloat);  // of the markers, names and icons
         for (const Ref<UniverseBlueprintMapItem>& item : drawer.GetItems())
-            for (const Ref<SceneObject> shown : {item->Sprite->GetObject(), item->NameLabel->GetObject(),
-                                                 item->SectorDisplayIcons->PlanetImage->GetObject(),
-                                                 item->SectorDisplayIcons->AsteroidIconImage->GetObject(),
-                                                 item->SectorDisplayIcons->GasCloudImage->GetObject()}) {
+            for (const Ref<SceneObject>& shown :
+                 std::initializer_list<Ref<SceneObject>>{item->Sprite->GetObject(), item->NameLabel->GetObject(),
+                                                         item->SectorDisplayIcons->PlanetImage->GetObject(),
+                                                         item->SectorDisplayIcons->AsteroidIconImage->GetObject(),
+                                                         item->SectorDisplayIcons->GasCloudImage->GetObject()}) {
                 if (!shown->IsActive()) continue;
                 const Rect area = WidgetRect::Of(*shown).GetScreenRect();
                 EXPECT_EQ(window.Intersection(area), area) << where << ": " << item->NameLabel->GetText();
