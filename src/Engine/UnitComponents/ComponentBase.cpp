@@ -102,7 +102,9 @@ void ComponentBase::ApplyDamage(float hullDamage) {
 }
 
 void ComponentBase::SetUserPowered(bool value) {
-    if (std::exchange(userPowered, value) != value) OnUserPoweredChanged();
+    if (std::exchange(userPowered, value) == value) return;
+    if (unitComponents) unitComponents->NoteSignatureChanged();
+    OnUserPoweredChanged();
 }
 
 void ComponentBase::OnUserPoweredChanged() {

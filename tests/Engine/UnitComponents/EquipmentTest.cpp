@@ -269,6 +269,42 @@ TEST_F(EquipmentTest, CloakingTakesItsTimeSilencesGunsAndCutsDetection) {
     EXPECT_TRUE(laser.IsReadyToFire(victim));
 }
 
+TEST_F(EquipmentTest, TheDetectionRangeFollowsEverySwitchAndEveryFitting) {
+    Unit& ship = Launch("Ships/HornetA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    const float full = ship.GetUnitClass()->DetectionRange;
+    const auto range = [&] {
+        ship.UpdateDetectionRadius();
+        return ship.GetDetectionRange();
+    };
+    ASSERT_GT(full, 0);
+    EXPECT_FLOAT_EQ(range(), full);
+
+    holder.shieldComponent->SetUserPowered(false);
+    EXPECT_FLOAT_EQ(range(), full * 0.6f);
+    holder.PowerGenerator->SetUserPowered(false);
+    EXPECT_FLOAT_EQ(range(), full * 0.35f);
+    holder.EngineComponent->SetUserPowered(false);
+    EXPECT_FLOAT_EQ(range(), full * 0.1f);
+
+    Fit<ShieldComponent>(ship, "Shield", "Shields/Shield200");  // a new shield comes switched on
+    EXPECT_FLOAT_EQ(range(), full * 0.5f);
+    holder.PowerGenerator->SetUserPowered(true);
+    EXPECT_FLOAT_EQ(range(), full * 0.75f);
+    holder.EngineComponent->SetUserPowered(true);
+    EXPECT_FLOAT_EQ(range(), full);
+    holder.GetBayByName("Engine")->DestroyInstalledComponent(true);
+    EXPECT_FALSE(holder.EngineComponent);
+    EXPECT_FLOAT_EQ(range(), full * 0.75f) << "a ship without an engine is as one with it switched off";
+    Fit<UnitEngineComponent>(ship, "Engine", "Engines/Fighter10");
+    EXPECT_FLOAT_EQ(range(), full);
+
+    holder.RegisterWeaponsFire();
+    EXPECT_GT(range(), full);
+    StepSeconds(6.5f);
+    EXPECT_FLOAT_EQ(range(), full);
+}
+
 TEST_F(EquipmentTest, TheHyperdriveSpoolsUpAndIsCancelled) {
     Unit& ship = Launch("Ships/Raptor", blue);
     HyperdriveComponent& drive = Fit<HyperdriveComponent>(ship, "Cloak", "Utility/Hyperdrive");

@@ -117,6 +117,7 @@ void CloakComponent::OnFiringCancelled() {
 void CloakComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
     TurretComponent::OnAttachedToUnit(holder);
     holder.cloakComponent = this;
+    holder.NoteSignatureChanged();
     if (state != CloakState::Decloaked) ApplyState();
 }
 
@@ -124,4 +125,5 @@ void CloakComponent::OnDetachedFromUnit(UnitComponentHolder& holder) {
     SetState(CloakState::Decloaked);
     TurretComponent::OnDetachedFromUnit(holder);
     holder.cloakComponent = nullptr;
+    holder.NoteSignatureChanged();
 }

@@ -29,6 +29,12 @@ void PwrGeneratorComponent::RechargeTick(float elapsedTime) {
                          output * capacitor->GetEfficiency(effects.DamagedCapacitorChargeMaxAffect));
 }
 
-void PwrGeneratorComponent::OnAttachedToUnit(UnitComponentHolder& holder) { holder.PowerGenerator = this; }
+void PwrGeneratorComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
+    holder.PowerGenerator = this;
+    holder.NoteSignatureChanged();
+}
 
-void PwrGeneratorComponent::OnDetachedFromUnit(UnitComponentHolder& holder) { holder.PowerGenerator = nullptr; }
+void PwrGeneratorComponent::OnDetachedFromUnit(UnitComponentHolder& holder) {
+    holder.PowerGenerator = nullptr;
+    holder.NoteSignatureChanged();
+}

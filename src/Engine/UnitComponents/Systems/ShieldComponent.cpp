@@ -115,10 +115,12 @@ void ShieldComponent::RestoreDepletedShields() {
 void ShieldComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
     holder.shieldComponent = this;
     holder.SetAnyShieldRequiresRecharge(true);
+    holder.NoteSignatureChanged();
     holder.InvalidateCombatRating();
 }
 
 void ShieldComponent::OnDetachedFromUnit(UnitComponentHolder& holder) {
     holder.shieldComponent = nullptr;
+    holder.NoteSignatureChanged();
     holder.InvalidateCombatRating();
 }

@@ -45,11 +45,13 @@ float UnitEngineComponent::GetPowerConsideringDamage() const {
 
 void UnitEngineComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
     holder.EngineComponent = this;
+    holder.NoteSignatureChanged();
     SetEngineThrottle(0);
     holder.UpdateMaxSpeed();
 }
 
 void UnitEngineComponent::OnDetachedFromUnit(UnitComponentHolder& holder) {
     holder.EngineComponent = nullptr;
+    holder.NoteSignatureChanged();
     holder.UpdateMaxSpeed();
 }

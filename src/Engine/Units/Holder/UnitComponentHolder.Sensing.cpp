@@ -16,6 +16,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Text/Log.h"
 
 namespace {
 
@@ -40,14 +41,27 @@ void UnitComponentHolder::PerformImmediateScan(bool callOnNewUnitScanned) {
                                                     *unit, callOnNewUnitScanned);
 }
 
+uint8_t UnitComponentHolder::ReadSignatureInputs() const {
+    return (IsSwitchedOn(EngineComponent) ? EngineSwitchedOn : 0) |
+           (IsSwitchedOn(shieldComponent) ? ShieldSwitchedOn : 0) |
+           (IsSwitchedOn(PowerGenerator) ? GeneratorSwitchedOn : 0) | (cloakComponent ? CloakFitted : 0);
+}
+
 float UnitComponentHolder::CalculateDetectionRange(float detectionRange) const {
-    float signature = UnitExtensions::IsShip(*unit) && !IsSwitchedOn(EngineComponent) ? 0.75f : 1;
-    if (!IsSwitchedOn(shieldComponent)) signature -= 0.4f;
-    if (!IsSwitchedOn(PowerGenerator)) signature -= 0.25f;
-    if (cloakComponent) signature *= cloakComponent->GetDetectionRangeMultiplier();
+#ifndef VELTRANE_RELEASE
+    // Outside release builds, a writer that forgot to say so is found here.
+    if (signatureInputs != ReadSignatureInputs()) Log::Error("{0}: its kept signature inputs are stale", unit);
+#endif
+    const uint8_t inputs = signatureInputs;
+    float signature = UnitExtensions::IsShip(*unit) && !(inputs & EngineSwitchedOn) ? 0.75f : 1;
+    if (!(inputs & ShieldSwitchedOn)) signature -= 0.4f;
+    if (!(inputs & GeneratorSwitchedOn)) signature -= 0.25f;
+    const bool hasCloak = inputs & CloakFitted;
+    if (hasCloak) signature *= cloakComponent->GetDetectionRangeMultiplier();
 
     const float range = signature * detectionRange;
-    const bool givenAwayByFire = !IsCloaked() && Time::Now() < lastTimeFiredWeapons + WeaponsFireSignatureTime;
+    const bool cloaked = hasCloak && IsCloaked();
+    const bool givenAwayByFire = !cloaked && Time::Now() < lastTimeFiredWeapons + WeaponsFireSignatureTime;
     return givenAwayByFire ? range + GameSettings::Current().gameplaySettings->WeaponsFireSensorRangeChange : range;
 }
 

@@ -84,6 +84,12 @@ class UnitComponentHolder : public Component {
     // modules give them none to look for. A tick then passes them all by. Whatever may give them work clears it.
     bool autoFireTurretsIdle = false;
     bool isModified = false;
+    // What the unit's signature to sensors depends on, kept beside the tick: every move of a unit outside the player's
+    // sector works out its detection range again, and the switches lie in three pieces of equipment apart in memory.
+    // It is set again wherever the engine, shield, generator or cloak below is attached or detached and wherever a
+    // switch is thrown (NoteSignatureChanged).
+    uint8_t signatureInputs = 0;
+    float lastTimeFiredWeapons = Never;
 
 public:
     enum class MoveTypes { Normal, Hyperdrive };
@@ -362,6 +368,8 @@ public:
     float GetNextScanTime() const { return nextScanTime; }
     void SetNextScanTime(float value) { nextScanTime = value; }
     float CalculateDetectionRange(float detectionRange) const;
+    // Called by the equipment wherever it sets the engine, shield, generator or cloak above, or switches one on or off.
+    void NoteSignatureChanged() { signatureInputs = ReadSignatureInputs(); }
     void RegisterWeaponsFire();
     float GetCombatRating() const;
     void CacheCombatRating() { cachedCombatRating = CalculateCombatRating(); }
@@ -394,9 +402,15 @@ private:
     void PlayShieldStateAudio(Ref<AudioSource> sound);
     void ShakeCameraIfWatched(const UnitDamageInfo& damageInfo, float baseDamage) const;
     float GetScanRadius() const;
+    enum SignatureInput : uint8_t {
+        EngineSwitchedOn = 1,
+        ShieldSwitchedOn = 2,
+        GeneratorSwitchedOn = 4,
+        CloakFitted = 8
+    };
+    uint8_t ReadSignatureInputs() const;
 
     Ref<EngineKVO> engine;
-    float lastTimeFiredWeapons = Never;
     float lastTimePlayedShieldSound = Never;
     double captureCooldownTime = 0;
     float constructionProgress = 1;
