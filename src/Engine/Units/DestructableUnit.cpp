@@ -196,6 +196,7 @@ Ref<AnimatedUnitExplosion> DestructableUnit::StartDeathAnimation() {
 void DestructableUnit::SetIsDestroyed(bool value) {
     if (value == isDestroyed) return;
     isDestroyed = value;
+    unit->OnHullDestroyedChanged(value);
     unit->RefreshIsValidAndNotDestroyed();
     if (value) EngineKVO::Instance()->RegisterDestroyedUnit(*unit);
 }

@@ -84,6 +84,7 @@ void Unit::Init(bool autoFindParents) {
 
 void Unit::FindSiblings() {
     if ((destructable = GetComponent<DestructableUnit>())) destructable->Init(*this);
+    hullDestroyed = destructable && destructable->IsDestroyed();
     if ((wormholeComponent = GetComponent<Wormhole>())) wormholeComponent->Init(*this);
     if ((components = GetComponent<UnitComponentHolder>())) components->Init(*this);
     if ((CargoComponent = GetComponent<Cargo>())) CargoComponent->Init(*this);
@@ -129,7 +130,8 @@ float Unit::GetSecondsSinceInit() const { return Time::Now() - initTime; }
 
 bool Unit::IsValid() const { return engine && uniqueId >= 0 && GetObject().IsActive() && GetSector(); }
 
-bool Unit::IsDestroyed() const { return destructable && destructable->IsDestroyed(); }
+// The hull is followed only once it has said so: until then the answer is no.
+bool Unit::IsDestroyed() const { return hullDestroyed && destructable && destructable->IsDestroyed(); }
 
 void Unit::RequestTickFields() const {
     // The fields that a tick or a sighting reads lie in one line: the one that the base's sector begins.
@@ -137,19 +139,19 @@ void Unit::RequestTickFields() const {
     static_assert(offsetof(Unit, LastTimeEnteredWormhole) + sizeof(float) <= 128);
     __builtin_prefetch(&GetSectorRef());
     __builtin_prefetch(&isActiveInEngine);
-    __builtin_prefetch(&destructable);
 }
 
 void Unit::RequestTickEntries() const {
     GetSectorRef().RequestEntry();
     components.RequestEntry();
-    destructable.RequestEntry();
+    if (hullDestroyed) destructable.RequestEntry();
     faction.RequestEntry();
 }
 
 void Unit::RequestTickObjects() const {
     if (const Sector* sector = GetSectorRef().Get()) sector->RequestActiveCheck();
     if (const UnitComponentHolder* holder = components.Get()) holder->RequestTickFields();
+    if (!hullDestroyed) return;
     if (const DestructableUnit* destructible = destructable.Get()) destructible->RequestDestroyedFlag();
 }
 

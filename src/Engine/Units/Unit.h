@@ -50,6 +50,9 @@ class Unit final : public SectorObject {
     // cache line that the base's sector begins, up to the wormhole time that ends it: a sighting or a tick then reads
     // one line of the unit and not two or three. A large universe has tens of thousands of units, and their frames
     // wait on memory more than they compute.
+    // Whether its hull has said it is destroyed, kept here by the hull as it changes: every tick asks, and the hull
+    // lies lines of memory away, behind an entry of its own. First, in the room that the base leaves after its flag.
+    bool hullDestroyed = false;
     Ref<UnitClass> unitClass;
     Ref<Faction> faction;
     Ref<UnitComponentHolder> components;
@@ -116,6 +119,7 @@ public:
     bool CalculateIsValidAndNotDestroyed() const { return IsValid() && !IsDestroyed(); }
     void RefreshIsValidAndNotDestroyed();
     bool IsDestroyed() const;
+    void OnHullDestroyedChanged(bool destroyed) { hullDestroyed = destroyed; }  // the hull's own call
     void RaiseKilled(const DestroyedUnitArgs& args);
 
     // Kind
@@ -139,8 +143,9 @@ public:
     // The components beside it; none where it has no such part.
     Ref<UnitComponentHolder> GetComponents() const { return components; }
     // What the engine's tick of the unit in its turn reads first, asked for a few units ahead of it in three steps,
-    // each once the one before has had time to arrive: the unit's own fields, then the entries of its holder, sector,
-    // destructable and faction, then the first three objects' fields. None of them waits for memory.
+    // each once the one before has had time to arrive: the unit's own fields, then the entries of its holder, sector
+    // and faction, then the first two objects' fields, and the hull's only once it has said it is destroyed. None of
+    // them waits for memory.
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;
