@@ -55,12 +55,14 @@ enum class ShipNameUsage;
 class UnitComponentHolder : public Component {
     COMPONENT(UnitComponentHolder, Component)
 
-    // What the tick of every unit reads, its sensors' and its pilot's included, comes first, so that ticking the
-    // tens of thousands of units of a large universe touches two or three cache lines of each holder and not seven.
-    Ref<Unit> unit;
+    // Followed only once the repair unit is due (see autoRepairIdleUntil), so kept before the line below.
+    Ref<AutoRepairUnit> autoRepairComponent;
+    // What the tick of every unit reads, its sensors' and its pilot's included, fills the two cache lines that begin
+    // here, up to the cloak below: ticking the tens of thousands of units of a large universe touches two lines of
+    // each holder for it, where a block that began anywhere in the object took three or more.
+    alignas(64) Ref<Unit> unit;
     Ref<UnitHangarBay> dockedInHangarBay;
     Ref<Person> pilotPerson;
-    Ref<AutoRepairUnit> autoRepairComponent;
     float lastUpdate = 0;  // 0 until the first tick
     float nextScanTime = 0;
     float lastTimeDetectionRangeUpdated = 0;
@@ -94,8 +96,10 @@ class UnitComponentHolder : public Component {
 public:
     enum class MoveTypes { Normal, Hyperdrive };
 
-    float ScanRange = 1500;
     bool IsMobile = true;  // false while stunned by a collision
+    // The equipment sets and clears this itself as it is attached and detached, as it does those further below.
+    Ref<CloakComponent> cloakComponent;
+    float ScanRange = 1500;
     float ImmobilizeTimeout = 0;
     Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none
     float CargoCapacity = 0;
@@ -103,7 +107,6 @@ public:
     std::optional<float> AutoTurretFireCooldownTime;
 
     // The equipment sets and clears these itself as it is attached and detached.
-    Ref<CloakComponent> cloakComponent;
     Ref<UnitCargoFactory> FactoryComponent;
     Ref<CapacitorComponent> Capacitor;
     Ref<PwrGeneratorComponent> PowerGenerator;
