@@ -26,6 +26,7 @@ class Person : public Component {
     COMPONENT(Person, Component)
 
 public:
+    Person() : Component(SlotGroup::TickedParts) {}  // a pilot's is followed on every tick of its ship
     int UniqueId = -1;
     int Seed = -1;  // negative until drawn
     bool IsMale = true;

@@ -29,7 +29,7 @@ std::string ReadableTypeName(const std::type_info& type) {
 struct Object::SlotTable {
     static constexpr uint32_t BlockSlots = 512;
     static constexpr std::size_t LargePage = std::size_t{2} << 20;
-    static constexpr int GroupCount = 3;
+    static constexpr int GroupCount = 4;
 
     struct Group {
         std::vector<uint32_t> Free;  // taken last in, first out

@@ -33,9 +33,10 @@ public:
 
 protected:
     // Where the object's entry in the slot table is taken from, so that the entries that the frame reads lie close
-    // together. It follows few of the scene's nodes, so they take theirs apart; and the objects that live in sectors,
-    // which every search and scan of a sector follows, take theirs from blocks of their own.
-    enum class SlotGroup : uint8_t { Common, SceneNodes, SectorObjects };
+    // together. It follows few of the scene's nodes, so they take theirs apart; the objects that live in sectors,
+    // which every search and scan of a sector follows, take theirs from blocks of their own; and so do the parts that
+    // the round of ticks follows from each of them in turn, which then lie in the order of that round.
+    enum class SlotGroup : uint8_t { Common, SceneNodes, SectorObjects, TickedParts };
     explicit Object(SlotGroup group);
 
     // Turns every Ref to this object false, ahead of the release of its memory.

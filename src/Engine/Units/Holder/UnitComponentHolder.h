@@ -96,6 +96,8 @@ class UnitComponentHolder : public Component {
 public:
     enum class MoveTypes { Normal, Hyperdrive };
 
+    UnitComponentHolder() : Component(SlotGroup::TickedParts) {}
+
     bool IsMobile = true;  // false while stunned by a collision
     // The equipment sets and clears this itself as it is attached and detached, as it does those further below.
     Ref<CloakComponent> cloakComponent;
