@@ -122,16 +122,16 @@ void NpcPilot::UpdateCombatTargetting(float elapsedTime) {
     }
     if (combatTarget) UpdateCombatTargetDist();
 
-    if (targetter->IsSearching()) {
-        targetter->ProcessSearch(elapsedTime);
-        if (!targetter->IsSearching()) OnTargetterFinishedCombatTargetSearch(targetter->GetBestTarget());
+    if (targetter.IsSearching()) {
+        targetter.ProcessSearch(elapsedTime);
+        if (!targetter.IsSearching()) OnTargetterFinishedCombatTargetSearch(targetter.GetBestTarget());
     } else if (Time::Now() > nextCombatTargetSearch) {
-        targetter->StartNewSearch();
+        targetter.StartNewSearch();
     }
 }
 
 void NpcPilot::OnTargetterFinishedCombatTargetSearch(Ref<Unit> bestTarget) {
-    nearestHostileTargetDistance = targetter->GetNearestHostileTargetDistance();
+    nearestHostileTargetDistance = targetter.GetNearestHostileTargetDistance();
     const Ref<Unit> oldTarget = combatTarget;
     const bool oldTargetCloaked = IsShipSlippingUnderCloak(oldTarget, GetSector());
     float delay = IsDocked() ? DockedSearchDelay : 0;
@@ -160,18 +160,18 @@ float NpcPilot::GetAggression() const { return fleet ? fleet->Settings->Aggressi
 
 bool NpcPilot::IsBestTargetAcceptable() const {
     if (fleet) return true;
-    return targetter->GetBestTargetScore() >=
+    return targetter.GetBestTargetScore() >=
            (person->IsAutoPilot ? 0 : Fleet::GetAttackTargetScoreThresholdFromAggression(GetAggression()));
 }
 
 void NpcPilot::EngageTarget(Unit& target) {
     SetCombatTarget(target);
-    combatTargetIsPriority = targetter->IsBestTargetPriority();
+    combatTargetIsPriority = targetter.IsBestTargetPriority();
     if (const auto& turrets = currentUnitComponents->GetAutoTurretModule()) turrets->SetPreferredTurretTarget(target);
 
-    const float score = targetter->GetBestTargetScore();
+    const float score = targetter.GetBestTargetScore();
     const bool attacks =
-        !hasStaticUnit && (fleet ? fleet->RequestInterception(*this, target, targetter->GetBestTargetDistance(), score,
+        !hasStaticUnit && (fleet ? fleet->RequestInterception(*this, target, targetter.GetBestTargetDistance(), score,
                                                               combatTargetIsPriority)
                                  : score > Fleet::GetInterceptScoreThresholdFromAggression(GetAggression()));
     combatMode = attacks ? AIControllerCombatMode::Offensive : AIControllerCombatMode::Defensive;

@@ -35,7 +35,7 @@ void NpcPilot::Init() {
     constexpr float MinTimeBeforeSelectTarget = 3;
     if (hasInit) return;
     hasInit = true;
-    targetter.emplace(*this);
+    targetter = NpcPilotTargetter(*this);
     cargoCollector.emplace(*this);
     nextCombatTargetSearch = Time::Now() + MinTimeBeforeSelectTarget;
     engine = EngineKVO::Instance();
@@ -170,12 +170,13 @@ void NpcPilot::OnUnitSectorChanged() {
 
 void NpcPilot::NotifyComponentAdded(ComponentBase& component) { component.SetUserPowered(true); }
 
-// The targetter and the cargo collector are asked for whether the pilot has them or not: reading that would wait on
-// their lines.
+// The cargo collector is asked for whether the pilot has one or not: reading that would wait on its line.
 void NpcPilot::RequestTickFields() const {
-    AnyRef::RequestLines(&currentUnit, offsetof(NpcPilot, targetNavpointType) - offsetof(NpcPilot, currentUnit));
-    __builtin_prefetch(&targetter);
-    AnyRef::RequestLines(&combatMode, offsetof(NpcPilot, nextCombatTargetSearch) - offsetof(NpcPilot, combatMode));
+    constexpr std::size_t Line = 64;
+    constexpr std::size_t TickLines = 4;
+    static_assert(alignof(NpcPilot) == Line);
+    static_assert(offsetof(NpcPilot, targetter) < TickLines * Line, "its search flag is read on every tick");
+    AnyRef::RequestLines(this, TickLines * Line);
     AnyRef::RequestLines(&cargoCollector, sizeof(cargoCollector));
 }
 

@@ -30,24 +30,56 @@ class UnitComponentHolder;
 
 // The AI that flies and fights one unit for one person. It sits on the person's object and is ticked by the unit:
 // with physics in the active sector, by straight steps elsewhere.
-class NpcPilot : public UnitController {
+class alignas(64) NpcPilot : public UnitController {
     COMPONENT(NpcPilot, UnitController)
 
 public:
     enum class AIAvoidType { None, Leisurely, Quick, MissileAvoid, OwnMine };
     enum class AIControllerCombatMode { Defensive, Offensive };
 
+private:
+    // What a tick of a pilot away from the active sector reads, in the object's first four lines (the object begins on
+    // a line): in a large universe each line that a tick touches is a trip to memory. First what every tick reads,
+    // then the navpoint of a fleet on the move, what arriving at it reads and writes, and the targetter's search flag.
+    // The cargo collector follows. (Each use of a std::optional reads its flag as well, at its end.)
+    bool hasInit = false;
+    bool hasStaticUnit = false;
+    bool angularArrive = true;  // the heading is held
+    bool isNavpointFromPathfind = false;
+    NpcPilotNavpointType targetNavpointType = NpcPilotNavpointType::None;
+    AIControllerCombatMode combatMode = AIControllerCombatMode::Defensive;
+    Ref<Unit> currentUnit;
+    Ref<UnitComponentHolder> currentUnitComponents;
+    Ref<Fleet> fleet;
+    Ref<Person> person;
+    Ref<Unit> combatTarget;
+    NpcPilotNavpoint targetNavpoint;
+    float nextCombatTargetSearch = 0;
+    float lastNavPointDistance = 0;
+
+public:
+    Vector3 FormationPosition;  // the slot's offset from the fleet point, before the formation scale
+
+private:
+    float desiredAngleY = 0;
+    float desiredBearing = 0;  // the yaw still to turn, in [-180, 180)
+    float newDesiredTurn = 0;
+    float lastPathfindTime = -100;
+    RotationYawCache unitYaw;  // of the ship's local rotation
+    std::vector<Vector3> pathfindResult;
+    NpcPilotTargetter targetter;  // its search flag first; set up by Init
+    alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own
+
+public:
     bool DestroyWhenNotPilotting = false;
     bool DestroyWhenNoUnit = true;
     bool AllowUseCloak = true;
-    Vector3 FormationPosition;  // the slot's offset from the fleet point, before the formation scale
 
     // Lifecycle and bindings
     void Init();
     void Tick(float elapsedTime);
     // What a tick away from the active sector reads of the pilot, for the engine to ask for ahead of it (see
-    // Unit::RequestTickFields): its ship, fleet and navpoint, the targetter's search, the combat target and the cargo
-    // collector's times, which lie apart in the pilot.
+    // Unit::RequestTickFields): its first four lines, and the cargo collector.
     void RequestTickFields() const;
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
@@ -266,29 +298,11 @@ private:
     void UpdateMiningWhenInactive(Unit& mineTarget, ActiveMineOrder& mineOrder);
 
     Ref<EngineKVO> engine;
-    Ref<Person> person;
-    Ref<Unit> currentUnit;
-    Ref<UnitComponentHolder> currentUnitComponents;
-    Ref<Fleet> fleet;
     Ref<NpcPilotSettings> pilotSettings;
-    bool hasInit = false;
-    bool hasStaticUnit = false;
 
-    NpcPilotNavpoint targetNavpoint;
-    NpcPilotNavpointType targetNavpointType = NpcPilotNavpointType::None;
-    float lastNavPointDistance = 0;
     float lastCombatNavpointDistanceCheck = 0;
-    std::vector<Vector3> pathfindResult;
-    float lastPathfindTime = -100;
-    bool isNavpointFromPathfind = false;
     bool movingToFormation = false;
     float dockCoolDownTime = 0;
-
-    float desiredAngleY = 0;
-    float desiredBearing = 0;  // the yaw still to turn, in [-180, 180)
-    float newDesiredTurn = 0;
-    bool angularArrive = true;  // the heading is held
-    RotationYawCache unitYaw;   // of the ship's local rotation
 
     AIAvoidType avoidType = AIAvoidType::None;
     Ref<SceneObject> avoidTarget;
@@ -298,16 +312,12 @@ private:
     float nextMissileAvoidUpdate = 0;
     float nextAvoidMineCheckTime = 0;
 
-    std::optional<NpcPilotTargetter> targetter;
     std::optional<NpcTargetScanner> targetScanner;  // only once the pilot has flown without a fleet
     Ref<AICombatNavigator> combatNavigator;
-    AIControllerCombatMode combatMode = AIControllerCombatMode::Defensive;
-    Ref<Unit> combatTarget;
     Ref<Faction> combatTargetFaction;
     bool combatTargetIsPriority = false;
     float lastCombatTargetDistance = 0;
     Vector3 lastKnownCombatTargetSectorPosition;
-    float nextCombatTargetSearch = 0;
     float nearestHostileTargetDistance = Far;
     float nearestNonHostileTargetDistance = Far;
 
@@ -323,7 +333,6 @@ private:
     float nextMineSolutionCalc = 0;
     float countermeasureDeployNextCheckTime = 0;
 
-    std::optional<NpcCargoCollector> cargoCollector;
     std::vector<int> compatibleAmmoTypes;  // cargo class ids
     std::optional<float> lastCachedCompatibleAmmoTypes;
 };

@@ -7,6 +7,7 @@
 // Finds one pilot's best combat target, scoring the scanned candidates a few at a time.
 class NpcPilotTargetter {
 public:
+    NpcPilotTargetter() = default;
     explicit NpcPilotTargetter(Ref<NpcPilot> owner) : npcPilot(owner) {}
 
     void StartNewSearch();
@@ -36,8 +37,8 @@ private:
     void Consider(Unit& target, Vector3 from, float baseScore, bool isPriority);
     float GetCombatRatingScore(Unit& target) const;
 
+    bool isSearching = false;  // first: the pilot's tick reads it beside its own fields
     Ref<NpcPilot> npcPilot;
-    bool isSearching = false;
     Candidate best;
     float nearestHostileTargetDistance = std::numeric_limits<float>::max();
     std::vector<AIGroupHostileTarget> targetQueue;
