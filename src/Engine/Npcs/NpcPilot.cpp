@@ -127,7 +127,9 @@ void NpcPilot::JoinFleet() {
     if (currentUnit) currentUnit->SetFaction(fleet->GetFaction());
 }
 
-bool NpcPilot::IsFleetLeader() const { return fleet && fleet->GetLeader() == this; }
+// By identity: a live pilot is the one its Ref names, and comparing so spares the leader's entry in the table behind
+// every Ref, a line apart from everything else the tick reads.
+bool NpcPilot::IsFleetLeader() const { return fleet && fleet->GetLeader().GetInstanceId() == GetInstanceId(); }
 
 Ref<Faction> NpcPilot::GetFaction() const { return person ? person->GetFaction() : nullptr; }
 

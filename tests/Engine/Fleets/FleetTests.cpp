@@ -7,6 +7,7 @@
 #include "Engine/Fleets/FleetUtils.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
+#include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Platform/Text/Strings.h"
 #include "Support/FleetTest.h"
@@ -29,6 +30,25 @@ TEST_F(FleetMembers, TheToughestSurvivorTakesOverAndTheOrderGoesOn) {
     StepFrames();
     EXPECT_FALSE(fleet);
     EXPECT_TRUE(Engine().GetFleets().empty());
+}
+
+// Each pilot knows whether it leads, before and after the leader is lost and another takes over.
+TEST_F(FleetMembers, OnlyThePilotTheFleetNamesTakesItselfForItsLeader) {
+    Fleet& fleet = Launch({"HornetA", "OrionA", "HaulerA"});
+    const auto expectOneLeader = [&] {
+        int leaders = 0;
+        for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) {
+            EXPECT_EQ(pilot->IsFleetLeader(), pilot == fleet.GetLeader());
+            leaders += pilot->IsFleetLeader();
+        }
+        EXPECT_EQ(leaders, 1);
+    };
+    expectOneLeader();
+    const Ref<NpcPilot> first = fleet.GetLeader();
+    fleet.GetLeaderUnit()->GetDestructable()->KillAnonymously();
+    ASSERT_EQ(fleet.GetPilotCount(), 2);
+    EXPECT_NE(fleet.GetLeader(), first);
+    expectOneLeader();
 }
 
 TEST_F(FleetMembers, SplittingKeepsTheLeaderAndSendsEveryOtherShipByPrice) {
