@@ -1,5 +1,7 @@
 #include "Engine/Npcs/NpcCargoCollector.h"
 
+#include <limits>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
@@ -42,6 +44,11 @@ void NpcCargoCollector::Update() {
     if (Time::Now() <= nextCheckTime) return;
     if (GetTractor() && IsReadyToStartSearching()) PerformScan();
     nextCheckTime = Time::Now() + DrawCheckInterval();
+}
+
+double NpcCargoCollector::GetIdleUntil() const {
+    // A chosen container that is gone stays gone, and only Update chooses or queues another.
+    return cargoTargetQueue.empty() && !bestCargoToCollect ? nextCheckTime : std::numeric_limits<double>::lowest();
 }
 
 Ref<TractorTurretComponent> NpcCargoCollector::GetTractor() const {

@@ -13,6 +13,9 @@ public:
     explicit NpcCargoCollector(Ref<NpcPilot> owner) : npc(owner) {}
 
     void Update();
+    // Until when Update would do nothing, by the game clock: while no container is chosen or waiting to be weighed,
+    // until the next look. Only Update changes what this depends on; the lowest double while there is work.
+    double GetIdleUntil() const;
     void PerformScan();
     std::optional<float> ScorePotentialTarget(Ref<Cargo> cargo) const;  // none when it is not wanted
     bool IsReadyToStartSearching() const;

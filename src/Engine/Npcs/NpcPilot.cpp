@@ -172,14 +172,15 @@ void NpcPilot::OnUnitSectorChanged() {
 
 void NpcPilot::NotifyComponentAdded(ComponentBase& component) { component.SetUserPowered(true); }
 
-// The cargo collector is asked for whether the pilot has one or not: reading that would wait on its line.
+// The cargo collector is asked for once it is due, whether the pilot has one or not: reading that would wait on its
+// line.
 void NpcPilot::RequestTickFields() const {
     constexpr std::size_t Line = 64;
     constexpr std::size_t TickLines = 4;
     static_assert(alignof(NpcPilot) == Line);
     static_assert(offsetof(NpcPilot, targetter) < TickLines * Line, "its search flag is read on every tick");
     AnyRef::RequestLines(this, TickLines * Line);
-    AnyRef::RequestLines(&cargoCollector, sizeof(cargoCollector));
+    if (Time::Now() > cargoCollectorIdleUntil) AnyRef::RequestLines(&cargoCollector, sizeof(cargoCollector));
 }
 
 void NpcPilot::Tick(float elapsedTime) {
@@ -214,7 +215,11 @@ void NpcPilot::UpdateUndockedActivities() {
             if (ActiveFleetOrder* order = fleet->GetActiveOrder().Get();
                 order && typeid(*order) == typeid(ActiveMineOrder))
                 UpdateMining(static_cast<ActiveMineOrder&>(*order));
-        if (currentUnit->GetCargoBayComponent()) cargoCollector->Update();
+        // The collector is passed by while it would do nothing: its line is then read only once a look is due.
+        if (currentUnit->GetCargoBayComponent() && Time::Now() > cargoCollectorIdleUntil) {
+            cargoCollector->Update();
+            cargoCollectorIdleUntil = cargoCollector->GetIdleUntil();
+        }
     }
     if (IsFlying() && combatTarget) UpdateTurretAutoLoad();
     if (IsFlying() && IsInCombat()) UpdateCombat();

@@ -40,8 +40,9 @@ public:
 private:
     // What a tick of a pilot away from the active sector reads, in the object's first four lines (the object begins on
     // a line): in a large universe each line that a tick touches is a trip to memory. First what every tick reads,
-    // then the navpoint of a fleet on the move, what arriving at it reads and writes, and the targetter's search flag.
-    // The cargo collector follows. (Each use of a std::optional reads its flag as well, at its end.)
+    // then the navpoint of a fleet on the move, what arriving at it reads and writes, the cargo collector's idle time
+    // and the targetter's search flag. The cargo collector follows. (Each use of a std::optional reads its flag as
+    // well, at its end.)
     bool hasInit = false;
     bool hasStaticUnit = false;
     bool angularArrive = true;  // the heading is held
@@ -67,8 +68,9 @@ private:
     float lastPathfindTime = -100;
     RotationYawCache unitYaw;  // of the ship's local rotation
     std::vector<Vector3> pathfindResult;
-    NpcPilotTargetter targetter;  // its search flag first; set up by Init
-    alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own
+    double cargoCollectorIdleUntil = 0;  // the game clock until which the cargo collector has nothing to do
+    NpcPilotTargetter targetter;         // its search flag first; set up by Init
+    alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own, read only when due
 
 public:
     bool DestroyWhenNotPilotting = false;
@@ -79,7 +81,7 @@ public:
     void Init();
     void Tick(float elapsedTime);
     // What a tick away from the active sector reads of the pilot, for the engine to ask for ahead of it (see
-    // Unit::RequestTickFields): its first four lines, and the cargo collector.
+    // Unit::RequestTickFields): its first four lines, and the cargo collector's once it is due.
     void RequestTickFields() const;
     bool DestroyWhenNotNeeded();
     void SafeDestroy();

@@ -387,6 +387,16 @@ TEST_F(FleetDealings, ATractorDoesNotReachIntoASectorThatOverlapsItsOwn) {
     EXPECT_TRUE(theirs);
 }
 
+// A pilot that looked and found nothing passes its collector by until the next look, and that look still comes:
+// a container dropped beside it meanwhile is taken.
+TEST_F(FleetDealings, APilotThatFoundNoCargoTakesWhatIsDroppedBesideItAtItsNextLook) {
+    Launch({"HaulerA"}).Settings->CargoCollectionPreference = FleetCargoCollectionPreference::TradableCargo;
+    FastForward(20);
+    const Ref<Unit> dropped = AddContainer(home, "Diamond", 20, {-40, 0, 0});
+    FastForward(60);
+    EXPECT_FALSE(dropped);
+}
+
 // In view the ore that mining lasers break off floats as containers, and lies there for good while it stays in view:
 // a pilot choosing among a heap of them under time compression has to be as quick in play as at normal speed, or the
 // heap outgrows what it can collect.
