@@ -38,16 +38,18 @@ void RequestLines(const void* object, int lines) {
 }  // namespace
 
 void Fleet::RequestTickFields() const {
-    __builtin_prefetch(&GetSectorRef());
-    __builtin_prefetch(&engine);
-    __builtin_prefetch(&pilots);
-    __builtin_prefetch(&leader);
-    __builtin_prefetch(&curState);
-    __builtin_prefetch(&activeOrder);
-    if (targetScanner) RequestLines(&*targetScanner, 2);
-    __builtin_prefetch(&navTarget);
-    __builtin_prefetch(&minMoveSpeed);
-    __builtin_prefetch(&movementPerSecond);
+    // What a tick reads first lies in the three lines that the base's sector begins; the target scanner's two follow,
+    // then the line of the navigation target that a fleet under way reads (see the class).
+    static_assert(alignof(Fleet) == 64 && offsetof(Fleet, engine) >= 64 + sizeof(Ref<Sector>));
+    static_assert(offsetof(Fleet, movementPerSecond) + sizeof(float) <= 256);
+    static_assert(offsetof(Fleet, targetScanner) == 256 && offsetof(Fleet, navTarget) == 384);
+    const char* fleet = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(fleet + 64);
+    __builtin_prefetch(fleet + 128);
+    __builtin_prefetch(fleet + 192);
+    __builtin_prefetch(fleet + 256);
+    __builtin_prefetch(fleet + 320);
+    __builtin_prefetch(fleet + 384);
 }
 
 void Fleet::RequestTickEntries() const {
@@ -64,11 +66,11 @@ void Fleet::RequestTickObjects() const {
 }
 
 void Fleet::RequestPilotReads() const {
-    __builtin_prefetch(&Settings);
-    __builtin_prefetch(&leader);
-    __builtin_prefetch(&curState);
-    __builtin_prefetch(&activeOrder);
-    __builtin_prefetch(&inCombat);
+    // The two lines that the base's sector begins (see the class).
+    static_assert(offsetof(Fleet, UniqueId) + sizeof(int) <= 192);
+    const char* fleet = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(fleet + 64);
+    __builtin_prefetch(fleet + 128);
 }
 
 void Fleet::Tick() {

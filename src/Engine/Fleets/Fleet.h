@@ -31,6 +31,55 @@ struct FleetFormation;
 class Fleet : public SectorObject {
     COMPONENT(Fleet, SectorObject)
 
+    // What the engine's tick of the fleet and the ticks of its pilots read of it comes first, in the cache line that
+    // the base's sector begins and the two after it: the first two hold what the pilots read as well, the third what
+    // only the fleet's tick reads. The target scanner and the navigation target follow. A large universe has thousands
+    // of fleets and their pilots, each ticked about once a frame, and each line of a fleet that a tick reads is a wait
+    // on memory.
+    Ref<EngineKVO> engine;
+    Ref<Faction> faction;
+    Ref<NpcPilot> leader;
+    Ref<ActiveFleetOrder> activeOrder;
+
+public:
+    Ref<FleetSettings> Settings;
+
+private:
+    FleetState curState = FleetState::Idle;
+    float lastUpdate = 0;
+    bool hasInit = false;
+    bool inCombat = false;
+    bool isArmed = false;
+
+    std::vector<Ref<NpcPilot>> pilots;
+    mutable RotationYawCache heading;
+    float movementSpeed = 0;
+    float preferredSpeed = 0;
+    float lastTimeActiveOrderChanged = -100;
+
+public:
+    int UniqueId = -1;
+
+private:
+    std::vector<Ref<UnitComponentHolder>> npcShips;
+    float cumulativeMovement = 0;
+    float cumulativeMovementSinceLastIdle = 0;
+    float lastTimeCheckMovementPerSecond = 0;
+    float nextUpdateMoveSpeedTime = 0;
+    float lastTimeInCombat = 0;
+    float waitingForLeaderSince = 0;  // when the fleet point reached its waypoint; 0 while it is on its way
+    float nextOrderPathFind = 0;
+    float minMoveSpeed = -1;  // negative until computed
+    float lastGroupMinMoveSpeedCalculation = 0;
+    float movementPerSecond = 0;
+
+    std::optional<FleetTargetScanner> targetScanner;
+    Ref<Wormhole> enteringGate;
+    // Waiting again at once, for the same ship held off by the same obstacle, would never end.
+    float pressOnUntil = 0;
+    float combatInterceptionTimeout = 0;
+    AIObjectiveTarget navTarget;
+
 public:
     static constexpr int MaxFleetPilots = 8;
     static constexpr float NpcCargoCollectScore_DontCare = 0;
@@ -43,12 +92,10 @@ public:
         float CompatibleLoad = 0;
     };
 
-    int UniqueId = -1;
     int Seed = -1;
     std::string Name;  // empty for an automatic name
     FactionStrategy FleetStrategy = FactionStrategy::Unspecified;
     bool ExcludeFromFactionAI = false;
-    Ref<FleetSettings> Settings;
     std::vector<Ref<FleetOrder>> OrderQueue;  // front first; the running order is not in it
     std::optional<float> LastTimeoutTime;
     float LastAiIssuedOrderTime = std::numeric_limits<float>::lowest();
@@ -69,7 +116,7 @@ public:
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;
-    // What the tick of one of its pilots reads of the fleet: its settings, state, leader, running order and combat.
+    // What the tick of one of its pilots reads of the fleet: the two lines that hold its leader, order and pilots.
     void RequestPilotReads() const;
     void SetEngine(Ref<EngineKVO> value);
     Ref<Faction> GetFaction() const { return faction; }
@@ -402,55 +449,22 @@ private:
     void DockEachShip(Ref<Unit> dock);
     const HealthStats& GetHealthStats();
 
-    Ref<EngineKVO> engine;
-    Ref<Faction> faction;
-    bool hasInit = false;
     std::optional<SectorTarget> homeBase;
     mutable std::string designation;  // both made from the seed when first asked for
     mutable std::string shortDesignation;
 
-    std::vector<Ref<NpcPilot>> pilots;
-    std::vector<Ref<UnitComponentHolder>> npcShips;
     std::vector<ShipHullType> npcShipHullTypes;
-    Ref<NpcPilot> leader;
-    bool isArmed = false;
     bool canAllUnitsCloak = false;
     float cachedCombatRating = 0;
 
-    FleetState curState = FleetState::Idle;
-    float lastUpdate = 0;
     float nextRegroupCheck = 0;
     float regroupCoolDownTime = 0;
-    // Waiting again at once, for the same ship held off by the same obstacle, would never end.
-    float pressOnUntil = 0;
-    float heldByLagSince = 0;         // when stragglers brought the fleet point to a stop; 0 while it moves
-    float waitingForLeaderSince = 0;  // when the fleet point reached its waypoint; 0 while it is on its way
-    Ref<ActiveFleetOrder> activeOrder;
-    float lastTimeActiveOrderChanged = -100;
-
-    std::optional<FleetTargetScanner> targetScanner;
-    bool inCombat = false;
-    float lastTimeInCombat = 0;
-    float combatInterceptionTimeout = 0;
-
-    AIObjectiveTarget navTarget;
-    float nextOrderPathFind = 0;
-    Ref<Wormhole> enteringGate;
+    float heldByLagSince = 0;  // when stragglers brought the fleet point to a stop; 0 while it moves
     float offsetFromJumpgate = 0;  // sideways, so that fleets do not queue on one spot
     Vector3 wormholeExitSectorPosition;
     Quaternion wormholeExitRotation;
 
     std::shared_ptr<FleetFormation> fleetFormation;
-    mutable RotationYawCache heading;
-    float minMoveSpeed = -1;  // negative until computed
-    float lastGroupMinMoveSpeedCalculation = 0;
-    float movementSpeed = 0;
-    float preferredSpeed = 0;
-    float nextUpdateMoveSpeedTime = 0;
-    float cumulativeMovementSinceLastIdle = 0;
-    float cumulativeMovement = 0;
-    float lastTimeCheckMovementPerSecond = 0;
-    float movementPerSecond = 0;
 
     CargoUsage cachedCargoUsage;
     float lastTimeCachedCargoUsageStats = Stale;
