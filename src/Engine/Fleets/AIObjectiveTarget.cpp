@@ -1,8 +1,13 @@
 #include "Engine/Fleets/AIObjectiveTarget.h"
 
+#include <cstddef>
+
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
 #include "Engine/Units/Unit.h"
+
+// The fields that a fleet's tick reads lie in the first line (see the class).
+static_assert(offsetof(AIObjectiveTarget, LastPathCalculationTargetSector) + sizeof(Ref<Sector>) <= 64);
 
 void AIObjectiveTarget::SetTargetSectorObject(Ref<SectorObject> value) {
     targetSceneObject = value;

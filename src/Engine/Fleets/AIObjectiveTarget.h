@@ -18,25 +18,31 @@ public:
         NoTargetSector
     };
 
+    // What a fleet's tick and its pilots read of the target fill the first cache line of it, so that a fleet on its
+    // way reads one line of its target and not three.
     bool IsActive = false;
-    Ref<ActiveFleetOrder> SourceOrder;
+    bool HadTargetSceneObject = false;
+    bool HasAttemptedToCalculatedPath = false;
+    bool WaitingForLeaderToReachNavPoint = false;
     WorldNavpointTargetType TargetType = WorldNavpointTargetType::None;
+
+private:
+    Ref<SectorObject> targetSceneObject;
+
+public:
     Ref<Sector> OriginalSector;
+    std::vector<WorldNavpoint> Waypoints;           // the current one first
+    std::optional<float> MaxPilotDistFromNavpoint;  // the worst lag reported since the last speed update
+    Ref<Sector> LastPathCalculationTargetSector;
+
+    Ref<ActiveFleetOrder> SourceOrder;
+    float PreferredMoveSpeedMultiplier = 1;
     Vector3 SectorPosition;
     Vector3 RelativeTargetPosition;  // in the target object's own frame
-    bool HadTargetSceneObject = false;
-
-    float ArrivalThreshold = 0;  // on top of the fleet's and the target's radii
-    std::optional<float> MaxReach;  // the most the whole reach of the destination may be
-    float PreferredMoveSpeedMultiplier = 1;
+    float ArrivalThreshold = 0;      // on top of the fleet's and the target's radii
+    std::optional<float> MaxReach;   // the most the whole reach of the destination may be
     bool MatchTargetOrienation = false;
     std::optional<Quaternion> Rotation;  // taken on arrival
-
-    std::vector<WorldNavpoint> Waypoints;  // the current one first
-    bool HasAttemptedToCalculatedPath = false;
-    Ref<Sector> LastPathCalculationTargetSector;
-    bool WaitingForLeaderToReachNavPoint = false;
-    std::optional<float> MaxPilotDistFromNavpoint;  // the worst lag reported since the last speed update
 
     Ref<SectorObject> GetTargetSectorObject() const { return targetSceneObject; }
     void SetTargetSectorObject(Ref<SectorObject> value);
@@ -49,7 +55,4 @@ public:
     bool HasStalePath() const;
     InvalidNavpointResult GetIsValid() const;
     void Reset();  // keeps only SourceOrder
-
-private:
-    Ref<SectorObject> targetSceneObject;
 };
