@@ -9,6 +9,11 @@ class FleetSettings : public Component {
     COMPONENT(FleetSettings, Component)
 
 public:
+    // Its entry in the table behind every Ref is taken from the blocks of the sector objects, right after that of
+    // the fleet made with it, so that most pilots that follow their fleet to its settings on every tick find both
+    // entries in one line.
+    FleetSettings() : Component(SlotGroup::SectorObjects) {}
+
     static constexpr float DefaultTargetInterceptionLowerDistance = 2000;
     static constexpr float DefaultTargetInterceptionUpperDistance = 3500;
 
