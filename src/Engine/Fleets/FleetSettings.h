@@ -17,13 +17,16 @@ public:
     static constexpr float DefaultTargetInterceptionLowerDistance = 2000;
     static constexpr float DefaultTargetInterceptionUpperDistance = 3500;
 
+    // Read by the fleet's pilots on every tick, so first: right after the component's own fields, where they share a
+    // cache line wherever the settings lie.
+    float FormationTightness = 0.9f;  // 0 is the widest formation, 1 the tightest
+    bool AllowCombatInterception = true;
+    bool AllowAttack = true;
+
     bool NotifyWhenOrderComplete = false;
     bool NotifyWhenScannedHostile = false;
     bool NotifyWhenAbandonedUnitFound = false;
     bool NotifyWhenAbandonedCargoFound = false;
-
-    bool AllowCombatInterception = true;
-    bool AllowAttack = true;
     float Aggression = 0.5f;  // 0..1; lowers the score that a target needs
     // An interception starts inside the lower distance, and takes on further targets inside the upper.
     float TargetInterceptionLowerDistance = DefaultTargetInterceptionLowerDistance;
@@ -33,6 +36,5 @@ public:
     DockedPreference PreferToDock = DockedPreference::DontCare;
     int MaxJumpDistance = 99;
     bool DestroyWhenNoPilots = true;
-    float FormationTightness = 0.9f;  // 0 is the widest formation, 1 the tightest
     FleetCargoCollectionPreference CargoCollectionPreference = FleetCargoCollectionPreference::CompatibleEquipment;
 };
