@@ -47,7 +47,7 @@ void Fleet::AddNpc(Ref<NpcPilot> npcPilot) {
     if (unit.GetFaction() != faction) unit.SetFaction(faction);
 
     AddNpcPilotInternal(*npcPilot);
-    npcShips.push_back(unit.GetComponents());
+    AddShip(unit.GetComponents());
     npcShipHullTypes.push_back(unit.GetUnitClass()->HullType);
     canAllUnitsCloak = CheckCanAllUnitCloak();
     isArmed = isArmed || unit.IsArmed();
@@ -123,11 +123,21 @@ void Fleet::RecacheControlledUnits() {
 
 void Fleet::CacheControlledUnits() {
     isArmed = false;
-    npcShips.clear();
+    ClearShips();
     for (const Ref<Unit>& unit : GetUnits()) {
-        npcShips.push_back(unit->GetComponents());
+        AddShip(unit->GetComponents());
         isArmed = isArmed || unit->IsArmed();
     }
+}
+
+void Fleet::AddShip(Ref<UnitComponentHolder> ship) {
+    npcShips.push_back(ship);
+    firstShip = npcShips.front();
+}
+
+void Fleet::ClearShips() {
+    npcShips.clear();
+    firstShip = {};
 }
 
 void Fleet::CacheControllerHullTypes() {

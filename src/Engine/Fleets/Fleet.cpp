@@ -92,7 +92,7 @@ bool Fleet::IsOwnedByPlayer() const { return faction && faction->IsPlayerFaction
 bool Fleet::IsValid() const { return engine && GetSector() && UniqueId >= 0; }
 
 float Fleet::VeryBasicFleetRadiusCalculation() const {
-    if (npcShips.size() == 1 && npcShips.front()) return npcShips.front()->GetUnit()->Radius;
+    if (npcShips.size() == 1 && firstShip) return firstShip->GetUnit()->Radius;
     return static_cast<float>(npcShips.size()) *
            GameSettings::Current().distanceSettings->VeryBasicFleetRadiusCalculationPerUnit;
 }
@@ -103,7 +103,7 @@ void Fleet::SafeDestroy() {
     for (const Ref<NpcPilot> pilot : std::vector(pilots))
         if (pilot && pilot->GetFleet() == this) pilot->SetFleet({});
     pilots.clear();
-    npcShips.clear();
+    ClearShips();
     SetEngine({});
     Destroy(GetObject());
 }

@@ -62,6 +62,7 @@ public:
 
 private:
     std::vector<Ref<UnitComponentHolder>> npcShips;
+    Ref<UnitComponentHolder> firstShip;  // npcShips' first, kept by AddShip and ClearShips: a lone ship's, read here
     float cumulativeMovement = 0;
     float cumulativeMovementSinceLastIdle = 0;
     float lastTimeCheckMovementPerSecond = 0;
@@ -69,8 +70,6 @@ private:
     float lastTimeInCombat = 0;
     float waitingForLeaderSince = 0;  // when the fleet point reached its waypoint; 0 while it is on its way
     float nextOrderPathFind = 0;
-    float minMoveSpeed = -1;  // negative until computed
-    float lastGroupMinMoveSpeedCalculation = 0;
     float movementPerSecond = 0;
 
     std::optional<FleetTargetScanner> targetScanner;
@@ -394,6 +393,8 @@ private:
     bool CanAddNpc(Ref<NpcPilot> npcPilot) const;
     void AddNpcPilotInternal(NpcPilot& npcPilot);
     void CacheControlledUnits();
+    void AddShip(Ref<UnitComponentHolder> ship);
+    void ClearShips();
     void CacheControllerHullTypes();
     void OnAllPilotsRemoved();
 
@@ -465,6 +466,8 @@ private:
     Quaternion wormholeExitRotation;
 
     std::shared_ptr<FleetFormation> fleetFormation;
+    float minMoveSpeed = -1;  // negative until computed
+    float lastGroupMinMoveSpeedCalculation = 0;
 
     CargoUsage cachedCargoUsage;
     float lastTimeCachedCargoUsageStats = Stale;

@@ -77,6 +77,24 @@ TEST_F(FleetMembers, RememberedSettingsWithoutAFormationStillGiveEachShipASlot) 
     EXPECT_GE(Distance(fleet.GetNpcPilots()[0]->FormationPosition, fleet.GetNpcPilots()[1]->FormationPosition), 120);
 }
 
+TEST_F(FleetMembers, AFleetReachesAsFarAsItsLoneShipOrByTheNumberOfItsShips) {
+    Fleet& fleet = Launch({"HornetA"});
+    Unit& hornet = *fleet.GetUnits().front();
+    hornet.Radius = 77;
+    EXPECT_FLOAT_EQ(fleet.GetObjectRadius(), 77);
+
+    Unit& orion = AddShip("OrionA", home, us);
+    orion.Radius = 55;
+    AddPilot(orion).SetFleet(fleet);
+    ASSERT_EQ(fleet.GetShips().size(), 2u);
+    EXPECT_FLOAT_EQ(fleet.GetObjectRadius(), 2 * PerShip());
+
+    // Whichever ship stays is the lone ship now, not the one that was first.
+    fleet.RemoveNpc(fleet.GetNpcPilots().front());
+    ASSERT_EQ(fleet.GetUnits().size(), 1u);
+    EXPECT_FLOAT_EQ(fleet.GetObjectRadius(), fleet.GetUnits().front()->Radius);
+}
+
 TEST_F(FleetMembers, DumpedGoodsEarnFourFifthsOfTheirPriceAndAmmunitionStays) {
     Fleet& fleet = Launch({"RaptorX"});
     CargoBayComponent& hold = Hold(*fleet.GetLeaderUnit());
