@@ -208,7 +208,8 @@ TEST(FlatIntMap, PackedRunsKeepConsecutiveKeysInALineOfTheirOwn) {
     const auto linesOf = [](const auto& map, int first) {
         std::set<std::uintptr_t> lines;
         for (int key = first; key < first + 100; ++key) {
-            EXPECT_EQ(map.Find(key)->Distance, static_cast<float>(key % 52'000)) << key;
+            const float distance = map.Find(key)->Distance;  // a packed field, so read by value
+            EXPECT_EQ(distance, static_cast<float>(key % 52'000)) << key;
             lines.insert(reinterpret_cast<std::uintptr_t>(map.Find(key)) / 64);
         }
         return lines.size();
