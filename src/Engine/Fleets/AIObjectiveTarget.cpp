@@ -7,7 +7,7 @@
 #include "Engine/Units/Unit.h"
 
 // The fields that a fleet's tick reads lie in the first line (see the class).
-static_assert(offsetof(AIObjectiveTarget, LastPathCalculationTargetSector) + sizeof(Ref<Sector>) <= 64);
+static_assert(offsetof(AIObjectiveTarget, ArrivalThreshold) + sizeof(float) <= 64);
 
 void AIObjectiveTarget::SetTargetSectorObject(Ref<SectorObject> value) {
     targetSceneObject = value;

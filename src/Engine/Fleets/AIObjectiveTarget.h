@@ -33,13 +33,13 @@ public:
     Ref<Sector> OriginalSector;
     std::vector<WorldNavpoint> Waypoints;           // the current one first
     std::optional<float> MaxPilotDistFromNavpoint;  // the worst lag reported since the last speed update
-    Ref<Sector> LastPathCalculationTargetSector;
+    float PreferredMoveSpeedMultiplier = 1;         // read by every speed update of a fleet under way
+    float ArrivalThreshold = 0;                     // on top of the fleet's and the target's radii
 
     Ref<ActiveFleetOrder> SourceOrder;
-    float PreferredMoveSpeedMultiplier = 1;
+    Ref<Sector> LastPathCalculationTargetSector;  // read only while following a target that moves
     Vector3 SectorPosition;
     Vector3 RelativeTargetPosition;  // in the target object's own frame
-    float ArrivalThreshold = 0;      // on top of the fleet's and the target's radii
     std::optional<float> MaxReach;   // the most the whole reach of the destination may be
     bool MatchTargetOrienation = false;
     std::optional<Quaternion> Rotation;  // taken on arrival

@@ -35,7 +35,11 @@ class Fleet : public SectorObject {
     // the base's sector begins and the two after it: the first two hold what the pilots read as well, the third what
     // only the fleet's tick reads. The target scanner and the navigation target follow. A large universe has thousands
     // of fleets and their pilots, each ticked about once a frame, and each line of a fleet that a tick reads is a wait
-    // on memory.
+    // on memory. The flags come first, into the bytes the base leaves after its own, so that the first line also holds
+    // the combat rating that the faction's search for its strongest fleet reads beside the validity of each.
+    bool hasInit = false;
+    bool inCombat = false;
+    bool isArmed = false;
     Ref<EngineKVO> engine;
     Ref<Faction> faction;
     Ref<NpcPilot> leader;
@@ -47,9 +51,7 @@ public:
 private:
     FleetState curState = FleetState::Idle;
     float lastUpdate = 0;
-    bool hasInit = false;
-    bool inCombat = false;
-    bool isArmed = false;
+    float cachedCombatRating = 0;
 
     std::vector<Ref<NpcPilot>> pilots;
     mutable RotationYawCache heading;
@@ -73,7 +75,9 @@ private:
     float movementPerSecond = 0;
 
     std::optional<FleetTargetScanner> targetScanner;
-    Ref<Wormhole> enteringGate;
+    // The slowest ship's speed, which every speed update reads, shares the scanner's last line.
+    float minMoveSpeed = -1;  // negative until computed
+    float lastGroupMinMoveSpeedCalculation = 0;
     // Waiting again at once, for the same ship held off by the same obstacle, would never end.
     float pressOnUntil = 0;
     float combatInterceptionTimeout = 0;
@@ -456,18 +460,16 @@ private:
 
     std::vector<ShipHullType> npcShipHullTypes;
     bool canAllUnitsCloak = false;
-    float cachedCombatRating = 0;
 
     float nextRegroupCheck = 0;
     float regroupCoolDownTime = 0;
-    float heldByLagSince = 0;  // when stragglers brought the fleet point to a stop; 0 while it moves
+    float heldByLagSince = 0;      // when stragglers brought the fleet point to a stop; 0 while it moves
     float offsetFromJumpgate = 0;  // sideways, so that fleets do not queue on one spot
     Vector3 wormholeExitSectorPosition;
     Quaternion wormholeExitRotation;
 
     std::shared_ptr<FleetFormation> fleetFormation;
-    float minMoveSpeed = -1;  // negative until computed
-    float lastGroupMinMoveSpeedCalculation = 0;
+    Ref<Wormhole> enteringGate;
 
     CargoUsage cachedCargoUsage;
     float lastTimeCachedCargoUsageStats = Stale;

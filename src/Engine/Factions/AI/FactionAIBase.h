@@ -68,6 +68,7 @@ private:
     float underAttackDueMark = std::numeric_limits<float>::infinity();
     float attackDueMark = 0;
     float nextCheckForRepairsTime = 0;
+    int repairFleetIndex = -1;     // the fleet whose repair was checked last
     double rearmCooldownTime = 0;  // scenario time
     std::unique_ptr<FactionStationBuildRequestProcessor> stationBuildRequestProcessor;
     std::unique_ptr<FactionEmpireExpansionSearch> expansionSearch;
@@ -446,7 +447,6 @@ private:
 
     std::deque<Ref<Fleet>> idleFleetQueueChecker;
     float nextCheckForIdles = 2;
-    int repairFleetIndex = -1;
 
     std::deque<RecentlyLostUnit> recentlyLostUnits;
     std::vector<DistressCall> recentDistressCalls;
