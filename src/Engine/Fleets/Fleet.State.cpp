@@ -43,7 +43,7 @@ void Fleet::RequestTickFields() const {
     static_assert(alignof(Fleet) == 64 && offsetof(Fleet, engine) >= 64 + sizeof(Ref<Sector>));
     static_assert(offsetof(Fleet, movementPerSecond) + sizeof(float) <= 256);
     static_assert(offsetof(Fleet, targetScanner) == 256 && offsetof(Fleet, navTarget) == 384);
-    static_assert(offsetof(Fleet, cachedCombatRating) + sizeof(float) <= 128);
+    static_assert(offsetof(Fleet, UniqueId) < 128 && offsetof(Fleet, cachedCombatRating) + sizeof(float) <= 128);
     static_assert(offsetof(Fleet, minMoveSpeed) >= 320 && offsetof(Fleet, lastGroupMinMoveSpeedCalculation) < 384);
     const char* fleet = reinterpret_cast<const char*>(this);
     __builtin_prefetch(fleet + 64);

@@ -36,7 +36,8 @@ class Fleet : public SectorObject {
     // only the fleet's tick reads. The target scanner and the navigation target follow. A large universe has thousands
     // of fleets and their pilots, each ticked about once a frame, and each line of a fleet that a tick reads is a wait
     // on memory. The flags come first, into the bytes the base leaves after its own, so that the first line also holds
-    // the combat rating that the faction's search for its strongest fleet reads beside the validity of each.
+    // the fleet's id and its combat rating: a faction's passes over its fleets (the search for the strongest, the
+    // repair checks) then read one line of each to learn whether it is valid and how strong it is.
     bool hasInit = false;
     bool inCombat = false;
     bool isArmed = false;
@@ -50,7 +51,11 @@ public:
 
 private:
     FleetState curState = FleetState::Idle;
-    float lastUpdate = 0;
+
+public:
+    int UniqueId = -1;
+
+private:
     float cachedCombatRating = 0;
 
     std::vector<Ref<NpcPilot>> pilots;
@@ -58,11 +63,8 @@ private:
     float movementSpeed = 0;
     float preferredSpeed = 0;
     float lastTimeActiveOrderChanged = -100;
+    float lastUpdate = 0;
 
-public:
-    int UniqueId = -1;
-
-private:
     std::vector<Ref<UnitComponentHolder>> npcShips;
     Ref<UnitComponentHolder> firstShip;  // npcShips' first, kept by AddShip and ClearShips: a lone ship's, read here
     float cumulativeMovement = 0;
