@@ -122,6 +122,8 @@ private:
     std::vector<int> moved;
     // The layers whose trees hold a collider, beside it: a query passes over the others without reading them.
     LayerMask occupied;
+    // The colliders placed with a stand-in box, in the same line, since a wide query asks for it before it walks.
+    int standInBoxes = 0;
     std::array<BoundsTree, LayerCount> trees;  // by layer, holding the colliders by entry
     // By the collider's entry: what queries read, where it stands, and its tag.
     std::vector<Proxy> proxies;
@@ -130,5 +132,4 @@ private:
     std::vector<int> freeProxies;
     std::array<int, LayerCount> looseTriggersByLayer{};
     LayerMask looseTriggerLayers;
-    int standInBoxes = 0;
 };
