@@ -28,6 +28,20 @@ bool LiesWithin(const BoundsTree::Box& box, Vector3 centre, float squaredRadius)
     return Dot(far, far) <= squaredRadius;
 }
 
+// The square of a radius such that a box lying wholly outside it holds no shape that touches the sphere, for a sphere
+// whose sure radius (above) is certain: it lies out by as much as that one lies in, and by more than the shape test's
+// touching gap.
+float SquaredClearRadius(float radius) {
+    constexpr float Share = 1.f / 64, Gap = 2e-3f;
+    const float clear = radius * (1 + Share) + Gap;
+    return clear * clear;
+}
+
+bool LiesOutside(const BoundsTree::Box& box, Vector3 centre, float squaredRadius) {
+    const Vector3 near = glm::clamp(centre, box.Min, box.Max) - centre;
+    return Dot(near, near) > squaredRadius;
+}
+
 }  // namespace
 
 Collider* ColliderOverlap::GetOwner() const { return World->ProxyAt(Entry).Owner; }
@@ -55,8 +69,9 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
     found.clear();
     centre = GetObject().InverseTransformPoint(centre);
     // A scan is wide and most of what it meets lies well inside it: a box in the trees that lies wholly inside holds
-    // a shape that touches, and so its proxy need not be read. The others are tested by their shapes, each handed
-    // over one leaf late, its proxy asked for meanwhile, so that the miss on it overlaps with the walk.
+    // a shape that touches, and one that lies clear outside a shape that does not, and so their proxies need not be
+    // read. The others are tested by their shapes, each handed over one leaf late, its proxy asked for meanwhile, so
+    // that the miss on it overlaps with the walk.
     const float sureRadius = triggers == Triggers::Include && world->BoxesHoldTheirShapes()
                                  ? SquaredSureRadius(centre, radius)
                                  : -1;
@@ -66,10 +81,15 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
         if (proxy.Shape.TouchesSphere(centre, radius) && IsWanted(*proxy.Owner, triggers))
             found.push_back({world.get(), entry, proxy.Order});
     };
+    const float clearRadius = sureRadius >= 0 ? SquaredClearRadius(radius) : -1;
     world->QueryEntries({centre, Vector3(radius)}, mask, [&](int entry, uint32_t order, const BoundsTree::Box& held) {
-        if (sureRadius >= 0 && LiesWithin(held, centre, sureRadius)) {
-            found.push_back({world.get(), entry, order});
-            return;
+        if (sureRadius >= 0) {
+            if (LiesWithin(held, centre, sureRadius)) {
+                found.push_back({world.get(), entry, order});
+                return;
+            }
+            // One in a corner of the sphere's box, clear of the sphere, need not be read either.
+            if (LiesOutside(held, centre, clearRadius)) return;
         }
         __builtin_prefetch(&world->ProxyAt(entry));
         if (pending >= 0) test(pending);

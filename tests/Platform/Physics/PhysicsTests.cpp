@@ -169,8 +169,12 @@ TEST_F(PhysicsSpaces, AWideSphereFindsWhatTheShapesTouchWhateverItSettlesByBoxes
     const Ref<SceneObject> corner = Spawn("{SphereCollider: {Radius: 5}}", sector);
     solid->SetPosition({10, 0, 0});
     trigger->SetPosition({-10, 0, 0});
-    rim->SetPosition({0, 0, 1003});         // its near face 2 inside the sphere, its far corners well outside
-    corner->SetPosition({750, 750, 0});     // 1,055 from the centre: its box meets the sphere's, it does not
+    rim->SetPosition({0, 0, 1003});      // its near face 2 inside the sphere, its far corners well outside
+    corner->SetPosition({750, 750, 0});  // 1,055 from the centre: its box meets the sphere's, it does not
+    // Its nearest edge, on the diagonal 1,000.0005 from the centre, just outside the sphere but within the touching
+    // gap; placed where it is made, so that the tree holds its box as it is, and reaching out of the sphere's box.
+    const Ref<SceneObject> graze =
+        Spawn("{position: [-712.1071, 907.1071, 0], BoxCollider: {Size: [10, 400, 10]}}", sector);
     const auto found = [&](Triggers triggers) {
         std::vector<Ref<SceneObject>> objects;
         for (const Ref<Collider>& collider : space->OverlapSphere({}, 1000, All, triggers))
@@ -178,14 +182,14 @@ TEST_F(PhysicsSpaces, AWideSphereFindsWhatTheShapesTouchWhateverItSettlesByBoxes
         return objects;
     };
     using Objects = std::vector<Ref<SceneObject>>;
-    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim}));
-    EXPECT_EQ(found(Triggers::Ignore), (Objects{solid, rim}));
+    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim, graze}));
+    EXPECT_EQ(found(Triggers::Ignore), (Objects{solid, rim, graze}));
 
     const Ref<SceneObject> lost = Spawn("{SphereCollider: {Radius: 5}}", sector);
     lost->SetPosition({std::nanf(""), 0, 0});
-    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim}));
+    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim, graze}));
     lost->SetPosition({0, 20, 0});
-    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim, lost}));
+    EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim, graze, lost}));
 }
 
 TEST_F(PhysicsSpaces, CastsFindTheNearestSurfaceAndPassOverWhatTheyStartIn) {
