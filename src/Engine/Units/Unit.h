@@ -72,11 +72,12 @@ public:
     std::string ClassName;  // the model within its series; empty on a barebones hull
     std::string UnitName;   // the proper name, if it has one
     std::string UnitShortName;
-    int RpProvision = 0;              // requisition points for its faction's AI
     Ref<Collider> CollisionCollider;  // a trigger while the unit is inactive
     Ref<Collider> DamageCollider;
+    // Asked at every sighting that is news to a faction. Within one line: across two, that asking cost both.
     Ref<Cargo> CargoComponent;
     Ref<UnitDebris> DebrisComponent;
+    int RpProvision = 0;  // requisition points for its faction's AI
 
     Event<Unit&, const DestroyedUnitArgs&> Killed;
     Event<Unit&, Ref<Sector>> SectorChanged;  // with the old sector
