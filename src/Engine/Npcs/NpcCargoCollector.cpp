@@ -78,11 +78,16 @@ void NpcCargoCollector::PerformScan() {
     if (!tractor.IsReadyToFireIgnoringTarget()) return;
 
     const Ref<Sector> sector = npc->GetSector();
+    const PhysicsSpace& space = sector->GetPhysicsSpace();
+    const LayerMask cargoLayer = GameController::Instance()->CargoLayer;
+    // Most sectors hold no container at all, and asking that first spares working out where the tractor is, through
+    // every node above it, each a line of memory apart in a sector gone cold.
+    if (!space.HoldsAnyOf(cargoLayer)) return;
     const Ref<Rigidbody> body = sector->IsActive() ? npc->GetUnitRigidBody() : nullptr;
     const Vector3 centre =
         tractor.GetObject().GetPosition() + (body ? body->GetVelocity() * CargoScanLeadSeconds : Vector3());
-    for (const Ref<Collider>& collider : sector->GetPhysicsSpace().OverlapSphere(
-             centre, tractor.GetTurretClass()->MaxFiringRange, GameController::Instance()->CargoLayer)) {
+    for (const Ref<Collider>& collider :
+         space.OverlapSphere(centre, tractor.GetTurretClass()->MaxFiringRange, cargoLayer)) {
         const Ref<Unit> unit = collider->GetComponent<Unit>();
         if (unit && IsCargoAfloat(unit->CargoComponent) && unit->GetSector() == sector && !unit->GetTractorer())
             cargoTargetQueue.push_back(unit->CargoComponent);

@@ -100,6 +100,8 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
     if (std::ssize(found) > maxHits) found.resize(maxHits);
 }
 
+bool PhysicsSpace::HoldsAnyOf(LayerMask mask) const { return world->HoldsAnyOf(mask); }
+
 bool PhysicsSpace::CheckSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers) const {
     return !OverlapSphere(centre, radius, mask, triggers).empty();
 }

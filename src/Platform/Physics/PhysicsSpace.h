@@ -37,6 +37,9 @@ public:
     void OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
                        std::vector<ColliderOverlap>& found, int maxHits = MaxHits) const;
     bool CheckSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers = Triggers::Include) const;
+    // Whether any collider of those layers is in the space. It places the colliders moved since the last query, as a
+    // query does, so asking it in place of a query that could find nothing leaves the space as that query would.
+    bool HoldsAnyOf(LayerMask mask) const;
 
     // The nearest hit. Colliders that are touched at the very start are passed over.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask,

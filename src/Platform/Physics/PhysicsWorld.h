@@ -90,6 +90,12 @@ public:
     AnyRef& TagAt(int entry) { return tags[entry]; }
     const Proxy& ProxyAt(int entry) const { return proxies[entry]; }
 
+    // Whether any collider of those layers is there, once caught up: a query of only those layers finds nothing else.
+    bool HoldsAnyOf(LayerMask mask) {
+        CatchUp();
+        return (mask & occupied).Bits != 0;
+    }
+
     // Whether every collider's box in the trees contains its shape, once caught up. One whose shape is not finite
     // has a stand-in box at the origin instead, which only its shape test can see past.
     bool BoxesHoldTheirShapes() {

@@ -106,6 +106,30 @@ TEST_F(PhysicsSpaces, OverlapsComeInOrderOfCreationFollowLayersAndForgetTagsOnRe
     EXPECT_FALSE(overlaps[0].GetTag());
 }
 
+// What a space holds of a layer follows every join, change of layer, move to another space and leave at once, as its
+// queries do.
+TEST_F(PhysicsSpaces, ASpaceHoldsALayerWhileAColliderOfItIsThere) {
+    const LayerMask ship = LayerMask::Of(Layers::Named("Ship"));
+    const Ref<SceneObject> other = Spawn("PhysicsSpace: {}");
+    const Ref<PhysicsSpace> otherSpace = other->GetComponent<PhysicsSpace>();
+    EXPECT_FALSE(space->HoldsAnyOf(All));
+
+    const Ref<SceneObject> ball = Spawn("{layer: Ship, SphereCollider: {Radius: 5}}", sector);
+    EXPECT_TRUE(space->HoldsAnyOf(ship));
+    EXPECT_FALSE(space->HoldsAnyOf(~ship));
+    ball->SetLayer(Layers::Named("Default"));
+    EXPECT_FALSE(space->HoldsAnyOf(ship));
+    EXPECT_TRUE(space->HoldsAnyOf(~ship));
+
+    ball->SetParent(other);
+    EXPECT_FALSE(space->HoldsAnyOf(All));
+    EXPECT_TRUE(otherSpace->HoldsAnyOf(~ship));
+    ball->SetActive(false);
+    EXPECT_FALSE(otherSpace->HoldsAnyOf(All));
+    ball->SetActive(true);
+    EXPECT_TRUE(otherSpace->HoldsAnyOf(All));
+}
+
 // Between two queries a collider moves, leaves for another space and moves there, and another joins in its place and
 // moves: each space finds each where it last went, and nowhere else.
 TEST_F(PhysicsSpaces, QueriesFindCollidersWhereTheyWentWhateverLeftOrJoinedInBetween) {
