@@ -179,6 +179,7 @@ void NpcPilot::RequestTickFields() const {
     constexpr std::size_t TickLines = 4;
     static_assert(alignof(NpcPilot) == Line);
     static_assert(offsetof(NpcPilot, targetter) < TickLines * Line, "its search flag is read on every tick");
+    static_assert(offsetof(NpcPilot, pilotSettings) + sizeof(pilotSettings) <= TickLines * Line);
     AnyRef::RequestLines(this, TickLines * Line);
     if (Time::Now() > cargoCollectorIdleUntil) AnyRef::RequestLines(&cargoCollector, sizeof(cargoCollector));
 }
@@ -215,8 +216,9 @@ void NpcPilot::UpdateUndockedActivities() {
             if (ActiveFleetOrder* order = fleet->GetActiveOrder().Get();
                 order && typeid(*order) == typeid(ActiveMineOrder))
                 UpdateMining(static_cast<ActiveMineOrder&>(*order));
-        // The collector is passed by while it would do nothing: its line is then read only once a look is due.
-        if (currentUnit->GetCargoBayComponent() && Time::Now() > cargoCollectorIdleUntil) {
+        // The collector is passed by while it would do nothing: its line, and the ship's hold, are then read only once
+        // a look is due.
+        if (Time::Now() > cargoCollectorIdleUntil && currentUnit->GetCargoBayComponent()) {
             cargoCollector->Update();
             cargoCollectorIdleUntil = cargoCollector->GetIdleUntil();
         }

@@ -40,9 +40,9 @@ public:
 private:
     // What a tick of a pilot away from the active sector reads, in the object's first four lines (the object begins on
     // a line): in a large universe each line that a tick touches is a trip to memory. First what every tick reads,
-    // then the navpoint of a fleet on the move, what arriving at it reads and writes, the cargo collector's idle time
-    // and the targetter's search flag. The cargo collector follows. (Each use of a std::optional reads its flag as
-    // well, at its end.)
+    // then the navpoint of a fleet on the move, what arriving at it reads and writes, the cargo collector's idle time,
+    // the skill and the targetter's search flag. The cargo collector follows. (Each use of a std::optional reads its
+    // flag as well, at its end.)
     bool hasInit = false;
     bool hasStaticUnit = false;
     bool angularArrive = true;  // the heading is held
@@ -68,8 +68,9 @@ private:
     float lastPathfindTime = -100;
     RotationYawCache unitYaw;  // of the ship's local rotation
     std::vector<Vector3> pathfindResult;
-    double cargoCollectorIdleUntil = 0;  // the game clock until which the cargo collector has nothing to do
-    NpcPilotTargetter targetter;         // its search flag first; set up by Init
+    double cargoCollectorIdleUntil = 0;   // the game clock until which the cargo collector has nothing to do
+    Ref<NpcPilotSettings> pilotSettings;  // the skill, read by the cargo collector's every look
+    NpcPilotTargetter targetter;          // its search flag first; set up by Init
     alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own, read only when due
 
 public:
@@ -300,7 +301,6 @@ private:
     void UpdateMiningWhenInactive(Unit& mineTarget, ActiveMineOrder& mineOrder);
 
     Ref<EngineKVO> engine;
-    Ref<NpcPilotSettings> pilotSettings;
 
     float lastCombatNavpointDistanceCheck = 0;
     bool movingToFormation = false;
