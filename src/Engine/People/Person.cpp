@@ -89,7 +89,11 @@ void Person::FindCurrentUnit() { SetCurrentUnit(GetComponentInParent<Unit>()); }
 
 Ref<Unit> Person::GetRootUnit() const { return Unit::GetRoot(currentUnit); }
 
-Ref<Sector> Person::GetSector() const { return currentUnit ? currentUnit->GetSector() : nullptr; }
+Ref<Sector> Person::GetSector() const {
+    static_assert(offsetof(Person, currentUnit) % 16 == 0 &&
+                  offsetof(Person, npcPilot) == offsetof(Person, currentUnit) + sizeof(Ref<Unit>));
+    return currentUnit ? currentUnit->GetSector() : nullptr;
+}
 
 bool Person::IsInActiveSector() const { return IsActiveInGame() && GetSector()->IsActive(); }
 

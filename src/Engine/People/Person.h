@@ -142,9 +142,11 @@ public:
 
 private:
     Ref<EngineKVO> engine;
-    Ref<Faction> faction;
+    // A ship's tick follows its pilot through the person, and the pilot's tick asks the person for its sector: the two
+    // share a 16-byte block, which never straddles a cache line.
     Ref<Unit> currentUnit;
     Ref<NpcPilot> npcPilot;
+    Ref<Faction> faction;
     std::optional<PilotRankingSystemRank> rankingSystemRank;
     bool hasInit = false;
     bool hasGeneratedName = false;
