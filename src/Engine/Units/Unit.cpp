@@ -68,6 +68,7 @@ void Unit::RefreshLivingStationCount() {
 std::string Unit::ToString() const { return Format("[Unit \"{0}\" ID:{1}]", uniqueId, GetObject().GetName()); }
 
 void Unit::Init(bool autoFindParents) {
+    placedObject = &GetObject();
     if (hasInit) return;
     hasInit = true;
     if (Seed < 0) Seed = Random::Range(0, MaxInt);
@@ -137,6 +138,7 @@ void Unit::RequestTickFields() const {
     // The fields that a tick or a sighting reads lie in one line: the one that the base's sector begins.
     static_assert(alignof(Unit) == 64 && offsetof(Unit, unitClass) >= 64 + sizeof(Ref<Sector>));
     static_assert(offsetof(Unit, LastTimeEnteredWormhole) + sizeof(float) <= 128);
+    static_assert(offsetof(Unit, dockBayHanded) < 128 && offsetof(Unit, placedObject) / 64 == 1);
     static_assert(offsetof(Unit, CargoComponent) % 64 + sizeof(Ref<Cargo>) <= 64);
     __builtin_prefetch(&GetSectorRef());
     __builtin_prefetch(&isActiveInEngine);
@@ -241,6 +243,8 @@ void Unit::OnSectorChanged(Ref<Sector> oldSector) {
 }
 
 void Unit::SetDockBay(Ref<UnitHangarBay> value) {
+    // A bay once handed keeps the flag even after it is gone, and is then read: the answer is the Ref's own.
+    dockBayHanded = value.GetInstanceId() != 0;
     if (std::exchange(dockBay, value) != value) NoteBuildBlockerChanged();
 }
 
@@ -273,7 +277,7 @@ void Unit::OnUpdateParent() {
 }
 
 Vector3 Unit::GetDockedSectorPosition() const {
-    return GetObject().GetLocalPosition() + components->GetDockUnit()->GetSectorPosition();
+    return GetPlacedObject().GetLocalPosition() + components->GetDockUnit()->GetSectorPosition();
 }
 
 Ref<CargoBayComponent> Unit::GetCargoBayComponent() const {

@@ -53,11 +53,16 @@ class Unit final : public SectorObject {
     // Whether its hull has said it is destroyed, kept here by the hull as it changes: every tick asks, and the hull
     // lies lines of memory away, behind an entry of its own. First, in the room that the base leaves after its flag.
     bool hullDestroyed = false;
+    // Whether the bay further down was last handed a bay at all: most units are in none, and need not read it.
+    bool dockBayHanded = false;
     Ref<UnitClass> unitClass;
     Ref<Faction> faction;
     Ref<UnitComponentHolder> components;
-    Ref<UnitHangarBay> dockBay;  // that of the holder
     int uniqueId = -1;
+    // The object's pointer, copied from the base's bookkeeping a line before, which a sighting or a move would read for
+    // nothing else. A component never changes object, so the copy stays right; until the set-up takes it, the base's
+    // own is read. A copy of the unit starts without one.
+    const SceneObject* placedObject = nullptr;
     float detectionRadius = 0;
     bool markedStatic = false;  // never moves, whatever its kind
     bool hasInit = false;
@@ -91,8 +96,10 @@ public:
     void OnUpdateParent() override;
     // Asked very often, so kept here where it inlines: a docked unit's is offset by its host's.
     Vector3 GetSectorPosition() const override {
-        return IsDocked() ? GetDockedSectorPosition() : GetObject().GetLocalPosition();
+        return IsDocked() ? GetDockedSectorPosition() : GetPlacedObject().GetLocalPosition();
     }
+    // Its object, as GetObject, read from the unit's hot line.
+    const SceneObject& GetPlacedObject() const { return placedObject ? *placedObject : GetObject(); }
     bool IsValid() const override;
     bool ShouldZeroPositionY() const override;
     float GetObjectRadius() const override { return Radius; }
@@ -153,7 +160,7 @@ public:
     // What a detection of the unit reads, asked for a few detections ahead in two steps: its own fields, then once
     // they have come the place of its object.
     void RequestDetectionFields() const;
-    void RequestDetectionPlace() const { GetObject().RequestLocalPosition(); }
+    void RequestDetectionPlace() const { GetPlacedObject().RequestLocalPosition(); }
     void SetComponents(Ref<UnitComponentHolder> value);
     // The bay its holder is docked in, which the holder hands over whenever that changes.
     void SetDockBay(Ref<UnitHangarBay> value);
@@ -173,7 +180,8 @@ public:
     bool IsFullyCloaked() const;
     bool IsFullyDecloaked() const;
     bool IsShieldEnabled() const;
-    bool IsDocked() const { return dockBay && components; }  // asked often: the bay first, as most are in none
+    // Asked often: the bay first, as most are in none, and only once one has been handed.
+    bool IsDocked() const { return dockBayHanded && dockBay && components; }
     bool IsUnderConstruction() const;
     bool IsUnderConstructionOrDismantling() const;
     float GetCombatRating() const;
@@ -341,6 +349,8 @@ private:
 
     mutable std::string designation;  // both empty until first asked for
     mutable std::string shortDesignation;
+
+    Ref<UnitHangarBay> dockBay;  // that of the holder; read only where `dockBayHanded` says one was handed
 
     // A station, asteroid or gate tells its sector whenever its object is moved or re-parented (towed, pushed, placed),
     // which may put it in the way of a station to be built. Kept last, away from the fields the frame reads.

@@ -9,6 +9,7 @@
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Units/Holder/UnitHangar.h"
+#include "Engine/Units/Holder/UnitHangarBay.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitDebris.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -94,6 +95,38 @@ TEST_F(WorldObjectTest, ADestroyedCarrierTakesItsShipsAndCrewAlongAndLeavesLootA
     EXPECT_FALSE(Engine().GetPersonById(crewId));
     EXPECT_GT(CountOf(home, UnitType::Cargo), 0);
     EXPECT_GE(CountOf(home, UnitType::Debris), 1);
+}
+
+TEST_F(WorldObjectTest, AUnitIsDockedWhileItsBayStandsAndIsPlacedByItsOwnObjectEvenAsACopy) {
+    Unit& carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
+    Unit& fighter = AddShip("HornetA", home, strangers, {300, 0, 600});
+    const auto placedByItsObject = [](const Unit& unit) {
+        return !unit.IsDocked() && unit.GetSectorPosition() == unit.GetObject().GetLocalPosition();
+    };
+    EXPECT_TRUE(placedByItsObject(fighter));
+
+    ASSERT_TRUE(fighter.GetComponents()->TryDockInUnit(carrier));
+    EXPECT_TRUE(fighter.IsDocked());
+    EXPECT_EQ(fighter.GetSectorPosition(), fighter.GetObject().GetLocalPosition() + carrier.GetSectorPosition());
+    fighter.GetComponents()->UndockIfDocked();
+    EXPECT_TRUE(placedByItsObject(fighter));
+
+    // A bay that goes without handing its ship on leaves it docked in nothing.
+    ASSERT_TRUE(fighter.GetComponents()->TryDockInUnit(carrier));
+    const Ref<UnitHangarBay> bay = fighter.GetComponents()->GetDockedInHangarBay();
+    ASSERT_TRUE(bay);
+    DestroyImmediate(*bay);
+    EXPECT_TRUE(placedByItsObject(fighter));
+
+    // A copy is placed by its own object, before its set-up and after.
+    Unit& copy = *Instantiate(carrier, Vector3(-800, 0, 200), Quaternion());
+    copy.GetObject().SetLocalPosition({-900, 0, 100});
+    EXPECT_TRUE(placedByItsObject(copy));
+    copy.ResetForReuse();  // the copy took the id with the rest
+    copy.InitAndFindParents();
+    copy.GetObject().SetLocalPosition({-950, 0, 50});
+    EXPECT_TRUE(placedByItsObject(copy));
+    EXPECT_EQ(carrier.GetSectorPosition(), Vector3(0, 0, 600));
 }
 
 TEST_F(WorldObjectTest, NoUnitDocksInsideItselfAndACostlyWreckKeepsItsLootWithinTheMaximum) {

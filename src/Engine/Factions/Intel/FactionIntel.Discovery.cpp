@@ -50,7 +50,7 @@ void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float ran
                 ahead->RequestDetectionPlace();
                 processor.RequestQueueing(ahead->GetUniqueId());
             }
-        processor.QueueUnitForProcessing(*units[i], scanner, scannerPosition);
+        processor.QueueUnitForProcessing(units[i], scanner, scannerPosition);
     }
 }
 

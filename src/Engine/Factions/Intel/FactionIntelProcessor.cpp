@@ -103,14 +103,15 @@ void FactionIntelProcessor::ProcessAll() {
     while (GetQueueLength() > 0) ProcessOldest();
 }
 
-void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit) {
-    QueueUnitForProcessing(detectedUnit, scannerUnit, scannerUnit.GetSectorPosition());
+void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit) {
+    QueueUnitForProcessing(detected, scannerUnit, scannerUnit.GetSectorPosition());
 }
 
-void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit,
+void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit,
                                                    Vector3 scannerSectorPosition) {
+    const Unit& detectedUnit = *detected;
     const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerSectorPosition);
-    if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detectedUnit, scannerUnit, distance, true);
+    if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detected, scannerUnit, distance, true);
 
     if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds) ForgetUnitsWithNothingWaiting();
     const Turn turn = static_cast<Turn>(FirstTurnWaiting() + GetQueueLength());
@@ -127,7 +128,7 @@ void FactionIntelProcessor::QueueUnitForProcessing(Unit& detectedUnit, Unit& sca
         entry->Distance = distance;
         entry->LastAfter = static_cast<uint16_t>(turn - entry->Until);
     }
-    scanQueue.push_back({detectedUnit, scannerUnit, distance});
+    scanQueue.push_back({detected, scannerUnit, distance});
     previousTurns.push_back(previous);
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();
 }

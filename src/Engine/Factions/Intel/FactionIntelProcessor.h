@@ -16,9 +16,10 @@ public:
     explicit FactionIntelProcessor(Faction& owner);
 
     void Update();
-    void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit);
-    // The same, for the many detections of one scan, which share the scanner's position.
-    void QueueUnitForProcessing(Unit& detectedUnit, Unit& scannerUnit, Vector3 scannerSectorPosition);
+    void QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit);
+    // The same, for the many detections of one scan, which share the scanner's position. It takes the scan's Ref to
+    // the unit, as one made from the unit would read a line of it for nothing else.
+    void QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit, Vector3 scannerSectorPosition);
     // Asks for the line of the table that queueing the unit will look in, without waiting for it.
     void RequestQueueing(int detectedUnitId) const { queuedUnitIdsWithDistance.Prefetch(detectedUnitId); }
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
