@@ -279,17 +279,18 @@ void NpcPilot::MoveToNavpointInactive(float elapsedTime) {
                                                   ship.GetUnitClass()->Drag, ship.Mass);
     }
 
+    // The ship's object is reached through the copy among its hot fields: nothing else here reads its first line.
     if (lastNavPointDistance - step > targetNavpoint.ArrivalThreshold) {
-        ship.GetObject().SetLocalPosition(ship.GetSectorPosition() + Normalized(course) * step);
+        ship.GetPlacedObject().SetLocalPosition(ship.GetSectorPosition() + Normalized(course) * step);
         currentUnitComponents->SetLastKnownVelocity(Normalized(course) * step / burnTime);
         FaceAlong(course);
     } else {
         currentUnitComponents->SetLastKnownVelocity({});
-        ship.GetObject().SetLocalPosition(targetNavpoint.SectorPosition);
+        ship.GetPlacedObject().SetLocalPosition(targetNavpoint.SectorPosition);
         ArrivedAtNavpoint();
         if (!IsFlying()) return;
         if (fleet && (fleet->GetPilotCount() > 1 || fleet->GetActiveOrder()))
-            ship.GetObject().SetRotation(fleet->GetObject().GetRotation());
+            ship.GetPlacedObject().SetRotation(fleet->GetObject().GetRotation());
         else
             FaceAlong(course);
     }
@@ -298,5 +299,5 @@ void NpcPilot::MoveToNavpointInactive(float elapsedTime) {
 
 void NpcPilot::FaceAlong(Vector3 offset) {
     if (Length(offset) > currentUnit->GetUnitClass()->GetShieldRingRadius())
-        currentUnit->GetObject().SetRotation(LookRotation(offset));
+        currentUnit->GetPlacedObject().SetRotation(LookRotation(offset));
 }

@@ -62,7 +62,7 @@ class Unit final : public SectorObject {
     // The object's pointer, copied from the base's bookkeeping a line before, which a sighting or a move would read for
     // nothing else. A component never changes object, so the copy stays right; until the set-up takes it, the base's
     // own is read. A copy of the unit starts without one.
-    const SceneObject* placedObject = nullptr;
+    SceneObject* placedObject = nullptr;
     float detectionRadius = 0;
     bool markedStatic = false;  // never moves, whatever its kind
     bool hasInit = false;
@@ -99,7 +99,7 @@ public:
         return IsDocked() ? GetDockedSectorPosition() : GetPlacedObject().GetLocalPosition();
     }
     // Its object, as GetObject, read from the unit's hot line.
-    const SceneObject& GetPlacedObject() const { return placedObject ? *placedObject : GetObject(); }
+    SceneObject& GetPlacedObject() const { return placedObject ? *placedObject : GetObject(); }
     bool IsValid() const override;
     bool ShouldZeroPositionY() const override;
     float GetObjectRadius() const override { return Radius; }

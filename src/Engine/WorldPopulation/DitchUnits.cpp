@@ -149,8 +149,11 @@ bool ClaimUnitHelper::IsClaimableUnitType(Ref<Unit> unit) {
 }
 
 bool ClaimUnitHelper::CanClaimUnit(const Unit& unit) {
-    if (!IsClaimableUnitType(Ref(const_cast<Unit*>(&unit)))) return false;
+    // Its kind first, where it has one: most units a faction's scans ask about are rocks, gates and loose cargo, and
+    // the reference made for the check of the rest reads a line of the unit that nothing else here reads.
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    if (unitClass && unitClass->unitType != UnitType::Station && unitClass->unitType != UnitType::Ship) return false;
+    if (!IsClaimableUnitType(Ref(const_cast<Unit*>(&unit)))) return false;
     if (unit.GetUnitType() == UnitType::Station && unitClass &&
         unitClass->stationPurpose == StationPurpose::SectorControl && unit.GetSector() &&
         unit.GetSector()->GetControllingFaction())

@@ -68,7 +68,7 @@ DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDisc
 
     DiscoveredUnitData* found = discoveredUnits.Find(unit->GetUniqueId());
     if (found && found->unit == unit) return RefreshRecord(*found, setTimeOfDiscovery, hostile);
-    AddRecord(*unit, setTimeOfDiscovery, hostile);
+    AddRecord(unit, setTimeOfDiscovery, hostile);
     return DiscoverUnitResult::New;
 }
 
@@ -97,14 +97,16 @@ DiscoverUnitResult FactionIntel::RefreshRecord(DiscoveredUnitData& record, bool 
     return moved || age > SecondsSightingStaysCurrent ? DiscoverUnitResult::Updated : DiscoverUnitResult::Current;
 }
 
-void FactionIntel::AddRecord(Unit& unit, bool setTimeOfDiscovery, bool hostile) {
+// The record keeps the caller's Ref: one made from the unit would read a line of it that nothing else here reads.
+void FactionIntel::AddRecord(Ref<Unit> found, bool setTimeOfDiscovery, bool hostile) {
+    Unit& unit = *found;
     const int id = unit.GetUniqueId();
     discoveredUnits.InsertOrAssign(id, {.TimeOfDiscovery = setTimeOfDiscovery ? ScenarioNow() : UnknownDiscoveryTime,
                                         .sector = unit.GetSector(),
                                         .SectorPosition = unit.GetSectorPosition(),
                                         .unitType = unit.GetUnitType(),
                                         .IsStatic = IsStaticOrTreatAsStatic(unit),
-                                        .unit = unit});
+                                        .unit = found});
     discoveredUnitsByType[unit.GetUnitType()].insert(id);
     discoveredUnitsBySector.TryEmplace(unit.GetSector()->UniqueId, {}).first->insert(id);
 

@@ -152,7 +152,7 @@ private:
     DiscoveredUnitData* FindRecord(int unitId, MaxAge maxAge);
     bool RecordHostileSighting(Unit& unit);
     DiscoverUnitResult RefreshRecord(DiscoveredUnitData& record, bool setTimeOfDiscovery, bool hostile);
-    void AddRecord(Unit& unit, bool setTimeOfDiscovery, bool hostile);
+    void AddRecord(Ref<Unit> found, bool setTimeOfDiscovery, bool hostile);
     void EnterGatePairIfBothKnown(Wormhole& gate);
     void UpdateHeatmap(Unit& hostileUnit);
     void ForgetInSector(int sectorId, int unitId);
