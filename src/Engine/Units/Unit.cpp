@@ -140,6 +140,7 @@ void Unit::RequestTickFields() const {
     static_assert(offsetof(Unit, LastTimeEnteredWormhole) + sizeof(float) <= 128);
     static_assert(offsetof(Unit, dockBayHanded) < 128 && offsetof(Unit, placedObject) / 64 == 1);
     static_assert(offsetof(Unit, CargoComponent) % 64 + sizeof(Ref<Cargo>) <= 64);
+    static_assert(offsetof(Unit, wormholeComponent) / 64 == offsetof(Unit, CargoComponent) / 64);
     __builtin_prefetch(&GetSectorRef());
     __builtin_prefetch(&isActiveInEngine);
 }

@@ -78,7 +78,12 @@ public:
     std::string UnitName;   // the proper name, if it has one
     std::string UnitShortName;
     Ref<Collider> CollisionCollider;  // a trigger while the unit is inactive
-    Ref<Collider> DamageCollider;
+
+private:
+    // Asked with the container's reference at every sighting that is news to a faction: in its line, not one more.
+    Ref<Wormhole> wormholeComponent;
+
+public:
     // Asked at every sighting that is news to a faction. Within one line: across two, that asking cost both.
     Ref<Cargo> CargoComponent;
     Ref<UnitDebris> DebrisComponent;
@@ -333,7 +338,11 @@ private:
     int internalUnitIndex = -1;  // its slot among the engine's updatable units
 
     Ref<DestructableUnit> destructable;
-    Ref<Wormhole> wormholeComponent;
+
+public:
+    Ref<Collider> DamageCollider;  // here, in the room that the gate's component left, to keep the fields after it
+
+private:
     Ref<Asteroid> asteroid;
     Ref<ActiveUnit> activeUnit;
     Ref<Rigidbody> rBody;
