@@ -279,18 +279,17 @@ void NpcPilot::MoveToNavpointInactive(float elapsedTime) {
                                                   ship.GetUnitClass()->Drag, ship.Mass);
     }
 
-    // The ship's object is reached through the copy among its hot fields: nothing else here reads its first line.
     if (lastNavPointDistance - step > targetNavpoint.ArrivalThreshold) {
-        ship.GetPlacedObject().SetLocalPosition(ship.GetSectorPosition() + Normalized(course) * step);
+        ship.GetObject().SetLocalPosition(ship.GetSectorPosition() + Normalized(course) * step);
         currentUnitComponents->SetLastKnownVelocity(Normalized(course) * step / burnTime);
         FaceAlong(course);
     } else {
         currentUnitComponents->SetLastKnownVelocity({});
-        ship.GetPlacedObject().SetLocalPosition(targetNavpoint.SectorPosition);
+        ship.GetObject().SetLocalPosition(targetNavpoint.SectorPosition);
         ArrivedAtNavpoint();
         if (!IsFlying()) return;
         if (fleet && (fleet->GetPilotCount() > 1 || fleet->GetActiveOrder()))
-            ship.GetPlacedObject().SetRotation(fleet->GetObject().GetRotation());
+            ship.GetObject().SetRotation(fleet->GetObject().GetRotation());
         else
             FaceAlong(course);
     }
@@ -299,5 +298,5 @@ void NpcPilot::MoveToNavpointInactive(float elapsedTime) {
 
 void NpcPilot::FaceAlong(Vector3 offset) {
     if (Length(offset) > currentUnit->GetUnitClass()->GetShieldRingRadius())
-        currentUnit->GetPlacedObject().SetRotation(LookRotation(offset));
+        currentUnit->GetObject().SetRotation(LookRotation(offset));
 }

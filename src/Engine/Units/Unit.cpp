@@ -68,7 +68,7 @@ void Unit::RefreshLivingStationCount() {
 std::string Unit::ToString() const { return Format("[Unit \"{0}\" ID:{1}]", uniqueId, GetObject().GetName()); }
 
 void Unit::Init(bool autoFindParents) {
-    placedObject = &GetObject();
+    placedObject = &Component::GetObject();
     if (hasInit) return;
     hasInit = true;
     if (Seed < 0) Seed = Random::Range(0, MaxInt);
@@ -278,7 +278,7 @@ void Unit::OnUpdateParent() {
 }
 
 Vector3 Unit::GetDockedSectorPosition() const {
-    return GetPlacedObject().GetLocalPosition() + components->GetDockUnit()->GetSectorPosition();
+    return GetObject().GetLocalPosition() + components->GetDockUnit()->GetSectorPosition();
 }
 
 Ref<CargoBayComponent> Unit::GetCargoBayComponent() const {

@@ -101,10 +101,11 @@ public:
     void OnUpdateParent() override;
     // Asked very often, so kept here where it inlines: a docked unit's is offset by its host's.
     Vector3 GetSectorPosition() const override {
-        return IsDocked() ? GetDockedSectorPosition() : GetPlacedObject().GetLocalPosition();
+        return IsDocked() ? GetDockedSectorPosition() : GetObject().GetLocalPosition();
     }
-    // Its object, as GetObject, read from the unit's hot line.
-    SceneObject& GetPlacedObject() const { return placedObject ? *placedObject : GetObject(); }
+    // Its object, as the base's, but read from the unit's hot line: a sighting, a move or a turn of a unit out of sight
+    // then reads no line of the unit before it.
+    SceneObject& GetObject() const { return placedObject ? *placedObject : Component::GetObject(); }
     bool IsValid() const override;
     bool ShouldZeroPositionY() const override;
     float GetObjectRadius() const override { return Radius; }
@@ -165,7 +166,7 @@ public:
     // What a detection of the unit reads, asked for a few detections ahead in two steps: its own fields, then once
     // they have come the place of its object.
     void RequestDetectionFields() const;
-    void RequestDetectionPlace() const { GetPlacedObject().RequestLocalPosition(); }
+    void RequestDetectionPlace() const { GetObject().RequestLocalPosition(); }
     void SetComponents(Ref<UnitComponentHolder> value);
     // The bay its holder is docked in, which the holder hands over whenever that changes.
     void SetDockBay(Ref<UnitHangarBay> value);

@@ -100,14 +100,17 @@ TEST_F(WorldObjectTest, ADestroyedCarrierTakesItsShipsAndCrewAlongAndLeavesLootA
 TEST_F(WorldObjectTest, AUnitIsDockedWhileItsBayStandsAndIsPlacedByItsOwnObjectEvenAsACopy) {
     Unit& carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
     Unit& fighter = AddShip("HornetA", home, strangers, {300, 0, 600});
+    // By the object it is a component of, whatever the unit keeps for it.
     const auto placedByItsObject = [](const Unit& unit) {
-        return !unit.IsDocked() && unit.GetSectorPosition() == unit.GetObject().GetLocalPosition();
+        return !unit.IsDocked() && &unit.GetObject() == &unit.Component::GetObject() &&
+               unit.GetSectorPosition() == unit.Component::GetObject().GetLocalPosition();
     };
     EXPECT_TRUE(placedByItsObject(fighter));
 
     ASSERT_TRUE(fighter.GetComponents()->TryDockInUnit(carrier));
     EXPECT_TRUE(fighter.IsDocked());
-    EXPECT_EQ(fighter.GetSectorPosition(), fighter.GetObject().GetLocalPosition() + carrier.GetSectorPosition());
+    EXPECT_EQ(fighter.GetSectorPosition(),
+              fighter.Component::GetObject().GetLocalPosition() + carrier.GetSectorPosition());
     fighter.GetComponents()->UndockIfDocked();
     EXPECT_TRUE(placedByItsObject(fighter));
 
@@ -120,11 +123,11 @@ TEST_F(WorldObjectTest, AUnitIsDockedWhileItsBayStandsAndIsPlacedByItsOwnObjectE
 
     // A copy is placed by its own object, before its set-up and after.
     Unit& copy = *Instantiate(carrier, Vector3(-800, 0, 200), Quaternion());
-    copy.GetObject().SetLocalPosition({-900, 0, 100});
+    copy.Component::GetObject().SetLocalPosition({-900, 0, 100});
     EXPECT_TRUE(placedByItsObject(copy));
     copy.ResetForReuse();  // the copy took the id with the rest
     copy.InitAndFindParents();
-    copy.GetObject().SetLocalPosition({-950, 0, 50});
+    copy.Component::GetObject().SetLocalPosition({-950, 0, 50});
     EXPECT_TRUE(placedByItsObject(copy));
     EXPECT_EQ(carrier.GetSectorPosition(), Vector3(0, 0, 600));
 }
