@@ -382,5 +382,6 @@ private:
     BlockerWatch blockerWatch{*this};
 };
 
-// Everything up to the hot fields' end: the object, the sector, the faction, the id, the radii and the wormhole time.
-inline void Unit::RequestDetectionFields() const { AnyRef::RequestLines(this, offsetof(Unit, Mass)); }
+// The hot line alone, which the sector begins: the faction, the id, the object, the radii and the wormhole time. A
+// detection reaches the object through the copy there and is handed the unit's Ref, so it reads no line before it.
+inline void Unit::RequestDetectionFields() const { __builtin_prefetch(&GetSectorRef()); }
