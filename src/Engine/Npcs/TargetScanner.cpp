@@ -44,8 +44,8 @@ void TargetScanner::StartScanForTargets() {
     scannedUnits.clear();
     const Ref<Faction> faction = GetFaction();
     if (faction && faction->Intel && GetSector())
-        faction->Intel->GetDiscoveredUnitIdsInSectorNonAlloc(*GetSector(), scannedUnits,
-                                                             GetIntelMaxAgeOfNonStaticTarget(GetSector()));
+        faction->Intel->GetDiscoveredUnitsInSectorOfKindsNonAlloc(
+            *GetSector(), scannedUnits, GetIntelMaxAgeOfNonStaticTarget(GetSector()), GetWeighedKinds());
 }
 
 void TargetScanner::ProcessScannedTargets(float elapsedTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Units/UnitType.h"
 #include "Platform/Scene/Component.h"
 
 class Faction;
@@ -30,6 +31,9 @@ protected:
     virtual Ref<Faction> GetFaction() const = 0;
     virtual Ref<Sector> GetSector() const = 0;
     virtual void ProcessScannedTarget(Unit& unit) = 0;
+    // The kinds of unit that handling one can come to anything for; the scan holds the place of any other with an
+    // empty reference and passes it by.
+    virtual UnitType GetWeighedKinds() const { return UnitType::Any; }
 
     bool StartTargetScanPeriodically(bool enabled);  // true when a scan began
     void StartScanForTargets();
@@ -57,6 +61,8 @@ private:
     Ref<Faction> GetFaction() const override;
     Ref<Sector> GetSector() const override;
     void ProcessScannedTarget(Unit& unit) override;
+    // Only ships and stations: handling a unit of another kind looks at nothing but its kind.
+    UnitType GetWeighedKinds() const override { return UnitType::Ship | UnitType::Station; }
     void NotifyHostileShipOrStationFound(Unit& unit, float distance);
     void OnScanFinished();
 

@@ -68,6 +68,34 @@ TEST_F(FactionKnowledge, AForgottenShipSeenElsewhereIsListedOnlyThere) {
     EXPECT_EQ(listed.size(), 1u);
 }
 
+// A walk that weighs only some kinds holds the place of every other known unit with an empty reference, so that a
+// caller stepping through it a few at a time steps as often; units of the kinds asked for stand where they stood.
+TEST_F(FactionKnowledge, AWalkOfSomeKindsKeepsThePlaceOfEveryOtherKnownUnit) {
+    std::vector<Ref<Unit>> added = {AddUnit("Space/AsteroidTypeA", home, {}, {800, 0, 0}),
+                                    AddShip("HaulerA", home, strangers, {1500, 0, 0}),
+                                    AddUnit("Space/Wormhole", home, {}, {0, 0, -2500}),
+                                    AddStation("Farm", home, strangers, {0, 0, 1500}),
+                                    AddShip("HornetA", home, faction, {-900, 0, 0})};
+    for (const Ref<Unit>& unit : added) intel.DiscoverUnit(unit);
+
+    std::vector<Ref<Unit>> all, weighed;
+    intel.GetDiscoveredUnitIdsInSectorNonAlloc(home, all);
+    intel.GetDiscoveredUnitsInSectorOfKindsNonAlloc(home, weighed, {}, UnitType::Ship | UnitType::Station);
+    ASSERT_EQ(all.size(), added.size());
+    ASSERT_EQ(weighed.size(), all.size());
+    int kept = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool shipOrStation = HasAny(all[i]->GetUnitType(), UnitType::Ship | UnitType::Station);
+        EXPECT_EQ(weighed[i], shipOrStation ? all[i] : Ref<Unit>()) << i;
+        kept += shipOrStation;
+    }
+    EXPECT_EQ(kept, 3);
+
+    std::vector<Ref<Unit>> any;
+    intel.GetDiscoveredUnitsInSectorOfKindsNonAlloc(home, any, {}, UnitType::Any);
+    EXPECT_EQ(any, all);
+}
+
 // Callers walk the live index sets and look each id up as they go: a look-up that finds its unit gone drops the
 // record and leaves the sets as they are.
 TEST_F(FactionKnowledge, AUnitFoundGoneLosesItsRecordWhileTheIndexesItIsListedInStayAsTheyAre) {

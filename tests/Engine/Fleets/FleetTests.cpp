@@ -51,6 +51,29 @@ TEST_F(FleetMembers, OnlyThePilotTheFleetNamesTakesItselfForItsLeader) {
     expectOneLeader();
 }
 
+// A fleet's scan looks at all its faction knows of its sector, rocks, gates and containers among it, and publishes
+// the hostile ships and stations alone, in the order the faction's intel lists them.
+TEST_F(FleetMembers, AScanPublishesTheHostileShipsAndStationsAmongAllItsFactionKnowsThere) {
+    Fleet& fleet = Launch({"HornetA"});
+    Faction& raiders = AddFaction(FactionType::None, "Raiders");
+    raiders.SetAsHostileToTwoWay(us);
+    AddUnit("Space/AsteroidTypeA", home, {}, {800, 0, 0});
+    const Ref<Unit> raider = AddShip("HornetA", home, raiders, {1500, 0, 0});
+    AddContainer(home, "Diamond", 4, {0, 0, 900});
+    AddShip("HaulerA", home, them, {-1500, 0, 0});
+    AddUnit("Space/Wormhole", home, {}, {0, 0, -2500});
+    const Ref<Unit> depot = AddStation("Farm", home, raiders, {0, 0, 1500});
+    const Ref<Unit> lurker = AddShip("RaptorA", home, raiders, {-800, 0, 800});
+    RevealAll(us);
+
+    fleet.GetTargetScanner().PerformScanImmediate();
+    std::vector<Ref<Unit>> found;
+    for (const AIGroupHostileTarget& target : fleet.GetHostileTargets()) found.push_back(target.Target);
+    EXPECT_EQ(found, (std::vector{raider, depot, lurker}));
+    EXPECT_NEAR(fleet.GetHostileTargets().front().NearestDistanceWhenScanned,
+                Distance(raider->GetSectorPosition(), fleet.GetSectorPosition()), 1);
+}
+
 TEST_F(FleetMembers, SplittingKeepsTheLeaderAndSendsEveryOtherShipByPrice) {
     Fleet& fleet = Launch({"OrionA", "HornetA", "RaptorA", "HornetX", "RaptorX"});
     const std::vector<Ref<Unit>> byPrice = fleet.GetUnits();

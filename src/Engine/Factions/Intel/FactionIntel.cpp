@@ -290,6 +290,12 @@ std::vector<Ref<Unit>> FactionIntel::GetAllDiscoveredUnitsExcludingOwned() const
 }
 
 void FactionIntel::GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result, MaxAge maxAge) {
+    GetDiscoveredUnitsInSectorOfKindsNonAlloc(sector, result, maxAge, UnitType::Any);
+}
+
+// A record's kind is its unit's: it is taken from the unit with the reference, and a unit's class never changes.
+void FactionIntel::GetDiscoveredUnitsInSectorOfKindsNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result,
+                                                             MaxAge maxAge, UnitType kinds) {
     // The records lie apart in the table: each is asked for a few ids ahead of its turn, so that their waits overlap.
     constexpr ptrdiff_t RecordsAhead = 6;
     const SortedIntSet& ids = GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(sector);
@@ -299,7 +305,8 @@ void FactionIntel::GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vec
         if (ids.end() - at > RecordsAhead) RequestRecord(at[RecordsAhead]);
         // A trimmed record leaves its id behind, and the unit may since have been seen elsewhere.
         const DiscoveredUnitData* record = FindRecord(*at, maxAge);
-        if (record && record->sector == sector) result.push_back(record->unit);
+        if (record && record->sector == sector)
+            result.push_back(kinds == UnitType::Any || HasAny(record->unitType, kinds) ? record->unit : Ref<Unit>());
     }
 }
 

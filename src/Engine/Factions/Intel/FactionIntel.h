@@ -106,6 +106,11 @@ public:
     std::vector<Ref<Unit>> GetAllDiscoveredUnitsExcludingOwned() const;
     void GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result,
                                               MaxAge maxAge = {});  // appends
+    // The same walk, for a caller that steps through the list a few units at a time and weighs only units of some
+    // kinds: one of any other kind, as its record tells, keeps its place as an empty reference, so that the caller
+    // steps as often as before without reading a line of a unit only to learn its kind.
+    void GetDiscoveredUnitsInSectorOfKindsNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result, MaxAge maxAge,
+                                                   UnitType kinds);  // appends
 
     // Live indexes. They may hold the ids of units that are gone or forgotten.
     const SortedIntSet& GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const;
