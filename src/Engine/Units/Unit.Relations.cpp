@@ -70,9 +70,11 @@ bool Unit::IsHostileToOrAlwaysHostileToTwoWay(Ref<Faction> other) const {
            other->IsAlwaysHostileToFaction(faction);
 }
 
+// The setting before the cloak: the answer is the same, since asking changes nothing, and where cloaked units may be
+// targeted, as they may by default, the cloak's state is not read from the unit's equipment, lines of memory away.
 bool Unit::IsTargettable(Ref<Faction> sourceFaction) const {
     if (!isValidAndNotDestroyed || IsDocked()) return false;
-    return !IsFullyCloaked() || GameSettings::Current().gameplaySettings->CanTargetCloakedUnits ||
+    return GameSettings::Current().gameplaySettings->CanTargetCloakedUnits || !IsFullyCloaked() ||
            UnitExtensions::IsOwnedByFactionOrAlliedTo(*this, sourceFaction);
 }
 

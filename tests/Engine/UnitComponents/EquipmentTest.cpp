@@ -1,3 +1,4 @@
+#include "Engine/Settings/GameplaySettings.h"
 #include "Engine/UnitComponents/CompatibleComponentsCacher.h"
 #include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
@@ -267,6 +268,34 @@ TEST_F(EquipmentTest, CloakingTakesItsTimeSilencesGunsAndCutsDetection) {
     cloak.StartDecloak();
     StepSeconds(2.1f);
     EXPECT_TRUE(laser.IsReadyToFire(victim));
+}
+
+// A cloaked ship stays a target while the game lets cloaked units be targeted; where it does not, only for its own
+// side and its allies, and for nobody who does not say who asks.
+TEST_F(EquipmentTest, ACloakedShipIsATargetAsTheSettingsAndTheAskersSideAllow) {
+    Unit& raptor = Launch("Ships/RaptorA", blue);
+    const Ref<Faction> friends = AddFaction(FactionType::None, "Friends");
+    blue->SetNeutralityWith(friends, Neutrality::Allied);
+    const auto targettableBy = [&] {
+        return std::vector<bool>{raptor.IsTargettableQuick(), raptor.IsTargettable(red), raptor.IsTargettable(blue),
+                                 raptor.IsTargettable(friends)};
+    };
+    bool& canTargetCloaked = Settings().gameplaySettings->CanTargetCloakedUnits;
+    const bool configured = canTargetCloaked;
+    const std::vector<bool> everyone(4, true), onlyFriends{false, false, true, true};
+
+    for (const bool allowed : {true, false}) {
+        canTargetCloaked = allowed;
+        EXPECT_EQ(targettableBy(), everyone) << "decloaked, allowed " << allowed;
+    }
+    raptor.GetCloakComponent()->StartCloak();
+    StepSeconds(3.1f);
+    ASSERT_TRUE(raptor.IsFullyCloaked());
+    for (const bool allowed : {true, false}) {
+        canTargetCloaked = allowed;
+        EXPECT_EQ(targettableBy(), allowed ? everyone : onlyFriends) << "cloaked, allowed " << allowed;
+    }
+    canTargetCloaked = configured;
 }
 
 TEST_F(EquipmentTest, TheDetectionRangeFollowsEverySwitchAndEveryFitting) {
