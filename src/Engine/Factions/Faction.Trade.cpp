@@ -55,6 +55,11 @@ const std::vector<Ref<CargoTrader>>& Faction::GetValidTraderTargets() {
     return validTraderTargets;
 }
 
+std::span<const Ref<CargoTrader>> Faction::GetValidTraderTargetsBuying(const CargoClass& cargoClass) {
+    RecacheValidTradeTargetIfNeeded();
+    return validTraderBuyers.GetBuyersOf(cargoClass, validTraderTargets);
+}
+
 void Faction::RecacheValidTradeTargetIfNeeded() {
     const float maxAge = GameSettings::Current().performanceSettings->FactionTraderTargetCacheMaxAge;
     if (!lastValidTraderTargetCacheTime || Time::Now() - *lastValidTraderTargetCacheTime > maxAge)
@@ -63,6 +68,7 @@ void Faction::RecacheValidTradeTargetIfNeeded() {
 
 void Faction::RecacheValidTraderTargets() {
     validTraderTargets.clear();
+    validTraderBuyers.Invalidate();
     FactionValidTradeTargetsController::Get(*this, validTraderTargets, validTraderTargetsFoundRefinery);
     lastValidTraderTargetCacheTime = Time::Now();
 }
@@ -70,10 +76,14 @@ void Faction::RecacheValidTraderTargets() {
 void Faction::InvalidateTraderTargets() { lastValidTraderTargetCacheTime.reset(); }
 
 void Faction::CheckValidTraderTarget(Unit& unit) {
+    const size_t before = validTraderTargets.size();
     FactionValidTradeTargetsController::CheckValidTraderTarget(unit, *this, validTraderTargets);
+    if (validTraderTargets.size() != before) validTraderBuyers.Invalidate();
 }
 
-void Faction::RemoveValidTraderTarget(Unit& dock) { std::erase(validTraderTargets, dock.GetCargoTrader()); }
+void Faction::RemoveValidTraderTarget(Unit& dock) {
+    if (std::erase(validTraderTargets, dock.GetCargoTrader()) > 0) validTraderBuyers.Invalidate();
+}
 
 void Faction::CreateTradeNetworkIfRequired() {
     if (tradeNetwork || IsFreelancerOrGang()) return;

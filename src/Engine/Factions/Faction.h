@@ -12,6 +12,7 @@
 #include "Engine/Factions/FactionTransaction.h"
 #include "Engine/Factions/ICreditsSource.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
+#include "Engine/Factions/TradeNetwork/TraderBuyerIndex.h"
 #include "Engine/Factions/War/FactionRecentDamage.h"
 #include "Platform/Scene/Component.h"
 #include "Utils/FlatIntMap.h"
@@ -330,6 +331,8 @@ public:
     bool WillBuyCargoType(const CargoClass&) const { return true; }
     bool WillTradeCargoType(CargoClass& cargoClass) const;
     const std::vector<Ref<CargoTrader>>& GetValidTraderTargets();  // a cache: entries may have been destroyed since
+    // Those of the valid trader targets that buy the class, in the same order.
+    std::span<const Ref<CargoTrader>> GetValidTraderTargetsBuying(const CargoClass& cargoClass);
     void RecacheValidTradeTargetIfNeeded();
     void RecacheValidTraderTargets();
     void InvalidateTraderTargets();
@@ -483,7 +486,8 @@ private:
     int64_t highestEverNetWorth = 0;
 
     std::shared_ptr<FactionTradeNetwork> tradeNetwork;
-    std::vector<Ref<CargoTrader>> validTraderTargets;
+    std::vector<Ref<CargoTrader>> validTraderTargets;  // every change invalidates validTraderBuyers
+    TraderBuyerIndex validTraderBuyers;
     bool validTraderTargetsFoundRefinery = false;
     std::optional<float> lastValidTraderTargetCacheTime;
 

@@ -1,6 +1,9 @@
 #include <cstdio>
+#include <span>
 
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Cargo/CargoClass.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Diagnostics/WorldDigest.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Faction.h"
@@ -219,4 +222,41 @@ TEST_F(SandboxUniverseTest, FactionSwitchesBite) {
     StartSandbox(5, SettingsWith("{SeedBanditFactions: false, SeedNonBanditFactions: false, SeedFreelancers: false}"));
     EXPECT_EQ(Engine().GetFactions().size(), 1u) << "only the player's";
     EXPECT_TRUE(Engine().GetPlayerUnit());
+}
+
+// A search for a buyer reads only a faction's known markets that buy the cargo. Those must be exactly the markets of
+// the full list that buy it, in the list's order, however the list changes between two searches.
+TEST_F(SandboxUniverseTest, AFactionsBuyersOfACargoAreItsKnownMarketsThatBuyItInTheirOrder) {
+    StartSandbox(21);
+    const auto expectBuyersMatchTheList = [](Faction& faction) {
+        int buyers = 0;
+        for (const Ref<CargoClass>& cargoClass : Engine().GetCargoClasses()) {
+            std::vector<Ref<CargoTrader>> expected;
+            for (const Ref<CargoTrader>& trader : faction.GetValidTraderTargets())
+                if (trader && trader->IsBuyerOf(*cargoClass)) expected.push_back(trader);
+            const std::span<const Ref<CargoTrader>> indexed = faction.GetValidTraderTargetsBuying(*cargoClass);
+            EXPECT_EQ(std::vector(indexed.begin(), indexed.end()), expected)
+                << faction.Name << " buying " << cargoClass->ClassName;
+            buyers += static_cast<int>(expected.size());
+        }
+        return buyers;
+    };
+
+    Ref<Faction> trading;
+    for (const Ref<Faction>& faction : Engine().GetFactions())
+        if (expectBuyersMatchTheList(*faction) > 0 && !trading) trading = faction;
+    ASSERT_TRUE(trading) << "some faction knows markets";
+
+    // Forgetting a market and learning of it again moves it to the end of the list.
+    const auto known =
+        std::ranges::find_if(trading->GetValidTraderTargets(), [](auto& trader) { return bool(trader); });
+    ASSERT_NE(known, trading->GetValidTraderTargets().end());
+    const Ref<Unit> market = (*known)->GetUnit();
+    trading->RemoveValidTraderTarget(*market);
+    expectBuyersMatchTheList(*trading);
+    trading->CheckValidTraderTarget(*market);
+    ASSERT_EQ(trading->GetValidTraderTargets().back()->GetUnit(), market);
+    expectBuyersMatchTheList(*trading);
+    trading->RecacheValidTraderTargets();
+    expectBuyersMatchTheList(*trading);
 }

@@ -222,8 +222,8 @@ float TradeSearchOperation::GetPerceivedCost(CargoTrader& seller, const CargoCla
 
 std::optional<SellLocationOffer> TradeSearchOperation::GetBestSellLocation(const SellLocationQuery& query) {
     std::optional<SellLocationOffer> best;
-    if (!query.faction || !query.CurrentSector) return best;
-    for (const Ref<CargoTrader>& buyer : query.faction->GetValidTraderTargets()) {
+    if (!query.faction || !query.CurrentSector || !query.cargoClass) return best;
+    for (const Ref<CargoTrader>& buyer : query.faction->GetValidTraderTargetsBuying(*query.cargoClass)) {
         const std::optional<SellLocationOffer> offer = buyer ? GetOfferFrom(*buyer, query) : std::nullopt;
         if (offer && (!best || offer->Score > best->Score)) best = offer;
     }
