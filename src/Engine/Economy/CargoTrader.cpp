@@ -1,5 +1,9 @@
 #include "Engine/Economy/CargoTrader.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -20,6 +24,28 @@ float ProgressThroughBand(int count, int from, int to) {
 }
 
 }  // namespace
+
+const CargoTraderStockLevels* CargoTraderStockTable::Find(int cargoClassId) const {
+    const auto found = std::ranges::lower_bound(ids, cargoClassId);
+    return found == ids.end() || *found != cargoClassId ? nullptr : &entries[found - ids.begin()].second;
+}
+
+const CargoTraderStockLevels& CargoTraderStockTable::At(int cargoClassId) const {
+    const CargoTraderStockLevels* levels = Find(cargoClassId);
+    if (!levels) throw std::out_of_range("no stock levels for cargo class " + std::to_string(cargoClassId));
+    return *levels;
+}
+
+void CargoTraderStockTable::Set(int cargoClassId, const CargoTraderStockLevels& levels) {
+    const auto place = std::ranges::lower_bound(ids, cargoClassId);
+    const ptrdiff_t index = place - ids.begin();
+    if (place != ids.end() && *place == cargoClassId) {
+        entries[index].second = levels;
+        return;
+    }
+    ids.insert(place, cargoClassId);
+    entries.insert(entries.begin() + index, {cargoClassId, levels});
+}
 
 DESCRIBE(CargoTraderPriceSetter) {
     schema.Fields(FIELD(SetAllEquipmentPrices), FIELD(SetAllDeployablePrices), FIELD(SetAllPrices),
@@ -47,7 +73,7 @@ void CargoTrader::Init() {
 
     for (const Ref<CargoClass>& cargoClass : engine.GetCargoClasses())
         if (const auto levels = CreateStockLevelsForCargo(*cargoClass))
-            cachedStockLevels[cargoClass->UniqueId] = *levels;
+            cachedStockLevels.Set(cargoClass->UniqueId, *levels);
 }
 
 void CargoTrader::OnDestroyed() {
@@ -149,12 +175,12 @@ void CargoTrader::CacheCargoTypesIfNeeded() const {
 }
 
 std::optional<CargoTraderStockLevels> CargoTrader::GetStockLevelsForCargo(const CargoClass& cargoClass) const {
-    const auto found = cachedStockLevels.find(cargoClass.UniqueId);
-    return found == cachedStockLevels.end() ? std::nullopt : std::optional(found->second);
+    const CargoTraderStockLevels* levels = cachedStockLevels.Find(cargoClass.UniqueId);
+    return levels ? std::optional(*levels) : std::nullopt;
 }
 
 float CargoTrader::GetStockLevelsForCargoPercent(const CargoClass& cargoClass) const {
-    const int maxStock = cachedStockLevels.at(cargoClass.UniqueId).HighStockMax;
+    const int maxStock = cachedStockLevels.At(cargoClass.UniqueId).HighStockMax;
     return static_cast<float>(GetCargoCountOf(cargoClass)) / static_cast<float>(std::max(maxStock, 1));
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Common/Units/TradeType.h"
 #include "Platform/Scene/Component.h"
@@ -20,6 +22,26 @@ struct CargoTraderStockLevels {
     int HighStockMax = 0;
     bool Bought = false;
     bool Sold = false;
+};
+
+// A market's bands of stock by cargo class id, in rising order of id. A market asks it for every price it gives, so it
+// lies in one block: the ids in one array, which a look-up reads first, and the bands beside them in another.
+class CargoTraderStockTable {
+public:
+    using Entry = std::pair<int, CargoTraderStockLevels>;
+
+    const CargoTraderStockLevels* Find(int cargoClassId) const;
+    const CargoTraderStockLevels& At(int cargoClassId) const;  // throws std::out_of_range without one
+    void Set(int cargoClassId, const CargoTraderStockLevels& levels);
+
+    bool empty() const { return entries.empty(); }
+    size_t size() const { return entries.size(); }
+    std::vector<Entry>::const_iterator begin() const { return entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries.end(); }
+
+private:
+    std::vector<int> ids;  // the entries' ids, in the same order
+    std::vector<Entry> entries;
 };
 
 // What a market deals in besides the goods of its own factory.
@@ -60,7 +82,7 @@ public:
     void CacheCargoTypesIfNeeded() const;
 
     // Stock
-    const std::map<int, CargoTraderStockLevels>& GetStockLevels() const { return cachedStockLevels; }
+    const CargoTraderStockTable& GetStockLevels() const { return cachedStockLevels; }
     std::optional<CargoTraderStockLevels> GetStockLevelsForCargo(const CargoClass& cargoClass) const;
     static CargoTraderStockLevels CreateStockLevels(int maxQuantity, const EngineEconomySettings& economy, bool bought,
                                                     bool sold);
@@ -108,7 +130,7 @@ private:
 
     bool hasInit = false;
     Ref<UnitComponentHolder> unitComponents;
-    std::map<int, CargoTraderStockLevels> cachedStockLevels;
+    CargoTraderStockTable cachedStockLevels;
     mutable bool hasCachedCargoTypes = false;
     mutable CargoIds soldIds;
     mutable CargoIds boughtIds;

@@ -73,7 +73,7 @@ void WorldTraderCargoSeeder::AddCargoBasedOnUnitTrader(UnitComponentHolder& hold
     if (!trader) return;
     EngineKVO& engine = *EngineKVO::Instance();
     const Ref<Sector> sector = holder.GetUnit() ? holder.GetUnit()->GetSector() : Ref<Sector>();
-    for (const auto& [id, levels] : std::map(trader->GetStockLevels())) {
+    for (const auto& [id, levels] : CargoTraderStockTable(trader->GetStockLevels())) {
         const Ref<CargoClass> cargo = engine.GetCargoClassById(id);
         if (!cargo) continue;
         float preferred = static_cast<float>(levels.HighStockMax) * cargo->WorldSeedQuantityFudge;

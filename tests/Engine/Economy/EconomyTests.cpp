@@ -1,4 +1,6 @@
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Economy/CargoFactoryProfile.h"
@@ -56,6 +58,29 @@ TEST(MarketStockTest, TheBandsOfAMaximumRoundHalfToEven) {
         EXPECT_EQ(levels.HighStockMax, c.Maximum);
         EXPECT_TRUE(levels.Bought);
         EXPECT_FALSE(levels.Sold);
+    }
+}
+
+// A market's bands are kept by cargo id in rising order, whatever order the classes came in; a class set twice keeps
+// its last bands, and one never set has none.
+TEST(MarketStockTest, TheBandsOfAMarketAreFoundByCargoInRisingOrder) {
+    CargoTraderStockTable table;
+    table.Set(7, {0, 0, 0, 1, false, true});
+    for (const int id : {40, 7, 19, 3, 55}) table.Set(id, {id, id + 1, id + 2, id * 10, true, false});
+    std::vector<int> ids;
+    for (const auto& [id, levels] : table) {
+        ids.push_back(id);
+        EXPECT_EQ(levels.HighStockMax, id * 10);
+    }
+    EXPECT_EQ(ids, (std::vector{3, 7, 19, 40, 55}));
+    for (const int id : ids) {
+        ASSERT_TRUE(table.Find(id)) << id;
+        EXPECT_EQ(table.Find(id)->LowStockMin, id);
+        EXPECT_EQ(&table.At(id), table.Find(id));
+    }
+    for (const int id : {0, 4, 20, 56}) {
+        EXPECT_FALSE(table.Find(id)) << id;
+        EXPECT_THROW(table.At(id), std::out_of_range) << id;
     }
 }
 
