@@ -38,10 +38,14 @@ bool IsWithinJumpsOfHome(Faction& faction, Ref<Sector> home, const Unit& station
     return jumps >= 0 && (maxJumps < 0 || jumps <= maxJumps);
 }
 
-// None when the faction knows no way there.
+// Room for a route of fourteen jumps (two navpoints a jump and one at the end), so that a search seldom needs more.
+constexpr size_t RouteNavpointsReserve = 30;
+
+// None when the faction knows no way there. The route's navpoints go into a scratch list that is only read here.
 std::optional<float> GetTravelScore(Faction& faction, Sector& from, Vector3 position, const Unit& to,
-                                    float scorePerMetre, const TradeSearchOptions& options) {
-    std::vector<WorldNavpoint> navpoints;
+                                    float scorePerMetre, const TradeSearchOptions& options,
+                                    std::vector<WorldNavpoint>& navpoints) {
+    navpoints.clear();
     const AdvPathfinder::PathfindResult route =
         AdvPathfinder::Pathfind(from, position, *to.GetSector(), to.GetSectorPosition(), faction, navpoints);
     if (!route.IsSuccess) return std::nullopt;
@@ -60,7 +64,8 @@ float GetBuyerAppeal(const SellLocationQuery& query, const CargoTrader& buyer) {
     return appeal;
 }
 
-std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLocationQuery& query) {
+std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLocationQuery& query,
+                                              std::vector<WorldNavpoint>& navpoints) {
     const CargoClass& goods = *query.cargoClass;
     Unit& station = *buyer.GetUnit();
     if (!buyer.IsBuyerOf(goods) || !station.IsValidAndNotDestroyed() || query.BuyLocation == buyer) return std::nullopt;
@@ -76,7 +81,7 @@ std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLoca
 
     const std::optional<float> travel =
         GetTravelScore(*query.faction, *query.CurrentSector, query.CurrentSectorPosition, station,
-                       query.DistanceScorePerMetre, query.Options);
+                       query.DistanceScorePerMetre, query.Options, navpoints);
     if (!travel) return std::nullopt;
     const float saleValue =
         GetPerceivedUnitValue(*query.faction, goods, query.Options) * *multiplier * static_cast<float>(quantity);
@@ -179,8 +184,11 @@ void TradeSearchOperation::ScoreCandidate(CargoTrader& seller, CargoClass& cargo
         tradeObjective->TradeObjective->GetMinBuyQuantity(cargoClass, FleetStats->FleetTotalCargoSpace);
     if (available <= 0 || available < minQuantity) return;
     const std::optional<float> buyMultiplier = seller.GetSellPriceMultiplier(cargoClass, ourFaction, minQuantity);
-    const std::optional<float> travel = GetTravelScore(*ourFaction, *fleet->GetSector(), fleet->GetSectorPosition(),
-                                                       station, FleetStats->DistanceScorePerMetre, Options);
+    std::vector<WorldNavpoint> routeNavpoints;
+    routeNavpoints.reserve(RouteNavpointsReserve);
+    const std::optional<float> travel =
+        GetTravelScore(*ourFaction, *fleet->GetSector(), fleet->GetSectorPosition(), station,
+                       FleetStats->DistanceScorePerMetre, Options, routeNavpoints);
     if (!buyMultiplier || !travel) return;
 
     const int quantity = GetMaxPurchasable(cargoClass, available, FleetStats->FleetTotalCargoSpace);
@@ -223,8 +231,10 @@ float TradeSearchOperation::GetPerceivedCost(CargoTrader& seller, const CargoCla
 std::optional<SellLocationOffer> TradeSearchOperation::GetBestSellLocation(const SellLocationQuery& query) {
     std::optional<SellLocationOffer> best;
     if (!query.faction || !query.CurrentSector || !query.cargoClass) return best;
+    std::vector<WorldNavpoint> navpoints;
+    navpoints.reserve(RouteNavpointsReserve);
     for (const Ref<CargoTrader>& buyer : query.faction->GetValidTraderTargetsBuying(*query.cargoClass)) {
-        const std::optional<SellLocationOffer> offer = buyer ? GetOfferFrom(*buyer, query) : std::nullopt;
+        const std::optional<SellLocationOffer> offer = buyer ? GetOfferFrom(*buyer, query, navpoints) : std::nullopt;
         if (offer && (!best || offer->Score > best->Score)) best = offer;
     }
     return best;
