@@ -202,20 +202,29 @@ bool CargoTrader::HasInfiniteOf(const CargoClass& cargoClass) const {
 }
 
 int CargoTrader::GetMaxBuyable(int maxPossibleBuyable, Ref<Faction> otherFaction, const CargoClass& cargoClass) const {
+    return GetMaxBuyableAndPriceMultiplier(maxPossibleBuyable, otherFaction, cargoClass).first;
+}
+
+std::pair<int, std::optional<float>> CargoTrader::GetMaxBuyableAndPriceMultiplier(int maxPossibleBuyable,
+                                                                                  Ref<Faction> otherFaction,
+                                                                                  const CargoClass& cargoClass) const {
     int quantity = maxPossibleBuyable;
     if (!HasInfiniteOf(cargoClass)) {
         const auto levels = GetStockLevelsForCargo(cargoClass);
-        if (!levels || !levels->Bought) return 0;
+        if (!levels || !levels->Bought) return {0, std::nullopt};
         quantity = std::min({quantity, unitComponents->GetCargoBayComponent()->GetFreeSpaceFor(cargoClass),
                              levels->HighStockMax - GetCargoCountOf(cargoClass)});
     }
     const Ref<Faction> owner = GetUnit()->GetFaction();
-    if (quantity < 1 || !owner) return 0;
-    if (otherFaction == owner) return quantity;
+    if (quantity < 1 || !owner) return {0, std::nullopt};
+    if (otherFaction == owner) return {quantity, std::nullopt};
 
-    const std::optional<int> price = GetBuyPrice(cargoClass, otherFaction, quantity);
-    if (!price) return 0;
-    return *price > 0 ? std::min(quantity, owner->GetCredits() / *price) : quantity;
+    // As GetBuyPrice, keeping the multiplier.
+    const std::optional<float> multiplier = GetBuyPriceMultiplier(cargoClass, otherFaction, quantity);
+    if (!multiplier) return {0, std::nullopt};
+    const int price = CeilToInt(*multiplier * static_cast<float>(cargoClass.BasePrice));
+    const int affordable = price > 0 ? std::min(quantity, owner->GetCredits() / price) : quantity;
+    return {affordable, affordable == quantity ? multiplier : std::nullopt};
 }
 
 // Dearest while stock is short, level through the middle band, and cheapest when the store is full.

@@ -92,6 +92,11 @@ public:
     std::string GetCargoCountStr(const CargoClass& cargoClass) const;
     bool HasInfiniteOf(const CargoClass& cargoClass) const;
     int GetMaxBuyable(int maxPossibleBuyable, Ref<Faction> otherFaction, const CargoClass& cargoClass) const;
+    // The same, with the price multiplier for buying that quantity (GetBuyPriceMultiplier) when it came out on the
+    // way, as it does whenever the other party's credits do not cut the quantity. Empty otherwise.
+    std::pair<int, std::optional<float>> GetMaxBuyableAndPriceMultiplier(int maxPossibleBuyable,
+                                                                         Ref<Faction> otherFaction,
+                                                                         const CargoClass& cargoClass) const;
 
     // Multipliers on the base price: from the stock alone, with the markup, and with the opinion too.
     std::optional<float> GetPriceMultiplierFromStockLevels(const CargoClass& cargoClass, int newQuantity,

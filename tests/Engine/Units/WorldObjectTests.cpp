@@ -77,6 +77,37 @@ TEST_F(WorldObjectTest, AFactorysPriceFallsWithStockItRefusesPastItsMaximumAndIt
     EXPECT_LT(Held(brewery, grain), levels.HighStockMax);
 }
 
+// How much a market would buy comes with the price multiplier it worked out for that much, exactly as the market
+// quotes it, unless the owner's credits cut the quantity below what it priced; its own faction pays no price at all.
+TEST_F(WorldObjectTest, AMarketsLargestPurchaseComesWithItsQuoteUnlessItsCreditsCutIt) {
+    Unit& brewery = AddStation("Brewery", home, strangers, {900, 0, 0});
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    brewery.GetCargoBayComponent()->RemoveAllCargo();
+    const CargoTrader& market = *brewery.GetComponents()->GetCargoTrader();
+    const int room = market.GetStockLevelsForCargo(grain)->HighStockMax;
+    ASSERT_GT(room, 10);
+
+    strangers.SetCredits(1'000'000);
+    for (const int offered : {1, room / 2, room, room * 2}) {
+        const auto [quantity, multiplier] = market.GetMaxBuyableAndPriceMultiplier(offered, PlayerFaction(), grain);
+        EXPECT_EQ(quantity, std::min(offered, room)) << offered;
+        EXPECT_EQ(quantity, market.GetMaxBuyable(offered, PlayerFaction(), grain)) << offered;
+        ASSERT_TRUE(multiplier) << offered;
+        EXPECT_EQ(*multiplier, *market.GetBuyPriceMultiplier(grain, PlayerFaction(), quantity)) << offered;
+    }
+
+    const int price = *market.GetBuyPrice(grain, PlayerFaction(), room);
+    strangers.SetCredits(price * 3);
+    const auto [afforded, notQuoted] = market.GetMaxBuyableAndPriceMultiplier(room, PlayerFaction(), grain);
+    EXPECT_EQ(afforded, 3);
+    EXPECT_EQ(afforded, market.GetMaxBuyable(room, PlayerFaction(), grain));
+    EXPECT_FALSE(notQuoted);
+
+    const auto [own, unpriced] = market.GetMaxBuyableAndPriceMultiplier(room, strangers, grain);
+    EXPECT_EQ(own, room);
+    EXPECT_FALSE(unpriced);
+}
+
 TEST_F(WorldObjectTest, ADestroyedCarrierTakesItsShipsAndCrewAlongAndLeavesLootAndAWreck) {
     Ref<Unit> carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
     Ref<Unit> fighter = AddShip("HornetA", home, strangers, {300, 0, 600});

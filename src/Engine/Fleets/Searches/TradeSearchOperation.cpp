@@ -69,9 +69,11 @@ std::optional<SellLocationOffer> GetOfferFrom(CargoTrader& buyer, const SellLoca
     const CargoClass& goods = *query.cargoClass;
     Unit& station = *buyer.GetUnit();
     if (!buyer.IsBuyerOf(goods) || !station.IsValidAndNotDestroyed() || query.BuyLocation == buyer) return std::nullopt;
-    const int quantity = buyer.GetMaxBuyable(query.Quantity, query.faction, goods);
-    const std::optional<float> multiplier =
-        quantity > 0 ? buyer.GetBuyPriceMultiplier(goods, query.faction, quantity) : std::nullopt;
+    const auto [quantity, pricedOnTheWay] = buyer.GetMaxBuyableAndPriceMultiplier(query.Quantity, query.faction, goods);
+    const std::optional<float> multiplier = quantity < 1 ? std::nullopt
+                                            : pricedOnTheWay
+                                                ? pricedOnTheWay
+                                                : buyer.GetBuyPriceMultiplier(goods, query.faction, quantity);
     if (!multiplier || *multiplier < query.MinPriceMultiplier ||
         !IsWithinJumpsOfHome(*query.faction, query.HomeSector, station, query.MaxJumpDist))
         return std::nullopt;
