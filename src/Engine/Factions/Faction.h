@@ -63,6 +63,9 @@ private:
     void OnIntelQueued();
 
 public:
+    // Beside the flag above, in the room it leaves before the processor: every sighting that the processor hands on
+    // asks the faction's kind, and the frame has just read this line to learn whether the processor has work.
+    FactionType factionType = FactionType::None;
     std::shared_ptr<FactionIntelProcessor> IntelProcessor;
 
     // What a hostility check reads of a faction, together: a sighting asks it both ways, of two factions that a large
@@ -98,7 +101,6 @@ public:
     std::string Name;
     std::string ShortName;
     std::string Description;
-    FactionType factionType = FactionType::None;
     Colour TeamColour{1, 1, 1, 1};
 
     // Personality, each 0..1

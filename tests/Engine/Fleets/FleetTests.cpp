@@ -9,6 +9,7 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
 #include "Support/FleetTest.h"
 
@@ -276,6 +277,28 @@ protected:
         });
     }
 };
+
+// The player's fleets hear of what their scans find through the faction's processor of detections: a hostile ship
+// once it is seen, a neutral one never. Nothing seen in the world's first 20 seconds is news.
+TEST_F(OrderReports, AFleetThatReportsSightingsTellsOfAHostileShipAndNotOfANeutralOne) {
+    Fleet& fleet = Launch({"HornetA"}, {}, PlayerFaction());
+    fleet.Settings->NotifyWhenScannedHostile = true;
+    Faction& pirates = AddFaction();
+    pirates.SetAsHostileToTwoWay(PlayerFaction(), true);
+    ASSERT_FALSE(RunUntil([] { return false; }, 21));
+    const Unit& neutral = AddShip("HaulerA", home, AddFaction(), {1200, 0, 0});
+    const Unit& hostile = AddShip("HaulerA", home, pirates, {0, 0, 1200});
+    ASSERT_TRUE(RunUntil([&] { return WasPlayerTold("I've detected a new hostile ship"); }, 40));
+    EXPECT_TRUE(PlayerFaction().Intel->IsUnitDiscovered(neutral));
+    const auto subjectsName = [&](const Unit& unit) {
+        const std::string name = UnitExtensions::GetFriendlyNameAndFactionShortName(unit);
+        return std::ranges::count_if(Engine().GetLocalPlayer()->GetMessages(), [&](const auto& message) {
+            return Strings::Contains(message->SubjectText, name);
+        });
+    };
+    EXPECT_EQ(subjectsName(hostile), 1);
+    EXPECT_EQ(subjectsName(neutral), 0);
+}
 
 TEST_F(OrderReports, AnUnknownRouteIsReported) {
     Sector& unknown = AddSector("Unknown");

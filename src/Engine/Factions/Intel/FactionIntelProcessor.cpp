@@ -172,7 +172,7 @@ void FactionIntelProcessor::ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner
 
     const DiscoverUnitResult result = faction->Intel->DiscoverUnit(unit);
     if (result != DiscoverUnitResult::Ignored && callOnNewUnitScanned)
-        faction->IntelScanner->OnNewUnitScanned(*scanner, *unit, result);
+        FactionIntelScanner::OnNewUnitScanned(*faction, *scanner, *unit, result);
 }
 
 bool FactionIntelProcessor::IsTargetOutOfDetectionRange(const Unit& scanner, const Unit& unit, float distance) {

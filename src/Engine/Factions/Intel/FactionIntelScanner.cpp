@@ -38,10 +38,14 @@ void FactionIntelScanner::PerformFullScanImmediate() {
 }
 
 void FactionIntelScanner::OnNewUnitScanned(Unit& scanner, Unit& scanned, DiscoverUnitResult result) {
-    if (faction->IsAIFactionType()) {
-        if (!faction->GetFactionAI()) return Log::Error("Expecting faction AI component");
-        faction->GetFactionAI()->OnNewUnitScanned(scanner, scanned, result);
-    } else if (faction->factionType == FactionType::Player) {
+    OnNewUnitScanned(*faction, scanner, scanned, result);
+}
+
+void FactionIntelScanner::OnNewUnitScanned(Faction& faction, Unit& scanner, Unit& scanned, DiscoverUnitResult result) {
+    if (faction.IsAIFactionType()) {
+        if (!faction.GetFactionAI()) return Log::Error("Expecting faction AI component");
+        faction.GetFactionAI()->OnNewUnitScanned(scanner, scanned, result);
+    } else if (faction.factionType == FactionType::Player) {
         if (scanned.IsHostileTo(faction))
             EngineKVO::Instance()->OnPlayerScannedNewHostile(scanner, scanned, result);
         else if (!scanned.GetFaction())

@@ -16,6 +16,9 @@ public:
     void Init(Faction& owner);
     void PerformFullScanImmediate();
     void OnNewUnitScanned(Unit& scanner, Unit& scanned, DiscoverUnitResult result);
+    // The same answer for the given faction, whose scanner this is. The faction's processor, which holds the faction,
+    // asks it so: in a large universe the scanner would be one more object away in memory for each sighting.
+    static void OnNewUnitScanned(Faction& faction, Unit& scanner, Unit& scanned, DiscoverUnitResult result);
 
 private:
     Ref<Faction> faction;
