@@ -105,14 +105,16 @@ void FactionStationBuildRequestProcessor::ProcessFleetSearch() {
     }
 }
 
-// Nearest is best, among fleets that are neither too weak for the job nor wasted on it.
+// Nearest is best, among fleets that are neither too weak for the job nor wasted on it. The rating, in the fleet's
+// first line, is asked before the orders, which lie in lines and objects of their own: each check only reads, so a
+// fleet too weak for the job is turned away as before, without them.
 std::optional<float> FactionStationBuildRequestProcessor::ScoreFleetAsBuilder(
     Fleet& fleet, const FactionAIBuildStationRequest& request) {
-    if (!CanOrderFleetToBuildStationConsideringCurrentOrders(fleet) || BuildStationOrder::RunningIn(fleet))
-        return std::nullopt;
     const float required = GetFleetCombatRatingRequiredToBuildStation(*request.unitClass);
     const float rating = fleet.GetCachedSimpleCombatRating();
     if (rating < required / 2) return std::nullopt;
+    if (!CanOrderFleetToBuildStationConsideringCurrentOrders(fleet) || BuildStationOrder::RunningIn(fleet))
+        return std::nullopt;
 
     const bool isWellMatched = rating >= required && rating <= 2 * required;
     const float mismatch = isWellMatched ? 0 : Clamp01(std::abs(rating - required) / 30);

@@ -24,7 +24,7 @@ struct FactionAIBuildStationRequest {
 
 // A faction's short queue of stations to build, at most one per purpose. For each in turn it finds the fleet best
 // suited, one fleet per tick, and sends it to the site with the station's price.
-class FactionStationBuildRequestProcessor {
+class alignas(64) FactionStationBuildRequestProcessor {
 public:
     static constexpr int MaxConcurrentBuildStationRequestsHardLimit = 3;
     static constexpr float BuildStationOrderPriority = 0.6f;
@@ -47,11 +47,13 @@ public:
     static float GetFleetCombatRatingRequiredToBuildStation(const UnitClass& unitClass);
 
 private:
+    // What scoring a fleet reads comes first, the request's class and sector included, so that it fills the first
+    // line; the site's record and the flag of the search's optional fill the second, with the owner's reference.
     struct RequestFleetSearch {
-        FactionAIBuildStationRequest BuildStationRequest;
         size_t CurrentProcessFleetIndex = 0;
         Ref<Fleet> BestFleet;
         float BestScore = 0;
+        FactionAIBuildStationRequest BuildStationRequest;
     };
 
     void ProcessQueue();
@@ -61,7 +63,10 @@ private:
     void OnFleetSearchFinished(const RequestFleetSearch& search);
     void OrderFleetToBuildStation(Fleet& fleet, const FactionAIBuildStationRequest& request);
 
+    // A large universe has a hundred factions searching at once, each ticked every frame and read by nothing else
+    // in between, so every line that a tick reads is a wait on memory: the search and the owner come first, in two
+    // lines of their own.
+    std::optional<RequestFleetSearch> currentFleetSearch;
     Ref<FactionAIBase> factionAI;
     std::deque<FactionAIBuildStationRequest> buildStationRequests;
-    std::optional<RequestFleetSearch> currentFleetSearch;
 };
