@@ -17,7 +17,7 @@ namespace {
 
 // Faction ids below this are kept in a table: the game hands them out from 0 up.
 constexpr int DenseFactionIdLimit = 1 << 14;
-// The stances towards this many generated ids from the first are kept in a table too (16 KB a faction at most).
+// The stances towards this many generated ids from the first are kept in a table too (4 KB a faction at most).
 constexpr int GeneratedStanceLimit = 1 << 14;
 
 // The place of a faction id in the table of stances, or -1 if it has none there.
@@ -26,12 +26,25 @@ int StanceIndexOf(int id) {
     return index >= 0 && index < GeneratedStanceLimit ? index : -1;
 }
 
-// In the table of stances: the stance is none of the three (a damaged save may hold any number), so the attitude says.
-constexpr std::int8_t StanceHeldByAttitude = 127;
+// A stance in the table takes two bits, four to a byte: the byte of a place and the shift of its bits within it.
+constexpr int StancesPerByte = 4;
+constexpr int StanceBits = 2;
+constexpr std::uint8_t StanceMask = (1 << StanceBits) - 1;
+constexpr size_t StanceByteOf(int index) { return static_cast<size_t>(index) / StancesPerByte; }
+constexpr int StanceShiftOf(int index) { return index % StancesPerByte * StanceBits; }
 
-std::int8_t StanceByte(Neutrality neutrality) {
-    const int value = static_cast<int>(neutrality);
-    return value >= -1 && value <= 1 ? static_cast<std::int8_t>(value) : StanceHeldByAttitude;
+// The codes: Neutral is 0, so that a table grows with Neutral; the last says that the stance is none of the three (a
+// damaged save may hold any number), so the attitude says.
+constexpr std::uint8_t StanceNeutral = 0, StanceHostile = 1, StanceAllied = 2, StanceHeldByAttitude = 3;
+constexpr Neutrality NeutralityOfStance[] = {Neutrality::Neutral, Neutrality::Hostile, Neutrality::Allied};
+
+std::uint8_t StanceCode(Neutrality neutrality) {
+    switch (neutrality) {
+        case Neutrality::Neutral: return StanceNeutral;
+        case Neutrality::Hostile: return StanceHostile;
+        case Neutrality::Allied: return StanceAllied;
+    }
+    return StanceHeldByAttitude;
 }
 
 template <class Predicate>
@@ -72,11 +85,14 @@ void Faction::SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> att
 void Faction::SetStanceById(int targetId, Neutrality neutrality) {
     const int index = StanceIndexOf(targetId);
     if (index < 0) return;
-    if (static_cast<size_t>(index) >= stanceByGeneratedId.size()) {
+    const size_t byte = StanceByteOf(index);
+    if (byte >= stanceByGeneratedId.size()) {
         if (neutrality == Neutrality::Neutral) return;
-        stanceByGeneratedId.resize(static_cast<size_t>(index) + 1, static_cast<std::int8_t>(Neutrality::Neutral));
+        stanceByGeneratedId.resize(byte + 1, StanceNeutral);
     }
-    stanceByGeneratedId[index] = StanceByte(neutrality);
+    const int shift = StanceShiftOf(index);
+    std::uint8_t& stances = stanceByGeneratedId[byte];
+    stances = static_cast<std::uint8_t>((stances & ~(StanceMask << shift)) | (StanceCode(neutrality) << shift));
 }
 
 void Faction::SetAttitudeNeutrality(FactionAttitude& attitude, Neutrality neutrality) {
@@ -159,9 +175,11 @@ bool Faction::IsKnownToPlayer() {
 Neutrality Faction::GetNeutralityWithInternal(Ref<Faction> faction) const {
     if (!faction) return Neutrality::Neutral;
     if (const int index = StanceIndexOf(faction->UniqueId); index >= 0) {
-        if (static_cast<size_t>(index) >= stanceByGeneratedId.size()) return Neutrality::Neutral;
-        if (const std::int8_t stance = stanceByGeneratedId[index]; stance != StanceHeldByAttitude)
-            return static_cast<Neutrality>(stance);
+        const size_t byte = StanceByteOf(index);
+        if (byte >= stanceByGeneratedId.size()) return Neutrality::Neutral;
+        if (const int stance = (stanceByGeneratedId[byte] >> StanceShiftOf(index)) & StanceMask;
+            stance != StanceHeldByAttitude)
+            return NeutralityOfStance[stance];
     }
     const FactionAttitude* attitude = GetAttitude(faction);
     return attitude ? attitude->GetNeutrality() : Neutrality::Neutral;
@@ -174,7 +192,8 @@ Neutrality Faction::GetNeutralityWith(Ref<Faction> faction) const {
     return stored != Neutrality::Hostile && IsAlwaysHostileToFaction(faction) ? Neutrality::Hostile : stored;
 }
 
-bool Faction::IsHostileTo(Ref<Faction> faction) const {
+// Asked thousands of times a frame in a large universe: the reading of the stance is kept within it.
+[[gnu::flatten]] bool Faction::IsHostileTo(Ref<Faction> faction) const {
     return GetNeutralityWithInternal(faction) == Neutrality::Hostile;
 }
 

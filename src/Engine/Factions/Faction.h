@@ -72,15 +72,18 @@ public:
     // universe seldom keeps in the caches. The attitudes by target id are a table for the low ids of authored
     // factions, and a map below for any other; `relations` below holds the same in order of creation. The factions
     // that the game makes have ids from FirstGeneratedId up, a thousand in a large universe: their attitudes lie in
-    // the map, each apart on the heap, so beside the table is the stance towards each of those ids, a byte each, and
-    // a check reads one line of the faction's own. An attitude's stance is written only through
-    // SetAttitudeNeutrality, which files it here too, so the two cannot differ.
+    // the map, each apart on the heap, so beside the table is the stance towards each of those ids, two bits each,
+    // and a check reads one line of the faction's own. Packed so, the tables of a thousand factions take a quarter
+    // of a megabyte rather than a whole one, and a line of them is read again before it leaves the caches. An
+    // attitude's stance is written only through SetAttitudeNeutrality, which files it here too, so the two cannot
+    // differ.
     int UniqueId = -1;
 
 private:
     Ref<FactionAIBase> factionAi;
     std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
-    std::vector<std::int8_t> stanceByGeneratedId;  // by id - FirstGeneratedId; Neutral past its end or with none
+    // Four stances a byte, by id - FirstGeneratedId, the lowest in the low bits; Neutral past its end or with none.
+    std::vector<std::uint8_t> stanceByGeneratedId;
 
 public:
     static constexpr float WorstOpinion = -1;

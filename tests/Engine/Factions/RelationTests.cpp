@@ -76,6 +76,34 @@ TEST_F(FactionRelations, ChecksReadEachStanceAsItsAttitudeHoldsIt) {
     far.UniqueId = farId;
 }
 
+// The stances towards factions of neighbouring ids share a byte of the faction's table: each change of one, to any
+// stance or to one that only the attitude can hold, leaves its neighbours' as they were, whichever place it takes.
+TEST_F(FactionRelations, EachStanceIsKeptApartFromThoseOfNeighbouringIds) {
+    Faction& faction = AddFaction();
+    std::vector<Faction*> others;
+    for (int i = 0; i < 9; ++i) others.push_back(&AddFaction());
+    for (size_t i = 1; i < others.size(); ++i) ASSERT_EQ(others[i]->UniqueId, others[i - 1]->UniqueId + 1);
+    const Neutrality odd = static_cast<Neutrality>(2);
+    const Neutrality stances[] = {Neutrality::Hostile, Neutrality::Neutral, Neutrality::Allied, odd,
+                                  Neutrality::Neutral};
+    const Neutrality kept[] = {Neutrality::Hostile, Neutrality::Allied, Neutrality::Neutral};
+    std::vector<Neutrality> expected(others.size(), Neutrality::Neutral);
+    for (size_t changed = 0; changed < others.size(); ++changed) {
+        for (const Neutrality stance : stances) {
+            SCOPED_TRACE(testing::Message() << "place " << changed << ", stance " << static_cast<int>(stance));
+            faction.SetAttitudeNeutrality(*faction.GetOrCreateAttitude(*others[changed]), stance);
+            expected[changed] = stance;
+            for (size_t i = 0; i < others.size(); ++i)
+                EXPECT_EQ(faction.GetNeutralityWithInternal(*others[i]), expected[i]) << "place " << i;
+        }
+        faction.SetAttitudeNeutrality(*faction.GetAttitude(*others[changed]), kept[changed % 3]);
+        expected[changed] = kept[changed % 3];
+    }
+    EXPECT_TRUE(faction.IsHostileTo(*others[3]));
+    EXPECT_TRUE(faction.IsAlliedTo(*others[4]));
+    EXPECT_FALSE(faction.IsHostileTo(*others[5]));
+}
+
 // A pair is hostile when either side stores it so or either side's AI is always at war with the other, whichever of
 // them is asked first; an alliance stored beside a standing enmity reads as hostile.
 TEST_F(FactionRelations, APairIsHostileByEitherStanceOrEitherStandingEnmity) {
