@@ -1,5 +1,8 @@
 #include "Platform/Physics/ContactSolver.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "Platform/Physics/PhysicsWorld.h"
 
 namespace {
@@ -18,15 +21,20 @@ btTransform BulletPose(Vector3 position, Quaternion rotation = {}) {
 
 ContactSolver::ContactSolver() { world.setGravity({0, 0, 0}); }
 
+bool ContactSolver::ShapeSize::operator==(const ShapeSize& other) const {
+    return std::memcmp(&Radius, &other.Radius, sizeof(float)) == 0 &&
+           std::memcmp(&HalfExtents, &other.HalfExtents, sizeof(Vector3)) == 0;
+}
+
 void ContactSolver::Solve(PhysicsWorld& space, const std::vector<Ref<Collider>>& colliders, Result& result) {
     const SceneObject* frame = space.GetFrame();
     const Quaternion toWorld = frame ? frame->GetRotation() : Quaternion();
 
-    std::map<AnyRef, Participant> participants;
+    taken = 0;
     for (const Ref<Collider>& collider : colliders) {
         const Ref<Rigidbody> body = collider->GetBody();
         const PlacedShape& shape = space.ShapeOf(*collider);
-        Participant& participant = participants[body ? AnyRef(body) : AnyRef(collider)];
+        Participant& participant = Take(body ? AnyRef(body) : AnyRef(collider));
         participant.Body = body;
         participant.Origin = shape.Centre;
         if (body) {
@@ -34,16 +42,17 @@ void ContactSolver::Solve(PhysicsWorld& space, const std::vector<Ref<Collider>>&
             participant.Origin = frame ? frame->InverseTransformPoint(position) : position;
         }
         participant.Colliders.push_back(collider);
-        participant.Shapes.push_back(MakeBulletShape(shape));
-        participant.Compound.addChildShape(BulletPose(shape.Centre - participant.Origin, shape.Rotation),
-                                           participant.Shapes.back().get());
+        AddShape(participant, shape);
     }
-    for (auto& [key, participant] : participants) Enter(participant, Inverse(toWorld));
+    const auto stepped = participants.begin() + static_cast<std::ptrdiff_t>(taken);
+    std::sort(participants.begin(), stepped, [](const auto& a, const auto& b) { return a->Key < b->Key; });
+    for (auto it = participants.begin(); it != stepped; ++it) Enter(**it, Inverse(toWorld));
 
     world.stepSimulation(Time::PhysicsStep, 0);
     CollectContacts(frame, result);
 
-    for (auto& [key, participant] : participants) {
+    for (auto it = participants.begin(); it != stepped; ++it) {
+        Participant& participant = **it;
         btRigidBody& moved = *participant.BulletBody;
         if (!moved.isStaticObject()) {
             Rigidbody& body = *participant.Body;
@@ -57,11 +66,44 @@ void ContactSolver::Solve(PhysicsWorld& space, const std::vector<Ref<Collider>>&
     broadphase.resetPool(&dispatcher);
 }
 
+// The participant of `key` this step: found among those taken already, or a waiting one made as good as new.
+ContactSolver::Participant& ContactSolver::Take(AnyRef key) {
+    for (size_t i = 0; i < taken; ++i)
+        if (participants[i]->Key == key) return *participants[i];
+    if (taken == participants.size()) participants.push_back(std::make_unique<Participant>());
+    Participant& participant = *participants[taken++];
+    participant.Key = key;
+    participant.Body = {};
+    participant.Origin = {};
+    participant.VelocityBefore = {};
+    participant.Colliders.clear();
+    while (participant.Compound.getNumChildShapes() > 0)
+        participant.Compound.removeChildShapeByIndex(participant.Compound.getNumChildShapes() - 1);
+    participant.Compound.recalculateLocalAabb();
+    return participant;
+}
+
+// The shape of the participant's next collider; the one made for that place on the step before serves again when it
+// was made from the very same size.
+void ContactSolver::AddShape(Participant& participant, const PlacedShape& shape) {
+    const size_t index = participant.Compound.getNumChildShapes();
+    const ShapeSize size{shape.Radius, shape.HalfExtents};
+    if (index == participant.Shapes.size()) {
+        participant.Shapes.push_back(MakeBulletShape(shape));
+        participant.ShapeSizes.push_back(size);
+    } else if (!(participant.ShapeSizes[index] == size)) {
+        participant.Shapes[index] = MakeBulletShape(shape);
+        participant.ShapeSizes[index] = size;
+    }
+    participant.Compound.addChildShape(BulletPose(shape.Centre - participant.Origin, shape.Rotation),
+                                       participant.Shapes[index].get());
+}
+
 void ContactSolver::Enter(Participant& participant, Quaternion toSpace) {
     const Ref<Rigidbody> body = participant.Body;
     const bool isDynamic = body && !body->IsKinematic;
-    participant.BulletBody = std::make_unique<btRigidBody>(isDynamic ? body->Mass : 0, nullptr, &participant.Compound,
-                                                           ToBullet(Vector3(isDynamic ? body->GetInertia() : 0)));
+    participant.BulletBody.emplace(isDynamic ? body->Mass : 0, nullptr, &participant.Compound,
+                                   ToBullet(Vector3(isDynamic ? body->GetInertia() : 0)));
     btRigidBody& entered = *participant.BulletBody;
     entered.setCenterOfMassTransform(BulletPose(participant.Origin));
     entered.setUserPointer(&participant);

@@ -1,9 +1,12 @@
+#include <bit>
 #include <cmath>
 #include <memory>
 
 #include "Math/Random.h"
+#include "Platform/Physics/ContactSolver.h"
 #include "Platform/Physics/PairSort.h"
 #include "Platform/Physics/PhysicsSpace.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Scene/HookRecorder.h"
 #include "Support/SceneTest.h"
@@ -267,6 +270,78 @@ TEST_F(PhysicsSpaces, AColliderThatBecomesATriggerIsEnteredByTheBodiesInsideIt) 
     zoneCollider->SetTrigger(false);
     StepSeconds(0.1f);
     EXPECT_THAT(HookRecorder::Lines, testing::ElementsAre("Spawned entered", "Spawned left"));
+}
+
+// Bullet must be handed the same bodies, in the same order, with equal shapes, whatever the solver solved before.
+TEST_F(PhysicsSpaces, AContactSolvesBitForBitAsAFreshSolverWouldAfterOtherContacts) {
+    const Ref<SceneObject> ship = Spawn(R"(
+layer: Ship
+rotation: [0, 0, 20]
+Rigidbody: {Mass: 30}
+BoxCollider: {Size: [4, 2, 10]}
+children:
+  Nose: {layer: Ship, position: [0, 0, 6], SphereCollider: {Radius: 2}}
+  Wing: {layer: Ship, position: [2.5, 0, 0], CapsuleCollider: {Radius: 1, Length: 6}})",
+                                        sector);
+    const Ref<SceneObject> ball =
+        Spawn("{layer: Ship, position: [0, 0, 9], SphereCollider: {Radius: 2.5}, Rigidbody: {}}", sector);
+    const Ref<SceneObject> tug = Spawn(
+        "{layer: Ship, position: [4.5, 0.5, 0], rotation: [0, 0, 40], CapsuleCollider: {Radius: 1.5, Length: 5}, "
+        "Rigidbody: {Mass: 4}}",
+        sector);
+    const Ref<SceneObject> dock = Spawn(
+        "{layer: Ship, position: [-3, 0, 0], BoxCollider: {Size: [3, 3, 3]}, Rigidbody: {IsKinematic: true}}", sector);
+    const Ref<SceneObject> rock = Spawn("{layer: Ship, position: [0, 0, 12.5], SphereCollider: {Radius: 2}}", sector);
+    const std::vector<std::pair<Ref<SceneObject>, Vector3>> moving = {
+        {ship, {0.5f, 0, 3}}, {ball, {0, 0.2f, -4}}, {tug, {-2, 0, 0.5f}}};
+    space->HoldsAnyOf(All);  // places the colliders, as a step would
+
+    struct Outcome {
+        std::vector<std::array<uint32_t, 3>> Bits;
+        size_t Contacts = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto bits = [](Vector3 v) {
+        return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+    };
+    const auto solve = [&](ContactSolver& solver, const std::vector<Ref<SceneObject>>& objects) {
+        for (const auto& [object, velocity] : moving) {
+            object->GetComponent<Rigidbody>()->SetVelocity(velocity);
+            object->GetComponent<Rigidbody>()->SetAngularVelocity({0.1f, -0.2f, 0.05f});
+        }
+        std::vector<Ref<Collider>> colliders;
+        for (const Ref<SceneObject>& object : objects)
+            for (const Ref<Collider>& collider : object->GetComponentsInChildren<Collider>())
+                colliders.push_back(collider);
+        std::ranges::sort(colliders);
+        ContactSolver::Result result;
+        solver.Solve(*colliders.front()->GetWorld(), colliders, result);
+
+        Outcome outcome{.Contacts = result.Contacts.size()};
+        for (const auto& [object, velocity] : moving) {
+            outcome.Bits.push_back(bits(object->GetComponent<Rigidbody>()->GetVelocity()));
+            outcome.Bits.push_back(bits(object->GetComponent<Rigidbody>()->GetAngularVelocity()));
+        }
+        for (const auto& [body, displacement] : result.Displacements) outcome.Bits.push_back(bits(displacement));
+        for (const auto& [collider, seen] : result.Contacts) {
+            outcome.Bits.push_back({collider->GetInstanceId(), seen.Other->GetInstanceId(), 0});
+            for (const Vector3 v : {seen.Point, seen.Normal, seen.RelativeVelocity, seen.Impulse})
+                outcome.Bits.push_back(bits(v));
+        }
+        return outcome;
+    };
+
+    // Larger and smaller sets in turn, so that kept participants and shapes are taken by other bodies, or by the same.
+    const std::vector<std::vector<Ref<SceneObject>>> steps = {
+        {ship, ball, tug, dock, rock}, {ball, rock}, {ship, ball}, {dock, ship},
+        {ship, ball, tug, dock, rock}, {ship, ball}, {ship, ball}, {rock, ship, tug}};
+    ContactSolver seasoned;
+    for (const auto& objects : steps) {
+        ContactSolver fresh;
+        const Outcome expected = solve(fresh, objects);
+        EXPECT_GT(expected.Contacts, 0u) << objects.size() << " objects";
+        EXPECT_TRUE(solve(seasoned, objects) == expected) << objects.size() << " objects";
+    }
 }
 
 TEST(PairSort, SortsPairsOfRefsAsComparingThemWouldWhateverTheirIdsSpan) {
