@@ -1,6 +1,7 @@
 #include "Engine/AutoTurrets/HostileScan.h"
 
 #include "Engine/Factions/Faction.h"
+#include "Engine/Factions/FactionSupport.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
@@ -17,12 +18,10 @@ bool HostileScan::IsWorthwhile(const Unit& unit) {
 std::vector<Ref<Unit>> HostileScan::FindHostiles(const Unit& unit, float radius, LayerMask mask) {
     if (radius <= 0) return {};  // a unit without such turrets has a negative range
 
+    // The units are found by the tags that their colliders keep, so a known neighbour's collider is not read again.
     const Ref<Faction> faction = unit.GetFaction();
     std::vector<Ref<Unit>> hostiles;
-    for (const Ref<Collider>& collider :
-         unit.GetSector()->GetPhysicsSpace().OverlapSphere(unit.GetObject().GetPosition(), radius, mask)) {
-        const Ref<Unit> other = collider->GetComponent<Unit>();
-        if (other && other->GetFaction() != faction && faction->IsHostileTo(*other)) hostiles.push_back(other);
-    }
+    for (const Ref<Unit>& other : FindUnitsAround(*unit.GetSector(), unit.GetObject().GetPosition(), radius, mask))
+        if (other->GetFaction() != faction && faction->IsHostileTo(*other)) hostiles.push_back(other);
     return hostiles;
 }

@@ -19,9 +19,14 @@ Vector3 RandomOffset(float minDistance, float maxDistance) {
 
 std::vector<Ref<Unit>> FindUnitsNear(Sector& sector, Vector3 sectorPosition, float radius, LayerMask mask,
                                      Triggers triggers) {
+    return FindUnitsAround(sector, sector.ToWorldPosition(sectorPosition), radius, mask, triggers);
+}
+
+std::vector<Ref<Unit>> FindUnitsAround(Sector& sector, Vector3 worldPosition, float radius, LayerMask mask,
+                                       Triggers triggers) {
     // Scans run one at a time, so one buffer serves them all.
     static std::vector<ColliderOverlap> colliders;
-    sector.GetPhysicsSpace().OverlapSphere(sector.ToWorldPosition(sectorPosition), radius, mask, triggers, colliders);
+    sector.GetPhysicsSpace().OverlapSphere(worldPosition, radius, mask, triggers, colliders);
     std::vector<Ref<Unit>> units;
     units.reserve(colliders.size());
     // Each collider keeps the unit of its object as its tag once found: a unit never leaves its object, so a tag that

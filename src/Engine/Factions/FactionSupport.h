@@ -20,3 +20,6 @@ Vector3 RandomOffset(float minDistance, float maxDistance);
 // The units on the given layers that touch a sphere.
 std::vector<Ref<Unit>> FindUnitsNear(Sector& sector, Vector3 sectorPosition, float radius, LayerMask mask,
                                      Triggers triggers = Triggers::Include);
+// The same about a point given in the world's coordinates.
+std::vector<Ref<Unit>> FindUnitsAround(Sector& sector, Vector3 worldPosition, float radius, LayerMask mask,
+                                       Triggers triggers = Triggers::Include);
