@@ -101,15 +101,20 @@ void ParticleEmitter::Advance(float seconds) {
     if (!Loop && playTime >= Duration) playing = false;
 }
 
+// One pass ages the particles, moves those that live on and closes them up, in their order, over those that died.
 void ParticleEmitter::MoveParticles(float seconds) {
     const float slowing = 1 / (1 + Drag * seconds);
-    for (Particle& particle : particles) {
-        particle.Age += seconds;
-        particle.Velocity *= slowing;
-        particle.Position += particle.Velocity * seconds;
-        particle.Angle += particle.Spin * seconds;
+    auto kept = particles.begin();
+    for (auto particle = particles.begin(); particle != particles.end(); ++particle) {
+        particle->Age += seconds;
+        if (particle->Age >= particle->Lifetime) continue;
+        particle->Velocity *= slowing;
+        particle->Position += particle->Velocity * seconds;
+        particle->Angle += particle->Spin * seconds;
+        if (kept != particle) *kept = *particle;
+        ++kept;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+    particles.erase(kept, particles.end());
 }
 
 // Births are spread over the time that has passed and the path taken, so a stream is even at any frame rate.
