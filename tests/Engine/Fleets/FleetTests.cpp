@@ -243,6 +243,26 @@ TEST_F(OrderQueue, OnlyAnIdleOrderTimesOutAndIsThenNeverRepeated) {
     EXPECT_TRUE(fleet.HasRecentlyTimedOutObjective());
 }
 
+// A running order keeps what its tick reads in the line after the component's, which holds only if the allocation
+// honours the class's alignment for every kind of order.
+TEST_F(OrderQueue, EveryKindOfRunningOrderBeginsOnACacheLine) {
+    Unit& station = AddStation("Farm", home, us);
+    const Ref<Fleet> charge = Launch({"HaulerA"}, {900, 0, 0});
+    std::vector<Ref<ActiveFleetOrder>> running;
+    for (int kind = 0; kind < 4; ++kind) {
+        Fleet& fleet = Launch({"HornetA"});
+        if (kind == 0) Enqueue<WaitOrder>(fleet).WaitTime = 1000;
+        if (kind == 1) Enqueue<DockOrder>(fleet).TargetDock = station;
+        if (kind == 2) Enqueue<ProtectOrder>(fleet).Target = SectorTarget::FromFleet(*charge);
+        if (kind == 3) Enqueue<UndockOrder>(fleet);
+        fleet.AssignNextOrder();
+        ASSERT_TRUE(fleet.GetActiveOrder()) << kind;
+        running.push_back(fleet.GetActiveOrder());
+    }
+    for (const Ref<ActiveFleetOrder>& order : running)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(order.Get()) % 64, 0u) << order->GetGameObjectAutoName();
+}
+
 TEST_F(OrderQueue, ADockOrderForAFleetAlreadyInsideCompletes) {
     Unit& station = AddStation("Farm", home, us);
     Fleet& fleet = Launch({"HornetA", "HornetA"}, {500, 0, 0});

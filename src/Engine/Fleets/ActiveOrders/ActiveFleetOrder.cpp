@@ -46,6 +46,9 @@ void ActiveFleetOrder::ResetTargetPosition() {
 }
 
 void ActiveFleetOrder::Tick(float elapsedTime) {
+    // What this reads of every order shares the line after the component's (see the class).
+    static_assert(alignof(ActiveFleetOrder) == 64 && offsetof(ActiveFleetOrder, engine) >= 64 &&
+                  offsetof(ActiveFleetOrder, updateCooldownTime) + sizeof(float) <= 128);
     if (!fleet || !fleet->GetLeader() || !GetFaction() || !GetFaction()->IsValidInGame() ||
         fleet->GetActiveOrder() != this)
         return;

@@ -20,7 +20,12 @@ class Wormhole;
 
 // The running form of an order: it steers the fleet, answers its questions and decides when it is done. An order
 // may finish inside any of its own calls; from then on it has no fleet.
-class ActiveFleetOrder : public Component, public ICreditsSource {
+//
+// A large universe ticks each running order about once in two hundred frames, and every line of it that a tick reads
+// is then a wait on memory. The tick reads the vtable pointer and the fields below, which lie together in the line
+// after the component's: aligned to a line, the object keeps them in that one line, where the heap's 16-byte
+// placement splits them over two at half its offsets.
+class alignas(64) ActiveFleetOrder : public Component, public ICreditsSource {
     COMPONENT(ActiveFleetOrder, Component)
 
 public:
