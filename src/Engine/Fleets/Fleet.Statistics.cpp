@@ -191,6 +191,8 @@ void Fleet::CacheHealthStats() {
 }
 
 const Fleet::HealthStats& Fleet::GetHealthStats() {
+    static_assert(offsetof(Fleet, lastCachedHealthStatsTime) / 64 ==
+                  (offsetof(Fleet, cachedHealth) + sizeof(HealthStats) - 1) / 64);
     if (HealthStatsStale()) CacheHealthStats();
     return cachedHealth;
 }

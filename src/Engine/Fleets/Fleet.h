@@ -477,6 +477,8 @@ private:
     float lastTimeCachedCargoUsageStats = Stale;
     float cachedTotalCargoCapacity = 0;
     float lastTimeCachedTotalCargoCapacity = Stale;
+    // A repair check of the faction AI reads the stamp and then the sums: they share a line, which nothing else of
+    // the fleet's holds (a large universe has left it in memory by the time the check comes round to the fleet).
+    alignas(32) float lastCachedHealthStatsTime = -100;
     HealthStats cachedHealth;
-    float lastCachedHealthStatsTime = -100;
 };
