@@ -185,7 +185,7 @@ bool AICombatNavigator::ContinueManoeuvre() {
 bool AICombatNavigator::IsTooFarAwayFromTarget() const { return GetTargetDistance() > GetMaxAttackDistanceThreshold(); }
 
 bool AICombatNavigator::ShouldAvoidTarget() const {
-    return npcPilot->GetSettings()->CombatEfficiency < FearlessCombatEfficiency && CanAvoidTarget() &&
+    return npcPilot->GetSettings()->GetCombatEfficiency() < FearlessCombatEfficiency && CanAvoidTarget() &&
            IsHeadingTowardsTarget() && IsTooCloseToTarget();
 }
 

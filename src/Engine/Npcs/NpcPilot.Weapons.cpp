@@ -117,7 +117,7 @@ void NpcPilot::SetRestrictedWeaponsFireTime() {
 float NpcPilot::GetRestrictedWeaponFireDelayTime(const TurretComponent& turret) const {
     const TurretClass& turretClass = *turret.GetTurretClass();
     const float eagerness =
-        Clamp01(pilotSettings->CombatEfficiency * 0.8f + pilotSettings->RestrictedWeaponPreference * 0.2f);
+        Clamp01(pilotSettings->GetCombatEfficiency() * 0.8f + pilotSettings->RestrictedWeaponPreference * 0.2f);
     return Lerp(turretClass.AIMaxTimeBeforeFire, turretClass.AIMinTimeBeforeFire,
                 std::pow(eagerness, turretClass.AiFireProbabilityPower));
 }

@@ -21,6 +21,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Random.h"
+#include "Platform/Text/Log.h"
 #include "Utils/LogWrapper.h"
 
 DESCRIBE(NpcPilot) {
@@ -48,16 +49,25 @@ void NpcPilot::Init() {
 
 void NpcPilot::FindOrCreateControllerProfile() {
     if (!pilotSettings) pilotSettings = GetObject().GetOrAddComponent<NpcPilotSettings>();
+    skillKept = pilotSettings->KeepSkillFor(*this);
+    skill = pilotSettings->GetCombatEfficiency();
 }
 
 void NpcPilot::SetCombatEfficiencyFromFactionRange(const Faction& newFaction) {
     FindOrCreateControllerProfile();
-    pilotSettings->CombatEfficiency =
-        Random::Range(newFaction.MinAIUnitControllerCombatEfficiency, newFaction.MaxAIUnitControllerCombatEfficiency);
+    pilotSettings->SetCombatEfficiency(
+        Random::Range(newFaction.MinAIUnitControllerCombatEfficiency, newFaction.MaxAIUnitControllerCombatEfficiency));
 }
 
+// Without settings a pilot is as clumsy as can be.
 float NpcPilot::BySkill(float clumsy, float skilled) const {
-    return Lerp(clumsy, skilled, pilotSettings ? pilotSettings->CombatEfficiency : 0);
+    if (!skillKept) return Lerp(clumsy, skilled, pilotSettings ? pilotSettings->GetCombatEfficiency() : 0);
+#ifndef VELTRANE_RELEASE
+    // Outside release builds, a writer that went round the settings' setter is found here.
+    if (!pilotSettings || pilotSettings->GetCombatEfficiency() != skill)
+        Log::Error("{0}: its kept skill is stale", ToString());
+#endif
+    return Lerp(clumsy, skilled, skill);
 }
 
 std::string NpcPilot::ToString() const {
@@ -179,7 +189,7 @@ void NpcPilot::RequestTickFields() const {
     constexpr std::size_t TickLines = 4;
     static_assert(alignof(NpcPilot) == Line);
     static_assert(offsetof(NpcPilot, targetter) < TickLines * Line, "its search flag is read on every tick");
-    static_assert(offsetof(NpcPilot, pilotSettings) + sizeof(pilotSettings) <= TickLines * Line);
+    static_assert(offsetof(NpcPilot, skillKept) < TickLines * Line, "the skill is read by every look for containers");
     AnyRef::RequestLines(this, TickLines * Line);
     if (Time::Now() > cargoCollectorIdleUntil) AnyRef::RequestLines(&cargoCollector, sizeof(cargoCollector));
 }

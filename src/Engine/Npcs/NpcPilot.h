@@ -68,9 +68,14 @@ private:
     float lastPathfindTime = -100;
     RotationYawCache unitYaw;  // of the ship's local rotation
     std::vector<Vector3> pathfindResult;
-    double cargoCollectorIdleUntil = 0;   // the game clock until which the cargo collector has nothing to do
-    Ref<NpcPilotSettings> pilotSettings;  // the skill, read by the cargo collector's every look
-    NpcPilotTargetter targetter;          // its search flag first; set up by Init
+    double cargoCollectorIdleUntil = 0;  // the game clock until which the cargo collector has nothing to do
+    Ref<NpcPilotSettings> pilotSettings;
+    // The settings' skill, kept here by them from Init on (see NpcPilotSettings::KeepSkillFor): the cargo collector's
+    // every look reads it, and the settings lie an entry and a line of memory apart.
+    float skill = 0;
+    bool skillKept = false;
+    NpcPilotTargetter targetter;  // its search flag first; set up by Init
+
     alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own, read only when due
 
 public:
@@ -109,6 +114,9 @@ public:
     void FindOrCreateControllerProfile();
     void SetCombatEfficiencyFromFactionRange(const Faction& newFaction);
     float BySkill(float clumsy, float skilled) const;
+    // From the settings whose skill this pilot keeps.
+    void OnSkillChanged(float value) { skill = value; }
+    void OnSettingsGone() { skillKept = false; }
 
     // Notices from the person, the unit and its equipment
     void OnPilotStatusChanging(Ref<UnitComponentHolder> ship);

@@ -144,9 +144,9 @@ void Person::OnFactionChanged(Ref<Faction> oldFaction) {
 void Person::AddKill() {
     ++kills;
     const Ref<NpcPilotSettings> skills = npcPilot ? npcPilot->GetSettings() : nullptr;
-    if (skills && skills->CombatEfficiency < 1)
-        skills->CombatEfficiency =
-            Clamp01(skills->CombatEfficiency + GameSettings::Current().gameplaySettings->CombatEfficiencyChangePerKill);
+    if (skills && skills->GetCombatEfficiency() < 1)
+        skills->SetCombatEfficiency(Clamp01(skills->GetCombatEfficiency() +
+                                            GameSettings::Current().gameplaySettings->CombatEfficiencyChangePerKill));
 }
 
 int Person::GetTotalBounty() const {

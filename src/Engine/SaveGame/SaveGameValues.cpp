@@ -63,7 +63,6 @@ constexpr auto FactionAITuning = [](auto& settings, auto& record, auto&& field) 
 
 constexpr auto PilotHabits = [](auto& settings, auto& record, auto&& field) {
     field(settings.RestrictedWeaponPreference, record.RestrictedWeaponPreference);
-    field(settings.CombatEfficiency, record.CombatEfficiency);
     field(settings.AICheatAmmo, record.CheatAmmo);
     field(settings.AllowDitchShip, record.AllowDitchShip);
 };
@@ -133,11 +132,15 @@ void ImportFactionAISettings(const ModelFactionCustomSettings& record, FactionAI
     Imported(record, settings, FactionAITuning);
 }
 
+// The skill goes through its setter, which keeps the pilot's copy of it right.
 ModelNpcPilotSettings ExportNpcPilotSettings(const NpcPilotSettings& settings) {
-    return Exported<ModelNpcPilotSettings>(settings, PilotHabits);
+    ModelNpcPilotSettings record = Exported<ModelNpcPilotSettings>(settings, PilotHabits);
+    record.CombatEfficiency = settings.GetCombatEfficiency();
+    return record;
 }
 void ImportNpcPilotSettings(const ModelNpcPilotSettings& record, NpcPilotSettings& settings) {
     Imported(record, settings, PilotHabits);
+    settings.SetCombatEfficiency(Restored(record.CombatEfficiency, settings.GetCombatEfficiency()));
 }
 
 float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }

@@ -242,7 +242,7 @@ Ref<NpcPilot> SkirmishWorld::CreateNpcPilot(Person& person) {
     const Ref<NpcPilot> pilot = person.GetObject().GetOrAddComponent<NpcPilot>();
     pilot->Init();
     pilot->GetSettings()->AICheatAmmo = false;
-    pilot->GetSettings()->CombatEfficiency = 0.4f + 0.55f * Random::Value();
+    pilot->GetSettings()->SetCombatEfficiency(0.4f + 0.55f * Random::Value());
     pilot->GetSettings()->RestrictedWeaponPreference =
         Random::Range(MinNpcRestrictedWeaponUsage, MaxNpcRestrictedWeaponUsage);
     pilot->DestroyWhenNotPilotting = true;

@@ -8,7 +8,10 @@
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/GameplaySettings.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
 #include "Support/FleetTest.h"
@@ -50,6 +53,30 @@ TEST_F(FleetMembers, OnlyThePilotTheFleetNamesTakesItselfForItsLeader) {
     ASSERT_EQ(fleet.GetPilotCount(), 2);
     EXPECT_NE(fleet.GetLeader(), first);
     expectOneLeader();
+}
+
+// A pilot keeps its settings' skill beside its tick: whatever changes the skill, or takes the settings away, the
+// pilot flies by what the settings say.
+TEST_F(FleetMembers, APilotFliesByTheSkillItsSettingsHoldWhateverChangesIt) {
+    Fleet& fleet = Launch({"HornetA"});
+    NpcPilot& pilot = *fleet.GetLeader();
+    const Ref<NpcPilotSettings> settings = pilot.GetSettings();
+    ASSERT_TRUE(settings);
+    settings->SetCombatEfficiency(0.25f);
+    EXPECT_FLOAT_EQ(pilot.BySkill(0, 8), 2);
+
+    pilot.GetPerson()->AddKill();
+    const float gain = GameSettings::Current().gameplaySettings->CombatEfficiencyChangePerKill;
+    EXPECT_FLOAT_EQ(pilot.BySkill(0, 8), 8 * (0.25f + gain));
+
+    DestroyImmediate(*settings);
+    EXPECT_FLOAT_EQ(pilot.BySkill(3, 9), 3);  // as clumsy as can be without any
+
+    pilot.SetCombatEfficiencyFromFactionRange(us);
+    ASSERT_TRUE(pilot.GetSettings());
+    EXPECT_FLOAT_EQ(pilot.BySkill(0, 1), pilot.GetSettings()->GetCombatEfficiency());
+    pilot.GetSettings()->SetCombatEfficiency(0.5f);
+    EXPECT_FLOAT_EQ(pilot.BySkill(0, 1), 0.5f);
 }
 
 // A fleet's scan looks at all its faction knows of its sector, rocks, gates and containers among it, and publishes

@@ -53,7 +53,7 @@ TEST_P(NpcCombat, EveryGunFiresWhateverThePilotsRhythm) {
     target.GetDestructable()->AllowDestruction = false;
     Fleet& fleet = Launch({"OrionA"});
     // At 20 frames a second this pilot looks at a turret on every second frame, and the ship has eight.
-    fleet.GetLeader()->GetSettings()->CombatEfficiency = 0.5f;
+    fleet.GetLeader()->GetSettings()->SetCombatEfficiency(0.5f);
     Enqueue<AttackTargetOrder>(fleet).TargetUnit = target;
     us.Intel->DiscoverUnit(target);
 

@@ -1903,7 +1903,7 @@ children:
     person.ChangeRank(Content::Require<PilotRank>("Prefabs/WorldData/PilotRanks/Captain"));
     person.avatarProfile = GameController::Instance()->avatarController->GetAvatarProfileById(2);
     NpcPilotSettings& habits = *person.GetObject().GetOrAddComponent<NpcPilotSettings>();
-    habits.CombatEfficiency = 0.875f;
+    habits.SetCombatEfficiency(0.875f);
     habits.RestrictedWeaponPreference = 0.125f;
     habits.AICheatAmmo = !habits.AICheatAmmo;
     habits.AllowDitchShip = !habits.AllowDitchShip;
@@ -1920,8 +1920,8 @@ children:
                             "avatarProfile", p->avatarProfile ? p->avatarProfile->Id : -1)(
                             "dialogProfile", static_cast<bool>(p->dialogProfile));
                         if (const Ref<NpcPilotSettings> h = p->GetObject().GetComponent<NpcPilotSettings>())
-                            fields("CombatEfficiency", h->CombatEfficiency)("RestrictedWeaponPreference",
-                                                                            h->RestrictedWeaponPreference)(
+                            fields("CombatEfficiency", h->GetCombatEfficiency())("RestrictedWeaponPreference",
+                                                                                 h->RestrictedWeaponPreference)(
                                 "AICheatAmmo", h->AICheatAmmo)("AllowDitchShip", h->AllowDitchShip);
                         if (const Ref<NpcPilot> n = p->GetNpcPilot())
                             fields("DestroyWhenNoUnit", n->DestroyWhenNoUnit)(

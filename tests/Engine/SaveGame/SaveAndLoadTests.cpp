@@ -446,7 +446,7 @@ TEST_F(SaveAndLoadTest, AnNpcPilotKeepsItsSkillAndHabits) {
     const WorldIds ids = BuildWorld();
     NpcPilot& pilot = *Engine().GetUnitByid(ids.trader)->GetNpcPilot();
     NpcPilotSettings& habits = *pilot.GetSettings();
-    habits.CombatEfficiency = 0.83f;
+    habits.SetCombatEfficiency(0.83f);
     habits.RestrictedWeaponPreference = 0.1f;
     habits.AICheatAmmo = true;
     habits.AllowDitchShip = false;
@@ -454,7 +454,8 @@ TEST_F(SaveAndLoadTest, AnNpcPilotKeepsItsSkillAndHabits) {
     LoadInNewProcess(SaveNow());
     const Ref<NpcPilot> loaded = Engine().GetUnitByid(ids.trader)->GetNpcPilot();
     ASSERT_TRUE(loaded && loaded->GetSettings());
-    EXPECT_FLOAT_EQ(loaded->GetSettings()->CombatEfficiency, 0.83f);
+    EXPECT_FLOAT_EQ(loaded->GetSettings()->GetCombatEfficiency(), 0.83f);
+    EXPECT_FLOAT_EQ(loaded->BySkill(0, 1), 0.83f);  // the pilot flies by it
     EXPECT_FLOAT_EQ(loaded->GetSettings()->RestrictedWeaponPreference, 0.1f);
     EXPECT_TRUE(loaded->GetSettings()->AICheatAmmo);
     EXPECT_FALSE(loaded->GetSettings()->AllowDitchShip);

@@ -46,7 +46,7 @@ Person& CreateWingman(Unit& unit) {
 
 NpcPilot& CreateNpcPilot(Unit& unit) {
     SceneObject& wingman = CreateWingman(unit).GetObject();
-    wingman.GetOrAddComponent<NpcPilotSettings>()->CombatEfficiency = Maths::RandomFloatWithPower(0.2f, 1, 0.8f);
+    wingman.GetOrAddComponent<NpcPilotSettings>()->SetCombatEfficiency(Maths::RandomFloatWithPower(0.2f, 1, 0.8f));
     NpcPilot& pilot = *wingman.GetComponent<NpcPilot>();
     pilot.Init();
     pilot.GetSettings()->AICheatAmmo = false;

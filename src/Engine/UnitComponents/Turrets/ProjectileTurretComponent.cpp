@@ -49,7 +49,7 @@ bool TargetPilotEvadesMissileWithCountermeasures(const Unit& target, const NpcPi
         constexpr float unskilledShare = 0.8f;
         const float bestChance = std::sqrt(decoy->Effectiveness);
         isEvaded =
-            Random::Value() < Lerp(unskilledShare * bestChance, bestChance, pilot.GetSettings()->CombatEfficiency);
+            Random::Value() < Lerp(unskilledShare * bestChance, bestChance, pilot.GetSettings()->GetCombatEfficiency());
     }
     EngineDebugInfo& counters = *EngineKVO::Instance()->DebugInfo;
     ++(isEvaded ? counters.NumTimesNpcPilotEvadesMissilesInInactiveSector
