@@ -33,7 +33,11 @@ Ref<Unit> CargoBayComponent::GetUnit() const { return componentHolder ? componen
 
 float CargoBayComponent::GetCapacity() const { return componentHolder->CargoCapacity; }
 
-float CargoBayComponent::GetFreeSpace() const { return std::max(0.f, GetCapacity() - load); }
+float CargoBayComponent::GetFreeSpace() const {
+    static_assert(offsetof(CargoBayComponent, load) / 16 ==
+                  (offsetof(CargoBayComponent, componentHolder) + sizeof(componentHolder) - 1) / 16);
+    return std::max(0.f, GetCapacity() - load);
+}
 
 float CargoBayComponent::ShareOfCapacity(float volume) const { return GetCapacity() > 0 ? volume / GetCapacity() : 0; }
 

@@ -73,9 +73,12 @@ private:
     void AddToTotals(const CargoClass& cargoClass, float volume);
     void StoreCount(CargoClass& cargoClass, int count);
 
-    Ref<UnitComponentHolder> componentHolder;
     std::vector<CargoBayItem> cargos;  // every quantity is at least 1
+    // The free space is asked of every hold at each look for containers: the load and the holder that gives the
+    // capacity lie in one 16 bytes, which never straddle a cache line, where 32 bytes apart they took two for half
+    // the holds.
     float load = 0;
+    Ref<UnitComponentHolder> componentHolder;
     float equipmentLoad = 0;
     float tradableCargoLoad = 0;
     float tradableCargoValue = 0;
