@@ -4,6 +4,7 @@
 #include "Engine/Factions/FactionNaming/FactionNames.h"
 #include "Engine/Factions/FactionRetirer.h"
 #include "Engine/Factions/FactionTypeInfo.h"
+#include "Engine/Factions/Intel/FactionIntelScanner.h"
 #include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 #include "Engine/Settings/EngineEconomySettings.h"
@@ -18,6 +19,7 @@ using FactionProperty = FactionTest;
 using FactionMoney = FactionTest;
 using FactionNaming = FactionTest;
 using FactionLeadership = FactionTest;
+using FactionSightings = FactionTest;
 
 TEST_F(FactionProperty, ListsAndReserveFollowAUnitBetweenOwners) {
     Faction& first = AddFaction();
@@ -355,4 +357,17 @@ TEST_F(FactionLeadership, RetiringAFactionInFullFlightLeavesNothingRunning) {
     FastForward(10);
     EXPECT_FALSE(fleet);
     EXPECT_EQ(Engine().GetControlledSectorCount(), 0);
+}
+
+// A faction of an AI kind that has lost its AI cannot answer a sighting: the error names the faction and its id.
+TEST_F(FactionSightings, AnAIKindWithoutItsAINamesItselfInTheErrorAndDropsTheSighting) {
+    Faction& lost = AddFaction(FactionType::None, "Lost Souls");
+    lost.factionType = FactionType::Trader;
+    ASSERT_TRUE(lost.IsAIFactionType());
+    ASSERT_FALSE(lost.GetFactionAI());
+    Unit& scanner = AddShip("HornetA", home, lost);
+    Unit& scanned = AddShip("HaulerA", home, AddFaction(), {500, 0, 0});
+
+    const ExpectedError error(Format("Expecting faction AI component: Lost Souls (faction {0})", lost.UniqueId));
+    FactionIntelScanner::OnNewUnitScanned(lost, scanner, scanned, DiscoverUnitResult::New);
 }

@@ -43,7 +43,9 @@ void FactionIntelScanner::OnNewUnitScanned(Unit& scanner, Unit& scanned, Discove
 
 void FactionIntelScanner::OnNewUnitScanned(Faction& faction, Unit& scanner, Unit& scanned, DiscoverUnitResult result) {
     if (faction.IsAIFactionType()) {
-        if (!faction.GetFactionAI()) return Log::Error("Expecting faction AI component");
+        if (!faction.GetFactionAI())
+            return Log::Error("Expecting faction AI component: {0} (faction {1})", faction.GetLongNameElseShort(),
+                              faction.UniqueId);
         faction.GetFactionAI()->OnNewUnitScanned(scanner, scanned, result);
     } else if (faction.factionType == FactionType::Player) {
         if (scanned.IsHostileTo(faction))
