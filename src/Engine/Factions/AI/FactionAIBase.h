@@ -48,32 +48,41 @@ enum class RecentAttackType;
 
 // The brain of one non-player faction, and itself the AI of generic factions. A light pass every frame reacts to
 // attacks and steps the running searches; a heavy pass every few seconds crews ships, orders idle fleets and builds.
-class FactionAIBase : public Component {
+//
+// The object starts a cache line, and the fields that the two most frequent readers need lie in two lines each: the
+// light pass reads the first line (the engine, beside the base's fields) and the second (the faction, the marks and
+// the running searches); a hostility check reads the first (its virtual call) and the third (the settings and the
+// hire). A large universe has a thousand factions, checked thousands of times a frame and seldom kept in the caches.
+class alignas(64) FactionAIBase : public Component {
     COMPONENT(FactionAIBase, Component)
 
 protected:
     Ref<EngineKVO> engine;  // none until Init
-    Ref<Faction> faction;
-    // Read by every hostility check of the faction, whether it is always at war: beside the start of the object.
-    Ref<FactionAISettings> aiSettings;
-
-public:
-    std::optional<MercenaryHireInfo> mercenaryHireInfo;
 
 private:
-    // What the light pass reads every frame, together and first. A large universe has a thousand factions, whose
-    // modules do not stay in the caches from one frame to the next, so a module is asked only once its mark here says
-    // that it has work, and tells its next mark when it has been asked: the time of the oldest attack that waits to
-    // be reacted to, and the time the attack module last started scoring targets.
+    int repairFleetIndex = -1;  // the fleet whose repair was checked last; in the room left before the next line
+
+protected:
+    Ref<Faction> faction;
+
+private:
+    // What the light pass reads every frame, together. A module is asked only once its mark here says that it has
+    // work, and tells its next mark when it has been asked: the time of the oldest attack that waits to be reacted
+    // to, and the time the attack module last started scoring targets.
     float underAttackDueMark = std::numeric_limits<float>::infinity();
     float attackDueMark = 0;
     float nextCheckForRepairsTime = 0;
-    int repairFleetIndex = -1;     // the fleet whose repair was checked last
     double rearmCooldownTime = 0;  // scenario time
     std::unique_ptr<FactionStationBuildRequestProcessor> stationBuildRequestProcessor;
     std::unique_ptr<FactionEmpireExpansionSearch> expansionSearch;
 
+protected:
+    // Whether the faction is always at war, which every hostility check asks: a line of their own.
+    alignas(64) Ref<FactionAISettings> aiSettings;
+
 public:
+    std::optional<MercenaryHireInfo> mercenaryHireInfo;
+
     static constexpr int MaxFactionAlliances = 6;
     static constexpr int MinCreditsForTrading = 2000;
     static constexpr int MaxPlaceableBounty = 25000;
