@@ -168,6 +168,64 @@ TEST_F(FactionKnowledge, DetectionsAreQueuedOrDroppedAsTheUnitsEarlierDetections
     EXPECT_GT(dropped, 500);
 }
 
+// Bursts of scans and frames run the queue round and round its memory and make it grow while its waiting detections
+// lie across the end: each detection must still be processed with its own scanner and distance (a scanner in another
+// sector finds nothing, and neither does one too far away), and those of a few units seen again and again must still
+// be queued or dropped as the rules decide.
+TEST_F(FactionKnowledge, EveryWaitingDetectionKeepsItsScannerDistanceAndPlaceAsTheQueueRunsRoundAndGrows) {
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    Unit& beside = AddShip("HornetA", home, faction);
+    Unit& elsewhere = AddShip("HornetA", AddSector(), faction);
+    std::vector<Ref<Unit>> regulars;
+    for (int i = 0; i < 3; ++i) regulars.push_back(AddShip("HaulerA", home, strangers, {300.f * i, 0, -900}));
+    struct Sighting {
+        Ref<Unit> Target;
+        bool Found;
+    };
+    std::vector<Sighting> fresh;
+    std::map<int, float> waiting;  // by regular, as in the rules' test above
+    std::deque<int> queue;         // the regular of each waiting detection, or -1
+    std::mt19937 random(23);
+    size_t longest = 0;
+    for (int burst = 0; burst < 120; ++burst) {
+        for (int i = static_cast<int>(random() % 90); i > 0; --i) {
+            if (random() % 4 == 0) {
+                const int regular = static_cast<int>(random() % regulars.size());
+                const float distance = 100.f * static_cast<float>(1 + random() % 4);
+                const auto known = waiting.find(regular);
+                const bool expectQueued = queue.size() <= 1000 && (known == waiting.end() || distance < known->second);
+                processor.QueueUnitForProcessing(*regulars[regular], beside,
+                                                 regulars[regular]->GetSectorPosition() + Vector3(distance, 0, 0));
+                if (expectQueued) {
+                    waiting[regular] = distance;
+                    queue.push_back(regular);
+                }
+            } else {
+                const bool near = random() % 3 != 0, besideRun = random() % 2 == 0;
+                Unit& target = AddShip("HaulerA", home, strangers, {2.f * static_cast<float>(fresh.size()), 0, 800});
+                processor.QueueUnitForProcessing(target, besideRun ? beside : elsewhere,
+                                                 target.GetSectorPosition() + Vector3(near ? 100.f : 1e6f, 0, 0));
+                fresh.push_back({target, near && besideRun});
+                if (queue.size() <= 1000) queue.push_back(-1);  // past the thousandth, processed at once
+            }
+            ASSERT_EQ(processor.GetQueueLength(), queue.size()) << "burst " << burst;
+            longest = std::max(longest, queue.size());
+        }
+        for (int frame = static_cast<int>(random() % 30); frame > 0; --frame) {
+            const size_t before = processor.GetQueueLength();
+            processor.Update();
+            for (size_t taken = before - processor.GetQueueLength(); taken > 0; --taken) {
+                if (queue.front() >= 0) waiting.erase(queue.front());
+                queue.pop_front();
+            }
+        }
+    }
+    ASSERT_GT(longest, 300u);  // grown well past its first sizes
+    processor.ProcessAll();
+    for (size_t i = 0; i < fresh.size(); ++i)
+        ASSERT_EQ(intel.IsUnitDiscovered(*fresh[i].Target), fresh[i].Found) << "detection " << i;
+}
+
 // A unit whose wait has ended may still have a closer detection waiting, queued while it waited; a detection queued
 // now waits only until that one's turn.
 TEST_F(FactionKnowledge, ADetectionQueuedAfterTheWaitEndedWaitsOnlyUntilTheUnitsEarliestStillQueued) {

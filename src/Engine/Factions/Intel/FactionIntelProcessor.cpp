@@ -1,6 +1,7 @@
 #include "Engine/Factions/Intel/FactionIntelProcessor.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "Engine/Factions/Faction.h"
@@ -44,16 +45,14 @@ void FactionIntelProcessor::Update() {
 void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
     constexpr size_t MaxTurns = 4;
     const size_t turns = std::min({budget, GetQueueLength(), MaxTurns});
+    std::array<const QueueItem*, MaxTurns> items;
+    for (size_t i = 0; i < turns; ++i) items[i] = &ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + i));
     const auto eachTurn = [&](const auto& request) {
-        for (size_t i = 0; i < turns; ++i) {
-            const QueueItem& item = scanQueue[queueFront + i];
-            request(item.Detected.Get(), item.Scanner.Get());
-        }
+        for (size_t i = 0; i < turns; ++i) request(items[i]->Detected.Get(), items[i]->Scanner.Get());
     };
     for (size_t i = 0; i < turns; ++i) {
-        const QueueItem& item = scanQueue[queueFront + i];
-        item.Detected.RequestEntry();
-        item.Scanner.RequestEntry();
+        items[i]->Detected.RequestEntry();
+        items[i]->Scanner.RequestEntry();
     }
     eachTurn([](const Unit* detected, const Unit* scanner) {
         if (detected) detected->RequestDetectionFields();
@@ -88,12 +87,12 @@ void FactionIntelProcessor::RequestAhead(size_t left) const {
     constexpr size_t EntriesAhead = 4, FieldsAhead = 2;
     const size_t waiting = std::min(left, GetQueueLength());
     if (EntriesAhead < waiting) {
-        const QueueItem& item = scanQueue[queueFront + EntriesAhead];
+        const QueueItem& item = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + EntriesAhead));
         item.Detected.RequestEntry();
         item.Scanner.RequestEntry();
     }
     if (FieldsAhead < waiting) {
-        const QueueItem& item = scanQueue[queueFront + FieldsAhead];
+        const QueueItem& item = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + FieldsAhead));
         if (const Unit* detected = item.Detected.Get()) detected->RequestDetectionFields();
         if (const Unit* scanner = item.Scanner.Get()) scanner->RequestDetectionFields();
     }
@@ -128,8 +127,11 @@ void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Unit& sca
         entry->Distance = distance;
         entry->LastAfter = static_cast<uint16_t>(turn - entry->Until);
     }
-    scanQueue.push_back({detected, scannerUnit, distance});
-    previousTurns.push_back(previous);
+    if (GetQueueLength() == scanQueue.size()) GrowRing();
+    const size_t place = PlaceOfTurn(turn);
+    scanQueue[place] = {detected, scannerUnit, distance};
+    previousTurns[place] = previous;
+    ++queueLength;
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();
 }
 
@@ -141,24 +143,40 @@ FactionIntelProcessor::Turn FactionIntelProcessor::EarliestWaitingOfUnit(Turn la
     return earliest;
 }
 
+// Each waiting detection moves to the place of its turn in a ring twice the size. A faction's ring stops growing at
+// the first power of two that holds the most that can wait.
+void FactionIntelProcessor::GrowRing() {
+    constexpr size_t SmallestRing = 16;
+    const size_t size = std::max(SmallestRing, scanQueue.size() * 2);
+    std::vector<QueueItem> items(size);
+    std::vector<Turn> previous(size);
+    const size_t mask = size - 1;
+    // The waiting turns run on from the first in pieces that lie together in both rings: at most three.
+    Turn turn = FirstTurnWaiting();
+    for (size_t left = GetQueueLength(); left > 0;) {
+        const size_t from = PlaceOfTurn(turn), to = turn & mask;
+        const size_t piece = std::min({left, scanQueue.size() - from, size - to});
+        std::copy_n(scanQueue.begin() + static_cast<std::ptrdiff_t>(from), piece,
+                    items.begin() + static_cast<std::ptrdiff_t>(to));
+        std::copy_n(previousTurns.begin() + static_cast<std::ptrdiff_t>(from), piece,
+                    previous.begin() + static_cast<std::ptrdiff_t>(to));
+        turn = static_cast<Turn>(turn + piece);
+        left -= piece;
+    }
+    scanQueue = std::move(items);
+    previousTurns = std::move(previous);
+    ringMask = mask;
+}
+
 // Entries with nothing waiting behave as no entry at all: forgetting them changes nothing but the table's size.
 void FactionIntelProcessor::ForgetUnitsWithNothingWaiting() {
     queuedUnitIdsWithDistance.RemoveIf([&](const Waiting& entry) { return !HasWaitingItems(entry); });
 }
 
 void FactionIntelProcessor::ProcessOldest() {
-    const QueueItem item = scanQueue[queueFront++];
+    const QueueItem item = ItemOfTurn(FirstTurnWaiting());
     ++turnsTaken;
-    if (queueFront == scanQueue.size()) {
-        scanQueue.clear();
-        previousTurns.clear();
-        queueFront = 0;
-    } else if (queueFront >= MaxQueuedDetections && queueFront * 2 >= scanQueue.size()) {
-        const auto processed = static_cast<std::ptrdiff_t>(queueFront);
-        scanQueue.erase(scanQueue.begin(), scanQueue.begin() + processed);
-        previousTurns.erase(previousTurns.begin(), previousTurns.begin() + processed);
-        queueFront = 0;
-    }
+    --queueLength;
     // The table is not touched: the turn count going past the item marks its unit as not queued. So that no entry's
     // turn can come round again on the 32-bit count, those with nothing waiting are forgotten every 2^31 turns.
     if ((turnsTaken & (TurnsBetweenForgetting - 1)) == 0) ForgetUnitsWithNothingWaiting();

@@ -24,7 +24,7 @@ public:
     void RequestQueueing(int detectedUnitId) const { queuedUnitIdsWithDistance.Prefetch(detectedUnitId); }
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
     void ProcessAll();
-    size_t GetQueueLength() const { return scanQueue.size() - queueFront; }
+    size_t GetQueueLength() const { return queueLength; }
     static bool IsTargetOutOfDetectionRange(const Unit& scanner, const Unit& unit, float distance);
 
     static bool IsHiddenFromScans(const Unit& unit);  // at any range
@@ -58,23 +58,29 @@ private:
     void RequestFirstTurns(size_t budget) const;
     Turn FirstTurnWaiting() const { return static_cast<Turn>(turnsTaken); }
     bool IsWaitingTurn(Turn turn) const { return static_cast<Turn>(turn - FirstTurnWaiting()) < GetQueueLength(); }
-    Turn PreviousOfTurn(Turn turn) const {
-        return previousTurns[queueFront + static_cast<Turn>(turn - FirstTurnWaiting())];
-    }
+    // Where a waiting turn's detection lies in the ring. The ring's size divides 2^32, so a turn kept to 32 bits
+    // finds the same place as the whole count.
+    size_t PlaceOfTurn(Turn turn) const { return turn & ringMask; }
+    const QueueItem& ItemOfTurn(Turn turn) const { return scanQueue[PlaceOfTurn(turn)]; }
+    Turn PreviousOfTurn(Turn turn) const { return previousTurns[PlaceOfTurn(turn)]; }
     bool IsWaiting(const Waiting& entry) const { return IsWaitingTurn(entry.Until); }
     bool HasWaitingItems(const Waiting& entry) const {
         return IsWaitingTurn(static_cast<Turn>(entry.Until + entry.LastAfter));
     }
     Turn EarliestWaitingOfUnit(Turn latest) const;
     void ForgetUnitsWithNothingWaiting();
+    void GrowRing();
 
     Ref<Faction> faction;
-    // A queue of detections from queueFront on. The list keeps its memory, so the many scans of a frame allocate none.
+    // The waiting detections in a ring, each at the place of its turn, from the first turn waiting on. The ring keeps
+    // its memory and grows only when it is full, so the many scans of a frame allocate none, and taking a detection
+    // or queueing one moves no other: a queue in a large universe is cold, and every line it copied was a wait.
     std::vector<QueueItem> scanQueue;
     // Beside each queued detection, the turn of its unit's detection queued before it; its own when it has none. Kept
     // apart from the detections, sixteen to a line, since a walk back through a unit's detections reads only these.
     std::vector<Turn> previousTurns;
-    size_t queueFront = 0;
+    size_t ringMask = 0;  // the ring's size less one, the size a power of two
+    size_t queueLength = 0;
     uint64_t turnsTaken = 0;
     // By id, the units detected lately: those with detections waiting, and others until the table is full. A scan
     // finds the units of one sector, which mostly came into the world together, so runs of ids share a line.
