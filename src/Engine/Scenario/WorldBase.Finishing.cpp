@@ -148,7 +148,7 @@ void WorldBase::DiscoverStationsAndFactionsInRange() {
     const Ref<Faction> faction = engine->GetLocalFaction();
     if (!Port<IFlightView>::Get() || !unit || !unit->GetSector() || !faction) return;
     const float range = unit->GetComponents()->ScanRange + unit->GetUnitClass()->GetShieldRingRadius();
-    faction->Intel->PerformScan(*unit->GetSector(), unit->GetSectorPosition(), range, *unit);
+    faction->Intel->PerformScan(*unit->GetSector(), unit->GetSectorPosition(), range, unit);
     faction->IntelProcessor->ProcessAll();
 }
 

@@ -35,8 +35,8 @@ std::vector<Ref<Unit>> GetDiscoverableUnitsIn(const Sector& sector) {
 
 }  // namespace
 
-void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner) {
-    const Vector3 scannerPosition = scanner.GetSectorPosition();
+void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float range, Ref<Unit> scanner) {
+    const Vector3 scannerPosition = scanner->GetSectorPosition();
     FactionIntelProcessor& processor = *faction->IntelProcessor;
     // The units found lie apart in memory. Each is asked for a few detections ahead of its turn, its fields first and
     // then its place and its entry in the faction's table, so that the waits of a scan's detections overlap.

@@ -86,7 +86,9 @@ public:
     void DiscoverEverything();
 
     // Scanning
-    void PerformScan(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner);
+    // It takes the scanner by the Ref its caller holds, which the queue keeps: one made from the unit would read a
+    // line of it for nothing else.
+    void PerformScan(Sector& sector, Vector3 sectorPosition, float range, Ref<Unit> scanner);
     void PerformScanImmediate(Sector& sector, Vector3 sectorPosition, float range, Unit& scanner,
                               bool callOnNewUnitScanned);
     bool IsUnitDetectable(Unit& unit) const;

@@ -106,11 +106,11 @@ void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Unit& sca
     QueueUnitForProcessing(detected, scannerUnit, scannerUnit.GetSectorPosition());
 }
 
-void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit,
+void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit> scanner,
                                                    Vector3 scannerSectorPosition) {
     const Unit& detectedUnit = *detected;
     const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerSectorPosition);
-    if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detected, scannerUnit, distance, true);
+    if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detected, scanner, distance, true);
 
     if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds) ForgetUnitsWithNothingWaiting();
     const Turn turn = static_cast<Turn>(FirstTurnWaiting() + GetQueueLength());
@@ -129,7 +129,7 @@ void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Unit& sca
     }
     if (GetQueueLength() == scanQueue.size()) GrowRing();
     const size_t place = PlaceOfTurn(turn);
-    scanQueue[place] = {detected, scannerUnit, distance};
+    scanQueue[place] = {detected, scanner, distance};
     previousTurns[place] = previous;
     ++queueLength;
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();

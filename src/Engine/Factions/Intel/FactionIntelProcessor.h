@@ -17,9 +17,9 @@ public:
 
     void Update();
     void QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit);
-    // The same, for the many detections of one scan, which share the scanner's position. It takes the scan's Ref to
-    // the unit, as one made from the unit would read a line of it for nothing else.
-    void QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit, Vector3 scannerSectorPosition);
+    // The same, for the many detections of one scan, which share the scanner's position. It takes the scan's Refs to
+    // the unit and the scanner, as one made from a unit would read a line of it for nothing else.
+    void QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit> scanner, Vector3 scannerSectorPosition);
     // Asks for the line of the table that queueing the unit will look in, without waiting for it.
     void RequestQueueing(int detectedUnitId) const { queuedUnitIdsWithDistance.Prefetch(detectedUnitId); }
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);

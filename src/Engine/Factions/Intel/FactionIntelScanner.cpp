@@ -32,7 +32,7 @@ void FactionIntelScanner::PerformFullScanImmediate() {
         for (const Ref<Unit> unit : std::vector(faction->GetUnitsByType(type))) {
             if (!IsReadyToScan(unit)) continue;
             const float range = unit->GetComponents()->ScanRange + unit->GetUnitClass()->GetShieldRingRadius();
-            faction->Intel->PerformScan(*unit->GetSector(), unit->GetSectorPosition(), range, *unit);
+            faction->Intel->PerformScan(*unit->GetSector(), unit->GetSectorPosition(), range, unit);
         }
     }
 }

@@ -33,7 +33,7 @@ bool UnitComponentHolder::ShouldPerformScan() const {
 float UnitComponentHolder::GetScanRadius() const { return ScanRange + GetUnitClass()->GetShieldRingRadius(); }
 
 void UnitComponentHolder::PerformScan() {
-    unit->GetFaction()->Intel->PerformScan(*unit->GetSector(), unit->GetSectorPosition(), GetScanRadius(), *unit);
+    unit->GetFaction()->Intel->PerformScan(*unit->GetSector(), unit->GetSectorPosition(), GetScanRadius(), unit);
 }
 
 void UnitComponentHolder::PerformImmediateScan(bool callOnNewUnitScanned) {
