@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Utils/CollectionExtensions.h"
+#include "Utils/DeferredIntSet.h"
 #include "Utils/FlatIntMap.h"
 #include "Utils/LevenshteinDistance.h"
 #include "Utils/ParallelFor.h"
@@ -86,6 +87,48 @@ TEST(SortedIntSet, AnswersAndIteratesAsAStdSetDoes) {
     EXPECT_TRUE(set.empty());
     EXPECT_FALSE(set.contains(25));
     EXPECT_TRUE(set.insert(25).second);
+}
+
+TEST(DeferredIntSet, AnswersAndIteratesAsAStdSetDoesWhateverWasLeftUnsorted) {
+    // Mostly inserts, with values given again and out of order, as the faction's records are made and made again
+    // after a trim; every few steps a read, so that the set is met both sorted and with values appended.
+    DeferredIntSet set;
+    std::set<int> reference;
+    RandomGenerator random(7);
+    for (int i = 0; i < 3000; ++i) {
+        const int value = random.Next(2) == 0 ? i : random.Next(0, i + 1);
+        const int ask = random.Next(40);
+        if (ask == 0) {
+            ASSERT_EQ(set.erase(value), reference.erase(value)) << value;
+        } else {
+            set.insert(value);
+            reference.insert(value);
+        }
+        if (ask == 1) {
+            ASSERT_EQ(std::vector<int>(set.begin(), set.end()), std::vector<int>(reference.begin(), reference.end()));
+        } else if (ask == 2) {
+            ASSERT_EQ(set.size(), reference.size());
+        } else if (ask == 3) {
+            ASSERT_EQ(set.contains(value), reference.contains(value)) << value;
+        }
+        ASSERT_EQ(set.empty(), reference.empty());
+    }
+    EXPECT_EQ(std::vector<int>(set.begin(), set.end()), std::vector<int>(reference.begin(), reference.end()));
+
+    // Only appends, never read until the end: the block is sorted in as it grows, and a value given many times
+    // between sorts is held once.
+    DeferredIntSet appended;
+    for (int round = 0; round < 5; ++round)
+        for (int value = 999; value >= 0; --value) appended.insert(value % 300);
+    EXPECT_EQ(appended.size(), 300u);
+    EXPECT_EQ(*appended.begin(), 0);
+    EXPECT_EQ(*(appended.end() - 1), 299);
+    EXPECT_EQ(appended.erase(300), 0u);
+    EXPECT_EQ(appended.count(299), 1u);
+
+    appended.clear();
+    EXPECT_TRUE(appended.empty());
+    EXPECT_EQ(appended.size(), 0u);
 }
 
 TEST(FlatIntMap, ASlotOfItsOwnLineKeepsTheOrderOfPackedSlots) {

@@ -1,6 +1,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/Modules/RecentWormholeEntries.h"
@@ -28,11 +29,14 @@ constexpr double SecondsSightingStaysCurrent = 20;
 
 const IntelSettings& CurrentIntelSettings() { return *GameSettings::Current().intelSettings; }
 
-template <class Key>
-const std::set<int>& IdsIndexedUnder(const std::map<Key, std::set<int>>& index, Key key) {
-    static const std::set<int> none;
-    const auto found = index.find(key);
-    return found == index.end() ? none : found->second;
+// The place of a kind in the by-type index: None first, then each kind by its bit; none for a mix of kinds, which no
+// unit is.
+std::optional<size_t> TypeSlotOf(UnitType type, size_t slots) {
+    const auto bits = static_cast<unsigned>(type);
+    if (bits == 0) return 0;
+    const size_t slot = static_cast<size_t>(std::countr_zero(bits)) + 1;
+    if (!std::has_single_bit(bits) || slot >= slots) return std::nullopt;
+    return slot;
 }
 
 const SortedIntSet& IdsIndexedUnder(const FlatIntMap<SortedIntSet>& index, int key) {
@@ -57,7 +61,7 @@ void FactionIntel::Clear() {
     EnteredWormholeIds.clear();
     cachedUniversePaths.clear();
     discoveredUnits.Clear();
-    discoveredUnitsByType.clear();
+    for (DeferredIntSet& ids : discoveredUnitsByType) ids.clear();
     discoveredUnitsBySector.Clear();
 }
 
@@ -107,7 +111,7 @@ void FactionIntel::AddRecord(Ref<Unit> found, bool setTimeOfDiscovery, bool host
                                         .unitType = unit.GetUnitType(),
                                         .IsStatic = IsStaticOrTreatAsStatic(unit),
                                         .unit = found});
-    discoveredUnitsByType[unit.GetUnitType()].insert(id);
+    if (const auto slot = TypeSlotOf(unit.GetUnitType(), KindsIndexed)) discoveredUnitsByType[*slot].insert(id);
     discoveredUnitsBySector.TryEmplace(unit.GetSector()->UniqueId, {}).first->insert(id);
 
     if (unit.GetFaction() != faction) faction->CreateAttitudeIfNone(unit.GetFaction());
@@ -170,7 +174,7 @@ void FactionIntel::RemoveUnit(int unitId) {
     if (!record) return;
 
     if (record->sector) ForgetInSector(record->sector->UniqueId, unitId);
-    discoveredUnitsByType[record->unitType].erase(unitId);
+    if (const auto slot = TypeSlotOf(record->unitType, KindsIndexed)) discoveredUnitsByType[*slot].erase(unitId);
     discoveredTraderIds.erase(unitId);
     discoveredUnits.Erase(unitId);
 }
@@ -314,8 +318,10 @@ const SortedIntSet& FactionIntel::GetDiscoveredUnitIdsInSectorIgnoringTimeOfDisc
     return IdsIndexedUnder(discoveredUnitsBySector, sector.UniqueId);
 }
 
-const std::set<int>& FactionIntel::GetAllDiscoveredUnitIdsOfType(UnitType unitType) const {
-    return IdsIndexedUnder(discoveredUnitsByType, unitType);
+const DeferredIntSet& FactionIntel::GetAllDiscoveredUnitIdsOfType(UnitType unitType) const {
+    static const DeferredIntSet none;
+    const auto slot = TypeSlotOf(unitType, KindsIndexed);
+    return slot ? discoveredUnitsByType[*slot] : none;
 }
 
 int FactionIntel::GetCountOfDiscoveredUnitsByType(UnitType unitType) const {

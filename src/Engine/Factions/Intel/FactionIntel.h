@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +12,7 @@
 #include "Common/Units/UnitType.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Platform/Scene/Component.h"
+#include "Utils/DeferredIntSet.h"
 #include "Utils/FlatIntMap.h"
 #include "Utils/SortedIntSet.h"
 
@@ -116,7 +119,7 @@ public:
 
     // Live indexes. They may hold the ids of units that are gone or forgotten.
     const SortedIntSet& GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(const Sector& sector) const;
-    const std::set<int>& GetAllDiscoveredUnitIdsOfType(UnitType unitType) const;
+    const DeferredIntSet& GetAllDiscoveredUnitIdsOfType(UnitType unitType) const;
     int GetCountOfDiscoveredUnitsByType(UnitType unitType) const;
     const std::set<int>& GetDiscoveredTraderIds() const { return discoveredTraderIds; }
 
@@ -166,7 +169,9 @@ private:
 
     Ref<Faction> faction;
     FlatIntMap<DiscoveredUnitData, FlatSlots::OnePerLine> discoveredUnits;  // by unit id; looked up by every sighting
-    std::map<UnitType, std::set<int>> discoveredUnitsByType;
+    // A set for each kind, by the kind's bit (None first): every new record adds to one, and few are ever read.
+    static constexpr size_t KindsIndexed = std::bit_width(static_cast<unsigned>(UnitType::Waypoint)) + 1;
+    std::array<DeferredIntSet, KindsIndexed> discoveredUnitsByType;
     // By sector id, in one block each: a search of a sector's known units walks its ids, and a tree of nodes would
     // cost a cache line for each of them in a large universe.
     FlatIntMap<SortedIntSet> discoveredUnitsBySector;
