@@ -85,7 +85,10 @@ void ComponentBase::EnterScene() {
 
 void ComponentBase::LeaveScene() { Destroy(std::exchange(activeGameObject, {})); }
 
-void ComponentBase::SetHealthPoints(float value) { healthPoints = Clamp(value, 0, componentClass->MaxHealthPoints); }
+void ComponentBase::SetHealthPoints(float value) {
+    healthPoints = Clamp(value, 0, componentClass->MaxHealthPoints);
+    if (unitComponents && IsDamaged()) unitComponents->NoteComponentDamaged();
+}
 
 float ComponentBase::GetHealthNormalized() const { return healthPoints / componentClass->MaxHealthPoints; }
 

@@ -1,4 +1,8 @@
+#include "Engine/UnitComponents/ComponentBase.h"
+#include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/Units/AutoRepairUnit.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "Engine/Units/Holder/UnitComponentHolderExtensions.h"
 #include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 
@@ -41,6 +45,29 @@ TEST_F(AutoRepairTest, DamageWaitsForTheNextLookAndIsThenMendedOnEveryTickUntilW
     EXPECT_EQ(Health(), again);
     StepSeconds(11);
     EXPECT_EQ(Health(), whole);
+}
+
+// Its look finds damaged equipment however the damage came: a hit after a look that found the unit whole, or a piece
+// fitted with less than its full health.
+TEST_F(AutoRepairTest, TheLookFindsEquipmentHitAfterAWholeLookAndEquipmentFittedDamaged) {
+    using UnitComponentHolderExtensions::AnyComponentDamaged;
+    const UnitComponentHolder& holder = *ship->GetComponents();
+    ASSERT_FALSE(AnyComponentDamaged(holder));
+    ComponentBase& hit = *holder.GetUnitComponents().back();
+    const float whole = hit.GetHealthPoints();
+    hit.ApplyDamage(whole / 2);
+    EXPECT_TRUE(AnyComponentDamaged(holder));
+    StepSeconds(10.5f);
+    EXPECT_GT(hit.GetHealthPoints(), whole / 2);
+
+    hit.RestoreHealth();
+    EXPECT_FALSE(AnyComponentDamaged(holder));
+    const Ref<ComponentBay> bay = hit.GetBay();
+    hit.SetBay({});
+    hit.SetHealthPoints(whole / 4);
+    EXPECT_FALSE(AnyComponentDamaged(holder));  // not among them while out of its bay
+    hit.SetBay(bay);
+    EXPECT_TRUE(AnyComponentDamaged(holder));
 }
 
 }  // namespace

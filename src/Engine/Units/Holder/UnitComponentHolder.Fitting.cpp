@@ -23,6 +23,15 @@ void UnitComponentHolder::RegisterComponent(ComponentBase& component) {
     });
     unitComponents.insert(place, component);
     rechargeableComponentsStale = true;
+    anyComponentMayBeDamaged = true;
+}
+
+bool UnitComponentHolder::AnyComponentDamaged() const {
+    if (!anyComponentMayBeDamaged) return false;
+    const bool any =
+        std::ranges::any_of(unitComponents, [](Ref<ComponentBase> component) { return component->IsDamaged(); });
+    anyComponentMayBeDamaged = any;
+    return any;
 }
 
 void UnitComponentHolder::DeregisterComponent(ComponentBase& component) {

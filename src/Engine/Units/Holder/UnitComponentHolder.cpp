@@ -197,6 +197,7 @@ void UnitComponentHolder::RequestTickFields() const {
     static_assert(alignof(UnitComponentHolder) == 64 && offsetof(UnitComponentHolder, unit) % 64 == 0);
     static_assert(offsetof(UnitComponentHolder, cloakComponent) + sizeof(Ref<CloakComponent>) <=
                   offsetof(UnitComponentHolder, unit) + 128);
+    static_assert(offsetof(UnitComponentHolder, anyComponentMayBeDamaged) < offsetof(UnitComponentHolder, unit) + 128);
     __builtin_prefetch(&unit);
     __builtin_prefetch(reinterpret_cast<const char*>(&unit) + 64);
     __builtin_prefetch(&Turrets);

@@ -99,6 +99,14 @@ public:
     UnitComponentHolder() : Component(SlotGroup::TickedParts) {}
 
     bool IsMobile = true;  // false while stunned by a collision
+
+private:
+    // Whether a piece of its equipment may be short of health: set as one is installed and wherever one loses health,
+    // cleared by a look over them all that finds each sound. The repair unit's check of a sound unit, once in ten
+    // seconds, then reads none of them; they lie apart in memory, a line or two each.
+    mutable bool anyComponentMayBeDamaged = true;
+
+public:
     // The equipment sets and clears this itself as it is attached and detached, as it does those further below.
     Ref<CloakComponent> cloakComponent;
     float ScanRange = 1500;
@@ -176,6 +184,10 @@ public:
     int CountComponentsOfType(const ComponentType& componentType) const;
     bool SupportsAdditionalComponentOfType(const ComponentType& componentType) const;
     bool VerifyHasRequiredComponents() const;
+    // Whether any of them has less than its full health.
+    bool AnyComponentDamaged() const;
+    // Called by a component of the holder that has lost health, or been put at less than full health.
+    void NoteComponentDamaged() { anyComponentMayBeDamaged = true; }
     void SetComponentsPowered(bool powered);
     void SetComponentsEnabled(bool enabled);
     void RemoveAllComponentsCharge();

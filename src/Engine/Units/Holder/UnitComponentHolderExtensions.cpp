@@ -15,10 +15,7 @@ std::string GetClassAndName(const UnitComponentHolder& holder, bool shortName) {
     return Format("{0} {1}\"{2}\"", className, shortName ? "" : "class ", holder.GetShipName());
 }
 
-bool AnyComponentDamaged(const UnitComponentHolder& holder) {
-    return std::ranges::any_of(holder.GetUnitComponents(),
-                               [](Ref<ComponentBase> component) { return component->IsDamaged(); });
-}
+bool AnyComponentDamaged(const UnitComponentHolder& holder) { return holder.AnyComponentDamaged(); }
 
 bool AnyComponentDamaged(const UnitComponentHolder& holder, float damageNormalizedThreshold) {
     return std::ranges::any_of(holder.GetUnitComponents(), [&](Ref<ComponentBase> component) {
