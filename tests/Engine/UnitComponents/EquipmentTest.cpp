@@ -179,6 +179,29 @@ TEST_F(EquipmentTest, AShieldThatLosesPointsOrIsFittedEmptyRegeneratesAgain) {
     EXPECT_TRUE(StepUntil([&] { return fitted.GetCurrentTotalShieldPoints() > 0; }, 60));
 }
 
+// Once the turrets and shields are charged, a recharge pass goes to the generator alone: it is always the one fitted
+// now, and its switch counts.
+TEST_F(EquipmentTest, TheCapacitorIsFilledByTheGeneratorFittedNow) {
+    Unit& ship = Launch("Ships/HornetA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    StepSeconds(1);
+    const auto refill = [&] {
+        holder.SetCapacitorCharge(0);
+        StepSeconds(0.5f);
+        return holder.GetCapacitorCharge();
+    };
+    const float stock = refill();
+    EXPECT_GT(stock, 0);
+
+    Fit<ComponentBase>(ship, "Generator", "Generators/Generator100");
+    EXPECT_GT(refill(), stock);
+    StepFrames();  // the old generator is gone
+    EXPECT_GT(refill(), stock);
+
+    holder.PowerGenerator->SetUserPowered(false);
+    EXPECT_EQ(refill(), 0);
+}
+
 TEST_F(EquipmentTest, ANewCapacitorIsFilledByAnIdleGenerator) {
     Unit& ship = Launch("Ships/Hornet", blue);
     StepSeconds(0.1f);

@@ -198,6 +198,10 @@ void UnitComponentHolder::RequestTickFields() const {
     static_assert(offsetof(UnitComponentHolder, cloakComponent) + sizeof(Ref<CloakComponent>) <=
                   offsetof(UnitComponentHolder, unit) + 128);
     static_assert(offsetof(UnitComponentHolder, anyComponentMayBeDamaged) < offsetof(UnitComponentHolder, unit) + 128);
+    static_assert(offsetof(UnitComponentHolder, rechargeableComponentsStale) <
+                  offsetof(UnitComponentHolder, unit) + 128);
+    static_assert(offsetof(UnitComponentHolder, soleOtherRechargeable) + sizeof(Ref<ComponentBase>) <=
+                  offsetof(UnitComponentHolder, unit) + 128);
     __builtin_prefetch(&unit);
     __builtin_prefetch(reinterpret_cast<const char*>(&unit) + 64);
     __builtin_prefetch(&Turrets);
@@ -211,11 +215,14 @@ void UnitComponentHolder::RequestEquipmentLists() const {
         constexpr std::size_t PerLine = 64 / sizeof(AnyRef);
         for (std::size_t i = 0; i < Turrets.size(); i += PerLine) __builtin_prefetch(&Turrets[i]);
     }
-    if (anyComponentRequiresRecharge) {
-        constexpr std::size_t RechargeablePerLine = 64 / sizeof(Rechargeable);
-        for (std::size_t i = 0; i < rechargeableComponents.size(); i += RechargeablePerLine)
-            __builtin_prefetch(&rechargeableComponents[i]);
+    if (!anyComponentRequiresRecharge) return;
+    if (!WalksRechargeableList()) {
+        soleOtherRechargeable.RequestEntry();
+        return;
     }
+    constexpr std::size_t RechargeablePerLine = 64 / sizeof(Rechargeable);
+    for (std::size_t i = 0; i < rechargeableComponents.size(); i += RechargeablePerLine)
+        __builtin_prefetch(&rechargeableComponents[i]);
 }
 
 // The repair unit and the factory only once they are due: until then the tick passes them by, and asking for their
@@ -234,6 +241,7 @@ void UnitComponentHolder::RequestTickObjects() const {
     const float now = Time::Now();
     if (now > autoRepairIdleUntil) autoRepairComponent.RequestObject(FirstLines);
     if (now > factoryIdleUntil) FactoryComponent.RequestObject(FirstLines);
+    if (anyComponentRequiresRecharge && !WalksRechargeableList()) soleOtherRechargeable.RequestObject(RechargedBytes);
 }
 
 // The turrets that fire by themselves are objects of their own, spread over the heap, and a station carries dozens of
@@ -265,16 +273,25 @@ void UnitComponentHolder::UpdateComponents(float elapsedTime) {
     autoFireTurretsIdle = autoFireTurretsIdle && allIdle;
 }
 
+bool UnitComponentHolder::WalksRechargeableList() const {
+    return rechargeableComponentsStale || anyTurretRequiresRecharge || anyShieldRequiresRecharge ||
+           !soleOtherRechargeable;
+}
+
 void UnitComponentHolder::RechargeComponents(float elapsedTime) {
     if (std::exchange(rechargeableComponentsStale, false)) {
         rechargeableComponents.clear();
+        int others = 0;
+        soleOtherRechargeable = {};
         for (const Ref<ComponentBase>& component : unitComponents) {
             if (!component->CanRequireRecharge()) continue;
             const RechargeKind kind = component.Is<TurretComponent>()   ? RechargeKind::Turret
                                       : component.Is<ShieldComponent>() ? RechargeKind::Shield
                                                                         : RechargeKind::Other;
             rechargeableComponents.push_back({component, kind});
+            if (kind == RechargeKind::Other && ++others == 1) soleOtherRechargeable = component;
         }
+        if (others > 1) soleOtherRechargeable = {};
         anyShieldRequiresRecharge = true;
     }
     // While every turret is known to be charged, none of them is looked at: each would only say that it needs
@@ -283,6 +300,14 @@ void UnitComponentHolder::RechargeComponents(float elapsedTime) {
     // one: it only fills.
     const bool visitTurrets = std::exchange(anyTurretRequiresRecharge, false);
     const bool visitShields = std::exchange(anyShieldRequiresRecharge, false);
+    // Then the pass visits the one other piece alone, as the walk below would.
+    if (!visitTurrets && !visitShields && soleOtherRechargeable) {
+        ComponentBase& component = *soleOtherRechargeable;
+        const bool required = component.RequiresRecharge();
+        if (required && component.IsUserPowered() && component.AutoChargeEnabled) component.RechargeTick(elapsedTime);
+        anyComponentRequiresRecharge = required;
+        return;
+    }
     const auto visits = [&](RechargeKind kind) {
         return kind == RechargeKind::Turret ? visitTurrets : kind != RechargeKind::Shield || visitShields;
     };

@@ -105,13 +105,21 @@ private:
     // cleared by a look over them all that finds each sound. The repair unit's check of a sound unit, once in ten
     // seconds, then reads none of them; they lie apart in memory, a line or two each.
     mutable bool anyComponentMayBeDamaged = true;
+    bool rechargeableComponentsStale = true;  // see rechargeableComponents
 
 public:
     // The equipment sets and clears this itself as it is attached and detached, as it does those further below.
     Ref<CloakComponent> cloakComponent;
     float ScanRange = 1500;
     float ImmobilizeTimeout = 0;
-    Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none
+
+private:
+    // The one piece among rechargeableComponents that is neither a turret nor a shield, when there is exactly one: the
+    // generator, nearly always. A recharge pass that passes the turrets and shields by visits it alone, without
+    // reading the list, which lies a line of the holder and a block of the heap away.
+    Ref<ComponentBase> soleOtherRechargeable;
+
+public:
     float CargoCapacity = 0;
     float ClaimCooldownTime = 0;
     std::optional<float> AutoTurretFireCooldownTime;
@@ -412,6 +420,7 @@ private:
     void TickSensors();
     void TickAutoTurrets(float elapsedTime);
     void RechargeComponents(float elapsedTime);
+    bool WalksRechargeableList() const;  // whether the next recharge pass reads rechargeableComponents
     void RequestEquipment() const;
     void OnDockedInHangar();
     void PlaceOutside(Unit& rootUnit);
@@ -441,7 +450,11 @@ private:
         RechargeKind Kind;
     };
     std::vector<Rechargeable> rechargeableComponents;
-    bool rechargeableComponentsStale = true;
+
+public:
+    Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none; read seldom
+
+private:
     Ref<CargoBayComponent> cargoBayComponent;
     Ref<CargoTrader> cargoTrader;
     Ref<UnitShipTrader> shipTrader;
