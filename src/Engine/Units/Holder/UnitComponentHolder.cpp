@@ -200,6 +200,7 @@ void UnitComponentHolder::RequestTickFields() const {
     static_assert(offsetof(UnitComponentHolder, anyComponentMayBeDamaged) < offsetof(UnitComponentHolder, unit) + 128);
     static_assert(offsetof(UnitComponentHolder, rechargeableComponentsStale) <
                   offsetof(UnitComponentHolder, unit) + 128);
+    static_assert(offsetof(UnitComponentHolder, autoRepairComponent) > offsetof(UnitComponentHolder, unit));
     static_assert(offsetof(UnitComponentHolder, soleOtherRechargeable) + sizeof(Ref<ComponentBase>) <=
                   offsetof(UnitComponentHolder, unit) + 128);
     __builtin_prefetch(&unit);

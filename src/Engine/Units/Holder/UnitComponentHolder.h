@@ -55,8 +55,6 @@ enum class ShipNameUsage;
 class UnitComponentHolder : public Component {
     COMPONENT(UnitComponentHolder, Component)
 
-    // Followed only once the repair unit is due (see autoRepairIdleUntil), so kept before the line below.
-    Ref<AutoRepairUnit> autoRepairComponent;
     // What the tick of every unit reads, its sensors' and its pilot's included, fills the two cache lines that begin
     // here, up to the cloak below: ticking the tens of thousands of units of a large universe touches two lines of
     // each holder for it, where a block that began anywhere in the object took three or more.
@@ -111,9 +109,10 @@ public:
     // The equipment sets and clears this itself as it is attached and detached, as it does those further below.
     Ref<CloakComponent> cloakComponent;
     float ScanRange = 1500;
-    float ImmobilizeTimeout = 0;
 
 private:
+    // Followed once the repair unit is due (see autoRepairIdleUntil), which for every unit comes once in ten seconds.
+    Ref<AutoRepairUnit> autoRepairComponent;
     // The one piece among rechargeableComponents that is neither a turret nor a shield, when there is exactly one: the
     // generator, nearly always. A recharge pass that passes the turrets and shields by visits it alone, without
     // reading the list, which lies a line of the holder and a block of the heap away.
@@ -121,7 +120,6 @@ private:
 
 public:
     float CargoCapacity = 0;
-    float ClaimCooldownTime = 0;
     std::optional<float> AutoTurretFireCooldownTime;
 
     // The equipment sets and clears these itself as it is attached and detached.
@@ -452,7 +450,10 @@ private:
     std::vector<Rechargeable> rechargeableComponents;
 
 public:
-    Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none; read seldom
+    // Read seldom, and so kept apart from what a tick reads.
+    Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none
+    float ImmobilizeTimeout = 0;
+    float ClaimCooldownTime = 0;
 
 private:
     Ref<CargoBayComponent> cargoBayComponent;
