@@ -336,6 +336,37 @@ TEST_F(FactionKnowledge, AFrameInHypersleepTakesItsShareOfDetectionsInTurnAndPas
         }
 }
 
+TEST_F(FactionKnowledge, ARouteIsServedAsFirstFoundUntilItIsFourMinutesOldAndEachOrderIsAskedApart) {
+    Sector &middle = AddSector(), &goal = AddSector();
+    Connect(home, middle);
+    Connect(middle, goal);
+    intel.DiscoverAllSectors();
+    intel.EnterAllWormholes(false);
+    ASSERT_EQ(intel.GetMinSectorJumpCount(home, goal), 2);
+
+    // Barring the way does not tell the cache.
+    faction.ToggleAllowSectorNavigation(middle);
+    FastForward(200);
+    EXPECT_EQ(intel.GetMinSectorJumpCount(home, goal), 2);
+    EXPECT_TRUE(intel.AreSectorsConnected(home, goal));
+    EXPECT_EQ(intel.GetUniversePath(home, goal)->Nodes[1].sector, middle);
+    EXPECT_FALSE(intel.HasPathFromToSector(goal, home));
+    EXPECT_EQ(intel.GetMinSectorJumpCount(goal, home), -1);
+
+    FastForward(45);
+    EXPECT_EQ(intel.GetMinSectorJumpCount(home, goal), -1);
+    EXPECT_FALSE(intel.AreSectorsConnected(home, goal));
+    EXPECT_FALSE(intel.HasPathFromToSector(home, goal));
+    // The answer that there is none is kept as long, and forgetting a pair forgets that order alone.
+    faction.ToggleAllowSectorNavigation(middle);
+    EXPECT_EQ(intel.GetMinSectorJumpCount(home, goal), -1);
+    intel.ClearCachedPathsBetweenSectors(goal, home);
+    EXPECT_EQ(intel.GetMinSectorJumpCount(home, goal), -1);
+    EXPECT_EQ(intel.GetMinSectorJumpCount(goal, home), 2);
+    intel.ClearCachedPathsBetweenSectors(home, goal);
+    EXPECT_EQ(intel.GetMinSectorJumpCount(home, goal), 2);
+}
+
 TEST_F(FactionKnowledge, RoutesNeedEnteredGatesAndAvoidExcludedSectors) {
     Sector &middle = AddSector(), &goal = AddSector(), &detour = AddSector(), &further = AddSector();
     Wormhole& firstGate = Connect(home, middle);

@@ -10,32 +10,40 @@ namespace {
 
 constexpr float RouteCacheSeconds = 240;
 
-int64_t RouteKey(const Sector& from, const Sector& to) { return Helper::OrderedPairId(from.UniqueId, to.UniqueId); }
+uint64_t RouteKey(const Sector& from, const Sector& to) { return Helper::OrderedPairId(from.UniqueId, to.UniqueId); }
 
 }  // namespace
 
-std::shared_ptr<const UniversePath> FactionIntel::GetUniversePath(Ref<Sector> from, Ref<Sector> to) {
+// Asked for by every search that weighs a journey; an answer is served until it is RouteCacheSeconds old.
+const CachedUniversePath* FactionIntel::GetCachedUniversePath(Ref<Sector> from, Ref<Sector> to) {
     if (!from || !to) return nullptr;
-    const auto [entry, isNew] = cachedUniversePaths.try_emplace(RouteKey(*from, *to));
-    CachedUniversePath& cached = entry->second;
-    if (isNew || Time::Now() - cached.CacheTime >= RouteCacheSeconds)
-        cached = {IntelUniversePathCalculator::Calculate(*this, *from, *to, false), Time::Now()};
-    return cached.Path;
+    const uint64_t key = RouteKey(*from, *to);
+    const CachedUniversePath* cached = cachedUniversePaths.Find(key);
+    if (!cached || Time::Now() - cached->CacheTime >= RouteCacheSeconds)
+        cached = &cachedUniversePaths.Store(key, IntelUniversePathCalculator::Calculate(*this, *from, *to, false),
+                                            Time::Now());
+    return cached;
+}
+
+std::shared_ptr<const UniversePath> FactionIntel::GetUniversePath(Ref<Sector> from, Ref<Sector> to) {
+    const CachedUniversePath* cached = GetCachedUniversePath(from, to);
+    return cached ? cached->Path : nullptr;
 }
 
 int FactionIntel::GetMinSectorJumpCount(Ref<Sector> from, Ref<Sector> to) {
-    const auto path = GetUniversePath(from, to);
-    return path ? path->Jumps : -1;
+    const CachedUniversePath* cached = GetCachedUniversePath(from, to);
+    return cached ? cached->Jumps : -1;
 }
 
 bool FactionIntel::AreSectorsConnected(Ref<Sector> from, Ref<Sector> to) {
-    return GetUniversePath(from, to) != nullptr;
+    const CachedUniversePath* cached = GetCachedUniversePath(from, to);
+    return cached && cached->Path;
 }
 
 bool FactionIntel::HasPathFromToSector(Ref<Sector> from, Ref<Sector> to) const {
     if (!from || !to) return false;
-    const auto found = cachedUniversePaths.find(RouteKey(*from, *to));
-    return found != cachedUniversePaths.end() && found->second.Path;
+    const CachedUniversePath* cached = cachedUniversePaths.Find(RouteKey(*from, *to));
+    return cached && cached->Path;
 }
 
 bool FactionIntel::TrySharePathWithFaction(Ref<Sector> from, Ref<Sector> to, Faction& otherFaction) {
@@ -49,7 +57,7 @@ bool FactionIntel::TrySharePathWithFaction(Ref<Sector> from, Ref<Sector> to, Fac
 }
 
 void FactionIntel::ClearCachedPathsBetweenSectors(Ref<Sector> from, Ref<Sector> to) {
-    if (from && to) cachedUniversePaths.erase(RouteKey(*from, *to));
+    if (from && to) cachedUniversePaths.Erase(RouteKey(*from, *to));
 }
 
 void FactionIntel::ClearCachedPathsBetweenSectorsTwoWay(Ref<Sector> sector1, Ref<Sector> sector2) {

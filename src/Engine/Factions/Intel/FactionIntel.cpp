@@ -59,7 +59,7 @@ void FactionIntel::Clear() {
     discoveredTraderIds.clear();
     DiscoveredSectorIds.clear();
     EnteredWormholeIds.clear();
-    cachedUniversePaths.clear();
+    cachedUniversePaths.Clear();
     discoveredUnits.Clear();
     for (DeferredIntSet& ids : discoveredUnitsByType) ids.clear();
     discoveredUnitsBySector.Clear();

@@ -11,6 +11,7 @@
 
 #include "Common/Units/UnitType.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
+#include "Engine/Factions/Intel/UniversePathCache.h"
 #include "Platform/Scene/Component.h"
 #include "Utils/DeferredIntSet.h"
 #include "Utils/FlatIntMap.h"
@@ -148,17 +149,13 @@ public:
     bool AreSectorsConnected(Ref<Sector> from, Ref<Sector> to);
     bool HasPathFromToSector(Ref<Sector> from, Ref<Sector> to) const;  // asks the cache only
     bool TrySharePathWithFaction(Ref<Sector> from, Ref<Sector> to, Faction& otherFaction);
-    void ClearCachedUniversePaths() { cachedUniversePaths.clear(); }
+    void ClearCachedUniversePaths() { cachedUniversePaths.Clear(); }
     void InvalidateCachedPaths() { ClearCachedUniversePaths(); }
     void ClearCachedPathsBetweenSectors(Ref<Sector> from, Ref<Sector> to);
     void ClearCachedPathsBetweenSectorsTwoWay(Ref<Sector> sector1, Ref<Sector> sector2);
 
 private:
-    struct CachedUniversePath {
-        std::shared_ptr<const UniversePath> Path;
-        float CacheTime = 0;
-    };
-
+    const CachedUniversePath* GetCachedUniversePath(Ref<Sector> from, Ref<Sector> to);  // none: a sector is missing
     DiscoveredUnitData* FindRecord(int unitId, MaxAge maxAge);
     bool RecordHostileSighting(Unit& unit);
     DiscoverUnitResult RefreshRecord(DiscoveredUnitData& record, bool setTimeOfDiscovery, bool hostile);
@@ -178,5 +175,5 @@ private:
     std::set<int> discoveredTraderIds;
     FlatIntMap<double> sectorHostileShipDetectionTimes;  // by sector id; written at every hostile sighting
     FlatIntMap<double> sectorHostileStationDetectionTimes;
-    std::unordered_map<int64_t, CachedUniversePath> cachedUniversePaths;
+    UniversePathCache cachedUniversePaths;
 };
