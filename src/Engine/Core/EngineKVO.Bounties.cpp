@@ -7,6 +7,7 @@
 void EngineKVO::AddBountyOnPerson(const Person& person, const std::shared_ptr<FactionBountyItem>& bounty) {
     BountyList& bounties = state->bountiesByPerson[person.UniqueId];
     if (std::ranges::find(bounties, bounty) == bounties.end()) bounties.push_back(bounty);
+    person.listedForBounties = true;
 }
 
 int EngineKVO::GetTotalBountyPersonTargets() const { return static_cast<int>(state->bountiesByPerson.size()); }
@@ -17,17 +18,23 @@ void EngineKVO::RemoveBounty(const std::shared_ptr<FactionBountyItem>& bounty) {
         RemoveBountiesIf(*removed->person, [&](const FactionBountyItem& item) { return &item == removed.get(); });
 }
 
-void EngineKVO::RemoveBountiesOnPersonInternal(const Person& person) { state->bountiesByPerson.erase(person.UniqueId); }
+void EngineKVO::RemoveBountiesOnPersonInternal(const Person& person) {
+    state->bountiesByPerson.erase(person.UniqueId);
+    person.listedForBounties = false;
+}
 
 void EngineKVO::RemoveBountiesOnPersonPlacedByFaction(const Person& person, Ref<Faction> faction) {
     RemoveBountiesIf(person, [&](const FactionBountyItem& item) { return item.Source == faction; });
 }
 
 void EngineKVO::RemoveBountiesIf(const Person& person, const std::function<bool(const FactionBountyItem&)>& matches) {
+    if (!person.listedForBounties) return;
     const auto found = state->bountiesByPerson.find(person.UniqueId);
     if (found == state->bountiesByPerson.end()) return;
     std::erase_if(found->second, [&](const auto& item) { return matches(*item); });
-    if (found->second.empty()) state->bountiesByPerson.erase(found);
+    if (!found->second.empty()) return;
+    state->bountiesByPerson.erase(found);
+    person.listedForBounties = false;
 }
 
 bool EngineKVO::HasPersonGotBounty(const Person& person) const {

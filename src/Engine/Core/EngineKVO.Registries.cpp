@@ -264,7 +264,8 @@ const std::vector<Ref<MissionSpec>>& EngineKVO::GetJobsAtUnit(const Unit& unit) 
 }
 
 const EngineKVO::BountyList& EngineKVO::GetBountiesOnPerson(const Person& person) const {
-    return ListOrEmpty(state->bountiesByPerson, person.UniqueId);
+    static const BountyList none;
+    return person.IsListedForBounties() ? ListOrEmpty(state->bountiesByPerson, person.UniqueId) : none;
 }
 
 int EngineKVO::GetShipCountByFactionType(FactionType exactType) const {

@@ -134,6 +134,8 @@ public:
     void SetKills(int value) { kills = value; }
     void AddKill();
     int GetTotalBounty() const;
+    // Whether the engine holds a list of bounties on the person.
+    bool IsListedForBounties() const { return listedForBounties; }
     bool TryKill();  // the scenario may spare the player
     void Kill();
     void TryRemoveSpeedModelRequests();
@@ -147,6 +149,10 @@ private:
     Ref<Unit> currentUnit;
     Ref<NpcPilot> npcPilot;
     Ref<Faction> faction;
+    // Kept by the engine's index of bounties alone, beside the faction, which a question of a pilot's bounties has
+    // mostly just read: most persons have none, and the index need not be searched for them.
+    friend class EngineKVO;
+    mutable bool listedForBounties = false;
     std::optional<PilotRankingSystemRank> rankingSystemRank;
     bool hasInit = false;
     bool hasGeneratedName = false;

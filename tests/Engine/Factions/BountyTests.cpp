@@ -34,6 +34,37 @@ TEST_F(Bounties, TheKillerCollectsAllButItsOwnWhichIsRefunded) {
     EXPECT_EQ(Engine().GetTotalBountyPersonTargets(), 0);
 }
 
+TEST_F(Bounties, APersonIsListedForBountiesExactlyWhileTheEngineHoldsAnyOnHim) {
+    Person &wanted = AddWantedPilot(), &bystander = AddWantedPilot();
+    const auto listed = [&](Person& person, bool expected, int count) {
+        EXPECT_EQ(person.IsListedForBounties(), expected);
+        EXPECT_EQ(Engine().GetBountyCountOnPilot(person), count);
+        EXPECT_EQ(Engine().HasPersonGotBounty(person), count > 0);
+    };
+    listed(wanted, false, 0);
+    const auto first = BountyHelper::AddBounty(controller, board, wanted, 5000, 0, false);
+    BountyHelper::AddBounty(PlayerFaction(), board, wanted, 3000, 0, false);
+    listed(wanted, true, 2);
+    listed(bystander, false, 0);
+
+    // Lifted one by one, whichever way.
+    BountyHelper::RemoveBountiesPlacedByFaction(PlayerFaction());
+    listed(wanted, true, 1);
+    listed(bystander, false, 0);
+    Engine().RemoveBounty(first);
+    listed(wanted, false, 0);
+    EXPECT_EQ(Engine().GetTotalBountyPersonTargets(), 0);
+
+    BountyHelper::AddBounty(crooks, board, bystander, 2000, 0, false);
+    BountyHelper::AddBounty(controller, board, wanted, 2000, 0, false);
+    listed(wanted, true, 1);
+    BountyHelper::ReleaseBountiesOnPerson(wanted);
+    listed(wanted, false, 0);
+    listed(bystander, true, 1);
+    BountyHelper::PayOffBountyPlacedByFactionOnPerson(bystander, crooks);
+    listed(bystander, false, 0);
+}
+
 TEST_F(Bounties, PayingOffMovesTheValueToThePlacerOnce) {
     BountyHelper::AddBountyWithRounding(controller, board, AddWantedPilot(), 5499, 0, true);
     BountyHelper::AddBountyWithRounding(controller, board, AddWantedPilot(), 7000, 0, true);
