@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -260,6 +261,59 @@ TEST(FlatIntMap, PackedRunsKeepConsecutiveKeysInALineOfTheirOwn) {
     EXPECT_EQ(linesOf(runs, 1000), 25u);
     EXPECT_EQ(linesOf(runs, 53'000), 25u);
     EXPECT_GT(linesOf(spread, 53'000), 80u);
+}
+
+TEST(FlatIntMap, KeyedRunsKeepEachSideWithItsEntryThroughErasingAndRebuilding) {
+    struct Side {
+        int Of = -1;
+        float Tag = 0;
+    };
+    // Half a line with its key, so that keys 2n and 2n + 1 share one.
+    FlatIntMap<std::array<int, 7>, FlatSlots::KeyedRuns, Side> map;
+    std::map<int, int> expected;
+    const auto put = [&](int key, int value) {
+        map.InsertOrAssign(key, {value});
+        map.SideOf(*map.Find(key)) = {key, static_cast<float>(value)};
+        expected[key] = value;
+    };
+    RandomGenerator random(11);
+    for (int step = 0; step < 20'000; ++step) {
+        // Runs of neighbours, and keys a block apart that share a home line.
+        const int key = random.Next(0, 300) * (step % 2 ? 64 : 1);
+        if (random.Next(3) == 0)
+            EXPECT_EQ(map.Erase(key), expected.erase(key) == 1) << key;
+        else
+            put(key, step);
+    }
+    const auto check = [&](const char* after) {
+        EXPECT_EQ(map.Size(), expected.size()) << after;
+        std::map<int, int> visited;
+        map.ForEach([&](int key, const auto& value) {
+            EXPECT_TRUE(visited.emplace(key, value[0]).second) << after << key;
+            const Side& side = map.SideOf(value);
+            EXPECT_EQ(side.Of, key) << after;
+            EXPECT_EQ(side.Tag, static_cast<float>(value[0])) << after << key;
+        });
+        EXPECT_EQ(visited, expected) << after;
+    };
+    check("erasing");
+    map.RemoveEntriesIf([](int, const auto& value) { return value[0] % 2 == 0; });
+    std::erase_if(expected, [](const auto& entry) { return entry.second % 2 == 0; });
+    check("trimming");
+    // A new entry's side starts empty, even where an erased entry's lay.
+    const int fresh = 1'000'003;
+    map.TryEmplace(fresh, {1});
+    EXPECT_EQ(map.SideOf(*map.Find(fresh)).Of, -1);
+    map.Erase(fresh);
+    map.Reserve(100'000);
+    check("growing");
+
+    std::set<std::uintptr_t> lines;
+    for (int key = 2'000'000; key < 2'000'100; ++key)
+        lines.insert(reinterpret_cast<std::uintptr_t>(&map.InsertOrAssign(key, {key})) / 64);
+    EXPECT_EQ(lines.size(), 50u);
+    EXPECT_THROW(map.TryEmplace(-1, {}), std::invalid_argument);
+    EXPECT_EQ(map.Find(-1), nullptr);
 }
 
 TEST(ParallelFor, RunsEveryItemOnceAndRethrowsTheFailureOfTheLowestIndex) {

@@ -98,6 +98,39 @@ TEST_F(FactionKnowledge, AWalkOfSomeKindsKeepsThePlaceOfEveryOtherKnownUnit) {
 
 // Callers walk the live index sets and look each id up as they go: a look-up that finds its unit gone drops the
 // record and leaves the sets as they are.
+// The last known place of a unit lies apart from the rest of its record, and must follow it as the table grows and
+// closes the gaps of the units it forgets.
+TEST_F(FactionKnowledge, EveryRecordKeepsItsOwnPlaceKindAndTimeAsTheTableGrowsAndForgets) {
+    Sector& elsewhere = AddSector();
+    std::vector<Ref<Unit>> units;
+    for (int i = 0; i < 60; ++i) {
+        const Vector3 place(100.0f * static_cast<float>(i), 0, -7.5f * static_cast<float>(i));
+        Sector& sector = i % 3 ? home : elsewhere;
+        units.push_back(i % 4 ? AddShip("HaulerA", sector, strangers, place)
+                              : AddUnit("Space/AsteroidTypeA", sector, {}, place));
+        PassTime(1);
+        intel.DiscoverUnit(units.back(), i % 20 != 0);  // a static unit is known with no time
+    }
+    for (int i = 0; i < 60; i += 7) intel.RemoveUnit(units[static_cast<size_t>(i)]);
+    for (int i = 0; i < 60; ++i) {
+        const Unit& unit = *units[static_cast<size_t>(i)];
+        const auto record = intel.GetDiscoveryData(unit.GetUniqueId(), MaxFloat);
+        if (i % 7 == 0) {
+            EXPECT_FALSE(record) << i;
+            continue;
+        }
+        ASSERT_TRUE(record) << i;
+        EXPECT_EQ(record->unit, unit) << i;
+        EXPECT_EQ(record->sector, unit.GetSector()) << i;
+        EXPECT_EQ(record->SectorPosition, unit.GetSectorPosition()) << i;
+        EXPECT_EQ(record->unitType, unit.GetUnitType()) << i;
+        EXPECT_EQ(record->IsStatic, i % 4 == 0) << i;
+        EXPECT_EQ(record->TimeOfDiscovery,
+                  i % 20 ? Engine().ScenarioElapsedTime - 59 + i : std::numeric_limits<double>::lowest())
+            << i;
+    }
+}
+
 TEST_F(FactionKnowledge, AUnitFoundGoneLosesItsRecordWhileTheIndexesItIsListedInStayAsTheyAre) {
     Unit& gone = AddStation("Farm", home, strangers);
     Unit& standing = AddStation("Farm", home, strangers, {0, 0, 3000});

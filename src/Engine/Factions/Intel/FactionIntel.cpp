@@ -70,7 +70,7 @@ DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDisc
     DiscoverSector(unit->GetSector());
     const bool hostile = RecordHostileSighting(*unit);
 
-    DiscoveredUnitData* found = discoveredUnits.Find(unit->GetUniqueId());
+    Record* found = discoveredUnits.Find(unit->GetUniqueId());
     if (found && found->unit == unit) return RefreshRecord(*found, setTimeOfDiscovery, hostile);
     AddRecord(unit, setTimeOfDiscovery, hostile);
     return DiscoverUnitResult::New;
@@ -83,7 +83,7 @@ bool FactionIntel::RecordHostileSighting(Unit& unit) {
     return true;
 }
 
-DiscoverUnitResult FactionIntel::RefreshRecord(DiscoveredUnitData& record, bool setTimeOfDiscovery, bool hostile) {
+DiscoverUnitResult FactionIntel::RefreshRecord(Record& record, bool setTimeOfDiscovery, bool hostile) {
     Unit& unit = *record.unit;
     const double age = ScenarioNow() - record.TimeOfDiscovery;
     if (setTimeOfDiscovery && !record.IsStatic) record.TimeOfDiscovery = ScenarioNow();
@@ -94,7 +94,7 @@ DiscoverUnitResult FactionIntel::RefreshRecord(DiscoveredUnitData& record, bool 
         record.sector = unit.GetSector();
         discoveredUnitsBySector.TryEmplace(record.sector->UniqueId, {}).first->insert(unit.GetUniqueId());
     }
-    record.SectorPosition = unit.GetSectorPosition();
+    discoveredUnits.SideOf(record) = unit.GetSectorPosition();
 
     if (hostile && faction->Heatmap && (moved || age > GameSettings::Current().heatmapSettings->HostileTargetStaleTime))
         UpdateHeatmap(unit);
@@ -105,12 +105,13 @@ DiscoverUnitResult FactionIntel::RefreshRecord(DiscoveredUnitData& record, bool 
 void FactionIntel::AddRecord(Ref<Unit> found, bool setTimeOfDiscovery, bool hostile) {
     Unit& unit = *found;
     const int id = unit.GetUniqueId();
-    discoveredUnits.InsertOrAssign(id, {.TimeOfDiscovery = setTimeOfDiscovery ? ScenarioNow() : UnknownDiscoveryTime,
-                                        .sector = unit.GetSector(),
-                                        .SectorPosition = unit.GetSectorPosition(),
-                                        .unitType = unit.GetUnitType(),
-                                        .IsStatic = IsStaticOrTreatAsStatic(unit),
-                                        .unit = found});
+    Record& record = discoveredUnits.InsertOrAssign(
+        id, {.TimeOfDiscovery = setTimeOfDiscovery ? ScenarioNow() : UnknownDiscoveryTime,
+             .sector = unit.GetSector(),
+             .unit = found,
+             .kind = static_cast<uint16_t>(unit.GetUnitType()),
+             .IsStatic = IsStaticOrTreatAsStatic(unit)});
+    discoveredUnits.SideOf(record) = unit.GetSectorPosition();
     if (const auto slot = TypeSlotOf(unit.GetUnitType(), KindsIndexed)) discoveredUnitsByType[*slot].insert(id);
     discoveredUnitsBySector.TryEmplace(unit.GetSector()->UniqueId, {}).first->insert(id);
 
@@ -153,12 +154,11 @@ void FactionIntel::RemoveWormholeEntry(Wormhole& wormhole) {
 }
 
 void FactionIntel::OverrideTimeOfDiscovery(Unit& unit, double timeOfDiscovery) {
-    if (DiscoveredUnitData* record = FindRecord(unit.GetUniqueId(), MaxFloat))
-        record->TimeOfDiscovery = timeOfDiscovery;
+    if (Record* record = FindRecord(unit.GetUniqueId(), MaxFloat)) record->TimeOfDiscovery = timeOfDiscovery;
 }
 
 void FactionIntel::ChangeTimeOfDiscovery(Unit& unit, double delta) {
-    if (DiscoveredUnitData* record = FindRecord(unit.GetUniqueId(), MaxFloat)) record->TimeOfDiscovery += delta;
+    if (Record* record = FindRecord(unit.GetUniqueId(), MaxFloat)) record->TimeOfDiscovery += delta;
 }
 
 void FactionIntel::ForgetInSector(int sectorId, int unitId) {
@@ -170,11 +170,11 @@ void FactionIntel::RemoveUnit(Ref<Unit> unit) {
 }
 
 void FactionIntel::RemoveUnit(int unitId) {
-    const DiscoveredUnitData* record = discoveredUnits.Find(unitId);
+    const Record* record = discoveredUnits.Find(unitId);
     if (!record) return;
 
     if (record->sector) ForgetInSector(record->sector->UniqueId, unitId);
-    if (const auto slot = TypeSlotOf(record->unitType, KindsIndexed)) discoveredUnitsByType[*slot].erase(unitId);
+    if (const auto slot = TypeSlotOf(record->Kind(), KindsIndexed)) discoveredUnitsByType[*slot].erase(unitId);
     discoveredTraderIds.erase(unitId);
     discoveredUnits.Erase(unitId);
 }
@@ -186,7 +186,7 @@ void FactionIntel::TrimInvalidDiscoveredUnits(const KnownStanding& known, std::v
     const double now = engine.ScenarioElapsedTime;
     const auto disposalAge = CurrentIntelSettings().NonStaticMaxTimeBeforeDisposal;
     if (kept) kept->reserve(kept->size() + discoveredUnits.Size());
-    discoveredUnits.RemoveEntriesIf([&](int id, const DiscoveredUnitData& record) {
+    discoveredUnits.RemoveEntriesIf([&](int id, const Record& record) {
         const UnitStanding* told = known ? known(id) : nullptr;
         const UnitStanding standing = told ? *told : StandingOf(engine.GetUnitByid(id));
         const bool remove = !standing.Exists || (standing.Owner != faction && !standing.StaticOrCargo &&
@@ -201,11 +201,11 @@ FactionIntel::UnitStanding FactionIntel::StandingOf(Ref<Unit> unit) {
     return {unit->GetFaction(), true, IsStaticOrTreatAsStatic(*unit)};
 }
 
-FactionIntel::DiscoveredUnitData* FactionIntel::FindRecord(int unitId, MaxAge maxAge) {
-    DiscoveredUnitData* found = discoveredUnits.Find(unitId);
+FactionIntel::Record* FactionIntel::FindRecord(int unitId, MaxAge maxAge) {
+    Record* found = discoveredUnits.Find(unitId);
     if (!found) return nullptr;
 
-    DiscoveredUnitData& record = *found;
+    Record& record = *found;
     if (!record.unit) {
         discoveredUnits.Erase(unitId);
         return nullptr;
@@ -218,8 +218,14 @@ FactionIntel::DiscoveredUnitData* FactionIntel::FindRecord(int unitId, MaxAge ma
 }
 
 std::optional<FactionIntel::DiscoveredUnitData> FactionIntel::GetDiscoveryData(int unitId, MaxAge maxAge) {
-    const DiscoveredUnitData* record = FindRecord(unitId, maxAge);
-    return record ? std::optional(*record) : std::nullopt;
+    const Record* record = FindRecord(unitId, maxAge);
+    if (!record) return std::nullopt;
+    return DiscoveredUnitData{.TimeOfDiscovery = record->TimeOfDiscovery,
+                              .sector = record->sector,
+                              .SectorPosition = discoveredUnits.SideOf(*record),
+                              .unitType = record->Kind(),
+                              .IsStatic = record->IsStatic,
+                              .unit = record->unit};
 }
 
 std::optional<FactionIntel::DiscoveredUnitData> FactionIntel::GetDiscoveryData(Ref<Unit> unit, MaxAge maxAge) {
@@ -243,8 +249,8 @@ bool FactionIntel::IsUnitDiscoveredUsingDefaultDiscoveryAge(Ref<Unit> unit) {
 }
 
 std::optional<double> FactionIntel::GetScenarioTimeOfDiscovery(const Unit& unit) const {
-    const DiscoveredUnitData* found = discoveredUnits.Find(unit.GetUniqueId());
-    return found ? std::optional(found->TimeOfDiscovery) : std::nullopt;
+    const Record* found = discoveredUnits.Find(unit.GetUniqueId());
+    return found ? std::optional<double>(found->TimeOfDiscovery) : std::nullopt;
 }
 
 std::optional<WorldNavpoint> FactionIntel::GetLastKnownPosition(Ref<Unit> unit, float maxAge) {
@@ -275,7 +281,7 @@ bool FactionIntel::IsStaticOrTreatAsStatic(const Unit& unit) {
 std::vector<int> FactionIntel::GetDiscoveredUnitIds() const {
     std::vector<int> ids;
     ids.reserve(discoveredUnits.Size());
-    discoveredUnits.ForEach([&](int id, const DiscoveredUnitData&) { ids.push_back(id); });
+    discoveredUnits.ForEach([&](int id, const Record&) { ids.push_back(id); });
     std::ranges::sort(ids);
     return ids;
 }
@@ -300,7 +306,8 @@ void FactionIntel::GetDiscoveredUnitIdsInSectorNonAlloc(Sector& sector, std::vec
 // A record's kind is its unit's: it is taken from the unit with the reference, and a unit's class never changes.
 void FactionIntel::GetDiscoveredUnitsInSectorOfKindsNonAlloc(Sector& sector, std::vector<Ref<Unit>>& result,
                                                              MaxAge maxAge, UnitType kinds) {
-    // The records lie apart in the table: each is asked for a few ids ahead of its turn, so that their waits overlap.
+    // The records of a run of ids lie two to a line, and the runs apart in the table: each is asked for a few ids ahead
+    // of its turn, so that their waits overlap.
     constexpr ptrdiff_t RecordsAhead = 6;
     const SortedIntSet& ids = GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(sector);
     for (auto ahead = ids.begin(); ahead != ids.end() && ahead - ids.begin() < RecordsAhead; ++ahead)
@@ -308,9 +315,9 @@ void FactionIntel::GetDiscoveredUnitsInSectorOfKindsNonAlloc(Sector& sector, std
     for (auto at = ids.begin(); at != ids.end(); ++at) {
         if (ids.end() - at > RecordsAhead) RequestRecord(at[RecordsAhead]);
         // A trimmed record leaves its id behind, and the unit may since have been seen elsewhere.
-        const DiscoveredUnitData* record = FindRecord(*at, maxAge);
+        const Record* record = FindRecord(*at, maxAge);
         if (record && record->sector == sector)
-            result.push_back(kinds == UnitType::Any || HasAny(record->unitType, kinds) ? record->unit : Ref<Unit>());
+            result.push_back(kinds == UnitType::Any || HasAny(record->Kind(), kinds) ? record->unit : Ref<Unit>());
     }
 }
 

@@ -155,17 +155,34 @@ public:
     void ClearCachedPathsBetweenSectorsTwoWay(Ref<Sector> sector1, Ref<Sector> sector2);
 
 private:
+    // What a sighting and a walk over a sector's known units read of a record: with its key, half a line, so that two
+    // units numbered one after another share a line. The last known position, which a sighting writes but only the
+    // place of a unit seen long ago and a copy of the whole record read, lies apart in the table's side block. The
+    // time lies on four bytes, which costs an x86 nothing.
+#pragma pack(push, 4)
+    struct Record {
+        double TimeOfDiscovery = 0;
+        Ref<Sector> sector;
+        Ref<Unit> unit;
+        uint16_t kind = 0;  // the unit's UnitType
+        bool IsStatic = false;
+
+        UnitType Kind() const { return static_cast<UnitType>(kind); }
+    };
+#pragma pack(pop)
+    static_assert(static_cast<unsigned>(UnitType::Any) <= UINT16_MAX, "a record keeps a kind in 16 bits");
+
     const CachedUniversePath* GetCachedUniversePath(Ref<Sector> from, Ref<Sector> to);  // none: a sector is missing
-    DiscoveredUnitData* FindRecord(int unitId, MaxAge maxAge);
+    Record* FindRecord(int unitId, MaxAge maxAge);
     bool RecordHostileSighting(Unit& unit);
-    DiscoverUnitResult RefreshRecord(DiscoveredUnitData& record, bool setTimeOfDiscovery, bool hostile);
+    DiscoverUnitResult RefreshRecord(Record& record, bool setTimeOfDiscovery, bool hostile);
     void AddRecord(Ref<Unit> found, bool setTimeOfDiscovery, bool hostile);
     void EnterGatePairIfBothKnown(Wormhole& gate);
     void UpdateHeatmap(Unit& hostileUnit);
     void ForgetInSector(int sectorId, int unitId);
 
     Ref<Faction> faction;
-    FlatIntMap<DiscoveredUnitData, FlatSlots::OnePerLine> discoveredUnits;  // by unit id; looked up by every sighting
+    FlatIntMap<Record, FlatSlots::KeyedRuns, Vector3> discoveredUnits;  // by unit id; looked up by every sighting
     // A set for each kind, by the kind's bit (None first): every new record adds to one, and few are ever read.
     static constexpr size_t KindsIndexed = std::bit_width(static_cast<unsigned>(UnitType::Waypoint)) + 1;
     std::array<DeferredIntSet, KindsIndexed> discoveredUnitsByType;
