@@ -50,6 +50,14 @@ TEST_F(FactionKnowledge, SightingsAreNewCurrentOrUpdated) {
     PassTime(3600);
     strangers.SetNeutralityWith(faction, Neutrality::Allied);
     EXPECT_TRUE(intel.IsUnitDiscovered(ship));
+
+    // One that has no id has none to be known by.
+    Unit& loose = AddShip("HaulerA", home, strangers);
+    const int id = loose.GetUniqueId();
+    loose.SetUniqueId(-1);
+    EXPECT_EQ(intel.DiscoverUnit(loose), DiscoverUnitResult::Ignored);
+    loose.SetUniqueId(id);
+    EXPECT_EQ(intel.GetDiscoveredUnitIds(), std::vector<int>{ship.GetUniqueId()});
 }
 
 TEST_F(FactionKnowledge, AForgottenShipSeenElsewhereIsListedOnlyThere) {

@@ -65,8 +65,9 @@ void FactionIntel::Clear() {
     discoveredUnitsBySector.Clear();
 }
 
+// A unit that no engine holds has no id yet, and so no place among the records.
 DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDiscovery) {
-    if (!unit || !unit->GetSector()) return DiscoverUnitResult::Ignored;
+    if (!unit || !unit->GetSector() || unit->GetUniqueId() < 0) return DiscoverUnitResult::Ignored;
     DiscoverSector(unit->GetSector());
     const bool hostile = RecordHostileSighting(*unit);
 
