@@ -37,8 +37,8 @@ CargoFactoryProfileItem WithoutBlankEntries(CargoFactoryProfileItem recipe) {
 }  // namespace
 
 CargoFactoryItem::CargoFactoryItem(CargoFactoryProfileItem recipe, UnitCargoFactory& owner)
-    : profile(WithoutBlankEntries(std::move(recipe))),
-      cargoFactory(owner),
+    : cargoFactory(owner),
+      profile(WithoutBlankEntries(std::move(recipe))),
       cargoVolumeForInputs(VolumeOfEntries(profile.Inputs)),
       cargoVolumeForOutputs(VolumeOfEntries(profile.Outputs)) {}
 
@@ -56,7 +56,13 @@ void CargoFactoryItem::Update(float elapsedTime) {
 }
 
 void CargoFactoryItem::UpdateIdle() {
-    if (!HasEnoughInput()) return;
+    // Time holds still for a frame, so a hold that changed after a look in the same frame has its change dated no
+    // earlier than the look, and is looked through again.
+    if (GetCargoBay().GetLastChangedTime() < inputsShortAt) return;
+    if (!HasEnoughInput()) {
+        inputsShortAt = Time::Now();
+        return;
+    }
     state = CargoFactoryItemState::Producing;
     ProcessInputs();
     TrimCargoWhenNeeded();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "Common/Units/CargoFactoryItemState.h"
 #include "Engine/Economy/CargoFactoryProfile.h"
 
@@ -41,11 +43,16 @@ private:
     void ProvideConsumerRevenue();
     void ProduceOutputs();
 
-    CargoFactoryProfileItem profile;
-    Ref<UnitCargoFactory> cargoFactory;
+    // What every update reads comes first, beside the recipe's time and inputs that follow it: a station's recipes
+    // lie one after another, and with these fields after the recipe an update read two lines of each.
+    float nextUpdateTime = 0;
     CargoFactoryItemState state = CargoFactoryItemState::Idle;
     float productionElapsed = 0;
-    float nextUpdateTime = 0;
+    // When an idle recipe last found its inputs short. A hold that has not changed since still holds too little, so
+    // until it changes the recipe does not look through it again.
+    float inputsShortAt = -std::numeric_limits<float>::infinity();
+    Ref<UnitCargoFactory> cargoFactory;
+    CargoFactoryProfileItem profile;
     float cargoVolumeForInputs;
     float cargoVolumeForOutputs;
 };

@@ -77,6 +77,38 @@ TEST_F(WorldObjectTest, AFactorysPriceFallsWithStockItRefusesPastItsMaximumAndIt
     EXPECT_LT(Held(brewery, grain), levels.HighStockMax);
 }
 
+// A recipe that found its inputs short does not look through the hold again until the hold changes; an input that
+// arrives later, even within the frame of the look, still starts it.
+TEST_F(WorldObjectTest, ARecipeShortOfAnInputStartsOnceTheInputArrives) {
+    Unit& brewery = AddStation("Brewery", home, strangers, {900, 0, 0});
+    CargoBayComponent& hold = *brewery.GetCargoBayComponent();
+    UnitCargoFactory& factory = *brewery.GetComponents()->FactoryComponent;
+    const CargoFactoryProfileItem recipe = factory.GetItems().front().GetProfile();
+    factory.GetItems().clear();  // only the recipes below take from the hold
+    ASSERT_EQ(recipe.Inputs.size(), 2);
+    CargoClass& first = *recipe.Inputs[0].cargoClass;
+    CargoClass& second = *recipe.Inputs[1].cargoClass;
+
+    for (const bool sameFrame : {true, false}) {
+        hold.RemoveAllCargo();
+        ASSERT_TRUE(hold.AddToCargo(first, recipe.Inputs[0].Quantity * 2, true));
+        CargoFactoryItem item(recipe, factory);
+        item.Update(0);
+        EXPECT_EQ(item.GetState(), CargoFactoryItemState::Idle) << sameFrame;
+        if (!sameFrame) {
+            StepSeconds(3);
+            item.Update(0);
+            EXPECT_EQ(item.GetState(), CargoFactoryItemState::Idle);
+            StepSeconds(1);
+        }
+        ASSERT_TRUE(hold.AddToCargo(second, recipe.Inputs[1].Quantity * 2, true));
+        StepSeconds(3);
+        item.Update(0);
+        EXPECT_EQ(item.GetState(), CargoFactoryItemState::Producing) << sameFrame;
+        EXPECT_EQ(Held(brewery, first), recipe.Inputs[0].Quantity) << sameFrame;
+    }
+}
+
 // How much a market would buy comes with the price multiplier it worked out for that much, exactly as the market
 // quotes it, unless the owner's credits cut the quantity below what it priced; its own faction pays no price at all.
 TEST_F(WorldObjectTest, AMarketsLargestPurchaseComesWithItsQuoteUnlessItsCreditsCutIt) {
