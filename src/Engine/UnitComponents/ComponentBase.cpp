@@ -20,6 +20,7 @@ void ComponentBase::Init(Ref<ComponentBay> newBay) {
     if (!std::exchange(hasInit, true)) {
         RestoreHealth();
         AutoChargeEnabled = componentClass->componentType->InitialAutoChargeValue;
+        if (unitComponents) unitComponents->NoteRechargeFiguresChanged(*this);
     }
     SetBay(newBay);
 }
@@ -87,7 +88,9 @@ void ComponentBase::LeaveScene() { Destroy(std::exchange(activeGameObject, {}));
 
 void ComponentBase::SetHealthPoints(float value) {
     healthPoints = Clamp(value, 0, componentClass->MaxHealthPoints);
-    if (unitComponents && IsDamaged()) unitComponents->NoteComponentDamaged();
+    if (!unitComponents) return;
+    if (IsDamaged()) unitComponents->NoteComponentDamaged();
+    unitComponents->NoteRechargeFiguresChanged(*this);
 }
 
 float ComponentBase::GetHealthNormalized() const { return healthPoints / componentClass->MaxHealthPoints; }
@@ -106,7 +109,10 @@ void ComponentBase::ApplyDamage(float hullDamage) {
 
 void ComponentBase::SetUserPowered(bool value) {
     if (std::exchange(userPowered, value) == value) return;
-    if (unitComponents) unitComponents->NoteSignatureChanged();
+    if (unitComponents) {
+        unitComponents->NoteSignatureChanged();
+        unitComponents->NoteRechargeFiguresChanged(*this);
+    }
     OnUserPoweredChanged();
 }
 

@@ -202,6 +202,26 @@ TEST_F(EquipmentTest, TheCapacitorIsFilledByTheGeneratorFittedNow) {
     EXPECT_EQ(refill(), 0);
 }
 
+// A pass that visits the generator alone fills the capacitor from what the holder keeps of it: its damage must reach
+// the holder as it is taken and repaired.
+TEST_F(EquipmentTest, TheGeneratorVisitedAloneChargesLessWhileItIsDamaged) {
+    Unit& ship = Launch("Ships/HornetA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    StepSeconds(1);
+    const auto refill = [&] {
+        holder.SetCapacitorCharge(0);
+        StepSeconds(0.5f);
+        return holder.GetCapacitorCharge();
+    };
+    const float sound = refill();
+    ASSERT_GT(sound, 0);
+
+    holder.PowerGenerator->SetHealthNormalized(0.5f);
+    EXPECT_NEAR(refill(), sound * 0.6f, sound * 0.01f);
+    holder.PowerGenerator->RestoreHealth();
+    EXPECT_NEAR(refill(), sound, sound * 0.01f);
+}
+
 TEST_F(EquipmentTest, ANewCapacitorIsFilledByAnIdleGenerator) {
     Unit& ship = Launch("Ships/Hornet", blue);
     StepSeconds(0.1f);

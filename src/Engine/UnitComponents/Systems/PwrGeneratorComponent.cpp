@@ -17,16 +17,18 @@ bool PwrGeneratorComponent::RequiresRecharge() const {
 }
 
 void PwrGeneratorComponent::RechargeTick(float elapsedTime) {
-    const Ref<CapacitorComponent> capacitor = GetUnitComponents()->Capacitor;
-    if (!capacitor) return;
+    if (const Ref<CapacitorComponent> capacitor = GetUnitComponents()->Capacitor)
+        ChargeCapacitor(*capacitor, GetPwrGeneratorClass()->PowerGenRate, GetNormalizedDamage(), elapsedTime);
+}
 
+void PwrGeneratorComponent::ChargeCapacitor(CapacitorComponent& capacitor, float rate, float normalizedDamage,
+                                            float elapsedTime) {
     const GameSettings& settings = GameSettings::Current();
     const ComponentDamageEffectSettings& effects = *settings.componentDamageEffectSettings;
-    const float output = GetPwrGeneratorClass()->PowerGenRate *
-                         settings.gameplaySettings->PowerGeneratorRateMultiplier * elapsedTime *
-                         GetEfficiency(effects.DamagedPowerGeneratorMaxAffect);
-    capacitor->SetCharge(capacitor->GetCharge() +
-                         output * capacitor->GetEfficiency(effects.DamagedCapacitorChargeMaxAffect));
+    const float efficiency = 1 - normalizedDamage * effects.DamagedPowerGeneratorMaxAffect;  // as GetEfficiency
+    const float output = rate * settings.gameplaySettings->PowerGeneratorRateMultiplier * elapsedTime * efficiency;
+    capacitor.SetCharge(capacitor.GetCharge() +
+                        output * capacitor.GetEfficiency(effects.DamagedCapacitorChargeMaxAffect));
 }
 
 void PwrGeneratorComponent::OnAttachedToUnit(UnitComponentHolder& holder) {

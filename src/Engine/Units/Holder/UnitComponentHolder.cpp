@@ -26,6 +26,8 @@
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
 #include "Engine/UnitComponents/Systems/CloakState.h"
 #include "Engine/UnitComponents/Systems/HyperdriveComponent.h"
+#include "Engine/UnitComponents/Systems/PwrGeneratorClass.h"
+#include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/UnitComponents/Systems/UnitEngineClass.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
@@ -38,6 +40,7 @@
 #include "Engine/Units/UnitController.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Scene/Resting.h"
+#include "Platform/Text/Log.h"
 
 namespace {
 
@@ -203,6 +206,12 @@ void UnitComponentHolder::RequestTickFields() const {
     static_assert(offsetof(UnitComponentHolder, autoRepairComponent) > offsetof(UnitComponentHolder, unit));
     static_assert(offsetof(UnitComponentHolder, soleOtherRechargeable) + sizeof(Ref<ComponentBase>) <=
                   offsetof(UnitComponentHolder, unit) + 128);
+    static_assert(offsetof(UnitComponentHolder, soleGeneratorCharges) < offsetof(UnitComponentHolder, unit) + 128 &&
+                  offsetof(UnitComponentHolder, soleOtherIsGenerator) < offsetof(UnitComponentHolder, unit) + 128);
+    static_assert(offsetof(UnitComponentHolder, soleGeneratorDamage) + sizeof(float) <=
+                      offsetof(UnitComponentHolder, unit) + 128 &&
+                  offsetof(UnitComponentHolder, Capacitor) + sizeof(Ref<CapacitorComponent>) <=
+                      offsetof(UnitComponentHolder, unit) + 128);
     __builtin_prefetch(&unit);
     __builtin_prefetch(reinterpret_cast<const char*>(&unit) + 64);
     __builtin_prefetch(&Turrets);
@@ -218,7 +227,7 @@ void UnitComponentHolder::RequestEquipmentLists() const {
     }
     if (!anyComponentRequiresRecharge) return;
     if (!WalksRechargeableList()) {
-        soleOtherRechargeable.RequestEntry();
+        (soleOtherIsGenerator ? Capacitor : soleOtherRechargeable).RequestEntry();
         return;
     }
     constexpr std::size_t RechargeablePerLine = 64 / sizeof(Rechargeable);
@@ -242,7 +251,12 @@ void UnitComponentHolder::RequestTickObjects() const {
     const float now = Time::Now();
     if (now > autoRepairIdleUntil) autoRepairComponent.RequestObject(FirstLines);
     if (now > factoryIdleUntil) FactoryComponent.RequestObject(FirstLines);
-    if (anyComponentRequiresRecharge && !WalksRechargeableList()) soleOtherRechargeable.RequestObject(RechargedBytes);
+    if (anyComponentRequiresRecharge && !WalksRechargeableList()) {
+        if (soleOtherIsGenerator)
+            Capacitor.RequestObject(sizeof(CapacitorComponent));
+        else
+            soleOtherRechargeable.RequestObject(RechargedBytes);
+    }
 }
 
 // The turrets that fire by themselves are objects of their own, spread over the heap, and a station carries dozens of
@@ -293,6 +307,8 @@ void UnitComponentHolder::RechargeComponents(float elapsedTime) {
             if (kind == RechargeKind::Other && ++others == 1) soleOtherRechargeable = component;
         }
         if (others > 1) soleOtherRechargeable = {};
+        soleOtherIsGenerator = soleOtherRechargeable.Is<PwrGeneratorComponent>();
+        if (soleOtherIsGenerator) KeepSoleGeneratorFigures();
         anyShieldRequiresRecharge = true;
     }
     // While every turret is known to be charged, none of them is looked at: each would only say that it needs
@@ -301,7 +317,25 @@ void UnitComponentHolder::RechargeComponents(float elapsedTime) {
     // one: it only fills.
     const bool visitTurrets = std::exchange(anyTurretRequiresRecharge, false);
     const bool visitShields = std::exchange(anyShieldRequiresRecharge, false);
-    // Then the pass visits the one other piece alone, as the walk below would.
+    // Then the pass visits the one other piece alone, as the walk below would. A generator's turn needs only the
+    // capacitor and the figures kept of the generator here: it asks for a recharge exactly while the capacitor is
+    // short, and fills it as its own RechargeTick would.
+    if (!visitTurrets && !visitShields && soleOtherIsGenerator) {
+#ifndef VELTRANE_RELEASE
+        // Outside release builds, a change to the generator that forgot to say so is found here.
+        if (const auto* generator = static_cast<const PwrGeneratorComponent*>(soleOtherRechargeable.Get());
+            generator && (soleGeneratorCharges != (generator->IsUserPowered() && generator->AutoChargeEnabled) ||
+                          soleGeneratorDamage != generator->GetNormalizedDamage() ||
+                          soleGeneratorRate != generator->GetPwrGeneratorClass()->PowerGenRate))
+            Log::Error("{0}: the kept figures of its generator are stale", unit);
+#endif
+        CapacitorComponent* capacitor = Capacitor.Get();
+        const bool required = capacitor && !capacitor->IsFullyCharged();
+        if (required && soleGeneratorCharges)
+            PwrGeneratorComponent::ChargeCapacitor(*capacitor, soleGeneratorRate, soleGeneratorDamage, elapsedTime);
+        anyComponentRequiresRecharge = required;
+        return;
+    }
     if (!visitTurrets && !visitShields && soleOtherRechargeable) {
         ComponentBase& component = *soleOtherRechargeable;
         const bool required = component.RequiresRecharge();
@@ -327,6 +361,18 @@ void UnitComponentHolder::RechargeComponents(float elapsedTime) {
         if (component->IsUserPowered() && component->AutoChargeEnabled) component->RechargeTick(elapsedTime);
     }
     anyComponentRequiresRecharge = anyRequiredRecharge;
+}
+
+void UnitComponentHolder::KeepSoleGeneratorFigures() {
+    const auto& generator = static_cast<const PwrGeneratorComponent&>(*soleOtherRechargeable);
+    soleGeneratorCharges = generator.IsUserPowered() && generator.AutoChargeEnabled;
+    soleGeneratorDamage = generator.GetNormalizedDamage();
+    soleGeneratorRate = generator.GetPwrGeneratorClass()->PowerGenRate;
+}
+
+void UnitComponentHolder::NoteRechargeFiguresChanged(const ComponentBase& component) {
+    if (soleOtherIsGenerator && !rechargeableComponentsStale && soleOtherRechargeable == component)
+        KeepSoleGeneratorFigures();
 }
 
 bool UnitComponentHolder::GetIfAnyComponentNeedsRecharge() const {

@@ -83,7 +83,8 @@ class UnitComponentHolder : public Component {
     // Whether the turrets that fire by themselves are known to have nothing to do: none holds a target, and their
     // modules give them none to look for. A tick then passes them all by. Whatever may give them work clears it.
     bool autoFireTurretsIdle = false;
-    bool isModified = false;
+    // Whether soleOtherRechargeable below is a generator whose figures this holder keeps (see soleGeneratorRate).
+    bool soleOtherIsGenerator = false;
     // What the unit's signature to sensors depends on, kept beside the tick: every move of a unit outside the player's
     // sector works out its detection range again, and the switches lie in three pieces of equipment apart in memory.
     // It is set again wherever the engine, shield, generator or cloak below is attached or detached and wherever a
@@ -104,6 +105,7 @@ private:
     // seconds, then reads none of them; they lie apart in memory, a line or two each.
     mutable bool anyComponentMayBeDamaged = true;
     bool rechargeableComponentsStale = true;  // see rechargeableComponents
+    bool soleGeneratorCharges = false;        // switched on and set to charge by itself
 
 public:
     // The equipment sets and clears this itself as it is attached and detached, as it does those further below.
@@ -120,8 +122,15 @@ private:
 
 public:
     float CargoCapacity = 0;
-    std::optional<float> AutoTurretFireCooldownTime;
 
+private:
+    // What the sole generator's recharge reads of it, kept by the generator as they change: its class's rate and its
+    // share of damage. A recharge pass that visits the generator alone then fills the capacitor without reading the
+    // generator, which lies in a block of the heap of its own, a line or two of it behind its entry.
+    float soleGeneratorRate = 0;
+    float soleGeneratorDamage = 0;
+
+public:
     // The equipment sets and clears these itself as it is attached and detached.
     Ref<UnitCargoFactory> FactoryComponent;
     Ref<CapacitorComponent> Capacitor;
@@ -180,6 +189,8 @@ public:
     // The next tick looks at every turret that fires by itself again.
     void WakeAutoFireTurrets() { autoFireTurretsIdle = false; }
     void WakeFactory() { factoryIdleUntil = 0; }  // the next tick looks at the factory: its recipes have changed
+    // Called by a piece of equipment whose health, switch or automatic charging has changed.
+    void NoteRechargeFiguresChanged(const ComponentBase& component);
 
     // Installed components, in the order in which they draw on the capacitor
     const std::vector<Ref<ComponentBase>>& GetUnitComponents() const { return unitComponents; }
@@ -419,6 +430,7 @@ private:
     void TickAutoTurrets(float elapsedTime);
     void RechargeComponents(float elapsedTime);
     bool WalksRechargeableList() const;  // whether the next recharge pass reads rechargeableComponents
+    void KeepSoleGeneratorFigures();
     void RequestEquipment() const;
     void OnDockedInHangar();
     void PlaceOutside(Unit& rootUnit);
@@ -454,8 +466,10 @@ public:
     Ref<SceneObject> ComponentBaysRoot;  // the parent of the bays; the holder's own object when none
     float ImmobilizeTimeout = 0;
     float ClaimCooldownTime = 0;
+    std::optional<float> AutoTurretFireCooldownTime;
 
 private:
+    bool isModified = false;
     Ref<CargoBayComponent> cargoBayComponent;
     Ref<CargoTrader> cargoTrader;
     Ref<UnitShipTrader> shipTrader;
