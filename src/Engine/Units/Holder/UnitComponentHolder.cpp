@@ -288,9 +288,11 @@ void UnitComponentHolder::UpdateComponents(float elapsedTime) {
     autoFireTurretsIdle = autoFireTurretsIdle && allIdle;
 }
 
+// A generator kept as the sole other piece is known to be there without a look at its entry: the list is made stale
+// as any piece leaves the holder, its destruction included.
 bool UnitComponentHolder::WalksRechargeableList() const {
     return rechargeableComponentsStale || anyTurretRequiresRecharge || anyShieldRequiresRecharge ||
-           !soleOtherRechargeable;
+           !(soleOtherIsGenerator || soleOtherRechargeable);
 }
 
 void UnitComponentHolder::RechargeComponents(float elapsedTime) {
