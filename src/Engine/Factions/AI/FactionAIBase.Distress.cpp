@@ -103,8 +103,13 @@ void FactionAIBase::SendDistressCall(Unit& attackedUnit, Ref<Fleet> attackedGrou
                             .SectorPosition = attackedUnit.GetSectorPosition(),
                             .AttackingFaction = attackingFaction};
     for (const Ref<Faction> listener : engine->GetFactions())
-        if (listener->IsAIFactionType() && listener->GetFactionAI())
-            listener->GetFactionAI()->recentDistressCalls.push_back(call);
+        if (listener->IsAIFactionType() && listener->GetFactionAI()) listener->GetFactionAI()->HearDistressCall(call);
+}
+
+void FactionAIBase::HearDistressCall(const DistressCall& call) {
+    if (recentDistressCalls.empty() || call.TimeOfCall < earliestDistressCallTime)
+        earliestDistressCallTime = call.TimeOfCall;
+    recentDistressCalls.push_back(call);
 }
 
 void FactionAIBase::SendDistressCallToLocalPlayer(Unit& attackedUnit, Ref<Unit> attackingUnit,
@@ -171,6 +176,11 @@ bool FactionAIBase::IsDistressCallStale(float timeOfCall) const {
     return Time::Now() - timeOfCall > DistressCallLifetime;
 }
 
+// A call grows stale with age alone, so while the earliest is fresh so are all the others. Taking a call out leaves the
+// earliest time as it was, no later than any call left, and the walk that finds a stale one sets it right.
 void FactionAIBase::TrimInvalidDistressCalls() {
+    if (recentDistressCalls.empty() || !IsDistressCallStale(earliestDistressCallTime)) return;
     std::erase_if(recentDistressCalls, [&](const DistressCall& call) { return IsDistressCallStale(call.TimeOfCall); });
+    if (recentDistressCalls.empty()) return;
+    earliestDistressCallTime = std::ranges::min(recentDistressCalls, {}, &DistressCall::TimeOfCall).TimeOfCall;
 }

@@ -439,6 +439,7 @@ private:
     void OrderEscort(Fleet& fleet);
     void OrderFleetToFlee(Fleet& fleet);
     DistressCall TakeDistressCall(size_t index);
+    void HearDistressCall(const DistressCall& call);
     void ConsiderCollectingCargo(Fleet& fleet, Cargo& cargo);
     void ConsiderClaiming(Fleet& fleet, Unit& unit);
     void ConsiderPlacingBounty(float bounty, Ref<Unit> offender, Ref<Faction> offenderFaction);
@@ -458,7 +459,10 @@ private:
     float nextCheckForIdles = 2;
 
     std::deque<RecentlyLostUnit> recentlyLostUnits;
+    // Every AI hears every call in the universe, so a large universe keeps hundreds in each list. The earliest time
+    // of call in it, or one before it, kept beside the list: a trim that finds it fresh reads none of the calls.
     std::vector<DistressCall> recentDistressCalls;
+    float earliestDistressCallTime = 0;  // engine time; meaningless while the list is empty
     std::map<int, double> lastSentDistressCallTimes;  // by fleet id, calls that reached the player
     std::map<int, float> defendTargetCooldownTime;    // by station id
 

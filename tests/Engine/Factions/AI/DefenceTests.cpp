@@ -1,4 +1,5 @@
 #include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/Modules/FactionAIAttackModule.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
@@ -73,6 +74,46 @@ TEST_F(AIDefence, ADistressCallReachesThePlayerAndIsAnsweredOnceByTheAttackersEn
     navy.SetAsHostileTo(enemy);
     EXPECT_TRUE(AI(navy).TryOrderNavalGroupToRespondToDistressCall(rescuers));
     EXPECT_TRUE(AI(navy).GetRecentDistressCalls().empty());
+}
+
+// Calls are forgotten eight minutes after they were made, also once the earliest of them has been answered and only
+// later ones are left.
+TEST_F(AIDefence, DistressCallsAreForgottenOnceStaleWhicheverWereAnswered) {
+    Faction& navy = AddAIFaction(FactionType::Empire);
+    Fleet& rescuers = AddAIFleet(navy, {"RangerA"}, home, FactionStrategy::War, {2000, 0, 0});
+    navy.Intel->GetUniversePath(home, home);
+    Fleet& first = AddAIFleet(faction, {"PioneerA"}, home, FactionStrategy::Trade);
+    Fleet& second = AddAIFleet(faction, {"PioneerA"}, home, FactionStrategy::Trade, {0, 0, -2000});
+    Fleet& third = AddAIFleet(faction, {"PioneerA"}, home, FactionStrategy::Trade, {0, 0, 2000});
+    const auto call = [&](Fleet& fleet) { AI(faction).SendDistressCall(*fleet.GetLeaderUnit(), fleet, enemy); };
+    const auto heardFrom = [&] {
+        std::vector<Ref<Fleet>> senders;
+        for (const DistressCall& heard : AI(navy).GetRecentDistressCalls()) senders.push_back(heard.SenderGroup);
+        return senders;
+    };
+    using Fleets = std::vector<Ref<Fleet>>;
+
+    call(first);
+    FastForward(300);
+    call(second);
+    FastForward(100);
+    call(third);
+    ASSERT_EQ(heardFrom(), (Fleets{first, second, third}));
+    FastForward(200);
+    AI(navy).TrimInvalidDistressCalls();
+    ASSERT_EQ(heardFrom(), (Fleets{second, third}));
+
+    // Only while it is at war with the attackers does the navy answer a call, here the earliest left.
+    navy.SetAsHostileTo(enemy);
+    ASSERT_TRUE(AI(navy).TryOrderNavalGroupToRespondToDistressCall(rescuers));
+    navy.MakePeace(enemy);
+    ASSERT_EQ(heardFrom(), Fleets{third});
+    FastForward(200);
+    AI(navy).TrimInvalidDistressCalls();
+    EXPECT_EQ(heardFrom(), Fleets{third});
+    FastForward(100);
+    AI(navy).TrimInvalidDistressCalls();
+    EXPECT_TRUE(heardFrom().empty());
 }
 
 TEST_F(AIDefence, DeadEnemiesMakeRoomForNewOnes) {
