@@ -7,7 +7,10 @@ namespace {
 constexpr double AgeOfStartingAttitudes = 10000;
 }
 
-void FactionAttitude::SetOpinion(float value) { opinion = Faction::ClampOpinion(value); }
+void FactionAttitude::SetOpinion(float value) {
+    static_assert(offsetof(FactionAttitude, TimeOfLastOpinionChange) < 16 && offsetof(FactionAttitude, opinion) < 20);
+    opinion = Faction::ClampOpinion(value);
+}
 
 void FactionAttitude::SetOpinionAndRecordTimeOfChange(float newOpinion) {
     const float previous = opinion;
