@@ -138,11 +138,11 @@ void Unit::RequestTickFields() const {
     // The fields that a tick or a sighting reads lie in one line: the one that the base's sector begins.
     static_assert(alignof(Unit) == 64 && offsetof(Unit, unitClass) >= 64 + sizeof(Ref<Sector>));
     static_assert(offsetof(Unit, LastTimeEnteredWormhole) + sizeof(float) <= 128);
-    static_assert(offsetof(Unit, dockBayHanded) < 128 && offsetof(Unit, placedObject) / 64 == 1);
+    static_assert(offsetof(Unit, markedStatic) < 128 && offsetof(Unit, placedObject) / 64 == 1);
+    static_assert(offsetof(Unit, Mass) / 64 == 1);
     static_assert(offsetof(Unit, CargoComponent) % 64 + sizeof(Ref<Cargo>) <= 64);
     static_assert(offsetof(Unit, wormholeComponent) / 64 == offsetof(Unit, CargoComponent) / 64);
     __builtin_prefetch(&GetSectorRef());
-    __builtin_prefetch(&isActiveInEngine);
 }
 
 void Unit::RequestTickEntries() const {

@@ -51,10 +51,15 @@ class Unit final : public SectorObject {
     // one line of the unit and not two or three. A large universe has tens of thousands of units, and their frames
     // wait on memory more than they compute.
     // Whether its hull has said it is destroyed, kept here by the hull as it changes: every tick asks, and the hull
-    // lies lines of memory away, behind an entry of its own. First, in the room that the base leaves after its flag.
-    bool hullDestroyed = false;
+    // lies lines of memory away, behind an entry of its own. The flags share the room that the base leaves after its
+    // own, one bit each, so that the line has room for the mass as well.
+    bool hullDestroyed : 1 = false;
     // Whether the bay further down was last handed a bay at all: most units are in none, and need not read it.
-    bool dockBayHanded = false;
+    bool dockBayHanded : 1 = false;
+    bool hasInit : 1 = false;
+    bool isValidAndNotDestroyed : 1 = false;
+    bool isActiveInEngine : 1 = false;
+    bool markedStatic = false;  // never moves, whatever its kind
     Ref<UnitClass> unitClass;
     Ref<Faction> faction;
     Ref<UnitComponentHolder> components;
@@ -64,15 +69,13 @@ class Unit final : public SectorObject {
     // own is read. A copy of the unit starts without one.
     SceneObject* placedObject = nullptr;
     float detectionRadius = 0;
-    bool markedStatic = false;  // never moves, whatever its kind
-    bool hasInit = false;
-    bool isValidAndNotDestroyed = false;
-    bool isActiveInEngine = false;
 
 public:
+    // Read by every step of a ship out of sight, with the drag of its class, for how far it goes and how fast it may:
+    // here, the move reads no line of the unit but this one.
+    float Mass = 1;
     float Radius = 1;
     float LastTimeEnteredWormhole = -100;  // game clock
-    float Mass = 1;
     int Seed = -1;          // negative until drawn; the designation follows from it
     std::string ClassName;  // the model within its series; empty on a barebones hull
     std::string UnitName;   // the proper name, if it has one
