@@ -92,6 +92,8 @@ Ref<Unit> Person::GetRootUnit() const { return Unit::GetRoot(currentUnit); }
 Ref<Sector> Person::GetSector() const {
     static_assert(offsetof(Person, currentUnit) % 16 == 0 &&
                   offsetof(Person, npcPilot) == offsetof(Person, currentUnit) + sizeof(Ref<Unit>));
+    static_assert(offsetof(Person, faction) % 16 == 0 &&
+                  offsetof(Person, UniqueId) + sizeof(int) <= offsetof(Person, faction) + 16);
     return currentUnit ? currentUnit->GetSector() : nullptr;
 }
 

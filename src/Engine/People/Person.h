@@ -27,13 +27,16 @@ class Person : public Component {
 
 public:
     Person() : Component(SlotGroup::TickedParts) {}  // a pilot's is followed on every tick of its ship
-    int UniqueId = -1;
     int Seed = -1;  // negative until drawn
     bool IsMale = true;
     bool IsAutoPilot = false;
     bool DestroyGameObjectOnKill = false;
     int Deaths = 0;
 
+private:
+    int kills = 0;  // here, so that the blocks of the unit and the faction further down each begin on 16 bytes
+
+public:
     std::string Name;  // this and the short name are derived by RefreshName
     std::string ShortName;
     std::string CustomName;  // wins over a generated name
@@ -148,15 +151,20 @@ private:
     // share a 16-byte block, which never straddles a cache line.
     Ref<Unit> currentUnit;
     Ref<NpcPilot> npcPilot;
+    // A faction that sights a ship asks its pilot's faction and bounties: the faction, whether the engine's index of
+    // bounties lists the person, and the id that the index is searched by share the next 16-byte block. The flag is
+    // kept by the index alone; most persons have none, and the index need not be searched for them.
     Ref<Faction> faction;
-    // Kept by the engine's index of bounties alone, beside the faction, which a question of a pilot's bounties has
-    // mostly just read: most persons have none, and the index need not be searched for them.
     friend class EngineKVO;
     mutable bool listedForBounties = false;
+
+public:
+    int UniqueId = -1;
+
+private:
     std::optional<PilotRankingSystemRank> rankingSystemRank;
     bool hasInit = false;
     bool hasGeneratedName = false;
     int generatedFirstNameId = -1;
     int generatedLastNameId = -1;
-    int kills = 0;
 };
