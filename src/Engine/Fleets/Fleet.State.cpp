@@ -81,7 +81,7 @@ void Fleet::Tick() {
     const float elapsedTime = Time::Now() - std::exchange(lastUpdate, Time::Now());
 
     UpdateMoveSpeed();
-    targetScanner->Update(elapsedTime);
+    targetScanner.Update(elapsedTime);
     UpdateIsInCombat();
     if (activeOrder) activeOrder->Tick(elapsedTime);
     if (IsDisbanded()) return;

@@ -45,7 +45,8 @@ void Fleet::OnDestroyed() {
 void Fleet::Init() {
     if (hasInit) return;
     AssignFleetFormationIfNull();
-    targetScanner.emplace(*this).SetNextTargetScanTime();
+    targetScanner = FleetTargetScanner(*this);
+    targetScanner.SetNextTargetScanTime();
     SetEngine(EngineKVO::Instance());
     if (Seed < 0) Seed = Random::Range(0, MaxInt);
 

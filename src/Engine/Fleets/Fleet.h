@@ -76,14 +76,16 @@ private:
     float nextOrderPathFind = 0;
     float movementPerSecond = 0;
 
-    std::optional<FleetTargetScanner> targetScanner;
+    // A member rather than an optional, whose flag would lie in the scanner's last line and be read by every pilot's
+    // look at the hostiles, where the pilots read nothing else of that line.
+    FleetTargetScanner targetScanner;
     // The slowest ship's speed, which every speed update reads, shares the scanner's last line.
     float minMoveSpeed = -1;  // negative until computed
     float lastGroupMinMoveSpeedCalculation = 0;
     // Waiting again at once, for the same ship held off by the same obstacle, would never end.
     float pressOnUntil = 0;
     float combatInterceptionTimeout = 0;
-    AIObjectiveTarget navTarget;
+    alignas(64) AIObjectiveTarget navTarget;  // its first line holds what a fleet under way and its pilots read
 
 public:
     static constexpr int MaxFleetPilots = 8;
@@ -272,10 +274,8 @@ public:
     bool HasPilotsIntercepting() const;
     float GetAdditionalCombatTargetPriority(Unit& combatTarget) const;
     void AddSpecificTargets(std::vector<AISpecificTarget>& targets) const;
-    FleetTargetScanner& GetTargetScanner() { return targetScanner.value(); }
-    const std::vector<AIGroupHostileTarget>& GetHostileTargets() const {
-        return targetScanner.value().GetHostileTargets();
-    }
+    FleetTargetScanner& GetTargetScanner() { return targetScanner; }
+    const std::vector<AIGroupHostileTarget>& GetHostileTargets() const { return targetScanner.GetHostileTargets(); }
     bool HasHostileTargets() const { return !GetHostileTargets().empty(); }
     static float GetInterceptScoreThresholdFromAggression(float aggression);
     static float GetAttackTargetScoreThresholdFromAggression(float aggression);

@@ -51,6 +51,7 @@ private:
 // A fleet's scanner. Each finished scan replaces the published list.
 class FleetTargetScanner : public TargetScanner {
 public:
+    FleetTargetScanner() = default;  // scans nothing until the fleet's Init gives it its owner
     explicit FleetTargetScanner(Ref<Fleet> owner) : fleet(owner) {}
 
     void SetNextTargetScanTime();
