@@ -89,6 +89,7 @@ void Unit::FindSiblings() {
     if ((wormholeComponent = GetComponent<Wormhole>())) wormholeComponent->Init(*this);
     if ((components = GetComponent<UnitComponentHolder>())) components->Init(*this);
     if ((CargoComponent = GetComponent<Cargo>())) CargoComponent->Init(*this);
+    gateOrContainerHanded = wormholeComponent || CargoComponent;
     if (const Ref<AsteroidCluster> cluster = GetComponent<AsteroidCluster>()) cluster->SetUnit(this);
     if (asteroid) asteroid->Init(*this);
     if ((DebrisComponent = GetComponent<UnitDebris>())) DebrisComponent->Init();

@@ -59,6 +59,9 @@ class Unit final : public SectorObject {
     bool hasInit : 1 = false;
     bool isValidAndNotDestroyed : 1 = false;
     bool isActiveInEngine : 1 = false;
+    // Whether the unit was handed a gate's or a container's component at all: most are neither, and a sighting that
+    // is news, which asks after both, then reads neither's line.
+    bool gateOrContainerHanded : 1 = false;
     bool markedStatic = false;  // never moves, whatever its kind
     Ref<UnitClass> unitClass;
     Ref<Faction> faction;
@@ -175,6 +178,9 @@ public:
     void SetDockBay(Ref<UnitHangarBay> value);
     Ref<DestructableUnit> GetDestructable() const { return destructable; }
     Ref<Wormhole> GetWormholeComponent() const { return wormholeComponent; }
+    // False where neither a gate's component nor a container's was handed over, so that both are empty: asked from
+    // the hot line, it spares the line where those two lie.
+    bool MayBeGateOrContainer() const { return gateOrContainerHanded; }
     Ref<Asteroid> GetAsteroid() const { return asteroid; }
     Ref<TractorTurretComponent> GetTractorer() const { return tractorer; }
     void SetTractorer(Ref<TractorTurretComponent> value) { tractorer = value; }

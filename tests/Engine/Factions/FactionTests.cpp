@@ -1,4 +1,6 @@
 #include "Common/Fleets/FleetOrderType.h"
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/FactionFleetComposition.h"
 #include "Engine/Factions/FactionHomeScenePicker.h"
 #include "Engine/Factions/FactionNaming/FactionNames.h"
@@ -7,6 +9,8 @@
 #include "Engine/Factions/Intel/FactionIntelScanner.h"
 #include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
+#include "Engine/Fleets/Fleet.h"
+#include "Engine/Sectors/Wormhole.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -370,4 +374,27 @@ TEST_F(FactionSightings, AnAIKindWithoutItsAINamesItselfInTheErrorAndDropsTheSig
 
     const ExpectedError error(Format("Expecting faction AI component: Lost Souls (faction {0})", lost.UniqueId));
     FactionIntelScanner::OnNewUnitScanned(lost, scanner, scanned, DiscoverUnitResult::New);
+}
+
+// A sighting that is news of loose cargo sets a scavenging fleet to collect it; the same sighting of a ship, or one
+// of the container that is no news, asks nothing of the fleet. A gate and a container each say that they may be one,
+// a ship that it is neither.
+TEST_F(FactionSightings, NewsOfLooseCargoSendsAScavengerToCollectItWhereAShipOrOldNewsDoesNot) {
+    Faction& scavengers = AddAIFaction(FactionType::Scavenger);
+    Fleet& fleet = AddAIFleet(scavengers, {"HaulerA"}, home, FactionStrategy::Scavenge);
+    Unit& scanner = *fleet.GetShips().front()->GetUnit();
+    Unit& ship = AddShip("HaulerA", home, AddFaction(), {500, 0, 0});
+    Unit& container = *Unit::CreateCargoItem(CargoClassNamed("Diamond"), *Engine().CargoContainerPrefab, 10, home,
+                                             {0, 0, 500})
+                           ->GetUnit();
+    Unit& gate = *Connect(home, AddSector()).GetUnit();
+    EXPECT_FALSE(ship.MayBeGateOrContainer());
+    EXPECT_TRUE(container.MayBeGateOrContainer());
+    EXPECT_TRUE(gate.MayBeGateOrContainer());
+
+    FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, ship, DiscoverUnitResult::New);
+    FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, container, DiscoverUnitResult::Current);
+    EXPECT_NE(CurrentOrderType(fleet), FleetOrderType::CollectCargo);
+    FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, container, DiscoverUnitResult::New);
+    EXPECT_EQ(CurrentOrderType(fleet), FleetOrderType::CollectCargo);
 }

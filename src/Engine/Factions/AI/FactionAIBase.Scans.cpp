@@ -39,7 +39,7 @@ void FactionAIBase::OnNewUnitScanned(Unit& scanner, Unit& scanned, DiscoverUnitR
     // fleet, so it is not looked up. Nor is it for most of the rest, the rocks, gates and old cargo that nobody may
     // claim: with no fresh cargo to collect first, nothing before the claim can change its check of the unit, which
     // is therefore asked before the fleet is.
-    const bool isLooseCargo = isNews && scanned.CargoComponent;
+    const bool isLooseCargo = isNews && scanned.MayBeGateOrContainer() && scanned.CargoComponent;
     if (!isLooseCargo && (scanned.GetFaction() || !ClaimUnitHelper::CanClaimUnit(scanned))) return;
     const Ref<Fleet> fleet = UnitExtensions::GetFleet(scanner);
     if (!fleet) return;

@@ -119,7 +119,8 @@ void FactionIntel::AddRecord(Ref<Unit> found, bool setTimeOfDiscovery, bool host
     if (unit.GetFaction() != faction) faction->CreateAttitudeIfNone(unit.GetFaction());
     if (hostile) UpdateHeatmap(unit);
     if (UnitExtensions::IsStationOrShip(unit) && unit.GetCargoTrader()) discoveredTraderIds.insert(id);
-    if (const Ref<Wormhole> gate = unit.GetWormholeComponent()) EnterGatePairIfBothKnown(*gate);
+    if (unit.MayBeGateOrContainer())
+        if (const Ref<Wormhole> gate = unit.GetWormholeComponent()) EnterGatePairIfBothKnown(*gate);
 }
 
 void FactionIntel::EnterGatePairIfBothKnown(Wormhole& gate) {
