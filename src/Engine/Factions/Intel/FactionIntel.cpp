@@ -252,7 +252,8 @@ bool FactionIntel::IsUnitDiscoveredUsingDefaultDiscoveryAge(Ref<Unit> unit) {
 
 std::optional<double> FactionIntel::GetScenarioTimeOfDiscovery(const Unit& unit) const {
     const Record* found = discoveredUnits.Find(unit.GetUniqueId());
-    return found ? std::optional<double>(found->TimeOfDiscovery) : std::nullopt;
+    // Copied out first: the record keeps its time on four bytes, where a reference to it would be misaligned.
+    return found ? std::optional<double>(double{found->TimeOfDiscovery}) : std::nullopt;
 }
 
 std::optional<WorldNavpoint> FactionIntel::GetLastKnownPosition(Ref<Unit> unit, float maxAge) {
