@@ -11,7 +11,15 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Support/CombatTest.h"
 
-using EquipmentTest = CombatTest;
+class EquipmentTest : public CombatTest {
+protected:
+    // Empties the unit's capacitor and tells how much its recharge passes put back in half a second.
+    float RefillCapacitor(UnitComponentHolder& holder) {
+        holder.SetCapacitorCharge(0);
+        StepSeconds(0.5f);
+        return holder.GetCapacitorCharge();
+    }
+};
 
 TEST_F(EquipmentTest, ReplacingAComponentKeepsTheHolderInStep) {
     Unit& ship = Launch("Ships/HornetA", blue);
@@ -185,11 +193,7 @@ TEST_F(EquipmentTest, TheCapacitorIsFilledByTheGeneratorFittedNow) {
     Unit& ship = Launch("Ships/HornetA", blue);
     UnitComponentHolder& holder = *ship.GetComponents();
     StepSeconds(1);
-    const auto refill = [&] {
-        holder.SetCapacitorCharge(0);
-        StepSeconds(0.5f);
-        return holder.GetCapacitorCharge();
-    };
+    const auto refill = [&] { return RefillCapacitor(holder); };
     const float stock = refill();
     EXPECT_GT(stock, 0);
 
@@ -208,11 +212,7 @@ TEST_F(EquipmentTest, TheGeneratorVisitedAloneChargesLessWhileItIsDamaged) {
     Unit& ship = Launch("Ships/HornetA", blue);
     UnitComponentHolder& holder = *ship.GetComponents();
     StepSeconds(1);
-    const auto refill = [&] {
-        holder.SetCapacitorCharge(0);
-        StepSeconds(0.5f);
-        return holder.GetCapacitorCharge();
-    };
+    const auto refill = [&] { return RefillCapacitor(holder); };
     const float sound = refill();
     ASSERT_GT(sound, 0);
 
