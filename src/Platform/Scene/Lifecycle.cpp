@@ -1,7 +1,9 @@
 #include "Platform/Scene/Lifecycle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -25,13 +27,69 @@ struct TimedRest {
     bool operator>(const TimedRest& other) const { return Time > other.Time; }
 };
 
+// The components of one hook, in order of enabling, with a bit for each that says whether the pass calls it. A pass
+// reads the bits and only the entries of those it calls: in a large universe nearly every component rests, and a bit
+// a component keeps the whole list's state within a few lines where an entry each would span thousands.
+struct HookList {
+    std::vector<Component*> Entries;  // null where one has left
+    std::vector<uint64_t> Called;     // bit i of word i / 64: entry i is there and not resting; none past the end
+    size_t Holes = 0;                 // the null entries
+
+    static uint64_t Bit(size_t index) { return uint64_t{1} << (index % 64); }
+    void SetCalled(size_t index, bool called) {
+        if (called)
+            Called[index / 64] |= Bit(index);
+        else
+            Called[index / 64] &= ~Bit(index);
+    }
+    bool IsCalled(size_t index) const { return (Called[index / 64] & Bit(index)) != 0; }
+
+    void Add(Component& component) {
+        if (Entries.size() % 64 == 0) Called.push_back(0);
+        Entries.push_back(&component);
+        SetCalled(Entries.size() - 1, true);
+    }
+
+    // The first entry from `from` on, and before `end`, that is called, or `end`. The bits are read as they are
+    // now, so that one woken or put to rest by an earlier call of the same pass is seen as it is when reached.
+    size_t NextCalled(size_t from, size_t end) const {
+        if (from >= end) return end;
+        const size_t lastWord = (end - 1) / 64;
+        size_t word = from / 64;
+        uint64_t bits = Called[word] & (~uint64_t{0} << (from % 64));
+        while (bits == 0) {
+            if (++word > lastWord) return end;
+            bits = Called[word];
+        }
+        return std::min(word * 64 + static_cast<size_t>(std::countr_zero(bits)), end);
+    }
+
+    // Moves the components after the first hole up, keeping their order and their rest, and tells each its new place.
+    template <class Renumber>
+    void CloseHoles(const Renumber& renumber) {
+        size_t kept = 0;
+        for (size_t i = 0; i < Entries.size(); ++i) {
+            Component* component = Entries[i];
+            if (!component) continue;
+            if (kept != i) {
+                const bool called = IsCalled(i);
+                Entries[kept] = component;
+                SetCalled(kept, called);
+                renumber(*component, kept);
+            }
+            ++kept;
+        }
+        Entries.resize(kept);
+        Called.resize((kept + 63) / 64);
+        if (kept % 64 != 0) Called.back() &= Bit(kept) - 1;
+        Holes = 0;
+    }
+};
+
 struct LifecycleState {
     std::vector<Ref<SceneObject>> Roots;
     std::vector<Ref<Component>> AwaitingStart;
-    // In order of enabling; null where one has left or rests. Beside each entry, the one that rests there.
-    std::vector<Component*> Visited[ComponentKind::HookCount];
-    std::vector<Component*> Resting[ComponentKind::HookCount];
-    size_t Holes[ComponentKind::HookCount] = {};              // the entries that are null in both
+    HookList Lists[ComponentKind::HookCount];
     std::vector<TimedRest> Alarms[ComponentKind::HookCount];  // a heap, the soonest first
     std::list<RunningRoutine> Routines;
     int LastRoutineId = 0;
@@ -93,45 +151,29 @@ void Lifecycle::RunHook(ComponentKind::Hook hook) {
     RunStartedHooks();
     WakeDueComponents(hook);
 
-    std::vector<Component*>& list = lifecycleState.Visited[hook];
-    std::vector<Component*>& resting = lifecycleState.Resting[hook];
+    HookList& list = lifecycleState.Lists[hook];
     // The holes are closed once they are an eighth of the list: closing them renumbers every component after the
     // first, which in a large universe costs more than stepping over them.
-    if (size_t& holes = lifecycleState.Holes[hook]; holes > 0 && holes * 8 >= list.size()) {
-        size_t kept = 0;
-        for (size_t i = 0; i < list.size(); ++i) {
-            Component* component = list[i] ? list[i] : resting[i];
-            if (!component) continue;
-            if (kept != i) {
-                list[kept] = list[i];
-                resting[kept] = resting[i];
-                component->hookState.ListIndex[hook] = static_cast<int>(kept);
-            }
-            ++kept;
-        }
-        list.resize(kept);
-        resting.resize(kept);
-        holes = 0;
-    }
+    if (list.Holes > 0 && list.Holes * 8 >= list.Entries.size())
+        list.CloseHoles(
+            [hook](Component& moved, size_t index) { moved.hookState.ListIndex[hook] = static_cast<int>(index); });
 
     // Components enabled along the way join at the back, and wait for the next pass. A resting one is passed over
-    // without being touched, which is what keeps a large idle universe cheap.
+    // without its entry being read, which is what keeps a large idle universe cheap.
     // Two cursors run ahead of the pass, each over the components that it will call: one the fourth of them after the
     // one called, the other the second. A component that leaves or rests meanwhile has only been asked for.
-    const size_t count = list.size();
+    const size_t count = list.Entries.size();
     size_t componentCursor = 0, objectCursor = 0;
     const auto nextAfter = [&](size_t& cursor) -> const Component* {
-        while (cursor < count)
-            if (const Component* next = list[cursor++]) return next;
-        return nullptr;
+        cursor = list.NextCalled(cursor, count);
+        return cursor < count ? list.Entries[cursor++] : nullptr;
     };
     for (size_t ahead = 0; ahead < ComponentsAhead; ++ahead)
         if (const Component* next = nextAfter(componentCursor)) RequestComponent(*next);
     for (size_t ahead = 0; ahead < ObjectsAhead; ++ahead)
         if (const Component* next = nextAfter(objectCursor)) RequestObject(*next);
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
-        if (!component) continue;
+    for (size_t i = list.NextCalled(0, count); i < count; i = list.NextCalled(i + 1, count)) {
+        Component* component = list.Entries[i];
         if (const Component* next = nextAfter(componentCursor)) RequestComponent(*next);
         if (const Component* next = nextAfter(objectCursor)) RequestObject(*next);
         Guarded(*component, [&] { (component->*Methods[hook])(); });
@@ -196,9 +238,9 @@ void Lifecycle::Enable(Component& component) {
     if (type.OverridesStarted && !component.hookState.Started) lifecycleState.AwaitingStart.push_back(component);
     for (int hook = 0; hook < ComponentKind::HookCount; ++hook) {
         if (!type.Overrides[hook]) continue;
-        component.hookState.ListIndex[hook] = static_cast<int>(lifecycleState.Visited[hook].size());
-        lifecycleState.Visited[hook].push_back(&component);
-        lifecycleState.Resting[hook].push_back(nullptr);
+        HookList& list = lifecycleState.Lists[hook];
+        component.hookState.ListIndex[hook] = static_cast<int>(list.Entries.size());
+        list.Add(component);
     }
     Guarded(component, [&] { component.OnEnabled(); });
 }
@@ -208,9 +250,10 @@ void Lifecycle::Disable(Component& component) {
     for (int hook = 0; hook < ComponentKind::HookCount; ++hook) {
         const int index = std::exchange(component.hookState.ListIndex[hook], -1);
         if (index < 0) continue;
-        lifecycleState.Visited[hook][index] = nullptr;
-        lifecycleState.Resting[hook][index] = nullptr;
-        ++lifecycleState.Holes[hook];
+        HookList& list = lifecycleState.Lists[hook];
+        list.Entries[index] = nullptr;
+        list.SetCalled(index, false);
+        ++list.Holes;
     }
     Guarded(component, [&] { component.OnDisabled(); });
 }
@@ -289,10 +332,8 @@ void Lifecycle::ReleaseMemory() {
 void Lifecycle::SetResting(Component& component, ComponentKind::Hook hook, bool resting) {
     const int index = component.hookState.ListIndex[hook];
     if (index < 0) return;
-    Component*& visited = lifecycleState.Visited[hook][index];
-    Component*& rests = lifecycleState.Resting[hook][index];
-    if (resting && visited) rests = std::exchange(visited, nullptr);
-    if (!resting && rests) visited = std::exchange(rests, nullptr);
+    // Only the bit changes: the entry stays where it is, and a list's entries are not read for a rest.
+    lifecycleState.Lists[hook].SetCalled(static_cast<size_t>(index), !resting);
 }
 
 void Lifecycle::RestUntil(Component& component, ComponentKind::Hook hook, float time) {

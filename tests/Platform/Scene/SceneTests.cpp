@@ -1,4 +1,5 @@
 #include <limits>
+#include <set>
 
 #include "Platform/Scene/HookRecorder.h"
 #include "Platform/Scene/Resting.h"
@@ -202,6 +203,70 @@ TEST_F(SceneObjects, ARestingComponentIsPassedOverInItsPlaceUntilWokenOrEnabledA
     row[1]->SetEnabled(true);
     row[5]->SetEnabled(true);
     EXPECT_EQ(pass(), "0 2 3 16 18 19 1 5 ");
+}
+
+TEST_F(SceneObjects, ALongListKeepsItsOrderAndItsRestsAcrossEveryStretchOfSixtyFour) {
+    static constexpr int Count = 200;
+    std::vector<int> calls;
+    std::vector<Ref<HookRecorder>> row;
+    std::set<int> resting, gone;
+    for (int i = 0; i < Count; ++i) {
+        row.push_back(Make(std::to_string(i)));
+        row.back()->Updated = [&calls, i] { calls.push_back(i); };
+    }
+    const auto rest = [&](int i, bool rests) {
+        Resting::Set(*row[i], ComponentKind::Update, rests);
+        if (rests)
+            resting.insert(i);
+        else
+            resting.erase(i);
+    };
+    const auto pass = [&] {
+        calls.clear();
+        StepFrames();
+        return calls;
+    };
+    const auto expected = [&](std::vector<int> after = {}) {
+        std::vector<int> order;
+        for (int i = 0; i < Count; ++i)
+            if (!resting.contains(i) && !gone.contains(i)) order.push_back(i);
+        order.insert(order.end(), after.begin(), after.end());
+        return order;
+    };
+
+    for (const int i : {0, 1, 62, 63, 64, 65, 127, 128, 130, 191, 192, 199}) rest(i, true);
+    // During the pass: one in a later stretch woken and one put to rest before they are reached, the last one's
+    // neighbour woken after it was passed over, and a newcomer that waits at the back for the next pass.
+    Ref<HookRecorder> newcomer;
+    row[2]->Updated = [&] {
+        calls.push_back(2);
+        rest(130, false);
+        rest(150, true);
+        row[2]->Updated = [&calls] { calls.push_back(2); };
+    };
+    row[190]->Updated = [&] {
+        calls.push_back(190);
+        rest(128, false);
+        newcomer = Make("Newcomer");
+        newcomer->Updated = [&calls] { calls.push_back(Count); };
+        row[190]->Updated = [&calls] { calls.push_back(190); };
+    };
+    const std::vector<int> first = pass();
+    std::vector<int> woken = expected();
+    std::erase(woken, 128);
+    EXPECT_EQ(first, woken);
+    EXPECT_EQ(pass(), expected({Count}));
+
+    // Closing the holes moves every component after them, with its rest, across the stretches.
+    for (int i = 3; i < 60; i += 2) {
+        row[i]->SetEnabled(false);
+        gone.insert(i);
+    }
+    EXPECT_EQ(pass(), expected({Count}));
+    rest(66, true);
+    rest(0, false);
+    rest(199, false);
+    EXPECT_EQ(pass(), expected({Count}));
 }
 
 TEST_F(SceneObjects, AComponentRestingUntilATimeIsCalledAgainOnTheFirstFrameThatReachesIt) {
