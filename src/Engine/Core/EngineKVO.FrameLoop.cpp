@@ -166,7 +166,9 @@ void EngineKVO::UpdateInactiveUnits() {
 // of misses: the unit's entry, the unit, the entries of its holder and sector, those objects, the holder's lists of
 // equipment, the entries of its pilot's person, repair unit and factory and those objects, then the pilot's entry,
 // the pilot, its fleet's entry and the fleet. Each step of the chain is asked for one unit further ahead than the
-// next, so that by a unit's turn all of it has arrived, while the ticks in between do their work. The last step is
+// next, so that by a unit's turn all of it has arrived, while the ticks in between do their work; a step reads only
+// what the steps before it asked for, since a read of what it asks for itself would wait there and then. So the
+// pilot's cargo collector, which its lines say whether to ask for, is asked for a unit after them. The last step is
 // asked for as the unit's own turn begins: its equipment is ticked before its pilot.
 void EngineKVO::RequestUnitsAhead(int index) const {
     const int count = static_cast<int>(updatableUnits.size());
@@ -194,7 +196,10 @@ void EngineKVO::RequestUnitsAhead(int index) const {
     if (const UnitComponentHolder* holder = holderAhead(4)) holder->RequestTickObjects();
     if (const Person* person = personAhead(3)) person->GetNpcPilot().RequestEntry();
     if (const NpcPilot* pilot = pilotAhead(2)) pilot->RequestTickFields();
-    if (const NpcPilot* pilot = pilotAhead(1)) pilot->GetFleet().RequestEntry();
+    if (const NpcPilot* pilot = pilotAhead(1)) {
+        pilot->GetFleet().RequestEntry();
+        pilot->RequestCargoCollectorWhenDue();
+    }
     if (const NpcPilot* pilot = pilotAhead(0))
         if (const Fleet* fleet = pilot->GetFleet().Get()) fleet->RequestPilotReads();
 }

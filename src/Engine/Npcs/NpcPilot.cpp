@@ -182,15 +182,21 @@ void NpcPilot::OnUnitSectorChanged() {
 
 void NpcPilot::NotifyComponentAdded(ComponentBase& component) { component.SetUserPowered(true); }
 
-// The cargo collector is asked for once it is due, whether the pilot has one or not: reading that would wait on its
-// line.
+// Reads nothing of the pilot: its lines are only now asked for, and a read of any of them would wait right here for
+// the memory that the request has just set on its way.
 void NpcPilot::RequestTickFields() const {
     constexpr std::size_t Line = 64;
     constexpr std::size_t TickLines = 4;
     static_assert(alignof(NpcPilot) == Line);
     static_assert(offsetof(NpcPilot, targetter) < TickLines * Line, "its search flag is read on every tick");
     static_assert(offsetof(NpcPilot, skillKept) < TickLines * Line, "the skill is read by every look for containers");
+    static_assert(offsetof(NpcPilot, cargoCollectorIdleUntil) < TickLines * Line);
     AnyRef::RequestLines(this, TickLines * Line);
+}
+
+// The cargo collector is asked for once it is due, whether the pilot has one or not: reading that would wait on its
+// line.
+void NpcPilot::RequestCargoCollectorWhenDue() const {
     if (Time::Now() > cargoCollectorIdleUntil) AnyRef::RequestLines(&cargoCollector, sizeof(cargoCollector));
 }
 

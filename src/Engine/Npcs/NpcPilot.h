@@ -87,8 +87,10 @@ public:
     void Init();
     void Tick(float elapsedTime);
     // What a tick away from the active sector reads of the pilot, for the engine to ask for ahead of it (see
-    // Unit::RequestTickFields): its first four lines, and the cargo collector's once it is due.
+    // Unit::RequestTickFields): its first four lines, then, once they have come, the cargo collector's if it is due,
+    // which those lines say.
     void RequestTickFields() const;
+    void RequestCargoCollectorWhenDue() const;
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
     std::string ToString() const;
