@@ -100,6 +100,9 @@ void Faction::DestroyAllFactionPeople() {
 }
 
 void Faction::OnUpdate() {
+    // What the update reads of the faction itself lies together, from the engine to the processor.
+    static_assert(offsetof(Faction, DynamicFactionAttitudes) == offsetof(Faction, intelQueued) + 1 &&
+                  offsetof(Faction, IntelProcessor) + sizeof(IntelProcessor) - offsetof(Faction, engine) <= 48);
     if (!engine || !EngineKVO::LoadedAndReady() || !GameSettings::Current().debugSettings->FactionUpdateEnabled) return;
 
     if (Time::Now() > nextRecentAttacksChkTime && (DynamicFactionAttitudes || IsPlayerFaction())) {

@@ -63,8 +63,11 @@ private:
     void OnIntelQueued();
 
 public:
-    // Beside the flag above, in the room it leaves before the processor: every sighting that the processor hands on
-    // asks the faction's kind, and the frame has just read this line to learn whether the processor has work.
+    // Beside the flag above, in the room it leaves before the kind: the update asks it every time, to learn whether
+    // the faction's recent damage and hostilities are its to check, and so when it is next due.
+    bool DynamicFactionAttitudes = false;  // off: damage never leads to war, nor time to peace
+    // In the room left before the processor: every sighting that the processor hands on asks the faction's kind, and
+    // the frame has just read this line to learn whether the processor has work.
     FactionType factionType = FactionType::None;
     std::shared_ptr<FactionIntelProcessor> IntelProcessor;
 
@@ -113,7 +116,6 @@ public:
     float Greed = 0.5f;
     float Cooperation = 0.5f;
 
-    bool DynamicFactionAttitudes = false;  // off: damage never leads to war, nor time to peace
     bool IsIgnoredByAI = false;
     bool IsCivilian = false;
     bool WasSeeded = false;
