@@ -43,8 +43,11 @@ TEST_F(FactionKnowledge, SightingsAreNewCurrentOrUpdated) {
     EXPECT_EQ(intel.DiscoverUnit(ship), DiscoverUnitResult::Updated);
     PassTime(10);
     EXPECT_EQ(intel.DiscoverUnit(ship), DiscoverUnitResult::Current);
-    ship.SetSector(AddSector());
+    Sector& elsewhere = AddSector();
+    ship.SetSector(elsewhere);
+    EXPECT_FALSE(intel.IsSectorDiscovered(elsewhere));
     EXPECT_EQ(intel.DiscoverUnit(ship), DiscoverUnitResult::Updated);
+    EXPECT_TRUE(intel.IsSectorDiscovered(elsewhere));
     EXPECT_TRUE(intel.GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(home).empty());
 
     PassTime(3600);

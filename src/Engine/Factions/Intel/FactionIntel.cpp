@@ -65,14 +65,17 @@ void FactionIntel::Clear() {
     discoveredUnitsBySector.Clear();
 }
 
-// A unit that no engine holds has no id yet, and so no place among the records.
+// A unit that no engine holds has no id yet, and so no place among the records. A record's sector was discovered
+// when the record was made or moved there, and the sectors are forgotten only with all the records: so a sighting
+// of a known unit in its recorded sector passes over the faction's sectors, whose lines a large universe has evicted.
 DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDiscovery) {
     if (!unit || !unit->GetSector() || unit->GetUniqueId() < 0) return DiscoverUnitResult::Ignored;
-    DiscoverSector(unit->GetSector());
+    Record* found = discoveredUnits.Find(unit->GetUniqueId());
+    const bool known = found && found->unit == unit;
+    if (!known || found->sector != unit->GetSector()) DiscoverSector(unit->GetSector());
     const bool hostile = RecordHostileSighting(*unit);
 
-    Record* found = discoveredUnits.Find(unit->GetUniqueId());
-    if (found && found->unit == unit) return RefreshRecord(*found, setTimeOfDiscovery, hostile);
+    if (known) return RefreshRecord(*found, setTimeOfDiscovery, hostile);
     AddRecord(unit, setTimeOfDiscovery, hostile);
     return DiscoverUnitResult::New;
 }
