@@ -10,6 +10,7 @@
 
 #include "Utils/CollectionExtensions.h"
 #include "Utils/DeferredIntSet.h"
+#include "Utils/FlatIntBuckets.h"
 #include "Utils/FlatIntMap.h"
 #include "Utils/LevenshteinDistance.h"
 #include "Utils/ParallelFor.h"
@@ -335,4 +336,54 @@ TEST(ParallelFor, RunsEveryItemOnceAndRethrowsTheFailureOfTheLowestIndex) {
     }
     // A failure stops nothing else: every item has run, as each is on its own.
     EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& run) { return run == 1; }));
+}
+
+TEST(FlatIntBuckets, KeepsEveryKeyAsAMapWouldThroughFullLinesGrowthAndRebuilding) {
+    struct Entry {
+        float Distance = 0;
+        uint32_t Step = 0;
+    };
+    FlatIntBuckets<Entry> buckets;
+    EXPECT_EQ(buckets.Find(3), nullptr);
+    std::map<int, uint32_t> expected;
+    RandomGenerator random(11);
+    // Runs of consecutive ids, whose lines fill and pass keys on, ids a block apart, and negative ones.
+    for (uint32_t step = 0; step < 20'000; ++step) {
+        const int pick = random.Next(0, 600);
+        const int key = step % 3 == 0 ? pick - 300 : step % 3 == 1 ? 50'000 + pick / 8 : pick * 4096;
+        const auto [entry, made] = buckets.TryEmplace(key, {static_cast<float>(key), step});
+        EXPECT_EQ(made, expected.emplace(key, step).second) << key;
+        EXPECT_EQ(entry->Step, expected[key]) << key;
+        if (!made && step % 5 == 0) expected[key] = entry->Step = step;  // written through the pointer
+    }
+    EXPECT_EQ(buckets.Size(), expected.size());
+    const auto check = [&] {
+        for (int key = -400; key < 3'000'000; key += key < 60'000 ? 1 : 4096) {
+            const auto known = expected.find(key);
+            const Entry* found = buckets.Find(key);
+            ASSERT_EQ(found != nullptr, known != expected.end()) << key;
+            if (found) {
+                EXPECT_EQ(found->Step, known->second) << key;
+                EXPECT_EQ(found->Distance, static_cast<float>(key)) << key;
+            }
+        }
+    };
+    check();
+
+    buckets.RemoveIf([](const Entry& entry) { return entry.Step % 2 == 1; });
+    std::erase_if(expected, [](const auto& entry) { return entry.second % 2 == 1; });
+    EXPECT_EQ(buckets.Size(), expected.size());
+    check();
+    buckets.RemoveIf([](const Entry&) { return true; });
+    EXPECT_EQ(buckets.Size(), 0u);
+    EXPECT_EQ(buckets.Find(0), nullptr);
+    EXPECT_TRUE(buckets.TryEmplace(0, {}).second);
+}
+
+TEST(FlatIntBuckets, ARunOfConsecutiveKeysSharesALine) {
+    FlatIntBuckets<uint64_t> buckets;
+    const auto lineOf = [&](int key) { return reinterpret_cast<std::uintptr_t>(buckets.Find(key)) / 64; };
+    for (int key = 8000; key < 8004; ++key) buckets.TryEmplace(key, static_cast<uint64_t>(key));
+    for (int key = 8001; key < 8004; ++key) EXPECT_EQ(lineOf(key), lineOf(8000)) << key;
+    for (int key = 8000; key < 8004; ++key) EXPECT_EQ(*buckets.Find(key), static_cast<uint64_t>(key));
 }

@@ -332,6 +332,30 @@ TEST_F(FactionKnowledge, AFullTableOfDetectedUnitsForgetsOnlyThoseWithNothingWai
     EXPECT_EQ(processor.GetQueueLength(), 2u);
 }
 
+// A unit's entry keeps its turns on fewer bits than the count: an entry with nothing waiting must be gone before the
+// count comes round to its turn again, or a detection of the unit would be dropped as if an old one still waited.
+TEST_F(FactionKnowledge, AUnitDetectedOnceIsQueuedAgainMillionsOfTurnsLater) {
+    Unit& scanner = AddShip("HornetA", home, AddFaction());
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    Unit& target = AddShip("HaulerA", home, strangers, {0, 0, 900});
+    Unit& own = AddShip("HaulerA", home, faction, {0, 0, -900});  // whose detections are passed over at processing
+    const auto detect = [&](Unit& unit, float distance) {
+        const size_t before = processor.GetQueueLength();
+        processor.QueueUnitForProcessing(unit, scanner, unit.GetSectorPosition() + Vector3(distance, 0, 0));
+        return processor.GetQueueLength() > before;
+    };
+    ASSERT_TRUE(detect(target, 100));
+    processor.ProcessAll();
+    // 2^22 turns on, with one detection waiting: the turn of the target's detection, on 22 bits.
+    for (uint32_t turn = 1; turn < (uint32_t{1} << 22); ++turn) {
+        detect(own, 100);
+        processor.ProcessAll();
+    }
+    ASSERT_TRUE(detect(own, 100));
+    EXPECT_TRUE(detect(target, 300));
+    EXPECT_FALSE(detect(target, 300));
+}
+
 TEST_F(FactionKnowledge, TheFactionsUpdateTurnsQueuedDetectionsIntoIntelAndThenRestsUntilTheNext) {
     Unit& scanner = AddShip("HornetA", home, faction);
     FactionIntelProcessor& processor = *faction.IntelProcessor;

@@ -20,7 +20,6 @@
 namespace {
 constexpr float NotQueued = std::numeric_limits<float>::infinity();
 constexpr size_t MaxRememberedUnitIds = 4096;  // beyond this, the ids of units with nothing waiting are forgotten
-constexpr uint64_t TurnsBetweenForgetting = uint64_t{1} << 31;
 }  // namespace
 
 FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
@@ -114,18 +113,20 @@ void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit>
 
     if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds) ForgetUnitsWithNothingWaiting();
     const Turn turn = static_cast<Turn>(FirstTurnWaiting() + GetQueueLength());
-    const auto [entry, isNew] = queuedUnitIdsWithDistance.TryEmplace(detectedUnit.GetUniqueId(), {distance, turn, 0});
+    const auto [entry, isNew] =
+        queuedUnitIdsWithDistance.TryEmplace(detectedUnit.GetUniqueId(), {distance, TurnsOf(turn, turn)});
     Turn previous = turn;
     if (!isNew) {
         // Once any of the unit's detections has been processed, it counts as not queued, whatever its distance.
         const bool waiting = IsWaiting(*entry);
         if (distance >= (waiting ? entry->Distance : NotQueued)) return;
         const bool othersWaiting = HasWaitingItems(*entry);
-        if (othersWaiting) previous = static_cast<Turn>(entry->Until + entry->LastAfter);
+        if (othersWaiting) previous = WholeWaitingTurn(LastOf(*entry));
         // Those queued closer while it waited may still wait: the first of them to be processed ends the new wait.
-        if (!waiting) entry->Until = othersWaiting ? EarliestWaitingOfUnit(previous) : turn;
-        entry->Distance = distance;
-        entry->LastAfter = static_cast<uint16_t>(turn - entry->Until);
+        const Turn until = waiting         ? WholeWaitingTurn(UntilOf(*entry))
+                           : othersWaiting ? EarliestWaitingOfUnit(previous)
+                                           : turn;
+        *entry = {distance, TurnsOf(until, turn)};
     }
     if (GetQueueLength() == scanQueue.size()) GrowRing();
     const size_t place = PlaceOfTurn(turn);
@@ -178,7 +179,7 @@ void FactionIntelProcessor::ProcessOldest() {
     ++turnsTaken;
     --queueLength;
     // The table is not touched: the turn count going past the item marks its unit as not queued. So that no entry's
-    // turn can come round again on the 32-bit count, those with nothing waiting are forgotten every 2^31 turns.
+    // turn can come round again on the 22 bits its entry keeps, those with nothing waiting are forgotten every 2^21.
     if ((turnsTaken & (TurnsBetweenForgetting - 1)) == 0) ForgetUnitsWithNothingWaiting();
     ProcessScannedItem(item.Detected, item.Scanner, item.Distance, true);
 }

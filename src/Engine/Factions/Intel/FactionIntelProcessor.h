@@ -5,7 +5,7 @@
 
 #include "Math/Vector.h"
 #include "Platform/Scene/Ref.h"
-#include "Utils/FlatIntMap.h"
+#include "Utils/FlatIntBuckets.h"
 
 class Faction;
 class Unit;
@@ -41,15 +41,22 @@ private:
         float Distance;
     };
     // A unit's waiting detections, in a table looked up at every queueing and never at processing: the mark that a
-    // processing leaves is the turn count going past `Until`. Packed, so that an entry and its key fill 16 bytes,
-    // four to a line.
-    struct [[gnu::packed]] Waiting {
-        float Distance;   // of its latest queued detection
-        Turn Until;       // its detection whose processing ends the wait: the earliest waiting at the latest queueing
-        uint16_t LastAfter;  // the turn of its latest queued detection, counted from Until
+    // processing leaves is the turn count going past its `Until`. Eight bytes, so that five entries and their keys
+    // fill a line.
+    struct Waiting {
+        float Distance;  // of its latest queued detection
+        // Its detection whose processing ends the wait, the earliest waiting at the latest queueing (`Until`), in the
+        // low bits as a turn modulo 2^UntilBits; above them the turn of its latest queued detection counted from that
+        // one (`LastAfter`). No entry is kept long enough for its `Until` to come round (see ProcessOldest).
+        uint32_t Turns;
     };
+    static constexpr int UntilBits = 22;
+    static constexpr Turn UntilMask = (Turn{1} << UntilBits) - 1;
+    // Half the span of an entry's turns: an entry kept through a forgetting has a detection waiting, so by the next
+    // its turns are less than this and a queue's length old, and none can be taken for a waiting one.
+    static constexpr uint64_t TurnsBetweenForgetting = uint64_t{1} << (UntilBits - 1);
     static constexpr size_t MaxQueuedDetections = 1000;  // beyond this, detections are processed at once
-    static_assert(sizeof(Waiting) == 10 && MaxQueuedDetections + 1 <= UINT16_MAX);
+    static_assert(sizeof(Waiting) == 8 && MaxQueuedDetections < (size_t{1} << (32 - UntilBits)));
 
     void ProcessOldest();
     // Asks for what processing the waiting detections will read, a few of them ahead of the oldest.
@@ -63,10 +70,16 @@ private:
     size_t PlaceOfTurn(Turn turn) const { return turn & ringMask; }
     const QueueItem& ItemOfTurn(Turn turn) const { return scanQueue[PlaceOfTurn(turn)]; }
     Turn PreviousOfTurn(Turn turn) const { return previousTurns[PlaceOfTurn(turn)]; }
-    bool IsWaiting(const Waiting& entry) const { return IsWaitingTurn(entry.Until); }
-    bool HasWaitingItems(const Waiting& entry) const {
-        return IsWaitingTurn(static_cast<Turn>(entry.Until + entry.LastAfter));
+    static Turn UntilOf(const Waiting& entry) { return entry.Turns & UntilMask; }
+    static Turn LastOf(const Waiting& entry) { return (entry.Turns + (entry.Turns >> UntilBits)) & UntilMask; }
+    static uint32_t TurnsOf(Turn until, Turn latest) {
+        return (until & UntilMask) | static_cast<Turn>(latest - until) << UntilBits;
     }
+    // The same as IsWaitingTurn, for a turn kept modulo 2^UntilBits; and the whole turn of one that is waiting.
+    bool IsWaitingShortTurn(Turn turn) const { return ((turn - FirstTurnWaiting()) & UntilMask) < GetQueueLength(); }
+    Turn WholeWaitingTurn(Turn turn) const { return FirstTurnWaiting() + ((turn - FirstTurnWaiting()) & UntilMask); }
+    bool IsWaiting(const Waiting& entry) const { return IsWaitingShortTurn(UntilOf(entry)); }
+    bool HasWaitingItems(const Waiting& entry) const { return IsWaitingShortTurn(LastOf(entry)); }
     Turn EarliestWaitingOfUnit(Turn latest) const;
     void ForgetUnitsWithNothingWaiting();
     void GrowRing();
@@ -84,5 +97,5 @@ private:
     uint64_t turnsTaken = 0;
     // By id, the units detected lately: those with detections waiting, and others until the table is full. A scan
     // finds the units of one sector, which mostly came into the world together, so runs of ids share a line.
-    FlatIntMap<Waiting, FlatSlots::PackedRuns> queuedUnitIdsWithDistance;
+    FlatIntBuckets<Waiting> queuedUnitIdsWithDistance;
 };
