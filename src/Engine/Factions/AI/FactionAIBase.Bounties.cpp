@@ -36,14 +36,16 @@ void WarnPlayerOffTargets(const Faction& hunters, const Fleet& hunterFleet, std:
 }  // namespace
 
 void FactionAIBase::HandleOwnedUnitKilled(Unit& lostUnit, Ref<Unit> attacker, Ref<Faction> attackerFaction) {
-    if (UnitExtensions::IsStationOrShip(lostUnit) && attackerFaction && attackerFaction != faction)
-        recentlyLostUnits.push_back({lostUnit.GetUnitClass(), attacker, attackerFaction});
+    if (!UnitExtensions::IsStationOrShip(lostUnit) || !attackerFaction || attackerFaction == faction) return;
+    recentlyLostUnits.push_back({lostUnit.GetUnitClass(), attacker, attackerFaction});
+    ++recentlyLostUnitCount;
 }
 
 void FactionAIBase::AvengeOldestLoss() {
-    if (recentlyLostUnits.empty()) return;
+    if (recentlyLostUnitCount == 0) return;
     const RecentlyLostUnit loss = recentlyLostUnits.front();
     recentlyLostUnits.pop_front();
+    --recentlyLostUnitCount;
     PlaceRevengeBounty(*loss.unitClass, loss.Attacker, loss.AttackerFaction);
 }
 

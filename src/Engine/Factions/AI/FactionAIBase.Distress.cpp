@@ -177,10 +177,12 @@ bool FactionAIBase::IsDistressCallStale(float timeOfCall) const {
 }
 
 // A call grows stale with age alone, so while the earliest is fresh so are all the others. Taking a call out leaves the
-// earliest time as it was, no later than any call left, and the walk that finds a stale one sets it right.
+// earliest time as it was, no later than any call left, and the walk that finds a stale one sets it right. A list
+// found empty sets it to infinity, which is never stale, so that the next trims read nothing but the time.
 void FactionAIBase::TrimInvalidDistressCalls() {
-    if (recentDistressCalls.empty() || !IsDistressCallStale(earliestDistressCallTime)) return;
+    if (!IsDistressCallStale(earliestDistressCallTime)) return;
     std::erase_if(recentDistressCalls, [&](const DistressCall& call) { return IsDistressCallStale(call.TimeOfCall); });
-    if (recentDistressCalls.empty()) return;
-    earliestDistressCallTime = std::ranges::min(recentDistressCalls, {}, &DistressCall::TimeOfCall).TimeOfCall;
+    earliestDistressCallTime = recentDistressCalls.empty()
+                                   ? std::numeric_limits<float>::infinity()
+                                   : std::ranges::min(recentDistressCalls, {}, &DistressCall::TimeOfCall).TimeOfCall;
 }

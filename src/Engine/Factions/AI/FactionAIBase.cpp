@@ -1,6 +1,7 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <stdexcept>
 
@@ -238,6 +239,9 @@ void FactionAIBase::UpdateLight() {
 }
 
 void FactionAIBase::UpdateHeavy() {
+    static_assert(offsetof(FactionAIBase, faction) >= 64 && offsetof(FactionAIBase, recentlyLostUnitCount) < 128 &&
+                  offsetof(FactionAIBase, aiSettings) == 128 &&
+                  offsetof(FactionAIBase, NextUnitSpawnTime) + sizeof(double) <= 192);
     if (!IsEnabled()) return;
     AutoSetHomeSectorPosition();
     if (aiSettings->SectorControlLikelihood > 0) UpdateExpansion();

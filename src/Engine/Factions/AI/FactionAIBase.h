@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -52,7 +53,9 @@ enum class RecentAttackType;
 // The object starts a cache line, and the fields that the two most frequent readers need lie in two lines each: the
 // light pass reads the first line (the engine, beside the base's fields) and the second (the faction, the marks and
 // the running searches); a hostility check reads the first (its virtual call) and the third (the settings and the
-// hire). A large universe has a thousand factions, checked thousands of times a frame and seldom kept in the caches.
+// hire). The heavy pass, which follows a light one, finds in the second line the times and marks that most often tell
+// it a step has nothing to do, and in the third its strategy and the time of its next spawn. A large universe has a
+// thousand factions, checked thousands of times a frame and seldom kept in the caches.
 class alignas(64) FactionAIBase : public Component {
     COMPONENT(FactionAIBase, Component)
 
@@ -72,9 +75,18 @@ private:
     float underAttackDueMark = std::numeric_limits<float>::infinity();
     float attackDueMark = 0;
     float nextCheckForRepairsTime = 0;
+    float nextCheckForIdles = 2;   // the heavy pass's, in the room before the next field
     double rearmCooldownTime = 0;  // scenario time
     std::unique_ptr<FactionStationBuildRequestProcessor> stationBuildRequestProcessor;
     std::unique_ptr<FactionEmpireExpansionSearch> expansionSearch;
+    // What the heavy pass asks before it reads the lists and records of its steps, in the rest of the line.
+    float mostPowerfulFleetCombatRating = 0;
+    float lastExpansionSearchTime = 0;
+    // Every AI hears every call in the universe, so a large universe keeps hundreds in each list. The earliest time
+    // of call in it, or one before it, kept here: a trim that finds it fresh reads none of the calls. Infinity once a
+    // trim has found the list empty, so that an AI that has heard nothing reads not even the list.
+    float earliestDistressCallTime = std::numeric_limits<float>::infinity();  // engine time
+    uint32_t recentlyLostUnitCount = 0;  // the length of recentlyLostUnits, for a heavy pass with no loss to avenge
 
 protected:
     // Whether the faction is always at war, which every hostility check asks: a line of their own.
@@ -82,6 +94,18 @@ protected:
 
 public:
     std::optional<MercenaryHireInfo> mercenaryHireInfo;
+
+private:
+    // Asked for by every heavy pass, as is the time of the next spawn after it.
+    std::unique_ptr<FactionAIStrategy> strategy;
+
+public:
+    // Saved with the game; times are scenario time
+    double NextUnitSpawnTime = 0;
+    double LastBuiltUnitTime = 0;
+    double LastOrderedPatrolTime = std::numeric_limits<double>::lowest();
+    int NumGroupsSpawned = 0;
+    int NumUnitsSpawned = 0;
 
     static constexpr int MaxFactionAlliances = 6;
     static constexpr int MinCreditsForTrading = 2000;
@@ -100,13 +124,6 @@ public:
     bool ShipBuildOnlyAtOwnedDocks = false;
     float MinInterceptionDistance = 1000;
     float MaxInterceptionDistance = 10000;
-
-    // Saved with the game; times are scenario time
-    double NextUnitSpawnTime = 0;
-    double LastBuiltUnitTime = 0;
-    double LastOrderedPatrolTime = std::numeric_limits<double>::lowest();
-    int NumGroupsSpawned = 0;
-    int NumUnitsSpawned = 0;
 
     FactionAIBase();
     ~FactionAIBase() override;
@@ -447,7 +464,6 @@ private:
     void ConsiderUpgradingStations();
     void ResentSectorHolder(Faction& holder);
 
-    std::unique_ptr<FactionAIStrategy> strategy;
     std::unique_ptr<FactionAIAttackModule> attackModule;
     std::unique_ptr<FactionAIUnitsUnderAttackProcessor> unitsUnderAttackProcessor;
     std::unique_ptr<FactionAIRearmer> fleetRearmer;
@@ -456,19 +472,13 @@ private:
     std::shared_ptr<DynamicCommsHandler> commsHandler;
 
     std::deque<Ref<Fleet>> idleFleetQueueChecker;
-    float nextCheckForIdles = 2;
 
     std::deque<RecentlyLostUnit> recentlyLostUnits;
-    // Every AI hears every call in the universe, so a large universe keeps hundreds in each list. The earliest time
-    // of call in it, or one before it, kept beside the list: a trim that finds it fresh reads none of the calls.
     std::vector<DistressCall> recentDistressCalls;
-    float earliestDistressCallTime = 0;  // engine time; meaningless while the list is empty
     std::map<int, double> lastSentDistressCallTimes;  // by fleet id, calls that reached the player
     std::map<int, float> defendTargetCooldownTime;    // by station id
 
     std::set<int> cachedBuildableUnitClasses;
     int lastRpProvision = 0;
     int lastRpUsage = 0;
-    float mostPowerfulFleetCombatRating = 0;
-    float lastExpansionSearchTime = 0;
 };

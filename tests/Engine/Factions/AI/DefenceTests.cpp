@@ -114,6 +114,16 @@ TEST_F(AIDefence, DistressCallsAreForgottenOnceStaleWhicheverWereAnswered) {
     FastForward(100);
     AI(navy).TrimInvalidDistressCalls();
     EXPECT_TRUE(heardFrom().empty());
+
+    // Once the list has emptied, a call heard later is kept while it is fresh and forgotten once it is stale.
+    AI(navy).TrimInvalidDistressCalls();
+    call(second);
+    FastForward(400);
+    AI(navy).TrimInvalidDistressCalls();
+    EXPECT_EQ(heardFrom(), Fleets{second});
+    FastForward(100);
+    AI(navy).TrimInvalidDistressCalls();
+    EXPECT_TRUE(heardFrom().empty());
 }
 
 TEST_F(AIDefence, DeadEnemiesMakeRoomForNewOnes) {
