@@ -24,8 +24,10 @@ constexpr float LootScatterDegrees = 60;
 }  // namespace
 
 float Unit::GetMaxHealth() const {
-    return CargoComponent && GetUnitType() == UnitType::Cargo ? CargoComponent->GetHealthBasedOnVolume()
-                                                              : unitClass->maxHealth;
+    // Most units are no container, and the bit on the line already read says so without reading the component's.
+    return MayBeGateOrContainer() && CargoComponent && GetUnitType() == UnitType::Cargo
+               ? CargoComponent->GetHealthBasedOnVolume()
+               : unitClass->maxHealth;
 }
 
 int Unit::CalculateCurrentMoneyValue(bool includeCargo, bool includeComponents) const {

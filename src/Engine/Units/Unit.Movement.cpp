@@ -112,7 +112,7 @@ int Unit::GetJumpDistTo(const Sector& other) const { return GetSector()->GetJump
 
 float Unit::CalculateDetectionRange() const {
     float range = unitClass->DetectionRange;
-    if (unitGasCloud) range *= unitGasCloud->GetDetectionRangeMultiplier();
+    if (gasCloudHanded && unitGasCloud) range *= unitGasCloud->GetDetectionRangeMultiplier();
     return components ? components->CalculateDetectionRange(range) : range;
 }
 
@@ -127,5 +127,6 @@ void Unit::UpdateGasCloudIfNecessary() {
 
 void Unit::ChangeGasCloud(Ref<UnitGasCloud> cloud) {
     unitGasCloud = cloud;
+    gasCloudHanded = static_cast<bool>(cloud);
     UpdateDetectionRadius();
 }

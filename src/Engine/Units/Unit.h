@@ -62,6 +62,9 @@ class Unit final : public SectorObject {
     // Whether the unit was handed a gate's or a container's component at all: most are neither, and a sighting that
     // is news, which asks after both, then reads neither's line.
     bool gateOrContainerHanded : 1 = false;
+    // Whether the unit was last handed a gas cloud: most are in none, and the sensors' look at how far off the unit
+    // can be detected, at every tick, then reads nothing of the line where the cloud's reference lies.
+    bool gasCloudHanded : 1 = false;
     bool markedStatic = false;  // never moves, whatever its kind
     Ref<UnitClass> unitClass;
     Ref<Faction> faction;

@@ -11,6 +11,7 @@
 #include "Engine/Presentation/PresentationTest.h"
 #include "Engine/Projectiles/ExplosionModifier.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitGasCloud.h"
 #include "Engine/Units/UnitPlanet.h"
 #include "Platform/Audio/AudioClip.h"
@@ -139,6 +140,29 @@ TEST_F(EnvironmentTest, OnlyASectorsOwnCloudHoldsAPositionAndSmothersAnExplosion
     EXPECT_FLOAT_EQ(NewSceneObject<GasCloudInfluencedRadiusExplosionModifier>()->GetMaxDistance(*home, {}, 100), 62.5f);
 }
 
+TEST_F(EnvironmentTest, AShipInACloudIsSeenFromLessFarOnlyWhileTheCloudHoldsIt) {
+    const Ref<UnitGasCloud> cloud = AddUnit("Space/GasCloud1", *home).GetComponent<UnitGasCloud>();
+    cloud->gasCloudClass->DetectionRangeMultiplier = 0.5f;
+    Unit& ship = AddShip("HaulerA", *home, {}, {6000, 0, 0});
+    const auto moveTo = [&](Vector3 position) {
+        ship.GetObject().SetLocalPosition(position);
+        ship.UpdateGasCloud();
+        return ship.GetDetectionRange();
+    };
+    const float clear = moveTo({6000, 0, 0});
+    ASSERT_GT(clear, 0);
+    EXPECT_FALSE(ship.GetUnitGasCloud());
+
+    EXPECT_FLOAT_EQ(moveTo({}), clear * 0.5f);
+    EXPECT_EQ(ship.GetUnitGasCloud(), cloud);
+    EXPECT_FLOAT_EQ(moveTo({6000, 0, 0}), clear);
+    EXPECT_FLOAT_EQ(moveTo({}), clear * 0.5f);
+
+    DestroyImmediate(cloud->GetObject());
+    ship.UpdateDetectionRadius();
+    EXPECT_FLOAT_EQ(ship.GetDetectionRange(), clear) << "a cloud that is gone hides nothing";
+}
+
 TEST_F(EnvironmentTest, MiningBreaksOffTheMinersOreUntilTheRockDies) {
     const Ref<Unit> rock = AddUnit("Space/AsteroidTypeA", *home, {}, {0, 0, 150});
     Asteroid& asteroid = *rock->GetAsteroid();
@@ -152,7 +176,11 @@ TEST_F(EnvironmentTest, MiningBreaksOffTheMinersOreUntilTheRockDies) {
     for (const Ref<Unit>& piece : home->GetUnitsByType(UnitType::Cargo)) {
         EXPECT_EQ(piece->GetFaction(), PlayerFaction());
         mined += piece->CargoComponent->Quantity;
+        // A container's hull is as strong as its volume makes it, and not as its class says.
+        EXPECT_FLOAT_EQ(piece->GetMaxHealth(), piece->CargoComponent->GetHealthBasedOnVolume());
+        EXPECT_NE(piece->GetMaxHealth(), piece->GetUnitClass()->maxHealth);
     }
+    EXPECT_FLOAT_EQ(rock->GetMaxHealth(), rock->GetUnitClass()->maxHealth);
     EXPECT_EQ(mined, 40 - asteroid.RemainingYield);
     EXPECT_TRUE(StepUntil([&] { return !rock; }));
 }
