@@ -5,7 +5,7 @@
 void SceneObject::PoseChanged() {
     if (!firstWatcher) return;
     firstWatcher->OnPoseChanged();
-    if (moreWatchers)
+    if (hasMoreWatchers)
         for (PoseWatcher* watcher : *moreWatchers) watcher->OnPoseChanged();
 }
 
@@ -67,7 +67,10 @@ void SceneObject::AddWatcher(PoseWatcher& watcher) {
         firstWatcher = &watcher;
         return;
     }
-    if (!moreWatchers) moreWatchers = std::make_unique<std::vector<PoseWatcher*>>();
+    if (!moreWatchers) {
+        moreWatchers = std::make_unique<std::vector<PoseWatcher*>>();
+        hasMoreWatchers = true;
+    }
     moreWatchers->push_back(&watcher);
 }
 

@@ -6,7 +6,10 @@
 #include "Platform/Scene/Lifecycle.h"
 
 SceneObject::SceneObject(std::string name, SceneObject* parent, bool isTemplate)
-    : Object(SlotGroup::SceneNodes), parent(parent), isTemplate(isTemplate), name(std::move(name)) {
+    : Object(SlotGroup::SceneNodes), isTemplate(isTemplate), parent(parent), name(std::move(name)) {
+    static_assert(offsetof(SceneObject, parent) % 64 == 0 &&
+                      offsetof(SceneObject, hasMoreWatchers) < offsetof(SceneObject, parent) + 64,
+                  "the parent, the pose, the first watcher and the layer fill one line");
     if (parent || !isTemplate) Siblings().push_back(this);
 }
 

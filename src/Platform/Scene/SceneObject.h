@@ -204,26 +204,32 @@ private:
     void PoseChanged();
     std::vector<PoseWatcher*> CopyWatchers() const;
 
-    // What a frame reads of nearly every object that it comes to lies together, so that it takes one or two lines of
-    // memory instead of three: the parent and the pose that a position in the world is worked out from, step by step
-    // up the parents, and whom a move tells; then the layer, the flags and the components.
-    SceneObject* parent;
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale{1, 1, 1};
-    // The watchers in the order they came. Most objects that move have one, their collider, which is kept here
-    // beside the pose; the others, seldom any, follow apart.
-    PoseWatcher* firstWatcher = nullptr;
-    std::unique_ptr<std::vector<PoseWatcher*>> moreWatchers;
-    int layer = 0;
+    // What the searches of its components and the changes of its activity read, in the line of its header.
     bool activeSelf = true;
     bool active = false;
     bool isTemplate;
     bool dying = false;
+    bool keptAcrossScenes = false;
     std::vector<Ref<Component>> components;
+    // The watchers after the first, seldom any; `hasMoreWatchers` says on the line below whether they were ever made.
+    std::unique_ptr<std::vector<PoseWatcher*>> moreWatchers;
+
+    // What a frame reads of nearly every object that it comes to fills one line of its own: the parent and the pose
+    // that a position in the world is worked out from, step by step up the parents, whom a move tells, and the layer,
+    // by which a moved collider is placed again. A ship out of sight moves at every step, and a move or a step of the
+    // walk up the parents then reads that line alone.
+    alignas(64) SceneObject* parent;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale{1, 1, 1};
+    // The watchers in the order they came. Most objects that move have one, their collider, which is kept here
+    // beside the pose; the others follow apart.
+    PoseWatcher* firstWatcher = nullptr;
+    int layer = 0;
+    bool hasMoreWatchers = false;
+
     std::vector<Ref<SceneObject>> children;
     std::string name;
-    bool keptAcrossScenes = false;
 };
 
 // Destroys an object with its children, or a single component. Destroying none, or twice, does nothing.
