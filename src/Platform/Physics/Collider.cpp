@@ -35,6 +35,9 @@ void Collider::OnPoseChanged() { ShapeChanged(); }
 void Collider::OnParentChanged() { Join(); }
 
 void Collider::ShapeChanged() {
+    // The watcher's pointer that a move comes through, and all that the move reads of the collider, lie within 24 bytes.
+    static_assert(offsetof(Collider, world) == sizeof(Component) + sizeof(PoseWatcher) &&
+                  offsetof(Collider, hasMoved) < sizeof(Component) + 24);
     if (world) world->MarkMoved(*this);
 }
 

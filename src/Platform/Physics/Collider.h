@@ -71,14 +71,17 @@ private:
     void Leave();
     static void RejoinBelow(const SceneObject& object);  // after a body or a space has come or gone
 
+    // What a move reads of it comes first, beside the watcher's own pointer that the move is told through: a ship out
+    // of sight moves at every step, and its collider then reads one line where it read two.
+    Ref<PhysicsWorld> world;
+    int proxy = -1;         // its entry in the world
+    bool hasMoved = false;  // since the world last placed it: it is among the world's moved entries
+
     Vector3 Centre;
     bool isTrigger = false;
 
     Ref<Rigidbody> body;
-    Ref<PhysicsWorld> world;
     std::vector<Ref<SceneObject>> watched;
-    int proxy = -1;         // its entry in the world
-    bool hasMoved = false;  // since the world last placed it: it is among the world's moved entries
     // The box that the world's tree holds for it, beside what placing it reads of it anyway: a move that stays within
     // it reads nothing of the tree.
     BoundsTree::Box held;
