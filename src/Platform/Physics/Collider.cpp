@@ -35,9 +35,10 @@ void Collider::OnPoseChanged() { ShapeChanged(); }
 void Collider::OnParentChanged() { Join(); }
 
 void Collider::ShapeChanged() {
-    // The watcher's pointer that a move comes through, and all that the move reads of the collider, lie within 24 bytes.
+    // The watcher's pointer that a move comes through, and all that the move and the placing after it read of the
+    // collider, lie within 24 bytes.
     static_assert(offsetof(Collider, world) == sizeof(Component) + sizeof(PoseWatcher) &&
-                  offsetof(Collider, hasMoved) < sizeof(Component) + 24);
+                  offsetof(Collider, placement) + sizeof(Placement) <= sizeof(Component) + 24);
     if (world) world->MarkMoved(*this);
 }
 

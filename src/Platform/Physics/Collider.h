@@ -76,6 +76,16 @@ private:
     Ref<PhysicsWorld> world;
     int proxy = -1;         // its entry in the world
     bool hasMoved = false;  // since the world last placed it: it is among the world's moved entries
+    // Where the world's trees hold it, which the world alone reads and writes as it places the collider again, just
+    // after it has read whether it has moved: here, placing it reads no line of the world's for it.
+    static constexpr int PlacementLayerBits = 5;  // room for every layer an object can be on
+    struct Placement {
+        bool InTree : 1 = false;
+        bool CountedAsLoose : 1 = false;  // in the world's count of its layer's triggers of no body
+        bool StandIn : 1 = false;         // its shape was not finite when it was last placed: counted by the world
+        uint8_t Layer : PlacementLayerBits = 0;  // the tree that holds it: the object's layer, once caught up
+    };
+    Placement placement;
 
     Vector3 Centre;
     bool isTrigger = false;

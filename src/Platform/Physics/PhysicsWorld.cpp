@@ -14,7 +14,6 @@ void PhysicsWorld::Add(Collider& collider) {
     if (freeProxies.empty()) {
         freeProxies.push_back(static_cast<int>(proxies.size()));
         proxies.emplace_back();
-        placements.emplace_back();
         tags.emplace_back();
     }
     collider.proxy = freeProxies.back();
@@ -23,14 +22,18 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy.Owner = &collider;
     proxy.Object = &collider.GetObject();
     proxy.Order = collider.GetInstanceId();
+    collider.placement = {};  // in none of this world's trees yet
     tags[collider.proxy] = {};
     MarkMoved(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies[collider.proxy];
-    Placement& placement = placements[collider.proxy];
-    if (std::exchange(placement.InTree, false)) RemoveFromTree(collider.proxy, placement.Layer);
+    Placement& placement = collider.placement;
+    if (placement.InTree) {
+        placement.InTree = false;
+        RemoveFromTree(collider.proxy, placement.Layer);
+    }
     CountLooseTrigger(placement, false);
     CountStandIn(placement, false);
     proxy.Owner = nullptr;
@@ -65,7 +68,7 @@ void PhysicsWorld::Place(int index) {
     constexpr float StridesAhead = 4;
     constexpr float LongestStride = 100;
     Proxy& proxy = proxies[index];
-    Placement& placement = placements[index];
+    Placement& placement = proxy.Owner->placement;
     const Vector3 lastCentre = proxy.Shape.Centre;
     proxy.Shape = PlacedShape::Of(*proxy.Owner, GetFrame());
     const Vector3 stride = proxy.Shape.Centre - lastCentre;
@@ -88,7 +91,7 @@ void PhysicsWorld::Place(int index) {
         occupied = occupied | LayerMask::Of(layer);
         proxy.Owner->held = volume;
         placement.InTree = true;
-        placement.Layer = layer;
+        placement.Layer = static_cast<uint8_t>(layer);
     }
     // A collider joins again, and so is placed again, whenever it gains or loses its body.
     CountLooseTrigger(placement, proxy.Owner->IsTrigger() && !proxy.Owner->GetBody());

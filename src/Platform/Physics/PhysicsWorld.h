@@ -32,7 +32,7 @@ public:
 
     // What a query reads of one collider, in one cache line: a scan of a crowded sector reads tens of them, and a
     // large universe keeps few of its sectors in the caches from one frame to the next. Where the collider stands in
-    // its tree, and what its user keeps beside it, are held apart (see Placement and TagAt).
+    // its tree is the collider's own, and what its user keeps beside it is held apart (see Placement and TagAt).
     struct alignas(64) Proxy {
         PlacedShape Shape;
         uint32_t Order = 0;                   // the owner's instance id, by which queries sort what they find
@@ -106,14 +106,10 @@ public:
 private:
     static constexpr int LayerCount = 32;
 
-    // Where a collider stands in the trees, read only when it joins, is placed again or leaves. Whether it has moved
-    // since it was last placed is its own (Collider::hasMoved), since a move comes from the collider.
-    struct Placement {
-        bool InTree = false;
-        int Layer = 0;                // the tree that holds it: the object's layer, once caught up
-        bool CountedAsLoose = false;  // in looseTriggersByLayer[Layer]: a trigger of no body when it was last placed
-        bool StandIn = false;         // its shape was not finite when it was last placed: counted in standInBoxes
-    };
+    // Where a collider stands in the trees is its own (Collider::Placement), beside whether it has moved since it was
+    // last placed: both are read as it is placed again, and a move comes from the collider.
+    using Placement = Collider::Placement;
+    static_assert(LayerCount <= 1 << Collider::PlacementLayerBits, "a placement holds the number of any tree");
 
     static BoundsTree::Box VolumeOf(const Bounds& box) { return {box.GetMin(), box.GetMax()}; }
     void CatchUp();
@@ -131,9 +127,8 @@ private:
     // The colliders placed with a stand-in box, in the same line, since a wide query asks for it before it walks.
     int standInBoxes = 0;
     std::array<BoundsTree, LayerCount> trees;  // by layer, holding the colliders by entry
-    // By the collider's entry: what queries read, where it stands, and its tag.
+    // By the collider's entry: what queries read, and its tag.
     std::vector<Proxy> proxies;
-    std::vector<Placement> placements;
     std::vector<AnyRef> tags;
     std::vector<int> freeProxies;
     std::array<int, LayerCount> looseTriggersByLayer{};
