@@ -2,12 +2,14 @@
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/DeployableUnitCargoClass.h"
+#include "Engine/Economy/CargoFactoryProfile.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Economy/UnitCargoFactory.h"
 #include "Engine/FX/AnimatedUnitExplosion.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Passengers/PassengerGroup.h"
 #include "Engine/Passengers/PassengerManager.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/Holder/UnitHangarBay.h"
 #include "Engine/Units/Unit.h"
@@ -75,6 +77,37 @@ TEST_F(WorldObjectTest, AFactorysPriceFallsWithStockItRefusesPastItsMaximumAndIt
     FastForward(cycle * 1.5f + 10);
     EXPECT_GT(Held(brewery, ale), 0);
     EXPECT_LT(Held(brewery, grain), levels.HighStockMax);
+}
+
+// A station that has ticked without a factory no longer looks for one, and a factory that joins it later still runs
+// its cycles, away from the player as at home.
+TEST_F(WorldObjectTest, AFactoryThatJoinsAStationAfterItsTicksWithoutOneRunsItsCycles) {
+    Unit& brewery = AddStation("Brewery", home, strangers, {900, 0, 0});
+    UnitComponentHolder& holder = *brewery.GetComponents();
+    CargoBayComponent& hold = *brewery.GetCargoBayComponent();
+    CargoClass& ale = CargoClassNamed("PindolanAle");
+    const Ref<CargoFactoryProfile> profile = holder.FactoryComponent->cargoFactoryProfile;
+    const CargoFactoryProfileItem recipe = holder.FactoryComponent->GetItems().front().GetProfile();
+    ASSERT_TRUE(profile);
+    DestroyImmediate(*holder.FactoryComponent);
+    ASSERT_FALSE(holder.FactoryComponent);
+
+    for (Sector* where : {&away, &home}) {
+        Engine().SetActiveSector(*where);
+        hold.RemoveAllCargo();
+        for (const CargoFactoryProfileItemInput& input : recipe.Inputs)
+            ASSERT_TRUE(hold.AddToCargo(*input.cargoClass, input.Quantity * 4, true));
+        FastForward(recipe.ProductionTime * 2 + 10);
+        EXPECT_EQ(Held(brewery, ale), 0) << (where == &away ? "away" : "home");
+
+        UnitCargoFactory& factory = *holder.GetObject().AddComponent<UnitCargoFactory>();
+        factory.cargoFactoryProfile = profile;
+        factory.Init();
+        ASSERT_EQ(holder.FactoryComponent, factory);
+        FastForward(recipe.ProductionTime * 2 + 10);
+        EXPECT_GT(Held(brewery, ale), 0) << (where == &away ? "away" : "home");
+        DestroyImmediate(factory);
+    }
 }
 
 // A recipe that found its inputs short does not look through the hold again until the hold changes; an input that

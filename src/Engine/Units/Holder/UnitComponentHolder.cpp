@@ -165,8 +165,12 @@ void UnitComponentHolder::TickConstructed(float elapsedTime) {
     TickAutoTurrets(elapsedTime);
     if (Time::Now() > autoRepairIdleUntil && autoRepairComponent && CanAutoRepair())
         autoRepairIdleUntil = autoRepairComponent->Tick(elapsedTime);
-    if (Time::Now() > factoryIdleUntil && FactoryComponent && FactoryComponent->IsEnabled())
-        factoryIdleUntil = FactoryComponent->Tick(elapsedTime);
+    if (Time::Now() > factoryIdleUntil) {
+        if (!FactoryComponent)
+            factoryIdleUntil = std::numeric_limits<float>::max();
+        else if (FactoryComponent->IsEnabled())
+            factoryIdleUntil = FactoryComponent->Tick(elapsedTime);
+    }
     if (!IsMobile && ImmobilizeTimeout >= 0 && Time::Now() > ImmobilizeTimeout) IsMobile = true;
 }
 
@@ -211,6 +215,8 @@ void UnitComponentHolder::RequestTickFields() const {
     static_assert(offsetof(UnitComponentHolder, soleGeneratorDamage) + sizeof(float) <=
                       offsetof(UnitComponentHolder, unit) + 128 &&
                   offsetof(UnitComponentHolder, Capacitor) + sizeof(Ref<CapacitorComponent>) <=
+                      offsetof(UnitComponentHolder, unit) + 128 &&
+                  offsetof(UnitComponentHolder, EngineComponent) + sizeof(Ref<UnitEngineComponent>) <=
                       offsetof(UnitComponentHolder, unit) + 128);
     __builtin_prefetch(&unit);
     __builtin_prefetch(reinterpret_cast<const char*>(&unit) + 64);

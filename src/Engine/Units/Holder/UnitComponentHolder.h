@@ -67,7 +67,10 @@ class UnitComponentHolder : public Component {
     // Until then the repair unit has nothing to do, and a tick passes it by without reading it: in a large universe
     // it is a line of memory apart, for a check that is due once in ten seconds.
     float autoRepairIdleUntil = 0;
-    float factoryIdleUntil = 0;  // the same for the factory, whose recipes look at the hold once in two seconds
+    // The same for the factory, whose recipes look at the hold once in two seconds. Without a factory it is the
+    // highest float, so that a tick does not read the line of the factory's reference at all: a factory wakes its
+    // holder as it joins it (WakeFactory).
+    float factoryIdleUntil = 0;
     // Copies of the times at which the turret modules look for hostiles next, kept by the modules: until then their
     // update does nothing, and a tick reads neither them nor the line that points at them. Without a module, never.
     float autoTurretSearchDue = std::numeric_limits<float>::max();
@@ -131,11 +134,13 @@ private:
     float soleGeneratorDamage = 0;
 
 public:
-    // The equipment sets and clears these itself as it is attached and detached.
-    Ref<UnitCargoFactory> FactoryComponent;
-    Ref<CapacitorComponent> Capacitor;
-    Ref<PwrGeneratorComponent> PowerGenerator;
+    // The equipment sets and clears these itself as it is attached and detached. The drive and the capacitor are read
+    // by every move of a ship outside the player's sector, and so lie in the lines that every tick reads; the factory,
+    // which only some stations carry, lies in the line after them.
     Ref<UnitEngineComponent> EngineComponent;
+    Ref<CapacitorComponent> Capacitor;
+    Ref<UnitCargoFactory> FactoryComponent;
+    Ref<PwrGeneratorComponent> PowerGenerator;
     Ref<ShieldComponent> shieldComponent;
     Ref<PassengerModuleComponent> PassengerModule;
     std::vector<Ref<TurretComponent>> Turrets;  // in attach order, cloak and hyperdrive included
