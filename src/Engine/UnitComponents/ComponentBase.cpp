@@ -13,6 +13,8 @@
 DESCRIBE(ComponentBase) {}
 
 void ComponentBase::Init(Ref<ComponentBay> newBay) {
+    static_assert(alignof(ComponentBase) == 64 && offsetof(ComponentBase, componentClass) == 64 &&
+                  offsetof(ComponentBase, AutoChargeEnabled) < 128);
     if (!componentClass) {
         Log::Error("{0}: Trying to init component but haven't set a ComponentClass", *this);
         return;

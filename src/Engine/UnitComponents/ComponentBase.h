@@ -11,13 +11,11 @@ class UnitComponentHolder;
 
 // An installed piece of equipment. It lives on its own object below its bay, belongs to the bay's unit, and takes
 // damage and energy.
-class ComponentBase : public Component {
+class alignas(64) ComponentBase : public Component {
     COMPONENT(ComponentBase, Component)
 
 public:
     static constexpr float MaxEnergySupply = 3;
-
-    bool AutoChargeEnabled = true;
 
     void Init(Ref<ComponentBay> newBay);
     Ref<ComponentClass> GetComponentClass() const { return componentClass; }
@@ -101,13 +99,20 @@ private:
     void AttachTo(UnitComponentHolder& holder);
     void DetachFrom(UnitComponentHolder& holder);
 
-    Ref<ComponentClass> componentClass;
+    // The object begins on a cache line, and what a tick reads of it (its class, its holder, its health, its energy
+    // and its switches) begins the second, where the fields of its kind follow: a ship's capacitor, or its drive, is
+    // then one line of memory to each tick outside the player's sector. The first line holds the object's own
+    // bookkeeping, which only calls through its class read, and what no tick reads.
+    bool hasActiveUnit = false;
+    bool hasInit = false;
     Ref<ComponentBay> bay;
+    Ref<ComponentClass> componentClass;
     Ref<UnitComponentHolder> unitComponents;
     Ref<SceneObject> activeGameObject;
     float healthPoints = 1;
     float energySupply = 1;
     bool userPowered = true;
-    bool hasActiveUnit = false;
-    bool hasInit = false;
+
+public:
+    bool AutoChargeEnabled = true;
 };

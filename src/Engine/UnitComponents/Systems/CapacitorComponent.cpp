@@ -17,7 +17,10 @@ float CapacitorComponent::GetChargeNormalized() const { return energyUnitsStored
 
 void CapacitorComponent::SetChargeNormalized(float value) { energyUnitsStored = GetCapacitorClass()->Capacity * value; }
 
-bool CapacitorComponent::IsFullyCharged() const { return energyUnitsStored >= GetCapacitorClass()->Capacity; }
+bool CapacitorComponent::IsFullyCharged() const {
+    static_assert(offsetof(CapacitorComponent, energyUnitsStored) + sizeof(float) <= 128, "in the line of its class");
+    return energyUnitsStored >= GetCapacitorClass()->Capacity;
+}
 
 void CapacitorComponent::RechargeFull() { SetCharge(GetCapacitorClass()->Capacity); }
 
