@@ -165,11 +165,12 @@ void EngineKVO::UpdateInactiveUnits() {
 // A large universe keeps few of its units in the caches from one turn to the next, and each tick begins with a chain
 // of misses: the unit's entry, the unit, the entries of its holder and sector, those objects, the holder's lists of
 // equipment, the entries of its pilot's person, repair unit and factory and those objects, then the pilot's entry,
-// the pilot, its fleet's entry and the fleet. Each step of the chain is asked for one unit further ahead than the
-// next, so that by a unit's turn all of it has arrived, while the ticks in between do their work; a step reads only
-// what the steps before it asked for, since a read of what it asks for itself would wait there and then. So the
-// pilot's cargo collector, which its lines say whether to ask for, is asked for a unit after them. The last step is
-// asked for as the unit's own turn begins: its equipment is ticked before its pilot.
+// the pilot, its fleet's entry, the fleet, the entry of the fleet's order, the fleet's place and route, and the order.
+// Each step of the chain is asked for one unit further ahead than the next, so that by a unit's turn all of it has
+// arrived, while the ticks in between do their work; a step reads only what the steps before it asked for, since a
+// read of what it asks for itself would wait there and then. So the pilot's cargo collector, which its lines say
+// whether to ask for, is asked for a unit after them. The last step is asked for a unit ahead too: a unit's own turn
+// ticks its equipment before its pilot, which is too short a while for a trip to memory.
 void EngineKVO::RequestUnitsAhead(int index) const {
     const int count = static_cast<int>(updatableUnits.size());
     const auto ahead = [&](int distance) -> const Ref<Unit>& { return updatableUnits[(index + distance) % count]; };
@@ -185,23 +186,29 @@ void EngineKVO::RequestUnitsAhead(int index) const {
         const Person* person = personAhead(distance);
         return person ? person->GetNpcPilot().Get() : nullptr;
     };
-    ahead(9).RequestEntry();
-    if (const Unit* unit = ahead(8).Get()) unit->RequestTickFields();
-    if (const Unit* unit = ahead(7).Get()) unit->RequestTickEntries();
-    if (const Unit* unit = ahead(6).Get()) unit->RequestTickObjects();
-    if (const UnitComponentHolder* holder = holderAhead(5)) {
+    const auto fleetAhead = [&](int distance) -> Ref<Fleet>& {
+        return fleetsAhead[static_cast<unsigned>(index + distance) % FleetsAheadRing];
+    };
+    ahead(12).RequestEntry();
+    if (const Unit* unit = ahead(11).Get()) unit->RequestTickFields();
+    if (const Unit* unit = ahead(10).Get()) unit->RequestTickEntries();
+    if (const Unit* unit = ahead(9).Get()) unit->RequestTickObjects();
+    if (const UnitComponentHolder* holder = holderAhead(8)) {
         holder->RequestEquipmentLists();
         holder->RequestTickEntries();
     }
-    if (const UnitComponentHolder* holder = holderAhead(4)) holder->RequestTickObjects();
-    if (const Person* person = personAhead(3)) person->GetNpcPilot().RequestEntry();
-    if (const NpcPilot* pilot = pilotAhead(2)) pilot->RequestTickFields();
-    if (const NpcPilot* pilot = pilotAhead(1)) {
+    if (const UnitComponentHolder* holder = holderAhead(7)) holder->RequestTickObjects();
+    if (const Person* person = personAhead(6)) person->GetNpcPilot().RequestEntry();
+    if (const NpcPilot* pilot = pilotAhead(5)) pilot->RequestTickFields();
+    const NpcPilot* pilot = pilotAhead(4);
+    fleetAhead(4) = pilot ? pilot->GetFleet() : nullptr;
+    if (pilot) {
         pilot->GetFleet().RequestEntry();
         pilot->RequestCargoCollectorWhenDue();
     }
-    if (const NpcPilot* pilot = pilotAhead(0))
-        if (const Fleet* fleet = pilot->GetFleet().Get()) fleet->RequestPilotReads();
+    if (const Fleet* fleet = fleetAhead(3).Get()) fleet->RequestPilotReads();
+    if (const Fleet* fleet = fleetAhead(2).Get()) fleet->RequestPilotEntries();
+    if (const Fleet* fleet = fleetAhead(1).Get()) fleet->RequestPilotObjects();
 }
 
 // The same for the fleets, each of whose ticks begins with the fleet, its leader and its running order.

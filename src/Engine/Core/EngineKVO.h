@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -636,6 +637,11 @@ private:
     std::shared_ptr<FleetFormation> defaultFleetFormation;
 
     int curInactiveUnitIndex = 0;
+    // The fleets of the pilots a few units ahead in that round, by their place in it, as RequestUnitsAhead found them:
+    // its later steps ask for their lines without following each pilot to its fleet again. Where the round wraps or
+    // changes, a step may find another unit's fleet there, and only asks for lines that go unread.
+    static constexpr unsigned FleetsAheadRing = 4;
+    mutable std::array<Ref<Fleet>, FleetsAheadRing> fleetsAhead;
     int curInactiveFleetIndex = 0;
     int curInactiveFleetSpawnerIndex = 0;
     int badGroupCheckIndex = 0;

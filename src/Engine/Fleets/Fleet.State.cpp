@@ -68,11 +68,31 @@ void Fleet::RequestTickObjects() const {
 }
 
 void Fleet::RequestPilotReads() const {
-    // The two lines that the base's sector begins (see the class).
+    // The first line, the two lines that the base's sector begins and the first line of the navigation target (see the
+    // class).
     static_assert(offsetof(Fleet, UniqueId) + sizeof(int) <= 192);
+    static_assert(offsetof(AIObjectiveTarget, IsActive) < 64 &&
+                  offsetof(AIObjectiveTarget, Waypoints) + sizeof(std::vector<WorldNavpoint>) <= 64);
     const char* fleet = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(fleet);
     __builtin_prefetch(fleet + 64);
     __builtin_prefetch(fleet + 128);
+    __builtin_prefetch(fleet + 384);
+}
+
+// Reads only the lines that RequestPilotReads asked for. A pilot looks at the order only while the fleet is idle or
+// under way, and at the route only while it is under way.
+void Fleet::RequestPilotEntries() const {
+    GetObject().RequestLocalPosition();
+    if (curState != FleetState::Idle && curState != FleetState::MoveToTarget) return;
+    activeOrder.RequestEntry();
+    if (curState == FleetState::MoveToTarget && navTarget.IsActive && !navTarget.Waypoints.empty())
+        AnyRef::RequestLines(navTarget.Waypoints.data(), sizeof(WorldNavpoint));
+}
+
+void Fleet::RequestPilotObjects() const {
+    if (curState != FleetState::Idle && curState != FleetState::MoveToTarget) return;
+    if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 1);
 }
 
 void Fleet::Tick() {

@@ -123,8 +123,13 @@ public:
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;
-    // What the tick of one of its pilots reads of the fleet: the two lines that hold its leader, order and pilots.
+    // What the tick of one of its pilots reads of the fleet, asked for in three steps as well: the fleet's first line,
+    // which points at its object, the two lines that hold its leader, order and pilots and the line of its navigation
+    // target; then the order's entry, the place of the fleet's object and the route's first point while the fleet is
+    // under way; then the order itself.
     void RequestPilotReads() const;
+    void RequestPilotEntries() const;
+    void RequestPilotObjects() const;
     void SetEngine(Ref<EngineKVO> value);
     Ref<Faction> GetFaction() const { return faction; }
     void SetFaction(Ref<Faction> value);
