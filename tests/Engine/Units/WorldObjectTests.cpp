@@ -255,6 +255,29 @@ TEST_F(WorldObjectTest, NoUnitDocksInsideItselfAndACostlyWreckKeepsItsLootWithin
     }
 }
 
+TEST_F(WorldObjectTest, ADockedShipNamesTheHostItLastDockedInAndLiesWhereThatHostIs) {
+    Unit& carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
+    Unit& shipyard = AddStation("Shipyard", home, strangers, {0, 0, -1500});
+    Unit& fighter = AddShip("HornetA", home, strangers, {300, 0, 600});
+    UnitComponentHolder& ship = *fighter.GetComponents();
+    EXPECT_FALSE(ship.GetDockUnit());
+
+    // In and out of one host and into another, and back into the first host's bay that it used before.
+    ASSERT_TRUE(ship.TryDockInUnit(carrier));
+    const Ref<UnitHangarBay> firstBay = ship.GetDockedInHangarBay();
+    EXPECT_EQ(ship.GetDockUnit(), carrier);
+    ASSERT_TRUE(ship.UndockIfDocked());
+    EXPECT_FALSE(ship.GetDockUnit());
+    ASSERT_TRUE(ship.TryDockInUnit(shipyard));
+    EXPECT_EQ(ship.GetDockUnit(), shipyard);
+    EXPECT_EQ(UnitExtensions::GetDockUnit(fighter), shipyard);
+    ship.SetDockedInHangarBay(firstBay);
+    EXPECT_EQ(ship.GetDockUnit(), carrier);
+
+    carrier.GetObject().SetLocalPosition({100, 0, 700});
+    EXPECT_EQ(fighter.GetSectorPosition(), fighter.GetObject().GetLocalPosition() + carrier.GetSectorPosition());
+}
+
 TEST_F(WorldObjectTest, ACarrierCarriesItsShipsThroughAGateAndLeavesNothingBehind) {
     Unit& carrier = AddShip("MagnusA", home, PlayerFaction(), {0, 0, 600});
     Ref<Unit> fighter = AddShip("HornetA", home, PlayerFaction(), {300, 0, 600});

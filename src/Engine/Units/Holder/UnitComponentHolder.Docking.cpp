@@ -74,8 +74,13 @@ Ref<UnitHangar> UnitComponentHolder::GetDockedInHangar() const {
     return dockedInHangarBay ? dockedInHangarBay->GetHangar() : nullptr;
 }
 
+// A host whose holder does not know its unit yet is looked for again the next time.
 Ref<Unit> UnitComponentHolder::GetDockUnit() const {
-    return IsDocked() ? GetDockedInHangar()->GetUnitComponents()->unit : nullptr;
+    if (!IsDocked()) return nullptr;
+    if (dockUnitBay == dockedInHangarBay) return dockUnit;
+    dockUnit = GetDockedInHangar()->GetUnitComponents()->unit;
+    if (dockUnit.GetInstanceId() != 0) dockUnitBay = dockedInHangarBay;
+    return dockUnit;
 }
 
 bool UnitComponentHolder::TryDockInHangar(Ref<UnitHangar> hangar) {

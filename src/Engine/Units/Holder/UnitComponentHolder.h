@@ -501,4 +501,11 @@ private:
     std::vector<Ref<PassengerGroup>> passengerGroups;
     std::string shipName;
     int shipNameId = -1;  // while it holds a generated name's reservation
+
+    // The unit whose hangar holds this one, and the bay it was found through. A docked ship's place and its fleet's
+    // checks of where its ships lie ask for it often, and finding it follows the bay, the hangar and the host's holder,
+    // each a line of memory or two apart; a bay's host stays the same, so what was found holds while the bay does. At
+    // the end, so that it moves none of the fields before it.
+    mutable Ref<UnitHangarBay> dockUnitBay;
+    mutable Ref<Unit> dockUnit;
 };
