@@ -153,9 +153,11 @@ void Unit::RequestTickEntries() const {
     faction.RequestEntry();
 }
 
+// The place of its object too, which a ship's step out of sight reads first of all.
 void Unit::RequestTickObjects() const {
     if (const Sector* sector = GetSectorRef().Get()) sector->RequestActiveCheck();
     if (const UnitComponentHolder* holder = components.Get()) holder->RequestTickFields();
+    RequestDetectionPlace();
     if (!hullDestroyed) return;
     if (const DestructableUnit* destructible = destructable.Get()) destructible->RequestDestroyedFlag();
 }
