@@ -211,7 +211,7 @@ void EngineKVO::RequestUnitsAhead(int index) const {
     if (const Fleet* fleet = fleetAhead(1).Get()) fleet->RequestPilotObjects();
 }
 
-// The same for the fleets, each of whose ticks begins with the fleet, its leader and its running order.
+// The same for the fleets, each of whose ticks begins with the fleet, its leader, its running order and its target.
 void EngineKVO::RequestFleetsAhead(int index) const {
     const int count = static_cast<int>(fleets.size());
     const auto ahead = [&](int distance) -> const Ref<Fleet>& { return fleets[(index + distance) % count]; };

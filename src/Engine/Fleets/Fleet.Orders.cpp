@@ -87,6 +87,8 @@ void Fleet::AssignNextOrderIfNoCurrentOrder() {
     if (!activeOrder) AssignNextOrder();
 }
 
+void Fleet::NoteRunningFleetOrderChanged() { runningFleetOrder = activeOrder ? activeOrder->GetFleetOrder() : nullptr; }
+
 void Fleet::SetActiveOrder(Ref<ActiveFleetOrder> value) {
     if (value == activeOrder) return;
     LogWrapper::Trace("{0}: Changing order from {1} to {2}", this, activeOrder, value);
@@ -95,6 +97,7 @@ void Fleet::SetActiveOrder(Ref<ActiveFleetOrder> value) {
     ClearCombatInterception();
 
     const Ref<ActiveFleetOrder> oldOrder = std::exchange(activeOrder, value);
+    NoteRunningFleetOrderChanged();
     lastTimeActiveOrderChanged = Time::Now();
     if (oldOrder) oldOrder->SafeDestroy();
 

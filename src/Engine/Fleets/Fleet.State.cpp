@@ -4,6 +4,7 @@
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -45,6 +46,7 @@ void Fleet::RequestTickFields() const {
     static_assert(offsetof(Fleet, targetScanner) == 256 && offsetof(Fleet, navTarget) == 384);
     static_assert(offsetof(Fleet, UniqueId) < 128 && offsetof(Fleet, cachedCombatRating) + sizeof(float) <= 128);
     static_assert(offsetof(Fleet, minMoveSpeed) >= 320 && offsetof(Fleet, lastGroupMinMoveSpeedCalculation) < 384);
+    static_assert(offsetof(Fleet, runningFleetOrder) >= 320 && offsetof(Fleet, runningFleetOrder) < 384);
     const char* fleet = reinterpret_cast<const char*>(this);
     __builtin_prefetch(fleet + 64);
     __builtin_prefetch(fleet + 128);
@@ -59,12 +61,21 @@ void Fleet::RequestTickEntries() const {
     faction.RequestEntry();
     leader.RequestEntry();
     activeOrder.RequestEntry();
+    runningFleetOrder.RequestEntry();
+    if (navTarget.IsActive) navTarget.GetTargetSectorObject().RequestEntry();
 }
 
 void Fleet::RequestTickObjects() const {
     if (!pilots.empty()) __builtin_prefetch(pilots.data());
     if (const NpcPilot* pilot = leader.Get()) RequestLines(pilot, 2);
     if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 2);
+    if (const FleetOrder* limits = runningFleetOrder.Get())
+        AnyRef::RequestLines(&limits->AllowTimeout,
+                             offsetof(FleetOrder, MaxDuration) + sizeof(float) - offsetof(FleetOrder, AllowTimeout));
+    // Whether a target that may move has taken the path's end to another sector: its vtable pointer, and its sector,
+    // which begins the line after (see SectorObject).
+    if (navTarget.IsActive)
+        if (const SectorObject* target = navTarget.GetTargetSectorObject().Get()) RequestLines(target, 2);
 }
 
 void Fleet::RequestPilotReads() const {

@@ -85,6 +85,9 @@ private:
     // Waiting again at once, for the same ship held off by the same obstacle, would never end.
     float pressOnUntil = 0;
     float combatInterceptionTimeout = 0;
+    // The order that the running order carries out, kept by SetActiveOrder and by the running order when it changes,
+    // only to be asked for ahead of the tick (see RequestTickEntries): a tick never follows it for what it says.
+    Ref<FleetOrder> runningFleetOrder;
     alignas(64) AIObjectiveTarget navTarget;  // its first line holds what a fleet under way and its pilots read
 
 public:
@@ -118,8 +121,10 @@ public:
     void DestroyPilotsAndShips();
     Ref<EngineKVO> GetEngine() const { return engine; }
     // What the engine's tick of the fleet in its turn reads first, asked for a few fleets ahead of it in three steps
-    // (see Unit::RequestTickFields): the fleet's own fields, the entries of its faction, leader and running order,
-    // then the leader and the order themselves.
+    // (see Unit::RequestTickFields): the fleet's own fields; the entries of its faction, leader, running order,
+    // navigation target and of the order that the running order carries out; then the leader, the running order, the
+    // target, and the limits of that order, its time-out and longest duration, which the running order's tick checks
+    // before anything else it does.
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;
@@ -184,6 +189,7 @@ public:
     void AssignNextOrderIfNoCurrentOrder();
     Ref<ActiveFleetOrder> GetActiveOrder() const { return activeOrder; }
     void SetActiveOrder(Ref<ActiveFleetOrder> value);
+    void NoteRunningFleetOrderChanged();  // the running order now carries out another order, or none
     float GetLastTimeActiveOrderChanged() const { return lastTimeActiveOrderChanged; }
     bool HasAnyOrders() const;
     Ref<FleetOrder> GetCurrentOrNextOrder() const;

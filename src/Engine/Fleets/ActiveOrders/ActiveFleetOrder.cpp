@@ -20,8 +20,9 @@ DESCRIBE(ActiveFleetOrder) {}
 
 void ActiveFleetOrder::SetFleetOrder(Ref<FleetOrder> value) {
     fleetOrder = value;
-    if (fleet && fleet->GetActiveOrder() == this && fleet->GetFaction())
-        fleet->GetFaction()->NoteFleetRunningOrderChanged(*fleet);
+    if (!fleet || fleet->GetActiveOrder() != this) return;
+    fleet->NoteRunningFleetOrderChanged();
+    if (fleet->GetFaction()) fleet->GetFaction()->NoteFleetRunningOrderChanged(*fleet);
 }
 
 void ActiveFleetOrder::SetFleet(Ref<Fleet> value) {
