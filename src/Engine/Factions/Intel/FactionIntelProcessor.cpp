@@ -29,8 +29,9 @@ void FactionIntelProcessor::Update() {
     const int perSecond = GameSettings::Current().performanceSettings->FactionIntelMaxScansProcessedPerSecond;
     const int budget = CeilToInt(Time::Delta() * perSecond);
     if (budget > 0) RequestFirstTurns(static_cast<size_t>(budget));
+    const FactionIntel* intel = faction ? faction->Intel.Get() : nullptr;
     for (int left = budget; left > 0 && GetQueueLength() > 0; --left) {
-        RequestAhead(static_cast<size_t>(left));
+        RequestAhead(static_cast<size_t>(left), intel);
         ProcessOldest();
     }
 }
@@ -49,22 +50,22 @@ void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
     const auto eachTurn = [&](const auto& request) {
         for (size_t i = 0; i < turns; ++i) request(items[i]->Detected.Get(), items[i]->Scanner.Get());
     };
+    const FactionIntel* intel = faction ? faction->Intel.Get() : nullptr;
     for (size_t i = 0; i < turns; ++i) {
         items[i]->Detected.RequestEntry();
         items[i]->Scanner.RequestEntry();
+        if (intel) intel->RequestRecord(items[i]->DetectedId);
     }
     eachTurn([](const Unit* detected, const Unit* scanner) {
         if (detected) detected->RequestDetectionFields();
         if (scanner) scanner->RequestDetectionFields();
     });
-    const FactionIntel* intel = faction ? faction->Intel.Get() : nullptr;
     eachTurn([&](const Unit* detected, const Unit* scanner) {
         if (detected) {
             detected->RequestDetectionPlace();
             detected->GetFaction().RequestEntry();
             detected->GetSectorRef().RequestEntry();
             detected->GetUnitClass().RequestEntry();
-            if (intel) intel->RequestRecord(detected->GetUniqueId());
         }
         if (scanner) scanner->GetComponents().RequestEntry();
     });
@@ -80,15 +81,18 @@ void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
 }
 
 // The detected units and their scanners lie apart in memory, and in a large universe they have left the caches by
-// the time their turn comes. Those processed in the next few turns of this frame are asked for ahead, their entries
-// first and their fields once those have come, so that the waits of a run of detections overlap.
-void FactionIntelProcessor::RequestAhead(size_t left) const {
+// the time their turn comes, as have the records of the detected units. Those processed in the next few turns of this
+// frame are asked for ahead, their entries and records first and their fields once the entries have come, so that the
+// waits of a run of detections overlap. In hypersleep a frame takes dozens of detections, and every one past the first
+// few waited on its record, which the unit's id, read from the unit in its turn, had to find first.
+void FactionIntelProcessor::RequestAhead(size_t left, const FactionIntel* intel) const {
     constexpr size_t EntriesAhead = 4, FieldsAhead = 2;
     const size_t waiting = std::min(left, GetQueueLength());
     if (EntriesAhead < waiting) {
         const QueueItem& item = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + EntriesAhead));
         item.Detected.RequestEntry();
         item.Scanner.RequestEntry();
+        if (intel) intel->RequestRecord(item.DetectedId);
     }
     if (FieldsAhead < waiting) {
         const QueueItem& item = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + FieldsAhead));
@@ -130,7 +134,7 @@ void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit>
     }
     if (GetQueueLength() == scanQueue.size()) GrowRing();
     const size_t place = PlaceOfTurn(turn);
-    scanQueue[place] = {detected, scanner, distance};
+    scanQueue[place] = {detected, scanner, distance, detectedUnit.GetUniqueId()};
     previousTurns[place] = previous;
     ++queueLength;
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();

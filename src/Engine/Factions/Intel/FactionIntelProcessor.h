@@ -8,6 +8,7 @@
 #include "Utils/FlatIntBuckets.h"
 
 class Faction;
+class FactionIntel;
 class Unit;
 
 // Turns the detections of a faction's scans into intel at a steady rate, so that many scans at once stall no frame.
@@ -39,6 +40,8 @@ private:
         Ref<Unit> Detected;
         Ref<Unit> Scanner;
         float Distance;
+        // The detected unit's, as it was queued: its record is asked for ahead by this, before the unit has come.
+        int DetectedId;
     };
     // A unit's waiting detections, in a table looked up at every queueing and never at processing: the mark that a
     // processing leaves is the turn count going past its `Until`. Eight bytes, so that five entries and their keys
@@ -59,8 +62,9 @@ private:
     static_assert(sizeof(Waiting) == 8 && MaxQueuedDetections < (size_t{1} << (32 - UntilBits)));
 
     void ProcessOldest();
-    // Asks for what processing the waiting detections will read, a few of them ahead of the oldest.
-    void RequestAhead(size_t left) const;
+    // Asks for what processing the waiting detections will read, a few of them ahead of the oldest, and their records
+    // in the faction's intel, where it has one.
+    void RequestAhead(size_t left, const FactionIntel* intel) const;
     // The same for the first turns of a frame that takes `budget` of them, which those requests come too late for.
     void RequestFirstTurns(size_t budget) const;
     Turn FirstTurnWaiting() const { return static_cast<Turn>(turnsTaken); }
