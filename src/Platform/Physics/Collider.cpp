@@ -31,20 +31,37 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
 
 void Collider::OnEnabled() { Join(); }
 void Collider::OnDisabled() { Leave(); }
-void Collider::OnPoseChanged() { ShapeChanged(); }
+void Collider::OnPoseChanged() { Moved(); }
 void Collider::OnParentChanged() { Join(); }
 
 void Collider::ShapeChanged() {
-    // The watcher's pointer that a move comes through, and all that the move and the placing after it read of the
-    // collider, lie within 24 bytes.
+    unitShapeKnown = false;
+    Moved();
+}
+
+void Collider::Moved() {
+    // The watcher's pointer that a move comes through and all that the move reads of the collider lie within 24
+    // bytes, and all that placing it after the move reads within 76.
     static_assert(offsetof(Collider, world) == sizeof(Component) + sizeof(PoseWatcher) &&
-                  offsetof(Collider, placement) + sizeof(Placement) <= sizeof(Component) + 24);
+                  offsetof(Collider, placement) + sizeof(Placement) <= sizeof(Component) + 24 &&
+                  offsetof(Collider, held) + sizeof(held) <= sizeof(Component) + 76);
     if (world) world->MarkMoved(*this);
+}
+
+Collider::Shape Collider::ShapeAt(Vector3 scale) const {
+    // Out of a world a change of shape may go untold, and the shape is worked out afresh.
+    if (proxy < 0 || scale != Vector3(1)) return GetShape(scale);
+    if (!unitShapeKnown) {
+        unitShape = GetShape(scale);
+        unitShapeKnown = true;
+    }
+    return unitShape;
 }
 
 void Collider::Join() {
     Leave();
     world = PhysicsWorld::Containing(GetObject());
+    unitShapeKnown = false;
     world->Add(*this);
     // Its own object is watched even where it is the space's, so that the world sees every change of its layer.
     if (&GetObject() == world->GetFrame()) {

@@ -86,15 +86,24 @@ private:
         uint8_t Layer : PlacementLayerBits = 0;  // the tree that holds it: the object's layer, once caught up
     };
     Placement placement;
-
-    Vector3 Centre;
     bool isTrigger = false;
+    // Whether `unitShape` holds its shape at a scale of one, as worked out since it last joined or changed shape.
+    mutable bool unitShapeKnown = false;
+
+    // Then all else that placing it again reads, so that a move and the placing after it read one stretch of it:
+    // where its shape lies on its object, its shape at a scale of one, which nearly every collider has and which
+    // spares the place a call to its kind's own fields, and the box that the world's tree holds for it, with which a
+    // move that stays within that box reads nothing of the tree.
+    Vector3 Centre;
+    mutable Shape unitShape;
+    BoundsTree::Box held;
 
     Ref<Rigidbody> body;
     std::vector<Ref<SceneObject>> watched;
-    // The box that the world's tree holds for it, beside what placing it reads of it anyway: a move that stays within
-    // it reads nothing of the tree.
-    BoundsTree::Box held;
+
+    // Its shape at that scale, from what it keeps while it is in a world, where every change of shape is told.
+    Shape ShapeAt(Vector3 scale) const;
+    void Moved();
 };
 
 class SphereCollider : public Collider {

@@ -70,7 +70,7 @@ void PhysicsWorld::Place(int index) {
     Proxy& proxy = proxies[index];
     Placement& placement = proxy.Owner->placement;
     const Vector3 lastCentre = proxy.Shape.Centre;
-    proxy.Shape = PlacedShape::Of(*proxy.Owner, GetFrame());
+    proxy.Shape = PlacedShape::Of(*proxy.Owner, *proxy.Object, GetFrame());
     const Vector3 stride = proxy.Shape.Centre - lastCentre;
     const Bounds bounds = proxy.Shape.GetBounds();
     // A NaN would spread up the tree and hide everything near it.

@@ -6,14 +6,18 @@ constexpr float TouchingGap = 1e-3f;
 }  // namespace
 
 PlacedShape PlacedShape::Of(const Collider& collider, const SceneObject* frame) {
+    return Of(collider, collider.GetObject(), frame);
+}
+
+PlacedShape PlacedShape::Of(const Collider& collider, const SceneObject& own, const SceneObject* frame) {
     Vector3 centre = collider.Centre, scale(1);
     Quaternion rotation;
-    for (const SceneObject* object = &collider.GetObject(); object != frame; object = object->GetParent().Get()) {
+    for (const SceneObject* object = &own; object != frame; object = object->GetParent().Get()) {
         centre = object->GetLocalPosition() + object->GetLocalRotation() * (object->GetLocalScale() * centre);
         rotation = object->GetLocalRotation() * rotation;
         scale *= object->GetLocalScale();
     }
-    const Collider::Shape shape = collider.GetShape(glm::abs(scale));
+    const Collider::Shape shape = collider.ShapeAt(glm::abs(scale));
     return {centre, rotation, shape.HalfExtents, shape.Radius};
 }
 

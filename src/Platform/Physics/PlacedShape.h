@@ -11,6 +11,8 @@ struct PlacedShape {
 
     // In the coordinates of `frame`, an ancestor of the collider; in the world's if that is null.
     static PlacedShape Of(const Collider& collider, const SceneObject* frame);
+    // The same for a caller that has the collider's object at hand, which spares reading the collider for it.
+    static PlacedShape Of(const Collider& collider, const SceneObject& object, const SceneObject* frame);
 
     bool IsSphere() const { return HalfExtents == Vector3(); }
     Bounds GetBounds() const;

@@ -1,5 +1,6 @@
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "Math/Random.h"
@@ -217,6 +218,46 @@ TEST_F(PhysicsSpaces, AWideSphereFindsWhatTheShapesTouchWhateverItSettlesByBoxes
     EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim, graze}));
     lost->SetPosition({0, 20, 0});
     EXPECT_EQ(found(Triggers::Include), (Objects{solid, trigger, rim, graze, lost}));
+}
+
+// A collider in a space keeps its shape at a scale of one from one placing to the next: every change of its size, of
+// its object's scale and of its kind's fields while it was out of the space must still reach the queries.
+TEST_F(PhysicsSpaces, QueriesSeeEveryChangeOfAShapeAndOfItsScale) {
+    const Ref<SceneObject> ball = Spawn("{position: [20, 0, 0], SphereCollider: {Radius: 5}}", sector);
+    const Ref<SceneObject> crate = Spawn("{position: [0, 0, -20], BoxCollider: {Size: [2, 2, 2]}}", sector);
+    const Ref<SphereCollider> sphere = ball->GetComponent<SphereCollider>();
+    const Ref<BoxCollider> box = crate->GetComponent<BoxCollider>();
+    const auto finds = [&](const Ref<SceneObject>& object, float radius) {
+        for (const Ref<Collider>& collider : space->OverlapSphere({}, radius, All))
+            if (collider->GetObject() == object) return true;
+        return false;
+    };
+    struct Case {
+        std::function<void()> change;
+        float ballReach, crateReach;  // how far from the centre each begins after the change
+    };
+    const std::vector<Case> cases{
+        {[] {}, 15, 19},
+        {[&] { sphere->SetRadius(8); }, 12, 19},
+        {[&] { ball->SetLocalScale({1, 2, 1}); }, 4, 19},  // a sphere grows with its object's largest axis
+        {[&] { ball->SetLocalScale({1, 1, 1}); }, 12, 19},
+        {[&] { box->SetSize({2, 2, 10}); }, 12, 15},
+        {[&] { crate->SetLocalScale({1, 1, 0.5f}); }, 12, 17.5f},
+        {[&] { crate->SetLocalScale({1, 1, 1}); }, 12, 15},
+        {[&] {
+             sphere->SetEnabled(false);
+             sphere->SetRadius(3);
+             sphere->SetEnabled(true);
+         },
+         17, 15},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        cases[i].change();
+        EXPECT_FALSE(finds(ball, cases[i].ballReach - 0.1f)) << "change " << i;
+        EXPECT_TRUE(finds(ball, cases[i].ballReach + 0.1f)) << "change " << i;
+        EXPECT_FALSE(finds(crate, cases[i].crateReach - 0.1f)) << "change " << i;
+        EXPECT_TRUE(finds(crate, cases[i].crateReach + 0.1f)) << "change " << i;
+    }
 }
 
 TEST_F(PhysicsSpaces, CastsFindTheNearestSurfaceAndPassOverWhatTheyStartIn) {
