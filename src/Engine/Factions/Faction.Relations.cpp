@@ -131,7 +131,7 @@ FactionAttitude* Faction::CreateNewAttitude(Faction& faction) {
         return nullptr;
     }
 
-    const auto attitude = std::make_shared<FactionAttitude>();
+    const std::shared_ptr<FactionAttitude> attitude = attitudeBlocks.Make();
     attitude->TargetFaction = faction;
     attitude->CreatedTime = ScenarioNow();
     SetAttitudeById(faction.UniqueId, attitude);

@@ -498,6 +498,7 @@ private:
     bool validTraderTargetsFoundRefinery = false;
     std::optional<float> lastValidTraderTargetCacheTime;
 
+    FactionAttitudeBlocks attitudeBlocks;
     std::vector<std::shared_ptr<FactionAttitude>> relations;               // in order of creation
     FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;  // beside attitudeByTargetId above
     std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;

@@ -1,4 +1,6 @@
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Core/EngineTypes.h"
@@ -208,10 +210,32 @@ TEST_F(FactionRelations, AnOpinionLeftAloneDriftsToItsBaseline) {
     Faction &faction = AddFaction(), &stale = AddFaction(), &fresh = AddFaction();
     faction.SetOpinionWith(fresh, 0.3f);
     faction.SetOpinionWith(stale, 0.3f);
-    faction.GetAttitude(stale)->TimeOfLastOpinionChange -= 2 * 3600;
+    FactionAttitude& attitude = *faction.GetAttitude(stale);
+    attitude.SetTimeOfLastOpinionChange(attitude.GetTimeOfLastOpinionChange() - 2 * 3600);
     FastForward(1);
     EXPECT_LT(faction.GetOpinion(stale), 0.29f);
     EXPECT_EQ(faction.GetOpinion(fresh), 0.3f);
+}
+
+// A block finds each attitude's time of change from the attitude's own address: the first and last of a block and
+// those on either side of a boundary each keep theirs, and attitudes outlive the blocks' maker while they are held.
+TEST(FactionAttitudeBlocks, EachAttitudeKeepsItsOwnTimeOfChangeWhileItIsHeld) {
+    constexpr size_t PerBlock = FactionAttitudeBlocks::AttitudesPerBlock;
+    std::vector<std::shared_ptr<FactionAttitude>> attitudes;
+    {
+        FactionAttitudeBlocks blocks;
+        for (size_t i = 0; i < 2 * PerBlock + 3; ++i) attitudes.push_back(blocks.Make());
+    }
+    for (size_t i = 0; i < attitudes.size(); ++i) {
+        EXPECT_EQ(attitudes[i]->GetTimeOfLastOpinionChange(), 0) << i;
+        attitudes[i]->SetTimeOfLastOpinionChange(static_cast<float>(i) + 0.5f);
+        attitudes[i]->SetOpinion(-1 + static_cast<float>(i) / attitudes.size());
+    }
+    for (size_t i = 0; i < attitudes.size(); ++i) {
+        EXPECT_EQ(attitudes[i]->GetTimeOfLastOpinionChange(), static_cast<float>(i) + 0.5f) << i;
+        EXPECT_EQ(attitudes[i]->GetOpinion(), -1 + static_cast<float>(i) / attitudes.size()) << i;
+        EXPECT_FALSE(attitudes[i]->TargetFaction);
+    }
 }
 
 TEST_F(FactionWar, AShotStartsAWarThatEndsAfterItsCoolDown) {

@@ -8,16 +8,24 @@ constexpr double AgeOfStartingAttitudes = 10000;
 }
 
 void FactionAttitude::SetOpinion(float value) {
-    static_assert(offsetof(FactionAttitude, TimeOfLastOpinionChange) < 16 && offsetof(FactionAttitude, opinion) < 20);
     opinion = Faction::ClampOpinion(value);
 }
 
 void FactionAttitude::SetOpinionAndRecordTimeOfChange(float newOpinion) {
     const float previous = opinion;
     SetOpinion(newOpinion);
-    if (opinion != previous) TimeOfLastOpinionChange = Time::Now();
+    if (opinion != previous) SetTimeOfLastOpinionChange(Time::Now());
 }
 
 double FactionAttitude::GetAge() const {
     return CreatedTime <= 0 ? AgeOfStartingAttitudes : ScenarioNow() - CreatedTime;
+}
+
+std::shared_ptr<FactionAttitude> FactionAttitudeBlocks::Make() {
+    if (used == AttitudesPerBlock) {
+        // Apart from its count of holders, which would take the block's alignment and so its size again.
+        current = std::shared_ptr<Block>(new Block);
+        used = 0;
+    }
+    return {current, &current->Attitudes[used++]};
 }

@@ -90,14 +90,15 @@ void FactionOpinionNeutralizerComponent::NextAttitude() {
         currentFaction = {};
         return;
     }
+    // The time of the last change lies apart from the attitude, beside those of its neighbours: most opinions changed
+    // lately and are left as they are, without a read of their attitude.
     FactionAttitude& attitude = *relations[nextAttitudeIndex++];
-    if (attitude.TargetFaction) Drift(attitude);
+    const float secondsUnchanged = Time::Now() - attitude.GetTimeOfLastOpinionChange();
+    if (secondsUnchanged <= Settings->TimeBeforeOpinionNeutralization) return;
+    if (attitude.TargetFaction) Drift(attitude, secondsUnchanged);
 }
 
-void FactionOpinionNeutralizerComponent::Drift(FactionAttitude& attitude) const {
-    const float secondsUnchanged = Time::Now() - attitude.TimeOfLastOpinionChange;
-    if (secondsUnchanged <= Settings->TimeBeforeOpinionNeutralization) return;
-
+void FactionOpinionNeutralizerComponent::Drift(FactionAttitude& attitude, float secondsUnchanged) const {
     Baseline goal{Faction::NeutralOpinion};
     if (attitude.GetNeutrality() == Neutrality::Neutral)
         goal = GetBaselineOpinion(*currentFaction, *attitude.TargetFaction);

@@ -35,7 +35,7 @@ protected:
 private:
     void NextFaction();
     void NextAttitude();
-    void Drift(FactionAttitude& attitude) const;
+    void Drift(FactionAttitude& attitude, float secondsUnchanged) const;
 
     Ref<Faction> currentFaction;
     size_t currentFactionIndex = 0;
