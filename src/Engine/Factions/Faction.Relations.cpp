@@ -194,6 +194,10 @@ Neutrality Faction::GetNeutralityWith(Ref<Faction> faction) const {
 
 // Asked thousands of times a frame in a large universe: the reading of the stance is kept within it.
 [[gnu::flatten]] bool Faction::IsHostileTo(Ref<Faction> faction) const {
+    static_assert(offsetof(Faction, UniqueId) % 64 == 0 &&
+                  offsetof(Faction, stanceByGeneratedId) + sizeof(stanceByGeneratedId) - offsetof(Faction, UniqueId) <=
+                      64 &&
+                  offsetof(Faction, factionAi) - offsetof(Faction, UniqueId) < 64);
     return GetNeutralityWithInternal(faction) == Neutrality::Hostile;
 }
 

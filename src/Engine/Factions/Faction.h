@@ -79,14 +79,19 @@ public:
     // and a check reads one line of the faction's own. Packed so, the tables of a thousand factions take a quarter
     // of a megabyte rather than a whole one, and a line of them is read again before it leaves the caches. An
     // attitude's stance is written only through SetAttitudeNeutrality, which files it here too, so the two cannot
-    // differ.
-    int UniqueId = -1;
+    // differ. The id starts a cache line, which holds all of these: a check then reads one line of each faction,
+    // where, with the faction wherever the heap put it, the id and the table of stances lay on two lines for three
+    // factions in four.
+    alignas(64) int UniqueId = -1;
 
 private:
     Ref<FactionAIBase> factionAi;
     std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
     // Four stances a byte, by id - FirstGeneratedId, the lowest in the low bits; Neutral past its end or with none.
     std::vector<std::uint8_t> stanceByGeneratedId;
+    // Here rather than at the end, so that the vectors below, the fleets and the attitudes among them, lie where the
+    // start and the end that every walk over one reads share a line.
+    size_t hostilityTimeoutCheckIndex = 0;
 
 public:
     static constexpr float WorstOpinion = -1;
@@ -502,5 +507,4 @@ private:
     std::vector<std::shared_ptr<FactionAttitude>> relations;               // in order of creation
     FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;  // beside attitudeByTargetId above
     std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;
-    size_t hostilityTimeoutCheckIndex = 0;
 };
