@@ -197,7 +197,8 @@ Neutrality Faction::GetNeutralityWith(Ref<Faction> faction) const {
     static_assert(offsetof(Faction, UniqueId) % 64 == 0 &&
                   offsetof(Faction, stanceByGeneratedId) + sizeof(stanceByGeneratedId) - offsetof(Faction, UniqueId) <=
                       64 &&
-                  offsetof(Faction, factionAi) - offsetof(Faction, UniqueId) < 64);
+                  offsetof(Faction, factionAi) - offsetof(Faction, UniqueId) < 64 &&
+                  offsetof(Faction, IsIgnoredByAI) - offsetof(Faction, UniqueId) < 64);
     return GetNeutralityWithInternal(faction) == Neutrality::Hostile;
 }
 

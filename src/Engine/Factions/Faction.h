@@ -86,6 +86,13 @@ public:
 
 private:
     Ref<FactionAIBase> factionAi;
+
+public:
+    // In the room that the references leave before the tables: every sighting of a unit asks it of the unit's
+    // faction, just before its check of hostility reads this line, where the flag lay on a line of its own.
+    bool IsIgnoredByAI = false;
+
+private:
     std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
     // Four stances a byte, by id - FirstGeneratedId, the lowest in the low bits; Neutral past its end or with none.
     std::vector<std::uint8_t> stanceByGeneratedId;
@@ -121,7 +128,6 @@ public:
     float Greed = 0.5f;
     float Cooperation = 0.5f;
 
-    bool IsIgnoredByAI = false;
     bool IsCivilian = false;
     bool WasSeeded = false;
     bool DestroyWhenNoUnits = false;
