@@ -79,31 +79,42 @@ void Fleet::RequestTickObjects() const {
 }
 
 void Fleet::RequestPilotReads() const {
-    // The first line, the two lines that the base's sector begins and the first line of the navigation target (see the
-    // class).
+    // The first line, the two lines that the base's sector begins, the scanner's first line, which holds the list of
+    // hostiles that a pilot in formation looks at, and the first line of the navigation target (see the class).
     static_assert(offsetof(Fleet, UniqueId) + sizeof(int) <= 192);
+    static_assert(offsetof(Fleet, Settings) + sizeof(Ref<FleetSettings>) <= 192);
     static_assert(offsetof(AIObjectiveTarget, IsActive) < 64 &&
                   offsetof(AIObjectiveTarget, Waypoints) + sizeof(std::vector<WorldNavpoint>) <= 64);
     const char* fleet = reinterpret_cast<const char*>(this);
     __builtin_prefetch(fleet);
     __builtin_prefetch(fleet + 64);
     __builtin_prefetch(fleet + 128);
+    __builtin_prefetch(&targetScanner.GetHostileTargets());
     __builtin_prefetch(fleet + 384);
 }
 
-// Reads only the lines that RequestPilotReads asked for. A pilot looks at the order only while the fleet is idle or
-// under way, and at the route only while it is under way.
+// Reads only the lines that RequestPilotReads asked for. Every pilot asks its fleet's settings whether it may attack.
+// A pilot looks at the order only while the fleet is idle or under way, and at the route only while it is under way;
+// the leader that reaches the point the fleet waits at asks whether the target came from the running order, which
+// the target keeps in its second line.
 void Fleet::RequestPilotEntries() const {
+    static_assert(offsetof(AIObjectiveTarget, SourceOrder) / 64 == 1);
     GetObject().RequestLocalPosition();
+    Settings.RequestEntry();
     if (curState != FleetState::Idle && curState != FleetState::MoveToTarget) return;
     activeOrder.RequestEntry();
-    if (curState == FleetState::MoveToTarget && navTarget.IsActive && !navTarget.Waypoints.empty())
-        AnyRef::RequestLines(navTarget.Waypoints.data(), sizeof(WorldNavpoint));
+    if (curState != FleetState::MoveToTarget || !navTarget.IsActive) return;
+    if (!navTarget.Waypoints.empty()) AnyRef::RequestLines(navTarget.Waypoints.data(), sizeof(WorldNavpoint));
+    if (navTarget.WaitingForLeaderToReachNavPoint) __builtin_prefetch(&navTarget.SourceOrder);
 }
 
+// The settings' line of what the pilots read, and the order's first two lines: its vtable pointer, and the fleet
+// through which its formation scale comes.
 void Fleet::RequestPilotObjects() const {
+    if (const FleetSettings* settings = Settings.Get())
+        AnyRef::RequestLines(&settings->FormationTightness, sizeof(float));
     if (curState != FleetState::Idle && curState != FleetState::MoveToTarget) return;
-    if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 1);
+    if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 2);
 }
 
 void Fleet::Tick() {

@@ -129,9 +129,9 @@ public:
     void RequestTickEntries() const;
     void RequestTickObjects() const;
     // What the tick of one of its pilots reads of the fleet, asked for in three steps as well: the fleet's first line,
-    // which points at its object, the two lines that hold its leader, order and pilots and the line of its navigation
-    // target; then the order's entry, the place of the fleet's object and the route's first point while the fleet is
-    // under way; then the order itself.
+    // which points at its object, the two lines that hold its leader, order, settings and pilots, the scanner's list
+    // of hostiles and the line of its navigation target; then the entries of the settings and the order, the place of
+    // the fleet's object and the route's first point while it is under way; then the settings and the order itself.
     void RequestPilotReads() const;
     void RequestPilotEntries() const;
     void RequestPilotObjects() const;
