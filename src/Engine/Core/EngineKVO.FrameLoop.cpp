@@ -5,6 +5,7 @@
 #include "Engine/Core/IGameView.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
@@ -211,14 +212,21 @@ void EngineKVO::RequestUnitsAhead(int index) const {
     if (const Fleet* fleet = fleetAhead(1).Get()) fleet->RequestPilotObjects();
 }
 
-// The same for the fleets, each of whose ticks begins with the fleet, its leader, its running order and its target.
+// The same for the fleets, each of whose ticks begins with the fleet, its leader, its running order and its target,
+// and goes on to the running order's check of its own target.
 void EngineKVO::RequestFleetsAhead(int index) const {
     const int count = static_cast<int>(fleets.size());
     const auto ahead = [&](int distance) -> const Ref<Fleet>& { return fleets[(index + distance) % count]; };
-    ahead(4).RequestEntry();
-    if (const Fleet* fleet = ahead(3).Get()) fleet->RequestTickFields();
-    if (const Fleet* fleet = ahead(2).Get()) fleet->RequestTickEntries();
-    if (const Fleet* fleet = ahead(1).Get()) fleet->RequestTickObjects();
+    const auto orderAhead = [&](int distance) -> const ActiveFleetOrder* {
+        const Fleet* fleet = ahead(distance).Get();
+        return fleet ? fleet->GetActiveOrder().Get() : nullptr;
+    };
+    ahead(6).RequestEntry();
+    if (const Fleet* fleet = ahead(5).Get()) fleet->RequestTickFields();
+    if (const Fleet* fleet = ahead(4).Get()) fleet->RequestTickEntries();
+    if (const Fleet* fleet = ahead(3).Get()) fleet->RequestTickObjects();
+    if (const ActiveFleetOrder* order = orderAhead(2)) order->RequestTargetEntries();
+    if (const ActiveFleetOrder* order = orderAhead(1)) order->RequestTargetObjects();
 }
 
 void EngineKVO::UpdateInactiveFleets() {

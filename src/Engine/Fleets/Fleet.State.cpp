@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
@@ -67,6 +68,10 @@ void Fleet::RequestTickEntries() const {
 
 void Fleet::RequestTickObjects() const {
     if (!pilots.empty()) __builtin_prefetch(pilots.data());
+    // Whether the faction is still in the game, which the running order's tick asks first: its engine, the first of
+    // its own fields, begins its second line, right after its bases.
+    static_assert(alignof(Faction) == 64 && sizeof(Component) + sizeof(ICreditsSource) == 64);
+    if (const Faction* owner = faction.Get()) __builtin_prefetch(reinterpret_cast<const char*>(owner) + 64);
     if (const NpcPilot* pilot = leader.Get()) RequestLines(pilot, 2);
     if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 2);
     if (const FleetOrder* limits = runningFleetOrder.Get())

@@ -122,9 +122,9 @@ public:
     Ref<EngineKVO> GetEngine() const { return engine; }
     // What the engine's tick of the fleet in its turn reads first, asked for a few fleets ahead of it in three steps
     // (see Unit::RequestTickFields): the fleet's own fields; the entries of its faction, leader, running order,
-    // navigation target and of the order that the running order carries out; then the leader, the running order, the
-    // target, and the limits of that order, its time-out and longest duration, which the running order's tick checks
-    // before anything else it does.
+    // navigation target and of the order that the running order carries out; then the faction's engine, the leader,
+    // the running order, the target, and the limits of that order, its time-out and longest duration, which the
+    // running order's tick checks before anything else it does.
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;

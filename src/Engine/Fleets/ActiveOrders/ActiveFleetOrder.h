@@ -34,6 +34,12 @@ public:
     void ResetTargetPosition();
     virtual bool IsValid() const { return static_cast<bool>(fleet); }
     virtual bool IsComplete() const { return false; }
+    // What the tick's check of its target reads past the order's first two lines, asked for by the engine a few
+    // fleets ahead in two steps, once those lines have come (see EngineKVO::RequestFleetsAhead): the lines of the
+    // target's record and the entries of what it names, then what those entries point at. Each step reads only what
+    // the step before it asked for. Neither changes anything.
+    virtual void RequestTargetEntries() const {}
+    virtual void RequestTargetObjects() const {}
 
     // The ways to finish
     virtual void OnComplete(bool silent);

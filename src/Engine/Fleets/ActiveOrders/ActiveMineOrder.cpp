@@ -124,6 +124,15 @@ void ActiveMineOrder::OnReturningFromCombatState() {
 
 bool ActiveMineOrder::IsMineTargetValid() const { return mineTarget && mineTarget->IsValidAndNotDestroyed(); }
 
+void ActiveMineOrder::RequestTargetEntries() const {
+    AnyRef::RequestLines(&mineTarget, sizeof(mineTarget));
+    mineTarget.RequestEntry();
+}
+
+void ActiveMineOrder::RequestTargetObjects() const {
+    if (const Unit* target = mineTarget.Get()) target->RequestTickFields();
+}
+
 float ActiveMineOrder::GetSearchPercentageComplete() const {
     return searchOperation ? searchOperation->GetSearchPercentageComplete() : 0;
 }

@@ -25,6 +25,10 @@ public:
     void ChangeMineTarget(Ref<Unit> newTarget);
     void ClearMineTarget() { ChangeMineTarget({}); }
     bool IsMineTargetValid() const;
+    // The asteroid's entry, with the end of its reference, which lies past the order's first two lines, and then its
+    // line that says whether it is still there.
+    void RequestTargetEntries() const override;
+    void RequestTargetObjects() const override;
     bool IsSearching() const { return searchOperation.has_value(); }
     float GetSearchPercentageComplete() const;
     Ref<Sector> GetActualTargetSector() const;

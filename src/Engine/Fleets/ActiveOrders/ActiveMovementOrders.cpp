@@ -25,6 +25,21 @@ DESCRIBE(ActiveMoveToNearestFriendlyStationOrder) {}
 
 bool ActiveMoveToOrder::IsValid() const { return MoveToObjective->Target && MoveToObjective->Target->IsValid(); }
 
+// The order's target, which its own object keeps past the limits that the fleet asks for, and then the entries of
+// what the target names.
+void ActiveMoveToOrder::RequestTargetEntries() const {
+    if (const MoveToOrder* objective = MoveToObjective.Get())
+        AnyRef::RequestLines(&objective->Target, sizeof(objective->Target));
+}
+
+void ActiveMoveToOrder::RequestTargetObjects() const {
+    const MoveToOrder* objective = MoveToObjective.Get();
+    if (!objective || !objective->Target) return;
+    objective->Target->TargetUnit.RequestEntry();
+    objective->Target->TargetFleet.RequestEntry();
+    objective->Target->sector.RequestEntry();
+}
+
 void ActiveMoveToOrder::onInit() {
     std::optional<SectorTarget>& target = MoveToObjective->Target;
     if (target && target->GetTargetObject()) target->HadSceneObject = true;

@@ -16,6 +16,8 @@ public:
     Ref<MoveToOrder> MoveToObjective;
 
     bool IsValid() const override;
+    void RequestTargetEntries() const override;
+    void RequestTargetObjects() const override;
     Vector3 GetRelativePositionFromTarget(Ref<SectorObject> targetObject) const;  // the same for one fleet each time
     bool IsTargetSectorExcludedFromNavigation() const;
 

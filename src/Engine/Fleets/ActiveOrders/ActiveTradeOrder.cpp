@@ -116,6 +116,17 @@ bool ActiveTradeOrder::LocationIsInvalid(Ref<CargoTrader> location) const {
     return IsDockingDenied(GetStationOf(location));
 }
 
+void ActiveTradeOrder::RequestTargetEntries() const {
+    if (tradeRoute) AnyRef::RequestLines(tradeRoute.get(), sizeof(AITradeRoute));
+}
+
+void ActiveTradeOrder::RequestTargetObjects() const {
+    if (!tradeRoute) return;
+    tradeRoute->cargoClass.RequestEntry();
+    tradeRoute->BuyLocation.RequestEntry();
+    tradeRoute->SellLocation.RequestEntry();
+}
+
 bool ActiveTradeOrder::ValidateTradeRoute(bool checkProfitability, bool updateNewPrices) {
     if (!tradeRoute) return true;
     if (!tradeRoute->cargoClass) return false;

@@ -23,6 +23,9 @@ public:
     void SetLastStateChangeTime(double value) { lastStateChangeTime = value; }
 
     bool ValidateTradeRoute(bool checkProfitability, bool updateNewPrices);
+    // The route, which the order keeps on the heap, and then the entries of its cargo and its two markets.
+    void RequestTargetEntries() const override;
+    void RequestTargetObjects() const override;
     bool ValidateTradeRouteAndClearIfInvalid();
     bool LocationIsInvalid(Ref<CargoTrader> location) const;
     bool CanTrade() const;
