@@ -245,6 +245,7 @@ void UnitComponentHolder::RequestEquipmentLists() const {
 // lines would fetch what nothing reads.
 void UnitComponentHolder::RequestTickEntries() const {
     pilotPerson.RequestEntry();
+    if (MayMoveUnderPilot()) EngineComponent.RequestEntry();
     const float now = Time::Now();
     if (now > autoRepairIdleUntil) autoRepairComponent.RequestEntry();
     if (now > factoryIdleUntil) FactoryComponent.RequestEntry();
@@ -257,6 +258,7 @@ void UnitComponentHolder::RequestTickObjects() const {
     const float now = Time::Now();
     if (now > autoRepairIdleUntil) autoRepairComponent.RequestObject(FirstLines);
     if (now > factoryIdleUntil) FactoryComponent.RequestObject(FirstLines);
+    if (MayMoveUnderPilot()) EngineComponent.RequestObject(FirstLines);
     if (anyComponentRequiresRecharge && !WalksRechargeableList()) {
         if (soleOtherIsGenerator)
             Capacitor.RequestObject(sizeof(CapacitorComponent));

@@ -178,8 +178,8 @@ public:
     // and the places of the lists of equipment, then the lists themselves.
     void RequestTickFields() const;
     void RequestEquipmentLists() const;
-    // Then, once the holder's fields have come, the entries of its pilot's person, repair unit and factory, and once
-    // those have come, the person's pilot and the other two's first lines.
+    // Then, once the holder's fields have come, the entries of its pilot's person, repair unit, factory and, while a
+    // pilot may steer it, drive, and once those have come, the person's pilot and the others' first lines.
     void RequestTickEntries() const;
     void RequestTickObjects() const;
     void UpdateComponents(float elapsedTime);
@@ -435,6 +435,12 @@ private:
     void TickAutoTurrets(float elapsedTime);
     void RechargeComponents(float elapsedTime);
     bool WalksRechargeableList() const;  // whether the next recharge pass reads rechargeableComponents
+    // Whether its pilot's turn may steer it, and so read its drive first of all, for the throttle and the top speed:
+    // the drive lies behind its entry, a line or two of the heap from anything else of the ship. Told from the
+    // references alone, since their entries are asked for only now, and reading one would wait on it.
+    bool MayMoveUnderPilot() const {
+        return pilotPerson.GetInstanceId() != 0 && dockedInHangarBay.GetInstanceId() == 0;
+    }
     void KeepSoleGeneratorFigures();
     void RequestEquipment() const;
     void OnDockedInHangar();
