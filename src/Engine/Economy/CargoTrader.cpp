@@ -69,6 +69,7 @@ void CargoTrader::Init() {
     EngineKVO& engine = *EngineKVO::Instance();
     engine.Traders.push_back(this);
     unitComponents = GetComponent<UnitComponentHolder>();
+    if (unitComponents) KeepUnitOf(*unitComponents);
     if (const auto factory = GetComponent<UnitCargoFactory>()) factory->Init();
 
     for (const Ref<CargoClass>& cargoClass : engine.GetCargoClasses())
@@ -80,7 +81,15 @@ void CargoTrader::OnDestroyed() {
     if (const Ref<EngineKVO> engine = EngineKVO::Instance()) std::erase(engine->Traders, Ref(this));
 }
 
-Ref<Unit> CargoTrader::GetUnit() const { return unitComponents->GetUnit(); }
+Ref<Unit> CargoTrader::GetUnit() const {
+    static_assert(offsetof(CargoTrader, unit) / 64 == offsetof(CargoTrader, unitComponents) / 64);
+    // Told from the reference itself: the copy is the holder's own whenever it was handed, gone or not.
+    return unit.GetInstanceId() != 0 ? unit : unitComponents->GetUnit();
+}
+
+void CargoTrader::KeepUnitOf(const UnitComponentHolder& holder) {
+    if (unitComponents == &holder) unit = holder.GetUnit();
+}
 
 std::optional<CargoTraderStockLevels> CargoTrader::CreateStockLevelsForCargo(const CargoClass& cargoClass) const {
     const EngineEconomySettings& economy = *EngineKVO::Instance()->EconomySettings;

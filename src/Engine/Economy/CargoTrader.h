@@ -69,6 +69,8 @@ public:
     void Init();
     Ref<Unit> GetUnit() const;
     Ref<UnitComponentHolder> GetUnitComponents() const { return unitComponents; }
+    // Called by its holder as the holder's unit changes, so that GetUnit answers from here.
+    void KeepUnitOf(const UnitComponentHolder& holder);
 
     // What it deals in. The sets and the map hold cargo class ids.
     bool IsSellerOf(const CargoClass& cargoClass) const;
@@ -135,6 +137,10 @@ private:
 
     bool hasInit = false;
     Ref<UnitComponentHolder> unitComponents;
+    // Its holder's unit, kept beside the holder's reference: a trade route's checks ask a market for its station again
+    // and again, and the holder lies behind an entry and a line of its own. Empty until the holder has a unit, and
+    // until then GetUnit asks the holder.
+    Ref<Unit> unit;
     CargoTraderStockTable cachedStockLevels;
     mutable bool hasCachedCargoTypes = false;
     mutable CargoIds soldIds;

@@ -40,6 +40,21 @@ protected:
     Faction& strangers = AddFaction();
 };
 
+// A market answers for its station from a copy that its holder keeps; each way the holder's unit changes must reach it.
+TEST_F(WorldObjectTest, AMarketNamesTheUnitItsHolderServesAsThatUnitChanges) {
+    Unit& brewery = AddStation("Brewery", home, strangers, {900, 0, 0});
+    Unit& spare = AddStation("Brewery", away, strangers, {0, 0, 900});
+    const Ref<CargoTrader> market = brewery.GetCargoTrader();
+    ASSERT_TRUE(market);
+    UnitComponentHolder& holder = *market->GetUnitComponents();
+    EXPECT_EQ(market->GetUnit(), Ref<Unit>(brewery));
+
+    holder.SetUnit(spare);
+    EXPECT_EQ(market->GetUnit(), Ref<Unit>(spare));
+    holder.Init(brewery);
+    EXPECT_EQ(market->GetUnit(), Ref<Unit>(brewery));
+}
+
 TEST_F(WorldObjectTest, AFactorysPriceFallsWithStockItRefusesPastItsMaximumAndItProducesAlsoWhileAway) {
     Unit& brewery = AddStation("Brewery", home, strangers, {900, 0, 0});
     CargoClass& grain = CargoClassNamed("FoodGrains");

@@ -58,6 +58,7 @@ DESCRIBE(UnitComponentHolder) {
 void UnitComponentHolder::Init(Unit& owner) {
     unit = owner;
     owner.SetDockBay(dockedInHangarBay);
+    if (cargoTrader) cargoTrader->KeepUnitOf(*this);
     if (hasInit) return RefreshResting();
     hasInit = true;
     RefreshResting();
@@ -89,6 +90,7 @@ void UnitComponentHolder::InitNeighbours() {
 void UnitComponentHolder::SetUnit(Unit& value) {
     if (unit == value) return;
     unit = value;
+    if (cargoTrader) cargoTrader->KeepUnitOf(*this);
     value.SetComponents(this);
     value.SetDockBay(dockedInHangarBay);
     RefreshResting();
