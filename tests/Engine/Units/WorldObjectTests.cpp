@@ -281,8 +281,10 @@ TEST_F(WorldObjectTest, ADockedShipNamesTheHostItLastDockedInAndLiesWhereThatHos
     ASSERT_TRUE(ship.TryDockInUnit(carrier));
     const Ref<UnitHangarBay> firstBay = ship.GetDockedInHangarBay();
     EXPECT_EQ(ship.GetDockUnit(), carrier);
+    EXPECT_EQ(UnitExtensions::GetDockUnit(fighter), carrier);
     ASSERT_TRUE(ship.UndockIfDocked());
     EXPECT_FALSE(ship.GetDockUnit());
+    EXPECT_FALSE(UnitExtensions::GetDockUnit(fighter));
     ASSERT_TRUE(ship.TryDockInUnit(shipyard));
     EXPECT_EQ(ship.GetDockUnit(), shipyard);
     EXPECT_EQ(UnitExtensions::GetDockUnit(fighter), shipyard);
