@@ -1,5 +1,8 @@
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Units/Unit.h"
 #include "Utils/Helper.h"
@@ -9,12 +12,30 @@ DESCRIBE(FleetRecentAttacksLog) { schema.Fields(FIELD(RecentAttackTime)); }
 void FleetRecentAttacksLog::LogAttack(Ref<Unit> inflictor, Fleet& receiver) {
     const FleetRecentAttackDetail attack{inflictor ? inflictor->GetUniqueId() : -1, receiver, Time::Now()};
     if (inflictor) recentAttacksByUnit[Helper::OrderedPairId(receiver.UniqueId, attack.InflictorUnitId)] = attack;
-    mostRecentAttacks[receiver.UniqueId] = attack;
+    const int id = receiver.UniqueId;
+    if (id < 0 || id > MaxListedFleetId) {
+        lastAttackTimesOfOtherIds[id] = attack.TimeOfAttack;
+        return;
+    }
+    if (static_cast<std::size_t>(id) >= lastAttackTimesById.size()) lastAttackTimesById.resize(id + 1, NeverAttacked());
+    lastAttackTimesById[id] = attack.TimeOfAttack;
+}
+
+float FleetRecentAttacksLog::NeverAttacked() { return -std::numeric_limits<float>::infinity(); }
+
+std::optional<float> FleetRecentAttacksLog::GetLastAttackTime(int fleetId) const {
+    if (fleetId >= 0 && fleetId <= MaxListedFleetId) {
+        if (static_cast<std::size_t>(fleetId) >= lastAttackTimesById.size()) return std::nullopt;
+        const float time = lastAttackTimesById[fleetId];
+        return time == NeverAttacked() ? std::nullopt : std::optional(time);
+    }
+    const auto attack = lastAttackTimesOfOtherIds.find(fleetId);
+    return attack != lastAttackTimesOfOtherIds.end() ? std::optional(attack->second) : std::nullopt;
 }
 
 bool FleetRecentAttacksLog::FleetRecentlyAttacked(const Fleet& receiver, float maxTime) const {
-    const auto attack = mostRecentAttacks.find(receiver.UniqueId);
-    return attack != mostRecentAttacks.end() && Time::Now() - attack->second.TimeOfAttack < maxTime;
+    const std::optional<float> time = GetLastAttackTime(receiver.UniqueId);
+    return time && Time::Now() - *time < maxTime;
 }
 
 bool FleetRecentAttacksLog::FleetRecentlyAttackedBy(const Unit& inflictor, const Fleet& receiver) const {
@@ -30,5 +51,6 @@ std::optional<float> FleetRecentAttacksLog::GetRecentTimeOfAttack(const Unit& in
 
 void FleetRecentAttacksLog::Clear() {
     recentAttacksByUnit.clear();
-    mostRecentAttacks.clear();
+    std::ranges::fill(lastAttackTimesById, NeverAttacked());
+    lastAttackTimesOfOtherIds.clear();
 }

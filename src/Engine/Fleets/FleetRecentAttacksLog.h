@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "Platform/Scene/Component.h"
 
@@ -30,5 +31,13 @@ public:
 
 private:
     std::unordered_map<std::uint64_t, FleetRecentAttackDetail> recentAttacksByUnit;
-    std::unordered_map<int, FleetRecentAttackDetail> mostRecentAttacks;
+    // The time of the last attack on each fleet, by fleet id. The engine hands ids out again as fleets go, so the list
+    // is as long as the most fleets there have been at once, and the check that every fleet's tick makes reads a line
+    // shared with fifteen other fleets, where a hash map read a bucket and a node of its own on the heap. An id that
+    // does not fit (none, or one read from a damaged save) is kept in the map.
+    static constexpr int MaxListedFleetId = 1 << 20;
+    static float NeverAttacked();
+    std::vector<float> lastAttackTimesById;
+    std::unordered_map<int, float> lastAttackTimesOfOtherIds;
+    std::optional<float> GetLastAttackTime(int fleetId) const;
 };

@@ -1,8 +1,11 @@
+#include <limits>
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/CachedFleetSettingsController.h"
 #include "Engine/Fleets/FleetExtensions.h"
+#include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetUtils.h"
 #include "Engine/Fleets/Spawning/FleetSpawner.h"
@@ -144,6 +147,41 @@ TEST_F(FleetMembers, AFleetReachesAsFarAsItsLoneShipOrByTheNumberOfItsShips) {
     fleet.RemoveNpc(fleet.GetNpcPilots().front());
     ASSERT_EQ(fleet.GetUnits().size(), 1u);
     EXPECT_FLOAT_EQ(fleet.GetObjectRadius(), fleet.GetUnits().front()->Radius);
+}
+
+// The log keeps the last attack on each fleet by its id, in a list for the ids the engine hands out and apart for any
+// other: each fleet is under attack for the window after its own attack only, and a clearing forgets every one.
+TEST_F(FleetMembers, AnAttackPutsOnlyItsOwnFleetUnderAttackUntilItIsOldOrTheLogIsCleared) {
+    FleetRecentAttacksLog& log = *Engine().fleetRecentAttacksLog;
+    Fleet& spared = Launch({"HornetA"});
+    Fleet& attacked = Launch({"HornetA"}, {0, 0, 600});
+    Fleet& renumbered = Launch({"HornetA"}, {0, 0, 1200});
+    const int ownId = renumbered.UniqueId;
+    renumbered.UniqueId = 1 << 24;  // as a damaged save might give it
+    log.LogAttack({}, attacked);
+    log.LogAttack({}, renumbered);
+    Fleet& newcomer = Launch({"HornetA"}, {0, 0, 1800});  // its id lies past every id attacked so far
+    ASSERT_GT(newcomer.UniqueId, attacked.UniqueId);
+
+    EXPECT_FALSE(spared.IsUnderAttack());
+    EXPECT_TRUE(attacked.IsUnderAttack());
+    EXPECT_TRUE(renumbered.IsUnderAttack());
+    EXPECT_FALSE(newcomer.IsUnderAttack());
+    EXPECT_TRUE(log.FleetRecentlyAttacked(attacked, 1));
+    EXPECT_FALSE(log.FleetRecentlyAttacked(spared, std::numeric_limits<float>::infinity()));
+
+    FastForward(31);
+    EXPECT_FALSE(attacked.IsUnderAttack());
+    EXPECT_FALSE(renumbered.IsUnderAttack());
+    EXPECT_TRUE(log.FleetRecentlyAttacked(attacked, 60));
+
+    log.LogAttack({}, attacked);
+    log.LogAttack({}, renumbered);
+    log.LogAttack({}, newcomer);
+    log.Clear();
+    for (const Fleet* fleet : {&attacked, &renumbered, &newcomer})
+        EXPECT_FALSE(log.FleetRecentlyAttacked(*fleet, std::numeric_limits<float>::infinity()));
+    renumbered.UniqueId = ownId;
 }
 
 TEST_F(FleetMembers, DumpedGoodsEarnFourFifthsOfTheirPriceAndAmmunitionStays) {
