@@ -19,6 +19,8 @@ public:
     Ref<Unit> GetUnit() const;
     float GetLastChangedTime() const { return lastChangedTime; }
     void SetLastChangedTime(float value) { lastChangedTime = value; }
+    // The load and the holder that gives the capacity, for a look at the hold to ask for ahead of it.
+    void RequestLoad() const { AnyRef::RequestLines(&load, sizeof(load) + sizeof(componentHolder)); }
 
     // Volumes. The "percent" forms are fractions of the capacity, and 0 for a hold that has none.
     float GetCapacity() const;

@@ -213,18 +213,25 @@ void EngineKVO::RequestUnitsAhead(int index) const {
 }
 
 // The same for the fleets, each of whose ticks begins with the fleet, its leader, its running order and its target,
-// and goes on to the running order's check of its own target.
+// and goes on to the running order's check of its own target and, further ahead, to what the tick reads of the
+// fleet's ships.
 void EngineKVO::RequestFleetsAhead(int index) const {
     const int count = static_cast<int>(fleets.size());
-    const auto ahead = [&](int distance) -> const Ref<Fleet>& { return fleets[(index + distance) % count]; };
-    const auto orderAhead = [&](int distance) -> const ActiveFleetOrder* {
-        const Fleet* fleet = ahead(distance).Get();
-        return fleet ? fleet->GetActiveOrder().Get() : nullptr;
+    // The fleets from one to eight turns ahead, each looked up once, and the entry of the ninth.
+    std::array<const Fleet*, 9> ahead{};
+    int at = index % count;
+    for (std::size_t distance = 1; distance < ahead.size(); ++distance) {
+        if (++at >= count) at -= count;
+        ahead[distance] = fleets[at].Get();
+    }
+    fleets[at + 1 < count ? at + 1 : 0].RequestEntry();
+    Fleet::RequestShipsAhead(ahead.data(), fleetsAheadCheckingHolds);
+    if (const Fleet* fleet = ahead[5]) fleet->RequestTickFields();
+    if (const Fleet* fleet = ahead[4]) fleet->RequestTickEntries();
+    if (const Fleet* fleet = ahead[3]) fleet->RequestTickObjects();
+    const auto orderAhead = [&](std::size_t distance) -> const ActiveFleetOrder* {
+        return ahead[distance] ? ahead[distance]->GetActiveOrder().Get() : nullptr;
     };
-    ahead(6).RequestEntry();
-    if (const Fleet* fleet = ahead(5).Get()) fleet->RequestTickFields();
-    if (const Fleet* fleet = ahead(4).Get()) fleet->RequestTickEntries();
-    if (const Fleet* fleet = ahead(3).Get()) fleet->RequestTickObjects();
     if (const ActiveFleetOrder* order = orderAhead(2)) order->RequestTargetEntries();
     if (const ActiveFleetOrder* order = orderAhead(1)) order->RequestTargetObjects();
 }

@@ -643,6 +643,9 @@ private:
     static constexpr unsigned FleetsAheadRing = 4;
     mutable std::array<Ref<Fleet>, FleetsAheadRing> fleetsAhead;
     int curInactiveFleetIndex = 0;
+    // Which of the fleets a few turns ahead in that round run an order that checks the holds, a bit for each turn
+    // ahead, as RequestFleetsAhead found them (see Fleet::RequestShipsAhead).
+    mutable std::uint32_t fleetsAheadCheckingHolds = 0;
     int curInactiveFleetSpawnerIndex = 0;
     int badGroupCheckIndex = 0;
     std::vector<Ref<Unit>> destroyedUnitsToCleanup;

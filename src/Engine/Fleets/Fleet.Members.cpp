@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -170,6 +173,108 @@ void Fleet::SetLeader(Ref<NpcPilot> value) {
 }
 
 Ref<Unit> Fleet::GetLeaderUnit() const { return UnitFlownBy(leader); }
+
+// A tick looks at whether its leader's ship is still in the fleet's sector; a fleet under way at its route's next point
+// and that point's target and, with one ship, at the ship's size; a mining or scavenging order at how full the ships'
+// holds are. Each is a chain of misses in a large universe, asked for here one step a fleet further ahead than the
+// next, so that each step reads only what the steps before it asked for: the fleet's first line and its lines of
+// leader and order, of ships and of navigation target; the entries of those, the list of ships and the route's next
+// point; the point's target's entry, the leader's reference to its ship and the order's first line, which says what
+// kind of order it is; the target's first lines; then, for the leader's ship, for a lone ship and, while the order
+// checks the holds, for every ship, the entries, the holders' references to their units and holds, the entries of
+// those, and the lines of the units that say where they are, whether they are sound and how large, and the holds'
+// loads. Other fleets' ticks read nothing else of their ships.
+void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checkingHolds) {
+    static_assert(offsetof(Fleet, leader) / 64 == offsetof(Fleet, activeOrder) / 64);
+    static_assert(alignof(Unit) == 64 && offsetof(Unit, Radius) / 64 == 1);
+    static const ComponentKind& mining = ActiveMineOrder::StaticType();
+    static const ComponentKind& scavenging = ActiveScavengeOrder::StaticType();
+    // Whether the order checks the holds is learnt once, as its first line comes, five turns ahead, and moves a bit
+    // nearer with each turn; where the round has changed in between, a step asks for lines that go unread, or not for
+    // lines that are.
+    checkingHolds >>= 1;
+    const auto checksHolds = [&](int distance) { return (checkingHolds >> distance & 1) != 0; };
+    // While the order checks the holds, every ship; otherwise a lone ship.
+    const auto eachShip = [&](int distance, auto request) {
+        const Fleet& fleet = *ahead[distance];
+        if (checksHolds(distance)) {
+            for (const Ref<UnitComponentHolder>& ship : fleet.npcShips)
+                if (const UnitComponentHolder* holder = ship.Get()) request(*holder, true);
+        } else if (fleet.npcShips.size() == 1) {
+            if (const UnitComponentHolder* holder = fleet.firstShip.Get()) request(*holder, false);
+        }
+    };
+    const auto leaderUnit = [](const Fleet& fleet) -> Ref<Unit> {
+        const NpcPilot* pilot = fleet.leader.Get();
+        return pilot ? pilot->GetCurrentUnit() : nullptr;
+    };
+    // The route's next point, which a fleet under way makes for, and its target, whose size the fleet's reach takes in
+    // and whose object places the approach to a gate.
+    const auto waypointUnderWay = [](const Fleet& fleet) -> const WorldNavpoint* {
+        const AIObjectiveTarget& target = fleet.navTarget;
+        const bool underWay =
+            fleet.curState == FleetState::MoveToTarget && target.IsActive && !target.Waypoints.empty();
+        return underWay ? target.Waypoints.data() : nullptr;
+    };
+    const auto requestUnitLine = [](const Unit* unit) {
+        if (unit) __builtin_prefetch(reinterpret_cast<const char*>(unit) + 64);
+    };
+
+    if (const Fleet* fleet = ahead[8]) {
+        __builtin_prefetch(fleet);
+        __builtin_prefetch(&fleet->leader);
+        __builtin_prefetch(&fleet->navTarget);
+        AnyRef::RequestLines(&fleet->npcShips,
+                             offsetof(Fleet, firstShip) + sizeof(firstShip) - offsetof(Fleet, npcShips));
+    }
+    if (const Fleet* fleet = ahead[7]) {
+        if (const WorldNavpoint* waypoint = waypointUnderWay(*fleet))
+            AnyRef::RequestLines(waypoint, sizeof(WorldNavpoint));
+        fleet->leader.RequestEntry();
+        fleet->activeOrder.RequestEntry();
+        fleet->firstShip.RequestEntry();
+        if (fleet->npcShips.size() > 1)
+            AnyRef::RequestLines(fleet->npcShips.data(), fleet->npcShips.size() * sizeof(Ref<UnitComponentHolder>));
+    }
+    if (const Fleet* fleet = ahead[6]) {
+        if (const WorldNavpoint* waypoint = waypointUnderWay(*fleet)) waypoint->TargetSectorObject.RequestEntry();
+        if (const NpcPilot* pilot = fleet->leader.Get()) AnyRef::RequestLines(pilot, 128);
+        fleet->activeOrder.RequestObject(1);
+    }
+    if (const Fleet* fleet = ahead[5]) {
+        if (const WorldNavpoint* waypoint = waypointUnderWay(*fleet)) waypoint->TargetSectorObject.RequestObject(128);
+        leaderUnit(*fleet).RequestEntry();
+        const ActiveFleetOrder* order = fleet->activeOrder.Get();
+        const ComponentKind* kind = order ? &order->GetComponentKind() : nullptr;
+        if (kind == &mining || kind == &scavenging) {
+            checkingHolds |= 1u << 5;
+            for (const Ref<UnitComponentHolder>& ship : fleet->npcShips) ship.RequestEntry();
+        }
+    }
+    if (const Fleet* fleet = ahead[4]) {
+        const WorldNavpoint* waypoint = waypointUnderWay(*fleet);
+        if (waypoint && waypoint->TargetType == WorldNavpointTargetType::Gate)
+            if (const SectorObject* gate = waypoint->TargetSectorObject.Get()) gate->GetObject().RequestLocalPosition();
+        requestUnitLine(leaderUnit(*fleet).Get());
+        eachShip(4, [](const UnitComponentHolder& holder, bool holds) {
+            holder.RequestUnitField();
+            if (holds) holder.RequestHoldFields();
+        });
+    }
+    if (ahead[3]) {
+        eachShip(3, [](const UnitComponentHolder& holder, bool holds) {
+            holder.GetUnit().RequestEntry();
+            if (holds) holder.RequestHoldEntries();
+        });
+    }
+    if (ahead[2]) {
+        eachShip(2, [&](const UnitComponentHolder& holder, bool holds) {
+            requestUnitLine(holder.GetUnit().Get());
+            if (holds)
+                if (const CargoBayComponent* hold = holder.GetCargoBayComponent().Get()) hold->RequestLoad();
+        });
+    }
+}
 
 void Fleet::DesignateLeader() {
     Ref<NpcPilot> toughest;

@@ -269,6 +269,17 @@ void UnitComponentHolder::RequestTickObjects() const {
     }
 }
 
+void UnitComponentHolder::RequestHoldFields() const {
+    AnyRef::RequestLines(&cargoBayComponent, sizeof(cargoBayComponent));
+    AnyRef::RequestLines(&tractorTurretComponent, sizeof(tractorTurretComponent));
+    AnyRef::RequestLines(&CargoCapacity, sizeof(CargoCapacity));
+}
+
+void UnitComponentHolder::RequestHoldEntries() const {
+    cargoBayComponent.RequestEntry();
+    tractorTurretComponent.RequestEntry();
+}
+
 // The turrets that fire by themselves are objects of their own, spread over the heap, and a station carries dozens of
 // them. Asking for all their entries and then for all their fields lets those misses overlap, where the pass over them
 // would take them one after another; the recharge pass asks for its own in the same way.

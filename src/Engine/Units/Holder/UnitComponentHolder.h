@@ -182,6 +182,12 @@ public:
     // pilot may steer it, drive, and once those have come, the person's pilot and the others' first lines.
     void RequestTickEntries() const;
     void RequestTickObjects() const;
+    // The line of the reference to the unit, which the holder's first line is not.
+    void RequestUnitField() const { __builtin_prefetch(&unit); }
+    // What a look at whether the hold is full reads of the holder: the references of the hold and the tractor turret,
+    // and the capacity; then the entries of those two.
+    void RequestHoldFields() const;
+    void RequestHoldEntries() const;
     void UpdateComponents(float elapsedTime);
     bool ShouldRechargeComponents() const { return constructionState == ConstructionState::Constructed; }
     bool GetIfAnyComponentNeedsRecharge() const;
