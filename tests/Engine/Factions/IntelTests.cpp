@@ -1,4 +1,5 @@
 #include <deque>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -61,6 +62,37 @@ TEST_F(FactionKnowledge, SightingsAreNewCurrentOrUpdated) {
     EXPECT_EQ(intel.DiscoverUnit(loose), DiscoverUnitResult::Ignored);
     loose.SetUniqueId(id);
     EXPECT_EQ(intel.GetDiscoveredUnitIds(), std::vector<int>{ship.GetUniqueId()});
+}
+
+TEST_F(FactionKnowledge, HostileShipsAndStationsAreRecentEachByItsOwnLatestSighting) {
+    constexpr double AnyAge = std::numeric_limits<double>::max();
+    strangers.SetNeutralityWith(faction, Neutrality::Hostile);
+    Sector& elsewhere = AddSector();
+    Unit& ship = AddShip("HaulerA", home, strangers);
+    Unit& station = AddStation("Farm", elsewhere, strangers);
+    EXPECT_FALSE(intel.SectorHasRecentHostiles(home, AnyAge));
+
+    intel.DiscoverUnit(ship);
+    PassTime(10);
+    intel.DiscoverUnit(station);
+    PassTime(10);
+    // Each sector knows only the kind seen there, at any age.
+    EXPECT_FALSE(intel.SectorHasRecentHostileShips(home, 15));
+    EXPECT_TRUE(intel.SectorHasRecentHostileShips(home, 25));
+    EXPECT_FALSE(intel.SectorHasRecentHostileStations(home, AnyAge));
+    EXPECT_TRUE(intel.SectorHasRecentHostileStations(elsewhere, 15));
+    EXPECT_FALSE(intel.SectorHasRecentHostileShips(elsewhere, AnyAge));
+    EXPECT_FALSE(intel.SectorHasRecentHostiles(home, 15));
+    EXPECT_TRUE(intel.SectorHasRecentHostiles(home, 25));
+    EXPECT_TRUE(intel.SectorHasRecentHostiles(elsewhere, 15));
+
+    // A later sighting of one kind leaves the other's time alone.
+    intel.DiscoverUnit(AddShip("HornetA", elsewhere, strangers));
+    PassTime(10);
+    EXPECT_TRUE(intel.SectorHasRecentHostileShips(elsewhere, 15));
+    EXPECT_FALSE(intel.SectorHasRecentHostileStations(elsewhere, 15));
+    EXPECT_TRUE(intel.SectorHasRecentHostileStations(elsewhere, 25));
+    EXPECT_FALSE(intel.SectorHasRecentHostiles(nullptr, AnyAge));
 }
 
 TEST_F(FactionKnowledge, AForgottenShipSeenElsewhereIsListedOnlyThere) {

@@ -45,12 +45,6 @@ const SortedIntSet& IdsIndexedUnder(const FlatIntMap<SortedIntSet>& index, int k
     return found ? *found : none;
 }
 
-bool HasRecentSighting(const FlatIntMap<double>& times, Ref<Sector> sector, double maxAge) {
-    if (!sector) return false;
-    const double* found = times.Find(sector->UniqueId);
-    return found && ScenarioNow() - *found < maxAge;
-}
-
 }  // namespace
 
 void FactionIntel::Init(Faction& owner) { faction = owner; }
@@ -82,8 +76,8 @@ DiscoverUnitResult FactionIntel::DiscoverUnit(Ref<Unit> unit, bool setTimeOfDisc
 
 bool FactionIntel::RecordHostileSighting(Unit& unit) {
     if (!UnitExtensions::IsStationOrShip(unit) || !unit.IsHostileToOrAlwaysHostileToTwoWay(faction)) return false;
-    auto& times = UnitExtensions::IsShip(unit) ? sectorHostileShipDetectionTimes : sectorHostileStationDetectionTimes;
-    times.InsertOrAssign(unit.GetSector()->UniqueId, ScenarioNow());
+    HostileSightings& sightings = *hostileSightings.TryEmplace(unit.GetSector()->UniqueId, {}).first;
+    (UnitExtensions::IsShip(unit) ? sightings.Ships : sightings.Stations) = ScenarioNow();
     return true;
 }
 
@@ -367,15 +361,24 @@ bool FactionIntel::CanTraverseIntoNeighbour(const SectorNeighbour& neighbour, bo
     return HasWormholeBeenEntered(neighbour.ConnectingGate) && (!ai || ai->CanTraverseIntoSector(*neighbour.sector));
 }
 
+// Never is told apart before the age is taken, since the difference from it would round to the largest double, the age
+// that callers pass when any age will do.
+bool FactionIntel::HostileSightings::IsRecent(double time, double maxAge) {
+    return time != Never && ScenarioNow() - time < maxAge;
+}
+
 bool FactionIntel::SectorHasRecentHostileShips(Ref<Sector> sector, double maxAgeInSeconds) const {
-    return HasRecentSighting(sectorHostileShipDetectionTimes, sector, maxAgeInSeconds);
+    const HostileSightings* sightings = sector ? hostileSightings.Find(sector->UniqueId) : nullptr;
+    return sightings && HostileSightings::IsRecent(sightings->Ships, maxAgeInSeconds);
 }
 
 bool FactionIntel::SectorHasRecentHostileStations(Ref<Sector> sector, double maxAgeInSeconds) const {
-    return HasRecentSighting(sectorHostileStationDetectionTimes, sector, maxAgeInSeconds);
+    const HostileSightings* sightings = sector ? hostileSightings.Find(sector->UniqueId) : nullptr;
+    return sightings && HostileSightings::IsRecent(sightings->Stations, maxAgeInSeconds);
 }
 
 bool FactionIntel::SectorHasRecentHostiles(Ref<Sector> sector, double maxAgeInSeconds) const {
-    return SectorHasRecentHostileStations(sector, maxAgeInSeconds) ||
-           SectorHasRecentHostileShips(sector, maxAgeInSeconds);
+    const HostileSightings* sightings = sector ? hostileSightings.Find(sector->UniqueId) : nullptr;
+    return sightings && (HostileSightings::IsRecent(sightings->Stations, maxAgeInSeconds) ||
+                         HostileSightings::IsRecent(sightings->Ships, maxAgeInSeconds));
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -190,7 +191,17 @@ private:
     // cost a cache line for each of them in a large universe.
     FlatIntMap<SortedIntSet> discoveredUnitsBySector;
     std::set<int> discoveredTraderIds;
-    FlatIntMap<double> sectorHostileShipDetectionTimes;  // by sector id; written at every hostile sighting
-    FlatIntMap<double> sectorHostileStationDetectionTimes;
+    // The scenario times of a sector's latest sightings of hostile ships and stations, side by side: a turret that
+    // asks whether either was seen lately reads one slot, where two tables cost it a line of each.
+    struct HostileSightings {
+        static constexpr double Never = std::numeric_limits<double>::lowest();
+        double Ships = Never;
+        double Stations = Never;
+
+        // Whether the time, one of these two, lies less than the age before now; Never is no sighting at any age.
+        static bool IsRecent(double time, double maxAge);
+    };
+    FlatIntMap<HostileSightings, FlatSlots::PackedRuns>
+        hostileSightings;  // by sector id; written at every hostile sighting
     UniversePathCache cachedUniversePaths;
 };
