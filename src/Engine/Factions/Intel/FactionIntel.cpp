@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/Modules/RecentWormholeEntries.h"
@@ -47,7 +48,14 @@ const SortedIntSet& IdsIndexedUnder(const FlatIntMap<SortedIntSet>& index, int k
 
 }  // namespace
 
-void FactionIntel::Init(Faction& owner) { faction = owner; }
+void FactionIntel::Init(Faction& owner) {
+    // The hostile sightings, the faction and the start and end of the records' block share the line that begins at
+    // the latest sighting.
+    static_assert(offsetof(FactionIntel, latestHostileSighting) % 64 == 0);
+    static_assert(offsetof(FactionIntel, discoveredUnits) + 2 * sizeof(void*) <=
+                  offsetof(FactionIntel, latestHostileSighting) + 64);
+    faction = owner;
+}
 
 void FactionIntel::Clear() {
     discoveredTraderIds.clear();
@@ -78,6 +86,7 @@ bool FactionIntel::RecordHostileSighting(Unit& unit) {
     if (!UnitExtensions::IsStationOrShip(unit) || !unit.IsHostileToOrAlwaysHostileToTwoWay(faction)) return false;
     HostileSightings& sightings = *hostileSightings.TryEmplace(unit.GetSector()->UniqueId, {}).first;
     (UnitExtensions::IsShip(unit) ? sightings.Ships : sightings.Stations) = ScenarioNow();
+    latestHostileSighting = std::max(latestHostileSighting, ScenarioNow());
     return true;
 }
 
@@ -367,17 +376,21 @@ bool FactionIntel::HostileSightings::IsRecent(double time, double maxAge) {
     return time != Never && ScenarioNow() - time < maxAge;
 }
 
+// No sector's sighting is more recent than the latest of all, so where that one is too old, so is every other.
 bool FactionIntel::SectorHasRecentHostileShips(Ref<Sector> sector, double maxAgeInSeconds) const {
+    if (!HostileSightings::IsRecent(latestHostileSighting, maxAgeInSeconds)) return false;
     const HostileSightings* sightings = sector ? hostileSightings.Find(sector->UniqueId) : nullptr;
     return sightings && HostileSightings::IsRecent(sightings->Ships, maxAgeInSeconds);
 }
 
 bool FactionIntel::SectorHasRecentHostileStations(Ref<Sector> sector, double maxAgeInSeconds) const {
+    if (!HostileSightings::IsRecent(latestHostileSighting, maxAgeInSeconds)) return false;
     const HostileSightings* sightings = sector ? hostileSightings.Find(sector->UniqueId) : nullptr;
     return sightings && HostileSightings::IsRecent(sightings->Stations, maxAgeInSeconds);
 }
 
 bool FactionIntel::SectorHasRecentHostiles(Ref<Sector> sector, double maxAgeInSeconds) const {
+    if (!HostileSightings::IsRecent(latestHostileSighting, maxAgeInSeconds)) return false;
     const HostileSightings* sightings = sector ? hostileSightings.Find(sector->UniqueId) : nullptr;
     return sightings && (HostileSightings::IsRecent(sightings->Stations, maxAgeInSeconds) ||
                          HostileSightings::IsRecent(sightings->Ships, maxAgeInSeconds));

@@ -182,15 +182,6 @@ private:
     void UpdateHeatmap(Unit& hostileUnit);
     void ForgetInSector(int sectorId, int unitId);
 
-    Ref<Faction> faction;
-    FlatIntMap<Record, FlatSlots::KeyedRuns, Vector3> discoveredUnits;  // by unit id; looked up by every sighting
-    // A set for each kind, by the kind's bit (None first): every new record adds to one, and few are ever read.
-    static constexpr size_t KindsIndexed = std::bit_width(static_cast<unsigned>(UnitType::Waypoint)) + 1;
-    std::array<DeferredIntSet, KindsIndexed> discoveredUnitsByType;
-    // By sector id, in one block each: a search of a sector's known units walks its ids, and a tree of nodes would
-    // cost a cache line for each of them in a large universe.
-    FlatIntMap<SortedIntSet> discoveredUnitsBySector;
-    std::set<int> discoveredTraderIds;
     // The scenario times of a sector's latest sightings of hostile ships and stations, side by side: a turret that
     // asks whether either was seen lately reads one slot, where two tables cost it a line of each.
     struct HostileSightings {
@@ -201,7 +192,21 @@ private:
         // Whether the time, one of these two, lies less than the age before now; Never is no sighting at any age.
         static bool IsRecent(double time, double maxAge);
     };
-    FlatIntMap<HostileSightings, FlatSlots::PackedRuns>
-        hostileSightings;  // by sector id; written at every hostile sighting
+
+    // What a turret's question about hostiles, a sighting and a look-up of a record all read, on one line: in a large
+    // universe the line of the sightings, asked dozens of times a frame, is seldom out of the caches, and the turrets'
+    // questions no longer wait for a line of their own. The latest of all hostile sightings answers no at once for a
+    // faction that has seen none lately, without its table.
+    alignas(64) double latestHostileSighting = HostileSightings::Never;
+    FlatIntMap<HostileSightings, FlatSlots::PackedRuns> hostileSightings;  // by sector id
+    Ref<Faction> faction;
+    FlatIntMap<Record, FlatSlots::KeyedRuns, Vector3> discoveredUnits;  // by unit id; looked up by every sighting
+    // A set for each kind, by the kind's bit (None first): every new record adds to one, and few are ever read.
+    static constexpr size_t KindsIndexed = std::bit_width(static_cast<unsigned>(UnitType::Waypoint)) + 1;
+    std::array<DeferredIntSet, KindsIndexed> discoveredUnitsByType;
+    // By sector id, in one block each: a search of a sector's known units walks its ids, and a tree of nodes would
+    // cost a cache line for each of them in a large universe.
+    FlatIntMap<SortedIntSet> discoveredUnitsBySector;
+    std::set<int> discoveredTraderIds;
     UniversePathCache cachedUniversePaths;
 };
