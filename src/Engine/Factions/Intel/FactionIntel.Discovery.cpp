@@ -39,7 +39,9 @@ void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float ran
     const Vector3 scannerPosition = scanner->GetSectorPosition();
     FactionIntelProcessor& processor = *faction->IntelProcessor;
     // The units found lie apart in memory. Each is asked for a few detections ahead of its turn, its fields first and
-    // then its place and its entry in the faction's table, so that the waits of a scan's detections overlap.
+    // then its place and its entry in the faction's table, so that the waits of a scan's detections overlap. While the
+    // faction's queue is full, a detection is processed in its turn here, and its record and the entry of its owner,
+    // which that reads first, are asked for with its place.
     constexpr size_t FieldsAhead = 6, PlaceAhead = 3;
     const std::vector<Ref<Unit>> units = FindUnitsWithinScan(sector, sectorPosition, range);
     for (size_t i = 0; i < units.size(); ++i) {
@@ -49,6 +51,10 @@ void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float ran
             if (const Unit* ahead = units[i + PlaceAhead].Get()) {
                 ahead->RequestDetectionPlace();
                 processor.RequestQueueing(ahead->GetUniqueId());
+                if (processor.ProcessesAtOnce()) {
+                    RequestRecord(ahead->GetUniqueId());
+                    ahead->GetFaction().RequestEntry();
+                }
             }
         processor.QueueUnitForProcessing(units[i], scanner, scannerPosition);
     }

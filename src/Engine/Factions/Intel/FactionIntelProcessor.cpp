@@ -113,7 +113,7 @@ void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit>
                                                    Vector3 scannerSectorPosition) {
     const Unit& detectedUnit = *detected;
     const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerSectorPosition);
-    if (GetQueueLength() > MaxQueuedDetections) return ProcessScannedItem(detected, scanner, distance, true);
+    if (ProcessesAtOnce()) return ProcessScannedItem(detected, scanner, distance, true);
 
     if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds) ForgetUnitsWithNothingWaiting();
     const Turn turn = static_cast<Turn>(FirstTurnWaiting() + GetQueueLength());

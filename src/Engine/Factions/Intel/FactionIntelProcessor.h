@@ -26,6 +26,8 @@ public:
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
     void ProcessAll();
     size_t GetQueueLength() const { return queueLength; }
+    // Whether a detection queued now is processed at once, the queue being full.
+    bool ProcessesAtOnce() const { return GetQueueLength() > MaxQueuedDetections; }
     static bool IsTargetOutOfDetectionRange(const Unit& scanner, const Unit& unit, float distance);
 
     static bool IsHiddenFromScans(const Unit& unit);  // at any range
