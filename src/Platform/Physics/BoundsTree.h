@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -38,6 +39,17 @@ public:
     // of the tree. The box keeps its key.
     bool Update(int data, Box& held, Box box, Vector3 velocity, float margin);
 
+    // Asks for the tree's first pairs of nodes all at once, and changes nothing. A walk goes down one level at a time,
+    // each pair's place read from the pair above, so that in a sector gone cold it waits on memory once for each
+    // level; a pair is taken from the free list or the array's end as a box comes in, so the first pairs are mostly
+    // those of the boxes that came first and stayed, near the root. A small tree is asked for whole, and then a walk
+    // waits about once.
+    static constexpr int RequestedPairs = 16;
+    void RequestNodes() const {
+        const int requested = std::min(static_cast<int>(pairs.size()), RequestedPairs);
+        for (int pair = 0; pair < requested; ++pair) __builtin_prefetch(&pairs[pair]);
+    }
+
     // Calls visit(data, key, box) for each box that meets `box`, in no particular order. The visitor must not change
     // the tree.
     template <class Visitor>
@@ -72,6 +84,44 @@ public:
                     inlineStack[size++] = node.Link;
                 else
                     deeper.push_back(node.Link);
+            }
+        }
+    }
+
+    // The same, a level of the tree at a time, in another order than Visit's, for a visitor to whom the order does not
+    // matter. Each pair of nodes is asked for as it is queued and read only once the rest of its level has been, so
+    // that in a sector gone cold a wide query waits on memory about once a level, however many pairs the level holds,
+    // where going down one branch and then the other waits on each pair in turn.
+    template <class Visitor>
+    void VisitByLevels(const Box& box, const Visitor& visit) const {
+        if (IsEmpty() || !root.Meets(box)) return;
+        if (root.IsLeaf()) {
+            visit(root.GetData(), root.Key, static_cast<const Box&>(root));
+            return;
+        }
+        // Nothing leaves the queue but by its head moving on: a walk queues each pair it reaches once.
+        constexpr int InlineQueue = 256;  // more than a sector's crowded trees queue for a wide scan
+        int32_t inlineQueue[InlineQueue];
+        std::vector<int32_t> later;  // what comes after the first that many
+        int queued = 0;
+        const auto enqueue = [&](int32_t pair) {
+            if (queued < InlineQueue)
+                inlineQueue[queued] = pair;
+            else
+                later.push_back(pair);
+            ++queued;
+        };
+        enqueue(root.Link);
+        for (int head = 0; head < queued; ++head) {
+            const int32_t pair = head < InlineQueue ? inlineQueue[head] : later[head - InlineQueue];
+            for (const Node& node : pairs[pair].Child) {
+                if (!node.Meets(box)) continue;
+                if (node.IsLeaf()) {
+                    visit(node.GetData(), node.Key, static_cast<const Box&>(node));
+                    continue;
+                }
+                __builtin_prefetch(&pairs[node.Link]);
+                enqueue(node.Link);
             }
         }
     }

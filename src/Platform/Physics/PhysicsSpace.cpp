@@ -67,6 +67,7 @@ std::vector<Ref<Collider>> PhysicsSpace::OverlapSphere(Vector3 centre, float rad
 void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
                                  std::vector<ColliderOverlap>& found, int maxHits) const {
     found.clear();
+    world->RequestQuery(mask);
     centre = GetObject().InverseTransformPoint(centre);
     // A scan is wide and most of what it meets lies well inside it: a box in the trees that lies wholly inside holds
     // a shape that touches, and one that lies clear outside a shape that does not, and so their proxies need not be
@@ -82,7 +83,7 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
             found.push_back({world.get(), entry, proxy.Order});
     };
     const float clearRadius = sureRadius >= 0 ? SquaredClearRadius(radius) : -1;
-    world->QueryEntries({centre, Vector3(radius)}, mask, [&](int entry, uint32_t order, const BoundsTree::Box& held) {
+    const auto visit = [&](int entry, uint32_t order, const BoundsTree::Box& held) {
         if (sureRadius >= 0) {
             if (LiesWithin(held, centre, sureRadius)) {
                 found.push_back({world.get(), entry, order});
@@ -94,7 +95,9 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
         __builtin_prefetch(&world->ProxyAt(entry));
         if (pending >= 0) test(pending);
         pending = entry;
-    });
+    };
+    // In whatever order the trees are walked, what is found is put in order below.
+    world->QueryEntries</*ByLevels=*/true>({centre, Vector3(radius)}, mask, visit);
     if (pending >= 0) test(pending);
     std::ranges::sort(found, {}, &ColliderOverlap::Order);
     if (std::ssize(found) > maxHits) found.resize(maxHits);

@@ -41,19 +41,40 @@ public:
     };
     static_assert(sizeof(Proxy) == 64);
 
+    // Asks for what a query of those layers reads first, and changes nothing: the world's line of moves and layers,
+    // and the first line of each of the layers' trees, which lie within the world. A query asks for them before it
+    // works out where its centre lies in the space, so that those waits and the one on the space's frame overlap.
+    void RequestQuery(LayerMask mask) const {
+        __builtin_prefetch(&moved);
+        for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1)
+            __builtin_prefetch(&trees[std::countr_zero(layers)]);
+    }
+
     // Calls visit(entry, order, held) for each collider of those layers whose box in the trees, `held`, meets `box`,
     // in no particular order; `order` is the collider's instance id, as in its proxy. A walk reads the trees alone:
     // a visitor that can settle a collider by its box reads neither its proxy nor its tag. The visitor must not add,
     // move or remove any.
-    template <class Visitor>
+    // `ByLevels` is for a visitor to whom the order does not matter, such as a scan of a sector that may have gone
+    // cold: the first nodes of all the trees are asked for before the first walk, so that their waits overlap, and
+    // each tree is walked a level at a time (BoundsTree::VisitByLevels).
+    template <bool ByLevels = false, class Visitor>
     void QueryEntries(const Bounds& box, LayerMask mask, const Visitor& visit) {
         CatchUp();
         const BoundsTree::Box volume = VolumeOf(box);
         // Every collider lies in the tree of its object's layer once caught up, so walking only the trees of the
         // mask finds no collider of another layer. Each tree begins with a cache line of its own, so only those of
         // the mask that hold a collider are read: a query in a sector that has gone cold would otherwise miss on all.
-        for (uint32_t layers = (mask & occupied).Bits; layers != 0; layers &= layers - 1)
-            trees[std::countr_zero(layers)].Visit(volume, visit);
+        const uint32_t walked = (mask & occupied).Bits;
+        if constexpr (ByLevels)
+            for (uint32_t layers = walked; layers != 0; layers &= layers - 1)
+                trees[std::countr_zero(layers)].RequestNodes();
+        for (uint32_t layers = walked; layers != 0; layers &= layers - 1) {
+            const BoundsTree& tree = trees[std::countr_zero(layers)];
+            if constexpr (ByLevels)
+                tree.VisitByLevels(volume, visit);
+            else
+                tree.Visit(volume, visit);
+        }
     }
 
     // Calls visit(proxy) for each collider of those layers that may reach into the box, in no particular order. The

@@ -22,8 +22,9 @@ std::vector<int> Found(const BoundsTree& tree, const Box& box) {
 }  // namespace
 
 // Boxes join, move in small steps and large jumps, and leave in a shuffled order, as a sector's colliders do; after
-// every change the tree must be sound, and a walk must find exactly the held boxes that meet the query, each once,
-// with the box the tree holds for it and the key it was last given when it joined.
+// every change the tree must be sound, and a walk, down the branches or by levels, must find exactly the held boxes
+// that meet the query, each once, with the box the tree holds for it and the key it was last given when it joined.
+// A query of all the boxes queues more pairs than a walk by levels keeps on its stack.
 TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
     RandomGenerator random(7);
     const auto coordinate = [&](float range) { return random.NextFloat(-range, range); };
@@ -32,7 +33,7 @@ TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
         const float y = coordinate(range);
         return Vector3(x, y, coordinate(range));
     };
-    constexpr int Count = 300;
+    constexpr int Count = 600;
     std::vector<std::optional<Box>> held(Count);  // the box each holds, as the tree grew it
     std::vector<Box> actual(Count);               // where each really is, which the held box contains
     std::vector<uint32_t> keys(Count);
@@ -40,20 +41,26 @@ TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
 
     const auto check = [&](int round) {
         ASSERT_NO_THROW(tree.Validate()) << "round " << round;
-        for (int query = 0; query < 8; ++query) {
-            const Box box = BoxAt(point(1000), random.NextFloat(1, 300));
+        for (int query = 0; query < 9; ++query) {
+            const Box box = query == 8 ? BoxAt({}, 2000) : BoxAt(point(1000), random.NextFloat(1, 300));
             std::vector<int> expected;
             for (int data = 0; data < Count; ++data)
                 if (held[data] && held[data]->Meets(box)) expected.push_back(data);
-            std::vector<int> found;
-            tree.Visit(box, [&](int data, uint32_t key, const Box& leaf) {
-                found.push_back(data);
-                ASSERT_TRUE(held[data]);
-                EXPECT_EQ(key, keys[data]);
-                EXPECT_TRUE(leaf.Min == held[data]->Min && leaf.Max == held[data]->Max);
-            });
-            std::ranges::sort(found);
-            ASSERT_EQ(found, expected) << "round " << round;
+            for (const bool byLevels : {false, true}) {
+                std::vector<int> found;
+                const auto visit = [&](int data, uint32_t key, const Box& leaf) {
+                    found.push_back(data);
+                    ASSERT_TRUE(held[data]);
+                    EXPECT_EQ(key, keys[data]);
+                    EXPECT_TRUE(leaf.Min == held[data]->Min && leaf.Max == held[data]->Max);
+                };
+                if (byLevels)
+                    tree.VisitByLevels(box, visit);
+                else
+                    tree.Visit(box, visit);
+                std::ranges::sort(found);
+                ASSERT_EQ(found, expected) << "round " << round << (byLevels ? ", by levels" : "");
+            }
             for (int data : expected) EXPECT_TRUE(held[data]->Contains(actual[data]));
         }
     };
@@ -89,6 +96,7 @@ TEST(BoundsTree, FindsWhatMeetsAQueryWhateverJoinsMovesAndLeaves) {
         if (held[data]) tree.Remove(data);
     EXPECT_TRUE(tree.IsEmpty());
     EXPECT_TRUE(Found(tree, BoxAt({}, 1e6f)).empty());
+    tree.VisitByLevels(BoxAt({}, 1e6f), [](int, uint32_t, const Box&) { FAIL() << "an empty tree holds a box"; });
     tree.Validate();
 }
 
