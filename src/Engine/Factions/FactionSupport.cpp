@@ -31,6 +31,11 @@ std::vector<Ref<Unit>> FindUnitsAround(Sector& sector, Vector3 worldPosition, fl
     units.reserve(colliders.size());
     // Each collider keeps the unit of its object as its tag once found: a unit never leaves its object, so a tag that
     // still points at a unit is that object's, and most colliders are found without reading anything else of them.
+    // A sector gone cold keeps neither the tags nor their entries in the caches, and reading them one collider after
+    // another waits on each in turn: so all the tags are asked for first, then each one's entry, and they arrive
+    // together.
+    for (const ColliderOverlap& collider : colliders) __builtin_prefetch(&collider.GetTag());
+    for (const ColliderOverlap& collider : colliders) collider.GetTag().RequestEntry();
     for (const ColliderOverlap& collider : colliders) {
         AnyRef& tag = collider.GetTag();
         Ref<Unit> unit;
