@@ -1,5 +1,7 @@
 #include "Platform/Physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "Platform/Physics/PhysicsSpace.h"
 
 PhysicsWorld& PhysicsWorld::Containing(const SceneObject& object) {
@@ -53,12 +55,36 @@ const PlacedShape& PhysicsWorld::ShapeOf(const Collider& collider) {
 }
 
 void PhysicsWorld::CatchUp() {
+    // In a large universe the colliders that have moved since the last query here are seldom in the caches, nor are
+    // their proxies: each entry's proxy is asked for a few entries ahead, and once it has come, with the one before
+    // it, what placing its collider reads of the collider and its object, so that past the first an entry waits on
+    // memory about once, where it waited on the proxy, then the collider, then the object.
+    constexpr size_t ProxiesAhead = 4, PlacingAhead = 1;
+    const size_t count = moved.size();
+    for (size_t i = 0; i < std::min(count, ProxiesAhead); ++i) __builtin_prefetch(&proxies[moved[i]]);
     // An entry whose collider has left, or that is there again, finds no collider marked as moved.
-    for (int index : moved) {
+    for (size_t i = 0; i < count; ++i) {
+        if (i + ProxiesAhead < count) __builtin_prefetch(&proxies[moved[i + ProxiesAhead]]);
+        if (i + PlacingAhead < count) RequestPlacing(proxies[moved[i + PlacingAhead]]);
+        const int index = moved[i];
         Collider* owner = proxies[index].Owner;
         if (owner && std::exchange(owner->hasMoved, false)) Place(index);
     }
     moved.clear();
+}
+
+void PhysicsWorld::RequestPlacing(const Proxy& proxy) {
+    const Collider* owner = proxy.Owner;
+    if (!owner) return;
+    // The lines from the collider's world to the end of its box in the trees, no more than three; asked for one by
+    // one, since a loop over them here is taken for one that does nothing and compiled away.
+    const char* first = reinterpret_cast<const char*>(&owner->world);
+    const char* last = reinterpret_cast<const char*>(&owner->held + 1) - 1;
+    static_assert(offsetof(Collider, held) + sizeof(Collider::held) - offsetof(Collider, world) <= 128);
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + 64);
+    __builtin_prefetch(last);
+    proxy.Object->RequestLocalPosition();
 }
 
 void PhysicsWorld::Place(int index) {

@@ -42,10 +42,12 @@ public:
     static_assert(sizeof(Proxy) == 64);
 
     // Asks for what a query of those layers reads first, and changes nothing: the world's line of moves and layers,
-    // and the first line of each of the layers' trees, which lie within the world. A query asks for them before it
-    // works out where its centre lies in the space, so that those waits and the one on the space's frame overlap.
+    // the one that says where the proxies lie, for catching up with the moves, and the first line of each of the
+    // layers' trees, all of which lie within the world. A query asks for them before it works out where its centre
+    // lies in the space, so that those waits and the one on the space's frame overlap.
     void RequestQuery(LayerMask mask) const {
         __builtin_prefetch(&moved);
+        __builtin_prefetch(&proxies);
         for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1)
             __builtin_prefetch(&trees[std::countr_zero(layers)]);
     }
@@ -134,6 +136,8 @@ private:
 
     static BoundsTree::Box VolumeOf(const Bounds& box) { return {box.GetMin(), box.GetMax()}; }
     void CatchUp();
+    // Asks for what placing the proxy's collider again reads of the collider and of its object.
+    static void RequestPlacing(const Proxy& proxy);
     void Place(int index);
     void CountLooseTrigger(Placement& placement, bool counted);
     void CountStandIn(Placement& placement, bool counted);
