@@ -166,7 +166,8 @@ void EngineKVO::UpdateInactiveUnits() {
 // A large universe keeps few of its units in the caches from one turn to the next, and each tick begins with a chain
 // of misses: the unit's entry, the unit, the entries of its holder and sector, those objects, the holder's lists of
 // equipment, the entries of its pilot's person, repair unit and factory and those objects, then the pilot's entry,
-// the pilot, its fleet's entry, the fleet, the entry of the fleet's order, the fleet's place and route, and the order.
+// the pilot, its fleet's entry, the fleet, the entry of the fleet's order, the fleet's place and route, and the order;
+// and, while the holder has equipment to charge, the pieces it will charge, its capacitor and the capacitor's class.
 // Each step of the chain is asked for one unit further ahead than the next, so that by a unit's turn all of it has
 // arrived, while the ticks in between do their work; a step reads only what the steps before it asked for, since a
 // read of what it asks for itself would wait there and then. So the pilot's cargo collector, which its lines say
@@ -199,8 +200,13 @@ void EngineKVO::RequestUnitsAhead(int index) const {
         holder->RequestTickEntries();
     }
     if (const UnitComponentHolder* holder = holderAhead(7)) holder->RequestTickObjects();
-    if (const Person* person = personAhead(6)) person->GetNpcPilot().RequestEntry();
-    if (const NpcPilot* pilot = pilotAhead(5)) pilot->RequestTickFields();
+    const UnitComponentHolder* holder6 = holderAhead(6);
+    if (holder6) holder6->RequestRechargeObjects();
+    if (const Person* person = holder6 ? holder6->GetPilotPerson().Get() : nullptr) person->GetNpcPilot().RequestEntry();
+    const UnitComponentHolder* holder5 = holderAhead(5);
+    if (holder5) holder5->RequestCapacitorClass();
+    const Person* person5 = holder5 ? holder5->GetPilotPerson().Get() : nullptr;
+    if (const NpcPilot* pilot = person5 ? person5->GetNpcPilot().Get() : nullptr) pilot->RequestTickFields();
     const NpcPilot* pilot = pilotAhead(4);
     fleetAhead(4) = pilot ? pilot->GetFleet() : nullptr;
     if (pilot) {

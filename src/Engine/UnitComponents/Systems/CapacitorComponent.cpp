@@ -7,8 +7,17 @@ DESCRIBE(CapacitorComponent) {}
 
 Ref<CapacitorClass> CapacitorComponent::GetCapacitorClass() const { return GetClassAs<CapacitorClass>(); }
 
+float CapacitorComponent::GetCapacity() const {
+    return static_cast<const CapacitorClass&>(*GetComponentClass()).Capacity;
+}
+
+void CapacitorComponent::RequestCapacity() const {
+    if (const auto* capacitorClass = static_cast<const CapacitorClass*>(GetComponentClass().Get()))
+        AnyRef::RequestLines(&capacitorClass->Capacity, sizeof(capacitorClass->Capacity));
+}
+
 void CapacitorComponent::SetCharge(float value) {
-    const float capacity = GetCapacitorClass()->Capacity;
+    const float capacity = GetCapacity();
     energyUnitsStored = Clamp(value, 0, capacity);
     if (energyUnitsStored < capacity) RequestRecharge();  // not yet fully charged
 }
@@ -19,7 +28,7 @@ void CapacitorComponent::SetChargeNormalized(float value) { energyUnitsStored = 
 
 bool CapacitorComponent::IsFullyCharged() const {
     static_assert(offsetof(CapacitorComponent, energyUnitsStored) + sizeof(float) <= 128, "in the line of its class");
-    return energyUnitsStored >= GetCapacitorClass()->Capacity;
+    return energyUnitsStored >= GetCapacity();
 }
 
 void CapacitorComponent::RechargeFull() { SetCharge(GetCapacitorClass()->Capacity); }

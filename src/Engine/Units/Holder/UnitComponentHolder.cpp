@@ -227,20 +227,21 @@ void UnitComponentHolder::RequestTickFields() const {
 }
 
 // Only the lists that the tick will go through: the turrets while those that fire by themselves may have work, and the
-// rechargeable equipment while some of it may be short of charge.
+// rechargeable equipment while some of it may be short of charge, with the capacitor that the walk charges from. Each
+// list to its last line: a block of the heap begins anywhere within a line, and its last entry may reach into one
+// more.
 void UnitComponentHolder::RequestEquipmentLists() const {
-    if (hasAutoFireTurrets && !autoFireTurretsIdle) {
-        constexpr std::size_t PerLine = 64 / sizeof(AnyRef);
-        for (std::size_t i = 0; i < Turrets.size(); i += PerLine) __builtin_prefetch(&Turrets[i]);
-    }
+    if (hasAutoFireTurrets && !autoFireTurretsIdle && !Turrets.empty())
+        AnyRef::RequestLines(Turrets.data(), Turrets.size() * sizeof(Turrets[0]));
     if (!anyComponentRequiresRecharge) return;
     if (!WalksRechargeableList()) {
         (soleOtherIsGenerator ? Capacitor : soleOtherRechargeable).RequestEntry();
         return;
     }
-    constexpr std::size_t RechargeablePerLine = 64 / sizeof(Rechargeable);
-    for (std::size_t i = 0; i < rechargeableComponents.size(); i += RechargeablePerLine)
-        __builtin_prefetch(&rechargeableComponents[i]);
+    Capacitor.RequestEntry();
+    if (!rechargeableComponents.empty())
+        AnyRef::RequestLines(rechargeableComponents.data(),
+                             rechargeableComponents.size() * sizeof(rechargeableComponents[0]));
 }
 
 // The repair unit and the factory only once they are due: until then the tick passes them by, and asking for their
@@ -261,12 +262,29 @@ void UnitComponentHolder::RequestTickObjects() const {
     if (now > autoRepairIdleUntil) autoRepairComponent.RequestObject(FirstLines);
     if (now > factoryIdleUntil) FactoryComponent.RequestObject(FirstLines);
     if (MayMoveUnderPilot()) EngineComponent.RequestObject(FirstLines);
-    if (anyComponentRequiresRecharge && !WalksRechargeableList()) {
+    if (!anyComponentRequiresRecharge) return;
+    if (!WalksRechargeableList()) {
         if (soleOtherIsGenerator)
             Capacitor.RequestObject(sizeof(CapacitorComponent));
         else
             soleOtherRechargeable.RequestObject(RechargedBytes);
+        return;
     }
+    Capacitor.RequestObject(sizeof(CapacitorComponent));
+    for (const auto& [component, kind] : rechargeableComponents)
+        if (RechargeVisits(kind)) component.RequestEntry();
+}
+
+void UnitComponentHolder::RequestRechargeables() const {
+    if (RechargeReadsCapacitor())
+        if (const CapacitorComponent* capacitor = Capacitor.Get()) capacitor->RequestClassEntry();
+    if (!WalksRechargeableList()) return;
+    for (const auto& [component, kind] : rechargeableComponents)
+        if (RechargeVisits(kind)) component.RequestObject(RechargedBytes);
+}
+
+void UnitComponentHolder::RequestCapacity() const {
+    if (const CapacitorComponent* capacitor = Capacitor.Get()) capacitor->RequestCapacity();
 }
 
 void UnitComponentHolder::RequestHoldFields() const {
@@ -307,13 +325,6 @@ void UnitComponentHolder::UpdateComponents(float elapsedTime) {
         allIdle = allIdle && turret.IsAutoFireIdle();
     }
     autoFireTurretsIdle = autoFireTurretsIdle && allIdle;
-}
-
-// A generator kept as the sole other piece is known to be there without a look at its entry: the list is made stale
-// as any piece leaves the holder, its destruction included.
-bool UnitComponentHolder::WalksRechargeableList() const {
-    return rechargeableComponentsStale || anyTurretRequiresRecharge || anyShieldRequiresRecharge ||
-           !(soleOtherIsGenerator || soleOtherRechargeable);
 }
 
 void UnitComponentHolder::RechargeComponents(float elapsedTime) {
@@ -370,11 +381,14 @@ void UnitComponentHolder::RechargeComponents(float elapsedTime) {
         return kind == RechargeKind::Turret ? visitTurrets : kind != RechargeKind::Shield || visitShields;
     };
     // A ship's turrets, shields and generators lie apart in memory and are cold when a drawn frame comes to them:
-    // all of them are asked for first, so that their waits overlap.
-    for (const auto& [component, kind] : rechargeableComponents)
-        if (visits(kind)) component.RequestEntry();
-    for (const auto& [component, kind] : rechargeableComponents)
-        if (visits(kind)) component.RequestObject(RechargedBytes);
+    // all of them are asked for first, so that their waits overlap. Out of sight the engine has asked for them
+    // already, a few units ahead (RequestTickObjects, RequestRechargeObjects).
+    if (unit->IsInActiveSector()) {
+        for (const auto& [component, kind] : rechargeableComponents)
+            if (visits(kind)) component.RequestEntry();
+        for (const auto& [component, kind] : rechargeableComponents)
+            if (visits(kind)) component.RequestObject(RechargedBytes);
+    }
     bool anyRequiredRecharge = false;
     for (const auto& [component, kind] : rechargeableComponents) {
         if (!visits(kind) || !component->RequiresRecharge()) continue;

@@ -182,6 +182,14 @@ public:
     // pilot may steer it, drive, and once those have come, the person's pilot and the others' first lines.
     void RequestTickEntries() const;
     void RequestTickObjects() const;
+    // Then, for a recharge pass that goes through the list of rechargeable equipment, the fields of the pieces it will
+    // visit, and with them the entry of the capacitor's class; and once that has come, the class's capacity.
+    void RequestRechargeObjects() const {
+        if (anyComponentRequiresRecharge) RequestRechargeables();
+    }
+    void RequestCapacitorClass() const {
+        if (anyComponentRequiresRecharge && RechargeReadsCapacitor()) RequestCapacity();
+    }
     // The line of the reference to the unit, which the holder's first line is not.
     void RequestUnitField() const { __builtin_prefetch(&unit); }
     // What a look at whether the hold is full reads of the holder: the references of the hold and the tractor turret,
@@ -440,7 +448,18 @@ private:
     void TickSensors();
     void TickAutoTurrets(float elapsedTime);
     void RechargeComponents(float elapsedTime);
-    bool WalksRechargeableList() const;  // whether the next recharge pass reads rechargeableComponents
+    // Whether the next recharge pass reads rechargeableComponents. The sole other piece is known to be there without
+    // a look at its entry, which the engine may not have asked for yet: the list is made stale as any piece leaves the
+    // holder, its destruction included.
+    bool WalksRechargeableList() const {
+        return rechargeableComponentsStale || anyTurretRequiresRecharge || anyShieldRequiresRecharge ||
+               soleOtherRechargeable.GetInstanceId() == 0;
+    }
+    // Whether it reads the capacitor, to fill it or to charge from it: the walk's turrets, shields and generators all
+    // do, and a pass that visits one other piece alone does only for a generator.
+    bool RechargeReadsCapacitor() const { return WalksRechargeableList() || soleOtherIsGenerator; }
+    void RequestRechargeables() const;
+    void RequestCapacity() const;
     // Whether its pilot's turn may steer it, and so read its drive first of all, for the throttle and the top speed:
     // the drive lies behind its entry, a line or two of the heap from anything else of the ship. Told from the
     // references alone, since their entries are asked for only now, and reading one would wait on it.
@@ -477,6 +496,11 @@ private:
         RechargeKind Kind;
     };
     std::vector<Rechargeable> rechargeableComponents;
+    // Whether the next recharge pass visits a piece of this kind, as the turrets' and shields' marks now stand.
+    bool RechargeVisits(RechargeKind kind) const {
+        return kind == RechargeKind::Turret ? anyTurretRequiresRecharge
+                                            : kind != RechargeKind::Shield || anyShieldRequiresRecharge;
+    }
 
 public:
     // Read seldom, and so kept apart from what a tick reads.
