@@ -288,6 +288,9 @@ void UnitComponentHolder::RequestCapacity() const {
 }
 
 void UnitComponentHolder::RequestHoldFields() const {
+    static_assert(offsetof(UnitComponentHolder, cargoBayComponent) % 64 == 0 &&
+                  offsetof(UnitComponentHolder, cachedCountermeasureTurret) + sizeof(Ref<ProjectileTurretComponent>) <=
+                      offsetof(UnitComponentHolder, cargoBayComponent) + 64);
     AnyRef::RequestLines(&cargoBayComponent, sizeof(cargoBayComponent));
     AnyRef::RequestLines(&tractorTurretComponent, sizeof(tractorTurretComponent));
     AnyRef::RequestLines(&CargoCapacity, sizeof(CargoCapacity));

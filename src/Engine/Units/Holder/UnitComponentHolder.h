@@ -511,21 +511,24 @@ public:
 
 private:
     bool isModified = false;
-    Ref<CargoBayComponent> cargoBayComponent;
-    Ref<CargoTrader> cargoTrader;
-    Ref<UnitShipTrader> shipTrader;
-    Ref<HyperdriveComponent> hyperdrive;
-    Ref<UnitHangar> hangarComponent;
-    Vector3 lastKnownVelocity;  // kept while it is moved without physics
     float currentMaxSpeedIgnoringDamage = 0;
 
+    // What a fleet's or a trader's look at a unit's hold, market or hangar reads of the holder, in one line of its
+    // own: a reference that lay across two lines cost a look at it both.
+    alignas(64) Ref<CargoBayComponent> cargoBayComponent;
+    Ref<CargoTrader> cargoTrader;
     Ref<TractorTurretComponent> tractorTurretComponent;
+    Ref<UnitHangar> hangarComponent;
+    Ref<UnitShipTrader> shipTrader;
+    Ref<HyperdriveComponent> hyperdrive;
     Ref<ProjectileTurretComponent> cachedCountermeasureTurret;
-    std::shared_ptr<UnitAutoTurretModule> autoTurretModule;
-    std::shared_ptr<PointDefenceTurretModule> pointDefenceTurretModule;
     float lowestRangedTurret = 0;
     float highestRangedTurret = 0;
+
+    Vector3 lastKnownVelocity;  // kept while it is moved without physics
     float highestRangedPointDefenceTurret = 0;
+    std::shared_ptr<UnitAutoTurretModule> autoTurretModule;
+    std::shared_ptr<PointDefenceTurretModule> pointDefenceTurretModule;
     int conventionalTurretCount = 0;
     bool isArmedWithConventionalWeapons = false;
     bool anyTurretUsesAmmo = false;
