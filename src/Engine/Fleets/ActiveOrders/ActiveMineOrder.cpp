@@ -125,7 +125,10 @@ void ActiveMineOrder::OnReturningFromCombatState() {
 bool ActiveMineOrder::IsMineTargetValid() const { return mineTarget && mineTarget->IsValidAndNotDestroyed(); }
 
 void ActiveMineOrder::RequestTargetEntries() const {
-    AnyRef::RequestLines(&mineTarget, sizeof(mineTarget));
+    static_assert(offsetof(ActiveMineOrder, mineTarget) / 64 == 1 &&
+                  (offsetof(ActiveMineOrder, state) + sizeof(state) - 1) / 64 == 1 &&
+                  (offsetof(ActiveMineOrder, mineTarget) + sizeof(mineTarget) - 1) / 64 == 1);
+    AnyRef::RequestLines(&MineObjective, sizeof(MineObjective));
     mineTarget.RequestEntry();
 }
 

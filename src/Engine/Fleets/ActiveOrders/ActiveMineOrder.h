@@ -9,6 +9,13 @@
 class ActiveMineOrder final : public ActiveFleetOrder {
     COMPONENT(ActiveMineOrder, ActiveFleetOrder)
 
+    // What a mining pilot reads of the order at each of its ticks, the state and the asteroid, lies in the line that
+    // the base's fields end in, which the pilot's fleet asks for ahead of it; the objective, which only the order's
+    // own tick reads, begins the next line.
+    Ref<Unit> mineTarget;
+    ActiveMineOrderState state = ActiveMineOrderState::None;
+    float angleFromAsteroid = 0;  // degrees
+
 public:
     Ref<MineOrder> MineObjective;
 
@@ -25,8 +32,8 @@ public:
     void ChangeMineTarget(Ref<Unit> newTarget);
     void ClearMineTarget() { ChangeMineTarget({}); }
     bool IsMineTargetValid() const;
-    // The asteroid's entry, with the end of its reference, which lies past the order's first two lines, and then its
-    // line that says whether it is still there.
+    // The objective's reference, which lies past the order's first two lines, with the asteroid's entry, and then
+    // the asteroid's line that says whether it is still there.
     void RequestTargetEntries() const override;
     void RequestTargetObjects() const override;
     bool IsSearching() const { return searchOperation.has_value(); }
@@ -54,9 +61,6 @@ private:
     void SetRandomPositionFromAsteroid();
     void SetTargetToMineTarget();
 
-    ActiveMineOrderState state = ActiveMineOrderState::None;
-    Ref<Unit> mineTarget;
-    float angleFromAsteroid = 0;     // degrees
     float distanceFromAsteroid = 0;  // from its shield ring
     std::optional<MineSearchOperation> searchOperation;
 };
