@@ -238,6 +238,7 @@ void EngineKVO::RequestFleetsAhead(int index) const {
     const auto orderAhead = [&](std::size_t distance) -> const ActiveFleetOrder* {
         return ahead[distance] ? ahead[distance]->GetActiveOrder().Get() : nullptr;
     };
+    if (const ActiveFleetOrder* order = orderAhead(3)) order->RequestTargetRecords();
     if (const ActiveFleetOrder* order = orderAhead(2)) order->RequestTargetEntries();
     if (const ActiveFleetOrder* order = orderAhead(1)) order->RequestTargetObjects();
 }

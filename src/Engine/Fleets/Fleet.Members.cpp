@@ -179,11 +179,12 @@ Ref<Unit> Fleet::GetLeaderUnit() const { return UnitFlownBy(leader); }
 // holds are. Each is a chain of misses in a large universe, asked for here one step a fleet further ahead than the
 // next, so that each step reads only what the steps before it asked for: the fleet's first line and its lines of
 // leader and order, of ships and of navigation target; the entries of those, the list of ships and the route's next
-// point; the point's target's entry, the leader's reference to its ship and the order's first line, which says what
-// kind of order it is; the target's first lines; then, for the leader's ship, for a lone ship and, while the order
-// checks the holds, for every ship, the entries, the holders' references to their units and holds, the entries of
-// those, and the lines of the units that say where they are, whether they are sound and how large, and the holds'
-// loads. Other fleets' ticks read nothing else of their ships.
+// point; the point's target's entry, the leader's reference to its ship and the order's first two lines, the first
+// of which says what kind of order it is and the second what the order's own requests start from; the target's
+// first lines; then, for the leader's ship, for a lone ship and, while the order checks the holds, for every ship,
+// the entries, the holders' references to their units and holds, the entries of those, and the lines of the units
+// that say where they are, whether they are sound and how large, and the holds' loads. Other fleets' ticks read
+// nothing else of their ships.
 void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checkingHolds) {
     static_assert(offsetof(Fleet, leader) / 64 == offsetof(Fleet, activeOrder) / 64);
     static_assert(alignof(Unit) == 64 && offsetof(Unit, Radius) / 64 == 1);
@@ -239,7 +240,7 @@ void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checking
     if (const Fleet* fleet = ahead[6]) {
         if (const WorldNavpoint* waypoint = waypointUnderWay(*fleet)) waypoint->TargetSectorObject.RequestEntry();
         if (const NpcPilot* pilot = fleet->leader.Get()) AnyRef::RequestLines(pilot, 128);
-        fleet->activeOrder.RequestObject(1);
+        fleet->activeOrder.RequestObject(128);
     }
     if (const Fleet* fleet = ahead[5]) {
         if (const WorldNavpoint* waypoint = waypointUnderWay(*fleet)) waypoint->TargetSectorObject.RequestObject(128);

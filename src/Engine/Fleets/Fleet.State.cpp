@@ -73,7 +73,6 @@ void Fleet::RequestTickObjects() const {
     static_assert(alignof(Faction) == 64 && sizeof(Component) + sizeof(ICreditsSource) == 64);
     if (const Faction* owner = faction.Get()) __builtin_prefetch(reinterpret_cast<const char*>(owner) + 64);
     if (const NpcPilot* pilot = leader.Get()) RequestLines(pilot, 2);
-    if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 2);
     if (const FleetOrder* limits = runningFleetOrder.Get())
         AnyRef::RequestLines(&limits->AllowTimeout,
                              offsetof(FleetOrder, MaxDuration) + sizeof(float) - offsetof(FleetOrder, AllowTimeout));

@@ -35,9 +35,10 @@ public:
     virtual bool IsValid() const { return static_cast<bool>(fleet); }
     virtual bool IsComplete() const { return false; }
     // What the tick's check of its target reads past the order's first two lines, asked for by the engine a few
-    // fleets ahead in two steps, once those lines have come (see EngineKVO::RequestFleetsAhead): the lines of the
-    // target's record and the entries of what it names, then what those entries point at. Each step reads only what
-    // the step before it asked for. Neither changes anything.
+    // fleets ahead in three steps, once those lines have come (see EngineKVO::RequestFleetsAhead): the lines of the
+    // target's record, then the entries of what it names, then what those entries point at. Each step reads only
+    // what the steps before it asked for. None changes anything.
+    virtual void RequestTargetRecords() const {}
     virtual void RequestTargetEntries() const {}
     virtual void RequestTargetObjects() const {}
 

@@ -124,7 +124,7 @@ void ActiveMineOrder::OnReturningFromCombatState() {
 
 bool ActiveMineOrder::IsMineTargetValid() const { return mineTarget && mineTarget->IsValidAndNotDestroyed(); }
 
-void ActiveMineOrder::RequestTargetEntries() const {
+void ActiveMineOrder::RequestTargetRecords() const {
     static_assert(offsetof(ActiveMineOrder, mineTarget) / 64 == 1 &&
                   (offsetof(ActiveMineOrder, state) + sizeof(state) - 1) / 64 == 1 &&
                   (offsetof(ActiveMineOrder, mineTarget) + sizeof(mineTarget) - 1) / 64 == 1);
@@ -132,7 +132,7 @@ void ActiveMineOrder::RequestTargetEntries() const {
     mineTarget.RequestEntry();
 }
 
-void ActiveMineOrder::RequestTargetObjects() const {
+void ActiveMineOrder::RequestTargetEntries() const {
     if (const Unit* target = mineTarget.Get()) target->RequestTickFields();
 }
 

@@ -34,8 +34,8 @@ public:
     bool IsMineTargetValid() const;
     // The objective's reference, which lies past the order's first two lines, with the asteroid's entry, and then
     // the asteroid's line that says whether it is still there.
+    void RequestTargetRecords() const override;
     void RequestTargetEntries() const override;
-    void RequestTargetObjects() const override;
     bool IsSearching() const { return searchOperation.has_value(); }
     float GetSearchPercentageComplete() const;
     Ref<Sector> GetActualTargetSector() const;

@@ -25,19 +25,29 @@ DESCRIBE(ActiveMoveToNearestFriendlyStationOrder) {}
 
 bool ActiveMoveToOrder::IsValid() const { return MoveToObjective->Target && MoveToObjective->Target->IsValid(); }
 
-// The order's target, which its own object keeps past the limits that the fleet asks for, and then the entries of
-// what the target names.
-void ActiveMoveToOrder::RequestTargetEntries() const {
+// The order's target, which its own object keeps past the limits that the fleet asks for, then the entries of what
+// the target names, then the line of the unit that says where it is and whether it is sound, or the fleet's first
+// two lines, which say who it is and where.
+void ActiveMoveToOrder::RequestTargetRecords() const {
     if (const MoveToOrder* objective = MoveToObjective.Get())
         AnyRef::RequestLines(&objective->Target, sizeof(objective->Target));
 }
 
-void ActiveMoveToOrder::RequestTargetObjects() const {
+void ActiveMoveToOrder::RequestTargetEntries() const {
     const MoveToOrder* objective = MoveToObjective.Get();
     if (!objective || !objective->Target) return;
     objective->Target->TargetUnit.RequestEntry();
     objective->Target->TargetFleet.RequestEntry();
     objective->Target->sector.RequestEntry();
+}
+
+void ActiveMoveToOrder::RequestTargetObjects() const {
+    const MoveToOrder* objective = MoveToObjective.Get();
+    if (!objective || !objective->Target) return;
+    if (const Unit* unit = objective->Target->TargetUnit.Get())
+        unit->RequestTickFields();
+    else
+        objective->Target->TargetFleet.RequestObject(128);
 }
 
 void ActiveMoveToOrder::onInit() {

@@ -16,6 +16,7 @@ public:
     Ref<MoveToOrder> MoveToObjective;
 
     bool IsValid() const override;
+    void RequestTargetRecords() const override;
     void RequestTargetEntries() const override;
     void RequestTargetObjects() const override;
     Vector3 GetRelativePositionFromTarget(Ref<SectorObject> targetObject) const;  // the same for one fleet each time

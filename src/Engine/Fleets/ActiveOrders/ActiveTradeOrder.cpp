@@ -116,15 +116,26 @@ bool ActiveTradeOrder::LocationIsInvalid(Ref<CargoTrader> location) const {
     return IsDockingDenied(GetStationOf(location));
 }
 
-void ActiveTradeOrder::RequestTargetEntries() const {
+void ActiveTradeOrder::RequestTargetRecords() const {
+    // The route's reference lies in the order's second line, which the fleet asks for with the first.
+    static_assert(offsetof(ActiveTradeOrder, tradeRoute) / 64 == 1);
+    static_assert(offsetof(ActiveTradeOrder, currentState) / 64 == 2 &&
+                  offsetof(ActiveTradeOrder, lastStateChangeTime) / 64 == 2);
+    __builtin_prefetch(&currentState);
     if (tradeRoute) AnyRef::RequestLines(tradeRoute.get(), sizeof(AITradeRoute));
 }
 
-void ActiveTradeOrder::RequestTargetObjects() const {
+void ActiveTradeOrder::RequestTargetEntries() const {
     if (!tradeRoute) return;
     tradeRoute->cargoClass.RequestEntry();
     tradeRoute->BuyLocation.RequestEntry();
     tradeRoute->SellLocation.RequestEntry();
+}
+
+void ActiveTradeOrder::RequestTargetObjects() const {
+    if (!tradeRoute) return;
+    tradeRoute->BuyLocation.RequestObject(128);
+    tradeRoute->SellLocation.RequestObject(128);
 }
 
 bool ActiveTradeOrder::ValidateTradeRoute(bool checkProfitability, bool updateNewPrices) {

@@ -23,7 +23,10 @@ public:
     void SetLastStateChangeTime(double value) { lastStateChangeTime = value; }
 
     bool ValidateTradeRoute(bool checkProfitability, bool updateNewPrices);
-    // The route, which the order keeps on the heap, and then the entries of its cargo and its two markets.
+    // The order's line that holds its state and its times, with the route, which the order keeps on the heap; then
+    // the entries of the route's cargo and its two markets; then the markets' lines that hold their stations and
+    // their stock.
+    void RequestTargetRecords() const override;
     void RequestTargetEntries() const override;
     void RequestTargetObjects() const override;
     bool ValidateTradeRouteAndClearIfInvalid();
