@@ -180,10 +180,16 @@ void Fleet::StopWaitingForALeaderThatCannotArrive() {
     NotifyLeaderReachedNavpoint();
 }
 
+// The leader's sector is that of the ship its pilot flies, which its person is aboard: each of the two sets the other's
+// ship whenever its own changes, and a pilot without a ship is no fleet's. The ship is read through the pilot, whose
+// lines and ship a large universe asks for ahead of the fleet's tick, and not through the person, whose line it does
+// not.
 bool Fleet::IsPathFindDue() const {
     if (navTarget.HasAttemptedToCalculatedPath && !navTarget.IsMovingTarget()) return false;
-    return navTarget.HasStalePath() || Time::Now() > nextOrderPathFind ||
-           (leader && navTarget.GetTargetSector() == leader->GetSector());
+    if (navTarget.HasStalePath() || Time::Now() > nextOrderPathFind) return true;
+    if (!leader) return false;
+    const Ref<Unit> ship = leader->GetCurrentUnit();
+    return navTarget.GetTargetSector() == (ship ? ship->GetSector() : nullptr);
 }
 
 void Fleet::OnPathFindFailed() {

@@ -12,6 +12,7 @@
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
+#include "Engine/People/Person.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/GameplaySettings.h"
@@ -60,6 +61,36 @@ TEST_F(FleetMembers, OnlyThePilotTheFleetNamesTakesItselfForItsLeader) {
 
 // A pilot keeps its settings' skill beside its tick: whatever changes the skill, or takes the settings away, the
 // pilot flies by what the settings say.
+// A fleet learns where its leader is from the ship the leader's pilot flies, and the pilot's person is aboard that
+// ship, whichever of them is moved to another ship or the ship to another sector.
+TEST_F(FleetMembers, ALeadersPilotFliesTheShipItsPersonIsAboard) {
+    Fleet& fleet = Launch({"HornetA"});
+    const Ref<NpcPilot> pilot = fleet.GetLeader();
+    const Ref<Person> person = pilot->GetPerson();
+    ASSERT_TRUE(person);
+    const auto expectAboard = [&](const Unit& ship, const Sector& sector, const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(fleet.GetLeader(), pilot);
+        EXPECT_EQ(pilot->GetCurrentUnit(), Ref(&ship));
+        EXPECT_EQ(person->GetCurrentUnit(), pilot->GetCurrentUnit());
+        EXPECT_EQ(pilot->GetSector(), Ref(&sector));
+        EXPECT_EQ(pilot->GetCurrentUnit()->GetSector(), pilot->GetSector());
+    };
+    expectAboard(*fleet.GetLeaderUnit(), home, "launch");
+
+    Unit& second = AddShip("OrionA", home, us, {300, 0, 0});
+    person->SetCurrentUnit(second);
+    expectAboard(second, home, "the person boards another ship");
+
+    Unit& third = AddShip("HaulerA", home, us, {-300, 0, 0});
+    pilot->SetCurrentUnit(third);
+    expectAboard(third, home, "the pilot is given another ship");
+
+    Sector& away = AddSector("Away");
+    third.SetSector(away);
+    expectAboard(third, away, "the ship goes to another sector");
+}
+
 TEST_F(FleetMembers, APilotFliesByTheSkillItsSettingsHoldWhateverChangesIt) {
     Fleet& fleet = Launch({"HornetA"});
     NpcPilot& pilot = *fleet.GetLeader();
