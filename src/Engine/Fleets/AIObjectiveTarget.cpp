@@ -1,6 +1,8 @@
 #include "Engine/Fleets/AIObjectiveTarget.h"
 
 #include <cstddef>
+#include <memory>
+#include <type_traits>
 
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
@@ -51,12 +53,16 @@ AIObjectiveTarget::InvalidNavpointResult AIObjectiveTarget::GetIsValid() const {
     return Valid;
 }
 
-// Keeps the path's storage: a fleet on patrol or guard is given a new target about once a tick.
+// Keeps the path's storage: a fleet on patrol or guard is given a new target about once a tick. The target is made anew
+// in its place: assigning a fresh one to it would first read whether it holds a rotation, whose flag lies alone in its
+// last line, which a fleet's tick otherwise seldom reads and a large universe seldom keeps in the caches.
 void AIObjectiveTarget::Reset() {
+    static_assert(std::is_trivially_destructible_v<decltype(Rotation)>);
     const Ref<ActiveFleetOrder> order = SourceOrder;
     std::vector<WorldNavpoint> path = std::move(Waypoints);
     path.clear();
-    *this = {};
+    std::destroy_at(this);
+    std::construct_at(this);
     SourceOrder = order;
     Waypoints = std::move(path);
 }

@@ -4,6 +4,7 @@
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
+#include "Engine/Fleets/AIObjectiveTarget.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
@@ -228,6 +229,43 @@ TEST_F(FleetRoutes, ARouteListsEachGateAndCountsOnlyTheWayFlown) {
     EXPECT_EQ(route.TotalJumps, 1);
     EXPECT_FLOAT_EQ(route.TotalDistance,
                     Length(gate.GetUnit()->GetSectorPosition()) + Length(gate.GetTargetSectorPosition()));
+}
+
+// A new target leaves nothing of the last one but the order that set it and the path's storage.
+TEST_F(FleetRoutes, ANewTargetForgetsEverythingOfTheLastButItsOrderAndItsPathsStorage) {
+    Fleet& fleet = Launch({"HornetA"});
+    EnqueueMove(fleet, home, {0, 0, 900});
+    fleet.AssignNextOrder();
+    AIObjectiveTarget target;
+    target.SourceOrder = fleet.GetActiveOrder();
+    ASSERT_TRUE(target.SourceOrder);
+    target.SetTargetSectorObject(fleet.GetLeaderUnit());
+    target.IsActive = target.HasAttemptedToCalculatedPath = target.WaitingForLeaderToReachNavPoint = true;
+    target.TargetType = WorldNavpointTargetType::Dock;
+    target.Waypoints.assign(5, WorldNavpoint::FromSectorPosition(home, {1, 2, 3}));
+    const WorldNavpoint* storage = target.Waypoints.data();
+    target.MaxPilotDistFromNavpoint = 40;
+    target.PreferredMoveSpeedMultiplier = 0.5f;
+    target.ArrivalThreshold = 30;
+    target.LastPathCalculationTargetSector = home;
+    target.RelativeTargetPosition = {4, 5, 6};
+    target.MaxReach = 700;
+    target.MatchTargetOrienation = true;
+    target.Rotation = Quaternion{0, 0, 1, 0};
+
+    target.Reset();
+    EXPECT_EQ(target.SourceOrder, fleet.GetActiveOrder());
+    EXPECT_TRUE(target.Waypoints.empty());
+    EXPECT_EQ(target.Waypoints.data(), storage);
+    EXPECT_FALSE(target.IsActive || target.HadTargetSceneObject || target.HasAttemptedToCalculatedPath ||
+                 target.WaitingForLeaderToReachNavPoint || target.MatchTargetOrienation);
+    EXPECT_EQ(target.TargetType, WorldNavpointTargetType::None);
+    EXPECT_FALSE(target.GetTargetSectorObject() || target.OriginalSector || target.LastPathCalculationTargetSector);
+    EXPECT_FALSE(target.MaxPilotDistFromNavpoint || target.MaxReach || target.Rotation);
+    EXPECT_EQ(target.PreferredMoveSpeedMultiplier, 1);
+    EXPECT_EQ(target.ArrivalThreshold, 0);
+    EXPECT_EQ(target.SectorPosition, Vector3{});
+    EXPECT_EQ(target.RelativeTargetPosition, Vector3{});
 }
 
 TEST_F(FleetRoutes, AnAuthoredPatrolIsFlownInItsOwnSectorAndEndsWhereItBegan) {
