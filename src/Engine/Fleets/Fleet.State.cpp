@@ -80,6 +80,9 @@ void Fleet::RequestTickObjects() const {
     // which begins the line after (see SectorObject).
     if (navTarget.IsActive)
         if (const SectorObject* target = navTarget.GetTargetSectorObject().Get()) RequestLines(target, 2);
+    // A fleet under way reads the place of its fleet point to find its path and to step along it, late in its tick:
+    // the line of its object's pose, which the fleet's first line points at.
+    if (curState == FleetState::MoveToTarget && navTarget.IsActive) GetObject().RequestLocalPosition();
 }
 
 void Fleet::RequestPilotReads() const {
