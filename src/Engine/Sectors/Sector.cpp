@@ -24,7 +24,7 @@ namespace {
 
 constexpr float RecentMineDeploymentTime = 10;
 
-size_t SlotOfUnitType(UnitType type) { return std::countr_zero(static_cast<unsigned>(type)); }
+constexpr size_t SlotOfUnitType(UnitType type) { return std::countr_zero(static_cast<unsigned>(type)); }
 
 }  // namespace
 
@@ -138,6 +138,7 @@ void Sector::RemoveUnit(Unit& unit) {
 }
 
 const std::vector<Ref<Unit>>& Sector::GetUnitsByType(UnitType type) const {
+    static_assert(SlotOfUnitType(UnitType::GasCloud) == GasCloudSlot);
     static const std::vector<Ref<Unit>> none;
     const bool isOneType = std::has_single_bit(static_cast<unsigned>(type)) && SlotOfUnitType(type) < UnitTypeCount;
     return isOneType ? unitsByType[SlotOfUnitType(type)] : none;

@@ -50,6 +50,8 @@ public:
     void Init();
     Ref<EngineKVO> GetEngine() const { return engine; }
     void RequestActiveCheck() const { __builtin_prefetch(&engine); }  // what IsActive reads of the sector
+    // What the search for the gas cloud at a place reads of the sector first: whether it holds any.
+    void RequestGasCloudCheck() const { __builtin_prefetch(&unitsByType[GasCloudSlot]); }
     void SetEngine(Ref<EngineKVO> value);
     bool IsValid() const;
     void AssignRandomSeed();
@@ -170,6 +172,7 @@ protected:
 
 private:
     static constexpr size_t UnitTypeCount = 12;
+    static constexpr size_t GasCloudSlot = 10;  // the position of the gas cloud's bit
 
     Ref<EngineKVO> engine;
     Ref<PhysicsSpace> physicsSpace;

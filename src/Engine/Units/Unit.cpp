@@ -155,7 +155,10 @@ void Unit::RequestTickEntries() const {
 
 // The place of its object too, which a ship's step out of sight reads first of all.
 void Unit::RequestTickObjects() const {
-    if (const Sector* sector = GetSectorRef().Get()) sector->RequestActiveCheck();
+    if (const Sector* sector = GetSectorRef().Get()) {
+        sector->RequestActiveCheck();
+        sector->RequestGasCloudCheck();
+    }
     if (const UnitComponentHolder* holder = components.Get()) holder->RequestTickFields();
     RequestDetectionPlace();
     if (!hullDestroyed) return;
