@@ -38,24 +38,33 @@ std::vector<Ref<Unit>> GetDiscoverableUnitsIn(const Sector& sector) {
 void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float range, Ref<Unit> scanner) {
     const Vector3 scannerPosition = scanner->GetSectorPosition();
     FactionIntelProcessor& processor = *faction->IntelProcessor;
-    // The units found lie apart in memory. Each is asked for a few detections ahead of its turn, its fields first and
-    // then its place and its entry in the faction's table, so that the waits of a scan's detections overlap. While the
-    // faction's queue is full, a detection is processed in its turn here, and its record and the entry of its owner,
-    // which that reads first, are asked for with its place.
-    constexpr size_t FieldsAhead = 6, PlaceAhead = 3;
+    // The units found lie apart in memory, and queueing one takes a few tens of nanoseconds, less than a wait on
+    // memory. So each is asked for in three steps, each one link further down its chain and reading only what the
+    // step before asked for, several detections ahead of the next: the entry of its Ref, then its fields, then its
+    // place and its entry in the faction's table. While the faction's queue is full, a detection is processed in its
+    // turn here, and its record and the entry of its owner, which that reads first, are asked for with its place.
+    // The first few units, which no step reached ahead, go through the steps side by side before the first is queued.
+    constexpr size_t EntryAhead = 15, FieldsAhead = 10, PlaceAhead = 5;
     const std::vector<Ref<Unit>> units = FindUnitsWithinScan(sector, sectorPosition, range);
+    const auto requestPlace = [&](const Unit& ahead) {
+        ahead.RequestDetectionPlace();
+        processor.RequestQueueing(ahead.GetUniqueId());
+        if (processor.ProcessesAtOnce()) {
+            RequestRecord(ahead.GetUniqueId());
+            ahead.GetFaction().RequestEntry();
+        }
+    };
+    for (size_t i = 0; i < units.size() && i < EntryAhead; ++i) units[i].RequestEntry();
+    for (size_t i = 0; i < units.size() && i < FieldsAhead; ++i)
+        if (const Unit* ahead = units[i].Get()) ahead->RequestDetectionFields();
+    for (size_t i = 0; i < units.size() && i < PlaceAhead; ++i)
+        if (const Unit* ahead = units[i].Get()) requestPlace(*ahead);
     for (size_t i = 0; i < units.size(); ++i) {
+        if (i + EntryAhead < units.size()) units[i + EntryAhead].RequestEntry();
         if (i + FieldsAhead < units.size())
             if (const Unit* ahead = units[i + FieldsAhead].Get()) ahead->RequestDetectionFields();
         if (i + PlaceAhead < units.size())
-            if (const Unit* ahead = units[i + PlaceAhead].Get()) {
-                ahead->RequestDetectionPlace();
-                processor.RequestQueueing(ahead->GetUniqueId());
-                if (processor.ProcessesAtOnce()) {
-                    RequestRecord(ahead->GetUniqueId());
-                    ahead->GetFaction().RequestEntry();
-                }
-            }
+            if (const Unit* ahead = units[i + PlaceAhead].Get()) requestPlace(*ahead);
         processor.QueueUnitForProcessing(units[i], scanner, scannerPosition);
     }
 }
