@@ -82,11 +82,12 @@ void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
 
 // The detected units and their scanners lie apart in memory, and in a large universe they have left the caches by
 // the time their turn comes, as have the records of the detected units. Those processed in the next few turns of this
-// frame are asked for ahead, their entries and records first and their fields once the entries have come, so that the
-// waits of a run of detections overlap. In hypersleep a frame takes dozens of detections, and every one past the first
-// few waited on its record, which the unit's id, read from the unit in its turn, had to find first.
+// frame are asked for ahead, their entries and records first, their fields once the entries have come, and the
+// detected unit's place, which refreshing its record reads, once its fields have, so that the waits of a run of
+// detections overlap. In hypersleep a frame takes dozens of detections, and every one past the first few waited on its
+// record, which the unit's id, read from the unit in its turn, had to find first, and then on its place.
 void FactionIntelProcessor::RequestAhead(size_t left, const FactionIntel* intel) const {
-    constexpr size_t EntriesAhead = 4, FieldsAhead = 2;
+    constexpr size_t EntriesAhead = 4, FieldsAhead = 2, PlaceAhead = 1;
     const size_t waiting = std::min(left, GetQueueLength());
     if (EntriesAhead < waiting) {
         const QueueItem& item = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + EntriesAhead));
@@ -99,6 +100,9 @@ void FactionIntelProcessor::RequestAhead(size_t left, const FactionIntel* intel)
         if (const Unit* detected = item.Detected.Get()) detected->RequestDetectionFields();
         if (const Unit* scanner = item.Scanner.Get()) scanner->RequestDetectionFields();
     }
+    if (PlaceAhead < waiting)
+        if (const Unit* detected = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + PlaceAhead)).Detected.Get())
+            detected->RequestDetectionPlace();
 }
 
 void FactionIntelProcessor::ProcessAll() {
