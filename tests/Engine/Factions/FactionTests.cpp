@@ -376,9 +376,9 @@ TEST_F(FactionSightings, AnAIKindWithoutItsAINamesItselfInTheErrorAndDropsTheSig
     FactionIntelScanner::OnNewUnitScanned(lost, scanner, scanned, DiscoverUnitResult::New);
 }
 
-// A sighting that is news of loose cargo sets a scavenging fleet to collect it; the same sighting of a ship, or one
-// of the container that is no news, asks nothing of the fleet. A gate and a container each say that they may be one,
-// a ship that it is neither.
+// A sighting that is news of loose cargo sets a scavenging fleet to collect it; the same sighting of a ship, of a
+// gate, which has no cargo and may not be claimed, or of the container when it is no news, asks nothing of the fleet.
+// A gate and a container each say that they may be one, a ship that it is neither.
 TEST_F(FactionSightings, NewsOfLooseCargoSendsAScavengerToCollectItWhereAShipOrOldNewsDoesNot) {
     Faction& scavengers = AddAIFaction(FactionType::Scavenger);
     Fleet& fleet = AddAIFleet(scavengers, {"HaulerA"}, home, FactionStrategy::Scavenge);
@@ -393,8 +393,10 @@ TEST_F(FactionSightings, NewsOfLooseCargoSendsAScavengerToCollectItWhereAShipOrO
     EXPECT_TRUE(gate.MayBeGateOrContainer());
 
     FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, ship, DiscoverUnitResult::New);
+    FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, gate, DiscoverUnitResult::New);
     FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, container, DiscoverUnitResult::Current);
     EXPECT_NE(CurrentOrderType(fleet), FleetOrderType::CollectCargo);
+    EXPECT_NE(CurrentOrderType(fleet), FleetOrderType::ClaimUnit);
     FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, container, DiscoverUnitResult::New);
     EXPECT_EQ(CurrentOrderType(fleet), FleetOrderType::CollectCargo);
 }

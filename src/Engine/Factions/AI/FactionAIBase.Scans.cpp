@@ -38,12 +38,15 @@ void FactionAIBase::OnNewUnitScanned(Unit& scanner, Unit& scanned, DiscoverUnitR
     // Most sightings are of units that have an owner and are no fresh cargo: they ask nothing of the scanner's
     // fleet, so it is not looked up. Nor is it for most of the rest, the rocks, gates and old cargo that nobody may
     // claim: with no fresh cargo to collect first, nothing before the claim can change its check of the unit, which
-    // is therefore asked before the fleet is.
-    const bool isLooseCargo = isNews && scanned.MayBeGateOrContainer() && scanned.CargoComponent;
-    if (!isLooseCargo && (scanned.GetFaction() || !ClaimUnitHelper::CanClaimUnit(scanned))) return;
+    // is therefore asked before the fleet is. A fresh sighting of what may be a container asks for the fleet before
+    // the unit's cargo, which lies lines away from what the sighting has read of the unit: half the scanners that see
+    // one have no fleet, and then neither the cargo nor the claim is theirs to consider. Where it has no cargo, the
+    // claim checks the unit as it would have before the fleet.
+    const bool mayBeLooseCargo = isNews && scanned.MayBeGateOrContainer();
+    if (!mayBeLooseCargo && (scanned.GetFaction() || !ClaimUnitHelper::CanClaimUnit(scanned))) return;
     const Ref<Fleet> fleet = UnitExtensions::GetFleet(scanner);
     if (!fleet) return;
-    if (isLooseCargo) ConsiderCollectingCargo(*fleet, *scanned.CargoComponent);
+    if (mayBeLooseCargo && scanned.CargoComponent) ConsiderCollectingCargo(*fleet, *scanned.CargoComponent);
     if (!scanned.GetFaction()) ConsiderClaiming(*fleet, scanned);
 }
 
