@@ -167,7 +167,8 @@ void EngineKVO::UpdateInactiveUnits() {
 // of misses: the unit's entry, the unit, the entries of its holder and sector, those objects, the holder's lists of
 // equipment, the entries of its pilot's person, repair unit and factory and those objects, then the pilot's entry,
 // the pilot, its fleet's entry, the fleet, the entry of the fleet's order, the fleet's place and route, and the order;
-// and, while the holder has equipment to charge, the pieces it will charge, its capacitor and the capacitor's class.
+// and, while the holder has equipment to charge, the pieces it will charge, its capacitor and the capacitor's class;
+// and a ship that moves, as most do out of sight, tells its collider, whose line the unit's object names.
 // Each step of the chain is asked for one unit further ahead than the next, so that by a unit's turn all of it has
 // arrived, while the ticks in between do their work; a step reads only what the steps before it asked for, since a
 // read of what it asks for itself would wait there and then. So the pilot's cargo collector, which its lines say
@@ -195,6 +196,7 @@ void EngineKVO::RequestUnitsAhead(int index) const {
     if (const Unit* unit = ahead(11).Get()) unit->RequestTickFields();
     if (const Unit* unit = ahead(10).Get()) unit->RequestTickEntries();
     if (const Unit* unit = ahead(9).Get()) unit->RequestTickObjects();
+    if (const Unit* unit = ahead(8).Get()) unit->RequestMoveWatcher();
     if (const UnitComponentHolder* holder = holderAhead(8)) {
         holder->RequestEquipmentLists();
         holder->RequestTickEntries();

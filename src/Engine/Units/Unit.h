@@ -176,6 +176,9 @@ public:
     // they have come the place of its object.
     void RequestDetectionFields() const;
     void RequestDetectionPlace() const { GetObject().RequestLocalPosition(); }
+    // What a move of the ship in its turn reads first of what its object tells of the move, its collider, asked for
+    // once the place of its object, asked for by RequestTickObjects, has come.
+    [[gnu::always_inline]] void RequestMoveWatcher() const { GetObject().RequestFirstWatcher(); }
     void SetComponents(Ref<UnitComponentHolder> value);
     // The bay its holder is docked in, which the holder hands over whenever that changes.
     void SetDockBay(Ref<UnitHangarBay> value);

@@ -40,10 +40,11 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::Moved() {
-    // The watcher's pointer that a move comes through and all that the move reads of the collider lie within 24
-    // bytes, and all that placing it after the move reads within 76.
+    // The watcher's pointer that a move comes through and all that the move reads of the collider lie within the
+    // bytes that an object asks for ahead of a move, and all that placing it after the move reads within 76.
     static_assert(offsetof(Collider, world) == sizeof(Component) + sizeof(PoseWatcher) &&
-                  offsetof(Collider, placement) + sizeof(Placement) <= sizeof(Component) + 24 &&
+                  offsetof(Collider, placement) + sizeof(Placement) <=
+                      sizeof(Component) + SceneObject::FirstWatcherReadBytes &&
                   offsetof(Collider, held) + sizeof(held) <= sizeof(Component) + 76);
     if (world) world->MarkMoved(*this);
 }

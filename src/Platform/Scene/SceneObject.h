@@ -74,6 +74,17 @@ public:
     Vector3 GetLocalPosition() const { return localPosition; }
     // Asks for the local position ahead of a read, without waiting for it.
     void RequestLocalPosition() const { __builtin_prefetch(&localPosition); }
+    // Asks for the first bytes of the first watcher, which a move tells before any other, without waiting for them:
+    // for a caller that asked for the local position a while before, since the watcher is read from the same line. A
+    // watcher that a move makes read its own fields keeps them there (a collider does, within 24 bytes). Always
+    // inlined: the compiler takes a function that only asks for memory for one that does nothing, and drops its calls.
+    [[gnu::always_inline]] void RequestFirstWatcher() const {
+        if (!firstWatcher) return;
+        const char* first = reinterpret_cast<const char*>(firstWatcher);
+        __builtin_prefetch(first);
+        __builtin_prefetch(first + FirstWatcherReadBytes - 1);
+    }
+    static constexpr int FirstWatcherReadBytes = 24;
     Quaternion GetLocalRotation() const { return localRotation; }
     Vector3 GetLocalScale() const { return localScale; }
     Vector3 GetLocalEulerAngles() const { return EulerAngles(localRotation); }
