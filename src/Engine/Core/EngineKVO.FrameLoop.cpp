@@ -168,7 +168,8 @@ void EngineKVO::UpdateInactiveUnits() {
 // equipment, the entries of its pilot's person, repair unit and factory and those objects, then the pilot's entry,
 // the pilot, its fleet's entry, the fleet, the entry of the fleet's order, the fleet's place and route, and the order;
 // and, while the holder has equipment to charge, the pieces it will charge, its capacitor and the capacitor's class;
-// and a ship that moves, as most do out of sight, tells its collider, whose line the unit's object names.
+// and a ship that moves, as most do out of sight, tells its collider, whose line the unit's object names, and the
+// collider its world, whose moved entries the ship's next scan catches up with, its own proxy first.
 // Each step of the chain is asked for one unit further ahead than the next, so that by a unit's turn all of it has
 // arrived, while the ticks in between do their work; a step reads only what the steps before it asked for, since a
 // read of what it asks for itself would wait there and then. So the pilot's cargo collector, which its lines say
@@ -202,9 +203,12 @@ void EngineKVO::RequestUnitsAhead(int index) const {
         holder->RequestTickEntries();
     }
     if (const UnitComponentHolder* holder = holderAhead(7)) holder->RequestTickObjects();
+    for (int step = 0; step < 3; ++step)
+        if (const Unit* unit = ahead(7 - step).Get()) unit->RequestMoveWatcherReads(step);
     const UnitComponentHolder* holder6 = holderAhead(6);
     if (holder6) holder6->RequestRechargeObjects();
-    if (const Person* person = holder6 ? holder6->GetPilotPerson().Get() : nullptr) person->GetNpcPilot().RequestEntry();
+    if (const Person* person = holder6 ? holder6->GetPilotPerson().Get() : nullptr)
+        person->GetNpcPilot().RequestEntry();
     const UnitComponentHolder* holder5 = holderAhead(5);
     if (holder5) holder5->RequestCapacitorClass();
     const Person* person5 = holder5 ? holder5->GetPilotPerson().Get() : nullptr;

@@ -179,6 +179,8 @@ public:
     // What a move of the ship in its turn reads first of what its object tells of the move, its collider, asked for
     // once the place of its object, asked for by RequestTickObjects, has come.
     [[gnu::always_inline]] void RequestMoveWatcher() const { GetObject().RequestFirstWatcher(); }
+    // Then, a step at a time, what telling it reads beyond the collider itself.
+    [[gnu::always_inline]] void RequestMoveWatcherReads(int step) const { GetObject().RequestFirstWatcherReads(step); }
     void SetComponents(Ref<UnitComponentHolder> value);
     // The bay its holder is docked in, which the holder hands over whenever that changes.
     void SetDockBay(Ref<UnitHangarBay> value);

@@ -34,6 +34,10 @@ void Collider::OnDisabled() { Leave(); }
 void Collider::OnPoseChanged() { Moved(); }
 void Collider::OnParentChanged() { Join(); }
 
+void Collider::RequestMoveReads(int step) const {
+    if (const PhysicsWorld* inWorld = world.Get()) inWorld->RequestMarking(proxy, step);
+}
+
 void Collider::ShapeChanged() {
     unitShapeKnown = false;
     Moved();

@@ -67,6 +67,9 @@ private:
 
     void OnPoseChanged() override;
     void OnParentChanged() override;
+    // Its world's line of moves, then where its entry goes among the moved ones and the line that says where the
+    // proxies lie, then its proxy, which the next query in its space reads first as it catches up with the move.
+    void RequestMoveReads(int step) const override;
     void Join();
     void Leave();
     static void RejoinBelow(const SceneObject& object);  // after a body or a space has come or gone

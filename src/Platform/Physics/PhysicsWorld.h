@@ -27,6 +27,19 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void MarkMoved(Collider& collider);
+    // Asks for what marking the collider of that entry as moved, and catching up with it after, read first, a step at
+    // a time, each once the one before has come: the world's line of moves, then the end of the list of moved entries
+    // and the line that says where the proxies lie, then the entry's proxy. Changes nothing.
+    [[gnu::always_inline]] void RequestMarking(int entry, int step) const {
+        if (step == 0) {
+            __builtin_prefetch(&moved);
+        } else if (step == 1) {
+            __builtin_prefetch(moved.data() + moved.size());
+            __builtin_prefetch(&proxies);
+        } else if (step == 2 && entry >= 0 && static_cast<size_t>(entry) < proxies.size()) {
+            __builtin_prefetch(&proxies[entry]);
+        }
+    }
 
     const PlacedShape& ShapeOf(const Collider& collider);
 

@@ -21,6 +21,9 @@ class PoseWatcher {
 public:
     virtual void OnPoseChanged() = 0;
     virtual void OnParentChanged() = 0;
+    // Asks for what being told of a move reads beyond its own first bytes, and changes nothing: at each step what the
+    // step before asked for leads to, from 0, each a while after the one before. None by default.
+    virtual void RequestMoveReads(int /*step*/) const {}
 
 protected:
     ~PoseWatcher() = default;
@@ -85,6 +88,10 @@ public:
         __builtin_prefetch(first + FirstWatcherReadBytes - 1);
     }
     static constexpr int FirstWatcherReadBytes = 24;
+    // Then, once those have come, what telling it of a move reads beyond them, one step at a time (see PoseWatcher).
+    void RequestFirstWatcherReads(int step) const {
+        if (firstWatcher) firstWatcher->RequestMoveReads(step);
+    }
     Quaternion GetLocalRotation() const { return localRotation; }
     Vector3 GetLocalScale() const { return localScale; }
     Vector3 GetLocalEulerAngles() const { return EulerAngles(localRotation); }
