@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -22,7 +23,7 @@ public:
 
     // From now on, a move of the object, or of any ancestor it has now or later, hands back the token.
     void Watch(SceneObject& object, Token token) {
-        watched.push_back(std::make_unique<Flag>(*this, object, token, false));
+        watched.emplace_back(*this, object, token, false);
         WatchAncestors(object);
     }
 
@@ -30,9 +31,9 @@ public:
     template <typename Visit>
     void TakeMoved(Visit visit) {
         if (std::exchange(everyMoved, false)) {
-            for (const std::unique_ptr<Flag>& flag : watched) {
-                flag->pending = false;
-                if (flag->object) visit(flag->token);
+            for (Flag& flag : watched) {
+                flag.pending = false;
+                if (flag.object) visit(flag.token);
             }
         } else {
             for (Flag* flag : moved) {
@@ -80,7 +81,10 @@ private:
             if (!ancestors.contains(up)) ancestors.emplace(up, std::make_unique<Flag>(*this, *up, Token{}, true));
     }
 
-    std::vector<std::unique_ptr<Flag>> watched;
+    // Side by side in the order they came, where each was a block of the heap of its own: in the universe every fleet
+    // moves at every step, and its flag is then read among those of the fleets before it, which stay in the caches.
+    // A deque, since a flag never moves once its object knows where it is.
+    std::deque<Flag> watched;
     // By reference, so that a new object where a dead one lay is a new key.
     std::map<Ref<SceneObject>, std::unique_ptr<Flag>> ancestors;
     std::vector<Flag*> moved;
