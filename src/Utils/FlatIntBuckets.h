@@ -10,6 +10,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+#include "Utils/RequestLine.h"
 #endif
 
 // A map from int keys to values of eight bytes, in cache lines of five entries each with their keys, for a table
@@ -53,7 +55,7 @@ public:
 
     // A hint that the key is to be looked up or added soon: its home line is fetched meanwhile.
     void Prefetch(int key) const {
-        if (!lines.empty()) __builtin_prefetch(&lines[Home(key)]);
+        if (!lines.empty()) RequestLine(&lines[Home(key)]);
     }
 
     // Rebuilds the block without the entries whose value the predicate rules out, each asked once.

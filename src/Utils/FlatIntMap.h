@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "Utils/RequestLine.h"
+
 // How a FlatIntMap lays out its slots. Packed slots lie one after another; a slot of its own line suits large values
 // in a table too large to stay in the caches: a key found in its home slot then costs one line, not the two that a
 // slot across a line boundary spans. The order of the entries is the same either way. Packed runs are packed slots
@@ -60,7 +62,7 @@ public:
     // A hint that the key is to be looked up or added soon: the memory of its first slot is fetched meanwhile, so
     // that a long run of such calls a few keys ahead waits on memory for many keys at once.
     void Prefetch(int key) const {
-        if (!slots.empty()) __builtin_prefetch(&slots[Home(key)]);
+        if (!slots.empty()) RequestLine(&slots[Home(key)]);
     }
 
     // The entry of the key, made with the given value if there was none; and whether it was made.

@@ -5,6 +5,7 @@
 #include "Engine/Units/Unit.h"
 #include "Math/Geometry.h"
 #include "Math/Random.h"
+#include "Utils/RequestLine.h"
 
 double ScenarioNow() { return EngineKVO::Instance()->ScenarioElapsedTime; }
 
@@ -34,7 +35,7 @@ std::vector<Ref<Unit>> FindUnitsAround(Sector& sector, Vector3 worldPosition, fl
     // A sector gone cold keeps neither the tags nor their entries in the caches, and reading them one collider after
     // another waits on each in turn: so all the tags are asked for first, then each one's entry, and they arrive
     // together.
-    for (const ColliderOverlap& collider : colliders) __builtin_prefetch(&collider.GetTag());
+    for (const ColliderOverlap& collider : colliders) RequestLine(&collider.GetTag());
     for (const ColliderOverlap& collider : colliders) collider.GetTag().RequestEntry();
     for (const ColliderOverlap& collider : colliders) {
         AnyRef& tag = collider.GetTag();

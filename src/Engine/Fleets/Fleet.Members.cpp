@@ -17,6 +17,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Maths.h"
+#include "Utils/RequestLine.h"
 
 namespace {
 
@@ -218,13 +219,13 @@ void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checking
         return underWay ? target.Waypoints.data() : nullptr;
     };
     const auto requestUnitLine = [](const Unit* unit) {
-        if (unit) __builtin_prefetch(reinterpret_cast<const char*>(unit) + 64);
+        if (unit) RequestLine(reinterpret_cast<const char*>(unit) + 64);
     };
 
     if (const Fleet* fleet = ahead[8]) {
-        __builtin_prefetch(fleet);
-        __builtin_prefetch(&fleet->leader);
-        __builtin_prefetch(&fleet->navTarget);
+        RequestLine(fleet);
+        RequestLine(&fleet->leader);
+        RequestLine(&fleet->navTarget);
         AnyRef::RequestLines(&fleet->npcShips,
                              offsetof(Fleet, firstShip) + sizeof(firstShip) - offsetof(Fleet, npcShips));
     }

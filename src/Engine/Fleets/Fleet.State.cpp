@@ -14,6 +14,7 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Utils/LogWrapper.h"
+#include "Utils/RequestLine.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool Fleet::CanTick() const {
 namespace {
 
 void RequestLines(const void* object, int lines) {
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(object) + 64 * line);
+    for (int line = 0; line < lines; ++line) RequestLine(static_cast<const char*>(object) + 64 * line);
 }
 
 }  // namespace
@@ -49,12 +50,12 @@ void Fleet::RequestTickFields() const {
     static_assert(offsetof(Fleet, minMoveSpeed) >= 320 && offsetof(Fleet, lastGroupMinMoveSpeedCalculation) < 384);
     static_assert(offsetof(Fleet, runningFleetOrder) >= 320 && offsetof(Fleet, runningFleetOrder) < 384);
     const char* fleet = reinterpret_cast<const char*>(this);
-    __builtin_prefetch(fleet + 64);
-    __builtin_prefetch(fleet + 128);
-    __builtin_prefetch(fleet + 192);
-    __builtin_prefetch(fleet + 256);
-    __builtin_prefetch(fleet + 320);
-    __builtin_prefetch(fleet + 384);
+    RequestLine(fleet + 64);
+    RequestLine(fleet + 128);
+    RequestLine(fleet + 192);
+    RequestLine(fleet + 256);
+    RequestLine(fleet + 320);
+    RequestLine(fleet + 384);
 }
 
 void Fleet::RequestTickEntries() const {
@@ -67,11 +68,11 @@ void Fleet::RequestTickEntries() const {
 }
 
 void Fleet::RequestTickObjects() const {
-    if (!pilots.empty()) __builtin_prefetch(pilots.data());
+    if (!pilots.empty()) RequestLine(pilots.data());
     // Whether the faction is still in the game, which the running order's tick asks first: its engine, the first of
     // its own fields, begins its second line, right after its bases.
     static_assert(alignof(Faction) == 64 && sizeof(Component) + sizeof(ICreditsSource) == 64);
-    if (const Faction* owner = faction.Get()) __builtin_prefetch(reinterpret_cast<const char*>(owner) + 64);
+    if (const Faction* owner = faction.Get()) RequestLine(reinterpret_cast<const char*>(owner) + 64);
     if (const NpcPilot* pilot = leader.Get()) RequestLines(pilot, 2);
     if (const FleetOrder* limits = runningFleetOrder.Get())
         AnyRef::RequestLines(&limits->AllowTimeout,
@@ -93,11 +94,11 @@ void Fleet::RequestPilotReads() const {
     static_assert(offsetof(AIObjectiveTarget, IsActive) < 64 &&
                   offsetof(AIObjectiveTarget, Waypoints) + sizeof(std::vector<WorldNavpoint>) <= 64);
     const char* fleet = reinterpret_cast<const char*>(this);
-    __builtin_prefetch(fleet);
-    __builtin_prefetch(fleet + 64);
-    __builtin_prefetch(fleet + 128);
-    __builtin_prefetch(&targetScanner.GetHostileTargets());
-    __builtin_prefetch(fleet + 384);
+    RequestLine(fleet);
+    RequestLine(fleet + 64);
+    RequestLine(fleet + 128);
+    RequestLine(&targetScanner.GetHostileTargets());
+    RequestLine(fleet + 384);
 }
 
 // Reads only the lines that RequestPilotReads asked for. Every pilot asks its fleet's settings whether it may attack.
@@ -112,7 +113,7 @@ void Fleet::RequestPilotEntries() const {
     activeOrder.RequestEntry();
     if (curState != FleetState::MoveToTarget || !navTarget.IsActive) return;
     if (!navTarget.Waypoints.empty()) AnyRef::RequestLines(navTarget.Waypoints.data(), sizeof(WorldNavpoint));
-    if (navTarget.WaitingForLeaderToReachNavPoint) __builtin_prefetch(&navTarget.SourceOrder);
+    if (navTarget.WaitingForLeaderToReachNavPoint) RequestLine(&navTarget.SourceOrder);
 }
 
 // The settings' line of what the pilots read, and the order's first two lines: its vtable pointer, and the fleet

@@ -4,6 +4,7 @@
 
 #include "Engine/Ranks/PilotRankingSystem.h"
 #include "Platform/Scene/Component.h"
+#include "Utils/RequestLine.h"
 
 class AvatarProfile;
 class CharacterNames;
@@ -59,7 +60,7 @@ public:
     Ref<EngineKVO> GetEngine() const { return engine; }
     void SetEngine(Ref<EngineKVO> value);
     Ref<NpcPilot> GetNpcPilot() const { return npcPilot; }
-    void RequestNpcPilot() const { __builtin_prefetch(&npcPilot); }
+    void RequestNpcPilot() const { RequestLine(&npcPilot); }
     void SetNpcPilot(Ref<NpcPilot> value) { npcPilot = value; }
     void FindNpcPilot();
     void AssignRandomSeed();

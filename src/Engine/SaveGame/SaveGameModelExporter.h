@@ -14,6 +14,7 @@
 #include "SavedGames/V2/Model/SavedGame.h"
 #include "Utils/FlatIntMap.h"
 #include "Utils/ParallelFor.h"
+#include "Utils/RequestLine.h"
 
 class AIPatrolPath;
 class CustomSectorAppearance;
@@ -150,7 +151,7 @@ private:
         }
         void Prefetch(int id) const {
             if (const size_t offset = static_cast<size_t>(static_cast<int64_t>(id) - base); offset < dense.size())
-                __builtin_prefetch(&dense[offset]);
+                RequestLine(&dense[offset]);
             else
                 scattered.Prefetch(id);
         }

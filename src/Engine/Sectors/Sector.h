@@ -8,6 +8,7 @@
 #include "Common/Units/UnitType.h"
 #include "Engine/Sectors/SectorNeighbour.h"
 #include "Platform/Scene/Component.h"
+#include "Utils/RequestLine.h"
 
 class AsteroidType;
 class CustomSectorAppearance;
@@ -49,9 +50,9 @@ public:
     // Identity and registration
     void Init();
     Ref<EngineKVO> GetEngine() const { return engine; }
-    void RequestActiveCheck() const { __builtin_prefetch(&engine); }  // what IsActive reads of the sector
+    void RequestActiveCheck() const { RequestLine(&engine); }  // what IsActive reads of the sector
     // What the search for the gas cloud at a place reads of the sector first: whether it holds any.
-    void RequestGasCloudCheck() const { __builtin_prefetch(&unitsByType[GasCloudSlot]); }
+    void RequestGasCloudCheck() const { RequestLine(&unitsByType[GasCloudSlot]); }
     void SetEngine(Ref<EngineKVO> value);
     bool IsValid() const;
     void AssignRandomSeed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UnitComponents/ComponentClass.h"
+#include "Utils/RequestLine.h"
 
 class CargoClass;
 class ComponentBay;
@@ -53,9 +54,9 @@ public:
     bool IsUserPowered() const { return userPowered; }
     // Asks for what a holder's recharge pass reads of the component, without waiting for it.
     void RequestRechargeState() const {
-        __builtin_prefetch(this);
-        __builtin_prefetch(&AutoChargeEnabled);
-        __builtin_prefetch(&userPowered);
+        RequestLine(this);
+        RequestLine(&AutoChargeEnabled);
+        RequestLine(&userPowered);
     }
     void SetUserPowered(bool value);
     bool CanChangeUserPowered() const;

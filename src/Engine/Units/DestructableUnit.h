@@ -3,6 +3,7 @@
 #include "Common/Units/DamageDirectType.h"
 #include "Engine/Units/DamageType.h"
 #include "Engine/Units/KillData.h"
+#include "Utils/RequestLine.h"
 
 class UnitComponentHolder;
 
@@ -34,7 +35,7 @@ public:
     void KillUnitAsFaction(Ref<Faction> faction);
     void KillNestedUnit(Ref<Unit> attacker, Ref<Faction> attackerFaction, KillData& killData);
     bool IsDestroyed() const { return isDestroyed; }
-    void RequestDestroyedFlag() const { __builtin_prefetch(&isDestroyed); }
+    void RequestDestroyedFlag() const { RequestLine(&isDestroyed); }
     void SetIsDestroyed(bool value);
     bool AllowInstantDestruction() const;
     void Respawn();

@@ -20,6 +20,7 @@
 #include "Math/Random.h"
 #include "Platform/Physics/Collider.h"
 #include "Utils/LogWrapper.h"
+#include "Utils/RequestLine.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void Unit::RequestTickFields() const {
     static_assert(offsetof(Unit, Mass) / 64 == 1);
     static_assert(offsetof(Unit, CargoComponent) % 64 + sizeof(Ref<Cargo>) <= 64);
     static_assert(offsetof(Unit, wormholeComponent) / 64 == offsetof(Unit, CargoComponent) / 64);
-    __builtin_prefetch(&GetSectorRef());
+    RequestLine(&GetSectorRef());
 }
 
 void Unit::RequestTickEntries() const {

@@ -3,6 +3,7 @@
 #include "Common/Units/StationPurpose.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Sectors/SectorObject.h"
+#include "Utils/RequestLine.h"
 
 class ActiveUnit;
 class AnimatedUnitExplosion;
@@ -401,4 +402,4 @@ private:
 
 // The hot line alone, which the sector begins: the faction, the id, the object, the radii and the wormhole time. A
 // detection reaches the object through the copy there and is handed the unit's Ref, so it reads no line before it.
-inline void Unit::RequestDetectionFields() const { __builtin_prefetch(&GetSectorRef()); }
+inline void Unit::RequestDetectionFields() const { RequestLine(&GetSectorRef()); }

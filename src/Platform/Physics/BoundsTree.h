@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Math/Vector.h"
+#include "Utils/RequestLine.h"
 
 // A tree of boxes, each given by its owner with a number of its own, that finds those that meet a box. A sector's
 // colliders live in a few of these, and a large universe keeps few sectors in the caches from one frame to the next:
@@ -47,7 +48,7 @@ public:
     static constexpr int RequestedPairs = 16;
     void RequestNodes() const {
         const int requested = std::min(static_cast<int>(pairs.size()), RequestedPairs);
-        for (int pair = 0; pair < requested; ++pair) __builtin_prefetch(&pairs[pair]);
+        for (int pair = 0; pair < requested; ++pair) RequestLine(&pairs[pair]);
     }
 
     // Calls visit(data, key, box) for each box that meets `box`, in no particular order. The visitor must not change
@@ -79,7 +80,7 @@ public:
                     continue;
                 }
                 // Asked for as it is put on the stack, so that it arrives while the walk goes on with the others.
-                __builtin_prefetch(&pairs[node.Link]);
+                RequestLine(&pairs[node.Link]);
                 if (deeper.empty() && size < InlineDepth)
                     inlineStack[size++] = node.Link;
                 else
@@ -120,7 +121,7 @@ public:
                     visit(node.GetData(), node.Key, static_cast<const Box&>(node));
                     continue;
                 }
-                __builtin_prefetch(&pairs[node.Link]);
+                RequestLine(&pairs[node.Link]);
                 enqueue(node.Link);
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Physics/PhysicsWorld.h"
+#include "Utils/RequestLine.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
             // One in a corner of the sphere's box, clear of the sphere, need not be read either.
             if (LiesOutside(held, centre, clearRadius)) return;
         }
-        __builtin_prefetch(&world->ProxyAt(entry));
+        RequestLine(&world->ProxyAt(entry));
         if (pending >= 0) test(pending);
         pending = entry;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Physics/PhysicsSpace.h"
+#include "Utils/RequestLine.h"
 
 PhysicsWorld& PhysicsWorld::Containing(const SceneObject& object) {
     static PhysicsWorld outsideEverySpace;
@@ -61,10 +62,10 @@ void PhysicsWorld::CatchUp() {
     // memory about once, where it waited on the proxy, then the collider, then the object.
     constexpr size_t ProxiesAhead = 4, PlacingAhead = 1;
     const size_t count = moved.size();
-    for (size_t i = 0; i < std::min(count, ProxiesAhead); ++i) __builtin_prefetch(&proxies[moved[i]]);
+    for (size_t i = 0; i < std::min(count, ProxiesAhead); ++i) RequestLine(&proxies[moved[i]]);
     // An entry whose collider has left, or that is there again, finds no collider marked as moved.
     for (size_t i = 0; i < count; ++i) {
-        if (i + ProxiesAhead < count) __builtin_prefetch(&proxies[moved[i + ProxiesAhead]]);
+        if (i + ProxiesAhead < count) RequestLine(&proxies[moved[i + ProxiesAhead]]);
         if (i + PlacingAhead < count) RequestPlacing(proxies[moved[i + PlacingAhead]]);
         const int index = moved[i];
         Collider* owner = proxies[index].Owner;
@@ -81,9 +82,9 @@ void PhysicsWorld::RequestPlacing(const Proxy& proxy) {
     const char* first = reinterpret_cast<const char*>(&owner->world);
     const char* last = reinterpret_cast<const char*>(&owner->held + 1) - 1;
     static_assert(offsetof(Collider, held) + sizeof(Collider::held) - offsetof(Collider, world) <= 128);
-    __builtin_prefetch(first);
-    __builtin_prefetch(first + 64);
-    __builtin_prefetch(last);
+    RequestLine(first);
+    RequestLine(first + 64);
+    RequestLine(last);
     proxy.Object->RequestLocalPosition();
 }
 

@@ -9,6 +9,7 @@
 
 #include "Platform/Physics/BoundsTree.h"
 #include "Platform/Physics/PlacedShape.h"
+#include "Utils/RequestLine.h"
 
 // Between our vectors and Bullet's.
 inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
@@ -32,12 +33,12 @@ public:
     // and the line that says where the proxies lie, then the entry's proxy. Changes nothing.
     [[gnu::always_inline]] void RequestMarking(int entry, int step) const {
         if (step == 0) {
-            __builtin_prefetch(&moved);
+            RequestLine(&moved);
         } else if (step == 1) {
-            __builtin_prefetch(moved.data() + moved.size());
-            __builtin_prefetch(&proxies);
+            RequestLine(moved.data() + moved.size());
+            RequestLine(&proxies);
         } else if (step == 2 && entry >= 0 && static_cast<size_t>(entry) < proxies.size()) {
-            __builtin_prefetch(&proxies[entry]);
+            RequestLine(&proxies[entry]);
         }
     }
 
@@ -59,10 +60,10 @@ public:
     // layers' trees, all of which lie within the world. A query asks for them before it works out where its centre
     // lies in the space, so that those waits and the one on the space's frame overlap.
     void RequestQuery(LayerMask mask) const {
-        __builtin_prefetch(&moved);
-        __builtin_prefetch(&proxies);
+        RequestLine(&moved);
+        RequestLine(&proxies);
         for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1)
-            __builtin_prefetch(&trees[std::countr_zero(layers)]);
+            RequestLine(&trees[std::countr_zero(layers)]);
     }
 
     // Calls visit(entry, order, held) for each collider of those layers whose box in the trees, `held`, meets `box`,
@@ -100,7 +101,7 @@ public:
         // overlaps with the walk to the next leaf.
         int pending = -1;
         QueryEntries(box, mask, [&](int entry, uint32_t, const BoundsTree::Box&) {
-            __builtin_prefetch(&proxies[entry]);
+            RequestLine(&proxies[entry]);
             if (pending >= 0) visit(std::as_const(proxies[pending]));
             pending = entry;
         });

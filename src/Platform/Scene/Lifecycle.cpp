@@ -9,6 +9,7 @@
 #include <map>
 
 #include "Platform/Scene/Resting.h"
+#include "Utils/RequestLine.h"
 
 namespace {
 
@@ -108,15 +109,15 @@ constexpr size_t ComponentsAhead = 4, ObjectsAhead = 2;
 }  // namespace
 
 void Lifecycle::RequestComponent(const Component& next) {
-    __builtin_prefetch(&next);
-    __builtin_prefetch(reinterpret_cast<const char*>(&next) + 64);
+    RequestLine(&next);
+    RequestLine(reinterpret_cast<const char*>(&next) + 64);
 }
 
 void Lifecycle::RequestObject(const Component& next) {
     const SceneObject& object = *next.owningObject;
-    __builtin_prefetch(&object.components);
-    __builtin_prefetch(&object.localPosition);
-    __builtin_prefetch(&object.active);
+    RequestLine(&object.components);
+    RequestLine(&object.localPosition);
+    RequestLine(&object.active);
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "Utils/RequestLine.h"
+
 // Thrown when a Ref that is none is followed.
 class MissingReference : public std::runtime_error {
 public:
@@ -77,7 +79,7 @@ public:
     // Ask the processor ahead for what following the Ref will read, and change nothing: the entry through which it
     // finds its object, and once that has come, the lines of the object's first `bytes`. A pass over many objects far
     // apart in memory asks for those of the next few while it works on one, so that their waits overlap.
-    [[gnu::always_inline]] void RequestEntry() const { __builtin_prefetch(&Object::slots[slot]); }
+    [[gnu::always_inline]] void RequestEntry() const { RequestLine(&Object::slots[slot]); }
     [[gnu::always_inline]] void RequestObject(std::size_t bytes) const {
         if (const Object* object = GetUntyped()) RequestLines(object, bytes);
     }
@@ -85,7 +87,7 @@ public:
         constexpr std::uintptr_t Line = 64;
         const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(start) & ~(Line - 1);
         const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(start) + bytes - 1) & ~(Line - 1);
-        for (std::uintptr_t line = first; line <= last; line += Line) __builtin_prefetch(reinterpret_cast<void*>(line));
+        for (std::uintptr_t line = first; line <= last; line += Line) RequestLine(reinterpret_cast<void*>(line));
     }
     uint32_t GetInstanceId() const { return generation; }
 

@@ -9,6 +9,7 @@
 #include "Math/Quaternion.h"
 #include "Platform/Scene/ComponentKind.h"
 #include "Platform/Scene/Ref.h"
+#include "Utils/RequestLine.h"
 
 class Component;
 
@@ -76,7 +77,7 @@ public:
     // Pose relative to the parent
     Vector3 GetLocalPosition() const { return localPosition; }
     // Asks for the local position ahead of a read, without waiting for it.
-    void RequestLocalPosition() const { __builtin_prefetch(&localPosition); }
+    void RequestLocalPosition() const { RequestLine(&localPosition); }
     // Asks for the first bytes of the first watcher, which a move tells before any other, without waiting for them:
     // for a caller that asked for the local position a while before, since the watcher is read from the same line. A
     // watcher that a move makes read its own fields keeps them there (a collider does, within 24 bytes). Always
@@ -84,8 +85,8 @@ public:
     [[gnu::always_inline]] void RequestFirstWatcher() const {
         if (!firstWatcher) return;
         const char* first = reinterpret_cast<const char*>(firstWatcher);
-        __builtin_prefetch(first);
-        __builtin_prefetch(first + FirstWatcherReadBytes - 1);
+        RequestLine(first);
+        RequestLine(first + FirstWatcherReadBytes - 1);
     }
     static constexpr int FirstWatcherReadBytes = 24;
     // Then, once those have come, what telling it of a move reads beyond them, one step at a time (see PoseWatcher).

@@ -16,6 +16,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Math/Maths.h"
+#include "Utils/RequestLine.h"
 
 namespace {
 constexpr float NotQueued = std::numeric_limits<float>::infinity();
@@ -71,12 +72,12 @@ void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
     });
     eachTurn([](const Unit* detected, const Unit* scanner) {
         if (detected) {
-            if (const Faction* theirs = detected->GetFaction().Get()) __builtin_prefetch(&theirs->IsIgnoredByAI);
-            if (const Sector* sector = detected->GetSectorRef().Get()) __builtin_prefetch(&sector->UniqueId);
-            if (const UnitClass* unitClass = detected->GetUnitClass().Get()) __builtin_prefetch(&unitClass->unitType);
+            if (const Faction* theirs = detected->GetFaction().Get()) RequestLine(&theirs->IsIgnoredByAI);
+            if (const Sector* sector = detected->GetSectorRef().Get()) RequestLine(&sector->UniqueId);
+            if (const UnitClass* unitClass = detected->GetUnitClass().Get()) RequestLine(&unitClass->unitType);
         }
         if (const UnitComponentHolder* holder = scanner ? scanner->GetComponents().Get() : nullptr)
-            __builtin_prefetch(&holder->ScanRange);
+            RequestLine(&holder->ScanRange);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Utils/RequestLine.h"
 
 DESCRIBE(ActiveTradeOrder) {}
 DESCRIBE(ActiveManualTradeOrder) {}
@@ -121,7 +122,7 @@ void ActiveTradeOrder::RequestTargetRecords() const {
     static_assert(offsetof(ActiveTradeOrder, tradeRoute) / 64 == 1);
     static_assert(offsetof(ActiveTradeOrder, currentState) / 64 == 2 &&
                   offsetof(ActiveTradeOrder, lastStateChangeTime) / 64 == 2);
-    __builtin_prefetch(&currentState);
+    RequestLine(&currentState);
     if (tradeRoute) AnyRef::RequestLines(tradeRoute.get(), sizeof(AITradeRoute));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/AutoTurrets/IAutoTurret.h"
 #include "Engine/UnitComponents/ComponentBase.h"
+#include "Utils/RequestLine.h"
 
 class ActiveTurret;
 class TurretClass;
@@ -69,8 +70,8 @@ public:
     // Asks for what a holder's pass over its turrets reads of this one, without waiting for it.
     void RequestTurretState() const {
         RequestRechargeState();
-        __builtin_prefetch(&autoTurret);
-        __builtin_prefetch(&autoFire);
+        RequestLine(&autoTurret);
+        RequestLine(&autoFire);
     }
     void SetAutoFire(bool value);
     bool IsAlwaysAutoFire() const;

@@ -41,6 +41,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Scene/Resting.h"
 #include "Platform/Text/Log.h"
+#include "Utils/RequestLine.h"
 
 namespace {
 
@@ -220,10 +221,10 @@ void UnitComponentHolder::RequestTickFields() const {
                       offsetof(UnitComponentHolder, unit) + 128 &&
                   offsetof(UnitComponentHolder, EngineComponent) + sizeof(Ref<UnitEngineComponent>) <=
                       offsetof(UnitComponentHolder, unit) + 128);
-    __builtin_prefetch(&unit);
-    __builtin_prefetch(reinterpret_cast<const char*>(&unit) + 64);
-    __builtin_prefetch(&Turrets);
-    __builtin_prefetch(&rechargeableComponents);
+    RequestLine(&unit);
+    RequestLine(reinterpret_cast<const char*>(&unit) + 64);
+    RequestLine(&Turrets);
+    RequestLine(&rechargeableComponents);
 }
 
 // Only the lists that the tick will go through: the turrets while those that fire by themselves may have work, and the

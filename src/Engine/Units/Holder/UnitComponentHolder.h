@@ -6,6 +6,7 @@
 #include "Common/Units/ShieldDamageType.h"
 #include "Common/Units/ShipHullType.h"
 #include "Platform/Scene/Component.h"
+#include "Utils/RequestLine.h"
 
 class AudioSource;
 class AutoRepairUnit;
@@ -191,7 +192,7 @@ public:
         if (anyComponentRequiresRecharge && RechargeReadsCapacitor()) RequestCapacity();
     }
     // The line of the reference to the unit, which the holder's first line is not.
-    void RequestUnitField() const { __builtin_prefetch(&unit); }
+    void RequestUnitField() const { RequestLine(&unit); }
     // What a look at whether the hold is full reads of the holder: the references of the hold and the tractor turret,
     // and the capacity; then the entries of those two.
     void RequestHoldFields() const;
