@@ -30,9 +30,13 @@ constexpr float AutoLoadInterval = 0.1f;
 constexpr float AmmoChoiceRange = 1500;  // beyond it the target has no bearing on the ammunition
 constexpr int CheatAmmoRounds = 3;
 
-Ref<TurretComponent> TakeNextTurret(const UnitComponentHolder& ship, int& index) {
+int AdvanceTurretIndex(const UnitComponentHolder& ship, int& index) {
     if (++index >= std::ssize(ship.Turrets)) index = 0;
-    return ship.Turrets[index];
+    return index;
+}
+
+Ref<TurretComponent> TakeNextTurret(const UnitComponentHolder& ship, int& index) {
+    return ship.Turrets[AdvanceTurretIndex(ship, index)];
 }
 
 }  // namespace
@@ -140,9 +144,9 @@ void NpcPilot::AutomateTurrets(bool enabled) {
 void NpcPilot::UpdateTurretAutoLoad() {
     if (Time::Now() <= nextAutoLoadTurretTime || currentUnitComponents->Turrets.empty()) return;
     nextAutoLoadTurretTime = Time::Now() + AutoLoadInterval;
-    if (const auto launcher =
-            TakeNextTurret(*currentUnitComponents, nextTurretAutoLoadIndex).As<ProjectileTurretComponent>())
-        AutoLoadTurret(*launcher);
+    // The holder knows which turrets are launchers, so the others are passed over without being read.
+    const int index = AdvanceTurretIndex(*currentUnitComponents, nextTurretAutoLoadIndex);
+    if (const auto launcher = currentUnitComponents->GetLauncherTurretAt(index)) AutoLoadTurret(*launcher);
 }
 
 void NpcPilot::AutoLoadAllTurrets() {

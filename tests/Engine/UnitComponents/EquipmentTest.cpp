@@ -7,6 +7,7 @@
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Support/CombatTest.h"
@@ -40,6 +41,35 @@ TEST_F(EquipmentTest, ReplacingAComponentKeepsTheHolderInStep) {
     EXPECT_FALSE(ship.IsArmed());
     EXPECT_EQ(holder.GetLastConventionalTurretCount(), 0);
     EXPECT_EQ(ship.GetCombatRating(), 0);
+}
+
+// The holder marks which of its turrets are launchers, for pilots that look for one. Fitting, replacing and removing
+// a gun keep the marks in step with the list, whose later entries move down as one leaves it.
+TEST_F(EquipmentTest, TheHolderKnowsWhichOfItsTurretsAreLaunchers) {
+    Unit& ship = Launch("Ships/DrakeA", blue);
+    UnitComponentHolder& holder = *ship.GetComponents();
+    const auto countCheckedLaunchers = [&](const std::string& step) {
+        int launchers = 0;
+        for (std::size_t i = 0; i < holder.Turrets.size(); ++i) {
+            const Ref<ProjectileTurretComponent> launcher = holder.Turrets[i].As<ProjectileTurretComponent>();
+            EXPECT_EQ(holder.GetLauncherTurretAt(i), launcher) << step << ", turret " << i;
+            launchers += launcher ? 1 : 0;
+        }
+        return launchers;
+    };
+    ComponentBay& first = *holder.GetBayByName("Fore Gun 1");
+    ComponentBay& second = *holder.GetBayByName("Fore Gun 2");
+    ASSERT_TRUE(second.GetInstalledComponent().Is<ProjectileTurretComponent>());
+    const int built = countCheckedLaunchers("as built");
+
+    const bool firstWasLauncher = first.GetInstalledComponent().Is<ProjectileTurretComponent>();
+    first.InstallComponent(Equipment("Weapons/Autocannon45mm"));
+    EXPECT_EQ(countCheckedLaunchers("a cannon fitted last"), built + (firstWasLauncher ? 0 : 1));
+    second.InstallComponent(Equipment("Weapons/Laser2"));
+    EXPECT_EQ(countCheckedLaunchers("a launcher replaced by a laser"), built - (firstWasLauncher ? 1 : 0));
+    ASSERT_NE(holder.Turrets.back(), first.GetInstalledComponent()) << "the cannon is followed by the laser";
+    first.DestroyInstalledComponent(true);
+    EXPECT_EQ(countCheckedLaunchers("the cannon removed"), built - (firstWasLauncher ? 2 : 1));
 }
 
 TEST_F(EquipmentTest, FittingLooksAtTypeRatingAndCount) {

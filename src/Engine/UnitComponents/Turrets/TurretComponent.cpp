@@ -193,6 +193,7 @@ std::unique_ptr<IAutoTurret> TurretComponent::CreateAutoTurret() {
 void TurretComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
     const TurretClass& turretClass = *GetTurretClass();
     holder.Turrets.push_back(this);
+    holder.RefreshLauncherTurrets();
     holder.SetAnyTurretRequiresRecharge(true);
     holder.WakeAutoFireTurrets();
     holder.UpdateTurretRangesWithTurret(*this);
@@ -216,6 +217,7 @@ void TurretComponent::OnDetachedFromUnit(UnitComponentHolder& holder) {
     const TurretClass& turretClass = *GetTurretClass();
     if (turretClass.AIConventionalWeapon) holder.ChangeConventionalTurretCount(-1);
     std::erase(holder.Turrets, this);
+    holder.RefreshLauncherTurrets();
     holder.InvalidateCombatRating();
     holder.UpdateTurretRanges();
     holder.RefreshIsArmed();

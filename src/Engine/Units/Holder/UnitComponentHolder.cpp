@@ -31,6 +31,7 @@
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/UnitComponents/Systems/UnitEngineClass.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/AutoRepairUnit.h"
 #include "Engine/Units/Holder/UnitHangar.h"
@@ -201,6 +202,26 @@ void UnitComponentHolder::TickAutoTurrets(float elapsedTime) {
     if ((!searchDue && !pointDefenceDue) || !HostileScan::IsWorthwhile(*unit)) return;
     if (searchDue && autoTurretModule) autoTurretModule->Update(elapsedTime);
     if (pointDefenceDue && pointDefenceTurretModule) pointDefenceTurretModule->Update(elapsedTime);
+}
+
+namespace {
+constexpr std::size_t MarkedTurrets = 64;  // the bits of launcherTurretBits
+}  // namespace
+
+Ref<ProjectileTurretComponent> UnitComponentHolder::GetLauncherTurretAt(std::size_t index) const {
+    // On the line that holds the list's bounds, which the pick reads already.
+    static_assert(offsetof(UnitComponentHolder, launcherTurretBits) / 64 ==
+                  offsetof(UnitComponentHolder, Turrets) / 64);
+    if (index >= MarkedTurrets) return Turrets[index].As<ProjectileTurretComponent>();
+    if (!(launcherTurretBits >> index & 1)) return nullptr;
+    return static_cast<ProjectileTurretComponent*>(Turrets[index].Get());
+}
+
+void UnitComponentHolder::RefreshLauncherTurrets() {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < Turrets.size() && i < MarkedTurrets; ++i)
+        if (Turrets[i].Is<ProjectileTurretComponent>()) bits |= std::uint64_t{1} << i;
+    launcherTurretBits = bits;
 }
 
 void UnitComponentHolder::RequestTickFields() const {

@@ -146,6 +146,17 @@ public:
     Ref<PassengerModuleComponent> PassengerModule;
     std::vector<Ref<TurretComponent>> Turrets;  // in attach order, cloak and hyperdrive included
 
+private:
+    // Bit i is set while Turrets[i] is a launcher, for the first 64 of them. A pilot that picks its turrets in turn to
+    // load them learns here whether the next one is a launcher without reading it, and so passes over the others.
+    std::uint64_t launcherTurretBits = 0;
+
+public:
+    // The launcher at `index` of Turrets, or none when the turret there is of another kind (or gone).
+    Ref<ProjectileTurretComponent> GetLauncherTurretAt(std::size_t index) const;
+    // Called by a turret once it has joined or left Turrets.
+    void RefreshLauncherTurrets();
+
     // Set-up and neighbours
     void Init(Unit& owner);
     // Its update only ticks a unit in the active sector (the engine ticks the others in turn), so elsewhere it
