@@ -83,12 +83,19 @@ void CargoTrader::OnDestroyed() {
 
 Ref<Unit> CargoTrader::GetUnit() const {
     static_assert(offsetof(CargoTrader, unit) / 64 == offsetof(CargoTrader, unitComponents) / 64);
+    static_assert(offsetof(CargoTrader, hold) / 64 == offsetof(CargoTrader, unitComponents) / 64);
     // Told from the reference itself: the copy is the holder's own whenever it was handed, gone or not.
     return unit.GetInstanceId() != 0 ? unit : unitComponents->GetUnit();
 }
 
 void CargoTrader::KeepUnitOf(const UnitComponentHolder& holder) {
-    if (unitComponents == &holder) unit = holder.GetUnit();
+    if (unitComponents != &holder) return;
+    unit = holder.GetUnit();
+    hold = holder.GetCargoBayComponent();
+}
+
+Ref<CargoBayComponent> CargoTrader::GetHold() const {
+    return hold.GetInstanceId() != 0 ? hold : unitComponents->GetCargoBayComponent();
 }
 
 std::optional<CargoTraderStockLevels> CargoTrader::CreateStockLevelsForCargo(const CargoClass& cargoClass) const {
@@ -198,7 +205,8 @@ float CargoTrader::GetStockLevelsForCargoPercent01(const CargoClass& cargoClass)
 }
 
 int CargoTrader::GetCargoCountOf(const CargoClass& cargoClass) const {
-    return unitComponents->GetCargoCountOf(cargoClass);
+    const Ref<CargoBayComponent> bay = GetHold();
+    return bay ? bay->GetCountOf(cargoClass) : 0;
 }
 
 std::string CargoTrader::GetCargoCountStr(const CargoClass& cargoClass) const {
@@ -221,7 +229,7 @@ std::pair<int, std::optional<float>> CargoTrader::GetMaxBuyableAndPriceMultiplie
     if (!HasInfiniteOf(cargoClass)) {
         const auto levels = GetStockLevelsForCargo(cargoClass);
         if (!levels || !levels->Bought) return {0, std::nullopt};
-        quantity = std::min({quantity, unitComponents->GetCargoBayComponent()->GetFreeSpaceFor(cargoClass),
+        quantity = std::min({quantity, GetHold()->GetFreeSpaceFor(cargoClass),
                              levels->HighStockMax - GetCargoCountOf(cargoClass)});
     }
     const Ref<Faction> owner = GetUnit()->GetFaction();

@@ -8,6 +8,7 @@
 #include "Common/Units/TradeType.h"
 #include "Platform/Scene/Component.h"
 
+class CargoBayComponent;
 class CargoClass;
 class EngineEconomySettings;
 class Faction;
@@ -69,7 +70,7 @@ public:
     void Init();
     Ref<Unit> GetUnit() const;
     Ref<UnitComponentHolder> GetUnitComponents() const { return unitComponents; }
-    // Called by its holder as the holder's unit changes, so that GetUnit answers from here.
+    // Called by its holder as the holder's unit changes, so that GetUnit and the counts of stock answer from here.
     void KeepUnitOf(const UnitComponentHolder& holder);
 
     // What it deals in. The sets and the map hold cargo class ids.
@@ -133,6 +134,7 @@ private:
     };
 
     bool IsCovered(const CargoClass& cargoClass) const;
+    Ref<CargoBayComponent> GetHold() const;
     std::optional<CargoTraderStockLevels> CreateStockLevelsForCargo(const CargoClass& cargoClass) const;
 
     bool hasInit = false;
@@ -141,6 +143,10 @@ private:
     // and again, and the holder lies behind an entry and a line of its own. Empty until the holder has a unit, and
     // until then GetUnit asks the holder.
     Ref<Unit> unit;
+    // Its holder's hold, kept in the same way: every price a market gives counts its stock, and a trade fleet asks the
+    // markets of its route for a price at each of its checks. A holder takes its hold once, when it is first set up,
+    // and never another, so a copy once taken stays the holder's; until then the holder is asked.
+    Ref<CargoBayComponent> hold;
     CargoTraderStockTable cachedStockLevels;
     mutable bool hasCachedCargoTypes = false;
     mutable CargoIds soldIds;

@@ -55,6 +55,36 @@ TEST_F(WorldObjectTest, AMarketNamesTheUnitItsHolderServesAsThatUnitChanges) {
     EXPECT_EQ(market->GetUnit(), Ref<Unit>(brewery));
 }
 
+// A market counts its stock in its holder's hold, through a reference to the hold that it keeps: the count and the
+// room it quotes must be those of that hold, whatever the hold's stock and whichever unit the holder serves.
+TEST_F(WorldObjectTest, AMarketCountsAndQuotesTheStockOfItsHoldersHold) {
+    Unit& brewery = AddStation("Brewery", home, strangers, {900, 0, 0});
+    Unit& spare = AddStation("Brewery", away, strangers, {0, 0, 900});
+    CargoClass& grain = CargoClassNamed("FoodGrains");
+    const Ref<CargoTrader> market = brewery.GetCargoTrader();
+    ASSERT_TRUE(market);
+    UnitComponentHolder& holder = *market->GetUnitComponents();
+    CargoBayComponent& hold = *holder.GetCargoBayComponent();
+    hold.RemoveAllCargo();
+    spare.GetCargoBayComponent()->RemoveAllCargo();
+    ASSERT_TRUE(spare.GetCargoBayComponent()->AddToCargo(grain, 3, true));
+    EXPECT_EQ(market->GetCargoCountOf(grain), 0);
+
+    ASSERT_TRUE(hold.AddToCargo(grain, 7, true));
+    EXPECT_EQ(market->GetCargoCountOf(grain), 7);
+    holder.SetUnit(spare);
+    EXPECT_EQ(market->GetCargoCountOf(grain), 7);
+    holder.Init(brewery);
+    ASSERT_TRUE(hold.AddToCargo(grain, -2));
+    EXPECT_EQ(market->GetCargoCountOf(grain), 5);
+
+    // The room in the hold bounds what it buys: filled to the brim with something else, it buys nothing.
+    CargoClass& water = CargoClassNamed("PurifiedWater");
+    EXPECT_GT(market->GetMaxBuyable(10, strangers, grain), 0);
+    ASSERT_TRUE(hold.AddToCargo(water, hold.GetFreeSpaceFor(water) + 1, true));
+    EXPECT_EQ(market->GetMaxBuyable(10, strangers, grain), 0);
+}
+
 TEST_F(WorldObjectTest, AFactorysPriceFallsWithStockItRefusesPastItsMaximumAndItProducesAlsoWhileAway) {
     Unit& brewery = AddStation("Brewery", home, strangers, {900, 0, 0});
     CargoClass& grain = CargoClassNamed("FoodGrains");
