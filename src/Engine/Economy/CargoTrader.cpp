@@ -26,8 +26,9 @@ float ProgressThroughBand(int count, int from, int to) {
 }  // namespace
 
 const CargoTraderStockLevels* CargoTraderStockTable::Find(int cargoClassId) const {
-    const auto found = std::ranges::lower_bound(ids, cargoClassId);
-    return found == ids.end() || *found != cargoClassId ? nullptr : &entries[found - ids.begin()].second;
+    static_assert(sizeof(Entry) == 24);
+    const auto found = std::ranges::lower_bound(entries, cargoClassId, {}, &Entry::first);
+    return found == entries.end() || found->first != cargoClassId ? nullptr : &found->second;
 }
 
 const CargoTraderStockLevels& CargoTraderStockTable::At(int cargoClassId) const {
@@ -37,14 +38,12 @@ const CargoTraderStockLevels& CargoTraderStockTable::At(int cargoClassId) const 
 }
 
 void CargoTraderStockTable::Set(int cargoClassId, const CargoTraderStockLevels& levels) {
-    const auto place = std::ranges::lower_bound(ids, cargoClassId);
-    const ptrdiff_t index = place - ids.begin();
-    if (place != ids.end() && *place == cargoClassId) {
-        entries[index].second = levels;
+    const auto place = std::ranges::lower_bound(entries, cargoClassId, {}, &Entry::first);
+    if (place != entries.end() && place->first == cargoClassId) {
+        place->second = levels;
         return;
     }
-    ids.insert(place, cargoClassId);
-    entries.insert(entries.begin() + index, {cargoClassId, levels});
+    entries.insert(place, {cargoClassId, levels});
 }
 
 DESCRIBE(CargoTraderPriceSetter) {

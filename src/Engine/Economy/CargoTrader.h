@@ -26,7 +26,9 @@ struct CargoTraderStockLevels {
 };
 
 // A market's bands of stock by cargo class id, in rising order of id. A market asks it for every price it gives, so it
-// lies in one block: the ids in one array, which a look-up reads first, and the bands beside them in another.
+// lies in one block, each id beside its bands: a market deals in a handful of cargoes, whose entries take a line or
+// two side by side, and the search for an id ends on the line that holds its bands, where with the ids in an array of
+// their own a look-up read a line of ids and then, in another block, the line of the bands.
 class CargoTraderStockTable {
 public:
     using Entry = std::pair<int, CargoTraderStockLevels>;
@@ -41,7 +43,6 @@ public:
     std::vector<Entry>::const_iterator end() const { return entries.end(); }
 
 private:
-    std::vector<int> ids;  // the entries' ids, in the same order
     std::vector<Entry> entries;
 };
 
