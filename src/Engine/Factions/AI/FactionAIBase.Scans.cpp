@@ -22,6 +22,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldPopulation/ClaimUnitHelper.h"
+#include "Utils/RequestLine.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ constexpr float PrizeRatingAdvantage = 1.25f;  // by which a claimed ship must o
 
 void FactionAIBase::OnNewUnitScanned(Unit& scanner, Unit& scanned, DiscoverUnitResult result) {
     const bool isNews = result == DiscoverUnitResult::New || result == DiscoverUnitResult::Updated;
+    const bool mayBeLooseCargo = isNews && scanned.MayBeGateOrContainer();
+    // The cargo's reference lies on a line of the unit that nothing before it reads: asked for here, it comes while
+    // the bounty and the scanner's fleet are looked at, where a sighting of a container by a fleet waited on it.
+    if (mayBeLooseCargo) RequestLine(&scanned.CargoComponent);
     if (isNews) RandomlyRatOnBountyTarget(scanned);
 
     // Most sightings are of units that have an owner and are no fresh cargo: they ask nothing of the scanner's
@@ -42,7 +47,6 @@ void FactionAIBase::OnNewUnitScanned(Unit& scanner, Unit& scanned, DiscoverUnitR
     // the unit's cargo, which lies lines away from what the sighting has read of the unit: half the scanners that see
     // one have no fleet, and then neither the cargo nor the claim is theirs to consider. Where it has no cargo, the
     // claim checks the unit as it would have before the fleet.
-    const bool mayBeLooseCargo = isNews && scanned.MayBeGateOrContainer();
     if (!mayBeLooseCargo && (scanned.GetFaction() || !ClaimUnitHelper::CanClaimUnit(scanned))) return;
     const Ref<Fleet> fleet = UnitExtensions::GetFleet(scanner);
     if (!fleet) return;
