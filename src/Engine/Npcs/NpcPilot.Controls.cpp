@@ -14,6 +14,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Maths.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Text/Log.h"
 
 namespace {
 
@@ -106,10 +107,18 @@ void NpcPilot::ClearDesiredBearing() {
     AngularArrive();
 }
 
+// A unit has its counterpart in the scene only while it is active in the engine, which makes it as the flag is set and
+// drops it as the flag is cleared; the flag lies in the line that every tick reads, the counterpart's reference in one
+// that a tick out of sight reads for nothing else, and idle pilots out of sight arrive here on every tick.
 void NpcPilot::AngularArrive() {
     newDesiredTurn = 0;
     angularArrive = true;
-    if (const Ref<ActiveUnitShip> activeShip = GetShipInScene(*currentUnit)) activeShip->RemoveForces();
+#ifndef VELTRANE_RELEASE
+    if (!currentUnit->IsActiveInEngine() && currentUnit->GetActiveUnit())
+        Log::Error("{0}: its unit has a counterpart in the scene while out of play", ToString());
+#endif
+    if (currentUnit->IsActiveInEngine())
+        if (const Ref<ActiveUnitShip> activeShip = GetShipInScene(*currentUnit)) activeShip->RemoveForces();
     UnitExtensions::ClearZAndXRotation(*currentUnit);
 }
 

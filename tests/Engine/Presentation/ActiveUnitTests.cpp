@@ -49,6 +49,19 @@ TEST_F(ActiveUnitTest, EveryUnitClassThatNamesAModelHasOne) {
     StepFrames(2);
 }
 
+// Pilots out of sight read only the flag, and take a ship without a model to be one that has no forces to drop.
+TEST_F(ActiveUnitTest, AShipHasItsModelOnlyWhileItIsInPlay) {
+    Unit& other = AddStranger({0, 0, 100});
+    const auto inPlay = [&] { return std::pair(other.IsActiveInEngine(), static_cast<bool>(other.GetActiveUnit())); };
+    EXPECT_EQ(inPlay(), std::pair(true, true)) << "in the active sector";
+    other.SetSector(AddSector("Elsewhere"));
+    StepFrames(2);
+    EXPECT_EQ(inPlay(), std::pair(false, false)) << "sent out of it";
+    other.SetSector(home);
+    StepFrames(2);
+    EXPECT_EQ(inPlay(), std::pair(true, true)) << "back in it";
+}
+
 TEST_F(ActiveUnitTest, DrawRangeAndCollidersChangeOnlyBeyondTheirBands) {
     Unit& other = AddStranger({0, 0, 100});
     const ActiveUnit& model = *other.GetActiveUnit();
