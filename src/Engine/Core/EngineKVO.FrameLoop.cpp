@@ -241,6 +241,7 @@ void EngineKVO::RequestFleetsAhead(int index) const {
     if (const Fleet* fleet = ahead[5]) fleet->RequestTickFields();
     if (const Fleet* fleet = ahead[4]) fleet->RequestTickEntries();
     if (const Fleet* fleet = ahead[3]) fleet->RequestTickObjects();
+    if (const Fleet* fleet = ahead[2]) fleet->RequestTickTargets();
     const auto orderAhead = [&](std::size_t distance) -> const ActiveFleetOrder* {
         return ahead[distance] ? ahead[distance]->GetActiveOrder().Get() : nullptr;
     };

@@ -65,6 +65,7 @@ void Fleet::RequestTickEntries() const {
     activeOrder.RequestEntry();
     runningFleetOrder.RequestEntry();
     if (navTarget.IsActive) navTarget.GetTargetSectorObject().RequestEntry();
+    targetScanner.RequestNextTargets();
 }
 
 void Fleet::RequestTickObjects() const {
@@ -84,7 +85,10 @@ void Fleet::RequestTickObjects() const {
     // A fleet under way reads the place of its fleet point to find its path and to step along it, late in its tick:
     // the line of its object's pose, which the fleet's first line points at.
     if (curState == FleetState::MoveToTarget && navTarget.IsActive) GetObject().RequestLocalPosition();
+    targetScanner.RequestNextTargetEntries();
 }
+
+void Fleet::RequestTickTargets() const { targetScanner.RequestNextTargetFields(); }
 
 void Fleet::RequestPilotReads() const {
     // The first line, the two lines that the base's sector begins, the scanner's first line, which holds the list of

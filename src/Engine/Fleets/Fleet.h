@@ -129,6 +129,9 @@ public:
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;
+    // A step after the three, for a target scan in progress: the fields of the first units of its next pass, whose
+    // list and entries came with the entries and the objects (see TargetScanner::RequestNextTargets).
+    void RequestTickTargets() const;
     // What the tick of one of its pilots reads of the fleet, asked for in three steps as well: the fleet's first line,
     // which points at its object, the two lines that hold its leader, order, settings and pilots, the scanner's list
     // of hostiles and the line of its navigation target; then the entries of the settings and the order, the place of

@@ -53,7 +53,6 @@ void TargetScanner::ProcessScannedTargets(float elapsedTime) {
         GameSettings::Current().performanceSettings->NpcTargetScanProcessedUnitsPerSecond, elapsedTime);
     // The units of a sector lie apart in memory. Each is asked for a few units ahead of its turn, its entry first and
     // then, once that has come, its fields, so that the waits of a pass overlap.
-    constexpr std::size_t EntryAhead = 4, FieldsAhead = 2;
     for (; budget > 0 && IsScanInProgress(); --budget) {
         if (scanProgressIndex + EntryAhead < scannedUnits.size())
             scannedUnits[scanProgressIndex + EntryAhead].RequestEntry();
@@ -62,6 +61,25 @@ void TargetScanner::ProcessScannedTargets(float elapsedTime) {
                 ahead->RequestDetectionFields();
         if (const Ref<Unit> unit = scannedUnits[scanProgressIndex++]) ProcessScannedTarget(*unit);
     }
+}
+
+void TargetScanner::RequestNextTargets() const {
+    if (!IsScanInProgress()) return;
+    // As far as the units whose entries the pass itself asks for first.
+    const std::size_t last = std::min(scanProgressIndex + 2 * EntryAhead, scannedUnits.size()) - 1;
+    AnyRef::RequestLines(&scannedUnits[scanProgressIndex],
+                         (last - scanProgressIndex + 1) * sizeof(Ref<Unit>));
+}
+
+void TargetScanner::RequestNextTargetEntries() const {
+    const std::size_t end = std::min(scanProgressIndex + EntryAhead, scannedUnits.size());
+    for (std::size_t index = scanProgressIndex; index < end; ++index) scannedUnits[index].RequestEntry();
+}
+
+void TargetScanner::RequestNextTargetFields() const {
+    const std::size_t end = std::min(scanProgressIndex + FieldsAhead, scannedUnits.size());
+    for (std::size_t index = scanProgressIndex; index < end; ++index)
+        if (const Unit* unit = scannedUnits[index].Get()) unit->RequestDetectionFields();
 }
 
 Ref<Faction> FleetTargetScanner::GetFaction() const { return fleet->GetFaction(); }

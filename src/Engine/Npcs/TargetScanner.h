@@ -27,6 +27,15 @@ public:
     float GetHostileTargetScanDelay() const;
     static float GetIntelMaxAgeOfNonStaticTarget(Ref<Sector> sector);
 
+    // What the next pass of a scan in progress reads first, asked for a few turns of the owner ahead of its tick, in
+    // three steps that each read only what the step before asked for: the line or two of the list that hold the next
+    // units, then their entries, then the fields of the first of them. The pass asks for the rest ahead as it goes,
+    // from the unit after those on (see ProcessScannedTargets); the first few are left to these steps, since a large
+    // universe has long let go of what the last pass asked for by the time the owner comes round again.
+    void RequestNextTargets() const;
+    void RequestNextTargetEntries() const;
+    void RequestNextTargetFields() const;
+
 protected:
     virtual Ref<Faction> GetFaction() const = 0;
     virtual Ref<Sector> GetSector() const = 0;
@@ -44,6 +53,9 @@ protected:
     float nextTargetScanTime = 0;
 
 private:
+    // How far ahead of its turn a pass asks for a unit's entry and then its fields.
+    static constexpr std::size_t EntryAhead = 4, FieldsAhead = 2;
+
     std::vector<Ref<Unit>> scannedUnits;
     std::size_t scanProgressIndex = 0;
 };
