@@ -50,7 +50,14 @@ float SumOverShields(const Fleet& fleet, float (ShieldComponent::*measure)() con
 
 float Fleet::CalculateCargoUsage() const { return SumOverHolds(*this, &CargoBayComponent::GetLoad); }
 
-float Fleet::CalculateTotalCargoCapacity() const { return SumOverHolds(*this, &CargoBayComponent::GetCapacity); }
+// A hold's capacity is its ship's, which the holder that handed the ship its hold gave it as its own: summed from the
+// ships, the total reads nothing of a hold but its entry, where it read each hold to be sent back to its ship. A trade
+// order on its way to buy asks for the total at every tick.
+float Fleet::CalculateTotalCargoCapacity() const {
+    return SumOverShips(*this, [](const UnitComponentHolder& ship) {
+        return ship.GetCargoBayComponent() ? ship.CargoCapacity : 0.f;
+    });
+}
 
 float Fleet::GetFreeCargoSpace() const { return SumOverHolds(*this, &CargoBayComponent::GetFreeSpace); }
 

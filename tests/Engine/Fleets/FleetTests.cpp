@@ -180,6 +180,23 @@ TEST_F(FleetMembers, AFleetReachesAsFarAsItsLoneShipOrByTheNumberOfItsShips) {
     EXPECT_FLOAT_EQ(fleet.GetObjectRadius(), fleet.GetUnits().front()->Radius);
 }
 
+// The total is read from the ships, each of which is the holder of its own hold: it is what the holds say, ship by
+// ship, however a ship's capacity changes after it joined.
+TEST_F(FleetMembers, AFleetsCargoCapacityIsWhatEachOfItsHoldsSays) {
+    Fleet& fleet = Launch({"HaulerM", "PioneerA"});
+    ASSERT_EQ(fleet.GetShips().size(), 2u);
+    const std::vector<Ref<Unit>> units = fleet.GetUnits();
+    units[0]->GetComponents()->CargoCapacity = 40;
+    units[1]->GetComponents()->CargoCapacity = 260;
+    for (const Ref<Unit>& unit : units)
+        EXPECT_EQ(Hold(*unit).GetCapacity(), unit->GetComponents()->CargoCapacity);
+    EXPECT_FLOAT_EQ(fleet.CalculateTotalCargoCapacity(), 300);
+
+    units[1]->GetComponents()->CargoCapacity = 60;
+    EXPECT_FLOAT_EQ(fleet.CalculateTotalCargoCapacity(), 100);
+    EXPECT_FLOAT_EQ(fleet.CalculateTotalCargoCapacity(), Hold(*units[0]).GetCapacity() + Hold(*units[1]).GetCapacity());
+}
+
 // The log keeps the last attack on each fleet by its id, in a list for the ids the engine hands out and apart for any
 // other: each fleet is under attack for the window after its own attack only, and a clearing forgets every one.
 TEST_F(FleetMembers, AnAttackPutsOnlyItsOwnFleetUnderAttackUntilItIsOldOrTheLogIsCleared) {
