@@ -31,6 +31,18 @@ void ActiveSellCargoOrder::SetState(ActiveSellCargoOrderState value) {
     ResetTargetPosition();
 }
 
+void ActiveSellCargoOrder::RequestTargetRecords() const {
+    static_assert(offsetof(ActiveSellCargoOrder, state) / 64 == 1 &&
+                  offsetof(ActiveSellCargoOrder, sellExpireTime) / 64 == 2 &&
+                  offsetof(ActiveSellCargoOrder, curTraderTarget) / 64 == 2 &&
+                  offsetof(ActiveSellCargoOrder, sellCargoClass) / 64 == 2);
+    RequestLine(&sellExpireTime);
+}
+
+void ActiveSellCargoOrder::RequestTargetEntries() const {
+    if (state != SaleState::None) curTraderTarget.RequestEntry();
+}
+
 void ActiveSellCargoOrder::tick(float) {
     const bool isTransferOver = GetScenarioTime() > sellExpireTime;
     if (state == SaleState::None) {

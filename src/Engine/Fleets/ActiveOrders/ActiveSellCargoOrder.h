@@ -24,6 +24,10 @@ public:
 
     void OnNpcUnableToDockAtNavpoint(NpcPilot& npc, Unit& dock, UnableToDockReason reason) override;
     bool RequestUndock(NpcPilot&) const override { return state != ActiveSellCargoOrderState::Selling; }
+    // The tick reads the state in the order's second line and the rest in its third: the time the sale ends and,
+    // under way, the buyer and the cargo; then the buyer's entry.
+    void RequestTargetRecords() const override;
+    void RequestTargetEntries() const override;
 
 protected:
     void tick(float elapsedTime) override;
@@ -37,8 +41,9 @@ private:
     void Sell();
 
     ActiveSellCargoOrderState state = ActiveSellCargoOrderState::None;
+    float nextBuyerFind = 0;  // game time
+    // What the tick reads under way, in the line after the state's (see RequestTargetRecords).
     Ref<CargoClass> sellCargoClass;
     Ref<CargoTrader> curTraderTarget;
-    float nextBuyerFind = 0;    // game time
     double sellExpireTime = 0;  // scenario time
 };
