@@ -10,9 +10,13 @@
 
 bool HostileScan::IsWorthwhile(const Unit& unit) {
     constexpr double maxSightingAge = 30;  // seconds
+    // Asked of most units every frame in hypersleep. The sector's latest sighting by any faction lies on the line of
+    // its id and mostly answers no at once; the faction's intel, one of a thousand in a large universe, is read only
+    // where some faction has seen hostiles lately.
+    const Sector* sector = unit.GetSector().Get();
+    if (!sector || !FactionIntel::MaySectorHaveRecentHostiles(*sector, maxSightingAge)) return false;
     const Ref<Faction> faction = unit.GetFaction();
-    return faction && faction->Intel && unit.GetSector() &&
-           faction->Intel->SectorHasRecentHostiles(unit.GetSector(), maxSightingAge);
+    return faction && faction->Intel && faction->Intel->SectorHasRecentHostiles(unit.GetSector(), maxSightingAge);
 }
 
 std::vector<Ref<Unit>> HostileScan::FindHostiles(const Unit& unit, float radius, LayerMask mask) {

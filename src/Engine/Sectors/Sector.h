@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "Common/Units/SectorType.h"
 #include "Common/Units/StationPurpose.h"
@@ -27,6 +29,15 @@ public:
     static constexpr int DisconnectedJumpDistance = 999;
 
     int UniqueId = -1;
+
+private:
+    // The latest scenario time at which any faction sighted a hostile ship or station here, the lowest double while
+    // none has: no faction's own sighting here is later. Beside the id, which a turret's question whether its faction
+    // saw hostiles here lately reads already, so that where none did it is answered no without the faction and its
+    // intel, which a large universe keeps out of the caches.
+    double latestHostileSighting = std::numeric_limits<double>::lowest();
+
+public:
     std::string Name = "Scene";
     std::string Description;
     SectorType sectorType = SectorType::Unspecified;
@@ -162,6 +173,17 @@ public:
     Ref<CustomSectorAppearance> CreateCustomSectorAppearanceSettings();
     Ref<CustomSectorAppearance> GetOrCreateCustomAppearanceSettings();
     void RemoveCustomSectorAppearanceSettings();
+
+    // Hostile sightings, told by the factions' intel as they are made
+    double GetLatestHostileSighting() const {
+        // In the id's sixteen bytes, which the sixteen-byte alignment of every allocation keeps on one line.
+        static_assert(offsetof(Sector, latestHostileSighting) / 16 == offsetof(Sector, UniqueId) / 16 &&
+                      __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16);
+        return latestHostileSighting;
+    }
+    void NoteHostileSighting(double time) {
+        if (time > latestHostileSighting) latestHostileSighting = time;
+    }
 
     // Mines
     void RegisterMineDeployment();

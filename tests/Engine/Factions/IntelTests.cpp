@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Common/Fleets/FleetOrderType.h"
+#include "Engine/AutoTurrets/HostileScan.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Engine/Factions/Intel/FactionIntelProcessor.h"
 #include "Engine/Factions/Intel/UniversePath.h"
@@ -93,6 +94,37 @@ TEST_F(FactionKnowledge, HostileShipsAndStationsAreRecentEachByItsOwnLatestSight
     EXPECT_FALSE(intel.SectorHasRecentHostileStations(elsewhere, 15));
     EXPECT_TRUE(intel.SectorHasRecentHostileStations(elsewhere, 25));
     EXPECT_FALSE(intel.SectorHasRecentHostiles(nullptr, AnyAge));
+}
+
+// A turret looks around only where its own faction saw hostiles lately; the sector's latest sighting by any faction,
+// which is asked first, must follow every sighting.
+TEST_F(FactionKnowledge, TurretsLookAroundWhereTheirFactionSawHostilesLately) {
+    strangers.SetNeutralityWith(faction, Neutrality::Hostile);
+    Faction& bystanders = AddFaction();
+    Sector& elsewhere = AddSector();
+    Unit& turretHere = AddShip("HornetA", home, faction);
+    const Unit& turretElsewhere = AddShip("HornetA", elsewhere, faction);
+    const Unit& bystanderHere = AddShip("HornetA", home, bystanders);
+    Unit& hostile = AddShip("HaulerA", home, strangers);
+    EXPECT_FALSE(HostileScan::IsWorthwhile(turretHere));
+    EXPECT_FALSE(FactionIntel::MaySectorHaveRecentHostiles(home, std::numeric_limits<double>::max()));
+
+    PassTime(100);
+    intel.DiscoverUnit(hostile);
+    PassTime(20);
+    EXPECT_TRUE(HostileScan::IsWorthwhile(turretHere));
+    EXPECT_FALSE(HostileScan::IsWorthwhile(turretElsewhere));
+    // Another faction's sighting lets the question through to the faction's own intel, which saw nothing.
+    EXPECT_FALSE(HostileScan::IsWorthwhile(bystanderHere));
+
+    // The later of two factions' sightings counts, whichever made it.
+    PassTime(5);
+    strangers.Intel->DiscoverUnit(turretHere);
+    PassTime(10);
+    EXPECT_FALSE(HostileScan::IsWorthwhile(turretHere));
+    EXPECT_TRUE(FactionIntel::MaySectorHaveRecentHostiles(home, 30));
+    PassTime(20);
+    EXPECT_FALSE(FactionIntel::MaySectorHaveRecentHostiles(home, 30));
 }
 
 TEST_F(FactionKnowledge, AForgottenShipSeenElsewhereIsListedOnlyThere) {

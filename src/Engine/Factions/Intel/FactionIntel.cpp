@@ -87,6 +87,7 @@ bool FactionIntel::RecordHostileSighting(Unit& unit) {
     HostileSightings& sightings = *hostileSightings.TryEmplace(unit.GetSector()->UniqueId, {}).first;
     (UnitExtensions::IsShip(unit) ? sightings.Ships : sightings.Stations) = ScenarioNow();
     latestHostileSighting = std::max(latestHostileSighting, ScenarioNow());
+    unit.GetSector()->NoteHostileSighting(ScenarioNow());
     return true;
 }
 
@@ -387,6 +388,12 @@ bool FactionIntel::SectorHasRecentHostileStations(Ref<Sector> sector, double max
     if (!HostileSightings::IsRecent(latestHostileSighting, maxAgeInSeconds)) return false;
     const HostileSightings* sightings = sector ? hostileSightings.Find(sector->UniqueId) : nullptr;
     return sightings && HostileSightings::IsRecent(sightings->Stations, maxAgeInSeconds);
+}
+
+// The sector's time is the latest of every faction's sightings there, so where it is too old, so is each of theirs.
+bool FactionIntel::MaySectorHaveRecentHostiles(const Sector& sector, double maxAgeInSeconds) {
+    static_assert(std::numeric_limits<double>::lowest() == HostileSightings::Never);
+    return HostileSightings::IsRecent(sector.GetLatestHostileSighting(), maxAgeInSeconds);
 }
 
 bool FactionIntel::SectorHasRecentHostiles(Ref<Sector> sector, double maxAgeInSeconds) const {

@@ -143,6 +143,9 @@ public:
     bool SectorHasRecentHostileShips(Ref<Sector> sector, double maxAgeInSeconds) const;
     bool SectorHasRecentHostileStations(Ref<Sector> sector, double maxAgeInSeconds) const;
     bool SectorHasRecentHostiles(Ref<Sector> sector, double maxAgeInSeconds) const;
+    // False only where no faction has sighted hostiles in the sector within the age, so that the question of one
+    // faction may be passed over there without reading its intel.
+    static bool MaySectorHaveRecentHostiles(const Sector& sector, double maxAgeInSeconds);
 
     // Routes through stable gates that the faction has entered. Answers, "no route" included, are cached.
     std::shared_ptr<const UniversePath> GetUniversePath(Ref<Sector> from, Ref<Sector> to);
