@@ -74,7 +74,7 @@ void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, T
     // a shape that touches, and one that lies clear outside a shape that does not, and so their proxies need not be
     // read. The others are tested by their shapes, each handed over one leaf late, its proxy asked for meanwhile, so
     // that the miss on it overlaps with the walk.
-    const float sureRadius = triggers == Triggers::Include && world->BoxesHoldTheirShapes()
+    const float sureRadius = triggers == Triggers::Include && world->BoxesHoldTheirShapes(mask)
                                  ? SquaredSureRadius(centre, radius)
                                  : -1;
     int pending = -1;

@@ -75,7 +75,7 @@ public:
     // each tree is walked a level at a time (BoundsTree::VisitByLevels).
     template <bool ByLevels = false, class Visitor>
     void QueryEntries(const Bounds& box, LayerMask mask, const Visitor& visit) {
-        CatchUp();
+        CatchUpWith(mask);
         const BoundsTree::Box volume = VolumeOf(box);
         // Every collider lies in the tree of its object's layer once caught up, so walking only the trees of the
         // mask finds no collider of another layer. Each tree begins with a cache line of its own, so only those of
@@ -129,14 +129,15 @@ public:
 
     // Whether any collider of those layers is there, once caught up: a query of only those layers finds nothing else.
     bool HoldsAnyOf(LayerMask mask) {
-        CatchUp();
+        CatchUpWith(mask);
         return (mask & occupied).Bits != 0;
     }
 
-    // Whether every collider's box in the trees contains its shape, once caught up. One whose shape is not finite
-    // has a stand-in box at the origin instead, which only its shape test can see past.
-    bool BoxesHoldTheirShapes() {
-        CatchUp();
+    // Whether every collider's box in the trees contains its shape, once caught up with the moves on those layers.
+    // One whose shape is not finite has a stand-in box at the origin instead, which only its shape test can see
+    // past. A collider still to be placed on another layer is in none of their trees, and so is not counted.
+    bool BoxesHoldTheirShapes(LayerMask mask) {
+        CatchUpWith(mask);
         return standInBoxes == 0;
     }
 
@@ -150,6 +151,13 @@ private:
 
     static BoundsTree::Box VolumeOf(const Bounds& box) { return {box.GetMin(), box.GetMax()}; }
     void CatchUp();
+    // Catches up only where a collider that has moved since is, or was, on one of those layers: a query of the other
+    // layers reads none of the moved, and so leaves them to be placed together by the next query that does. The move
+    // of a ship outside the active sector is followed by a look for the gas cloud it is in, which would otherwise
+    // place that one ship at once, at every step.
+    void CatchUpWith(LayerMask mask) {
+        if ((mask & movedLayers).Bits != 0) CatchUp();
+    }
     // Asks for what placing the proxy's collider again reads of the collider and of its object.
     static void RequestPlacing(const Proxy& proxy);
     void Place(int index);
@@ -165,6 +173,9 @@ private:
     LayerMask occupied;
     // The colliders placed with a stand-in box, in the same line, since a wide query asks for it before it walks.
     int standInBoxes = 0;
+    // The layers of the moved entries, that of each one's object and that of the tree that holds it, as they were
+    // at each of its moves; in the same line, since every query reads it first.
+    LayerMask movedLayers;
     std::array<BoundsTree, LayerCount> trees;  // by layer, holding the colliders by entry
     // By the collider's entry: what queries read, and its tag.
     std::vector<Proxy> proxies;

@@ -160,6 +160,46 @@ TEST_F(PhysicsSpaces, QueriesFindCollidersWhereTheyWentWhateverLeftOrJoinedInBet
     EXPECT_EQ(at(*space, 300) + at(*otherSpace, 60), 0u);
 }
 
+// A query of one layer leaves the moves on others to the next query of theirs, yet sees every collider of its own
+// where it went, also one that came to its layer, or left it, after it had moved.
+TEST_F(PhysicsSpaces, AQueryOfOneLayerSeesItsMovesWhateverWaitsOnOthers) {
+    const int ship = Layers::Named("Ship"), other = Layers::Named("Default");
+    const LayerMask ships = LayerMask::Of(ship), others = LayerMask::Of(other);
+    const Ref<SceneObject> cloud = Spawn("{SphereCollider: {Radius: 50, IsTrigger: true}}", sector);
+    cloud->SetLayer(other);
+    const Ref<SceneObject> a = Spawn("{layer: Ship, SphereCollider: {Radius: 1}}", sector);
+    const Ref<SceneObject> b = Spawn("{layer: Ship, SphereCollider: {Radius: 1}}", sector);
+    const auto at = [&](LayerMask mask, float x) { return space->OverlapSphere({x, 0, 0}, 2, mask).size(); };
+    ASSERT_EQ(at(ships, 0), 2u);
+
+    for (int step = 1; step <= 3; ++step) {
+        a->SetPosition({100.f * step, 0, 0});
+        EXPECT_EQ(at(others, 0), 1u);  // the cloud alone, the ship's move still to be placed
+        EXPECT_EQ(at(others, 100.f * step), 0u);
+    }
+    EXPECT_EQ(at(ships, 300), 1u);
+    EXPECT_EQ(at(ships, 0), 1u);
+
+    // Moved, then put on the other layer: the query of that layer places it.
+    b->SetPosition({500, 0, 0});
+    b->SetLayer(other);
+    EXPECT_EQ(at(others, 500), 1u);
+    EXPECT_EQ(at(ships, 500), 0u);
+    // Moved, then put back: the query of the layer it left no longer finds it there.
+    b->SetPosition({600, 0, 0});
+    b->SetLayer(ship);
+    EXPECT_EQ(at(others, 500) + at(others, 600), 0u);
+    EXPECT_TRUE(space->HoldsAnyOf(ships));
+    EXPECT_EQ(at(ships, 600), 1u);
+
+    // A cloud that moves is seen where it went by the query of its layer.
+    a->SetPosition({1000, 0, 0});
+    cloud->SetPosition({1000, 0, 0});
+    EXPECT_EQ(at(others, 0), 0u);
+    EXPECT_EQ(at(others, 1000), 1u);
+    EXPECT_EQ(at(ships, 1000), 1u);
+}
+
 // A sphere finds every collider that reaches into it, among balls and turned boxes spread through a volume, and no
 // other.
 TEST_F(PhysicsSpaces, ASphereFindsWhatReachesIntoItAndNothingElse) {
