@@ -163,6 +163,33 @@ TEST_F(EnvironmentTest, AShipInACloudIsSeenFromLessFarOnlyWhileTheCloudHoldsIt) 
     EXPECT_FLOAT_EQ(ship.GetDetectionRange(), clear) << "a cloud that is gone hides nothing";
 }
 
+// A cloud is found through its component for as long as that lives: one that goes hides nothing more, one put in its
+// place is found, and so is a cloud made where another was.
+TEST_F(EnvironmentTest, ACloudIsFoundWhileItHasItsComponent) {
+    Unit& cloudUnit = AddUnit("Space/GasCloud1", *home);
+    const Ref<UnitGasCloud> cloud = cloudUnit.GetComponent<UnitGasCloud>();
+    const Vector3 inside = home->ToWorldPosition({});
+    EXPECT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, inside), cloud);
+    EXPECT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, inside), cloud);
+
+    const Ref<GasCloudClass> kind = cloud->gasCloudClass;
+    DestroyImmediate(*cloud);
+    EXPECT_FALSE(GasCloudHelper::GetGasCloudAtWorldPosition(home, inside));
+    const Ref<UnitGasCloud> again = cloudUnit.GetObject().AddComponent<UnitGasCloud>();
+    again->gasCloudClass = kind;
+    EXPECT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, inside), again);
+    cloudUnit.GetObject().SetLocalPosition({8000, 0, 0});
+    EXPECT_FALSE(GasCloudHelper::GetGasCloudAtWorldPosition(home, inside));
+    EXPECT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, home->ToWorldPosition({8000, 0, 0})), again);
+
+    Ref<UnitGasCloud> last = again;
+    for (int round = 0; round < 3; ++round) {
+        DestroyImmediate(last->GetObject());
+        last = AddUnit("Space/GasCloud1", *home).GetComponent<UnitGasCloud>();
+        EXPECT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, inside), last);
+    }
+}
+
 TEST_F(EnvironmentTest, MiningBreaksOffTheMinersOreUntilTheRockDies) {
     const Ref<Unit> rock = AddUnit("Space/AsteroidTypeA", *home, {}, {0, 0, 150});
     Asteroid& asteroid = *rock->GetAsteroid();
