@@ -67,8 +67,9 @@ private:
 
     void OnPoseChanged() override;
     void OnParentChanged() override;
-    // Its world's line of moves, then where its entry goes among the moved ones and the line that says where the
-    // proxies lie, then its proxy, which the next query in its space reads first as it catches up with the move.
+    // Its world's line of moves and the rest of what placing it reads of itself, then where its entry goes among the
+    // moved ones, the line that says where the proxies lie and the entry of its world's frame, then its proxy, which
+    // the next query in its space reads first as it catches up with the move.
     void RequestMoveReads(int step) const override;
     void Join();
     void Leave();

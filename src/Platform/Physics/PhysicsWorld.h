@@ -29,14 +29,16 @@ public:
     void Remove(Collider& collider);
     void MarkMoved(Collider& collider);
     // Asks for what marking the collider of that entry as moved, and catching up with it after, read first, a step at
-    // a time, each once the one before has come: the world's line of moves, then the end of the list of moved entries
-    // and the line that says where the proxies lie, then the entry's proxy. Changes nothing.
+    // a time, each once the one before has come: the world's line of moves, then the end of the list of moved entries,
+    // the line that says where the proxies lie and the entry of the world's frame, then the entry's proxy. Changes
+    // nothing.
     [[gnu::always_inline]] void RequestMarking(int entry, int step) const {
         if (step == 0) {
             RequestLine(&moved);
         } else if (step == 1) {
             RequestLine(moved.data() + moved.size());
             RequestLine(&proxies);
+            frame.RequestEntry();
         } else if (step == 2 && entry >= 0 && static_cast<size_t>(entry) < proxies.size()) {
             RequestLine(&proxies[entry]);
         }
