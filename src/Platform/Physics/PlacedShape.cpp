@@ -12,7 +12,9 @@ PlacedShape PlacedShape::Of(const Collider& collider, const SceneObject* frame) 
 PlacedShape PlacedShape::Of(const Collider& collider, const SceneObject& own, const SceneObject* frame) {
     Vector3 centre = collider.Centre, scale(1);
     Quaternion rotation;
-    for (const SceneObject* object = &own; object != frame; object = object->GetParent().Get()) {
+    // Each step reads the one line of the object that holds its pose and its parent: a ship placed again as a scan
+    // catches up with its move, which the ship's own steps have asked for, reads nothing of its sector's object.
+    for (const SceneObject* object = &own; object != frame; object = object->GetParentObject()) {
         centre = object->GetLocalPosition() + object->GetLocalRotation() * (object->GetLocalScale() * centre);
         rotation = object->GetLocalRotation() * rotation;
         scale *= object->GetLocalScale();

@@ -60,6 +60,9 @@ public:
 
     // Hierarchy
     Ref<SceneObject> GetParent() const { return parent; }
+    // The same as it is held, on the line of the pose, for a walk up the parents such as the world pose's: making a
+    // reference of it reads the parent's header and its entry.
+    const SceneObject* GetParentObject() const { return parent; }
     void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::WorldPose);
     SceneObject& GetRoot();
     bool IsWithin(const SceneObject& ancestor) const;  // also true of itself
