@@ -2,6 +2,7 @@
 #include "Engine/UnitComponents/CompatibleComponentsCacher.h"
 #include "Engine/UnitComponents/ComponentTradeHelper.h"
 #include "Engine/UnitComponents/Systems/CloakComponent.h"
+#include "Engine/UnitComponents/Systems/CloakComponentClass.h"
 #include "Engine/UnitComponents/Systems/CloakState.h"
 #include "Engine/UnitComponents/Systems/HyperdriveComponent.h"
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
@@ -341,6 +342,40 @@ TEST_F(EquipmentTest, CloakingTakesItsTimeSilencesGunsAndCutsDetection) {
     cloak.StartDecloak();
     StepSeconds(2.1f);
     EXPECT_TRUE(laser.IsReadyToFire(victim));
+}
+
+// The ship keeps its cloak's state beside its tick, which moves the cloak only while that state is changing: every
+// change of the state, and the cloak's coming and going, must reach it.
+TEST_F(EquipmentTest, TheShipKnowsItsCloaksStateThroughEveryChange) {
+    Unit& raptor = Launch("Ships/RaptorA", blue);
+    UnitComponentHolder& holder = *raptor.GetComponents();
+    ComponentBay& bay = *holder.GetBayByName("Cloak");
+    CloakComponent& cloak = *raptor.GetCloakComponent();
+    const auto expectKept = [&](CloakState state, const char* when) {
+        EXPECT_EQ(cloak.GetState(), state) << when;
+        EXPECT_EQ(holder.GetCloakState(), state) << when;
+    };
+    expectKept(CloakState::Decloaked, "as built");
+    cloak.StartCloak();
+    expectKept(CloakState::Cloaking, "started");
+    StepSeconds(3.1f);
+    expectKept(CloakState::Cloaked, "moved by the ship's ticks alone");
+    cloak.SetState(CloakState::Decloaking);
+    StepSeconds(2.1f);
+    expectKept(CloakState::Decloaked, "set by hand, then moved by the ticks");
+    cloak.StartCloak();
+    StepSeconds(1);
+    bay.DestroyInstalledComponent(true);
+    EXPECT_EQ(raptor.GetCloakComponent(), nullptr);
+    EXPECT_EQ(holder.GetCloakState(), CloakState::Decloaked) << "removed while cloaking";
+    StepSeconds(0.5f);
+
+    CloakComponent& refitted = Fit<CloakComponent>(raptor, "Cloak", "Cloaks/CloakSmall1");
+    EXPECT_EQ(holder.GetCloakState(), CloakState::Decloaked) << "a cloak fitted again";
+    refitted.SetState(CloakState::Cloaking);
+    EXPECT_EQ(holder.GetCloakState(), CloakState::Cloaking) << "the new cloak set by hand";
+    StepSeconds(refitted.GetCloakComponentClass()->CloakTime + 0.1f);
+    EXPECT_TRUE(raptor.IsFullyCloaked());
 }
 
 // A cloaked ship stays a target while the game lets cloaked units be targeted; where it does not, only for its own

@@ -29,6 +29,8 @@ Ref<CloakComponentClass> CloakComponent::GetCloakComponentClass() const { return
 
 void CloakComponent::SetState(CloakState value) {
     if (std::exchange(state, value) == value) return;
+    if (const Ref<UnitComponentHolder> holder = GetUnitComponents(); holder && holder->cloakComponent.Get() == this)
+        holder->NoteCloakState(value);
     if (GetUnit())
         ApplyState();
     else if (value == CloakState::Cloaking || value == CloakState::Cloaked)

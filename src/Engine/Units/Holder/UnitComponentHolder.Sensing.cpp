@@ -44,7 +44,8 @@ void UnitComponentHolder::PerformImmediateScan(bool callOnNewUnitScanned) {
 uint8_t UnitComponentHolder::ReadSignatureInputs() const {
     return (IsSwitchedOn(EngineComponent) ? EngineSwitchedOn : 0) |
            (IsSwitchedOn(shieldComponent) ? ShieldSwitchedOn : 0) |
-           (IsSwitchedOn(PowerGenerator) ? GeneratorSwitchedOn : 0) | (cloakComponent ? CloakFitted : 0);
+           (IsSwitchedOn(PowerGenerator) ? GeneratorSwitchedOn : 0) | (cloakComponent ? CloakFitted : 0) |
+           (cloakComponent ? static_cast<int>(cloakComponent->GetState()) << CloakStateShift : 0);
 }
 
 float UnitComponentHolder::CalculateDetectionRange(float detectionRange) const {
@@ -57,7 +58,9 @@ float UnitComponentHolder::CalculateDetectionRange(float detectionRange) const {
     if (!(inputs & ShieldSwitchedOn)) signature -= 0.4f;
     if (!(inputs & GeneratorSwitchedOn)) signature -= 0.25f;
     const bool hasCloak = inputs & CloakFitted;
-    if (hasCloak) signature *= cloakComponent->GetDetectionRangeMultiplier();
+    // A decloaked cloak leaves the signature as it is.
+    if (hasCloak && KeptCloakState() != CloakState::Decloaked)
+        signature *= cloakComponent->GetDetectionRangeMultiplier();
 
     const float range = signature * detectionRange;
     const bool cloaked = hasCloak && IsCloaked();

@@ -336,7 +336,8 @@ void UnitComponentHolder::RequestEquipment() const {
 void UnitComponentHolder::UpdateComponents(float elapsedTime) {
     if (elapsedTime == 0) return;
     RequestEquipment();
-    if (cloakComponent) cloakComponent->UpdateCloak(elapsedTime);
+    if (const CloakState cloak = KeptCloakState(); cloak == CloakState::Cloaking || cloak == CloakState::Decloaking)
+        cloakComponent->UpdateCloak(elapsedTime);
     if (anyComponentRequiresRecharge) RechargeComponents(elapsedTime);
     if (!hasAutoFireTurrets || autoFireTurretsIdle) return;
     // The pass marks them idle if each turret, once it has had its turn, would do nothing on the next one. Whatever
@@ -470,7 +471,11 @@ float UnitComponentHolder::CalculateMaxSpeed() const {
 }
 
 CloakState UnitComponentHolder::GetCloakState() const {
-    return cloakComponent ? cloakComponent->GetState() : CloakState::Decloaked;
+#ifndef VELTRANE_RELEASE
+    if (KeptCloakState() != (cloakComponent ? cloakComponent->GetState() : CloakState::Decloaked))
+        Log::Error("{0}: the kept state of its cloak is stale", unit);
+#endif
+    return KeptCloakState();
 }
 
 bool UnitComponentHolder::IsCloaked() const { return GetCloakState() == CloakState::Cloaked; }

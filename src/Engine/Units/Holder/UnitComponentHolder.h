@@ -92,7 +92,9 @@ class UnitComponentHolder : public Component {
     // What the unit's signature to sensors depends on, kept beside the tick: every move of a unit outside the player's
     // sector works out its detection range again, and the switches lie in three pieces of equipment apart in memory.
     // It is set again wherever the engine, shield, generator or cloak below is attached or detached and wherever a
-    // switch is thrown (NoteSignatureChanged).
+    // switch is thrown (NoteSignatureChanged). It holds the cloak's state as well, kept by the cloak as it changes
+    // (NoteCloakState): a tick moves the cloak only while it is cloaking or decloaking, and nearly every cloak stands
+    // still, a block of the heap away.
     uint8_t signatureInputs = 0;
     float lastTimeFiredWeapons = Never;
 
@@ -435,6 +437,11 @@ public:
     float CalculateDetectionRange(float detectionRange) const;
     // Called by the equipment wherever it sets the engine, shield, generator or cloak above, or switches one on or off.
     void NoteSignatureChanged() { signatureInputs = ReadSignatureInputs(); }
+    // Called by the cloak above whenever its state changes.
+    void NoteCloakState(CloakState state) {
+        signatureInputs =
+            (signatureInputs & ~CloakStateBits) | static_cast<uint8_t>(static_cast<int>(state) << CloakStateShift);
+    }
     void RegisterWeaponsFire();
     float GetCombatRating() const;
     void CacheCombatRating() { cachedCombatRating = CalculateCombatRating(); }
@@ -490,8 +497,13 @@ private:
         EngineSwitchedOn = 1,
         ShieldSwitchedOn = 2,
         GeneratorSwitchedOn = 4,
-        CloakFitted = 8
+        CloakFitted = 8,
+        CloakStateBits = 48,  // the cloak's state, Decloaked without one
     };
+    static constexpr int CloakStateShift = 4;
+    CloakState KeptCloakState() const {
+        return static_cast<CloakState>((signatureInputs & CloakStateBits) >> CloakStateShift);
+    }
     uint8_t ReadSignatureInputs() const;
 
     Ref<EngineKVO> engine;
