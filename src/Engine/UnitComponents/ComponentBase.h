@@ -23,7 +23,11 @@ public:
     // T must be the kind of class that creates this kind of component.
     template <class T>
     Ref<T> GetClassAs() const {
-        return static_cast<T*>(componentClass.Get());
+        // Copied from the class's Ref rather than made from its address, which would read the class's own line of
+        // bookkeeping, a line apart from the fields that the caller goes on to read.
+        Ref<T> typed;
+        static_cast<AnyRef&>(typed) = componentClass;
+        return typed;
     }
     Ref<ComponentBay> GetBay() const { return bay; }
     void SetBay(Ref<ComponentBay> newBay);
