@@ -10,13 +10,15 @@
 
 bool HostileScan::IsWorthwhile(const Unit& unit) {
     constexpr double maxSightingAge = 30;  // seconds
-    // Asked of most units every frame in hypersleep. The sector's latest sighting by any faction lies on the line of
-    // its id and mostly answers no at once; the faction's intel, one of a thousand in a large universe, is read only
-    // where some faction has seen hostiles lately.
+    // Asked of most units every frame in hypersleep. The sector keeps the latest sightings of hostiles there by the
+    // factions that made them most lately, on the line of its id, and mostly answers at once; the faction's intel,
+    // one of a thousand in a large universe, is read only where the sector has forgotten the faction among others.
     const Sector* sector = unit.GetSector().Get();
-    if (!sector || !FactionIntel::MaySectorHaveRecentHostiles(*sector, maxSightingAge)) return false;
+    if (!sector) return false;
     const Ref<Faction> faction = unit.GetFaction();
-    return faction && faction->Intel && faction->Intel->SectorHasRecentHostiles(unit.GetSector(), maxSightingAge);
+    const std::optional<bool> told = FactionIntel::SectorTellsRecentHostilesBy(*sector, faction, maxSightingAge);
+    if (told == false || !faction || !faction->Intel) return false;
+    return told.has_value() || faction->Intel->SectorHasRecentHostiles(unit.GetSector(), maxSightingAge);
 }
 
 std::vector<Ref<Unit>> HostileScan::FindHostiles(const Unit& unit, float radius, LayerMask mask) {

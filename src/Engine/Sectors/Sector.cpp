@@ -217,6 +217,26 @@ Ref<CustomSectorAppearance> Sector::GetOrCreateCustomAppearanceSettings() {
 
 void Sector::RemoveCustomSectorAppearanceSettings() { DestroyImmediate(GetComponent<CustomSectorAppearance>()); }
 
+// A faction not yet kept takes a free place, or that of the one whose sighting is the oldest, which the forgotten
+// latest then covers. A sighting without a faction is only counted among the forgotten.
+void Sector::HostileSighters::Note(uint32_t faction, double time) {
+    if (faction == 0) {
+        forgotten = std::max(forgotten, time);
+        return;
+    }
+    for (size_t i = 0; i < Kept; ++i)
+        if (factions[i] == faction) {
+            times[i] = std::max(times[i], time);
+            return;
+        }
+    size_t place = 0;
+    for (size_t i = 0; i < Kept && factions[place] != 0; ++i)
+        if (factions[i] == 0 || times[i] < times[place]) place = i;
+    if (factions[place] != 0) forgotten = std::max(forgotten, times[place]);
+    factions[place] = faction;
+    times[place] = time;
+}
+
 void Sector::RegisterMineDeployment() { lastTimeMineDeployed = Time::Now(); }
 
 bool Sector::HasRecentMineDeployment() const { return Time::Now() - lastTimeMineDeployed < RecentMineDeploymentTime; }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "Common/Units/SectorType.h"
 #include "Common/Units/StationPurpose.h"
@@ -28,14 +30,25 @@ class Sector : public Component {
 public:
     static constexpr int DisconnectedJumpDistance = 999;
 
-    int UniqueId = -1;
+    // Begins a line, which the hostile sightings below fill.
+    alignas(64) int UniqueId = -1;
 
 private:
-    // The latest scenario time at which any faction sighted a hostile ship or station here, the lowest double while
-    // none has: no faction's own sighting here is later. Beside the id, which a turret's question whether its faction
-    // saw hostiles here lately reads already, so that where none did it is answered no without the faction and its
-    // intel, which a large universe keeps out of the caches.
-    double latestHostileSighting = std::numeric_limits<double>::lowest();
+    // The scenario times of the latest sightings of hostile ships or stations here by the factions that made them most
+    // lately, each faction's as its intel keeps it, and the latest of those forgotten to make room: the lowest double
+    // where there is none. On the line of the id, which a turret's question whether its faction saw hostiles here
+    // lately reads already, so that for most it is answered without the faction's intel, one of a thousand in a large
+    // universe, each a read of its entry, its line and its table's line that the caches no longer held.
+    struct HostileSighters {
+        static constexpr size_t Kept = 4;
+        static constexpr double Never = std::numeric_limits<double>::lowest();
+        std::array<uint32_t, Kept> factions{};  // by their instance ids; none is 0
+        std::array<double, Kept> times{Never, Never, Never, Never};
+        double forgotten = Never;
+
+        void Note(uint32_t faction, double time);
+    };
+    HostileSighters hostileSighters;
 
 public:
     std::string Name = "Scene";
@@ -174,15 +187,16 @@ public:
     Ref<CustomSectorAppearance> GetOrCreateCustomAppearanceSettings();
     void RemoveCustomSectorAppearanceSettings();
 
-    // Hostile sightings, told by the factions' intel as they are made
-    double GetLatestHostileSighting() const {
-        // In the id's sixteen bytes, which the sixteen-byte alignment of every allocation keeps on one line.
-        static_assert(offsetof(Sector, latestHostileSighting) / 16 == offsetof(Sector, UniqueId) / 16 &&
-                      __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16);
-        return latestHostileSighting;
-    }
-    void NoteHostileSighting(double time) {
-        if (time > latestHostileSighting) latestHostileSighting = time;
+    // Hostile sightings, told by the factions' intel as they are made. The scenario time only runs on, so each kept
+    // faction's time is its latest sighting here of either kind, as its intel has it.
+    // The latest by any faction, the lowest double where none was made: no faction's own is later.
+    double GetLatestHostileSighting() const;
+    // The faction's latest, where the sector keeps it; where it does not, the faction's is no later than the latest
+    // that the sector has forgotten.
+    std::optional<double> GetLatestHostileSightingBy(const AnyRef& faction) const;
+    double GetLatestForgottenHostileSighting() const { return hostileSighters.forgotten; }
+    void NoteHostileSighting(const AnyRef& faction, double time) {
+        hostileSighters.Note(faction.GetInstanceId(), time);
     }
 
     // Mines
@@ -215,3 +229,17 @@ private:
     float distanceFromUniverseCenter01 = -1;
     float lastTimeMineDeployed = -100;
 };
+
+inline double Sector::GetLatestHostileSighting() const {
+    double latest = hostileSighters.forgotten;
+    for (const double time : hostileSighters.times) latest = std::max(latest, time);
+    return latest;
+}
+
+inline std::optional<double> Sector::GetLatestHostileSightingBy(const AnyRef& faction) const {
+    static_assert(offsetof(Sector, hostileSighters) + sizeof(HostileSighters) <= offsetof(Sector, UniqueId) + 64);
+    const uint32_t id = faction.GetInstanceId();
+    for (size_t i = 0; i < HostileSighters::Kept; ++i)
+        if (hostileSighters.factions[i] == id && id != 0) return hostileSighters.times[i];
+    return std::nullopt;
+}

@@ -127,6 +127,52 @@ TEST_F(FactionKnowledge, TurretsLookAroundWhereTheirFactionSawHostilesLately) {
     EXPECT_FALSE(FactionIntel::MaySectorHaveRecentHostiles(home, 30));
 }
 
+// A turret asks its sector first, which keeps the latest hostile sightings of a few factions and forgets the oldest
+// to make room: whatever it keeps or forgot, the answer is the faction's intel's.
+TEST_F(FactionKnowledge, ATurretsSectorAnswersAsItsFactionsIntelWouldWhateverItKept) {
+    constexpr double Age = 30;
+    Sector& elsewhere = AddSector();
+    Unit& hostile = AddShip("HaulerA", home, strangers);
+    Unit& station = AddStation("Farm", home, strangers);
+    Unit& hostileElsewhere = AddShip("HaulerA", elsewhere, strangers);
+    std::vector<Faction*> sighters{&faction};
+    for (int i = 0; i < 6; ++i) sighters.push_back(&AddFaction());
+    std::vector<const Unit*> turrets;
+    for (Faction* sighter : sighters) {
+        strangers.SetNeutralityWith(*sighter, Neutrality::Hostile);
+        turrets.push_back(&AddShip("HornetA", home, *sighter));
+    }
+    const auto expectAsTheIntel = [&](const char* when) {
+        for (size_t i = 0; i < sighters.size(); ++i)
+            EXPECT_EQ(HostileScan::IsWorthwhile(*turrets[i]), sighters[i]->Intel->SectorHasRecentHostiles(home, Age))
+                << when << ", faction " << i;
+    };
+
+    // More factions than the sector keeps sight hostiles here one after another, a ship or a station; the first
+    // also elsewhere, which tells nothing of here.
+    for (size_t i = 0; i < sighters.size(); ++i) {
+        sighters[i]->Intel->DiscoverUnit(i % 2 ? station : hostile);
+        PassTime(4);
+    }
+    faction.Intel->DiscoverUnit(hostileElsewhere);
+    EXPECT_TRUE(HostileScan::IsWorthwhile(*turrets.back()));
+    EXPECT_TRUE(HostileScan::IsWorthwhile(*turrets.front()));
+    expectAsTheIntel("all seen");
+
+    // An old sighter sees again, a station after a ship; then the sightings age past the question's one by one.
+    sighters[1]->Intel->DiscoverUnit(hostile);
+    for (int step = 0; step < 9; ++step) {
+        PassTime(3);
+        expectAsTheIntel("ageing");
+    }
+    EXPECT_FALSE(HostileScan::IsWorthwhile(*turrets.back()));
+    EXPECT_TRUE(HostileScan::IsWorthwhile(*turrets[1]));
+    PassTime(Age);
+    expectAsTheIntel("all old");
+    EXPECT_FALSE(HostileScan::IsWorthwhile(*turrets[1]));
+    EXPECT_FALSE(FactionIntel::MaySectorHaveRecentHostiles(home, Age));
+}
+
 TEST_F(FactionKnowledge, AForgottenShipSeenElsewhereIsListedOnlyThere) {
     Sector& elsewhere = AddSector();
     Unit& ship = AddShip("HaulerA", home, strangers);

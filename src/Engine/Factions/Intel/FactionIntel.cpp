@@ -87,7 +87,7 @@ bool FactionIntel::RecordHostileSighting(Unit& unit) {
     HostileSightings& sightings = *hostileSightings.TryEmplace(unit.GetSector()->UniqueId, {}).first;
     (UnitExtensions::IsShip(unit) ? sightings.Ships : sightings.Stations) = ScenarioNow();
     latestHostileSighting = std::max(latestHostileSighting, ScenarioNow());
-    unit.GetSector()->NoteHostileSighting(ScenarioNow());
+    unit.GetSector()->NoteHostileSighting(faction, ScenarioNow());
     return true;
 }
 
@@ -394,6 +394,16 @@ bool FactionIntel::SectorHasRecentHostileStations(Ref<Sector> sector, double max
 bool FactionIntel::MaySectorHaveRecentHostiles(const Sector& sector, double maxAgeInSeconds) {
     static_assert(std::numeric_limits<double>::lowest() == HostileSightings::Never);
     return HostileSightings::IsRecent(sector.GetLatestHostileSighting(), maxAgeInSeconds);
+}
+
+// The sector keeps the latest sighting of the factions that made them most lately as their intel has it, and those
+// of the others are no later than the latest it forgot.
+std::optional<bool> FactionIntel::SectorTellsRecentHostilesBy(const Sector& sector, const AnyRef& faction,
+                                                               double maxAgeInSeconds) {
+    if (const std::optional<double> latest = sector.GetLatestHostileSightingBy(faction))
+        return HostileSightings::IsRecent(*latest, maxAgeInSeconds);
+    if (!HostileSightings::IsRecent(sector.GetLatestForgottenHostileSighting(), maxAgeInSeconds)) return false;
+    return std::nullopt;
 }
 
 bool FactionIntel::SectorHasRecentHostiles(Ref<Sector> sector, double maxAgeInSeconds) const {

@@ -146,6 +146,10 @@ public:
     // False only where no faction has sighted hostiles in the sector within the age, so that the question of one
     // faction may be passed over there without reading its intel.
     static bool MaySectorHaveRecentHostiles(const Sector& sector, double maxAgeInSeconds);
+    // What SectorHasRecentHostiles of the faction's intel answers, as the sector tells it without reading the intel;
+    // none where the sector cannot tell, having forgotten the faction among others that sighted hostiles lately.
+    static std::optional<bool> SectorTellsRecentHostilesBy(const Sector& sector, const AnyRef& faction,
+                                                           double maxAgeInSeconds);
 
     // Routes through stable gates that the faction has entered. Answers, "no route" included, are cached.
     std::shared_ptr<const UniversePath> GetUniversePath(Ref<Sector> from, Ref<Sector> to);
