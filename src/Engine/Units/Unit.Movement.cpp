@@ -23,7 +23,9 @@ Ref<Unit> Unit::GetRootUnit() const { return IsDocked() ? components->GetDockUni
 
 Ref<Unit> Unit::GetRoot(Ref<Unit> unit) { return unit ? unit->GetRootUnit() : nullptr; }
 
-bool Unit::IsDockable() const { return faction && components && components->IsDockable(); }
+// The holder's own answer, told from the unit's hot line: a hangar, a finished build and a valid unit, whose holder and
+// faction are then looked up.
+bool Unit::IsDockable() const { return holderDockable && isValidAndNotDestroyed && faction && components; }
 
 bool Unit::IsMobile() const { return UnitExtensions::IsNormalShip(*this) && components && components->EngineComponent; }
 

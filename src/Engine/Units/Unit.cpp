@@ -223,8 +223,12 @@ void Unit::OnFactionChanged(Ref<Faction> oldFaction) {
 void Unit::SetComponents(Ref<UnitComponentHolder> value) {
     const Ref<UnitComponentHolder> previous = std::exchange(components, value);
     if (previous == value) return;
+    holderDockable = false;
     if (previous) previous->RefreshResting();  // no longer told of this unit, so it wakes
-    if (value) value->RefreshResting();
+    if (value) {
+        value->RefreshResting();
+        value->RefreshDockable();
+    }
 }
 
 void Unit::OnIsInActiveSectorChanged() {

@@ -66,6 +66,10 @@ class Unit final : public SectorObject {
     // Whether the unit was last handed a gas cloud: most are in none, and the sensors' look at how far off the unit
     // can be detected, at every tick, then reads nothing of the line where the cloud's reference lies.
     bool gasCloudHanded : 1 = false;
+    // Whether its holder has a hangar and stands built, kept by the holder (see UnitComponentHolder::RefreshDockable):
+    // a fleet's check of each station on its route asks whether it may dock there, and the holder's answer lies in two
+    // of its lines and behind the hangar's entry, where a ship without a hangar is told here that it is none.
+    bool holderDockable : 1 = false;
     bool markedStatic = false;  // never moves, whatever its kind
     Ref<UnitClass> unitClass;
     Ref<Faction> faction;
@@ -183,6 +187,7 @@ public:
     // Then, a step at a time, what telling it reads beyond the collider itself.
     [[gnu::always_inline]] void RequestMoveWatcherReads(int step) const { GetObject().RequestFirstWatcherReads(step); }
     void SetComponents(Ref<UnitComponentHolder> value);
+    void SetHolderDockable(bool value) { holderDockable = value; }  // the holder's own call
     // The bay its holder is docked in, which the holder hands over whenever that changes.
     void SetDockBay(Ref<UnitHangarBay> value);
     Ref<DestructableUnit> GetDestructable() const { return destructable; }

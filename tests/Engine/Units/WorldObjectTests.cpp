@@ -273,6 +273,50 @@ TEST_F(WorldObjectTest, AUnitIsDockedWhileItsBayStandsAndIsPlacedByItsOwnObjectE
     EXPECT_EQ(carrier.GetSectorPosition(), Vector3(0, 0, 600));
 }
 
+// A unit answers whether it may be docked in from what its holder keeps on its line; each change to the holder's hangar,
+// its build or the unit itself must reach it, and the holder's own answer must agree.
+TEST_F(WorldObjectTest, AUnitIsDockableWhileItHasAHangarStandsBuiltAndIsValidAsItsHolderSays) {
+    Unit& carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
+    Unit& fighter = AddShip("HornetA", home, strangers, {300, 0, 600});
+    const auto dockable = [](const Unit& unit) {
+        const bool answer = unit.IsDockable();
+        EXPECT_EQ(answer, unit.GetComponents() && unit.GetFaction() && unit.GetComponents()->IsDockable())
+            << unit.ToString();
+        return answer;
+    };
+    Unit& shipyard = AddStation("Shipyard", home, strangers, {0, 0, -1500});
+    EXPECT_TRUE(dockable(carrier));
+    EXPECT_TRUE(dockable(shipyard));
+    EXPECT_FALSE(dockable(fighter));
+
+    UnitComponentHolder& holder = *carrier.GetComponents();
+    for (const ConstructionState state : {ConstructionState::Constructing, ConstructionState::Dismantling}) {
+        holder.SetConstructionState(state);
+        EXPECT_FALSE(dockable(carrier));
+        EXPECT_FALSE(fighter.GetComponents()->TryDockInUnit(carrier));
+        holder.SetConstructionState(ConstructionState::Constructed);
+        EXPECT_TRUE(dockable(carrier));
+    }
+    holder.StartConstruction();
+    EXPECT_FALSE(dockable(carrier));
+    holder.CompleteConstruction();
+    EXPECT_TRUE(dockable(carrier));
+
+    carrier.SetFactionOnly({});
+    EXPECT_FALSE(dockable(carrier));
+    carrier.SetFactionOnly(strangers);
+
+    // A unit that goes invalid is no dock.
+    shipyard.SetEngine({});
+    EXPECT_FALSE(dockable(shipyard));
+
+    // Without its hangar it is none, for good.
+    DestroyImmediate(*UnitExtensions::GetHangar(carrier));
+    EXPECT_FALSE(dockable(carrier));
+    holder.SetConstructionState(ConstructionState::Constructed);
+    EXPECT_FALSE(dockable(carrier));
+}
+
 TEST_F(WorldObjectTest, NoUnitDocksInsideItselfAndACostlyWreckKeepsItsLootWithinTheMaximum) {
     Unit& carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
     Unit& fighter = AddShip("HornetA", home, strangers, {300, 0, 600});

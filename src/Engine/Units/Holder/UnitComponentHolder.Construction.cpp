@@ -16,9 +16,15 @@
 
 void UnitComponentHolder::SetConstructionProgress(float value) { constructionProgress = Clamp01(value); }
 
+void UnitComponentHolder::SetConstructionState(ConstructionState value) {
+    constructionState = value;
+    RefreshDockable();
+}
+
 void UnitComponentHolder::StartConstruction() {
     constructionProgress = 0;
     constructionState = ConstructionState::Constructing;
+    RefreshDockable();
     SetHealthForConstructionProgress();
 }
 
@@ -42,11 +48,13 @@ void UnitComponentHolder::TickConstruction(float elapsedTime) {
 void UnitComponentHolder::CompleteConstruction() {
     constructionProgress = 1;
     constructionState = ConstructionState::Constructed;
+    RefreshDockable();
     engine->NotifyUnitConstructionFinished(*unit, false);
 }
 
 void UnitComponentHolder::StartDismantle() {
     constructionState = ConstructionState::Dismantling;
+    RefreshDockable();
     if (!IsFullyDecloaked()) cloakComponent->StartDecloak();
     MovePeopleFromDismantledUnit();
     UndockAllDockedUnits();

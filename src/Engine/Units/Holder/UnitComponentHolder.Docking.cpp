@@ -140,6 +140,22 @@ bool UnitComponentHolder::IsDockable() const {
     return hangarComponent && unit->IsValidAndNotDestroyed() && !IsUnderConstructionOrDismantling();
 }
 
+void UnitComponentHolder::SetHangarComponent(Ref<UnitHangar> value) {
+    hangarComponent = value;
+    RefreshDockable();
+}
+
+void UnitComponentHolder::RefreshDockable() const {
+    if (Unit* owner = unit.Get(); owner && owner->GetComponents() == this)
+        owner->SetHolderDockable(hangarComponent && !IsUnderConstructionOrDismantling());
+}
+
+// Its reference still works while it goes, and turns false only afterwards.
+void UnitComponentHolder::OnHangarDestroyed(const UnitHangar& hangar) const {
+    if (hangarComponent != hangar) return;
+    if (Unit* owner = unit.Get(); owner && owner->GetComponents() == this) owner->SetHolderDockable(false);
+}
+
 int UnitComponentHolder::UndockAllDockedUnits() {
     const UnitHangar::UnitList docked = UnitExtensions::GetDockedUnits(*unit);
     for (const Ref<UnitComponentHolder>& ship : docked) ship->UndockIfDocked();

@@ -61,6 +61,7 @@ void UnitComponentHolder::Init(Unit& owner) {
     unit = owner;
     owner.SetDockBay(dockedInHangarBay);
     if (cargoTrader) cargoTrader->KeepUnitOf(*this);
+    RefreshDockable();
     if (hasInit) return RefreshResting();
     hasInit = true;
     RefreshResting();

@@ -376,14 +376,18 @@ public:
 
     // Its own hangar
     Ref<UnitHangar> GetHangarComponent() const { return hangarComponent; }
-    void SetHangarComponent(Ref<UnitHangar> value) { hangarComponent = value; }
+    void SetHangarComponent(Ref<UnitHangar> value);
     bool IsDockable() const;
+    // Tells its unit whether it has a hangar and stands built, which with the unit's own validity is IsDockable: the
+    // unit keeps it on its hot line. Called wherever either changes, and as the hangar goes (OnHangarDestroyed).
+    void RefreshDockable() const;
+    void OnHangarDestroyed(const UnitHangar& hangar) const;
     int UndockAllDockedUnits();
     void OnUnitChangedScene();
 
     // Construction and dismantling
     ConstructionState GetConstructionState() const { return constructionState; }
-    void SetConstructionState(ConstructionState value) { constructionState = value; }
+    void SetConstructionState(ConstructionState value);
     float GetConstructionProgress() const { return constructionProgress; }
     void SetConstructionProgress(float value);  // clamped to 0..1
     bool IsUnderConstruction() const { return constructionState == ConstructionState::Constructing; }

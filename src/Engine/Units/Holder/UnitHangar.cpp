@@ -34,6 +34,10 @@ void UnitHangar::Init(Ref<UnitComponentHolder> holder) {
     largestDockableHullType = CalculateLargestDockableHullType();
 }
 
+void UnitHangar::OnDestroyed() {
+    if (const UnitComponentHolder* holder = unitComponents.Get()) holder->OnHangarDestroyed(*this);
+}
+
 void UnitHangar::FindBays() { bays = GetObject().GetComponentsInImmediateChildren<UnitHangarBay>(Inactive::Include); }
 
 void UnitHangar::InitBays() {

@@ -50,6 +50,9 @@ public:
     bool CanUnitsFitInHangarIgnoreOccupancy(const std::vector<ShipHullType>& hullTypes) const;
     bool CanUnitsFitInHangarIgnoreOccupancy(const UnitList& units) const;
 
+protected:
+    void OnDestroyed() override;  // its holder's unit is then no longer dockable
+
 private:
     Ref<UnitComponentHolder> unitComponents;
     BayList bays;
