@@ -78,6 +78,22 @@ private:
 
     alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own, read only when due
 
+    // What a tick in combat reads of its own, in one line after the collector's: the distance to the target, the
+    // navigator, the turrets' turns and the capacitor's rest. Spread over two lines, a fight out of sight waited on both.
+    alignas(64) Ref<AICombatNavigator> combatNavigator;
+    Ref<Faction> combatTargetFaction;
+    Vector3 lastKnownCombatTargetSectorPosition;
+    float lastCombatTargetDistance = 0;
+    float componentUseCooldownTime = 0;
+    int combatFiringCurrentCheckIndex = -1;
+    float nextCheckTurretTime = 0;
+    int nextTurretAutoLoadIndex = 0;
+    float nextAutoLoadTurretTime = 0;
+    float lowCapacitorCooldownCharge = 0;
+    float lowCapacitorCooldownTime = 0;
+    bool lowCapacitorCooldownActive = false;
+    bool combatTargetIsPriority = false;
+
 public:
     bool DestroyWhenNotPilotting = false;
     bool DestroyWhenNoUnit = true;
@@ -325,22 +341,8 @@ private:
     float nextAvoidMineCheckTime = 0;
 
     std::optional<NpcTargetScanner> targetScanner;  // only once the pilot has flown without a fleet
-    Ref<AICombatNavigator> combatNavigator;
-    Ref<Faction> combatTargetFaction;
-    bool combatTargetIsPriority = false;
-    float lastCombatTargetDistance = 0;
-    Vector3 lastKnownCombatTargetSectorPosition;
     float nearestHostileTargetDistance = Far;
     float nearestNonHostileTargetDistance = Far;
-
-    float componentUseCooldownTime = 0;
-    int combatFiringCurrentCheckIndex = -1;
-    float nextCheckTurretTime = 0;
-    int nextTurretAutoLoadIndex = 0;
-    float nextAutoLoadTurretTime = 0;
-    bool lowCapacitorCooldownActive = false;
-    float lowCapacitorCooldownCharge = 0;
-    float lowCapacitorCooldownTime = 0;
     std::vector<Ref<ProjectileTurretComponent>> mineDropperTurrets;
     float nextMineSolutionCalc = 0;
     float countermeasureDeployNextCheckTime = 0;
