@@ -218,6 +218,7 @@ void EngineKVO::RequestUnitsAhead(int index) const {
     if (pilot) {
         pilot->GetFleet().RequestEntry();
         pilot->RequestCargoCollectorWhenDue();
+        pilot->RequestCombatLineWhenFighting();
     }
     if (const Fleet* fleet = fleetAhead(3).Get()) fleet->RequestPilotReads();
     if (const Fleet* fleet = fleetAhead(2).Get()) fleet->RequestPilotEntries();

@@ -200,6 +200,15 @@ void NpcPilot::RequestCargoCollectorWhenDue() const {
     if (Time::Now() > cargoCollectorIdleUntil) AnyRef::RequestLines(&cargoCollector, sizeof(cargoCollector));
 }
 
+// Whether it has a target is told from its reference alone, which lies in the tick's lines: its entry is not asked for.
+void NpcPilot::RequestCombatLineWhenFighting() const {
+    static_assert(offsetof(NpcPilot, combatTarget) < 4 * 64, "read with the tick's lines");
+    static_assert(offsetof(NpcPilot, combatNavigator) % 64 == 0 &&
+                      offsetof(NpcPilot, combatTargetIsPriority) < offsetof(NpcPilot, combatNavigator) + 64,
+                  "what a tick in combat reads lies in one line");
+    if (combatTarget.GetInstanceId() != 0) RequestLine(&combatNavigator);
+}
+
 void NpcPilot::Tick(float elapsedTime) {
     if (!hasInit || !EngineKVO::LoadedAndReady() || !GameSettings::Current().debugSettings->NpcUpdateEnabled) return;
     if (!IsFlying() || currentUnit->IsUnderConstructionOrDismantling()) return;

@@ -107,6 +107,8 @@ public:
     // which those lines say.
     void RequestTickFields() const;
     void RequestCargoCollectorWhenDue() const;
+    // Then, for a pilot with a target, the line that its tick in combat reads.
+    void RequestCombatLineWhenFighting() const;
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
     std::string ToString() const;
