@@ -19,7 +19,7 @@
 #include "Math/Geometry.h"
 #include "Math/Maths.h"
 
-Ref<Unit> Unit::GetRootUnit() const { return IsDocked() ? components->GetDockUnit()->GetRootUnit() : Ref(this); }
+Ref<Unit> Unit::GetRootUnit() const { return IsDocked() ? GetDockUnit()->GetRootUnit() : Ref(this); }
 
 Ref<Unit> Unit::GetRoot(Ref<Unit> unit) { return unit ? unit->GetRootUnit() : nullptr; }
 

@@ -224,6 +224,7 @@ void Unit::SetComponents(Ref<UnitComponentHolder> value) {
     const Ref<UnitComponentHolder> previous = std::exchange(components, value);
     if (previous == value) return;
     holderDockable = false;
+    dockHost = {};
     if (previous) previous->RefreshResting();  // no longer told of this unit, so it wakes
     if (value) {
         value->RefreshResting();
@@ -257,7 +258,16 @@ void Unit::OnSectorChanged(Ref<Sector> oldSector) {
 void Unit::SetDockBay(Ref<UnitHangarBay> value) {
     // A bay once handed keeps the flag even after it is gone, and is then read: the answer is the Ref's own.
     dockBayHanded = value.GetInstanceId() != 0;
-    if (std::exchange(dockBay, value) != value) NoteBuildBlockerChanged();
+    if (std::exchange(dockBay, value) == value) return;
+    dockHost = {};
+    NoteBuildBlockerChanged();
+}
+
+Ref<Unit> Unit::GetDockUnit() const {
+    static_assert(offsetof(Unit, dockHost) / 64 == offsetof(Unit, dockBay) / 64, "read with the bay");
+    if (!IsDocked()) return nullptr;
+    if (dockHost.GetInstanceId() == 0) dockHost = components->GetDockUnit();
+    return dockHost;
 }
 
 void Unit::NoteBuildBlockerChanged() const {
@@ -289,7 +299,7 @@ void Unit::OnUpdateParent() {
 }
 
 Vector3 Unit::GetDockedSectorPosition() const {
-    return GetObject().GetLocalPosition() + components->GetDockUnit()->GetSectorPosition();
+    return GetObject().GetLocalPosition() + GetDockUnit()->GetSectorPosition();
 }
 
 Ref<CargoBayComponent> Unit::GetCargoBayComponent() const {

@@ -211,6 +211,8 @@ public:
     bool IsShieldEnabled() const;
     // Asked often: the bay first, as most are in none, and only once one has been handed.
     bool IsDocked() const { return dockBayHanded && dockBay && components; }
+    // The unit it is docked in; none while it is not, or while the host's holder does not know its unit yet.
+    Ref<Unit> GetDockUnit() const;
     bool IsUnderConstruction() const;
     bool IsUnderConstructionOrDismantling() const;
     float GetCombatRating() const;
@@ -384,6 +386,10 @@ private:
     mutable std::string shortDesignation;
 
     Ref<UnitHangarBay> dockBay;  // that of the holder; read only where `dockBayHanded` says one was handed
+    // The unit whose hangar holds that bay, once the holder has found it, in the bay's line: a bay's host stays the
+    // same, so it holds until the bay or the holder changes. A docked ship's place, asked by every sighting of it, and
+    // its fleet's looks at where its ships lie then read neither of the holder's two lines that its own copy lies in.
+    mutable Ref<Unit> dockHost;
 
     // A station, asteroid or gate tells its sector whenever its object is moved or re-parented (towed, pushed, placed),
     // which may put it in the way of a station to be built. Kept last, away from the fields the frame reads.

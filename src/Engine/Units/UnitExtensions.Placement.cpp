@@ -46,7 +46,7 @@ bool CanFitInDockIgnoreOccupancy(const Unit& unit, const Unit& dock) {
 
 // Most units lie in no bay, and the unit's own flag says so without a look at its holder, which lies behind an entry
 // and a line of its own.
-Ref<Unit> GetDockUnit(const Unit& unit) { return unit.IsDocked() ? unit.GetComponents()->GetDockUnit() : nullptr; }
+Ref<Unit> GetDockUnit(const Unit& unit) { return unit.GetDockUnit(); }
 
 Ref<Unit> GetDockUnitOrSelf(Unit& unit) { return unit.IsDocked() ? GetDockUnit(unit) : unit; }
 
