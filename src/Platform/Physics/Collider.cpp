@@ -34,6 +34,11 @@ void Collider::OnDisabled() { Leave(); }
 void Collider::OnPoseChanged() { Moved(); }
 void Collider::OnParentChanged() { Join(); }
 
+void Collider::OnLayerChanged() {
+    objectLayer = static_cast<uint8_t>(GetObject().GetLayer());
+    Moved();
+}
+
 void Collider::RequestMoveReads(int step) const {
     const PhysicsWorld* inWorld = world.Get();
     if (!inWorld) return;
@@ -56,8 +61,7 @@ void Collider::Moved() {
     // The watcher's pointer that a move comes through and all that the move reads of the collider lie within the
     // bytes that an object asks for ahead of a move, and all that placing it after the move reads within 76.
     static_assert(offsetof(Collider, world) == sizeof(Component) + sizeof(PoseWatcher) &&
-                  offsetof(Collider, placement) + sizeof(Placement) <=
-                      sizeof(Component) + SceneObject::FirstWatcherReadBytes &&
+                  offsetof(Collider, Centre) <= sizeof(Component) + SceneObject::FirstWatcherReadBytes &&
                   offsetof(Collider, held) + sizeof(held) <= sizeof(Component) + 76);
     if (world) world->MarkMoved(*this);
 }
@@ -76,6 +80,7 @@ void Collider::Join() {
     Leave();
     world = PhysicsWorld::Containing(GetObject());
     unitShapeKnown = false;
+    objectLayer = static_cast<uint8_t>(GetObject().GetLayer());
     world->Add(*this);
     // Its own object is watched even where it is the space's, so that the world sees every change of its layer.
     if (&GetObject() == world->GetFrame()) {

@@ -67,6 +67,7 @@ private:
 
     void OnPoseChanged() override;
     void OnParentChanged() override;
+    void OnLayerChanged() override;
     // Its world's line of moves and the rest of what placing it reads of itself, then where its entry goes among the
     // moved ones, the line that says where the proxies lie and the entry of its world's frame, then its proxy, which
     // the next query in its space reads first as it catches up with the move.
@@ -92,7 +93,11 @@ private:
     Placement placement;
     bool isTrigger = false;
     // Whether `unitShape` holds its shape at a scale of one, as worked out since it last joined or changed shape.
-    mutable bool unitShapeKnown = false;
+    mutable bool unitShapeKnown : 1 = false;
+    // Its object's layer, taken as it joins and whenever the object's layer changes, which the object tells: a move
+    // marks the layer among the world's moved ones, and reading it from the object read the line of the collider's
+    // first bytes only to follow the pointer to its object.
+    uint8_t objectLayer : PlacementLayerBits = 0;
 
     // Then all else that placing it again reads, so that a move and the placing after it read one stretch of it:
     // where its shape lies on its object, its shape at a scale of one, which nearly every collider has and which

@@ -49,7 +49,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::MarkMoved(Collider& collider) {
     // A change of layer comes as a move too, so a collider marked already still adds the layer it is on now.
     const Placement& placement = collider.placement;
-    movedLayers = movedLayers | LayerMask::Of(collider.GetObject().GetLayer()) |
+    movedLayers = movedLayers | LayerMask::Of(collider.objectLayer) |
                   (placement.InTree ? LayerMask::Of(placement.Layer) : LayerMask());
     if (!std::exchange(collider.hasMoved, true)) moved.push_back(collider.proxy);
 }

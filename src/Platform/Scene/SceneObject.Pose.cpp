@@ -9,6 +9,13 @@ void SceneObject::PoseChanged() {
         for (PoseWatcher* watcher : *moreWatchers) watcher->OnPoseChanged();
 }
 
+void SceneObject::LayerChanged() {
+    if (!firstWatcher) return;
+    firstWatcher->OnLayerChanged();
+    if (hasMoreWatchers)
+        for (PoseWatcher* watcher : *moreWatchers) watcher->OnLayerChanged();
+}
+
 void SceneObject::SetLocalPosition(Vector3 value) {
     if (std::exchange(localPosition, value) != value) PoseChanged();
 }

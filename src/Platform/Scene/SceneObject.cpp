@@ -34,7 +34,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 std::string SceneObject::GetPath() const { return parent ? parent->GetPath() + '/' + name : name; }
 
 void SceneObject::SetLayer(int value) {
-    if (std::exchange(layer, value & 31) != (value & 31)) PoseChanged();
+    if (std::exchange(layer, value & 31) != (value & 31)) LayerChanged();
 }
 
 void SceneObject::SetLayerWithChildren(int value) {

@@ -22,6 +22,8 @@ class PoseWatcher {
 public:
     virtual void OnPoseChanged() = 0;
     virtual void OnParentChanged() = 0;
+    // A change of the object's layer, told as a move unless the watcher keeps the layer itself.
+    virtual void OnLayerChanged() { OnPoseChanged(); }
     // Asks for what being told of a move reads beyond its own first bytes, and changes nothing: at each step what the
     // step before asked for leads to, from 0, each a while after the one before. None by default.
     virtual void RequestMoveReads(int /*step*/) const {}
@@ -224,6 +226,7 @@ private:
     std::vector<Ref<SceneObject>>& Siblings() const;
     void LeaveSiblings();
     void PoseChanged();
+    void LayerChanged();
     std::vector<PoseWatcher*> CopyWatchers() const;
 
     // What the searches of its components and the changes of its activity read, in the line of its header.
