@@ -47,6 +47,11 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::MarkMoved(Collider& collider) {
+    // A move reads the list of moved entries and their layers, which lie in the world's first line; the frame lies on
+    // the line that says where the proxies lie, which catching up with the moves reads first.
+    static_assert(alignof(PhysicsWorld) == 64 && offsetof(PhysicsWorld, movedLayers) + sizeof(LayerMask) <= 64 &&
+                  offsetof(PhysicsWorld, moved) + sizeof(moved) <= 64 &&
+                  offsetof(PhysicsWorld, frame) / 64 == (offsetof(PhysicsWorld, proxies) + sizeof(proxies) - 1) / 64);
     // A change of layer comes as a move too, so a collider marked already still adds the layer it is on now.
     const Placement& placement = collider.placement;
     movedLayers = movedLayers | LayerMask::Of(collider.objectLayer) |

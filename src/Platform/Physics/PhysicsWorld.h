@@ -29,18 +29,18 @@ public:
     void Remove(Collider& collider);
     void MarkMoved(Collider& collider);
     // Asks for what marking the collider of that entry as moved, and catching up with it after, read first, a step at
-    // a time, each once the one before has come: the world's line of moves, then the end of the list of moved entries,
-    // the line that says where the proxies lie and the entry of the world's frame, then the entry's proxy. Changes
-    // nothing.
+    // a time, each once the one before has come: the world's line of moves, then the end of the list of moved entries
+    // and the line that says where the proxies lie, then the entry's proxy and the entry of the world's frame, which
+    // lies on that line too. Changes nothing.
     [[gnu::always_inline]] void RequestMarking(int entry, int step) const {
         if (step == 0) {
             RequestLine(&moved);
         } else if (step == 1) {
             RequestLine(moved.data() + moved.size());
             RequestLine(&proxies);
+        } else if (step == 2) {
             frame.RequestEntry();
-        } else if (step == 2 && entry >= 0 && static_cast<size_t>(entry) < proxies.size()) {
-            RequestLine(&proxies[entry]);
+            if (entry >= 0 && static_cast<size_t>(entry) < proxies.size()) RequestLine(&proxies[entry]);
         }
     }
 
@@ -167,7 +167,6 @@ private:
     void CountStandIn(Placement& placement, bool counted);
     void RemoveFromTree(int index, int layer);
 
-    Ref<SceneObject> frame;
     // By entry, those that have moved since they were last placed, in the order they first moved; one may be there
     // again, or no longer, after it left. In the world's first cache line, since each move reads it.
     std::vector<int> moved;
@@ -179,6 +178,8 @@ private:
     // at each of its moves; in the same line, since every query reads it first.
     LayerMask movedLayers;
     std::array<BoundsTree, LayerCount> trees;  // by layer, holding the colliders by entry
+    // Beside where the proxies lie, which catching up with the moves reads first: it places each one in the frame.
+    Ref<SceneObject> frame;
     // By the collider's entry: what queries read, and its tag.
     std::vector<Proxy> proxies;
     std::vector<AnyRef> tags;
