@@ -47,7 +47,7 @@ public:
 private:
     struct Flag final : PoseWatcher {
         Flag(MoveWatch& owner, SceneObject& watchedObject, Token token, bool ancestor)
-            : owner(owner), object(watchedObject), token(token), ancestor(ancestor) {
+            : owner(owner), ancestor(ancestor), object(watchedObject), token(token) {
             watchedObject.AddWatcher(*this);
         }
         Flag(const Flag&) = delete;
@@ -62,14 +62,17 @@ private:
             if (SceneObject* alive = object.Get()) owner.WatchAncestors(*alive);
         }
 
+        // What a move reads comes first, beside the pointer that it is told through: a flag then lies across two cache
+        // lines a quarter of the time, where what it read of itself did so half of the time.
         MoveWatch& owner;
-        Ref<SceneObject> object;
-        Token token;
         bool ancestor;         // of some watched object, watched for that object's sake
         bool pending = false;  // in the list of moved objects
+        Ref<SceneObject> object;
+        Token token;
     };
 
     void Moved(Flag& flag) {
+        static_assert(offsetof(Flag, pending) < 24);
         if (flag.ancestor)
             everyMoved = true;
         else if (!std::exchange(flag.pending, true))
