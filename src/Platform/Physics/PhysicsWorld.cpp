@@ -50,13 +50,18 @@ void PhysicsWorld::MarkMoved(Collider& collider) {
     // A move reads the list of moved entries and their layers, which lie in the world's first line; the frame lies on
     // the line that says where the proxies lie, which catching up with the moves reads first.
     static_assert(alignof(PhysicsWorld) == 64 && offsetof(PhysicsWorld, movedLayers) + sizeof(LayerMask) <= 64 &&
-                  offsetof(PhysicsWorld, moved) + sizeof(moved) <= 64 &&
+                  offsetof(PhysicsWorld, firstMoved) + sizeof(firstMoved) <= 64 &&
                   offsetof(PhysicsWorld, frame) / 64 == (offsetof(PhysicsWorld, proxies) + sizeof(proxies) - 1) / 64);
     // A change of layer comes as a move too, so a collider marked already still adds the layer it is on now.
     const Placement& placement = collider.placement;
     movedLayers = movedLayers | LayerMask::Of(collider.objectLayer) |
                   (placement.InTree ? LayerMask::Of(placement.Layer) : LayerMask());
-    if (!std::exchange(collider.hasMoved, true)) moved.push_back(collider.proxy);
+    if (std::exchange(collider.hasMoved, true)) return;
+    if (movedCount < FirstMovedHeld)
+        firstMoved[movedCount] = collider.proxy;
+    else
+        laterMoved.push_back(collider.proxy);
+    ++movedCount;
 }
 
 const PlacedShape& PhysicsWorld::ShapeOf(const Collider& collider) {
@@ -69,18 +74,19 @@ void PhysicsWorld::CatchUp() {
     // their proxies: each entry's proxy is asked for a few entries ahead, and once it has come, with the one before
     // it, what placing its collider reads of the collider and its object, so that past the first an entry waits on
     // memory about once, where it waited on the proxy, then the collider, then the object.
-    constexpr size_t ProxiesAhead = 4, PlacingAhead = 1;
-    const size_t count = moved.size();
-    for (size_t i = 0; i < std::min(count, ProxiesAhead); ++i) RequestLine(&proxies[moved[i]]);
+    constexpr uint32_t ProxiesAhead = 4, PlacingAhead = 1;
+    const uint32_t count = movedCount;
+    for (uint32_t i = 0; i < std::min(count, ProxiesAhead); ++i) RequestLine(&proxies[MovedAt(i)]);
     // An entry whose collider has left, or that is there again, finds no collider marked as moved.
-    for (size_t i = 0; i < count; ++i) {
-        if (i + ProxiesAhead < count) RequestLine(&proxies[moved[i + ProxiesAhead]]);
-        if (i + PlacingAhead < count) RequestPlacing(proxies[moved[i + PlacingAhead]]);
-        const int index = moved[i];
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i + ProxiesAhead < count) RequestLine(&proxies[MovedAt(i + ProxiesAhead)]);
+        if (i + PlacingAhead < count) RequestPlacing(proxies[MovedAt(i + PlacingAhead)]);
+        const int index = MovedAt(i);
         Collider* owner = proxies[index].Owner;
         if (owner && std::exchange(owner->hasMoved, false)) Place(index);
     }
-    moved.clear();
+    movedCount = 0;
+    laterMoved.clear();
     movedLayers = {};
 }
 

@@ -29,16 +29,17 @@ public:
     void Remove(Collider& collider);
     void MarkMoved(Collider& collider);
     // Asks for what marking the collider of that entry as moved, and catching up with it after, read first, a step at
-    // a time, each once the one before has come: the world's line of moves, then the end of the list of moved entries
-    // and the line that says where the proxies lie, then the entry's proxy and the entry of the world's frame, which
-    // lies on that line too. Changes nothing.
+    // a time, each once the one before has come: the world's line of moves, then the line that says where the proxies
+    // lie, then the entry's proxy and the entry of the world's frame, which lies on that line too; and, where the
+    // world's line holds no more moved entries, where the others lie, then their end. Changes nothing.
     [[gnu::always_inline]] void RequestMarking(int entry, int step) const {
         if (step == 0) {
-            RequestLine(&moved);
+            RequestLine(&movedCount);
         } else if (step == 1) {
-            RequestLine(moved.data() + moved.size());
             RequestLine(&proxies);
+            if (movedCount >= FirstMovedHeld) RequestLine(&laterMoved);
         } else if (step == 2) {
+            if (movedCount >= FirstMovedHeld) RequestLine(laterMoved.data() + laterMoved.size());
             frame.RequestEntry();
             if (entry >= 0 && static_cast<size_t>(entry) < proxies.size()) RequestLine(&proxies[entry]);
         }
@@ -62,7 +63,7 @@ public:
     // layers' trees, all of which lie within the world. A query asks for them before it works out where its centre
     // lies in the space, so that those waits and the one on the space's frame overlap.
     void RequestQuery(LayerMask mask) const {
-        RequestLine(&moved);
+        RequestLine(&movedCount);
         RequestLine(&proxies);
         for (uint32_t layers = mask.Bits; layers != 0; layers &= layers - 1)
             RequestLine(&trees[std::countr_zero(layers)]);
@@ -168,8 +169,12 @@ private:
     void RemoveFromTree(int index, int layer);
 
     // By entry, those that have moved since they were last placed, in the order they first moved; one may be there
-    // again, or no longer, after it left. In the world's first cache line, since each move reads it.
-    std::vector<int> moved;
+    // again, or no longer, after it left. Their count and the first of them lie in the world's first cache line, since
+    // each move reads it: a query catches up with the moves in its space as the ship that moved scans, seldom with
+    // more than a few, so that a move then writes no line of the heap.
+    static constexpr uint32_t FirstMovedHeld = 6;
+    uint32_t movedCount = 0;
+    std::array<int, FirstMovedHeld> firstMoved{};
     // The layers whose trees hold a collider, beside it: a query passes over the others without reading them.
     LayerMask occupied;
     // The colliders placed with a stand-in box, in the same line, since a wide query asks for it before it walks.
@@ -186,4 +191,7 @@ private:
     std::vector<int> freeProxies;
     std::array<int, LayerCount> looseTriggersByLayer{};
     LayerMask looseTriggerLayers;
+    std::vector<int> laterMoved;  // the moved entries after the first that many
+
+    int MovedAt(uint32_t at) const { return at < FirstMovedHeld ? firstMoved[at] : laterMoved[at - FirstMovedHeld]; }
 };
