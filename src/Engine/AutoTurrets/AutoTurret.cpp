@@ -23,7 +23,7 @@ AutoTurret::AutoTurret(TurretComponent& turret) : AutoTurretBase(turret, 1) {
 
 const UnitAutoTurretModule& AutoTurret::GetModule() const { return *GetComponentHolder().GetAutoTurretModule(); }
 
-bool AutoTurret::IsOperating() const { return GetModule().GetFireMode() != AutoTurretFireMode::Disabled; }
+bool AutoTurret::IsOperating() const { return GetComponentHolder().AreAutoTurretsOperating(); }
 
 // Switched off it does nothing; without a target it looks for one only among the module's hostiles, or takes the
 // preferred one.

@@ -19,7 +19,9 @@ void UnitAutoTurretModule::SetNextSearchTime(float value) {
 }
 
 void UnitAutoTurretModule::SetFireMode(AutoTurretFireMode value) {
-    if (std::exchange(fireMode, value) != value) WakeTurrets();
+    if (std::exchange(fireMode, value) == value) return;
+    if (unitComponents) unitComponents->RefreshAutoTurretsOperating();
+    WakeTurrets();
 }
 
 void UnitAutoTurretModule::SetPreferredTurretTarget(Ref<Unit> value) {

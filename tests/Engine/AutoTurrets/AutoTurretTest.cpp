@@ -109,3 +109,43 @@ TEST_F(AutoTurretTest, ASearchIsSpreadOverTicksAndKeepsTheFirstOfEquals) {
     EXPECT_FALSE(targetter.IsSearching());
     EXPECT_EQ(targetter.GetBestTarget(), first);
 }
+
+// The holder keeps whether its module is on beside its list of turrets; each way the module or its mode changes must
+// reach that copy, or a turret would fire by itself while switched off, or hold its fire while on.
+TEST_F(AutoTurretTest, ATurretFiresByItselfExactlyWhileItsModuleIsOn) {
+    Unit& platform = Launch("Stations/LaserIII", blue);
+    UnitComponentHolder& holder = *platform.GetComponents();
+    holder.SetConventionalTurretsAutoFire(true);
+    Ref<TurretComponent> turret;
+    for (const Ref<TurretComponent>& each : holder.Turrets)
+        if (each->CanAutoFire() && !each->IsAlwaysAutoFire()) turret = each;
+    ASSERT_TRUE(turret && turret->GetAutoFire());
+    const auto expected = [&] {
+        const auto& module = holder.GetAutoTurretModule();
+        return module && module->GetFireMode() != AutoTurretFireMode::Disabled;
+    };
+    const auto check = [&](const char* after) {
+        EXPECT_EQ(turret->IsAutoFireActive(), expected()) << after;
+        EXPECT_EQ(holder.AreAutoTurretsOperating(), expected()) << after;
+    };
+
+    check("no module yet");
+    holder.InitAutoTurretModuleIfNull();
+    check("a module is made");
+    EXPECT_TRUE(turret->IsAutoFireActive());
+    using enum AutoTurretFireMode;
+    for (AutoTurretFireMode mode : {Disabled, AnyTarget, Disabled, PreferredTargetOnly}) {
+        holder.GetAutoTurretModule()->SetFireMode(mode);
+        check(EnumName(mode).c_str());
+    }
+    holder.GetAutoTurretModule()->SetFireMode(Disabled);
+    const std::shared_ptr<UnitAutoTurretModule> off = holder.GetAutoTurretModule();
+    holder.SetAutoTurretModule(std::make_shared<UnitAutoTurretModule>(holder));
+    check("an operating module is set");
+    EXPECT_TRUE(turret->IsAutoFireActive());
+    holder.SetAutoTurretModule(off);
+    check("a disabled module is set");
+    EXPECT_FALSE(turret->IsAutoFireActive());
+    holder.SetAutoTurretModule(nullptr);
+    check("the module is taken away");
+}

@@ -176,8 +176,7 @@ bool TurretComponent::CanAutoFire() const { return GetTurretClass()->AIConventio
 
 bool TurretComponent::IsAutoFireActive() const {
     if (IsAlwaysAutoFire()) return true;
-    const auto& module = GetUnitComponents()->GetAutoTurretModule();
-    return autoFire && module && module->GetFireMode() != AutoTurretFireMode::Disabled;
+    return autoFire && GetUnitComponents()->AreAutoTurretsOperating();
 }
 
 void TurretComponent::UpdateAutoFire(float elapsedTime) {

@@ -246,7 +246,14 @@ void UnitComponentHolder::CancelFiringOnAllTurrets() {
 void UnitComponentHolder::SetAutoTurretModule(std::shared_ptr<UnitAutoTurretModule> value) {
     autoTurretModule = std::move(value);
     autoTurretSearchDue = autoTurretModule ? autoTurretModule->GetNextSearchTime() : std::numeric_limits<float>::max();
+    RefreshAutoTurretsOperating();
     WakeAutoFireTurrets();
+}
+
+void UnitComponentHolder::RefreshAutoTurretsOperating() {
+    static_assert(offsetof(UnitComponentHolder, autoTurretsOperating) / 64 ==
+                  offsetof(UnitComponentHolder, Turrets) / 64);
+    autoTurretsOperating = autoTurretModule && autoTurretModule->GetFireMode() != AutoTurretFireMode::Disabled;
 }
 
 void UnitComponentHolder::SetPointDefenceTurretModule(std::shared_ptr<PointDefenceTurretModule> value) {
@@ -257,7 +264,9 @@ void UnitComponentHolder::SetPointDefenceTurretModule(std::shared_ptr<PointDefen
 }
 
 void UnitComponentHolder::InitAutoTurretModuleIfNull() {
-    if (!autoTurretModule) autoTurretModule = std::make_shared<UnitAutoTurretModule>(*this);
+    if (autoTurretModule) return;
+    autoTurretModule = std::make_shared<UnitAutoTurretModule>(*this);
+    RefreshAutoTurretsOperating();
 }
 
 void UnitComponentHolder::InitPointDefenceAutoTurretModuleIfNull() {

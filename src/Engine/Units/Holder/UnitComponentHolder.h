@@ -145,15 +145,22 @@ public:
     Ref<UnitCargoFactory> FactoryComponent;
     Ref<PwrGeneratorComponent> PowerGenerator;
     Ref<ShieldComponent> shieldComponent;
-    Ref<PassengerModuleComponent> PassengerModule;
     std::vector<Ref<TurretComponent>> Turrets;  // in attach order, cloak and hyperdrive included
 
 private:
     // Bit i is set while Turrets[i] is a launcher, for the first 64 of them. A pilot that picks its turrets in turn to
     // load them learns here whether the next one is a launcher without reading it, and so passes over the others.
     std::uint64_t launcherTurretBits = 0;
+    // Whether the automatic turret module is there and not switched off, kept by the module as its fire mode changes
+    // and by the holder as the module is set: a turret's check of whether it fires by itself, and the automatic
+    // turret's of whether it works at all, then read the line that lists the turrets, and not the module, a block of
+    // the heap away behind a line of the holder of its own.
+    bool autoTurretsOperating = false;
 
 public:
+    bool AreAutoTurretsOperating() const { return autoTurretsOperating; }
+    // Called by the module as its fire mode changes, and by the holder as its module is set.
+    void RefreshAutoTurretsOperating();
     // The launcher at `index` of Turrets, or none when the turret there is of another kind (or gone).
     Ref<ProjectileTurretComponent> GetLauncherTurretAt(std::size_t index) const;
     // Called by a turret once it has joined or left Turrets.
@@ -540,6 +547,13 @@ public:
 private:
     bool isModified = false;
     float currentMaxSpeedIgnoringDamage = 0;
+
+public:
+    // Set and cleared by the module itself as it is attached and detached. Seldom read, so it lies out of the lines
+    // that the tick reads, in the room left before the line below.
+    Ref<PassengerModuleComponent> PassengerModule;
+
+private:
 
     // What a fleet's or a trader's look at a unit's hold, market or hangar reads of the holder, in one line of its
     // own: a reference that lay across two lines cost a look at it both.
