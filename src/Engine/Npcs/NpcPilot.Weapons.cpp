@@ -144,9 +144,10 @@ void NpcPilot::AutomateTurrets(bool enabled) {
 void NpcPilot::UpdateTurretAutoLoad() {
     if (Time::Now() <= nextAutoLoadTurretTime || currentUnitComponents->Turrets.empty()) return;
     nextAutoLoadTurretTime = Time::Now() + AutoLoadInterval;
-    // The holder knows which turrets are launchers, so the others are passed over without being read.
+    // The holder knows which turrets are launchers with a choice of load, so the others are passed over without being
+    // read: for a launcher that can fire one class alone, loaded with it, AutoLoadTurret does nothing.
     const int index = AdvanceTurretIndex(*currentUnitComponents, nextTurretAutoLoadIndex);
-    if (const auto launcher = currentUnitComponents->GetLauncherTurretAt(index)) AutoLoadTurret(*launcher);
+    if (const auto launcher = currentUnitComponents->GetLauncherTurretToLoadAt(index)) AutoLoadTurret(*launcher);
 }
 
 void NpcPilot::AutoLoadAllTurrets() {

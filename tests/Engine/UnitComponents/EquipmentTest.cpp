@@ -8,6 +8,7 @@
 #include "Engine/UnitComponents/Systems/PwrGeneratorComponent.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
 #include "Engine/UnitComponents/Systems/UnitEngineComponent.h"
+#include "Engine/UnitComponents/Turrets/ProjectileTurretClass.h"
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
@@ -44,16 +45,19 @@ TEST_F(EquipmentTest, ReplacingAComponentKeepsTheHolderInStep) {
     EXPECT_EQ(ship.GetCombatRating(), 0);
 }
 
-// The holder marks which of its turrets are launchers, for pilots that look for one. Fitting, replacing and removing
-// a gun keep the marks in step with the list, whose later entries move down as one leaves it.
-TEST_F(EquipmentTest, TheHolderKnowsWhichOfItsTurretsAreLaunchers) {
+// The holder marks which of its turrets are launchers, and which of those are loaded with the only class they can
+// fire, for pilots that look for one to load. Fitting, replacing and removing a gun, and each change of a load, keep
+// the marks in step with the list, whose later entries move down as one leaves it.
+TEST_F(EquipmentTest, TheHolderKnowsWhichOfItsTurretsAreLaunchersToLoad) {
     Unit& ship = Launch("Ships/DrakeA", blue);
     UnitComponentHolder& holder = *ship.GetComponents();
     const auto countCheckedLaunchers = [&](const std::string& step) {
         int launchers = 0;
         for (std::size_t i = 0; i < holder.Turrets.size(); ++i) {
             const Ref<ProjectileTurretComponent> launcher = holder.Turrets[i].As<ProjectileTurretComponent>();
-            EXPECT_EQ(holder.GetLauncherTurretAt(i), launcher) << step << ", turret " << i;
+            const bool settled = launcher && launcher->GetCurProjectileClass() &&
+                                 launcher->GetProjectileTurretClass()->CompatibleProjectiles.size() == 1;
+            EXPECT_EQ(holder.GetLauncherTurretToLoadAt(i), settled ? nullptr : launcher) << step << ", turret " << i;
             launchers += launcher ? 1 : 0;
         }
         return launchers;
@@ -66,6 +70,22 @@ TEST_F(EquipmentTest, TheHolderKnowsWhichOfItsTurretsAreLaunchers) {
     const bool firstWasLauncher = first.GetInstalledComponent().Is<ProjectileTurretComponent>();
     first.InstallComponent(Equipment("Weapons/Autocannon45mm"));
     EXPECT_EQ(countCheckedLaunchers("a cannon fitted last"), built + (firstWasLauncher ? 0 : 1));
+    auto& cannon = static_cast<ProjectileTurretComponent&>(*first.GetInstalledComponent());
+    const Ref<ProjectileClass> round = cannon.GetCurProjectileClass();
+    ASSERT_TRUE(round) << "a cannon that fires one class alone is loaded with it as it is fitted";
+    EXPECT_FALSE(holder.GetLauncherTurretToLoadAt(holder.Turrets.size() - 1));
+    cannon.SetCurProjectileClass({});
+    countCheckedLaunchers("the cannon unloaded");
+    EXPECT_EQ(holder.GetLauncherTurretToLoadAt(holder.Turrets.size() - 1), cannon);
+    cannon.SetCurProjectileClass(round);
+    countCheckedLaunchers("the cannon loaded again");
+
+    second.InstallComponent(Equipment("Weapons/Artillery72mm"));
+    EXPECT_EQ(countCheckedLaunchers("a launcher replaced by one with a choice"), built + (firstWasLauncher ? 0 : 1));
+    auto& artillery = static_cast<ProjectileTurretComponent&>(*second.GetInstalledComponent());
+    artillery.SelectFirstProjectileClass(false);
+    countCheckedLaunchers("the choice loaded");
+    EXPECT_EQ(holder.GetLauncherTurretToLoadAt(holder.Turrets.size() - 1), artillery);
     second.InstallComponent(Equipment("Weapons/Laser2"));
     EXPECT_EQ(countCheckedLaunchers("a launcher replaced by a laser"), built - (firstWasLauncher ? 1 : 0));
     ASSERT_NE(holder.Turrets.back(), first.GetInstalledComponent()) << "the cannon is followed by the laser";

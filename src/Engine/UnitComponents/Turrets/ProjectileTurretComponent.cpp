@@ -105,9 +105,20 @@ bool ProjectileTurretComponent::CanUseCargoClass(const CargoClass& cargoClass) c
         [&](const Ref<ProjectileClass>& compatible) { return compatible && compatible->AmmoClass == cargoClass; });
 }
 
+// Every change of the load comes here, so that the holder's marks of the settled launchers stay true.
+void ProjectileTurretComponent::SetCurProjectileClass(Ref<ProjectileClass> value) {
+    curProjectileClass = value;
+    if (UnitComponentHolder* holder = GetUnitComponents().Get()) holder->RefreshLauncherTurrets();
+}
+
+bool ProjectileTurretComponent::IsSettled() const {
+    const Ref<ProjectileTurretClass> turretClass = GetProjectileTurretClass();
+    return curProjectileClass && turretClass && turretClass->CompatibleProjectiles.size() == 1;
+}
+
 void ProjectileTurretComponent::LoadSingleCompatibleProjectileClass() {
     const std::vector<Ref<ProjectileClass>>& compatible = GetProjectileTurretClass()->CompatibleProjectiles;
-    if (compatible.size() == 1) curProjectileClass = compatible.front();
+    if (compatible.size() == 1) SetCurProjectileClass(compatible.front());
 }
 
 std::vector<Ref<ProjectileClass>> ProjectileTurretComponent::PopulateProjectileClasses(
@@ -127,7 +138,7 @@ std::vector<Ref<ProjectileClass>> ProjectileTurretComponent::PopulateProjectileC
 
 void ProjectileTurretComponent::SelectFirstProjectileClass(bool conventionalWeaponsOnly) {
     const auto choices = PopulateProjectileClasses(true, true, conventionalWeaponsOnly);
-    curProjectileClass = choices.empty() ? nullptr : choices.front();
+    SetCurProjectileClass(choices.empty() ? nullptr : choices.front());
 }
 
 Ref<ProjectileClass> ProjectileTurretComponent::GetRandomConventionalProjectileClass(
@@ -163,13 +174,14 @@ bool ProjectileTurretComponent::CanSwitchConventionalProjectileClass(bool ignore
 
 bool ProjectileTurretComponent::TrySelect(Ref<ProjectileClass> projectileClass) {
     if (!projectileClass) return false;
-    curProjectileClass = projectileClass;
+    SetCurProjectileClass(projectileClass);
     return true;
 }
 
 void ProjectileTurretComponent::OnAttachedToUnit(UnitComponentHolder& holder) {
     TurretComponent::OnAttachedToUnit(holder);
     LoadSingleCompatibleProjectileClass();
+    holder.RefreshLauncherTurrets();  // in case the holder was not yet this launcher's own
     if (IsCountermeasureTurret()) holder.SetCountermeasureTurret(this);
 }
 

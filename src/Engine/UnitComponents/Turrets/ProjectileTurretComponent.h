@@ -24,7 +24,9 @@ public:
 
     // Choosing what is loaded. A mobile target distance leaves out classes too slow to hit a moving target that far.
     Ref<ProjectileClass> GetCurProjectileClass() const { return curProjectileClass; }
-    void SetCurProjectileClass(Ref<ProjectileClass> value) { curProjectileClass = value; }
+    void SetCurProjectileClass(Ref<ProjectileClass> value);
+    // Loaded with the only class that it can fire, so that it has nothing to choose (its holder keeps this too).
+    bool IsSettled() const;
     void LoadSingleCompatibleProjectileClass();
     std::vector<Ref<ProjectileClass>> PopulateProjectileClasses(bool ignoreAmmo, bool sort,
                                                                 bool conventionalWeaponsOnly,

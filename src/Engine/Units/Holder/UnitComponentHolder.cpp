@@ -206,23 +206,34 @@ void UnitComponentHolder::TickAutoTurrets(float elapsedTime) {
 }
 
 namespace {
-constexpr std::size_t MarkedTurrets = 64;  // the bits of launcherTurretBits
+constexpr std::size_t MarkedTurrets = 32;  // the bits of launcherTurretBits and settledLauncherBits
 }  // namespace
 
-Ref<ProjectileTurretComponent> UnitComponentHolder::GetLauncherTurretAt(std::size_t index) const {
+Ref<ProjectileTurretComponent> UnitComponentHolder::GetLauncherTurretToLoadAt(std::size_t index) const {
     // On the line that holds the list's bounds, which the pick reads already.
     static_assert(offsetof(UnitComponentHolder, launcherTurretBits) / 64 ==
-                  offsetof(UnitComponentHolder, Turrets) / 64);
-    if (index >= MarkedTurrets) return Turrets[index].As<ProjectileTurretComponent>();
-    if (!(launcherTurretBits >> index & 1)) return nullptr;
+                      offsetof(UnitComponentHolder, Turrets) / 64 &&
+                  offsetof(UnitComponentHolder, settledLauncherBits) / 64 ==
+                      offsetof(UnitComponentHolder, Turrets) / 64);
+    static_assert(MarkedTurrets <= sizeof(launcherTurretBits) * 8 && MarkedTurrets <= sizeof(settledLauncherBits) * 8);
+    if (index >= MarkedTurrets) {
+        const Ref<ProjectileTurretComponent> launcher = Turrets[index].As<ProjectileTurretComponent>();
+        return launcher && !launcher->IsSettled() ? launcher : nullptr;
+    }
+    if (!(launcherTurretBits >> index & 1) || (settledLauncherBits >> index & 1)) return nullptr;
     return static_cast<ProjectileTurretComponent*>(Turrets[index].Get());
 }
 
 void UnitComponentHolder::RefreshLauncherTurrets() {
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < Turrets.size() && i < MarkedTurrets; ++i)
-        if (Turrets[i].Is<ProjectileTurretComponent>()) bits |= std::uint64_t{1} << i;
-    launcherTurretBits = bits;
+    std::uint32_t launchers = 0, settled = 0;
+    for (std::size_t i = 0; i < Turrets.size() && i < MarkedTurrets; ++i) {
+        const Ref<ProjectileTurretComponent> launcher = Turrets[i].As<ProjectileTurretComponent>();
+        if (!launcher) continue;
+        launchers |= std::uint32_t{1} << i;
+        if (launcher->IsSettled()) settled |= std::uint32_t{1} << i;
+    }
+    launcherTurretBits = launchers;
+    settledLauncherBits = settled;
 }
 
 void UnitComponentHolder::RequestTickFields() const {

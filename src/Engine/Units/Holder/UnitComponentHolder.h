@@ -148,9 +148,13 @@ public:
     std::vector<Ref<TurretComponent>> Turrets;  // in attach order, cloak and hyperdrive included
 
 private:
-    // Bit i is set while Turrets[i] is a launcher, for the first 64 of them. A pilot that picks its turrets in turn to
+    // Bit i is set while Turrets[i] is a launcher, for the first 32 of them. A pilot that picks its turrets in turn to
     // load them learns here whether the next one is a launcher without reading it, and so passes over the others.
-    std::uint64_t launcherTurretBits = 0;
+    std::uint32_t launcherTurretBits = 0;
+    // The same for the launchers loaded with the one class that they can fire: they have nothing to choose, and a
+    // pilot's look at them would read the launcher, its class and its load only to learn it. Kept by each launcher as
+    // its load changes, and as it joins or leaves the list.
+    std::uint32_t settledLauncherBits = 0;
     // Whether the automatic turret module is there and not switched off, kept by the module as its fire mode changes
     // and by the holder as the module is set: a turret's check of whether it fires by itself, and the automatic
     // turret's of whether it works at all, then read the line that lists the turrets, and not the module, a block of
@@ -161,9 +165,10 @@ public:
     bool AreAutoTurretsOperating() const { return autoTurretsOperating; }
     // Called by the module as its fire mode changes, and by the holder as its module is set.
     void RefreshAutoTurretsOperating();
-    // The launcher at `index` of Turrets, or none when the turret there is of another kind (or gone).
-    Ref<ProjectileTurretComponent> GetLauncherTurretAt(std::size_t index) const;
-    // Called by a turret once it has joined or left Turrets.
+    // The launcher at `index` of Turrets, or none when the turret there is of another kind (or gone), or a launcher
+    // loaded with the only class that it can fire, which has no other to be loaded with.
+    Ref<ProjectileTurretComponent> GetLauncherTurretToLoadAt(std::size_t index) const;
+    // Called by a turret once it has joined or left Turrets, and by a launcher whenever its load changes.
     void RefreshLauncherTurrets();
 
     // Set-up and neighbours
