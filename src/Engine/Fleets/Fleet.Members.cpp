@@ -8,6 +8,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Searches/TradeSearchOperation.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -191,11 +192,15 @@ void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checking
     static_assert(alignof(Unit) == 64 && offsetof(Unit, Radius) / 64 == 1);
     static const ComponentKind& mining = ActiveMineOrder::StaticType();
     static const ComponentKind& scavenging = ActiveScavengeOrder::StaticType();
-    // Whether the order checks the holds is learnt once, as its first line comes, five turns ahead, and moves a bit
-    // nearer with each turn; where the round has changed in between, a step asks for lines that go unread, or not for
-    // lines that are.
-    checkingHolds >>= 1;
+    static const ComponentKind& trading = ActiveTradeOrder::StaticType();
+    // Whether the order checks the holds, or sums their capacity, is learnt once, as its first two lines come, five
+    // turns ahead, and moves a bit nearer with each turn; where the round has changed in between, a step asks for
+    // lines that go unread, or not for lines that are. Bit d says that the fleet d turns ahead checks its holds, bit
+    // SumsCapacity + d that it sums their capacity.
+    constexpr int SumsCapacity = 8;
+    checkingHolds = checkingHolds >> 1 & ~(1u << (SumsCapacity - 1));
     const auto checksHolds = [&](int distance) { return (checkingHolds >> distance & 1) != 0; };
+    const auto sumsCapacity = [&](int distance) { return (checkingHolds >> (SumsCapacity + distance) & 1) != 0; };
     // While the order checks the holds, every ship; otherwise a lone ship.
     const auto eachShip = [&](int distance, auto request) {
         const Fleet& fleet = *ahead[distance];
@@ -205,6 +210,13 @@ void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checking
         } else if (fleet.npcShips.size() == 1) {
             if (const UnitComponentHolder* holder = fleet.firstShip.Get()) request(*holder, false);
         }
+    };
+    // A sum of the capacity reads each ship's entry, its holder's reference to its hold with the ship's capacity,
+    // and the hold's entry; a lone ship's entry is asked for anyway, with the list of ships.
+    const auto eachShipSummed = [&](int distance, auto request) {
+        if (!sumsCapacity(distance)) return;
+        for (const Ref<UnitComponentHolder>& ship : ahead[distance]->npcShips)
+            if (const UnitComponentHolder* holder = ship.Get()) request(*holder);
     };
     const auto leaderUnit = [](const Fleet& fleet) -> Ref<Unit> {
         const NpcPilot* pilot = fleet.leader.Get();
@@ -251,6 +263,10 @@ void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checking
         if (kind == &mining || kind == &scavenging) {
             checkingHolds |= 1u << 5;
             for (const Ref<UnitComponentHolder>& ship : fleet->npcShips) ship.RequestEntry();
+        } else if (kind && kind->IsA(trading) && static_cast<const ActiveTradeOrder*>(order)->SumsHoldCapacities()) {
+            checkingHolds |= 1u << (SumsCapacity + 5);
+            if (fleet->npcShips.size() > 1)
+                for (const Ref<UnitComponentHolder>& ship : fleet->npcShips) ship.RequestEntry();
         }
     }
     if (const Fleet* fleet = ahead[4]) {
@@ -262,12 +278,14 @@ void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checking
             holder.RequestUnitField();
             if (holds) holder.RequestHoldFields();
         });
+        eachShipSummed(4, [](const UnitComponentHolder& holder) { holder.RequestHoldFields(); });
     }
     if (ahead[3]) {
         eachShip(3, [](const UnitComponentHolder& holder, bool holds) {
             holder.GetUnit().RequestEntry();
             if (holds) holder.RequestHoldEntries();
         });
+        eachShipSummed(3, [](const UnitComponentHolder& holder) { holder.RequestHoldEntries(); });
     }
     if (ahead[2]) {
         eachShip(2, [&](const UnitComponentHolder& holder, bool holds) {

@@ -141,8 +141,8 @@ public:
     void RequestPilotObjects() const;
     // What the engine's tick of a fleet reads of its leader's ship, of its own ships and of its route's next point,
     // asked for further ahead in seven steps: ahead[d], for d from 2 to 8, is the fleet d turns after the one about to
-    // tick, or null, and bit d of checkingHolds, kept from one turn to the next, whether it checks its holds (see the
-    // source).
+    // tick, or null, and bit d of checkingHolds, kept from one turn to the next, whether it checks its holds, bit 8 + d
+    // whether it sums their capacity (see the source).
     static void RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checkingHolds);
     void SetEngine(Ref<EngineKVO> value);
     Ref<Faction> GetFaction() const { return faction; }

@@ -118,11 +118,13 @@ bool ActiveTradeOrder::LocationIsInvalid(Ref<CargoTrader> location) const {
 }
 
 void ActiveTradeOrder::RequestTargetRecords() const {
-    // The route's reference lies in the order's second line, which the fleet asks for with the first.
-    static_assert(offsetof(ActiveTradeOrder, tradeRoute) / 64 == 1);
-    static_assert(offsetof(ActiveTradeOrder, currentState) / 64 == 2 &&
+    // The route's reference and the state lie in the order's second line, which the fleet asks for with the first;
+    // the objective and the times in the third.
+    static_assert(offsetof(ActiveTradeOrder, tradeRoute) / 64 == 1 &&
+                  offsetof(ActiveTradeOrder, currentState) / 64 == 1);
+    static_assert(offsetof(ActiveTradeOrder, TradeObjective) / 64 == 2 &&
                   offsetof(ActiveTradeOrder, lastStateChangeTime) / 64 == 2);
-    RequestLine(&currentState);
+    RequestLine(&lastStateChangeTime);
     if (tradeRoute) AnyRef::RequestLines(tradeRoute.get(), sizeof(AITradeRoute));
 }
 

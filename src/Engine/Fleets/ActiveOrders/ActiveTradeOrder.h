@@ -9,6 +9,12 @@
 class ActiveTradeOrder : public ActiveFleetOrder {
     COMPONENT(ActiveTradeOrder, ActiveFleetOrder)
 
+    // The state shares the order's second line with its route, so that the engine, which has that line and the first
+    // a few fleets ahead of the tick, learns from them whether the tick will sum the fleet's holds (see
+    // Fleet::RequestShipsAhead).
+    ActiveTradeOrderState currentState = ActiveTradeOrderState::None;
+    std::shared_ptr<AITradeRoute> tradeRoute;
+
 public:
     Ref<TradeOrder> TradeObjective;
 
@@ -16,6 +22,8 @@ public:
     std::shared_ptr<AITradeRoute> GetTradeRoute() const { return tradeRoute; }
     void SetTradeRoute(std::shared_ptr<AITradeRoute> value);
     ActiveTradeOrderState GetCurrentState() const { return currentState; }
+    // A tick on the way to buy, or buying, sums the capacity of the fleet's holds.
+    bool SumsHoldCapacities() const { return IsHeadingToBuy(); }
     void SetCurrentState(ActiveTradeOrderState value);
     double GetEndBuySellTime() const { return endBuySellTime; }
     void SetEndBuySellTime(double value) { endBuySellTime = value; }
@@ -78,8 +86,6 @@ private:
     std::optional<int> GetBuyPrice() const;
     int GetAffordableCargoCount() const;
 
-    std::shared_ptr<AITradeRoute> tradeRoute;
-    ActiveTradeOrderState currentState = ActiveTradeOrderState::None;
     double endBuySellTime = 0;  // scenario time
     double lastStateChangeTime = 0;
 };
