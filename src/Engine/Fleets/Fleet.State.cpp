@@ -65,6 +65,8 @@ void Fleet::RequestTickEntries() const {
     activeOrder.RequestEntry();
     runningFleetOrder.RequestEntry();
     if (navTarget.IsActive) navTarget.GetTargetSectorObject().RequestEntry();
+    // An idle fleet looks at the time of its next regroup check, which lies far from the lines its tick reads.
+    if (curState == FleetState::Idle && !navTarget.IsActive) RequestLine(&nextRegroupCheck);
     targetScanner.RequestNextTargets();
 }
 
