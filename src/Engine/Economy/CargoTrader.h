@@ -71,6 +71,9 @@ public:
     void Init();
     Ref<Unit> GetUnit() const;
     Ref<UnitComponentHolder> GetUnitComponents() const { return unitComponents; }
+    // The hold as its holder handed it, or none until the holder does; unlike the counts of stock, which then ask
+    // the holder, it reads nothing past the market's own line.
+    Ref<CargoBayComponent> GetKeptHold() const { return hold; }
     // Called by its holder as the holder's unit changes, so that GetUnit and the counts of stock answer from here.
     void KeepUnitOf(const UnitComponentHolder& holder);
 

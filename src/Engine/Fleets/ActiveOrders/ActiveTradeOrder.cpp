@@ -133,12 +133,31 @@ void ActiveTradeOrder::RequestTargetEntries() const {
     tradeRoute->cargoClass.RequestEntry();
     tradeRoute->BuyLocation.RequestEntry();
     tradeRoute->SellLocation.RequestEntry();
+    if (IsHeadingToBuy()) tradeRoute->BuyHoldAhead.RequestEntry();
+    if (IsHeadingToBuy() || IsHeadingToSell()) tradeRoute->SellHoldAhead.RequestEntry();
 }
+
+namespace {
+
+void RequestCargoList(const Ref<CargoBayComponent>& hold) {
+    if (const CargoBayComponent* bay = hold.Get()) AnyRef::RequestLines(&bay->GetCargos(), sizeof(bay->GetCargos()));
+}
+
+}  // namespace
 
 void ActiveTradeOrder::RequestTargetObjects() const {
     if (!tradeRoute) return;
     tradeRoute->BuyLocation.RequestObject(128);
     tradeRoute->SellLocation.RequestObject(128);
+    if (IsHeadingToBuy()) RequestCargoList(tradeRoute->BuyHoldAhead);
+    if (IsHeadingToBuy() || IsHeadingToSell()) RequestCargoList(tradeRoute->SellHoldAhead);
+}
+
+// The tick counts the stock of the markets it is heading for; their holds are noted for the next tick's requests.
+void ActiveTradeOrder::KeepHoldsAhead() const {
+    const auto holdOf = [](const Ref<CargoTrader>& market) { return market ? market->GetKeptHold() : nullptr; };
+    if (IsHeadingToBuy()) tradeRoute->BuyHoldAhead = holdOf(tradeRoute->BuyLocation);
+    if (IsHeadingToBuy() || IsHeadingToSell()) tradeRoute->SellHoldAhead = holdOf(tradeRoute->SellLocation);
 }
 
 bool ActiveTradeOrder::ValidateTradeRoute(bool checkProfitability, bool updateNewPrices) {
@@ -193,10 +212,9 @@ void ActiveTradeOrder::onFleetReachedTarget() {
 }
 
 void ActiveTradeOrder::tick(float) {
-    if (!tradeRoute)
-        OnNoTradeRoute();
-    else if (ValidateTradeRouteAndClearIfInvalid())
-        UpdateState();
+    if (!tradeRoute) return OnNoTradeRoute();
+    KeepHoldsAhead();
+    if (ValidateTradeRouteAndClearIfInvalid()) UpdateState();
 }
 
 void ActiveTradeOrder::UpdateState() {

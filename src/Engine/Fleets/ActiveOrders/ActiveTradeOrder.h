@@ -31,9 +31,9 @@ public:
     void SetLastStateChangeTime(double value) { lastStateChangeTime = value; }
 
     bool ValidateTradeRoute(bool checkProfitability, bool updateNewPrices);
-    // The order's line that holds its state and its times, with the route, which the order keeps on the heap; then
-    // the entries of the route's cargo and its two markets; then the markets' lines that hold their stations and
-    // their stock.
+    // The order's line of its objective and times, with the route, which the order keeps on the heap; then the
+    // entries of the route's cargo, its two markets and, while the tick counts their stock, their holds; then the
+    // markets' lines that hold their stations and holds, and the holds' lists of cargo.
     void RequestTargetRecords() const override;
     void RequestTargetEntries() const override;
     void RequestTargetObjects() const override;
@@ -73,6 +73,7 @@ protected:
 private:
     bool IsHeadingToBuy() const;
     bool IsHeadingToSell() const;
+    void KeepHoldsAhead() const;
     bool IsAtStation() const;
     Ref<Unit> GetDestination() const;
     void OnStateChanged();
