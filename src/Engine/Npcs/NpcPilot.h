@@ -79,7 +79,8 @@ private:
     alignas(64) std::optional<NpcCargoCollector> cargoCollector;  // in a line of its own, read only when due
 
     // What a tick in combat reads of its own, in one line after the collector's: the distance to the target, the
-    // navigator, the turrets' turns and the capacitor's rest. Spread over two lines, a fight out of sight waited on both.
+    // navigator, the turrets' turns and the capacitor's rest. Spread over two lines, a fight out of sight waited on
+    // both.
     alignas(64) Ref<AICombatNavigator> combatNavigator;
     Ref<Faction> combatTargetFaction;
     Vector3 lastKnownCombatTargetSectorPosition;

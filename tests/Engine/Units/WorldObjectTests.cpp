@@ -273,8 +273,8 @@ TEST_F(WorldObjectTest, AUnitIsDockedWhileItsBayStandsAndIsPlacedByItsOwnObjectE
     EXPECT_EQ(carrier.GetSectorPosition(), Vector3(0, 0, 600));
 }
 
-// A unit answers whether it may be docked in from what its holder keeps on its line; each change to the holder's hangar,
-// its build or the unit itself must reach it, and the holder's own answer must agree.
+// A unit answers whether it may be docked in from what its holder keeps on its line; each change to the holder's
+// hangar, its build or the unit itself must reach it, and the holder's own answer must agree.
 TEST_F(WorldObjectTest, AUnitIsDockableWhileItHasAHangarStandsBuiltAndIsValidAsItsHolderSays) {
     Unit& carrier = AddShip("MagnusA", home, strangers, {0, 0, 600});
     Unit& fighter = AddShip("HornetA", home, strangers, {300, 0, 600});
