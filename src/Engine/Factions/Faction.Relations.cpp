@@ -17,25 +17,17 @@ namespace {
 
 // Faction ids below this are kept in a table: the game hands them out from 0 up.
 constexpr int DenseFactionIdLimit = 1 << 14;
-// The stances towards this many generated ids from the first are kept in a table too (4 KB a faction at most).
-constexpr int GeneratedStanceLimit = 1 << 14;
 
-// The place of a faction id in the table of stances, or -1 if it has none there.
+// The place of a faction id in the set of stances, or -1 if it has none there.
 int StanceIndexOf(int id) {
     const int index = id - FirstGeneratedId;
-    return index >= 0 && index < GeneratedStanceLimit ? index : -1;
+    return index >= 0 && index < FactionStanceSet::PlaceLimit ? index : -1;
 }
 
-// A stance in the table takes two bits, four to a byte: the byte of a place and the shift of its bits within it.
-constexpr int StancesPerByte = 4;
-constexpr int StanceBits = 2;
-constexpr std::uint8_t StanceMask = (1 << StanceBits) - 1;
-constexpr size_t StanceByteOf(int index) { return static_cast<size_t>(index) / StancesPerByte; }
-constexpr int StanceShiftOf(int index) { return index % StancesPerByte * StanceBits; }
-
-// The codes: Neutral is 0, so that a table grows with Neutral; the last says that the stance is none of the three (a
-// damaged save may hold any number), so the attitude says.
-constexpr std::uint8_t StanceNeutral = 0, StanceHostile = 1, StanceAllied = 2, StanceHeldByAttitude = 3;
+// The codes: Neutral is 0, the set's own code for every place that it does not hold; the last says that the stance
+// is none of the three (a damaged save may hold any number), so the attitude says.
+constexpr std::uint8_t StanceNeutral = FactionStanceSet::Neutral, StanceHostile = 1, StanceAllied = 2,
+                       StanceHeldByAttitude = 3;
 constexpr Neutrality NeutralityOfStance[] = {Neutrality::Neutral, Neutrality::Hostile, Neutrality::Allied};
 
 std::uint8_t StanceCode(Neutrality neutrality) {
@@ -83,16 +75,7 @@ void Faction::SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> att
 }
 
 void Faction::SetStanceById(int targetId, Neutrality neutrality) {
-    const int index = StanceIndexOf(targetId);
-    if (index < 0) return;
-    const size_t byte = StanceByteOf(index);
-    if (byte >= stanceByGeneratedId.size()) {
-        if (neutrality == Neutrality::Neutral) return;
-        stanceByGeneratedId.resize(byte + 1, StanceNeutral);
-    }
-    const int shift = StanceShiftOf(index);
-    std::uint8_t& stances = stanceByGeneratedId[byte];
-    stances = static_cast<std::uint8_t>((stances & ~(StanceMask << shift)) | (StanceCode(neutrality) << shift));
+    if (const int index = StanceIndexOf(targetId); index >= 0) stanceByGeneratedId.Set(index, StanceCode(neutrality));
 }
 
 void Faction::SetAttitudeNeutrality(FactionAttitude& attitude, Neutrality neutrality) {
@@ -174,13 +157,9 @@ bool Faction::IsKnownToPlayer() {
 
 Neutrality Faction::GetNeutralityWithInternal(Ref<Faction> faction) const {
     if (!faction) return Neutrality::Neutral;
-    if (const int index = StanceIndexOf(faction->UniqueId); index >= 0) {
-        const size_t byte = StanceByteOf(index);
-        if (byte >= stanceByGeneratedId.size()) return Neutrality::Neutral;
-        if (const int stance = (stanceByGeneratedId[byte] >> StanceShiftOf(index)) & StanceMask;
-            stance != StanceHeldByAttitude)
+    if (const int index = StanceIndexOf(faction->UniqueId); index >= 0)
+        if (const int stance = stanceByGeneratedId.Get(index); stance != StanceHeldByAttitude)
             return NeutralityOfStance[stance];
-    }
     const FactionAttitude* attitude = GetAttitude(faction);
     return attitude ? attitude->GetNeutrality() : Neutrality::Neutral;
 }

@@ -12,6 +12,7 @@
 #include "Engine/Factions/FactionTransaction.h"
 #include "Engine/Factions/ICreditsSource.h"
 #include "Engine/Factions/Relations/FactionAttitude.h"
+#include "Engine/Factions/Relations/FactionStanceSet.h"
 #include "Engine/Factions/TradeNetwork/TraderBuyerIndex.h"
 #include "Engine/Factions/War/FactionRecentDamage.h"
 #include "Platform/Scene/Component.h"
@@ -72,16 +73,13 @@ public:
     std::shared_ptr<FactionIntelProcessor> IntelProcessor;
 
     // What a hostility check reads of a faction, together: a sighting asks it both ways, of two factions that a large
-    // universe seldom keeps in the caches. The attitudes by target id are a table for the low ids of authored
-    // factions, and a map below for any other; `relations` below holds the same in order of creation. The factions
-    // that the game makes have ids from FirstGeneratedId up, a thousand in a large universe: their attitudes lie in
-    // the map, each apart on the heap, so beside the table is the stance towards each of those ids, two bits each,
-    // and a check reads one line of the faction's own. Packed so, the tables of a thousand factions take a quarter
-    // of a megabyte rather than a whole one, and a line of them is read again before it leaves the caches. An
-    // attitude's stance is written only through SetAttitudeNeutrality, which files it here too, so the two cannot
-    // differ. The id starts a cache line, which holds all of these: a check then reads one line of each faction,
-    // where, with the faction wherever the heap put it, the id and the table of stances lay on two lines for three
-    // factions in four.
+    // universe seldom keeps in the caches. The factions that the game makes have ids from FirstGeneratedId up, a
+    // thousand in a large universe, and beside the id is the asking faction's stance towards each of those that it
+    // does not hold Neutral, few enough to lie in this line for nearly every faction: a check reads this line of
+    // each faction and, for a generated id, nothing else. The attitudes themselves lie further down, by target id in
+    // a table for the low ids of authored factions and in a map for any other; `relations` holds the same in order
+    // of creation. An attitude's stance is written only through SetAttitudeNeutrality, which files it here too, so
+    // the two cannot differ.
     alignas(64) int UniqueId = -1;
 
 private:
@@ -93,9 +91,8 @@ public:
     bool IsIgnoredByAI = false;
 
 private:
-    std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
-    // Four stances a byte, by id - FirstGeneratedId, the lowest in the low bits; Neutral past its end or with none.
-    std::vector<std::uint8_t> stanceByGeneratedId;
+    // By id - FirstGeneratedId; a code that is none of the three stances defers to the attitude.
+    FactionStanceSet stanceByGeneratedId;
     // Here rather than at the end, so that the vectors below, the fleets and the attitudes among them, lie where the
     // start and the end that every walk over one reads share a line.
     size_t hostilityTimeoutCheckIndex = 0;
@@ -511,6 +508,8 @@ private:
 
     FactionAttitudeBlocks attitudeBlocks;
     std::vector<std::shared_ptr<FactionAttitude>> relations;               // in order of creation
-    FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;  // beside attitudeByTargetId above
+    FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;  // beside attitudeByTargetId below
     std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;
+    // Read only for the authored factions; after the map, where it shares a line with nothing hot.
+    std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;
 };

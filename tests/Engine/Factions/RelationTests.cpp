@@ -1,4 +1,6 @@
+#include <map>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Relations/FactionOpinionNeutralizerComponent.h"
 #include "Engine/Factions/Relations/FactionSetup.h"
+#include "Engine/Factions/Relations/FactionStanceSet.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Text/Strings.h"
 #include "Support/ExpectedError.h"
@@ -104,6 +107,82 @@ TEST_F(FactionRelations, EachStanceIsKeptApartFromThoseOfNeighbouringIds) {
     EXPECT_TRUE(faction.IsHostileTo(*others[3]));
     EXPECT_TRUE(faction.IsAlliedTo(*others[4]));
     EXPECT_FALSE(faction.IsHostileTo(*others[5]));
+}
+
+// Through many changes, over more places than the set holds in itself and back below, every place reads as it was
+// last set, a copy reads as its original in either form, and a place beyond the set is refused.
+TEST(FactionStanceSet, ReadsEachPlaceAsLastSetWhereverItHoldsThem) {
+    std::mt19937 random(11);
+    FactionStanceSet set;
+    std::map<int, std::uint8_t> expected;
+    const int places[] = {0, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377, 610, 987, 1597, 2584, 4181,
+                          6765, 9999, 10000, 12000, 14000, 15000, 16000, 16200, 16300, 16382, 16383};
+    const auto check = [&](const FactionStanceSet& held, int step) {
+        for (const int place : places) {
+            const auto found = expected.find(place);
+            ASSERT_EQ(held.Get(place), found == expected.end() ? FactionStanceSet::Neutral : found->second)
+                << "place " << place << ", step " << step;
+        }
+        ASSERT_EQ(held.Count(), static_cast<int>(expected.size())) << "step " << step;
+    };
+    bool wasHeap = false, cameBack = false;
+    for (int step = 0; step < 4000; ++step) {
+        const int place = places[random() % std::size(places)];
+        // Mostly stances early, mostly Neutral later: the count rises past the set's own room, then falls back.
+        const bool clear = random() % 100 < (step < 2000 ? 20 : 80);
+        const auto code = clear ? FactionStanceSet::Neutral : static_cast<std::uint8_t>(1 + random() % 3);
+        set.Set(place, code);
+        if (code == FactionStanceSet::Neutral)
+            expected.erase(place);
+        else
+            expected[place] = code;
+        check(set, step);
+        if (step % 97 == 0) {
+            const FactionStanceSet copy = set;
+            check(copy, step);
+            FactionStanceSet assigned;
+            assigned.Set(7, 1);
+            assigned = copy;
+            check(assigned, step);
+        }
+        wasHeap |= set.Count() > FactionStanceSet::LocalCapacity;
+        cameBack |= wasHeap && set.Count() <= FactionStanceSet::LocalCapacity;
+    }
+    EXPECT_TRUE(wasHeap);
+    EXPECT_TRUE(cameBack);
+    EXPECT_THROW(set.Set(FactionStanceSet::PlaceLimit, 1), std::out_of_range);
+    EXPECT_THROW(set.Set(-1, 1), std::out_of_range);
+}
+
+// A faction at odds with more factions than its own line holds reads each stance as the attitude holds it through
+// every way of changing one: a war, a peace, an alliance, a stance set on the attitude (an odd one too, as a damaged
+// save may hold), an attitude removed and made again.
+TEST_F(FactionRelations, EveryStanceReadsAsItsAttitudeThroughManyChanges) {
+    Faction& faction = AddFaction();
+    std::vector<Faction*> others;
+    for (int i = 0; i < 2 * FactionStanceSet::LocalCapacity + 5; ++i) others.push_back(&AddFaction());
+    std::mt19937 random(3);
+    const auto odd = static_cast<Neutrality>(7);
+    for (int step = 0; step < 1500; ++step) {
+        Faction& other = *others[random() % others.size()];
+        const int change = static_cast<int>(random() % (step < 700 ? 6 : 9));
+        switch (change) {
+            case 0: faction.SetNeutralityWith(other, Neutrality::Allied); break;
+            case 1: faction.SetAttitudeNeutrality(*faction.GetOrCreateAttitude(other), odd); break;
+            case 2: faction.CreateOrSetAttitude(other, -0.7f, Neutrality::Hostile); break;
+            case 6: faction.RemoveAttitude(other); break;
+            case 7: faction.MakePeace(other); break;
+            case 8: faction.SetAsNeutralWith(other); break;
+            default: faction.SetAsHostileTo(other); break;
+        }
+        for (Faction* each : others) {
+            const FactionAttitude* attitude = faction.GetAttitude(*each);
+            const Neutrality held = attitude ? attitude->GetNeutrality() : Neutrality::Neutral;
+            ASSERT_EQ(faction.GetNeutralityWithInternal(*each), held) << "step " << step << ", change " << change;
+            ASSERT_EQ(faction.IsHostileTo(*each), held == Neutrality::Hostile) << "step " << step;
+            ASSERT_EQ(faction.IsAlliedTo(*each), held == Neutrality::Allied) << "step " << step;
+        }
+    }
 }
 
 // A pair is hostile when either side stores it so or either side's AI is always at war with the other, whichever of
