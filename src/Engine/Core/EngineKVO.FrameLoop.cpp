@@ -166,7 +166,9 @@ void EngineKVO::UpdateInactiveUnits() {
 // A large universe keeps few of its units in the caches from one turn to the next, and each tick begins with a chain
 // of misses: the unit's entry, the unit, the entries of its holder and sector, those objects, the holder's lists of
 // equipment, the entries of its pilot's person, repair unit and factory and those objects, then the pilot's entry,
-// the pilot, its fleet's entry, the fleet, the entry of the fleet's order, the fleet's place and route, and the order;
+// the pilot, its fleet's entry, the fleet, the entry of the fleet's order, the fleet's place and route, and the order,
+// and beside them, for a pilot with a target, its line of combat, the target's entry, hot line and place, and the
+// entry and the object of its combat navigator;
 // and, while the holder has equipment to charge, the pieces it will charge, its capacitor and the capacitor's class;
 // and a ship that moves, as most do out of sight, tells its collider, whose line the unit's object names, and the
 // collider its world, whose moved entries the ship's next scan catches up with, its own proxy first.
@@ -213,15 +215,21 @@ void EngineKVO::RequestUnitsAhead(int index) const {
     if (holder5) holder5->RequestCapacitorClass();
     const Person* person5 = holder5 ? holder5->GetPilotPerson().Get() : nullptr;
     if (const NpcPilot* pilot = person5 ? person5->GetNpcPilot().Get() : nullptr) pilot->RequestTickFields();
+    const auto fighterAhead = [&](int distance) -> Ref<NpcPilot>& {
+        return fightersAhead[static_cast<unsigned>(index + distance) % FleetsAheadRing];
+    };
     const NpcPilot* pilot = pilotAhead(4);
     fleetAhead(4) = pilot ? pilot->GetFleet() : nullptr;
+    fighterAhead(4) = pilot && pilot->GetCombatTarget().GetInstanceId() != 0 ? pilot : nullptr;
     if (pilot) {
         pilot->GetFleet().RequestEntry();
         pilot->RequestCargoCollectorWhenDue();
         pilot->RequestCombatLineWhenFighting();
     }
     if (const Fleet* fleet = fleetAhead(3).Get()) fleet->RequestPilotReads();
+    if (const NpcPilot* fighter = fighterAhead(3).Get()) fighter->RequestCombatReads();
     if (const Fleet* fleet = fleetAhead(2).Get()) fleet->RequestPilotEntries();
+    if (const NpcPilot* fighter = fighterAhead(2).Get()) fighter->RequestCombatObjects();
     if (const Fleet* fleet = fleetAhead(1).Get()) fleet->RequestPilotObjects();
 }
 

@@ -642,6 +642,9 @@ private:
     // changes, a step may find another unit's fleet there, and only asks for lines that go unread.
     static constexpr unsigned FleetsAheadRing = 4;
     mutable std::array<Ref<Fleet>, FleetsAheadRing> fleetsAhead;
+    // In the same way, the pilots with a target among them, none for the others: the steps that ask for what a pilot's
+    // fight reads pass the rest by without following them.
+    mutable std::array<Ref<NpcPilot>, FleetsAheadRing> fightersAhead;
     int curInactiveFleetIndex = 0;
     // Which of the fleets a few turns ahead in that round run an order that checks the holds, a bit for each turn
     // ahead, as RequestFleetsAhead found them (see Fleet::RequestShipsAhead).

@@ -8,6 +8,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Npcs/AICombatNavigator.h"
 #include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/SectorObject.h"
@@ -206,7 +207,20 @@ void NpcPilot::RequestCombatLineWhenFighting() const {
     static_assert(offsetof(NpcPilot, combatNavigator) % 64 == 0 &&
                       offsetof(NpcPilot, combatTargetIsPriority) < offsetof(NpcPilot, combatNavigator) + 64,
                   "what a tick in combat reads lies in one line");
-    if (combatTarget.GetInstanceId() != 0) RequestLine(&combatNavigator);
+    if (combatTarget.GetInstanceId() == 0) return;
+    RequestLine(&combatNavigator);
+    combatTarget.RequestEntry();
+}
+
+// The target's entry and the pilot's line of combat were asked for a unit before.
+void NpcPilot::RequestCombatReads() const {
+    if (const Unit* target = combatTarget.Get()) target->RequestDetectionFields();
+    combatNavigator.RequestEntry();
+}
+
+void NpcPilot::RequestCombatObjects() const {
+    if (const Unit* target = combatTarget.Get()) target->RequestDetectionPlace();
+    combatNavigator.RequestObject(sizeof(AICombatNavigator));
 }
 
 void NpcPilot::Tick(float elapsedTime) {

@@ -108,8 +108,12 @@ public:
     // which those lines say.
     void RequestTickFields() const;
     void RequestCargoCollectorWhenDue() const;
-    // Then, for a pilot with a target, the line that its tick in combat reads.
+    // Then, for a pilot with a target, the line that its tick in combat reads, and the target's entry.
     void RequestCombatLineWhenFighting() const;
+    // A unit later, once those have come: the target's hot line and the combat navigator's entry; and a unit after
+    // that, the target's place and the navigator. For the engine's fighters alone, which it keeps from the first step.
+    void RequestCombatReads() const;
+    void RequestCombatObjects() const;
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
     std::string ToString() const;
