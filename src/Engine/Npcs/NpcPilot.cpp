@@ -216,6 +216,7 @@ void NpcPilot::RequestCombatLineWhenFighting() const {
 void NpcPilot::RequestCombatReads() const {
     if (const Unit* target = combatTarget.Get()) target->RequestDetectionFields();
     combatNavigator.RequestEntry();
+    if (const UnitComponentHolder* holder = currentUnitComponents.Get()) holder->RequestTurretRanges();
 }
 
 void NpcPilot::RequestCombatObjects() const {

@@ -218,6 +218,12 @@ public:
     }
     // The line of the reference to the unit, which the holder's first line is not.
     void RequestUnitField() const { RequestLine(&unit); }
+    // What a pilot's fight reads of the holder beyond what its tick reads: the turrets' highest range, and on the line
+    // after it the count of the conventional turrets.
+    void RequestTurretRanges() const {
+        RequestLine(&highestRangedTurret);
+        RequestLine(&conventionalTurretCount);
+    }
     // What a look at whether the hold is full reads of the holder: the references of the hold and the tractor turret,
     // and the capacity; then the entries of those two.
     void RequestHoldFields() const;
