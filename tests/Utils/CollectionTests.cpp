@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "Utils/DeferredIntSet.h"
 #include "Utils/FlatIntBuckets.h"
 #include "Utils/FlatIntMap.h"
+#include "Utils/FlatPairMap.h"
+#include "Utils/Helper.h"
 #include "Utils/LevenshteinDistance.h"
 #include "Utils/ParallelFor.h"
 #include "Utils/PriorityQueue.h"
@@ -195,6 +198,49 @@ TEST(FlatIntMap, KeepsEveryKeyThroughGrowthAndRebuilding) {
     EXPECT_EQ(map.Size(), 0u);
     EXPECT_EQ(map.Find(keys[0]), nullptr);
     EXPECT_TRUE(map.TryEmplace(keys[0], 1).second);
+}
+
+TEST(FlatPairMap, AnswersAsAHashMapWouldThroughGrowthForEveryPairOfIds) {
+    struct Attack {
+        int By = 0;
+        double When = 0;
+    };
+    FlatPairMap<Attack> map;
+    std::unordered_map<std::uint64_t, Attack> expected;
+    EXPECT_EQ(map.Find(Helper::OrderedPairId(1, 2)), nullptr);
+    RandomGenerator random(11);
+    // Pairs of the same few ids both ways round, ids far apart, none (-1) on either side and on both: the last is the
+    // key that marks a vacant slot.
+    const auto pairOf = [&](int step) {
+        const auto id = [&] { return step % 5 == 0 ? random.Next(0, 40) : random.Next(-1, 3) * 1'000'003; };
+        if (step % 97 == 0) return Helper::OrderedPairId(-1, -1);
+        const int receiver = id();
+        return Helper::OrderedPairId(receiver, id());
+    };
+    for (int step = 0; step < 20'000; ++step) {
+        const std::uint64_t key = pairOf(step);
+        const Attack* found = map.Find(key);
+        const auto known = expected.find(key);
+        ASSERT_EQ(found != nullptr, known != expected.end()) << key;
+        if (found) {
+            EXPECT_EQ(found->When, known->second.When) << key;
+        }
+        if (random.Next(2) == 0) {
+            EXPECT_EQ(map.InsertOrAssign(key, {step, step * 0.5}).By, step);
+            expected[key] = {step, step * 0.5};
+        }
+    }
+    EXPECT_EQ(map.Size(), expected.size());
+    EXPECT_GT(expected.size(), 100u);
+    for (const auto& [key, attack] : expected) {
+        const Attack* found = map.Find(key);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_EQ(found->By, attack.By) << key;
+    }
+    map.Clear();
+    EXPECT_EQ(map.Size(), 0u);
+    EXPECT_EQ(map.Find(expected.begin()->first), nullptr);
+    EXPECT_EQ(map.Find(Helper::OrderedPairId(-1, -1)), nullptr);
 }
 
 template <FlatSlots Layout>

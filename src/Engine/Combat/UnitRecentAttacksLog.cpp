@@ -15,7 +15,7 @@ RecentAttackType UnitRecentAttacksLog::LogAttack(Ref<Unit> receiver) {
     }
     const bool isOngoing = IsUnderAttack(*receiver, quietTimeThatEndsAttack);
     const float now = Time::Now();
-    RecentAttackDetail& detail = attackedUnitsById[receiver->GetUniqueId()];
+    RecentAttackDetail& detail = *attackedUnitsById.TryEmplace(receiver->GetUniqueId(), {}).first;
     detail.MostRecentAttack = now;
 
     if (!isOngoing) {
@@ -28,8 +28,8 @@ RecentAttackType UnitRecentAttacksLog::LogAttack(Ref<Unit> receiver) {
 }
 
 std::optional<float> UnitRecentAttacksLog::GetLastTimeOfAttack(const Unit& unit) const {
-    const auto entry = attackedUnitsById.find(unit.GetUniqueId());
-    return entry == attackedUnitsById.end() ? std::nullopt : std::optional(entry->second.MostRecentAttack);
+    const RecentAttackDetail* entry = attackedUnitsById.Find(unit.GetUniqueId());
+    return entry ? std::optional(entry->MostRecentAttack) : std::nullopt;
 }
 
 bool UnitRecentAttacksLog::IsUnderAttack(const Unit& unit, float maxTime) const {

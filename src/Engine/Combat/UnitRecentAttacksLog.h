@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "Engine/Combat/RecentAttackType.h"
 #include "Platform/Scene/Component.h"
+#include "Utils/FlatIntMap.h"
 
 class Unit;
 
@@ -16,7 +15,7 @@ public:
     RecentAttackType LogAttack(Ref<Unit> receiver);
     std::optional<float> GetLastTimeOfAttack(const Unit& unit) const;
     bool IsUnderAttack(const Unit& unit, float maxTime) const;
-    void Clear() { attackedUnitsById.clear(); }
+    void Clear() { attackedUnitsById.Clear(); }
 
 private:
     // Game clock times.
@@ -26,5 +25,7 @@ private:
         float AttackStartTime = 0;
     };
 
-    std::map<int, RecentAttackDetail> attackedUnitsById;
+    // By the unit's id. Every hit and every look at whether a unit is under attack asks it, where a tree waited on a
+    // line at each of its levels.
+    FlatIntMap<RecentAttackDetail> attackedUnitsById;
 };

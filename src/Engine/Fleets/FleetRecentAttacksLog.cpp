@@ -11,7 +11,8 @@ DESCRIBE(FleetRecentAttacksLog) { schema.Fields(FIELD(RecentAttackTime)); }
 
 void FleetRecentAttacksLog::LogAttack(Ref<Unit> inflictor, Fleet& receiver) {
     const FleetRecentAttackDetail attack{inflictor ? inflictor->GetUniqueId() : -1, receiver, Time::Now()};
-    if (inflictor) recentAttacksByUnit[Helper::OrderedPairId(receiver.UniqueId, attack.InflictorUnitId)] = attack;
+    if (inflictor)
+        recentAttacksByUnit.InsertOrAssign(Helper::OrderedPairId(receiver.UniqueId, attack.InflictorUnitId), attack);
     const int id = receiver.UniqueId;
     if (id < 0 || id > MaxListedFleetId) {
         lastAttackTimesOfOtherIds[id] = attack.TimeOfAttack;
@@ -44,13 +45,13 @@ bool FleetRecentAttacksLog::FleetRecentlyAttackedBy(const Unit& inflictor, const
 }
 
 std::optional<float> FleetRecentAttacksLog::GetRecentTimeOfAttack(const Unit& inflictor, const Fleet& receiver) const {
-    const auto attack = recentAttacksByUnit.find(Helper::OrderedPairId(receiver.UniqueId, inflictor.GetUniqueId()));
-    if (attack == recentAttacksByUnit.end()) return std::nullopt;
-    return attack->second.TimeOfAttack;
+    const FleetRecentAttackDetail* attack =
+        recentAttacksByUnit.Find(Helper::OrderedPairId(receiver.UniqueId, inflictor.GetUniqueId()));
+    return attack ? std::optional(attack->TimeOfAttack) : std::nullopt;
 }
 
 void FleetRecentAttacksLog::Clear() {
-    recentAttacksByUnit.clear();
+    recentAttacksByUnit.Clear();
     std::ranges::fill(lastAttackTimesById, NeverAttacked());
     lastAttackTimesOfOtherIds.clear();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Scene/Component.h"
+#include "Utils/FlatPairMap.h"
 
 class Fleet;
 class Unit;
@@ -30,7 +31,8 @@ public:
     void Clear();
 
 private:
-    std::unordered_map<std::uint64_t, FleetRecentAttackDetail> recentAttacksByUnit;
+    // By the pair of the fleet's and the inflictor's ids: every look at whether a unit attacks a fleet asks it.
+    FlatPairMap<FleetRecentAttackDetail> recentAttacksByUnit;
     // The time of the last attack on each fleet, by fleet id. The engine hands ids out again as fleets go, so the list
     // is as long as the most fleets there have been at once, and the check that every fleet's tick makes reads a line
     // shared with fifteen other fleets, where a hash map read a bucket and a node of its own on the heap. An id that

@@ -12,13 +12,13 @@ std::uint64_t AttackKey(const Unit& inflictor, const Unit& receiver) {
 }  // namespace
 
 void UnitRecentAttacksLogsByInflictor::LogAttack(const Unit& inflictor, const Unit& receiver) {
-    recentAttacks[AttackKey(inflictor, receiver)] = Time::Now();
+    recentAttacks.InsertOrAssign(AttackKey(inflictor, receiver), Time::Now());
 }
 
 std::optional<float> UnitRecentAttacksLogsByInflictor::GetLastTimeOfAttack(const Unit& inflictor,
                                                                            const Unit& receiver) const {
-    const auto found = recentAttacks.find(AttackKey(inflictor, receiver));
-    return found == recentAttacks.end() ? std::nullopt : std::optional(found->second);
+    const float* found = recentAttacks.Find(AttackKey(inflictor, receiver));
+    return found ? std::optional(*found) : std::nullopt;
 }
 
 bool UnitRecentAttacksLogsByInflictor::IsUnitAttackingUnit(const Unit& inflictor, const Unit& receiver,

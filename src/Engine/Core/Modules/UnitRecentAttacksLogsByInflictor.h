@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 
 #include "Platform/Scene/Component.h"
+#include "Utils/FlatPairMap.h"
 
 class Unit;
 
@@ -13,8 +13,10 @@ public:
     void LogAttack(const Unit& inflictor, const Unit& receiver);
     std::optional<float> GetLastTimeOfAttack(const Unit& inflictor, const Unit& receiver) const;
     bool IsUnitAttackingUnit(const Unit& inflictor, const Unit& receiver, float maxTime) const;
-    void Clear() { recentAttacks.clear(); }
+    void Clear() { recentAttacks.Clear(); }
 
 private:
-    std::unordered_map<std::uint64_t, float> recentAttacks;
+    // By the pair of the receiver's and the inflictor's ids. Every hit adds to it and every look at a target asks it,
+    // and a large universe fights in many places at once.
+    FlatPairMap<float> recentAttacks;
 };
