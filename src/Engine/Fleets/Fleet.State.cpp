@@ -67,6 +67,11 @@ void Fleet::RequestTickEntries() const {
     if (navTarget.IsActive) navTarget.GetTargetSectorObject().RequestEntry();
     // An idle fleet looks at the time of its next regroup check, which lies far from the lines its tick reads.
     if (curState == FleetState::Idle && !navTarget.IsActive) RequestLine(&nextRegroupCheck);
+    // A fleet given a new target finds its path to it at its next tick, and to a place in a sector, which the
+    // target keeps in its second line.
+    static_assert(offsetof(AIObjectiveTarget, SectorPosition) / 64 == 1);
+    if (curState == FleetState::MoveToTarget && navTarget.IsActive && !navTarget.HasAttemptedToCalculatedPath)
+        RequestLine(&navTarget.SectorPosition);
     targetScanner.RequestNextTargets();
 }
 
