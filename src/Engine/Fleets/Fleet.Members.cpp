@@ -271,8 +271,12 @@ void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checking
     }
     if (const Fleet* fleet = ahead[4]) {
         const WorldNavpoint* waypoint = waypointUnderWay(*fleet);
-        if (waypoint && waypoint->TargetType == WorldNavpointTargetType::Gate)
+        // The approach to a gate is set off to the side by the fleet's own offset, which lies apart from the lines
+        // that its tick reads.
+        if (waypoint && waypoint->TargetType == WorldNavpointTargetType::Gate) {
             if (const SectorObject* gate = waypoint->TargetSectorObject.Get()) gate->GetObject().RequestLocalPosition();
+            RequestLine(&fleet->offsetFromJumpgate);
+        }
         requestUnitLine(leaderUnit(*fleet).Get());
         eachShip(4, [](const UnitComponentHolder& holder, bool holds) {
             holder.RequestUnitField();
