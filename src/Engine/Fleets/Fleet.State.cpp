@@ -72,6 +72,8 @@ void Fleet::RequestTickEntries() const {
     static_assert(offsetof(AIObjectiveTarget, SectorPosition) / 64 == 1);
     if (curState == FleetState::MoveToTarget && navTarget.IsActive && !navTarget.HasAttemptedToCalculatedPath)
         RequestLine(&navTarget.SectorPosition);
+    // A fleet intercepting asks its settings at every tick whether it may still attack.
+    if (curState == FleetState::CombatInterception) Settings.RequestEntry();
     targetScanner.RequestNextTargets();
 }
 
@@ -82,6 +84,8 @@ void Fleet::RequestTickObjects() const {
     static_assert(alignof(Faction) == 64 && sizeof(Component) + sizeof(ICreditsSource) == 64);
     if (const Faction* owner = faction.Get()) RequestLine(reinterpret_cast<const char*>(owner) + 64);
     if (const NpcPilot* pilot = leader.Get()) RequestLines(pilot, 2);
+    if (curState == FleetState::CombatInterception)
+        if (const FleetSettings* settings = Settings.Get()) RequestLine(&settings->AllowAttack);
     if (const FleetOrder* limits = runningFleetOrder.Get())
         AnyRef::RequestLines(&limits->AllowTimeout,
                              offsetof(FleetOrder, MaxDuration) + sizeof(float) - offsetof(FleetOrder, AllowTimeout));

@@ -122,10 +122,11 @@ public:
     Ref<EngineKVO> GetEngine() const { return engine; }
     // What the engine's tick of the fleet in its turn reads first, asked for a few fleets ahead of it in three steps
     // (see Unit::RequestTickFields): the fleet's own fields; the entries of its faction, leader, running order,
-    // navigation target and of the order that the running order carries out, and the place that a new target names;
-    // then the faction's engine, the leader, the target, and the limits of that order, its time-out and longest
-    // duration, which the running order's tick checks before anything else it does. The running order's own lines
-    // are asked for earlier, with the fleet's ships (see RequestShipsAhead).
+    // navigation target and of the order that the running order carries out, the place that a new target names and,
+    // while the fleet intercepts, its settings; then the faction's engine, the leader, the target, those settings, and
+    // the limits of that order, its time-out and longest duration, which the running order's tick checks before
+    // anything else it does. The running order's own lines are asked for earlier, with the fleet's ships (see
+    // RequestShipsAhead).
     void RequestTickFields() const;
     void RequestTickEntries() const;
     void RequestTickObjects() const;
