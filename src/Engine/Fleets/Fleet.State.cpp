@@ -117,13 +117,17 @@ void Fleet::RequestPilotReads() const {
 }
 
 // Reads only the lines that RequestPilotReads asked for. Every pilot asks its fleet's settings whether it may attack.
-// A pilot looks at the order only while the fleet is idle or under way, and at the route only while it is under way;
-// the leader that reaches the point the fleet waits at asks whether the target came from the running order, which
-// the target keeps in its second line.
+// A pilot looks at the order only while the fleet is idle or under way, at the list of ships only while it is idle,
+// and at the route only while it is under way; the leader that reaches the point the fleet waits at asks whether the
+// target came from the running order, which the target keeps in its second line.
 void Fleet::RequestPilotEntries() const {
     static_assert(offsetof(AIObjectiveTarget, SourceOrder) / 64 == 1);
     GetObject().RequestLocalPosition();
     Settings.RequestEntry();
+    // A pilot of an idle fleet out of dock keeps its place in the formation unless it flies the fleet's only ship,
+    // which it learns from the list of ships in the fleet's fourth line.
+    static_assert(offsetof(Fleet, npcShips) / 64 == 3);
+    if (curState == FleetState::Idle) RequestLine(&npcShips);
     if (curState != FleetState::Idle && curState != FleetState::MoveToTarget) return;
     activeOrder.RequestEntry();
     if (curState != FleetState::MoveToTarget || !navTarget.IsActive) return;
