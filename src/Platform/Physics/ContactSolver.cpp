@@ -7,6 +7,10 @@
 
 namespace {
 
+// Between our vectors and Bullet's.
+btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
 std::unique_ptr<btCollisionShape> MakeBulletShape(const PlacedShape& shape) {
     if (shape.IsSphere()) return std::make_unique<btSphereShape>(shape.Radius);
     if (shape.Radius > 0) return std::make_unique<btCapsuleShapeZ>(shape.Radius, 2 * shape.HalfExtents.z);

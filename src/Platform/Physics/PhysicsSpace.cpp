@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Platform/Physics/PhysicsWorld.h"
 #include "Utils/RequestLine.h"
 
 namespace {
@@ -51,9 +50,6 @@ AnyRef& ColliderOverlap::GetTag() const { return World->TagAt(Entry); }
 
 DESCRIBE(PhysicsSpace) {}
 
-PhysicsSpace::PhysicsSpace() : world(std::make_unique<PhysicsWorld>()) {}
-PhysicsSpace::~PhysicsSpace() = default;
-
 void PhysicsSpace::OnCreated() { Collider::RejoinBelow(GetObject()); }
 
 std::vector<Ref<Collider>> PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
@@ -68,43 +64,42 @@ std::vector<Ref<Collider>> PhysicsSpace::OverlapSphere(Vector3 centre, float rad
 void PhysicsSpace::OverlapSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers,
                                  std::vector<ColliderOverlap>& found, int maxHits) const {
     found.clear();
-    world->RequestQuery(mask);
+    world.RequestQuery(mask);
     centre = GetObject().InverseTransformPoint(centre);
     // A scan is wide and most of what it meets lies well inside it: a box in the trees that lies wholly inside holds
     // a shape that touches, and one that lies clear outside a shape that does not, and so their proxies need not be
     // read. The others are tested by their shapes, each handed over one leaf late, its proxy asked for meanwhile, so
     // that the miss on it overlaps with the walk.
-    const float sureRadius = triggers == Triggers::Include && world->BoxesHoldTheirShapes(mask)
-                                 ? SquaredSureRadius(centre, radius)
-                                 : -1;
+    const float sureRadius =
+        triggers == Triggers::Include && world.BoxesHoldTheirShapes(mask) ? SquaredSureRadius(centre, radius) : -1;
     int pending = -1;
     const auto test = [&](int entry) {
-        const PhysicsWorld::Proxy& proxy = world->ProxyAt(entry);
+        const PhysicsWorld::Proxy& proxy = world.ProxyAt(entry);
         if (proxy.Shape.TouchesSphere(centre, radius) && IsWanted(*proxy.Owner, triggers))
-            found.push_back({world.get(), entry, proxy.Order});
+            found.push_back({&world, entry, proxy.Order});
     };
     const float clearRadius = sureRadius >= 0 ? SquaredClearRadius(radius) : -1;
     const auto visit = [&](int entry, uint32_t order, const BoundsTree::Box& held) {
         if (sureRadius >= 0) {
             if (LiesWithin(held, centre, sureRadius)) {
-                found.push_back({world.get(), entry, order});
+                found.push_back({&world, entry, order});
                 return;
             }
             // One in a corner of the sphere's box, clear of the sphere, need not be read either.
             if (LiesOutside(held, centre, clearRadius)) return;
         }
-        RequestLine(&world->ProxyAt(entry));
+        RequestLine(&world.ProxyAt(entry));
         if (pending >= 0) test(pending);
         pending = entry;
     };
     // In whatever order the trees are walked, what is found is put in order below.
-    world->QueryEntries</*ByLevels=*/true>({centre, Vector3(radius)}, mask, visit);
+    world.QueryEntries</*ByLevels=*/true>({centre, Vector3(radius)}, mask, visit);
     if (pending >= 0) test(pending);
     std::ranges::sort(found, {}, &ColliderOverlap::Order);
     if (std::ssize(found) > maxHits) found.resize(maxHits);
 }
 
-bool PhysicsSpace::HoldsAnyOf(LayerMask mask) const { return world->HoldsAnyOf(mask); }
+bool PhysicsSpace::HoldsAnyOf(LayerMask mask) const { return world.HoldsAnyOf(mask); }
 
 bool PhysicsSpace::CheckSphere(Vector3 centre, float radius, LayerMask mask, Triggers triggers) const {
     return !OverlapSphere(centre, radius, mask, triggers).empty();
@@ -130,7 +125,7 @@ std::vector<RaycastHit> PhysicsSpace::SphereCastAll(const Ray& ray, float radius
     swept.Encapsulate({localRay.GetPoint(std::min(maxDistance, LongestCast)), Vector3(radius)});
 
     std::vector<RaycastHit> hits;
-    world->Query(swept, mask, [&](Collider& collider, const PlacedShape& shape) {
+    world.Query(swept, mask, [&](Collider& collider, const PlacedShape& shape) {
         if (!IsWanted(collider, triggers)) return;
         if (const std::optional<RaycastHit> hit = shape.Sweep(localRay, radius, maxDistance))
             hits.push_back(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsWorld.h"
 
 // Whether a query also finds trigger colliders.
 enum class Triggers { Include, Ignore };
@@ -26,9 +27,6 @@ class PhysicsSpace : public Component {
 
 public:
     static constexpr int MaxHits = 500;
-
-    PhysicsSpace();
-    ~PhysicsSpace() override;
 
     // The colliders that touch a sphere, in order of creation.
     std::vector<Ref<Collider>> OverlapSphere(Vector3 centre, float radius, LayerMask mask,
@@ -56,5 +54,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    std::unique_ptr<PhysicsWorld> world;
+    // Held within the space, so that a query asks for the world's lines as it comes in, beside the space's own: every
+    // query reads both, and following a pointer from the one to the other waited on them in turn wherever the sector
+    // had gone cold.
+    mutable PhysicsWorld world;
 };

@@ -9,8 +9,8 @@ PhysicsWorld& PhysicsWorld::Containing(const SceneObject& object) {
     static PhysicsWorld outsideEverySpace;
     const Ref<PhysicsSpace> space = object.GetComponentInParent<PhysicsSpace>();
     if (!space) return outsideEverySpace;
-    space->world->frame = space->GetObject();
-    return *space->world;
+    space->world.frame = space->GetObject();
+    return space->world;
 }
 
 void PhysicsWorld::Add(Collider& collider) {

@@ -5,15 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include <LinearMath/btVector3.h>
-
 #include "Platform/Physics/BoundsTree.h"
 #include "Platform/Physics/PlacedShape.h"
 #include "Utils/RequestLine.h"
-
-// Between our vectors and Bullet's.
-inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 // The colliders of one space in bounding-volume trees, one for each layer, in the space's own coordinates. A query
 // walks only the trees of the layers it asks for, so that a search for a few large volumes on one layer is not slowed
