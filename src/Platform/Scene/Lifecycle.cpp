@@ -92,6 +92,7 @@ struct LifecycleState {
     std::vector<Ref<Component>> AwaitingStart;
     HookList Lists[ComponentKind::HookCount];
     std::vector<TimedRest> Alarms[ComponentKind::HookCount];  // a heap, the soonest first
+    std::vector<Ref<Component>> DueSleepers;                  // scratch for a wake
     std::list<RunningRoutine> Routines;
     int LastRoutineId = 0;
     std::multimap<double, AnyRef> Doomed;  // by scaled time
@@ -349,11 +350,23 @@ void Lifecycle::RestUntil(Component& component, ComponentKind::Hook hook, float 
 void Lifecycle::WakeDueComponents(ComponentKind::Hook hook) {
     std::vector<TimedRest>& alarms = lifecycleState.Alarms[hook];
     const float now = Time::Now();
-    while (!alarms.empty() && alarms.front().Time <= now) {
+    if (alarms.empty() || alarms.front().Time > now) return;
+    // The sleepers due lie far apart, and in a large universe few of them are in the caches: so all of them are taken
+    // from the heap first, then their entries are asked for together, then their places in the list, and only then
+    // are they woken, where waking each in turn waited on its entry and then on its component. A wake only sets a
+    // bit, so the order in which they wake changes nothing.
+    std::vector<Ref<Component>>& due = lifecycleState.DueSleepers;
+    do {
         std::ranges::pop_heap(alarms, std::greater{});
-        if (const Ref<Component> sleeper = alarms.back().Sleeper) SetResting(*sleeper, hook, false);
+        due.push_back(alarms.back().Sleeper);
         alarms.pop_back();
-    }
+    } while (!alarms.empty() && alarms.front().Time <= now);
+    for (const Ref<Component>& sleeper : due) sleeper.RequestEntry();
+    for (const Ref<Component>& sleeper : due)
+        if (const Component* component = sleeper.Get()) RequestLine(&component->hookState.ListIndex[hook]);
+    for (const Ref<Component>& sleeper : due)
+        if (Component* component = sleeper.Get()) SetResting(*component, hook, false);
+    due.clear();
 }
 
 void Resting::Set(Component& component, ComponentKind::Hook hook, bool resting) {
