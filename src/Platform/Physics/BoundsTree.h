@@ -44,8 +44,10 @@ public:
     // each pair's place read from the pair above, so that in a sector gone cold it waits on memory once for each
     // level; a pair is taken from the free list or the array's end as a box comes in, so the first pairs are mostly
     // those of the boxes that came first and stayed, near the root. A small tree is asked for whole, and then a walk
-    // waits about once.
-    static constexpr int RequestedPairs = 16;
+    // waits about once. No more than eight: a sector's scan asks for the first pairs of each tree of its layers, and
+    // with twice as many the requests filled the processor's queue of misses and waited on it themselves, for less
+    // than they saved the walk.
+    static constexpr int RequestedPairs = 8;
     void RequestNodes() const {
         const int requested = std::min(static_cast<int>(pairs.size()), RequestedPairs);
         for (int pair = 0; pair < requested; ++pair) RequestLine(&pairs[pair]);
