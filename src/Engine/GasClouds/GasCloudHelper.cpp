@@ -12,27 +12,39 @@
 
 namespace {
 
-// The gas cloud component of each cloud object met lately, by the object, so that a ship's look at every step finds the
-// cloud it is in without walking the cloud's components and reading the first line of each. An entry holds while its
-// component lives: a component never changes object, and a new one comes after those already there, so it is still
-// the object's first; and a live component's object lives, so no other object has that address meanwhile.
-struct KnownCloud {
+// What a ship's look at every step needs of each cloud object met lately, by the object: its first gas cloud component,
+// the unit that the component names and that unit's sector. The look then reads neither the component's lines nor the
+// unit's, each a miss in a large universe, and only asks the entries of the two whether they still live. An entry holds
+// while its component lives and no cloud's unit or sector has changed since it was made (see ForgetKnownClouds): a
+// component never changes object, and a new one comes after those already there, so it is still the object's first;
+// and a live component's object lives, so no other object has that address meanwhile.
+struct alignas(32) KnownCloud {
     const SceneObject* Object = nullptr;
     Ref<UnitGasCloud> Cloud;
+    Ref<Unit> CloudUnit;
+    uint32_t SectorId = 0;  // the instance id of the unit's sector, which is what comparing two references compares
+    uint32_t Stamp = 0;
 };
+static_assert(sizeof(KnownCloud) == 32, "two to a cache line, none across two");
 constexpr int KnownCloudBits = 10;
 std::array<KnownCloud, 1 << KnownCloudBits> knownClouds;
+uint32_t knownCloudsStamp = 1;
 
-Ref<UnitGasCloud> CloudOf(const SceneObject& object) {
+// The entry for a cloud object, found again if it no longer holds; none where the object has no cloud component.
+const KnownCloud* CloudOf(const SceneObject& object) {
     const uint64_t address = reinterpret_cast<uintptr_t>(&object);
     KnownCloud& known = knownClouds[(address * 0x9E3779B97F4A7C15ull) >> (64 - KnownCloudBits)];
-    if (known.Object == &object && known.Cloud) return known.Cloud;
+    if (known.Object == &object && known.Stamp == knownCloudsStamp && known.Cloud) return &known;
     const Ref<UnitGasCloud> cloud = object.GetComponent<UnitGasCloud>();
-    if (cloud) known = {&object, cloud};
-    return cloud;
+    if (!cloud) return nullptr;
+    const Ref<Unit> unit = cloud->GetUnit();
+    known = {&object, cloud, unit, unit ? unit->GetSectorRef().GetInstanceId() : 0, knownCloudsStamp};
+    return &known;
 }
 
 }  // namespace
+
+void GasCloudHelper::ForgetKnownClouds() { ++knownCloudsStamp; }
 
 Ref<UnitGasCloud> GasCloudHelper::GetGasCloudAtWorldPosition(Ref<Sector> sector, Vector3 position) {
     if (!sector || sector->GetUnitsByType(UnitType::GasCloud).empty()) return {};
@@ -41,8 +53,8 @@ Ref<UnitGasCloud> GasCloudHelper::GetGasCloudAtWorldPosition(Ref<Sector> sector,
     static std::vector<ColliderOverlap> colliders;
     sector->GetPhysicsSpace().OverlapSphere(position, 1, clouds, Triggers::Include, colliders);
     for (const ColliderOverlap& collider : colliders) {
-        const Ref<UnitGasCloud> cloud = CloudOf(*collider.GetObject());
-        if (cloud && cloud->GetUnit() && cloud->GetUnit()->GetSector() == sector) return cloud;
+        const KnownCloud* known = CloudOf(*collider.GetObject());
+        if (known && known->CloudUnit && known->SectorId == sector.GetInstanceId()) return known->Cloud;
     }
     return {};
 }

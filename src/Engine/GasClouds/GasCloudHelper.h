@@ -13,5 +13,7 @@ namespace GasCloudHelper {
 Ref<UnitGasCloud> GetGasCloudAtWorldPosition(Ref<Sector> sector, Vector3 position);
 void FindGasCloudForUnitsInSector(Sector& sector);
 void FindGasCloudForUnitsOfType(Sector& sector, UnitType unitType);
+// Told whenever a cloud's unit, or that unit's sector, changes: the look above keeps both for each cloud it meets.
+void ForgetKnownClouds();
 
 }  // namespace GasCloudHelper

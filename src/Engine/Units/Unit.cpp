@@ -8,6 +8,7 @@
 #include "Engine/Economy/UnitComponentTrader.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/Projectiles/MissileLockController.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Sectors/SectorObject.h"
@@ -17,6 +18,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitDebris.h"
+#include "Engine/Units/UnitGasCloud.h"
 #include "Math/Random.h"
 #include "Platform/Physics/Collider.h"
 #include "Utils/LogWrapper.h"
@@ -247,6 +249,8 @@ void Unit::OnSectorChanged(Ref<Sector> oldSector) {
     if (newSector) newSector->AddUnit(*this);
     if (newSector && HasAny(GetUnitType(), Sector::BuildBlockerKinds)) blockerWatch.Watch(GetObject());
     if (faction && faction->Intel && IsDiscoverableType()) faction->Intel->DiscoverUnit(this, true);
+    // The look for the cloud at a position keeps each cloud's sector.
+    if (GetComponent<UnitGasCloud>()) GasCloudHelper::ForgetKnownClouds();
     ChangeGasCloud({});
     UpdateIsActive();
 

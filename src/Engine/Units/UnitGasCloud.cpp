@@ -1,6 +1,9 @@
 #include "Engine/Units/UnitGasCloud.h"
 
+#include <utility>
+
 #include "Engine/GasClouds/GasCloudClass.h"
+#include "Engine/GasClouds/GasCloudHelper.h"
 #include "Engine/Units/Unit.h"
 #include "Platform/Physics/Collider.h"
 #include "Utils/LogWrapper.h"
@@ -8,7 +11,11 @@
 DESCRIBE(UnitGasCloud) { schema.Fields(FIELD(gasCloudClass)); }
 
 void UnitGasCloud::Init() {
-    if (!unit) unit = GetComponent<Unit>();
+    if (!unit) SetUnit(GetComponent<Unit>());
+}
+
+void UnitGasCloud::SetUnit(Ref<Unit> value) {
+    if (std::exchange(unit, value) != value) GasCloudHelper::ForgetKnownClouds();
 }
 
 void UnitGasCloud::ApplyRadius() {

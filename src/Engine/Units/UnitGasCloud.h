@@ -13,8 +13,9 @@ public:
     Ref<GasCloudClass> gasCloudClass;
 
     void Init();
+    // The unit beside it, found as it is made. Whenever it changes, the look for the cloud at a position is told.
     Ref<Unit> GetUnit() const { return unit; }
-    void SetUnit(Ref<Unit> value) { unit = value; }
+    void SetUnit(Ref<Unit> value);
     void ApplyRadius();  // sizes the trigger to the unit
     float GetDetectionRangeMultiplier() const;
 

@@ -190,6 +190,36 @@ TEST_F(EnvironmentTest, ACloudIsFoundWhileItHasItsComponent) {
     }
 }
 
+// The look keeps what it learnt of each cloud, and so is told whenever the cloud's unit or that unit's sector changes:
+// a cloud counts only in its unit's sector, and only while it has a unit.
+TEST_F(EnvironmentTest, ACloudCountsOnlyWhereItsUnitIs) {
+    Sector& other = AddSector("Other");
+    AddUnit("Space/GasCloud2", other, {}, {9000, 0, 0});
+    Unit& firstUnit = AddUnit("Space/GasCloud1", *home);
+    Unit& secondUnit = AddUnit("Space/GasCloud1", *home, {}, {20000, 0, 0});
+    const Ref<UnitGasCloud> first = firstUnit.GetComponent<UnitGasCloud>();
+    const Ref<UnitGasCloud> second = secondUnit.GetComponent<UnitGasCloud>();
+    const Vector3 inFirst = home->ToWorldPosition({});
+    const Vector3 inSecond = home->ToWorldPosition({20000, 0, 0});
+    ASSERT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, inFirst), first);
+    ASSERT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, inSecond), second);
+
+    first->SetUnit({});
+    EXPECT_FALSE(GasCloudHelper::GetGasCloudAtWorldPosition(home, inFirst));
+    first->Init();
+    EXPECT_EQ(first->GetUnit(), firstUnit);
+    EXPECT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, inFirst), first);
+
+    secondUnit.SetSector(other, false);  // its collider stays in the home sector's space
+    EXPECT_FALSE(GasCloudHelper::GetGasCloudAtWorldPosition(home, inSecond));
+    secondUnit.SetSector(home, false);
+    EXPECT_EQ(GasCloudHelper::GetGasCloudAtWorldPosition(home, inSecond), second);
+
+    DestroyImmediate(firstUnit);  // the unit alone: the cloud lives on, and hides nothing
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(GasCloudHelper::GetGasCloudAtWorldPosition(home, inFirst));
+}
+
 TEST_F(EnvironmentTest, MiningBreaksOffTheMinersOreUntilTheRockDies) {
     const Ref<Unit> rock = AddUnit("Space/AsteroidTypeA", *home, {}, {0, 0, 150});
     Asteroid& asteroid = *rock->GetAsteroid();
