@@ -118,9 +118,11 @@ float Unit::CalculateDetectionRange() const {
     return components ? components->CalculateDetectionRange(range) : range;
 }
 
+// The sector's reference is the unit's own, on its hot line: one made again from the sector would read the sector's
+// bookkeeping, a line that the look reads nothing else of.
 void Unit::UpdateGasCloud() {
-    ChangeGasCloud(GetSector() ? GasCloudHelper::GetGasCloudAtWorldPosition(*GetSector(), GetObject().GetPosition())
-                               : nullptr);
+    const Ref<Sector>& sector = GetSectorRef();
+    ChangeGasCloud(sector ? GasCloudHelper::GetGasCloudAtWorldPosition(sector, GetObject().GetPosition()) : nullptr);
 }
 
 void Unit::UpdateGasCloudIfNecessary() {
