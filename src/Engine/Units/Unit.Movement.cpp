@@ -119,8 +119,12 @@ float Unit::CalculateDetectionRange() const {
 }
 
 // The sector's reference is the unit's own, on its hot line: one made again from the sector would read the sector's
-// bookkeeping, a line that the look reads nothing else of.
+// bookkeeping, a line that the look reads nothing else of. The cloud it was last in is most likely the one it is still
+// in, and the detection range reads that cloud's line after the look: asked for before the look, which takes a while,
+// from the entry that the tick's requests have brought.
 void Unit::UpdateGasCloud() {
+    if (gasCloudHanded)
+        if (const UnitGasCloud* cloud = unitGasCloud.Get()) RequestLine(&cloud->gasCloudClass);
     const Ref<Sector>& sector = GetSectorRef();
     ChangeGasCloud(sector ? GasCloudHelper::GetGasCloudAtWorldPosition(sector, GetObject().GetPosition()) : nullptr);
 }

@@ -149,11 +149,15 @@ void Unit::RequestTickFields() const {
     RequestLine(&GetSectorRef());
 }
 
+// And, where it was last handed a gas cloud, the line of its reference to that cloud, whose entry the next step asks
+// for: a ship's step out of sight looks for the cloud it is in, most often the same, and its detection range then
+// reads that cloud, whose line the step asks for once it has the entry (see UpdateGasCloud).
 void Unit::RequestTickEntries() const {
     GetSectorRef().RequestEntry();
     components.RequestEntry();
     if (hullDestroyed) destructable.RequestEntry();
     faction.RequestEntry();
+    if (gasCloudHanded) RequestLine(&unitGasCloud);
 }
 
 // The place of its object too, which a ship's step out of sight reads first of all.
@@ -164,6 +168,7 @@ void Unit::RequestTickObjects() const {
     }
     if (const UnitComponentHolder* holder = components.Get()) holder->RequestTickFields();
     RequestDetectionPlace();
+    if (gasCloudHanded) unitGasCloud.RequestEntry();
     if (!hullDestroyed) return;
     if (const DestructableUnit* destructible = destructable.Get()) destructible->RequestDestroyedFlag();
 }
