@@ -21,6 +21,11 @@ bool HostileScan::IsWorthwhile(const Unit& unit) {
     return told.has_value() || faction->Intel->SectorHasRecentHostiles(unit.GetSector(), maxSightingAge);
 }
 
+void HostileScan::RequestWorthwhileReads(const Unit& unit) {
+    if (const Sector* sector = unit.GetSectorRef().Get()) sector->RequestHostileSightings();
+    if (const Faction* faction = unit.GetFaction().Get()) RequestLine(&faction->Intel);
+}
+
 std::vector<Ref<Unit>> HostileScan::FindHostiles(const Unit& unit, float radius, LayerMask mask) {
     if (radius <= 0) return {};  // a unit without such turrets has a negative range
 

@@ -195,6 +195,8 @@ public:
     // that the sector has forgotten.
     std::optional<double> GetLatestHostileSightingBy(const AnyRef& faction) const;
     double GetLatestForgottenHostileSighting() const { return hostileSighters.forgotten; }
+    // Asks for the line that those sightings lie on, the line of the id.
+    void RequestHostileSightings() const { RequestLine(&UniqueId); }
     void NoteHostileSighting(const AnyRef& faction, double time) {
         hostileSighters.Note(faction.GetInstanceId(), time);
     }

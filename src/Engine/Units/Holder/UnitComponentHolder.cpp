@@ -296,6 +296,10 @@ void UnitComponentHolder::RequestTickObjects() const {
     if (now > autoRepairIdleUntil) autoRepairComponent.RequestObject(FirstLines);
     if (now > factoryIdleUntil) FactoryComponent.RequestObject(FirstLines);
     if (MayMoveUnderPilot()) EngineComponent.RequestObject(FirstLines);
+    // A turret module's search begins by asking the sector and the faction whether hostiles were seen there lately;
+    // the unit's and their entries came a step before.
+    if (now > autoTurretSearchDue || now > pointDefenceSearchDue)
+        if (const Unit* owner = unit.Get()) HostileScan::RequestWorthwhileReads(*owner);
     if (!anyComponentRequiresRecharge) return;
     if (!WalksRechargeableList()) {
         if (soleOtherIsGenerator)
