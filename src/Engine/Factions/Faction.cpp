@@ -103,6 +103,9 @@ void Faction::OnUpdate() {
     // What the update reads of the faction itself lies together, from the engine to the processor.
     static_assert(offsetof(Faction, DynamicFactionAttitudes) == offsetof(Faction, intelQueued) + 1 &&
                   offsetof(Faction, IntelProcessor) + sizeof(IntelProcessor) - offsetof(Faction, engine) <= 48);
+    static_assert(offsetof(Faction, engine) / 64 == offsetof(Faction, nextProcessingIntel) / 64 &&
+                  offsetof(Faction, engine) / 64 ==
+                      (offsetof(Faction, nextProcessingIntel) + sizeof(Ref<Faction>) - 1) / 64);
     if (!engine || !EngineKVO::LoadedAndReady() || !GameSettings::Current().debugSettings->FactionUpdateEnabled) return;
 
     if (Time::Now() > nextRecentAttacksChkTime && (DynamicFactionAttitudes || IsPlayerFaction())) {
@@ -111,10 +114,24 @@ void Faction::OnUpdate() {
         nextRecentAttacksChkTime = Time::Now() + GetRecentDamageSettings().RecentAttacksDissipationChkRate;
     }
     if (intelQueued && IntelProcessor) {
-        IntelProcessor->Update();
+        NoteProcessingIntel();
+        IntelProcessor->Update(nextProcessingIntel.Get());
         intelQueued = IntelProcessor->GetQueueLength() > 0;
     }
     RestUntilDue();
+}
+
+namespace {
+Ref<Faction> lastProcessingIntel;  // the faction whose update last processed detections
+}  // namespace
+
+// The factions' updates run in the same order every frame, so the faction that processed detections before this one
+// last time is most likely to do so again, and it learns here whose first turns to ask for.
+void Faction::NoteProcessingIntel() {
+    const Ref<Faction> self = *this;
+    if (Faction* before = lastProcessingIntel.Get(); before && before != this && before->nextProcessingIntel != self)
+        before->nextProcessingIntel = self;
+    lastProcessingIntel = self;
 }
 
 // Only the player's faction and those with dynamic attitudes check their recent damage; waiting detections are

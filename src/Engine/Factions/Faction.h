@@ -72,6 +72,14 @@ public:
     FactionType factionType = FactionType::None;
     std::shared_ptr<FactionIntelProcessor> IntelProcessor;
 
+private:
+    // The faction whose update processed detections next after this one's, the last time this one's did: its update
+    // asks, while its own turns run, for what the next one's first turns will read (see FactionIntelProcessor::Update).
+    // Only a hint, none or out of date at times, and on this line, which the round of updates asks for ahead.
+    Ref<Faction> nextProcessingIntel;
+    void NoteProcessingIntel();
+
+public:
     // What a hostility check reads of a faction, together: a sighting asks it both ways, of two factions that a large
     // universe seldom keeps in the caches. The factions that the game makes have ids from FirstGeneratedId up, a
     // thousand in a large universe, and beside the id is the asking faction's stance towards each of those that it

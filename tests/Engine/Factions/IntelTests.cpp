@@ -514,6 +514,36 @@ TEST_F(FactionKnowledge, AFrameInHypersleepTakesItsShareOfDetectionsInTurnAndPas
         }
 }
 
+// A faction's update asks ahead for what the next faction's first turns read, the next being a guess: whatever it
+// names, the faction itself, another with a queue, one with none or one destroyed since, each takes its own turns.
+TEST_F(FactionKnowledge, WhateverFactionAnUpdateTakesToComeNextEachTakesItsOwnTurns) {
+    Faction& others = AddFaction();
+    Faction& idle = AddFaction();
+    Faction& doomed = AddFaction();
+    Unit& scanner = AddShip("HornetA", home, AddFaction());
+    std::vector<Ref<Unit>> targets;
+    for (int i = 0; i < 12; ++i)
+        targets.push_back(AddShip("HaulerA", home, strangers, {-600.f + 100 * static_cast<float>(i), 0, 600}));
+    for (Faction* queueing : {&faction, &others, &doomed})
+        for (const Ref<Unit>& target : targets) queueing->IntelProcessor->QueueUnitForProcessing(target, scanner);
+    const Ref<Faction> gone = doomed;
+    DestroyImmediate(doomed.GetObject());
+    const std::vector<const Faction*> nexts = {&faction, &others, &idle, gone.Get(), nullptr};
+    size_t taken = 0;
+    for (size_t frame = 0; taken < targets.size(); ++frame) {
+        ASSERT_LT(frame, targets.size());
+        faction.IntelProcessor->Update(nexts[frame % nexts.size()]);
+        others.IntelProcessor->Update(nexts[(frame + 2) % nexts.size()]);
+        const size_t left = faction.IntelProcessor->GetQueueLength();
+        ASSERT_LT(left, targets.size() - taken) << frame;  // it took some
+        taken = targets.size() - left;
+        EXPECT_EQ(others.IntelProcessor->GetQueueLength(), left) << frame;
+        for (const Faction* learning : {&faction, &others})
+            for (size_t i = 0; i < targets.size(); ++i)
+                EXPECT_EQ(learning->Intel->IsUnitDiscovered(targets[i]), i < taken) << frame << " " << i;
+    }
+}
+
 TEST_F(FactionKnowledge, ARouteIsServedAsFirstFoundUntilItIsFourMinutesOldAndEachOrderIsAskedApart) {
     Sector &middle = AddSector(), &goal = AddSector();
     Connect(home, middle);

@@ -63,6 +63,8 @@ public:
     DiscoverUnitResult DiscoverUnit(Ref<Unit> unit, bool setTimeOfDiscovery = true);
     // Asks ahead for the line where a sighting of the unit will look for its record, without waiting for it.
     void RequestRecord(int unitId) const { discoveredUnits.Prefetch(unitId); }
+    // Asks for the line where RequestRecord finds the records' block, so that it need not wait for it.
+    void RequestRecordTable() const { RequestLine(&latestHostileSighting); }
     bool DiscoverSector(Ref<Sector> sector);  // true when it is new
     void EnterWormhole(Wormhole& wormhole);
     void RemoveWormholeEntry(Wormhole& wormhole);

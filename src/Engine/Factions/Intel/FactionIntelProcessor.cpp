@@ -25,15 +25,82 @@ constexpr size_t MaxRememberedUnitIds = 4096;  // beyond this, the ids of units 
 
 FactionIntelProcessor::FactionIntelProcessor(Faction& owner) : faction(owner) {}
 
-void FactionIntelProcessor::Update() {
+// In a large universe the first turns of a frame began with a chain of waits before any request could be made: the
+// processor's own line, the first detections in the ring, the faction's line with its intel, the intel's entry and
+// its line, and only then the detections' units. The factions' updates come one after another, each taking dozens of
+// turns, so the update before this one asks for those lines a step at a time (RequestFirstTurnsAhead), and this one
+// finds them come. A turn takes less than a wait on memory, so the steps lie a few turns apart.
+void FactionIntelProcessor::Update(const Faction* following) {
     if (GetQueueLength() == 0) return;
     const int perSecond = GameSettings::Current().performanceSettings->FactionIntelMaxScansProcessedPerSecond;
     const int budget = CeilToInt(Time::Delta() * perSecond);
     if (budget > 0) RequestFirstTurns(static_cast<size_t>(budget));
     const FactionIntel* intel = faction ? faction->Intel.Get() : nullptr;
-    for (int left = budget; left > 0 && GetQueueLength() > 0; --left) {
+    // A turn may destroy the following faction, which stays in memory until the frame ends: it is looked up again
+    // through its reference at each step, and passed over once gone.
+    const Ref<Faction> next = following;
+    int step = 0;
+    const auto requestNext = [&] {
+        const Faction* nextFaction = next.Get();
+        const FactionIntelProcessor* processor = nextFaction ? nextFaction->IntelProcessor.get() : nullptr;
+        if (processor && processor != this && budget > 0)
+            processor->RequestFirstTurnsAhead(*nextFaction, step, static_cast<size_t>(budget));
+        ++step;
+    };
+    if (following) requestNext();
+    constexpr int TurnsBetweenSteps = 4;
+    for (int left = budget, turn = 1; left > 0 && GetQueueLength() > 0; --left, ++turn) {
         RequestAhead(static_cast<size_t>(left), intel);
         ProcessOldest();
+        if (following && step < FollowingSteps && turn % TurnsBetweenSteps == 0) requestNext();
+    }
+    while (following && step < FollowingSteps) requestNext();
+}
+
+// The chain that RequestFirstTurns begins with, and then its own steps, one link a step: the processor's lines, the
+// owner's line with its intel and the entry of the faction after it; the first detections and the intel's entry; the
+// detections' entries and the intel's line; their records and then RequestFirstTurns' steps from the units' fields on.
+void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int step, size_t budget) const {
+    constexpr size_t MaxTurns = 4;
+    const size_t turns = step < 1 ? 0 : std::min({budget, GetQueueLength(), MaxTurns});
+    const auto item = [&](size_t i) -> const QueueItem& {
+        return ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + i));
+    };
+    switch (step) {
+        case 0:
+            AnyRef::RequestLines(this, sizeof(*this));
+            RequestLine(&owner.Intel);
+            owner.nextProcessingIntel.RequestEntry();
+            return;
+        case 1:
+            for (size_t i = 0; i < turns; ++i) AnyRef::RequestLines(&item(i), sizeof(QueueItem));
+            owner.Intel.RequestEntry();
+            return;
+        case 2:
+            for (size_t i = 0; i < turns; ++i) {
+                item(i).Detected.RequestEntry();
+                item(i).Scanner.RequestEntry();
+            }
+            if (const FactionIntel* intel = owner.Intel.Get()) intel->RequestRecordTable();
+            return;
+        case 3:
+            if (const FactionIntel* intel = owner.Intel.Get())
+                for (size_t i = 0; i < turns; ++i) intel->RequestRecord(item(i).DetectedId);
+            for (size_t i = 0; i < turns; ++i) {
+                if (const Unit* detected = item(i).Detected.Get()) detected->RequestDetectionFields();
+                if (const Unit* scanner = item(i).Scanner.Get()) scanner->RequestDetectionFields();
+            }
+            return;
+        case 4:
+            for (size_t i = 0; i < turns; ++i) {
+                if (const Unit* detected = item(i).Detected.Get()) RequestDetectionObjects(*detected);
+                if (const Unit* scanner = item(i).Scanner.Get()) scanner->GetComponents().RequestEntry();
+            }
+            return;
+        case 5:
+            for (size_t i = 0; i < turns; ++i) RequestDetectionLines(item(i).Detected.Get(), item(i).Scanner.Get());
+            return;
+        default: return;
     }
 }
 
@@ -62,23 +129,27 @@ void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
         if (scanner) scanner->RequestDetectionFields();
     });
     eachTurn([&](const Unit* detected, const Unit* scanner) {
-        if (detected) {
-            detected->RequestDetectionPlace();
-            detected->GetFaction().RequestEntry();
-            detected->GetSectorRef().RequestEntry();
-            detected->GetUnitClass().RequestEntry();
-        }
+        if (detected) RequestDetectionObjects(*detected);
         if (scanner) scanner->GetComponents().RequestEntry();
     });
-    eachTurn([](const Unit* detected, const Unit* scanner) {
-        if (detected) {
-            if (const Faction* theirs = detected->GetFaction().Get()) RequestLine(&theirs->IsIgnoredByAI);
-            if (const Sector* sector = detected->GetSectorRef().Get()) RequestLine(&sector->UniqueId);
-            if (const UnitClass* unitClass = detected->GetUnitClass().Get()) RequestLine(&unitClass->unitType);
-        }
-        if (const UnitComponentHolder* holder = scanner ? scanner->GetComponents().Get() : nullptr)
-            RequestLine(&holder->ScanRange);
-    });
+    eachTurn(RequestDetectionLines);
+}
+
+void FactionIntelProcessor::RequestDetectionObjects(const Unit& detected) {
+    detected.RequestDetectionPlace();
+    detected.GetFaction().RequestEntry();
+    detected.GetSectorRef().RequestEntry();
+    detected.GetUnitClass().RequestEntry();
+}
+
+void FactionIntelProcessor::RequestDetectionLines(const Unit* detected, const Unit* scanner) {
+    if (detected) {
+        if (const Faction* theirs = detected->GetFaction().Get()) RequestLine(&theirs->IsIgnoredByAI);
+        if (const Sector* sector = detected->GetSectorRef().Get()) RequestLine(&sector->UniqueId);
+        if (const UnitClass* unitClass = detected->GetUnitClass().Get()) RequestLine(&unitClass->unitType);
+    }
+    if (const UnitComponentHolder* holder = scanner ? scanner->GetComponents().Get() : nullptr)
+        RequestLine(&holder->ScanRange);
 }
 
 // The detected units and their scanners lie apart in memory, and in a large universe they have left the caches by

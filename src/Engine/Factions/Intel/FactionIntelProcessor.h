@@ -16,7 +16,9 @@ class FactionIntelProcessor {
 public:
     explicit FactionIntelProcessor(Faction& owner);
 
-    void Update();
+    // Takes this frame's turns. `following`, when given, is the faction whose update is expected to process detections
+    // next: what its first turns read is asked for a step at a time, as this one's turns go by.
+    void Update(const Faction* following = nullptr);
     void QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit);
     // The same, for the many detections of one scan, which share the scanner's position. It takes the scan's Refs to
     // the unit and the scanner, as one made from a unit would read a line of it for nothing else.
@@ -69,6 +71,14 @@ private:
     void RequestAhead(size_t left, const FactionIntel* intel) const;
     // The same for the first turns of a frame that takes `budget` of them, which those requests come too late for.
     void RequestFirstTurns(size_t budget) const;
+    // One step of those requests, for a processor whose update comes next, made by the one before it (see Update).
+    // Each step reads only what the steps before it asked for; the owner is the processor's faction.
+    static constexpr int FollowingSteps = 6;
+    void RequestFirstTurnsAhead(const Faction& owner, int step, size_t budget) const;
+    // The steps of a detection's requests after its units' fields: the detected unit's place and the entries of its
+    // faction, sector and class, and the scanner's holder's entry; then the lines of those.
+    static void RequestDetectionObjects(const Unit& detected);
+    static void RequestDetectionLines(const Unit* detected, const Unit* scanner);
     Turn FirstTurnWaiting() const { return static_cast<Turn>(turnsTaken); }
     bool IsWaitingTurn(Turn turn) const { return static_cast<Turn>(turn - FirstTurnWaiting()) < GetQueueLength(); }
     // Where a waiting turn's detection lies in the ring. The ring's size divides 2^32, so a turn kept to 32 bits
