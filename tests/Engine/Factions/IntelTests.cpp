@@ -269,6 +269,25 @@ TEST_F(FactionKnowledge, AUnitFoundGoneLosesItsRecordWhileTheIndexesItIsListedIn
     EXPECT_TRUE(intel.GetDiscoveredUnitIdsInSectorIgnoringTimeOfDiscovery(home).contains(goneId));
 }
 
+// A detection of one of the faction's own units, or of a unit out of range, is not asked for in full ahead of its
+// turn; its turn still weighs it as its units stand then.
+TEST_F(FactionKnowledge, ADetectionThatLookedIdleAsItWasQueuedIsWeighedAsItsUnitsStandAtItsTurn) {
+    Unit& scanner = AddShip("HornetA", home, faction);
+    Unit& defector = AddShip("HaulerA", home, faction, {0, 0, 300});
+    Unit& distant = AddShip("HaulerA", home, strangers, {0, 0, 20000});
+    FactionIntelProcessor& processor = *faction.IntelProcessor;
+    ASSERT_TRUE(FactionIntelProcessor::IsTargetOutOfDetectionRange(scanner, distant, 20000));
+    processor.QueueUnitForProcessing(defector, scanner);
+    processor.QueueUnitForProcessing(distant, scanner);
+    ASSERT_EQ(processor.GetQueueLength(), 2u);
+
+    defector.SetFaction(strangers);
+    scanner.GetComponents()->ScanRange = 30000;
+    processor.ProcessAll();
+    EXPECT_TRUE(intel.IsUnitDiscovered(defector));
+    EXPECT_TRUE(intel.IsUnitDiscovered(distant));
+}
+
 TEST_F(FactionKnowledge, OnlyCloserDetectionsAreQueuedAgainAndAFreshArrivalIsMissed) {
     Unit& target = AddShip("HaulerA", home, strangers);
     FactionIntelProcessor& processor = *faction.IntelProcessor;

@@ -37,6 +37,7 @@ std::vector<Ref<Unit>> GetDiscoverableUnitsIn(const Sector& sector) {
 
 void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float range, Ref<Unit> scanner) {
     const Vector3 scannerPosition = scanner->GetSectorPosition();
+    const float scannerReach = FactionIntelProcessor::ScannerReach(*scanner);
     FactionIntelProcessor& processor = *faction->IntelProcessor;
     // The units found lie apart in memory, and queueing one takes a few tens of nanoseconds, less than a wait on
     // memory. So each is asked for in three steps, each one link further down its chain and reading only what the
@@ -65,7 +66,7 @@ void FactionIntel::PerformScan(Sector& sector, Vector3 sectorPosition, float ran
             if (const Unit* ahead = units[i + FieldsAhead].Get()) ahead->RequestDetectionFields();
         if (i + PlaceAhead < units.size())
             if (const Unit* ahead = units[i + PlaceAhead].Get()) requestPlace(*ahead);
-        processor.QueueUnitForProcessing(units[i], scanner, scannerPosition);
+        processor.QueueUnitForProcessing(units[i], scanner, scannerPosition, scannerReach);
     }
 }
 

@@ -85,7 +85,8 @@ void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int ste
             return;
         case 3:
             if (const FactionIntel* intel = owner.Intel.Get())
-                for (size_t i = 0; i < turns; ++i) intel->RequestRecord(item(i).DetectedId);
+                for (size_t i = 0; i < turns; ++i)
+                    if (IsAskedFor(item(i))) intel->RequestRecord(item(i).DetectedId);
             for (size_t i = 0; i < turns; ++i) {
                 if (const Unit* detected = item(i).Detected.Get()) detected->RequestDetectionFields();
                 if (const Unit* scanner = item(i).Scanner.Get()) scanner->RequestDetectionFields();
@@ -93,12 +94,14 @@ void FactionIntelProcessor::RequestFirstTurnsAhead(const Faction& owner, int ste
             return;
         case 4:
             for (size_t i = 0; i < turns; ++i) {
-                if (const Unit* detected = item(i).Detected.Get()) RequestDetectionObjects(*detected);
+                const Unit* detected = IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr;
+                if (detected) RequestDetectionObjects(*detected);
                 if (const Unit* scanner = item(i).Scanner.Get()) scanner->GetComponents().RequestEntry();
             }
             return;
         case 5:
-            for (size_t i = 0; i < turns; ++i) RequestDetectionLines(item(i).Detected.Get(), item(i).Scanner.Get());
+            for (size_t i = 0; i < turns; ++i)
+                RequestDetectionLines(IsAskedFor(item(i)) ? item(i).Detected.Get() : nullptr, item(i).Scanner.Get());
             return;
         default: return;
     }
@@ -122,17 +125,19 @@ void FactionIntelProcessor::RequestFirstTurns(size_t budget) const {
     for (size_t i = 0; i < turns; ++i) {
         items[i]->Detected.RequestEntry();
         items[i]->Scanner.RequestEntry();
-        if (intel) intel->RequestRecord(items[i]->DetectedId);
+        if (intel && IsAskedFor(*items[i])) intel->RequestRecord(items[i]->DetectedId);
     }
     eachTurn([](const Unit* detected, const Unit* scanner) {
         if (detected) detected->RequestDetectionFields();
         if (scanner) scanner->RequestDetectionFields();
     });
-    eachTurn([&](const Unit* detected, const Unit* scanner) {
-        if (detected) RequestDetectionObjects(*detected);
-        if (scanner) scanner->GetComponents().RequestEntry();
-    });
-    eachTurn(RequestDetectionLines);
+    // What the turn reads of the detected unit past its fields, for a detection worth asking for in full.
+    const auto fully = [&](size_t i) { return IsAskedFor(*items[i]) ? items[i]->Detected.Get() : nullptr; };
+    for (size_t i = 0; i < turns; ++i) {
+        if (const Unit* detected = fully(i)) RequestDetectionObjects(*detected);
+        if (const Unit* scanner = items[i]->Scanner.Get()) scanner->GetComponents().RequestEntry();
+    }
+    for (size_t i = 0; i < turns; ++i) RequestDetectionLines(fully(i), items[i]->Scanner.Get());
 }
 
 void FactionIntelProcessor::RequestDetectionObjects(const Unit& detected) {
@@ -165,16 +170,17 @@ void FactionIntelProcessor::RequestAhead(size_t left, const FactionIntel* intel)
         const QueueItem& item = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + EntriesAhead));
         item.Detected.RequestEntry();
         item.Scanner.RequestEntry();
-        if (intel) intel->RequestRecord(item.DetectedId);
+        if (intel && IsAskedFor(item)) intel->RequestRecord(item.DetectedId);
     }
     if (FieldsAhead < waiting) {
         const QueueItem& item = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + FieldsAhead));
         if (const Unit* detected = item.Detected.Get()) detected->RequestDetectionFields();
         if (const Unit* scanner = item.Scanner.Get()) scanner->RequestDetectionFields();
     }
-    if (PlaceAhead < waiting)
-        if (const Unit* detected = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + PlaceAhead)).Detected.Get())
-            detected->RequestDetectionPlace();
+    if (PlaceAhead < waiting) {
+        const QueueItem& item = ItemOfTurn(static_cast<Turn>(FirstTurnWaiting() + PlaceAhead));
+        if (const Unit* detected = IsAskedFor(item) ? item.Detected.Get() : nullptr) detected->RequestDetectionPlace();
+    }
 }
 
 void FactionIntelProcessor::ProcessAll() {
@@ -182,14 +188,24 @@ void FactionIntelProcessor::ProcessAll() {
 }
 
 void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit) {
-    QueueUnitForProcessing(detected, scannerUnit, scannerUnit.GetSectorPosition());
+    QueueUnitForProcessing(detected, scannerUnit, scannerUnit.GetSectorPosition(), ScannerReach(scannerUnit));
 }
 
-void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit> scanner,
-                                                   Vector3 scannerSectorPosition) {
+float FactionIntelProcessor::ScannerReach(const Unit& scanner) {
+    const UnitComponentHolder* holder = scanner.GetComponents().Get();
+    return holder ? holder->ScanRange + scanner.Radius : std::numeric_limits<float>::infinity();
+}
+
+// In hypersleep two detections in five are of the faction's own units or of units out of range, which their turn
+// learns from the units' fields alone, as it did when they were queued, unless those changed meanwhile: their records
+// and places are not asked for ahead, which leaves the memory's hands free for the detections that read them.
+void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit> scanner, Vector3 scannerSectorPosition,
+                                                   float scannerReach) {
     const Unit& detectedUnit = *detected;
     const float distance = Maths::GetDistanceIgnoreY(detectedUnit.GetSectorPosition(), scannerSectorPosition);
     if (ProcessesAtOnce()) return ProcessScannedItem(detected, scanner, distance, true);
+    const bool worthAsking = detectedUnit.GetFaction() != faction &&
+                             detectedUnit.GetDetectionRange() + detectedUnit.Radius + scannerReach >= distance;
 
     if (queuedUnitIdsWithDistance.Size() >= MaxRememberedUnitIds) ForgetUnitsWithNothingWaiting();
     const Turn turn = static_cast<Turn>(FirstTurnWaiting() + GetQueueLength());
@@ -210,7 +226,7 @@ void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit>
     }
     if (GetQueueLength() == scanQueue.size()) GrowRing();
     const size_t place = PlaceOfTurn(turn);
-    scanQueue[place] = {detected, scanner, distance, detectedUnit.GetUniqueId()};
+    scanQueue[place] = {detected, scanner, distance, worthAsking ? detectedUnit.GetUniqueId() : NotAsked};
     previousTurns[place] = previous;
     ++queueLength;
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();

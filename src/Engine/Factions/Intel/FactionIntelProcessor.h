@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Math/Vector.h"
@@ -21,8 +22,12 @@ public:
     void Update(const Faction* following = nullptr);
     void QueueUnitForProcessing(Ref<Unit> detected, Unit& scannerUnit);
     // The same, for the many detections of one scan, which share the scanner's position. It takes the scan's Refs to
-    // the unit and the scanner, as one made from a unit would read a line of it for nothing else.
-    void QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit> scanner, Vector3 scannerSectorPosition);
+    // the unit and the scanner, as one made from a unit would read a line of it for nothing else. The reach is the
+    // scanner's scan range and radius as they stand, the part of the detection range that it adds (ScannerReach); it
+    // only tells which detections are worth asking ahead for in full.
+    void QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit> scanner, Vector3 scannerSectorPosition,
+                                float scannerReach = std::numeric_limits<float>::infinity());
+    static float ScannerReach(const Unit& scanner);
     // Asks for the line of the table that queueing the unit will look in, without waiting for it.
     void RequestQueueing(int detectedUnitId) const { queuedUnitIdsWithDistance.Prefetch(detectedUnitId); }
     void ProcessScannedItem(Ref<Unit> unit, Ref<Unit> scanner, float distance, bool callOnNewUnitScanned);
@@ -44,7 +49,9 @@ private:
         Ref<Unit> Detected;
         Ref<Unit> Scanner;
         float Distance;
-        // The detected unit's, as it was queued: its record is asked for ahead by this, before the unit has come.
+        // The detected unit's, as it was queued: its record is asked for ahead by this, before the unit has come. None
+        // (NotAsked) where the detection, as it was queued, was of a unit of the faction's own or out of range: its
+        // processing then most likely stops before the record and the unit's place, which are not asked for.
         int DetectedId;
     };
     // A unit's waiting detections, in a table looked up at every queueing and never at processing: the mark that a
@@ -57,6 +64,8 @@ private:
         // one (`LastAfter`). No entry is kept long enough for its `Until` to come round (see ProcessOldest).
         uint32_t Turns;
     };
+    static constexpr int NotAsked = -1;  // a DetectedId; no unit that an engine holds has a negative id
+    static bool IsAskedFor(const QueueItem& item) { return item.DetectedId != NotAsked; }
     static constexpr int UntilBits = 22;
     static constexpr Turn UntilMask = (Turn{1} << UntilBits) - 1;
     // Half the span of an entry's turns: an entry kept through a forgetting has a detection waiting, so by the next
