@@ -111,7 +111,8 @@ public:
     // Then, for a pilot with a target, the line that its tick in combat reads, and the target's entry.
     void RequestCombatLineWhenFighting() const;
     // A unit later, once those have come: the target's hot line, the combat navigator's entry and the holder's turret
-    // ranges; and a unit after that, the target's place and the navigator. For the engine's fighters alone, which it keeps from the first step.
+    // ranges; and a unit after that, the target's place and the navigator. For the engine's fighters alone, which it
+    // keeps from the first step.
     void RequestCombatReads() const;
     void RequestCombatObjects() const;
     bool DestroyWhenNotNeeded();
