@@ -265,6 +265,9 @@ void Fleet::RequestShipsAhead(const Fleet* const* ahead, std::uint32_t& checking
             for (const Ref<UnitComponentHolder>& ship : fleet->npcShips) ship.RequestEntry();
         } else if (kind && kind->IsA(trading) && static_cast<const ActiveTradeOrder*>(order)->SumsHoldCapacities()) {
             checkingHolds |= 1u << (SumsCapacity + 5);
+            // Its check of the route's profit takes the total that the fleet keeps for a while, far from the lines
+            // that the tick reads otherwise.
+            RequestLine(&fleet->cachedTotalCargoCapacity);
             if (fleet->npcShips.size() > 1)
                 for (const Ref<UnitComponentHolder>& ship : fleet->npcShips) ship.RequestEntry();
         }

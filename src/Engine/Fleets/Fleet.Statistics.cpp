@@ -159,6 +159,9 @@ float Fleet::GetCachedCompatibleEquipmentLoad() {
 }
 
 float Fleet::GetCachedTotalCargoCapacity() {
+    // A trading fleet has the line of the total asked for ahead of its tick (see RequestShipsAhead).
+    static_assert(offsetof(Fleet, cachedTotalCargoCapacity) / 64 ==
+                  (offsetof(Fleet, lastTimeCachedTotalCargoCapacity) + sizeof(float) - 1) / 64);
     if (Time::Now() > lastTimeCachedTotalCargoCapacity + CargoCapacityMaxAge) {
         cachedTotalCargoCapacity = CalculateTotalCargoCapacity();
         lastTimeCachedTotalCargoCapacity = Time::Now();
