@@ -302,43 +302,58 @@ TEST_F(FactionKnowledge, OnlyCloserDetectionsAreQueuedAgainAndAFreshArrivalIsMis
 
 // Whether a detection is queued depends on the unit's detections before it: it is dropped while one waits at the same
 // or a shorter distance, and any of them being processed ends the wait. Long runs of detections of a few units,
-// closer and further, with the oldest taken now and then, must keep the queue just as these rules written out do.
+// closer and further, with the oldest taken now and then, must keep the queue just as these rules written out do:
+// with a queue that stays short, and with one that grows through its sizes while the units' detections wait, as it
+// does when scans come faster than the frames take them.
 TEST_F(FactionKnowledge, DetectionsAreQueuedOrDroppedAsTheUnitsEarlierDetectionsDecideThroughAnyOrderOfTurns) {
-    Unit& scanner = AddShip("HornetA", home, AddFaction());
-    FactionIntelProcessor& processor = *faction.IntelProcessor;
-    std::vector<Ref<Unit>> targets;
-    for (int i = 0; i < 4; ++i) targets.push_back(AddShip("HaulerA", home, strangers, {300.f * i, 0, 900}));
+    struct Case {
+        unsigned Seed;
+        int Targets;
+        unsigned QueueingInTwenty;  // the share of steps that detect, the rest taking a frame's turns
+        size_t LongestAtLeast;
+    };
+    for (const Case& run : {Case{7, 4, 14, 1}, Case{11, 12, 18, 200}}) {
+        Unit& scanner = AddShip("HornetA", home, AddFaction());
+        FactionIntelProcessor& processor = *AddFaction().IntelProcessor;
+        std::vector<Ref<Unit>> targets;
+        for (int i = 0; i < run.Targets; ++i)
+            targets.push_back(AddShip("HaulerA", home, strangers, {300.f * static_cast<float>(i), 0, 900}));
 
-    std::map<int, float> waiting;  // by unit: the distance of its latest queued detection; absent when processed
-    std::deque<std::pair<int, float>> queue;
-    std::mt19937 random(7);
-    int queued = 0, dropped = 0;
-    for (int step = 0; step < 3000; ++step) {
-        if (random() % 10 < 7) {
-            const int target = static_cast<int>(random() % targets.size());
-            const float distance = 100.f * static_cast<float>(1 + random() % 4);
-            const auto known = waiting.find(target);
-            const bool expectQueued = known == waiting.end() || distance < known->second;
-            const Vector3 from = targets[target]->GetSectorPosition() + Vector3(distance, 0, 0);
-            processor.QueueUnitForProcessing(*targets[target], scanner, from);
-            if (expectQueued) {
-                waiting[target] = distance;
-                queue.emplace_back(target, distance);
+        std::map<int, float> waiting;  // by unit: the distance of its latest queued detection; absent when processed
+        std::deque<std::pair<int, float>> queue;
+        std::mt19937 random(run.Seed);
+        int queued = 0, dropped = 0;
+        size_t longest = 0;
+        for (int step = 0; step < 3000; ++step) {
+            if (random() % 20 < run.QueueingInTwenty) {
+                const int target = static_cast<int>(random() % targets.size());
+                const float distance = 100.f * static_cast<float>(1 + random() % 4);
+                const auto known = waiting.find(target);
+                // Past the thousandth waiting, a detection is processed at once.
+                const bool expectQueued = queue.size() <= 1000 && (known == waiting.end() || distance < known->second);
+                const Vector3 from = targets[target]->GetSectorPosition() + Vector3(distance, 0, 0);
+                processor.QueueUnitForProcessing(*targets[target], scanner, from);
+                if (expectQueued) {
+                    waiting[target] = distance;
+                    queue.emplace_back(target, distance);
+                }
+                ++(expectQueued ? queued : dropped);
+            } else {
+                const size_t before = processor.GetQueueLength();
+                processor.Update();
+                ASSERT_LE(processor.GetQueueLength(), before);
+                for (size_t taken = before - processor.GetQueueLength(); taken > 0; --taken) {
+                    waiting.erase(queue.front().first);
+                    queue.pop_front();
+                }
             }
-            ++(expectQueued ? queued : dropped);
-        } else {
-            const size_t before = processor.GetQueueLength();
-            processor.Update();
-            ASSERT_LE(processor.GetQueueLength(), before);
-            for (size_t taken = before - processor.GetQueueLength(); taken > 0; --taken) {
-                waiting.erase(queue.front().first);
-                queue.pop_front();
-            }
+            ASSERT_EQ(processor.GetQueueLength(), queue.size()) << "seed " << run.Seed << " step " << step;
+            longest = std::max(longest, queue.size());
         }
-        ASSERT_EQ(processor.GetQueueLength(), queue.size()) << "step " << step;
+        EXPECT_GT(queued, 500);
+        EXPECT_GT(dropped, 500);
+        EXPECT_GE(longest, run.LongestAtLeast);
     }
-    EXPECT_GT(queued, 500);
-    EXPECT_GT(dropped, 500);
 }
 
 // Bursts of scans and frames run the queue round and round its memory and make it grow while its waiting detections

@@ -220,19 +220,38 @@ void FactionIntelProcessor::QueueUnitForProcessing(Ref<Unit> detected, Ref<Unit>
         if (othersWaiting) previous = WholeWaitingTurn(LastOf(*entry));
         // Those queued closer while it waited may still wait: the first of them to be processed ends the new wait.
         const Turn until = waiting         ? WholeWaitingTurn(UntilOf(*entry))
-                           : othersWaiting ? EarliestWaitingOfUnit(previous)
+                           : othersWaiting ? EarliestWaitingOfUnit(UntilOf(*entry), previous, turn)
                                            : turn;
         *entry = {distance, TurnsOf(until, turn)};
     }
-    if (GetQueueLength() == scanQueue.size()) GrowRing();
+    if (GetQueueLength() * 2 >= scanQueue.size()) GrowRing();
     const size_t place = PlaceOfTurn(turn);
     scanQueue[place] = {detected, scanner, distance, worthAsking ? detectedUnit.GetUniqueId() : NotAsked};
     previousTurns[place] = previous;
+    if (previous != turn) nextTurns[PlaceOfTurn(previous)] = turn;
     ++queueLength;
     if (Faction* owner = faction.Get()) owner->OnIntelQueued();
 }
 
-FactionIntelProcessor::Turn FactionIntelProcessor::EarliestWaitingOfUnit(Turn latest) const {
+bool FactionIntelProcessor::KeepsTurn(Turn turn, Turn queueing) const {
+    const Turn back = static_cast<Turn>(queueing - turn);
+    return back <= scanQueue.size() && back <= turnsTaken + GetQueueLength() - firstTurnAtGrowth;
+}
+
+// The unit's detections from `until` to the latest were all waiting at the latest queueing, each queued after the one
+// before it while that waited, and so each keeps the turn of the next; the turns are taken in order, so the first of
+// those still waiting is the earliest of all. Where the ring has lost the turns taken since, the walk goes back from
+// the latest instead, through the turns still waiting, which it keeps.
+FactionIntelProcessor::Turn FactionIntelProcessor::EarliestWaitingOfUnit(Turn until, Turn latest, Turn queueing) const {
+    // The turn that ended the wait was taken, and lies less than a queue's length before the first turn waiting.
+    Turn taken = static_cast<Turn>(FirstTurnWaiting() - ((FirstTurnWaiting() - until) & UntilMask));
+    // Each step goes on to a later turn, one kept before the queueing, so the walk ends within the ring's length.
+    while (KeepsTurn(taken, queueing)) {
+        const Turn next = NextOfTurn(taken);
+        if (static_cast<Turn>(next - taken - 1) >= static_cast<Turn>(queueing - taken - 1)) break;
+        if (IsWaitingTurn(next)) return next;
+        taken = next;
+    }
     Turn earliest = latest;
     for (Turn before = PreviousOfTurn(earliest); before != earliest && IsWaitingTurn(before);
          before = PreviousOfTurn(earliest))
@@ -241,12 +260,12 @@ FactionIntelProcessor::Turn FactionIntelProcessor::EarliestWaitingOfUnit(Turn la
 }
 
 // Each waiting detection moves to the place of its turn in a ring twice the size. A faction's ring stops growing at
-// the first power of two that holds the most that can wait.
+// the first power of two that holds twice the most that can wait.
 void FactionIntelProcessor::GrowRing() {
     constexpr size_t SmallestRing = 16;
     const size_t size = std::max(SmallestRing, scanQueue.size() * 2);
     std::vector<QueueItem> items(size);
-    std::vector<Turn> previous(size);
+    std::vector<Turn> previous(size), next(size);
     const size_t mask = size - 1;
     // The waiting turns run on from the first in pieces that lie together in both rings: at most three.
     Turn turn = FirstTurnWaiting();
@@ -257,12 +276,16 @@ void FactionIntelProcessor::GrowRing() {
                     items.begin() + static_cast<std::ptrdiff_t>(to));
         std::copy_n(previousTurns.begin() + static_cast<std::ptrdiff_t>(from), piece,
                     previous.begin() + static_cast<std::ptrdiff_t>(to));
+        std::copy_n(nextTurns.begin() + static_cast<std::ptrdiff_t>(from), piece,
+                    next.begin() + static_cast<std::ptrdiff_t>(to));
         turn = static_cast<Turn>(turn + piece);
         left -= piece;
     }
     scanQueue = std::move(items);
     previousTurns = std::move(previous);
+    nextTurns = std::move(next);
     ringMask = mask;
+    firstTurnAtGrowth = turnsTaken;
 }
 
 // Entries with nothing waiting behave as no entry at all: forgetting them changes nothing but the table's size.

@@ -95,6 +95,11 @@ private:
     size_t PlaceOfTurn(Turn turn) const { return turn & ringMask; }
     const QueueItem& ItemOfTurn(Turn turn) const { return scanQueue[PlaceOfTurn(turn)]; }
     Turn PreviousOfTurn(Turn turn) const { return previousTurns[PlaceOfTurn(turn)]; }
+    Turn NextOfTurn(Turn turn) const { return nextTurns[PlaceOfTurn(turn)]; }
+    // Whether the ring still holds what was kept beside a turn taken or waiting, as a detection is about to be queued
+    // at `queueing`: it is lost once a later turn has taken its place, or once the ring has grown past it, which
+    // moved only the waiting turns.
+    bool KeepsTurn(Turn turn, Turn queueing) const;
     static Turn UntilOf(const Waiting& entry) { return entry.Turns & UntilMask; }
     static Turn LastOf(const Waiting& entry) { return (entry.Turns + (entry.Turns >> UntilBits)) & UntilMask; }
     static uint32_t TurnsOf(Turn until, Turn latest) {
@@ -105,19 +110,30 @@ private:
     Turn WholeWaitingTurn(Turn turn) const { return FirstTurnWaiting() + ((turn - FirstTurnWaiting()) & UntilMask); }
     bool IsWaiting(const Waiting& entry) const { return IsWaitingShortTurn(UntilOf(entry)); }
     bool HasWaitingItems(const Waiting& entry) const { return IsWaitingShortTurn(LastOf(entry)); }
-    Turn EarliestWaitingOfUnit(Turn latest) const;
+    // The first waiting of a unit's detections, as one is about to be queued at `queueing`, when the latest of them
+    // waits and the earliest that waited at the latest queueing, `until`, has been taken.
+    Turn EarliestWaitingOfUnit(Turn until, Turn latest, Turn queueing) const;
     void ForgetUnitsWithNothingWaiting();
     void GrowRing();
 
     Ref<Faction> faction;
     // The waiting detections in a ring, each at the place of its turn, from the first turn waiting on. The ring keeps
-    // its memory and grows only when it is full, so the many scans of a frame allocate none, and taking a detection
-    // or queueing one moves no other: a queue in a large universe is cold, and every line it copied was a wait.
+    // its memory and grows only when it is half full, so the many scans of a frame allocate none, and taking a
+    // detection or queueing one moves no other: a queue in a large universe is cold, and every line it copied was a
+    // wait. The other half keeps the turns taken lately, for as long as the latest queued detection of their unit may
+    // wait (see EarliestWaitingOfUnit).
     std::vector<QueueItem> scanQueue;
     // Beside each queued detection, the turn of its unit's detection queued before it; its own when it has none. Kept
     // apart from the detections, sixteen to a line, since a walk back through a unit's detections reads only these.
     std::vector<Turn> previousTurns;
-    size_t ringMask = 0;  // the ring's size less one, the size a power of two
+    // Beside each queued detection, the turn of its unit's detection queued after it, once there is one that was
+    // queued while it waited. The first of a unit's detections still waiting is most often the one after the last of
+    // them taken, which lies near the ring's head: a walk forward from there reads a line or two, where a walk back
+    // from the latest read one for each detection still waiting, each found from the one before, far apart in a ring
+    // gone cold.
+    std::vector<Turn> nextTurns;
+    uint64_t firstTurnAtGrowth = 0;  // the first turn waiting as the ring last grew
+    size_t ringMask = 0;             // the ring's size less one, the size a power of two
     size_t queueLength = 0;
     uint64_t turnsTaken = 0;
     // By id, the units detected lately: those with detections waiting, and others until the table is full. A scan
