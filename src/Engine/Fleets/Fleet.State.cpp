@@ -6,6 +6,7 @@
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -48,7 +49,7 @@ void Fleet::RequestTickFields() const {
     static_assert(offsetof(Fleet, targetScanner) == 256 && offsetof(Fleet, navTarget) == 384);
     static_assert(offsetof(Fleet, UniqueId) < 128 && offsetof(Fleet, cachedCombatRating) + sizeof(float) <= 128);
     static_assert(offsetof(Fleet, minMoveSpeed) >= 320 && offsetof(Fleet, lastGroupMinMoveSpeedCalculation) < 384);
-    static_assert(offsetof(Fleet, runningFleetOrder) >= 320 && offsetof(Fleet, runningFleetOrder) < 384);
+    static_assert(offsetof(Fleet, runningFleetOrder) >= 128 && offsetof(Fleet, runningFleetOrder) < 192);
     const char* fleet = reinterpret_cast<const char*>(this);
     RequestLine(fleet + 64);
     RequestLine(fleet + 128);
@@ -119,7 +120,8 @@ void Fleet::RequestPilotReads() const {
 // Reads only the lines that RequestPilotReads asked for. Every pilot asks its fleet's settings whether it may attack.
 // A pilot looks at the order only while the fleet is idle or under way, at the list of ships only while it is idle,
 // and at the route only while it is under way; the leader that reaches the point the fleet waits at asks whether the
-// target came from the running order, which the target keeps in its second line.
+// target came from the running order, which the target keeps in its second line, and then whether the order's target
+// is still there, which the order that it carries out keeps (see RequestPilotObjects).
 void Fleet::RequestPilotEntries() const {
     static_assert(offsetof(AIObjectiveTarget, SourceOrder) / 64 == 1);
     GetObject().RequestLocalPosition();
@@ -132,16 +134,28 @@ void Fleet::RequestPilotEntries() const {
     activeOrder.RequestEntry();
     if (curState != FleetState::MoveToTarget || !navTarget.IsActive) return;
     if (!navTarget.Waypoints.empty()) AnyRef::RequestLines(navTarget.Waypoints.data(), sizeof(WorldNavpoint));
-    if (navTarget.WaitingForLeaderToReachNavPoint) RequestLine(&navTarget.SourceOrder);
+    // The order that the running order carries out lies in the third line, which RequestPilotReads asked for.
+    static_assert(offsetof(Fleet, runningFleetOrder) / 64 == 2);
+    if (navTarget.WaitingForLeaderToReachNavPoint) {
+        RequestLine(&navTarget.SourceOrder);
+        runningFleetOrder.RequestEntry();
+    }
 }
 
 // The settings' line of what the pilots read, and the order's first two lines: its vtable pointer, and the fleet
-// through which its formation scale comes.
+// through which its formation scale comes. While the fleet waits for its leader to reach the route's point, the first
+// fields of the order that the running order carries out: a move order keeps its target there, which the leader's
+// arrival checks and sets out for again.
 void Fleet::RequestPilotObjects() const {
     if (const FleetSettings* settings = Settings.Get())
         AnyRef::RequestLines(&settings->FormationTightness, sizeof(float));
     if (curState != FleetState::Idle && curState != FleetState::MoveToTarget) return;
     if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 2);
+    static_assert(offsetof(MoveToOrder, Target) == sizeof(FleetOrder));
+    if (curState == FleetState::MoveToTarget && navTarget.IsActive && navTarget.WaitingForLeaderToReachNavPoint)
+        if (const FleetOrder* carriedOut = runningFleetOrder.Get())
+            AnyRef::RequestLines(reinterpret_cast<const char*>(carriedOut) + sizeof(FleetOrder),
+                                 sizeof(MoveToOrder::Target));
 }
 
 void Fleet::Tick() {

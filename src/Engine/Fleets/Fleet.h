@@ -62,8 +62,10 @@ private:
     mutable RotationYawCache heading;
     float movementSpeed = 0;
     float preferredSpeed = 0;
-    float lastTimeActiveOrderChanged = -100;
-    float lastUpdate = 0;
+    // The order that the running order carries out, kept by SetActiveOrder and by the running order when it changes,
+    // only to be asked for ahead of the ticks of the fleet and of its pilots, whose requests have this line (see
+    // RequestTickEntries and RequestPilotEntries): a tick never follows it for what it says.
+    Ref<FleetOrder> runningFleetOrder;
 
     std::vector<Ref<UnitComponentHolder>> npcShips;
     Ref<UnitComponentHolder> firstShip;  // npcShips' first, kept by AddShip and ClearShips: a lone ship's, read here
@@ -85,9 +87,8 @@ private:
     // Waiting again at once, for the same ship held off by the same obstacle, would never end.
     float pressOnUntil = 0;
     float combatInterceptionTimeout = 0;
-    // The order that the running order carries out, kept by SetActiveOrder and by the running order when it changes,
-    // only to be asked for ahead of the tick (see RequestTickEntries): a tick never follows it for what it says.
-    Ref<FleetOrder> runningFleetOrder;
+    float lastTimeActiveOrderChanged = -100;
+    float lastUpdate = 0;
     alignas(64) AIObjectiveTarget navTarget;  // its first line holds what a fleet under way and its pilots read
 
 public:
