@@ -142,13 +142,16 @@ void Fleet::RequestPilotEntries() const {
     }
 }
 
-// The settings' line of what the pilots read, and the order's first two lines: its vtable pointer, and the fleet
-// through which its formation scale comes. While the fleet waits for its leader to reach the route's point, the first
-// fields of the order that the running order carries out: a move order keeps its target there, which the leader's
-// arrival checks and sets out for again.
+// The settings' lines of what the pilots read, from their formation's tightness to whether they may attack, and the
+// order's first two lines: its vtable pointer, and the fleet through which its formation scale comes. While the fleet
+// waits for its leader to reach the route's point, the first fields of the order that the running order carries out:
+// a move order keeps its target there, which the leader's arrival checks and sets out for again.
 void Fleet::RequestPilotObjects() const {
+    // A settings object lies on the heap at no particular place in its lines.
+    static_assert(offsetof(FleetSettings, AllowAttack) > offsetof(FleetSettings, FormationTightness));
     if (const FleetSettings* settings = Settings.Get())
-        AnyRef::RequestLines(&settings->FormationTightness, sizeof(float));
+        AnyRef::RequestLines(&settings->FormationTightness,
+                             offsetof(FleetSettings, AllowAttack) + 1 - offsetof(FleetSettings, FormationTightness));
     if (curState != FleetState::Idle && curState != FleetState::MoveToTarget) return;
     if (const ActiveFleetOrder* order = activeOrder.Get()) RequestLines(order, 2);
     static_assert(offsetof(MoveToOrder, Target) == sizeof(FleetOrder));
