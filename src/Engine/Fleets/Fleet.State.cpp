@@ -5,8 +5,11 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Fleets/FleetOrders/PatrolOrders.h"
+#include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Fleets/FleetRecentAttacksLog.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Npcs/NpcPilot.h"
@@ -87,9 +90,16 @@ void Fleet::RequestTickObjects() const {
     if (const NpcPilot* pilot = leader.Get()) RequestLines(pilot, 2);
     if (curState == FleetState::CombatInterception)
         if (const FleetSettings* settings = Settings.Get()) RequestLine(&settings->AllowAttack);
+    // With them, the first fields of the order's own kind, which the running order's tick reads of it at every turn
+    // (how full a mining fleet's holds may get, the least that a trade buys, a patrol's nodes): an order lies on the
+    // heap at no particular place in its lines, so those fields are not always in the line of the limits.
+    constexpr std::size_t OwnFieldsRead = 32;
+    static_assert(offsetof(MineOrder, FullCargoThreshold) + sizeof(float) <= sizeof(FleetOrder) + OwnFieldsRead);
+    static_assert(offsetof(TradeOrder, MinBuyQuantity) + sizeof(int) <= sizeof(FleetOrder) + OwnFieldsRead);
+    static_assert(offsetof(PatrolOrder, Nodes) + 2 * sizeof(void*) <= sizeof(FleetOrder) + OwnFieldsRead);
     if (const FleetOrder* limits = runningFleetOrder.Get())
         AnyRef::RequestLines(&limits->AllowTimeout,
-                             offsetof(FleetOrder, MaxDuration) + sizeof(float) - offsetof(FleetOrder, AllowTimeout));
+                             sizeof(FleetOrder) + OwnFieldsRead - offsetof(FleetOrder, AllowTimeout));
     // Whether a target that may move has taken the path's end to another sector: its vtable pointer, and its sector,
     // which begins the line after (see SectorObject).
     if (navTarget.IsActive)
