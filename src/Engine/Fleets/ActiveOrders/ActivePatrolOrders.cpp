@@ -30,6 +30,8 @@ Vector3 DrawPlaceToVisit(Sector& sector, float gateDistances, LayerMask obstacle
 
 bool ActivePatrolOrder::IsValid() const { return PatrolObjective->GetNodeCount() > 0; }
 
+void ActivePatrolOrder::RequestTargetRecords() const { PatrolObjective.RequestObject(sizeof(void*)); }
+
 void ActivePatrolOrder::onInit() {
     if (!fleet->GetSector()) return;
     NodeIndex = StartNodeIndex = PatrolObjective->FindNearestNodeIndex(*fleet->GetSector(), fleet->GetSectorPosition());

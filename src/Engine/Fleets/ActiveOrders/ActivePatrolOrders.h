@@ -15,6 +15,9 @@ public:
     int PathDirection = 1;  // +1 or -1
 
     bool IsValid() const override;
+    // The check at every turn counts the nodes through a virtual call on the objective, whose vtable pointer lies in
+    // the objective's first line, apart from the fields that the fleet asks for.
+    void RequestTargetRecords() const override;
     void OnNodeChanged();
 
 protected:
