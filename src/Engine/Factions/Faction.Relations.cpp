@@ -61,6 +61,16 @@ FactionAttitude* Faction::GetAttitude(Ref<Faction> faction) const {
 void Faction::SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> attitude) {
     if (targetId < 0 || targetId >= DenseFactionIdLimit) {
         SetStanceById(targetId, attitude ? attitude->GetNeutrality() : Neutrality::Neutral);
+        if (const int place = StanceIndexOf(targetId); place >= 0) {
+            // The attitude held before no longer files its opinion here; the new one does, from now on.
+            if (const std::shared_ptr<FactionAttitude>* held = attitudeByOtherTargetId.Find(targetId))
+                (*held)->filedPlace = -1;
+            if (static_cast<size_t>(place) >= opinionByGeneratedPlace.size() && attitude)
+                opinionByGeneratedPlace.resize(static_cast<size_t>(place) + 1, NeutralOpinion);
+            if (static_cast<size_t>(place) < opinionByGeneratedPlace.size())
+                opinionByGeneratedPlace[place] = attitude ? attitude->GetOpinion() : NeutralOpinion;
+            if (attitude) attitude->filedPlace = place;
+        }
         if (attitude)
             attitudeByOtherTargetId.InsertOrAssign(targetId, std::move(attitude));
         else
@@ -301,6 +311,10 @@ std::vector<Ref<Faction>> Faction::GetFactionsWithNeutrality(Neutrality neutrali
 }
 
 float Faction::GetOpinion(Ref<Faction> faction) const {
+    if (!faction) return NeutralOpinion;
+    if (const int place = StanceIndexOf(faction->UniqueId); place >= 0)
+        return static_cast<size_t>(place) < opinionByGeneratedPlace.size() ? opinionByGeneratedPlace[place]
+                                                                            : NeutralOpinion;
     const FactionAttitude* attitude = GetAttitude(faction);
     return attitude ? attitude->GetOpinion() : NeutralOpinion;
 }

@@ -45,6 +45,11 @@ DESCRIBE(Faction) {
                   FIELD(leaderPerson), FIELD(homeSector), FIELD(homeSectorPosition), FIELD(credits));
 }
 
+Faction::~Faction() {
+    // Attitudes held elsewhere outlive the faction: they must not file their opinions with it any longer.
+    attitudeByOtherTargetId.ForEach([](int, const std::shared_ptr<FactionAttitude>& held) { held->filedPlace = -1; });
+}
+
 void Faction::Init() {
     SetEngine(EngineKVO::Instance());
     nextRecentAttacksChkTime =

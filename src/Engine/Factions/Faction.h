@@ -160,6 +160,7 @@ public:
     Event<Unit&, Ref<Unit>, Ref<Faction>> UnitLost;  // the lost unit, its destroyer, the destroyer's faction
 
     // Life cycle
+    ~Faction() override;
     void Init();
     void SafeDestroy();
     // The faction and its AI rest from the frame until their next work is due; whatever makes work sooner wakes them.
@@ -470,6 +471,8 @@ private:
     void CheckRecentDamage(FactionRecentDamage& record);
     void SetAttitudeById(int targetId, std::shared_ptr<FactionAttitude> attitude);  // none: forgets it
     void SetStanceById(int targetId, Neutrality neutrality);  // for the ids that stanceByGeneratedId covers
+    friend class FactionAttitude;
+    void FileOpinion(int place, float opinion) { opinionByGeneratedPlace[static_cast<size_t>(place)] = opinion; }
     static void DissipateRecentDamageReceived(FactionRecentDamage& recentDamage);
     static void GenerateNotificationsForWar(Faction& damageInflictorFaction,
                                             const FactionWarDeclaration& warDeclaration);
@@ -514,9 +517,15 @@ private:
     bool validTraderTargetsFoundRefinery = false;
     std::optional<float> lastValidTraderTargetCacheTime;
 
-    FactionAttitudeBlocks attitudeBlocks;
+    FactionAttitudeBlocks attitudeBlocks{this};
     std::vector<std::shared_ptr<FactionAttitude>> relations;               // in order of creation
     FlatIntMap<std::shared_ptr<FactionAttitude>> attitudeByOtherTargetId;  // beside attitudeByTargetId below
+    // The opinion of the attitude that the map above holds for each id from FirstGeneratedId on, by its place as in
+    // stanceByGeneratedId, and 0, the opinion of no attitude, for every other place: the prices of every trade and
+    // service ask an opinion of another faction, and in a large universe the map and the attitudes, tens of
+    // kilobytes a faction, seldom stay in the caches, where this holds sixteen opinions to a line. Written only
+    // through FileOpinion, which every attitude calls as its opinion changes while the faction holds it by such an id.
+    std::vector<float> opinionByGeneratedPlace;
     std::map<Ref<Faction>, FactionRecentDamage> recentDamageReceived;
     // Read only for the authored factions; after the map, where it shares a line with nothing hot.
     std::vector<std::shared_ptr<FactionAttitude>> attitudeByTargetId;

@@ -185,6 +185,69 @@ TEST_F(FactionRelations, EveryStanceReadsAsItsAttitudeThroughManyChanges) {
     }
 }
 
+// Every opinion reads as its attitude holds it, whichever way it changed: set, changed, clamped by a war, written
+// on the attitude itself, the attitude removed (while someone still holds it and writes to it) and made again, and
+// for a target that has gone by another id since its attitude was made, or that has an authored id.
+TEST_F(FactionRelations, EveryOpinionReadsAsItsAttitudeHoldsIt) {
+    Faction& faction = AddFaction();
+    std::vector<Faction*> others;
+    for (int i = 0; i < 12; ++i) others.push_back(&AddFaction());
+    Faction& authored = *others.back();
+    const int authoredId = std::exchange(authored.UniqueId, 9);
+    std::vector<std::shared_ptr<FactionAttitude>> forgotten;
+    std::mt19937 random(5);
+    const auto opinion = [&] { return static_cast<float>(static_cast<int>(random() % 41) - 20) / 10; };
+    for (int step = 0; step < 1200; ++step) {
+        Faction& other = *others[random() % others.size()];
+        const int change = static_cast<int>(random() % 8);
+        switch (change) {
+            case 0: faction.SetOpinionWith(other, opinion()); break;
+            case 1: faction.ChangeOpinion(other, opinion() / 4); break;
+            case 2: faction.CreateOrSetAttitude(other, opinion(), Neutrality::Neutral); break;
+            case 3: faction.SetAsHostileTo(other); break;
+            case 4: faction.MakePeace(other); break;
+            case 5:
+                if (FactionAttitude* attitude = faction.GetAttitude(other)) attitude->SetOpinion(opinion());
+                break;
+            case 6:
+                for (const auto& attitude : faction.GetRelations())
+                    if (attitude->TargetFaction == other) forgotten.push_back(attitude);
+                faction.RemoveAttitude(other);
+                break;
+            default:
+                if (!forgotten.empty()) forgotten[random() % forgotten.size()]->SetOpinion(opinion());
+                break;
+        }
+        for (Faction* each : others) {
+            const FactionAttitude* attitude = faction.GetAttitude(*each);
+            ASSERT_EQ(faction.GetOpinion(*each), attitude ? attitude->GetOpinion() : Faction::NeutralOpinion)
+                << "step " << step << ", change " << change;
+        }
+    }
+    EXPECT_FALSE(forgotten.empty());
+
+    // The attitude made for an id is read by that id, and one made again for the new id by the new one.
+    Faction& renamed = *others.front();
+    faction.SetOpinionWith(renamed, 0.4f);
+    const int id = std::exchange(renamed.UniqueId, renamed.UniqueId + 500);
+    EXPECT_EQ(faction.GetOpinion(renamed), Faction::NeutralOpinion);
+    faction.SetOpinionWith(renamed, -0.3f);
+    EXPECT_EQ(faction.GetOpinion(renamed), -0.3f);
+    renamed.UniqueId = id;
+    EXPECT_EQ(faction.GetOpinion(renamed), 0.4f);
+    faction.GetAttitude(renamed)->SetOpinion(0.6f);
+    EXPECT_EQ(faction.GetOpinion(renamed), 0.6f);
+    authored.UniqueId = authoredId;
+
+    // An attitude held beyond its faction's end may still be written.
+    Faction& gone = AddFaction();
+    gone.SetOpinionWith(faction, 0.5f);
+    const std::shared_ptr<FactionAttitude> kept = gone.GetRelations().front();
+    gone.SafeDestroy();
+    kept->SetOpinion(-0.5f);
+    EXPECT_EQ(kept->GetOpinion(), -0.5f);
+}
+
 // A pair is hostile when either side stores it so or either side's AI is always at war with the other, whichever of
 // them is asked first; an alliance stored beside a standing enmity reads as hostile.
 TEST_F(FactionRelations, APairIsHostileByEitherStanceOrEitherStandingEnmity) {

@@ -812,6 +812,7 @@ TEST_F(RoundTrip, EveryFieldOfThePlayerFactionsRelationsAndIntelComesBack) {
                      "PermanentPeace", attitude->PermanentPeace)("RestrictHostilityTimeout",
                                                                  attitude->RestrictHostilityTimeout)(
                      "HostilityEndTime", attitude->HostilityEndTime)("Opinion", attitude->GetOpinion())(
+                     "OpinionRead", found->GetOpinion(target))(
                      "CreatedTime", attitude->CreatedTime)("RecentDamage", found->GetRecentDamageFrom(target));
              }
              return fields;
