@@ -18,10 +18,18 @@ void PointDefenceTurretModule::SetNextSearchTime(float value) {
     unitComponents->SetPointDefenceSearchDue(value);
 }
 
+bool PointDefenceTurretModule::MayFindTargets(const Unit& unit) {
+    const Sector* sector = unit.GetSectorRef().Get();
+    return sector && sector->GetCountOfUnitType(UnitType::Projectile) != 0;
+}
+
+void PointDefenceTurretModule::RequestTargetsCheck(const Unit& unit) {
+    if (const Sector* sector = unit.GetSectorRef().Get()) sector->RequestProjectileCheck();
+}
+
 void PointDefenceTurretModule::Update(float) {
     const Unit& unit = *unitComponents->GetUnit();
-    if (Time::Now() <= nextSearchTime || !HostileScan::IsWorthwhile(unit)) return;
-    if (unit.GetSector()->GetCountOfUnitType(UnitType::Projectile) == 0) return;
+    if (Time::Now() <= nextSearchTime || !HostileScan::IsWorthwhile(unit) || !MayFindTargets(unit)) return;
     Search(unit);
     SetNextSearchTime(Time::Now() + SearchFrequency);
 }

@@ -19,6 +19,11 @@ public:
     explicit PointDefenceTurretModule(UnitComponentHolder& holder);
 
     void Update(float elapsedTime);
+    // Whether a search could find anything: there is no projectile to shoot at in a sector without any. Asked by the
+    // unit's tick before it reads the module at all.
+    static bool MayFindTargets(const Unit& unit);
+    // Asks for what MayFindTargets reads of the sector, once the sector's entry has come.
+    static void RequestTargetsCheck(const Unit& unit);
     float GetNextSearchTime() const { return nextSearchTime; }  // game clock
     void ClearTargets() { hostileTargets.clear(); }
     const std::vector<Ref<Projectile>>& GetHostileTargets() const { return hostileTargets; }

@@ -139,6 +139,10 @@ void Sector::RemoveUnit(Unit& unit) {
 
 const std::vector<Ref<Unit>>& Sector::GetUnitsByType(UnitType type) const {
     static_assert(SlotOfUnitType(UnitType::GasCloud) == GasCloudSlot);
+    static_assert(SlotOfUnitType(UnitType::Projectile) == ProjectileSlot);
+    static_assert((offsetof(Sector, unitsByType) + ProjectileSlot * sizeof(unitsByType[0])) % 64 + 2 * sizeof(void*) <=
+                      64,
+                  "the bounds of the list of projectiles lie in the line that RequestProjectileCheck asks for");
     static const std::vector<Ref<Unit>> none;
     const bool isOneType = std::has_single_bit(static_cast<unsigned>(type)) && SlotOfUnitType(type) < UnitTypeCount;
     return isOneType ? unitsByType[SlotOfUnitType(type)] : none;

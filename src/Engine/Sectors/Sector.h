@@ -77,6 +77,8 @@ public:
     void RequestActiveCheck() const { RequestLine(&engine); }  // what IsActive reads of the sector
     // What the search for the gas cloud at a place reads of the sector first: whether it holds any.
     void RequestGasCloudCheck() const { RequestLine(&unitsByType[GasCloudSlot]); }
+    // What a point-defence search reads of the sector first: whether any projectile is there.
+    void RequestProjectileCheck() const { RequestLine(&unitsByType[ProjectileSlot]); }
     void SetEngine(Ref<EngineKVO> value);
     bool IsValid() const;
     void AssignRandomSeed();
@@ -212,6 +214,7 @@ protected:
 private:
     static constexpr size_t UnitTypeCount = 12;
     static constexpr size_t GasCloudSlot = 10;  // the position of the gas cloud's bit
+    static constexpr size_t ProjectileSlot = 7;  // the position of the projectile's bit
 
     Ref<EngineKVO> engine;
     Ref<PhysicsSpace> physicsSpace;

@@ -196,13 +196,15 @@ void UnitComponentHolder::TickSensors() {
 void UnitComponentHolder::TickAutoTurrets(float elapsedTime) {
     if (IsDocked() || !IsFullyDecloaked()) return;
     // Neither module does anything before its next search is due, nor while its unit's faction has sighted no hostiles
-    // in the sector lately. Asking both here spares the tick the modules and the line that points at them.
+    // in the sector lately, and point defence nothing while the sector holds no projectile. Asking those here spares
+    // the tick the modules and the line that points at them.
     const float now = Time::Now();
     const bool searchDue = now > autoTurretSearchDue;
     const bool pointDefenceDue = now > pointDefenceSearchDue;
     if ((!searchDue && !pointDefenceDue) || !HostileScan::IsWorthwhile(*unit)) return;
     if (searchDue && autoTurretModule) autoTurretModule->Update(elapsedTime);
-    if (pointDefenceDue && pointDefenceTurretModule) pointDefenceTurretModule->Update(elapsedTime);
+    if (pointDefenceDue && pointDefenceTurretModule && PointDefenceTurretModule::MayFindTargets(*unit))
+        pointDefenceTurretModule->Update(elapsedTime);
 }
 
 namespace {
@@ -296,10 +298,14 @@ void UnitComponentHolder::RequestTickObjects() const {
     if (now > autoRepairIdleUntil) autoRepairComponent.RequestObject(FirstLines);
     if (now > factoryIdleUntil) FactoryComponent.RequestObject(FirstLines);
     if (MayMoveUnderPilot()) EngineComponent.RequestObject(FirstLines);
-    // A turret module's search begins by asking the sector and the faction whether hostiles were seen there lately;
-    // the unit's and their entries came a step before.
+    // A turret module's search begins by asking the sector and the faction whether hostiles were seen there lately,
+    // and point defence's then the sector whether it holds any projectile; the unit's and their entries came a step
+    // before.
     if (now > autoTurretSearchDue || now > pointDefenceSearchDue)
-        if (const Unit* owner = unit.Get()) HostileScan::RequestWorthwhileReads(*owner);
+        if (const Unit* owner = unit.Get()) {
+            HostileScan::RequestWorthwhileReads(*owner);
+            if (now > pointDefenceSearchDue) PointDefenceTurretModule::RequestTargetsCheck(*owner);
+        }
     if (!anyComponentRequiresRecharge) return;
     if (!WalksRechargeableList()) {
         if (soleOtherIsGenerator)
