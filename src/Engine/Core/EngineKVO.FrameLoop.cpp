@@ -184,14 +184,6 @@ void EngineKVO::RequestUnitsAhead(int index) const {
         const Unit* unit = ahead(distance).Get();
         return unit ? unit->GetComponents().Get() : nullptr;
     };
-    const auto personAhead = [&](int distance) -> const Person* {
-        const UnitComponentHolder* holder = holderAhead(distance);
-        return holder ? holder->GetPilotPerson().Get() : nullptr;
-    };
-    const auto pilotAhead = [&](int distance) -> const NpcPilot* {
-        const Person* person = personAhead(distance);
-        return person ? person->GetNpcPilot().Get() : nullptr;
-    };
     const auto fleetAhead = [&](int distance) -> Ref<Fleet>& {
         return fleetsAhead[static_cast<unsigned>(index + distance) % FleetsAheadRing];
     };
@@ -218,10 +210,13 @@ void EngineKVO::RequestUnitsAhead(int index) const {
     const auto fighterAhead = [&](int distance) -> Ref<NpcPilot>& {
         return fightersAhead[static_cast<unsigned>(index + distance) % FleetsAheadRing];
     };
-    const NpcPilot* pilot = pilotAhead(4);
+    const UnitComponentHolder* holder4 = holderAhead(4);
+    const Person* person4 = holder4 ? holder4->GetPilotPerson().Get() : nullptr;
+    const NpcPilot* pilot = person4 ? person4->GetNpcPilot().Get() : nullptr;
     fleetAhead(4) = pilot ? pilot->GetFleet() : nullptr;
     fighterAhead(4) = pilot && pilot->GetCombatTarget().GetInstanceId() != 0 ? pilot : nullptr;
     if (pilot) {
+        pilot->RequestCloakingReads(*holder4);
         pilot->GetFleet().RequestEntry();
         pilot->RequestCargoCollectorWhenDue();
         pilot->RequestCombatLineWhenFighting();

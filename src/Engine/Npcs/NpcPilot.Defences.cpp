@@ -117,9 +117,11 @@ void NpcPilot::UpdateCloaking() {
         Time::Now() - fleet->GetLastTimeActiveOrderChanged() < CloakHoldAfterLastOrder)
         return;
 
+    // Whether a cloak may be cancelled is whether it is cloaked, which the holder keeps beside its other lines: the
+    // cloak itself, a block of the heap away, is read only where it may start or stop.
     if (GetPreferredCloak()) {
         if (currentUnit->IsFullyDecloaked() && cloak->IsReadyToFireIgnoringTarget()) cloak->StartCloak();
-    } else if (cloak->CanCancelFire()) {
+    } else if (currentUnit->GetCloakState() == CloakState::Cloaked) {
         cloak->StartDecloak();
     }
 }

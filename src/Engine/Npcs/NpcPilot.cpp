@@ -224,6 +224,14 @@ void NpcPilot::RequestCombatObjects() const {
     combatNavigator.RequestObject(sizeof(AICombatNavigator));
 }
 
+// The holder's line with the cloak's reference came with the unit's tick lines, well before the pilot's.
+void NpcPilot::RequestCloakingReads(const UnitComponentHolder& holder) const {
+    if (holder.cloakComponent.GetInstanceId() == 0) return;
+    static_assert(offsetof(NpcPilot, AllowUseCloak) >= 4 * 64, "beyond the tick's lines, asked for by themselves");
+    RequestLine(&AllowUseCloak);
+    holder.cloakComponent.RequestEntry();
+}
+
 void NpcPilot::Tick(float elapsedTime) {
     if (!hasInit || !EngineKVO::LoadedAndReady() || !GameSettings::Current().debugSettings->NpcUpdateEnabled) return;
     if (!IsFlying() || currentUnit->IsUnderConstructionOrDismantling()) return;

@@ -115,6 +115,9 @@ public:
     // keeps from the first step.
     void RequestCombatReads() const;
     void RequestCombatObjects() const;
+    // For a pilot whose ship, the one of `holder`, has a cloak: the line of the pilot that its choice of whether to
+    // cloak reads, and the cloak's entry.
+    void RequestCloakingReads(const UnitComponentHolder& holder) const;
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
     std::string ToString() const;
