@@ -1,6 +1,7 @@
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/AI/FleetCommands.h"
 #include "Engine/Factions/FactionFleetComposition.h"
 #include "Engine/Factions/FactionHomeScenePicker.h"
 #include "Engine/Factions/FactionNaming/FactionNames.h"
@@ -10,12 +11,15 @@
 #include "Engine/Factions/TradeNetwork/FactionAICargoBuySellCheck.h"
 #include "Engine/Factions/TradeNetwork/FactionTradeNetwork.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Settings/EngineEconomySettings.h"
+#include "Engine/Settings/FactionSettings.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Platform/Scene/Time.h"
 #include "Support/ExpectedError.h"
 #include "Support/FactionTest.h"
 
@@ -399,4 +403,43 @@ TEST_F(FactionSightings, NewsOfLooseCargoSendsAScavengerToCollectItWhereAShipOrO
     EXPECT_NE(CurrentOrderType(fleet), FleetOrderType::ClaimUnit);
     FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, container, DiscoverUnitResult::New);
     EXPECT_EQ(CurrentOrderType(fleet), FleetOrderType::CollectCargo);
+}
+
+// A fleet that was given an order a moment ago is not sent after the cargo it sees; once its cooldown has passed, the
+// same news sends it.
+TEST_F(FactionSightings, NewsOfLooseCargoWaitsForTheFleetsOrderCooldown) {
+    Faction& scavengers = AddAIFaction(FactionType::Scavenger);
+    Fleet& fleet = AddAIFleet(scavengers, {"HaulerA"}, home, FactionStrategy::Scavenge);
+    Unit& scanner = *fleet.GetShips().front()->GetUnit();
+    Unit& container = *Unit::CreateCargoItem(CargoClassNamed("Diamond"), *Engine().CargoContainerPrefab, 10, home,
+                                             {0, 0, 500})
+                           ->GetUnit();
+
+    fleet.LastAiIssuedOrderTime = Time::Now();
+    FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, container, DiscoverUnitResult::New);
+    EXPECT_NE(CurrentOrderType(fleet), FleetOrderType::CollectCargo);
+    fleet.LastAiIssuedOrderTime = Time::Now() - 2 * Faction::GetFactionSettings().AIOrderCooldownTime;
+    FactionIntelScanner::OnNewUnitScanned(scavengers, scanner, container, DiscoverUnitResult::New);
+    EXPECT_EQ(CurrentOrderType(fleet), FleetOrderType::CollectCargo);
+}
+
+// A fleet of another calling sees cargo as worth at least a little more than an order that it has been given with no
+// priority at all, and never as worth as much as running home: only the first is interrupted to collect it.
+TEST_F(FactionSightings, NewsOfLooseCargoInterruptsOnlyAnOrderOfLowerPriority) {
+    for (const auto& [priority, collects] : {std::pair{0.0f, true}, {OrderPriority::FleeHome, false}}) {
+        Faction& traders = AddAIFaction(FactionType::Trader);
+        Fleet& fleet = AddAIFleet(traders, {"HaulerA"}, home, FactionStrategy::Trade);
+        Unit& scanner = *fleet.GetShips().front()->GetUnit();
+        Unit& container = *Unit::CreateCargoItem(CargoClassNamed("Diamond"), *Engine().CargoContainerPrefab, 10,
+                                                 home, {0, 0, 500})
+                               ->GetUnit();
+        MoveToOrder& order = FleetCommands::NewOrder<MoveToOrder>();
+        order.Priority = priority;
+        FleetCommands::Queue(fleet, order);
+        fleet.LastAiIssuedOrderTime = Time::Now() - 2 * Faction::GetFactionSettings().AIOrderCooldownTime;
+        ASSERT_EQ(fleet.GetCurrentOrNextOrder(), &order);
+
+        FactionIntelScanner::OnNewUnitScanned(traders, scanner, container, DiscoverUnitResult::New);
+        EXPECT_EQ(CurrentOrderType(fleet) == FleetOrderType::CollectCargo, collects) << priority;
+    }
 }

@@ -55,6 +55,11 @@ void FactionAIBase::OnNewUnitScanned(Unit& scanner, Unit& scanned, DiscoverUnitR
 }
 
 void FactionAIBase::ConsiderCollectingCargo(Fleet& fleet, Cargo& cargo) {
+    // Nothing here changes anything unless the fleet may be ordered at all, and asking that reads none of the cargo:
+    // in a large universe four sightings of a container in ten come to a fleet that may not, and each waited on the
+    // cargo's line, far from anything the sighting had read. It is asked first, while that line comes.
+    RequestLine(&cargo.Quantity);
+    if (!CanOrderFleet(fleet)) return;
     if (cargo.Quantity < 1) return;
     if (fleet.FleetStrategy != FactionStrategy::Scavenge &&
         !CanOverrideFleetOrder(fleet, GetPriorityToCollectCargo(cargo)))
