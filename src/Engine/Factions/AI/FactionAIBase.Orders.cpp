@@ -430,7 +430,8 @@ bool FactionAIBase::TryRepairFleet(Fleet& fleet) {
 }
 
 void FactionAIBase::RearmFleets() {
-    if (rearmCooldownTime < engine->ScenarioElapsedTime) fleetRearmer->Update(Time::Delta());
+    static_assert(offsetof(FactionAIBase, fleetRearmer) % 64 + sizeof(FactionAIRearmer) <= 64);
+    if (rearmCooldownTime < engine->ScenarioElapsedTime) fleetRearmer.Update(Time::Delta());
 }
 
 bool FactionAIBase::CanRepairFleet(const Fleet& fleet) const { return fleet.IsMobile(); }

@@ -90,7 +90,7 @@ void FactionAIBase::Init() {
     FindAIPatrolSettingsIfNull();
     AssignStrategyIfNull();
     unitsUnderAttackProcessor = std::make_unique<FactionAIUnitsUnderAttackProcessor>(*this);
-    fleetRearmer = std::make_unique<FactionAIRearmer>(*this);
+    fleetRearmer = FactionAIRearmer(*this);
     attackModule = std::make_unique<FactionAIAttackModule>(*faction);
 
     engine = EngineKVO::Instance();
@@ -215,7 +215,7 @@ float FactionAIBase::GetNextDueTime() const {
     if (cooldown >= 0)
         due = std::min(due, Time::Now() + static_cast<float>(cooldown) - 1);
     else
-        due = std::min(due, fleetRearmer->GetNextDueTime(hasFleets));
+        due = std::min(due, fleetRearmer.GetNextDueTime(hasFleets));
     return due;
 }
 

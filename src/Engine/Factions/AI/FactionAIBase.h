@@ -12,6 +12,7 @@
 #include "Common/Units/StationPurpose.h"
 #include "Engine/Factions/AI/DistressCall.h"
 #include "Engine/Factions/AI/MercenaryHireInfo.h"
+#include "Engine/Factions/AI/Modules/FactionAIRearmer.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Platform/Scene/Component.h"
 
@@ -22,7 +23,6 @@ class EngineKVO;
 class FactionAIAttackModule;
 class FactionAIMercenary;
 class FactionAIPatrolSettings;
-class FactionAIRearmer;
 class FactionAISettings;
 class FactionAIStrategy;
 class FactionAIUnitsUnderAttackProcessor;
@@ -466,7 +466,9 @@ private:
 
     std::unique_ptr<FactionAIAttackModule> attackModule;
     std::unique_ptr<FactionAIUnitsUnderAttackProcessor> unitsUnderAttackProcessor;
-    std::unique_ptr<FactionAIRearmer> fleetRearmer;
+    // Held in place: every wake of the light pass asks it whether it is due, which behind a pointer was a wait on
+    // the line of the pointer and then on the rearmer's own; in place, all of it lies on the pointer's old line.
+    FactionAIRearmer fleetRearmer{*this};
     std::unique_ptr<FactionShipBuilder> shipBuilder;
     std::unique_ptr<FactionStationBuilder> stationBuilder;
     std::shared_ptr<DynamicCommsHandler> commsHandler;
