@@ -222,10 +222,17 @@ void EngineKVO::RequestUnitsAhead(int index) const {
         pilot->RequestCombatLineWhenFighting();
     }
     if (const Fleet* fleet = fleetAhead(3).Get()) fleet->RequestPilotReads();
-    if (const NpcPilot* fighter = fighterAhead(3).Get()) fighter->RequestCombatReads();
+    if (const NpcPilot* fighter = fighterAhead(3).Get()) {
+        fighter->RequestCombatReads();
+        fighter->RequestLauncherToLoad(0);
+    }
     if (const Fleet* fleet = fleetAhead(2).Get()) fleet->RequestPilotEntries();
-    if (const NpcPilot* fighter = fighterAhead(2).Get()) fighter->RequestCombatObjects();
+    if (const NpcPilot* fighter = fighterAhead(2).Get()) {
+        fighter->RequestCombatObjects();
+        fighter->RequestLauncherToLoad(1);
+    }
     if (const Fleet* fleet = fleetAhead(1).Get()) fleet->RequestPilotObjects();
+    if (const NpcPilot* fighter = fighterAhead(1).Get()) fighter->RequestLauncherToLoad(2);
 }
 
 // The same for the fleets, each of whose ticks begins with the fleet, its leader, its running order and its target,

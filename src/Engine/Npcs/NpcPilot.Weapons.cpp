@@ -150,6 +150,22 @@ void NpcPilot::UpdateTurretAutoLoad() {
     if (const auto launcher = currentUnitComponents->GetLauncherTurretToLoadAt(index)) AutoLoadTurret(*launcher);
 }
 
+void NpcPilot::RequestLauncherToLoad(int step) const {
+    if (Time::Now() <= nextAutoLoadTurretTime) return;
+    const UnitComponentHolder* holder = currentUnitComponents.Get();
+    if (!holder) return;
+    // As UpdateTurretAutoLoad advances the index.
+    int index = nextTurretAutoLoadIndex;
+    AdvanceTurretIndex(*holder, index);
+    if (!holder->MayHaveLauncherTurretToLoadAt(index)) return;
+    const Ref<TurretComponent>& launcher = holder->Turrets[index];
+    switch (step) {
+        case 0: return RequestLine(&launcher);
+        case 1: return launcher.RequestEntry();
+        default: return launcher.RequestObject(1);
+    }
+}
+
 void NpcPilot::AutoLoadAllTurrets() {
     for (const Ref<TurretComponent>& turret : currentUnitComponents->Turrets)
         if (const auto launcher = turret.As<ProjectileTurretComponent>()) AutoLoadTurret(*launcher);

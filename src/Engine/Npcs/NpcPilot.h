@@ -118,6 +118,10 @@ public:
     // For a pilot whose ship, the one of `holder`, has a cloak: the line of the pilot that its choice of whether to
     // cloak reads, and the cloak's entry.
     void RequestCloakingReads(const UnitComponentHolder& holder) const;
+    // For a pilot with a target whose next pick of a launcher to load is due and may find one, in three steps a unit
+    // apart, once the line of combat has come: the line of the holder's list that holds the launcher's reference, its
+    // entry, and then its first line.
+    void RequestLauncherToLoad(int step) const;
     bool DestroyWhenNotNeeded();
     void SafeDestroy();
     std::string ToString() const;

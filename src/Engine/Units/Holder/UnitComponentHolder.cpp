@@ -226,6 +226,11 @@ Ref<ProjectileTurretComponent> UnitComponentHolder::GetLauncherTurretToLoadAt(st
     return static_cast<ProjectileTurretComponent*>(Turrets[index].Get());
 }
 
+bool UnitComponentHolder::MayHaveLauncherTurretToLoadAt(std::size_t index) const {
+    if (index >= Turrets.size()) return false;
+    return index >= MarkedTurrets || ((launcherTurretBits >> index & 1) && !(settledLauncherBits >> index & 1));
+}
+
 void UnitComponentHolder::RefreshLauncherTurrets() {
     std::uint32_t launchers = 0, settled = 0;
     for (std::size_t i = 0; i < Turrets.size() && i < MarkedTurrets; ++i) {

@@ -168,6 +168,9 @@ public:
     // The launcher at `index` of Turrets, or none when the turret there is of another kind (or gone), or a launcher
     // loaded with the only class that it can fire, which has no other to be loaded with.
     Ref<ProjectileTurretComponent> GetLauncherTurretToLoadAt(std::size_t index) const;
+    // Whether that may give a launcher, told from the marks alone for the turrets they cover: a pilot asks for a
+    // launcher's lines ahead of its pick only then.
+    bool MayHaveLauncherTurretToLoadAt(std::size_t index) const;
     // Called by a turret once it has joined or left Turrets, and by a launcher whenever its load changes.
     void RefreshLauncherTurrets();
 
