@@ -171,7 +171,7 @@ void EngineKVO::UpdateInactiveUnits() {
 // entry and the object of its combat navigator;
 // and, while the holder has equipment to charge, the pieces it will charge, its capacitor and the capacitor's class;
 // and a ship that moves, as most do out of sight, tells its collider, whose line the unit's object names, and the
-// collider its world, whose moved entries the ship's next scan catches up with, its own proxy first.
+// collider its world, which notes it among its moved entries.
 // Each step of the chain is asked for one unit further ahead than the next, so that by a unit's turn all of it has
 // arrived, while the ticks in between do their work; a step reads only what the steps before it asked for, since a
 // read of what it asks for itself would wait there and then. So the pilot's cargo collector, which its lines say

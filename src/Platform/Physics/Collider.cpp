@@ -40,16 +40,7 @@ void Collider::OnLayerChanged() {
 }
 
 void Collider::RequestMoveReads(int step) const {
-    const PhysicsWorld* inWorld = world.Get();
-    if (!inWorld) return;
-    if (step == 0) {
-        // What placing it again reads of it past the bytes that the move itself reads, up to the end of its box in the
-        // trees: a ship out of sight is placed as its next scan catches up with its move, and that comes alone.
-        const char* first = reinterpret_cast<const char*>(&world);
-        RequestLine(first + 64);
-        RequestLine(reinterpret_cast<const char*>(&held + 1) - 1);
-    }
-    inWorld->RequestMarking(proxy, step);
+    if (const PhysicsWorld* inWorld = world.Get()) inWorld->RequestMarking(step);
 }
 
 void Collider::ShapeChanged() {

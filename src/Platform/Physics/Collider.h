@@ -68,9 +68,7 @@ private:
     void OnPoseChanged() override;
     void OnParentChanged() override;
     void OnLayerChanged() override;
-    // Its world's line of moves and the rest of what placing it reads of itself, then where its entry goes among the
-    // moved ones, the line that says where the proxies lie and the entry of its world's frame, then its proxy, which
-    // the next query in its space reads first as it catches up with the move.
+    // What marking it as moved reads of its world: the line of moves, then where its entry goes among the moved ones.
     void RequestMoveReads(int step) const override;
     void Join();
     void Leave();

@@ -22,21 +22,20 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void MarkMoved(Collider& collider);
-    // Asks for what marking the collider of that entry as moved, and catching up with it after, read first, a step at
-    // a time, each once the one before has come: the world's line of moves, then the line that says where the proxies
-    // lie, then the entry's proxy and the entry of the world's frame, which lies on that line too; and, where the
-    // world's line holds no more moved entries, where the others lie, then their end. Changes nothing.
-    [[gnu::always_inline]] void RequestMarking(int entry, int step) const {
-        if (step == 0) {
+    // Asks for what marking a collider as moved reads of the world, a step at a time, each once the one before has
+    // come: the world's line of moves, and, where that line holds no more moved entries, where the others lie, then
+    // their end. Changes nothing. What catching up with the move reads is not asked for here: the query that catches
+    // up seldom comes soon after the move, most often hundreds of moves in the universe later, by when what was asked
+    // for has left the caches; catching up asks for what it reads as it goes.
+    [[gnu::always_inline]] void RequestMarking(int step) const {
+        if (step == 0)
             RequestLine(&movedCount);
-        } else if (step == 1) {
-            RequestLine(&proxies);
-            if (movedCount >= FirstMovedHeld) RequestLine(&laterMoved);
-        } else if (step == 2) {
-            if (movedCount >= FirstMovedHeld) RequestLine(laterMoved.data() + laterMoved.size());
-            frame.RequestEntry();
-            if (entry >= 0 && static_cast<size_t>(entry) < proxies.size()) RequestLine(&proxies[entry]);
-        }
+        else if (movedCount < FirstMovedHeld)
+            return;
+        else if (step == 1)
+            RequestLine(&laterMoved);
+        else if (step == 2)
+            RequestLine(laterMoved.data() + laterMoved.size());
     }
 
     const PlacedShape& ShapeOf(const Collider& collider);
