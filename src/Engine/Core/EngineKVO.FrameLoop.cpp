@@ -197,7 +197,7 @@ void EngineKVO::RequestUnitsAhead(int index) const {
         holder->RequestTickEntries();
     }
     if (const UnitComponentHolder* holder = holderAhead(7)) holder->RequestTickObjects();
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < 2; ++step)
         if (const Unit* unit = ahead(7 - step).Get()) unit->RequestMoveWatcherReads(step);
     const UnitComponentHolder* holder6 = holderAhead(6);
     if (holder6) holder6->RequestRechargeObjects();

@@ -51,16 +51,20 @@ void PhysicsWorld::MarkMoved(Collider& collider) {
     // the line that says where the proxies lie, which catching up with the moves reads first.
     static_assert(alignof(PhysicsWorld) == 64 && offsetof(PhysicsWorld, movedLayers) + sizeof(LayerMask) <= 64 &&
                   offsetof(PhysicsWorld, firstMoved) + sizeof(firstMoved) <= 64 &&
+                  offsetof(PhysicsWorld, laterMoved) + sizeof(laterMoved) <= 64 &&
                   offsetof(PhysicsWorld, frame) / 64 == (offsetof(PhysicsWorld, proxies) + sizeof(proxies) - 1) / 64);
     // A change of layer comes as a move too, so a collider marked already still adds the layer it is on now.
     const Placement& placement = collider.placement;
     movedLayers = movedLayers | LayerMask::Of(collider.objectLayer) |
                   (placement.InTree ? LayerMask::Of(placement.Layer) : LayerMask());
     if (std::exchange(collider.hasMoved, true)) return;
-    if (movedCount < FirstMovedHeld)
+    if (movedCount < FirstMovedHeld) {
         firstMoved[movedCount] = collider.proxy;
-    else
-        laterMoved.push_back(collider.proxy);
+    } else {
+        const uint32_t at = movedCount - FirstMovedHeld;
+        if (at == laterMovedRoom) GrowLaterMoved();
+        laterMoved[at] = collider.proxy;
+    }
     ++movedCount;
 }
 
@@ -86,8 +90,15 @@ void PhysicsWorld::CatchUp() {
         if (owner && std::exchange(owner->hasMoved, false)) Place(index);
     }
     movedCount = 0;
-    laterMoved.clear();
     movedLayers = {};
+}
+
+void PhysicsWorld::GrowLaterMoved() {
+    const uint32_t room = std::max<uint32_t>(16, 2 * laterMovedRoom);
+    auto grown = std::make_unique<int[]>(room);
+    std::copy_n(laterMoved.get(), laterMovedRoom, grown.get());
+    laterMoved = std::move(grown);
+    laterMovedRoom = room;
 }
 
 void PhysicsWorld::RequestPlacing(const Proxy& proxy) {

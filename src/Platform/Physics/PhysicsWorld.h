@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,19 +24,17 @@ public:
     void Remove(Collider& collider);
     void MarkMoved(Collider& collider);
     // Asks for what marking a collider as moved reads of the world, a step at a time, each once the one before has
-    // come: the world's line of moves, and, where that line holds no more moved entries, where the others lie, then
-    // their end. Changes nothing. What catching up with the move reads is not asked for here: the query that catches
-    // up seldom comes soon after the move, most often hundreds of moves in the universe later, by when what was asked
-    // for has left the caches; catching up asks for what it reads as it goes.
+    // come: the world's line of moves, and, where that line holds no more moved entries, the place of the next one
+    // among the others. Changes nothing. What catching up with the move reads is not asked for here: the query that
+    // catches up seldom comes soon after the move, most often hundreds of moves in the universe later, by when what was
+    // asked for has left the caches; catching up asks for what it reads as it goes.
     [[gnu::always_inline]] void RequestMarking(int step) const {
-        if (step == 0)
+        if (step == 0) {
             RequestLine(&movedCount);
-        else if (movedCount < FirstMovedHeld)
-            return;
-        else if (step == 1)
-            RequestLine(&laterMoved);
-        else if (step == 2)
-            RequestLine(laterMoved.data() + laterMoved.size());
+        } else if (step == 1 && movedCount >= FirstMovedHeld) {
+            const uint32_t at = movedCount - FirstMovedHeld;
+            if (at < laterMovedRoom) RequestLine(&laterMoved[at]);
+        }
     }
 
     const PlacedShape& ShapeOf(const Collider& collider);
@@ -160,12 +159,14 @@ private:
     void CountLooseTrigger(Placement& placement, bool counted);
     void CountStandIn(Placement& placement, bool counted);
     void RemoveFromTree(int index, int layer);
+    void GrowLaterMoved();
 
     // By entry, those that have moved since they were last placed, in the order they first moved; one may be there
-    // again, or no longer, after it left. Their count and the first of them lie in the world's first cache line, since
-    // each move reads it: a query catches up with the moves in its space as the ship that moved scans, seldom with
-    // more than a few, so that a move then writes no line of the heap.
-    static constexpr uint32_t FirstMovedHeld = 6;
+    // again, or no longer, after it left. Their count, the first of them and where the others lie are in the world's
+    // first cache line, since each move reads it: a query catches up with the moves in its space most often long after
+    // them, with many to place, so that a move past the first few writes one line of the heap, where the list's own
+    // bookkeeping lay on a line of the world apart from the first.
+    static constexpr uint32_t FirstMovedHeld = 3;
     uint32_t movedCount = 0;
     std::array<int, FirstMovedHeld> firstMoved{};
     // The layers whose trees hold a collider, beside it: a query passes over the others without reading them.
@@ -175,6 +176,9 @@ private:
     // The layers of the moved entries, that of each one's object and that of the tree that holds it, as they were
     // at each of its moves; in the same line, since every query reads it first.
     LayerMask movedLayers;
+    // The moved entries after the first that many, and how many they have room for, in the same line.
+    uint32_t laterMovedRoom = 0;
+    std::unique_ptr<int[]> laterMoved;
     std::array<BoundsTree, LayerCount> trees;  // by layer, holding the colliders by entry
     // Beside where the proxies lie, which catching up with the moves reads first: it places each one in the frame.
     Ref<SceneObject> frame;
@@ -184,7 +188,6 @@ private:
     std::vector<int> freeProxies;
     std::array<int, LayerCount> looseTriggersByLayer{};
     LayerMask looseTriggerLayers;
-    std::vector<int> laterMoved;  // the moved entries after the first that many
 
     int MovedAt(uint32_t at) const { return at < FirstMovedHeld ? firstMoved[at] : laterMoved[at - FirstMovedHeld]; }
 };

@@ -160,6 +160,19 @@ TEST_F(PhysicsSpaces, QueriesFindCollidersWhereTheyWentWhateverLeftOrJoinedInBet
     EXPECT_EQ(at(*space, 300) + at(*otherSpace, 60), 0u);
 }
 
+// Many moves between two queries, more than the world keeps beside its count and more than its first room for the
+// others, are all caught up with, again after the list has grown.
+TEST_F(PhysicsSpaces, QueriesFindEveryColliderOfManyMovedSinceTheLast) {
+    std::vector<Ref<SceneObject>> spheres;
+    for (int i = 0; i < 40; ++i) spheres.push_back(Spawn("{SphereCollider: {Radius: 1}}", sector));
+    const auto foundAt = [&](float x) { return space->OverlapSphere({x, 0, 0}, 2, All).size(); };
+    for (const int round : {1, 2}) {
+        for (int i = 0; i < std::ssize(spheres); ++i) spheres[i]->SetPosition({100.f * round + 10.f * i, 0, 0});
+        for (int i = 0; i < std::ssize(spheres); ++i) EXPECT_EQ(foundAt(100.f * round + 10.f * i), 1u) << round << i;
+        EXPECT_EQ(foundAt(0), 0u);
+    }
+}
+
 // A query of one layer leaves the moves on others to the next query of theirs, yet sees every collider of its own
 // where it went, also one that came to its layer, or left it, after it had moved.
 TEST_F(PhysicsSpaces, AQueryOfOneLayerSeesItsMovesWhateverWaitsOnOthers) {
