@@ -41,8 +41,10 @@ bool NpcPilot::UpdateNavpointFromIdleFleet() {
     const DockedPreference preference = fleet->GetPreferToDockWhenIdle();
     if (preference == DockedPreference::Undock) return TryUndockForFleetNavpointWhenPossible();
     const Ref<Unit> leaderUnit = fleet->GetLeaderUnit();
+    // The host is the ship's own copy, beside its bay, and not the holder's, on the holder's last line: the tick of an
+    // idle docked ship reads nothing else of that line, and in a large universe it waited on it every time.
     const bool isWithLeader =
-        leaderUnit && UnitExtensions::GetDockUnit(*leaderUnit) == currentUnitComponents->GetDockUnit();
+        leaderUnit && UnitExtensions::GetDockUnit(*leaderUnit) == UnitExtensions::GetDockUnit(*currentUnit);
     return preference == DockedPreference::DontCare && !isWithLeader && SetNavpointToFormationPositionWhenIdle();
 }
 
@@ -170,7 +172,7 @@ bool NpcPilot::TryUndockForFleetNavpointWhenPossible() {
 }
 
 void NpcPilot::SyncFleetPositionWithDock() {
-    const Ref<Unit> carrier = currentUnitComponents->GetDockUnit();
+    const Ref<Unit> carrier = UnitExtensions::GetDockUnit(*currentUnit);
     if (IsFleetLeader() && !carrier->IsStatic()) fleet->GetObject().SetLocalPosition(carrier->GetSectorPosition());
 }
 

@@ -364,6 +364,7 @@ TEST_F(WorldObjectTest, ADockedShipNamesTheHostItLastDockedInAndLiesWhereThatHos
     EXPECT_EQ(UnitExtensions::GetDockUnit(fighter), shipyard);
     ship.SetDockedInHangarBay(firstBay);
     EXPECT_EQ(ship.GetDockUnit(), carrier);
+    EXPECT_EQ(UnitExtensions::GetDockUnit(fighter), carrier);
 
     carrier.GetObject().SetLocalPosition({100, 0, 700});
     EXPECT_EQ(fighter.GetSectorPosition(), fighter.GetObject().GetLocalPosition() + carrier.GetSectorPosition());
