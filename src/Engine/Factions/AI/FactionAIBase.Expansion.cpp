@@ -59,9 +59,7 @@ void FactionAIBase::UpdateExpansion() {
 
 void FactionAIBase::StartExpansionSearch() {
     expansionSearch = std::make_unique<FactionEmpireExpansionSearch>();
-    // A faction that will not covet a held sector passes such sectors over: one that it cannot act on would otherwise
-    // keep outscoring the free space beside it, and the faction would never grow again.
-    expansionSearch->ScoreControlledSectors = aiSettings->SectorControlLikelihood > LikelihoodToCovetHeldSectors;
+    expansionSearch->ScoreControlledSectors = true;
     expansionSearch->Initialise(*this);
     WakeUp();
 }

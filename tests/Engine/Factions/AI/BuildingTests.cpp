@@ -366,10 +366,11 @@ TEST_F(AIBuilding, OnlyAnAmbitiousFactionResentsTheHolderOfASectorItWants) {
     }
 }
 
-// Only a faction that would covet a held sector weighs it: for the others the best held neighbour is a dead end, and
-// it must not keep winning over free space that they could claim.
-TEST_F(AIBuilding, AnEmpireThatWillNotCovetHeldSpaceClaimsTheFreeSectorBesideIt) {
-    for (const float likelihood : {0.3f, 0.8f}) {
+// The realm's best neighbour is held by another, and free space lies beside it. Only an ambitious realm acts on the
+// held sector, and none turns to the free one instead: it waits for its next search.
+TEST_F(AIBuilding, ARealmWhoseBestSectorIsHeldActsOnItOnlyIfAmbitiousAndClaimsNothingElse) {
+    for (const float likelihood : {0.5f, 0.8f}) {
+        SCOPED_TRACE(testing::Message() << "likelihood " << likelihood);
         Faction& holder = AddFaction(FactionType::Empire);
         Faction& realm = AddAIFaction(FactionType::Empire);
         Sector& own = AddSector("Own");
@@ -381,6 +382,7 @@ TEST_F(AIBuilding, AnEmpireThatWillNotCovetHeldSpaceClaimsTheFreeSectorBesideIt)
             realm.Intel->EnteredWormholeIds.insert(Connect(own, *next).GetUnit()->GetUniqueId());
         realm.Aggression = 0.8f;  // the held sector outscores the free one: 5 x (2 x 0.8 - 1) against 1
         realm.Cooperation = 0.1f;
+        realm.Greed = 0.5f;
         realm.AISettings->SectorControlLikelihood = likelihood;
         realm.SetCredits(1'000'000'000);
         AddAIFleet(realm, {"ThunderA"}, own, FactionStrategy::War);
@@ -388,24 +390,18 @@ TEST_F(AIBuilding, AnEmpireThatWillNotCovetHeldSpaceClaimsTheFreeSectorBesideIt)
 
         AI(realm).StartExpansionSearch();
         while (AI(realm).IsSearchingForExpansion()) AI(realm).UpdateExpansionSearch();
-        const bool covets = likelihood > 0.75f;
-        EXPECT_EQ(realm.GetRecentDamageFrom(holder) > 0, covets) << likelihood;
-        EXPECT_EQ(AI(realm).CanRequestToBuildNewStations(), covets) << "a sector HQ is requested in free space";
+        EXPECT_EQ(realm.GetRecentDamageFrom(holder) > 0, likelihood > 0.75f) << "the holder is resented";
+        EXPECT_EQ(realm.GetOpinion(holder), 0);
+        EXPECT_TRUE(AI(realm).CanRequestToBuildNewStations()) << "no sector HQ is requested in the free sector";
     }
 }
 
 // The search runs over several frames, and a headquarters that the realm sent for earlier may start construction in
-// the sector it is weighing. Once scored, that sector is reported as the realm's own and nothing more is asked for it;
-// taken before it is scored, it is passed over unless the realm weighs held sectors.
+// the sector it is weighing. Whether that happens before or after the sector is scored, it is reported as the realm's
+// own and nothing more is asked for it.
 TEST_F(AIBuilding, ASectorTheRealmTakesWhileItsSearchRunsIsNotAskedForAgain) {
-    struct Case {
-        bool takenBeforeScoring;
-        float likelihood;
-        bool reported;
-    };
-    for (const Case& c : {Case{false, 0.05f, true}, Case{true, 0.05f, false}, Case{true, 0.8f, true}}) {
-        SCOPED_TRACE(testing::Message() << "taken before scoring " << c.takenBeforeScoring << ", likelihood "
-                                        << c.likelihood);
+    for (const bool takenBeforeScoring : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "taken before scoring " << takenBeforeScoring);
         Faction& realm = AddAIFaction(FactionType::Empire);
         Sector& own = AddSector("Own");
         Sector& border = AddSector("Border");
@@ -413,7 +409,6 @@ TEST_F(AIBuilding, ASectorTheRealmTakesWhileItsSearchRunsIsNotAskedForAgain) {
         own.ChangeControllingFaction(realm, false);
         realm.ChangeHomeSector(own);
         realm.Intel->EnteredWormholeIds.insert(Connect(own, border).GetUnit()->GetUniqueId());
-        realm.AISettings->SectorControlLikelihood = c.likelihood;
         realm.SetCredits(1'000'000'000);
         AddAIFleet(realm, {"ThunderA"}, own, FactionStrategy::War);
         const auto takeBorder = [&] {
@@ -421,14 +416,13 @@ TEST_F(AIBuilding, ASectorTheRealmTakesWhileItsSearchRunsIsNotAskedForAgain) {
         };
 
         AI(realm).StartExpansionSearch();
-        if (c.takenBeforeScoring) takeBorder();
+        if (takenBeforeScoring) takeBorder();
         AI(realm).UpdateExpansionSearch();  // scores the one candidate
         ASSERT_TRUE(AI(realm).IsSearchingForExpansion()) << "the search acts in the frame after its last item";
-        if (!c.takenBeforeScoring) takeBorder();
+        if (!takenBeforeScoring) takeBorder();
         ASSERT_EQ(border.GetControllingFaction(), realm);
         {
-            std::optional<ExpectedError> report;
-            if (c.reported) report.emplace("Expansion search thinks we should expand into our own controlled sector");
+            const ExpectedError report("Expansion search thinks we should expand into our own controlled sector");
             AI(realm).UpdateExpansionSearch();
         }
         EXPECT_FALSE(AI(realm).IsSearchingForExpansion());
