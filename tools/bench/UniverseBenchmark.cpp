@@ -26,6 +26,7 @@
 #include "Common/Factions/FactionType.h"
 #include "Common/Factions/FactionTransactionType.h"
 #include "Common/Fleets/FleetOrderType.h"
+#include "Common/Fleets/FleetState.h"
 #include "Engine/Scenario/IScenarioLoader.h"
 #include "Platform/Text/Strings.h"
 #include "Engine/Factions/Faction.h"
@@ -269,11 +270,11 @@ private:
         return fleet && watch.hasOrder && !watch.waiting && !watch.guarding && watch.unexcused >= stuckSeconds;
     }
 
-    // A wait, a bounty hunt with no bounty in reach or standing at its quarry's last sighting (for at most the hunter's
-    // patience), a wait for repairs while the ships mend, a repair or rearm at the nearest dock that waits there for
-    // credits until its longest run, or a hired mercenary escorting a client who stays put until the hire runs out. An
-    // escort whose client moves on without it is stuck.
-    static bool IsWaitingAsOrdered(const Fleet& fleet, const ActiveFleetOrder& order, bool mending, bool clientStill) {
+    // A wait, a bounty hunt with no bounty in reach or standing at its quarry's last sighting (until the order's
+    // longest run, unless the quarry is seen again), a wait for repairs while the ships mend, a repair or rearm at the
+    // nearest dock that waits there for credits until its longest run, or a hired mercenary escorting a client who
+    // stays put until the hire runs out. An escort whose client moves on without it is stuck.
+    bool IsWaitingAsOrdered(const Fleet& fleet, const ActiveFleetOrder& order, bool mending, bool clientStill) const {
         const Ref<FleetOrder> queued = order.GetFleetOrder();
         const FleetOrderType type = queued ? queued->GetOrderType() : FleetOrderType::None;
         if (type == FleetOrderType::Wait) return true;
@@ -287,7 +288,15 @@ private:
         const Ref<FactionAIBase> ai = fleet.GetFaction() ? fleet.GetFaction()->GetFactionAI() : nullptr;
         if (type == FleetOrderType::Protect && ai && ai->IsGroupActiveMercenaryGroup(fleet)) return clientStill;
         const auto* hunt = dynamic_cast<const ActiveBountyHunterOrder*>(&order);
-        return hunt && (!hunt->GetTargetPilot() || hunt->IsWaitingAtTrailEnd());
+        return hunt && (!hunt->GetTargetPilot() || IsAtLastSighting(fleet, *hunt->GetTargetPilot()));
+    }
+
+    // A hunter stands at its quarry's last sighting, with no fight on, and waits there for him to show himself.
+    bool IsAtLastSighting(const Fleet& fleet, const Person& quarry) const {
+        constexpr float Near = 500;
+        const auto seen = engine.GetBountyPilotLastKnownSectorPosition(quarry);
+        return seen && fleet.GetSector() == seen->sector && fleet.GetCurState() != FleetState::CombatInterception &&
+               Distance(fleet.GetSectorPosition(), seen->SectorPosition) < Near;
     }
 
     static float Health(const Fleet& fleet) {

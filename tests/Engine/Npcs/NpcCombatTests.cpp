@@ -149,31 +149,25 @@ TEST_P(NpcCombat, ABountyHunterKillsItsManIsPaidAndMakesPeace) {
     EXPECT_TRUE(RunUntil([&] { return !us.IsHostileTo(Ref(them)); }, 10));
 }
 
-// The outlaw was last seen docking at a neutral station, where the hunter may not touch him, and stays inside.
-TEST_P(NpcCombat, ABountyHunterGivesUpAColdTrailAndTakesItUpAgainWhenTheManIsSeenElsewhere) {
+// The outlaw was last seen docking at a neutral station, where the hunter may not touch him, and stays inside. The
+// hunter waits at the sighting, hostile to his faction, until the order's own longest run ends the hunt.
+TEST_P(NpcCombat, ABountyHunterWaitsAtItsQuarrysLastSightingUntilItsOrderRunsOut) {
     Faction& law = AddFaction();
     Unit& shelter = AddStation("Farm", home, AddFaction(FactionType::None, "Farmers"), {0, 0, 3000});
     Fleet& outlaws = Launch({"HornetA"}, {0, 0, 3000}, them);
-    Unit& outlaw = *outlaws.GetLeaderUnit();
-    ASSERT_TRUE(outlaw.GetComponents()->TryDockInUnit(shelter));
+    ASSERT_TRUE(outlaws.GetLeaderUnit()->GetComponents()->TryDockInUnit(shelter));
     const Ref<Person> pilot = outlaws.GetLeader()->GetPerson();
     BountyHelper::AddBounty(law, law.FindOrCreateBountyBoard(), pilot, 20000, Engine().ScenarioElapsedTime, true);
     Fleet& hunter = Launch({"OrionA"});
     us.DiscoverAllFactions();
-    Enqueue<AutonomousBountyHunterOrder>(hunter);
+    Enqueue<AutonomousBountyHunterOrder>(hunter).MaxDuration = 900;
 
     ASSERT_TRUE(RunUntil([&] { return Status(hunter).starts_with("Hunting"); }, 20));
-    ASSERT_TRUE(RunUntil([&] { return !Status(hunter).starts_with("Hunting"); }, 600));
+    FastForward(600);
+    EXPECT_TRUE(Status(hunter).starts_with("Hunting"));
     EXPECT_LT(Distance(hunter.GetSectorPosition(), shelter.GetSectorPosition()), 500);
-    EXPECT_FALSE(us.IsHostileTo(Ref(them)));
-    // The same sighting is not followed again, however often the hunter searches.
-    FastForward(60);
-    EXPECT_FALSE(Status(hunter).starts_with("Hunting"));
-
-    ASSERT_TRUE(outlaw.GetComponents()->UndockIfDocked());
-    outlaw.GetObject().SetLocalPosition({4000, 0, 3000});
-    BountyHelper::UpdateBountyLastKnownPositionAndTime(*pilot);
-    EXPECT_TRUE(RunUntil([&] { return Status(hunter).starts_with("Hunting"); }, 30));
+    EXPECT_TRUE(us.IsHostileTo(Ref(them)));
+    EXPECT_TRUE(RunUntil([&] { return !hunter.HasAnyOrders(); }, 400));
 }
 
 using NpcTactics = FleetTest;

@@ -1,7 +1,5 @@
 #include "Engine/Fleets/ActiveOrders/ActiveBountyHunterOrder.h"
 
-#include <algorithm>
-
 #include "Common/Fleets/FleetState.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/Modules/DestroyedUnitInfoController.h"
@@ -21,10 +19,6 @@ namespace {
 constexpr float BountySearchInterval = 10;  // seconds
 constexpr float WantedPilotPriority = 40;
 constexpr float StolenKillWitnessDistance = 1500;
-// How near the last sighting a hunter must stand, and how long it waits there for its quarry to show itself or come
-// out of the dock it shelters in, before it takes the trail for cold.
-constexpr float TrailEndDistance = 500;
-constexpr float TrailEndPatience = 180;  // seconds
 
 }  // namespace
 
@@ -65,37 +59,8 @@ bool ActiveBountyHunterOrder::IsTargetPilotValid(Ref<Person> pilot) const {
 
 bool ActiveBountyHunterOrder::DoesTargetPilotHaveBounty() const { return targetPilot->GetTotalBounty() > 0; }
 
-bool ActiveBountyHunterOrder::IsTrailCold(const Person& pilot) const {
-    if (coldTrails.empty()) return false;
-    const auto lastSeen = engine->GetBountyPilotLastKnownSectorPosition(pilot);
-    return lastSeen && std::ranges::any_of(coldTrails, [&](const ColdTrail& trail) {
-               return trail.pilot == pilot && trail.sector == lastSeen->sector &&
-                      Distance(trail.position, lastSeen->SectorPosition) < 1;
-           });
-}
-
-// A hunt flies to the last sighting and would stay there for as long as the bounty stands; when the quarry has moved
-// on unseen, or hides in a dock the hunter may not touch, that would be for the rest of the order. A hunter that has
-// stood at the sighting for a while without a fight gives the trail up instead.
-bool ActiveBountyHunterOrder::HasWaitedOutTheTrail() {
-    const auto lastSeen = engine->GetBountyPilotLastKnownSectorPosition(*targetPilot);
-    const bool standingThere = lastSeen && fleet->GetSector() == lastSeen->sector &&
-                               Distance(fleet->GetSectorPosition(), lastSeen->SectorPosition) < TrailEndDistance &&
-                               fleet->GetCurState() != FleetState::CombatInterception;
-    if (!standingThere) {
-        waitingAtTrailEndSince.reset();
-        return false;
-    }
-    if (!waitingAtTrailEndSince) waitingAtTrailEndSince = Time::Now();
-    if (Time::Now() - *waitingAtTrailEndSince <= TrailEndPatience) return false;
-    std::erase_if(coldTrails, [](const ColdTrail& trail) { return !trail.pilot || !trail.pilot->IsActiveInGame(); });
-    coldTrails.push_back({targetPilot, lastSeen->sector, lastSeen->SectorPosition});
-    waitingAtTrailEndSince.reset();
-    return true;
-}
-
 void ActiveBountyHunterOrder::tick(float) {
-    if (IsTargetPilotValid(targetPilot) && DoesTargetPilotHaveBounty() && !HasWaitedOutTheTrail()) {
+    if (IsTargetPilotValid(targetPilot) && DoesTargetPilotHaveBounty()) {
         if (targetPilot->IsPilot()) lastKnownTargetPilotUnitUniqueId = targetPilot->GetCurrentUnit()->GetUniqueId();
         SetHostileToTargetFaction();
     } else if (targetPilot || huntedFaction) {
@@ -125,7 +90,6 @@ void ActiveBountyHunterOrder::EndHunt() {
 void ActiveBountyHunterOrder::DropTarget() {
     targetPilot = {};
     huntedFaction = {};
-    waitingAtTrailEndSince.reset();
 }
 
 void ActiveBountyHunterOrder::CheckForStolenKill(int targetUnitId) {

@@ -17,13 +17,8 @@ public:
     Ref<AutonomousBountyHunterOrder> AutonomousBountyHunterObjective;
 
     Ref<Person> GetTargetPilot() const { return targetPilot; }
-    // Standing at the quarry's last sighting, waiting for it to show itself before the trail counts as cold.
-    bool IsWaitingAtTrailEnd() const { return waitingAtTrailEndSince.has_value(); }
     void SetTargetPilot(Ref<Person> value) { targetPilot = value; }
     bool IsTargetPilotValid(Ref<Person> pilot) const;
-    // A trail this hunter followed to its end without finding the pilot there: it is not followed again until the
-    // pilot is seen somewhere else.
-    bool IsTrailCold(const Person& pilot) const;
     bool DoesTargetPilotHaveBounty() const;
     void StartSearchForNewTarget();
     void SearchForTargetImmediate();
@@ -45,19 +40,10 @@ private:
     void EndHunt();
     void DropTarget();
     void CheckForStolenKill(int targetUnitId);
-    bool HasWaitedOutTheTrail();
-
-    struct ColdTrail {
-        Ref<Person> pilot;
-        Ref<Sector> sector;
-        Vector3 position;
-    };
 
     Ref<Person> targetPilot;
     Ref<Faction> huntedFaction;  // outlives the quarry, whose death takes its faction along
     std::optional<int> lastKnownTargetPilotUnitUniqueId;
     std::optional<BountyHunterSearchOperation> searchOperation;
     float lastStartSearchTime = std::numeric_limits<float>::lowest();
-    std::optional<float> waitingAtTrailEndSince;  // game time the hunter stood at the last sighting with no quarry
-    std::vector<ColdTrail> coldTrails;
 };

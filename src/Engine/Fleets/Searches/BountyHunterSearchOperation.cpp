@@ -36,8 +36,7 @@ void BountyHunterSearchOperation::ProcessNextItem() {
     const Fleet& fleet = *order->GetFleet();
     if (!fleet.GetFaction() || !fleet.GetSector() || !poster || !poster->GetBountyBoard()) return;
     for (const auto& bounty : poster->GetBountyBoard()->GetBountyItems()) {
-        if (!bounty->IsValid() || !order->IsTargetPilotValid(bounty->person) || order->IsTrailCold(*bounty->person))
-            continue;
+        if (!bounty->IsValid() || !order->IsTargetPilotValid(bounty->person)) continue;
         const std::optional<float> odds = GetOddsIfHuntable(*bounty);
         if (!odds || !IsInRange(*bounty)) continue;
         const int jumps = fleet.GetSector()->GetJumpDistanceTo(*bounty->person->GetSector());
