@@ -74,9 +74,7 @@ TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
     AddStation("Shipyard", home, navy);
     navy.SetCredits(1'000'000'000);
     navy.RequisitionPointMultiplier = 0.2f;
-    Sector& border = AddSector();
-    border.ChangeControllingFaction(navy, false);
-    AddStation("Shipyard", border, navy);
+    AddSector().ChangeControllingFaction(navy, false);
     EXPECT_FALSE(AI(navy).GetShipBuilder().BuildShips(1, 4, true, true)) << "an empire builds only within its borders";
 
     home.ChangeControllingFaction(navy, false);
@@ -100,9 +98,9 @@ TEST_F(AIBuilding, AnEmpireThatHoldsNoSectorBuysItsFirstShipsAtAFriendlyYard) {
     EXPECT_GT(yardOwner.GetCredits(), 0);
 }
 
-// A realm whose only yard fell with its home holds sectors without one: it would never get another ship, nor the
-// fleet it needs to build a yard or to win space back.
-TEST_F(AIBuilding, AnEmpireWithNoShipyardWithinItsBordersBuysAtAFriendlyYardUntilItHasOne) {
+// Once it holds a sector, an empire buys within its borders only, even where no yard there serves it: it may build a
+// yard of its own.
+TEST_F(AIBuilding, AnEmpireThatHoldsASectorBuysNoShipsOutsideItsBorders) {
     Faction& yardOwner = AddFaction(FactionType::StationBuilder);
     Unit& yard = AddStation("Shipyard", home, yardOwner);
     Faction& realm = AddAIFaction(FactionType::Empire);
@@ -114,14 +112,10 @@ TEST_F(AIBuilding, AnEmpireWithNoShipyardWithinItsBordersBuysAtAFriendlyYardUnti
     realm.SetNeutralityWith(hostile, Neutrality::Hostile);
     AddStation("Shipyard", remnant, hostile);  // a yard within its borders that will not serve it
 
-    EXPECT_TRUE(AI(realm).CanBuildShipsInSector(home));
-    EXPECT_TRUE(AI(realm).GetShipBuilder().BuildShips(1, 4, true, true));
-    EXPECT_GT(realm.GetValidShipCount(), 0);
-    EXPECT_GT(yardOwner.GetCredits(), 0);
-
-    AddStation("Shipyard", remnant, realm, {3000, 0, 0});
-    EXPECT_FALSE(AI(realm).CanBuildShipsInSector(home)) << "with a yard of its own it builds only within its borders";
+    EXPECT_FALSE(AI(realm).CanBuildShipsInSector(home));
     EXPECT_TRUE(AI(realm).CanBuildShipsInSector(remnant));
+    EXPECT_FALSE(AI(realm).GetShipBuilder().BuildShips(1, 4, true, true));
+    EXPECT_EQ(realm.GetValidShipCount(), 0);
 }
 
 TEST_F(AIBuilding, AFleetFliesToTheSiteAndBuildsAStation) {

@@ -1,13 +1,9 @@
 #include "Engine/Factions/AI/Types/FactionAIEmpire.h"
 
-#include <algorithm>
-
 #include "Common/Factions/FactionType.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
-#include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Sectors/Sector.h"
-#include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 
 DESCRIBE(FactionAIEmpire) {}
@@ -28,22 +24,11 @@ int FactionAIEmpire::GetPreferredCountOfUnitClass(const UnitClass& unitClass) co
     return Base::GetPreferredCountOfUnitClass(unitClass);
 }
 
-// An empire buys its ships within its borders. One with no shipyard there that serves it, such as one that arose
-// during play and holds no sector yet, or one whose last yard fell with its sector, would never get another ship, nor
-// the fleet it needs to claim a sector or to build a yard: until it has such a yard it buys wherever any faction may.
+// An empire that holds no sector yet, such as one that arose during play, would otherwise never get the fleet it needs
+// to claim one: until it holds a sector it buys its ships wherever any faction may.
 bool FactionAIEmpire::CanBuildShipsInSector(Sector& sector) const {
-    if (sector.GetControllingFaction() == faction) return true;
-    return !HasShipyardWithinBorders() && Base::CanBuildShipsInSector(sector);
-}
-
-bool FactionAIEmpire::HasShipyardWithinBorders() const {
-    const FactionShipBuilder& builder = const_cast<FactionAIEmpire&>(*this).GetShipBuilder();
-    return std::ranges::any_of(faction->GetControlledSectors(), [&](Ref<Sector> sector) {
-        return sector && std::ranges::any_of(sector->GetUnitsByType(UnitType::Station), [&](Ref<Unit> station) {
-                   return FactionShipBuilder::IsValidBuildLocation(station) && station->GetShipTrader() &&
-                          builder.IsValidBuildLocationForOurFaction(*station);
-               });
-    });
+    if (faction->GetControlledSectors().empty()) return Base::CanBuildShipsInSector(sector);
+    return sector.GetControllingFaction() == faction;
 }
 
 bool FactionAIEmpire::CanBuildStationInSector(Sector& sector, const UnitClass& unitClass) const {

@@ -12,7 +12,4 @@ public:
     int GetPreferredCountOfUnitClass(const UnitClass& unitClass) const override;
     bool CanBuildShipsInSector(Sector& sector) const override;
     bool CanBuildStationInSector(Sector& sector, const UnitClass& unitClass) const override;
-
-private:
-    bool HasShipyardWithinBorders() const;
 };
