@@ -23,7 +23,6 @@ constexpr float SlowestSpeedMaxAge = 20;  // this and the next two in seconds
 constexpr float UpdateMoveSpeedIntervalActive = 1;
 constexpr float UpdateMoveSpeedIntervalInactive = 3;
 constexpr float JumpSpdRefValue = 50;  // slower fleets count each metre as up to three
-constexpr float LongestHoldByStragglers = 60;  // seconds
 
 }  // namespace
 
@@ -119,22 +118,9 @@ void Fleet::UpdateMoveSpeed() {
         CalculateMoveSpeed() * (navTarget.IsActive && !IsUnderAttack() ? navTarget.PreferredMoveSpeedMultiplier : 1);
 
     const std::optional<float> lag = std::exchange(navTarget.MaxPilotDistFromNavpoint, std::nullopt);
-    if (!lag || curState != FleetState::MoveToTarget || GetPath().empty() || IsUnderAttack() || IsPressingOn()) return;
-    const float share = GetPaceWithStragglersAt(*lag);
-    movementSpeed *= share;
-    // A ship that cannot reach its slot would hold the point for good, a lone ship above all, which never regroups.
-    // The point creeps on ever more slowly as it draws away from such a ship, and so never quite stops.
-    if (share >= HeldPace)
-        heldByLagSince = 0;
-    else if (heldByLagSince <= 0)
-        heldByLagSince = Time::Now();
-    else if (Time::Now() - heldByLagSince > LongestHoldByStragglers)
-        PressOn();
-}
-
-float Fleet::GetPaceWithStragglersAt(float lag) {
+    if (!lag || curState != FleetState::MoveToTarget || GetPath().empty() || IsUnderAttack()) return;
     const GameSettings& settings = GameSettings::Current();
-    return 1 - InverseLerp(settings.RegroupSpdChangeThreshold, settings.RegroupSpdChangeThresholdUpper, lag);
+    movementSpeed *= 1 - InverseLerp(settings.RegroupSpdChangeThreshold, settings.RegroupSpdChangeThresholdUpper, *lag);
 }
 
 float Fleet::GetCachedMinMoveSpeed() {

@@ -28,7 +28,6 @@ constexpr float GateApproachDistance = 200;
 constexpr float MaxTargetSightingAge = 60;  // seconds
 constexpr float TravelThatCountsAsProgress = 500;
 constexpr float MaxSpeedToMatchRotation = 5;
-constexpr float LongestWaitForLeader = 30;  // seconds, less than a fleet presses on for
 
 }  // namespace
 
@@ -161,23 +160,6 @@ void Fleet::UpdateMoveToTargetState(float elapsedTime) {
     const std::vector<WorldNavpoint>& path = navTarget.Waypoints;
     navTarget.WaitingForLeaderToReachNavPoint =
         path.empty() || NavigateToWaypoint(path.front(), elapsedTime, path.size() == 1);
-    StopWaitingForALeaderThatCannotArrive();
-}
-
-// The leader's slot may lie inside a station, or the leader be held off by one. The fleet point has then reached its
-// waypoint and would wait for the leader for good; after a while the waypoint counts as reached. A dock is reached
-// only when every ship is docked, so it is left to its order.
-void Fleet::StopWaitingForALeaderThatCannotArrive() {
-    const std::vector<WorldNavpoint>& path = navTarget.Waypoints;
-    if (!navTarget.WaitingForLeaderToReachNavPoint || path.empty() ||
-        path.front().TargetType == WorldNavpointTargetType::Dock) {
-        waitingForLeaderSince = 0;
-        return;
-    }
-    if (waitingForLeaderSince <= 0) waitingForLeaderSince = Time::Now();
-    if (Time::Now() - waitingForLeaderSince <= LongestWaitForLeader) return;
-    waitingForLeaderSince = 0;
-    NotifyLeaderReachedNavpoint();
 }
 
 // The leader's sector is that of the ship its pilot flies, which its person is aboard: each of the two sets the other's

@@ -247,24 +247,12 @@ void Fleet::UpdateIdleFleet() {
 }
 
 void Fleet::UpdateGroupRegrouping() {
-    const bool allInPlace = GetPilotsMovingToFormationCount() == 0;
-    if (!allInPlace && Time::Now() > regroupCoolDownTime) PressOn();
-    if (allInPlace || Time::Now() > regroupCoolDownTime) SetCurState(FleetState::Idle);
+    if (Time::Now() > regroupCoolDownTime || GetPilotsMovingToFormationCount() == 0) SetCurState(FleetState::Idle);
 }
 
-bool Fleet::IsPressingOn() const { return Time::Now() <= pressOnUntil; }
-
-void Fleet::PressOn() {
-    pressOnUntil = Time::Now() + RegroupTimeout;
-    heldByLagSince = 0;
-}
-
-// A spread that all but stops the fleet point (its pace falls to nothing at RegroupSpdChangeThresholdUpper) calls for a
-// regroup too: short of AIPilotRegroupDist the point would otherwise wait for a straggler for good.
 bool Fleet::RequiresRegroup(float maxDistanceFromNavpoint) const {
-    const bool tooSpread = maxDistanceFromNavpoint > GameSettings::Current().AIPilotRegroupDist ||
-                           GetPaceWithStragglersAt(maxDistanceFromNavpoint) < HeldPace;
-    return pilots.size() > 1 && tooSpread && !IsPressingOn() && !IsUnderAttack() && !ArePilotsAllAtSameDock();
+    return pilots.size() > 1 && maxDistanceFromNavpoint > GameSettings::Current().AIPilotRegroupDist &&
+           !IsUnderAttack() && !ArePilotsAllAtSameDock();
 }
 
 bool Fleet::RequestRegroup() const { return !IsUnderAttack() && (!activeOrder || activeOrder->RequestFleetRegroup()); }

@@ -74,7 +74,6 @@ private:
     float lastTimeCheckMovementPerSecond = 0;
     float nextUpdateMoveSpeedTime = 0;
     float lastTimeInCombat = 0;
-    float waitingForLeaderSince = 0;  // when the fleet point reached its waypoint; 0 while it is on its way
     float nextOrderPathFind = 0;
     float movementPerSecond = 0;
 
@@ -84,8 +83,6 @@ private:
     // The slowest ship's speed, which every speed update reads, shares the scanner's last line.
     float minMoveSpeed = -1;  // negative until computed
     float lastGroupMinMoveSpeedCalculation = 0;
-    // Waiting again at once, for the same ship held off by the same obstacle, would never end.
-    float pressOnUntil = 0;
     float combatInterceptionTimeout = 0;
     float lastTimeActiveOrderChanged = -100;
     float lastUpdate = 0;
@@ -435,17 +432,9 @@ private:
     void UpdateGroupCombatInterception();
     void UpdateGroupEnteringGate();
     void UpdateMoveToTargetState(float elapsedTime);
-    void StopWaitingForALeaderThatCannotArrive();
     void UpdateMoveSpeed();
     void SampleMovement();
     bool RequiresRegroup(float maxDistanceFromNavpoint) const;
-    // For a while after a regroup timed out, or stragglers held the fleet point too long, the fleet neither waits for
-    // its pilots nor regroups.
-    bool IsPressingOn() const;
-    void PressOn();
-    // The share of its pace at which the fleet point moves while its farthest pilot lags this far behind its slot.
-    static float GetPaceWithStragglersAt(float lag);
-    static constexpr float HeldPace = 0.1f;  // below this share, stragglers hold the point
     bool RequestRegroup() const;
 
     void InitOrderAndInsertInQueue(FleetOrder& order, int index);
@@ -487,7 +476,6 @@ private:
 
     float nextRegroupCheck = 0;
     float regroupCoolDownTime = 0;
-    float heldByLagSince = 0;      // when stragglers brought the fleet point to a stop; 0 while it moves
     float offsetFromJumpgate = 0;  // sideways, so that fleets do not queue on one spot
     Vector3 wormholeExitSectorPosition;
     Quaternion wormholeExitRotation;

@@ -1,6 +1,7 @@
 #include <limits>
 #include <utility>
 
+#include "Common/Fleets/FleetState.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
@@ -8,6 +9,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
+#include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetExtensions.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
@@ -413,4 +415,68 @@ TEST_F(FleetRoutes, APatrolToANodeInTheNextSectorFliesThroughTheGate) {
     const Ref<ActivePatrolOrder> patrol = Start<ActivePatrolOrder>(stranded);
     ASSERT_TRUE(RunUntil([&] { return !patrol; }, 30));
     EXPECT_TRUE(stranded.AllUnitsInSector(home));
+}
+
+// Away from the camera, where ships fly by straight steps and one can be held in place.
+using FleetRegroup = FleetTest;
+
+// Stragglers slow the fleet point, to a stop at a lag of RegroupSpdChangeThresholdUpper, and it waits there until they
+// catch up; only a lag beyond AIPilotRegroupDist calls a regroup. The lag stands for a ship held off its slot.
+TEST_F(FleetRegroup, AShortLagStopsTheFleetPointUntilTheShipsCatchUpAndCallsNoRegroup) {
+    for (const int ships : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << ships << " ships");
+        Fleet& fleet = Launch(std::vector<std::string>(ships, "HornetA"), {0, 0, ships * 1000.f});
+        EnqueueMove(fleet, home, {3000, 0, ships * 1000.f});
+        bool regrouped = false;
+        const auto lagging = [&] {
+            fleet.NotifyNpcPilotDistanceFromNavpoint(250);
+            regrouped |= fleet.GetCurState() == FleetState::Regrouping;
+            return false;
+        };
+        (void)RunUntil(lagging, 10);
+        const Vector3 held = fleet.GetSectorPosition();
+        (void)RunUntil(lagging, 150);
+        EXPECT_FALSE(regrouped);
+        EXPECT_EQ(fleet.GetCurState(), FleetState::MoveToTarget);
+        EXPECT_LT(Distance(fleet.GetSectorPosition(), held), 1);
+
+        EXPECT_TRUE(RunOrders(fleet, 200)) << "with the ships in their slots the fleet goes on";
+    }
+}
+
+// A ship held a kilometre off its slot never reaches it. The regroup ends after its 60 s, and the fleet, finding the
+// ship still out, regroups again at once: it does not go on without it.
+TEST_F(FleetRegroup, ARegroupThatTimesOutWithAShipStillOutIsCalledAgain) {
+    Fleet& fleet = Launch({"HornetA", "HornetA"});
+    Unit& straggler = *fleet.GetUnits().back();
+    ASSERT_NE(&straggler, &*fleet.GetLeaderUnit());
+    const Vector3 pin{0, 0, -1000};
+    EnqueueMove(fleet, home, {0, 0, 3000});
+    const auto until = [&](FleetState state, bool is) {
+        return [&, state, is] {
+            straggler.GetObject().SetLocalPosition(pin);
+            return (fleet.GetCurState() == state) == is;
+        };
+    };
+
+    ASSERT_TRUE(RunUntil(until(FleetState::Regrouping, true), 20));
+    const Vector3 start = fleet.GetSectorPosition();
+    ASSERT_TRUE(RunUntil(until(FleetState::Regrouping, false), 70));
+    EXPECT_TRUE(RunUntil(until(FleetState::Regrouping, true), 10));
+    EXPECT_LT(Distance(fleet.GetSectorPosition(), start), 50);
+}
+
+// A leader held off the route's point: the fleet point has reached it and waits for the leader as long as it takes.
+TEST_F(FleetRegroup, AFleetWaitsAtItsWaypointForALeaderHeldOffIt) {
+    Fleet& fleet = Launch({"HornetA"});
+    Unit& leader = *fleet.GetLeaderUnit();
+    EnqueueMove(fleet, home, {0, 0, 150});
+    EXPECT_FALSE(RunUntil(
+        [&] {
+            leader.GetObject().SetLocalPosition({});
+            return !fleet.HasAnyOrders();
+        },
+        150));
+    EXPECT_LT(Distance(fleet.GetSectorPosition(), {0, 0, 150}), 50);
+    EXPECT_TRUE(RunOrders(fleet, 60)) << "let go, the leader arrives";
 }

@@ -145,9 +145,8 @@ protected:
 
 // Fleets of one, two, four and eight ships, each size in a sandbox of its own, on the four orders a player gives most:
 // a looping patrol of three points beside three stations, a queued move to one point and then another, explore, and
-// mine. They used to stall where a straggler held the fleet point short of a regroup, where a regroup that timed out
-// began again at once, where the leader's slot lay inside a station, and where a ship beyond the obstacle grid pushed
-// against a station's hull.
+// mine. They used to stall where the leader's slot lay inside a station, and where a ship beyond the obstacle grid
+// pushed against a station's hull.
 TEST_P(PlayerFleetStall, PatrolsQueuedMovesExplorationAndMiningGoOn) {
     const int ships = GetParam();
     const std::string size = std::to_string(ships) + (ships == 1 ? " ship" : " ships");
