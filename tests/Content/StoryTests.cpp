@@ -86,6 +86,14 @@ TEST_F(StoryScenarios, EachIsWonByPlayingItsStepsInTurn) {
                         near->TargetUnit->GetObject().GetLocalPosition() + Vector3(0, 0, -near->Distance / 2));
                     waitsOnAPlaceOrShips = true;
                 }
+                // A ship that the story waits for at a place flies there by itself once its group is live.
+                if (const Ref<Trigger_Unit_NearSectorTarget> near =
+                        group->GetObject().GetComponent<Trigger_Unit_NearSectorTarget>();
+                    near && near->Unit1 && near->Unit2 && group->GetObject().IsActive()) {
+                    near->Unit1->GetObject().SetLocalPosition(near->Unit2->GetObject().GetLocalPosition() +
+                                                              Vector3(0, 0, -near->Distance / 2));
+                    waitsOnAPlaceOrShips = true;
+                }
                 if (const Ref<Trigger_Units_Destroyed> destroyed =
                         group->GetObject().GetComponent<Trigger_Units_Destroyed>()) {
                     for (const Ref<Unit>& unit : destroyed->Units) {
@@ -237,6 +245,44 @@ TEST_F(StoryScenarios, AWingmanIsGivenFollowMeAsTheBriefingSays) {
         ASSERT_TRUE(follow->Target);
         EXPECT_EQ(follow->Target->TargetUnit, Engine().GetPlayerUnit());
     }
+}
+
+// The relief barge stays where it waits until the blockade falls, as its pilot says, then follows the player in to
+// Halvard Station, and the story is won only when both are there. Lost, it loses the story.
+TEST_F(StoryScenarios, TheReliefBargeFollowsInOnceTheBlockadeFalls) {
+    const auto named = [](const std::string& name) -> Unit& {
+        for (const Ref<Unit>& unit : Scenes::FindComponents<Unit>())
+            if (unit->GetObject().GetName() == name) return *unit;
+        throw std::runtime_error("no " + name);
+    };
+    Start(PlayedStories()[2]);
+    Unit& barge = named("Barge");
+    Unit& station = named("Halvard Station");
+    Unit& player = *Engine().GetPlayerUnit();
+    player.GetDestructable()->IsInvulnerable = true;
+    player.GetObject().SetLocalPosition(barge.GetObject().GetLocalPosition() + Vector3(0, 0, 400));
+    ASSERT_TRUE(StepUntil([] { return Driver::IsVisible("Clear it and I'll follow you in"); }, 5));
+    const Vector3 waiting = barge.GetSectorPosition();
+    FastForward(60);
+    EXPECT_LT(Distance(barge.GetSectorPosition(), waiting), 100);
+
+    for (const char* blockader : {"Blockader 1", "Blockader 2", "Blockader 3", "Gunship"})
+        named(blockader).GetDestructable()->KillUnitAsPlayer();
+    ASSERT_TRUE(StepUntil([] { return Driver::IsVisible("The approach is clear"); }, 5));
+    player.GetObject().SetLocalPosition(station.GetObject().GetLocalPosition() + Vector3(0, 0, -700));
+    FastForward(20);
+    EXPECT_LT(CurrentWorld().GetObjectiveState(), ScenarioState::Completing);
+    const float atFirst = Distance(barge.GetSectorPosition(), station.GetSectorPosition());
+    ASSERT_TRUE(StepUntil([&] { return Distance(barge.GetSectorPosition(), station.GetSectorPosition()) < 1500; },
+                          600));
+    ASSERT_GT(atFirst, 3000);
+    ASSERT_TRUE(Ends());
+    EXPECT_TRUE(CurrentWorld().GetScenarioSuccess());
+
+    Start(PlayedStories()[2]);
+    named("Barge").GetDestructable()->KillUnitAsFaction(named("Gunship").GetFaction());
+    ASSERT_TRUE(Ends());
+    EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
 }
 
 // A ship's name stands for one ship across the stories: only the courier's own comes back in each.
