@@ -88,6 +88,9 @@ const ScriptCase ScriptCases[] = {
     {"WaitForATextThatNeverComes", "wait 1 for \"Landed\"\n", "\"Landed\" is not visible after 1 seconds"},
     {"AgainOutsideChoose", "each \"Cr$\"\nagain\nend\n", "\"again\" belongs to \"choose\""},
     {"ABlockWithoutItsEnd", "choose \"Cr$\"\n", "\"choose\" without \"end\""},
+    {"RepeatStopsOnceItsTextIsVisible", "repeat 3 until \"Hornet\"\n    tap \"Nowhere\"\nend\n", ""},
+    {"RepeatUntilATextThatIsNotThere", "repeat 2 until \"Landed\"\n    tap \"Nowhere\"\nend\n", "\"Nowhere\""},
+    {"RepeatUntilWithoutItsText", "repeat 2 until\nend\n", "may end with until \"text\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, ChoosingStepTest, testing::ValuesIn(ScriptCases),

@@ -304,7 +304,8 @@ std::string TakeStartScene(std::vector<std::string>& lines) {
     return Strings::Trim(std::exchange(*first, "").substr(Command.size()));
 }
 
-// `repeat N` runs the lines up to its `end` N times. `choose "pattern"` taps the rows that match, one after another,
+// `repeat N` runs the lines up to its `end` N times, and `repeat N until "text"` at most N times, stopping before a
+// round once the text is visible, as a fight is fought until the win is announced. `choose "pattern"` taps the rows that match, one after another,
 // until the lines up to its `end` pass after one of them. Blocks may nest.
 class ScriptRunner {
 public:
@@ -326,10 +327,13 @@ private:
             std::size_t index = begin;
             while (index < lines.size() && Command(index) != "end" && Command(index) != "again") {
                 if (Command(index) == "repeat") {
-                    const int count = ReadCount(index);
+                    const auto [count, until] = ReadRepeat(index);
                     const std::size_t blockEnd = FindEnd(index + 1);
                     if (blockEnd >= lines.size()) Fail(index, "\"repeat\" without \"end\"");
-                    if (count > 0) RunBlock(index + 1, count);
+                    for (int round = 0; round < count; ++round) {
+                        if (until && Driver::IsVisible(Substitute(*until, variables, false))) break;
+                        RunBlock(index + 1, 1);
+                    }
                     index = blockEnd + 1;
                     continue;
                 }
@@ -377,14 +381,18 @@ private:
         return name;
     }
 
-    int ReadCount(std::size_t index) const {
+    // The count of a `repeat`, and the text after its `until`, if any.
+    std::pair<int, std::optional<std::string>> ReadRepeat(std::size_t index) const {
         std::istringstream words(lines[index]);
         std::string name;
         int count = -1;
         std::string rest;
-        if (!(words >> name >> count) || count < 0 || (words >> rest && rest[0] != '#'))
-            Fail(index, "\"repeat\" takes one count of 0 or more");
-        return count;
+        if (!(words >> name >> count) || count < 0) Fail(index, "\"repeat\" takes one count of 0 or more");
+        if (!(words >> rest) || rest[0] == '#') return {count, std::nullopt};
+        std::string text;
+        if (rest != "until" || !(words >> std::quoted(text)) || (words >> rest && rest[0] != '#'))
+            Fail(index, "\"repeat\" takes one count of 0 or more, and may end with until \"text\"");
+        return {count, text};
     }
 
     // A row matches the pattern, does not match the one after `without`, and lies within the object named after `in`.
