@@ -6,7 +6,6 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
 #include "Engine/Fleets/AIObjectiveTarget.h"
-#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMovementOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
@@ -116,22 +115,6 @@ TEST_P(FleetTravel, MoveWaitDockAndUndockRunInQueueOrder) {
     ASSERT_TRUE(RunUntil([&] { return fleet.AllUnitsAtDock(station); }, 120));
     ASSERT_TRUE(RunOrders(fleet, 30));
     EXPECT_TRUE(fleet.AreAllShipsUndocked());
-}
-
-// "Fly here" on a piloted ship follows it for as long as nothing waits behind the move; an order queued behind it
-// runs once the fleet has come up to the ship, where it would otherwise wait for as long as the ship is there.
-TEST_P(FleetTravel, AMoveToAShipFollowsItUntilAnotherOrderWaitsBehindIt) {
-    Unit& barge = *Launch({"HaulerA"}, {1200, 0, 600}).GetLeaderUnit();
-    Fleet& fleet = Launch({"HornetA"}, {-900, 0, -600});
-    OrdersHelper::OrderMoveToSectorTarget(fleet, SectorTarget::FromUnit(barge), false);
-    ASSERT_TRUE(RunUntil([&] { return Distance(fleet.GetSectorPosition(), barge.GetSectorPosition()) < 500; }, 200));
-    FastForward(60);
-    EXPECT_TRUE(fleet.GetActiveOrder().Is<ActiveMoveToOrder>());
-
-    const Vector3 next{-1500, 0, 1500};
-    OrdersHelper::OrderMoveToSectorTarget(fleet, SectorTarget::FromSectorPosition(home, next), true);
-    ASSERT_TRUE(RunOrders(fleet, 200));
-    EXPECT_LT(Distance(fleet.GetSectorPosition(), next), 300);
 }
 
 TEST_P(FleetTravel, ReturningToBaseDocksOnlyWhenTheFleetPrefersTo) {

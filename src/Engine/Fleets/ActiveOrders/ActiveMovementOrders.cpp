@@ -82,10 +82,8 @@ Vector3 ActiveMoveToOrder::GetRelativePositionFromTarget(Ref<SectorObject> targe
                         MoveToObjective->Target->GetTargetRadius() * settings.MoveToOrderTargetRadiusMultiplier);
 }
 
-// A move to a piloted ship has no end of its own: it follows the ship. Once the fleet has come up to it, an order
-// queued behind it would wait for as long as the ship is there, so the move ends and that order runs.
 void ActiveMoveToOrder::onFleetReachedTarget() {
-    if (MoveToObjective->CompleteOnReachTarget || !fleet->OrderQueue.empty()) OnComplete(false);
+    if (MoveToObjective->CompleteOnReachTarget) OnComplete(false);
 }
 
 bool ActiveMoveToOrder::IsTargetSectorExcludedFromNavigation() const {
