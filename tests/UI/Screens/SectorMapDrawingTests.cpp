@@ -53,6 +53,25 @@ protected:
         PlayerFaction().Intel->DiscoverUnit(unit);
         return unit;
     }
+    static Rect IconArea(const SectorMap& map, const Unit& unit) {
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit == unit) return WidgetRect::Of(*item->image).GetScreenRect();
+        throw std::runtime_error("not drawn");
+    }
+    std::optional<Rect> NameArea(std::string_view start) const {
+        for (const Ref<Label>& label : ShownLabels())
+            if (label->GetText().starts_with(start)) return WidgetRect::Of(*label).GetScreenRect();
+        return std::nullopt;
+    }
+    static float WorldPerPixel(const SectorMap& map) {
+        const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
+        return 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
+    }
+    // The sector position drawn at a screen point of the map.
+    static Vector3 ToSector(const SectorMap& map, Vector2 screen) {
+        return map.ConvertMapAreaLocalSectorPosition(Vector3(map.MapAreaTransform->ScreenToLocal(screen), 0));
+    }
+    static Vector2 ToTap(Vector2 screen) { return {screen.x, static_cast<float>(Screen::GetHeight()) - screen.y}; }
 
     Sector& home = AddSector("Home");
     Unit& ship = AddShip("HornetA", home, PlayerFaction());
@@ -197,6 +216,61 @@ TEST_F(SectorMapDrawingTest, ANameStaysOnItsSideWhileThatSideIsFree) {
     for (int frame = 0; frame < 30; ++frame) {
         driver.Wait(0.1f);
         EXPECT_LT(nameX(), iconX()) << frame;
+    }
+}
+
+// A ship that flies across a station's name neither moves the name nor takes a tap on it: the name is written over the
+// ship, and a tap there picks the station, as it would have before the ship came.
+TEST_F(SectorMapDrawingTest, AShipFlyingAcrossANameNeitherMovesItNorTakesItsTap) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    SectorMap& map = OpenMap();
+    map.CenterOnUnit(station);
+    driver.Wait(0.3f);
+    const std::optional<Rect> name = NameArea("Trade");
+    ASSERT_TRUE(name);
+    ASSERT_EQ(Labels().GetPlaceOf(station), SectorMapLabelDrawer::Place::Right);
+    // it waits below the name, out of its way, and then flies up through its middle
+    const float x = name->GetCentre().x;
+    Unit& flyer = Seen(AddShip("HaulerA", home, traders, ToSector(map, {x, name->y - 80})));
+    driver.Wait(3);  // the next rebuild draws it
+    bool tapped = false;
+    for (float y = name->y - 80; y < name->GetMax().y + 80; y += 4) {
+        flyer.GetObject().SetPosition(home.ToWorldPosition(ToSector(map, {x, y})));
+        Seen(flyer);
+        driver.Wait(0.02f);
+        ASSERT_EQ(NameArea("Trade"), name) << y - name->y << " pixels over the name's foot";
+        if (!tapped && IconArea(map, flyer).Contains(name->GetCentre())) {
+            map.sectorMapCurrentTargetController->ClearSelection();
+            driver.Tap(ToTap(name->GetCentre()));
+            EXPECT_EQ(map.GetSelectedUnit(), station) << "the tap on the name under the ship";
+            tapped = true;
+        }
+    }
+    EXPECT_TRUE(tapped);
+}
+
+// On a map that stands still a name stays written when ships stop on every side of its station: it moves off them
+// where it can and is never left out for them.
+TEST_F(SectorMapDrawingTest, ANameStaysWrittenWhenShipsStopOnEverySide) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    SectorMap& map = OpenMap();
+    map.CenterOnUnit(station);
+    driver.Wait(0.3f);
+    const std::optional<Rect> right = NameArea("Trade");
+    ASSERT_TRUE(right);
+    const Vector2 centre = IconArea(map, station).GetCentre();
+    const float gap = right->x - centre.x, width = right->width, height = right->height;
+    for (const Vector2 at :
+         {Vector2(gap + width * 0.5f, 0), Vector2(-gap - width / 2, 0), Vector2(0, gap + height / 2),
+          Vector2(0, -gap - height / 2), Vector2(gap + width * 0.9f, gap / 2 + height / 2),
+          Vector2(gap + width * 0.9f, -gap / 2 - height / 2), Vector2(-gap - width * 0.9f, gap / 2 + height / 2),
+          Vector2(-gap - width * 0.9f, -gap / 2 - height / 2)})
+        Seen(AddShip("HaulerA", home, traders, ToSector(map, centre + at)));
+    for (int frame = 0; frame < 80; ++frame) {
+        driver.Wait(0.05f);
+        EXPECT_TRUE(NameArea("Trade")) << frame;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
@@ -30,6 +32,12 @@ constexpr float Clearance = 2;  // pixels between a name and another name or a p
 // Interface units between the ends of a name and an icon that is not its own: a name that ends closer reads as running
 // into the icon, or as belonging to it. Above and below, the line's own height leaves room enough.
 constexpr float IconClearance = 6;
+// A ship counts as in flight while it flies faster than this many world units a second, or its icon has moved this many
+// map units, until it has stood this many seconds of game time (ships outside the active sector have no speed of
+// their own).
+constexpr float MovingSpeed = 1;
+constexpr float MoveTolerance = 2;
+constexpr float StandingAfter = 2;
 
 Rect Padded(const Rect& area, Vector2 margin = Vector2(Clearance)) {
     return {area.x - margin.x, area.y - margin.y, area.width + 2 * margin.x, area.height + 2 * margin.y};
@@ -43,11 +51,13 @@ void SectorMapLabelDrawer::Tick() {
     labelled.clear();
     writtenNames.clear();
     lastPlaces = std::exchange(places, {});
+    lastMotions = std::exchange(motions, {});
     // Only a drag moves the map's area on the screen without a change of zoom. A map that stands still is no drag,
     // even while the ships on it move.
     const float zoom = sectorMap->WorldToScreenConversion;
     const Vector2 origin = sectorMap->MapAreaTransform->GetScreenRect().GetCentre();
     isDragOnly = zoom == lastZoom && origin != lastOrigin;
+    isStill = zoom == lastZoom && origin == lastOrigin;
     lastZoom = zoom;
     lastOrigin = origin;
     for (const Ref<SceneObject>& panel : KeepClearOf)
@@ -60,7 +70,7 @@ void SectorMapLabelDrawer::Tick() {
             // a gas cloud is the ground the map is drawn on, not a mark on it
             if (item->ShouldShowSprite() && item->GetObject().IsActive() &&
                 item->unit->GetUnitType() != UnitType::GasCloud)
-                icons.push_back({item, WidgetRect::Of(item->GetObject()).GetScreenRect()});
+                icons.push_back({item, WidgetRect::Of(item->GetObject()).GetScreenRect(), IsPassing(*item)});
         }
     // Marks that a screen puts on the map, such as the patrol editor's numbered waypoints, are kept clear as icons
     // are, with their numbers.
@@ -74,11 +84,16 @@ void SectorMapLabelDrawer::Tick() {
             for (const Ref<Label>& number : mark.GetComponentsInChildren<Label>())
                 if (number->GetObject().IsActive()) icons.push_back({nullptr, WidgetRect::Of(*number).GetScreenRect()});
         }
+    selected = sectorMap->GetSelectedUnit();
+    // the selection's mark goes with the selected ship
+    const auto selectedMotion = motions.find(selected);
+    const bool isSelectionPassing =
+        selectedMotion != motions.end() && Time::Now() - selectedMotion->second.MovedAt < StandingAfter;
     for (const Ref<SceneObject>& mark : KeepOffWherePossible)
-        if (mark && mark->IsActive()) icons.push_back({nullptr, WidgetRect::Of(*mark).GetScreenRect()});
+        if (mark && mark->IsActive())
+            icons.push_back({nullptr, WidgetRect::Of(*mark).GetScreenRect(), isSelectionPassing});
     view = WidgetRect::Of(*sectorMap->MapAreaTransform->GetObject().GetParent()).GetScreenRect();
     iconMargin = {IconClearance * WidgetRect::Of(*LabelHolderTransform).GetLocalToScreen().GetScale(), Clearance};
-    selected = sectorMap->GetSelectedUnit();
     const Ref<HudScreen> hud = HudScreen::Instance();
     target = hud ? hud->GetCurrentTarget() : nullptr;
     std::ranges::stable_sort(labelled, {}, [&](const Ref<SectorMapUnitItem>& item) {
@@ -119,10 +134,27 @@ std::optional<Place> SectorMapLabelDrawer::GetPlaceOf(Ref<Unit> unit) const {
     return place != places.end() ? std::optional(place->second) : std::nullopt;
 }
 
-// The place a name had last frame is kept while it covers nothing and lies within the map, so that names do not hop as
-// ships pass; and while the map is dragged, even where that has taken it past the map's edge, so that names move with
-// their icons. A ship that flies towards the edge of a map that stands still takes its name to the side that fits. The
-// name is measured once and its places worked out from that, for a map of many names is labelled every frame.
+bool SectorMapLabelDrawer::IsPassing(const SectorMapUnitItem& item) {
+    if (item.unit->GetUnitType() != UnitType::Ship) return false;
+    const Vector3 at = item.GetWorldPosition();
+    const float now = Time::Now();
+    Motion motion{at, std::numeric_limits<float>::lowest()};
+    if (const auto last = lastMotions.find(item.unit); last != lastMotions.end()) {
+        motion = last->second;
+        if (Distance(at, motion.Anchor) * sectorMap->WorldToScreenConversion > MoveTolerance) motion = {at, now};
+    }
+    // what the map has not seen move yet may be on its way: a ship leaving its bay, say
+    if (item.unit->GetCurrentSpeed() > MovingSpeed) motion.MovedAt = now;
+    motions[item.unit] = motion;
+    return now - motion.MovedAt < StandingAfter;
+}
+
+// The place a name had last frame is kept while nothing that stands covers it and it lies within the map, so that
+// names do not hop as ships pass; and while the map is dragged, even where that has taken it past the map's edge, so
+// that names move with their icons. A ship that flies towards the edge of a map that stands still takes its name to
+// the side that fits. A name that needs a new place takes the first that covers no icon, or else the first that covers
+// only ships in flight, or else on a still map the place it had, rather than none. The name is measured once and its
+// places worked out from that, for a map of many names is labelled every frame.
 void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
     if (activeLabelCount == pool.size()) pool.push_back(Instantiate(*LabelPrefab, LabelHolderTransform));
     Label& label = *pool[activeLabelCount];
@@ -144,13 +176,17 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
         if (place != Place::Right) PlaceLabel(label, centre, gap, place);
         Keep(item, areaAt(place), place);
     };
-    const auto isClear = [&](const Rect& area) { return !IsTaken(area) && !CoversAnotherIcon(area, item, iconCentre); };
-    if (const auto last = lastPlaces.find(item.unit); last != lastPlaces.end()) {
+    const auto isClear = [&](const Rect& area, bool ofStanding) {
+        return !IsTaken(area) && !CoversAnotherIcon(area, item, iconCentre, ofStanding);
+    };
+    const auto last = lastPlaces.find(item.unit);
+    if (last != lastPlaces.end()) {
         const Rect area = areaAt(last->second);
-        if (isClear(area) && (isDragOnly || IsInView(area))) return keep(last->second);
+        if (isClear(area, true) && (isDragOnly || IsInView(area))) return keep(last->second);
     }
-    for (const Place place : Places)
-        if (const Rect area = areaAt(place); IsInView(area) && isClear(area)) return keep(place);
+    for (const bool ofStanding : {false, true})
+        for (const Place place : Places)
+            if (const Rect area = areaAt(place); IsInView(area) && isClear(area, ofStanding)) return keep(place);
     // The selection is what the player is looking for: its name may lie over icons, never over another name, and where
     // it must it goes where it covers the fewest.
     if (item.unit == selected) {
@@ -162,6 +198,10 @@ void SectorMapLabelDrawer::DrawLabel(const SectorMapUnitItem& item) {
                     best = place, fewest = covered;
         if (best) return keep(*best);
     }
+    // On a map that stands still a name that is written stays written: where ships have stopped about it on every
+    // side, it stays over them until they go, rather than leaving the map.
+    if (last != lastPlaces.end() && isStill)
+        if (const Rect area = areaAt(last->second); IsInView(area) && !IsTaken(area)) return keep(last->second);
     label.GetObject().SetActive(false);  // the label goes to the next name
 }
 
@@ -199,9 +239,12 @@ bool SectorMapLabelDrawer::IsInView(const Rect& area) const {
 }
 
 // A mark about the icon itself, such as the selection's, is the icon's own: its name stands beside it.
-bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item, Vector2 centre) const {
+bool SectorMapLabelDrawer::CoversAnotherIcon(const Rect& area, const SectorMapUnitItem& item, Vector2 centre,
+                                             bool standingOnly) const {
     const Rect padded = Padded(area, iconMargin);
-    return std::ranges::any_of(icons, [&](const ShownIcon& icon) { return IsAnother(icon, item, centre, padded); });
+    return std::ranges::any_of(icons, [&](const ShownIcon& icon) {
+        return !(standingOnly && icon.IsPassing) && IsAnother(icon, item, centre, padded);
+    });
 }
 
 std::size_t SectorMapLabelDrawer::CountCoveredIcons(const Rect& area, const SectorMapUnitItem& item,

@@ -34,12 +34,11 @@ void SectorMapUnitSelector::OnClick() {
     const Vector2 pointer = Input::GetMousePosition();
     const Vector3 tap(sectorMap->MapAreaTransform->ScreenToLocal(pointer), 0);
     const Vector3 position = sectorMap->ConvertMapAreaLocalSectorPosition(tap);
-    Ref<Unit> unit = FindUnitAt(pointer);
-    // A name is as good a place to tap as its icon, and better than another icon beside it.
-    if (!unit && labelDrawer) {
-        unit = labelDrawer->GetUnitLabelledAt(pointer);
-        if (unit && !sectorMap->CanSelectUnit(*unit)) unit = nullptr;
-    }
+    // A name is as good a place to tap as its icon, and better than another icon beside it or a ship passing under it:
+    // it is written over them.
+    Ref<Unit> unit = labelDrawer ? labelDrawer->GetUnitLabelledAt(pointer) : nullptr;
+    if (unit && !sectorMap->CanSelectUnit(*unit)) unit = nullptr;
+    if (!unit) unit = FindUnitAt(pointer);
     if (!unit) unit = FindUnitNear(tap);
     if (unit)
         selection->TrySelect(SectorMapSelectionItem::FromUnit(*unit));
