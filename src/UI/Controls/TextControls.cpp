@@ -121,6 +121,15 @@ float ScreenTitle::MeasureWholeBesideNotices() const {
            (2 * WrapSlack);
 }
 
+float ScreenTitle::MeasureOneLineBesideNotices() const {
+    const Ref<Label> label = GetComponent<Label>();
+    if (!label) return 0;
+    const float widthPerSize = label->MeasureText(label->GetPlainText()) / std::max(label->GetFontSize(), 1.f);
+    // a unit more, so that the size worked out from the room is not a rounding under the smallest
+    return widthPerSize * std::min(SmallestOfOneLine, fullSize > 0 ? fullSize : label->GetFontSize()) / OneLineSlack +
+           1;
+}
+
 float ScreenTitle::MeasureWholeWidth() const {
     const Ref<Label> label = GetComponent<Label>();
     if (!label) return 0;

@@ -60,6 +60,8 @@ public:
     // The least room, in canvas units, in which the title stands whole beside notices: on two lines at the smallest
     // size it takes there.
     float MeasureWholeBesideNotices() const;
+    // The least room, in canvas units, in which the title keeps one line beside notices, at the smallest size of one.
+    float MeasureOneLineBesideNotices() const;
     // The room that the back button and the dock header leave it, in canvas units, whatever notices take of it.
     float GetOwnRoom() const { return ownRoom; }
     // Notices standing in the title bar take the right-hand end of that room, in canvas units, for the moment that they

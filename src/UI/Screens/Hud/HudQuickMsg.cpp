@@ -314,9 +314,12 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // credits give way too for the moment that notices show, as the location does; once they have, they stay away
     // until the notices have gone, so that neither jumps from frame to frame.
     const auto fits = [](const Layout& layout) { return layout.BesideTitle || layout.NarrowsTitle; };
-    Layout layout = layOut(creditsGiveWay, titleWhole);
+    // A title that need not wrap for them keeps one line, a little smaller, where the notices fit what is left.
+    const float titleOneLine = std::max(titleWhole, fitted ? fitted->MeasureOneLineBesideNotices() : 0.f);
+    Layout layout = layOut(creditsGiveWay, titleOneLine);
     for (const float titleKeeps : {titleWhole, TitleKeeps}) {
-        if (titleKeeps != titleWhole) layout = layOut(creditsGiveWay, titleKeeps);
+        if (fits(layout)) break;
+        layout = layOut(creditsGiveWay, titleKeeps);
         if (fits(layout)) break;
         if (creditsGiveWay || shownMessages.empty() || !header || !header->CreditsText) continue;
         if (const Layout withoutCredits = layOut(true, titleKeeps); fits(withoutCredits)) {

@@ -18,6 +18,7 @@
 #include "UI/Controls/TextControls.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/CargoTrade/CargoTradeHelper.h"
 #include "UI/Screens/CargoTrade/CargoTradeItemScreen.h"
 #include "UI/Screens/CargoTrade/CargoTradeScreen.h"
@@ -511,6 +512,48 @@ TEST_F(CargoTradeTest, ABurstOfNoticesOverALongTitlePassesInGoodTimeBesideTheWho
     }
     game.CanvasHeight01 = interface;
     Screen::SetSize(1280, 720);
+}
+
+// On a wide screen a market's long title, which has a line of its own, keeps it beside a purchase's notices: it is
+// written a little smaller for the moment that they show, and wraps no more than it does without them.
+TEST_F(CargoTradeTest, BesideAPurchasesNoticesALongTitleKeepsOneLineOnAWideScreen) {
+    Faction& owner = AddFaction(FactionType::None, "Deepline Metals");
+    Unit& refinery = AddStation("Refinery", home, owner, {0, 0, 900});
+    DockAt(refinery);
+    GameController& game = *GameController::Instance();
+    const float interface = game.CanvasHeight01;
+    game.CanvasHeight01 = 0.2f;  // about what a first start suggests on a desktop display
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    const auto lines = [](const Label& title) {
+        return title.MeasureHeight(WidgetRect::Of(title).GetWidth()) / title.MeasureHeight(MaxFloat);
+    };
+    for (const Vector2 size : {Vector2(1280, 720), Vector2(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        UIController::Instance()->screenScaler->ScaleScreens();
+        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
+        driver.Wait(0.3f);
+        Screens::ShowCargoTradeScreen(&ship, &refinery);
+        ASSERT_TRUE(driver.WaitUntil([&] { return messages.GetShownMessageCount() == 0; }, 30));
+        driver.Wait(0.3f);
+        const Label& title = *UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>()->TitleLabel;
+        ASSERT_LT(lines(title), 1.5f) << title.GetPlainText();
+        messages.AddMessage("625x Chemicals Added");
+        messages.AddMessage("50,000 Credits Removed");
+        int seen = 0;
+        for (int step = 0; step < 60 && messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0;
+             ++step) {
+            driver.Wait(0.25f);
+            if (messages.GetShownMessageCount() == 0) continue;
+            ++seen;
+            EXPECT_LT(lines(title), 1.5f) << step << ": " << title.GetPlainText();
+            ASSERT_THAT(WhatNoticesCover(*UI::GetNavigator().GetCurrentScreen()), testing::IsEmpty()) << step;
+        }
+        EXPECT_GT(seen, 0);
+    }
+    game.CanvasHeight01 = interface;
+    Screen::SetSize(1280, 720);
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 TEST_F(CargoTradeTest, AMaxTradeThatCannotBeMadeGivesTheValidationsReason) {
