@@ -252,7 +252,8 @@ void DockUIHeader::OnUpdate() {
         const bool quiet = !ui || !ui->QuickMsg ||
                            (ui->QuickMsg->GetShownMessageCount() == 0 && ui->QuickMsg->GetQueuedMessageCount() == 0);
         // A location too long for one line, even drawn a little smaller, takes a second, broken after the last of its
-        // parts that fits; the row is tall enough for two. Where even so the whole does not fit, as at a large
+        // parts that fits, or between words where the rest would not fit the second line; the row is tall enough for
+        // two. Where even so the whole does not fit, as at a large
         // interface size, it is cut short at its end; only where too little of it would show does it give way
         // altogether. Beside a screen's title, which already says where the player is, the first letters of the
         // unit's name tell nothing, so there it is cut only after the whole name.
@@ -273,13 +274,30 @@ void DockUIHeader::OnUpdate() {
         if (quiet && whole * TextLayout::StrongestShrink > room &&
             LocationText->GetText().find("<br>") == std::string::npos) {
             const std::string plain = LocationText->GetPlainText();
-            std::size_t breakAt = std::string::npos;
-            for (std::size_t at = plain.find(", "); at != std::string::npos; at = plain.find(", ", at + 1)) {
-                if (LocationText->MeasureText(std::string_view(plain).substr(0, at + 1)) > room) break;
-                breakAt = at;
-            }
+            const auto isWithin = [&](std::string_view line) { return LocationText->MeasureText(line) <= room; };
+            // The last break of the kind after which the first line fits: its second line is the shortest.
+            const auto lastBreak = [&](std::string_view separator) {
+                std::size_t breakAt = std::string::npos;
+                for (std::size_t at = plain.find(separator); at != std::string::npos;
+                     at = plain.find(separator, at + 1)) {
+                    if (!isWithin(std::string_view(plain).substr(0, at + separator.size() - 1))) break;
+                    breakAt = at + separator.size() - 1;  // the space that the line break takes the place of
+                }
+                return breakAt;
+            };
+            const auto secondLineFits = [&](std::size_t breakAt) {
+                return LocationText->MeasureText(std::string_view(plain).substr(breakAt + 1)) *
+                           TextLayout::StrongestShrink <=
+                       room;
+            };
+            // Between two of its parts where the second line fits then too, else between words: a long sector's name
+            // at its end would otherwise be cut.
+            std::size_t breakAt = lastBreak(", ");
+            if (breakAt == std::string::npos || !secondLineFits(breakAt))
+                if (const std::size_t betweenWords = lastBreak(" "); betweenWords != std::string::npos)
+                    breakAt = betweenWords;
             if (breakAt != std::string::npos) {
-                LocationText->SetText(plain.substr(0, breakAt + 1) + "<br>" + plain.substr(breakAt + 2));
+                LocationText->SetText(plain.substr(0, breakAt) + "<br>" + plain.substr(breakAt + 1));
                 whole = LocationText->MeasureText(LocationText->GetText());
             }
         }

@@ -1298,6 +1298,35 @@ TEST_F(HudTest, DockedOnASmallScreenTheLocationTakesASecondLineRatherThanBeingCu
     UIController::Instance()->screenScaler->ScaleScreens();
 }
 
+// Where the second of the two lines would still be too long, as where a long sector's name ends the location, the
+// break comes between words instead, and the whole is written.
+TEST_F(HudTest, DockedOnASmallScreenALocationEndingInALongNameBreaksBetweenWords) {
+    home.Name = "Covelle's Rest";
+    ship.GetComponents()->SetShipName("Consuelo's Hope");
+    Unit& refinery = AddStation("Refinery", home, AddFaction(FactionType::None, "Deepline"), {0, 0, 400});
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(refinery));
+    const Vector2 size = Screen::GetSize();
+    const float before = Game().CanvasHeight01;
+    Screen::SetSize(800, 600);
+    Game().CanvasHeight01 = 0.2f;
+    UIController::Instance()->screenScaler->ScaleScreens();
+    driver.Wait(3);
+    const Label& location = *UIController::Instance()->dockUIHeader->LocationText;
+    const bool active = location.GetObject().IsActive();
+    const std::string shown = location.GetPlainText(),
+                      whole = UIController::Instance()->dockUIHeader->GetLocationText();
+    const float width = WidgetRect::Of(location).GetWidth(), needed = location.MeasureWidth();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Game().CanvasHeight01 = before;
+    UIController::Instance()->screenScaler->ScaleScreens();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
+    EXPECT_GE(width + 1, needed) << shown;  // a pixel of rounding aside
+    std::string joined = shown;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    EXPECT_EQ(joined, whole);
+}
+
 // Beside a screen's title on a small screen the location is cut short only after the ship's whole name: a stub of it,
 // such as "Hornet-A "Vali...", tells nothing, so there it gives way instead. (Without a title, as in flight, the
 // location is still cut short rather than gone.)
