@@ -18,6 +18,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
+#include "UI/Screens/Log/LogScreen.h"
 #include "UI/Screens/MainMenu/MainMenuScreen.h"
 #include "UI/Screens/Scenarios/BattlesScreen.h"
 #include "UI/Screens/Scenarios/ScenarioUI.h"
@@ -112,8 +113,13 @@ TEST_F(ShippedBattles, GuardedShipsAndStationsLoseTheBattleWhenDestroyed) {
     }
 }
 
-// A battle played from the battles list may not be saved, and its "Main menu" leads back to that list.
+// A battle played from the battles list may not be saved nor cheated, and its "Main menu" leads back to that list.
 TEST_F(ShippedBattles, AWonBattleLeavesForTheBattlesListItWasPlayedFrom) {
+    for (const Ref<ScenarioInfo>& battle : ListedBattles()) {
+        StartShippedScenario(battle);
+        EXPECT_FALSE(CurrentWorld().GetPermissions().AllowSaving) << battle->Title;
+        EXPECT_FALSE(CurrentWorld().GetPermissions().AllowGodMode) << battle->Title;
+    }
     ScreenNavigatorExtensions::ShowBattlesScreen();
     StepFrames();
     const Ref<BattlesScreen> list = UI::GetNavigator().GetCurrentScreen().As<BattlesScreen>();
@@ -123,6 +129,13 @@ TEST_F(ShippedBattles, AWonBattleLeavesForTheBattlesListItWasPlayedFrom) {
     WaitForWorld();
     SkipIntro();
     EXPECT_FALSE(CurrentWorld().GetPermissions().AllowSaving);
+    ScreenNavigatorExtensions::ShowLogScreen();
+    StepFrames();
+    const Ref<LogScreen> log = UI::GetNavigator().GetCurrentScreen().As<LogScreen>();
+    ASSERT_TRUE(log);
+    EXPECT_FALSE(log->GodModeButton->GetObject().IsActive());
+    UI::GetNavigator().TryNavigateBack();
+    StepFrames();
     for (const Ref<Unit>& unit : HostileShipsAndStations()) unit->GetDestructable()->KillUnitAsPlayer();
     ASSERT_TRUE(StepUntil([] { return UI::GetNavigator().IsCurrentScreenA<EndGameUI>(); }, 20));
     UI::GetNavigator().GetCurrentScreen().As<EndGameUI>()->ScenarioQuitButton_Pressed();
