@@ -6,8 +6,10 @@
 
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Missions/MissionObjective.h"
 #include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WinScenario.h"
@@ -173,12 +175,25 @@ TEST_F(StoryScenarios, TheFreighterAndTheClockLoseTheirStories) {
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
 
+    // The clock fails the objective that the player was given with it, and no step that was never reached.
     Start(stories[0]);
+    const auto objective = [](const std::string& title) -> MissionObjective& {
+        for (const Ref<MissionObjective>& each : Scenes::FindComponents<MissionObjective>(Inactive::Include))
+            if (each->Title == title) return *each;
+        throw std::runtime_error("no " + title);
+    };
+    MissionObjective& clock = objective("Report back within twenty-five minutes");
+    MissionObjective& report = objective("Report back to the listening post");
+    EXPECT_TRUE(clock.GetObject().IsActive());
     Engine().GetPlayerUnit()->GetDestructable()->IsInvulnerable = true;
     FastForward(1510);
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
     EXPECT_TRUE(Engine().GetPlayerUnit()->IsValidAndNotDestroyed());
+    EXPECT_TRUE(clock.IsComplete);
+    EXPECT_FALSE(clock.Success);
+    EXPECT_FALSE(report.IsComplete);
+    EXPECT_FALSE(report.ShowInJournal);
 }
 
 // The grain freighter waits out the first raid, comes up to the mile beacon once the player has passed it, as its
@@ -324,6 +339,26 @@ TEST_F(StoryScenarios, KestrelReachsRelaysLieWhereTheyAreNamedAndItsDeadlineIsCa
     FastForward(600);
     EXPECT_TRUE(Driver::IsVisible("Five minutes, Mara"));
     EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
+}
+
+// Kestrel Reach's jammer and its pickets are not sighted, nor targeted, before the player has flown out to the far
+// relay: the keeper's relays are deaf, and the story is for the player to find them.
+TEST_F(StoryScenarios, KestrelReachsJammerIsFoundAtTheFarRelayAndNotBefore) {
+    Start(PlayedStories()[0]);
+    const auto named = [](const std::string& name) -> Ref<Unit> {
+        for (const Ref<Unit>& unit : Scenes::FindComponents<Unit>())
+            if (unit->GetObject().GetName() == name) return unit;
+        throw std::runtime_error("no " + name);
+    };
+    FactionIntel& intel = *Engine().GetLocalFaction()->Intel;
+    Unit& player = *Engine().GetPlayerUnit();
+    player.GetDestructable()->IsInvulnerable = true;
+    StepSeconds(6);
+    EXPECT_FALSE(HudScreen::Instance()->GetCurrentTarget());
+    for (const char* name : {"Jammer", "Picket 1", "Picket 2"}) EXPECT_FALSE(intel.IsUnitDiscovered(named(name))) << name;
+
+    player.GetObject().SetLocalPosition(named("Far Relay")->GetObject().GetLocalPosition() + Vector3(0, 0, -350));
+    EXPECT_TRUE(StepUntil([&] { return intel.IsUnitDiscovered(named("Jammer")); }, 6));
 }
 
 // The epilogue is the victory scene: no player, the closing words on screen over a view of the courier's ship, and
