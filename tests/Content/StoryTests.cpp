@@ -22,6 +22,7 @@
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Text/Format.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/BootedTest.h"
 #include "UI/Screens/EndGame/UIWinScreen.h"
@@ -221,6 +222,54 @@ TEST_F(StoryScenarios, TheGrainFreighterFollowsUpTheRoadAsItsCaptainSays) {
     EXPECT_TRUE(StepUntil([] { return Driver::IsVisible("Keep the grain freighter flying"); }, 5));
     ASSERT_TRUE(Ends());
     EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
+}
+
+// While the briefing is on screen, from 4:3 to 16:9, neither wingman it tells the player to tap sits under its panel:
+// both are in view, clear of the panel's column, or below it.
+TEST_F(StoryScenarios, BothWingmenStayInSightBesideTheBriefing) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        Screen::SetSize(width, height);
+        for (int story : {2, 3}) {
+            Start(PlayedStories()[story]);
+            SCOPED_TRACE(Format("{0} at {1}x{2}", PlayedStories()[story]->Title, width, height));
+            HudScreen& hud = *HudScreen::Instance();
+            const Ref<SceneObject> chatter = hud.GetObject().FindDescendant("Chatter");
+            ASSERT_TRUE(chatter);
+            const Ref<SceneObject> panel = chatter->FindDescendant("Speech");
+            ASSERT_TRUE(panel);
+            ASSERT_TRUE(StepUntil([&] { return panel->IsActive(); }, 5));
+            StepSeconds(5);  // for the HUD's scans to show what lies ahead
+            WidgetRect::RefreshLayout();
+            const Rect briefing = WidgetRect::Of(*panel).GetScreenRect();
+            const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            HudTargetController& brackets = *hud.hudTargetController;
+            std::vector<std::pair<std::string, Rect>> shown;
+            for (int index = 0; index < brackets.GetActiveTargetsCount(); ++index) {
+                const Ref<HudTargetUI> bracket = brackets.GetActiveTarget(index);
+                if (bracket->GetObject().IsActive())
+                    shown.emplace_back(bracket->GetUnit()->GetObject().GetName(),
+                                       WidgetRect::Of(*bracket).GetScreenRect());
+            }
+            for (const char* name : {"Wing 1", "Wing 2"}) {
+                const auto found = std::ranges::find(shown, name, &std::pair<std::string, Rect>::first);
+                ASSERT_NE(found, shown.end()) << name;
+                const Rect& seen = found->second;
+                // Nor under another's bracket, which the current target's frame outgrows by about its own size.
+                const Rect reach{seen.x - seen.width, seen.y - seen.height, 3 * seen.width, 3 * seen.height};
+                for (const auto& [other, area] : shown) {
+                    if (other != name) {
+                        EXPECT_FALSE(area.Overlaps(reach)) << name << " under " << other;
+                    }
+                }
+                // The notices above the panel push it down as they come and go, so what lies in its column in the
+                // upper half of the view is hidden by it at some time.
+                const bool besideIt = seen.GetMax().x < briefing.x;
+                const bool belowIt = seen.GetMax().y < std::min(briefing.y, screen.height / 2);
+                EXPECT_TRUE(besideIt || belowIt) << name;
+                EXPECT_TRUE(screen.Contains(seen.GetCentre())) << name;
+            }
+        }
+    }
 }
 
 // Halvard Relief and Vantor's Rest brief the player to tap a wingman and press Orders, then New order and Follow me:
