@@ -214,6 +214,12 @@ TEST_F(StoryScenarios, TheGrainFreighterFollowsUpTheRoadAsItsCaptainSays) {
     StepSeconds(1);
     player.GetObject().SetLocalPosition(mile.GetObject().GetLocalPosition() + Vector3(0, 0, 300));
     ASSERT_TRUE(StepUntil([] { return Driver::IsVisible("I'm coming up to it"); }, 5));
+    // The order it is given is one the world knows, as a saved or reported order must be.
+    const Ref<Fleet> convoy = freighter.GetComponents()->GetPilotNpc()->GetFleet();
+    ASSERT_TRUE(convoy && convoy->GetActiveOrder());
+    const Ref<FleetOrder> order = convoy->GetActiveOrder()->GetFleetOrder();
+    EXPECT_GE(order->UniqueId, 0);
+    EXPECT_EQ(Engine().GetFleetOrderById(order->UniqueId), order);
     const float atFirst = Distance(freighter.GetSectorPosition(), mile.GetSectorPosition());
     FastForward(150);
     EXPECT_LT(Distance(freighter.GetSectorPosition(), mile.GetSectorPosition()), std::min(atFirst / 4, 1000.f));
