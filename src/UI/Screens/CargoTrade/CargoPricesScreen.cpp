@@ -9,6 +9,7 @@
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Player/GamePlayer.h"
+#include "Engine/Player/INotices.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
@@ -172,6 +173,10 @@ void OrderShipDockAtButtonController::ButtonClick() {
     if (!CanOrderMoveToTarget()) return;
     Fleet& fleet = OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(*EngineKVO::Instance()->GetPlayerUnit());
     OrdersHelper::OrderDockAtTarget(fleet, TargetUnit, false);
+    // The screen stays as it was, so the player is told that the ship is on its way, in a line short enough for a
+    // title bar.
+    if (fleet.GetActiveOrder())
+        Notices::Show("Autopilot: docking at " + UnitExtensions::GetFriendlyNameForLocalFaction(*TargetUnit, true));
 }
 
 // The screen

@@ -95,6 +95,9 @@ TEST_F(CargoPricesTest, ChoosingATraderLetsThePlayersShipBeSentToDockThere) {
     ASSERT_TRUE(screen.DockOrderButton->Button->IsInteractable());
     screen.DockOrderButton->Button->Click();
     EXPECT_TRUE(ship.GetNpcPilot());
+    // The screen stays open, and says that the order was taken.
+    EXPECT_TRUE(driver.WaitUntil([] { return Driver::IsVisible("Autopilot: docking at Farm"); }, 3));
+    EXPECT_TRUE(screen.IsCurrentScreen());
 }
 
 }  // namespace
