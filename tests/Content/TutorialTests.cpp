@@ -2,6 +2,7 @@
 // target is shot down before its turn still ends, as won.
 
 #include "Engine/Missions/Mission.h"
+#include "Engine/Missions/MissionObjective.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Units/DestructableUnit.h"
@@ -58,6 +59,26 @@ TEST_F(Tutorials, EachIsLostWithTheCadetsShip) {
         Engine().GetPlayerUnit()->GetDestructable()->KillAnonymously();
         EXPECT_TRUE(StepUntil([] { return CurrentWorld().GetObjectiveState() >= ScenarioState::Complete; }, 15));
         EXPECT_FALSE(CurrentWorld().GetScenarioSuccess());
+    }
+}
+
+// A cadet who opens the throttle and only reads flies past the range station's hull, and still arrives: the first
+// lesson does not end with the trainer pressed against the station while it turns.
+TEST_F(Tutorials, FullThrottleWithoutSteeringPassesTheRangeStation) {
+    Start("Tutorials/Flying");
+    Unit& trainer = *Engine().GetPlayerUnit();
+    Unit& station = Named("Range Station");
+    trainer.GetComponents()->SetEngineThrottle(1);
+    float nearest = MaxFloat;
+    for (int second = 0; second < 40; ++second) {
+        StepSeconds(1);
+        nearest = std::min(nearest, Distance(trainer.GetSectorPosition(), station.GetSectorPosition()));
+    }
+    EXPECT_GT(nearest, station.Radius + trainer.Radius + 100);
+    for (const Ref<MissionObjective>& objective : Engine().GetMissions().front()->Objectives) {
+        if (objective->Title == "Fly to the range station") {
+            EXPECT_TRUE(objective->IsComplete);
+        }
     }
 }
 
