@@ -5,8 +5,8 @@
 #include <set>
 
 #include "Engine/Factions/Faction.h"
-#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Missions/MissionObjective.h"
@@ -410,7 +410,8 @@ TEST_F(StoryScenarios, KestrelReachsJammerIsFoundAtTheFarRelayAndNotBefore) {
     player.GetDestructable()->IsInvulnerable = true;
     StepSeconds(6);
     EXPECT_FALSE(HudScreen::Instance()->GetCurrentTarget());
-    for (const char* name : {"Jammer", "Picket 1", "Picket 2"}) EXPECT_FALSE(intel.IsUnitDiscovered(named(name))) << name;
+    for (const char* name : {"Jammer", "Picket 1", "Picket 2"})
+        EXPECT_FALSE(intel.IsUnitDiscovered(named(name))) << name;
 
     player.GetObject().SetLocalPosition(named("Far Relay")->GetObject().GetLocalPosition() + Vector3(0, 0, -350));
     EXPECT_TRUE(StepUntil([&] { return intel.IsUnitDiscovered(named("Jammer")); }, 6));
