@@ -6,6 +6,7 @@
 #include "Platform/Content/Asset.h"
 #include "Platform/Scene/Port.h"
 #include "Platform/Storage/FilePicker.h"
+#include "Platform/Storage/Files.h"
 #include "Platform/Text/Log.h"
 
 namespace {
@@ -31,6 +32,27 @@ void AskPicker(const Ask& ask, const char* deniedMessage, const char* failureMes
     }
 }
 
+// What a failed export tells the player: the system's reason, and what was exported before it stopped.
+std::string DescribeFailedExport(const FilePicker::ExportResult& result, size_t fileCount) {
+    std::string names;
+    for (const std::string& copy : result.Exported)
+        names += (names.empty() ? "" : ", ") + Files::Path(copy).filename().string();
+    std::string exported = "Nothing was exported.";
+    if (result.Exported.size() == 1)
+        exported = Format("1 of {0} files was exported: {1}", fileCount, names);
+    else if (result.Exported.size() > 1)
+        exported = Format("{0} of {1} files were exported: {2}", result.Exported.size(), fileCount, names);
+    return Format("The export failed. {0}.\n{1}", result.Failure, exported);
+}
+
+// The caller hears whether the export was done; a failure is told to the player here, as a refusal is.
+std::function<void(const FilePicker::ExportResult&)> Reporting(size_t fileCount, std::function<void(bool)> callback) {
+    return [fileCount, callback = std::move(callback)](const FilePicker::ExportResult& result) {
+        if (!result.IsCancelled && !result.Failure.empty()) ShowFailure(DescribeFailedExport(result, fileCount));
+        if (callback) callback(result.IsDone());
+    };
+}
+
 constexpr const char* ExportDenied =
     "Permission to access file system was denied. Please check application permissions.";
 constexpr const char* ExportFailed = "An error occured while attempting to export file";
@@ -52,23 +74,13 @@ bool IsMultiFileExportSupported() {
 }
 
 void TryExportFile(const Component&, const std::string& path, std::function<void(bool)> callback) {
-    AskPicker(
-        [&] {
-            return FilePicker::ExportFile(path, [callback](bool success) {
-                if (callback) callback(success);
-            });
-        },
-        ExportDenied, ExportFailed);
+    AskPicker([&] { return FilePicker::ExportFile(path, Reporting(1, std::move(callback))); }, ExportDenied,
+              ExportFailed);
 }
 
 void TryExportFiles(const Component&, const std::vector<std::string>& paths, std::function<void(bool)> callback) {
-    AskPicker(
-        [&] {
-            return FilePicker::ExportFiles(paths, [callback](bool success) {
-                if (callback) callback(success);
-            });
-        },
-        ExportDenied, ExportFailed);
+    AskPicker([&] { return FilePicker::ExportFiles(paths, Reporting(paths.size(), std::move(callback))); },
+              ExportDenied, ExportFailed);
 }
 
 }  // namespace FileExporter

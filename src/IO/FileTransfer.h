@@ -15,7 +15,8 @@ namespace FileExporter {
 
 bool IsExportFileSupported();  // asked of the picker once, and kept
 bool IsMultiFileExportSupported();
-// The callback, when given, hears whether the picker managed; a denied permission shows a message instead.
+// The callback, when given, hears whether every file was exported. A denied permission, and a copy that the system
+// refuses (with its reason and what was exported before it), are told to the player here.
 void TryExportFile(const Component& caller, const std::string& path, std::function<void(bool)> callback = {});
 void TryExportFiles(const Component& caller, const std::vector<std::string>& paths,
                     std::function<void(bool)> callback = {});

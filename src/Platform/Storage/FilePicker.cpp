@@ -23,14 +23,19 @@ Files::Path FindFreeName(const Files::Path& folder, const Files::Path& file) {
     return target;
 }
 
-bool TryCopyInto(const Files::Path& folder, const std::vector<std::string>& files) {
+ExportResult CopyInto(const Files::Path& folder, const std::vector<std::string>& files) {
+    ExportResult result;
     try {
-        for (const std::string& file : files) Files::Copy(file, FindFreeName(folder, file));
-        return true;
+        for (const std::string& file : files) {
+            const Files::Path copy = FindFreeName(folder, file);
+            Files::Copy(file, copy);
+            result.Exported.push_back(copy.string());
+        }
     } catch (const IOError& error) {
         Log::Warning("The export failed. {0}", error);
-        return false;
+        result.Failure = error.what();
     }
+    return result;
 }
 
 }  // namespace
@@ -39,14 +44,15 @@ bool IsOpen() { return static_cast<bool>(browser); }
 
 std::string GetFileType(std::string_view extension) { return std::string(extension == "bin" ? "" : extension); }
 
-FilePermission ExportFile(const std::string& path, std::function<void(bool)> callback) {
+FilePermission ExportFile(const std::string& path, std::function<void(const ExportResult&)> callback) {
     return ExportFiles({path}, std::move(callback));
 }
 
-FilePermission ExportFiles(std::vector<std::string> paths, std::function<void(bool)> callback) {
+FilePermission ExportFiles(std::vector<std::string> paths, std::function<void(const ExportResult&)> callback) {
     return Browse(FileBrowser::Goal::Folder, {}, [=](const std::vector<std::string>& chosen) {
-        const bool isExported = !chosen.empty() && TryCopyInto(chosen.front(), paths);
-        if (callback) callback(isExported);
+        const ExportResult result =
+            chosen.empty() ? ExportResult{.IsCancelled = true} : CopyInto(chosen.front(), paths);
+        if (callback) callback(result);
     });
 }
 

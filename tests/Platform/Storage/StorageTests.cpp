@@ -108,12 +108,19 @@ TEST_F(StorageTest, ThePlayerPicksAndExportsFilesInTheBrowser) {
     driver.PressKey(Key::Escape);
     EXPECT_EQ(picked, "");
 
-    bool isExported = false;
-    FilePicker::ExportFile(inbox / "first.dat", [&](bool success) { isExported = success; });
+    FilePicker::ExportResult exported;
+    FilePicker::ExportFile(inbox / "first.dat", [&](const FilePicker::ExportResult& result) { exported = result; });
     driver.Tap("Choose");
-    EXPECT_TRUE(isExported);
+    EXPECT_TRUE(exported.IsDone());
+    EXPECT_EQ(exported.Exported, std::vector{(inbox / "first (2).dat").string()});
     EXPECT_EQ(Files::Read(inbox / "first (2).dat"), "1") << "an export overwrites nothing";
     EXPECT_FALSE(FilePicker::IsOpen());
+
+    FilePicker::ExportFile(inbox / "first.dat", [&](const FilePicker::ExportResult& result) { exported = result; });
+    driver.PressKey(Key::Escape);
+    EXPECT_TRUE(exported.IsCancelled);
+    EXPECT_FALSE(exported.IsDone());
+    EXPECT_TRUE(exported.Failure.empty());
 }
 
 TEST_F(StorageTest, AKeptBrowserNeverLeavesItsFolder) {

@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
@@ -47,6 +52,13 @@ protected:
             if (header->FullPath == path) return screen.ItemsList->SetFirstSelectedItem(header);
         }
         FAIL() << "no row for " << path;
+    }
+
+    static SaveHeader RowOf(LoadGameScreen& screen, const std::string& path) {
+        for (const SaveHeader& header : screen.ItemsList->GetActiveItems())
+            if (header->FullPath == path) return header;
+        ADD_FAILURE() << "no row for " << path;
+        return nullptr;
     }
 
     void Rename(const std::string& name) {
@@ -157,6 +169,44 @@ TEST_F(LoadGameScreenTest, ASaveOfAnUnknownScenarioShowsItsHeaderAndLeavesTheGam
     driver.Expect("no longer available");
     EXPECT_TRUE(engine);
     scenario->UniqueId = id;
+}
+
+// An export that the system refuses part-way says why, with the system's own words, and which files were exported.
+TEST_F(LoadGameScreenTest, AFailedExportSaysWhatFailedAndWhatWasExported) {
+    const std::string small = SaveNow();
+    const std::string large = SaveNow();
+    const size_t limit = Files::Read(small).size() + 1000;
+    Files::Write(large, Files::Read(large) + std::string(20'000, 'x'));
+    const Files::Path outside = Files::GetDataFolder() / "Outside";
+    Files::CreateFolder(outside);
+    LoadGameScreen& screen = Open();
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit fullDisk{limit, unlimited.rlim_max};
+    const auto exportInto = [&](const std::vector<std::string>& paths) {
+        std::vector<SaveHeader> rows;
+        for (const std::string& path : paths) rows.push_back(RowOf(screen, path));
+        screen.ItemsList->SetSelectedItems(rows);
+        driver.Tap("Export");
+        Scenes::FindComponent<FileBrowser>()->ShowFolder(outside);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        driver.Tap("Choose");
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+    };
+    const std::string smallName = Files::Path(small).filename().string();
+
+    exportInto({small, large});
+    driver.Expect("The export failed. Cannot write");
+    driver.Expect(std::strerror(EFBIG));
+    driver.Expect("1 of 2 files was exported: " + smallName);
+    driver.ExpectGone("exported successfully");
+    driver.Tap("OK");
+    EXPECT_EQ(Files::List(outside), std::vector{outside / smallName}) << "nothing half written is left";
+
+    exportInto({large});
+    driver.Expect("Nothing was exported.");
+    driver.Tap("OK");
+    EXPECT_EQ(Files::List(outside).size(), 1u);
 }
 
 TEST_F(LoadGameScreenTest, ImportingRefusesAFileThatIsNoSaveAndCopiesOneThatIs) {

@@ -7,6 +7,7 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitSeries.h"
+#include "IO/FileTransfer.h"
 #include "Platform/Storage/FilePicker.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Button.h"
@@ -178,9 +179,9 @@ void ManageUnitVariantsScreen::ExportVariants(const std::vector<Entry>& entries)
                  MessageBoxIcon::Ok);
     };
     if (several)
-        FilePicker::ExportFiles(paths, done);
+        FileExporter::TryExportFiles(*this, paths, done);
     else
-        FilePicker::ExportFile(paths.front(), done);
+        FileExporter::TryExportFile(*this, paths.front(), done);
 }
 
 void ManageUnitVariantsScreen::ImportVariantButtonClick() {
