@@ -1,6 +1,7 @@
 #include "Platform/Storage/Preferences.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <map>
@@ -50,7 +51,11 @@ std::optional<Number> ParseNumber(std::string_view text) {
 bool IsWellFormed(const Entry& entry) {
     switch (entry.kind) {
         case Kind::Int: return ParseNumber<int>(entry.text).has_value();
-        case Kind::Float: return ParseNumber<float>(entry.text).has_value();
+        case Kind::Float: {
+            // "nan" parses, but is no value that anything could have stored on purpose: the key takes its default.
+            const std::optional<float> value = ParseNumber<float>(entry.text);
+            return value && !std::isnan(*value);
+        }
         case Kind::String: return true;
     }
     return false;
@@ -144,7 +149,12 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
 }
 
 void SetInt(std::string_view key, int value) { SetNumber(key, Kind::Int, value); }
-void SetFloat(std::string_view key, float value) { SetNumber(key, Kind::Float, value); }
+void SetFloat(std::string_view key, float value) {
+    if (std::isnan(value))
+        DeleteKey(key);
+    else
+        SetNumber(key, Kind::Float, value);
+}
 void SetString(std::string_view key, std::string_view value) { SetEntry(key, {Kind::String, std::string(value)}); }
 
 void DeleteKey(std::string_view key) {

@@ -14,7 +14,7 @@ float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
 void SetInt(std::string_view key, int value);
-void SetFloat(std::string_view key, float value);
+void SetFloat(std::string_view key, float value);  // a NaN is not kept: the key goes, and reads as its default
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/FilePicker.h"
@@ -41,6 +43,7 @@ TEST_F(StorageTest, ADamagedPreferenceLineCostsOnlyItself) {
         {"\x01\x02 noise\nx \"slot\" \"3\"\ni \"slot\" \"4\" extra\ns \"name\" \"Vega\"\n", 9, "Vega", 3},
         {"s \"name\" \"two\nlines\"\ni \"slot\" \"3\"\n", 3, "two\nlines", 0},
         {"s \"name\" \"Vega\"\r\ni \"slot\" \"3\"", 3, "Vega", 0},
+        {"f \"volume\" \"nan\"\ni \"slot\" \"3\"\nf \"scale\" \"-NaN\"\n", 3, "", 2},  // no number is no value
     };
     const Files::Path file = Files::GetDataFolder() / "preferences.txt";
     const Files::Path copy = Files::GetDataFolder() / "preferences.damaged.txt";
@@ -73,6 +76,22 @@ TEST_F(StorageTest, ADamagedPreferenceLineCostsOnlyItself) {
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("key27", -1), 27);
     EXPECT_EQ(Files::Read(file).find("broken"), std::string::npos);
+}
+
+// A float that is not a number takes the default wherever it comes from, and is never written back.
+TEST_F(StorageTest, AFloatThatIsNoNumberReadsAsItsDefaultAndIsNotWritten) {
+    const Files::Path file = Files::GetDataFolder() / "preferences.txt";
+    Files::Write(file, "f \"hypersleep_time_multiplier\" \"nan\"\nf \"volume\" \"0.5\"\n");
+    Preferences::Reload();  // which warns of the line as damaged
+    EXPECT_EQ(Preferences::GetFloat("hypersleep_time_multiplier", 4), 4);
+    Preferences::SetFloat("volume", NAN);
+    EXPECT_EQ(Preferences::GetFloat("volume", 1), 1);
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    Preferences::SetFloat("music", INFINITY);
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(file).find("nan"), std::string::npos);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetFloat("music"), INFINITY);
 }
 
 TEST_F(StorageTest, AFailedWriteOrMoveLeavesTheOldFileWhole) {
