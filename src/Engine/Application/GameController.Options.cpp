@@ -15,6 +15,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/QualitySettings.h"
+#include "Platform/Text/Strings.h"
 #include "Platform/Widgets/EventSystem.h"
 #include "Utils/CollectionExtensions.h"
 
@@ -100,7 +101,8 @@ void ReadHudViewOptions(PlayerOptions& options) {
 
 // The store is a file that the player, a crash or a full disk may have changed: what it gives is held to what the
 // options screen can set.
-void HoldToRanges(GameController& game, const HypersleepSettings& hypersleep) {
+void HoldToRanges(GameController& game, const GameSettings& settings) {
+    const HypersleepSettings& hypersleep = *settings.hypersleepSettings;
     game.TiltSensitivity = Clamp(game.TiltSensitivity, Game::MinTiltSensitivity, Game::MaxTiltSensitivity);
     game.TouchTurnRadius = Clamp(game.TouchTurnRadius, Game::MinTouchTurnRadius, Game::MaxTouchTurnRadius);
     game.TiltControlDefaultAccelerationX = Clamp(game.TiltControlDefaultAccelerationX, -1, 1);
@@ -114,6 +116,8 @@ void HoldToRanges(GameController& game, const HypersleepSettings& hypersleep) {
         game.HypersleepTimeMultiplier =
             Clamp(game.HypersleepTimeMultiplier, slowest.TimeMultiplier, fastest.TimeMultiplier);
     }
+    // As long as the rename box lets a pilot's name be, whatever the file holds: the name goes into save file names.
+    game.DefaultPilotName = Strings::Truncate(game.DefaultPilotName, settings.PilotNameMaxChars);
 }
 
 }  // namespace
@@ -126,7 +130,7 @@ void GameController::ApplyAllPlayerPrefs() {
     ReadHudViewOptions(*playerOptions);
     ReadOption(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier,
                gameSettings->hypersleepSettings->DefaultTimeMultiplier);
-    HoldToRanges(*this, *gameSettings->hypersleepSettings);
+    HoldToRanges(*this, *gameSettings);
 
     ApplyDifficultyPreference();
     ApplyFrameRatePreference();

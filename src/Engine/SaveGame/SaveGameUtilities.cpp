@@ -27,10 +27,19 @@ namespace {
 
 constexpr Version Header162{1, 6, 2};
 
+// File systems take names of up to 255 bytes. A save's name has room left for "(12345).dat" and the ".tmp" that it is
+// written under first, and is cut where a character begins.
+constexpr size_t MaxNameBytes = 200;
+
 std::string SafeFileName(std::string name) {
     constexpr std::string_view Separators = "/\\:";
     std::ranges::replace_if(
         name, [&](unsigned char c) { return c < ' ' || c == 0x7f || Separators.find(c) != Separators.npos; }, '_');
+    if (name.size() > MaxNameBytes) {
+        size_t end = MaxNameBytes;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+        name.resize(end);
+    }
     if (name.empty() || name == "." || name == "..") name.insert(0, "_");
     return name;
 }

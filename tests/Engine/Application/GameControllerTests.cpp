@@ -14,6 +14,7 @@
 #include "Platform/Content/Content.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/Text/Strings.h"
 #include "Support/BootedTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/EndGame/EndGameUI.h"
@@ -98,9 +99,14 @@ TEST_F(GameControllerTest, EveryStoredValueIsHeldToItsRange) {
     };
     for (const auto& option : floats) Preferences::SetFloat(option.key, option.stored);
     for (const auto& option : ints) Preferences::SetInt(option.key, option.stored);
+    std::string longName;
+    for (int i = 0; i < 100; ++i) longName += "Žofie ";
+    Preferences::SetString("default_pilot_name", longName);
     game.ApplyAllPlayerPrefs();
     for (const auto& option : floats) EXPECT_FLOAT_EQ(option.read(), option.held) << option.key;
     for (const auto& option : ints) EXPECT_EQ(option.read(), option.held) << option.key;
+    EXPECT_EQ(game.DefaultPilotName, longName.substr(0, 14));  // as many characters as the rename box takes
+    EXPECT_EQ(Strings::Utf16Length(game.DefaultPilotName), Settings().PilotNameMaxChars);
 }
 
 TEST_F(GameControllerTest, AFreshStoreGivesEveryOptionItsDefault) {

@@ -46,6 +46,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Log.h"
+#include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Image.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Support/ComparableSave.h"
@@ -231,6 +232,28 @@ TEST_F(SaveAndLoadTest, ManualSavesGetUniqueNamesThatStayInTheSaveFolder) {
     EXPECT_TRUE(header->CanBeLoaded());
     EXPECT_EQ(SaveGameUtilities::GetSavePath("a/b\\c:d\x01", false),
               (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "a_b_c_d_.dat").string());
+}
+
+// A save's file name is made from the pilot's name, which a save or the preference file may make as long as it likes:
+// the name is cut short, where a character begins, and every save of that pilot is still written and listed.
+TEST_F(SaveAndLoadTest, AnOverlongPilotNameStillSaves) {
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    std::string name;
+    for (int i = 0; i < 150; ++i) name += "Žx";  // 450 bytes
+    Engine().GetLocalPerson()->CustomName = name;
+    Engine().GetLocalPerson()->RefreshName();
+    const std::string first = SaveNow();
+    const std::string second = SaveNow();
+    for (const std::string& path : {first, second}) {
+        const std::string file = Files::Path(path).filename().string();
+        EXPECT_LE(file.size() + std::string_view(".tmp").size(), 255u) << file;
+        EXPECT_EQ(Strings::Truncate(file, 1000), file) << "cut inside a character";
+        const auto header = SaveGameUtilities::LoadHeader(path);
+        ASSERT_TRUE(header) << file;
+        EXPECT_EQ(header->PilotName, name);
+    }
+    EXPECT_TRUE(second.ends_with("(1).dat"));
+    EXPECT_EQ(SaveGameUtilities::ListSavedGames().size(), 2u);
 }
 
 TEST_F(SaveAndLoadTest, APermadeathGameKeepsItsOneSaveWhenANewOneFails) {
