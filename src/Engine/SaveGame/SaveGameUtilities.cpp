@@ -216,6 +216,15 @@ std::vector<EngineSaveGameHeader> ListSavedGames() {
     return headers;
 }
 
+std::optional<std::string> FindFailedCheck(const std::string& savePath) {
+    try {
+        if (SaveFile::FailsItsCheck(Files::Read(savePath))) return std::string(SaveFile::FailedCheckReason);
+    } catch (const IOError&) {
+        // gone or unreadable since the listing: the load that is tried says so
+    }
+    return std::nullopt;
+}
+
 std::optional<EngineSaveGameHeader> FindFirstValidGameHeader() {
     // The main menu asks again every second. A file that has not changed since the last look is not read again, and
     // a damaged one is reported once, not every second.

@@ -1,7 +1,7 @@
-#include <sys/resource.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include <sys/resource.h>
 
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
@@ -12,6 +12,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Text/Log.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
 #include "SavedGames/V2/BinarySerialization/Logging.h"
@@ -159,7 +160,11 @@ TEST_F(LoadGameScreenTest, ASaveOfAnUnknownScenarioShowsItsHeaderAndLeavesTheGam
     const int id = scenario->UniqueId;
     scenario->UniqueId = 987654;  // as if the game no longer had it
     const ExpectedError unknown("Unknown scenario id");
+    const int errors = Log::GetErrorCount();
     LoadGameScreen& screen = Open();
+    screen.Refresh();
+    screen.Refresh();
+    EXPECT_EQ(Log::GetErrorCount() - errors, 1) << "said once, not at every refresh";
     Select(screen, path);
     EXPECT_EQ(screen.SaveGameFilename->GetText(), Files::Path(path).filename().string());
     EXPECT_EQ(screen.SaveGameSectorLabel->GetText(), "Kessel Reach");
@@ -169,6 +174,49 @@ TEST_F(LoadGameScreenTest, ASaveOfAnUnknownScenarioShowsItsHeaderAndLeavesTheGam
     driver.Expect("no longer available");
     EXPECT_TRUE(engine);
     scenario->UniqueId = id;
+}
+
+// A scenario id that the game does not know is what a damaged header most often holds. A file whose check value
+// fails is damaged before anything else: it is listed so, and never offered to load as the save of a lost scenario.
+TEST_F(LoadGameScreenTest, ASaveWithAFlippedScenarioIdIsDamagedAndNoUnknownScenario) {
+    const std::string path = SaveNow();
+    constexpr size_t ScenarioIdAt = 45;  // after both versions, the autosave flag and the date
+    std::string bytes = Files::Read(path);
+    bytes[ScenarioIdAt + 2] ^= 0x10;
+    Files::Write(path, bytes);
+    const auto flipped = SaveGameUtilities::LoadHeader(path);
+    ASSERT_TRUE(flipped);
+    ASSERT_FALSE(Game().GetScenarioInfoById(flipped->ScenarioInfoId));
+
+    LoadGameScreen& screen = Open();
+    screen.Refresh();  // and no error is logged, at this refresh or the first
+    Select(screen, path);
+    ASSERT_TRUE(screen.GetFirstSelectedItem()->IsDamaged());
+    driver.Expect(Files::Path(path).filename().string() + " (damaged)");
+    EXPECT_NE(screen.DamagedSaveLabel->GetText().find("does not match its check value"), std::string::npos);
+    EXPECT_FALSE(screen.LoadGameButton->GetObject().IsActive());
+}
+
+// A file that carries no check value tells its damage only when it is read whole: loading it says that it is
+// damaged, and not that its scenario is gone.
+TEST_F(LoadGameScreenTest, LoadingADamagedSaveOfAnUnknownScenarioSaysItIsDamaged) {
+    const std::string path = SaveNow();
+    std::string bytes = Files::Read(path);
+    bytes.resize(bytes.rfind("\x0b[FileCheck]"));  // as a file of another program of the format ends
+    bytes[45 + 2] ^= 0x10;
+    bytes.replace(bytes.find("[Sectors]") + 9, 4, "\xff\xff\xff\x7f");  // more sectors than the file holds
+    Files::Write(path, bytes);
+
+    const ExpectedError unknown("Unknown scenario id");
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    ASSERT_TRUE(screen.LoadGameButton->GetObject().IsActive());
+    const ExpectedError failure("Failed to start game");
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    driver.Tap("Load");
+    driver.Expect("Failed to start game");
+    driver.ExpectGone("no longer available");
+    EXPECT_TRUE(engine);
 }
 
 // An export that the system refuses part-way says why, with the system's own words, and which files were exported.

@@ -42,6 +42,18 @@ uint32_t StoredCrc(std::string_view bytes) {
     return value;  // little-endian, as every number of the format
 }
 
+// Older formats end as their readers find them; only the current one is written by this game.
+bool MayCarryCheck(const Version& version) { return version >= FormatVersions::ScenarioTexts; }
+
+bool CarriesCheck(std::string_view bytes) {
+    static const std::string endOfUncheckedFile = Encoded(EndMarker);
+    return !bytes.ends_with(endOfUncheckedFile);
+}
+
+bool CheckHolds(std::string_view bytes) {
+    return bytes.size() >= CrcSize && Crc32(bytes.substr(0, bytes.size() - CrcSize)) == StoredCrc(bytes);
+}
+
 }  // namespace
 
 uint32_t Crc32(std::string_view bytes) {
@@ -56,23 +68,28 @@ void AppendCheck(BinaryWriter& writer, std::string_view savedName) {
     writer.WriteNumber<uint32_t>(Crc32(writer.GetBytes()));
 }
 
+bool FailsItsCheck(std::string_view bytes) {
+    BinaryReader start(bytes);
+    try {
+        if (!MayCarryCheck(ReadVersion(start))) return false;
+    } catch (const BinaryFormatError&) {
+        return false;  // too short for a version: no file of a format that checks
+    }
+    return CarriesCheck(bytes) && !CheckHolds(bytes);
+}
+
 SaveFileContents Read(std::string_view bytes) {
     BinaryReader start(bytes);
     const Version version = ReadVersion(start);
     SaveFileContents contents;
     BinaryReader reader(bytes);
-    // Older formats end as their readers find them; only the current one is written by this game.
-    if (version < FormatVersions::ScenarioTexts) {
+    if (!MayCarryCheck(version)) {
         contents.Game = SaveGameReader(version).Read(reader);
         return contents;
     }
 
-    static const std::string endOfUncheckedFile = Encoded(EndMarker);
-    contents.IsChecked = !bytes.ends_with(endOfUncheckedFile);
-    if (contents.IsChecked) {
-        if (bytes.size() < CrcSize || Crc32(bytes.substr(0, bytes.size() - CrcSize)) != StoredCrc(bytes))
-            throw BinaryFormatError("The save file is damaged: it does not match its check value");
-    }
+    contents.IsChecked = CarriesCheck(bytes);
+    if (contents.IsChecked && !CheckHolds(bytes)) throw BinaryFormatError(std::string(FailedCheckReason));
     contents.Game = SaveGameReader(version).Read(reader);
     if (!IsAt(reader, EndMarker)) throw BinaryFormatError("The save file is incomplete: its end marker is missing");
     if (contents.IsChecked) {

@@ -32,6 +32,11 @@ uint32_t Crc32(std::string_view bytes);
 // Adds the check to a file written up to its end marker. `savedName` is its file name, without the folder.
 void AppendCheck(BinaryWriter& writer, std::string_view savedName);
 
+// Whether a file carries a check that fails: it then is damaged, whatever else it holds. Reads every byte and
+// parses none, so that a listing can afford it.
+bool FailsItsCheck(std::string_view bytes);
+inline constexpr std::string_view FailedCheckReason = "The save file is damaged: it does not match its check value";
+
 // From the first byte of a file of a format that loads. Throws BinaryFormatError, with the reason, for a file that
 // is not whole: one whose check fails, one of the current format that ends anywhere but at its end marker or its
 // check, and one that the format's reader refuses.

@@ -68,6 +68,9 @@ void LoadGameItemsUI::OnRefreshing() {
     }
     std::ranges::stable_sort(
         found, [](const EngineSaveGameHeader& a, const EngineSaveGameHeader& b) { return a.TimeStamp > b.TimeStamp; });
+    for (EngineSaveGameHeader& header : found) {
+        if (!header.IsDamaged() && !ScenarioOf(header)) CheckUnknownScenario(header);
+    }
     Items items;
     for (EngineSaveGameHeader& header : found)
         items.push_back(std::make_shared<EngineSaveGameHeader>(std::move(header)));
@@ -78,6 +81,17 @@ void LoadGameItemsUI::OnRefreshing() {
     }
     SetItems(std::move(items));
     ScrollList::OnRefreshing();
+}
+
+// A scenario id that the game does not know is most often a damaged file: one whose check fails is listed as damaged.
+// Otherwise the scenario is gone from the game, which is said once for each file, not at every refresh.
+void LoadGameItemsUI::CheckUnknownScenario(EngineSaveGameHeader& header) {
+    if (std::optional<std::string> damage = SaveGameUtilities::FindFailedCheck(header.FullPath)) {
+        header.DamageReason = std::move(*damage);
+        return;
+    }
+    if (reportedUnknownScenarios.insert({header.FullPath, header.ScenarioInfoId}).second)
+        Log::Error("Unknown scenario id: {0} scenario is no longer valid", header.ScenarioInfoId);
 }
 
 void LoadGameItemUI::Refresh() {
@@ -95,7 +109,6 @@ void LoadGameItemUI::Refresh() {
     const Ref<ScenarioInfo> scenario = ScenarioOf(header);
     ScenarioNameLabel->SetText(
         Format("{0} (Day {1:N0})", GetActualTitle(header.ScenarioTitle, scenario), GameWorldDay(header)));
-    if (!scenario) Log::Error("Unknown scenario id: {0} scenario is no longer valid", header.ScenarioInfoId);
     DisabledIndicator->SetActive(!header.CanBeLoaded());
 }
 
@@ -214,13 +227,14 @@ void LoadGameScreen::LoadGameButton_Pressed() {
 void LoadGameScreen::LoadCurrentItem() {
     if (!ShouldShowLoadGameButton()) return;
     const EngineSaveGameHeader header = *GetFirstSelectedItem();
+    // A damaged file is told as such before any other reason, and before the game in progress is given up.
+    if (ScenarioLoaderUI::RefuseDamagedSaveAheadOfLoading(header.FullPath)) return;
     // A save of a scenario that the game no longer has would leave no world at all once the engine is gone.
     if (!ScenarioOf(header)) {
         UIController::Instance()->ShowError(
             "This saved game belongs to a scenario that is no longer available, and cannot be loaded");
         return;
     }
-    if (ScenarioLoaderUI::RefuseDamagedSaveAheadOfLoading(header.FullPath)) return;  // before the game is given up
     if (const Ref<EngineKVO> engine = EngineKVO::Instance()) DestroyImmediate(engine->GetObject());
     Log::Info("Loading saved game #: {0}", header.SaveNumber);
     if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get()) loader->TryLoadScenario(header);

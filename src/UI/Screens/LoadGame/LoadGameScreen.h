@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Engine/SaveGame/EngineSaveGameHeader.h"
 #include "UI/Controls/Lists/ScrollList.h"
 #include "UI/ScreenBase.h"
@@ -31,8 +33,12 @@ protected:
     void OnRefreshing() override;
 
 private:
+    void CheckUnknownScenario(EngineSaveGameHeader& header);
+
     std::string folderError;
     std::string emptyText;  // as the screen's file has it
+    // The files whose scenario id was said to be unknown, with that id.
+    std::set<std::pair<std::string, int>> reportedUnknownScenarios;
 };
 
 class LoadGameItemUI : public ScrollListItem<SaveHeader> {
