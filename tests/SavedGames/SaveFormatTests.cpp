@@ -155,6 +155,25 @@ TEST_F(SaveFormat, EntriesThatNameNothingAreReportedAndTheRestIsKept) {
     EXPECT_EQ(game.Units[2].ComponentUnitData->DockData->Items.size(), 1u);
 }
 
+// A wormhole that leads nowhere yet stores -1, as every reference to none does, and is no unit the file lacks.
+TEST_F(SaveFormat, AWormholeWithoutATargetIsNotReportedAsAMissingUnit) {
+    const struct {
+        const char* target;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"-1", {}},
+        {"77", {"SaveGameReader: Unknown unit ID: 77 when loading wormhole data for unit 23"}},
+    };
+    for (const auto& [target, expected] : cases) {
+        warnings.clear();
+        const SavedGame game = Read(SampleSave::Encode(
+            Current, {{"[Wormholes]", std::string("1 23 ") + target + " F 0.0d 0.0 0.0 0.0 0.0 0.0 0.0 -1"}}));
+        EXPECT_EQ(warnings, expected) << target;
+        ASSERT_TRUE(game.Units[4].WormholeData) << target;
+        EXPECT_FALSE(game.Units[4].WormholeData->TargetWormholeUnit) << target;
+    }
+}
+
 TEST(BinaryStream, StringsCountBytesAndSurviveBadUtf8) {
     BinaryWriter writer;
     writer.WriteString(std::string(126, 'a') + "é");

@@ -111,7 +111,8 @@ void Sections::Wormholes(SaveArchive& archive, SavedGame& game) {
         if (archive.IsWriting()) return;
 
         const std::string context = fmt::format("loading wormhole data for unit {0}", unit.Id);
-        if (!link.TargetWormholeUnit) Logging::UnknownUnitMessage(targetId, context);
+        // -1 is a wormhole that leads nowhere yet, not a unit that the file lacks.
+        if (!link.TargetWormholeUnit && targetId >= 0) Logging::UnknownUnitMessage(targetId, context);
         if (link.IsUnstable && !link.UnstableTargetSector)
             Logging::MissingSectorMessage(context + ". Unstable wormhole must have target");
     };
