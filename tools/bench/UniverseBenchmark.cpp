@@ -72,6 +72,7 @@
 #include "Engine/Units/DestructableUnit.h"
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
+#include "bench/CargoSignature.h"
 #include "bench/MoveWatch.h"
 #include "bench/SideBySide.h"
 #include "bench/StillSpell.h"
@@ -258,7 +259,7 @@ private:
         double since = 0;
         bool waiting = false;  // at the last sample, its order said to wait
         float health = 0;      // hull and equipment of its ships together
-        int64_t holds = 0;     // what its ships carry, as a signature
+        uint64_t holds = 0;    // what its ships carry, as a signature
         bool guarding = false;  // at the last sample, its order was to guard one spot for good
         std::optional<Vector3> client;  // where the one it protects stood at the last sample, if in its sector
         double lastSample = 0;
@@ -310,14 +311,14 @@ private:
         return health;
     }
 
-    static int64_t Holds(const Fleet& fleet) {
-        int64_t signature = 0;
+    static uint64_t Holds(const Fleet& fleet) {
+        CargoSignature signature;
         for (const Ref<Unit>& ship : fleet.GetUnits()) {
             const Ref<CargoBayComponent> bay = ship ? ship->GetCargoBayComponent() : nullptr;
             if (!bay) continue;
-            for (const CargoBayItem& item : bay->GetCargoItems()) signature = signature * 31 + item.Quantity;
+            for (const CargoBayItem& item : bay->GetCargoItems()) signature.Add(item.Quantity);
         }
-        return signature;
+        return signature.Get();
     }
 
     // Where the one that a Protect order guards stands, if it is in the fleet's own sector.
@@ -386,13 +387,14 @@ private:
 
     // A change of hold next to a station is a trade.
     void SampleShips(bool first) {
-        std::map<int, int64_t> holds;
+        std::map<int, uint64_t> holds;
         for (const Ref<Sector>& sector : engine.GetSectors()) {
             for (const Ref<Unit>& ship : sector->GetUnitsByType(UnitType::Ship)) {
                 const Ref<CargoBayComponent> bay = ship->GetCargoBayComponent();
                 if (!bay || ship->IsOwnedByPlayer()) continue;
-                int64_t hold = 0;
-                for (const CargoBayItem& item : bay->GetCargoItems()) hold = hold * 31 + item.Quantity;
+                CargoSignature signature;
+                for (const CargoBayItem& item : bay->GetCargoItems()) signature.Add(item.Quantity);
+                const uint64_t hold = signature.Get();
                 holds[ship->GetUniqueId()] = hold;
                 if (first) continue;
                 const auto before = shipHolds.find(ship->GetUniqueId());
@@ -449,7 +451,7 @@ private:
             const float health = Health(*fleet);
             const bool mending = health > watch.health;
             // A fleet that trades where it lies, a lot at a time, is getting on with its order.
-            const int64_t holds = Holds(*fleet);
+            const uint64_t holds = Holds(*fleet);
             const std::optional<Vector3> client = ProtectedPosition(*fleet, fleetOrder.Get());
             const bool clientStill = client && watch.client && Distance(*client, *watch.client) <= 10;
             if (watch.since == 0 || watch.spell.HasLeft(position, DistanceOf, 10) || order != watch.order || holds != watch.holds) {
@@ -485,7 +487,7 @@ private:
     std::set<std::pair<int, int>> hostilePairs;
     std::set<int> factionsPresent;
     std::map<int, int> asteroidYields;
-    std::map<int, int64_t> shipHolds;
+    std::map<int, uint64_t> shipHolds;
     std::map<int, std::pair<Ref<Unit>, Ref<Unit>>> passengerGroups;
     std::set<int> knownUnits;
     std::map<Ref<Fleet>, FleetWatch> fleets;  // entries stay where they are, for fleetMoves
