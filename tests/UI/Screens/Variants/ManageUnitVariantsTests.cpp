@@ -1,5 +1,7 @@
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Widgets/Button.h"
 #include "Support/GameTest.h"
@@ -75,6 +77,29 @@ TEST_F(ManageUnitVariantsTest, TwoPickedFilesOfTheSameDesignAreRefusedTogether) 
     screen.ImportMultipleVariantsFromPaths({first, second});
     driver.Expect("A custom unit variant already exists with the same name");
     EXPECT_TRUE(IO::LoadCustomVariantsWithFileName().empty());  // nothing at all was stored
+}
+
+// A design carried out of the game says so when the copy is made, and says why when the system refuses it.
+TEST_F(ManageUnitVariantsTest, AnExportSaysWhetherTheDesignWasCopiedAndWhyNot) {
+    IO::SaveCustomVariant(Design("Wasp"));
+    ManageUnitVariantsScreen& screen = Open();
+    const Files::Path outside = Files::GetDataFolder() / "Outside";
+    for (const bool folderIsGone : {false, true}) {
+        Files::CreateFolder(outside);
+        screen.VariantsList->SetSelectedItems(screen.VariantsList->GetActiveItems());
+        driver.Tap("Export");
+        Scenes::FindComponent<FileBrowser>()->ShowFolder(outside);
+        if (folderIsGone) std::filesystem::remove_all(outside);  // as a card taken out while the browser is open
+        driver.Tap("Choose");
+        if (folderIsGone) {
+            driver.Expect("The export failed. Cannot write");
+            driver.Expect("Nothing was exported.");
+        } else {
+            driver.Expect("Variant was exported successfully.");
+            EXPECT_EQ(Files::List(outside).size(), 1u);
+        }
+        driver.Tap("OK");
+    }
 }
 
 }  // namespace
