@@ -1054,6 +1054,57 @@ TEST_F(HudTest, TheScannerAndTheQuickMenuStandOverTheTurnButtons) {
     Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
+// While a pilot flies the ship, the autopilot notice at the top is wide: on a 4:3 screen it reaches across the
+// scanner's columns, and the scanner steps down below it and below the quick messages rather than lie under them. On
+// a wide screen, where the notice stands clear of it, the scanner keeps its own place.
+TEST_F(HudTest, TheScannerStepsDownBelowTheAutopilotNoticeAndTheQuickMessages) {
+    const Vector2 before = Screen::GetSize();
+    const float interface = GameController::Instance()->CanvasHeight01;
+    Hud().SetCurrentTarget(Seen(AddStation("TradeStation", home, AddFaction(), {0, 0, 900})));
+    AddFleet({ship});
+    driver.Tap("MenuButton");
+    driver.Tap("Scanner");
+    SceneObject& scanner = *Hud().ScannerDisplayListController->Panel;
+    SceneObject& autopilot = Hud().ComponentManager->AutoPilotCanvasGroup->GetObject();
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    const auto rectOf = [](SceneObject& object) { return WidgetRect::Of(object).GetScreenRect(); };
+    struct Case {
+        Vector2 Size;
+        float Interface;
+        bool Steps;  // whether the notice reaches across the scanner there
+    };
+    for (const Case& test : {Case{{800, 600}, 0, true}, Case{{800, 600}, 0.5f, false}, Case{{1024, 768}, 0, true},
+                             Case{{1280, 720}, 0.5f, false}, Case{{1920, 1080}, 0.2f, false}}) {
+        const std::string where = Format("{0}x{1}, size {2}", test.Size.x, test.Size.y, test.Interface);
+        Screen::SetSize(static_cast<int>(test.Size.x), static_cast<int>(test.Size.y));
+        GameController::Instance()->CanvasHeight01 = test.Interface;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        for (const char* notice :
+             {"Objective Complete \"Fly to the range station at the edge of the field\"", "7,500 Credits Removed"})
+            messages.AddMessage(notice);
+        int framesOver = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            StepFrames();
+            if (frame < 2) continue;  // for the autopilot notice to take its place under the quick messages
+            ASSERT_TRUE(scanner.IsActive() && autopilot.IsActive()) << where;
+            std::vector<Rect> notices{rectOf(autopilot)};
+            for (const Ref<QuickMsgUI>& row : messages.MessageItems)
+                if (row->GetObject().IsActive()) notices.push_back(rectOf(row->GetObject()));
+            for (const Rect& notice : notices)
+                if (notice.Overlaps(rectOf(scanner))) ++framesOver;
+        }
+        EXPECT_EQ(framesOver, 0) << where;
+        messages.ClearMessages();
+        StepFrames(3);
+        const bool across = rectOf(autopilot).x < rectOf(scanner).GetMax().x;
+        EXPECT_EQ(across, test.Steps) << where;
+        EXPECT_EQ(WidgetRect::Of(scanner).GetMargin().y > 180.5f, test.Steps) << where;
+    }
+    GameController::Instance()->CanvasHeight01 = interface;
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
+
 // A panel steps down below a notice that shares its columns, and stays put for one beside it or above its own place.
 TEST(HudNoticeClearanceTest, StepsDownBelowTheLowestNoticeAcrossIt) {
     // A panel 100 pixels high whose top stands 50 pixels under the line it hangs from, at twice the canvas scale.
