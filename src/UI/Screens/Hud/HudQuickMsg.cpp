@@ -241,7 +241,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // In canvas units. A title beside notices keeps at least TitleKeeps of its room, and the notices' column there is
     // at least NarrowestBesideTitle wide.
     constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12, OneLineRow = 32, TitleKeeps = 160,
-                    NarrowestBesideTitle = 120;
+                    NarrowestBesideTitle = 120, MostLines = 2;
     const Ref<Label> title = TitleInSight();
     const Ref<SceneObject> parent = GetObject().GetParent();
     if (!title || !parent || !title->GetObject().GetParent() || MessageItems.empty() || !MessageItems.front())
@@ -283,8 +283,26 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     const Ref<LayoutGroup> column = GetComponent<LayoutGroup>();
     const float spacing = (column ? column->Spacing : 0) * scale;
     const float room = bar.height + GapUnderBar * scale;
+    // A notice there takes at most two lines where a layout beside the title allows: a column narrow enough to wrap one
+    // a third time, as beside a long title on a small screen, would have it stand taller than the bar, from the
+    // window's top edge down over the screen. One too long for two lines even across the whole bar may take as many as
+    // it does there; only where no layout beside the title holds it so does it take more, rather than hide the title.
+    bool fewLines = true;
+    const float widestColumn = std::min(sceneWidth, (rightEnd(true) - left) / scale);
+    std::vector<float> mostLines;
+    for (const MessageInfo& shown : shownMessages)
+        mostLines.push_back(shown.ItemUI ? std::max(MostLines, std::round(shown.ItemUI->MeasureLines(widestColumn)))
+                                         : 0);
+    const auto takesFewLines = [&](float columnWidth) {
+        if (!fewLines) return true;
+        for (std::size_t index = 0; index < shownMessages.size(); ++index)
+            if (const Ref<QuickMsgUI>& row = shownMessages[index].ItemUI;
+                row && row->MeasureLines(columnWidth / scale) > mostLines[index] + 0.5f)
+                return false;
+        return true;
+    };
     const auto fitsBesideTitle = [&](float columnWidth) {
-        if (columnWidth < NarrowestBesideTitle * scale) return false;
+        if (columnWidth < NarrowestBesideTitle * scale || !takesFewLines(columnWidth)) return false;
         return std::ranges::all_of(shownMessages, [&](const MessageInfo& shown) {
             return !shown.ItemUI || WidgetRect::Of(*shown.ItemUI).MeasureHeight(columnWidth / scale) * scale <= room;
         });
@@ -302,7 +320,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
         Layout layout;
         layout.Right = rightEnd(withoutCredits);
         layout.Width = std::min({widest, sceneWidth, (layout.Right - left) / scale}) * scale;
-        layout.BesideTitle = layout.Right - titleEnd >= layout.Width;
+        layout.BesideTitle = layout.Right - titleEnd >= layout.Width && takesFewLines(layout.Width);
         layout.BesideKept =
             layout.Right - std::max(left, titleArea.x + std::min(titleWidth, titleKeeps * scale) + Gap * scale);
         layout.NarrowsTitle =
@@ -316,17 +334,30 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     const auto fits = [](const Layout& layout) { return layout.BesideTitle || layout.NarrowsTitle; };
     // A title that need not wrap for them keeps one line, a little smaller, where the notices fit what is left.
     const float titleOneLine = std::max(titleWhole, fitted ? fitted->MeasureOneLineBesideNotices() : 0.f);
-    Layout layout = layOut(creditsGiveWay, titleOneLine);
-    for (const float titleKeeps : {titleWhole, TitleKeeps}) {
-        if (fits(layout)) break;
-        layout = layOut(creditsGiveWay, titleKeeps);
-        if (fits(layout)) break;
-        if (creditsGiveWay || shownMessages.empty() || !header || !header->CreditsText) continue;
-        if (const Layout withoutCredits = layOut(true, titleKeeps); fits(withoutCredits)) {
-            layout = withoutCredits;
-            creditsGiveWay = true;
-            break;
+    Layout layout;
+    for (const bool few : {true, false}) {
+        fewLines = few;
+        layout = layOut(creditsGiveWay, titleOneLine);
+        for (const float titleKeeps : {titleWhole, TitleKeeps}) {
+            if (fits(layout)) break;
+            layout = layOut(creditsGiveWay, titleKeeps);
+            if (fits(layout)) break;
+            if (creditsGiveWay || shownMessages.empty() || !header || !header->CreditsText) continue;
+            if (const Layout withoutCredits = layOut(true, titleKeeps); fits(withoutCredits)) {
+                layout = withoutCredits;
+                creditsGiveWay = true;
+                break;
+            }
         }
+        if (fits(layout)) break;
+    }
+    fewLines = true;
+    // Where they fit nowhere beside it, they stand over the title's end, in as wide a column as the bar has where a
+    // notice would take more lines beside the credits.
+    if (!fits(layout) && !creditsGiveWay && !shownMessages.empty() && header && header->CreditsText &&
+        !takesFewLines(layout.Width)) {
+        layout = layOut(true, TitleKeeps);
+        creditsGiveWay = true;
     }
     const float right = layout.Right, width = layout.Width, besideKept = layout.BesideKept;
     const bool besideTitle = layout.BesideTitle, narrowsTitle = layout.NarrowsTitle;
@@ -540,6 +571,13 @@ void QuickMsgUI::OnCreated() {
 }
 
 void QuickMsgUI::Refresh() { TextLabel->SetText(message.Text); }
+
+float QuickMsgUI::MeasureLines(float width) const {
+    const float line = TextLabel->MeasureHeight(MaxFloat);
+    if (line <= 0) return 1;
+    const WidgetRect& rect = WidgetRect::Of(*this);
+    return 1 + (rect.MeasureHeight(width) - rect.MeasureHeight(MaxFloat)) / line;
+}
 
 void QuickMsgUI::SetAlpha(float factor) {
     TextLabel->SetAlpha(labelAlpha * factor);

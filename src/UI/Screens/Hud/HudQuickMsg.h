@@ -137,7 +137,8 @@ public:
     void SetMessage(const HudQuickMsg::QuickMsg& message) { this->message = message; }
     const HudQuickMsg::QuickMsg& GetMessage() const { return message; }
     void Refresh();
-    void SetAlpha(float factor);  // of the label's and background's own opacities
+    float MeasureLines(float width) const;  // that its text takes in a row this wide, in canvas units
+    void SetAlpha(float factor);            // of the label's and background's own opacities
 
 protected:
     void OnCreated() override;

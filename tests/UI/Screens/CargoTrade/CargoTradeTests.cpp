@@ -556,6 +556,68 @@ TEST_F(CargoTradeTest, BesideAPurchasesNoticesALongTitleKeepsOneLineOnAWideScree
     UIController::Instance()->screenScaler->ScaleScreens();
 }
 
+// How many lines a notice's text takes in its row as it stands.
+float LinesOf(const QuickMsgUI& row) {
+    const Label& text = *row.TextLabel;
+    return text.MeasureHeight(WidgetRect::Of(text).GetWidth()) / text.MeasureHeight(MaxFloat);
+}
+
+// On a 4:3 screen at a large interface size a market's long title leaves its bar little room beside the header's
+// credits. A purchase's notices still take no more than two lines there, so that each stands within the bar's height
+// rather than from the window's top edge down past it, beside the title's text and clear of the credits where those
+// show.
+TEST_F(CargoTradeTest, OnASmallScreenAPurchasesNoticesTakeTwoLinesAtMostBesideALongTitle) {
+    Faction& owner = AddFaction(FactionType::None, "Deepline Metals");
+    Unit& refinery = AddStation("Refinery", home, owner, {0, 0, 900});
+    DockAt(refinery);
+    GameController& game = *GameController::Instance();
+    const float interface = game.CanvasHeight01;
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    const DockUIHeader& header = *UIController::Instance()->dockUIHeader;
+    Screen::SetSize(800, 600);
+    for (const float size : {0.f, 0.2f, 0.5f}) {
+        SCOPED_TRACE(testing::Message() << "interface " << size);
+        game.CanvasHeight01 = size;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
+        driver.Wait(0.3f);
+        Screens::ShowCargoTradeScreen(&ship, &refinery);
+        ASSERT_TRUE(driver.WaitUntil([&] { return messages.GetShownMessageCount() == 0; }, 30));
+        driver.Wait(0.3f);
+        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+        ASSERT_TRUE(market);
+        Label& title = *market->TitleLabel;
+        const Rect bar = WidgetRect::Of(*title.GetObject().GetParent()).GetScreenRect();
+        messages.AddMessage("625x Chemicals Added");
+        messages.AddMessage("50,000 Credits Removed");
+        int seen = 0;
+        for (int step = 0; step < 60 && messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0;
+             ++step) {
+            driver.Wait(0.25f);
+            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty()) << step;
+            Rect text = WidgetRect::Of(title).GetScreenRect();
+            text.width = std::min(text.width, title.MeasureText(title.GetPlainText()) *
+                                                  (text.width / std::max(WidgetRect::Of(title).GetWidth(), 1.f)));
+            for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
+                if (!row->GetObject().IsActive()) continue;
+                ++seen;
+                const Rect notice = WidgetRect::Of(*row).GetScreenRect();
+                const std::string& what = row->GetMessage().Text;
+                EXPECT_LT(LinesOf(*row), 2.5f) << step << " " << what;
+                EXPECT_LE(notice.height, bar.height + 0.5f) << step << " " << what;
+                EXPECT_FALSE(notice.Overlaps(text)) << step << " " << what;
+                if (header.CreditsText->GetObject().IsActive()) {
+                    EXPECT_FALSE(notice.Overlaps(WidgetRect::Of(*header.CreditsText).GetScreenRect())) << step;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+    }
+    game.CanvasHeight01 = interface;
+    Screen::SetSize(1280, 720);
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
+
 TEST_F(CargoTradeTest, AMaxTradeThatCannotBeMadeGivesTheValidationsReason) {
     const auto why = [&](Unit& dock, CargoClass& cargo, bool buying) {
         return Trade::WhyNoMaxTrade(&ship, &dock, &cargo, buying);

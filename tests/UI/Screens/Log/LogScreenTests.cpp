@@ -1,16 +1,19 @@
 #include <map>
 #include <set>
 
+#include "Engine/Application/GameController.h"
 #include "Engine/Factions/FactionExtensions.h"
 #include "Engine/People/Person.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "Support/NoticeCover.h"
 #include "UI/Controls/TextControls.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Log/LogScreen.h"
 #include "UI/Screens/Messages/PlayerMessagesHelper.h"
@@ -116,6 +119,50 @@ TEST_F(LogScreenTest, AMissionsBurstOfNoticesLeavesEachScreenInSight) {
             EXPECT_THAT(seen, testing::UnorderedElementsAreArray(burst));
         }
     }
+}
+
+// On a 4:3 screen at a large interface size the record's title bar is short beside the header's credits. A notice too
+// long for two lines beside the title, as an objective's or a docking order's is, stands where it takes the fewest
+// lines the bar allows, over the title's end with the credits giving way if it must, and so within the bar and the
+// gap under it, rather than narrow, on four lines, down over the record.
+TEST_F(LogScreenTest, OnASmallScreenALongNoticeStandsWithinTheTitleBar) {
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    GameController& game = *GameController::Instance();
+    const float interface = game.CanvasHeight01;
+    const std::vector<std::string> notices{
+        "Objective Complete \"Deliver 26x Medipacks to the Pod Factory FH1 (Halelle) in the Tarsavoss sector\"",
+        "New message: Fleet completed order: Dock at [Trade Station TW1] (Calelle) in Ambrarune",
+        "7,500 Credits Removed"};
+    constexpr float GapUnderBar = 12;  // canvas units that a notice may reach below the bar
+    Screen::SetSize(800, 600);
+    for (const float size : {0.f, 0.2f, 0.5f, 1.f}) {
+        SCOPED_TRACE(testing::Message() << "interface " << size);
+        game.CanvasHeight01 = size;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        driver.Wait(0.3f);
+        const Ref<ScreenTitle> title = ScreenTitle::FindIn(screen->GetObject());
+        ASSERT_TRUE(title);
+        const Rect bar = WidgetRect::Of(*title->GetObject().GetParent()).GetScreenRect();
+        const float scale = WidgetRect::Of(*title).GetRootCanvas()->GetScaleFactor();
+        for (const std::string& text : notices) messages.AddMessage(text);
+        std::set<std::string> seen;
+        for (int step = 0;
+             step < 120 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
+             ++step) {
+            driver.Wait(0.25f);
+            ASSERT_THAT(WhatNoticesCover(*screen), testing::IsEmpty()) << step;
+            for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
+                if (!row->GetObject().IsActive()) continue;
+                seen.insert(row->GetMessage().Text);
+                EXPECT_GE(WidgetRect::Of(*row).GetScreenRect().y, bar.y - GapUnderBar * scale - 0.5f)
+                    << step << " " << row->GetMessage().Text;
+            }
+        }
+        EXPECT_THAT(seen, testing::UnorderedElementsAreArray(notices));
+    }
+    game.CanvasHeight01 = interface;
+    Screen::SetSize(1280, 720);
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 // Notices already in sight over the flight view as the record opens are more than its title bar holds: those that do
