@@ -469,7 +469,11 @@ private:
             std::vector<VisibleWidget>::iterator row;
             const auto isFound = [&] {
                 rows = ListVisibleRows();
-                row = std::ranges::find_if(rows, [&](const VisibleWidget& each) { return each.Text == candidate; });
+                // Two ships of one group side by side on a map read alike: the one that can be tapped stands for both.
+                row = std::ranges::find_if(
+                    rows, [&](const VisibleWidget& each) { return each.Text == candidate && each.IsUsable(); });
+                if (row == rows.end())
+                    row = std::ranges::find_if(rows, [&](const VisibleWidget& each) { return each.Text == candidate; });
                 if (row == rows.end())
                     row = std::ranges::find_if(rows, [&](const VisibleWidget& each) {
                         return choice.Fits(each) && matchedPart(each.Text) == matchedPart(candidate);

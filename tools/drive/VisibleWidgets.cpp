@@ -58,13 +58,14 @@ Ref<SceneObject> RowObjectOf(const Ref<SceneObject>& text) {
 }
 
 // A loose text, such as a name beside an icon on a map, is tapped where nothing else that is drawn, such as another
-// icon, lies under it: first at the end that it hangs from, which lies nearest to what it names.
+// icon, lies under it: first at the end that it hangs from, which lies nearest to what it names. What the text lies
+// within, such as the map's area that a name at its edge runs over, is the ground it is tapped on.
 Rect FreePartOf(const VisibleWidget& text, const std::vector<VisibleWidget>& widgets) {
     constexpr float Step = 4;
     const Rect& bounds = text.Bounds;
     std::vector<Rect> others;
     for (const VisibleWidget& widget : widgets)
-        if (widget.Object != text.Object && widget.Bounds.Overlaps(bounds) &&
+        if (widget.Object != text.Object && !text.Object->IsWithin(*widget.Object) && widget.Bounds.Overlaps(bounds) &&
             !(widget.Bounds.Contains(bounds.GetMin()) && widget.Bounds.Contains(bounds.GetMax())))
             others.push_back(widget.Bounds);
     const Ref<WidgetRect> rect = text.Object->GetComponent<WidgetRect>();
