@@ -14,6 +14,7 @@
 #include "Engine/Missions/MissionManager.h"
 #include "Engine/Missions/MissionObjective.h"
 #include "Engine/Scenario/WorldBase.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Waypoints/PlayerWaypointController.h"
 #include "Math/Scalar.h"
@@ -290,6 +291,28 @@ TEST_F(JobBoard, ADestroyJobSpawnsItsGroupAndPaysWhenTheGroupIsGone) {
     for (const Ref<Unit>& ship : mission->TargetUnits) ship->GetDestructable()->KillAnonymously();
     EXPECT_TRUE(StepUntil([&] { return !mission; }, 6));
     EXPECT_EQ(PlayerFaction().GetCredits(), before + reward);
+}
+
+// However wide the sector, a destroy job's group waits where the player may fly to it, near the sector's edge.
+TEST_F(JobBoard, ADestroyJobsGroupWaitsInsideAWideSector) {
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    AddStation("TradeStation", home, pirates, {3000, 0, 0});
+    giver.SetAsHostileToTwoWay(pirates);
+    home.GateDistanceMultiplier = 3;
+    DestroyShipsMissionGenerator& generator = *Manager()
+                                                   .GetGenerator(MissionManagerMissionType::DestroyGroup)
+                                                   ->GetObject()
+                                                   .GetComponent<DestroyShipsMissionGenerator>();
+    for (int offer = 0; offer < 8; ++offer) {
+        const Ref<MissionSpec> made = generator.GenerateMissionSpec(pickup, giver, Engine());
+        ASSERT_TRUE(made);
+        const Vector3 position =
+            made->GetObject().GetComponent<DestroyGroupMissionSpec>()->TargetGroupParams.TargetSectorPosition;
+        EXPECT_TRUE(UnitOutOfBoundsValidator::IsLocalPositionWithinBounds(position))
+            << position.x << ", " << position.z;
+        EXPECT_GT(std::max(std::abs(position.x), std::abs(position.z)), 5000) << "drawn in only as far as the edge";
+        made->SafeDestroy();
+    }
 }
 
 TEST_F(JobBoard, AFactionAtWarOnlyWithThePlayerOffersNoDestroyJob) {

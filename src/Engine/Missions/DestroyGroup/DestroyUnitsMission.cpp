@@ -13,7 +13,9 @@
 #include "Engine/Npcs/NpcPilotSettings.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/UnitOutOfBoundsValidator.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/UniverseBoundsSettings.h"
 #include "Engine/Speech/EngineDialogEvents.h"
 #include "Engine/Text/RigRichTextHelper.h"
 #include "Engine/Text/TextFormattingHelper.h"
@@ -102,14 +104,20 @@ void DestroyShipsMissionGenerator::GenerateTargetShips(FleetSpawnParams& params,
     }
 }
 
+// A wide sector's gate distance times the multipliers can reach past the sector's edge, where no ship may fly and the
+// player would be turned back short of the group: the point is drawn in to the edge that placement keeps to, and a free
+// place found round it counts only inside the sector.
 Vector3 DestroyShipsMissionGenerator::GetTargetSectorPosition(Sector& sector) const {
     const Vector3 direction = Geometry::RandomXZUnitVector();
     const float multiplier = Random::Range(MinGateDistanceMultiplier, MaxGateDistanceMultiplier);
-    const Vector3 wanted = direction * sector.GetActualGateDistance() * multiplier;
+    Vector3 wanted = direction * sector.GetActualGateDistance() * multiplier;
+    const float edge = GameSettings::Current().universeBoundsSettings->MaxUnitDistanceFromOriginLowerBound;
+    if (const float reach = std::max(std::abs(wanted.x), std::abs(wanted.z)); reach > edge) wanted *= edge / reach;
     const Ref<GameController> game = GameController::Instance();
-    return game ? PhysicsNonOverlappingPositionFinder::FindSectorPosition(sector, wanted, FreePositionRadius,
-                                                                          game->StaticNonOverlappingMask, 4)
-                : wanted;
+    if (!game) return wanted;
+    const Vector3 found = PhysicsNonOverlappingPositionFinder::FindSectorPosition(sector, wanted, FreePositionRadius,
+                                                                                  game->StaticNonOverlappingMask, 4);
+    return UnitOutOfBoundsValidator::IsLocalPositionWithinBounds(found) ? found : wanted;
 }
 
 Ref<MissionSpec> DestroyShipsMissionGenerator::generateMissionSpec(Unit& unit, Faction& faction, EngineKVO& engine) {
