@@ -10,6 +10,7 @@
 class SaveFormat : public testing::Test {
 protected:
     static constexpr Version Current = FormatVersions::Current;
+    static constexpr size_t TimeStampAt = 26, TimeStampLength = 19;  // the header's date, written as it is saved
 
     ~SaveFormat() override { Logging::SetOutput(previousOutput); }
 
@@ -30,7 +31,6 @@ protected:
 };
 
 TEST_F(SaveFormat, EveryKindOfRecordIsWrittenBackToTheSameBytes) {
-    constexpr size_t TimeStampAt = 26, TimeStampLength = 19;
     const std::string original = SampleSave::Encode(Current) + "\x1b[HappyModding_Veltrane2022]";
     std::string written = Write(Read(original));
     written.replace(TimeStampAt, TimeStampLength, original, TimeStampAt, TimeStampLength);
@@ -183,7 +183,7 @@ TEST(BinaryStream, StringsCountBytesAndSurviveBadUtf8) {
 }
 
 // The check value after the end marker: a whole file reads, and a file that differs from what was written in any
-// bit, or ends anywhere else, is refused before its sections are read. Files without one read as the format allows.
+// bit, or ends anywhere else, is refused. Files without one read as the format allows.
 TEST_F(SaveFormat, AFileWithACheckValueIsReadOnlyWhenEveryByteIsAsWritten) {
     BinaryWriter writer;
     SaveGameWriter::Write(writer, Read(SampleSave::Encode(Current)));
@@ -199,14 +199,63 @@ TEST_F(SaveFormat, AFileWithACheckValueIsReadOnlyWhenEveryByteIsAsWritten) {
         flipped[at] = static_cast<char>(flipped[at] ^ (1 << at % 8));
         ASSERT_THROW(SaveFile::Read(flipped), BinaryFormatError) << "byte " << at;
     }
-    // Cut just before the check, a file is one without: all that it holds is still whole.
+    // Cut just before the check, or before the end marker too, a file is one without: all that it holds is still
+    // whole.
     const size_t checkAt = whole.size() - (1 + SaveFile::CheckMarker.size() + 1 + 13 + 4);
+    const size_t markerAt = checkAt - (1 + SaveFile::EndMarker.size());
     for (size_t length = 0; length < whole.size(); ++length) {
-        if (length == checkAt) continue;
+        if (length == checkAt || length == markerAt) continue;
         ASSERT_THROW(SaveFile::Read(std::string_view(whole).substr(0, length)), BinaryFormatError) << length;
     }
     EXPECT_FALSE(SaveFile::Read(std::string_view(whole).substr(0, checkAt)).IsChecked);
+    EXPECT_FALSE(SaveFile::Read(std::string_view(whole).substr(0, markerAt)).IsChecked);
     EXPECT_THROW(SaveFile::Read(whole + "x"), BinaryFormatError);
+}
+
+// No section reads the end marker, and every count and length comes before what it counts: a file that has lost its
+// marker and nothing else reads as it would with it, unverified as every file without a check. A file that ends with
+// a check stays refused unless the check holds, even where its sections read on to its last byte.
+TEST_F(SaveFormat, AFileThatLostOnlyItsEndMarkerReadsAsItWouldWithIt) {
+    const std::string marked = Write(Read(SampleSave::Encode(Current)));
+    const std::string marker = "\x1b[HappyModding_Veltrane2022]";
+    ASSERT_TRUE(marked.ends_with(marker));
+    const std::string unmarked = marked.substr(0, marked.size() - marker.size());
+
+    const SaveFileContents contents = SaveFile::Read(unmarked);
+    EXPECT_FALSE(contents.IsChecked);
+    EXPECT_FALSE(SaveFile::FailsItsCheck(unmarked));
+    std::string again = Write(contents.Game);
+    again.replace(TimeStampAt, TimeStampLength, marked, TimeStampAt, TimeStampLength);
+    EXPECT_EQ(again, marked);
+
+    BinaryWriter writer;
+    writer.WriteBytes(marked);
+    SaveFile::AppendCheck(writer, "AutoSave2.dat");
+    const std::string checked = writer.GetBytes();
+    BinaryWriter checkedWithoutMarker;
+    checkedWithoutMarker.WriteBytes(unmarked);
+    SaveFile::AppendCheck(checkedWithoutMarker, "AutoSave2.dat");
+    // The last section ends with the text "Racer": told to be longer by all that follows it, it reads to the end.
+    std::string stretched = checked;
+    const size_t lastText = unmarked.size() - 6;
+    ASSERT_EQ(stretched.substr(lastText), "\x05Racer" + checked.substr(unmarked.size()));
+    stretched[lastText] = static_cast<char>(5 + checked.size() - unmarked.size());
+    BinaryReader start(stretched), misread(stretched);
+    SaveGameReader(ReadVersion(start)).Read(misread);
+    ASSERT_EQ(misread.GetRemaining(), 0u);  // the format alone cannot tell
+
+    const std::pair<std::string, std::string> refused[] = {
+        {unmarked + marker.substr(0, 9), "check value"},
+        {checked.substr(0, unmarked.size()) + checked.substr(marked.size()), "check value"},
+        {checkedWithoutMarker.GetBytes(), "end marker is missing"},
+        {stretched, "check value"},
+    };
+    for (const auto& [bytes, reason] : refused) {
+        EXPECT_THAT([&] { SaveFile::Read(bytes); },
+                    testing::ThrowsMessage<BinaryFormatError>(testing::HasSubstr(reason)))
+            << bytes.size() << " bytes";
+    }
+    EXPECT_TRUE(SaveFile::FailsItsCheck(stretched));
 }
 
 TEST_F(SaveFormat, FilesWithoutACheckValueReadAsTheirFormatAllows) {

@@ -45,9 +45,26 @@ uint32_t StoredCrc(std::string_view bytes) {
 // Older formats end as their readers find them; only the current one is written by this game.
 bool MayCarryCheck(const Version& version) { return version >= FormatVersions::ScenarioTexts; }
 
-bool CarriesCheck(std::string_view bytes) {
-    static const std::string endOfUncheckedFile = Encoded(EndMarker);
-    return !bytes.ends_with(endOfUncheckedFile);
+bool EndsAtEndMarker(std::string_view bytes) {
+    static const std::string endMarker = Encoded(EndMarker);
+    return bytes.ends_with(endMarker);
+}
+
+// Whether the file ends with a whole check: its marker, a saved name, and a CRC. Only bytes are looked at: every
+// place where the check's marker stands is tried, so that a name which holds the marker's text cannot hide it.
+bool EndsWithCheck(std::string_view bytes) {
+    static const std::string checkMarker = Encoded(CheckMarker);
+    for (size_t at = bytes.rfind(checkMarker); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : bytes.rfind(checkMarker, at - 1)) {
+        BinaryReader name(bytes.substr(at + checkMarker.size()));
+        try {
+            name.ReadString();
+            if (name.GetRemaining() == CrcSize) return true;
+        } catch (const BinaryFormatError&) {
+            // not a name that ends where the CRC begins
+        }
+    }
+    return false;
 }
 
 bool CheckHolds(std::string_view bytes) {
@@ -75,7 +92,7 @@ bool FailsItsCheck(std::string_view bytes) {
     } catch (const BinaryFormatError&) {
         return false;  // too short for a version: no file of a format that checks
     }
-    return CarriesCheck(bytes) && !CheckHolds(bytes);
+    return !EndsAtEndMarker(bytes) && EndsWithCheck(bytes) && !CheckHolds(bytes);
 }
 
 SaveFileContents Read(std::string_view bytes) {
@@ -88,17 +105,35 @@ SaveFileContents Read(std::string_view bytes) {
         return contents;
     }
 
-    contents.IsChecked = CarriesCheck(bytes);
-    if (contents.IsChecked && !CheckHolds(bytes)) throw BinaryFormatError(std::string(FailedCheckReason));
+    if (EndsAtEndMarker(bytes)) {
+        contents.Game = SaveGameReader(version).Read(reader);
+        if (!IsAt(reader, EndMarker)) throw BinaryFormatError("The save file is incomplete: its end marker is missing");
+        if (reader.GetRemaining() != 0) throw BinaryFormatError("The save file has unknown data after its end");
+        return contents;
+    }
+    if (!EndsWithCheck(bytes)) {
+        // Every count and every length comes before what it counts, so a file cut anywhere in its sections fails to
+        // read. One whose last section ends the file has lost its end marker and nothing else: it reads as it would
+        // with it, unverified, as every file without a check. Whatever else ends so was once taken for a file with a
+        // check, and it is refused as one still.
+        try {
+            contents.Game = SaveGameReader(version).Read(reader);
+        } catch (const BinaryFormatError&) {
+            throw BinaryFormatError(std::string(FailedCheckReason));
+        }
+        if (reader.GetRemaining() != 0) throw BinaryFormatError(std::string(FailedCheckReason));
+        return contents;
+    }
+
+    // A file that ends with a check is read only when the check holds: a section that reads on into its end marker
+    // and its check cannot pass for a file without them.
+    if (!CheckHolds(bytes)) throw BinaryFormatError(std::string(FailedCheckReason));
     contents.Game = SaveGameReader(version).Read(reader);
     if (!IsAt(reader, EndMarker)) throw BinaryFormatError("The save file is incomplete: its end marker is missing");
-    if (contents.IsChecked) {
-        if (!IsAt(reader, CheckMarker)) throw BinaryFormatError("The save file has unknown data after its end");
-        contents.SavedName = reader.ReadString();
-        if (reader.GetRemaining() != CrcSize) throw BinaryFormatError("The save file has unknown data after its end");
-    } else if (reader.GetRemaining() != 0) {
-        throw BinaryFormatError("The save file has unknown data after its end");
-    }
+    if (!IsAt(reader, CheckMarker)) throw BinaryFormatError("The save file has unknown data after its end");
+    contents.SavedName = reader.ReadString();
+    if (reader.GetRemaining() != CrcSize) throw BinaryFormatError("The save file has unknown data after its end");
+    contents.IsChecked = true;
     return contents;
 }
 

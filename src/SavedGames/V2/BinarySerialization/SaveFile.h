@@ -21,7 +21,8 @@ struct SaveFileContents {
 //   the string "[FileCheck]", the file's name as it was saved (a string), and the CRC-32 (uint32) of every byte of
 //   the file before the CRC itself.
 // A file that ends at its end marker carries no check (every file written before checks were added, and every file
-// of an older format) and is read as the format alone allows.
+// of an older format) and is read as the format alone allows; so is one that has lost its end marker and ends where
+// its last section does, since no section reads the marker.
 namespace SaveFile {
 
 inline constexpr std::string_view EndMarker = "[HappyModding_Veltrane2022]";
@@ -32,14 +33,14 @@ uint32_t Crc32(std::string_view bytes);
 // Adds the check to a file written up to its end marker. `savedName` is its file name, without the folder.
 void AppendCheck(BinaryWriter& writer, std::string_view savedName);
 
-// Whether a file carries a check that fails: it then is damaged, whatever else it holds. Reads every byte and
+// Whether a file ends with a check that fails: it then is damaged, whatever else it holds. Reads every byte and
 // parses none, so that a listing can afford it.
 bool FailsItsCheck(std::string_view bytes);
 inline constexpr std::string_view FailedCheckReason = "The save file is damaged: it does not match its check value";
 
 // From the first byte of a file of a format that loads. Throws BinaryFormatError, with the reason, for a file that
-// is not whole: one whose check fails, one of the current format that ends anywhere but at its end marker or its
-// check, and one that the format's reader refuses.
+// is not whole: one whose check fails, one of the current format that ends anywhere but at its end marker, its check
+// or the end of its last section, and one that the format's reader refuses.
 SaveFileContents Read(std::string_view bytes);
 
 }  // namespace SaveFile
