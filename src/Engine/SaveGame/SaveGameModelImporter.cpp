@@ -145,6 +145,7 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportDefaultPlayerFleetSettings();
     ImportTractoringUnits();
     RunRepairs();
+    ResumeMovingFleets();
 }
 
 void SaveGameModelImporter170::MissingUnitMessage(int unitId) {
@@ -653,6 +654,11 @@ void SaveGameModelImporter170::ImportNpcs() {
         pilot->Init();
         ImportNpcPilot(*pilot, *person, *record.NpcPilot);
     }
+}
+
+void SaveGameModelImporter170::ResumeMovingFleets() {
+    for (const Ref<Fleet>& fleet : std::vector(engine->GetFleets()))
+        if (fleet) fleet->ResumeAfterLoading();
 }
 
 void SaveGameModelImporter170::ImportNpcPilot(NpcPilot& pilot, const Person& person, const ModelNpcPilot& record) {
