@@ -5,6 +5,7 @@
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Text/Log.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/ColourAnimations.h"
@@ -40,7 +41,7 @@ void EndGameUI::refresh() {
     if (GetEng()) GetEng()->SetIsPaused(false);
     const Ref<WorldBase> world = World();
     const bool success = world && world->GetScenarioSuccess();
-    ScenarioContinueButton->GetObject().SetActive(success && world->GetPermissions().AllowContinueOnCompletion);
+    ScenarioContinueButton->GetObject().SetActive(CanContinue());
     ScenarioStatusLabel->SetText(success ? "Mission Accomplished" : "Mission Failed");
 }
 
@@ -62,8 +63,17 @@ void EndGameUI::OnTextFadedIn() {
     TextFadeIn->GetObject().SetActive(false);
 }
 
+// Playing on is offered only after a win that the scenario allows to be played on. A press that reaches the button
+// otherwise does nothing: after a defeat the player has no ship to fly, and the world would leave them in the game with
+// no screen to leave by.
+bool EndGameUI::CanContinue() const {
+    const Ref<WorldBase> world = World();
+    return world && world->GetScenarioSuccess() && world->GetPermissions().AllowContinueOnCompletion;
+}
+
 void EndGameUI::ScenarioContinueButton_Pressed() {
-    if (const Ref<WorldBase> world = World()) world->NotifyPlayerRequireExit(true);
+    if (!CanContinue()) return Log::Warning("{0}: Cannot play on after a scenario that was not won", GetObject());
+    World()->NotifyPlayerRequireExit(true);
 }
 
 void EndGameUI::ScenarioQuitButton_Pressed() {

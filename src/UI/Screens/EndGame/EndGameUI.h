@@ -17,6 +17,7 @@ public:
     Ref<Button> SkipFadeInButton;  // may be none: any press skips
 
     bool HasShownButtons() const { return hasShownButtons; }
+    bool CanContinue() const;
     void OnTextFadedIn();
     void ScenarioContinueButton_Pressed();
     void ScenarioQuitButton_Pressed();
