@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/Player/GamePlayer.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/SkirmishScenarioParams.h"
 #include "Engine/Units/DestructableUnit.h"
@@ -111,4 +112,20 @@ TEST_F(GamesInARowTest, AGameIsPlayedOnAfterAWinAndNeverAfterADefeat) {
     EXPECT_TRUE(end->GetObject().IsActive()) << "the way out stays open";
     DockUIHeader::ToggleUniverseMap();
     StepFrames();
+}
+
+// The screens of one game stay up while the next one loads, and the next engine is there before its player: the map
+// and its waypoint button, pressed then, do nothing rather than follow a player who is not there yet.
+TEST_F(GamesInARowTest, TheHeadersMapAndItsWaypointWaitForThePlayerOfTheNextGame) {
+    StartSkirmish();
+    const Ref<Sector> sector = Engine().GetPlayerUnit()->GetSector();
+    const Ref<GamePlayer> player = Engine().GetLocalPlayer();
+    Engine().SetLocalPlayer({});
+    DockUIHeader::ToggleUniverseMap();
+    const Ref<UniverseMapScreen> map = UI::GetNavigator().GetLoadedScreen<UniverseMapScreen>();
+    ASSERT_TRUE(map);
+    map->SelectSector(sector);
+    map->SetWaypointToSectorButton->Click();
+    Engine().SetLocalPlayer(player);
+    EXPECT_FALSE(player->HasCustomWaypoint());
 }

@@ -29,7 +29,10 @@ Ref<Unit> DockUI::GetPlayerDockUnit() const {
 
 Ref<Unit> DockUI::GetPlayerRootUnit() const { return GetEngine()->GetPlayerRootUnit(); }
 
-Ref<Sector> DockUI::GetPlayerSector() const { return GetPlayerRootUnit()->GetSector(); }
+Ref<Sector> DockUI::GetPlayerSector() const {
+    const Ref<Unit> root = GetPlayerRootUnit();
+    return root ? root->GetSector() : Ref<Sector>();
+}
 
 bool DockUI::IsPlayerUnitOwnedByPlayer() const { return GetEngine()->IsPlayerUnitOwnedByPlayer(); }
 

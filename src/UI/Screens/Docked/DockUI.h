@@ -16,7 +16,7 @@ public:
     void SetPlayerCurrentUnit(Ref<Unit> unit);
     Ref<Unit> GetPlayerDockUnit() const;  // the current unit itself when it is not docked
     Ref<Unit> GetPlayerRootUnit() const;
-    Ref<Sector> GetPlayerSector() const;
+    Ref<Sector> GetPlayerSector() const;  // none while the player has no unit
 
     bool IsPlayerUnitOwnedByPlayer() const;
     bool IsPlayerUnitDocked() const;

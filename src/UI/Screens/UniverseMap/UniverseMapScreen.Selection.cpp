@@ -128,7 +128,8 @@ void UniverseMapScreen::WireButtons() {
     onSelected(ViewSectorMapButton, [](Sector& sector) { ShowSectorMapScreen(sector); });
     onSelected(FlyToSectorButton, [this](Sector& sector) { FlyToSectorButtonClick(sector); });
     onSelected(SetWaypointToSectorButton, [this](Sector& sector) {
-        GetEng()->GetLocalPlayer()->SetCustomWaypointToSectorPosition(sector, {}, false);
+        if (const Ref<GamePlayer> player = GetEng()->GetLocalPlayer())
+            player->SetCustomWaypointToSectorPosition(sector, {}, false);
     });
     onSelected(RenameSectorButton, [this](Sector& sector) { RenameSectorButtonClick(sector); });
     onSelected(ViewPropertyButton, [](Sector& sector) {
