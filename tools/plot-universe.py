@@ -8,11 +8,32 @@ before and after a change can be laid side by side.
 """
 
 import argparse
+import importlib
 import json
 import os
+import subprocess
 import sys
 
-import matplotlib
+
+def import_matplotlib():
+    """Imports the plotting library, installing it first, as the build's packages are, where it is missing."""
+    try:
+        return importlib.import_module("matplotlib")
+    except ImportError:
+        installer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "install-packages")
+        subprocess.run([installer, "python3-matplotlib"], check=True)
+        importlib.invalidate_caches()
+        try:
+            return importlib.import_module("matplotlib")
+        except ImportError:
+            # The system's package serves the system's interpreter, which this one is not.
+            system = "/usr/bin/python3"
+            if os.path.realpath(sys.executable) == os.path.realpath(system):
+                raise
+            os.execv(system, [system, os.path.abspath(__file__), *sys.argv[1:]])
+
+
+matplotlib = import_matplotlib()
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
