@@ -16,7 +16,7 @@ string(REGEX REPLACE "([A-Za-z]+)\\|?" "src/\\1/*;" gameFiles ${game})
 
 forbid("\"(${game}|Utils|Platform|SavedGames)/" src/Common/* src/Math/*)
 forbid("\"(${game}|Utils|Platform|Math)/" src/SavedGames/*)
-forbid("\"(${game}|SavedGames)/" src/Platform/*)
+forbid("\"(${game}|SavedGames|Utils)/" src/Platform/*)
 forbid("\"(${game}|SavedGames)/" src/Utils/*)
 forbid("\"(Engine|UI|Avatars|IO|Testing|App|SavedGames)/" src/SpaceRig/*)
 forbid("\"(Engine|UI|SpaceRig|IO|Testing|App|SavedGames)/" src/Avatars/*)

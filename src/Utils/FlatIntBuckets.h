@@ -11,7 +11,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 
-#include "Utils/RequestLine.h"
+#include "Common/RequestLine.h"
 #endif
 
 // A map from int keys to values of eight bytes, in cache lines of five entries each with their keys, for a table

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Utils/RequestLine.h"
+#include "Common/RequestLine.h"
 
 // How a FlatIntMap lays out its slots. Packed slots lie one after another; a slot of its own line suits large values
 // in a table too large to stay in the caches: a key found in its home slot then costs one line, not the two that a

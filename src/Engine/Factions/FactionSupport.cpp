@@ -1,11 +1,11 @@
 #include "Engine/Factions/FactionSupport.h"
 
+#include "Common/RequestLine.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Geometry.h"
 #include "Math/Random.h"
-#include "Utils/RequestLine.h"
 
 double ScenarioNow() { return EngineKVO::Instance()->ScenarioElapsedTime; }
 

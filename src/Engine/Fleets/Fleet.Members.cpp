@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/RequestLine.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -18,7 +19,6 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Maths.h"
-#include "Utils/RequestLine.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/RequestLine.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
@@ -18,7 +19,6 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Utils/LogWrapper.h"
-#include "Utils/RequestLine.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "Common/RequestLine.h"
 #include "Engine/Ranks/PilotRankingSystem.h"
 #include "Platform/Scene/Component.h"
-#include "Utils/RequestLine.h"
 
 class AvatarProfile;
 class CharacterNames;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Common/RequestLine.h"
 #include "Common/Version.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Platform/Scene/Component.h"
@@ -14,7 +15,6 @@
 #include "SavedGames/V2/Model/SavedGame.h"
 #include "Utils/FlatIntMap.h"
 #include "Utils/ParallelFor.h"
-#include "Utils/RequestLine.h"
 
 class AIPatrolPath;
 class CustomSectorAppearance;

@@ -7,12 +7,12 @@
 #include <limits>
 #include <optional>
 
+#include "Common/RequestLine.h"
 #include "Common/Units/SectorType.h"
 #include "Common/Units/StationPurpose.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Sectors/SectorNeighbour.h"
 #include "Platform/Scene/Component.h"
-#include "Utils/RequestLine.h"
 
 class AsteroidType;
 class CustomSectorAppearance;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/RequestLine.h"
 #include "Engine/UnitComponents/ComponentClass.h"
-#include "Utils/RequestLine.h"
 
 class CargoClass;
 class ComponentBay;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Common/RequestLine.h"
 #include "Common/Units/DamageDirectType.h"
 #include "Engine/Units/DamageType.h"
 #include "Engine/Units/KillData.h"
-#include "Utils/RequestLine.h"
 
 class UnitComponentHolder;
 

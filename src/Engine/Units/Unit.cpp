@@ -1,5 +1,6 @@
 #include "Engine/Units/Unit.h"
 
+#include "Common/RequestLine.h"
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Asteroids/AsteroidCluster.h"
@@ -22,7 +23,6 @@
 #include "Math/Random.h"
 #include "Platform/Physics/Collider.h"
 #include "Utils/LogWrapper.h"
-#include "Utils/RequestLine.h"
 
 namespace {
 

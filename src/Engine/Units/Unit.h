@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Common/RequestLine.h"
 #include "Common/Units/StationPurpose.h"
 #include "Common/Units/UnitType.h"
 #include "Engine/Sectors/SectorObject.h"
-#include "Utils/RequestLine.h"
 
 class ActiveUnit;
 class AnimatedUnitExplosion;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Common/RequestLine.h"
 #include "Math/Vector.h"
-#include "Utils/RequestLine.h"
 
 // A tree of boxes, each given by its owner with a number of its own, that finds those that meet a box. A sector's
 // colliders live in a few of these, and a large universe keeps few sectors in the caches from one frame to the next:

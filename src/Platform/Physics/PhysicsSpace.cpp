@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utils/RequestLine.h"
+#include "Common/RequestLine.h"
 
 namespace {
 

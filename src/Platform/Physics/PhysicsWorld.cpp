@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Common/RequestLine.h"
 #include "Platform/Physics/PhysicsSpace.h"
-#include "Utils/RequestLine.h"
 
 PhysicsWorld& PhysicsWorld::Containing(const SceneObject& object) {
     static PhysicsWorld outsideEverySpace;

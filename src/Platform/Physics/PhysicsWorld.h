@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "Common/RequestLine.h"
 #include "Platform/Physics/BoundsTree.h"
 #include "Platform/Physics/PlacedShape.h"
-#include "Utils/RequestLine.h"
 
 // The colliders of one space in bounding-volume trees, one for each layer, in the space's own coordinates. A query
 // walks only the trees of the layers it asks for, so that a search for a few large volumes on one layer is not slowed

@@ -8,8 +8,8 @@
 #include <list>
 #include <map>
 
+#include "Common/RequestLine.h"
 #include "Platform/Scene/Resting.h"
-#include "Utils/RequestLine.h"
 
 namespace {
 

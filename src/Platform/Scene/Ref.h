@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "Utils/RequestLine.h"
+#include "Common/RequestLine.h"
 
 // Thrown when a Ref that is none is followed.
 class MissingReference : public std::runtime_error {

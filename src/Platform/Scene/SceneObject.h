@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/RequestLine.h"
 #include "Math/Quaternion.h"
 #include "Platform/Scene/ComponentKind.h"
 #include "Platform/Scene/Ref.h"
-#include "Utils/RequestLine.h"
 
 class Component;
 

@@ -1,5 +1,6 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 
+#include "Common/RequestLine.h"
 #include "Common/Units/DamageDirectType.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Core/EngineKVO.h"
@@ -22,7 +23,6 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Engine/WorldPopulation/ClaimUnitHelper.h"
-#include "Utils/RequestLine.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "Common/RequestLine.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/DiscoverUnitResult.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -16,7 +17,6 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Math/Maths.h"
-#include "Utils/RequestLine.h"
 
 namespace {
 constexpr float NotQueued = std::numeric_limits<float>::infinity();

@@ -1,6 +1,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 
 #include "Common/Factions/FactionTransactionType.h"
+#include "Common/RequestLine.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -13,7 +14,6 @@
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
-#include "Utils/RequestLine.h"
 
 DESCRIBE(ActiveTradeOrder) {}
 DESCRIBE(ActiveManualTradeOrder) {}

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Common/RequestLine.h"
 #include "Engine/AutoTurrets/IAutoTurret.h"
 #include "Engine/UnitComponents/ComponentBase.h"
-#include "Utils/RequestLine.h"
 
 class ActiveTurret;
 class TurretClass;

@@ -1,5 +1,6 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 
+#include "Common/RequestLine.h"
 #include "Common/Units/StationPurpose.h"
 #include "Engine/AutoTurrets/HostileScan.h"
 #include "Engine/AutoTurrets/PointDefenceTurretModule.h"
@@ -42,7 +43,6 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Scene/Resting.h"
 #include "Platform/Text/Log.h"
-#include "Utils/RequestLine.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "Common/RequestLine.h"
 #include "Common/Units/ConstructionState.h"
 #include "Common/Units/ShieldDamageType.h"
 #include "Common/Units/ShipHullType.h"
 #include "Platform/Scene/Component.h"
-#include "Utils/RequestLine.h"
 
 class AudioSource;
 class AutoRepairUnit;
