@@ -725,7 +725,10 @@ public:
         nextLineAt = start + periodSeconds;
         for (const Ref<Sector>& sector : engine.GetSectors()) controllers[sector->UniqueId] = ControllerId(*sector);
         creditsAtStart = lastCredits = NpcCredits();
-        if (engine.Stats) lastFlows = engine.Stats->GetNpcCreditsByTransaction();
+        if (engine.Stats) {
+            lastFlows = engine.Stats->GetNpcCreditsByTransaction();
+            lastOutside = engine.Stats->GetNpcCreditsOutsideTransactions();
+        }
         banditsAtStart = CountFactions(FactionType::Bandit);
         Sample();
         last = points.back();
@@ -987,8 +990,9 @@ private:
         line.Report("credits_top_type", topType);
         line.Report("credits_top_share", topShare);
         line.ReportJson("credits_by_type", '{' + Strings::Join(credits, ", ") + '}');
-        // Where the NPCs' credits came from and went in the period; "Other" is what no transaction explains, such as
-        // the credits of factions that arose or retired.
+        // Where the NPCs' credits came from and went in the period, by kind of transaction and then by what moved them
+        // outside one: "Arisen", "Retired", "BountyPlaced", and "Unpaid" and "Unheld", what a transaction asked of an
+        // account beyond its credits or beyond what it may hold. "Other" is what none of these explains.
         std::map<FactionTransactionType, int64_t> flows = engine.Stats ? engine.Stats->GetNpcCreditsByTransaction() : std::map<FactionTransactionType, int64_t>{};
         std::vector<std::string> flowTexts;
         int64_t explained = 0;
@@ -997,6 +1001,13 @@ private:
             explained += change;
             if (change != 0) flowTexts.push_back(Format("\"{0}\": {1}", EnumName(type), change));
         }
+        std::map<std::string, int64_t> outside = engine.Stats ? engine.Stats->GetNpcCreditsOutsideTransactions() : std::map<std::string, int64_t>{};
+        for (const auto& [cause, total] : outside) {
+            const int64_t change = total - lastOutside[cause];
+            explained += change;
+            if (change != 0) flowTexts.push_back(Format("\"{0}\": {1}", cause, change));
+        }
+        lastOutside = std::move(outside);
         flowTexts.push_back(Format("\"Other\": {0}", NpcCredits() - lastCredits - explained));
         line.ReportJson("credits_flow", '{' + Strings::Join(flowTexts, ", ") + '}');
         lastFlows = std::move(flows);
@@ -1038,6 +1049,7 @@ private:
     int expansions = 0, conquests = 0, banditsAtStart = 0, lastPeace = 0, lastTrades = 0;
     int64_t creditsAtStart = 0, lastSold = 0, lastBought = 0, lastCredits = 0;
     std::map<FactionTransactionType, int64_t> lastFlows;
+    std::map<std::string, int64_t> lastOutside;
     std::map<Ref<Faction>, double> spawnedAt;
     std::set<FactionAIType> aiTypesRun;
     std::vector<Point> points;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "Platform/Scene/Component.h"
 
@@ -87,6 +88,14 @@ public:
     const std::map<FactionTransactionType, int64_t>& GetNpcCreditsByTransaction() const {
         return npcCreditsByTransaction;
     }
+    // The credits that NPC factions gained or lost outside any transaction: those they arose with, those they held
+    // when they retired, bounties they placed, and what a transaction asked beyond what an account held or could hold.
+    void AddNpcCreditsOutsideTransactions(const char* cause, int64_t value) {
+        if (value != 0) npcCreditsOutsideTransactions[cause] += value;
+    }
+    const std::map<std::string, int64_t>& GetNpcCreditsOutsideTransactions() const {
+        return npcCreditsOutsideTransactions;
+    }
     // How often each kind of order became a fleet's active order, the player's fleets left out.
     void AddOrderStarted(FleetOrderType type) { ++ordersStarted[type]; }
     const std::map<FleetOrderType, int>& GetOrdersStarted() const { return ordersStarted; }
@@ -102,4 +111,5 @@ private:
     int shipsBuiltByAI = 0;
     std::map<FleetOrderType, int> ordersStarted;
     std::map<FactionTransactionType, int64_t> npcCreditsByTransaction;
+    std::map<std::string, int64_t> npcCreditsOutsideTransactions;
 };

@@ -81,7 +81,8 @@ void Faction::ApplyTransaction(int creditsValue, FactionTransactionType transact
     if (creditsValue == 0) return;
 
     ICreditsSource& account = creditsSource ? *creditsSource : *this;
-    account.SetCredits(SaturateToInt(int64_t{account.GetCredits()} + creditsValue));
+    const int64_t balanceBefore = account.GetCredits();
+    account.SetCredits(SaturateToInt(balanceBefore + creditsValue));
 
     if (&account == this && IsPlayerFaction()) {
         recentTransactions.insert(recentTransactions.begin(), {.TransactionType = transactionType,
@@ -98,8 +99,11 @@ void Faction::ApplyTransaction(int creditsValue, FactionTransactionType transact
     }
     if (Stats) RecordTransactionInStats(*Stats, creditsValue, transactionType, location);
     if (&account == this && !IsPlayerFaction())
-        if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->Stats)
+        if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->Stats) {
             engine->Stats->AddNpcCredits(transactionType, creditsValue);
+            engine->Stats->AddNpcCreditsOutsideTransactions(
+                creditsValue < 0 ? "Unpaid" : "Unheld", account.GetCredits() - balanceBefore - creditsValue);
+        }
     lastTransactionTime = Time::Now();
 }
 

@@ -35,7 +35,10 @@ void RetireFaction(Faction& faction) {
     LogWrapper::Trace("Faction {0} retiring..", faction);
     EngineKVO& engine = *EngineKVO::Instance();
     engine.NotifyFactionRetiring(faction);
-    if (engine.Stats) engine.Stats->AddRetiredFaction(faction);
+    if (engine.Stats) {
+        engine.Stats->AddRetiredFaction(faction);
+        engine.Stats->AddNpcCreditsOutsideTransactions("Retired", -int64_t{faction.GetCredits()});
+    }
     if (ShouldShowFactionRetireMessage(faction)) CreateFactionRetireMessage(faction);
 
     FactionExtensions::UndockAllUnits(faction);

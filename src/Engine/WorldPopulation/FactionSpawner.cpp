@@ -3,6 +3,7 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/Faction.h"
@@ -279,6 +280,8 @@ void FactionSpawner::SetSpawnedFactionCredits(const FactionSpawnerSpawnType& spa
     const float share = PowerDraw(spawnType.SpawnCreditsPower);
     faction.SetCredits(CeilToInt(
         Lerp01(static_cast<float>(spawnType.MinSpawnCredits), static_cast<float>(spawnType.MaxSpawnCredits), share)));
+    if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->Stats)
+        engine->Stats->AddNpcCreditsOutsideTransactions("Arisen", faction.GetCredits());
 }
 
 float FactionSpawner::GetRandomTradeEfficiency() {

@@ -2,6 +2,7 @@
 
 #include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Factions/Bounty/FactionBountyBoard.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/FactionSupport.h"
@@ -137,7 +138,11 @@ void PlaceBountyWithNotifications(Faction& sourceFaction, Ref<FactionBountyBoard
                                   int bountyValue) {
     if (!AddBounty(sourceFaction, bountyBoard, targetPerson, bountyValue, ScenarioNow(), true))
         return LogWrapper::Trace("Failed to place bounty");
-    sourceFaction.SetCredits(sourceFaction.GetCredits() - bountyValue);
+    const int balanceBefore = sourceFaction.GetCredits();
+    sourceFaction.SetCredits(balanceBefore - bountyValue);
+    const Ref<EngineKVO> engine = EngineKVO::Instance();
+    if (engine && engine->Stats && !sourceFaction.IsPlayerFaction())
+        engine->Stats->AddNpcCreditsOutsideTransactions("BountyPlaced", sourceFaction.GetCredits() - balanceBefore);
 
     const Ref<Faction> targetFaction = targetPerson.GetFaction();
     if (!targetFaction || targetFaction == sourceFaction) return;
