@@ -728,6 +728,7 @@ public:
         if (engine.Stats) {
             lastFlows = engine.Stats->GetNpcCreditsByTransaction();
             lastOutside = engine.Stats->GetNpcCreditsOutsideTransactions();
+            lastByType = engine.Stats->GetNpcCreditsByFactionType();
         }
         banditsAtStart = CountFactions(FactionType::Bandit);
         Sample();
@@ -1010,6 +1011,16 @@ private:
         lastOutside = std::move(outside);
         flowTexts.push_back(Format("\"Other\": {0}", NpcCredits() - lastCredits - explained));
         line.ReportJson("credits_flow", '{' + Strings::Join(flowTexts, ", ") + '}');
+        EngineStats::CreditsFlowsByFactionType flowsByType = engine.Stats ? engine.Stats->GetNpcCreditsByFactionType() : EngineStats::CreditsFlowsByFactionType{};
+        std::vector<std::string> typeTexts;
+        for (const auto& [type, causes] : flowsByType) {
+            std::vector<std::string> texts;
+            for (const auto& [cause, total] : causes)
+                if (const int64_t change = total - lastByType[type][cause]; change != 0) texts.push_back(Format("\"{0}\": {1}", cause, change));
+            if (!texts.empty()) typeTexts.push_back(Format("\"{0}\": {{{1}}}", EnumName(type), Strings::Join(texts, ", ")));
+        }
+        lastByType = std::move(flowsByType);
+        line.ReportJson("credits_flow_by_type", '{' + Strings::Join(typeTexts, ", ") + '}');
         lastFlows = std::move(flows);
         lastCredits = NpcCredits();
         line.ReportJson("ships_and_caps", '{' + Strings::Join(ships, ", ") + '}');
@@ -1050,6 +1061,7 @@ private:
     int64_t creditsAtStart = 0, lastSold = 0, lastBought = 0, lastCredits = 0;
     std::map<FactionTransactionType, int64_t> lastFlows;
     std::map<std::string, int64_t> lastOutside;
+    EngineStats::CreditsFlowsByFactionType lastByType;
     std::map<Ref<Faction>, double> spawnedAt;
     std::set<FactionAIType> aiTypesRun;
     std::vector<Point> points;

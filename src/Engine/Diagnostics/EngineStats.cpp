@@ -1,5 +1,6 @@
 #include "Engine/Diagnostics/EngineStats.h"
 
+#include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
@@ -43,6 +44,17 @@ int EngineStats::GetDestroyedUnitCountByClass(const UnitClass& unitClass) const 
 
 int EngineStats::GetDestroyedUnitCountByType(UnitType type) const {
     return CountOrZero(destroyedUnitCountsByType, type);
+}
+
+void EngineStats::AddNpcCredits(const Faction& faction, FactionTransactionType type, int64_t value) {
+    npcCreditsByTransaction[type] += value;
+    npcCreditsByFactionType[faction.factionType][std::string(EnumName(type))] += value;
+}
+
+void EngineStats::AddNpcCreditsOutsideTransactions(FactionType factionType, const char* cause, int64_t value) {
+    if (value == 0) return;
+    npcCreditsOutsideTransactions[cause] += value;
+    npcCreditsByFactionType[factionType][cause] += value;
 }
 
 void EngineStats::AddRetiredFaction(const Faction& faction) {

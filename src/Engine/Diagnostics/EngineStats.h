@@ -84,18 +84,24 @@ public:
     void AddShipBuildByAI() { ++shipsBuiltByAI; }
     int GetShipsBuiltByAI() const { return shipsBuiltByAI; }
     // The credits that NPC factions gained or lost, by kind of transaction.
-    void AddNpcCredits(FactionTransactionType type, int64_t value) { npcCreditsByTransaction[type] += value; }
+    void AddNpcCredits(const Faction& faction, FactionTransactionType type, int64_t value);
     const std::map<FactionTransactionType, int64_t>& GetNpcCreditsByTransaction() const {
         return npcCreditsByTransaction;
     }
     // The credits that NPC factions gained or lost outside any transaction: those they arose with, those they held
     // when they retired, bounties they placed, and what a transaction asked beyond what an account held or could hold.
-    void AddNpcCreditsOutsideTransactions(const char* cause, int64_t value) {
-        if (value != 0) npcCreditsOutsideTransactions[cause] += value;
-    }
+    void AddNpcCreditsOutsideTransactions(FactionType factionType, const char* cause, int64_t value);
     const std::map<std::string, int64_t>& GetNpcCreditsOutsideTransactions() const {
         return npcCreditsOutsideTransactions;
     }
+    // A part of a kind of transaction told apart, such as the revenue of the goods that a faction's stations consume,
+    // a part of its trade: kept by the faction's type only, under "Kind.Part".
+    void AddNpcCreditsPart(FactionType factionType, const char* part, int64_t value) {
+        if (value != 0) npcCreditsByFactionType[factionType][part] += value;
+    }
+    // Both of the above by the faction's type, then by the transaction's kind or the cause.
+    using CreditsFlowsByFactionType = std::map<FactionType, std::map<std::string, int64_t>>;
+    const CreditsFlowsByFactionType& GetNpcCreditsByFactionType() const { return npcCreditsByFactionType; }
     // How often each kind of order became a fleet's active order, the player's fleets left out.
     void AddOrderStarted(FleetOrderType type) { ++ordersStarted[type]; }
     const std::map<FleetOrderType, int>& GetOrdersStarted() const { return ordersStarted; }
@@ -112,4 +118,5 @@ private:
     std::map<FleetOrderType, int> ordersStarted;
     std::map<FactionTransactionType, int64_t> npcCreditsByTransaction;
     std::map<std::string, int64_t> npcCreditsOutsideTransactions;
+    CreditsFlowsByFactionType npcCreditsByFactionType;
 };

@@ -103,6 +103,8 @@ void CargoFactoryItem::ProvideConsumerRevenue() {
             input.CalculateConsumerRevenue(*EngineKVO::Instance()->EconomySettings, profile.RevenueMultiplier);
         station->GetFaction()->ApplyTransaction(revenue, FactionTransactionType::Trade, {}, station, input.cargoClass,
                                                 {}, FactionTransactionTaxType::None, input.Quantity);
+        if (const Ref<EngineStats> stats = EngineKVO::Instance()->Stats; stats && !station->IsOwnedByPlayer())
+            stats->AddNpcCreditsPart(station->GetFaction()->factionType, "Trade.Consumed", revenue);
     }
 }
 

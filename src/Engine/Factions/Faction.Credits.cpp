@@ -100,9 +100,10 @@ void Faction::ApplyTransaction(int creditsValue, FactionTransactionType transact
     if (Stats) RecordTransactionInStats(*Stats, creditsValue, transactionType, location);
     if (&account == this && !IsPlayerFaction())
         if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->Stats) {
-            engine->Stats->AddNpcCredits(transactionType, creditsValue);
-            engine->Stats->AddNpcCreditsOutsideTransactions(
-                creditsValue < 0 ? "Unpaid" : "Unheld", account.GetCredits() - balanceBefore - creditsValue);
+            engine->Stats->AddNpcCredits(*this, transactionType, creditsValue);
+            const int64_t beyond = account.GetCredits() - balanceBefore - creditsValue;
+            engine->Stats->AddNpcCreditsOutsideTransactions(factionType, creditsValue < 0 ? "Unpaid" : "Unheld",
+                                                            beyond);
         }
     lastTransactionTime = Time::Now();
 }

@@ -37,7 +37,7 @@ void RetireFaction(Faction& faction) {
     engine.NotifyFactionRetiring(faction);
     if (engine.Stats) {
         engine.Stats->AddRetiredFaction(faction);
-        engine.Stats->AddNpcCreditsOutsideTransactions("Retired", -int64_t{faction.GetCredits()});
+        engine.Stats->AddNpcCreditsOutsideTransactions(faction.factionType, "Retired", -int64_t{faction.GetCredits()});
     }
     if (ShouldShowFactionRetireMessage(faction)) CreateFactionRetireMessage(faction);
 

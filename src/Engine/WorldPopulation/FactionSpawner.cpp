@@ -281,7 +281,8 @@ void FactionSpawner::SetSpawnedFactionCredits(const FactionSpawnerSpawnType& spa
     faction.SetCredits(CeilToInt(
         Lerp01(static_cast<float>(spawnType.MinSpawnCredits), static_cast<float>(spawnType.MaxSpawnCredits), share)));
     if (const Ref<EngineKVO> engine = EngineKVO::Instance(); engine && engine->Stats)
-        engine->Stats->AddNpcCreditsOutsideTransactions("Arisen", faction.GetCredits());
+        engine->Stats->AddNpcCreditsOutsideTransactions(spawnType.TypeInfo->factionType, "Arisen",
+                                                        faction.GetCredits());
 }
 
 float FactionSpawner::GetRandomTradeEfficiency() {

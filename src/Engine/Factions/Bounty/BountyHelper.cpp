@@ -142,7 +142,8 @@ void PlaceBountyWithNotifications(Faction& sourceFaction, Ref<FactionBountyBoard
     sourceFaction.SetCredits(balanceBefore - bountyValue);
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     if (engine && engine->Stats && !sourceFaction.IsPlayerFaction())
-        engine->Stats->AddNpcCreditsOutsideTransactions("BountyPlaced", sourceFaction.GetCredits() - balanceBefore);
+        engine->Stats->AddNpcCreditsOutsideTransactions(sourceFaction.factionType, "BountyPlaced",
+                                                        sourceFaction.GetCredits() - balanceBefore);
 
     const Ref<Faction> targetFaction = targetPerson.GetFaction();
     if (!targetFaction || targetFaction == sourceFaction) return;
