@@ -147,6 +147,57 @@ def figure_coverage(ax, periods):
     ax.set_title("Order and AI types that have run")
 
 
+def consumed(period):
+    """What the stations' consumers paid their owners in the period, a part of their trade."""
+    return sum(flows.get("Trade.Consumed", 0) for flows in period.get("credits_flow_by_type", {}).values())
+
+
+def figure_flows(ax, periods):
+    hours = column(periods, "hour")
+    flows = [p.get("credits_flow", {}) for p in periods]
+    series = {
+        "daily income (Gift)": [f.get("Gift", 0) for f in flows],
+        "consumers' revenue": [consumed(p) for p in periods],
+        "trade between factions": [f.get("Trade", 0) - consumed(p) for f, p in zip(flows, periods)],
+        "tax": [f.get("Tax", 0) for f in flows],
+        "fares": [f.get("PassengerFare", 0) for f in flows],
+        "arisen with": [f.get("Arisen", 0) for f in flows],
+        "ships bought": [f.get("ShipPurchase", 0) for f in flows],
+        "equipment bought": [f.get("EquipmentPurchase", 0) for f in flows],
+        "stations ordered": [f.get("FleetTransfer", 0) + f.get("StationBuild", 0) for f in flows],
+        "retired with": [f.get("Retired", 0) for f in flows],
+        "everything else": [sum(v for k, v in f.items() if k not in KNOWN_FLOWS) for f in flows],
+    }
+    colours = plt.get_cmap("tab20").colors
+    for i, (label, values) in enumerate(series.items()):
+        ax.plot(hours, [v / 1e6 for v in values], label=label, color=colours[i % len(colours)])
+    net = [sum(f.values()) / 1e6 for f in flows]
+    ax.plot(hours, net, label="net change", color="black", linewidth=2.5)
+    ax.axhline(0, color="black", linewidth=0.6)
+    ax.set_ylabel("M Cr per period")
+    ax.set_title("Where the NPCs' credits came from and went, per period")
+
+
+KNOWN_FLOWS = {"Gift", "Trade", "Tax", "PassengerFare", "Arisen", "ShipPurchase", "EquipmentPurchase", "FleetTransfer",
+               "StationBuild", "Retired"}
+
+
+def figure_flows_by_type(ax, periods):
+    hours = column(periods, "hour")
+    types = sorted({t for p in periods for t in p.get("credits_flow_by_type", {})})
+    colours = plt.get_cmap("tab20").colors
+    for i, faction_type in enumerate(types):
+        net = [sum(v for k, v in p.get("credits_flow_by_type", {}).get(faction_type, {}).items() if "." not in k) / 1e6
+               for p in periods]
+        ax.plot(hours, net, label=faction_type, color=colours[i % len(colours)])
+    ax.axhline(0, color="black", linewidth=0.6)
+    ax.set_ylabel("M Cr per period")
+    ax.set_title("Net change of each faction type's credits, per period")
+
+
+# Figures whose values may fall below zero.
+SIGNED = {"flows", "flows-by-type"}
+
 FIGURES = {
     "sectors": figure_sectors,
     "factions": figure_factions,
@@ -157,6 +208,8 @@ FIGURES = {
     "wars": figure_wars,
     "trade": figure_trade,
     "coverage": figure_coverage,
+    "flows": figure_flows,
+    "flows-by-type": figure_flows_by_type,
 }
 
 
@@ -176,7 +229,8 @@ def main():
             fig, ax = plt.subplots(figsize=(9, 4.5), dpi=100)
             draw(ax, periods)
             ax.set_xlabel("hours of play")
-            ax.set_ylim(bottom=0)
+            if figure not in SIGNED:
+                ax.set_ylim(bottom=0)
             ax.grid(alpha=0.3)
             ax.legend(fontsize=7, loc="upper left", bbox_to_anchor=(1.12, 1), borderaxespad=0)
             if summary:
