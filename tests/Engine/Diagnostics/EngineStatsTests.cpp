@@ -1,3 +1,4 @@
+#include "Common/Factions/FactionTransactionType.h"
 #include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Diagnostics/EngineStats.h"
@@ -184,4 +185,32 @@ TEST_F(EngineStatsFeed, ARetiringFactionIsRecorded) {
     EXPECT_EQ(Stats().GetRetiredFactionCount(FactionType::Trader), 1);
     ASSERT_EQ(Stats().GetRetiredFactionInfos().size(), 1u);
     EXPECT_EQ(Stats().GetRetiredFactionInfos()[0].Name, name);
+}
+
+// Every change of an NPC's credits is booked by its cause, so that the flows add up to the change: a payment beyond
+// the payer's credits books what it could not take, a retiring faction books what it takes away, the player's own
+// transactions are not booked, and each is kept by the faction's type as well.
+TEST_F(EngineStatsFeed, EveryChangeOfAnNpcsCreditsIsBookedByItsCause) {
+    Faction& miners = AddFaction(FactionType::Miner, "Diggers");
+    Faction& traders = AddFaction(FactionType::Trader, "Carriers");
+    miners.SetCredits(1000);
+    traders.SetCredits(5000);
+    miners.ApplyTransaction(-3000, FactionTransactionType::ShipPurchase);
+    traders.ApplyTransaction(700, FactionTransactionType::Tax);
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    PlayerFaction().ApplyTransaction(-400, FactionTransactionType::ShipPurchase);
+    FactionRetirer::RetireFaction(traders);
+
+    const auto& byKind = Stats().GetNpcCreditsByTransaction();
+    EXPECT_EQ(byKind.at(FactionTransactionType::ShipPurchase), -3000);
+    EXPECT_EQ(byKind.at(FactionTransactionType::Tax), 700);
+    const auto& outside = Stats().GetNpcCreditsOutsideTransactions();
+    EXPECT_EQ(outside.at("Unpaid"), 2000);
+    EXPECT_EQ(outside.at("Retired"), -5700);
+    EXPECT_EQ(outside.count("Unheld"), 0u);
+
+    const auto& byType = Stats().GetNpcCreditsByFactionType();
+    EXPECT_EQ(byType.at(FactionType::Miner).at("ShipPurchase") + byType.at(FactionType::Miner).at("Unpaid"),
+              -1000);  // what the miners held
+    EXPECT_EQ(byType.at(FactionType::Trader).at("Tax") + byType.at(FactionType::Trader).at("Retired"), -5000);
 }
