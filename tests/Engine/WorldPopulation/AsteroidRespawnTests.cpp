@@ -1,3 +1,5 @@
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/Rules/AsteroidRespawnSettings.h"
 #include "Engine/WorldPopulation/AsteroidRespawner.h"
 #include "Support/GameTest.h"
 
@@ -16,7 +18,11 @@ TEST_F(AsteroidRespawnTest, AMinedOutFieldRegainsAsteroidsOnlyAfterAnHour) {
     StepSeconds(1);
     EXPECT_EQ(asteroids(), 1);
     const double cooldown = sector.AsteroidRespawnCooldownTime - Engine().ScenarioElapsedTime;
-    EXPECT_NEAR(cooldown, 180 + (3600 - 180) * 0.5, 5);
+    const AsteroidRespawnSettings& settings = *GameSettings::Current().asteroidRespawnSettings;
+    EXPECT_NEAR(cooldown,
+                settings.SectorRespawnCooldownTimeLower +
+                    (settings.SectorRespawnCooldownTimeUpper - settings.SectorRespawnCooldownTimeLower) * 0.5,
+                5);
 
     StepSeconds(16);
     EXPECT_EQ(asteroids(), 1) << "the sector waits out its cooldown";
