@@ -164,8 +164,9 @@ std::optional<FactionShipBuilder::ShipBuildLocationItem> FactionShipBuilder::Fin
             UnitClass& shipClass = *item.unitClass;
             if (!HasAny(EngineKVO::Instance()->GetUnitClassShipStrategyFlags(shipClass), desired)) return std::nullopt;
             if (!includeUnaffordableFromRp && shipClass.RpCost > availableRp) return std::nullopt;
-            if (!includeUnaffordableFromCredits &&
-                !IsAffordableFromCredits(GetCreditsCostOfUnit(item.Dock->GetFaction(), shipClass)))
+            // A yard destroyed since the cache was made sells for nobody; the check of the location then skips it.
+            const Ref<Faction> seller = item.Dock ? item.Dock->GetFaction() : nullptr;
+            if (!includeUnaffordableFromCredits && !IsAffordableFromCredits(GetCreditsCostOfUnit(seller, shipClass)))
                 return std::nullopt;
             if (!trustLocations && (!IsValidBuildLocation(item.Dock) || !IsValidBuildLocationForOurFaction(*item.Dock)))
                 return std::nullopt;

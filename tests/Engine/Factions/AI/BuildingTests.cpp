@@ -37,6 +37,22 @@ TEST_F(AIBuilding, ALateStarterBuysAShipCrewsItOrdersItAndSurvives) {
     EXPECT_GT(yardOwner.GetCredits(), 100'000);
 }
 
+// A shipyard remembered from the last look round may have been destroyed since: it is priced as a dock that nobody
+// owns, and then passed over.
+TEST_F(AIBuilding, AShipyardDestroyedSinceTheLastLookRoundIsPassedOver) {
+    Faction& traders = AddAIFaction(FactionType::Trader);
+    Unit& yard = AddStation("Shipyard", home, traders);
+    FactionShipBuilder& builder = AI(traders).GetShipBuilder();
+    traders.SetCredits(0);
+    EXPECT_FALSE(builder.BuildShips(1, 4, false, true));
+    ASSERT_FALSE(builder.GetNextBuildOrder());
+
+    yard.GetDestructable()->KillAnonymously();
+    FastForward(1);
+    EXPECT_NO_THROW(EXPECT_FALSE(builder.BuildShips(1, 4, false, true)));
+    EXPECT_FALSE(builder.GetNextBuildOrder());
+}
+
 TEST_F(AIBuilding, AnOrderAtALostShipyardBlocksBuildingUntilItTimesOut) {
     Faction& traders = AddAIFaction(FactionType::Trader);
     Unit& firstYard = AddStation("Shipyard", home, traders);
