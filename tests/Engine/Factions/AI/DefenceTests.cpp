@@ -126,22 +126,30 @@ TEST_F(AIDefence, DistressCallsAreForgottenOnceStaleWhicheverWereAnswered) {
     EXPECT_TRUE(heardFrom().empty());
 }
 
-TEST_F(AIDefence, DeadEnemiesMakeRoomForNewOnes) {
+// The list of hostiles holds 50 ids and keeps them: the ids of the dead stay and are passed over, and once the list
+// is full a new hostile is not recorded, however often it is reported.
+TEST_F(AIDefence, TheListOfHostilesKeepsTheDeadAndTakesNoMoreOnceFull) {
     FactionAIAttackModule& module = *AI(faction).GetAttackModule();
     const auto scoreAll = [&] {
         for (module.StartProcessing(); module.IsProcessing();) module.ProcessHostileTargets();
     };
     std::vector<Ref<Unit>> old;
-    for (int count = 0; count < 50; ++count) module.NotifyScannedHostileTarget(*old.emplace_back(AddEnemy("ShuttleA")));
+    for (int count = 0; count < 49; ++count) module.NotifyScannedHostileTarget(*old.emplace_back(AddEnemy("ShuttleA")));
+    Unit& last = AddEnemy("ShuttleA");
+    module.NotifyScannedHostileTarget(last);
     for (const Ref<Unit> unit : old) unit->SafeDestroy();
+    scoreAll();
+    EXPECT_EQ(module.GetBestAttackTarget(), last);
+    module.ClearBestAttackTarget();
 
+    last.SafeDestroy();
     Unit& fresh = AddEnemy("ShuttleA");
-    module.NotifyScannedHostileTarget(fresh);
-    scoreAll();
-    EXPECT_FALSE(module.GetBestAttackTarget());
-    module.NotifyScannedHostileTarget(fresh);
-    scoreAll();
-    EXPECT_EQ(module.GetBestAttackTarget(), fresh);
+    for (int scan = 0; scan < 3; ++scan) {
+        module.NotifyScannedHostileTarget(fresh);
+        scoreAll();
+        EXPECT_FALSE(module.GetBestAttackTarget()) << "scan " << scan;
+    }
+    EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(AddAIFleet(faction, {"AresA"}, home, FactionStrategy::War)));
 }
 
 // Only a stance the faction holds makes a target; a rule of always being at war does not, and an enemy at peace for

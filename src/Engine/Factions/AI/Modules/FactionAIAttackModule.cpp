@@ -54,13 +54,8 @@ void FactionAIAttackModule::ProcessHostileTargets() {
 }
 
 void FactionAIAttackModule::ProcessTarget(int unitId) {
+    // The ids of units that are gone, or no longer hostile, stay in the cache and are passed over here.
     const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(unitId);
-    // Only 50 hostiles are remembered, so the dead must make room, or a faction that has fought long enough would
-    // never see a new enemy. A living unit that is no longer hostile stays, since it may be again.
-    if (!IsAlive(unit)) {
-        possibleAttackTargetCache.erase(unitId);
-        return;
-    }
     if (!IsUnitValidAttackTarget(unit)) return;
     sectorsWithHostileTargets.insert(unit->GetSector()->UniqueId);
     const float score = ScoreHostileTargetForAttack(*unit);
