@@ -46,9 +46,6 @@ public:
 
     const CellInfo& GetCellInfo(WorldPoint cell) const { return cells.at(GetCellIndex(cell)); }
     bool IsCellPassable(WorldPoint cell) const;
-    bool IsPassableAt(Vector3 sectorPosition) const {
-        return IsCellPassable(GetCellIndicesFromSectorPosition(sectorPosition));
-    }
     bool IsCellBlocked(WorldPoint cell, Ref<Unit> ourUnit) const;
 
 private:

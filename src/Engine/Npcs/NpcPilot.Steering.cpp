@@ -104,9 +104,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     Vector3 toNavpoint = navpoint.SectorPosition - GetSectorPosition();
     lastNavPointDistance = Length(toNavpoint);
     const bool isFleetNavpoint = targetNavpointType == NpcPilotNavpointType::Fleet;
-    // Waiting for a ship to reach a slot that lies inside a station would halt the fleet for good.
-    if (isFleetNavpoint && engine->npcPathfindingController->IsPassableAt(navpoint.SectorPosition))
-        fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
+    if (isFleetNavpoint) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
     bool obstacleAhead = false;
     bool isOnDetour = false;

@@ -209,6 +209,34 @@ TEST_F(FleetRoutes, AShipFliesRoundAStationInItsWay) {
     }
 }
 
+// The fleet point flies straight on, and may carry a ship's slot inside a station, where the ship can never be. The
+// ship still tells its fleet how far it lags behind that slot, as every ship does at every frame.
+TEST_F(FleetRoutes, AShipWhoseSlotLiesInsideAStationReportsItsLag) {
+    Watch(home);
+    const Unit& station = AddStation("SectorHQ", home, us);
+    Fleet& fleet = Launch({"HornetA"}, {0, 0, -900});
+    const Unit& ship = *fleet.GetLeaderUnit();
+    EnqueueMove(fleet, home, {0, 0, 900});
+    ASSERT_TRUE(RunUntil([&] { return Length(fleet.GetSectorPosition()) < station.Radius / 2; }, 60));
+
+    int inside = 0;
+    int reported = 0;
+    static_cast<void>(RunUntil(
+        [&] {
+            if (Length(fleet.GetSectorPosition()) > station.Radius / 2) return true;
+            ++inside;
+            if (const auto lag = fleet.GetNavTarget().MaxPilotDistFromNavpoint) {
+                ++reported;
+                EXPECT_NEAR(*lag, Distance(ship.GetSectorPosition(), fleet.GetSectorPosition()), 20);
+            }
+            return false;
+        },
+        2));
+    // The fleet takes the lag in at each update of its speed, once a second.
+    EXPECT_GE(inside, 10);
+    EXPECT_GE(reported, inside - 4);
+}
+
 TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
     const Ref<NpcPathfindingController> grid = NewSceneObject<NpcPathfindingController>();
     grid->Init();  // impassable throughout
