@@ -162,28 +162,6 @@ void Fleet::UpdateMoveToTargetState(float elapsedTime) {
         path.empty() || NavigateToWaypoint(path.front(), elapsedTime, path.size() == 1);
 }
 
-// A fleet's state, its path, its speeds and what its pilots have told it of their lag are not saved. A loaded fleet
-// would spend its first tick turning from idle to under way and its second finding its path, while its pilots, some
-// of whom tick before it, would take a preferred speed of nothing and cut their engines; and it sets its speed at the
-// first tick for a second, without the slowdown for ships that lag behind their slots, so that its point would run
-// ahead at full speed and its ships after it. It is put under way on its path here, with its pilots' lag measured and
-// its speeds set, as the fleet that was saved stood. A path that cannot be found now is left to the first tick, which
-// gives up on the target as it always has.
-void Fleet::ResumeAfterLoading() {
-    if (pilots.empty() || !GetSector()) return;
-    if (navTarget.IsActive && activeOrder && curState == FleetState::Idle) {
-        SetCurState(FleetState::MoveToTarget);
-        const float pathFindDue = nextOrderPathFind;
-        if (IsPathFindDue() && !AllShipsDockedAtNavTarget() && !FindPathToTargetWrapper()) {
-            navTarget.Waypoints.clear();
-            navTarget.HasAttemptedToCalculatedPath = false;
-            nextOrderPathFind = pathFindDue;
-        }
-        NotifyNpcPilotDistanceFromNavpoint(CalculateMaxPilotDistFromNavpoint(navTarget));
-    }
-    UpdateMoveSpeed();
-}
-
 // The leader's sector is that of the ship its pilot flies, which its person is aboard: each of the two sets the other's
 // ship whenever its own changes, and a pilot without a ship is no fleet's. The ship is read through the pilot, whose
 // lines and ship a large universe asks for ahead of the fleet's tick, and not through the person, whose line it does

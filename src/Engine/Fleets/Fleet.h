@@ -232,7 +232,6 @@ public:
     // The path
     bool FindPathToTargetWrapper();
     bool RequiresPathFind() const;
-    void ResumeAfterLoading();
     const std::vector<WorldNavpoint>& GetPath() const { return navTarget.Waypoints; }
     std::optional<WorldNavpoint> GetCurrentWaypoint() const;
     Ref<Unit> GetCurrentNavpointTargetUnit() const;

@@ -145,7 +145,6 @@ void SaveGameModelImporter170::Import(SavedGame& game, EngineKVO& engineToFill) 
     ImportDefaultPlayerFleetSettings();
     ImportTractoringUnits();
     RunRepairs();
-    ResumeMovingFleets();
 }
 
 void SaveGameModelImporter170::MissingUnitMessage(int unitId) {
@@ -656,11 +655,6 @@ void SaveGameModelImporter170::ImportNpcs() {
     }
 }
 
-void SaveGameModelImporter170::ResumeMovingFleets() {
-    for (const Ref<Fleet>& fleet : std::vector(engine->GetFleets()))
-        if (fleet) fleet->ResumeAfterLoading();
-}
-
 void SaveGameModelImporter170::ImportNpcPilot(NpcPilot& pilot, const Person& person, const ModelNpcPilot& record) {
     pilot.DestroyWhenNoUnit = record.DestroyWhenNoUnit;
     pilot.DestroyWhenNotPilotting = record.DestroyWhenNotPilotting;
@@ -815,7 +809,6 @@ void SaveGameModelImporter170::EnsureNpcPeopleDestroyedWhenKilled() {
     }
 }
 
-// A pilot left in a ship that cannot be flown, one still being built say, leaves the seat and its fleet.
 // A fleet saved while its ships went through a gate one by one has its fleet point beyond the gate, with its leader,
 // and the rest still on the near side. A file keeps no fleet state, so on the first frame those ships would count as
 // separated and leave their fleet; the crossing is taken up again from where the ships are.
@@ -837,6 +830,7 @@ void SaveGameModelImporter170::ResumeFleetsPassingGates() {
     }
 }
 
+// A pilot left in a ship that cannot be flown, one still being built say, leaves the seat and its fleet.
 void SaveGameModelImporter170::FixNpcsPilottingInvalidUnits() {
     for (const Ref<Faction>& faction : std::vector(engine->GetFactions())) {
         if (!faction) continue;

@@ -105,7 +105,6 @@ private:
     void ImportWorld();
     void ImportEngineData();
     void RunRepairs();
-    void ResumeMovingFleets();
 
     void ImportUnit(const ModelUnit& record);
     Ref<Unit> FindUnit(const ModelUnit* record) const;

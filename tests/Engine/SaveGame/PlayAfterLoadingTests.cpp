@@ -3,6 +3,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActivePatrolOrders.h"
 #include "Engine/Fleets/Fleet.h"
+#include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Messages/PlayerActiveMessage.h"
 #include "Engine/Player/GamePlayer.h"
@@ -125,6 +126,43 @@ TEST_F(PlayAfterLoadingTest, APatrolToANodeInTheNextSectorFliesOnThroughTheGate)
     Sector& target = *Engine().GetSectorById(awayId);
     EXPECT_TRUE(StepUntil(
         [&] { return loaded->AllUnitsInSector(target) && Distance(loaded->GetSectorPosition(), node) < 300; }, 300));
+}
+
+// A fleet's state and path are not saved: a fleet that was under way is loaded idle, with no path, and sets out again
+// on its first ticks, its ships flying on to the end of the move.
+TEST_F(PlayAfterLoadingTest, AFleetUnderWayIsLoadedIdleAndSetsOutAgain) {
+    AddPlayer(Launch("Ships/HornetA", blue));
+    Fleet& fleet = AddFleet({Launch("Ships/HornetA", blue, {0, 0, 200}), Launch("Ships/HornetA", blue, {60, 0, 200})});
+    const Vector3 end{0, 0, 3000};
+    const Ref<MoveToOrder> order = NewSceneObject<MoveToOrder>();
+    order->Target = SectorTarget::FromSectorPosition(*here, end);
+    fleet.EnqueueOrder(order, false);
+    fleet.AssignNextOrder();
+    ASSERT_TRUE(StepUntil([&] { return fleet.GetCurState() == FleetState::MoveToTarget && !fleet.GetPath().empty() &&
+                                       fleet.GetUnits().front()->GetCurrentSpeed() > 20; },
+                          30));
+    const int fleetId = fleet.UniqueId;
+
+    const std::string path = SaveGame();
+    LoadAfterRestart(path);
+    const Ref<Fleet> loaded = Engine().GetFleetByid(fleetId);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetCurState(), FleetState::Idle);
+    EXPECT_TRUE(loaded->GetPath().empty());
+    ASSERT_TRUE(loaded->GetActiveOrder());
+
+    ContinueAfterRestart(path);
+    const Ref<Fleet> played = Engine().GetFleetByid(fleetId);
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(StepUntil([&] { return played->GetCurState() == FleetState::MoveToTarget; }, 2));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return std::ranges::all_of(played->GetUnits(), [&](const Ref<Unit>& ship) {
+                return Distance(ship->GetSectorPosition(), end) < 400;
+            });
+        },
+        120))
+        << "its ships fly on to the end of the move";
 }
 
 // A fleet saved while its leader is through a gate and a wingman is not yet keeps both: after loading, the wingman
