@@ -155,22 +155,29 @@ TEST_F(SaveFormat, EntriesThatNameNothingAreReportedAndTheRestIsKept) {
     EXPECT_EQ(game.Units[2].ComponentUnitData->DockData->Items.size(), 1u);
 }
 
-// A wormhole that leads nowhere yet stores -1, as every reference to none does, and is no unit the file lacks.
-TEST_F(SaveFormat, AWormholeWithoutATargetIsNotReportedAsAMissingUnit) {
+// A wormhole whose far end is none, because it leads nowhere yet or to a unit the file lacks, is read with no target
+// and named in the log; only an unstable one must also name the sector it leads to.
+TEST_F(SaveFormat, AWormholeWithoutATargetIsReadWithNoneAndNamed) {
     const struct {
-        const char* target;
+        const char *target, *unstable;
         std::vector<std::string> warnings;
     } cases[] = {
-        {"-1", {}},
-        {"77", {"SaveGameReader: Unknown unit ID: 77 when loading wormhole data for unit 23"}},
+        {"-1", "F", {"SaveGameReader: Unknown unit ID: -1 when loading wormhole data for unit 23"}},
+        {"77", "F", {"SaveGameReader: Unknown unit ID: 77 when loading wormhole data for unit 23"}},
+        {"-1", "T",
+         {"SaveGameReader: Unknown unit ID: -1 when loading wormhole data for unit 23",
+          "SaveGameReader: Missing sector when loading wormhole data for unit 23. Unstable wormhole must have target"}},
     };
-    for (const auto& [target, expected] : cases) {
+    for (const auto& [target, unstable, expected] : cases) {
+        SCOPED_TRACE(std::string(target) + " " + unstable);
         warnings.clear();
         const SavedGame game = Read(SampleSave::Encode(
-            Current, {{"[Wormholes]", std::string("1 23 ") + target + " F 0.0d 0.0 0.0 0.0 0.0 0.0 0.0 -1"}}));
-        EXPECT_EQ(warnings, expected) << target;
-        ASSERT_TRUE(game.Units[4].WormholeData) << target;
-        EXPECT_FALSE(game.Units[4].WormholeData->TargetWormholeUnit) << target;
+            Current, {{"[Wormholes]",
+                       std::string("1 23 ") + target + " " + unstable + " 0.0d 0.0 0.0 0.0 0.0 0.0 0.0 -1"}}));
+        EXPECT_EQ(warnings, expected);
+        ASSERT_TRUE(game.Units[4].WormholeData);
+        EXPECT_FALSE(game.Units[4].WormholeData->TargetWormholeUnit);
+        EXPECT_FALSE(game.Units[4].WormholeData->UnstableTargetSector);
     }
 }
 

@@ -111,8 +111,8 @@ void Sections::Wormholes(SaveArchive& archive, SavedGame& game) {
         if (archive.IsWriting()) return;
 
         const std::string context = fmt::format("loading wormhole data for unit {0}", unit.Id);
-        // -1 is a wormhole that leads nowhere yet, not a unit that the file lacks.
-        if (!link.TargetWormholeUnit && targetId >= 0) Logging::UnknownUnitMessage(targetId, context);
+        // Also for -1, a wormhole that leads nowhere yet: the line tells which of a file's gates have no far end.
+        if (!link.TargetWormholeUnit) Logging::UnknownUnitMessage(targetId, context);
         if (link.IsUnstable && !link.UnstableTargetSector)
             Logging::MissingSectorMessage(context + ". Unstable wormhole must have target");
     };
