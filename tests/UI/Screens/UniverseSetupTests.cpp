@@ -213,175 +213,21 @@ TEST_F(UniverseSetupTest, ThePreviewHidesALineUnderASectorsNameBehindItsPlate) {
     EXPECT_EQ(picture.CountLike(name, line, 60), 0);
 }
 
-// Over the universes of twenty seeds, a name in the preview never covers another name or another sector's marker: it
-// moves round its own marker to where it is clear.
-TEST_F(UniverseSetupTest, ThePreviewsNamesStandClearOfEachOtherAndOfOtherMarkers) {
-    UniverseSandboxSettingsScreen& screen = OpenSandbox();
-    int sectors = 0;
-    std::vector<std::string> covering;
-    for (int seed = 1; seed <= 20; ++seed) {
-        screen.SetSeed(seed);
-        screen.ApplySettingsAndCreateWorldBlueprint();
-        screen.Preview();
-        driver.Wait(0.1f);
-        const auto& drawer =
-            *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
-        const auto& items = drawer.GetItems();
-        for (std::size_t one = 0; one < items.size(); ++one) {
-            const Rect name = WidgetRect::Of(*items[one]->NameLabel).GetScreenRect();
-            for (std::size_t other = 0; other < items.size(); ++other) {
-                if (other == one) continue;
-                const bool covers =
-                    WidgetRect::Of(*items[other]->Sprite).GetScreenRect().Overlaps(name) ||
-                    (other > one && WidgetRect::Of(*items[other]->NameLabel).GetScreenRect().Overlaps(name));
-                if (covers)
-                    covering.push_back(Format("seed {0}: {1} on {2}", seed, items[one]->NameLabel->GetText(),
-                                              items[other]->NameLabel->GetText()));
-            }
-        }
-        sectors += static_cast<int>(items.size());
-        UI::GetNavigator().NavigateBackTo(screen);
-        driver.Wait(0.1f);
-    }
-    EXPECT_GT(sectors, 20 * 15);
-    EXPECT_TRUE(covering.empty()) << Strings::Join(covering, "; ");
-}
-
-// Every name reads as its own sector's, at every screen and interface size: it lies on no other marker, and either
-// stands beside its own, with the next marker clearly further off (by half a name's height, the gap measured from a
-// marker's rim to the nearest edge of the name), or is tied to its own by a short leader line that starts on its
-// marker's rim, ends on the name and crosses no other marker, the name still nearer its own marker than any other.
-TEST_F(UniverseSetupTest, ThePreviewsNamesStandNearestTheirOwnMarkers) {
-    const auto gap = [](const Rect& name, const Rect& marker) {
-        const Vector2 centre = marker.GetCentre();
-        const Vector2 nearest = glm::clamp(centre, name.GetMin(), name.GetMax());
-        return Length(centre - nearest) - marker.width / 2;
-    };
-    // whether the segment from a to b passes through the disc inscribed in the marker's rect
-    const auto crosses = [](Vector2 a, Vector2 b, const Rect& marker) {
-        const Vector2 centre = marker.GetCentre(), along = b - a;
-        const float t = Clamp(glm::dot(centre - a, along) / std::max(glm::dot(along, along), 1e-6f), 0.f, 1.f);
-        return Length(a + along * t - centre) < marker.width / 2;
-    };
-    const float before = Game().CanvasHeight01;
-    std::vector<std::string> astray;
-    int leaders = 0, names = 0;
-    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}, {844, 390}})
-        for (const float interface : {0.f, 1.f}) {
-            Game().CanvasHeight01 = interface;
-            Screen::SetSize(width, height);
-            UniverseSandboxSettingsScreen& screen = OpenSandbox();
-            for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 725574}) {
-                screen.SetSeed(seed);
-                screen.ApplySettingsAndCreateWorldBlueprint();
-                screen.Preview();
-                driver.Wait(0.1f);
-                const auto& items = UI::GetNavigator()
-                                        .GetCurrentScreen()
-                                        ->GetComponent<UniverseBlueprintMapScreen>()
-                                        ->UniverseBlueprintDrawer->GetItems();
-                for (const Ref<UniverseBlueprintMapItem>& item : items) {
-                    const Rect name = WidgetRect::Of(*item->NameLabel).GetScreenRect();
-                    const Rect mine = WidgetRect::Of(*item->Sprite).GetScreenRect();
-                    const float own = gap(name, mine);
-                    const bool led = item->LeaderLine->GetObject().IsActive();
-                    const auto fault = [&](const std::string& what) {
-                        astray.push_back(Format("{0}x{1} interface {2} seed {3}: {4} {5}", width, height, interface,
-                                                seed, item->NameLabel->GetText(), what));
-                    };
-                    ++names;
-                    Vector2 start, end;
-                    if (led) {
-                        ++leaders;
-                        const WidgetRect& line = WidgetRect::Of(*item->LeaderLine);
-                        start = line.LocalToScreen({0, 0});
-                        end = line.LocalToScreen({line.GetWidth(), 0});
-                        if (std::abs(Length(start - mine.GetCentre()) - mine.width / 2) > 2)
-                            fault("has a leader that does not start on its marker's rim");
-                        if (Length(end - glm::clamp(end, name.GetMin(), name.GetMax())) > 2)
-                            fault("has a leader that does not reach it");
-                    }
-                    const float margin = led ? 0 : name.height / 2;
-                    for (const Ref<UniverseBlueprintMapItem>& other : items) {
-                        if (other == item) continue;
-                        const Rect theirs = WidgetRect::Of(*other->Sprite).GetScreenRect();
-                        if (theirs.Overlaps(name))
-                            fault("lies on " + other->NameLabel->GetText());
-                        else if (gap(name, theirs) < own + margin)
-                            fault("stands by " + other->NameLabel->GetText());
-                        if (led && crosses(start, end, theirs))
-                            fault("has a leader across " + other->NameLabel->GetText());
-                        const Rect plate = WidgetRect::Of(*other->NameLabel).GetScreenRect();
-                        for (float along = 0; led && along <= 1; along += 0.05f)
-                            if (plate.Contains(glm::mix(start, end, along))) {
-                                fault("has a leader under the name of " + other->NameLabel->GetText());
-                                break;
-                            }
-                    }
-                }
-                UI::GetNavigator().NavigateBackTo(screen);
-                driver.Wait(0.1f);
-            }
-        }
-    Screen::SetSize(1280, 720);
-    Game().CanvasHeight01 = before;
-    EXPECT_TRUE(astray.empty()) << astray.size() << ": " << Strings::Join(astray, "; ");
-    EXPECT_LT(leaders * 5, names) << "a leader line is the exception";
-}
-
-// However large the screen and the interface, the preview shows the whole universe in its panel, centred, without
-// scrolling; and fits it again when the window changes size.
-TEST_F(UniverseSetupTest, ThePreviewShowsTheWholeUniverseCentredInItsPanel) {
-    const float before = Game().CanvasHeight01;
-    const auto checkFits = [&](const std::string& where) {
-        const auto& drawer =
-            *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
-        const Rect window = WidgetRect::Of(*drawer.ItemHolder->GetObject().GetParent()).GetScreenRect();
-        ASSERT_GT(drawer.GetItems().size(), 15u) << where;
-        Vector2 low(MaxFloat), high(-MaxFloat);  // of the markers, names and icons
-        for (const Ref<UniverseBlueprintMapItem>& item : drawer.GetItems())
-            for (const Ref<SceneObject>& shown :
-                 std::initializer_list<Ref<SceneObject>>{item->Sprite->GetObject(), item->NameLabel->GetObject(),
-                                                         item->SectorDisplayIcons->PlanetImage->GetObject(),
-                                                         item->SectorDisplayIcons->AsteroidIconImage->GetObject(),
-                                                         item->SectorDisplayIcons->GasCloudImage->GetObject()}) {
-                if (!shown->IsActive()) continue;
-                const Rect area = WidgetRect::Of(*shown).GetScreenRect();
-                EXPECT_EQ(window.Intersection(area), area) << where << ": " << item->NameLabel->GetText();
-                low = glm::min(low, area.GetMin());
-                high = glm::max(high, area.GetMax());
-            }
-        EXPECT_NEAR((low.x + high.x) / 2, window.GetCentre().x, 3) << where;
-        EXPECT_NEAR((low.y + high.y) / 2, window.GetCentre().y, 3) << where;
-    };
-    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}})
-        for (const float interface : {0.f, 1.f}) {
-            Game().CanvasHeight01 = interface;
-            Screen::SetSize(width, height);
-            UniverseSandboxSettingsScreen& screen = OpenSandbox();
-            screen.SetSeed(725574);
-            screen.ApplySettingsAndCreateWorldBlueprint();
-            screen.Preview();
-            driver.Wait(0.2f);
-            checkFits(Format("{0}x{1}, interface {2}", width, height, interface));
-            if (width == 1280 && interface == 0) {
-                Screen::SetSize(800, 600);
-                driver.Wait(0.2f);
-                checkFits("from 1280x720 down to 800x600");
-            }
-            UI::GetNavigator().NavigateBackTo(screen);
-        }
-    Screen::SetSize(1280, 720);
-    Game().CanvasHeight01 = before;
-}
-
-TEST_F(UniverseSetupTest, ThePreviewDrawsSectorsThatLieAlmostOnEachOtherApartAndTheirGateLineBetweenThem) {
+// Each marker stands at its sector's place less the map's centre, at the preview's scale, however close another lies
+// and whatever the window's size; each name at the label offset; and the content reaches the farthest marker and a
+// gutter each way, so a universe larger than the window is scrolled over. A single sector stands in the middle.
+TEST_F(UniverseSetupTest, ThePreviewDrawsEachSectorAtItsPlaceAndScrollsOverALargeUniverse) {
     auto blueprint = std::make_shared<WorldBlueprint>();
     for (int i = 0; i < 3; ++i) blueprint->SectorNodes.push_back(std::make_shared<SectorBlueprint>());
-    SectorBlueprint &a = *blueprint->SectorNodes[0], &b = *blueprint->SectorNodes[1], &far = *blueprint->SectorNodes[2];
-    a.Position = {-2000, 0, 0};
-    b.Position = {-1990, 0, 5};  // all but on top of a
-    far.Position = {2000, 0, 0};
+    SectorBlueprint &a = *blueprint->SectorNodes[0], &b = *blueprint->SectorNodes[1], &c = *blueprint->SectorNodes[2];
+    a.Name = "Alder";
+    b.Name = "Birch";
+    c.Name = "Cedar";
+    a.Position = {-4000, 0, 0};
+    b.Position = {-3990, 50, 5};  // all but on top of a
+    c.Position = {4000, 0, 3000};
+    a.SecurityLevel = 0.8f;
+    b.SecurityLevel = 0.2f;
     a.Connections.push_back(std::make_shared<SectorConnection>(b));
     b.Connections.push_back(std::make_shared<SectorConnection>(a));
 
@@ -390,24 +236,86 @@ TEST_F(UniverseSetupTest, ThePreviewDrawsSectorsThatLieAlmostOnEachOtherApartAnd
     driver.Wait(0.3f);
     auto& drawer =
         *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
-    ASSERT_GT(drawer.SectorSpacing, 0);
-    ASSERT_EQ(drawer.GetItems().size(), 3u);
-    const Vector3 atA = drawer.GetItems()[0]->GetObject().GetLocalPosition();
-    const Vector3 atB = drawer.GetItems()[1]->GetObject().GetLocalPosition();
-    EXPECT_GE(Distance(atA, atB), drawer.SectorSpacing * 0.99f);
-    // the far one keeps its place beside the pair, whose middle spreading them apart leaves where it was
-    const Vector3 planned = drawer.GetLocalPosition(drawer.GetSectorMapPosition(far)) -
-                            (drawer.GetLocalPosition(drawer.GetSectorMapPosition(a)) +
-                             drawer.GetLocalPosition(drawer.GetSectorMapPosition(b))) /
-                                2.f;
-    const Vector3 drawn = drawer.GetItems()[2]->GetObject().GetLocalPosition() - (atA + atB) / 2.f;
-    EXPECT_LT(Distance(drawn, planned), 0.5f);
-
+    const float scale = drawer.ScenePositionScaleFactor;
+    const auto expectInPlace = [&](const std::string& when) {
+        ASSERT_EQ(drawer.GetItems().size(), 3u) << when;
+        EXPECT_EQ(drawer.GetWorldCenterMapPosition(), Vector3(0, 0, 1500)) << when;
+        for (const Ref<UniverseBlueprintMapItem>& item : drawer.GetItems()) {
+            const Vector3 at = item->Sector->Position;
+            EXPECT_EQ(item->GetObject().GetLocalPosition(), Vector3(at.x * scale, (at.z - 1500) * scale, 0))
+                << item->Sector->Name << " " << when;
+            EXPECT_EQ(item->NameLabel->GetObject().GetLocalPosition(), drawer.DefaultLabelOffset)
+                << item->Sector->Name << " " << when;
+        }
+        EXPECT_EQ(drawer.ItemHolder->GetSize(),
+                  Vector2(2 * 4000 * scale + 2 * drawer.GutterSize, 2 * 1500 * scale + 2 * drawer.GutterSize))
+            << when;
+        EXPECT_EQ(drawer.ItemHolder->GetObject().GetLocalScale(), Vector3(1)) << when;
+    };
+    expectInPlace("at 1280x720");
     const auto line = std::ranges::find_if(drawer.ItemHolder->GetObject().GetChildren(), [](const auto& child) {
-        return child->GetName().find(" to ") != std::string::npos;
+        return child->GetName() == "Sector_Alder to Sector_Birch";
     });
     ASSERT_NE(line, drawer.ItemHolder->GetObject().GetChildren().end());
-    EXPECT_EQ((*line)->GetLocalPosition(), atA);
+    EXPECT_EQ((*line)->GetComponentInChildren<Image>()->GetColour(), drawer.GetConnectionColor(0.2f));
+    EXPECT_EQ(WidgetRect::Of(*(*line)->GetComponentInChildren<Image>()).GetWidth(),
+              Round(Length(Vector2(10, 5)) * scale));
+    Screen::SetSize(800, 600);
+    driver.Wait(0.2f);
+    expectInPlace("at 800x600");
+    Screen::SetSize(1280, 720);
+
+    auto single = std::make_shared<WorldBlueprint>();
+    single->SectorNodes.push_back(std::make_shared<SectorBlueprint>());
+    single->SectorNodes.front()->Position = {700, 0, -300};
+    ScreenNavigatorExtensions::ShowUniverseBlueprintScreen(single, {}, {}, {});
+    driver.Wait(0.2f);
+    ASSERT_EQ(drawer.GetItems().size(), 1u);
+    EXPECT_EQ(drawer.GetItems().front()->GetObject().GetLocalPosition(), Vector3(0));
+    EXPECT_EQ(drawer.ItemHolder->GetSize(), Vector2(2 * drawer.GutterSize));
+}
+
+// A new seed stops the map and takes it back to its start, the top left; a seed typed in keeps the place looked at.
+TEST_F(UniverseSetupTest, ANewSeedScrollsThePreviewBackToItsStartAndATypedSeedKeepsItsPlace) {
+    auto blueprint = std::make_shared<WorldBlueprint>();
+    for (int i = 0; i < 2; ++i) blueprint->SectorNodes.push_back(std::make_shared<SectorBlueprint>());
+    blueprint->SectorNodes[0]->Position = {-5000, 0, -4000};
+    blueprint->SectorNodes[1]->Position = {5000, 0, 4000};
+    UniverseSandboxSettingsScreen& sandbox = OpenSandbox();
+    sandbox.Preview();
+    driver.Wait(0.2f);
+    UniverseBlueprintMapScreen& preview =
+        *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>();
+    int regenerated = 0;
+    preview.RegenerateCallback = [&] {
+        ++regenerated;
+        return blueprint;
+    };
+    preview.worldBlueprint = blueprint;
+    preview.Refresh();
+    driver.Wait(0.1f);
+    ScrollView& view = *preview.UniverseBlueprintDrawer->MapScrollView;
+    const auto place = [&] { return Vector2(view.GetNormalizedPosition(0), view.GetNormalizedPosition(1)); };
+    ASSERT_LT(view.GetVisibleFraction(0), 1);
+    ASSERT_LT(view.GetVisibleFraction(1), 1);
+    view.SetNormalizedPosition(0, 0.3f);
+    view.SetNormalizedPosition(1, 0.6f);
+
+    driver.Tap("SeedValue");
+    driver.Type("4242");
+    driver.Tap("OK");
+    driver.Wait(0.1f);
+    EXPECT_EQ(regenerated, 1);
+    driver.Expect("Seed: 4242");
+    EXPECT_NEAR(Distance(place(), Vector2(0.3f, 0.6f)), 0, 1e-3f);
+
+    view.SetVelocity({300, 200});
+    driver.Tap("New Seed");
+    EXPECT_EQ(regenerated, 2);
+    EXPECT_NE(sandbox.GetSeed(), 4242);
+    EXPECT_EQ(view.GetVelocity(), Vector2(0));
+    driver.Wait(0.1f);
+    EXPECT_NEAR(Distance(place(), Vector2(0, 1)), 0, 1e-3f);  // the left and the top
 }
 
 TEST_F(UniverseSetupTest, TheGameIsTheUniverseThatWasPreviewedWithTheChosenRole) {

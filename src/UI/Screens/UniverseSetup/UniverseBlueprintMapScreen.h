@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "Math/Colour.h"
 #include "Math/Vector.h"
 #include "UI/ScreenBase.h"
@@ -37,7 +35,6 @@ public:
     Ref<Label> NameLabel;
     std::shared_ptr<SectorBlueprint> Sector;
     Ref<Image> Sprite;
-    Ref<Image> LeaderLine;  // ties the name to the marker where it has to stand off; runs from its pivot along x
     Ref<UniverseBlueprintDrawer> universeDrawer;
 
     void Refresh();
@@ -60,14 +57,12 @@ public:
     Ref<ScrollView> MapScrollView;
     Ref<SceneObject> SceneConnectionPrefab;  // its graphic runs from its pivot along x
     float SceneConnectionWidthScale = 20;
-    float ScenePositionScaleFactor = 1;  // the most; a universe too large for the view is drawn smaller to fit it
-    float SectorSpacing = 0;  // the least distance between two markers, centre to centre; 0 draws them where they lie
+    float ScenePositionScaleFactor = 1;  // preview units per map unit
     bool UseSecurityColors = true;
     Ref<::CreateBlueprintSectorsSeederSettings> createBlueprintSectorsSeederSettings;
 
     const std::vector<Ref<UniverseBlueprintMapItem>>& GetItems() const { return items; }
     Vector3 GetWorldCenterMapPosition() const { return worldCenterMapPosition; }
-    float GetDrawnScale() const { return drawnScale; }  // preview units per map unit as last drawn
 
     void Refresh(const std::shared_ptr<WorldBlueprint>& blueprint) { PopulateSceneItems(blueprint); }
     void PopulateSceneItems(const std::shared_ptr<WorldBlueprint>& blueprint);
@@ -76,35 +71,18 @@ public:
     static std::string GetSectorObjectName(const SectorBlueprint& sector);
     Vector3 GetSectorMapPosition(const SectorBlueprint& sector) const;
     Vector3 GetLocalPosition(Vector3 mapPosition) const;
-    // Where the sector's marker is drawn: its place on the map, moved apart from sectors that lie almost on it.
     Vector3 GetSectorLocalPosition(const SectorBlueprint& sector) const;
     void CenterOnMapPosition(Vector3 mapPosition);
 
-protected:
-    void OnLateUpdate() override;
-
 private:
-    void Draw(const WorldBlueprint& blueprint);
-    Vector2 GetRoom() const;
-    Rect GetDrawnBounds() const;
-    Vector2 GetMapReach(const WorldBlueprint& blueprint) const;
-    void FitToRoom(const WorldBlueprint& blueprint);
     void UpdateWorldCenter(const WorldBlueprint& blueprint);
-    void PlaceSectorsApart(const WorldBlueprint& blueprint);
     void CreateSectorConnections(const WorldBlueprint& blueprint);
     void CreateSectorItems(const WorldBlueprint& blueprint);
-    void PlaceNamesClear();
     Ref<UniverseBlueprintMapItem> CreateItem(const std::shared_ptr<SectorBlueprint>& sector);
     void UpdateItemHolderSize();
 
     std::vector<Ref<UniverseBlueprintMapItem>> items;
-    std::unordered_map<const SectorBlueprint*, Vector3> drawnLocalPositions;
-    Vector3 worldCenterMapPosition;
-    float drawnScale = 1;
-    Vector2 drawnOffset;  // moves the drawing to the middle of the window
-    std::shared_ptr<WorldBlueprint> drawnBlueprint;
-    Vector2 drawnRoom;           // the room the blueprint was fitted to
-    bool smallNamesRead = true;  // whether a name drawn smaller still reads well at the scale shown
+    Vector3 worldCenterMapPosition;  // shown at the middle of the holder
 };
 
 // Previews the universe that the sandbox settings will make, and lets the player try other seeds.
