@@ -303,49 +303,56 @@ TEST_F(UniverseMapTest, StubsAndLinesScaleWithTheZoom) {
     }
 }
 
-// Two sectors that lie almost on each other are drawn apart, with their names just below their own discs at any zoom.
-TEST_F(UniverseMapTest, CloseSectorsAreDrawnApartEachWithItsName) {
-    away.MapPosition = home.MapPosition + Vector3(30, 0, -40);  // close enough for the discs to overlap
+// Every sector stands at its own map position, however close another lies: its x and z less the map area's centre,
+// times the zoom. The area spans the sectors' positions, the holder is the area at the zoom and a gutter, a full line
+// runs from one sector to the other, a name stays with its disc, and zooming keeps the middle of the view in place.
+TEST_F(UniverseMapTest, SectorsStandAtTheirMapPositionsHoweverCloseTheyLie) {
+    Sector& near = AddSector("Near");
+    home.MapPosition = {-1000, 7, 0};
+    away.MapPosition = {1000, 0, 500};
+    near.MapPosition = {-970, 0, 40};  // the discs overlap
+    Connect(home, near);
     UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
-    for (const float zoom : {1.f, 1.5f, 0.6f}) {
-        map.SetScaleFactor(map.GetDefaultScaleFactor() * zoom);
-        driver.Wait(0.05f);
-        for (const Sector* sector : {&home, &away}) {
+    ASSERT_EQ(map.ScaleFactor, 1);
+    const Rect area = map.GetMapRect();
+    EXPECT_EQ(Vector2(area.x, area.y), Vector2(-1000, 0));
+    EXPECT_EQ(area.GetSize(), Vector2(2000, 500));
+    EXPECT_EQ(map.ItemHolder->GetSize(), Vector2(2000, 500) + map.GutterSize);
+    const auto expectInPlace = [&](const std::string& when) {
+        for (const Sector* sector : {&home, &away, &near}) {
             const UniverseMapItemUI& item = ItemOf(map, *sector);
-            ASSERT_TRUE(item.NameLabel->GetObject().IsActive()) << zoom;
-            const Rect disc = WidgetRect::Of(*item.image).GetScreenRect();
-            const Rect name = WidgetRect::Of(*item.NameLabel).GetScreenRect();
-            EXPECT_NEAR(name.GetCentre().x, disc.GetCentre().x, 1) << sector->Name << " at " << zoom;
-            EXPECT_LT(name.y + name.height, disc.y + disc.height / 2)
-                << sector->Name << " at " << zoom;  // below its middle
-            EXPECT_GT(name.y + name.height, disc.y - disc.height)
-                << sector->Name << " at " << zoom;  // and not far below
+            const Vector3 wanted = Vector3(sector->MapPosition.x, sector->MapPosition.z - 250, 0) * map.ScaleFactor;
+            EXPECT_EQ(item.GetObject().GetLocalPosition(), wanted) << sector->Name << " " << when;
+            EXPECT_TRUE(item.NameLabel->GetObject().IsWithin(item.GetObject())) << sector->Name << " " << when;
         }
-    }
-    const auto area = [&](const Sector& sector) {
-        const UniverseMapItemUI& item = ItemOf(map, sector);
-        const Rect disc = WidgetRect::Of(*item.image).GetScreenRect(),
-                   name = WidgetRect::Of(*item.NameLabel).GetScreenRect();
-        return Rect::FromCorners(glm::min(disc.GetMin(), name.GetMin()), glm::max(disc.GetMax(), name.GetMax()));
+        for (const Ref<UniverseMapConnectionItem>& line : map.GetConnections()) {
+            const auto plane = [](const Sector& sector) { return Vector2(sector.MapPosition.x, sector.MapPosition.z); };
+            const float apart = Distance(plane(*line->sector), plane(*line->Neighbour.sector));
+            EXPECT_EQ(line->GetObject().GetLocalPosition(), ItemOf(map, *line->sector).GetObject().GetLocalPosition());
+            EXPECT_EQ(WidgetRect::Of(*line->image).GetSize().x, Round(apart * map.ScaleFactor))
+                << line->sector->Name << " " << when;
+        }
     };
-    EXPECT_FALSE(area(home).Overlaps(area(away)));
-    // The line between them still runs from one disc to the other, and centring finds the disc where it is drawn.
-    const float apart = Length(ItemOf(map, away).CalcLocalPosition() - ItemOf(map, home).CalcLocalPosition());
-    for (const Ref<UniverseMapConnectionItem>& line : map.GetConnections()) {
-        EXPECT_NEAR(WidgetRect::Of(*line->image).GetSize().x, apart, 1);
-    }
-    map.CenterOnSector(away);
-    driver.Wait(0.05f);
-    EXPECT_NEAR(Distance(WidgetRect::Of(*ItemOf(map, away).image).GetScreenRect().GetCentre(),
-                         WidgetRect::Of(*map.MapScrollView).GetScreenRect().GetCentre()),
-                0, 2);
+    expectInPlace("at the opening zoom");
 
-    map.SetScaleFactor(map.MinScaleFactor);  // below the zoom at which names are written
+    map.ItemHolder->SetAnchoredPosition({100, -40});
+    map.SetScaleFactor(1.5f);
+    EXPECT_EQ(map.ItemHolder->GetAnchoredPosition(), Vector2(150, -60));
+    EXPECT_EQ(map.ItemHolder->GetSize(), Vector2(3000, 750) + map.GutterSize);
+    expectInPlace("zoomed in");
+    map.CenterOnSector(near);
+    EXPECT_EQ(map.ItemHolder->GetAnchoredPosition(), -Vector2(ItemOf(map, near).GetObject().GetLocalPosition()));
+    map.SetScaleFactor(100);
+    EXPECT_EQ(map.ScaleFactor, map.MaxScaleFactor);
+    map.SetScaleFactor(0);
+    EXPECT_EQ(map.ScaleFactor, map.MinScaleFactor);
+    expectInPlace("zoomed out");
     driver.Wait(0.05f);
-    EXPECT_FALSE(ItemOf(map, home).NameLabel->GetObject().IsActive());
+    EXPECT_FALSE(ItemOf(map, home).NameLabel->GetObject().IsActive());  // below the zoom at which names are written
+
     const UniverseMapScreen& known = Open();  // a new map, as this one is still open
     EXPECT_TRUE(ItemOf(known, home).NameLabel->GetObject().IsActive());
-    EXPECT_FALSE(ItemOf(known, away).NameLabel->GetObject().IsActive());  // with its sector unknown
+    EXPECT_FALSE(ItemOf(known, away).GetObject().IsActive());  // with its sector unknown
 }
 
 // A gate's line that runs under a sector's name does not run through its letters: the name stands on a plate that
@@ -382,36 +389,6 @@ TEST_F(UniverseMapTest, APinchZoomsAboutThePointBetweenTheFingers) {
     driver.Pinch(before, 200, 50);
     EXPECT_LT(map.ScaleFactor, scale);
     EXPECT_NEAR(Distance(pixelOf(away), before), 0, 3);
-}
-
-TEST(UniverseMapLayoutTest, SpreadingApartKeepsTheSpacingAndLeavesDistantPointsAlone) {
-    struct Case {
-        const char* name;
-        std::vector<Vector2> points;
-    };
-    const float spacing = 100;
-    const std::vector<Case> cases = {
-        {"far apart", {{0, 0}, {300, 0}, {0, 250}}},
-        {"one close pair", {{0, 0}, {40, 30}, {400, 400}}},
-        {"in one place", {{5, 5}, {5, 5}, {5, 5}}},
-        {"a tight cluster", {{0, 0}, {10, 0}, {0, 10}, {10, 10}, {5, 5}, {-5, 3}}},
-    };
-    for (const Case& test : cases) {
-        const std::vector<Vector2> spread = UniverseMapScreen::SpreadApart(test.points, spacing);
-        ASSERT_EQ(spread.size(), test.points.size());
-        for (std::size_t i = 0; i < spread.size(); ++i) {
-            bool wasClose = false;
-            for (std::size_t j = 0; j < spread.size(); ++j) {
-                if (i == j) continue;
-                EXPECT_GE(Distance(spread[i], spread[j]), spacing * 0.99f) << test.name << " " << i << "-" << j;
-                wasClose |= Distance(test.points[i], test.points[j]) < spacing;
-            }
-            if (!wasClose) {
-                EXPECT_EQ(spread[i], test.points[i]) << test.name << " " << i;
-            }
-        }
-    }
-    EXPECT_EQ(UniverseMapScreen::SpreadApart({{0, 0}, {1, 1}}, 0), (std::vector<Vector2>{{0, 0}, {1, 1}}));
 }
 
 }  // namespace

@@ -126,33 +126,9 @@ void UniverseMapItemUI::RefreshGasCloudImage(bool hasAsteroids) {
 
 Vector3 UniverseMapItemUI::CalcLocalPosition() const { return UniverseMapUI->GetSectorLocalPosition(*sector); }
 
-void UniverseMapItemUI::Reposition() {
-    GetObject().SetLocalPosition(CalcLocalPosition());
-    PlaceNameLabel();
-}
+void UniverseMapItemUI::Reposition() { GetObject().SetLocalPosition(CalcLocalPosition()); }
 
-void UniverseMapItemUI::Rescale() {
-    GetObject().SetLocalScale(Vector3(UniverseMapUI->GetItemScale()));
-    PlaceNameLabel();
-}
-
-void UniverseMapItemUI::MoveNameLabelTo(SceneObject& layer) {
-    WidgetRect& name = WidgetRect::Of(*NameLabel);
-    const Vector2 pivot = name.GetPivot();
-    nameOffset = (name.GetAnchorMin() - Vector2(0.5f)) * WidgetRect::Of(*this).GetSize() + name.GetAnchoredPosition();
-    NameLabel->GetObject().SetParent(layer, Keep::LocalPose);
-    name.SetAnchor(Anchor::Centre);
-    name.SetPivot(pivot);
-    PlaceNameLabel();
-}
-
-void UniverseMapItemUI::PlaceNameLabel() {
-    if (!nameOffset) return;
-    const float scale = UniverseMapUI->GetItemScale();
-    const Vector3 at = CalcLocalPosition();
-    WidgetRect::Of(*NameLabel).SetAnchoredPosition(Vector2(at.x, at.y) + *nameOffset * scale);
-    NameLabel->GetObject().SetLocalScale(Vector3(scale));
-}
+void UniverseMapItemUI::Rescale() { GetObject().SetLocalScale(Vector3(UniverseMapUI->GetItemScale())); }
 
 void UniverseMapSectorDisplayIcons::Refresh() {
     SetShown(PropertyImage, sector && SectorExtensions::ContainsPlayerProperty(*sector));

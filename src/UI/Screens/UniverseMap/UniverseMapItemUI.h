@@ -42,8 +42,6 @@ public:
     Vector3 CalcLocalPosition() const;
     void Reposition();
     void Rescale();
-    // Puts the name into a layer over every item's disc, where it keeps to the same place below this item.
-    void MoveNameLabelTo(SceneObject& layer);
 
 protected:
     void OnCreated() override;
@@ -54,9 +52,6 @@ private:
     void RefreshSectorControlImage();
     void RefreshPlayerIcon();
     void RefreshGasCloudImage(bool hasAsteroids);
-    void PlaceNameLabel();
-
-    std::optional<Vector2> nameOffset;  // of the name's pivot from the item's, at unit scale, once it is moved
 };
 
 // Marks a sector that holds property of the player.

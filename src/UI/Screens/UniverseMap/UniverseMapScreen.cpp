@@ -27,21 +27,20 @@
 #include "UI/Screens/UniverseMap/UniverseMapZoomer.h"
 
 DESCRIBE(UniverseMapScreen) {
-    schema.Fields(REQUIRED(ItemHolder), REQUIRED(MapScrollView), REQUIRED(Zoomer), FIELD(ItemPrefab),
-                  REQUIRED(SectorConnectionPrefab), REQUIRED(SectorUnstableConnectionPrefab), FIELD(ConnectionSprite),
-                  FIELD(ConnectionStubSprite), FIELD(ScaleFactor), FIELD(MinScaleFactor), FIELD(MaxScaleFactor),
-                  FIELD(MinItemScale), FIELD(ShowLabelsScaleFactorThreshold), FIELD(GutterSize), FIELD(SectorSpacing),
-                  FIELD(SceneConnectionStubLength), FIELD(DiscoveredSectorConnectionLengthMultiplier),
-                  FIELD(StableConnectionLengthMultiplierFudge), FIELD(ConnectionRotationZFudge), FIELD(ConnectionAlpha),
-                  FIELD(UseSecurityColors), FIELD(DefaultSceneColor), FIELD(DefaultSceneConnectionColor),
-                  REQUIRED(TitleLabel), REQUIRED(SelectedSceneRoot), REQUIRED(SelectedSectorLabel),
-                  REQUIRED(SelectedSectorOwnershipLabel), REQUIRED(SelectedSectorHomeSectorsLabel),
-                  REQUIRED(SelectedSectorSecurityRatingLabel), REQUIRED(ViewSectorMapButton),
-                  REQUIRED(FlyToSectorButton), REQUIRED(SetWaypointToSectorButton), REQUIRED(RenameSectorButton),
-                  REQUIRED(ViewPropertyButton), REQUIRED(ViewFleetsButton), REQUIRED(AllowSectorNavigationButton),
-                  REQUIRED(RestrictSectorNavigationButton), REQUIRED(ConfirmSectorSelectionButton),
-                  REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton), FIELD(UnchartedGatesLabel),
-                  FIELD(UnchartedGatesRoot));
+    schema.Fields(
+        REQUIRED(ItemHolder), REQUIRED(MapScrollView), REQUIRED(Zoomer), FIELD(ItemPrefab),
+        REQUIRED(SectorConnectionPrefab), REQUIRED(SectorUnstableConnectionPrefab), FIELD(ConnectionSprite),
+        FIELD(ConnectionStubSprite), FIELD(ScaleFactor), FIELD(MinScaleFactor), FIELD(MaxScaleFactor),
+        FIELD(MinItemScale), FIELD(ShowLabelsScaleFactorThreshold), FIELD(GutterSize), FIELD(SceneConnectionStubLength),
+        FIELD(DiscoveredSectorConnectionLengthMultiplier), FIELD(StableConnectionLengthMultiplierFudge),
+        FIELD(ConnectionRotationZFudge), FIELD(ConnectionAlpha), FIELD(UseSecurityColors), FIELD(DefaultSceneColor),
+        FIELD(DefaultSceneConnectionColor), REQUIRED(TitleLabel), REQUIRED(SelectedSceneRoot),
+        REQUIRED(SelectedSectorLabel), REQUIRED(SelectedSectorOwnershipLabel), REQUIRED(SelectedSectorHomeSectorsLabel),
+        REQUIRED(SelectedSectorSecurityRatingLabel), REQUIRED(ViewSectorMapButton), REQUIRED(FlyToSectorButton),
+        REQUIRED(SetWaypointToSectorButton), REQUIRED(RenameSectorButton), REQUIRED(ViewPropertyButton),
+        REQUIRED(ViewFleetsButton), REQUIRED(AllowSectorNavigationButton), REQUIRED(RestrictSectorNavigationButton),
+        REQUIRED(ConfirmSectorSelectionButton), REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton),
+        FIELD(UnchartedGatesLabel), FIELD(UnchartedGatesRoot));
 }
 
 void UniverseMapScreen::awake() {
@@ -108,7 +107,6 @@ void UniverseMapScreen::Rebuild() {
     if (!GetEng()) return;
 
     sectorsToRender = GetEng()->GetSectors();
-    PlaceSectorsApart();
     const Vector2 centre = GetMapRect().GetCentre();
     worldCenterMapPosition = {centre.x, 0, centre.y};
     UpdateItemHolderSize();
@@ -118,10 +116,6 @@ void UniverseMapScreen::Rebuild() {
     CreateConnections(true);
     if (!ItemPrefab) return Log::Error("Cannot create scene items. ItemPrefab not assigned");
     for (const Ref<Sector>& sector : sectorsToRender) CreateItem(*sector);
-    // Names over every disc, so that no neighbour's disc covers one.
-    const Ref<SceneObject> names = SceneObject::Create("Names", ItemHolder->GetObject());
-    names->AddComponent<WidgetRect>();
-    for (const Ref<UniverseMapItemUI>& item : mapItems) item->MoveNameLabelTo(*names);
     HidePatrolPathMarkers();
 }
 
@@ -159,11 +153,7 @@ void UniverseMapScreen::HidePatrolPathMarkers() {
 }
 
 void UniverseMapScreen::ApplyPlayerIntel() {
-    for (const Ref<UniverseMapItemUI>& item : mapItems) {
-        const bool isShown = ShouldShowSector(item->sector);
-        SetShown(item, isShown);
-        if (!isShown) SetShown(item->NameLabel, false);  // it lies in the names' layer
-    }
+    for (const Ref<UniverseMapItemUI>& item : mapItems) SetShown(item, ShouldShowSector(item->sector));
     for (const Ref<UniverseMapConnectionItem>& connection : sectorConnections)
         SetShown(connection, ShouldShowSectorConnection(*connection));
     RefreshUnchartedGatesLabel();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
 
 #include "Math/Rect.h"
 #include "UI/EngineScreen.h"
@@ -48,7 +47,6 @@ public:
     float MinItemScale = 0.1f;
     float ShowLabelsScaleFactorThreshold = 0.35f;
     float GutterSize = 20;
-    float SectorSpacing = 0;  // the least distance between two sectors' discs at the default zoom, centre to centre
     float SceneConnectionStubLength = 80;
     float DiscoveredSectorConnectionLengthMultiplier = 1;
     float StableConnectionLengthMultiplierFudge = 1;
@@ -105,9 +103,7 @@ public:
     static Colour GetSectorOwnershipColor(const Sector& sector);
     static std::string GetSectorHomeSectorsDescription(const Sector& sector);
 
-    // Layout. A map position's x and z are the holder's x and y. Sectors closer than the spacing are drawn moved apart.
-    static std::vector<Vector2> SpreadApart(std::vector<Vector2> points, float spacing);
-    Vector3 GetDrawnMapPosition(const Sector& sector) const;
+    // Layout. A map position's x and z are the holder's x and y.
     Vector3 GetLocalPosition(Vector3 mapPosition) const;
     Vector3 GetSectorLocalPosition(const Sector& sector) const;
     Vector3 ConvertMapAreaLocalPositionToWorld(Vector3 localPosition) const;
@@ -139,7 +135,6 @@ private:
 
     Vector3 GetViewWorldPosition() const;
     void RepositionUniverseMap(Vector3 viewPosition);
-    void PlaceSectorsApart();
     void UpdateItemHolderSize();
 
     void WireButtons();
@@ -150,7 +145,6 @@ private:
     void SetNavigationExcluded(Sector& sector, bool excluded);
 
     std::vector<Ref<Sector>> sectorsToRender;
-    std::unordered_map<const Sector*, Vector3> drawnMapPositions;  // of the sectors moved apart
     std::vector<Ref<UniverseMapItemUI>> mapItems;
     std::vector<Ref<UniverseMapConnectionItem>> sectorConnections;
     Ref<UniverseMapItemUI> selectedSectorItem;
