@@ -275,6 +275,30 @@ TEST_F(UniverseSetupTest, ThePreviewDrawsEachSectorAtItsPlaceAndScrollsOverALarg
     EXPECT_EQ(drawer.ItemHolder->GetSize(), Vector2(2 * drawer.GutterSize));
 }
 
+// The map's margin holds the widest names of its outermost sectors whole, so that scrolled to an edge none is cut off.
+TEST_F(UniverseSetupTest, ThePreviewsMapHoldsEveryNameWhole) {
+    UniverseSandboxSettingsScreen& screen = OpenSandbox();
+    screen.NumSectorsSlider->SetNormalizedValue(1);  // the widest universe
+    std::vector<std::string> cut;
+    for (int seed = 1; seed <= 20; ++seed) {
+        screen.SetSeed(seed);
+        screen.ApplySettingsAndCreateWorldBlueprint();
+        screen.Preview();
+        driver.Wait(0.05f);
+        const auto& drawer =
+            *UI::GetNavigator().GetCurrentScreen()->GetComponent<UniverseBlueprintMapScreen>()->UniverseBlueprintDrawer;
+        const Rect map = drawer.ItemHolder->GetScreenRect();
+        for (const Ref<UniverseBlueprintMapItem>& item : drawer.GetItems()) {
+            const Rect name = WidgetRect::Of(*item->NameLabel).GetScreenRect();
+            if (map.Intersection(name) != name)
+                cut.push_back(Format("seed {0}: {1}", seed, item->NameLabel->GetText()));
+        }
+        UI::GetNavigator().NavigateBackTo(screen);
+        driver.Wait(0.05f);
+    }
+    EXPECT_TRUE(cut.empty()) << Strings::Join(cut, "; ");
+}
+
 // A new seed stops the map and takes it back to its start, the top left; a seed typed in keeps the place looked at.
 TEST_F(UniverseSetupTest, ANewSeedScrollsThePreviewBackToItsStartAndATypedSeedKeepsItsPlace) {
     auto blueprint = std::make_shared<WorldBlueprint>();
