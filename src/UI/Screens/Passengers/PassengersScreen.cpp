@@ -39,8 +39,8 @@ DESCRIBE(PassengersScreenListItem) {
 DESCRIBE(PassengersScreen) {
     schema
         .Fields(REQUIRED(ItemList), REQUIRED(PickupButton), REQUIRED(EjectButton), REQUIRED(FreeSpaceLabel),
-                FIELD(FreeSpaceCaption), FIELD(NoSeatsText), REQUIRED(SelectedItemRoot),
-                REQUIRED(PassengerUnitContextButton), REQUIRED(PassengerCountPrefab), FIELD(RefreshInterval))
+                REQUIRED(SelectedItemRoot), REQUIRED(PassengerUnitContextButton), REQUIRED(PassengerCountPrefab),
+                FIELD(RefreshInterval))
         .Actions(ACTION(PickupButton_Activated), ACTION(EjectButton_Activated));
 }
 
@@ -151,9 +151,8 @@ void PassengersScreen::refresh() {
         ItemList->Refresh();
         DiscoverPassengerGroupDestinations();
         const Ref<UnitComponentHolder> holder = CurrentUnit->GetComponents();
-        const int capacity = holder ? holder->GetPassengerCapacity() : 0;
-        FreeSpaceLabel->SetText(Format("{0} / {1}", holder ? holder->GetPassengerCount() : 0, capacity));
-        RefreshFreeSpaceCaption(capacity > 0);
+        FreeSpaceLabel->SetText(
+            Format("{0} / {1}", holder ? holder->GetPassengerCount() : 0, holder ? holder->GetPassengerCapacity() : 0));
         RefreshPickupButton();
         RefreshEjectButton();
     } else {
@@ -161,13 +160,6 @@ void PassengersScreen::refresh() {
     }
     RefreshSelectedItemActive();
     lastRefreshTime = Time::Now();
-}
-
-void PassengersScreen::RefreshFreeSpaceCaption(bool hasSeats) {
-    if (!FreeSpaceCaption) return;
-    if (seatsCaptionText.empty()) seatsCaptionText = FreeSpaceCaption->GetText();
-    FreeSpaceCaption->SetText(hasSeats ? seatsCaptionText : NoSeatsText);
-    FreeSpaceLabel->GetObject().SetActive(hasSeats);
 }
 
 void PassengersScreen::update() {

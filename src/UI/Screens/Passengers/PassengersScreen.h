@@ -42,9 +42,6 @@ public:
     Ref<PassengersScreenItemList> ItemList;
     Ref<Button> PickupButton, EjectButton;
     Ref<Label> FreeSpaceLabel;
-    // The caption before the free space: on a ship with no passenger seats it says so in place of the count.
-    Ref<Label> FreeSpaceCaption;
-    std::string NoSeatsText = "No passenger seats";
     Ref<SceneObject> SelectedItemRoot;
     Ref<UnitContextButton> PassengerUnitContextButton;
     Ref<SceneObject> PassengerCountPrefab;  // one per passenger in a row
@@ -67,8 +64,6 @@ private:
     void RefreshPickupButton();
     void RefreshEjectButton();
     void PickupPassengers(PassengerGroup& group);
-    void RefreshFreeSpaceCaption(bool hasSeats);
 
     float lastRefreshTime = 0;
-    std::string seatsCaptionText;  // as the layout writes it
 };
