@@ -238,7 +238,7 @@ void TradeMenuCargoItem::Refresh() {
         button->PlayerUnit = screen->DockedUnit;
     }
     if (CompatibleEquipmentLabel)
-        CompatibleEquipmentLabel->GetObject().SetActive(Item->IsEquipment && screen->IsCargoClassCompatible(Item));
+        CompatibleEquipmentLabel->GetObject().SetActive(screen->IsCargoClassCompatible(Item));
     RefreshPrices(trader, playerFaction);
     CargoItemNameLabel->SetText(Item->ClassName);
     RefreshCargoCounts();

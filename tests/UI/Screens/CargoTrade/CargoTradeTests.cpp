@@ -249,6 +249,24 @@ TEST_F(CargoTradeTest, TheMarketSortsByItsCaptionsFiltersAndWarnsOfAPoorTrader) 
     EXPECT_FALSE(screen.CargoTradeWarningButton->GetObject().IsActive());
 }
 
+// A row's compatible mark stands exactly where the ship can use the class: every cargo that is no ammunition, and
+// ammunition that one of its fittings fires.
+TEST_F(CargoTradeTest, ARowIsMarkedCompatibleExactlyWhereTheShipCanUseItsClass) {
+    DockAt(tradeStation);
+    tradeStation.GetCargoBayComponent()->SetCount(rations, 10);
+    Screens::ShowCargoTradeScreen(&ship, &tradeStation);
+    driver.Wait(0.3f);
+    CargoTradeScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+    ASSERT_FALSE(ship.GetComponents()->IsCargoClassCompatibleWithAnyComponent(rockets));
+    const std::pair<CargoClass*, bool> cases[] = {{&rations, true}, {&rockets, false}};
+    for (const auto& [cargo, compatible] : cases) {
+        const Ref<TradeMenuCargoItem> row = screen.ItemList->GetActiveListItem(cargo).As<TradeMenuCargoItem>();
+        ASSERT_TRUE(row) << cargo->ClassName;
+        EXPECT_EQ(screen.IsCargoClassCompatible(cargo), compatible) << cargo->ClassName;
+        EXPECT_EQ(row->CompatibleEquipmentLabel->GetObject().IsActive(), compatible) << cargo->ClassName;
+    }
+}
+
 TEST_F(CargoTradeTest, ARowsMaxButtonsTradeTheRowFollowsAndATapOnItOpensTheCargosOwnTrade) {
     Screens::ShowCargoTradeScreen(&ship, &farm);
     driver.Wait(0.3f);
