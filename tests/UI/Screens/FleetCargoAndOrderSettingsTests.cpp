@@ -68,13 +68,16 @@ TEST_F(FleetScreensTest, TheDurationSliderSpreadsShortTimesAndGivingUpCanBeSwitc
     driver.Wait(0.3f);
     FleetOrderSettingsScreen& screen = Current<FleetOrderSettingsScreen>();
     EXPECT_FALSE(screen.HasMaxDurationToggle->IsOn());
+    EXPECT_FALSE(screen.MaxDurationSlider->GetObject().IsActive());
     EXPECT_EQ(screen.GetMaxDurationSliderText(), "-");
-    EXPECT_FALSE(screen.DurationTimeLabel->GetObject().IsActive());
+    driver.ExpectWithin("-", "Duration");  // no maximum: the label stays beside the hidden slider, with a dash
+    EXPECT_TRUE(screen.DurationTimeLabel->GetObject().IsActive());
+    EXPECT_EQ(screen.DurationTimeLabel->GetText(), "-");
     EXPECT_FLOAT_EQ(screen.GetMaxDurationRealSecondsFromSlider(0.5f), 2709.375f);
 
     screen.HasMaxDurationToggle->SetOn(true);
     EXPECT_FLOAT_EQ(order->MaxDuration, 10);
-    EXPECT_TRUE(screen.DurationTimeLabel->GetObject().IsActive());
+    EXPECT_TRUE(screen.MaxDurationSlider->GetObject().IsActive());
     screen.MaxDurationSlider->SetValue(1);
     EXPECT_FLOAT_EQ(order->MaxDuration, 43200);
     order->MaxDuration = 3600;

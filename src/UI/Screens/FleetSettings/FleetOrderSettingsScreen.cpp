@@ -42,7 +42,6 @@ void FleetOrderSettingsScreen::refresh() {
     FleetOrder& order = *fleetOrder;
     HasMaxDurationToggle->SetOnWithoutNotify(order.MaxDuration > 0);
     SetShown(MaxDurationSlider, order.MaxDuration > 0);
-    SetShown(DurationTimeLabel, order.MaxDuration > 0);  // a lone dash says nothing
     MaxDurationSlider->SetValueWithoutNotify(GetMaxDurationRealSecondsSliderValueFromFleet());
     RefreshMaxDurationSliderText();
     TitleLabel->SetText(order.GetDescriptionForFaction(EngineKVO::Instance()->GetLocalFaction(), {}));
@@ -92,7 +91,6 @@ void FleetOrderSettingsScreen::OnMaxDurationSliderChanged(float position) {
 void FleetOrderSettingsScreen::OnHasMaxDurationChanged(bool on) {
     if (!fleetOrder) return;
     SetShown(MaxDurationSlider, on);
-    SetShown(DurationTimeLabel, on);
     if (!on)
         fleetOrder->MaxDuration = 0;
     else if (fleetOrder->MaxDuration <= 0)
