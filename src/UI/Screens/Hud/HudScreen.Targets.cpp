@@ -93,8 +93,8 @@ bool HudScreen::IsUnitValidAsCurrentTarget(Ref<Unit> unit) const {
 
 // Pointer targeting
 
-void HudScreen::TargetSelectLeftButton(Vector2 touchPosition, bool byFinger) {
-    if (AllowPlayerTargetting && (byFinger || !GameController::Instance()->RightClickTargetting())) {
+void HudScreen::TargetSelectLeftButton(Vector2 touchPosition) {
+    if (AllowPlayerTargetting && !GameController::Instance()->RightClickTargetting()) {
         SetCurrentTargetToTargetAtMouse(touchPosition);
     } else if (AutoTurnEnabled() && AllowPlayerSteering) {
         SetDesiredBearingAtMouse(touchPosition);

@@ -112,8 +112,7 @@ public:
     void NotifyPlayerTargettedByAI(Unit& sourceUnit);
 
     // Targeting by pointer
-    // A finger's tap targets even where a mouse's left click steers, on a desktop's touch screen.
-    void TargetSelectLeftButton(Vector2 touchPosition, bool byFinger = false);
+    void TargetSelectLeftButton(Vector2 touchPosition);
     void TargetSelectRightButton();
     bool SetCurrentTargetToTargetAtMouse(Vector2 touchPosition);  // true when the target changed
 

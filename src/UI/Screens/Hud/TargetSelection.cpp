@@ -17,7 +17,6 @@
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
-#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudComponentManager.h"
@@ -99,8 +98,7 @@ Ref<Unit> TargetInScreenSelector::GetTargetAtScreenPos(Vector2 position, Ref<Uni
     const Ref<HudTargetController> brackets = hud ? hud->hudTargetController : Ref<HudTargetController>();
     if (!brackets) return {};
     Ref<Unit> best;
-    // On a dense screen the threshold in pixels would be narrower than the finger that taps.
-    float bestDistance = std::max(SelectedPixelThreshold, EventSystem::FingerWidthInches * Screen::GetDpi());
+    float bestDistance = SelectedPixelThreshold;
     for (int index = 0; index < brackets->GetActiveTargetsCount(); ++index) {
         const Ref<HudTargetUI> bracket = brackets->GetActiveTarget(index);
         if (!bracket || !bracket->GetUnit() || bracket->GetUnit() == curTarget) continue;
@@ -186,11 +184,10 @@ void HudTapInputController::OnTapStateUpdated() {
     if (!hud || !tapGesture || tapGesture->GetState() != GestureState::Ended) return;
     if (!hud->ComponentManager || !hud->ComponentManager->GetHudComponentActive(HudComponent::TargetSprites)) return;
     const auto& touches = tapGesture->GetTrackedTouches();
-    const bool byFinger = !touches.empty() && touches.front().IsTouch;
-    const bool rightButton =
-        !byFinger && !touches.empty() && touches.front().Id == static_cast<int>(MouseButton::Right);
+    const bool rightButton = !touches.empty() && !touches.front().IsTouch &&
+                             touches.front().Id == static_cast<int>(MouseButton::Right);
     if (UI::IsMobileDevice() || !rightButton)
-        hud->TargetSelectLeftButton(tapGesture->GetFocus(), byFinger);
+        hud->TargetSelectLeftButton(tapGesture->GetFocus());
     else
         hud->TargetSelectRightButton();
 }

@@ -68,6 +68,7 @@
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Hud/InGameMenus.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
+#include "UI/Screens/Hud/TargetSelection.h"
 #include "UI/Screens/Hud/TurnRingRenderer.h"
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/TurretUI.h"
@@ -732,28 +733,66 @@ TEST_F(HudTest, ByTouchADragOrbitsTheCameraATapTargetsAndTheTurnButtonsSteer) {
     EXPECT_GT(Geometry::WrapDegreesForBearing(ship.GetObject().GetEulerAngles().y - heading), 2);
 }
 
-// A finger targets on a desktop's touch screen too, where a mouse's left click steers; and on a dense screen a tap
-// reaches a small ship a finger's width away, which is more pixels than a tap may stray on a desktop screen.
-TEST_F(HudTest, AFingersTapTargetsOnAnyScreenAndReachesAFingersWidth) {
-    driver.UseTouch(true);
-    Input::SetMobileDevice(false);
-    ASSERT_TRUE(GameController::Instance()->RightClickTargetting());
+// A tap chooses a bracket within the selector's threshold in pixels and none farther, whatever the screen's density;
+// a tap that reaches none clears the target only where deselecting is allowed.
+TEST_F(HudTest, ATapReachesOnlyAsFarAsTheThresholdOnAnyScreen) {
+    driver.UseTouch(true);  // a phone: a tap targets
     Unit& near = Seen(AddShip("HaulerA", home, AddFaction(), {-60, 0, 300}));
     Unit& far = Seen(AddShip("HaulerA", home, AddFaction(), {60, 0, 300}));
     ASSERT_TRUE(StepUntil([&] { return BracketOf(near) && BracketOf(far); }));
     driver.Tap(*BracketOf(near) + Vector2{4, 4});
     EXPECT_EQ(Hud().GetCurrentTarget(), near);
 
+    TargetInScreenSelector& selector = *Hud().targetInScreenSelector;
+    ASSERT_EQ(selector.SelectedPixelThreshold, 90);
+    const Vector2 below = *BracketOf(far) + Vector2{0, 110};  // 110 pixels below its bracket, farther from the other
     const float dpi = Screen::GetDpi();
-    const float fingerPixels = EventSystem::FingerWidthInches * 400;
-    ASSERT_GT(fingerPixels, 120);
-    for (const auto& [screenDpi, targeted] : {std::pair{dpi, false}, std::pair{400.f, true}}) {
-        Screen::SetDpi(screenDpi);
+    struct Case {
+        float screenDpi;
+        bool mayDeselect;
+        float threshold;
+        Ref<Unit> then;
+    };
+    for (const Case& tap : {Case{dpi, false, 90, &near}, Case{400, false, 90, &near}, Case{400, true, 90, {}},
+                            Case{dpi, false, 120, &far}}) {
+        Screen::SetDpi(tap.screenDpi);
+        Hud().AllowDeselectTargetWithMouse = tap.mayDeselect;
+        selector.SelectedPixelThreshold = tap.threshold;
         Hud().SetCurrentTarget(near);
-        driver.Tap(*BracketOf(far) + Vector2{0, 110});  // 110 pixels below its bracket, and farther from the other
-        EXPECT_EQ(Hud().GetCurrentTarget() == far, targeted) << screenDpi << " dpi";
+        driver.Tap(below);
+        EXPECT_EQ(Hud().GetCurrentTarget(), tap.then)
+            << tap.screenDpi << " dpi, threshold " << tap.threshold << (tap.mayDeselect ? ", deselecting" : "");
     }
     Screen::SetDpi(dpi);
+}
+
+// Where a right click targets (a desktop, not forced to the left button), neither a left click nor a finger's tap on
+// a touch screen changes the target; forced to the left button, both do.
+TEST_F(HudTest, WithRightClickTargetingOnlyTheRightButtonTargets) {
+    Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {-60, 0, 300}));
+    ASSERT_TRUE(StepUntil([&] { return BracketOf(other).has_value(); }));
+    const Vector2 at = *BracketOf(other) + Vector2{4, 4};
+    for (const bool touch : {false, true}) {
+        driver.UseTouch(touch);
+        Input::SetMobileDevice(false);
+        ASSERT_TRUE(GameController::Instance()->RightClickTargetting());
+        driver.Tap(at);
+        EXPECT_FALSE(Hud().GetCurrentTarget()) << (touch ? "finger" : "left click");
+    }
+    driver.UseTouch(false);
+    driver.Tap(at, MouseButton::Right);
+    EXPECT_EQ(Hud().GetCurrentTarget(), other);
+
+    Hud().SetCurrentTarget({});
+    GameController::Instance()->ForceLeftClickTargetting = true;
+    for (const bool touch : {false, true}) {
+        driver.UseTouch(touch);
+        Input::SetMobileDevice(false);
+        Hud().SetCurrentTarget({});
+        driver.Tap(at);
+        EXPECT_EQ(Hud().GetCurrentTarget(), other) << (touch ? "finger" : "left click");
+    }
+    GameController::Instance()->ForceLeftClickTargetting = false;
 }
 
 // A target out of sight is marked inside the screen's edge on the side to turn to, and the turn buttons bring it
