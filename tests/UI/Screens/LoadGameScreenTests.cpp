@@ -154,26 +154,48 @@ TEST_F(LoadGameScreenTest, DeletingAsksAndTheListReadsTheFolderAgain) {
     EXPECT_EQ(screen.ItemsList->GetTotalItemCount(), 1);
 }
 
-TEST_F(LoadGameScreenTest, ASaveOfAnUnknownScenarioShowsItsHeaderAndLeavesTheGameRunning) {
-    const std::string path = SaveNow();
+// A save of a scenario that the game no longer has is listed under its own title, said to be unknown at every
+// refresh of its row, and its details are not written: the panel keeps what it showed before. Loading it is refused
+// before the game in progress is given up, which would leave no world at all.
+TEST_F(LoadGameScreenTest, ASaveOfAnUnknownScenarioIsListedSaidAtEveryRefreshAndLeavesTheDetailsAlone) {
+    const std::string known = SaveNow();
     const Ref<ScenarioInfo> scenario = CurrentWorld().scenarioInfo;
     const int id = scenario->UniqueId;
-    scenario->UniqueId = 987654;  // as if the game no longer had it
-    const ExpectedError unknown("Unknown scenario id");
-    const int errors = Log::GetErrorCount();
+    scenario->UniqueId = 987654;
+    const std::string unknown = SaveNow();
+    scenario->UniqueId = id;  // and the game has no scenario of the second save's
+    const auto header = SaveGameUtilities::LoadHeader(unknown);
+    ASSERT_TRUE(header && header->ScenarioInfoId == 987654);
+
+    std::vector<std::string> errors, warnings;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, const std::string& message) {
+        (level == Log::Level::Error ? errors : warnings).push_back(message);
+    });
     LoadGameScreen& screen = Open();
-    screen.Refresh();
-    screen.Refresh();
-    EXPECT_EQ(Log::GetErrorCount() - errors, 1) << "said once, not at every refresh";
-    Select(screen, path);
-    EXPECT_EQ(screen.SaveGameFilename->GetText(), Files::Path(path).filename().string());
-    EXPECT_EQ(screen.SaveGameSectorLabel->GetText(), "Kessel Reach");
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        const size_t before = errors.size();
+        screen.Refresh();
+        EXPECT_GT(errors.size(), before) << "refresh " << refresh;
+    }
+    EXPECT_EQ(errors.front(), "Unknown scenario id: 987654 scenario is no longer valid");
+    driver.Expect(Format("{0} (Day ", LoadGameItemUI::GetActualTitle(header->ScenarioTitle, {})));
+
+    Select(screen, known);
+    const std::string knownName = screen.SaveGameNameLabel->GetText();
+    const std::string knownFile = screen.SaveGameFilename->GetText();
+    warnings.clear();
+    Select(screen, unknown);
+    EXPECT_THAT(warnings, testing::Contains("Cannot display saved game item. Has no scenario"));
+    EXPECT_EQ(screen.SaveGameNameLabel->GetText(), knownName);
+    EXPECT_EQ(screen.SaveGameFilename->GetText(), knownFile);
+    EXPECT_TRUE(screen.GameInfoRoot->IsActive());
 
     const Ref<EngineKVO> engine = EngineKVO::Instance();
     driver.Tap("Load");
     driver.Expect("no longer available");
     EXPECT_TRUE(engine);
-    scenario->UniqueId = id;
+    Log::SetSink(previous);
+    for (const std::string& error : errors) EXPECT_THAT(error, testing::StartsWith("Unknown scenario id: 987654 "));
 }
 
 // A scenario id that the game does not know is what a damaged header most often holds. A file whose check value

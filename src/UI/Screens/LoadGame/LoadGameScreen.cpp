@@ -69,7 +69,7 @@ void LoadGameItemsUI::OnRefreshing() {
     std::ranges::stable_sort(
         found, [](const EngineSaveGameHeader& a, const EngineSaveGameHeader& b) { return a.TimeStamp > b.TimeStamp; });
     for (EngineSaveGameHeader& header : found) {
-        if (!header.IsDamaged() && !ScenarioOf(header)) CheckUnknownScenario(header);
+        if (!header.IsDamaged() && !ScenarioOf(header)) MarkIfDamaged(header);
     }
     Items items;
     for (EngineSaveGameHeader& header : found)
@@ -84,14 +84,9 @@ void LoadGameItemsUI::OnRefreshing() {
 }
 
 // A scenario id that the game does not know is most often a damaged file: one whose check fails is listed as damaged.
-// Otherwise the scenario is gone from the game, which is said once for each file, not at every refresh.
-void LoadGameItemsUI::CheckUnknownScenario(EngineSaveGameHeader& header) {
-    if (std::optional<std::string> damage = SaveGameUtilities::FindFailedCheck(header.FullPath)) {
+void LoadGameItemsUI::MarkIfDamaged(EngineSaveGameHeader& header) {
+    if (std::optional<std::string> damage = SaveGameUtilities::FindFailedCheck(header.FullPath))
         header.DamageReason = std::move(*damage);
-        return;
-    }
-    if (reportedUnknownScenarios.insert({header.FullPath, header.ScenarioInfoId}).second)
-        Log::Error("Unknown scenario id: {0} scenario is no longer valid", header.ScenarioInfoId);
 }
 
 void LoadGameItemUI::Refresh() {
@@ -109,6 +104,7 @@ void LoadGameItemUI::Refresh() {
     const Ref<ScenarioInfo> scenario = ScenarioOf(header);
     ScenarioNameLabel->SetText(
         Format("{0} (Day {1:N0})", GetActualTitle(header.ScenarioTitle, scenario), GameWorldDay(header)));
+    if (!scenario) Log::Error("Unknown scenario id: {0} scenario is no longer valid", header.ScenarioInfoId);
     DisabledIndicator->SetActive(!header.CanBeLoaded());
 }
 
@@ -163,18 +159,9 @@ void LoadGameScreen::RefreshSingleSelectedItemInfo(const EngineSaveGameHeader& i
     DamagedSaveLabel->GetObject().SetActive(isDamaged);
     SaveGameDetailsRoot->SetActive(!isDamaged);
     ScenarioDetailsRoot->SetActive(!isDamaged);
-    SaveGameDateLabel->SetText(item.TimeStamp.ToString(LoadGameItemUI::DateFormat));
-    SaveGameFilename->SetText(FileName(item.FullPath));
-    SaveGameFilesize->SetText(BytesToString(item.FileSize));
-    if (isDamaged) {
-        SaveGameNameLabel->SetText(FileName(item.FullPath));
-        DamagedSaveLabel->SetText(GetDamagedText(item));
-        return;
-    }
+    if (isDamaged) return RefreshDamagedItemInfo(item);
     const Ref<ScenarioInfo> scenario = ScenarioOf(item);
-    // A save of a scenario that is gone still shows what its header knows, so that deleting or renaming it is no
-    // guess.
-    if (!scenario) Log::Warning("Cannot display saved game item. Has no scenario");
+    if (!scenario) return Log::Warning("Cannot display saved game item. Has no scenario");
     const std::string title = LoadGameItemUI::GetActualTitle(item.ScenarioTitle, scenario);
     SaveGameNameLabel->SetText(GetSaveName(item, title));
     SaveGamePilotLabel->SetText(item.PilotName);
@@ -190,12 +177,24 @@ void LoadGameScreen::RefreshSingleSelectedItemInfo(const EngineSaveGameHeader& i
         SaveGameScenarioDateLabel->SetText("-");
     }
     SaveGameVersion->SetText(item.SaveVersion.ToString());
+    SaveGameDateLabel->SetText(item.TimeStamp.ToString(LoadGameItemUI::DateFormat));
     const bool hasCreatedVersion = item.CreatedVersion != Version{} && item.CreatedVersion != Version{1, 0, 0};
     SaveGameCreatedVersion->SetText(hasCreatedVersion ? item.CreatedVersion.ToString() : "-");
     SaveGamePermadeathLabel->SetText(item.Permadeath ? "Enabled" : "Disabled");
+    SaveGameFilename->SetText(FileName(item.FullPath));
+    SaveGameFilesize->SetText(BytesToString(item.FileSize));
     ScenarioAuthorLabel->SetText(OrDash(item.ScenarioAuthor));
     ScenarioAuthoringToolLabel->SetText(OrDash(item.ScenarioAuthoringTool));
     SaveGameSectorLabel->SetText(item.SceneName.empty() ? "-" : item.SceneName);
+}
+
+// A file that cannot be read has only its name, date and size to show, and why it cannot be loaded.
+void LoadGameScreen::RefreshDamagedItemInfo(const EngineSaveGameHeader& item) {
+    SaveGameNameLabel->SetText(FileName(item.FullPath));
+    DamagedSaveLabel->SetText(GetDamagedText(item));
+    SaveGameDateLabel->SetText(item.TimeStamp.ToString(LoadGameItemUI::DateFormat));
+    SaveGameFilename->SetText(FileName(item.FullPath));
+    SaveGameFilesize->SetText(BytesToString(item.FileSize));
 }
 
 std::string LoadGameScreen::GetDamagedText(const EngineSaveGameHeader& header) {

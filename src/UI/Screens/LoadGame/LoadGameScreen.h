@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <array>
 
 #include "Engine/SaveGame/EngineSaveGameHeader.h"
 #include "UI/Controls/Lists/ScrollList.h"
@@ -33,12 +33,10 @@ protected:
     void OnRefreshing() override;
 
 private:
-    void CheckUnknownScenario(EngineSaveGameHeader& header);
+    void MarkIfDamaged(EngineSaveGameHeader& header);
 
     std::string folderError;
     std::string emptyText;  // as the screen's file has it
-    // The files whose scenario id was said to be unknown, with that id.
-    std::set<std::pair<std::string, int>> reportedUnknownScenarios;
 };
 
 class LoadGameItemUI : public ScrollListItem<SaveHeader> {
@@ -105,4 +103,5 @@ private:
     void ItemsList_SelectedItemsChanged(ScrollListBase& sender);
     void DeleteSelectedGamesConfirm(MessageBoxScreen& sender, MessageBoxResult result);
     void RenameConfirmed(const SaveHeader& item, const std::string& newName);
+    void RefreshDamagedItemInfo(const EngineSaveGameHeader& item);
 };
