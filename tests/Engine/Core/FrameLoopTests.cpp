@@ -1,5 +1,6 @@
 #include "Engine/Core/IGameView.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ICinematics.h"
 #include "Platform/Scene/Port.h"
@@ -91,6 +92,30 @@ TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheViewAndDockingAutosaves) {
     View().GetDockUI().UndockCurrentShip();
     StepFrames();
     EXPECT_TRUE(Engine().IsPlayerPilotAndHudCurrentPanel());
+}
+
+// A docked ship that an NPC flies is the NPC's to undock: the player's own ship docked by its autopilot too. Undock
+// stays greyed out and does nothing, until the pilot's seat is the player's again.
+TEST_F(FrameLoopTest, ADockedShipFlownByAnNpcCannotBeUndockedByThePlayer) {
+    Unit& station = AddStation("TradeStation", home, AddFaction(), {0, 0, 900});
+    Unit& wingman = AddShip("HornetA", home, PlayerFaction(), {300, 0, 0});
+    for (Unit* docked : {&ship, &wingman}) ASSERT_TRUE(docked->GetComponents()->TryDockInUnit(station));
+    StepFrames();
+    DockUI& dock = View().GetDockUI();
+    EXPECT_TRUE(dock.CanUndockShip(*wingman.GetComponents()));  // nobody at its controls
+    for (Unit* flown : {&wingman, &ship}) {
+        OrdersHelper::FindOrCreateNpcAndFleetAndPilotShip(*flown);
+        ASSERT_TRUE(OrdersHelper::IsPilottedByNpc(*flown));
+        EXPECT_FALSE(dock.CanUndockShip(*flown->GetComponents()));
+    }
+    dock.UndockCurrentShip();
+    StepFrames();
+    EXPECT_TRUE(ship.IsDocked());
+    EXPECT_TRUE(OrdersHelper::IsPilottedByNpc(ship));
+    EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DockedScreen>());
+
+    OrdersHelper::CancelAutoPilot(ship);
+    EXPECT_TRUE(dock.CanUndockCurrentShip());
 }
 
 // An interface may show no game at all: the player docks, changes ship and jumps all the same.

@@ -54,10 +54,8 @@ bool DockUI::CanPilotCurrentShip() const {
 
 bool DockUI::CanUndockShip(UnitComponentHolder& ship) const {
     const Unit& unit = *ship.GetUnit();
-    // The player's own ship may still carry the autopilot that docked it: undocking takes the controls back.
-    const bool isPlayersShip = GetPlayerCurrentUnit() == ship.GetUnit();
     return ship.CanUndock() && unit.IsOwnedByPlayer() && unit.GetUnitClass()->IsPilottable &&
-           (isPlayersShip || !OrdersHelper::IsPilottedByNpc(unit));
+           !OrdersHelper::IsPilottedByNpc(unit);
 }
 
 bool DockUI::CanUndockCurrentShip() const { return CanUndockShip(*GetPlayerCurrentUnit()->GetComponents()); }
@@ -72,7 +70,6 @@ bool DockUI::AreRepairsNeeded(UnitComponentHolder& ship) {
 
 void DockUI::UndockShip(UnitComponentHolder& ship) {
     if (!CanUndockShip(ship)) return Log::Warning("Dock button clicked but can't undock");
-    if (OrdersHelper::IsPilottedByNpc(*ship.GetUnit())) OrdersHelper::CancelAutoPilot(*ship.GetUnit());
     ship.SetPilotPerson(GetEngine()->GetLocalPerson());
     ship.UndockIfDocked();
     GetEngine()->hudCamera->ResetOrientation();
