@@ -5,7 +5,6 @@
 #include "Platform/Storage/FilePicker.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
-#include "UI/Controls/PopupMenu.h"
 #include "UI/Help.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/UI.h"
@@ -68,9 +67,7 @@ void ScreenBase::OnUpdate() {
 }
 
 void ScreenBase::HandleKeys() {
-    if (Input::WasKeyPressed(Key::Escape) && PopupMenu::CloseOpenMenuOf(*this)) {
-        Input::ConsumeKey(Key::Escape);  // the menu was what Escape was meant for, not the screen under it
-    } else if (Input::WasKeyPressed(Key::Escape) && fadingState == ScreenFadeState::None && AllowNavigateBack()) {
+    if (Input::WasKeyPressed(Key::Escape) && fadingState == ScreenFadeState::None && AllowNavigateBack()) {
         OnNavigateBackFromEscapeKey();
         if (!IsCurrentScreen()) Input::ConsumeKey(Key::Escape);
     } else if (Input::WasKeyPressed(Key::Return) && AcceptButton) {

@@ -108,4 +108,16 @@ TEST_F(UnitPopupMenuTest, TheOpenMenuStandsClearOfTheSelectionsCard) {
     Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
+// Escape is the screen's own: with the menu open it leaves the map, and the menu, whose screen is no longer current,
+// closes with it.
+TEST_F(UnitPopupMenuTest, EscapeLeavesTheMapAndTheOpenMenuClosesWithIt) {
+    OpenMenuOf(AddStation("TradeStation", home, AddFaction(), {0, 0, 1500}));
+    const Ref<ScreenBase> map = UI::GetNavigator().GetCurrentScreen();
+    const Ref<PopupMenu> menu = map->GetComponentInChildren<UnitPopupMenu>()->GetComponent<PopupMenu>();
+    ASSERT_TRUE(menu->IsMenuActive());
+    driver.PressKey(Key::Escape);
+    EXPECT_NE(UI::GetNavigator().GetCurrentScreen(), map);
+    EXPECT_TRUE(!menu || !menu->IsMenuActive());
+}
+
 }  // namespace

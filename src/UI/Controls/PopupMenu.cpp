@@ -19,15 +19,6 @@ DESCRIBE(ModalWindow) {
         .Actions(ActionInfo{"ToggleActive", toggle}, ACTION(DeselectionButtonClick));
 }
 
-namespace {
-
-Ref<PopupMenu>& LastOpenedMenu() {
-    static Ref<PopupMenu> menu;
-    return menu;
-}
-
-}  // namespace
-
 void PopupMenu::OnCreated() {
     GetComponent<Button>()->Clicked.Subscribe(*this, &PopupMenu::OnButtonClick);
     ToggleMenu(false);
@@ -44,17 +35,7 @@ void PopupMenu::ToggleMenu(bool active) {
     if (ToggleTarget) ToggleTarget->SetActive(active);
     if (!active) return;
     ownerScreen = UI::GetNavigator().GetCurrentScreen();
-    LastOpenedMenu() = *this;
     EventSystem::SetSelectedObject(GetObject());
-}
-
-bool PopupMenu::CloseOpenMenuOf(const ScreenBase& screen) {
-    const Ref<PopupMenu> menu = LastOpenedMenu();
-    if (!menu || !menu->ToggleTarget || !menu->IsMenuActive() || !menu->GetObject().IsActive()) return false;
-    if (menu->ownerScreen != screen) return false;
-    menu->ToggleMenu(false);
-    EventSystem::SetSelectedObject({});
-    return true;
 }
 
 void PopupMenu::OnButtonClick() {

@@ -22,8 +22,6 @@ public:
     void OnButtonClick();
 
     void OnDeselect(const PointerEvent* cause) override;
-    // Escape shuts the open menu of a screen before it leaves the screen: true when there was one.
-    static bool CloseOpenMenuOf(const ScreenBase& screen);
     // Hides the panel 0.3 s of real time after a tap inside it, once the pointer is up, so the option gets its click.
     Routine StartCloseCorourtine();
 

@@ -464,22 +464,6 @@ TEST_F(SectorMapDrawingTest, TheSelectionsCardCoversNoneOfTheMap) {
     Screen::SetSize(1280, 720);
 }
 
-// Escape shuts an open popup menu and leaves the map open; the next Escape leaves the map.
-TEST_F(SectorMapDrawingTest, EscapeShutsThePopupMenuBeforeTheMap) {
-    SectorMap& map = OpenMap();
-    ASSERT_TRUE(map.sectorMapCurrentTargetController->TrySelect(SectorMapSelectionItem::FromUnit(ship)));
-    driver.Wait(0.2f);
-    driver.Tap("UnitMenu");
-    const Ref<ScreenBase> screen = UI::GetNavigator().GetCurrentScreen();
-    PopupMenu& menu = *screen->GetComponentInChildren<PopupMenu>();
-    ASSERT_TRUE(menu.IsMenuActive());
-    driver.PressKey(Key::Escape);
-    EXPECT_FALSE(menu.IsMenuActive());
-    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), screen);
-    driver.PressKey(Key::Escape);
-    EXPECT_NE(UI::GetNavigator().GetCurrentScreen(), screen);
-}
-
 // However the ranges of a fleet overlap, every point under them is painted by exactly one circle's part, and nothing
 // outside them is.
 TEST(SectorMapScanRangesTest, TheCirclesArePaintedAsTheirUnionWithoutOverlaps) {
