@@ -52,9 +52,10 @@ bool IsWellFormed(const Entry& entry) {
     switch (entry.kind) {
         case Kind::Int: return ParseNumber<int>(entry.text).has_value();
         case Kind::Float: {
-            // "nan" parses, but is no value that anything could have stored on purpose: the key takes its default.
+            // "nan" and "inf" parse, but are no value that anything could have stored on purpose: every option is a
+            // finite number, and an infinite scale or volume would reach the screen and the mixer as it stands.
             const std::optional<float> value = ParseNumber<float>(entry.text);
-            return value && !std::isnan(*value);
+            return value && std::isfinite(*value);
         }
         case Kind::String: return true;
     }
@@ -150,7 +151,7 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
 
 void SetInt(std::string_view key, int value) { SetNumber(key, Kind::Int, value); }
 void SetFloat(std::string_view key, float value) {
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         DeleteKey(key);
     else
         SetNumber(key, Kind::Float, value);

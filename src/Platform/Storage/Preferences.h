@@ -14,7 +14,8 @@ float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
 void SetInt(std::string_view key, int value);
-void SetFloat(std::string_view key, float value);  // a NaN is not kept: the key goes, and reads as its default
+// A NaN or an infinity is not kept: the key goes, and reads as its default.
+void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();

@@ -44,6 +44,7 @@ TEST_F(StorageTest, ADamagedPreferenceLineCostsOnlyItself) {
         {"s \"name\" \"two\nlines\"\ni \"slot\" \"3\"\n", 3, "two\nlines", 0},
         {"s \"name\" \"Vega\"\r\ni \"slot\" \"3\"", 3, "Vega", 0},
         {"f \"volume\" \"nan\"\ni \"slot\" \"3\"\nf \"scale\" \"-NaN\"\n", 3, "", 2},  // no number is no value
+        {"f \"volume\" \"inf\"\ni \"slot\" \"3\"\nf \"scale\" \"-infinity\"\nf \"huge\" \"1e39\"\n", 3, "", 3},
     };
     const Files::Path file = Files::GetDataFolder() / "preferences.txt";
     const Files::Path copy = Files::GetDataFolder() / "preferences.damaged.txt";
@@ -78,20 +79,27 @@ TEST_F(StorageTest, ADamagedPreferenceLineCostsOnlyItself) {
     EXPECT_EQ(Files::Read(file).find("broken"), std::string::npos);
 }
 
-// A float that is not a number takes the default wherever it comes from, and is never written back.
-TEST_F(StorageTest, AFloatThatIsNoNumberReadsAsItsDefaultAndIsNotWritten) {
+// A float that is not a finite number takes the default wherever it comes from, and is never written back.
+TEST_F(StorageTest, AFloatThatIsNoFiniteNumberReadsAsItsDefaultAndIsNotWritten) {
     const Files::Path file = Files::GetDataFolder() / "preferences.txt";
-    Files::Write(file, "f \"hypersleep_time_multiplier\" \"nan\"\nf \"volume\" \"0.5\"\n");
-    Preferences::Reload();  // which warns of the line as damaged
+    Files::Write(file,
+                 "f \"hypersleep_time_multiplier\" \"nan\"\nf \"interface_scale\" \"inf\"\n"
+                 "f \"master_volume\" \"-inf\"\nf \"volume\" \"0.5\"\n");
+    Preferences::Reload();  // which warns of the lines as damaged
     EXPECT_EQ(Preferences::GetFloat("hypersleep_time_multiplier", 4), 4);
-    Preferences::SetFloat("volume", NAN);
-    EXPECT_EQ(Preferences::GetFloat("volume", 1), 1);
-    EXPECT_FALSE(Preferences::HasKey("volume"));
+    EXPECT_EQ(Preferences::GetFloat("interface_scale", 0.25f), 0.25f);
+    EXPECT_FALSE(Preferences::HasKey("master_volume"));
+    for (const float notFinite : {NAN, INFINITY, -INFINITY}) {
+        Preferences::SetFloat("volume", 0.5f);
+        Preferences::SetFloat("volume", notFinite);
+        EXPECT_EQ(Preferences::GetFloat("volume", 1), 1);
+        EXPECT_FALSE(Preferences::HasKey("volume"));
+    }
     Preferences::SetFloat("music", INFINITY);
     Preferences::Save();
-    EXPECT_EQ(Files::Read(file).find("nan"), std::string::npos);
-    Preferences::Reload();
-    EXPECT_EQ(Preferences::GetFloat("music"), INFINITY);
+    const std::string written = Files::Read(file);
+    EXPECT_EQ(written.find("nan"), std::string::npos) << written;
+    EXPECT_EQ(written.find("inf"), std::string::npos) << written;
 }
 
 TEST_F(StorageTest, AFailedWriteOrMoveLeavesTheOldFileWhole) {
