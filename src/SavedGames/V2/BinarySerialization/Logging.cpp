@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Common/ConsoleLines.h"
+
 namespace Logging {
 namespace {
 
@@ -20,7 +22,7 @@ void Warning(const std::string& message) {
     if (currentOutput)
         currentOutput(message);
     else
-        std::puts(message.c_str());
+        ConsoleLines::Write(stdout, message);
 }
 
 void UnknownUnitMessage(int id, const std::string& context) { UnknownIdMessage("unit", id, context); }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-// The reader's diagnostics. They go to the standard output, apart from the game's log.
+// The reader's diagnostics. They go to the standard output, apart from the game's log, a line at a time.
 namespace Logging {
 
 void Warning(const std::string& message);
