@@ -20,6 +20,7 @@
 #include "Engine/Factions/Npc/PatrolRouteCreator.h"
 #include "Engine/Fleets/ActiveOrders/ActiveCargoOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveRearmOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveRepairOrders.h"
 #include "Engine/Fleets/FleetExtensions.h"
 #include "Engine/Fleets/FleetOrders/AttackOrders.h"
@@ -171,8 +172,13 @@ void FactionAIBase::OnGroupObjectiveTimeout(Fleet& fleet, ActiveFleetOrder& obje
     // again: it goes looking for fresh ones instead, as a miner that knows of none does.
     const Ref<ActiveMineOrder> mine = Ref(objective).As<ActiveMineOrder>();
     const bool foundNoRock = mine && !mine->GetMineTarget() && mine->GetState() == ActiveMineOrderState::None;
+    // A fleet that waited out its rearm order at a dealer it could not pay would be sent back to the same dealer by
+    // the next rearm check, which judges on an estimate of the price: it goes back to its own work first.
+    const Ref<ActiveRearmOrder> rearm = Ref(objective).As<ActiveRearmOrder>();
+    const bool couldNotPay = rearm && rearm->IsWaitingForCredits();
     fleet.ClearOrders();
     if (foundNoRock) AssignExploreOrder(fleet);
+    if (couldNotPay) AssignOrdersToIdleFleet(fleet);
 }
 
 void FactionAIBase::AssignDefaultOrderMaxDuration(FleetOrder& fleetOrder) {

@@ -7,6 +7,7 @@
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Factions/Npc/BorderPatrolRouteCreator.h"
 #include "Engine/Factions/Npc/PatrolRouteCreator.h"
+#include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
 #include "Engine/Fleets/FleetOrders/PatrolOrders.h"
 #include "Engine/Fleets/RearmHelper.h"
 #include "Engine/Settings/AI/RearmSettings.h"
@@ -168,11 +169,11 @@ TEST_F(AIFleets, AMinerThatFindsNoRockInReachGoesExploringInsteadOfSearchingAgai
     EXPECT_TRUE(FastForwardUntil([&] { return CurrentOrderType(fleet) == FleetOrderType::Explore; }, 400));
 }
 
-// The poorer gang can pay what the rearm check estimates for its ammunition, but not the dealer's price for the first
-// lot; the richer one can pay for both.
-TEST_F(AIFleets, AFleetIsSentToRearmOnlyWhereItsFactionCanPayForTheFirstLot) {
-    Unit& dealer = AddStation("TradeStation", home, AddFaction(), {0, 0, 800});
-    const auto arm = [&](int extraCredits) -> Fleet& {
+// A war fleet of a gang of its own, short of ammunition and known to the dealer, with credits that cover the rearm
+// check's estimate of the price; with an extra above the dealer's price for the first lot, or below it when negative.
+class AIRearming : public FactionTest {
+protected:
+    Fleet& ArmGang(int extraCredits) {
         Faction& gang = AddAIFaction(FactionType::Generic);
         gang.DiscoverAllFactions();
         gang.Intel->DiscoverUnit(dealer);
@@ -194,12 +195,30 @@ TEST_F(AIFleets, AFleetIsSentToRearmOnlyWhereItsFactionCanPayForTheFirstLot) {
         EXPECT_TRUE(gang.IsAffordableConsideringReserve(estimate));
         EXPECT_EQ(gang.IsAffordableConsideringReserve(price), extraCredits >= 0);
         return fleet;
-    };
-    const Fleet& poor = arm(-1);
-    const Fleet& rich = arm(1000);
-    const auto sent = [](const Fleet& fleet) { return CurrentOrderType(fleet) == FleetOrderType::ManualRearm; };
+    }
+    static bool IsSentToRearm(const Fleet& fleet) { return CurrentOrderType(fleet) == FleetOrderType::ManualRearm; }
 
-    ASSERT_TRUE(FastForwardUntil([&] { return sent(rich); }, 60));
-    FastForward(10);
-    EXPECT_FALSE(sent(poor));
+    Unit& dealer = AddStation("TradeStation", home, AddFaction(), {0, 0, 800});
+};
+
+// The need is judged on an estimate of the price: a gang that can pay the estimate but not the dealer's price for the
+// first lot is sent all the same, as is one that can pay for both.
+TEST_F(AIRearming, AFleetIsSentWhenItsFactionCanPayTheEstimate) {
+    const Fleet& poor = ArmGang(-1);
+    const Fleet& rich = ArmGang(1000);
+    ASSERT_TRUE(FastForwardUntil([&] { return IsSentToRearm(rich) && IsSentToRearm(poor); }, 60));
+    EXPECT_EQ(poor.GetCurrentOrNextOrder().As<ManualRearmOrder>()->SpecificRearmLocation, dealer);
+}
+
+// The poor gang waits at the dealer until its order runs out. Then it goes back to its own work, where the next check,
+// a few seconds later, sent it back to wait at the same dealer again, and again, for as long as its credits stood.
+TEST_F(AIRearming, AFleetThatWaitedOutARearmItCouldNotPayGoesBackToItsWork) {
+    const Fleet& poor = ArmGang(-1);
+    ASSERT_TRUE(FastForwardUntil([&] { return IsSentToRearm(poor); }, 60));
+    ASSERT_TRUE(FastForwardUntil([&] { return !IsSentToRearm(poor); }, 1000));
+    const int64_t credits = poor.GetFaction()->GetCredits();
+    FastForward(30);
+    EXPECT_FALSE(IsSentToRearm(poor));
+    EXPECT_NE(CurrentOrderType(poor), FleetOrderType::None);
+    EXPECT_EQ(poor.GetFaction()->GetCredits(), credits) << "nothing was bought";
 }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Engine/Cargo/CargoBayComponent.h"
-#include "Engine/Cargo/CargoClass.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
 #include "Engine/Factions/AI/FleetCommands.h"
@@ -12,7 +11,6 @@
 #include "Engine/Factions/FactionSupport.h"
 #include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
 #include "Engine/Fleets/FleetSettings.h"
-#include "Engine/Fleets/RearmHelper.h"
 #include "Engine/Fleets/Searches/UnitSearchOperation.h"
 #include "Engine/Settings/AI/RearmSettings.h"
 #include "Engine/Settings/GameSettings.h"
@@ -56,7 +54,6 @@ void FactionAIRearmer::UpdateSearch(float elapsedTime) {
     const Ref<Unit> location = std::exchange(currentRearmSearchOperation, nullptr)->GetResult();
     const Ref<Fleet> fleet = std::exchange(currentRearmFleet, {});
     if (!location || !fleet || !CanRearmFleet(*fleet, currentRearmFleetSearchPriority)) return;
-    if (!CanPayForAFirstPurchase(*fleet, *location)) return;
     OrderFleetToRearm(*fleet, *location);
     ++DebugCounters().NumTimesFleetSendForRearming;
 }
@@ -69,28 +66,6 @@ void FactionAIRearmer::CheckNextFleet() {
     nextCheckForRearmTime = Time::Now() + Random::Range(CheckForRearmFrequency, 2 * CheckForRearmFrequency);
     if (++rearmFleetIndex >= std::ssize(fleets)) rearmFleetIndex = 0;
     if (const Ref<Fleet> fleet = fleets[rearmFleetIndex]) TryRearmFleet(*fleet);
-}
-
-// The need is judged on an estimated price. A fleet sent to a dealer whose prices its faction cannot meet would wait
-// docked there until its order timed out, only to be sent back as soon as it was free: it is sent only when at least
-// one of its ships can pay for the first thing it would buy there.
-bool FactionAIRearmer::CanPayForAFirstPurchase(Fleet& fleet, Unit& location) {
-    const float usage = GetFleetEquipmentUsageWhenRearming(fleet);
-    Faction& faction = *fleet.GetFaction();
-    for (const Ref<Unit>& ship : fleet.GetUnits()) {
-        const Ref<CargoBayComponent> hold = ship ? ship->GetCargoBayComponent() : nullptr;
-        if (!hold) continue;
-        const float required = std::min(hold->GetFreeSpace(), usage * hold->GetCapacity() - hold->GetEquipmentLoad());
-        if (required <= 1) continue;
-        const std::vector<RearmItem> items = RearmHelper::PopulateRearmItems(*ship, required);
-        if (items.empty()) continue;
-        RearmItem item = items.front();
-        item.RequiredQuantity = std::min(item.RequiredQuantity, hold->GetFreeSpaceFor(*item.cargoClass));
-        if (item.RequiredQuantity <= 0) continue;
-        const std::optional<int> cost = RearmHelper::GetCostToRearmUnit(*ship, location, item);
-        if (cost && faction.IsAffordableConsideringReserve(*cost)) return true;
-    }
-    return false;
 }
 
 bool FactionAIRearmer::CanRearmFleet(const Fleet& fleet, float priority) const {

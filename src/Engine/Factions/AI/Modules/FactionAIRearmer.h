@@ -26,7 +26,6 @@ public:
     void StartRearmLocationSearch(Fleet& fleet, float priority);
 
     static std::optional<float> EvaluateFleetNeedsRearm(Faction& faction, Fleet& fleet);  // how urgently, if at all
-    static bool CanPayForAFirstPurchase(Fleet& fleet, Unit& location);
     static void OrderFleetToRearm(Fleet& fleet, Unit& location);
     static void OrderRearmAtLocation(Fleet& fleet, Unit& location, float equipmentUsage);
     // The share of each hold that the fleet wants filled with equipment.
