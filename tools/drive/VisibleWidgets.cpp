@@ -7,6 +7,7 @@
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/CanvasWalk.h"
 #include "Platform/Widgets/EventSystem.h"
+#include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/Selectable.h"
@@ -78,13 +79,43 @@ Rect FreePartOf(const VisibleWidget& text, const std::vector<VisibleWidget>& wid
     return bounds;
 }
 
+// The picture that a loose text hangs beside, as a name on the sector map hangs just off its unit's icon: no more than
+// a few lines high, level with the text's middle where it can be seen, and a little way off the end that the text
+// hangs from. Of several, the one most nearly level, and then the nearest.
+std::optional<Rect> MarkOf(const VisibleWidget& text, const std::vector<VisibleWidget>& widgets) {
+    const Rect& bounds = text.Bounds;
+    const Ref<WidgetRect> rect = text.Object->GetComponent<WidgetRect>();
+    if (!rect) return std::nullopt;
+    const bool fromRight = rect->GetPivot().x > 0.5f;
+    const float end = fromRight ? bounds.GetMax().x : bounds.x, middle = bounds.GetCentre().y,
+                reach = 3 * bounds.height;
+    std::optional<Rect> mark;
+    std::pair<float, float> best;  // how far from level, and from the end
+    for (const VisibleWidget& widget : widgets) {
+        if (widget.Object == text.Object || !widget.Object->GetComponent<Image>() || !TextOn(*widget.Object).empty())
+            continue;
+        const Vector2 centre = widget.Bounds.GetCentre();
+        const float off = fromRight ? centre.x - end : end - centre.x;
+        const bool isLevel =
+            widget.Bounds.height <= reach && widget.Bounds.y <= middle && middle <= widget.Bounds.GetMax().y;
+        if (const std::pair distance{std::abs(centre.y - middle), off};
+            isLevel && off > 0 && off <= reach && (!mark || distance < best)) {
+            mark = widget.Bounds;
+            best = distance;
+        }
+    }
+    return mark;
+}
+
 // A loose text that names a control of its own, as a sector's name on a map names the sector's button, stands for
-// that control.
+// that control; one that hangs beside a mark of its own is tapped on the mark, as a player taps a unit's icon rather
+// than its name.
 VisibleWidget LooseRow(const VisibleWidget& text, const std::vector<VisibleWidget>& widgets) {
     const auto named = std::ranges::find_if(widgets, [&](const VisibleWidget& widget) {
         return widget.Object->GetName() == text.Text && widget.IsControl() && widget.IsReachable();
     });
     if (named != widgets.end()) return {named->Object, "", named->Bounds};
+    if (const std::optional<Rect> mark = MarkOf(text, widgets)) return {text.Object, "", *mark};
     return {text.Object, "", FreePartOf(text, widgets)};
 }
 

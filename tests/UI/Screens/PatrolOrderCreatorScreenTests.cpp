@@ -100,39 +100,6 @@ TEST_F(PatrolEditorTest, DeletingTheFirstWaypointRedrawsTheMapAsTheListReads) {
     EXPECT_THAT(markers(), testing::ElementsAre("1"));
 }
 
-// A waypoint set just where a station's name stood moves the name elsewhere: no name is written over a marker.
-TEST_F(PatrolEditorTest, NamesOnTheMapKeepOffTheWaypointMarkers) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    Unit& station = AddStation("TradeStation", home, traders, {0, 0, 1500});
-    PlayerFaction().Intel->DiscoverUnit(station);
-    ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen(
-        [&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });
-    driver.Wait(0.3f);
-    PatrolOrderCreatorScreen& editor = Editor();
-    SectorMap& map = *editor.SectorMapForm->sectorMap;
-    map.CenterOnUnit(station);
-    driver.Wait(0.3f);
-    const auto nameArea = [&] {
-        for (const Ref<Label>& label : editor.GetComponentInChildren<SectorMapLabelDrawer>()
-                                           ->LabelHolderTransform->GetComponentsInChildren<Label>())
-            if (label->GetObject().IsActive() && label->GetText().starts_with("Trade"))
-                return WidgetRect::Of(*label).GetScreenRect();
-        return Rect{};
-    };
-    const Rect before = nameArea();
-    ASSERT_FALSE(before.IsEmpty());
-    const Vector2 onName = before.GetCentre();
-    driver.Tap(Vector2(onName.x, static_cast<float>(Screen::GetHeight()) - onName.y));
-    driver.Wait(0.3f);
-    ASSERT_EQ(editor.GetRoute().size(), 1u);
-    const Rect after = nameArea();
-    for (const Ref<SectorMapWaypointItem>& marker : editor.GetComponentsInChildren<SectorMapWaypointItem>())
-        if (marker->GetObject().IsActive()) {
-            EXPECT_FALSE(WidgetRect::Of(*marker).GetScreenRect().Overlaps(after));
-            EXPECT_FALSE(WidgetRect::Of(*marker->Label).GetScreenRect().Overlaps(after));
-        }
-}
-
 // The map opens on the whole sector: every craft and station that it shows, and the player's scanned circle, within
 // its frame, with the stations named; on a small screen as on a large one.
 TEST_F(PatrolEditorTest, TheMapOpensOnTheWholeSectorWithinItsFrame) {

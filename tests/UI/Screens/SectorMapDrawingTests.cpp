@@ -2,6 +2,7 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Player/GamePlayer.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/Presentation/SectorMapSettings.h"
 #include "Engine/Units/Unit.h"
@@ -72,6 +73,14 @@ protected:
         return map.ConvertMapAreaLocalSectorPosition(Vector3(map.MapAreaTransform->ScreenToLocal(screen), 0));
     }
     static Vector2 ToTap(Vector2 screen) { return {screen.x, static_cast<float>(Screen::GetHeight()) - screen.y}; }
+    // Where a unit's name is written: just right of its icon's bracket, in the map area's units.
+    Vector3 NameSpot(const SectorMap& map, const Unit& unit) const {
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit == unit)
+                return item->GetObject().GetLocalPosition() + Labels().LabelOffsetFudge +
+                       Vector3(map.GetUnitBracketsDrawSize(item->unit) / 2, 0, 0);
+        throw std::runtime_error("not drawn");
+    }
 
     Sector& home = AddSector("Home");
     Unit& ship = AddShip("HornetA", home, PlayerFaction());
@@ -101,334 +110,151 @@ TEST_F(SectorMapDrawingTest, TheGridHasTwoAxesAndMinorLinesOutToTheEdge) {
     spacing = saved;
 }
 
-// Of three idle player ships in a fleet only the leader carries a name, the fleet's; selecting one of them names it
-// with the fleet's orders beneath, in place of the leader.
+// Of three idle player ships in a fleet only the leader carries a name, the fleet's in bold, just right of its icon
+// though its wingmen's icons lie there; selecting one of them names it with the fleet's orders beneath, in place of
+// the leader.
 TEST_F(SectorMapDrawingTest, AFleetIsNamedAtItsLeaderOrAtTheSelectedShip) {
-    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {600, 0, 0}),
-                             AddShip("HornetA", home, PlayerFaction(), {-600, 0, 0}),
-                             AddShip("HornetA", home, PlayerFaction(), {0, 0, -600})});
+    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {-100, 0, 600}),
+                             AddShip("HornetA", home, PlayerFaction(), {0, 0, 600}),
+                             AddShip("HornetA", home, PlayerFaction(), {100, 0, 600})});
     fleet.Name = "Wedge";
     SectorMap& map = OpenMap();
     UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>()->SetZoomLevel(
         map.ShowEverythingZoomLevel);
+    map.CenterOnSectorPosition({0, 0, 600});
     driver.Wait(0.3f);
-    const auto textsAt = [&](Ref<Unit> unit) {
-        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-            if (item->unit == unit) return item->ShowLabel ? item->GetLabelText() : std::string();
-        return std::string("(not drawn)");
-    };
     const Ref<Unit> leader = fleet.GetLeaderUnit();
     ASSERT_TRUE(leader);
     const Ref<Unit> follower = fleet.GetShips().at(leader == fleet.GetShips().at(0)->GetUnit() ? 1 : 0)->GetUnit();
-    EXPECT_EQ(textsAt(leader), "<b>Wedge</b>");
-    EXPECT_EQ(textsAt(follower), "");
+    const auto fleetNames = [&] {
+        std::vector<std::pair<std::string, Vector3>> names;
+        for (const Ref<Label>& label : ShownLabels())
+            if (label->GetText().find("Wedge") != std::string::npos)
+                names.emplace_back(label->GetText(), label->GetObject().GetLocalPosition());
+        return names;
+    };
+    const auto nameSpotOf = [&](Ref<Unit> unit) { return NameSpot(map, *unit); };
+    EXPECT_THAT(fleetNames(), testing::ElementsAre(testing::Pair("<b>Wedge</b>", nameSpotOf(leader))));
 
     map.SetSelectedUnit(follower);
     driver.Wait(0.3f);
-    EXPECT_EQ(textsAt(leader), "");
-    EXPECT_TRUE(textsAt(follower).starts_with("<b>Wedge</b><br>")) << textsAt(follower);
+    const auto names = fleetNames();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].first.starts_with("<b>Wedge</b><br>")) << names[0].first;
+    EXPECT_EQ(names[0].second, nameSpotOf(follower));
 }
 
-// A name sits on whichever side of its icon keeps it off the other icons: here the right is taken by a ship.
-TEST_F(SectorMapDrawingTest, ANameKeepsOffTheIconsBesideIt) {
+// Every name that is to be shown is written, just right of its icon's bracket, however close the icons and the other
+// names stand: of stations and ships piled on one spot, a gate and a waypoint beside them, none is left out or moved.
+TEST_F(SectorMapDrawingTest, EveryNameIsWrittenJustRightOfItsIconWhateverLiesThere) {
     Faction& traders = AddFaction(FactionType::None, "Traders");
-    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
-    SectorMap& map = OpenMap();
-    const auto iconArea = [&](const Unit& unit) {
-        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-            if (item->unit == unit) return WidgetRect::Of(*item->image).GetScreenRect();
-        throw std::runtime_error("not drawn");
-    };
-    const auto nameArea = [&] {
-        for (const Ref<Label>& label : ShownLabels())
-            if (label->GetText().starts_with("Trade")) return WidgetRect::Of(*label).GetScreenRect();
-        throw std::runtime_error("not named");
-    };
-    const Rect alone = nameArea();
-    EXPECT_GT(alone.x, iconArea(station).x);  // to the right, where there is room
-
-    // A ship just right of the station's icon, as far as its name would reach.
-    const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
-    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
-    Unit& neighbour =
-        Seen(AddShip("HaulerA", home, traders,
-                     {(alone.x + alone.width / 2 - iconArea(station).GetCentre().x) * worldPerPixel, 0, 2000}));
-    driver.Wait(3);  // the next rebuild draws it
-    ASSERT_TRUE(iconArea(neighbour).Overlaps(alone));
-    const Rect moved = nameArea();
-    EXPECT_LT(moved.x, iconArea(station).x);
-    for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-        if (item->unit != station && item->ShouldShowSprite()) {
-            EXPECT_FALSE(WidgetRect::Of(*item->image).GetScreenRect().Overlaps(moved));
-        }
-}
-
-// A name is as good a place to tap as its icon, at every zoom that writes it: its far end picks its unit, and neither
-// the position there nor the icon of a neighbour that stands beside that end.
-TEST_F(SectorMapDrawingTest, ATapOnANamePicksItsUnitAtEveryZoom) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    for (const float x : {0.f, 0.f, 30.f, -30.f}) Seen(AddStation("TradeStation", home, traders, {x, 0, 2000}));
+    for (const float z : {1980.f, 2020.f, 2060.f}) Seen(AddShip("HaulerA", home, traders, {40, 0, z}));
+    Seen(AddUnit("Space/Wormhole", home, {}, {60, 0, 2000}));
+    Engine().GetLocalPlayer()->SetCustomWaypointToSectorPosition(home, {-60, 0, 2000}, false);
     SectorMap& map = OpenMap();
     SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
-    const auto toTap = [](Vector2 screen) {
-        return Vector2(screen.x, static_cast<float>(Screen::GetHeight()) - screen.y);
-    };
-    const float lowest = std::max(map.ShowEverythingZoomLevel, zoomer.MinZoom);
-    for (const float zoom : {lowest, (lowest + zoomer.MaxZoom) / 2, zoomer.MaxZoom}) {
-        zoomer.SetZoomLevel(zoom);
-        map.CenterOnUnit(station);
-        driver.Wait(0.3f);
-        map.sectorMapCurrentTargetController->ClearSelection();
-        const std::vector<Ref<Label>> shown = ShownLabels();
-        const auto name =
-            std::ranges::find_if(shown, [](const Ref<Label>& label) { return label->GetText().starts_with("Trade"); });
-        ASSERT_NE(name, shown.end()) << zoom;
-        const Rect area = WidgetRect::Of(**name).GetScreenRect();
-        driver.Tap(toTap({area.GetMax().x - 3, area.GetCentre().y}));
-        EXPECT_EQ(map.GetSelectedUnit(), station) << "zoom " << zoom;
-    }
-}
-
-// A name that had to move to the left of its icon stays there once the right is free again, rather than flicking
-// back and forth as ships pass by.
-TEST_F(SectorMapDrawingTest, ANameStaysOnItsSideWhileThatSideIsFree) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
-    SectorMap& map = OpenMap();
-    const auto iconX = [&] {
-        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-            if (item->unit == station) return WidgetRect::Of(*item->image).GetScreenRect().x;
-        throw std::runtime_error("not drawn");
-    };
-    const auto nameX = [&] {
-        for (const Ref<Label>& label : ShownLabels())
-            if (label->GetText().starts_with("Trade")) return WidgetRect::Of(*label).GetScreenRect().x;
-        throw std::runtime_error("not named");
-    };
-    const float alone = nameX();
-    ASSERT_GT(alone, iconX());
-    const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
-    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
-    Unit& passer = Seen(AddShip("HaulerA", home, traders, {(alone + 40 - iconX()) * worldPerPixel, 0, 2000}));
-    driver.Wait(3);
-    ASSERT_LT(nameX(), iconX());
-    passer.GetObject().SetPosition(home.ToWorldPosition({0, 0, -4000}));  // gone by
-    for (int frame = 0; frame < 30; ++frame) {
-        driver.Wait(0.1f);
-        EXPECT_LT(nameX(), iconX()) << frame;
-    }
-}
-
-// A ship that flies across a station's name neither moves the name nor takes a tap on it: the name is written over the
-// ship, and a tap there picks the station, as it would have before the ship came.
-TEST_F(SectorMapDrawingTest, AShipFlyingAcrossANameNeitherMovesItNorTakesItsTap) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
-    SectorMap& map = OpenMap();
-    map.CenterOnUnit(station);
-    driver.Wait(0.3f);
-    const std::optional<Rect> name = NameArea("Trade");
-    ASSERT_TRUE(name);
-    ASSERT_EQ(Labels().GetPlaceOf(station), SectorMapLabelDrawer::Place::Right);
-    // it waits below the name, out of its way, and then flies up through its middle
-    const float x = name->GetCentre().x;
-    Unit& flyer = Seen(AddShip("HaulerA", home, traders, ToSector(map, {x, name->y - 80})));
-    driver.Wait(3);  // the next rebuild draws it
-    bool tapped = false;
-    for (float y = name->y - 80; y < name->GetMax().y + 80; y += 4) {
-        flyer.GetObject().SetPosition(home.ToWorldPosition(ToSector(map, {x, y})));
-        Seen(flyer);
-        driver.Wait(0.02f);
-        ASSERT_EQ(NameArea("Trade"), name) << y - name->y << " pixels over the name's foot";
-        if (!tapped && IconArea(map, flyer).Contains(name->GetCentre())) {
-            map.sectorMapCurrentTargetController->ClearSelection();
-            driver.Tap(ToTap(name->GetCentre()));
-            EXPECT_EQ(map.GetSelectedUnit(), station) << "the tap on the name under the ship";
-            tapped = true;
-        }
-    }
-    EXPECT_TRUE(tapped);
-}
-
-// On a map that stands still a name stays written when ships stop on every side of its station: it moves off them
-// where it can and is never left out for them.
-TEST_F(SectorMapDrawingTest, ANameStaysWrittenWhenShipsStopOnEverySide) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
-    SectorMap& map = OpenMap();
-    map.CenterOnUnit(station);
-    driver.Wait(0.3f);
-    const std::optional<Rect> right = NameArea("Trade");
-    ASSERT_TRUE(right);
-    const Vector2 centre = IconArea(map, station).GetCentre();
-    const float gap = right->x - centre.x, width = right->width, height = right->height;
-    for (const Vector2 at :
-         {Vector2(gap + width * 0.5f, 0), Vector2(-gap - width / 2, 0), Vector2(0, gap + height / 2),
-          Vector2(0, -gap - height / 2), Vector2(gap + width * 0.9f, gap / 2 + height / 2),
-          Vector2(gap + width * 0.9f, -gap / 2 - height / 2), Vector2(-gap - width * 0.9f, gap / 2 + height / 2),
-          Vector2(-gap - width * 0.9f, -gap / 2 - height / 2)})
-        Seen(AddShip("HaulerA", home, traders, ToSector(map, centre + at)));
-    for (int frame = 0; frame < 80; ++frame) {
-        driver.Wait(0.05f);
-        EXPECT_TRUE(NameArea("Trade")) << frame;
-    }
-}
-
-// A cluster of stations with ships among them, as round a busy trade hub: at every zoom no name is written over
-// another, over an icon or so close to another's icon that it runs into it, and zooming in writes more of them, every
-// station's at the closest.
-TEST_F(SectorMapDrawingTest, InACrowdNoNameCoversAnotherOrAnIcon) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    std::vector<Ref<Unit>> crowd, stations;
-    for (const Vector2 at :
-         {Vector2(0, 0), Vector2(260, 60), Vector2(-180, 220), Vector2(90, -240), Vector2(-300, -90)})
-        stations.push_back(crowd.emplace_back(&AddStation("TradeStation", home, traders, {at.x, 0, 2000 + at.y})));
-    for (int ship = 0; ship < 14; ++ship) {
-        const float angle = ship * 2.4f, reach = 90 + 25.f * static_cast<float>(ship);
-        crowd.push_back(
-            &AddShip("HaulerA", home, traders, {reach * std::sin(angle), 0, 2000 + reach * std::cos(angle)}));
-    }
-    SectorMap& map = OpenMap();
-    SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
-    std::vector<std::size_t> written;
-    for (const float zoom : {map.ShowMajorStationsZoomLevel, 0.11f, map.ShowEverythingZoomLevel, zoomer.MaxZoom}) {
-        for (const Ref<Unit>& unit : crowd) Seen(*unit);
+    for (const float zoom : {map.ShowMajorStationsZoomLevel, map.ShowEverythingZoomLevel, zoomer.MaxZoom}) {
         zoomer.SetZoomLevel(zoom);
         map.CenterOnSectorPosition({0, 0, 2000});
         driver.Wait(2.5f);  // a rebuild between
-        std::vector<std::pair<std::string, Rect>> icons;
+        std::vector<std::pair<std::string, Vector3>> expected, written;
         for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-            if (item->ShouldShowSprite())
-                icons.emplace_back(item->GetLabelText(), WidgetRect::Of(*item->image).GetScreenRect());
-        std::vector<std::pair<std::string, Rect>> names;
+            if (item->ShowLabel) expected.emplace_back(item->GetLabelText(), NameSpot(map, *item->unit));
         for (const Ref<Label>& label : ShownLabels())
-            names.emplace_back(label->GetPlainText(), WidgetRect::Of(*label).GetScreenRect());
-        ASSERT_FALSE(names.empty()) << zoom;
-        for (std::size_t first = 0; first < names.size(); ++first) {
-            for (std::size_t second = first + 1; second < names.size(); ++second)
-                EXPECT_FALSE(names[first].second.Overlaps(names[second].second))
-                    << names[first].first << " and " << names[second].first << " at " << zoom;
-            // its own icon is the one whose centre its name stands beside, not under; another's stands a few pixels
-            // beyond either end of it (above and below, the line's height keeps the letters off)
-            constexpr float off = 4;
-            for (const auto& [owner, icon] : icons) {
-                const float margin = owner == names[first].first ? 0 : off;
-                const Rect near{icon.x - margin, icon.y, icon.width + 2 * margin, icon.height};
-                EXPECT_FALSE(near.Overlaps(names[first].second))
-                    << names[first].first << " by " << owner << " at " << zoom;
-            }
-        }
-        written.push_back(names.size());
+            written.emplace_back(label->GetText(), label->GetObject().GetLocalPosition());
+        EXPECT_GE(expected.size(), zoom < map.ShowEverythingZoomLevel ? 6u : 9u) << zoom;
+        EXPECT_THAT(written, testing::UnorderedElementsAreArray(expected)) << zoom;
     }
-    EXPECT_LT(written.front(), written.back());
-    const std::size_t stationsNamed = std::ranges::count_if(
-        stations, [&](const Ref<Unit>& station) { return Labels().GetPlaceOf(station).has_value(); });
-    EXPECT_EQ(stationsNamed, stations.size());
 }
 
-// The selection's name is always written: hemmed in by ships on every side, it goes where it covers the fewest of
-// them, here not to the right of its icon, where two stand in the way.
-TEST_F(SectorMapDrawingTest, TheSelectionsNameCoversTheFewestIconsWhereNoPlaceIsClear) {
+// The player's waypoint is named where it marks a bare position, just right of its marker; set on a station that the
+// player knows it has no marker of its own, and the station carries the name.
+TEST_F(SectorMapDrawingTest, AWaypointIsNamedAtABarePositionAndOnAUnitTheUnitIs) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    GamePlayer& player = *Engine().GetLocalPlayer();
+    const auto marker = [&](const SectorMap& map) {
+        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+            if (item->unit && item->unit->GetUnitType() == UnitType::Waypoint) return item;
+        return Ref<SectorMapUnitItem>();
+    };
+    player.SetCustomWaypointToSectorPosition(home, {800, 0, 0}, false);
+    driver.Wait(2);  // the marker is put down
+    SectorMap& map = OpenMap();
+    const Ref<SectorMapUnitItem> bare = marker(map);
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->ShowLabel);
+    EXPECT_TRUE(std::ranges::any_of(ShownLabels(), [&](const Ref<Label>& label) {
+        return label->GetText() == bare->GetLabelText() &&
+               label->GetObject().GetLocalPosition() == NameSpot(map, *bare->unit);
+    }));
+    driver.PressKey(Key::Escape);
+    driver.Wait(0.3f);
+
+    player.SetCustomWaypointToUnit(station, false, false);
+    driver.Wait(2);
+    SectorMap& again = OpenMap();
+    EXPECT_FALSE(marker(again) && marker(again)->ShowSprite);
+    EXPECT_TRUE(NameArea("Trade"));
+}
+
+// With the map's names switched off none is written, not even the selection's; switched on they come back.
+TEST_F(SectorMapDrawingTest, WithTheNamesSwitchedOffNoneIsWrittenNotEvenTheSelections) {
     Faction& traders = AddFaction(FactionType::None, "Traders");
     Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
     SectorMap& map = OpenMap();
-    map.CenterOnUnit(station);
+    ASSERT_FALSE(ShownLabels().empty());
+    driver.Tap("ShowLabels");
     map.SetSelectedUnit(station);
     driver.Wait(0.3f);
-    const auto iconAreas = [&] {
-        std::vector<Rect> areas;
-        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-            if (item->unit != station && item->ShouldShowSprite())
-                areas.push_back(WidgetRect::Of(*item->image).GetScreenRect());
-        return areas;
-    };
-    const auto nameArea = [&] {
-        for (const Ref<Label>& label : ShownLabels())
-            if (label->GetText().starts_with("Trade")) return WidgetRect::Of(*label).GetScreenRect();
-        throw std::runtime_error("not named");
-    };
-    const Rect right = nameArea();
-    Rect icon;
-    for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-        if (item->unit == station) icon = WidgetRect::Of(*item->image).GetScreenRect();
-    const Vector2 centre = icon.GetCentre();
-    const float gap = right.x - centre.x, width = right.width, height = right.height;
-    // two ships to the right, one on every other side
-    const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
-    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
-    for (const Vector2 at :
-         {Vector2(gap + width * 0.3f, 0), Vector2(gap + width * 0.7f, 0), Vector2(-gap - width / 2, 0),
-          Vector2(0, gap + height / 2), Vector2(0, -gap - height / 2),
-          Vector2(gap + width * 0.9f, gap / 2 + height / 2), Vector2(gap + width * 0.9f, -gap / 2 - height / 2),
-          Vector2(-gap - width * 0.9f, gap / 2 + height / 2), Vector2(-gap - width * 0.9f, -gap / 2 - height / 2)})
-        Seen(AddShip("HaulerA", home, traders, {at.x * worldPerPixel, 0, 2000 + at.y * worldPerPixel}));
-    driver.Wait(3);  // the next rebuild draws them
-    const auto covered = [&](const Rect& area) {
-        return std::ranges::count_if(iconAreas(), [&](const Rect& ship) { return ship.Overlaps(area); });
-    };
-    ASSERT_GE(covered(right), 2);
-    const Rect name = nameArea();
-    EXPECT_LT(covered(name), covered(right));
-    EXPECT_NE(Labels().GetPlaceOf(station), SectorMapLabelDrawer::Place::Right);
-}
-
-// Names stand still while nothing moves, and while the map is dragged they go with their icons, also where a drag
-// takes a name past the map's edge: the station's name does not jump to the other side of it there.
-TEST_F(SectorMapDrawingTest, NamesKeepTheirPlacesFromFrameToFrameAndWhileTheMapIsDragged) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    const std::vector<Ref<Unit>> stations{&Seen(AddStation("TradeStation", home, traders, {0, 0, 2000})),
-                                          &Seen(AddStation("TradeStation", home, traders, {500, 0, 2300})),
-                                          &Seen(AddStation("TradeStation", home, traders, {-400, 0, 1700}))};
-    SectorMap& map = OpenMap();
-    map.CenterOnSectorPosition({0, 0, 2000});
+    EXPECT_FALSE(map.AreLabelsShown());
+    EXPECT_THAT(ShownLabels(), testing::IsEmpty());
+    driver.Tap("ShowLabels");
     driver.Wait(0.3f);
-    const auto places = [&] {
-        std::vector<std::optional<SectorMapLabelDrawer::Place>> now;
-        for (const Ref<Unit>& station : stations) now.push_back(Labels().GetPlaceOf(station));
-        return now;
-    };
-    const auto before = places();
-    ASSERT_EQ(before[0], SectorMapLabelDrawer::Place::Right);
-    for (int frame = 0; frame < 5; ++frame) {
-        driver.Wait(0.05f);
-        EXPECT_EQ(places(), before) << frame;
-    }
-    // dragged right, a few pixels a frame, until the first station stands at the map's right edge
-    const WidgetRect& view = WidgetRect::Of(map.MapScrollRect->GetObject());
-    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.GetScreenRect().width / view.GetSize().x);
-    const float reach = (view.GetScreenRect().width / 2 - 20) * worldPerPixel;
-    for (float x = 0; x < reach; x += 6 * worldPerPixel) {
-        map.CenterOnSectorPosition({-x, 0, 2000});
-        driver.Wait(0.02f);
-        EXPECT_EQ(places(), before) << x / worldPerPixel << " pixels";
-    }
+    EXPECT_FALSE(ShownLabels().empty());
 }
 
-// On a map that stands still, a ship flying towards its edge takes its name to the side that fits rather than past the
-// edge, where the map would cut it off.
-TEST_F(SectorMapDrawingTest, ANameStaysWithinAStillMapAsItsShipFliesToTheEdge) {
+// A tap picks the nearest icon within a hundred pixels, and otherwise the position under the finger: a tap on a name
+// is no tap on its unit.
+TEST_F(SectorMapDrawingTest, ATapPicksTheNearestIconWithinReachAndNeverAName) {
     Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
     SectorMap& map = OpenMap();
-    SectorMapZoomer& zoomer = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>();
-    zoomer.SetZoomLevel(zoomer.MaxZoom);
-    map.CenterOnSectorPosition({0, 0, 2000});
-    const WidgetRect& viewport = WidgetRect::Of(map.MapScrollRect->GetObject());
-    const Rect view = viewport.GetScreenRect();
-    const float worldPerPixel = 1 / (map.WorldToScreenConversion * view.width / viewport.GetSize().x);
-    // a third of the way from the middle to the right edge, flying right until it stands just inside
-    Unit& flyer = Seen(AddShip("HaulerA", home, traders, {view.width / 6 * worldPerPixel, 0, 2000}));
-    driver.Wait(3);  // the next rebuild draws it
-    ASSERT_EQ(Labels().GetPlaceOf(flyer), SectorMapLabelDrawer::Place::Right);
-    for (float x = view.width / 6; x < view.width / 2 - 30; x += 5) {
-        flyer.GetObject().SetPosition(home.ToWorldPosition({x * worldPerPixel, 0, 2000}));
-        PlayerFaction().Intel->DiscoverUnit(flyer);
-        driver.Wait(0.02f);
-        for (const Ref<Label>& label : ShownLabels())
-            if (label->GetText().starts_with("Hauler")) {
-                EXPECT_LE(WidgetRect::Of(*label).GetScreenRect().GetMax().x, view.GetMax().x) << x << " pixels";
-            }
-    }
-    EXPECT_NE(Labels().GetPlaceOf(flyer), SectorMapLabelDrawer::Place::Right);
+    UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>()->SetZoomLevel(
+        map.ShowEverythingZoomLevel);
+    map.CenterOnUnit(station);
+    driver.Wait(0.3f);
+    const Vector2 at = IconArea(map, station).GetCentre();
+    const Vector2 up{0, 100};  // from the station to its neighbour
+    Unit& neighbour = Seen(AddShip("HaulerA", home, traders, ToSector(map, at + up)));
+    driver.Wait(2.5f);  // the next rebuild draws it
+    ASSERT_LT(Distance(IconArea(map, neighbour).GetCentre(), at + up), 1);
+    SectorMapCurrentTargetController& selection = *map.sectorMapCurrentTargetController;
+    const auto tap = [&](Vector2 point) {
+        selection.ClearSelection();
+        driver.Tap(ToTap(point));
+        return selection.SelectedObject;
+    };
+    EXPECT_EQ(tap(at + up * 0.4f)->unit, station);
+    EXPECT_EQ(tap(at + up * 0.6f)->unit, neighbour);
+    EXPECT_EQ(tap(at + Vector2(-99, 0))->unit, station);
+    const auto far = tap(at + Vector2(-120, 0));
+    ASSERT_TRUE(far);
+    EXPECT_FALSE(far->HadUnit);
+    EXPECT_LT(Distance(far->SectorPosition, ToSector(map, at + Vector2(-120, 0))), 1);
+
+    // the far end of the station's name, more than a hundred pixels from every icon
+    const std::optional<Rect> name = NameArea("Trade");
+    ASSERT_TRUE(name);
+    const Vector2 end{name->GetMax().x - 3, name->GetCentre().y};
+    for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+        if (item->ShouldShowSprite()) {
+            ASSERT_GT(Distance(end, IconArea(map, *item->unit).GetCentre()), 100);
+        }
+    const auto onName = tap(end);
+    ASSERT_TRUE(onName);
+    EXPECT_FALSE(onName->HadUnit);
 }
 
 // The selected unit's card stands in a foot bar of the map's panel rather than over the map, from a 4:3 screen at the

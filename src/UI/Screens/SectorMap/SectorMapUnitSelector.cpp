@@ -9,20 +9,10 @@
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapCurrentTargetController.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
-#include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
-#include "Utils/BestOf.h"
 
-DESCRIBE(SectorMapUnitSelector) { schema.Fields(REQUIRED(sectorMap), FIELD(labelDrawer), FIELD(MaxSelectDistance)); }
+DESCRIBE(SectorMapUnitSelector) { schema.Fields(REQUIRED(sectorMap), FIELD(MaxSelectDistance)); }
 DESCRIBE(SectorMapSelectableUnit) {}
-
-namespace {
-
-bool IsSelectableIcon(const SectorMap& map, const SectorMapUnitItem& item) {
-    return item.unit && item.image && item.image->IsEnabled() && map.CanSelectUnit(*item.unit);
-}
-
-}  // namespace
 
 void SectorMapUnitSelector::OnCreated() {
     GetComponent<Button>()->Clicked.Subscribe(*this, &SectorMapUnitSelector::OnClick);
@@ -32,35 +22,30 @@ void SectorMapUnitSelector::OnClick() {
     const Ref<SectorMapCurrentTargetController> selection = sectorMap->sectorMapCurrentTargetController;
     if (!selection) return;
     const Vector2 pointer = Input::GetMousePosition();
+    if (const Ref<Unit> unit = FindNearestUnit(pointer)) {
+        selection->TrySelect(SectorMapSelectionItem::FromUnit(*unit));
+        return;
+    }
     const Vector3 tap(sectorMap->MapAreaTransform->ScreenToLocal(pointer), 0);
     const Vector3 position = sectorMap->ConvertMapAreaLocalSectorPosition(tap);
-    // A name is as good a place to tap as its icon, and better than another icon beside it or a ship passing under it:
-    // it is written over them.
-    Ref<Unit> unit = labelDrawer ? labelDrawer->GetUnitLabelledAt(pointer) : nullptr;
-    if (unit && !sectorMap->CanSelectUnit(*unit)) unit = nullptr;
-    if (!unit) unit = FindUnitAt(pointer);
-    if (!unit) unit = FindUnitNear(tap);
-    if (unit)
-        selection->TrySelect(SectorMapSelectionItem::FromUnit(*unit));
-    else if (sectorMap->CanSelectSectorPosition(position))
+    if (sectorMap->CanSelectSectorPosition(position))
         selection->TrySelect(SectorMapSelectionItem::FromSectorPosition(sectorMap->sector, position));
 }
 
-Ref<Unit> SectorMapUnitSelector::FindUnitAt(Vector2 screenPoint) const {
-    for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems())
-        if (IsSelectableIcon(*sectorMap, *item) && WidgetRect::Of(*item->image).ContainsScreenPoint(screenPoint))
-            return item->unit;
-    return nullptr;
-}
-
-Ref<Unit> SectorMapUnitSelector::FindUnitNear(Vector3 areaPosition) const {
-    const auto nearest =
-        BestOf(sectorMap->GetUnitItems(), [&](const Ref<SectorMapUnitItem>& item) -> std::optional<float> {
-            if (!IsSelectableIcon(*sectorMap, *item)) return std::nullopt;
-            const float distance = Distance(areaPosition, item->GetObject().GetLocalPosition());
-            return distance < MaxSelectDistance ? std::optional(-distance) : std::nullopt;
-        });
-    return nearest ? nearest->unit : nullptr;
+// Of icons at the same distance the one added to the map first.
+Ref<Unit> SectorMapUnitSelector::FindNearestUnit(Vector2 screenPoint) const {
+    Ref<Unit> nearest;
+    float nearestDistance = MaxSelectDistance;
+    for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems()) {
+        if (!item->unit || !item->image || !item->image->IsEnabled() || !sectorMap->CanSelectUnit(*item->unit))
+            continue;
+        const Vector2 icon = WidgetRect::Of(*item->image).LocalToScreen({});
+        if (const float distance = Distance(screenPoint, icon); distance < nearestDistance) {
+            nearest = item->unit;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void SectorMapSelectableUnit::OnCreated() {

@@ -3,18 +3,16 @@
 #include "Platform/Scene/Component.h"
 
 class SectorMap;
-class SectorMapLabelDrawer;
 class Unit;
 
-// Turns a tap on the button that covers the map area into a selection: the icon under the finger, else the unit whose
-// name is written there, else the nearest icon, else the position itself.
+// Turns a tap on the button that covers the map area into a selection: the nearest icon that is shown and may be
+// selected, within reach of the finger, else the position under it.
 class SectorMapUnitSelector : public Component {
     COMPONENT(SectorMapUnitSelector, Component)
 
 public:
     Ref<SectorMap> sectorMap;
-    Ref<SectorMapLabelDrawer> labelDrawer;  // optional: without it a name is not a place to tap
-    float MaxSelectDistance = 100;  // in the units of the interface
+    float MaxSelectDistance = 100;  // screen pixels
 
     void OnClick();
 
@@ -22,8 +20,7 @@ protected:
     void OnCreated() override;
 
 private:
-    Ref<Unit> FindUnitAt(Vector2 screenPoint) const;
-    Ref<Unit> FindUnitNear(Vector3 areaPosition) const;
+    Ref<Unit> FindNearestUnit(Vector2 screenPoint) const;
 };
 
 // Makes a tap on a unit's icon set the HUD's target.

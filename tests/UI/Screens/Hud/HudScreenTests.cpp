@@ -317,61 +317,6 @@ TEST_F(HudTest, AMissileLockedOnTheShipShowsAWarningThatTargetsIt) {
     EXPECT_FALSE(warnings.Buttons.at(0)->GetObject().IsActive());
 }
 
-TEST_F(HudTest, TheSectorMapWritesNoNameOverAnotherNorUnderItsPanels) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    for (const float x : {0.f, 40.f, 80.f}) Seen(AddStation("TradeStation", home, traders, {x, 0, 2000}));
-    Seen(AddStation("TradeStation", home, traders, {4000, 0, -3300}));  // its name would fall under the selection panel
-    driver.Tap("SectorMap");
-    driver.Wait(1);
-    const SectorMapLabelDrawer& drawer =
-        *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
-    std::vector<Rect> names;
-    for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>())
-        names.push_back(WidgetRect::Of(*label).GetScreenRect());
-    ASSERT_FALSE(names.empty());
-    ASSERT_FALSE(drawer.KeepClearOf.empty());
-    for (const Ref<SceneObject>& panel : drawer.KeepClearOf)
-        for (const Rect& name : names)
-            EXPECT_FALSE(WidgetRect::Of(*panel).GetScreenRect().Overlaps(name)) << panel->GetName();
-    for (std::size_t first = 0; first < names.size(); ++first)
-        for (std::size_t second = first + 1; second < names.size(); ++second)
-            EXPECT_FALSE(names[first].Overlaps(names[second])) << first << " and " << second;
-}
-
-// The player's own name comes first, but not across a gate just beside the ship.
-TEST_F(HudTest, TheSectorMapWritesNoNameAcrossAGate) {
-    Unit& gate = Seen(AddUnit("Space/Wormhole", home, {}, {700, 0, 0}));
-    driver.Tap("SectorMap");
-    driver.Wait(1);
-    const SectorMap& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
-    Ref<SectorMapUnitItem> gateIcon;
-    for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-        if (item->unit == gate) gateIcon = item;
-    ASSERT_TRUE(gateIcon);
-    const Rect icon = WidgetRect::Of(gateIcon->GetObject()).GetScreenRect();
-    const SectorMapLabelDrawer& drawer =
-        *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
-    for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>())
-        EXPECT_FALSE(WidgetRect::Of(*label).GetScreenRect().Overlaps(icon)) << label->GetText();
-    EXPECT_TRUE(Driver::IsVisible(gateIcon->GetLabelText()));
-}
-
-// The map fits the sector, so the station furthest east lies at its edge.
-TEST_F(HudTest, TheSectorMapWritesNoNameThatWouldRunOutOfIt) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    for (const float z : {-40.f, 0.f, 40.f}) Seen(AddStation("TradeStation", home, traders, {6000, 0, z}));
-    driver.Tap("SectorMap");
-    driver.Wait(1);
-    const SectorMap& map = *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMap>();
-    const Rect view = WidgetRect::Of(map.GetObject()).GetScreenRect();
-    const SectorMapLabelDrawer& drawer =
-        *UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapLabelDrawer>();
-    for (const Ref<Label>& label : drawer.LabelHolderTransform->GetComponentsInChildren<Label>()) {
-        const Rect name = WidgetRect::Of(*label).GetScreenRect();
-        EXPECT_TRUE(name.x >= view.x && name.GetMax().x <= view.GetMax().x) << label->GetText();
-    }
-}
-
 TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
     const TurretUI& panel = *Hud().GetComponentInChildren<TurretUI>();
     ASSERT_TRUE(panel.GetCurrentTurret());
@@ -453,9 +398,10 @@ TEST_F(HudTest, TheSectorMapShowsWhatIsKnownFitsTheSectorAndSendsTheShip) {
     EXPECT_LE(2 * map.GetMapWorldRadius() * map.WorldToScreenConversion, std::min(view.x, view.y) + 1);
     EXPECT_TRUE(shown(satellite));  // our own satellite, as its scanner circle is
 
-    // Away from every unit a tap picks the position, whose menu sends the ship there under its autopilot.
+    // Out of a finger's reach of every unit a tap picks the position, whose menu sends the ship there under its
+    // autopilot.
     const Vector2 centre = WidgetRect::Of(*map.MapScrollRect).GetScreenRect().GetCentre();
-    driver.Tap(Vector2{centre.x + 40, static_cast<float>(Screen::GetHeight()) - centre.y + 40});
+    driver.Tap(Vector2{centre.x + 120, static_cast<float>(Screen::GetHeight()) - centre.y + 120});
     driver.Tap("PositionButton");
     driver.Tap("Move here");
     for (int screens = 0; screens < 3 && !UI::GetNavigator().IsCurrentScreenA<HudScreen>(); ++screens)
