@@ -243,10 +243,7 @@ bool HypersleepScreen::IsSectorMapEnabled() const { return SectorMapRoot && Sect
 void HypersleepScreen::SetSectorMapEnabled(bool value) {
     if (!SectorMapRoot) return;
     SectorMapRoot->SetActive(value);
-    if (!value) return;
-    RefreshSectorMap();
-    // Armed here too, or units that arrive after the map is switched on would never show on it.
-    SetNextSectorMapAutoRebuildTime();
+    if (value) RefreshSectorMap();
 }
 
 void HypersleepScreen::SetNextSectorMapAutoRebuildTime() {

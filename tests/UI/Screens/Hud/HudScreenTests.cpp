@@ -1468,10 +1468,6 @@ TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
     driver.Expect("4.00x");
     ASSERT_TRUE(StepUntil([] { return Time::GetScale() == 4; }, 10));
 
-    HypersleepScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<HypersleepScreen>();
-    screen.SetSectorMapEnabled(true);  // armed, so that later arrivals are drawn too
-    EXPECT_LT(screen.GetNextSectorMapAutoRebuildTime(), Time::Real() + 3);
-
     Faction& pirates = AddFaction(FactionType::None, "Pirates");
     Unit& raider = AddShip("HornetA", home, pirates, {0, 0, 200});
     ship.GetDestructable()->ApplyDamage(raider.GetObject().GetPosition(), pirates, raider, DamageDirectType::Direct,
@@ -1480,6 +1476,34 @@ TEST_F(HudTest, HypersleepRampsTimeWithNoActiveSectorAndAnAttackEndsIt) {
     EXPECT_EQ(Time::GetScale(), 1);
     EXPECT_EQ(Engine().GetActiveSector(), home);
     driver.Expect("Exiting hypersleep: Cannot enter hypersleep when current ship is under attack");
+}
+
+// Turning the hypersleep's map on draws it once and leaves its timer as it was, so that what arrives later is drawn
+// when the screen is refreshed, which arms the timer while the map is shown.
+TEST_F(HudTest, TurningTheHypersleepMapOnDrawsItOnceAndLeavesItsTimer) {
+    HypersleepHelper::TryEnterHypersleep();
+    driver.Wait(0.5f);
+    ASSERT_TRUE(HypersleepHelper::IsHypersleepActive());
+    HypersleepScreen& screen = *UI::GetNavigator().GetCurrentScreen().As<HypersleepScreen>();
+    ASSERT_FALSE(screen.IsSectorMapEnabled());
+    const float timer = screen.GetNextSectorMapAutoRebuildTime();
+    const auto isDrawn = [&](const Unit& unit) {
+        return std::ranges::any_of(screen.sectorMap->GetUnitItems(),
+                                   [&](const Ref<SectorMapUnitItem>& item) { return item->unit == unit; });
+    };
+    screen.ToggleMapButtonClick();
+    ASSERT_TRUE(screen.IsSectorMapEnabled());
+    EXPECT_TRUE(isDrawn(ship));
+    EXPECT_EQ(screen.GetNextSectorMapAutoRebuildTime(), timer);
+
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    const Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    driver.Wait(3);
+    EXPECT_FALSE(isDrawn(station));
+    EXPECT_EQ(screen.GetNextSectorMapAutoRebuildTime(), timer);
+    screen.Refresh();
+    EXPECT_TRUE(isDrawn(station));
+    EXPECT_LE(screen.GetNextSectorMapAutoRebuildTime(), Time::Real() + screen.TimeBetweenSectorMapRebuild);
 }
 
 // With no order under way, the player's line in hypersleep stands level with the ship's icon and the credits beside it.
