@@ -3,7 +3,10 @@
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/Versioning.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Scenario/IScenarioLoader.h"
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Scene/Port.h"
+#include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/SavingGameIcon.h"
@@ -19,6 +22,7 @@
 #include "UI/Screens/Hud/HudScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/PauseMenu/PauseMenuUI.h"
+#include "UI/Startup/LoadingScreenUI.h"
 #include "UI/UI.h"
 
 namespace {
@@ -110,10 +114,23 @@ bool UIController::TryLoadMessageBox() {
 }
 
 void UIController::OnUpdate() {
+    TellOfUnsavedPreferences();
     if (!EngineKVO::LoadedAndReady())
         dockUIHeader->GetObject().SetActive(false);
     else if (screenNavigator->GetRealTimeSinceLastScreenChange() > DockHeaderSettleSeconds)
         dockUIHeader->GetObject().SetActive(ShouldShowDockHeader());
+}
+
+// Once, when no other message is up and no scenario is loading, which would take the box down with it.
+void UIController::TellOfUnsavedPreferences() {
+    if (!hasLoaded || (messageBoxScreen && messageBoxScreen->IsInNavigationStack()) || LoadingScreenUI::Instance())
+        return;
+    if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get(); loader && loader->IsLoading()) return;
+    if (const std::optional<std::string> file = Preferences::TakeUntoldSaveFailure())
+        ShowWarning(Format("Your settings could not be saved, as \"{0}\" cannot be written. Changes to them last only "
+                           "until the game closes.",
+                           *file),
+                    "Settings not saved");
 }
 
 bool UIController::ShouldShowDockHeader() const {

@@ -72,6 +72,8 @@ private:
     Routine PreloadScreens();
     bool TryLoadMessageBox();
     bool ShouldShowDockHeader() const;
+    // The player's settings live in a file that may turn out not to be writable.
+    void TellOfUnsavedPreferences();
 
     Ref<MessageBoxScreen> messageBoxScreen;
     Ref<DialogController> dialogController;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "Platform/Storage/Files.h"
@@ -34,6 +35,9 @@ struct Store {
     Files::Path folder;
     Entries entries;
     bool isChanged = false;
+    bool isFailing = false;  // the last save failed; the next failure is no news
+    bool hasFailed = false;  // since the store was loaded
+    std::optional<std::string> untoldFailure;
 
     Files::Path GetFile() const { return folder / "preferences.txt"; }
 };
@@ -175,10 +179,17 @@ void Save() {
     try {
         Files::Write(store.GetFile(), lines.str());
         store.isChanged = false;
+        store.isFailing = false;
     } catch (const IOError& error) {
-        Log::Error(Format("The preferences were not saved. {0}", error.what()));
+        // Every change of an option saves, so a file that cannot be written would fail at each one: the first failure
+        // is logged, and again only after a save has gone through since, and the player is told of the first.
+        if (!store.isFailing) Log::Error(Format("The preferences were not saved. {0}", error.what()));
+        store.isFailing = true;
+        if (!std::exchange(store.hasFailed, true)) store.untoldFailure = store.GetFile().string();
     }
 }
+
+std::optional<std::string> TakeUntoldSaveFailure() { return std::exchange(store.untoldFailure, std::nullopt); }
 
 void Reload() {
     store = {Files::GetDataFolder(), {}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,8 @@ void DeleteAll();
 
 void Save();    // a failure is logged
 void Reload();  // drops unsaved changes
+
+// The file that the first failed save since the store was loaded could not write, once, for the player to be told.
+std::optional<std::string> TakeUntoldSaveFailure();
 
 }  // namespace Preferences

@@ -8,9 +8,11 @@
 #include "Support/BootedTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Screens/Options/OptionsScreen.h"
 #include "UI/Screens/Options/PhysicalCanvasScaler.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -81,6 +83,31 @@ TEST_F(OptionsScreenTest, AnAutosaveIntervalAndAToggleAreStoredOnLeaving) {
     Open();
     driver.Tap("Saving");
     driver.Expect("30 min");
+}
+
+// A folder where the file should be: each time the options are left the save fails, and the player hears of it once.
+TEST_F(OptionsScreenTest, SettingsThatCannotBeWrittenAreToldOnceAndLoggedOnce) {
+    const Files::Path file = Files::GetDataFolder() / "preferences.txt";
+    if (Files::Exists(file)) Files::Delete(file);
+    Files::CreateFolder(file / "in the way");
+    const ExpectedError failure("The preferences were not saved");
+    const int errorsBefore = Log::GetErrorCount();
+    const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
+    int told = 0;
+    for (const char* interval : {"30 min", "15 min", "30 min"}) {
+        Open();
+        driver.Tap("Saving");
+        driver.Tap(interval);
+        driver.Tap("Back");
+        driver.Wait(0.5f);
+        if (!box() || !box()->IsInNavigationStack()) continue;
+        ++told;
+        EXPECT_THAT(box()->GetText(), testing::HasSubstr(file.string()));
+        driver.Tap("OK");
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Log::GetErrorCount(), errorsBefore + 1);
+    EXPECT_EQ(Game().GetAutoSaveSettings()->AutoSaveAfterDurationMinutes, 30) << "the settings still hold in the run";
 }
 
 TEST_F(OptionsScreenTest, APhysicalCanvasKeepsItsSizeInInches) {
