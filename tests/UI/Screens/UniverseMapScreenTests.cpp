@@ -227,57 +227,19 @@ TEST_F(UniverseMapTest, TheMapShowsWhatThePlayerKnowsOrWhatTheCallerAsks) {
     EXPECT_EQ(lines(chosen), 3);
 }
 
-// A known gate to a sector not yet found leaves the map with one lonely sector: the map says how many gates lead on and
-// how to chart what lies beyond them, and says nothing once there is no such gate or the caller chose what to show.
-TEST_F(UniverseMapTest, TheMapSaysWhereKnownGatesLeadToSectorsNotYetCharted) {
+// A known gate to a sector the player has not found shows as its line's stub and nothing more: the map writes no line
+// of its own about it.
+TEST_F(UniverseMapTest, AGateToASectorNotYetFoundAddsNoWordsToTheMap) {
     Sector& third = AddSector("Third");
     PlayerFaction().Intel->DiscoverUnit(*Connect(home, third).GetUnit());
     PlayerFaction().Intel->DiscoverSector(home);
-    const auto hint = [&](const UniverseMapScreen& map) {
-        return map.UnchartedGatesLabel->GetObject().IsActive() ? map.UnchartedGatesLabel->GetText() : std::string();
-    };
-    EXPECT_EQ(hint(Open()), "2 gates lead to sectors not yet charted. Fly through one to chart the sector beyond.");
-
-    PlayerFaction().Intel->DiscoverSector(away);
-    driver.Wait(0.1f);
-    EXPECT_EQ(hint(Open()), "A gate leads to a sector not yet charted. Fly through it to chart the sector beyond.");
-    EXPECT_EQ(hint(Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; })), "");
-
-    PlayerFaction().Intel->DiscoverSector(third);
-    driver.Wait(0.1f);
-    EXPECT_EQ(hint(Open()), "");
-}
-
-// On the smallest screen, at any interface size, the line on gates not yet charted stands whole within the map's
-// frame, taking a second line where one does not fit.
-TEST_F(UniverseMapTest, OnASmallScreenTheLineOnUnchartedGatesStandsWithinTheMap) {
-    Sector& third = AddSector("Third");
-    PlayerFaction().Intel->DiscoverUnit(*Connect(home, third).GetUnit());
-    PlayerFaction().Intel->DiscoverSector(home);
-    Screen::SetSize(800, 600);
-    GameController& game = *GameController::Instance();
-    const float before = game.CanvasHeight01;
-    for (const float size : {0.f, 0.5f, 1.f}) {
-        game.CanvasHeight01 = size;
-        UniverseMapScreen& map = Open();
-        driver.Wait(0.2f);
-        const Rect frame = WidgetRect::Of(*map.MapScrollView).GetScreenRect();
-        const Rect box = WidgetRect::Of(*map.UnchartedGatesLabel->GetObject().GetParent()).GetScreenRect();
-        const Label& text = *map.UnchartedGatesLabel;
-        EXPECT_GE(box.x, frame.x) << "interface size " << size;
-        EXPECT_LE(box.GetMax().x, frame.GetMax().x) << "interface size " << size;
-        EXPECT_GE(box.y, frame.y) << "interface size " << size;
-        EXPECT_LE(WidgetRect::Of(text).GetScreenRect().GetMax().x, box.GetMax().x) << "interface size " << size;
-        const float width = WidgetRect::Of(text).GetWidth();
-        if (text.MeasureText(text.GetPlainText()) > width + 0.5f) {  // then it must go on in a line of its own
-            EXPECT_GT(text.MeasureHeight(width), text.MeasureHeight(1e6f)) << "cut at " << size;
-        }
-        EXPECT_GE(WidgetRect::Of(text).GetHeight() + 0.5f, text.MeasureHeight(width)) << "interface size " << size;
-        driver.PressKey(Key::Escape);
-        driver.Wait(0.3f);
-    }
-    game.CanvasHeight01 = before;
-    Screen::SetSize(1280, 720);
+    UniverseMapScreen& map = Open();
+    driver.Wait(0.2f);
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : map.GetObject().GetComponentsInChildren<Label>())
+        if (label->GetObject().IsActive() && label->GetText().find("gate") != std::string::npos)
+            texts.push_back(label->GetText());
+    EXPECT_EQ(texts, std::vector<std::string>());
 }
 
 // A stub grows with the zoom; a line's thickness follows the item scale and never drops below a pixel.

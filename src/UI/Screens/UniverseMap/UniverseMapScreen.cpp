@@ -39,8 +39,7 @@ DESCRIBE(UniverseMapScreen) {
         REQUIRED(SelectedSectorSecurityRatingLabel), REQUIRED(ViewSectorMapButton), REQUIRED(FlyToSectorButton),
         REQUIRED(SetWaypointToSectorButton), REQUIRED(RenameSectorButton), REQUIRED(ViewPropertyButton),
         REQUIRED(ViewFleetsButton), REQUIRED(AllowSectorNavigationButton), REQUIRED(RestrictSectorNavigationButton),
-        REQUIRED(ConfirmSectorSelectionButton), REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton),
-        FIELD(UnchartedGatesLabel), FIELD(UnchartedGatesRoot));
+        REQUIRED(ConfirmSectorSelectionButton), REQUIRED(ClearSelectionButton), REQUIRED(CenterOnOriginButton));
 }
 
 void UniverseMapScreen::awake() {
@@ -156,28 +155,6 @@ void UniverseMapScreen::ApplyPlayerIntel() {
     for (const Ref<UniverseMapItemUI>& item : mapItems) SetShown(item, ShouldShowSector(item->sector));
     for (const Ref<UniverseMapConnectionItem>& connection : sectorConnections)
         SetShown(connection, ShouldShowSectorConnection(*connection));
-    RefreshUnchartedGatesLabel();
-}
-
-// The map shows only the sectors the player has found; where a known gate leads on to one not yet found, the map says
-// so and how to find it, rather than leave a newcomer with one lonely sector.
-void UniverseMapScreen::RefreshUnchartedGatesLabel() {
-    if (!UnchartedGatesLabel || !UnchartedGatesRoot) return;
-    const int gates = IgnoreIntel || CustomDisplayedSectors ? 0 : CountGatesToUnchartedSectors();
-    SetShown(UnchartedGatesRoot, gates > 0);
-    if (gates == 0) return;
-    const std::string text =
-        gates == 1
-            ? "A gate leads to a sector not yet charted. Fly through it to chart the sector beyond."
-            : Format("{0} gates lead to sectors not yet charted. Fly through one to chart the sector beyond.", gates);
-    if (UnchartedGatesLabel->GetText() != text) UnchartedGatesLabel->SetText(text);
-}
-
-int UniverseMapScreen::CountGatesToUnchartedSectors() const {
-    return static_cast<int>(std::ranges::count_if(sectorConnections, [&](const Ref<UniverseMapConnectionItem>& line) {
-        const Ref<Wormhole> gate = line->GetConnectingGate();
-        return line->GetObject().IsActiveSelf() && gate && !ShouldShowSector(gate->GetActualTargetSector());
-    }));
 }
 
 bool UniverseMapScreen::ShouldShowSector(Ref<Sector> sector) const {

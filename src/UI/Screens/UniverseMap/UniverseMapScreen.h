@@ -58,9 +58,6 @@ public:
 
     // Labels and buttons
     Ref<Label> TitleLabel;
-    // Optional: says how many known gates lead on to sectors the player has not found, and how to find them.
-    Ref<Label> UnchartedGatesLabel;
-    Ref<SceneObject> UnchartedGatesRoot;  // shown with the label
     Ref<SceneObject> SelectedSceneRoot;
     Ref<Label> SelectedSectorLabel, SelectedSectorOwnershipLabel, SelectedSectorHomeSectorsLabel,
         SelectedSectorSecurityRatingLabel;
@@ -81,7 +78,6 @@ public:
     Ref<UniverseMapItemUI> GetSectorItem(Ref<Sector> sector) const;
     Ref<UniverseMapItemUI> GetActiveSectorItem() const;
     bool ShouldShowSector(Ref<Sector> sector) const;
-    int CountGatesToUnchartedSectors() const;  // of those shown
     bool ShouldShowSectorConnection(const UniverseMapConnectionItem& connection) const;
     static bool IsGateConnectionOnPlayerWaypointPath(const PlayerWaypointPath& path, const Wormhole& gate);
     static Colour ColorBySecurity(const Sector& sector);
@@ -131,7 +127,6 @@ private:
     void CreateAndAddSectorConnection(Sector& sector, const SectorNeighbour& neighbour);
     void CreateItem(Sector& sector);
     void ApplyPlayerIntel();
-    void RefreshUnchartedGatesLabel();
 
     Vector3 GetViewWorldPosition() const;
     void RepositionUniverseMap(Vector3 viewPosition);
