@@ -334,23 +334,16 @@ TEST_F(UniverseMapTest, ALineUnderASectorsNameIsHiddenByItsPlate) {
     EXPECT_EQ(picture.CountLike(name, line, 60), 0);
 }
 
-// Two fingers spreading over a sector zoom the map in about it, and the sector stays between them; pinching zooms out.
-TEST_F(UniverseMapTest, APinchZoomsAboutThePointBetweenTheFingers) {
+// The map zooms by its buttons, the wheel and set values only: two fingers spreading over it leave its scale as it was.
+TEST_F(UniverseMapTest, TwoFingersDoNotZoomTheMap) {
     away.MapPosition = home.MapPosition + Vector3(180, 0, 120);
     UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
     driver.UseTouch(true);
-    const auto pixelOf = [&](const Sector& sector) {
-        const Vector2 centre = WidgetRect::Of(*ItemOf(map, sector).image).GetScreenRect().GetCentre();
-        return Vector2(centre.x, static_cast<float>(Screen::GetHeight()) - centre.y);
-    };
-    const Vector2 before = pixelOf(away);
     const float scale = map.ScaleFactor;
-    driver.Pinch(before, 80, 120);
-    EXPECT_NEAR(map.ScaleFactor, std::min(scale * 1.5f, map.MaxScaleFactor), 0.05f);
-    EXPECT_NEAR(Distance(pixelOf(away), before), 0, 3);
-    driver.Pinch(before, 200, 50);
-    EXPECT_LT(map.ScaleFactor, scale);
-    EXPECT_NEAR(Distance(pixelOf(away), before), 0, 3);
+    driver.Pinch({640, 360}, 80, 120);
+    EXPECT_EQ(map.ScaleFactor, scale);
+    driver.Pinch({640, 360}, 200, 50);
+    EXPECT_EQ(map.ScaleFactor, scale);
 }
 
 }  // namespace

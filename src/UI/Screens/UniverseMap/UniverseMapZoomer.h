@@ -2,7 +2,6 @@
 
 #include "Platform/Scene/Component.h"
 
-class MapPinch;
 class RepeatableButton;
 class UniverseMapScreen;
 
@@ -27,11 +26,4 @@ public:
     void ResetZoom();
     float GetMinZoom() const;
     float GetMaxZoom() const;
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-private:
-    std::unique_ptr<MapPinch> pinch;
 };
