@@ -100,39 +100,26 @@ TEST_F(PatrolEditorTest, DeletingTheFirstWaypointRedrawsTheMapAsTheListReads) {
     EXPECT_THAT(markers(), testing::ElementsAre("1"));
 }
 
-// The map opens on the whole sector: every craft and station that it shows, and the player's scanned circle, within
-// its frame, with the stations named; on a small screen as on a large one.
-TEST_F(PatrolEditorTest, TheMapOpensOnTheWholeSectorWithinItsFrame) {
+// The editor's map opens at the zoom of its scene, as every sector map does, whatever lies far out in the sector, and
+// a change of sector keeps the zoom that the player chose.
+TEST_F(PatrolEditorTest, TheMapKeepsItsZoomFromSectorToSector) {
+    Sector& away = AddSector("Away");
     Faction& traders = AddFaction(FactionType::None, "Traders");
-    for (const Vector3 at : {Vector3(9000, 0, 0), Vector3(-4000, 0, 7000), Vector3(-2500, 0, -6000)})
-        PlayerFaction().Intel->DiscoverUnit(AddStation("TradeStation", home, traders, at));
-    for (const auto [width, height] : {std::pair{800, 600}, {1280, 720}, {1920, 1080}}) {
-        Screen::SetSize(width, height);
-        ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen(
-            [&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });
-        driver.Wait(0.3f);
-        PatrolOrderCreatorScreen& editor = Editor();
-        SectorMap& map = *editor.SectorMapForm->sectorMap;
-        const Rect frame = WidgetRect::Of(*map.MapAreaTransform->GetObject().GetParent()).GetScreenRect();
-        int shown = 0;
-        for (const Ref<SectorMapItem>& item : map.GetItems())
-            if ((item.Is<SectorMapUnitItem>() || item.Is<SectorMapScanRangeItem>()) && item->image &&
-                item->image->GetObject().IsActive()) {
-                const Rect drawn = WidgetRect::Of(*item->image).GetScreenRect();
-                EXPECT_EQ(frame.Intersection(drawn), drawn)
-                    << width << "x" << height << ": " << item->GetObject().GetName();
-                ++shown;
-            }
-        EXPECT_GE(shown, 5) << width << "x" << height;  // the ship, its scanned circle and the three stations
-        int named = 0;
-        for (const Ref<Label>& label : editor.GetComponentInChildren<SectorMapLabelDrawer>()
-                                           ->LabelHolderTransform->GetComponentsInChildren<Label>())
-            named += label->GetObject().IsActive() && label->GetText().starts_with("Trade");
-        EXPECT_EQ(named, 3) << width << "x" << height;
-        UI::GetNavigator().TryNavigateBack();
-        driver.Wait(0.2f);
-    }
-    Screen::SetSize(1280, 720);
+    for (Sector* sector : {&home, &away})
+        for (const Vector3 at : {Vector3(9000, 0, 0), Vector3(-4000, 0, 7000)})
+            PlayerFaction().Intel->DiscoverUnit(AddStation("TradeStation", *sector, traders, at));
+    PlayerFaction().Intel->DiscoverAllSectors();
+    ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen(
+        [&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });
+    driver.Wait(0.3f);
+    PatrolOrderCreatorScreen& editor = Editor();
+    SectorMap& map = *editor.SectorMapForm->sectorMap;
+    EXPECT_FLOAT_EQ(map.WorldToScreenConversion, 0.11f);
+    map.WorldToScreenConversion = 0.5f;
+    editor.SelectSector(away);
+    editor.Refresh();
+    driver.Wait(0.3f);
+    EXPECT_FLOAT_EQ(map.WorldToScreenConversion, 0.5f);
 }
 
 // Two waypoints here, one beyond the gate, as a loop: the markers are numbered, the legs that cross sectors end at the

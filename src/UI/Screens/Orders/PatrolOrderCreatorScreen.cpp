@@ -24,7 +24,6 @@
 #include "UI/Screens/SectorMap/SectorMapForm.h"
 #include "UI/Screens/SectorMap/SectorMapSceneDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapSelectionItem.h"
-#include "UI/Screens/SectorMap/SectorMapZoomer.h"
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UI.h"
@@ -241,32 +240,8 @@ void PatrolOrderCreatorScreen::refresh() {
     if (!sector) return;  // shown before its opener has chosen a sector
     SectorMapForm->SetTitle("Create Patrol Order - " + sector->Name);
     SectorMapForm->Refresh();
-    if (sector != fittedSector) FitMapToSector();
     PatrolOrderCreatorForm->Refresh();
     Redraw();
-}
-
-// A sector is first shown whole: centred on its middle, at the zoom that brings every craft, gate and scanned circle
-// that the map shows into the frame, so that a route can be drawn to any of them without looking for them first.
-void PatrolOrderCreatorScreen::FitMapToSector() {
-    SectorMap& map = *SectorMapForm->sectorMap;
-    const Ref<SceneObject> window = map.MapAreaTransform->GetObject().GetParent();
-    if (!window) return;
-    const Vector2 room = WidgetRect::Of(*window).GetSize() / 2.f - 28.f;  // half the frame, less an icon's room
-    if (room.x <= 0 || room.y <= 0) return;                               // not laid out yet
-    fittedSector = SectorMapForm->GetSector();
-    const Vector3 origin = fittedSector->ToWorldPosition({});
-    float reach = 0;  // world units from the middle
-    for (const Ref<SectorMapItem>& item : map.GetItems()) {
-        if (!item->ShouldShowSprite() || (!item.Is<SectorMapUnitItem>() && !item.Is<SectorMapScanRangeItem>()))
-            continue;
-        const Vector3 offset = item->GetWorldPosition() - origin;
-        const std::optional<Vector2> size = item->GetSize();
-        reach = std::max(reach, Length(Vector2(offset.x, offset.z)) +
-                                    (size && item->IsRealWorldSize() ? std::max(size->x, size->y) / 2 : 0));
-    }
-    if (reach > 0) SectorMapForm->Zoomer->SetZoomLevel(std::min(room.x, room.y) / reach);
-    map.CenterOnSectorPosition({});
 }
 
 void PatrolOrderCreatorScreen::update() {

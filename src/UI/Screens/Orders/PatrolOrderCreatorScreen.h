@@ -118,10 +118,8 @@ protected:
 private:
     bool OnMapSelecting(const SectorMapSelectionItem& item);
     void ShowSectorChooser();
-    void FitMapToSector();
     void CreateSectorMapWaypointItemWidget(const SectorTarget& target, std::optional<SectorTarget> previous,
                                            std::optional<SectorTarget> next, int index, bool isLast);
 
-    bool leaving = false;      // the player agreed to drop the route
-    Ref<Sector> fittedSector;  // the sector that the map's zoom was last fitted to
+    bool leaving = false;  // the player agreed to drop the route
 };
