@@ -62,14 +62,15 @@ TEST_F(PropertyScreenTest, DockedShipsFollowTheirHostEvenWhenItIsHidden) {
     EXPECT_THAT(Listed(screen), testing::Not(testing::Contains(Ref(docked))));
 }
 
-// The button of the menu of actions on the selection is named for what is selected.
-TEST_F(PropertyScreenTest, TheSelectionsMenuButtonSaysStationForAStationAndShipOtherwise) {
+// The menu of actions on the selection keeps its caption whatever is selected, a station as a ship.
+TEST_F(PropertyScreenTest, TheSelectionsMenuKeepsItsCaptionForAStationAndAShip) {
     AddStation("Refinery", home, PlayerFaction(), {2000, 0, 0});
     const Label& caption = *Open().PropertyUnitPopupMenu->GetObject().GetComponent<Label>();
+    const std::string before = caption.GetText();
     driver.Tap("Refinery");
-    EXPECT_EQ(caption.GetText(), "Station");
+    EXPECT_EQ(caption.GetText(), before);
     driver.Tap("Hornet-A");
-    EXPECT_EQ(caption.GetText(), "Ship");
+    EXPECT_EQ(caption.GetText(), before);
 }
 
 TEST_F(PropertyScreenTest, TheSearchTextNarrowsTheListOnceTypingPauses) {

@@ -293,14 +293,6 @@ Ref<Fleet> PropertyScreen::GetSingleSelectedFleet() const {
 
 void PropertyScreen::RefreshPropertyPopupMenuVisible() {
     SetShown(PropertyUnitPopupMenu, PropertyList->GetSelectedItemCount() > 0);
-    // The menu's button is named for what it acts on: a station, or the ships among the selection.
-    const std::vector<Ref<Unit>> selected = PropertyList->GetSelectedItems();
-    const bool stations = !selected.empty() && std::ranges::all_of(selected, [](const Ref<Unit>& unit) {
-        return unit && UnitExtensions::IsStation(*unit);
-    });
-    if (const Ref<Label> caption =
-            PropertyUnitPopupMenu ? PropertyUnitPopupMenu->GetObject().GetComponent<Label>() : Ref<Label>())
-        caption->SetText(stations ? "Station" : "Ship");
 }
 
 void PropertyScreen::RefreshFleetPopupMenu() {
