@@ -185,7 +185,13 @@ FactionStrategy FactionShipBuilder::GetNextBuildItemStrategy() const {
     if (!strategy) return FactionStrategy::Unspecified;
 
     Faction& faction = GetFaction();
-    faction.RecacheValidTradeTargetIfNeeded();  // a faction without traders has never looked for a refinery
+    // Whether a refinery is in reach is learnt by the faction's trade searches. A mining company has no traders and its
+    // miners search only once they have ore to sell, so until it has found one it looks for itself, or it would never
+    // build its first miner.
+    const bool minesWithoutTrading = faction.AISettings->FixedShipCount < 0 &&
+                                     HasAny(strategy->GetStrategyFlags(), FactionStrategy::Mine) &&
+                                     !HasAny(strategy->GetActionableStrategyFlags(), FactionStrategy::Trade);
+    if (minesWithoutTrading && !faction.ValidTraderTargetsFoundRefinery()) faction.RecacheValidTradeTargetIfNeeded();
     const bool hasUseForOre = faction.AISettings->FixedShipCount >= 0 || faction.ValidTraderTargetsFoundRefinery();
     const auto deficit = [&](const FactionAIStrategyItem& item) -> std::optional<float> {
         if (item.Weight <= 0 || (item.Strategy == FactionStrategy::Mine && !hasUseForOre)) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClassDisplayData.h"
@@ -77,12 +78,25 @@ TEST_F(AIBuilding, AnOrderAtALostShipyardBlocksBuildingUntilItTimesOut) {
     EXPECT_EQ(traders.GetValidShipCount(), 2);
 }
 
-TEST_F(AIBuilding, ANewMiningCompanyWantsMinersOnceItKnowsARefinery) {
+// A refinery opens in reach after the factions first chose what to build. The mining company, which has no traders to
+// find it, looks for itself and wants miners; a faction that trades as well leaves that to its traders' searches.
+TEST_F(AIBuilding, AMiningCompanyWithNoTradersLooksForARefineryItself) {
     Faction& miners = AddAIFaction(FactionType::Miner);
+    Faction& mixed = AddAIFaction(FactionType::Generic);
+    for (Faction* faction : {&miners, &mixed}) {
+        AI(*faction).GetShipBuilder().GetNextBuildItemStrategy();
+        EXPECT_FALSE(faction->ValidTraderTargetsFoundRefinery()) << faction->Name;
+    }
     EXPECT_EQ(AI(miners).GetShipBuilder().GetNextBuildItemStrategy(), FactionStrategy::Escort);
-    AddStation("Refinery", home, miners);
-    miners.InvalidateTraderTargets();
+
+    Unit& refinery = AddStation("Refinery", home, AddFaction(FactionType::Miner), {0, 0, 3000});
+    for (Faction* faction : {&miners, &mixed}) faction->Intel->DiscoverUnit(refinery);
+    FastForward(Settings().performanceSettings->FactionTraderTargetCacheMaxAge + 1);
     EXPECT_EQ(AI(miners).GetShipBuilder().GetNextBuildItemStrategy(), FactionStrategy::Mine);
+    AI(mixed).GetShipBuilder().GetNextBuildItemStrategy();
+    EXPECT_FALSE(mixed.ValidTraderTargetsFoundRefinery());
+    mixed.RecacheValidTraderTargets();
+    EXPECT_TRUE(mixed.ValidTraderTargetsFoundRefinery()) << "the refinery is in the mixed faction's reach";
 }
 
 TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
