@@ -110,12 +110,14 @@ std::optional<float> NpcCargoCollector::ScorePotentialTarget(Ref<Cargo> cargo) c
     if (cargo->Expires && npc->GetEngine()->ScenarioElapsedTime - cargo->GetSpawnTime() < reactionTime)
         return std::nullopt;
 
-    CargoClass& cargoClass = *cargo->GetCargoClass();
+    // A container of a class that a damaged save named and the game lacks holds nothing to take.
+    const Ref<CargoClass> cargoClass = cargo->GetCargoClass();
+    if (!cargoClass) return std::nullopt;
     const int available =
-        std::min(cargo->Quantity, npc->GetCurrentUnit()->GetCargoBayComponent()->GetFreeSpaceFor(cargoClass));
+        std::min(cargo->Quantity, npc->GetCurrentUnit()->GetCargoBayComponent()->GetFreeSpaceFor(*cargoClass));
     if (available < 1) return std::nullopt;
     const float score =
-        npc->ScoreCargoToCollect(*cargo->GetUnit(), cargoClass, available,
+        npc->ScoreCargoToCollect(*cargo->GetUnit(), *cargoClass, available,
                                  CollectCargoHelper::CalculateCargoOwnership(*cargo, npc->GetFaction()));
     return score > 0 ? std::optional(score) : std::nullopt;
 }
@@ -125,8 +127,9 @@ void NpcCargoCollector::FireTurretIfAble() {
     if (!tractor || !IsCargoAfloat(bestCargoToCollect)) return;
     const Unit& ship = *npc->GetCurrentUnit();
     const Ref<Unit> container = bestCargoToCollect->GetUnit();
-    if (container->GetSector() != ship.GetSector() ||
-        ship.GetCargoBayComponent()->GetFreeSpaceFor(*bestCargoToCollect->GetCargoClass()) <= 0)
+    const Ref<CargoClass> cargoClass = bestCargoToCollect->GetCargoClass();
+    if (container->GetSector() != ship.GetSector() || !cargoClass ||
+        ship.GetCargoBayComponent()->GetFreeSpaceFor(*cargoClass) <= 0)
         return;
     if (ship.IsInActiveSector() ? tractor->IsReadyToFireIgnoringTarget() : tractor->IsReadyToFire(container))
         tractor->Fire(container);

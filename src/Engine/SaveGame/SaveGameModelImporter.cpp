@@ -341,13 +341,8 @@ void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
     unit->RpProvision = record.RpProvision;
     if (record.CargoData && unit->CargoComponent) {
         Cargo& cargo = *unit->CargoComponent;
-        // A container of nothing cannot be weighed, priced or picked up; no sound file holds one.
-        const int classId = static_cast<int>(record.CargoData->CargoClass);
-        const Ref<CargoClass> cargoClass = engine->GetCargoClassById(classId);
-        if (!cargoClass)
-            throw std::runtime_error(
-                Format("Container {0} holds cargo of class {1}, which the game does not have", record.Id, classId));
-        cargo.SetCargoClass(cargoClass);
+        // A class that the game does not have leaves a container of nothing, which nobody reaches for.
+        cargo.SetCargoClass(engine->GetCargoClassById(static_cast<int>(record.CargoData->CargoClass)));
         cargo.Quantity = record.CargoData->Quantity;
         cargo.Expires = record.CargoData->Expires;
         cargo.SetSpawnTime(Finite(record.CargoData->SpawnTime));

@@ -1,4 +1,5 @@
 #include "Common/Fleets/InsufficientCreditsMode.h"
+#include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -103,6 +104,23 @@ TEST_P(FleetBusiness, AScavengerFetchesTheBestContainerFirstAndRoamsOn) {
     Enqueue<DisposeCargoOrder>(fleet);
     ASSERT_TRUE(RunOrders(fleet, 20));
     EXPECT_EQ(fleet.CalculateCargoUsage(), 0);
+}
+
+// A container of nothing, which a damaged save leaves where its cargo class is one the game lacks, is passed over by
+// the scavenger's search and by its pilot's own look round, and the container of goods beside it is taken.
+TEST_P(FleetBusiness, AContainerOfNothingIsPassedOverByTheSearchAndThePilot) {
+    Unit& nothing = AddContainer(home, "Diamond", 40, {-1200, 0, 0});
+    nothing.CargoComponent->SetCargoClass({});
+    const Ref<Unit> goods = AddContainer(home, "Diamond", 10, {-1200, 0, 60});
+    Fleet& fleet = Launch({"HaulerA"});
+    fleet.Settings->CargoCollectionPreference = FleetCargoCollectionPreference::TradableCargo;
+    RevealAll(us);
+    Enqueue<ScavengeOrder>(fleet);
+
+    ASSERT_TRUE(RunUntil([&] { return !goods; }, 200));
+    EXPECT_EQ(fleet.GetCargoCount(CargoClassNamed("Diamond")), 10);
+    FastForward(30);
+    EXPECT_TRUE(nothing.IsValidAndNotDestroyed());
 }
 
 // Each search after the first takes several frames among several containers, stepped by the order's own update.

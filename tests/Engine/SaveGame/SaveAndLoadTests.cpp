@@ -365,9 +365,6 @@ TEST_F(SaveAndLoadTest, ASaveThatFailsToLoadOffersItsBackup) {
 // A file without a check value that parses but cannot be rebuilt fails to start with the reason.
 TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheReason) {
     const WorldIds ids = BuildWorld();
-    Unit& container = AddUnit("Space/Container", *Engine().GetSectorById(ids.home), {}, {0, 0, 200});
-    container.CargoComponent->SetCargoClass(CargoClassNamed("IronOre"));
-    const int containerId = container.GetUniqueId();
     const std::string path = SaveNow();
     const std::string bytes = Files::Read(path);
     using Change = std::function<void(SavedGame&)>;
@@ -377,11 +374,6 @@ TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheRea
                  if (unit.Id == ids.trader) unit.Class = static_cast<ModelUnitClass>(987654);
          },
          "no unit class has the id 987654", "Unknown unitclass"},
-        {[&](SavedGame& game) {
-             for (ModelUnit& unit : game.Units)
-                 if (unit.Id == containerId) unit.CargoData->CargoClass = static_cast<ModelCargoClass>(987655);
-         },
-         "holds cargo of class 987655", "Failed to start game"},
         {[&](SavedGame& game) { game.Units.at(1).Id = -7; }, "The saved unit id -7 is not free",
          "Failed to start game"},
     };
@@ -409,6 +401,41 @@ TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheRea
         WaitForWorld();
         ASSERT_FALSE(EngineKVO::LoadFailed());
     }
+}
+
+// A container whose cargo class the game does not have loads holding nothing, and the rest of the file loads with it.
+TEST_F(SaveAndLoadTest, AContainerOfACargoClassTheGameLacksLoadsEmptyAndTheRestLoads) {
+    const WorldIds ids = BuildWorld();
+    Sector& home = *Engine().GetSectorById(ids.home);
+    Unit& unknown = AddUnit("Space/Container", home, {}, {0, 0, 200});
+    Unit& known = AddUnit("Space/Container", home, {}, {0, 0, -200});
+    for (Unit* container : {&unknown, &known}) {
+        container->CargoComponent->SetCargoClass(CargoClassNamed("IronOre"));
+        container->CargoComponent->Quantity = 12;
+    }
+    const int unknownId = unknown.GetUniqueId(), knownId = known.GetUniqueId();
+    const std::string path = SaveNow();
+    SavedGame game = EngineIO::ReadSavedGame(path);
+    for (ModelUnit& unit : game.Units)
+        if (unit.Id == unknownId) unit.CargoData->CargoClass = static_cast<ModelCargoClass>(987655);
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, game);
+    Files::Write(path, writer.GetBytes());
+
+    LoadInNewProcess(path);
+    const Ref<Unit> empty = Engine().GetUnitByid(unknownId);
+    ASSERT_TRUE(empty && empty->CargoComponent);
+    EXPECT_FALSE(empty->CargoComponent->GetCargoClass());
+    EXPECT_EQ(empty->CargoComponent->GetCreditsValue(), 0);
+    const Ref<Unit> full = Engine().GetUnitByid(knownId);
+    ASSERT_TRUE(full && full->CargoComponent);
+    EXPECT_EQ(full->CargoComponent->GetCargoClass(), CargoClassNamed("IronOre"));
+    EXPECT_EQ(full->CargoComponent->Quantity, 12);
+    EXPECT_TRUE(Engine().GetUnitByid(ids.trader));
+    EXPECT_TRUE(Engine().GetUnitByid(ids.station));
+    EXPECT_TRUE(Engine().GetFleetByid(ids.fleet));
+    EXPECT_EQ(Engine().GetPlayerUnit()->GetCargoBayComponent()->GetCountOf(CargoClassNamed("IronOre")), 7);
+    StepSeconds(2);
 }
 
 TEST_F(SaveAndLoadTest, ARefittedDamagedShipReturnsExactlySo) {

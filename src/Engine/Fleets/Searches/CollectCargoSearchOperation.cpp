@@ -48,9 +48,11 @@ bool CollectCargoSearchOperation::IsCargoUnitValidTarget(Ref<Unit> cargoUnit) co
         !cargoUnit->CargoComponent)
         return false;
     const Cargo& cargo = *cargoUnit->CargoComponent;
-    if (cargo.GetVolume() > UsableShareOfHold * largestCargoSpace || cargoUnit->GetTractorer()) return false;
+    const Ref<CargoClass> cargoClass = cargo.GetCargoClass();  // none in a container of a class the game lacks
+    if (!cargoClass || cargo.GetVolume() > UsableShareOfHold * largestCargoSpace || cargoUnit->GetTractorer())
+        return false;
     const CargoOwnership ownership = CollectCargoHelper::CalculateCargoOwnership(cargo, fleet->GetFaction());
-    return fleet->ScoreCargoToCollect({}, *cargoUnit, *cargo.GetCargoClass(), cargo.Quantity, ownership) >
+    return fleet->ScoreCargoToCollect({}, *cargoUnit, *cargoClass, cargo.Quantity, ownership) >
            Fleet::NpcCargoCollectScore_Never;
 }
 
