@@ -168,6 +168,29 @@ TEST_F(SectorMapDrawingTest, EveryNameIsWrittenJustRightOfItsIconWhateverLiesThe
     }
 }
 
+// A ship that leaves the sector takes its name off the map with its icon in the next frame, rather than leaving it
+// where the ship was last drawn until the map is next rebuilt.
+TEST_F(SectorMapDrawingTest, AShipThatLeavesTheSectorTakesItsNameWithIt) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& hauler = Seen(AddShip("HaulerA", home, traders, {0, 0, 2000}));
+    Sector& away = AddSector("Away");
+    SectorMap& map = OpenMap();
+    UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>()->SetZoomLevel(
+        map.ShowEverythingZoomLevel);
+    map.CenterOnUnit(hauler);
+    driver.Wait(0.3f);
+    std::string name;
+    for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
+        if (item->unit == hauler) name = item->GetLabelText();
+    const auto isWritten = [&] {
+        return std::ranges::any_of(ShownLabels(), [&](const Ref<Label>& label) { return label->GetText() == name; });
+    };
+    ASSERT_TRUE(isWritten());
+    hauler.SetSector(away);
+    driver.Wait(0.1f);  // well before the next rebuild
+    EXPECT_FALSE(isWritten());
+}
+
 // The player's waypoint is named where it marks a bare position, just right of its marker; set on a station that the
 // player knows it has no marker of its own, and the station carries the name.
 TEST_F(SectorMapDrawingTest, AWaypointIsNamedAtABarePositionAndOnAUnitTheUnitIs) {
