@@ -14,6 +14,7 @@
 #include "UI/Screens/Skirmish/SkirmishSceneSelectUI.h"
 #include "UI/Screens/Skirmish/SkirmishSetupScreen.h"
 #include "UI/Screens/Skirmish/SkirmishTeamSetupScreen.h"
+#include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -67,6 +68,17 @@ TEST_F(SkirmishSetupTest, AFirstVisitShowsAReadyMadeLineUpAndLaterVisitsTheStore
     EXPECT_TRUE(teams[0]->Ships[0]->IsPlayer);
     EXPECT_EQ(teams[3]->Ships.size(), 1u);
     EXPECT_EQ(teams[7]->TeamName, "Team 8");
+}
+
+// The set-up leads to the manager of the player's ship designs, and back.
+TEST_F(SkirmishSetupTest, MyDesignsOpensTheDesignsManager) {
+    SkirmishSetupScreen& setup = Open();
+    driver.Tap("My designs");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(UI::GetNavigator().GetCurrentScreen()->GetComponent<ManageUnitVariantsScreen>());
+    driver.PressKey(Key::Escape);
+    driver.Wait(0.3f);
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen()->GetComponent<SkirmishSetupScreen>(), Ref(setup));
 }
 
 TEST_F(SkirmishSetupTest, AStoredVariantComesBackByItsWholeNameAndBadSlotsAreDropped) {
