@@ -81,6 +81,37 @@ TEST_F(SkirmishSetupTest, MyDesignsOpensTheDesignsManager) {
     EXPECT_EQ(UI::GetNavigator().GetCurrentScreen()->GetComponent<SkirmishSetupScreen>(), Ref(setup));
 }
 
+// Once the player has opened the designs' manager, the set-up reads the designs again on every return to it, from the
+// team screen as from the manager, since any of them may have changed.
+TEST_F(SkirmishSetupTest, AfterTheDesignsManagerEveryReturnReadsTheDesignsAgain) {
+    SkirmishSetupScreen& setup = Open();
+    const auto marked = [&] {
+        const auto mark = std::make_shared<CustomUnitVariant>();
+        setup.GetLoadedCustomVariants().push_back(mark);
+        return mark;
+    };
+    const auto stillThere = [&](const std::shared_ptr<CustomUnitVariant>& mark) {
+        return std::ranges::find(setup.GetLoadedCustomVariants(), mark) != setup.GetLoadedCustomVariants().end();
+    };
+    std::shared_ptr<CustomUnitVariant> mark = marked();
+    driver.Tap("Edit");
+    driver.PressKey(Key::Escape);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(stillThere(mark)) << "read again before the manager was ever opened";
+
+    setup.ManageVariantsButton->Click();
+    driver.Wait(0.3f);
+    driver.PressKey(Key::Escape);
+    driver.Wait(0.3f);
+    EXPECT_FALSE(stillThere(mark));
+
+    mark = marked();
+    driver.Tap("Edit");
+    driver.PressKey(Key::Escape);
+    driver.Wait(0.3f);
+    EXPECT_FALSE(stillThere(mark)) << "a return from the team screen reads them again too";
+}
+
 TEST_F(SkirmishSetupTest, AStoredVariantComesBackByItsWholeNameAndBadSlotsAreDropped) {
     SkirmishSetupScreen& screen = Open();
     const Ref<UnitClass> hornet = ClassNamed("HornetA");

@@ -103,7 +103,7 @@ void SkirmishSetupScreen::start() {
 }
 
 void SkirmishSetupScreen::update() {
-    if (variantsInvalidated && EngineKVO::Instance() && IsCurrentScreen()) TryLoadCustomShipVariants();
+    if (variantsUnread && EngineKVO::Instance() && IsCurrentScreen()) TryLoadCustomShipVariants();
     PlayButton->SetInteractable(ShouldNextButtonBeEnabled());
     const SkirmishTeamRef selected = GetSelectedTeam();
     CopyTeamButton->GetObject().SetActive(selected && !selected->Ships.empty());
@@ -154,7 +154,7 @@ void SkirmishSetupScreen::RefreshSelectedTeamShipItems() {
 
 void SkirmishSetupScreen::TryLoadCustomShipVariants() {
     loadedCustomVariants.clear();
-    variantsInvalidated = !EngineKVO::Instance();  // a menu still loading its world has no classes to read them by
+    variantsUnread = !EngineKVO::Instance();  // a menu still loading its world has no classes to read them by
     try {
         for (CustomUnitVariant& variant : CustomUnitVariantIO::LoadCustomVariantShips(true))
             loadedCustomVariants.push_back(std::make_shared<CustomUnitVariant>(std::move(variant)));

@@ -136,5 +136,6 @@ private:
 
     SkirmishTeamRef copiedTeam;  // the team itself, not a snapshot
     std::vector<std::shared_ptr<CustomUnitVariant>> loadedCustomVariants;
-    bool variantsInvalidated = false;
+    bool variantsInvalidated = false;  // the designs' manager was opened: every return reads them again
+    bool variantsUnread = false;       // read before the engine was up, so read again once it is
 };
