@@ -1,6 +1,5 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 
-#include "Common/Factions/FactionType.h"
 #include "Common/Units/DamageDirectType.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/UnitClasses.h"
@@ -43,11 +42,10 @@ Ref<Fleet> FactionAIBase::GetStrongestFleet(const std::function<bool(Fleet&)>& p
 
 void FactionAIBase::UpdateExpansion() {
     // The strongest fleet is measured when the world starts and when the player changes sector. A faction that arose
-    // later with no fleet, and holds no sector, would wait for the player to travel before it could claim its home
-    // (or, for an empire whose home another holds, a sector next to it).
+    // later with no fleet, and holds no sector, would wait for the player to travel before it could claim its home.
     const Ref<Sector> home = faction->GetHomeSector();
     if (mostPowerfulFleetCombatRating < FleetRatingToExpand && faction->GetControlledSectors().empty() && home &&
-        (!home->GetControllingFaction() || faction->factionType == FactionType::Empire))
+        !home->GetControllingFaction())
         CacheMostPowerfulFleet();
     if (mostPowerfulFleetCombatRating < FleetRatingToExpand || expansionSearch) return;
     if (Time::Now() <= lastExpansionSearchTime + Faction::GetFactionSettings().TimeBetweenExpansionSearches) return;

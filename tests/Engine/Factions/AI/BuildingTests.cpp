@@ -1,6 +1,7 @@
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Diagnostics/EngineStats.h"
 #include "Engine/Factions/AI/FleetCommands.h"
+#include "Engine/Factions/AI/Modules/FactionEmpireExpansionSearch.h"
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/StationBuilding/BuildStationValidator.h"
 #include "Engine/Factions/StationBuilding/FactionStationBuildRequestProcessor.h"
@@ -282,22 +283,26 @@ TEST_F(AIBuilding, AnEmpireThatAroseWithoutAFleetClaimsItsHomeOnceItHasOne) {
     EXPECT_TRUE(FastForwardUntil([&] { return home.GetControllingFaction() == empire; }, 1500));
 }
 
-// No sector held and the home taken: the only candidates are the sectors next to the home.
-TEST_F(AIBuilding, AnEmpireWhoseHomeAnotherHoldsClaimsASectorNextDoor) {
+// An empire grows from the sectors it holds and from its own home while nobody holds it. One that holds no sector,
+// and whose home another has settled, has nothing to search: not even the free sector next door. Once its home is
+// free again, the home is what it finds.
+TEST_F(AIBuilding, AnEmpireWhoseHomeAnotherHoldsHasNoSectorToSearch) {
     Sector& nextDoor = AddSector("Next door");
     Connect(home, nextDoor);
     Faction& settler = AddFaction(FactionType::Empire, "Settlers");
     home.ChangeControllingFaction(settler, false);
     Faction& empire = AddAIFaction(FactionType::Empire);
-    empire.AISettings->SectorControlLikelihood = 1;
-    empire.SetCredits(10'000'000);
     empire.Intel->DiscoverEverything();
-    Engine().ChangeScenarioElapsedTime(1000);
-    FastForward(30);
-    AddAIFleet(empire, {"ThunderA"}, home, FactionStrategy::War);
+    const auto search = [&] {
+        FactionEmpireExpansionSearch found;
+        found.Initialise(AI(empire));
+        found.ProcessUntilCompletion();
+        return found.GetBestSector();
+    };
+    EXPECT_FALSE(search());
 
-    EXPECT_TRUE(FastForwardUntil([&] { return nextDoor.GetControllingFaction() == empire; }, 1500));
-    EXPECT_EQ(home.GetControllingFaction(), settler);
+    home.ChangeControllingFaction({}, false);
+    EXPECT_EQ(search(), home);
 }
 
 // A realm's secure, planetary heartland outscores free space on security and scenery alone; an empire that arose there

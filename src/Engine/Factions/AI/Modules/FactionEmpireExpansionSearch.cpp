@@ -1,6 +1,5 @@
 #include "Engine/Factions/AI/Modules/FactionEmpireExpansionSearch.h"
 
-#include "Common/Factions/FactionType.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
@@ -16,19 +15,14 @@ void FactionEmpireExpansionSearch::Initialise(FactionAIBase& owner) {
     searchItems.clear();
 
     const Faction& faction = *owner.GetFaction();
-    const auto addNeighboursOf = [&](const Sector& sector) {
-        for (const SectorNeighbour& link : sector.GetNeighbours())
+    for (const Ref<Sector> held : faction.GetControlledSectors())
+        for (const SectorNeighbour& link : held->GetNeighbours())
             if (link.IsStableConnection() && link.sector->GetControllingFaction() != faction &&
                 faction.Intel->CanTraverseIntoNeighbour(link, true))
                 searchItems.push_back(link.sector);
-    };
-    for (const Ref<Sector> held : faction.GetControlledSectors()) addNeighboursOf(*held);
 
     const Ref<Sector> home = faction.GetHomeSector();
     if (home && !home->GetControllingFaction()) searchItems.push_back(home);
-    // An empire that arose where another has since settled holds nothing to grow from: it looks next door instead.
-    else if (home && faction.GetControlledSectors().empty() && faction.factionType == FactionType::Empire)
-        addNeighboursOf(*home);
 }
 
 void FactionEmpireExpansionSearch::Process() {
