@@ -10,11 +10,17 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Startup/LoadingScreenUI.h"
 #include "UI/UIController.h"
 
-BootedTest::BootedTest() { Boot(); }
+BootedTest::BootedTest() {
+    Boot();
+    Game().CanvasHeight01 = InterfaceSize;
+    Game().SaveCanvasHeight();
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
 
 BootedTest::~BootedTest() { WorldBase::LoadData.reset(); }
 

@@ -18,10 +18,14 @@ class ScenarioInfo;
 class Unit;
 
 // A test in the real application, on the shipped content and an empty data folder, before any scenario has started.
+// The interface stands at the size that the screens' tests are laid out at, 1028.6 units high, as if the player had
+// chosen it on the first run.
 class BootedTest : public SceneTest {
 protected:
     BootedTest();
     ~BootedTest() override;
+
+    static constexpr float InterfaceSize = 0.71428591f;  // as CanvasHeight01
 
     static GameController& Game() { return *GameController::Instance(); }
     static IScenarioLoader& Loader() { return *Port<IScenarioLoader>::Get(); }

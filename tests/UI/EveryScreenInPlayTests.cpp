@@ -161,10 +161,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
 
     // The first run, and the menus
     driver.Drag(driver.Locate("Window/Size/Slider/Track/Handle"), {700, 523});
-    if (Driver::IsVisible("Confirm"))
-        driver.Tap("Confirm");
-    else  // on a phone the slider starts at its end, and the screen says to tap beside its box
-        driver.Tap(Vector2{40, 40});
+    driver.Tap("Confirm");
     driver.Tap("OK");
     Visit("MainMenu", [&] { driver.Expect("New Game"); });
     Visit("Options", [&] { driver.Tap("Options"); });

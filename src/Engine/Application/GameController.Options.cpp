@@ -13,10 +13,8 @@
 #include "Engine/Settings/Rules/HypersleepSettings.h"
 #include "Platform/Application.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/QualitySettings.h"
 #include "Platform/Text/Strings.h"
-#include "Platform/Widgets/EventSystem.h"
 #include "Utils/CollectionExtensions.h"
 
 namespace {
@@ -227,14 +225,4 @@ float GameController::SafeAreaMargin(float value01) const { return Lerp(MinUISca
 
 float GameController::GetInterfaceReferenceHeight() const {
     return Lerp(MinCanvasRefHeight, MaxCanvasRefHeight, CanvasHeight01);
-}
-
-float GameController::GetFirstRunCanvasHeight01(float suggested) const {
-    const AndroidDisplayMetrics display = AndroidDisplayMetrics::GetMetrics();
-    if (display.YDPI <= 0 || display.HeightPixels <= 0) return suggested;
-    // A control of TouchControlHeight units is HeightPixels / referenceHeight pixels a unit high.
-    const float fingerPixels = EventSystem::FingerWidthInches * display.YDPI;
-    const float largestReferenceHeight = static_cast<float>(display.HeightPixels) * TouchControlHeight / fingerPixels;
-    if (Lerp(MinCanvasRefHeight, MaxCanvasRefHeight, suggested) <= largestReferenceHeight) return suggested;
-    return Clamp01(InverseLerp(MinCanvasRefHeight, MaxCanvasRefHeight, largestReferenceHeight));
 }

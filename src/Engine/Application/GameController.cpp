@@ -105,7 +105,7 @@ void GameController::OnCreated() {
 
     DeleteUnfinishedWrites();
     RefreshIsFirstRun();
-    ApplyDefaultInterfaceScale();
+    if (isFirstRun) DetermineDefaultCanvasHeight();
     ApplyAllPlayerPrefs();
 
     loadedUnitClasses = EngineKVO::LoadUnitClasses();
@@ -135,13 +135,9 @@ void GameController::DeleteUnfinishedWrites() {
     }
 }
 
-void GameController::ApplyDefaultInterfaceScale() {
-    if (!isFirstRun) return;
+void GameController::DetermineDefaultCanvasHeight() {
     if (LogWrapper::LogMsgs) Log::Info("isFirstRun: Applying default canvas height");
-    // What a run keeps when the first-run screen is left unanswered: by the display's height in inches, and no
-    // smaller than a finger needs.
-    CanvasHeight01 = GetFirstRunCanvasHeight01(
-        Clamp01(AndroidDisplayMetrics::GetMetrics().GetPhysicalHeight() / TargetScreenHeightInches - 1));
+    CanvasHeight01 = Clamp01(AndroidDisplayMetrics::GetMetrics().GetPhysicalHeight() / TargetScreenHeightInches - 1);
     SaveCanvasHeight();
 }
 

@@ -90,7 +90,6 @@ public:
     static constexpr float MinTouchTurnRadius = 30;
     static constexpr float MaxTouchTurnRadius = 200;
     static constexpr float DefaultCanvasHeight01 = 0;
-    static constexpr float TouchControlHeight = 48;  // a button's height, in the units of the interface
 
     static Ref<GameController> Instance();
 
@@ -276,9 +275,8 @@ public:
     void SetUISafeAreaRightFrom01(float value) { UISafeAreaRight = SafeAreaMargin(value); }
     float GetInterfaceSize() const { return CanvasHeight01; }
     float GetInterfaceReferenceHeight() const;  // the height of the screen in interface units
-    // The size a first run suggests: the scene's, made larger where the display's metrics tell that its buttons
-    // would be narrower than a finger, as far as the interface can grow.
-    float GetFirstRunCanvasHeight01(float suggested) const;
+    // The first run's interface size, by the display's height in inches, stored as the player's option.
+    void DetermineDefaultCanvasHeight();
 
     // The player's choices for a new sandbox game
     Ref<SandboxPlayerSettings> GetSandboxPlayerSettings() const { return sandboxPlayerSettings; }
@@ -294,7 +292,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void ApplyDefaultInterfaceScale();
     void LoadScenarioInfos();
     void CreateMainCamera();
     void LoadNameLists();

@@ -58,56 +58,63 @@ TEST_F(FirstRunTest, TheFirstRunChoiceIsWrittenWhenItIsMade) {
     EXPECT_FLOAT_EQ(Preferences::GetFloat(GameController::CanvasHeight01Key, -1), chosen);
 }
 
-// The first run suggests a size at which a button is as wide as a finger where the interface can grow that far: on a
-// desktop screen the scene's own suggestion stands, on a phone-sized one the interface starts at its largest.
-TEST_F(FirstRunTest, OnADesktopScreenTheScenesSuggestionStands) {
-    Driver(application).Expect("Interface size");
-    EXPECT_NEAR(GameController::Instance()->CanvasHeight01, 0.2f, 0.01f);
+// Until the slider has moved there is nothing to confirm: no key and no tap beside the window asks the question, and
+// the size stays as the scene's slider sets it. Once it has moved, Confirm is there, and Return presses it.
+TEST_F(FirstRunTest, OnlyAMoveOfTheSliderBringsConfirm) {
+    Driver driver(application);
+    driver.Expect("Interface size");
+    const float suggested = GameController::Instance()->CanvasHeight01;
+    driver.PressKey(Key::Return);
+    driver.PressKey(Key::Escape);
+    driver.Tap(Vector2{40, 40});
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Driver::IsVisible("Keep this setting?"));
+    EXPECT_FALSE(Driver::IsVisible("Confirm"));
+    EXPECT_TRUE(Driver::IsVisible("Interface size"));
+    EXPECT_EQ(GameController::Instance()->CanvasHeight01, suggested);
+
+    const Vector2 handle = driver.Locate("Window/Size/Slider/Track/Handle");
+    driver.Drag(handle, handle - Vector2{60, 0});
+    driver.Expect("Confirm");
+    driver.PressKey(Key::Return);
+    driver.Expect("Keep this setting?");
 }
 
-class FirstRunOnAPhoneTest : public SceneTest {
-protected:
-    FirstRunOnAPhoneTest() {
-        Screen::SetSize(844, 390);
-        Scenes::Load("Bootstrap");
-    }
+// A display's first run, whatever its size and density, starts at the size that the scene's slider gives, 1 - 0.8;
+// the size stored until one is confirmed is the display's height in inches over 2.347441, less 1, within 0 and 1.
+struct Display {
+    int Width, Height;
+    float Dpi;
+    float Stored;
 };
 
-TEST_F(FirstRunOnAPhoneTest, TheInterfaceStartsAsLargeAsAFingerNeeds) {
-    Driver(application).Expect("Interface size");
-    const GameController& game = *GameController::Instance();
-    EXPECT_EQ(game.CanvasHeight01, 0);  // the largest: a button is 31 pixels high, a finger 34
-    EXPECT_FLOAT_EQ(game.GetInterfaceReferenceHeight(), 600);
-    // Left unanswered, the next run starts at the same size, not at the smaller one the display's 4 inches suggest.
-    EXPECT_EQ(Preferences::GetFloat(GameController::CanvasHeight01Key, -1), 0);
-}
+class FirstRunOnADisplayTest : public SceneTest, public testing::WithParamInterface<Display> {
+protected:
+    FirstRunOnADisplayTest() : dpi(Screen::GetDpi()) {
+        Screen::SetSize(GetParam().Width, GetParam().Height);
+        Screen::SetDpi(GetParam().Dpi);
+        Scenes::Load("Bootstrap");
+    }
+    ~FirstRunOnADisplayTest() override { Screen::SetDpi(dpi); }
 
-// On a phone the slider already stands at its end, where moving it cannot bring the confirm button: a line in the
-// button's place says how to keep the size, in the words of the input in use, and gives way once the slider moves.
-TEST_F(FirstRunOnAPhoneTest, WithTheSliderAtItsEndTheScreenSaysHowToGoOn) {
+    float dpi;
+};
+
+TEST_P(FirstRunOnADisplayTest, StartsAtTheSlidersSizeAndStoresTheDisplaysOwn) {
     Driver driver(application);
-    driver.UseTouch(true);
     driver.Expect("Interface size");
-    driver.Expect("Tap outside this box to keep this size.");
+    const GameController& game = *GameController::Instance();
+    EXPECT_NEAR(game.CanvasHeight01, 0.2f, 1e-5f);
+    EXPECT_NEAR(game.GetInterfaceReferenceHeight(), 720, 0.01f);
+    EXPECT_NEAR(Preferences::GetFloat(GameController::CanvasHeight01Key, -1), GetParam().Stored, 1e-3f);
     EXPECT_FALSE(Driver::IsVisible("Confirm"));
-    EXPECT_FALSE(Driver::IsVisible("Press Enter"));
-    const Vector2 handle = driver.Locate("Window/Size/Slider/Track/Handle");
-    driver.Drag(handle, handle - Vector2{120, 0});
-    driver.Expect("Confirm");
-    EXPECT_FALSE(Driver::IsVisible("Tap outside this box"));
-    driver.Tap("Confirm");
-    driver.Tap("Cancel");  // the button goes, and the line comes back
-    driver.Expect("Tap outside this box to keep this size.");
-    driver.Tap(Vector2{40, 40});
-    driver.Tap("OK");
-    driver.Expect("New Game");
-    driver.UseTouch(false);
 }
 
-TEST_F(FirstRunTest, ByKeysAndMouseTheLineNamesTheirWay) {
-    Driver driver(application);
-    driver.Expect("Press Enter or click outside this box to keep this size.");
-}
+INSTANTIATE_TEST_SUITE_P(Displays, FirstRunOnADisplayTest,
+                         testing::Values(Display{844, 390, 160, 0.0384f},      // 2.44 inches high
+                                         Display{2560, 1440, 480, 0.2779f},    // 3 inches
+                                         Display{1080, 2340, 409.4f, 1},       // 5.7 inches: the smallest
+                                         Display{1280, 600, 300, 0}));          // 2 inches: the largest
 
 // The captions at the ends of the slider say truly which way the interface grows.
 TEST_F(FirstRunTest, SlidingTowardsLargerMakesTheInterfaceLarger) {

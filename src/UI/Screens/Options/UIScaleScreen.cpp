@@ -2,7 +2,6 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
-#include "Engine/Text/InputWording.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Preferences.h"
@@ -16,8 +15,7 @@
 
 DESCRIBE(UIScaleScreen) {
     schema.Fields(REQUIRED(AdjustmentSliderAnimationScaler), REQUIRED(AdjustmentSlider), REQUIRED(ConfirmButton),
-                  REQUIRED(AdjustmentObjectsRoot), FIELD(ConfirmTimeoutTime), FIELD(KeepSizeHint),
-                  FIELD(KeepSizeHintText));
+                  REQUIRED(AdjustmentObjectsRoot), FIELD(ConfirmTimeoutTime));
 }
 
 namespace {
@@ -43,23 +41,7 @@ void UIScaleScreen::update() {
         if (GameController::Instance()) Initialise();
         return;
     }
-    if (KeepSizeHint && KeepSizeHint->GetObject().IsActiveSelf() == ConfirmButton->GetObject().IsActiveSelf())
-        KeepSizeHint->GetObject().SetActive(!ConfirmButton->GetObject().IsActiveSelf());
-    if (!isConfirming) {
-        // Return, or a tap beside the window, takes the size as it stands before the slider has been touched too: a
-        // newcomer who likes the suggested size is not stuck behind a button that only a move of the slider shows.
-        if (!IsCurrentScreen() || ConfirmButton->GetObject().IsActive()) return;
-        const bool isBeside = !WidgetRect::Of(*AdjustmentObjectsRoot).ContainsScreenPoint(Input::GetMousePosition());
-        if (Input::WasMouseButtonPressed(MouseButton::Left)) pressedBeside = isBeside;
-        const bool tappedBeside = Input::WasMouseButtonReleased(MouseButton::Left) && pressedBeside && isBeside;
-        if (Input::WasKeyPressed(Key::Return))
-            Input::ConsumeKey(Key::Return);
-        else if (!tappedBeside)
-            return;
-        pressedBeside = false;
-        Confirm();
-        return;
-    }
+    if (!isConfirming) return;
     // Escape turns the question down as its timeout would; the box itself leaves Escape alone.
     const bool refused = Input::WasKeyPressed(Key::Escape);
     if (!refused && Time::Real() <= confirmExpireTime) return;
@@ -70,18 +52,10 @@ void UIScaleScreen::update() {
     if (isConfirming) OnAnswered(false);
 }
 
-void UIScaleScreen::OnNavigateBackFromEscapeKey() {
-    // There is nothing before the first screen: Escape, like Return, takes the size as it stands.
-    if (!isConfirming) Confirm();
-}
-
 void UIScaleScreen::Initialise() {
     hasInitialised = true;
     AdjustmentObjectsRoot->SetActive(true);
-    if (KeepSizeHint) KeepSizeHint->SetText(InputWording::ForInputInUse(KeepSizeHintText));
-    // On a small display the scene's suggestion would leave the buttons too small for a finger.
-    const float suggested = 1 - AdjustmentSlider->GetValue();
-    AdjustmentSlider->SetValue(1 - GameController::Instance()->GetFirstRunCanvasHeight01(suggested));
+    // The slider's value as the scene sets it is the first run's size.
     ApplyInterfaceSize(AdjustmentSlider->GetValue());
     AdjustmentSlider->ValueChanged.Subscribe(*this, &Self::OnSliderChanged);
 }

@@ -16,10 +16,6 @@ public:
     Ref<Button> ConfirmButton;
     Ref<SceneObject> AdjustmentObjectsRoot;
     float ConfirmTimeoutTime = 8;  // real seconds the question stays open
-    // Says how to take the size as it stands while the confirm button is hidden: a newcomer to whom the suggested size
-    // is right, or whose slider already stands at its end, sees the way on. Its text names the input in use.
-    Ref<Label> KeepSizeHint;
-    std::string KeepSizeHintText = "{{Press Enter or click outside this box||Tap outside this box}} to keep this size.";
 
     bool IsConfirming() const { return isConfirming; }
     void Confirm();
@@ -27,7 +23,6 @@ public:
 protected:
     void awake() override;
     void update() override;
-    void OnNavigateBackFromEscapeKey() override;
 
 private:
     void Initialise();
@@ -37,6 +32,5 @@ private:
 
     bool hasInitialised = false;
     bool isConfirming = false;
-    bool pressedBeside = false;  // the pointer went down outside the window
     float confirmExpireTime = 0;
 };
