@@ -135,9 +135,8 @@ TEST_F(NewFleetOrderScreenTest, MovingALoneShipThroughBothMapsGivesItAFleetThatF
     EXPECT_GT(glm::distance(lone.GetSectorPosition(), start), 20);
 }
 
-// Notices stand under the header over the flight view, and in the title bar of a screen of its own, clear of its
-// tabs and buttons.
-TEST_F(NewFleetOrderScreenTest, QuickMessagesCoverNoneOfTheScreensControls) {
+// Notices stand under the header over the flight view, in its upper half.
+TEST_F(NewFleetOrderScreenTest, QuickMessagesStandInTheUpperHalfOverTheFlightView) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
     const auto showAll = [&] {
         messages.ClearMessages();
@@ -157,25 +156,6 @@ TEST_F(NewFleetOrderScreenTest, QuickMessagesCoverNoneOfTheScreensControls) {
     const float screenTop = static_cast<float>(Screen::GetHeight());
     for (const Rect& row : rows()) EXPECT_GT(row.GetMin().y, screenTop / 2);  // y is up: the upper half
 
-    messages.ClearMessages();
-    Screens::ShowNewFleetOrderScreen(FleetOf(2, {300, 0, 0}), {}, true);
-    driver.Wait(0.3f);
-    std::vector<Rect> controls;
-    for (const Ref<::Button>& button : Current().GetObject().GetComponentsInChildren<::Button>())
-        controls.push_back(WidgetRect::Of(*button).GetScreenRect());
-    for (const Ref<Toggle>& toggle : Current().GetObject().GetComponentsInChildren<Toggle>())
-        controls.push_back(WidgetRect::Of(*toggle).GetScreenRect());
-    ASSERT_GT(controls.size(), 8u);
-    // Over a screen of its own they take turns in its title bar.
-    for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
-        messages.AddMessage("Targetted by a ship " + std::to_string(index));
-    for (int step = 0;
-         step < 120 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0); ++step) {
-        driver.Wait(0.25f);
-        for (const Rect& row : rows())
-            for (const Rect& control : controls) ASSERT_FALSE(row.Overlaps(control)) << step;
-    }
-    EXPECT_EQ(messages.GetQueuedMessageCount(), 0);
 }
 
 TEST_F(NewFleetOrderScreenTest, ButtonsThatCannotActGoBehindThoseThatCan) {

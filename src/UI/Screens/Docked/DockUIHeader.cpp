@@ -241,12 +241,6 @@ void DockUIHeader::OnUpdate() {
         oldPlayerCredits = credits;
         ShowCredits(credits);
     }
-    // Notices in a title bar too short for them, the title and the credits take the credits' place for their moment.
-    if (CreditsText) {
-        const Ref<UIController> ui = UIController::Instance();
-        const bool shown = !ui || !ui->QuickMsg || !ui->QuickMsg->TakeHeadersCredits();
-        if (CreditsText->GetObject().IsActiveSelf() != shown) CreditsText->GetObject().SetActive(shown);
-    }
     if (LocationText) {
         const Ref<UIController> ui = UIController::Instance();
         const bool quiet = !ui || !ui->QuickMsg ||

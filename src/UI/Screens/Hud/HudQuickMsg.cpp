@@ -26,8 +26,7 @@
 
 DESCRIBE(HudQuickMsg) {
     schema.Fields(FIELD(FadeInTime), FIELD(FadeOutTime), FIELD(MaxQueuedMessages), REQUIRED(MessageItems),
-                  FIELD(ShowTime), FIELD(ShowTimePerCharacter), FIELD(QueuedShowTime),
-                  FIELD(QueuedShowTimePerCharacter), FIELD(ScreenBottomMargin));
+                  FIELD(ShowTime), FIELD(ShowTimePerCharacter), FIELD(ScreenBottomMargin));
 }
 DESCRIBE(QuickMsgUI) { schema.Fields(REQUIRED(TextLabel), FIELD(Background)); }
 
@@ -81,17 +80,20 @@ Ref<Label> TitleInSight() {
     return nullptr;
 }
 
-// Where the dock header's buttons begin, in pixels from the left: its location gives way while notices show, and so
-// may its credits.
-float HeaderStart(const DockUIHeader& header, float otherwise, bool withoutCredits) {
-    const auto is = [](const Ref<Label>& label, const Ref<SceneObject>& child) {
-        return label && child == Ref(label->GetObject());
-    };
+// Where the dock header's credits and buttons begin, in pixels from the left: its location gives way while notices
+// show.
+float HeaderStart(const DockUIHeader& header, float otherwise) {
+    const Ref<SceneObject> location =
+        header.LocationText ? Ref<SceneObject>(header.LocationText->GetObject()) : Ref<SceneObject>();
     float start = otherwise;
     for (const Ref<SceneObject>& child : header.GetObject().GetChildren())
-        if (child->IsActive() && !is(header.LocationText, child) && !(withoutCredits && is(header.CreditsText, child)))
-            start = std::min(start, WidgetRect::Of(*child).GetScreenRect().x);
+        if (child->IsActive() && child != location) start = std::min(start, WidgetRect::Of(*child).GetScreenRect().x);
     return start;
+}
+
+// The number of characters of a text, each of one or more bytes.
+float CharacterCount(const std::string& text) {
+    return static_cast<float>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -166,7 +168,6 @@ void HudQuickMsg::ResetRows() {
 void HudQuickMsg::OnDisabled() {
     LetTitleGiveWay({});
     NarrowTitle({}, 0);
-    creditsGiveWay = false;
 }
 
 void HudQuickMsg::OnStarted() {
@@ -200,7 +201,6 @@ void HudQuickMsg::PlaceRows() {
     const Ref<Canvas> canvas = rect.GetRootCanvas();
     const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
     if (overScene) {
-        titleBarRows = 0;
         if (!placedOverScene) {
             placedOverScene = true;
             rect.SetAnchor(Anchor::Top);
@@ -209,14 +209,10 @@ void HudQuickMsg::PlaceRows() {
         KeepBetweenSidePanels(rect, sceneWidth);
         LetTitleGiveWay({});
         NarrowTitle({}, 0);
-        creditsGiveWay = false;
         return;
     }
     TitleBarPlace place;
-    titleBarRows = 0;
-    if (shownMessages.empty()) creditsGiveWay = false;
     const bool inTitleBar = PlaceInTitleBar(place);
-    if (!inTitleBar) creditsGiveWay = false;
     LetTitleGiveWay(place.CoveredTitle);
     NarrowTitle(place.NarrowedTitle, place.TitleGivesUp);
     if (inTitleBar) return;
@@ -233,10 +229,9 @@ void HudQuickMsg::PlaceRows() {
 // Over a screen with a title the notices stand in its title bar, between the back button and the dock header, and
 // beside the title where there is room. Where there is not, as on a 4:3 screen, they stand at the bar's right-hand end
 // and the title makes itself narrower for the moment that they show, keeping room enough to say which screen this is;
-// only in a bar too short for both do they stand over its end while it fades. The screen's own content, its lists,
-// figures and bars, stays clear. As many show there at once as the bar and the gap under it hold; a burst, such as a
-// mission's end, takes its turns, and so do notices that were already in sight as the screen opened. False over a
-// screen without a title and over one too narrow for a notice.
+// only in a bar too short for both do they stand over its end while it fades. More rows than the bar holds hang from
+// it, the column growing down over the screen. False over a screen without a title and over one too narrow for a
+// notice.
 bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // In canvas units. A title beside notices keeps at least TitleKeeps of its room, and the notices' column there is
     // at least NarrowestBesideTitle wide.
@@ -261,10 +256,8 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     const Ref<UIController> ui = UIController::Instance();
     const Ref<DockUIHeader> header =
         ui && ui->dockUIHeader && ui->dockUIHeader->GetObject().IsActive() ? ui->dockUIHeader : Ref<DockUIHeader>();
-    const auto rightEnd = [&](bool withoutCredits) {
-        return (header ? HeaderStart(*header, bar.GetMax().x, withoutCredits) : bar.GetMax().x) - Gap * scale;
-    };
-    if (std::min(sceneWidth, NarrowestColumn) * scale > rightEnd(true) - left) return false;
+    const float rightEnd = (header ? HeaderStart(*header, bar.GetMax().x) : bar.GetMax().x) - Gap * scale;
+    if (std::min(sceneWidth, NarrowestColumn) * scale > rightEnd - left) return false;
     // As wide as the widest notice shown, so that it can stand beside the title.
     float widest = NarrowestColumn;
     for (const MessageInfo& shown : shownMessages)
@@ -288,7 +281,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // window's top edge down over the screen. One too long for two lines even across the whole bar may take as many as
     // it does there; only where no layout beside the title holds it so does it take more, rather than hide the title.
     bool fewLines = true;
-    const float widestColumn = std::min(sceneWidth, (rightEnd(true) - left) / scale);
+    const float widestColumn = std::min(sceneWidth, (rightEnd - left) / scale);
     std::vector<float> mostLines;
     for (const MessageInfo& shown : shownMessages)
         mostLines.push_back(shown.ItemUI ? std::max(MostLines, std::round(shown.ItemUI->MeasureLines(widestColumn)))
@@ -316,9 +309,9 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // A narrowed title keeps at first the room in which it stands whole on two lines, the notices taking more lines in
     // what is left; only where they do not fit there does it keep less, down to TitleKeeps.
     const float titleWhole = std::max(TitleKeeps, fitted ? fitted->MeasureWholeBesideNotices() : 0.f);
-    const auto layOut = [&](bool withoutCredits, float titleKeeps) {
+    const auto layOut = [&](float titleKeeps) {
         Layout layout;
-        layout.Right = rightEnd(withoutCredits);
+        layout.Right = rightEnd;
         layout.Width = std::min({widest, sceneWidth, (layout.Right - left) / scale}) * scale;
         layout.BesideTitle = layout.Right - titleEnd >= layout.Width && takesFewLines(layout.Width);
         layout.BesideKept =
@@ -328,38 +321,23 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
         if (layout.NarrowsTitle) layout.Width = std::min(layout.Width, layout.BesideKept);
         return layout;
     };
-    // Where the bar is too short for both beside its credits, as at a large interface size on a 4:3 screen, the
-    // credits give way too for the moment that notices show, as the location does; once they have, they stay away
-    // until the notices have gone, so that neither jumps from frame to frame.
     const auto fits = [](const Layout& layout) { return layout.BesideTitle || layout.NarrowsTitle; };
     // A title that need not wrap for them keeps one line, a little smaller, where the notices fit what is left.
     const float titleOneLine = std::max(titleWhole, fitted ? fitted->MeasureOneLineBesideNotices() : 0.f);
     Layout layout;
     for (const bool few : {true, false}) {
         fewLines = few;
-        layout = layOut(creditsGiveWay, titleOneLine);
+        layout = layOut(titleOneLine);
         for (const float titleKeeps : {titleWhole, TitleKeeps}) {
             if (fits(layout)) break;
-            layout = layOut(creditsGiveWay, titleKeeps);
+            layout = layOut(titleKeeps);
             if (fits(layout)) break;
-            if (creditsGiveWay || shownMessages.empty() || !header || !header->CreditsText) continue;
-            if (const Layout withoutCredits = layOut(true, titleKeeps); fits(withoutCredits)) {
-                layout = withoutCredits;
-                creditsGiveWay = true;
-                break;
-            }
         }
         if (fits(layout)) break;
     }
     fewLines = true;
-    // Where they fit nowhere beside it, they stand over the title's end, in as wide a column as the bar has where a
-    // notice would take more lines beside the credits.
-    if (!fits(layout) && !creditsGiveWay && !shownMessages.empty() && header && header->CreditsText &&
-        !takesFewLines(layout.Width)) {
-        layout = layOut(true, TitleKeeps);
-        creditsGiveWay = true;
-    }
-    const float right = layout.Right, width = layout.Width, besideKept = layout.BesideKept;
+    // Where they fit nowhere beside it, they stand over the title's end.
+    const float right = layout.Right, width = layout.Width;
     const bool besideTitle = layout.BesideTitle, narrowsTitle = layout.NarrowsTitle;
     const float centre = besideTitle ? (titleEnd + right) / 2 : right - width / 2;
     // The tallest row shown, or one line of text in its frame while none is.
@@ -369,22 +347,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
             if (shown.ItemUI) tallest = std::max(tallest, WidgetRect::Of(*shown.ItemUI).GetScreenRect().height);
         return tallest;
     };
-    const auto rowsThatFit = [&] {
-        return std::max(1, static_cast<int>((room + spacing) / std::max(tallestRow() + spacing, 1.f)));
-    };
-    // More than the bar holds show only when they were already in sight as the screen opened, over the flight view or
-    // a screen with more room: the newest of them wait for a row in the bar again, as newer ones do.
-    int fit = rowsThatFit();
-    while (static_cast<int>(shownMessages.size()) > fit) {
-        WaitAgain(shownMessages.back(), Time::Real());
-        shownMessages.pop_back();
-        fit = rowsThatFit();
-    }
     const float row = tallestRow();
-    titleBarRows = fit;
-    titleBarColumnWidth = std::min(
-        sceneWidth, (besideTitle || narrowsTitle ? std::max(right - titleEnd, besideKept) : right - left) / scale);
-    titleBarRoom = room / scale;
     const int rows = std::max(1, static_cast<int>(shownMessages.size()));
     const float height = static_cast<float>(rows) * row + static_cast<float>(rows - 1) * spacing;
     const float top = bar.GetMax().y - std::max(0.f, (bar.height - height) / 2);
@@ -456,9 +419,6 @@ bool HudQuickMsg::KeepBetweenSidePanels(WidgetRect& column, std::optional<float>
 
 void HudQuickMsg::CheckMessageQueue(float now) {
     if (messageQueue.empty() || shownMessages.size() >= MessageItems.size() || itemPool.empty()) return;
-    if (titleBarRows > 0 && (static_cast<int>(shownMessages.size()) >= titleBarRows ||
-                             (!shownMessages.empty() && !FitsInTitleBar(messageQueue.front()))))
-        return;
     const Ref<QuickMsgUI> row = itemPool.front();
     itemPool.pop_front();
     // The newest notice stands last, below the others, whichever row it was given.
@@ -469,37 +429,6 @@ void HudQuickMsg::CheckMessageQueue(float now) {
     row->SetAlpha(0);
     shownMessages.push_back({ShowMessageState::FadeIn, messageQueue.front().Text, now + FadeInTime, row});
     messageQueue.pop_front();
-}
-
-// A notice taken out of sight before its time goes back to the front of the queue, ahead of those that came after
-// it, to show again once a row is free for what it had left of its time: each notice still shows as long as any, and
-// those after it wait no longer than they would have. One already fading out has had its time and goes.
-void HudQuickMsg::WaitAgain(const MessageInfo& shown, float now) {
-    if (!shown.ItemUI) return;
-    if (shown.State != ShowMessageState::FadeOut) {
-        QuickMsg message = shown.ItemUI->GetMessage();
-        if (shown.State == ShowMessageState::Show) message.ShowTimeLeft = std::max(0.f, shown.CurExpiryTime - now);
-        messageQueue.push_front(std::move(message));
-    }
-    shown.ItemUI->GetObject().SetActive(false);
-    itemPool.push_back(shown.ItemUI);
-}
-
-// Whether the title bar would hold the notice beside those shown there: a long one that takes two lines may not.
-// The rows stand as high as the tallest of them, as they are placed.
-bool HudQuickMsg::FitsInTitleBar(const QuickMsg& message) const {
-    const Ref<QuickMsgUI> row = itemPool.front();
-    row->SetMessage(message);
-    row->Refresh();
-    float tallest = WidgetRect::Of(*row).MeasureHeight(titleBarColumnWidth);
-    const Ref<Canvas> canvas = WidgetRect::Of(*this).GetRootCanvas();
-    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
-    for (const MessageInfo& shown : shownMessages)
-        if (shown.ItemUI) tallest = std::max(tallest, WidgetRect::Of(*shown.ItemUI).GetScreenRect().height / scale);
-    const Ref<LayoutGroup> column = GetComponent<LayoutGroup>();
-    const float spacing = column ? column->Spacing : 0;
-    const float rows = static_cast<float>(shownMessages.size() + 1);
-    return rows * tallest + (rows - 1) * spacing <= titleBarRoom + 0.5f;
 }
 
 void HudQuickMsg::OnUpdate() {
@@ -522,22 +451,12 @@ void HudQuickMsg::OnUpdate() {
                 if (now > shown.CurExpiryTime) {
                     shown.ItemUI->SetAlpha(1);
                     shown.State = ShowMessageState::Show;
-                    shown.ShowStartTime = now;
-                    const float left = shown.ItemUI->GetMessage().ShowTimeLeft;
-                    shown.CurExpiryTime =
-                        now +
-                        (left >= 0 ? left : ShowTime + ShowTimePerCharacter * static_cast<float>(shown.Message.size()));
+                    shown.CurExpiryTime = now + ShowTime + ShowTimePerCharacter * CharacterCount(shown.Message);
                 } else {
                     shown.ItemUI->SetAlpha(Progress(now, shown.CurExpiryTime, FadeInTime));
                 }
                 break;
             case ShowMessageState::Show:
-                // In a title bar, which holds fewer notices at once than the flight view, one that others wait
-                // behind holds for the time it takes to read, so that a burst passes in good time.
-                if (titleBarRows > 0 && !messageQueue.empty())
-                    shown.CurExpiryTime = std::min(
-                        shown.CurExpiryTime, shown.ShowStartTime + QueuedShowTime +
-                                                 QueuedShowTimePerCharacter * static_cast<float>(shown.Message.size()));
                 if (now > shown.CurExpiryTime) {
                     shown.State = ShowMessageState::FadeOut;
                     shown.CurExpiryTime = now + FadeOutTime;

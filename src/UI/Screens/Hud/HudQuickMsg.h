@@ -23,9 +23,6 @@ public:
     struct QuickMsg {
         std::shared_ptr<DocKMenuRequestData> DockMenuRequestData;
         std::string Text;
-        // Seconds of its full show that a notice taken out of sight had left, for when it shows again; below 0 for a
-        // notice that has not yet shown in full.
-        float ShowTimeLeft = -1;
     };
     struct DelayedMsg {
         QuickMsg Message;
@@ -37,7 +34,6 @@ public:
         std::string Message;
         float CurExpiryTime = 0;  // real time
         Ref<QuickMsgUI> ItemUI;
-        float ShowStartTime = 0;  // real time at which it came fully in sight
     };
 
     float FadeInTime = 0.25f;
@@ -46,10 +42,6 @@ public:
     std::vector<Ref<QuickMsgUI>> MessageItems;
     float ShowTime = 3;
     float ShowTimePerCharacter = 0.05f;
-    // In a title bar, while others wait for a row there, a notice holds for this much and so much a character, if that
-    // is less than its own time.
-    float QueuedShowTime = 1;
-    float QueuedShowTimePerCharacter = 0.035f;
     float ScreenBottomMargin = 12;  // over a screen of its own: above its lowest controls, or its foot
     // Panels at the sides of the flight view under the header, such as its target panel and map buttons: over the
     // scene, the notices keep to the columns between those of them that show. The flight view names them.
@@ -83,8 +75,6 @@ public:
     int GetMaxShownMessages() const { return static_cast<int>(MessageItems.size()); }
     int GetShownMessageCount() const { return static_cast<int>(shownMessages.size()); }
     int GetQueuedMessageCount() const { return static_cast<int>(messageQueue.size()); }
-    // Whether notices in a title bar too short for them, the title and the header's credits take the credits' place.
-    bool TakeHeadersCredits() const { return creditsGiveWay; }
 
 protected:
     void OnStarted() override;
@@ -93,8 +83,6 @@ protected:
 
 private:
     void CheckMessageQueue(float now);
-    bool FitsInTitleBar(const QuickMsg& message) const;   // beside those shown there
-    void WaitAgain(const MessageInfo& shown, float now);  // the caller takes it out of those shown
     void ResetRows();
     void PlaceRows();
     struct TitleBarPlace {
@@ -110,14 +98,8 @@ private:
     float sceneTopMargin = 0;  // as laid out, under the header
     float sceneWidth = 0;      // as laid out
     bool placedOverScene = true;
-    // How many notices the title bar in sight holds at once, or 0 where they do not stand in one: a burst waits in the
-    // queue for a row to come free there, rather than standing over the screen's content.
-    int titleBarRows = 0;
-    // The widest a notice stands in that bar, and the height its rows may fill, in canvas units.
-    float titleBarColumnWidth = 0, titleBarRoom = 0;
     Ref<Label> fadedTitle;  // the title under the notices while they stand over its end
     Ref<ScreenTitle> narrowedTitle;
-    bool creditsGiveWay = false;
     Colour fadedTitleColour;
 
     std::vector<DelayedMsg> delayedMsgs;

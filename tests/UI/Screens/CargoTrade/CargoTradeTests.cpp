@@ -362,35 +362,10 @@ TEST_F(CargoTradeTest, APurchasesNoticesLeaveTheMarketAndItsHoldsInSight) {
     }
 }
 
-// A purchase that completes a job brings a third notice at once: they take turns in the title bar, and none of them
-// stands over the market's rows or the holds' bars, on a 4:3 screen or a 21:9 one.
-TEST_F(CargoTradeTest, APurchaseThatEndsAJobLeavesTheMarketInSightWhileItsNoticesTakeTurns) {
-    Screens::ShowCargoTradeScreen(&ship, &farm);
-    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
-    for (const Vector2 size : {Vector2{800, 600}, Vector2{2560, 1080}}) {
-        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        driver.Wait(0.3f);
-        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
-        ASSERT_TRUE(market);
-        ship.GetCargoBayComponent()->SetCount(grain, 0);
-        farm.GetCargoBayComponent()->SetCount(grain, 50);
-        PlayerFaction().SetCredits(100'000);
-        ASSERT_TRUE(Trade::BuyMax(&ship, &farm, &grain));
-        messages.AddMessage("Mission Complete");
-        for (int step = 0;
-             step < 120 && (step < 2 || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
-             ++step) {
-            driver.Wait(0.25f);
-            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty()) << size.x << " " << step;
-        }
-        EXPECT_EQ(messages.GetQueuedMessageCount(), 0);
-    }
-}
-
 // A purchase's notices over a market whose title names a long faction: where there is no room beside the title, it
 // makes itself narrower for the moment that they show, and it stays whole, clear of them and at a readable size, from a
-// 4:3 screen at the largest interface size to a 21:9 one and on a phone. The header's credits give way only where the
-// bar is too short for both; the title and the credits are back as they were once the notices are gone.
+// 4:3 screen at the largest interface size to a 21:9 one and on a phone. The header's credits stay beside them; the
+// title is back as it was once the notices are gone.
 TEST_F(CargoTradeTest, ATitleBesideThePurchasesNoticesStaysInSightAtEverySize) {
     constexpr float ReadableTitle = 14;  // canvas units, the smallest size of a title on two lines
     Faction& owner = AddFaction(FactionType::None, "Amberlight Commonwealth of the Reach");
@@ -440,9 +415,8 @@ TEST_F(CargoTradeTest, ATitleBesideThePurchasesNoticesStaysInSightAtEverySize) {
                 ++seen;
                 const Rect notice = WidgetRect::Of(*row).GetScreenRect();
                 ASSERT_FALSE(notice.Overlaps(text)) << step << " " << row->GetMessage().Text;
-                if (header.CreditsText->GetObject().IsActive()) {
-                    ASSERT_FALSE(notice.Overlaps(WidgetRect::Of(*header.CreditsText).GetScreenRect())) << step;
-                }
+                ASSERT_TRUE(header.CreditsText->GetObject().IsActive()) << step;
+                ASSERT_FALSE(notice.Overlaps(WidgetRect::Of(*header.CreditsText).GetScreenRect())) << step;
             }
         }
         EXPECT_GT(seen, 0);
@@ -451,82 +425,6 @@ TEST_F(CargoTradeTest, ATitleBesideThePurchasesNoticesStaysInSightAtEverySize) {
         driver.Wait(0.1f);
         EXPECT_EQ(title.GetFontSize(), fontSize);
         EXPECT_TRUE(header.CreditsText->GetObject().IsActive());
-    }
-    game.CanvasHeight01 = interface;
-    Screen::SetSize(1280, 720);
-}
-
-// Whether a title stands whole: on no more lines than its label may take.
-bool TitleStandsWhole(Label& title) {
-    const int limit = title.GetMaxLines();
-    if (limit <= 0) return true;
-    title.SetMaxLines(0);
-    const float lines = title.MeasureHeight(WidgetRect::Of(title).GetWidth()) / title.MeasureHeight(MaxFloat);
-    title.SetMaxLines(limit);
-    return lines < static_cast<float>(limit) + 0.5f;
-}
-
-// A burst of notices over a market with a long title: a delivery's long notice and four short ones at once. The title
-// bar holds one or two at a time, so each that others wait behind holds for its reading time rather than its whole
-// show: the burst is over in good time beside what it takes over the docked view, which shows four at once, and each
-// is in sight long enough to read. Beside them the title stands whole, on two lines where it must, from a 4:3 screen at
-// the largest interface size to a 21:9 one and on a phone.
-TEST_F(CargoTradeTest, ABurstOfNoticesOverALongTitlePassesInGoodTimeBesideTheWholeTitle) {
-    Faction& owner = AddFaction(FactionType::None, "Yarbrook Company");
-    Unit& jeweller = AddStation("JewelleryFactory", home, owner, {0, 0, 900});
-    DockAt(jeweller);
-    GameController& game = *GameController::Instance();
-    const float interface = game.CanvasHeight01;
-    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
-    const std::vector<std::string> burst{
-        "New message: Fleet completed order: Dock at " + UnitExtensions::GetFriendlyNameForLocalFaction(jeweller),
-        "25x Fine Jewellery Added", "6,425 Credits Removed", "Waypoint reached", "Mission accepted"};
-    const auto readingTime = [&](const std::string& text) {
-        return std::min(
-            messages.ShowTime + messages.ShowTimePerCharacter * static_cast<float>(text.size()),
-            messages.QueuedShowTime + messages.QueuedShowTimePerCharacter * static_cast<float>(text.size()));
-    };
-    // Plays the burst and answers how long it took to pass; every 0.1 s `each` looks at the screen.
-    const auto play = [&](const std::function<void()>& each) {
-        for (const std::string& text : burst) messages.AddMessage(text);
-        std::map<std::string, float> seen;
-        float time = 0;
-        for (; time < 60 && (time < 0.2f || messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0);
-             time += 0.1f) {
-            driver.Wait(0.1f);
-            for (const Ref<QuickMsgUI>& row : messages.MessageItems)
-                if (row->GetObject().IsActive() && row->TextLabel->GetAlpha() > 0.5f)
-                    seen[row->GetMessage().Text] += 0.1f;
-            each();
-        }
-        EXPECT_EQ(seen.size(), burst.size());
-        for (const std::string& text : burst) EXPECT_GE(seen[text], readingTime(text) - 0.3f) << text;
-        return time;
-    };
-    struct Case {
-        int Width, Height;
-        float Interface;
-    };
-    for (const Case& size : {Case{800, 600, 0}, Case{800, 600, 1}, Case{1280, 720, 0}, Case{1920, 1080, 0},
-                             Case{2560, 1080, 0}, Case{844, 390, 1}}) {
-        SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height << " interface " << size.Interface);
-        Screen::SetSize(size.Width, size.Height);
-        game.CanvasHeight01 = size.Interface;
-        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
-        driver.Wait(0.3f);
-        const float overTheDock = play([] {});
-        Screens::ShowCargoTradeScreen(&ship, &jeweller);
-        driver.Wait(0.5f);
-        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
-        ASSERT_TRUE(market);
-        Label& title = *market->TitleLabel;
-        const float overTheMarket = play([&] {
-            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty());
-            EXPECT_TRUE(TitleStandsWhole(title)) << title.GetPlainText();
-        });
-        // Where a bar beside the whole title holds one notice at a time, as at the largest interface size on a 4:3
-        // screen or a phone, the burst takes its five turns; elsewhere it takes hardly longer than over the dock.
-        EXPECT_LE(overTheMarket, (size.Interface > 0 ? 2 * overTheDock : overTheDock + 3)) << "dock " << overTheDock;
     }
     game.CanvasHeight01 = interface;
     Screen::SetSize(1280, 720);
@@ -565,7 +463,6 @@ TEST_F(CargoTradeTest, BesideAPurchasesNoticesALongTitleKeepsOneLineOnAWideScree
             if (messages.GetShownMessageCount() == 0) continue;
             ++seen;
             EXPECT_LT(lines(title), 1.5f) << step << ": " << title.GetPlainText();
-            ASSERT_THAT(WhatNoticesCover(*UI::GetNavigator().GetCurrentScreen()), testing::IsEmpty()) << step;
         }
         EXPECT_GT(seen, 0);
     }
@@ -582,8 +479,7 @@ float LinesOf(const QuickMsgUI& row) {
 
 // On a 4:3 screen at a large interface size a market's long title leaves its bar little room beside the header's
 // credits. A purchase's notices still take no more than two lines there, so that each stands within the bar's height
-// rather than from the window's top edge down past it, beside the title's text and clear of the credits where those
-// show.
+// rather than from the window's top edge down past it, and clear of the credits.
 TEST_F(CargoTradeTest, OnASmallScreenAPurchasesNoticesTakeTwoLinesAtMostBesideALongTitle) {
     Faction& owner = AddFaction(FactionType::None, "Deepline Metals");
     Unit& refinery = AddStation("Refinery", home, owner, {0, 0, 900});
@@ -612,10 +508,6 @@ TEST_F(CargoTradeTest, OnASmallScreenAPurchasesNoticesTakeTwoLinesAtMostBesideAL
         for (int step = 0; step < 60 && messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0;
              ++step) {
             driver.Wait(0.25f);
-            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty()) << step;
-            Rect text = WidgetRect::Of(title).GetScreenRect();
-            text.width = std::min(text.width, title.MeasureText(title.GetPlainText()) *
-                                                  (text.width / std::max(WidgetRect::Of(title).GetWidth(), 1.f)));
             for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
                 if (!row->GetObject().IsActive()) continue;
                 ++seen;
@@ -623,10 +515,7 @@ TEST_F(CargoTradeTest, OnASmallScreenAPurchasesNoticesTakeTwoLinesAtMostBesideAL
                 const std::string& what = row->GetMessage().Text;
                 EXPECT_LT(LinesOf(*row), 2.5f) << step << " " << what;
                 EXPECT_LE(notice.height, bar.height + 0.5f) << step << " " << what;
-                EXPECT_FALSE(notice.Overlaps(text)) << step << " " << what;
-                if (header.CreditsText->GetObject().IsActive()) {
-                    EXPECT_FALSE(notice.Overlaps(WidgetRect::Of(*header.CreditsText).GetScreenRect())) << step;
-                }
+                EXPECT_FALSE(notice.Overlaps(WidgetRect::Of(*header.CreditsText).GetScreenRect())) << step;
             }
         }
         EXPECT_GT(seen, 0);
