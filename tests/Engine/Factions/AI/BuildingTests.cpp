@@ -116,6 +116,30 @@ TEST_F(AIBuilding, RequisitionPointsLimitTheFleet) {
     EXPECT_GT(AI(navy).GetShipBuilder().GetNextBuildOrder().value().RpCost, AI(navy).GetAvailableRequisitionPoints());
 }
 
+// The traders are at war with the owner of three yards, which bears them no grudge; a fourth yard's owner is at peace
+// with them. An order at a yard of their enemy would be refused from the start and stay pending, with nothing built,
+// until it timed out: they buy at the yard of peace only.
+TEST_F(AIBuilding, AFactionBuysNoShipsFromAFactionItIsAtWarWith) {
+    Faction& foes = AddFaction(FactionType::StationBuilder, "Foes");
+    Faction& friends = AddFaction(FactionType::StationBuilder, "Friends");
+    Faction& traders = AddAIFaction(FactionType::Trader);
+    traders.SetNeutralityWith(foes, Neutrality::Hostile);
+    ASSERT_TRUE(traders.IsHostileTo(foes));
+    ASSERT_FALSE(foes.IsHostileToOrAlwaysHostileTo(traders));
+    for (const Vector3 at : {Vector3{3000, 0, 0}, Vector3{-3000, 0, 0}, Vector3{0, 0, 3000}})
+        traders.Intel->DiscoverUnit(AddStation("Shipyard", home, foes, at));
+    traders.Intel->DiscoverUnit(AddStation("Shipyard", home, friends, {0, 0, -3000}));
+    traders.SetCredits(10'000'000);
+    const int64_t foesCredits = foes.GetCredits(), friendsCredits = friends.GetCredits();
+
+    EXPECT_TRUE(AI(traders).GetShipBuilder().BuildShips(1, 4, true, true));
+    EXPECT_GT(traders.GetValidShipCount(), 0);
+    EXPECT_GT(friends.GetCredits(), friendsCredits);
+    EXPECT_EQ(foes.GetCredits(), foesCredits);
+    const auto& pending = AI(traders).GetShipBuilder().GetNextBuildOrder();
+    EXPECT_TRUE(!pending || pending->ShipyardUnit->GetFaction() == friends);
+}
+
 // An empire that arose during play holds no sector, and needs ships to claim one.
 TEST_F(AIBuilding, AnEmpireThatHoldsNoSectorBuysItsFirstShipsAtAFriendlyYard) {
     Faction& yardOwner = AddFaction(FactionType::StationBuilder);
