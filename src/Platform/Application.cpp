@@ -96,6 +96,7 @@ int Application::GetTargetFrameRate() { return targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(framesPerSecond, 1); }
 
 void Application::Quit() { quitRequested = true; }
+bool Application::IsQuitting() { return quitRequested; }
 
 bool Application::IsDevelopmentBuild() {
 #ifdef VELTRANE_RELEASE

@@ -28,6 +28,7 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
 
     static void Quit();
+    static bool IsQuitting();  // since Quit, until the next application
 
 private:
     void StepPhysics();

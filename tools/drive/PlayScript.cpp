@@ -9,10 +9,10 @@
 
 #include "Platform/Application.h"
 #include "Platform/Rendering/Screen.h"
-#include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Strings.h"
 #include "UI/ScreenNavigator.h"
+#include "UI/Startup/StartFailureScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 #include "drive/Driver.h"
@@ -305,8 +305,8 @@ std::string TakeStartScene(std::vector<std::string>& lines) {
 }
 
 // `repeat N` runs the lines up to its `end` N times, and `repeat N until "text"` at most N times, stopping before a
-// round once the text is visible, as a fight is fought until the win is announced. `choose "pattern"` taps the rows that match, one after another,
-// until the lines up to its `end` pass after one of them. Blocks may nest.
+// round once the text is visible, as a fight is fought until the win is announced. `choose "pattern"` taps the rows
+// that match, one after another, until the lines up to its `end` pass after one of them. Blocks may nest.
 class ScriptRunner {
 public:
     ScriptRunner(Driver& runDriver, const std::filesystem::path& scriptFile,
@@ -567,7 +567,7 @@ void RunPlayScript(Application& application, const std::filesystem::path& file, 
     const auto [width, height] = TakeStartSize(lines).value_or(std::pair(options.Width, options.Height));
     Screen::SetSize(width, height);
     if (options.Window) application.OpenWindow({"Veltrane", width, height});
-    Scenes::Load(TakeStartScene(lines));
+    StartFailureScreen::LoadFirstScene(TakeStartScene(lines));
     ScriptRunner(driver, file, lines, options, errorsBefore).Run();
     if (options.Window) application.Run();
 }

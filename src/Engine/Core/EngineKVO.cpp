@@ -70,8 +70,8 @@ void EngineKVO::OnStarted() {
     if (!GameController::Instance()) return Log::Error("Engine needs GameController");
     try {
         Init();
-    } catch (const std::exception& error) {
-        initFailure = error.what();
+    } catch (const std::exception&) {
+        initFailure = std::current_exception();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 #include "Engine/Core/EngineTypes.h"
@@ -27,7 +28,7 @@ public:
     static bool IsLoading();
     static bool LoadFailed();
     bool HasInitialized() const { return hasInitialized; }
-    const std::optional<std::string>& GetInitFailure() const { return initFailure; }  // why it never will
+    const std::exception_ptr& GetInitFailure() const { return initFailure; }  // why it never will
 
     // Events
     Event<Unit&, Ref<Sector>, Ref<Sector>> PlayerPropertyChangedSector;  // old sector, new sector
@@ -616,7 +617,7 @@ private:
     std::shared_ptr<Modules> modules;
     std::unique_ptr<State> state;  // made with the engine, so registration works from the start
     bool hasInitialized = false;
-    std::optional<std::string> initFailure;
+    std::exception_ptr initFailure;
     bool loadedAndReady = false;
     Ref<WorldBase> world;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -25,5 +26,5 @@ public:
 
     // Tells the player that the scenario cannot start, and then leads back to the main menu. When it was a saved game
     // that has a backup of its own, the player may load the backup instead.
-    virtual void ReportStartFailure(const std::string& cause, const std::string& savePath) = 0;
+    virtual void ReportStartFailure(const std::exception& error, const std::string& savePath) = 0;
 };

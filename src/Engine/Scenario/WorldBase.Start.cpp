@@ -45,16 +45,17 @@ void WorldBase::StartWhenEngineIsReady() {
     const Ref<EngineKVO> candidate = EngineKVO::Instance();
     if (candidate && !candidate->HasInitialized() && !candidate->GetInitFailure()) return;
     try {
+        if (!candidate && engineSceneLoad->Failure) throw *engineSceneLoad->Failure;
         if (!candidate) throw std::runtime_error("The engine scene could not be loaded");
         AttachToEngine();
-        if (const auto& failure = engine->GetInitFailure()) throw std::runtime_error(*failure);
+        if (const std::exception_ptr& failure = engine->GetInitFailure()) std::rethrow_exception(failure);
         Init();
     } catch (const std::exception& error) {
         LoadFailed = true;
         const std::string savePath = LoadData ? LoadData->FullSaveGamePath : std::string();
         LoadData.reset();
         if (const Ref<IScenarioLoader> loader = Port<IScenarioLoader>::Get())
-            loader->ReportStartFailure(error.what(), savePath);
+            loader->ReportStartFailure(error, savePath);
         else
             Log::Error("Failed to start game: {0}", error.what());
     }

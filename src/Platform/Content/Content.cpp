@@ -78,7 +78,7 @@ std::string ReadFile(std::string_view file) {
 }
 
 void FailToLoad(std::string_view path, std::string_view problem) {
-    throw ContentError(Format("content/{0} {1}", path, problem));
+    throw ContentError(Format("content/{0} {1}", path, problem), path);
 }
 
 Ref<SceneObject> LoadTemplate(std::string_view path) {

@@ -107,7 +107,7 @@ DataNode DataNode::Parse(const std::string& yaml, std::string_view file) {
         std::istringstream stream(yaml);
         YAML::Parser(stream).HandleNextDocument(assembler);
     } catch (const YAML::Exception& error) {
-        throw ContentError(Format("{0}:{1}: {2}", file, error.mark.line + 1, error.msg));
+        throw ContentError(Format("{0}:{1}: {2}", file, error.mark.line + 1, error.msg), file, error.mark.line + 1);
     }
     return assembler.TakeRoot();
 }
@@ -133,4 +133,6 @@ void DataNode::Merge(const DataNode& overlay) {
     }
 }
 
-void DataNode::Fail(std::string_view problem) const { throw ContentError(Format("{0}:{1}: {2}", File, Line, problem)); }
+void DataNode::Fail(std::string_view problem) const {
+    throw ContentError(Format("{0}:{1}: {2}", File, Line, problem), File, Line);
+}

@@ -5,10 +5,21 @@
 #include <string_view>
 #include <vector>
 
-// Something is wrong with a file under content/. The message names the file, and the line where there is one.
+// Something is wrong with a file under content/. The message names the file, and the line where there is one; so do
+// the file (relative to content/, or a resource path without its ending) and the line (0 for none) kept beside it,
+// for a player who is to be told which file it is without the rest.
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    ContentError(const std::string& message, std::string_view file, int line = 0)
+        : std::runtime_error(message), file(file), line(line) {}
+
+    const std::string& GetFile() const { return file; }
+    int GetLine() const { return line; }
+
+private:
+    std::string file;
+    int line = 0;
 };
 
 // A value from a YAML file that remembers where it was written.

@@ -57,6 +57,7 @@ void FinishPendingLoads() {
             load.Result->Root = Load(load.Name, load.Mode);
         } catch (const ContentError& error) {
             Log::Error("Cannot load the scene {0}: {1}", load.Name, error);
+            load.Result->Failure = error;
         }
         load.Result->IsDone = true;
     }

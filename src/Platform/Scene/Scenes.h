@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Content/DataNode.h"
 #include "Platform/Scene/Component.h"
 
 // Whether a scene load replaces the world or adds to it.
@@ -12,7 +14,8 @@ enum class SceneMode { Single, Additive };
 // A scene load that finishes at the start of the next frame.
 struct SceneLoad {
     bool IsDone = false;
-    Ref<SceneObject> Root;  // none if it failed, which is logged
+    Ref<SceneObject> Root;                // none if it failed, which is logged
+    std::optional<ContentError> Failure;  // why it failed, when the scene's content was at fault
 };
 
 // A scene is the template content/Scenes/<name>.yaml; loading copies it into the world under a root of that name.

@@ -8,6 +8,8 @@
 #include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Text/InputWording.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Application.h"
+#include "Platform/Content/Blueprint.h"
 #include "Platform/Scene/Port.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
@@ -17,6 +19,7 @@
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
 #include "UI/Startup/LoadingScreenUI.h"
+#include "UI/UI.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -52,12 +55,17 @@ children:
 
 class ScenarioStartTest : public BootedTest {
 protected:
-    void ExpectFailureLeadsToTheMenu(std::shared_ptr<ScenarioLoadData> request) {
+    // Returns what the box told.
+    std::string ExpectFailureLeadsToTheMenu(std::shared_ptr<ScenarioLoadData> request) {
         const ExpectedError failure("Failed to start game");
         Loader().TryLoadScenario(std::move(request));
         const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
-        ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
-        EXPECT_TRUE(box()->GetText().starts_with("Failed to start game"));
+        if (!StepUntil([&] { return box() && box()->IsCurrentScreen(); })) {
+            ADD_FAILURE() << "no message";
+            return {};
+        }
+        const std::string told = box()->GetText();
+        EXPECT_TRUE(told.starts_with("Failed to start game\n")) << told;
 
         const double time = EngineKVO::Instance() ? Engine().ScenarioElapsedTime : 0;
         StepSeconds(0.5f);
@@ -69,6 +77,12 @@ protected:
         WaitForWorld();
         EXPECT_TRUE(EngineKVO::LoadedAndReady());
         EXPECT_EQ(CurrentWorld().scenarioInfo, Game().MainMenuScenario);
+        return told;
+    }
+
+    // A scene as a file of that name would hold it, read when the scene is loaded.
+    static void DefineSceneFile(const std::string& scene, const std::string& yaml) {
+        Blueprint::Define("Scenes/" + scene, DataNode::Parse(yaml, "Scenes/" + scene + ".yaml"));
     }
 
     static std::shared_ptr<ScenarioLoadData> RequestFor(const std::string& scene) {
@@ -140,9 +154,46 @@ TEST_F(ScenarioStartTest, AFailureInTheWorldsOwnSetUpLeadsBackToTheMenu) {
     ExpectFailureLeadsToTheMenu(RequestFor("Broken"));
 }
 
-TEST_F(ScenarioStartTest, AMissingSceneLeadsBackToTheMenu) {
-    const ExpectedError missing("Cannot load the scene");
-    ExpectFailureLeadsToTheMenu(RequestFor("Nowhere"));
+// The player is told which file is at fault, and at which line, and the log keeps the rest.
+TEST_F(ScenarioStartTest, AMissingFaultyOrEmptySceneIsNamedAndLeadsBackToTheMenu) {
+    DefineSceneFile("Faulty", "from: Scenes/_World\nchildren:\n  Spectator: {AutoSpectator: {NoSuchField: 3}}\n");
+    DefineSceneFile("Empty", "");
+    const struct {
+        const char* scene;
+        const char* told;
+    } cases[] = {
+        {"Nowhere", "The game's file \"content/Scenes/Nowhere\" is missing or damaged."},
+        {"Faulty", "The game's file \"content/Scenes/Faulty.yaml\" is damaged at line 3."},
+        {"Empty", "The scene \"content/Scenes/Empty.yaml\" has no world."},
+    };
+    const ExpectedError missing("Cannot load the scene Nowhere"), faulty("Cannot load the scene Faulty: Scenes/Faulty");
+    const ExpectedError detail(
+        "Failed to start game: Scenes/Faulty.yaml:3: AutoSpectator has no field \"NoSuchField\"");
+    for (const auto& test : cases)
+        EXPECT_EQ(ExpectFailureLeadsToTheMenu(RequestFor(test.scene)),
+                  std::string("Failed to start game\n") + test.told)
+            << test.scene;
+}
+
+// The way back from a failed start is the main menu: when that is what failed, OK closes the game, where it tried the
+// menu again and brought the same message back for good.
+TEST_F(ScenarioStartTest, AMainMenuThatCannotLoadIsNamedAndOKClosesTheGame) {
+    DefineSceneFile("FaultyMenu", "from: Scenes/_World\nAutoSpectator: {NoSuchField: 3}\n");
+    Game().MainMenuScenario = RequestFor("FaultyMenu")->scenarioInfo;
+    const ExpectedError cannotLoad("Cannot load the scene FaultyMenu"), failure("Failed to start game");
+    UI::QuitToMainMenu();
+    const auto box = [] { return UIController::Instance()->GetMessageBoxScreen(); };
+    ASSERT_TRUE(StepUntil([&] { return box() && box()->IsCurrentScreen(); }));
+    EXPECT_EQ(box()->GetText(),
+              "Failed to start game\nThe game's file \"content/Scenes/FaultyMenu.yaml\" is damaged at line 2.\n\nThe "
+              "main menu cannot open without it, so the game will close.");
+
+    const int errors = Log::GetErrorCount();
+    box()->Ok();
+    StepSeconds(3);
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_FALSE(Loader().IsLoading());
+    EXPECT_EQ(Log::GetErrorCount(), errors) << "the menu was tried again";
 }
 
 TEST_F(ScenarioStartTest, AnEngineThatCannotStartIsReported) {

@@ -22,6 +22,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Startup/LoadingScreenUI.h"
+#include "UI/Startup/StartFailureScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
 
@@ -67,6 +68,7 @@ void ScenarioLoaderUI::QueueSceneLoad(std::shared_ptr<ScenarioLoadData> loadData
     constexpr float MusicFadeSeconds = 0.8f;
     if (const auto music = GameController::Instance()->MusicPlayer) music->ClearAllTracksWithFadeOut(MusicFadeSeconds);
     LoadingScenario(*this, *loadData);
+    startingScenario = loadData->scenarioInfo;
     queuedLoadData = std::move(loadData);
     loadScenarioTime = Time::Real() + LoadScenarioDelay;
 
@@ -85,16 +87,29 @@ void ScenarioLoaderUI::OnUpdate() {
 }
 
 void ScenarioLoaderUI::FinishSceneLoad() {
-    const Ref<SceneObject> scene = std::exchange(loadOperation, nullptr)->Root;
-    if (scene && scene->GetComponentInChildren<WorldBase>()) return;
+    const std::shared_ptr<const SceneLoad> load = std::exchange(loadOperation, nullptr);
+    if (load->Root && load->Root->GetComponentInChildren<WorldBase>()) return;
     WorldBase::LoadData.reset();
-    ReportFailedStart("The scenario's scene could not be loaded, or has no world");
+    if (load->Failure) return ReportFailedStart(load->Failure->what(), DescribeStartFailure(*load->Failure));
+    const std::string cause =
+        Format("The scene \"content/Scenes/{0}.yaml\" has no world.", startingScenario->TargetSceneName);
+    ReportFailedStart(cause, cause);
 }
 
-void ScenarioLoaderUI::ReportFailedStart(const std::string& cause, const std::string& savePath) {
+void ScenarioLoaderUI::ReportStartFailure(const std::exception& error, const std::string& savePath) {
+    ReportFailedStart(error.what(), DescribeStartFailure(error), savePath);
+}
+
+void ScenarioLoaderUI::ReportFailedStart(const std::string& cause, const std::string& told,
+                                         const std::string& savePath) {
     Log::Error("Failed to start game: {0}", cause);
     if (const auto loadingScreen = LoadingScreenUI::Instance()) Destroy(loadingScreen->GetObject().GetRoot());
-    ShowFailedStart(cause, savePath, [] { UI::QuitToMainMenu(); });
+    // The way back leads to the main menu, and would only bring this again.
+    const Ref<GameController> game = GameController::Instance();
+    if (startingScenario && game && startingScenario == game->MainMenuScenario)
+        return ShowFailedStart(told + "\n\nThe main menu cannot open without it, so the game will close.", savePath,
+                               [] { Application::Quit(); });
+    ShowFailedStart(told, savePath, [] { UI::QuitToMainMenu(); });
 }
 
 namespace {

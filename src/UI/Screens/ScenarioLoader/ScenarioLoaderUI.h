@@ -18,13 +18,8 @@ public:
     bool TryLoadScenario(Ref<ScenarioInfo> scenario) override;
     bool TryLoadScenario(const EngineSaveGameHeader& header) override;
     bool IsLoading() const override;
-    void ReportStartFailure(const std::string& cause, const std::string& savePath) override {
-        ReportFailedStart(cause, savePath);
-    }
+    void ReportStartFailure(const std::exception& error, const std::string& savePath) override;
 
-    // Tells the player that the scenario cannot start, and then leads back to the main menu. When it was a saved game
-    // that has a backup of its own, the player may load the backup instead.
-    static void ReportFailedStart(const std::string& cause, const std::string& savePath = {});
     // Reads the whole of a save before anything of the running game is given up: a damaged one is refused with its
     // reason, and the game in progress goes on. True when it was refused.
     static bool RefuseDamagedSave(const std::string& savePath);
@@ -37,6 +32,10 @@ protected:
 private:
     void QueueSceneLoad(std::shared_ptr<ScenarioLoadData> loadData);
     void FinishSceneLoad();
+    // Logs the cause, tells the player what they are to know of it, and then leads back to the main menu; when that
+    // was the main menu itself, the game closes instead. When it was a saved game that has a backup of its own, the
+    // player may load the backup.
+    void ReportFailedStart(const std::string& cause, const std::string& told, const std::string& savePath = {});
     // A message that the game cannot start, offering the save's backup when there is one. `done` follows the answer
     // unless the backup was chosen.
     static void ShowFailedStart(const std::string& cause, const std::string& savePath, std::function<void()> done);
@@ -44,5 +43,6 @@ private:
 
     std::shared_ptr<const SceneLoad> loadOperation;
     std::shared_ptr<ScenarioLoadData> queuedLoadData;
+    Ref<ScenarioInfo> startingScenario;  // of the last load queued
     double loadScenarioTime = 0;
 };
