@@ -58,6 +58,7 @@
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Platform/Application.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Port.h"
 #include "Platform/Scene/Time.h"
@@ -79,9 +80,60 @@
 #include "bench/StuckTally.h"
 #include "drive/TemporaryFolder.h"
 
+// What the ships of the active sector ran into, counted as each contact began: with --log-crashes, each ship there is
+// given one of these.
+struct CrashTally {
+    int withStations = 0, withShips = 0, withOther = 0;
+    int logged = 0, toLog = 0;
+    double activeSeconds = 0;  // of play, with an active sector
+};
+
+class BenchCrashWatch : public Component {
+    COMPONENT(BenchCrashWatch, Component)
+
+public:
+    std::shared_ptr<CrashTally> Tally;
+
+protected:
+    void OnCollision(const Collision& collision) override {
+        if (!Tally) return;
+        const Ref<Unit> ship = GetObject().GetComponent<Unit>();
+        const Ref<Unit> other = collision.Other ? collision.Other->GetObject().GetComponentInParent<Unit>() : nullptr;
+        const bool station = other && other->GetUnitType() == UnitType::Station;
+        ++(station ? Tally->withStations : other && other->GetUnitType() == UnitType::Ship ? Tally->withShips : Tally->withOther);
+        if (!station || Tally->logged >= Tally->toLog || !ship) return;
+        ++Tally->logged;
+        const Ref<Fleet> fleet = UnitExtensions::GetFleet(*ship);
+        const Ref<ActiveFleetOrder> order = fleet ? fleet->GetActiveOrder() : nullptr;
+        Ref<NpcPilot> pilot;
+        if (fleet)
+            for (const Ref<NpcPilot>& candidate : fleet->GetNpcPilots())
+                if (candidate->GetCurrentUnit() == ship) pilot = candidate;
+        const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : nullptr;
+        std::fprintf(stderr, "crash at %.2f h: %s into %s at %.1f m/s, fleet of %d in state %s, order %s, on a path %d\n",
+                     EngineKVO::Instance()->ScenarioElapsedTime / 3600, ship->ToString().c_str(), other->ToString().c_str(),
+                     Length(collision.RelativeVelocity), fleet ? fleet->GetPilotCount() : 0,
+                     fleet ? Format("{0}", fleet->GetCurState()).c_str() : "none",
+                     fleetOrder ? Format("{0}", fleetOrder->GetOrderType()).c_str() : "none",
+                     pilot ? static_cast<int>(pilot->IsPathfindingToNavpoint()) : -1);
+    }
+};
+DESCRIBE(BenchCrashWatch) {}
+
 namespace {
 
 constexpr float FrameSeconds = 1.f / 60;
+
+// Gives every ship of the active sector a crash watch, each frame.
+void WatchForCrashes(EngineKVO& engine, const std::shared_ptr<CrashTally>& tally, double frameSeconds) {
+    const Ref<Sector> sector = engine.GetActiveSector();
+    if (!sector) return;
+    tally->activeSeconds += frameSeconds;
+    for (const Ref<Unit>& ship : sector->GetUnitsByType(UnitType::Ship)) {
+        if (!ship || ship->GetObject().GetComponent<BenchCrashWatch>()) continue;
+        ship->GetObject().AddComponent<BenchCrashWatch>()->Tally = tally;
+    }
+}
 
 // What the benchmark counts by watching the universe from outside, sampled once a second.
 class Observer {
@@ -1284,6 +1336,11 @@ void MeasureUniverse(BenchmarkRun& run) {
     const double logContainersEvery = 60.0 * run.GetInt("log-containers-every", 0);
     double nextContainersLog = engine.ScenarioElapsedTime + logContainersEvery;
     ContainerLog containers(engine);
+    std::shared_ptr<CrashTally> crashes;
+    if (run.GetInt("log-crashes", 0) > 0) {
+        crashes = std::make_shared<CrashTally>();
+        crashes->toLog = run.GetInt("log-crashes", 0);
+    }
     double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
     const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
@@ -1291,6 +1348,7 @@ void MeasureUniverse(BenchmarkRun& run) {
         frames.push_back(time.Seconds * 1e3);
         processorMs += time.ProcessorSeconds * 1e3;
         observer.TrackFleets();
+        if (crashes) WatchForCrashes(engine, crashes, FrameSeconds * timeScale);
         if (logContainersEvery > 0 && frame % 10 == 0) containers.Track();
         if (frame % 60 == 0) {
             observer.Sample();
@@ -1354,6 +1412,12 @@ void MeasureUniverse(BenchmarkRun& run) {
     };
     run.ReportJson("longest_still_s", secondsJson(observer.longestStill));
     run.ReportJson("longest_waiting_s", secondsJson(observer.longestWaiting));
+    if (crashes) {
+        run.Report("crashes_into_stations", crashes->withStations);
+        run.Report("crashes_between_ships", crashes->withShips);
+        run.Report("crashes_other", crashes->withOther);
+        run.Report("active_sector_hours", crashes->activeSeconds / 3600);
+    }
     series.Summarise(run);
     MeasureSaveAndLoad(run, application, engine);
     const double keptBusy = sideBySide.FinishedMeasuring([&] { application.Step(FrameSeconds); });
