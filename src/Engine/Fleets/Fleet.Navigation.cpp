@@ -109,13 +109,6 @@ Ref<Unit> Fleet::GetCurrentNavpointTargetUnit() const {
     return waypoint && curState == FleetState::MoveToTarget ? waypoint->TargetSectorObject.As<Unit>() : nullptr;
 }
 
-Vector3 Fleet::GetCourseAhead(float maxDistance) const {
-    const auto waypoint = GetCurrentWaypoint();
-    if (!waypoint || curState != FleetState::MoveToTarget) return {};
-    const Vector3 toGoal = GetApproachPosition(*waypoint) - GetSectorPosition();
-    return Normalized(toGoal) * Clamp(Length(toGoal) - GetRequiredDistToTarget(*waypoint), 0, maxDistance);
-}
-
 bool Fleet::RequiresPathFind() const { return navTarget.IsActive && !AllShipsDockedAtNavTarget(); }
 
 float Fleet::GetRequiredDistToTarget(const WorldNavpoint& navpoint) const {

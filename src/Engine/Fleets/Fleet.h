@@ -235,8 +235,6 @@ public:
     const std::vector<WorldNavpoint>& GetPath() const { return navTarget.Waypoints; }
     std::optional<WorldNavpoint> GetCurrentWaypoint() const;
     Ref<Unit> GetCurrentNavpointTargetUnit() const;
-    Vector3 GetCourseAhead(
-        float maxDistance) const;  // how the fleet point is about to move; zero unless it is under way
     float GetRequiredDistToTarget(const WorldNavpoint& navpoint) const;
     bool IsNavpointValid(const WorldNavpoint& navpoint, std::string& message) const;
     void HandleControllerReachedGroupNavpoint(NpcPilot& controller);

@@ -55,6 +55,13 @@ WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start) const {
     return start;
 }
 
+Vector3 NpcPathfinder::GetNearestReachableSectorPosition(Vector3 position) const {
+    const WorldPoint cell = grid.GetCellIndicesFromSectorPosition(position);
+    if (!grid.IsCellIndexInGrid(cell) || grid.GetCost(unit, fleet, cell, Axis::Forward) < BlockedTargetCostThreshold)
+        return position;
+    return WithY(grid.GetCellCenterSectorPosition(FindNearestPassableGridCell(cell)), position.y);
+}
+
 void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward,
                                    std::vector<Vector3>& path) const {
     if (start == end) return;

@@ -16,6 +16,9 @@ public:
     // The sector positions to fly through; empty when there is nothing to fly to.
     std::vector<Vector3> GetPathSectorPositions(Vector3 start, Vector3 end, Vector3 currentForward) const;
     WorldPoint FindNearestPassableGridCell(WorldPoint start) const;
+    // The place itself, or, where it lies on a cell that the ship may not end in (inside a station, or too near it),
+    // the middle of the nearest cell that it may, at the place's height: where a path to the place ends.
+    Vector3 GetNearestReachableSectorPosition(Vector3 position) const;
 
 private:
     WorldPoint MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel) const;

@@ -28,15 +28,12 @@ constexpr float CombatBoundsCheckInterval = 30;
 constexpr float CombatBoundsPullIn = 0.9f;
 constexpr float DockContactMargin = 5;
 constexpr float ForwardProbeLength = 80;
-constexpr float FleetCourseProbeLength = 250;
-constexpr float FleetCourseDetourLength = 700;  // past the far side of the largest station
 constexpr float DetourArrivalSlack = 1.2f;
 constexpr float ObstacleClearance = 40;  // beyond the obstacle's bounds and the ship's width
-constexpr float MaxDetourAge = 8;  // seconds
+constexpr float MaxDetourAge = 8;        // seconds
 constexpr float LookAheadSeconds = 2;
 constexpr float SameCourseDot = 0.8f;
-constexpr float MinCruisingSpeed = 5;
-constexpr float OnCourseBearing = 5;           // degrees
+constexpr float MinCruisingFleetSpeed = 5;
 constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close burns only as long as it needs
 
 std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float distance, LayerMask mask) {
@@ -100,10 +97,11 @@ float NpcPilot::MoveToNavpointInActiveSector() {
         ArrivedAtNavpoint();
         return 0.0f;
     };
+    const bool isFleetNavpoint = targetNavpointType == NpcPilotNavpointType::Fleet;
+    if (isFleetNavpoint) MoveSlotOutOfObstacles();
     NpcPilotNavpoint navpoint = targetNavpoint;
     Vector3 toNavpoint = navpoint.SectorPosition - GetSectorPosition();
     lastNavPointDistance = Length(toNavpoint);
-    const bool isFleetNavpoint = targetNavpointType == NpcPilotNavpointType::Fleet;
     if (isFleetNavpoint) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
     bool obstacleAhead = false;
@@ -111,8 +109,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     if (CanPathfind(lastNavPointDistance)) {
         const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
         if (navpointUnit && IsTouchingDock(*navpointUnit)) return arrive();
-        obstacleAhead = IsStaticObstacleAlong(
-            currentUnit->GetObject().GetForward() * std::min(lastNavPointDistance, ForwardProbeLength), navpointUnit);
+        obstacleAhead = IsStaticObstacleAhead(navpointUnit);
         if (RequiresNewPathfind() && !UpdateDetour(navpointUnit, toNavpoint, obstacleAhead)) return arrive();
         isOnDetour = !pathfindResult.empty();
     }
@@ -133,6 +130,16 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     return isOnDetour && !pathfindResult.empty() ? 0 : arrive();
 }
 
+// The fleet point flies straight on, through a station as through open space, and may carry the ship's slot inside it.
+// A ship that flew at that slot would run into the station, and one that came as near it as it could would hold the
+// fleet point, which waits for it, there for good. It flies instead to the nearest place outside that it can reach,
+// where a path to the slot would end, and tells the fleet how far it lags behind that.
+void NpcPilot::MoveSlotOutOfObstacles() {
+    if (!CanPathfind(Distance(targetNavpoint.SectorPosition, GetSectorPosition()))) return;
+    targetNavpoint.SectorPosition = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet)
+                                        .GetNearestReachableSectorPosition(targetNavpoint.SectorPosition);
+}
+
 bool NpcPilot::CanPathfind(float targetDistance) const {
     const GameSettings& settings = GameSettings::Current();
     return settings.debugSettings->NpcPathfindingEnabled && currentUnit->CollisionCollider &&
@@ -143,11 +150,7 @@ bool NpcPilot::CanPathfind(float targetDistance) const {
 bool NpcPilot::RequiresNewPathfind() const {
     const float age = Time::Now() - lastPathfindTime;
     if (age < GameSettings::Current().AiUnitControllerSettings->PathfindFrequency) return false;
-    if (!isNavpointFromPathfind || pathfindResult.empty()) return true;
-    // A new search could pick the other way round, and keep a ponderous ship swinging between the two.
-    const bool isTurningOnTheSpot =
-        currentUnit->GetSpeed() < MinCruisingSpeed && std::abs(desiredBearing) > OnCourseBearing;
-    return age > MaxDetourAge && !isTurningOnTheSpot;
+    return age > MaxDetourAge || !isNavpointFromPathfind || pathfindResult.empty();
 }
 
 bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
@@ -158,9 +161,10 @@ bool NpcPilot::IsTouchingDock(const Unit& navpointUnit) const {
     return Distance(navpointUnit.GetSectorPosition(), GetSectorPosition()) < rings + DockContactMargin;
 }
 
-bool NpcPilot::IsStaticObstacleAlong(Vector3 way, Ref<Unit> navpointUnit) const {
-    const auto hit =
-        SweepHull(*currentUnit, Normalized(way), Length(way), GameController::Instance()->StaticNonOverlappingMask);
+bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
+    const auto hit = SweepHull(*currentUnit, currentUnit->GetObject().GetForward(),
+                               std::min(lastNavPointDistance, ForwardProbeLength),
+                               GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
     return obstacle && obstacle->IsStatic() && obstacle != currentUnit && obstacle != navpointUnit;
 }
@@ -175,7 +179,7 @@ bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointV
     const Ref<Unit> other = hit->collider->GetComponent<Unit>();
     if (!other || other == navpointUnit || (other == combatTarget && IsOffensive())) return false;
     if (other->IsStatic()) return true;
-    if (UnitIsInFleet(*other) && fleet->GetMoveSpeed() >= MinCruisingSpeed) return false;
+    if (UnitIsInFleet(*other) && fleet->GetMoveSpeed() >= MinCruisingFleetSpeed) return false;
 
     const Vector3 otherCourse = Normalized(other->GetVelocity());
     if (otherCourse == Vector3()) return true;
@@ -185,14 +189,8 @@ bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointV
 }
 
 bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead) {
-    // A slot moves on only a little ahead of its ship, too close to stop in, and straight through whatever stands
-    // there.
-    const bool isFleetCourseBlocked =
-        targetNavpointType == NpcPilotNavpointType::Fleet &&
-        IsStaticObstacleAlong(navpointVector + fleet->GetCourseAhead(FleetCourseProbeLength), navpointUnit);
     float collisionDistance = 0;
-    if (!obstacleAhead && !isFleetCourseBlocked &&
-        !PathToNavpointIsBlocked(navpointUnit, navpointVector, collisionDistance)) {
+    if (!obstacleAhead && !PathToNavpointIsBlocked(navpointUnit, navpointVector, collisionDistance)) {
         ClearPathfindingData();
         return true;
     }
@@ -201,11 +199,8 @@ bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool
     Vector3 drift = currentUnit->GetVelocity() * LookAheadSeconds;
     if (collisionDistance < Length(drift)) drift = Normalized(drift) * (collisionDistance / 2);
     const Vector3 start = GetSectorPosition() + forward * currentUnit->Radius + drift;
-    const Vector3 end = targetNavpoint.SectorPosition +
-                        (isFleetCourseBlocked ? fleet->GetCourseAhead(FleetCourseDetourLength) : Vector3());
-
     pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet)
-                         .GetPathSectorPositions(start, end, forward);
+                         .GetPathSectorPositions(start, targetNavpoint.SectorPosition, forward);
     const NpcPathfindingController& grid = *engine->npcPathfindingController;
     if (!grid.IsCellIndexInGrid(grid.GetCellIndicesFromSectorPosition(start))) AddWayRoundStaticObstacle(navpointUnit);
     lastPathfindTime = Time::Now();

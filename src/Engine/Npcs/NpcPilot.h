@@ -167,6 +167,7 @@ public:
     void ClearNavpoint() { targetNavpointType = NpcPilotNavpointType::None; }
     bool IsPathfindingToNavpoint() const { return isNavpointFromPathfind; }
     const std::vector<Vector3>& GetPathfindWaypoints() const { return pathfindResult; }
+    float GetLastPathfindTime() const { return lastPathfindTime; }  // the lowest float while no path is held
     void ClearThrottle();
     void ClearDesiredBearing();
     void ClearThrottleAndBearing();
@@ -262,10 +263,11 @@ private:
     void MoveToNavpointInactive(float elapsedTime);
     void FaceAlong(Vector3 offset);
     void ArrivedAtNavpoint();
+    void MoveSlotOutOfObstacles();
     bool CanPathfind(float targetDistance) const;
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
-    bool IsStaticObstacleAlong(Vector3 way, Ref<Unit> navpointUnit) const;
+    bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
     bool PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const;
     bool UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
     void AddWayRoundStaticObstacle(Ref<Unit> navpointUnit);

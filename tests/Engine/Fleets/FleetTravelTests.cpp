@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "Common/Fleets/FleetState.h"
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
 #include "Engine/Fleets/AIObjectiveTarget.h"
@@ -16,10 +19,12 @@
 #include "Engine/Fleets/Patrols/AIPatrolPath.h"
 #include "Engine/NpcPathfinding/NpcPathfinder.h"
 #include "Engine/NpcPathfinding/NpcPathfindingController.h"
+#include "Engine/Npcs/NpcPilot.h"
 #include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/Pathfinding/GridSearch.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Physics/Collider.h"
 #include "Support/FleetTest.h"
 
 using FleetTravel = WatchedOrNotTest;
@@ -188,34 +193,112 @@ TEST_P(FleetTravel, APatrolFliesOnBetweenNodesThatLieWithinTheFleetsReach) {
 
 using FleetRoutes = FleetTest;
 
-TEST_F(FleetRoutes, AShipFliesRoundAStationInItsWay) {
+// Notes every unit that its ship runs into.
+class CrashRecorder : public Component {
+    COMPONENT(CrashRecorder, Component)
+
+public:
+    std::vector<Ref<Unit>> Struck;
+
+protected:
+    void OnCollision(const Collision& collision) override {
+        Struck.push_back(collision.Other ? collision.Other->GetObject().GetComponentInParent<Unit>() : nullptr);
+    }
+};
+DESCRIBE(CrashRecorder) {}
+
+// Ships of every size fly a move whose straight way lies through a station, from afar and from right in front of it,
+// facing it. The fleet point flies on through the station and carries each ship's slot inside; the ship goes round
+// without touching the station and reaches its goal.
+TEST_F(FleetRoutes, AShipFliesRoundAStationInItsWayWithoutTouchingIt) {
     Watch(home);
     const Unit& station = AddStation("SectorHQ", home, us);
-    for (const char* shipName : {"HornetA", "HaulerA", "OrionA", "OverlordX"}) {
+    for (const float start : {-900.f, -station.Radius - 60}) {
+        for (const char* shipName : {"HornetA", "HaulerA", "OrionA", "OverlordX"}) {
+            SCOPED_TRACE(Format("{0} from {1} m", shipName, -start));
+            Fleet& fleet = Launch({shipName}, {5, 0, start});
+            const Unit& ship = *fleet.GetLeaderUnit();
+            const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+            EnqueueMove(fleet, home, {0, 0, 900});
+            EXPECT_TRUE(RunOrders(fleet, 200));
+            EXPECT_EQ(std::ranges::count(crashes->Struck, station.GetObject().GetComponent<Unit>()), 0);
+            EXPECT_GT(ship.GetSectorPosition().z, 750);
+            fleet.DestroyPilotsAndShips();
+        }
+    }
+}
+
+// A ship looks for a way round a station only once the station lies within its probe ahead (80 m) or across its
+// straight way to its slot, and not along the fleet's course beyond the slot; and the way ends at its navpoint, or
+// where the navpoint lies inside the station, beside it, not on beyond.
+TEST_F(FleetRoutes, AShipLooksForAWayRoundOnlyWhatLiesAheadOfItOrBetweenItAndItsSlot) {
+    Watch(home);
+    const Unit& station = AddStation("SectorHQ", home, us);
+    for (const char* shipName : {"HornetA", "OverlordX"}) {
+        SCOPED_TRACE(shipName);
         Fleet& fleet = Launch({shipName}, {5, 0, -900});
         const Unit& ship = *fleet.GetLeaderUnit();
+        const NpcPilot& pilot = *fleet.GetLeader();
         EnqueueMove(fleet, home, {0, 0, 900});
-        float closest = MaxFloat;
+        std::optional<float> firstWayRound;  // the ship's distance from the station's bounds when it first took one
+        float reach = 0;
+        float farthestEnd = 0;  // of a way's end from the navpoint
+        float lastSearch = pilot.GetLastPathfindTime();
         EXPECT_TRUE(RunUntil(
             [&] {
-                closest = std::min(closest, Length(ship.GetSectorPosition()));
+                const float search = std::exchange(lastSearch, pilot.GetLastPathfindTime());
+                if (search == lastSearch || pilot.GetPathfindWaypoints().empty()) return !fleet.HasAnyOrders();
+                const Vector3 navpoint = pilot.GetNavpoint().SectorPosition;
+                farthestEnd = std::max(farthestEnd, Distance(pilot.GetPathfindWaypoints().back(), navpoint));
+                if (!firstWayRound) {
+                    firstWayRound = Length(ship.GetSectorPosition()) - station.Radius;
+                    reach = std::max(80.f, Distance(ship.GetSectorPosition(), navpoint)) + ship.Radius;
+                }
                 return !fleet.HasAnyOrders();
             },
-            200))
-            << shipName;
-        EXPECT_GT(closest, station.Radius + ship.Radius + 1) << shipName;
-        EXPECT_GT(ship.GetSectorPosition().z, 750) << shipName;
+            200));
+        ASSERT_TRUE(firstWayRound);
+        EXPECT_LE(*firstWayRound, reach);
+        EXPECT_LT(farthestEnd, 2 * station.Radius);
         fleet.DestroyPilotsAndShips();
     }
 }
 
+// A way round is sought again once it is eight seconds old, whatever the ship is doing: here a heavy ship that begins
+// at rest before a station, facing away from its goal, and turns on the spot toward the way's first point.
+TEST_F(FleetRoutes, AWayRoundIsSoughtAgainOnceItIsEightSecondsOld) {
+    Watch(home);
+    const Unit& station = AddStation("SectorHQ", home, us);
+    Fleet& fleet = Launch({"OverlordX"}, {0, 0, -station.Radius - 60});
+    const Unit& ship = *fleet.GetLeaderUnit();
+    ship.GetObject().SetRotation(LookRotation({0, 0, -1}));
+    const NpcPilot& pilot = *fleet.GetLeader();
+    EnqueueMove(fleet, home, {0, 0, 900});
+    float oldest = 0;
+    float slowest = MaxFloat;  // while the way was more than four seconds old
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (pilot.IsPathfindingToNavpoint() && !pilot.GetPathfindWaypoints().empty()) {
+                const float age = Time::Now() - pilot.GetLastPathfindTime();
+                oldest = std::max(oldest, age);
+                if (age > 4) slowest = std::min(slowest, ship.GetSpeed());
+            }
+            return !fleet.HasAnyOrders();
+        },
+        200));
+    EXPECT_LT(slowest, 5);  // the ship did turn on the spot on its way
+    EXPECT_LE(oldest, 8.1f);
+}
+
 // The fleet point flies straight on, and may carry a ship's slot inside a station, where the ship can never be. The
-// ship still tells its fleet how far it lags behind that slot, as every ship does at every frame.
+// ship still tells its fleet how far it lags behind, as every ship does at every frame: behind the nearest place to
+// the slot that it can reach.
 TEST_F(FleetRoutes, AShipWhoseSlotLiesInsideAStationReportsItsLag) {
     Watch(home);
     const Unit& station = AddStation("SectorHQ", home, us);
     Fleet& fleet = Launch({"HornetA"}, {0, 0, -900});
     const Unit& ship = *fleet.GetLeaderUnit();
+    const NpcPilot& pilot = *fleet.GetLeader();
     EnqueueMove(fleet, home, {0, 0, 900});
     ASSERT_TRUE(RunUntil([&] { return Length(fleet.GetSectorPosition()) < station.Radius / 2; }, 60));
 
@@ -227,7 +310,10 @@ TEST_F(FleetRoutes, AShipWhoseSlotLiesInsideAStationReportsItsLag) {
             ++inside;
             if (const auto lag = fleet.GetNavTarget().MaxPilotDistFromNavpoint) {
                 ++reported;
-                EXPECT_NEAR(*lag, Distance(ship.GetSectorPosition(), fleet.GetSectorPosition()), 20);
+                // The largest reported since the last update, so no less than now, and at most a second's flight more.
+                const float now = Distance(ship.GetSectorPosition(), pilot.GetNavpoint().SectorPosition);
+                EXPECT_GE(*lag, now - 5);
+                EXPECT_LE(*lag, now + ship.GetComponents()->GetCurrentMaxSpeed() + 5);
             }
             return false;
         },
