@@ -21,6 +21,8 @@
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Hud/Showing.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
+#include "UI/Screens/UnitInfo/DockingBayButtonController.h"
+#include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
 
 DESCRIBE(InGameMenuControllerUI) { schema.Fields(FIELD(AutoCloseMenu), REQUIRED(InitialMenu), FIELD(OpenMenuButton)); }
 DESCRIBE(InGameMenuBase) { schema.Fields(REQUIRED(MenuController), FIELD(AllowAutoClose)).Actions(ACTION(Open)); }
@@ -30,11 +32,13 @@ DESCRIBE(MainMenuController) {
 DESCRIBE(CameraInGameMenu) { schema.Fields(FIELD(StartCinematicButton), FIELD(ResetCameraButton)); }
 DESCRIBE(NavigationInGameMenu) { schema.Fields(FIELD(ClearWaypointButton)); }
 DESCRIBE(ShipMenuController) {
-    schema.Fields(FIELD(UnitContextMenuButton), FIELD(CargoButton), FIELD(ComponentsButton), FIELD(PassengersButton),
-                  FIELD(ShipInfoButton), FIELD(UnitOrdersButton), FIELD(RenameShipButton));
+    schema.Fields(FIELD(UnitContextMenuButton), FIELD(DockingBayButtonController), FIELD(CargoButton),
+                  FIELD(ComponentsButton), FIELD(PassengersButton), FIELD(ShipInfoButton), FIELD(UnitOrdersButton),
+                  FIELD(RenameShipButton));
 }
 DESCRIBE(TargetInGameMenu) {
-    schema.Fields(FIELD(UnitContextMenuButton), FIELD(ScanTargetButton), FIELD(ClearButton), FIELD(TargetInfoButton));
+    schema.Fields(FIELD(UnitContextMenuButton), FIELD(ToggleWaypointButtonController), FIELD(CargoTransferButton),
+                  FIELD(ScanTargetButton), FIELD(ClearButton), FIELD(TargetInfoButton));
 }
 
 namespace {
@@ -217,6 +221,7 @@ void ShipMenuController::Refresh() {
 void ShipMenuController::RefreshVolatile() {
     const Ref<Unit> unit = MenuPlayerUnit();
     if (UnitContextMenuButton && UnitContextMenuButton->GetUnit() != unit) UnitContextMenuButton->SetUnit(unit);
+    if (DockingBayButtonController) DockingBayButtonController->unit = unit;
     if (!unit) return;
     const Ref<UnitComponentHolder> components = unit->GetComponents();
     SetMenuButtonInteractable(PassengersButton,
@@ -233,7 +238,14 @@ Ref<Unit> TargetInGameMenu::GetTarget() const {
     return hud ? hud->GetCurrentTarget() : Ref<Unit>();
 }
 
+bool TargetInGameMenu::CanTransferCargo() const {
+    return WorldHelper::CanTransferCargoToUnit(MenuPlayerUnit(), GetTarget());
+}
+
 void TargetInGameMenu::OnCreated() {
+    OnClick(CargoTransferButton, *this, [this] {
+        if (CanTransferCargo()) MenuScreens::ShowCargoTransferScreen(MenuPlayerUnit(), GetTarget());
+    });
     OnClick(ScanTargetButton, *this, [this] {
         const Ref<Unit> target = GetTarget();
         const Ref<Unit> scanner = target ? WorldHelper::CanPlayerScanUnit(target) : Ref<Unit>();
@@ -273,5 +285,7 @@ void TargetInGameMenu::OnUpdate() {
 void TargetInGameMenu::RefreshVolatile() {
     const Ref<Unit> target = GetTarget();
     if (UnitContextMenuButton && UnitContextMenuButton->GetUnit() != target) UnitContextMenuButton->SetUnit(target);
+    if (ToggleWaypointButtonController) ToggleWaypointButtonController->CurrentTarget = target;
     SetMenuButtonInteractable(ScanTargetButton, target && WorldHelper::CanPlayerScanUnit(target));
+    SetMenuButtonInteractable(CargoTransferButton, CanTransferCargo());
 }

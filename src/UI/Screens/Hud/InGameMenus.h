@@ -3,8 +3,10 @@
 #include "Platform/Scene/Component.h"
 
 class Button;
+class DockingBayButtonController;
 class HudScreen;
 class InGameMenuControllerUI;
+class ToggleWaypointButtonController;
 class Unit;
 class UnitContextButton;
 
@@ -71,6 +73,7 @@ class ShipMenuController : public Component {
 
 public:
     Ref<UnitContextButton> UnitContextMenuButton;
+    Ref<::DockingBayButtonController> DockingBayButtonController;  // given the ship every frame; it decides itself
     Ref<Button> CargoButton, ComponentsButton, PassengersButton, ShipInfoButton, UnitOrdersButton, RenameShipButton;
 
     void Refresh();
@@ -89,7 +92,8 @@ class TargetInGameMenu : public Component {
 
 public:
     Ref<UnitContextButton> UnitContextMenuButton;
-    Ref<Button> ScanTargetButton, ClearButton, TargetInfoButton;
+    Ref<::ToggleWaypointButtonController> ToggleWaypointButtonController;  // given the target every frame
+    Ref<Button> CargoTransferButton, ScanTargetButton, ClearButton, TargetInfoButton;
 
     void Refresh();
 
@@ -100,4 +104,5 @@ protected:
 private:
     void RefreshVolatile();
     Ref<Unit> GetTarget() const;
+    bool CanTransferCargo() const;  // between the player's ship and the target
 };

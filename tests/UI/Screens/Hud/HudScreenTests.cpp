@@ -15,10 +15,13 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Naming/UnitNamer.h"
+#include "Engine/Player/GamePlayer.h"
 #include "Engine/Projectiles/Missile.h"
 #include "Engine/Projectiles/MissileLockController.h"
 #include "Engine/Projectiles/Projectile.h"
 #include "Engine/Projectiles/ProjectileClass.h"
+#include "Engine/Scenario/WorldBase.h"
+#include "Engine/Scenario/WorldPlayerPermissions.h"
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Speech/SpeechModel.h"
 #include "Engine/UnitComponents/ComponentBay.h"
@@ -53,6 +56,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/ScreenScaler.h"
+#include "UI/Screens/CargoTransfer/CargoTransferScreen.h"
 #include "UI/Screens/Docked/CurrentUnitUI.h"
 #include "UI/Screens/Docked/DockFacilitiesUI.h"
 #include "UI/Screens/Docked/DockUIHeader.h"
@@ -79,6 +83,9 @@
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/Screens/SectorMap/SectorMapZoomer.h"
+#include "UI/Screens/UnitInfo/DockedShipsScreen.h"
+#include "UI/Screens/UnitInfo/DockingBayButtonController.h"
+#include "UI/Screens/UnitInfo/ToggleWaypointButtonController.h"
 #include "UI/Screens/UniverseMap/UniverseMapConnectionItem.h"
 #include "UI/Screens/UniverseMap/UniverseMapItemUI.h"
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
@@ -1227,6 +1234,109 @@ TEST_F(HudTest, TheQuickMenuOffersItsTargetPanelOnlyWithATarget) {
     ASSERT_TRUE(main->TargetButton->IsInteractable());
     driver.Tap("Target");
     driver.Expect("Clear Target");
+}
+
+// The target panel's waypoint button sets the player's waypoint on the target and takes it off again, lit between;
+// a waypoint that is not the player's own cannot be toggled.
+TEST_F(HudTest, TheTargetPanelTogglesTheWaypointOnItsTarget) {
+    Unit& station = Seen(AddStation("TradeStation", home, AddFaction(), {0, 0, 900}));
+    GamePlayer& player = *Engine().GetLocalPlayer();
+    Hud().SetCurrentTarget(station);
+    driver.Tap("MenuButton");
+    driver.Tap("Target");
+    const Ref<TargetInGameMenu> menu = Hud().GetObject().GetComponentInChildren<TargetInGameMenu>(Inactive::Include);
+    ASSERT_TRUE(menu && menu->ToggleWaypointButtonController && menu->ToggleWaypointButtonController->ToggleOnObject);
+    const ToggleWaypointButtonController& toggle = *menu->ToggleWaypointButtonController;
+    EXPECT_EQ(toggle.CurrentTarget, station);
+    ASSERT_TRUE(toggle.Button->IsInteractable());
+    EXPECT_FALSE(toggle.ToggleOnObject->IsActive());
+
+    driver.Tap("Waypoint");
+    driver.Wait(0.1f);
+    EXPECT_TRUE(UnitExtensions::IsPlayerCustomPathTarget(station));
+    EXPECT_TRUE(toggle.ToggleOnObject->IsActive());
+    driver.Tap("Waypoint");
+    driver.Wait(0.1f);
+    EXPECT_FALSE(player.HasCustomWaypoint());
+    EXPECT_FALSE(toggle.ToggleOnObject->IsActive());
+
+    // the target changes while the panel is open: the button follows it
+    Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {60, 0, 300}));
+    Hud().SetCurrentTarget(other);
+    driver.Wait(0.1f);
+    EXPECT_EQ(toggle.CurrentTarget, other);
+    EXPECT_TRUE(toggle.Button->IsInteractable());
+    other.GetDestructable()->KillAnonymously();
+    driver.Wait(0.1f);
+    EXPECT_FALSE(menu->GetObject().IsActive());  // no target: the menu closed
+}
+
+// The target panel's cargo transfer is offered for a ship of the player's own within reach, and opens the transfer
+// with the player's ship on the left and the target on the right.
+TEST_F(HudTest, TheTargetPanelTransfersCargoWithTheTargetOnlyWithinReachOfAShipOfThePlayers) {
+    Unit& mine = Seen(AddShip("HaulerA", home, PlayerFaction(), {0, 0, 60}));
+    Unit& stranger = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, -60}));
+    Unit& far = Seen(AddShip("HaulerA", home, PlayerFaction(), {0, 0, 900}));
+    driver.Wait(0.1f);
+    const Ref<TargetInGameMenu> menu = Hud().GetObject().GetComponentInChildren<TargetInGameMenu>(Inactive::Include);
+    ASSERT_TRUE(menu && menu->CargoTransferButton);
+    for (const auto& [target, offered] : {std::pair<Unit*, bool>{&stranger, false}, {&far, false}, {&mine, true}}) {
+        Hud().SetCurrentTarget(*target);
+        if (!menu->GetObject().IsActive()) {
+            driver.Tap("MenuButton");
+            driver.Tap("Target");
+        }
+        driver.Wait(0.1f);
+        EXPECT_EQ(menu->CargoTransferButton->IsInteractable(), offered) << target->GetSectorPosition().z;
+    }
+    driver.Tap("Transfer Cargo");
+    driver.Wait(0.3f);
+    const Ref<CargoTransferScreen> screen = UI::GetNavigator().GetCurrentScreen().As<CargoTransferScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->LeftTransferController->GetUnit(), ship);
+    EXPECT_EQ(screen->RightTransferController->GetUnit(), mine);
+}
+
+// The ship panel's hangar button counts the ships docked in the player's ship and opens their list; a ship with no
+// hangar, or a scenario that keeps the docked ships' list shut, leaves it greyed out.
+TEST_F(HudTest, TheShipPanelsHangarButtonOpensTheShipsDockedInThePlayersShip) {
+    const Ref<ShipMenuController> menu =
+        Hud().GetObject().GetComponentInChildren<ShipMenuController>(Inactive::Include);
+    ASSERT_TRUE(menu && menu->DockingBayButtonController);
+    const DockingBayButtonController& hangar = *menu->DockingBayButtonController;
+    const auto open = [&] {
+        if (const Ref<InGameMenuControllerUI> host = Hud().InGameMenuController) host->CloseMenu();
+        driver.Tap("MenuButton");
+        driver.Tap("My Ship");
+        driver.Wait(0.1f);
+    };
+    open();
+    EXPECT_EQ(hangar.unit, ship);
+    EXPECT_FALSE(hangar.Button->IsInteractable());  // a fighter has no hangar
+    EXPECT_EQ(hangar.DockedShipsLabel->GetText(), "Hangar");
+
+    Unit& carrier = AddShip("OrionA", home, PlayerFaction(), {0, 0, 400});
+    Unit& fighter = AddShip("HornetA", home, PlayerFaction(), {0, 0, 300});
+    ASSERT_TRUE(fighter.GetComponents()->TryDockInUnit(carrier));
+    Engine().ChangePlayerUnit(carrier);
+    driver.Wait(0.5f);
+    open();
+    EXPECT_EQ(hangar.unit, carrier);
+    EXPECT_TRUE(hangar.Button->IsInteractable());
+    EXPECT_EQ(hangar.DockedShipsLabel->GetText(), "Hangar (1)");
+
+    Engine().GetWorld()->GetOwnPermissions().AllowDockUIDockedShips = false;
+    driver.Wait(0.1f);
+    EXPECT_FALSE(hangar.Button->IsInteractable());
+    Engine().GetWorld()->GetOwnPermissions().AllowDockUIDockedShips = true;
+    driver.Wait(0.1f);
+
+    driver.Tap("Hangar (1)");
+    driver.Wait(0.3f);
+    const Ref<DockedShipsScreen> screen = UI::GetNavigator().GetCurrentScreen().As<DockedShipsScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GetHangar(), UnitExtensions::GetHangar(carrier));
+    EXPECT_EQ(screen->ItemList->GetTotalItemCount(), 1);
 }
 
 TEST_F(HudTest, TheTractorButtonOffersLooseCargoAndOnePressBringsItAboard) {
