@@ -5,6 +5,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "UI/ScreenNames.h"
 #include "UI/Screens/ScenarioLoader/ScenarioLoaderUI.h"
+#include "UI/Startup/StartFailureScreen.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -29,6 +30,11 @@ Routine AppController::LoadUIController() {
     const std::shared_ptr<const SceneLoad> load =
         Scenes::LoadAsync(ScreenNames::UIControllerScene, SceneMode::Additive);
     while (!load->IsDone) co_await NextFrame();
+    // Without it the title card would wait for a menu that never comes.
+    if (load->Failure) {
+        StartFailureScreen::Explain(*load->Failure);
+        co_return;
+    }
     const Ref<UIController> ui = load->Root ? load->Root->GetComponent<UIController>() : nullptr;
     if (!ui) co_return Log::Error("The interface's scene has no UIController");
     uiController = ui;

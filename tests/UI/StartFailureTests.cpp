@@ -1,5 +1,7 @@
 #include "Platform/Application.h"
 #include "Platform/Content/Blueprint.h"
+#include "Platform/Content/Content.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/SceneTest.h"
 #include "UI/Startup/StartFailureScreen.h"
@@ -28,6 +30,29 @@ TEST_F(StartFailureTest, AFaultInTheFilesOfTheFirstSceneIsNamedOnTheScreenWithTh
     driver.Wait(0.5f);
     driver.Expect("Veltrane cannot start");
     EXPECT_FALSE(Application::IsQuitting());
+    driver.Tap("Quit");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+// The interface's own scene is at fault: the title card waited for a menu that never came, and said nothing.
+TEST_F(StartFailureTest, AFaultInTheInterfacesSceneIsNamedInPlaceOfTheTitleCard) {
+    const std::string scene = "Scenes/UIControllerScene";
+    const struct Restore {
+        const std::string& scene;
+        ~Restore() { Blueprint::Define(scene, DataNode::FromFile(scene + ".yaml")); }
+    } restore{scene};
+    Blueprint::Define(scene, DataNode::Parse("UIController:\n  HomeCanvas: 12 apples\n", scene + ".yaml"));
+    Content::UnloadAll();  // a template built from the file before
+    const ExpectedError cannotLoad("Cannot load the scene UIControllerScene");
+    const ExpectedError error("Veltrane cannot start: Scenes/UIControllerScene.yaml:2: there is no template");
+
+    StartFailureScreen::LoadFirstScene("Bootstrap");
+    Driver driver(application);
+    driver.Wait(1);
+    const Ref<StartFailureScreen> screen = Scenes::FindComponent<StartFailureScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_THAT(screen->Message->GetText(),
+                testing::StartsWith("The game's file \"content/Scenes/UIControllerScene.yaml\" is damaged at line 2."));
     driver.Tap("Quit");
     EXPECT_TRUE(Application::IsQuitting());
 }

@@ -21,16 +21,21 @@ Ref<SceneObject> StartFailureScreen::LoadFirstScene(std::string_view name) {
     try {
         return Scenes::Load(name);
     } catch (const ContentError& error) {
-        Log::Error("Veltrane cannot start: {0}", error);
-        Ref<SceneObject> scene;
-        try {
-            scene = Scenes::Load("StartFailure");
-        } catch (const ContentError& alsoBroken) {
-            Log::Error("Nor can it say why: {0}", alsoBroken);
-        }
-        if (!scene) throw;
-        scene->GetComponentInChildren<StartFailureScreen>()->Message->SetText(
-            DescribeStartFailure(error) + " Installing the game again restores its files.");
-        return scene;
+        if (const Ref<SceneObject> scene = Explain(error)) return scene;
+        throw;
     }
+}
+
+Ref<SceneObject> StartFailureScreen::Explain(const ContentError& fault) {
+    Log::Error("Veltrane cannot start: {0}", fault);
+    Ref<SceneObject> scene;
+    try {
+        scene = Scenes::Load("StartFailure");
+    } catch (const ContentError& alsoBroken) {
+        Log::Error("Nor can it say why: {0}", alsoBroken);
+        return {};
+    }
+    scene->GetComponentInChildren<StartFailureScreen>()->Message->SetText(
+        DescribeStartFailure(fault) + " Installing the game again restores its files.");
+    return scene;
 }

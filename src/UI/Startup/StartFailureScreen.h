@@ -6,6 +6,7 @@
 
 #include "Platform/Scene/Component.h"
 
+class ContentError;
 class Label;
 
 // What a player is told of a failure to start: of a fault in the game's own files, which file it is and at which line
@@ -25,4 +26,6 @@ public:
     // Loads the first scene, or this screen in its place when a fault in the game's files keeps it from loading.
     // Throws the fault when this screen cannot be loaded either.
     static Ref<SceneObject> LoadFirstScene(std::string_view name);
+    // Logs the fault and shows this screen in place of every scene; none when it cannot be loaded either.
+    static Ref<SceneObject> Explain(const ContentError& fault);
 };
