@@ -382,27 +382,15 @@ TEST_F(SectorMapDrawingTest, AFleetsScanRangesArePaintedByTheirLayer) {
         }
 }
 
-// On the sector map too two fingers zoom, about the point between them.
-TEST_F(SectorMapDrawingTest, APinchZoomsTheMapAboutThePointBetweenTheFingers) {
-    Faction& traders = AddFaction(FactionType::None, "Traders");
-    Unit& station = Seen(AddStation("TradeStation", home, traders, {1500, 0, 1000}));
+// The sector map zooms by its buttons and the values its controls set: two fingers spreading over it leave its zoom.
+TEST_F(SectorMapDrawingTest, TwoFingersDoNotZoomTheMap) {
     SectorMap& map = OpenMap();
     driver.UseTouch(true);
-    const auto pixelOf = [&](const Unit& unit) {
-        for (const Ref<SectorMapUnitItem>& item : map.GetUnitItems())
-            if (item->unit == unit) {
-                const Vector2 centre = WidgetRect::Of(*item->image).GetScreenRect().GetCentre();
-                return Vector2(centre.x, static_cast<float>(Screen::GetHeight()) - centre.y);
-            }
-        throw std::runtime_error("not drawn");
-    };
-    const Vector2 before = pixelOf(station);
     const float zoom = map.WorldToScreenConversion;
-    driver.Pinch(before, 100, 150);
-    EXPECT_NEAR(map.WorldToScreenConversion, zoom * 1.5f, zoom * 0.05f);
-    EXPECT_NEAR(Distance(pixelOf(station), before), 0, 3);
-    driver.Pinch(before, 150, 100);
-    EXPECT_NEAR(map.WorldToScreenConversion, zoom, zoom * 0.05f);
+    driver.Pinch({640, 360}, 100, 150);
+    EXPECT_EQ(map.WorldToScreenConversion, zoom);
+    driver.Pinch({640, 360}, 150, 100);
+    EXPECT_EQ(map.WorldToScreenConversion, zoom);
 }
 
 // The panel shows a unit's picture only while a unit is selected: a position has none, and its name is written once.

@@ -1,8 +1,5 @@
 #include "UI/Screens/SectorMap/SectorMapZoomer.h"
 
-#include "Platform/Widgets/ScrollView.h"
-#include "Platform/Widgets/WidgetRect.h"
-#include "UI/Controls/MapPinch.h"
 #include "UI/Controls/RepeatableButton.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 
@@ -31,22 +28,8 @@ void SectorMapZoomer::Tick() {
     if (sectorMap) UpdateZoomLevel();
 }
 
-void SectorMapZoomer::OnEnabled() { pinch = std::make_unique<MapPinch>(); }
-
-void SectorMapZoomer::OnDisabled() { pinch.reset(); }
-
 void SectorMapZoomer::UpdateZoomLevel() {
     const float step = ChangeZoomRate * Time::RealDelta();
     if (ZoomInButton->IsPressed()) ChangeZoom(step);
     if (ZoomOutButton->IsPressed()) ChangeZoom(-step);
-    if (!pinch) return;
-    WidgetRect& content = *sectorMap->MapAreaTransform;
-    const bool wasPinching = pinch->IsPinching();
-    if (const std::optional<float> zoom = pinch->GetWantedScale(WidgetRect::Of(*content.GetObject().GetParent()),
-                                                                content, sectorMap->WorldToScreenConversion)) {
-        SetZoomLevel(*zoom);
-        pinch->PlaceContent(content, sectorMap->WorldToScreenConversion);
-    }
-    // The scroll view also follows the first finger, and would fling on when the fingers lift.
-    if (sectorMap->MapScrollRect && (wasPinching || pinch->IsPinching())) sectorMap->MapScrollRect->StopMovement();
 }

@@ -2,7 +2,6 @@
 
 #include "Platform/Scene/Component.h"
 
-class MapPinch;
 class RepeatableButton;
 class SectorMap;
 
@@ -25,11 +24,4 @@ public:
     void MouseScroll(float notches);
     void Tick();
     void UpdateZoomLevel();
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-private:
-    std::unique_ptr<MapPinch> pinch;
 };
