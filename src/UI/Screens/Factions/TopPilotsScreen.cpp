@@ -9,13 +9,13 @@
 #include "Engine/People/AvatarRendererWrapper.h"
 #include "Engine/People/Person.h"
 #include "Engine/Sectors/Sector.h"
-#include "Engine/Text/DateAndTimeUtils.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/Controls/Units/UnitContextButton.h"
+#include "UI/Screens/Missions/BountyScreen.h"
 
 DESCRIBE(TopPilotsList) {}
 DESCRIBE(TopPilotsListItem) {
@@ -94,11 +94,8 @@ std::string TopPilotsListItem::GetLastKnownLocationText(const Person& person) {
     const Ref<FactionIntel> intel = PlayerIntel();
     if (!unit || !intel) return "-";
     const auto record = intel->GetDiscoveryData(unit, AnyAge);
-    if (!record || !record->sector) return "-";
-    std::string text = record->sector->Name;
-    if (record->unit) text += " in " + UnitExtensions::GetFriendlyName(*record->unit, false);
-    const double since = EngineKVO::Instance()->ScenarioElapsedTime - record->TimeOfDiscovery;
-    text +=
-        since > 0 ? " " + DateAndTimeUtils::GetShortTimespanDescriptionFromRealSeconds(since) + " ago" : " just now";
-    return Strings::IsBlank(text) ? "-" : text;
+    if (!record) return "-";
+    const std::optional<std::string> text =
+        BountyScreenItem::GetLastKnownLocationText(record->sector, record->unit, record->TimeOfDiscovery);
+    return text && !Strings::IsBlank(*text) ? *text : "-";
 }

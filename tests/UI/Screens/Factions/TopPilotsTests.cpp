@@ -1,3 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Core/EngineKVO.h"
+#include "Engine/Factions/Faction.h"
+#include "Engine/Factions/Intel/FactionIntel.h"
+#include "Engine/Sectors/Sector.h"
+#include "Engine/Units/Unit.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/Factions/TopPilotsScreen.h"
 
@@ -26,4 +33,24 @@ TEST_F(TopPilots, RanksPilotsAboardShipsByKills) {
     EXPECT_EQ(ranking[2], tiedLater);
     EXPECT_EQ(TopPilotsScreen::GetTopPilots(1), std::vector<Ref<Person>>{ace});
     EXPECT_EQ(TopPilotsListItem::GetLastKnownLocationText(ace), "-");  // no player faction has seen it
+}
+
+// Where a pilot was last seen reads as a bounty's sighting does: the sector with its jumps from the player's, the ship,
+// and how long ago.
+TEST_F(TopPilots, ALastSightingNamesItsSectorWithItsJumpsItsShipAndHowLongAgo) {
+    Sector& home = AddSector("Home");
+    Sector& far = AddSector("Far");
+    Connect(home, far);
+    AddPlayer(AddShip("HornetA", home, PlayerFaction()));
+    Unit& ship = AddShip("HaulerA", far, AddFaction());
+    Person& pilot = *AddPilot(ship).GetComponent<Person>();
+    pilot.SetKills(2);
+    StepFrames(2);
+    for (Sector* sector : {&home, &far}) PlayerFaction().Intel->DiscoverEverythingInSector(*sector);
+
+    const std::string seen = TopPilotsListItem::GetLastKnownLocationText(pilot);
+    EXPECT_THAT(seen, testing::StartsWith("Far (<sprite index= 0> 1) in "));
+    EXPECT_THAT(seen, testing::EndsWith(" just now"));
+    PlayerFaction().Intel->OverrideTimeOfDiscovery(ship, Engine().ScenarioElapsedTime - 3600);
+    EXPECT_THAT(TopPilotsListItem::GetLastKnownLocationText(pilot), testing::EndsWith(" ago"));
 }
