@@ -176,8 +176,11 @@ void ComponentTradeListItemUI::Refresh() {
 void ComponentTradeListItemUI::UpdatePriceLabel() {
     const Ref<ComponentTradeScreen> screen = GetParentUI();
     if (!Item || !screen) return;
-    // The row shows what the deal charges, so it prices against the screen's dock unit as the purchase does.
-    const int price = screen->GetBuyPrice(*Item);
+    // The row prices against the unit the player is docked at, the deal against the screen's dock unit: the two are
+    // one when the screen is opened from the docked view.
+    const Ref<Unit> station = screen->GetPlayerDockUnit();
+    const int price = ComponentTradeHelper::GetComponentClassSaleCost(
+        *Item, station ? station->GetFaction() : Ref<Faction>(), LocalFaction());
     PriceLabel->SetText(TextFormattingHelper::FormatCredits(price, true));
     const Ref<EngineKVO> engine = screen->GetEng();
     if (screen->IgnoreCost)
@@ -340,16 +343,17 @@ void ComponentTradeScreen::SellInstalled() {
     Refresh();
 }
 
-void ComponentTradeScreen::ChangeCreditsAndAddMessage(Ref<ComponentClass>, bool, int creditsChange) {
+Ref<Unit> ComponentTradeScreen::GetPlayerDockUnit() const {
+    if (const Ref<DockUI> dockUI = GetDockUI()) return dockUI->GetPlayerDockUnit();
     const Ref<EngineKVO> engine = GetEng();
-    if (!engine) return;
-    Ref<Unit> station;
-    if (const Ref<DockUI> dockUI = GetDockUI())
-        station = dockUI->GetPlayerDockUnit();
-    else if (const Ref<Unit> player = engine->GetPlayerUnit())
-        station = UnitExtensions::GetDockUnitOrSelf(*player);
-    engine->RegisterTaxedPlayerTrade(station, static_cast<float>(creditsChange),
-                                     FactionTransactionType::EquipmentPurchase);
+    const Ref<Unit> player = engine ? engine->GetPlayerUnit() : Ref<Unit>();
+    return player ? UnitExtensions::GetDockUnitOrSelf(*player) : Ref<Unit>();
+}
+
+void ComponentTradeScreen::ChangeCreditsAndAddMessage(Ref<ComponentClass>, bool, int creditsChange) {
+    if (const Ref<EngineKVO> engine = GetEng())
+        engine->RegisterTaxedPlayerTrade(GetPlayerDockUnit(), static_cast<float>(creditsChange),
+                                         FactionTransactionType::EquipmentPurchase);
 }
 
 void ComponentTradeScreen::RefreshIsModified() {

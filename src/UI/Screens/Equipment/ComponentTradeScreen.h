@@ -158,6 +158,9 @@ public:
     int GetBuyPrice(const ComponentClass& componentClass) const;
     int GetSellPrice(const ComponentBase& component) const;
     int GetInstallCost(const ComponentClass& componentClass) const;
+    // The unit the player is docked at, else the player's own: where every deal is booked, and whose faction prices
+    // the rows of the offer.
+    Ref<Unit> GetPlayerDockUnit() const;
 
     // Rules
     bool IsComponentCompatible(const ComponentBay& componentBay, const ComponentClass& componentClass,

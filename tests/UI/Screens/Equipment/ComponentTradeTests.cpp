@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Engine/Economy/UnitComponentTrader.h"
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/UnitComponents/ComponentBase.h"
@@ -184,26 +186,35 @@ TEST_F(ComponentTrade, WithTheHullFilterOffMisfitsAreListedInTheirColourAndCanno
     EXPECT_TRUE(screen->BuyButton->IsInteractable());
 }
 
-// Upgrading at the player's own station while aboard at another faction's: each row shows what buying it there
-// charges, which is priced by the station the screen trades with.
-TEST_F(ComponentTrade, RowsShowThePriceOfTheStationTradedWith) {
+// Upgrading at the player's own station while docked at another faction's: each row is priced by the station the
+// player is docked at, while the deal, its cost and the order of the prices follow the station traded with.
+TEST_F(ComponentTrade, RowsShowThePriceOfTheStationThePlayerIsDockedAt) {
     Unit& own = AddStation("MilitaryOutpost", home, PlayerFaction(), {-900, 0, 0});
     ASSERT_TRUE(own.GetComponentTrader());
     ScreenNavigatorExtensions::ShowEquipmentTradeScreen(&ship, &own, own.GetComponentTrader());
     driver.Wait(0.3f);
     const Ref<ComponentTradeScreen> upgrade = UI::GetNavigator().GetCurrentScreen().As<ComponentTradeScreen>();
     ASSERT_TRUE(upgrade);
+    EXPECT_EQ(upgrade->GetPlayerDockUnit(), outpost);
     upgrade->BayList->SetFirstSelectedItem(turretBay);
     driver.Wait(0.2f);
     const auto rows = upgrade->AvailableComponentsList->GetObject().GetComponentsInChildren<ComponentTradeListItemUI>();
     ASSERT_FALSE(rows.empty());
     const ComponentClass& first = *rows.front()->Item;
     ASSERT_NE(ComponentTradeHelper::GetComponentClassSaleCost(first, &merchants, &PlayerFaction()),
-              upgrade->GetBuyPrice(first));  // the two would differ
+              upgrade->GetBuyPrice(first));  // the two differ
     for (const Ref<ComponentTradeListItemUI>& row : rows)
         EXPECT_EQ(row->PriceLabel->GetText(),
-                  TextFormattingHelper::FormatCredits(upgrade->GetBuyPrice(*row->Item), true))
+                  TextFormattingHelper::FormatCredits(
+                      ComponentTradeHelper::GetComponentClassSaleCost(*row->Item, &merchants, &PlayerFaction()), true))
             << row->Item->GetFriendlyName();
+    const auto other = std::ranges::find_if(
+        rows, [&](const auto& row) { return row->Item != turretBay->GetInstalledComponentClass(); });
+    ASSERT_NE(other, rows.end());
+    upgrade->SetCurrentComponentClass((*other)->Item);
+    driver.Wait(0.1f);
+    EXPECT_EQ(upgrade->BuyCostLabel->GetText(),
+              TextFormattingHelper::FormatCredits(upgrade->GetInstallCost(*(*other)->Item), true));
 }
 
 }  // namespace
