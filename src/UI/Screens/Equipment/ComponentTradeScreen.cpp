@@ -225,12 +225,6 @@ void ComponentTradeColumnHeaderGroup::applySort() {
     ItemList->SortItems(mode->SortMode, SortDirection);
 }
 
-void ComponentTradeColumnHeaderGroup::OnUpdate() {
-    if (arrowPlaced || !GetSelectedHeader()) return;
-    RefreshArrow();
-    arrowPlaced = true;
-}
-
 // The screen
 
 void ComponentTradeScreen::SetUpgradingUnit(Ref<Unit> value) {

@@ -120,10 +120,6 @@ public:
 
 protected:
     void applySort() override;
-    void OnUpdate() override;
-
-private:
-    bool arrowPlaced = false;  // the header chosen in the template gets its arrow once laid out
 };
 
 // Buys and sells a unit's equipment, bay by bay, with the dock's market.

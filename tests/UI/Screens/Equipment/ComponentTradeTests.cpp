@@ -157,6 +157,23 @@ TEST_F(ComponentTrade, SortingByPriceTwiceReversesAndByNameAscends) {
         EXPECT_LE(byName[i - 1]->GetFriendlyName(), byName[i]->GetFriendlyName());
 }
 
+// The price column is chosen from the start and the list comes sorted by it, but the sort arrow shows only once the
+// player picks a column, next to that column's heading.
+TEST_F(ComponentTrade, TheSortArrowWaitsForTheFirstChoiceOfAColumn) {
+    ASSERT_TRUE(screen);
+    const auto groups = screen->GetObject().GetComponentsInChildren<ComponentTradeColumnHeaderGroup>();
+    ASSERT_EQ(groups.size(), 1u);
+    ComponentTradeColumnHeaderGroup& group = *groups.front();
+    driver.Wait(0.2f);
+    ASSERT_TRUE(group.GetSelectedHeader());
+    EXPECT_EQ(group.GetSelectedHeader()->GetObject().GetName(), "Price");
+    EXPECT_FALSE(group.ArrowWidget->IsActiveSelf());
+    group.GetSelectedHeader()->OnClick();
+    EXPECT_TRUE(group.ArrowWidget->IsActiveSelf());
+    EXPECT_EQ(group.ArrowWidget->GetParent()->GetName(), "Price");
+    EXPECT_EQ(group.SortDirection, -1);
+}
+
 TEST_F(ComponentTrade, WithTheHullFilterOffMisfitsAreListedInTheirColourAndCannotBeBought) {
     ASSERT_TRUE(screen && turretBay);
     screen->BayList->SetFirstSelectedItem(turretBay);
