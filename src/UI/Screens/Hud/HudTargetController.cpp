@@ -73,8 +73,7 @@ DESCRIBE(HudCurrentTargetUI) {
 DESCRIBE(HudTargetController) {
     schema.Fields(REQUIRED(HudTargetTransform), FIELD(SmallBracketsSprite), FIELD(SmallBracketsCargoSprite),
                   FIELD(SmallBracketsShipSprite), FIELD(CurrentTargetAlpha), REQUIRED(CurrentTargetUI),
-                  FIELD(OffScreenPointer), FIELD(OffScreenArrow), FIELD(OffScreenOval), FIELD(OffScreenKeepClearOf),
-                  FIELD(OffScreenSpacing), FIELD(MaxTargetBracketsDist), FIELD(MinTargetBracketsDist),
+                  FIELD(MaxTargetBracketsDist), FIELD(MinTargetBracketsDist),
                   FIELD(SmallBracketsUnimportantDrawDist), FIELD(CargoSmallBracketstDrawDist),
                   FIELD(TargetBracketSizeLerpRate), FIELD(TargetSpriteMaxAlpha), FIELD(TargetSpriteMinAlpha),
                   FIELD(TargetSpriteMinWormholeAlpha), FIELD(TargetSpriteMinAlphaDist), REQUIRED(TargetUIPrefab),
@@ -438,66 +437,4 @@ void HudTargetController::UpdateCurrentTargetWidget() {
         drawSize = 0;
     }
     SetShown(CurrentTargetUI->GetObject(), placed);
-    UpdateOffScreenPointer(ShouldShowForUnit(target) ? target : Ref<Unit>(), placed);
-}
-
-Vector2 HudTargetController::GetScreenDirection(Vector3 worldPosition) {
-    const Ref<Camera> camera = GameController::Instance()->GetMainCamera();
-    if (!camera) return {0, -1};
-    const Vector3 local = camera->GetObject().InverseTransformPoint(worldPosition);
-    const Vector2 across{local.x, local.y};
-    // Right behind, any way round will do: down, towards the ship.
-    if (Length(across) < 0.001f * std::max(std::abs(local.z), 1.f)) return {0, -1};
-    return across / Length(across);
-}
-
-Vector2 HudTargetController::ClearOfPanels(Vector2 point, Vector2 size, const std::vector<Rect>& panels,
-                                           const Rect& screen) {
-    const Vector2 half = size * 0.5f;
-    const auto covers = [&](const Rect& panel, Vector2 at) {
-        return at.x + half.x > panel.x && at.x - half.x < panel.x + panel.width && at.y + half.y > panel.y &&
-               at.y - half.y < panel.y + panel.height;
-    };
-    const auto clear = [&](Vector2 at) {
-        if (at.x - half.x < screen.x || at.x + half.x > screen.x + screen.width || at.y - half.y < screen.y ||
-            at.y + half.y > screen.y + screen.height)
-            return false;
-        return std::none_of(panels.begin(), panels.end(), [&](const Rect& panel) { return covers(panel, at); });
-    };
-    if (clear(point)) return point;
-    std::optional<Vector2> best;
-    for (const Rect& panel : panels) {
-        if (!covers(panel, point)) continue;
-        for (const Vector2 candidate :
-             {Vector2{panel.x - half.x, point.y}, Vector2{panel.x + panel.width + half.x, point.y},
-              Vector2{point.x, panel.y - half.y}, Vector2{point.x, panel.y + panel.height + half.y}})
-            if (clear(candidate) && (!best || Length(candidate - point) < Length(*best - point))) best = candidate;
-    }
-    return best.value_or(point);
-}
-
-void HudTargetController::UpdateOffScreenPointer(Ref<Unit> target, bool onScreen) {
-    if (!OffScreenPointer) return;
-    const bool shown = target && !onScreen;
-    SetShown(*OffScreenPointer, shown);
-    if (!shown) return;
-    const Vector2 direction = GetScreenDirection(target->GetObject().GetPosition());
-    const Vector2 half = Screen::GetSize() * OffScreenOval;
-    // The point where the direction meets the oval.
-    const float reach = 1 / Length(Vector2{direction.x / half.x, direction.y / half.y});
-    WidgetRect& marker = WidgetRect::Of(*OffScreenPointer);
-    const Ref<Canvas> canvas = marker.GetRootCanvas();
-    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
-    const float spacing = OffScreenSpacing * scale;
-    std::vector<Rect> panels;
-    for (const Ref<SceneObject>& panel : OffScreenKeepClearOf) {
-        if (!panel || !panel->IsActive()) continue;
-        const Rect placed = WidgetRect::Of(*panel).GetScreenRect();
-        panels.push_back(
-            {placed.x - spacing, placed.y - spacing, placed.width + 2 * spacing, placed.height + 2 * spacing});
-    }
-    const Vector2 size = marker.GetSize() * scale;
-    marker.SetScreenPosition(ClearOfPanels(Screen::GetSize() * 0.5f + direction * reach, size, panels,
-                                           {0, 0, Screen::GetSize().x, Screen::GetSize().y}));
-    if (OffScreenArrow) OffScreenArrow->SetLocalEulerAngles({0, 0, std::atan2(-direction.x, direction.y) * RadToDeg});
 }

@@ -117,14 +117,6 @@ public:
     Ref<Sprite> SmallBracketsSprite, SmallBracketsCargoSprite, SmallBracketsShipSprite;
     float CurrentTargetAlpha = 1;
     Ref<HudCurrentTargetUI> CurrentTargetUI;
-    // While the target is off screen: a marker on an oval inside the screen's edges, with an arrow that points the
-    // way to turn. The oval's half-widths are fractions of the screen's.
-    Ref<SceneObject> OffScreenPointer, OffScreenArrow;
-    Vector2 OffScreenOval = {0.38f, 0.34f};
-    // HUD panels the marker keeps clear of while they show, such as the pilot chatter: where the oval runs under one,
-    // the marker steps out of it by the shortest way that keeps it on the screen and clear of the others.
-    std::vector<Ref<SceneObject>> OffScreenKeepClearOf;
-    float OffScreenSpacing = 8;  // canvas units
     float MaxTargetBracketsDist = 256;
     float MinTargetBracketsDist = 64;
     float SmallBracketsUnimportantDrawDist = 1000;
@@ -150,13 +142,6 @@ public:
     void ClearActiveTargets();
     static bool ShouldShowForUnit(Ref<Unit> unit);
     static bool GetWidgetPos(Vector3 worldPosition, Vector2& screenPosition);  // false off screen
-    // Where on the screen, from its middle, a point lies: up and right as the camera sees them, down when it is
-    // right behind. A unit vector.
-    static Vector2 GetScreenDirection(Vector3 worldPosition);
-    // Where a marker of `size` (screen pixels) centred on `point` stands clear of the panels (screen rectangles,
-    // already grown by the spacing) and inside `screen`: the point itself if it is clear, else the nearest point that
-    // is out of a panel across one of its edges; when no such point is clear, the point itself.
-    static Vector2 ClearOfPanels(Vector2 point, Vector2 size, const std::vector<Rect>& panels, const Rect& screen);
     bool ShouldShowSmallTargetBrackets(const Unit& unit, float distance) const;
     float GetSmallBracketsPriority(const Unit& unit, float distance) const;
     Ref<HudScreen> GetHud() const { return hud; }
@@ -167,7 +152,6 @@ protected:
     void OnDisabled() override { ClearActiveTargets(); }
 
 private:
-    void UpdateOffScreenPointer(Ref<Unit> target, bool onScreen);
     void RepopulateSmallWidgets();
     void SwitchOffFrom(int firstUnused, int lastUsed);
     void RefreshActiveSmallWidgets();

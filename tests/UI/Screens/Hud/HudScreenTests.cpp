@@ -62,6 +62,7 @@
 #include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Docked/DockedScreen.h"
 #include "UI/Screens/Docked/DockedShipItemList.h"
+#include "UI/Screens/Hud/Compass/UnitCompass.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudComponentManager.h"
@@ -748,93 +749,32 @@ TEST_F(HudTest, WithRightClickTargetingOnlyTheRightButtonTargets) {
     GameController::Instance()->ForceLeftClickTargetting = false;
 }
 
-// A target out of sight is marked inside the screen's edge on the side to turn to, and the turn buttons bring it
-// ahead, where its bracket takes over.
-TEST_F(HudTest, ATargetOffScreenIsMarkedOnTheSideToTurnToUntilTurningBringsItAhead) {
+// A target out of sight is marked by the compass round the ship and by nothing of the brackets' own: its bracket
+// goes, and no marker of the brackets' layer stands in for it, until turning brings it ahead.
+TEST_F(HudTest, ATargetOffScreenIsMarkedOnlyByTheCompass) {
     driver.UseTouch(true);
     const Vector3 forward = ship.GetObject().GetForward();
     const Vector3 right = ship.GetObject().GetRight();
     Unit& target = Seen(AddShip("HaulerA", home, AddFaction(), right * 400.f + forward * -100.f));
     Hud().SetCurrentTarget(target);
     driver.Wait(0.5f);
-    SceneObject& pointer = *Hud().hudTargetController->OffScreenPointer;
-    const auto pointerAt = [&] { return WidgetRect::Of(pointer).GetScreenPosition() - Screen::GetSize() * 0.5f; };
-    ASSERT_TRUE(pointer.IsActive());
-    EXPECT_GT(pointerAt().x, Screen::GetSize().x * 0.3f);  // on the right, inside the turn button
-    EXPECT_LT(pointerAt().x, Screen::GetSize().x * 0.45f);
-    EXPECT_NEAR(Hud().hudTargetController->OffScreenArrow->GetLocalEulerAngles().z, 270, 30);  // pointing right
+    HudTargetController& brackets = *Hud().hudTargetController;
+    const auto shownBesideTheSmallBrackets = [&] {
+        std::string shown;
+        for (const Ref<SceneObject>& child : brackets.GetObject().GetChildren())
+            if (child->IsActive() && child != brackets.HudTargetTransform) shown += child->GetName() + " ";
+        return shown;
+    };
+    EXPECT_EQ(shownBesideTheSmallBrackets(), "");
+    const UnitCompass& compass = *Hud().unitCompass;
+    ASSERT_EQ(compass.TargetUnit, ship);
+    EXPECT_TRUE(compass.ShouldShowCompassPointForUnit(target, 400).has_value());
 
-    target.GetObject().SetPosition(forward * -400.f);  // right behind: down, towards the ship
-    driver.Wait(0.2f);
-    EXPECT_LT(pointerAt().y, -Screen::GetSize().y * 0.3f);
-    EXPECT_NEAR(std::abs(pointerAt().x), 0, 1);
-
-    target.GetObject().SetPosition(right * 400.f + forward * -100.f);
     const Vector2 turn = driver.Locate("Turn/Right");
     float held = 0;
-    for (; held < 6 && pointer.IsActive(); held += 0.5f) driver.Hold(turn, 0.5f);
+    for (; held < 6 && !brackets.CurrentTargetUI->GetObject().IsActive(); held += 0.5f) driver.Hold(turn, 0.5f);
     EXPECT_LT(held, 3) << "seconds of turning before the target came into view";
-    EXPECT_FALSE(pointer.IsActive());
-    EXPECT_TRUE(Hud().hudTargetController->CurrentTargetUI->GetObject().IsActive());
-}
-
-// Up and to the right, the oval runs under the pilot chatter: while a line shows, the marker stands clear of it and
-// of the map buttons, still on the target's side of the screen, and goes back to the oval once the line is dismissed.
-TEST_F(HudTest, TheOffScreenMarkerKeepsClearOfThePilotChatter) {
-    const Vector3 forward = ship.GetObject().GetForward();
-    Unit& target =
-        Seen(AddShip("HaulerA", home, AddFaction(),
-                     ship.GetObject().GetRight() * 300.f + ship.GetObject().GetUp() * 260.f - forward * 100.f));
-    Hud().SetCurrentTarget(target);
-    SpeechModel& speech = *Hud().speechModel;
-    const SpeechModel::RequestPtr line = speech.AddRequest(
-        {}, "Your target is behind you and above: turn until it comes ahead, and its bracket will take over.");
-    line->Expires = false;
-    line->PlayWhenSourceNull = true;
-    speech.ForceUpdate();
-    ASSERT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 5));
-    SceneObject& pointer = *Hud().hudTargetController->OffScreenPointer;
-    const auto rectOf = [](SceneObject& thing) { return WidgetRect::Of(thing).GetScreenRect(); };
-    SceneObject& maps = *Hud().ComponentManager->CameraControlsCanvasGroup->GetObject().GetParent();
-    const Vector2 before = Screen::GetSize();
-    const std::vector<Vector2> sizes{{1280, 720}, {2560, 1080}, {800, 600}, {844, 390}};
-    const auto setSize = [&](Vector2 size, float interface) {
-        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        GameController::Instance()->CanvasHeight01 = interface;
-        UIController::Instance()->screenScaler->ScaleScreens();
-        driver.Wait(0.3f);
-    };
-    std::vector<Rect> chatter;
-    for (const Vector2 size : sizes) {
-        for (const float interface : {0.f, 1.f}) {
-            const std::string where = Format("{0}x{1}, size {2}", size.x, size.y, interface);
-            setSize(size, interface);
-            ASSERT_TRUE(pointer.IsActive()) << where;
-            ASSERT_TRUE(speech.DialogRoot->IsActive()) << where;
-            const Rect marker = rectOf(pointer);
-            chatter.push_back(rectOf(*speech.DialogRoot));
-            EXPECT_FALSE(marker.Overlaps(chatter.back())) << where;
-            EXPECT_FALSE(marker.Overlaps(rectOf(maps))) << where;
-            EXPECT_GT(marker.x, size.x / 2) << where;
-            EXPECT_GE(marker.x, 0) << where;
-            EXPECT_LE(marker.GetMax().x, size.x) << where;
-            EXPECT_GE(marker.y, 0) << where;
-            EXPECT_LE(marker.GetMax().y, size.y) << where;
-        }
-    }
-    // With the line dismissed the marker is back on the oval, where the chatter would have covered it.
-    speech.ClearRequests();
-    ASSERT_TRUE(StepUntil([&] { return !speech.DialogRoot->IsActive(); }, 5));
-    int underTheChatter = 0;
-    std::size_t index = 0;
-    for (const Vector2 size : sizes) {
-        for (const float interface : {0.f, 1.f}) {
-            setSize(size, interface);
-            if (rectOf(pointer).Overlaps(chatter[index++])) ++underTheChatter;
-        }
-    }
-    EXPECT_GE(underTheChatter, 2);
-    setSize(before, 0);
+    EXPECT_EQ(shownBesideTheSmallBrackets(), "Current ");
 }
 
 // The target's bracket stands where the target is, also up and to the right under the pilot chatter: the chatter
