@@ -382,11 +382,17 @@ TEST_F(SectorMapDrawingTest, AFleetsScanRangesArePaintedByTheirLayer) {
         }
 }
 
-// The sector map zooms by its buttons and the values its controls set: two fingers spreading over it leave its zoom.
-TEST_F(SectorMapDrawingTest, TwoFingersDoNotZoomTheMap) {
+// The sector map zooms by its buttons and the values its controls set: neither two fingers spreading over it nor the
+// mouse wheel rolled over it change its zoom.
+TEST_F(SectorMapDrawingTest, NeitherTwoFingersNorTheWheelZoomTheMap) {
     SectorMap& map = OpenMap();
-    driver.UseTouch(true);
     const float zoom = map.WorldToScreenConversion;
+    for (const float notches : {-3.f, 3.f}) {
+        driver.Wheel({640, 360}, notches);
+        driver.Wait(0.1f);
+        EXPECT_EQ(map.WorldToScreenConversion, zoom) << notches << " notches";
+    }
+    driver.UseTouch(true);
     driver.Pinch({640, 360}, 100, 150);
     EXPECT_EQ(map.WorldToScreenConversion, zoom);
     driver.Pinch({640, 360}, 150, 100);

@@ -6,8 +6,8 @@
 DESCRIBE(SectorMapZoomer) {
     schema
         .Fields(FIELD(sectorMap), REQUIRED(ZoomInButton), REQUIRED(ZoomOutButton), FIELD(ChangeZoomRate),
-                FIELD(MinZoom), FIELD(MaxZoom), FIELD(WheelZoomFactor))
-        .Actions(ACTION(SetZoomLevel), ACTION(ChangeZoom), ACTION(SetMinZoom), ACTION(SetMaxZoom), ACTION(MouseScroll));
+                FIELD(MinZoom), FIELD(MaxZoom))
+        .Actions(ACTION(SetZoomLevel), ACTION(ChangeZoom), ACTION(SetMinZoom), ACTION(SetMaxZoom));
 }
 
 void SectorMapZoomer::SetZoomLevel(float zoom) {
@@ -19,10 +19,6 @@ void SectorMapZoomer::SetZoomLevel(float zoom) {
 }
 
 void SectorMapZoomer::ChangeZoom(float change) { SetZoomLevel(sectorMap->WorldToScreenConversion + change); }
-
-void SectorMapZoomer::MouseScroll(float notches) {
-    SetZoomLevel(sectorMap->WorldToScreenConversion * std::pow(WheelZoomFactor, notches));
-}
 
 void SectorMapZoomer::Tick() {
     if (sectorMap) UpdateZoomLevel();

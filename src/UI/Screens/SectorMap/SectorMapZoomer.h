@@ -15,13 +15,11 @@ public:
     float ChangeZoomRate = 16;  // a second, while a button is held
     float MinZoom = 3;
     float MaxZoom = 60;
-    float WheelZoomFactor = 1.2f;  // a notch
 
     void SetZoomLevel(float zoom);
     void ChangeZoom(float change);
     void SetMinZoom() { SetZoomLevel(MinZoom); }
     void SetMaxZoom() { SetZoomLevel(MaxZoom); }
-    void MouseScroll(float notches);
     void Tick();
     void UpdateZoomLevel();
 };
