@@ -155,7 +155,6 @@ TEST_F(NewFleetOrderScreenTest, QuickMessagesStandInTheUpperHalfOverTheFlightVie
     showAll();
     const float screenTop = static_cast<float>(Screen::GetHeight());
     for (const Rect& row : rows()) EXPECT_GT(row.GetMin().y, screenTop / 2);  // y is up: the upper half
-
 }
 
 TEST_F(NewFleetOrderScreenTest, ButtonsThatCannotActGoBehindThoseThatCan) {
@@ -225,15 +224,21 @@ TEST_F(NewFleetOrderScreenTest, ALastOrderThatTakesNoOtherDisablesEveryButton) {
     for (const Ref<OrderButton>& button : Current().GetOrderButtons()) EXPECT_FALSE(button->ShouldBeInteractable());
 }
 
-// Ships picked one by one from a fleet are counted once each, so they fit where their number fits.
-TEST_F(NewFleetOrderScreenTest, MergeCandidatesCountEachShipOnce) {
+// A fleet can be merged into while its ships and the target's units come to eight at most. The target's units hold
+// the ships picked one by one and again every ship of their fleets, so three ships picked from a fleet count six.
+TEST_F(NewFleetOrderScreenTest, MergeCandidatesCountTheTargetsUnitsAsItListsThem) {
     Fleet& three = FleetOf(3, {300, 0, 0});
-    Fleet& five = FleetOf(5, {300, 0, 900});
-    Fleet& six = FleetOf(6, {300, 0, -900});
-    Screens::ShowNewFleetOrderScreen(NewOrderTarget::CreateFromUnits(three.GetUnits()), {}, true);
-    driver.Wait(0.3f);
-    EXPECT_THAT(OrderButtons::GetMergeFleetTargets(*Button("MergeWithFleetOrderButton").GetOrderTarget()),
-                testing::ElementsAre(Ref(five)));
+    Fleet& two = FleetOf(2, {300, 0, 900});
+    Fleet& five = FleetOf(5, {300, 0, -900});
+    Fleet& six = FleetOf(6, {900, 0, 0});
+    const auto candidates = [&](std::shared_ptr<NewOrderTarget> target) {
+        Screens::ShowNewFleetOrderScreen(std::move(target), {}, true);
+        driver.Wait(0.3f);
+        return OrderButtons::GetMergeFleetTargets(*Button("MergeWithFleetOrderButton").GetOrderTarget());
+    };
+    EXPECT_THAT(candidates(NewOrderTarget::CreateFromFleets(three)),
+                testing::UnorderedElementsAre(Ref(two), Ref(five)));
+    EXPECT_THAT(candidates(NewOrderTarget::CreateFromUnits(three.GetUnits())), testing::ElementsAre(Ref(two)));
     (void)six;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 #include "Common/Units/UnitType.h"
 #include "Engine/Cargo/CargoClass.h"
@@ -859,14 +858,12 @@ Ref<Unit> OrderButton::GetTargetUnit() const {
 namespace OrderButtons {
 
 std::vector<Ref<Fleet>> GetMergeFleetTargets(const NewOrderTarget& target) {
-    // A ship picked by itself that is also in an ordered fleet is one ship.
-    std::set<Ref<Unit>> units;
-    for (const Ref<Unit>& unit : target.GetAllUnits())
-        if (unit) units.insert(unit);
+    // Every entry of the target's units counts, so a ship picked by itself that also flies in an ordered fleet
+    // counts twice.
+    const size_t ordered = target.GetAllUnits().size();
     std::vector<Ref<Fleet>> fleets;
     for (const Ref<Fleet>& fleet : OtherPlayerFleets(target))
-        if (fleet->GetShips().size() + units.size() <= static_cast<size_t>(Fleet::MaxFleetPilots))
-            fleets.push_back(fleet);
+        if (fleet->GetShips().size() + ordered <= static_cast<size_t>(Fleet::MaxFleetPilots)) fleets.push_back(fleet);
     return fleets;
 }
 
