@@ -97,22 +97,24 @@ void ReadHudViewOptions(PlayerOptions& options) {
     ReadOption(Keys::UI_ShowHudTargetIndicatorsKey, options.UI_ShowHudTargetIndicators, true);
 }
 
-// The store is a file that the player, a crash or a full disk may have changed: what it gives is held to what the
-// options screen can set.
+// The store is a file that the player, a crash or a full disk may have changed. Most values are used as they stand,
+// however far from what the options screen sets; these few are held where a value beyond them breaks the game.
 void HoldToRanges(GameController& game, const GameSettings& settings) {
-    const HypersleepSettings& hypersleep = *settings.hypersleepSettings;
-    game.TiltSensitivity = Clamp(game.TiltSensitivity, Game::MinTiltSensitivity, Game::MaxTiltSensitivity);
-    game.TouchTurnRadius = Clamp(game.TouchTurnRadius, Game::MinTouchTurnRadius, Game::MaxTouchTurnRadius);
+    // A rest position far beyond what the accelerometer reads makes the tilt turn infinite, and a frame without time
+    // then turns it into no number.
     game.TiltControlDefaultAccelerationX = Clamp(game.TiltControlDefaultAccelerationX, -1, 1);
-    game.CameraDragRotateSensitivity = Clamp01(game.CameraDragRotateSensitivity);
-    game.CanvasHeight01 = Clamp01(game.CanvasHeight01);
+    // A margin below nothing lays the interface past the screen's edge, and wide ones leave it no room at all: each
+    // keeps to the screen and leaves the interface at least half of it, whatever the file asks.
     for (float* margin : {&game.UISafeAreaTop, &game.UISafeAreaBottom, &game.UISafeAreaLeft, &game.UISafeAreaRight})
-        *margin = Clamp(*margin, game.MinUIScaleValue, game.MaxUIScaleValue);
+        *margin = Clamp(*margin, 0, GameController::MaxStoredSafeAreaMargin);
+    // Hypersleep runs no faster than its fastest setting: a multiplier beyond it asks the world for more time in a
+    // frame than it can step through.
+    const HypersleepSettings& hypersleep = *settings.hypersleepSettings;
     if (!hypersleep.TimescaleSettings.empty()) {
-        const auto [slowest, fastest] =
-            std::ranges::minmax(hypersleep.TimescaleSettings, {}, &HypersleepTimescaleSetting::TimeMultiplier);
-        game.HypersleepTimeMultiplier =
-            Clamp(game.HypersleepTimeMultiplier, slowest.TimeMultiplier, fastest.TimeMultiplier);
+        const float fastest =
+            std::ranges::max(hypersleep.TimescaleSettings, {}, &HypersleepTimescaleSetting::TimeMultiplier)
+                .TimeMultiplier;
+        game.HypersleepTimeMultiplier = std::min(game.HypersleepTimeMultiplier, fastest);
     }
     // As long as the rename box lets a pilot's name be, whatever the file holds: the name goes into save file names.
     game.DefaultPilotName = Strings::Truncate(game.DefaultPilotName, settings.PilotNameMaxChars);
@@ -122,8 +124,8 @@ void HoldToRanges(GameController& game, const GameSettings& settings) {
 
 void GameController::ApplyAllPlayerPrefs() {
     Log::Info("GameController: Applying player preferences...");
-    if (MusicPlayer) MusicPlayer->SetVolume(Clamp01(StoredOption::Read(MusicVolumeKey, DefaultMusicVolume)));
-    AudioListener::SetVolume(Clamp01(StoredOption::Read(MasterVolumeKey, 1.0f)));
+    if (MusicPlayer) MusicPlayer->SetVolume(StoredOption::Read(MusicVolumeKey, DefaultMusicVolume));
+    AudioListener::SetVolume(StoredOption::Read(MasterVolumeKey, 1.0f));
     ForEachPlainOption(*this, ReadOption);
     ReadHudViewOptions(*playerOptions);
     ReadOption(HypersleepTimeMultiplierKey, HypersleepTimeMultiplier,
@@ -169,7 +171,6 @@ void GameController::ApplyQualityLevel() {
 
 void GameController::ApplyAutoSaveSettings() {
     ForEachAutoSaveOption(*autoSaveSettings, *gameSettings->autoSaveSettings, ReadOption);
-    autoSaveSettings->AutoSaveAfterDurationMinutes = std::max(0, autoSaveSettings->AutoSaveAfterDurationMinutes);
 }
 
 void GameController::SaveAutoSaveSettings() {

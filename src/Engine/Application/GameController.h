@@ -177,6 +177,7 @@ public:
     float TouchTurnPower = 1.8f;
     float MinUIScaleValue = 0;  // the range of a safe-area margin, as a share of the screen
     float MaxUIScaleValue = 0.2f;
+    static constexpr float MaxStoredSafeAreaMargin = 0.25f;  // the widest margin that a stored value can give
     float MinCanvasRefHeight = 600;
     float MaxCanvasRefHeight = 1200;
     float DefaultMusicVolume = 0.5f;

@@ -71,16 +71,8 @@ void SandboxPlayerSettings::Load(const SandboxSettings& defaults) {
     ForEachChoice(*this, [&](const char* key, auto& choice, auto fallback) {
         choice = StoredOption::Read(key, defaults.*fallback);
     });
-    // The store may have been edited: every choice is held to what the setup screen offers.
-    for (float* share : {&GenerationSnakiness, &GenerationMinSectorSize, &GenerationMaxSectorSize,
-                         &GenerationAsteroidDustCloudsProbability, &FactionSeedingBanditPower,
-                         &FactionSeedingNonBanditPower, &FactionSeedingCargoVolume, &AsteroidRespawnTime})
+    for (float* share : {&AsteroidRespawnTime, &FactionSeedingBanditPower, &FactionSeedingNonBanditPower})
         *share = Clamp01(*share);
-    GenerationMaxWormholes = Clamp(GenerationMaxWormholes, 1, MaxChoiceCount);
-    for (int* count : {&FactionSeedingMinEmpireFactions, &FactionSeedingMaxEmpireFactions})
-        *count = Clamp(*count, 1, MaxChoiceCount);
-    for (int* count : {&FactionSeedingMinEmpireExpansion, &FactionSeedingMaxEmpireExpansion})
-        *count = Clamp(*count, 0, MaxChoiceCount);
 }
 
 void SandboxPlayerSettings::Save() const {

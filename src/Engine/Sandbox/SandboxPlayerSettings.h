@@ -9,8 +9,6 @@ class SandboxPlayerSettings : public Component {
     COMPONENT(SandboxPlayerSettings, Component)
 
 public:
-    static constexpr int MaxChoiceCount = 20;  // the most gates, empires or expansions that a stored choice can ask
-
     int GenerationNumSectorsIndex = 0;
     int GenerationMaxWormholes = -1;
     float GenerationSnakiness = 0;

@@ -12,6 +12,7 @@
 #include "Platform/Application.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Content/Content.h"
+#include "Platform/Rendering/QualitySettings.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Strings.h"
@@ -58,53 +59,124 @@ TEST_F(GameControllerTest, AbsurdStoredOptionsAreBroughtIntoRange) {
     EXPECT_EQ(Game().GetSandboxPlayerSettings()->FactionSeedingBanditPower, 1);
 }
 
-// Every value read from the store is held to what the game can set, whatever an edited or damaged file holds.
-TEST_F(GameControllerTest, EveryStoredValueIsHeldToItsRange) {
+// The edge cases of reading the options, one row each, every row on a store of its own.
+TEST_F(GameControllerTest, StoredOptionsReadAsTheirRulesSay) {
+    GameController& game = Game();
+    const int levels = static_cast<int>(game.CombatDifficultyLevels.size());
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        std::function<void()> expect;
+    } rows[] = {
+        {"an empty store gives the defaults", [] { QualitySettings::SetQualityLevel(0); },
+         [&] {
+             EXPECT_EQ(game.CombatDifficultyLevel, game.DefaultCombatDifficultyLevel);
+             EXPECT_EQ(Application::GetTargetFrameRate(), 60);
+             EXPECT_EQ(game.CurrentQualityLevel, 2);
+             EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+         }},
+        {"a difficulty below the list is its first level", [] { Preferences::SetInt("combat_difficulty", -5); },
+         [&] { EXPECT_EQ(game.GetCombatDifficultyLevelIndex(), 0); }},
+        {"a difficulty past the list is its last level", [&] { Preferences::SetInt("combat_difficulty", levels); },
+         [&] { EXPECT_EQ(game.GetCombatDifficultyLevelIndex(), levels - 1); }},
+        {"a frame rate above the choices is the default", [] { Preferences::SetInt("video_target_frame_rate", 200); },
+         [] { EXPECT_EQ(Application::GetTargetFrameRate(), 60); }},
+        {"a frame rate between the choices stands", [] { Preferences::SetInt("video_target_frame_rate", 45); },
+         [] { EXPECT_EQ(Application::GetTargetFrameRate(), 45); }},
+        {"absent camera shakes shake on hull hits only",
+         [] {
+             Preferences::DeleteKey("camera_shake_shield_hit");
+             Preferences::DeleteKey("camera_shake_hull_hit");
+         },
+         [&] {
+             EXPECT_TRUE(game.playerOptions->General_CameraShakeOnHullHit);
+             EXPECT_FALSE(game.playerOptions->General_CameraShakeOnShieldHit);
+         }},
+        {"the sliders' conversions hold to their ranges", [] {},
+         [] {
+             EXPECT_FLOAT_EQ(GameController::GetTiltSensitivityFromNorm(-0.1f), 4);
+             EXPECT_FLOAT_EQ(GameController::GetTiltSensitivityFromNorm(0.5f), 14);
+             EXPECT_FLOAT_EQ(GameController::GetTiltSensitivityFromNorm(2), 24);
+             EXPECT_FLOAT_EQ(GameController::GetTouchTurnRadiusFromNorm(1), 200);
+         }},
+        {"a tilt sensitivity past the slider is read as stored", [] { Preferences::SetFloat("tilt_sensitivity", 30); },
+         [&] {
+             EXPECT_EQ(game.TiltSensitivity, 30);
+             EXPECT_FLOAT_EQ(game.GetTiltSensitivityNorm(), 1.3f);
+         }},
+        {"an interface scale past the slider gives the tallest reference",
+         [] { Preferences::SetFloat("interface_scale", 1.5f); },
+         [&] {
+             EXPECT_EQ(game.CanvasHeight01, 1.5f);
+             EXPECT_EQ(game.GetInterfaceReferenceHeight(), 1200);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Preferences::DeleteAll();
+        row.store();
+        game.ApplyAllPlayerPrefs();
+        row.expect();
+    }
+}
+
+// An edited file may hold any value. Most are used as they stand, however far from what the screens set; only those
+// that would break the game are held, and only as far as they must be.
+TEST_F(GameControllerTest, OnlyStoredValuesThatBreakTheGameAreHeld) {
     GameController& game = Game();
     const SandboxPlayerSettings& sandbox = *game.GetSandboxPlayerSettings();
     const HypersleepSettings& hypersleep = *Settings().hypersleepSettings;
     ASSERT_FALSE(hypersleep.TimescaleSettings.empty());
     float fastest = 0;
-    for (const HypersleepTimescaleSetting& setting : hypersleep.TimescaleSettings)
+    float slowest = INFINITY;
+    for (const HypersleepTimescaleSetting& setting : hypersleep.TimescaleSettings) {
         fastest = std::max(fastest, setting.TimeMultiplier);
-
+        slowest = std::min(slowest, setting.TimeMultiplier);
+    }
     const struct {
         const char* key;
         float stored;
         std::function<float()> read;
-        float held;
+        float read_as;
     } floats[] = {
-        {"tilt_sensitivity", 1e9f, [&] { return game.TiltSensitivity; }, GameController::MaxTiltSensitivity},
-        {"touch_turn_sensitivity", -5, [&] { return game.TouchTurnRadius; }, GameController::MinTouchTurnRadius},
-        {"camera_drag_rotate_sensitivity", 40, [&] { return game.CameraDragRotateSensitivity; }, 1},
-        {"interface_scale", -2, [&] { return game.CanvasHeight01; }, 0},
-        {"ui_safe_area_left", 3, [&] { return game.UISafeAreaLeft; }, game.MaxUIScaleValue},
         {"hypersleep_time_multiplier", 1e30f, [&] { return game.HypersleepTimeMultiplier; }, fastest},
-        {"master_volume", 7, [] { return AudioListener::GetVolume(); }, 1},
-        {"sandbox_snakiness", INFINITY, [&] { return sandbox.GenerationSnakiness; },
-         Settings().sandboxSettings->GenerationDefaultSnakiness},
-        {"sandbox_cargo_volume", -1, [&] { return sandbox.FactionSeedingCargoVolume; }, 0},
+        {"hypersleep_time_multiplier", slowest / 2, [&] { return game.HypersleepTimeMultiplier; }, slowest / 2},
+        {"ui_safe_area_left", 3, [&] { return game.UISafeAreaLeft; }, 0.25f},
+        {"ui_safe_area_top", -1, [&] { return game.UISafeAreaTop; }, 0},
+        {"ui_safe_area_bottom", 0.22f, [&] { return game.UISafeAreaBottom; }, 0.22f},
+        {"tilt_default_pos_x", 1e30f, [&] { return game.TiltControlDefaultAccelerationX; }, 1},
+        {"tilt_sensitivity", 1e9f, [&] { return game.TiltSensitivity; }, 1e9f},
+        {"touch_turn_sensitivity", -5, [&] { return game.TouchTurnRadius; }, -5},
+        {"camera_drag_rotate_sensitivity", 40, [&] { return game.CameraDragRotateSensitivity; }, 40},
+        {"master_volume", 7, [] { return AudioListener::GetVolume(); }, 1},  // the listener's own range
+        {"sandbox_snakiness", 3, [&] { return sandbox.GenerationSnakiness; }, 3},
+        {"sandbox_cargo_volume", 1.7f, [&] { return sandbox.FactionSeedingCargoVolume; }, 1.7f},
+        {"sandbox_non_bandit_power", 1.7f, [&] { return sandbox.FactionSeedingNonBanditPower; }, 1},
     };
     const struct {
         const char* key;
         int stored;
         std::function<int()> read;
-        int held;
+        int read_as;
     } ints[] = {
-        {"auto_save_after_duration_minutes", -100,
+        {"auto_save_after_duration_minutes", 0,
          [&] { return game.GetAutoSaveSettings()->AutoSaveAfterDurationMinutes; }, 0},
-        {"sandbox_max_empire_factions", 2147483647, [&] { return sandbox.FactionSeedingMaxEmpireFactions; },
-         SandboxPlayerSettings::MaxChoiceCount},
-        {"sandbox_min_empire_expansion", -2147483647 - 1, [&] { return sandbox.FactionSeedingMinEmpireExpansion; }, 0},
+        {"auto_save_on_docking", 2, [&] { return int(game.GetAutoSaveSettings()->AutoSaveOnDocking); }, 1},
+        {"auto_save_on_wormhole_exit", -1, [&] { return int(game.GetAutoSaveSettings()->AutoSaveOnWormholeExit); }, 0},
+        {"sandbox_max_empire_factions", 40, [&] { return sandbox.FactionSeedingMaxEmpireFactions; }, 40},
+        {"sandbox_min_empire_expansion", -3, [&] { return sandbox.FactionSeedingMinEmpireExpansion; }, -3},
     };
-    for (const auto& option : floats) Preferences::SetFloat(option.key, option.stored);
+    for (const auto& option : floats) {
+        Preferences::SetFloat(option.key, option.stored);
+        game.ApplyAllPlayerPrefs();
+        EXPECT_FLOAT_EQ(option.read(), option.read_as) << option.key << " " << option.stored;
+    }
     for (const auto& option : ints) Preferences::SetInt(option.key, option.stored);
     std::string longName;
     for (int i = 0; i < 100; ++i) longName += "Žofie ";
     Preferences::SetString("default_pilot_name", longName);
     game.ApplyAllPlayerPrefs();
-    for (const auto& option : floats) EXPECT_FLOAT_EQ(option.read(), option.held) << option.key;
-    for (const auto& option : ints) EXPECT_EQ(option.read(), option.held) << option.key;
+    for (const auto& option : ints) EXPECT_EQ(option.read(), option.read_as) << option.key;
     EXPECT_EQ(game.DefaultPilotName, longName.substr(0, 14));  // as many characters as the rename box takes
     EXPECT_EQ(Strings::Utf16Length(game.DefaultPilotName), Settings().PilotNameMaxChars);
 }
