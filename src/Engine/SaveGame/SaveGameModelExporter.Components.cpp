@@ -68,8 +68,10 @@ std::unique_ptr<ModelComponentUnitData> SaveGameModelExporter::ExportUnitCompone
     // A class's template is never brought to life, so its holder is found on the object, not through the unit.
     Ref<UnitComponentHolder> stock = prefab ? prefab->GetComponents() : Ref<UnitComponentHolder>();
     if (!stock && prefab) stock = prefab->GetObject().GetComponent<UnitComponentHolder>();
-    if (!stock || holder.CargoCapacity != stock->CargoCapacity) data->CargoCapacity = holder.CargoCapacity;
-    if (!stock || holder.ScanRange != stock->ScanRange) data->ScanRange = ScanRangeToInt(holder.ScanRange);
+    if (stock) {
+        if (holder.CargoCapacity != stock->CargoCapacity) data->CargoCapacity = holder.CargoCapacity;
+        if (holder.ScanRange != stock->ScanRange) data->ScanRange = ScanRangeToInt(holder.ScanRange);
+    }
     if (const Ref<UnitCargoFactory> factory = holder.FactoryComponent) {
         ModelComponentUnitFactoryData items;
         for (const CargoFactoryItem& item : factory->GetItems())

@@ -35,9 +35,11 @@
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/Holder/UnitHangarBay.h"
 #include "Engine/Units/Unit.h"
+#include "Engine/Units/UnitClass.h"
 #include "Engine/WorldSeeding/ScenarioOptions.h"
 #include "Math/Random.h"
 #include "Platform/Content/Content.h"
@@ -400,6 +402,38 @@ TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheRea
         ASSERT_TRUE(Loader().TryLoadScenario(request));
         WaitForWorld();
         ASSERT_FALSE(EngineKVO::LoadFailed());
+    }
+}
+
+// A ship's cargo capacity and scan range are saved as they differ from its class's template; a ship whose class has no
+// template has nothing to differ from, and saves neither.
+TEST_F(SaveAndLoadTest, ACargoCapacityAndScanRangeAreSavedOnlyAgainstTheClassTemplate) {
+    const WorldIds ids = BuildWorld();
+    Unit& ship = *Engine().GetUnitByid(ids.playerShip);
+    Unit& trader = *Engine().GetUnitByid(ids.trader);
+    ASSERT_NE(ship.GetUnitClass(), trader.GetUnitClass());
+    for (Unit* unit : {&ship, &trader}) {
+        unit->GetComponents()->CargoCapacity += 17;
+        unit->GetComponents()->ScanRange += 500;
+    }
+    UnitClass& templateless = *trader.GetUnitClass();
+    const Ref<Unit> stock = templateless.UnitPrefab;
+    templateless.UnitPrefab = {};
+    const std::string path = SaveNow();
+    templateless.UnitPrefab = stock;
+
+    SavedGame game = EngineIO::ReadSavedGame(path);
+    for (const ModelUnit& unit : game.Units) {
+        if (unit.Id == ids.playerShip) {
+            ASSERT_TRUE(unit.ComponentUnitData);
+            EXPECT_EQ(unit.ComponentUnitData->CargoCapacity, ship.GetComponents()->CargoCapacity);
+            EXPECT_TRUE(unit.ComponentUnitData->ScanRange);
+        }
+        if (unit.Id == ids.trader) {
+            ASSERT_TRUE(unit.ComponentUnitData);
+            EXPECT_FALSE(unit.ComponentUnitData->CargoCapacity);
+            EXPECT_FALSE(unit.ComponentUnitData->ScanRange);
+        }
     }
 }
 
