@@ -1,6 +1,7 @@
 #include "Engine/Core/IGameView.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/Command/OrdersHelper.h"
+#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ICinematics.h"
 #include "Platform/Scene/Port.h"
@@ -85,9 +86,12 @@ TEST_F(FrameLoopTest, DockingAndUndockingSwitchTheViewAndDockingAutosaves) {
     EXPECT_TRUE(UI::GetNavigator().IsCurrentScreenA<DockedScreen>());
     EXPECT_EQ(View().GetDockUI().GetPlayerDockUnit(), station);
     EXPECT_TRUE(Engine().TimeOfLastAutoSave);
-    // written beside the frames that follow
-    EXPECT_TRUE(StepUntil(
-        [] { return !Files::List(SaveGameUtilities::GetSaveDirectory(), SaveGameUtilities::Extension).empty(); }));
+    // The file is written on a thread of its own, beside the frames that follow, which run on without waiting for it:
+    // on a busy machine it takes longer than any number of them. It is waited for as the game waits on quitting.
+    StepFrames();
+    EngineIO::WaitForSaves();
+    EXPECT_FALSE(EngineIO::IsSaving());
+    EXPECT_FALSE(Files::List(SaveGameUtilities::GetSaveDirectory(), SaveGameUtilities::Extension).empty());
 
     View().GetDockUI().UndockCurrentShip();
     StepFrames();
