@@ -41,7 +41,14 @@ void Driver::UseTouch(bool value) {
     Input::SetMobileDevice(value);
 }
 
-void Driver::Step() { application.Step(FrameSeconds); }
+// A save is written on a thread of its own, by the clock, while the frames run on. Were the frames let run beside it,
+// how many of them passed before it ended would follow the disk and the load of the machine, and with them every
+// step of a script that waits or gives up after it: the same script would play a different game from run to run. The
+// driver lets each save end before the next frame, as an instant disk would, so that a script plays one game.
+void Driver::Step() {
+    application.Step(FrameSeconds);
+    EngineIO::WaitForSaves();
+}
 void Driver::Settle() { Wait(SettleSeconds); }
 
 void Driver::Wait(float seconds) {
@@ -51,14 +58,9 @@ void Driver::Wait(float seconds) {
 bool Driver::WaitUntil(const std::function<bool()>& condition) { return WaitUntil(condition, patience); }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float timeout) {
-    // A save is written on a thread of its own, by the clock, and on a busy machine that can outlast many frames:
-    // while one is being written the wait does not count against the patience, so that what the save ends with (its
-    // message, the load list that holds it) is waited for however slow the disk and the machine are.
-    for (float waited = 0; !condition();) {
+    for (float waited = 0; !condition(); waited += SearchInterval) {
         if (waited >= timeout) return false;
-        const bool saving = EngineIO::IsSaving();
         Wait(SearchInterval);
-        if (!saving) waited += SearchInterval;
     }
     return true;
 }
