@@ -99,9 +99,9 @@ void UnitConditionControllerUI::ShowHullIcon() {
         HullWidget->SetSprite(RevertHullIconToRenderSprite
                                   ? engine.engineResources->GetUnitThumbnailSpriteOrCargoClassSprite(*localUnit)
                                   : unitClass.GetThumbnailIconSprite());
-    const bool showsHealth = IsHullColoured() && localUnit->GetDestructable();
-    HullWidget->SetColour(
-        GetForcedIconColour(unitClass).value_or(showsHealth ? engine.GetUnitHullColor(*localUnit) : Colour::White));
+    // A unit with no hull to lose shows a whole one.
+    HullWidget->SetColour(GetForcedIconColour(unitClass).value_or(IsHullColoured() ? engine.GetUnitHullColor(*localUnit)
+                                                                                   : Colour::White));
 }
 
 void UnitConditionControllerUI::UpdateHull() {
@@ -156,7 +156,6 @@ void UnitConditionControllerStatic::RefreshShieldWidgetsActive() {
 
 Colour UnitConditionControllerStatic::GetHullWidgetColor() const {
     const UnitClass& unitClass = *localUnit->GetUnitClass();
-    if (unitClass.GetApplyThumbnailHullColor() && localUnit->GetDestructable())
-        return localUnit->GetEngine()->GetUnitHullColor(*localUnit);
+    if (unitClass.GetApplyThumbnailHullColor()) return localUnit->GetEngine()->GetUnitHullColor(*localUnit);
     return GetForcedIconColour(unitClass).value_or(Colour::White);
 }
