@@ -82,6 +82,38 @@ TEST_F(ShipTrade, OffersAreSortedBySeriesThenPriceAndBuyingChargesThePrice) {
     EXPECT_EQ(player.GetCredits(), creditsBefore - price);
 }
 
+// A purchase is told to the handler of the opening it was made in, once: a buying screen that is opened again while it
+// is still loaded (here while it fades out after the player went back to the dealer) does not keep the handler an
+// earlier opening gave it, nor take the dealer's handler a second time.
+TEST_F(ShipTrade, APurchaseIsToldOnceAndOnlyToTheOpeningItWasMadeIn) {
+    DockPlayerAtYard();
+    PlayerFaction().SetCredits(50'000'000);
+    ScreenNavigatorExtensions::ShowShipTradeScreen(yard);
+    driver.Wait(0.5f);
+    ShipTradeScreen& trade = *UI::GetNavigator().GetCurrentScreen().As<ShipTradeScreen>();
+    int dealerTold = 0;
+    trade.OnShipBoughtHandler = [&](ShipBuyScreen&, const std::vector<Ref<Unit>>& ships) {
+        dealerTold += static_cast<int>(ships.size());
+    };
+    const ShipOffer offer = trade.ItemList->GetActiveItems().front();
+    trade.AttemptToBuyShip(offer);
+    driver.Wait(0.3f);
+    const Ref<ShipBuyScreen> first = UI::GetNavigator().GetCurrentScreen().As<ShipBuyScreen>();
+    ASSERT_TRUE(first);
+
+    first->NavigateBack();
+    ScreenNavigatorExtensions::ShowBuyShipScreen(yard, offer);  // another opener, with no handler
+    ASSERT_EQ(UI::GetNavigator().GetCurrentScreen(), first);     // the same screen, brought back
+    EXPECT_FALSE(first->OnShipBought.HasSubscribers());
+
+    first->NavigateBack();
+    trade.AttemptToBuyShip(offer);  // the dealer's handler, handed on again
+    ASSERT_EQ(UI::GetNavigator().GetCurrentScreen(), first);
+    driver.Wait(0.3f);
+    first->TryBuyWithoutEnter();
+    EXPECT_EQ(dealerTold, 1);
+}
+
 TEST_F(ShipTrade, SellingPaysTheOfferAndPutsThePlayerInTheStation) {
     Unit& own = DockPlayerAtYard();
     own.GetComponents()->SetShipName("Proud Answer");
