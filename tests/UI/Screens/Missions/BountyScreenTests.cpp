@@ -4,6 +4,7 @@
 #include "Engine/Factions/Bounty/FactionBountyItem.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Math/Scalar.h"
@@ -81,6 +82,14 @@ TEST_F(BountyScreenTest, ALocationReadsItsSectorShipAndHowLongAgo) {
     EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, &small, now), testing::EndsWith(" just now"));
     EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, {}, now - 3600), testing::EndsWith(" ago"));
     EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, &small, std::nullopt), testing::HasSubstr(" in "));
+
+    // Game time, counted in whole minutes: under one it is "just now", never "now ago" or "59 secs ago".
+    const double factor = GameSettings::Current().GameTimeToRealTimeConversion;
+    for (const auto& [gameSeconds, ending] : std::vector<std::pair<double, std::string>>{
+             {0.5, " just now"}, {59, " just now"}, {61, " 1 min ago"}, {3 * 3600 + 30, " 3 hours ago"}})
+        EXPECT_THAT(*BountyScreenItem::GetLastKnownLocationText(&far, {}, now - gameSeconds / factor),
+                    testing::EndsWith(ending))
+            << gameSeconds;
 }
 
 // On a 4:3 screen, at the largest interface and the smallest, a row says in whole who the pilot is, who wants them and
