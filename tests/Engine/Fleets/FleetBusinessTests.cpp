@@ -12,6 +12,7 @@
 #include "Engine/Fleets/ActiveOrders/ActiveSellCargoOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveTradeOrder.h"
 #include "Engine/Fleets/ActiveOrders/ActiveTransportPassengersOrder.h"
+#include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Fleets/FleetOrders/MaintenanceOrders.h"
 #include "Engine/Fleets/FleetOrders/PropertyOrders.h"
@@ -392,6 +393,29 @@ TEST_F(FleetDealings, PlainOrdersRunWithWhatTheyAreGiven) {
     Start<ActiveTradeOrder>(fleet);
     EXPECT_EQ(Status(fleet), "Finding trade route");
     EXPECT_TRUE(RunOrders(fleet, 20));
+}
+
+// A container of nothing, as a damaged save leaves one whose class the game lacks, cannot be ordered collected, and an
+// order for it that the save already held names no cargo and ends at once, as for an empty container.
+TEST_F(FleetDealings, AContainerOfNothingIsNoTargetToCollectAndAnOrderForItEnds) {
+    const Ref<Unit> nothing = AddContainer(home, "Diamond", 40, {0, 0, 600});
+    nothing->CargoComponent->SetCargoClass({});
+    const Ref<Unit> goods = AddContainer(home, "Diamond", 10, {0, 0, -600});
+    Fleet& fleet = Launch({"HaulerA"});
+    RevealAll(us);
+    const Ref<Unit> hauler = fleet.GetLeaderUnit();
+    EXPECT_TRUE(OrdersHelper::CanOrderCollectTarget(hauler, goods));
+    EXPECT_FALSE(OrdersHelper::CanOrderCollectTarget(hauler, nothing));
+
+    CollectCargoOrder& order = Enqueue<CollectCargoOrder>(fleet);
+    order.TargetUnit = nothing;
+    EXPECT_EQ(order.GetDescription(), "Collect cargo");
+    EXPECT_TRUE(RunOrders(fleet, 5)) << Status(fleet);
+    EXPECT_TRUE(nothing->IsValidAndNotDestroyed());
+
+    CollectCargoOrder& fetch = Enqueue<CollectCargoOrder>(fleet);
+    fetch.TargetUnit = goods;
+    EXPECT_EQ(fetch.GetDescription(), "Collect 10x Diamond in " + home.Name);
 }
 
 TEST_F(FleetDealings, ATractorDoesNotReachIntoASectorThatOverlapsItsOwn) {

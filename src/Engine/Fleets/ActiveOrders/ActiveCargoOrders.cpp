@@ -31,8 +31,9 @@ constexpr float MaxScavengeSearchInterval = 6;
 
 void ActiveCollectCargoOrder::tick(float) {
     const Ref<Unit> container = CollectCargoObjective->TargetUnit;
+    // A container of a class the game lacks holds nothing, as an empty one does: no pilot reaches for it.
     if (!container || !container->IsValidAndNotDestroyed() || !container->CargoComponent ||
-        container->CargoComponent->Quantity == 0)
+        !container->CargoComponent->GetCargoClass() || container->CargoComponent->Quantity == 0)
         OnInvalid();
     else if (!CanAShipTakeAUnitOf(*container->CargoComponent))
         OnInvalid("No free cargo space");

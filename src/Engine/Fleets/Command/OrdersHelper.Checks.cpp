@@ -88,8 +88,8 @@ bool CanOrderAttackTarget(const NewOrderTarget& ordered, Ref<Unit> target) {
 
 bool CanOrderCollectTarget(Ref<Unit> unit, Ref<Unit> target) {
     return unit && unit->GetCargoBayComponent() && UnitExtensions::HasTractorBeam(*unit) && target &&
-           target->IsValidAndNotDestroyed() && target->GetUnitType() == UnitType::Cargo &&
-           target->CargoComponent->Quantity > 0;
+           target->IsValidAndNotDestroyed() && target->GetUnitType() == UnitType::Cargo && target->CargoComponent &&
+           target->CargoComponent->GetCargoClass() && target->CargoComponent->Quantity > 0;
 }
 
 bool CanOrderCollectTarget(const NewOrderTarget& ordered, Ref<Unit> target) {

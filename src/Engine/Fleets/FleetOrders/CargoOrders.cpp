@@ -17,7 +17,10 @@ DESCRIBE(DisposeCargoOrder) {}
 std::string CollectCargoOrder::GetDescription() const {
     if (!TargetUnit || !TargetUnit->IsValidAndNotDestroyed() || !TargetUnit->CargoComponent) return "Collect cargo";
     const Cargo& cargo = *TargetUnit->CargoComponent;
-    return Format("Collect {0}x {1} in {2}", cargo.Quantity, cargo.GetCargoClass()->ClassName,
+    // A container of a class that a damaged save named and the game lacks holds nothing to name.
+    const Ref<CargoClass> cargoClass = cargo.GetCargoClass();
+    if (!cargoClass) return "Collect cargo";
+    return Format("Collect {0}x {1} in {2}", cargo.Quantity, cargoClass->ClassName,
                   TargetUnit->GetSector()->Name);
 }
 
