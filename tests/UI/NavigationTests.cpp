@@ -202,6 +202,67 @@ TEST_F(NavigationTest, ScaleAndMarginsMoveOpenAndLaterScreensAndTapsStillLand) {
     EXPECT_TRUE(open->IsCurrentScreen());
 }
 
+// A tap inside the menu closes it 0.3 s of real time later, so that the option has its click, while the game is
+// paused and whether or not the press has ended; a tap elsewhere, another screen or hiding the menu closes it at once.
+TEST_F(NavigationTest, APopupMenuClosesWhereItsSelectionOrScreenMovesOnOrWhenHidden) {
+    const Ref<ScreenBase> screen = Spawn(R"(
+from: UI/Theme/_Screen
+ScreenBase: {}
+children:
+  Frame/Actions/Menu:
+    from: UI/Theme/PopupMenu
+    children:
+      Items/Stay: {from: UI/Theme/MenuItem, Text: Stay here}
+      Items/Leave: {from: UI/Theme/MenuItem, Text: Go elsewhere})")
+                                       ->GetComponent<ScreenBase>();
+    Navigator().NavigateToScreen(screen);
+    driver.Wait(0.3f);
+    PopupMenu& menu = *screen->GetComponentInChildren<PopupMenu>();
+    int stays = 0;
+    const auto open = [&] {
+        if (!menu.IsMenuActive()) driver.Tap("Menu");
+        ASSERT_TRUE(menu.IsMenuActive());
+    };
+    open();
+    menu.ToggleTarget->GetChildren()[0]->GetComponent<Button>()->Clicked.Subscribe([&] { ++stays; });
+    menu.ToggleTarget->GetChildren()[1]->GetComponent<Button>()->Clicked.Subscribe([&] { Push("Other"); });
+
+    Time::SetScale(0);
+    driver.Tap("Stay here");  // down, up and a quarter of a second
+    EXPECT_EQ(stays, 1);
+    EXPECT_TRUE(menu.IsMenuActive());
+    driver.Wait(0.05f);
+    EXPECT_FALSE(menu.IsMenuActive());
+
+    // A press held on an option outlasts the menu: it goes at 0.3 s, with the button still down.
+    open();
+    driver.Hold(driver.Locate("Stay here"), 1);
+    EXPECT_FALSE(menu.IsMenuActive());
+    EXPECT_EQ(stays, 1);
+
+    // Reopened before the delay is up, it still closes when the delay ends.
+    open();
+    driver.Tap("Stay here");
+    menu.ToggleMenu(true);
+    driver.Wait(0.05f);
+    EXPECT_FALSE(menu.IsMenuActive());
+    Time::SetScale(1);
+
+    open();
+    driver.Tap(Vector2{5, 300});
+    EXPECT_FALSE(menu.IsMenuActive());
+
+    open();
+    menu.GetObject().GetParent()->SetActive(false);
+    menu.GetObject().GetParent()->SetActive(true);
+    EXPECT_FALSE(menu.IsMenuActive());
+
+    open();
+    driver.Tap("Go elsewhere");
+    EXPECT_FALSE(screen->IsCurrentScreen());
+    EXPECT_FALSE(menu.IsMenuActive());
+}
+
 TEST_F(NavigationTest, AModalWindowAuthoredInactiveStaysOpenAtItsFirstOpening) {
     const Ref<SceneObject> root = Spawn(R"(
 from: UI/Theme/Canvas

@@ -138,10 +138,10 @@ TEST_F(ScrollListTest, ALongPressSwitchesMultipleSelectionOnATouchScreenOnly) {
     EXPECT_EQ(Selected(), std::vector{2});
 }
 
-TEST_F(ScrollListTest, TheSelectionMenuActsEvenOnASlowTapAndClosesOnATapOutside) {
+TEST_F(ScrollListTest, TheSelectionMenuActsOnATapAndClosesOnATapOutside) {
     Show(4);
     driver.Tap("Selection");
-    driver.Hold(driver.Locate("Select all"), 1);
+    driver.Tap("Select all");
     driver.ExpectGone("Select all");
     EXPECT_EQ(Selected().size(), 4u);
 

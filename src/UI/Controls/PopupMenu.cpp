@@ -31,7 +31,6 @@ bool PopupMenu::HasAnyActiveItems() const {
 }
 
 void PopupMenu::ToggleMenu(bool active) {
-    StopAllRoutines();
     if (ToggleTarget) ToggleTarget->SetActive(active);
     if (!active) return;
     ownerScreen = UI::GetNavigator().GetCurrentScreen();
@@ -54,10 +53,8 @@ void PopupMenu::OnDeselect(const PointerEvent* cause) {
         ToggleMenu(false);
 }
 
-// The option gets its click only when the pointer is lifted, however long that takes.
 Routine PopupMenu::StartCloseCorourtine() {
     co_await WaitRealSeconds{0.3f};
-    while (Input::IsMouseButtonHeld(MouseButton::Left)) co_await NextFrame();
     ToggleTarget->SetActive(false);
 }
 

@@ -22,7 +22,8 @@ public:
     void OnButtonClick();
 
     void OnDeselect(const PointerEvent* cause) override;
-    // Hides the panel 0.3 s of real time after a tap inside it, once the pointer is up, so the option gets its click.
+    // Hides the panel 0.3 s of real time after a tap inside it, so that the option gets its click first. It runs
+    // while the game is paused, and nothing but the menu's own object going away stops it.
     Routine StartCloseCorourtine();
 
 protected:
