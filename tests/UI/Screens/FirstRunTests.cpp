@@ -80,6 +80,29 @@ TEST_F(FirstRunTest, OnlyAMoveOfTheSliderBringsConfirm) {
     driver.Expect("Keep this setting?");
 }
 
+// The question is answered by OK or Cancel, or left to lapse: Escape does nothing while it is open, and after its
+// eight seconds of real time it closes as Cancel would, keeping the size that was chosen, on screen and on disk.
+TEST_F(FirstRunTest, EscapeLeavesTheQuestionOpenAndItLapsesAsCancel) {
+    Driver driver(application);
+    const Vector2 handle = driver.Locate("Window/Size/Slider/Track/Handle");
+    driver.Drag(handle, handle - Vector2{60, 0});
+    const float chosen = GameController::Instance()->CanvasHeight01;
+    driver.Tap("Confirm");
+    driver.Expect("Keep this setting?");
+
+    driver.PressKey(Key::Escape);
+    driver.Wait(1);
+    EXPECT_TRUE(Driver::IsVisible("Keep this setting?"));
+    EXPECT_TRUE(Driver::IsVisible("Cancel"));
+
+    driver.Wait(8);
+    EXPECT_FALSE(Driver::IsVisible("Keep this setting?"));
+    EXPECT_FALSE(Driver::IsVisible("Confirm"));
+    EXPECT_TRUE(Driver::IsVisible("Interface size"));
+    EXPECT_FLOAT_EQ(GameController::Instance()->CanvasHeight01, chosen);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(GameController::CanvasHeight01Key, -1), chosen);
+}
+
 // A display's first run, whatever its size and density, starts at the size that the scene's slider gives, 1 - 0.8;
 // the size stored until one is confirmed is the display's height in inches over 2.347441, less 1, within 0 and 1.
 struct Display {

@@ -2,7 +2,6 @@
 
 #include "Engine/Application/GameController.h"
 #include "Engine/FX/Behaviours/SineAnimations.h"
-#include "Platform/Input/Input.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
@@ -29,7 +28,7 @@ void ApplyInterfaceSize(float sliderValue) {
 }  // namespace
 
 void UIScaleScreen::awake() {
-    // The question's timeout and its Escape are watched from here while the box covers the screen.
+    // The question's timeout is watched from here while the box covers the screen.
     UpdateWhenNotCurrentScreen = true;
     ConfirmButton->GetObject().SetActive(false);
     AdjustmentSliderAnimationScaler->SetEnabled(true);
@@ -41,11 +40,7 @@ void UIScaleScreen::update() {
         if (GameController::Instance()) Initialise();
         return;
     }
-    if (!isConfirming) return;
-    // Escape turns the question down as its timeout would; the box itself leaves Escape alone.
-    const bool refused = Input::WasKeyPressed(Key::Escape);
-    if (!refused && Time::Real() <= confirmExpireTime) return;
-    if (refused) Input::ConsumeKey(Key::Escape);
+    if (!isConfirming || Time::Real() <= confirmExpireTime) return;
     // Nobody answered: the box answers Cancel for them.
     if (const Ref<UIController> controller = UIController::Instance(); controller && controller->GetMessageBoxScreen())
         controller->GetMessageBoxScreen()->Cancel();
