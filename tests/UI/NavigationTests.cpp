@@ -23,8 +23,8 @@ protected:
     static ScreenNavigator& Navigator() { return UI::GetNavigator(); }
     static UIController& Controller() { return *UIController::Instance(); }
 
-    // A screen with one button, both named after the title.
-    Ref<ScreenBase> Push(const std::string& title, const std::string& settings = "") {
+    // A screen with one button, both named after the title, made current as a button's click would make it.
+    Ref<ScreenBase> Open(const std::string& title, const std::string& settings = "") {
         const Ref<ScreenBase> screen = Spawn(Format(R"(
 from: UI/Theme/_Screen
 Title: {0} screen
@@ -34,6 +34,12 @@ children:
                                                     title, settings))
                                            ->GetComponent<ScreenBase>();
         Navigator().NavigateToScreen(screen);
+        return screen;
+    }
+
+    // The same, with the frames of its transition played.
+    Ref<ScreenBase> Push(const std::string& title, const std::string& settings = "") {
+        const Ref<ScreenBase> screen = Open(title, settings);
         driver.Wait(0.3f);
         return screen;
     }
@@ -225,7 +231,7 @@ children:
     };
     open();
     menu.ToggleTarget->GetChildren()[0]->GetComponent<Button>()->Clicked.Subscribe([&] { ++stays; });
-    menu.ToggleTarget->GetChildren()[1]->GetComponent<Button>()->Clicked.Subscribe([&] { Push("Other"); });
+    menu.ToggleTarget->GetChildren()[1]->GetComponent<Button>()->Clicked.Subscribe([&] { Open("Other"); });
 
     Time::SetScale(0);
     driver.Tap("Stay here");  // down, up and a quarter of a second
@@ -259,6 +265,7 @@ children:
 
     open();
     driver.Tap("Go elsewhere");
+    driver.Wait(0.1f);  // the rest of the tap's three tenths of a second
     EXPECT_FALSE(screen->IsCurrentScreen());
     EXPECT_FALSE(menu.IsMenuActive());
 }
