@@ -57,7 +57,7 @@ void GestureRecognizer::Reset() {
 GestureState GestureRecognizer::OnTouchLifted() { return IsInProgress() ? GestureState::Ended : GestureState::Failed; }
 
 void GestureRecognizer::Track(const Pointer& pointer) {
-    if (StartArea != Ref<SceneObject>() && EventSystem::RaycastPointer(pointer) != StartArea) return;
+    if (StartArea != Ref<SceneObject>() && EventSystem::Raycast(pointer.Position) != StartArea) return;
     // One finger too many makes it some other gesture.
     if (static_cast<int>(touches.size()) >= MaximumTouches) return SetState(GestureRecognizer::OnTouchLifted());
     touches.push_back(pointer);

@@ -6,7 +6,6 @@
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/CanvasWalk.h"
 #include "Platform/Widgets/Graphic.h"
-#include "Platform/Widgets/Selectable.h"
 
 namespace EventSystem {
 namespace {
@@ -69,51 +68,6 @@ bool IsRaycastTarget(const SceneObject& object) {
     return Handles<PressHandler>(object) || std::ranges::any_of(object.GetComponents<Graphic>(), stopsPointers);
 }
 
-bool IsNarrowerThan(const Rect& rect, float size) { return rect.width < size || rect.height < size; }
-
-// The rectangle grown about its middle to at least the size on each side.
-Rect GrownTo(const Rect& rect, float size) {
-    const Vector2 half = glm::max(rect.GetSize(), Vector2(size)) / 2.f;
-    return Rect::FromCorners(rect.GetCentre() - half, rect.GetCentre() + half);
-}
-
-float DistanceOutside(const Rect& rect, Vector2 pixel) {
-    return Length(glm::max(glm::max(rect.GetMin() - pixel, pixel - rect.GetMax()), Vector2(0)));
-}
-
-// A usable control, not covered where it stands: a finger centred on it would press it.
-bool IsReachable(const SceneObject& object, const Rect& rect) {
-    const Ref<Selectable> control = object.GetComponent<Selectable>();
-    if (control && !control->IsInteractable()) return false;
-    return FindHandling<PressHandler>(Raycast(rect.GetCentre())).Get() == &object;
-}
-
-Ref<SceneObject> ReachByFinger(Vector2 pixel, Ref<SceneObject> hit) {
-    const float finger = FingerWidthInches * Screen::GetDpi();
-    const Ref<SceneObject> direct = FindHandling<PressHandler>(hit);
-    const std::optional<Rect> directRect =
-        direct ? std::optional(WidgetRect::Of(*direct).GetScreenRect()) : std::nullopt;
-    if (directRect && IsNarrowerThan(*directRect, finger)) return hit;
-    Ref<SceneObject> nearest;
-    float nearestDistance = 0;
-    for (const Ref<Canvas>& canvas : Canvas::GetVisible()) {
-        if (WidgetRect::Of(*canvas).GetRootCanvas()->Space == CanvasSpace::World) continue;
-        WalkCanvas(*canvas, [&](const PlacedWidget& widget) {
-            if (!widget.TakesRaycasts || !Handles<PressHandler>(*widget.Object)) return;
-            const Rect rect = widget.GetVisibleRect();
-            if (rect.IsEmpty() || !IsNarrowerThan(rect, finger) || !GrownTo(rect, finger).Contains(pixel)) return;
-            // Beside a large control, only what stands on it: not a neighbour of it.
-            if (directRect && !directRect->Overlaps(rect)) return;
-            const float distance = DistanceOutside(rect, pixel);
-            if (nearest && distance >= nearestDistance) return;
-            if (!IsReachable(*widget.Object, rect)) return;
-            nearest = *widget.Object;
-            nearestDistance = distance;
-        });
-    }
-    return nearest ? nearest : hit;
-}
-
 void Select(Ref<SceneObject> object, const PointerEvent* cause) {
     if (object == state.selected) return;
     Send(std::exchange(state.selected, object), &SelectHandler::OnDeselect, cause);
@@ -159,7 +113,7 @@ void EndPress(const std::shared_ptr<Press>& press, bool mayClick) {
 
 void HandlePointer(const PointerInput& input) {
     const Pointer& pointer = input.Source;
-    const Ref<SceneObject> hit = RaycastPointer(pointer);
+    const Ref<SceneObject> hit = Raycast(pointer.Position);
     Hover(pointer.IsTouch ? nullptr : hit);
     for (const std::shared_ptr<Press>& press : std::vector(state.presses)) {
         if (!state.isEnabled || !pointer.MovesWith(press->Event.Source)) continue;
@@ -203,11 +157,6 @@ Ref<SceneObject> Raycast(Vector2 pixel) {
         });
     }
     return hit;
-}
-
-Ref<SceneObject> RaycastPointer(const Pointer& pointer) {
-    const Ref<SceneObject> hit = Raycast(pointer.Position);
-    return pointer.IsTouch ? ReachByFinger(pointer.Position, hit) : hit;
 }
 
 bool IsPointerOverWidget() { return static_cast<bool>(Raycast(Input::GetMousePosition())); }

@@ -66,13 +66,7 @@ void SetEnabled(bool value);  // switching off ends the presses in progress with
 Ref<SceneObject> GetSelectedObject();
 void SetSelectedObject(Ref<SceneObject> object);
 
-// The least width a control needs to be pressed by a finger.
-inline constexpr float FingerWidthInches = 0.35f;
-
 Ref<SceneObject> Raycast(Vector2 pixel);
-// What a pointer presses: for a finger, a control narrower than a finger that it lands beside (and on nothing else
-// that takes presses, or on what the control stands on), the nearest such one; otherwise what is under it.
-Ref<SceneObject> RaycastPointer(const Pointer& pointer);
 bool IsPointerOverWidget();  // the mouse, or the first finger
 
 void Update();

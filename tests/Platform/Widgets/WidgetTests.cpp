@@ -1,5 +1,3 @@
-#include <map>
-
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Drawing/Font.h"
@@ -202,46 +200,27 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhenReleasedOnItUncoveredAndUnlocked) {
     EXPECT_EQ(clicks, 2);
 }
 
-// A finger that lands just beside a button narrower than itself presses the button rather than what lies behind; a
-// mouse does not, nor does a finger beside a locked button, nor one that lands on a neighbouring control.
-TEST_F(WidgetTest, AFingerBesideASmallButtonPressesIt) {
+// A finger presses what lies under it, as the mouse does: one that lands just beside a button narrower than itself
+// presses what is behind the button, and one on the button presses the button.
+TEST_F(WidgetTest, AFingerPressesWhatLiesUnderItHoweverSmallTheButtonBesideIt) {
     Show(R"(
   Backdrop: {WidgetRect: {Anchor: Fill}, PointerArea: {}}
-  Small: {from: UI/Theme/Button, Anchor: Centre, Width: 24, Height: 24}
-  Big: {from: UI/Theme/Button, Anchor: Centre, Width: 200, Height: 100, position: [200, 0, 0]}
-  Locked:
-    from: UI/Theme/Button
-    Anchor: Centre
-    Width: 24
-    Height: 24
-    position: [0, 200, 0]
-    Button: {Interactable: false})");
-    std::map<std::string, int> clicks;
-    for (const char* name : {"Small", "Big", "Locked"})
-        Find<Button>(name).Clicked.Subscribe([&clicks, name] { ++clicks[name]; });
-    Find<PointerArea>("Backdrop").Clicked.Subscribe([&](const PointerEvent&) { ++clicks["Backdrop"]; });
-    ASSERT_NEAR(RectOf("Big").x - RectOf("Small").GetMax().x, 88, 0.5f);
-    Find<WidgetRect>("Big").SetScreenPosition({656 + 100, 360});  // 4 pixels right of the small one
-    ASSERT_LT(EventSystem::FingerWidthInches * Screen::GetDpi(), 40);
-
-    const struct {
-        Vector2 place;  // pixels from the top left
-        bool byFinger;
-        const char* pressed;
-    } taps[] = {
-        {{640, 375}, true, "Small"},      // 3 pixels below it
-        {{655, 350}, true, "Small"},      // in the gap between the two
-        {{658, 360}, true, "Big"},        // on the neighbour, though within a finger of the small one
-        {{640, 380}, true, "Backdrop"},   // farther than a finger's half
-        {{640, 375}, false, "Backdrop"},  // by mouse
-        {{640, 175}, true, "Backdrop"},   // beside the locked one
-    };
-    for (const auto& tap : taps) {
-        clicks.clear();
-        driver.UseTouch(tap.byFinger);
-        driver.Tap(tap.place);
-        EXPECT_EQ(clicks, (std::map<std::string, int>{{tap.pressed, 1}}))
-            << tap.place.x << ", " << tap.place.y << (tap.byFinger ? " by finger" : " by mouse");
+  Small: {from: UI/Theme/Button, Anchor: Centre, Width: 24, Height: 24})");
+    int small = 0, backdrop = 0;
+    Find<Button>("Small").Clicked.Subscribe([&] { ++small; });
+    Find<PointerArea>("Backdrop").Clicked.Subscribe([&](const PointerEvent&) { ++backdrop; });
+    ASSERT_EQ(RectOf("Small"), (Rect{628, 348, 24, 24}));
+    for (const bool byFinger : {true, false}) {
+        driver.UseTouch(byFinger);
+        for (const Vector2 beside : {Vector2{640, 375}, Vector2{655, 350}, Vector2{625, 360}}) {
+            small = backdrop = 0;
+            driver.Tap(beside);
+            EXPECT_EQ(std::pair(small, backdrop), std::pair(0, 1))
+                << beside.x << ", " << beside.y << (byFinger ? " by finger" : " by mouse");
+        }
+        small = backdrop = 0;
+        driver.Tap({640, 360});
+        EXPECT_EQ(std::pair(small, backdrop), std::pair(1, 0)) << (byFinger ? "by finger" : "by mouse");
     }
 }
 

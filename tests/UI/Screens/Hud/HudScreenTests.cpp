@@ -1607,15 +1607,16 @@ TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsAnswersAFingerAnywhereOnIt) {
          UIController::Instance()->dockUIHeader->GetObject().GetComponentsInChildren<Selectable>())
         controls.push_back(control);
     Input::SetMobileDevice(true);
+    constexpr float FingerInches = 0.35f;
     int smallerThanAFinger = 0;
     for (const Ref<Selectable>& control : controls) {
         if (!control->GetObject().IsActive() || !control->IsInteractable()) continue;
         const Rect area = WidgetRect::Of(*control).GetScreenRect();
-        if (std::min(area.width, area.height) < EventSystem::FingerWidthInches * Screen::GetDpi()) ++smallerThanAFinger;
+        if (std::min(area.width, area.height) < FingerInches * Screen::GetDpi()) ++smallerThanAFinger;
         const Vector2 half = area.GetSize() / 2.f - Vector2(1);
         for (const Vector2 offset :
              {Vector2{0, 0}, Vector2{half.x, 0}, Vector2{-half.x, 0}, Vector2{0, half.y}, Vector2{0, -half.y}}) {
-            const Ref<SceneObject> hit = EventSystem::RaycastPointer({true, 0, area.GetCentre() + offset});
+            const Ref<SceneObject> hit = EventSystem::Raycast(area.GetCentre() + offset);
             EXPECT_TRUE(hit && hit->IsWithin(control->GetObject()))
                 << control->GetObject().GetName() << " at " << offset.x << ", " << offset.y << " gave "
                 << (hit ? hit->GetName() : "nothing");
