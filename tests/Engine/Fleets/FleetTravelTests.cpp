@@ -23,6 +23,7 @@
 #include "Engine/Pathfinding/AdvPathfinder.h"
 #include "Engine/Pathfinding/GridSearch.h"
 #include "Engine/Sectors/SectorTarget.h"
+#include "Engine/Settings/DebugSettings.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Physics/Collider.h"
 #include "Support/FleetTest.h"
@@ -292,35 +293,49 @@ TEST_F(FleetRoutes, AWayRoundIsSoughtAgainOnceItIsEightSecondsOld) {
 
 // The fleet point flies straight on, and may carry a ship's slot inside a station, where the ship can never be. The
 // ship still tells its fleet how far it lags behind, as every ship does at every frame: behind the nearest place to
-// the slot that it can reach.
+// the slot that it can reach, or, where the pilots seek no way round anything (the god mode's options can turn that
+// off), behind the slot itself, inside the station.
 TEST_F(FleetRoutes, AShipWhoseSlotLiesInsideAStationReportsItsLag) {
     Watch(home);
     const Unit& station = AddStation("SectorHQ", home, us);
-    Fleet& fleet = Launch({"HornetA"}, {0, 0, -900});
-    const Unit& ship = *fleet.GetLeaderUnit();
-    const NpcPilot& pilot = *fleet.GetLeader();
-    EnqueueMove(fleet, home, {0, 0, 900});
-    ASSERT_TRUE(RunUntil([&] { return Length(fleet.GetSectorPosition()) < station.Radius / 2; }, 60));
+    const NpcPathfindingController& grid = *Engine().npcPathfindingController;
+    for (const bool pathfinding : {true, false}) {
+        SCOPED_TRACE(pathfinding ? "seeking a way round" : "seeking no way round");
+        Settings().debugSettings->NpcPathfindingEnabled = pathfinding;
+        Fleet& fleet = Launch({"HornetA"}, {0, 0, -900});
+        const Unit& ship = *fleet.GetLeaderUnit();
+        const NpcPilot& pilot = *fleet.GetLeader();
+        EnqueueMove(fleet, home, {0, 0, 900});
+        ASSERT_TRUE(RunUntil([&] { return Length(fleet.GetSectorPosition()) < station.Radius / 2; }, 60));
 
-    int inside = 0;
-    int reported = 0;
-    static_cast<void>(RunUntil(
-        [&] {
-            if (Length(fleet.GetSectorPosition()) > station.Radius / 2) return true;
-            ++inside;
-            if (const auto lag = fleet.GetNavTarget().MaxPilotDistFromNavpoint) {
-                ++reported;
-                // The largest reported since the last update, so no less than now, and at most a second's flight more.
-                const float now = Distance(ship.GetSectorPosition(), pilot.GetNavpoint().SectorPosition);
-                EXPECT_GE(*lag, now - 5);
-                EXPECT_LE(*lag, now + ship.GetComponents()->GetCurrentMaxSpeed() + 5);
-            }
-            return false;
-        },
-        2));
-    // The fleet takes the lag in at each update of its speed, once a second.
-    EXPECT_GE(inside, 10);
-    EXPECT_GE(reported, inside - 4);
+        int inside = 0;
+        int reported = 0;
+        int navpointInside = 0;
+        static_cast<void>(RunUntil(
+            [&] {
+                if (Length(fleet.GetSectorPosition()) > station.Radius / 2) return true;
+                ++inside;
+                const Vector3 navpoint = pilot.GetNavpoint().SectorPosition;
+                if (!grid.IsCellPassable(grid.GetCellIndicesFromSectorPosition(navpoint))) ++navpointInside;
+                if (const auto lag = fleet.GetNavTarget().MaxPilotDistFromNavpoint) {
+                    ++reported;
+                    // The largest reported since the last update, so no less than now, and at most a second's
+                    // flight more.
+                    const float now = Distance(ship.GetSectorPosition(), navpoint);
+                    EXPECT_GE(*lag, now - 5);
+                    EXPECT_LE(*lag, now + ship.GetComponents()->GetCurrentMaxSpeed() + 5);
+                }
+                return false;
+            },
+            2));
+        // The fleet takes the lag in at each update of its speed, once a second.
+        EXPECT_GE(inside, 10);
+        EXPECT_GE(reported, inside - 4);
+        if (!pathfinding) {
+            EXPECT_EQ(navpointInside, inside) << "nothing moves the slot out of the station";
+        }
+        fleet.DestroyPilotsAndShips();
+    }
 }
 
 TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
