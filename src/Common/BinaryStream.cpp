@@ -15,6 +15,8 @@ constexpr uint8_t MoreLengthFollows = 0x80;
 
 }  // namespace
 
+std::string ReplaceInvalidUtf8(std::string_view bytes) { return utf8::replace_invalid(bytes); }
+
 std::string_view BinaryReader::ReadBytes(size_t count) {
     if (count > GetRemaining()) throw BinaryFormatError("Unable to read beyond the end of the file");
     position += count;
@@ -32,7 +34,7 @@ size_t BinaryReader::ReadLength() {
     throw BinaryFormatError("The length of a string is invalid");
 }
 
-std::string BinaryReader::ReadString() { return utf8::replace_invalid(ReadBytes(ReadLength())); }
+std::string BinaryReader::ReadString() { return ReplaceInvalidUtf8(ReadBytes(ReadLength())); }
 
 void BinaryWriter::WriteString(std::string_view text) {
     if (!utf8::is_valid(text)) throw BinaryFormatError("A text is not valid UTF-8");

@@ -14,6 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Text as the game's files read it: each sequence of bytes that is not UTF-8 becomes U+FFFD. A text from outside the
+// game, which a file may take up later, is read so too: a file takes nothing but UTF-8.
+std::string ReplaceInvalidUtf8(std::string_view bytes);
+
 // Reads from bytes that outlive it. It never reads, or allocates for, more than they hold.
 class BinaryReader {
 public:

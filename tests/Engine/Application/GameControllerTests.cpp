@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "Common/BinaryStream.h"
 #include "Engine/Application/GameController.h"
 #include "Engine/Application/PlayerOptions.h"
 #include "Engine/Missions/Mission.h"
@@ -14,6 +15,7 @@
 #include "Platform/Content/Content.h"
 #include "Platform/Rendering/QualitySettings.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Strings.h"
 #include "Support/BootedTest.h"
@@ -179,6 +181,40 @@ TEST_F(GameControllerTest, OnlyStoredValuesThatBreakTheGameAreHeld) {
     for (const auto& option : ints) EXPECT_EQ(option.read(), option.read_as) << option.key;
     EXPECT_EQ(game.DefaultPilotName, longName.substr(0, 14));  // as many characters as the rename box takes
     EXPECT_EQ(Strings::Utf16Length(game.DefaultPilotName), Settings().PilotNameMaxChars);
+}
+
+// A name in the file that is not UTF-8, written by an editor of another encoding or damaged by a flipped bit, is read
+// as a save reads text: each bad sequence becomes U+FFFD, and every save can still write the name.
+TEST_F(GameControllerTest, StoredNamesThatAreNotUtf8AreReadAsASaveReadsText) {
+    GameController& game = Game();
+    const struct {
+        const char* key;
+        std::string GameController::*name;
+    } names[] = {
+        {"default_pilot_name", &GameController::DefaultPilotName},
+        {"default_pilot_title", &GameController::DefaultPilotTitle},
+        {"default_faction_name", &GameController::DefaultFactionName},
+        {"default_faction_short_name", &GameController::DefaultFactionShortName},
+    };
+    const struct {
+        const char* stored;
+        const char* read;
+    } texts[] = {
+        {"J\xfcrgen", "J\xef\xbf\xbdrgen"},        // Latin-1
+        {"Comm\xe1nder", "Comm\xef\xbf\xbdnder"},  // 'a' with its top bit set begins a sequence that never ends
+        {"Vega\xe2\x82", "Vega\xef\xbf\xbd"},      // cut inside a character
+        {"Žofie", "Žofie"},                        // UTF-8 stands as it is
+    };
+    for (const auto& [key, name] : names)
+        for (const auto& [stored, read] : texts) {
+            SCOPED_TRACE(Format("{0} \"{1}\"", key, read));
+            Files::Write(Files::GetDataFolder() / "preferences.txt", Format("s \"{0}\" \"{1}\"\n", key, stored));
+            Preferences::Reload();
+            game.ApplyAllPlayerPrefs();
+            EXPECT_EQ(game.*name, read);
+            BinaryWriter writer;
+            EXPECT_NO_THROW(writer.WriteString(game.*name));
+        }
 }
 
 TEST_F(GameControllerTest, AFreshStoreGivesEveryOptionItsDefault) {
