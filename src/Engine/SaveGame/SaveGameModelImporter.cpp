@@ -151,6 +151,12 @@ void SaveGameModelImporter170::MissingUnitMessage(int unitId) {
     Log::Error("SaveGameReader: Cannot find unit ID: {0}", unitId);
 }
 
+void SaveGameModelImporter170::UnknownCargoClassMessage(const Unit& unit, ModelCargoClass cargoClass, int quantity) {
+    if (cargoClass == ModelCargoClass::None || quantity <= 0) return;  // nothing is lost
+    Log::Warning("SaveGameReader: Unknown cargo class ID: {0} when loading {1} units of cargo into {2}",
+                 static_cast<int>(cargoClass), quantity, unit);
+}
+
 Ref<Unit> SaveGameModelImporter170::FindUnit(const ModelUnit* record) const {
     return record ? engine->GetUnitByid(record->Id) : Ref<Unit>();
 }
@@ -342,8 +348,10 @@ void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
     if (record.CargoData && unit->CargoComponent) {
         Cargo& cargo = *unit->CargoComponent;
         // A class that the game does not have leaves a container of nothing, which nobody reaches for.
-        cargo.SetCargoClass(engine->GetCargoClassById(static_cast<int>(record.CargoData->CargoClass)));
+        const ModelCargoClass cargoClass = record.CargoData->CargoClass;
+        cargo.SetCargoClass(engine->GetCargoClassById(static_cast<int>(cargoClass)));
         cargo.Quantity = record.CargoData->Quantity;
+        if (!cargo.GetCargoClass()) UnknownCargoClassMessage(*unit, cargoClass, cargo.Quantity);
         cargo.Expires = record.CargoData->Expires;
         cargo.SetSpawnTime(Finite(record.CargoData->SpawnTime));
         cargo.SetHealthBasedOnVolume();
@@ -409,7 +417,10 @@ void SaveGameModelImporter170::ImportUnitCargos() {
         bay->RemoveAllCargo();
         for (const ModelComponentUnitCargoDataItem& item : record.ComponentUnitData->CargoData->Items) {
             const Ref<CargoClass> cargoClass = engine->GetCargoClassById(static_cast<int>(item.CargoClass));
-            if (cargoClass && item.Quantity > 0) bay->AddToCargo(*cargoClass, item.Quantity, true);
+            if (!cargoClass)
+                UnknownCargoClassMessage(*unit, item.CargoClass, item.Quantity);
+            else if (item.Quantity > 0)
+                bay->AddToCargo(*cargoClass, item.Quantity, true);
         }
     }
 }

@@ -112,6 +112,9 @@ private:
     template <class Visit>
     void ForEachComponentRecord(const Visit& visit) const;
     static void MissingUnitMessage(int unitId);
+    // Cargo of a class that the game does not have, from an edited file or a game with more classes, is left out; the
+    // log says what was lost, as the next save makes the loss final.
+    static void UnknownCargoClassMessage(const Unit& unit, ModelCargoClass cargoClass, int quantity);
 
     friend class RecordConversion;  // descriptions of records walk both ways through the lookups
 

@@ -438,7 +438,9 @@ TEST_F(SaveAndLoadTest, ACargoCapacityAndScanRangeAreSavedOnlyAgainstTheClassTem
 }
 
 // A container whose cargo class the game does not have loads holding nothing, and the rest of the file loads with it.
-TEST_F(SaveAndLoadTest, AContainerOfACargoClassTheGameLacksLoadsEmptyAndTheRestLoads) {
+// Cargo of a class that the game lacks, in a hold or a container, cannot be loaded: it is left out, and the log says
+// which unit lost how much of which class, since the next save makes the loss final.
+TEST_F(SaveAndLoadTest, CargoOfAClassTheGameLacksIsLeftOutWithAWarningAndTheRestLoads) {
     const WorldIds ids = BuildWorld();
     Sector& home = *Engine().GetSectorById(ids.home);
     Unit& unknown = AddUnit("Space/Container", home, {}, {0, 0, 200});
@@ -447,16 +449,39 @@ TEST_F(SaveAndLoadTest, AContainerOfACargoClassTheGameLacksLoadsEmptyAndTheRestL
         container->CargoComponent->SetCargoClass(CargoClassNamed("IronOre"));
         container->CargoComponent->Quantity = 12;
     }
+    Engine().GetPlayerUnit()->GetCargoBayComponent()->AddToCargo(CargoClassNamed("Ice"), 5, true);
     const int unknownId = unknown.GetUniqueId(), knownId = known.GetUniqueId();
+    const int ice = CargoClassNamed("Ice").UniqueId;
     const std::string path = SaveNow();
     SavedGame game = EngineIO::ReadSavedGame(path);
-    for (ModelUnit& unit : game.Units)
+    for (ModelUnit& unit : game.Units) {
         if (unit.Id == unknownId) unit.CargoData->CargoClass = static_cast<ModelCargoClass>(987655);
+        if (unit.Id == ids.playerShip)
+            for (ModelComponentUnitCargoDataItem& item : unit.ComponentUnitData->CargoData->Items)
+                if (static_cast<int>(item.CargoClass) == ice) item.CargoClass = static_cast<ModelCargoClass>(987656);
+    }
     BinaryWriter writer;
     SaveGameWriter::Write(writer, game);
     Files::Write(path, writer.GetBytes());
 
+    std::vector<std::string> warnings;
+    Log::Sink previous;
+    previous = Log::SetSink([&](Log::Level level, const std::string& message) {
+        if (level == Log::Level::Warning && message.find("cargo class") != std::string::npos)
+            warnings.push_back(message);
+        if (previous) previous(level, message);
+    });
     LoadInNewProcess(path);
+    Log::SetSink(previous);
+    EXPECT_THAT(warnings,
+                testing::UnorderedElementsAre(
+                    testing::StartsWith(Format("SaveGameReader: Unknown cargo class ID: 987655 when loading 12 units "
+                                               "of cargo into [Unit \"{0}\" ",
+                                               unknownId)),
+                    testing::StartsWith(Format("SaveGameReader: Unknown cargo class ID: 987656 when loading 5 units "
+                                               "of cargo into [Unit \"{0}\" ",
+                                               ids.playerShip))));
+
     const Ref<Unit> empty = Engine().GetUnitByid(unknownId);
     ASSERT_TRUE(empty && empty->CargoComponent);
     EXPECT_FALSE(empty->CargoComponent->GetCargoClass());
@@ -468,7 +493,9 @@ TEST_F(SaveAndLoadTest, AContainerOfACargoClassTheGameLacksLoadsEmptyAndTheRestL
     EXPECT_TRUE(Engine().GetUnitByid(ids.trader));
     EXPECT_TRUE(Engine().GetUnitByid(ids.station));
     EXPECT_TRUE(Engine().GetFleetByid(ids.fleet));
-    EXPECT_EQ(Engine().GetPlayerUnit()->GetCargoBayComponent()->GetCountOf(CargoClassNamed("IronOre")), 7);
+    const Ref<CargoBayComponent> hold = Engine().GetPlayerUnit()->GetCargoBayComponent();
+    EXPECT_EQ(hold->GetCountOf(CargoClassNamed("IronOre")), 7);
+    EXPECT_EQ(hold->GetCountOf(CargoClassNamed("Ice")), 0);
     StepSeconds(2);
 }
 
