@@ -24,6 +24,8 @@
 #include "Engine/Pathfinding/GridSearch.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Settings/DebugSettings.h"
+#include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/PerformanceSettings.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Physics/Collider.h"
 #include "Support/FleetTest.h"
@@ -209,22 +211,31 @@ protected:
 DESCRIBE(CrashRecorder) {}
 
 // Ships of every size fly a move whose straight way lies through a station, from afar and from right in front of it,
-// facing it. The fleet point flies on through the station and carries each ship's slot inside; the ship goes round
-// without touching the station and reaches its goal.
+// facing it, with the camera above the station or well off to the side, where the ships still collide. The fleet
+// point flies on through the station and carries each ship's slot inside; the ship goes round without touching the
+// station and reaches its goal.
 TEST_F(FleetRoutes, AShipFliesRoundAStationInItsWayWithoutTouchingIt) {
+    // However the grid's middle snaps to its cells, it reaches every ship that collides.
+    const NpcPathfindingController& grid = *Engine().npcPathfindingController;
+    EXPECT_GE(grid.CellSize * (grid.CellsAcross / 2 - 1),
+              GameSettings::Current().performanceSettings->DisableCollidersInActiveSectorUpperDistance);
+
     Watch(home);
     const Unit& station = AddStation("SectorHQ", home, us);
-    for (const float start : {-900.f, -station.Radius - 60}) {
-        for (const char* shipName : {"HornetA", "HaulerA", "OrionA", "OverlordX"}) {
-            SCOPED_TRACE(Format("{0} from {1} m", shipName, -start));
-            Fleet& fleet = Launch({shipName}, {5, 0, start});
-            const Unit& ship = *fleet.GetLeaderUnit();
-            const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
-            EnqueueMove(fleet, home, {0, 0, 900});
-            EXPECT_TRUE(RunOrders(fleet, 200));
-            EXPECT_EQ(std::ranges::count(crashes->Struck, station.GetObject().GetComponent<Unit>()), 0);
-            EXPECT_GT(ship.GetSectorPosition().z, 750);
-            fleet.DestroyPilotsAndShips();
+    for (const float cameraX : {0.f, 1500.f}) {
+        Engine().MoveCamera(home.ToWorldPosition({cameraX, 100, 0}));
+        for (const float start : {-900.f, -station.Radius - 60}) {
+            for (const char* shipName : {"HornetA", "HaulerA", "OrionA", "OverlordX"}) {
+                SCOPED_TRACE(Format("{0} from {1} m, the camera {2} m aside", shipName, -start, cameraX));
+                Fleet& fleet = Launch({shipName}, {5, 0, start});
+                const Unit& ship = *fleet.GetLeaderUnit();
+                const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+                EnqueueMove(fleet, home, {0, 0, 900});
+                EXPECT_TRUE(RunOrders(fleet, 200));
+                EXPECT_EQ(std::ranges::count(crashes->Struck, station.GetObject().GetComponent<Unit>()), 0);
+                EXPECT_GT(ship.GetSectorPosition().z, 750);
+                fleet.DestroyPilotsAndShips();
+            }
         }
     }
 }
