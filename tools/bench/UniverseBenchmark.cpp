@@ -84,6 +84,7 @@
 // given one of these.
 struct CrashTally {
     int withStations = 0, withShips = 0, withOther = 0;
+    int withinFleets = 0;  // of those between ships, between two of one fleet
     int logged = 0, toLog = 0;
     double activeSeconds = 0;  // of play, with an active sector
 };
@@ -100,7 +101,15 @@ protected:
         const Ref<Unit> ship = GetObject().GetComponent<Unit>();
         const Ref<Unit> other = collision.Other ? collision.Other->GetObject().GetComponentInParent<Unit>() : nullptr;
         const bool station = other && other->GetUnitType() == UnitType::Station;
-        ++(station ? Tally->withStations : other && other->GetUnitType() == UnitType::Ship ? Tally->withShips : Tally->withOther);
+        // Two watched ships each see their contact: it is counted once, by one of them.
+        if (other && other->GetUnitType() == UnitType::Ship && other->GetObject().GetComponent<BenchCrashWatch>() &&
+            &other->GetObject() < &GetObject())
+            return;
+        const bool ships = other && other->GetUnitType() == UnitType::Ship;
+        ++(station ? Tally->withStations : ships ? Tally->withShips : Tally->withOther);
+        if (ships && ship && UnitExtensions::GetFleet(*ship) &&
+            UnitExtensions::GetFleet(*ship) == UnitExtensions::GetFleet(*other))
+            ++Tally->withinFleets;
         if (!station || Tally->logged >= Tally->toLog || !ship) return;
         ++Tally->logged;
         const Ref<Fleet> fleet = UnitExtensions::GetFleet(*ship);
@@ -1415,6 +1424,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     if (crashes) {
         run.Report("crashes_into_stations", crashes->withStations);
         run.Report("crashes_between_ships", crashes->withShips);
+        run.Report("crashes_within_fleets", crashes->withinFleets);
         run.Report("crashes_other", crashes->withOther);
         run.Report("active_sector_hours", crashes->activeSeconds / 3600);
     }
