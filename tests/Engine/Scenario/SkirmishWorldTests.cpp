@@ -15,6 +15,7 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "Engine/Units/UnitExtensions.h"
 #include "Platform/Content/Content.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/Dialog/DialogController.h"
@@ -240,4 +241,18 @@ TEST_F(SkirmishWorldTest, ThePlayerIsToldWhenTheLastEnemyFalls) {
     EXPECT_TRUE(StepUntil([&] { return Driver::IsVisible(told); }, 5));
     StepSeconds(1);
     EXPECT_EQ(CurrentWorld().GetObjectiveState(), ScenarioState::Playing);
+}
+
+// The player's team is run by its faction's AI, which gives every piloted ship without a fleet one of its own. The
+// player's ship is not one of them: its fleet's pilot would be the player's own, and would fly it for them.
+TEST_F(SkirmishWorldTest, TheTeamsAILeavesThePlayersShipToThePlayer) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet, hornet}), Team({hornet})});
+    SkipIntro();
+    const Ref<Unit> ship = Engine().GetPlayerUnit();
+    FastForward(30);
+    ASSERT_EQ(Engine().GetPlayerUnit(), ship);
+    EXPECT_FALSE(Engine().GetLocalPerson()->GetNpcPilot());
+    EXPECT_FALSE(UnitExtensions::GetFleet(*ship));
+    EXPECT_EQ(ship->GetComponents()->GetEngineThrottle(), 0) << "nobody but the player opens the throttle";
 }

@@ -91,9 +91,12 @@ void FactionAIBase::OrderNextIdleFleet() {
     if (isIdle(fleet) && fleet->GetFaction() == faction && CanOrderFleet(*fleet)) AssignOrdersToIdleFleet(*fleet);
 }
 
+// The ship the player flies is theirs to fly: a fleet made for it would hand its controls to a pilot of the AI's.
 std::vector<Ref<Unit>> FactionAIBase::PopulatePilottedUnitsWithoutAFleet() const {
-    return GetUsableShipsStrongestFirst(
-        [](Unit& ship) { return UnitExtensions::GetPilot(ship) && !UnitExtensions::GetFleet(ship); });
+    return GetUsableShipsStrongestFirst([](Unit& ship) {
+        return UnitExtensions::GetPilot(ship) && !UnitExtensions::IsPilottedByPlayer(ship) &&
+               !UnitExtensions::GetFleet(ship);
+    });
 }
 
 void FactionAIBase::CreateFleets() {
