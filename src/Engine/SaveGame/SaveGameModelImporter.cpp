@@ -654,6 +654,14 @@ void SaveGameModelImporter170::ImportNpcs() {
         if (!record.NpcPilot) continue;
         const Ref<Person> person = engine->GetPersonById(record.Id);
         if (!person) continue;
+        // A skirmish team's AI once made a fleet of the player's ship, with a pilot of its own on the player's person,
+        // and saves of such games keep that pilot. Taken back, it would fly whatever ship the player boards, and
+        // from a station the player stands in it would try to join its fleet.
+        if (person->IsLocalPlayer()) {
+            Log::Warning("Leaving out the AI pilot saved with the player, of fleet {0}",
+                         record.NpcPilot->Fleet ? record.NpcPilot->Fleet->Id : -1);
+            continue;
+        }
         const Ref<NpcPilot> pilot = person->GetObject().GetOrAddComponent<NpcPilot>();
         person->FindNpcPilot();
         pilot->Init();

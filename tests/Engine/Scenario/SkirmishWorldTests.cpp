@@ -2,9 +2,11 @@
 #include "Engine/Comms/DialogOption.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/WorldHelper.h"
+#include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/Faction.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetSettings.h"
+#include "Engine/Npcs/NpcPilot.h"
 #include "Engine/People/Person.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
@@ -255,4 +257,43 @@ TEST_F(SkirmishWorldTest, TheTeamsAILeavesThePlayersShipToThePlayer) {
     EXPECT_FALSE(Engine().GetLocalPerson()->GetNpcPilot());
     EXPECT_FALSE(UnitExtensions::GetFleet(*ship));
     EXPECT_EQ(ship->GetComponents()->GetEngineThrottle(), 0) << "nobody but the player opens the throttle";
+}
+
+// A save of a game in which the team's AI had made a fleet of the player's ship keeps that fleet's pilot with the
+// player's person, which followed the player to the team's shipyard. It loads without it, and without the error of
+// a station joining a fleet; the ship the player then boards is the player's to fly.
+TEST_F(SkirmishWorldTest, ASaveWhoseAIPilotFollowedThePlayerToTheirYardLoadsWithoutIt) {
+    const Ref<UnitClass> hornet = ShipClass("HornetA");
+    Start({Team({hornet, hornet}), Team({hornet})});
+    SkipIntro();
+    const Ref<Unit> ship = Engine().GetPlayerUnit();
+    Faction& team = *Engine().GetLocalFaction();
+    const Ref<Fleet> madeByTheAI = team.GetFactionAI()->CreateFleetAndNpcForUnit(*ship);  // as the AI did
+    ASSERT_TRUE(madeByTheAI);
+    ASSERT_TRUE(Engine().GetLocalPerson()->GetNpcPilot());
+    const Ref<Unit> yard = WorldHelper::SpawnUnitAndInstallComponents(
+        *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Stations/AdvancedShipyard")->UnitPrefab,
+        *ship->GetSector(), ship->GetSectorPosition() + Vector3(0, 0, 1500), false, false);
+    yard->SetFaction(team);
+    Engine().ChangePlayerUnit(*yard);
+    ASSERT_EQ(Engine().GetLocalPerson()->GetCurrentUnit(), yard);
+    const int yardId = yard->GetUniqueId(), shipId = ship->GetUniqueId(), fleetId = madeByTheAI->UniqueId;
+
+    ContinueAfterRestart(SaveGame());
+    Person& player = *Engine().GetLocalPerson();
+    ASSERT_TRUE(player.GetCurrentUnit());
+    EXPECT_EQ(player.GetCurrentUnit()->GetUniqueId(), yardId);
+    EXPECT_FALSE(player.GetNpcPilot());
+    FastForward(2);
+    EXPECT_FALSE(Engine().GetFleetByid(fleetId)) << "the fleet, left without pilots, is cleared away";
+
+    const Ref<Unit> boarded = Engine().GetUnitByid(shipId);
+    ASSERT_TRUE(boarded);
+    Engine().ChangePlayerUnit(*boarded);  // its crewman has flown it since the player left it
+    Engine().PilotCurrentUnit();          // "Take Controls"
+    ASSERT_EQ(boarded->GetComponents()->GetPilotPerson(), player);
+    boarded->GetComponents()->SetEngineThrottle(0);
+    FastForward(30);
+    EXPECT_EQ(boarded->GetComponents()->GetPilotPerson(), player);
+    EXPECT_EQ(boarded->GetComponents()->GetEngineThrottle(), 0) << "nobody but the player opens the throttle";
 }
