@@ -113,7 +113,9 @@ int UnitCargoScreen::GetEjectCargoQuantity() const {
     const int count = UnitExtensions::GetCargoCountOf(*sourceUnit, *selected);
     const int least = std::min(count, 1);
     const float share = EjectCargoSlider->GetValue() * static_cast<float>(count - least);
-    return least + RoundToInt(share);
+    // In single precision a large hold's share can round above what is left of it (2^31 - 2 becomes 2^31), so the sum
+    // is taken in 64 bits and held to the hold.
+    return static_cast<int>(std::min<int64_t>(least + int64_t{RoundToInt(share)}, count));
 }
 
 void UnitCargoScreen::EjectSelectedQuantity() {

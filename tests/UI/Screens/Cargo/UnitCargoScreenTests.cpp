@@ -1,7 +1,10 @@
 #include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Text/TextFormattingHelper.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
+#include "Math/Scalar.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Slider.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
@@ -59,6 +62,27 @@ TEST_F(UnitCargoScreenTest, EjectingTakesAtLeastOneAndAllOfItAtTheTopOfTheSlider
     EXPECT_EQ(hold.GetCountOf(ore), 0);
     EXPECT_TRUE(screen.ItemList->GetActiveItems().empty());
     EXPECT_FALSE(screen.InfoRoot->IsActive());
+}
+
+// Above 2^24 units the slider's share is rounded in single precision, and may round up past what is left of the hold:
+// the quantity still starts at one and never passes the hold, up to the largest hold there is.
+TEST_F(UnitCargoScreenTest, AHugeHoldEjectsNoMoreThanItHolds) {
+    CargoClass& ore = CargoClassNamed("IronOre");
+    CargoBayComponent& hold = *hauler.GetCargoBayComponent();
+    hold.AddToCargo(ore, 1, true);
+    UnitCargoScreen& screen = Open();
+    for (const int count : {MaxInt, (1 << 30) + 66}) {
+        hold.SetCount(ore, 0);
+        hold.AddToCargo(ore, count, true);
+        ASSERT_EQ(hold.GetCountOf(ore), count);
+        screen.Refresh();
+        Select(screen, ore);
+        for (const float share : {0.f, 1.f}) {
+            screen.EjectCargoSlider->SetValue(share);
+            EXPECT_EQ(screen.GetEjectCargoQuantity(), share == 0 ? 1 : count) << count << " at " << share;
+        }
+        EXPECT_EQ(screen.EjectCargoQuantityLabel->GetText(), TextFormattingHelper::FormatNumber(count)) << count;
+    }
 }
 
 TEST_F(UnitCargoScreenTest, TheListFollowsTheHoldAndAKitCannotBeDeployedWhileDocked) {
