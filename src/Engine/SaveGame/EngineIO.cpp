@@ -35,7 +35,7 @@ constexpr const char* TemporaryExtension = ".tmp";
 void ReplaceFile(const std::string& from, const std::string& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
-    if (error) throw IOError("Cannot move \"" + from + "\" to \"" + to + "\": " + error.message());
+    if (error) throw IOError("Cannot move \"" + from + "\" to \"" + to + "\": " + error.message(), error);
 }
 
 // The name needs the scenario; without one, validation refuses the save before the name matters.
@@ -97,10 +97,15 @@ void PendingSave::Write() {
             }
             ReplaceFile(temporary, Path);
         } catch (...) {
-            try {
-                Files::Delete(temporary);
-            } catch (const std::exception& error) {
-                UndeletedTemporary = error.what();
+            // Only what is there is deleted: in a folder that may not be written the unfinished file was never made,
+            // and one that may not even be searched cannot tell that it is not there.
+            std::error_code unknown;
+            if (std::filesystem::exists(temporary, unknown)) {
+                try {
+                    Files::Delete(temporary);
+                } catch (const std::exception& error) {
+                    UndeletedTemporary = error.what();
+                }
             }
             throw;
         }
@@ -142,12 +147,23 @@ void FinishSave(PendingSave& save, Ref<WorldBase> world) {
     Log::Info("Saving complete...");
 }
 
+// A folder or a disk that refuses to be written, where more space would not help.
+bool IsRefusedWriting(std::error_code code) {
+    return code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+           code == std::errc::read_only_file_system;
+}
+
 // Logs a failed save; the message for the player, when there is one.
 std::optional<std::string> ReportFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const IOError& error) {
         Log::Error("Cannot save game. Exception occured: {0}", error.what());
+        if (IsRefusedWriting(error.GetCode()))
+            return Format(
+                "An I/O exception occured. The save folder \"{0}\" cannot be written to ({1}). Please "
+                "ensure it may be written to or retry. Contact {2} for further assistance.",
+                SaveGameUtilities::GetSaveDirectory(), error.GetCode().message(), SupportContact());
         return "An I/O exception occured. Please ensure there is enough disk space available or retry. Contact " +
                SupportContact() + " for further assistance.";
     } catch (const std::exception& error) {

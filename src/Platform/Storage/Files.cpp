@@ -18,7 +18,7 @@ using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 Path dataFolder;
 
 [[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code error) {
-    throw IOError("Cannot " + std::string(action) + " \"" + path.string() + "\": " + error.message());
+    throw IOError("Cannot " + std::string(action) + " \"" + path.string() + "\": " + error.message(), error);
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }

@@ -5,12 +5,20 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
-// A file operation that the system refused. The message names the path and the cause.
+// A file operation that the system refused. The message names the path and the cause; the code is the system's, where
+// it gave one, so that a caller can tell a folder that may not be written from a full disk.
 class IOError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit IOError(const std::string& message, std::error_code cause = {})
+        : std::runtime_error(message), code(cause) {}
+
+    std::error_code GetCode() const { return code; }
+
+private:
+    std::error_code code;
 };
 
 // Files and folders outside the shipped content. Operations throw IOError when they fail, and a file is always

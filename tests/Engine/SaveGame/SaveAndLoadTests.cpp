@@ -1,5 +1,9 @@
 #include <functional>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
 #include "Engine/Cargo/Cargo.h"
@@ -63,6 +67,27 @@ namespace {
 // A small world: two sectors joined by a wormhole, the player's ship with cargo, a station, and a trader's fleet.
 struct WorldIds {
     int playerShip = 0, station = 0, trader = 0, fleet = 0, home = 0, away = 0, strangers = 0;
+};
+
+// Holds this thread, and the threads that it starts, to the files' permissions while it lives, as root too, so that a
+// folder made read-only refuses the game as it refuses a player.
+class FilePermissionsHeld {
+public:
+    FilePermissionsHeld() {
+        if (syscall(SYS_capget, &header, saved) != 0) return;
+        __user_cap_data_struct held[2] = {saved[0], saved[1]};
+        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        changed = syscall(SYS_capset, &header, held) == 0;
+    }
+    ~FilePermissionsHeld() {
+        if (changed) syscall(SYS_capset, &header, saved);
+    }
+    FilePermissionsHeld(const FilePermissionsHeld&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+    bool changed = false;
 };
 
 }  // namespace
@@ -1010,6 +1035,33 @@ TEST_F(SaveAndLoadTest, AFailedSaveLeavesTheEarlierSaveAndItsBackupAsTheyWere) {
     // Once it can be written again, the save that it replaces becomes the backup.
     ASSERT_TRUE(EngineIO::SaveWithValidation(Engine(), "AutoSave0", true, message));
     EXPECT_EQ(Files::Read(backup), slotBytes);
+}
+
+// A save folder that may not be written is named to the player as the reason, where a full disk was blamed, and the
+// save deletes nothing that it never made; once the folder may be written again, the game saves.
+TEST_F(SaveAndLoadTest, ASaveIntoAFolderThatMayNotBeWrittenSaysSo) {
+    AddPlayer(AddShip("HornetA", AddSector("Kessel Reach"), PlayerFaction()));
+    std::optional<std::string> message;
+    ASSERT_TRUE(EngineIO::SaveWithValidation(Engine(), "Kessel", false, message));
+    const std::filesystem::path folder = SaveGameUtilities::GetSaveDirectory();
+    using std::filesystem::perms;
+    // Without the right to search it, the folder cannot even say that the unfinished file is not there.
+    for (const perms mode : {perms::owner_read | perms::owner_exec, perms::owner_read}) {
+        std::filesystem::permissions(folder, mode);
+        {
+            const FilePermissionsHeld held;
+            const ExpectedError failure("Cannot save game. Exception occured");
+            EXPECT_FALSE(EngineIO::SaveWithValidation(Engine(), "Kessel", false, message));
+        }
+        std::filesystem::permissions(folder, perms::owner_all);
+        ASSERT_TRUE(message);
+        EXPECT_THAT(*message, testing::HasSubstr("The save folder \"" + folder.string() +
+                                                 "\" cannot be written to (Permission denied)"));
+        EXPECT_THAT(*message, testing::Not(testing::HasSubstr("disk space")));
+    }
+    ASSERT_TRUE(EngineIO::SaveWithValidation(Engine(), "Kessel", false, message));
+    EXPECT_EQ(SaveGameUtilities::GetOrderedSaveGames().size(), 2u);
+    EXPECT_TRUE(Files::List(folder, "tmp").empty());
 }
 
 // A yard's own offers come back once each, however often a file listed them (those of earlier versions grew with
