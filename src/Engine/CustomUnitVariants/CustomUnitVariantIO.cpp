@@ -122,7 +122,7 @@ std::optional<CustomUnitVariant> TryLoadValidCustomVariantOrError(
     try {
         variant = LoadCustomVariant(filePath);
     } catch (const std::exception& error) {
-        Log::Error("{0}", error);
+        Log::Error("Cannot import \"{0}\" as a ship design: {1}", filePath.string(), error);
         if (alerts)
             alerts->ShowError(
                 "An error occured while attempting to load the file. Please ensure that a valid unit variant file is "

@@ -193,7 +193,9 @@ TEST_F(CustomUnitVariantTest, ARefusedImportTellsThePlayerWhy) {
         return box && box->IsCurrentScreen() ? box->GetText() : std::string();
     };
     {
-        const ExpectedError expected("beyond the end");
+        // The log names the file, as the player may have picked any file at all.
+        const ExpectedError expected("Cannot import \"" + (Files::GetDataFolder() / "import.dat").string() +
+                                     "\" as a ship design: ");
         EXPECT_EQ(told(""),
                   "An error occured while attempting to load the file. Please ensure that a valid unit variant file is "
                   "being loaded.");
