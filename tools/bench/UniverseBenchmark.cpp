@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "Engine/Application/GameController.h"
 #include "Engine/Asteroids/Asteroid.h"
@@ -18,6 +19,10 @@
 #include "Engine/Diagnostics/WorldDigest.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/FactionAISettings.h"
+#include "Engine/Factions/AI/Modules/FactionAIAttackModule.h"
+#include "Engine/Factions/FactionSupport.h"
+#include "Engine/Diagnostics/EngineDebugInfo.h"
+#include "Common/Factions/FactionStrategy.h"
 #include "Engine/Factions/ShipBuilding/FactionShipBuilder.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -1287,6 +1292,97 @@ private:
     int came = 0, went = 0;
 };
 
+// What the factions' attack modules remember of the hostiles their ships reported: with --log-hostiles M, a line for
+// each faction type every M minutes of play, and one for each empire. A list is full at fifty ids; "full of the gone"
+// is a full list none of whose units is still alive, which can never take a new one.
+class HostileListWatch {
+public:
+    explicit HostileListWatch(EngineKVO& engine) : engine(engine) {
+        engine.UnitKilled.Subscribe(*subscriber, [this](EngineKVO&, Unit& unit, Ref<Sector>, Ref<Unit>, Ref<Faction> by) {
+            if (unit.GetUnitType() != UnitType::Ship && unit.GetUnitType() != UnitType::Station) return;
+            const Ref<Faction> victim = unit.GetFaction();
+            ++kills[{victim ? EnumName(victim->factionType) : "nobody", by ? EnumName(by->factionType) : "nobody",
+                     unit.GetUnitType() == UnitType::Station}];
+        });
+    }
+
+    void Write(FILE* out) {
+        const double now = engine.ScenarioElapsedTime;
+        struct Tally {
+            int factions = 0, full = 0, fullOfGone = 0, noneValid = 0, ids = 0, alive = 0, valid = 0, best = 0;
+            int warFleets = 0, attacking = 0;
+        };
+        std::map<std::string, Tally> byType;
+        std::vector<std::string> empires;
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            const Ref<FactionAIBase> ai = faction->GetFactionAI();
+            const FactionAIAttackModule* module = ai ? ai->GetAttackModule() : nullptr;
+            if (!module) continue;
+            int alive = 0, valid = 0;
+            for (const int id : module->GetRememberedHostiles()) {
+                const Ref<Unit> unit = engine.GetUnitByid(id);
+                alive += IsAlive(unit);
+                valid += module->IsUnitValidAttackTarget(unit);
+            }
+            const int ids = static_cast<int>(module->GetRememberedHostiles().size());
+            const bool full = ids >= 50, fullOfGone = full && alive == 0;
+            if (fullOfGone) fullOfGoneSince.try_emplace(faction->UniqueId, now);
+            int warFleets = 0, attacking = 0;
+            for (const Ref<Fleet>& fleet : faction->GetFleets()) {
+                if (!fleet || fleet->FleetStrategy != FactionStrategy::War) continue;
+                ++warFleets;
+                const Ref<ActiveFleetOrder> order = fleet->GetActiveOrder();
+                const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : Ref<FleetOrder>();
+                attacking += fleetOrder && fleetOrder->GetOrderType() == FleetOrderType::AttackTarget;
+            }
+            Tally& tally = byType[EnumName(faction->factionType)];
+            ++tally.factions;
+            tally.full += full;
+            tally.fullOfGone += fullOfGone;
+            tally.noneValid += valid == 0;
+            tally.ids += ids;
+            tally.alive += alive;
+            tally.valid += valid;
+            tally.best += static_cast<bool>(module->GetBestAttackTarget());
+            tally.warFleets += warFleets;
+            tally.attacking += attacking;
+            if (faction->factionType == FactionType::Empire) {
+                const auto since = fullOfGoneSince.find(faction->UniqueId);
+                empires.push_back(Format("  {0}: {1} ships, {2} sectors, {3} Cr; ids {4}, alive {5}, valid {6}{7}; war fleets {8}, attacking {9}",
+                                         faction->Name, faction->GetCountOfUnitType(UnitType::Ship), faction->GetControlledSectorCount(),
+                                         faction->GetCredits(), ids, alive, valid,
+                                         since != fullOfGoneSince.end() ? Format(", full of the gone since {0} h", since->second / 3600) : std::string(),
+                                         warFleets, attacking));
+            }
+        }
+        const EngineDebugInfo& counters = DebugCounters();
+        std::fprintf(out, "hostiles at %.2f h: attacks launched since the last line: empires %d, bandits %d, others %d\n", now / 3600,
+                     counters.NumTimesEmpireLaunchedAttacks - lastEmpireAttacks, counters.NumTimesBanditsLaunchedAttacks - lastBanditAttacks,
+                     counters.NumTimesOtherFactionLaunchedAttacks - lastOtherAttacks);
+        lastEmpireAttacks = counters.NumTimesEmpireLaunchedAttacks;
+        lastBanditAttacks = counters.NumTimesBanditsLaunchedAttacks;
+        lastOtherAttacks = counters.NumTimesOtherFactionLaunchedAttacks;
+        for (const auto& [type, t] : byType)
+            std::fprintf(out, "  %s: %d factions, %d full, %d full of the gone, %d with no valid id; ids %d, alive %d, valid %d; %d with a best target; war fleets %d, attacking %d\n",
+                         type.c_str(), t.factions, t.full, t.fullOfGone, t.noneValid, t.ids, t.alive, t.valid, t.best, t.warFleets, t.attacking);
+        for (const std::string& line : empires) std::fprintf(out, "%s\n", line.c_str());
+        std::map<std::string, std::string> killedBy;
+        for (const auto& [key, n] : kills) {
+            const auto& [victim, killer, station] = key;
+            killedBy[victim] += Format(" {0}{1} {2}", killer, station ? " (stations)" : "", n);
+        }
+        for (const auto& [victim, by] : killedBy) std::fprintf(out, "  %s lost since the last line to:%s\n", victim.c_str(), by.c_str());
+        kills.clear();
+    }
+
+private:
+    EngineKVO& engine;
+    Ref<SceneObject> subscriber = SceneObject::Create("Hostile list watch");
+    std::map<std::tuple<std::string, std::string, bool>, int> kills;  // victim's type, killer's type, a station
+    std::map<int, double> fullOfGoneSince;
+    int lastEmpireAttacks = 0, lastBanditAttacks = 0, lastOtherAttacks = 0;
+};
+
 void MeasureUniverse(BenchmarkRun& run) {
     const int sectors = run.GetInt("sectors", 32);
     const int seed = run.GetInt("seed", 1);
@@ -1345,6 +1441,10 @@ void MeasureUniverse(BenchmarkRun& run) {
     const double logContainersEvery = 60.0 * run.GetInt("log-containers-every", 0);
     double nextContainersLog = engine.ScenarioElapsedTime + logContainersEvery;
     ContainerLog containers(engine);
+    const double logHostilesEvery = 60.0 * run.GetInt("log-hostiles", 0);
+    double nextHostilesLog = engine.ScenarioElapsedTime + logHostilesEvery;
+    std::optional<HostileListWatch> hostileLists;
+    if (logHostilesEvery > 0) hostileLists.emplace(engine);
     std::shared_ptr<CrashTally> crashes;
     if (run.GetInt("log-crashes", 0) > 0) {
         crashes = std::make_shared<CrashTally>();
@@ -1368,6 +1468,10 @@ void MeasureUniverse(BenchmarkRun& run) {
                 std::fprintf(stderr, "stuck fleets at %.2f h:\n", engine.ScenarioElapsedTime / 3600);
                 observer.LogStuckFleets(run.GetInt("log-stuck", 20), stderr);
                 nextStuckLog += logStuckEvery;
+            }
+            if (logHostilesEvery > 0 && engine.ScenarioElapsedTime >= nextHostilesLog) {
+                hostileLists->Write(stderr);
+                nextHostilesLog += logHostilesEvery;
             }
             if (logContainersEvery > 0 && engine.ScenarioElapsedTime >= nextContainersLog) {
                 containers.Write(stderr);

@@ -28,6 +28,7 @@ public:
     Ref<Unit> GetBestAttackTarget() const { return bestAttackTarget; }
     void ClearBestAttackTarget();
     const std::set<int>& GetLastSearchSectorsWithHostiles() const { return sectorsWithHostileTargets; }
+    const std::set<int>& GetRememberedHostiles() const { return possibleAttackTargetCache; }
 
 private:
     void ProcessTarget(int unitId);
