@@ -36,6 +36,7 @@
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/BootedTest.h"
+#include "Support/FingerReach.h"
 #include "Support/SceneTest.h"
 #include "Testing/MovePlayer/MovePlayerTestUtils.h"
 #include "UI/MessageBoxTypes.h"
@@ -110,6 +111,8 @@ protected:
         ASSERT_TRUE(current) << name;
         seen.insert(current->GetScreenType());
         for (const std::string& text : TextsCutOffAtTheirSide()) cutOff.push_back(name + ": " + text);
+        for (const std::string& control : ControlsAFingerCannotPress(current->GetObject()))
+            tooSmall.push_back(name + ": " + control);
         if (!shots.empty()) return driver.Screenshot(shots / (name + ".png"));
         if (!Window::GetCurrent()) application.OpenWindow({"Veltrane", Screen::GetWidth(), Screen::GetHeight(), true});
         application.Draw();
@@ -150,6 +153,7 @@ protected:
     Driver driver{application};
     std::set<ScreenType, std::less<>> seen;
     std::vector<std::string> cutOff;
+    std::vector<std::string> tooSmall;  // for a finger
     std::filesystem::path shots;
 };
 
@@ -469,6 +473,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     }();
     EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_THAT(cutOff, testing::IsEmpty());
+    EXPECT_THAT(tooSmall, testing::IsEmpty());
 }
 
 // The victory that closes the story, which only the epilogue shows: its words over a view of the courier's ship.

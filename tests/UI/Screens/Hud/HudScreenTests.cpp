@@ -49,6 +49,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/WidgetRect.h"
+#include "Support/FingerReach.h"
 #include "Support/GameTest.h"
 #include "UI/Controls/TextControls.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
@@ -1589,10 +1590,10 @@ TEST_F(HudTest, InHypersleepWithNoOrderThePlayersLineStandsLevelWithItsIcon) {
 
 namespace {
 
-// On a phone at the largest interface size the docked view's buttons are a little less than a finger high, the
-// player's own shipyard's many station buttons the least of them: each still answers a finger that lands anywhere on
-// it, and nothing beside it takes the tap instead.
-TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsAnswersAFingerAnywhereOnIt) {
+// On a phone at the largest interface size each of the docked view's buttons, the player's own shipyard's many station
+// buttons as well, is a fingertip high, and answers a finger that lands anywhere on it: nothing beside it takes the tap
+// instead.
+TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsIsAFingertipHighAndAnswersAFingerAnywhereOnIt) {
     Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {0, 0, 400});
     const Vector2 size = Screen::GetSize();
     Screen::SetSize(844, 390);
@@ -1607,12 +1608,12 @@ TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsAnswersAFingerAnywhereOnIt) {
          UIController::Instance()->dockUIHeader->GetObject().GetComponentsInChildren<Selectable>())
         controls.push_back(control);
     Input::SetMobileDevice(true);
-    constexpr float FingerInches = 0.35f;
-    int smallerThanAFinger = 0;
     for (const Ref<Selectable>& control : controls) {
         if (!control->GetObject().IsActive() || !control->IsInteractable()) continue;
         const Rect area = WidgetRect::Of(*control).GetScreenRect();
-        if (std::min(area.width, area.height) < FingerInches * Screen::GetDpi()) ++smallerThanAFinger;
+        EXPECT_GE(std::min(area.width, area.height) / WidgetRect::Of(*control).GetRootCanvas()->GetScaleFactor(),
+                  FingertipUnits - 0.01f)
+            << control->GetObject().GetName();
         const Vector2 half = area.GetSize() / 2.f - Vector2(1);
         for (const Vector2 offset :
              {Vector2{0, 0}, Vector2{half.x, 0}, Vector2{-half.x, 0}, Vector2{0, half.y}, Vector2{0, -half.y}}) {
@@ -1624,7 +1625,6 @@ TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsAnswersAFingerAnywhereOnIt) {
     }
     Input::SetMobileDevice(false);
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    EXPECT_GT(smallerThanAFinger, 15);  // the station's rows and the header's icons
 }
 
 }  // namespace
