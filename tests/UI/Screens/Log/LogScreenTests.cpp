@@ -8,6 +8,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Label.h"
+#include "Support/FingerReach.h"
 #include "Support/GameTest.h"
 #include "Support/NoticeCover.h"
 #include "UI/Controls/TextControls.h"
@@ -108,6 +109,25 @@ TEST_F(LogScreenTest, WithoutFleetsOrMessagesTheirButtonsLeadNowhere) {
     ASSERT_FALSE(PlayerMessagesHelper::HasAnyMessages());
     driver.Tap("Messages");
     driver.Expect("You do not have any messages");
+}
+
+// At the largest interface on a low screen, such as a phone's, every way on from the log stands whole on the screen,
+// god mode's too when the world allows it: none hangs off the bottom edge.
+TEST_F(LogScreenTest, AtTheLargestInterfaceEveryWayOnStandsWholeOnALowScreen) {
+    ASSERT_TRUE(screen && screen->GodModeButton->GetObject().IsActive());
+    GameController& game = *GameController::Instance();
+    const float interface = game.CanvasHeight01;
+    const Vector2 size = Screen::GetSize();
+    game.CanvasHeight01 = 0;
+    for (const Vector2 low : {Vector2{844, 390}, Vector2{800, 600}}) {
+        Screen::SetSize(static_cast<int>(low.x), static_cast<int>(low.y));
+        UIController::Instance()->screenScaler->ScaleScreens();
+        driver.Wait(0.3f);
+        EXPECT_THAT(ControlsAFingerCannotPress(screen->GetObject()), testing::IsEmpty()) << low.x << "x" << low.y;
+    }
+    game.CanvasHeight01 = interface;
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 }  // namespace
