@@ -5,8 +5,6 @@
 
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/WidgetRect.h"
-#include "UI/Screens/Hud/HudQuickMsg.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -67,10 +65,7 @@ void HudNoticeClearance::OnLateUpdate() {
     WidgetRect& rect = WidgetRect::Of(*this);
     const Ref<Canvas> canvas = rect.GetRootCanvas();
     const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
-    std::vector<Rect> notices = RectsOf(Notices);
-    if (const Ref<UIController> ui = UIController::Instance(); ui && ui->QuickMsg)
-        for (const Ref<QuickMsgUI>& row : ui->QuickMsg->MessageItems)
-            if (row) AddIfShown(notices, row->GetObject());
+    const std::vector<Rect> notices = RectsOf(Notices);
     const Vector4 margin = rect.GetMargin();
     const Vector4 wanted{margin.x, ClearTopMargin({rect.GetScreenRect(), margin.y, ownTop, scale}, notices, Spacing),
                          ClearRightMargin(rect, scale), margin.w};

@@ -206,7 +206,7 @@ void HudQuickMsg::PlaceRows() {
             rect.SetAnchor(Anchor::Top);
             rect.SetMargin({margin.x, sceneTopMargin, margin.z, 0});
         }
-        KeepBetweenSidePanels(rect, sceneWidth);
+        KeepClearOfSidePanels(rect);
         LetTitleGiveWay({});
         NarrowTitle({}, 0);
         return;
@@ -401,7 +401,8 @@ std::vector<Rect> HudQuickMsg::GetSidePanelRects() const {
     return panels;
 }
 
-bool HudQuickMsg::KeepBetweenSidePanels(WidgetRect& column, std::optional<float> width) const {
+bool HudQuickMsg::KeepBetween(WidgetRect& column, std::optional<float> width, const std::vector<Rect>& panels,
+                              float spacing) {
     const Ref<Canvas> canvas = column.GetRootCanvas();
     const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
     const Vector4 margin = column.GetMargin();
@@ -409,12 +410,71 @@ bool HudQuickMsg::KeepBetweenSidePanels(WidgetRect& column, std::optional<float>
     const Rect placed = column.GetScreenRect();
     const float centre = placed.x + placed.width / 2 - shift * scale;
     const float wanted = width.value_or(placed.width / scale);
-    const Columns columns = ClearColumns(centre, wanted * scale, GetSidePanelRects(), SidePanelSpacing * scale);
+    const Columns columns = ClearColumns(centre, wanted * scale, panels, spacing * scale);
     const bool fits = width || columns.Width / scale > wanted - 0.5f;
     const float wantedShift = fits ? (columns.Centre - centre) / scale : 0;
     if (std::abs(wantedShift - shift) >= 0.5f) column.SetMargin({wantedShift, margin.y, -wantedShift, margin.w});
     if (width && std::abs(columns.Width / scale - column.GetWidth()) >= 0.5f) column.SetWidth(columns.Width / scale);
     return fits;
+}
+
+HudQuickMsg::Room HudQuickMsg::FindRoom(float centre, float top, float width,
+                                        const std::function<float(float)>& heightAt, const std::vector<Rect>& panels,
+                                        float left, float right, float spacing, float minWidth) {
+    // The sides of the room, as panels just beyond them that reach from the top of the screen to its foot.
+    constexpr float Reach = 1e9f;
+    const std::vector<Rect> sides{{left - spacing - 1, -Reach, 1, 2 * Reach}, {right + spacing, -Reach, 1, 2 * Reach}};
+    const float widest = std::max(0.f, std::min(width, right - left));
+    Room room{top, {centre, widest}};
+    for (std::size_t step = 0; step <= panels.size(); ++step) {
+        // Narrower, the rows take more lines and may reach down to further panels: narrow again until they fit.
+        std::vector<Rect> across;
+        Columns place{centre, widest};
+        bool middleTaken = false;  // by a panel across the middle, which they pass below rather than squeeze beside
+        for (int pass = 0; pass < 8 && !middleTaken; ++pass) {
+            const float bottom = room.Top - heightAt(place.Width);
+            across = sides;
+            for (const Rect& panel : panels)
+                if (!panel.IsEmpty() && panel.y < room.Top + spacing && panel.GetMax().y > bottom - spacing)
+                    across.push_back(panel);
+            middleTaken = std::any_of(across.begin() + static_cast<std::ptrdiff_t>(sides.size()), across.end(),
+                                      [&](const Rect& panel) { return panel.x < centre && centre < panel.GetMax().x; });
+            const Columns next = ClearColumns(centre, width, across, spacing);
+            const bool settled =
+                std::abs(next.Width - place.Width) < 0.5f && std::abs(next.Centre - place.Centre) < 0.5f;
+            place = next;
+            if (settled) break;
+        }
+        room.Place = place;
+        if (!middleTaken && place.Width >= std::min(minWidth, width) - 0.5f) return room;
+        float below = -Reach;
+        for (std::size_t index = sides.size(); index < across.size(); ++index) below = std::max(below, across[index].y);
+        if (below <= -Reach) return room;
+        room.Top = below - spacing;
+    }
+    return room;
+}
+
+// Over the flight view the notices hang from their own place under the header; the panels there stay put, and the
+// notices pass beside or below those that show.
+void HudQuickMsg::KeepClearOfSidePanels(WidgetRect& column) {
+    const Ref<SceneObject> parent = GetObject().GetParent();
+    if (!parent) return;
+    const Ref<Canvas> canvas = column.GetRootCanvas();
+    const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
+    const Rect area = WidgetRect::Of(*parent).GetScreenRect();
+    const float centre = area.x + area.width / 2;
+    const float spacing = SidePanelSpacing * scale;
+    const Room room = FindRoom(
+        centre, area.GetMax().y - sceneTopMargin * scale, sceneWidth * scale,
+        [&](float width) { return column.MeasureHeight(width / scale) * scale; }, GetSidePanelRects(), area.x + spacing,
+        area.GetMax().x - spacing, spacing, SceneMinWidth * scale);
+    const float shift = (room.Place.Centre - centre) / scale;
+    const Vector4 margin = column.GetMargin();
+    const Vector4 wanted{shift, (area.GetMax().y - room.Top) / scale, -shift, margin.w};
+    const Vector4 moved = wanted - margin;
+    if (std::max({std::abs(moved.x), std::abs(moved.y), std::abs(moved.z)}) >= 0.5f) column.SetMargin(wanted);
+    if (std::abs(column.GetWidth() - room.Place.Width / scale) >= 0.5f) column.SetWidth(room.Place.Width / scale);
 }
 
 void HudQuickMsg::CheckMessageQueue(float now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,10 +44,12 @@ public:
     float ShowTime = 3;
     float ShowTimePerCharacter = 0.05f;
     float ScreenBottomMargin = 12;  // over a screen of its own: above its lowest controls, or its foot
-    // Panels at the sides of the flight view under the header, such as its target panel and map buttons: over the
-    // scene, the notices keep to the columns between those of them that show. The flight view names them.
+    // The panels of the flight view, such as its target panel, map buttons, autopilot notice and pilot chatter: over
+    // the scene the notices find room beside or below those of them that show, and neither cover nor move one. The
+    // flight view names them.
     std::vector<Ref<SceneObject>> SidePanels;
     float SidePanelSpacing = 12;  // canvas units
+    float SceneMinWidth = 240;    // canvas units: with less room than this beside the panels, the notices stand lower
 
     // Where the notices' column stands (its centre and width, in screen pixels) when it would stand at `centre`, at
     // most `width` wide, and keep `spacing` from each of the side panels (screen rectangles) left and right of it.
@@ -54,10 +57,21 @@ public:
         float Centre = 0, Width = 0;
     };
     static Columns ClearColumns(float centre, float width, const std::vector<Rect>& panels, float spacing);
-    // Moves a column that hangs from the top middle across, so that it keeps clear of the side panels that show, and
-    // narrows it to fit between them if it is given a width (canvas units) to narrow from. Without one, a column too
-    // wide to pass between them stays in the middle, and this answers false.
-    bool KeepBetweenSidePanels(class WidgetRect& column, std::optional<float> width) const;
+    // Where a column that hangs from `top` at `centre`, at most `width` wide and as high as `heightAt` its width, finds
+    // room between `left` and `right` (all in screen pixels, y up): moved across and narrowed to keep `spacing` from
+    // the panels that reach into the rows it takes, and where they leave it less than `minWidth`, lower, below the
+    // panel among them that ends first, until it does.
+    struct Room {
+        float Top = 0;
+        Columns Place;
+    };
+    static Room FindRoom(float centre, float top, float width, const std::function<float(float)>& heightAt,
+                         const std::vector<Rect>& panels, float left, float right, float spacing, float minWidth);
+    // Moves a column that hangs from the top middle across, so that it keeps clear of the given panels (screen
+    // rectangles) beside it, and narrows it to fit between them if it is given a width (canvas units) to narrow from.
+    // Without one, a column too wide to pass between them stays in the middle, and this answers false.
+    static bool KeepBetween(class WidgetRect& column, std::optional<float> width, const std::vector<Rect>& panels,
+                            float spacing);
     std::vector<Rect> GetSidePanelRects() const;  // of those that show, in screen pixels
 
     void AddMessage(const std::string& message, float waitTime = 0,
@@ -85,6 +99,7 @@ private:
     void CheckMessageQueue(float now);
     void ResetRows();
     void PlaceRows();
+    void KeepClearOfSidePanels(class WidgetRect& column);
     struct TitleBarPlace {
         Ref<ScreenTitle> NarrowedTitle;  // a title that gives the notices the end of its room
         float TitleGivesUp = 0;          // that much of it, in canvas units

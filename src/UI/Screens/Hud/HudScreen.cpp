@@ -67,7 +67,7 @@ DESCRIBE(HudScreen) {
                 FIELD(TurretGrids), FIELD(unitCompass), FIELD(ThrottleButtonSensitivity), FIELD(TurnButtonSensitivity),
                 FIELD(UnitTurnRestoreSpd), FIELD(TurnSpriteRoot), FIELD(ShipTurnSpriteL), FIELD(ShipTurnSpriteR),
                 FIELD(TurnSpritePositionOffset), FIELD(TurnSpriteShieldRingMultiplier), FIELD(TurnSpriteThreshold),
-                FIELD(missileLockButtonsController), FIELD(NoticesGap))
+                FIELD(missileLockButtonsController), FIELD(NoticesKeepClearOf))
         .Actions(ACTION(ToggleCameraMode), ACTION(ClaimCurrentTarget), ACTION(EnterCurrentTarget),
                  ACTION(ActivateCommsWithTarget), ACTION(TryDockAtTarget), ACTION(ShowTargetInfo),
                  ACTION(TargetContextMenuButtonClick), ACTION(MatchTargetSpeed), ACTION(ShowCurrentTargetOrders),
@@ -204,7 +204,7 @@ void HudScreen::update() {
         }
 
         UpdateAutoTurnSprite();
-        RefreshNoticesGap();
+        RefreshNotices();
         RefreshDockButton();
         RefreshTurnButtonVisibility();
         RefreshCommsButton();
@@ -331,32 +331,31 @@ void HudScreen::RefreshHudPadder() {
     rect.SetHeight(ShouldShowDockHeader() ? 50.f : 0.f);
 }
 
-// The quick messages are drawn over every screen. Over the HUD they and its own notices keep between the target panel
-// and the map buttons, and its own notices make way for as many rows as show; too wide to pass between the panels, as
-// the autopilot notice is on a narrow window at a large interface size, they stand in the middle below them.
-void HudScreen::RefreshNoticesGap() {
+// The autopilot notice hangs from the top middle under the header, moved across to pass between the target panel and
+// the map buttons, and narrowed to the room between them where it cannot pass whole, so that its buttons take a second
+// line: it stands where it is whatever the target's name and the quick messages. The quick messages, drawn over every
+// screen, find room around it and the HUD's other panels.
+void HudScreen::RefreshNotices() {
     const Ref<UIController> ui = UIController::Instance();
-    const Ref<SceneObject> notices = NoticesGap ? NoticesGap->GetParent() : Ref<SceneObject>();
-    if (!notices || !ui || !ui->QuickMsg) return;
+    if (!ui || !ui->QuickMsg || !ComponentManager || !ComponentManager->AutoPilotCanvasGroup) return;
     HudQuickMsg& messages = *ui->QuickMsg;
-    if ((messages.SidePanels.empty() || !messages.SidePanels.front()) && ComponentManager &&
-        ComponentManager->CameraControlsCanvasGroup)
-        messages.SidePanels = {TargetRoot, ComponentManager->CameraControlsCanvasGroup->GetObject().GetParent()};
-    constexpr float RowSpacing = 6;
-    float height = 0;
-    for (const Ref<QuickMsgUI>& row : messages.MessageItems)
-        if (row && row->GetObject().IsActive()) height += WidgetRect::Of(*row).GetRect().GetSize().y + RowSpacing;
-    WidgetRect& column = WidgetRect::Of(*notices);
-    if (!messages.KeepBetweenSidePanels(column, std::nullopt)) {
-        const Ref<Canvas> canvas = column.GetRootCanvas();
-        const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
-        const Rect placed = column.GetScreenRect();
-        for (const Rect& panel : messages.GetSidePanelRects())
-            if (panel.x < placed.GetMax().x && placed.x < panel.GetMax().x)
-                height = std::max(height, (placed.GetMax().y - panel.y) / scale + messages.SidePanelSpacing);
+    if (messages.SidePanels != NoticesKeepClearOf) messages.SidePanels = NoticesKeepClearOf;
+    SceneObject& notice = ComponentManager->AutoPilotCanvasGroup->GetObject();
+    const Ref<SceneObject> column = notice.GetParent();
+    if (!column) return;
+    // The target panel keeps its columns while it has no target to show and takes no height.
+    std::vector<Rect> beside;
+    for (const Ref<SceneObject>& panel :
+         {TargetRoot, ComponentManager->CameraControlsCanvasGroup
+                          ? ComponentManager->CameraControlsCanvasGroup->GetObject().GetParent()
+                          : Ref<SceneObject>()}) {
+        if (!panel || !panel->IsActive()) continue;
+        Rect rect = WidgetRect::Of(*panel).GetScreenRect();
+        rect.height = std::max(rect.height, 1.f);
+        beside.push_back(rect);
     }
-    if (NoticesGap->IsActiveSelf() != (height > 0)) NoticesGap->SetActive(height > 0);
-    if (height > 0) WidgetRect::Of(*NoticesGap).SetHeight(height - RowSpacing);
+    HudQuickMsg::KeepBetween(WidgetRect::Of(*column), WidgetRect::Of(notice).MeasureWidth(), beside,
+                             messages.SidePanelSpacing);
 }
 
 void HudScreen::ToggleCameraMode() {

@@ -42,8 +42,8 @@ class HudScreen : public EngineScreen, public IPlayerTarget, public IFlightView 
 public:
     Ref<SceneObject> TouchTargetButton;  // the empty view behind the controls, which takes the camera's touches
     Ref<HudComponentManager> ComponentManager;
-    Ref<SceneObject> Padder;      // makes room for the dock header
-    Ref<SceneObject> NoticesGap;  // keeps the autopilot notice and the chatter below the quick messages shown
+    Ref<SceneObject> Padder;                           // makes room for the dock header
+    std::vector<Ref<SceneObject>> NoticesKeepClearOf;  // the panels that the quick messages find room around
     Ref<HudViewOptions> ViewOptions;
     Ref<Button> TargetContextMenuButton;
     Ref<MissileLockButtonsController> missileLockButtonsController;
@@ -147,7 +147,7 @@ public:
     void RefreshTurretGrids();
     void UpdateTractorTurretRef();
     void RefreshHudPadder();
-    void RefreshNoticesGap();
+    void RefreshNotices();
     void UpdateInactive();  // each frame while the HUD is hidden
     void ToggleCameraMode();
     bool ShouldShowDockHeader() override;

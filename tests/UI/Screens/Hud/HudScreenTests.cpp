@@ -65,6 +65,7 @@
 #include "UI/Screens/Docked/DockedShipItemList.h"
 #include "UI/Screens/Hud/Compass/UnitCompass.h"
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
+#include "UI/Screens/Hud/HudAutoPilotController.h"
 #include "UI/Screens/Hud/HudAutoScanner.h"
 #include "UI/Screens/Hud/HudComponentManager.h"
 #include "UI/Screens/Hud/HudNoticeClearance.h"
@@ -987,10 +988,10 @@ TEST_F(HudTest, TheScannerAndTheQuickMenuStandOverTheTurnButtons) {
     Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
-// While a pilot flies the ship, the autopilot notice at the top is wide: on a 4:3 screen it reaches across the
-// scanner's columns, and the scanner steps down below it and below the quick messages rather than lie under them. On
-// a wide screen, where the notice stands clear of it, the scanner keeps its own place.
-TEST_F(HudTest, TheScannerStepsDownBelowTheAutopilotNoticeAndTheQuickMessages) {
+// While a pilot flies the ship, the autopilot notice at the top keeps between the target panel and the map buttons, and
+// the quick messages find room around the panels: the scanner keeps its own place, and neither the notice nor a quick
+// message ever stands over it, on a 4:3 screen as on a wide one.
+TEST_F(HudTest, TheScannerKeepsItsPlaceAndNoNoticeStandsOverIt) {
     const Vector2 before = Screen::GetSize();
     const float interface = GameController::Instance()->CanvasHeight01;
     Hud().SetCurrentTarget(Seen(AddStation("TradeStation", home, AddFaction(), {0, 0, 900})));
@@ -1004,22 +1005,23 @@ TEST_F(HudTest, TheScannerStepsDownBelowTheAutopilotNoticeAndTheQuickMessages) {
     struct Case {
         Vector2 Size;
         float Interface;
-        bool Steps;  // whether the notice reaches across the scanner there
     };
-    for (const Case& test : {Case{{800, 600}, 0, true}, Case{{800, 600}, 0.5f, false}, Case{{1024, 768}, 0, true},
-                             Case{{1280, 720}, 0.5f, false}, Case{{1920, 1080}, 0.2f, false}}) {
+    for (const Case& test : {Case{{800, 600}, 0}, Case{{800, 600}, 0.5f}, Case{{1024, 768}, 0}, Case{{1280, 720}, 0.5f},
+                             Case{{1920, 1080}, 0.2f}}) {
         const std::string where = Format("{0}x{1}, size {2}", test.Size.x, test.Size.y, test.Interface);
         Screen::SetSize(static_cast<int>(test.Size.x), static_cast<int>(test.Size.y));
         GameController::Instance()->CanvasHeight01 = test.Interface;
         UIController::Instance()->screenScaler->ScaleScreens();
-        for (const char* notice :
-             {"Objective Complete \"Fly to the range station at the edge of the field\"", "7,500 Credits Removed"})
+        StepFrames(2);
+        const Rect own = rectOf(scanner);
+        for (const char* notice : {"Objective Complete \"Fly to the range station at the edge of the field\"",
+                                   "7,500 Credits Removed", "Paused"})
             messages.AddMessage(notice);
-        int framesOver = 0;
+        int framesOver = 0, framesMoved = 0;
         for (int frame = 0; frame < 60; ++frame) {
             StepFrames();
-            if (frame < 2) continue;  // for the autopilot notice to take its place under the quick messages
             ASSERT_TRUE(scanner.IsActive() && autopilot.IsActive()) << where;
+            if (rectOf(scanner) != own) ++framesMoved;
             std::vector<Rect> notices{rectOf(autopilot)};
             for (const Ref<QuickMsgUI>& row : messages.MessageItems)
                 if (row->GetObject().IsActive()) notices.push_back(rectOf(row->GetObject()));
@@ -1027,11 +1029,8 @@ TEST_F(HudTest, TheScannerStepsDownBelowTheAutopilotNoticeAndTheQuickMessages) {
                 if (notice.Overlaps(rectOf(scanner))) ++framesOver;
         }
         EXPECT_EQ(framesOver, 0) << where;
+        EXPECT_EQ(framesMoved, 0) << where;
         messages.ClearMessages();
-        StepFrames(3);
-        const bool across = rectOf(autopilot).x < rectOf(scanner).GetMax().x;
-        EXPECT_EQ(across, test.Steps) << where;
-        EXPECT_EQ(WidgetRect::Of(scanner).GetMargin().y > 180.5f, test.Steps) << where;
     }
     GameController::Instance()->CanvasHeight01 = interface;
     Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
@@ -1057,6 +1056,101 @@ TEST(HudNoticeClearanceTest, StepsDownBelowTheLowestNoticeAcrossIt) {
     };
     for (const Case& test : cases)
         EXPECT_NEAR(HudNoticeClearance::ClearTopMargin(placement, test.notices, 4), test.margin, 0.01f) << test.what;
+}
+
+// The autopilot's buttons stay where the finger reaches for them: however many quick messages come and go, "Paused"
+// among them, neither button moves by a pixel, and no message stands over the notice or any other panel of the HUD,
+// on a 4:3, a 16:9 and a large screen, whatever the target's name.
+TEST_F(HudTest, TheAutopilotsButtonsStayPutAndNoQuickMessageCoversAControl) {
+    const Vector2 before = Screen::GetSize();
+    const float interface = GameController::Instance()->CanvasHeight01;
+    ship.GetComponents()->SetShipName("Errant Magpie of the Long Dawn");
+    Unit& target = Seen(AddShip("HaulerA", home, AddFaction(FactionType::None, "Outer Reach Mining"), {0, 0, 300}));
+    target.GetComponents()->SetShipName("Errant Magpie of the Long Dusk");
+    Hud().SetCurrentTarget(target);
+    SpeechModel& speech = *Hud().speechModel;
+    const SpeechModel::RequestPtr line = speech.AddRequest({}, "Copy that, Commander. Taking us in.");
+    line->Expires = false;
+    line->PlayWhenSourceNull = true;
+    speech.ForceUpdate();
+    ASSERT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 5));
+    AddFleet({ship});
+    ASSERT_TRUE(OrdersHelper::IsPilottedByNpc(ship));
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    const auto rectOf = [](SceneObject& object) { return WidgetRect::Of(object).GetScreenRect(); };
+    const HudAutoPilotController& panel = *Hud().GetObject().GetComponent<HudAutoPilotController>();
+    SceneObject& takeControls = panel.CancelAutoPilotButton->GetObject();
+    SceneObject& newOrder = panel.SetOrderButton->GetObject();
+    for (const Vector2 size : {Vector2{800, 600}, Vector2{1280, 720}, Vector2{1920, 1080}}) {
+        for (const float canvas : {0.f, 1.f}) {
+            const std::string where = Format("{0}x{1}, size {2}", size.x, size.y, canvas);
+            Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+            GameController::Instance()->CanvasHeight01 = canvas;
+            UIController::Instance()->screenScaler->ScaleScreens();
+            driver.Wait(2.5f);
+            ASSERT_TRUE(takeControls.IsActive()) << where;
+            const Rect take = rectOf(takeControls), order = rectOf(newOrder);
+            const std::vector<SceneObject*> controls{
+                &takeControls, &newOrder, Hud().TargetRoot.Get(), speech.DialogRoot.Get(),
+                Hud().ComponentManager->CameraControlsCanvasGroup->GetObject().GetParent().Get()};
+            // One notice, then the rows fill up one by one and empty again; and the pause's own.
+            messages.AddMessage("Objective Complete \"Fly to the range station at the edge of the field\"");
+            for (int index = 1; index < messages.GetMaxShownMessages(); ++index)
+                messages.AddMessage(Format("{0} Credits Added", 1500 * index), 0.5f * static_cast<float>(index));
+            int framesMoved = 0, framesOver = 0, shown = 0;
+            const auto watch = [&] {
+                StepFrames();
+                if (rectOf(takeControls) != take || rectOf(newOrder) != order) ++framesMoved;
+                for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
+                    if (!row->GetObject().IsActive()) continue;
+                    for (SceneObject* control : controls)
+                        if (control && control->IsActive() && rectOf(row->GetObject()).Overlaps(rectOf(*control)))
+                            ++framesOver;
+                }
+                shown = std::max(shown, messages.GetShownMessageCount());
+            };
+            while (messages.GetShownMessageCount() > 0 || messages.GetQueuedMessageCount() > 0 || shown == 0) watch();
+            driver.Tap("Pause");
+            ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() > 0; }, 1)) << where;
+            for (int frame = 0; frame < 30; ++frame) watch();
+            driver.Tap("Pause");
+            EXPECT_EQ(shown, messages.GetMaxShownMessages()) << where;
+            EXPECT_EQ(framesMoved, 0) << where;
+            EXPECT_EQ(framesOver, 0) << where;
+            messages.ClearMessages();
+        }
+    }
+    GameController::Instance()->CanvasHeight01 = interface;
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
+
+// The quick messages find room beside the panels that reach into their rows, and below those that leave them too
+// little.
+TEST(HudQuickMsgTest, TheNoticesFindRoomAroundThePanels) {
+    // A screen 1000 pixels wide and 700 high; the column hangs from 640 at its middle, 400 wide, one row of 40 pixels
+    // for each 400 pixels of width or part of them, three rows in all.
+    const auto heightAt = [](float width) { return 40 * std::ceil(1200 / std::max(width, 1.f)); };
+    const Rect targetPanel{20, 480, 300, 160}, maps{840, 600, 140, 40}, chatter{600, 380, 380, 200};
+    struct Case {
+        const char* what;
+        std::vector<Rect> panels;
+        float top, centre, width;
+    };
+    const std::vector<Case> cases{
+        {"nothing near", {}, 640, 500, 400},
+        {"beside the target panel and the map buttons", {targetPanel, maps}, 640, 530, 400},
+        {"narrowed by the chatter below", {targetPanel, chatter}, 640, 460, 260},
+        {"below a panel across the middle", {{300, 560, 400, 80}}, 550, 500, 400},
+        {"below the target panel, beside the chatter", {targetPanel, {520, 380, 460, 260}}, 470, 310, 400},
+        {"a panel above the column", {{300, 660, 400, 40}}, 640, 500, 400},
+    };
+    for (const Case& test : cases) {
+        const HudQuickMsg::Room room = HudQuickMsg::FindRoom(500, 640, 400, heightAt, test.panels, 10, 990, 10, 240);
+        EXPECT_NEAR(room.Top, test.top, 0.01f) << test.what;
+        EXPECT_NEAR(room.Place.Centre, test.centre, 0.01f) << test.what;
+        EXPECT_NEAR(room.Place.Width, test.width, 0.01f) << test.what;
+    }
 }
 
 // The quick messages stay centred where the side panels leave room, and otherwise move across and narrow to fit.
@@ -1104,15 +1198,6 @@ TEST_F(HudTest, WhileAPilotFliesTheShipThePanelSaysWhoAndTheControlsCanBeTakenBa
     driver.Wait(2.5f);
     driver.Expect("Ship pilotted by " + ship.GetComponents()->GetPilotPerson()->GetShortNameWithFullRank());
 
-    // With every quick message row showing, the notice sits below the last of them.
-    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
-    for (int index = 0; index < messages.GetMaxShownMessages(); ++index)
-        messages.AddMessage("Notice " + std::to_string(index));
-    ASSERT_TRUE(StepUntil([&] { return messages.GetShownMessageCount() == messages.GetMaxShownMessages(); }, 2));
-    StepFrames(2);
-    const Rect lastRow = WidgetRect::Of(*messages.MessageItems.back()).GetScreenRect();
-    const Rect notice = WidgetRect::Of(*Hud().ComponentManager->AutoPilotCanvasGroup).GetScreenRect();
-    EXPECT_LT(notice.GetMax().y, lastRow.GetMin().y);  // y is up
     driver.Tap("Take Controls");
     EXPECT_FALSE(OrdersHelper::IsPilottedByNpc(ship));
     driver.ExpectGone("Ship pilotted by");
