@@ -44,8 +44,9 @@ void SetButtonInteractable(const Ref<Button>& button, bool interactable) {
     if (button && button->IsInteractable() != interactable) button->SetInteractable(interactable);
 }
 
-// On the HUD, which has no title, the location must not run into the target's panel at the top left; elsewhere
-// without a title, as in the docked view, nor off the screen's left edge. The room left for it, in canvas units.
+// On the HUD, which has no title, the location must not run into the target's panel where that stands beside the
+// header; elsewhere without a title, as in the docked view, nor off the screen's left edge. The room left for it, in
+// canvas units.
 float RoomBesideTargetPanel(const Component& header, const Label& location, SceneObject& parent) {
     constexpr float Gap = 16;
     constexpr float Unbounded = 1e6f;
@@ -54,8 +55,10 @@ float RoomBesideTargetPanel(const Component& header, const Label& location, Scen
     if (area.width <= 0 || width <= 0) return Unbounded;
     const Ref<HudScreen> hud = UI::GetNavigator().GetCurrentScreen().As<HudScreen>();
     // With no target the panel's own content is hidden and it takes no room, though its root stays active.
-    const bool besidePanel = hud && hud->TargetRoot && hud->TargetRoot->IsActive() &&
-                             WidgetRect::Of(*hud->TargetRoot).GetScreenRect().height > 0;
+    const bool besidePanel =
+        hud && hud->TargetRoot && hud->TargetRoot->IsActive() &&
+        WidgetRect::Of(*hud->TargetRoot).GetScreenRect().height > 0 &&
+        WidgetRect::Of(*hud->TargetRoot).GetScreenRect().GetMax().y > WidgetRect::Of(header).GetScreenRect().y;
     const float pixelsPerUnit = area.width / width;
     const float panelRight =
         besidePanel ? (WidgetRect::Of(*hud->TargetRoot).GetScreenRect().GetMax().x - area.x) / pixelsPerUnit : 0;

@@ -518,7 +518,7 @@ TEST_F(HudTest, TheHeadersLocationGivesWayToTheTargetPanelOnANarrowScreen) {
     Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
 }
 
-// Beside the target panel the location keeps a clear gap from it, whether written whole or cut short.
+// The location keeps a clear gap from the target panel, whether written whole or cut short.
 TEST_F(HudTest, TheHeadersLocationKeepsAGapFromTheTargetPanel) {
     Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300}));
     Hud().SetCurrentTarget(other);
@@ -531,8 +531,9 @@ TEST_F(HudTest, TheHeadersLocationKeepsAGapFromTheTargetPanel) {
             driver.Wait(3);
             ASSERT_TRUE(location.GetObject().IsActive()) << name << " " << size.x;
             const Rect text = WidgetRect::Of(location).GetScreenRect();
+            const Rect panel = WidgetRect::Of(*Hud().TargetRoot).GetScreenRect();
             const float pixelsPerUnit = text.width / WidgetRect::Of(location).GetWidth();
-            const float gap = (text.x - WidgetRect::Of(*Hud().TargetRoot).GetScreenRect().GetMax().x) / pixelsPerUnit;
+            const float gap = std::max(text.x - panel.GetMax().x, text.y - panel.GetMax().y) / pixelsPerUnit;
             EXPECT_GE(gap, 8) << name << " at " << size.x << ": " << location.GetPlainText();
         }
     }
@@ -1118,6 +1119,37 @@ TEST_F(HudTest, TheAutopilotsButtonsStayPutAndNoQuickMessageCoversAControl) {
             EXPECT_EQ(framesMoved, 0) << where;
             EXPECT_EQ(framesOver, 0) << where;
             messages.ClearMessages();
+        }
+    }
+    GameController::Instance()->CanvasHeight01 = interface;
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
+
+// On a 4:3 screen at the largest interface the header's credits and buttons reach further left than the target panel's
+// right-hand end: the panel, whatever the length of its target's name, stands clear of everything in the header.
+TEST_F(HudTest, TheTargetPanelStandsClearOfTheHeaderWhateverTheName) {
+    const Vector2 before = Screen::GetSize();
+    const float interface = GameController::Instance()->CanvasHeight01;
+    Screen::SetSize(800, 600);
+    GameController::Instance()->CanvasHeight01 = 0;
+    UIController::Instance()->screenScaler->ScaleScreens();
+    PlayerFaction().SetCredits(1'999'999'999);
+    Faction& owner = AddFaction(FactionType::None, "Consolidated Extraterrestrial Mining Concern of the Outer Reach");
+    Unit& target = Seen(AddShip("HaulerA", home, owner, {0, 0, 300}));
+    const DockUIHeader& header = *UIController::Instance()->dockUIHeader;
+    for (const char* name : {"Kite", "Errant Magpie of the Long Dawn"}) {
+        target.GetComponents()->SetShipName(name);
+        Hud().SetCurrentTarget(nullptr);
+        StepFrames();
+        Hud().SetCurrentTarget(target);
+        driver.Wait(3);
+        ASSERT_TRUE(header.GetObject().IsActive());
+        const Rect panel = WidgetRect::Of(*Hud().TargetRoot).GetScreenRect();
+        ASSERT_GT(panel.height, 0) << name;
+        for (const Ref<SceneObject>& part : header.GetObject().GetChildren()) {
+            if (!part->IsActive()) continue;
+            EXPECT_FALSE(panel.Overlaps(WidgetRect::Of(*part).GetScreenRect())) << name << ": " << part->GetName();
         }
     }
     GameController::Instance()->CanvasHeight01 = interface;
