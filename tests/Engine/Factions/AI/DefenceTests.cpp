@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/Modules/FactionAIAttackModule.h"
@@ -126,30 +128,41 @@ TEST_F(AIDefence, DistressCallsAreForgottenOnceStaleWhicheverWereAnswered) {
     EXPECT_TRUE(heardFrom().empty());
 }
 
-// The list of hostiles holds 50 ids and keeps them: the ids of the dead stay and are passed over, and once the list
-// is full a new hostile is not recorded, however often it is reported.
-TEST_F(AIDefence, TheListOfHostilesKeepsTheDeadAndTakesNoMoreOnceFull) {
+// The list of hostiles holds 50 ids. The ids of the destroyed stay and are passed over at scoring until a new
+// hostile finds the list full: then they make room for it, while the ids of units still there keep their place, and
+// a full list of the living takes no more.
+TEST_F(AIDefence, TheListOfHostilesHoldsFiftyAndTheDestroyedMakeRoomOnceItIsFull) {
     FactionAIAttackModule& module = *AI(faction).GetAttackModule();
     const auto scoreAll = [&] {
         for (module.StartProcessing(); module.IsProcessing();) module.ProcessHostileTargets();
     };
+    const std::set<int>& remembered = module.GetRememberedHostiles();
     std::vector<Ref<Unit>> old;
     for (int count = 0; count < 49; ++count) module.NotifyScannedHostileTarget(*old.emplace_back(AddEnemy("ShuttleA")));
     Unit& last = AddEnemy("ShuttleA");
     module.NotifyScannedHostileTarget(last);
+    Unit& spare = AddEnemy("ShuttleA");
+    module.NotifyScannedHostileTarget(spare);
+    EXPECT_EQ(remembered.size(), 50u);
+    EXPECT_FALSE(remembered.contains(spare.GetUniqueId()));
+
     for (const Ref<Unit> unit : old) unit->SafeDestroy();
     scoreAll();
     EXPECT_EQ(module.GetBestAttackTarget(), last);
+    EXPECT_EQ(remembered.size(), 50u) << "the dead are only passed over while nobody new needs their room";
     module.ClearBestAttackTarget();
 
-    last.SafeDestroy();
     Unit& fresh = AddEnemy("ShuttleA");
-    for (int scan = 0; scan < 3; ++scan) {
-        module.NotifyScannedHostileTarget(fresh);
-        scoreAll();
-        EXPECT_FALSE(module.GetBestAttackTarget()) << "scan " << scan;
-    }
-    EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(AddAIFleet(faction, {"AresA"}, home, FactionStrategy::War)));
+    module.NotifyScannedHostileTarget(fresh);
+    module.NotifyScannedHostileTarget(spare);
+    EXPECT_EQ(remembered, (std::set<int>{last.GetUniqueId(), fresh.GetUniqueId(), spare.GetUniqueId()}));
+    last.SafeDestroy();
+    spare.SafeDestroy();
+    scoreAll();
+    EXPECT_EQ(module.GetBestAttackTarget(), fresh);
+    Fleet& warFleet = AddAIFleet(faction, {"AresA"}, home, FactionStrategy::War);
+    ASSERT_TRUE(AI(faction).TryOrderFleetToAttack(warFleet));
+    EXPECT_EQ(CurrentOrderType(warFleet), FleetOrderType::AttackTarget);
 }
 
 // Only a stance the faction holds makes a target; a rule of always being at war does not, and an enemy at peace for

@@ -21,6 +21,15 @@ constexpr int TargetsScoredPerFrame = 2;
 FactionAIAttackModule::FactionAIAttackModule(Faction& owner) : faction(owner) {}
 
 void FactionAIAttackModule::NotifyScannedHostileTarget(const Unit& hostileUnit) {
+    // Only 50 hostiles are remembered, so once the list is full the destroyed make room for a new one: a list full of
+    // the dead would take no new hostile for the rest of the game. A unit that is still there stays, even docked or
+    // no longer hostile, since it may be a target again.
+    if (possibleAttackTargetCache.size() >= MaxRememberedHostiles &&
+        !possibleAttackTargetCache.contains(hostileUnit.GetUniqueId()))
+        std::erase_if(possibleAttackTargetCache, [](int id) {
+            const Ref<Unit> unit = EngineKVO::Instance()->GetUnitByid(id);
+            return !unit || unit->IsDestroyed();
+        });
     if (possibleAttackTargetCache.size() < MaxRememberedHostiles)
         possibleAttackTargetCache.insert(hostileUnit.GetUniqueId());
 }
