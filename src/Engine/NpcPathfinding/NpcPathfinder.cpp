@@ -4,6 +4,7 @@
 #include "Engine/Pathfinding/GridSearch.h"
 #include "Engine/Settings/DebugSettings.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Unit.h"
 
 namespace {
 
@@ -25,26 +26,41 @@ std::vector<Vector3> NpcPathfinder::GetPathSectorPositions(Vector3 start, Vector
         startCell = grid.GetCellIndicesFromSectorPosition(*crossing);
     }
 
+    // A start that lies in an obstacle, as one carried ahead of a ship that faces it does, is moved off it on the side
+    // the ship is on: a path from the far side would lead the ship into the obstacle.
     const Vector3 direction = Normalized(end - start);
-    SectorPathFind(MoveOffObstacle(startCell, direction), MoveOffObstacle(endCell, direction), currentForward, path);
+    const Vector3 shipPosition = unit ? unit->GetSectorPosition() : start;
+    SectorPathFind(MoveOffObstacle(startCell, direction, shipPosition), MoveOffObstacle(endCell, direction, end),
+                   currentForward, path);
     if (!grid.IsCellIndexInGrid(endCell)) path.push_back(end);
     return path;
 }
 
-WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel) const {
+WorldPoint NpcPathfinder::MoveOffObstacle(WorldPoint cell, Vector3 directionOfTravel, Vector3 nearestTo) const {
     cell = grid.ClampCellIndices(cell);
     return grid.GetCost(unit, fleet, cell, directionOfTravel) > BlockedTargetCostThreshold
-               ? FindNearestPassableGridCell(cell)
+               ? FindNearestPassableGridCell(cell, nearestTo)
                : cell;
 }
 
-WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start) const {
+// The walk takes the cells ring by ring round the start. Of a ring's cheap cells the first in the walk's order would
+// lie to the same side of an obstacle whatever side it is approached from, so the ring is read to its end.
+WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start, std::optional<Vector3> nearestTo) const {
     std::vector<bool> wasQueued(static_cast<std::size_t>(grid.CellsAcross) * grid.CellsAcross);
     std::vector<WorldPoint> queue{start};
     wasQueued[grid.GetCellIndex(start)] = true;
+    const auto ring = [&](WorldPoint cell) { return std::max(std::abs(cell.X - start.X), std::abs(cell.Z - start.Z)); };
+    const auto distance = [&](WorldPoint cell) {
+        return Length(WithY(grid.GetCellCenterSectorPosition(cell) - *nearestTo, 0));
+    };
+    std::optional<WorldPoint> found;
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const WorldPoint cell = queue[next];
-        if (grid.GetCost(unit, fleet, cell, Axis::Forward) < BlockedTargetCostThreshold) return cell;
+        if (found && ring(cell) > ring(*found)) break;
+        if (grid.GetCost(unit, fleet, cell, Axis::Forward) < BlockedTargetCostThreshold) {
+            if (!nearestTo) return cell;
+            if (!found || distance(cell) < distance(*found)) found = cell;
+        }
         for (const WorldPoint move : GridSearch::Moves) {
             const WorldPoint neighbour = cell + move;
             if (!grid.IsCellIndexInGrid(neighbour) || wasQueued[grid.GetCellIndex(neighbour)]) continue;
@@ -52,14 +68,14 @@ WorldPoint NpcPathfinder::FindNearestPassableGridCell(WorldPoint start) const {
             queue.push_back(neighbour);
         }
     }
-    return start;
+    return found.value_or(start);
 }
 
 Vector3 NpcPathfinder::GetNearestReachableSectorPosition(Vector3 position) const {
     const WorldPoint cell = grid.GetCellIndicesFromSectorPosition(position);
     if (!grid.IsCellIndexInGrid(cell) || grid.GetCost(unit, fleet, cell, Axis::Forward) < BlockedTargetCostThreshold)
         return position;
-    return WithY(grid.GetCellCenterSectorPosition(FindNearestPassableGridCell(cell)), position.y);
+    return WithY(grid.GetCellCenterSectorPosition(FindNearestPassableGridCell(cell, position)), position.y);
 }
 
 void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 currentForward,

@@ -349,6 +349,33 @@ TEST_F(FleetRoutes, AShipWhoseSlotLiesInsideAStationReportsItsLag) {
     }
 }
 
+// A ship pressed against a small platform, facing it, carries the start of its way inside it. The way begins on the
+// ship's side of the platform, whichever side that is, and its first leg takes the ship along the platform rather than
+// into it: the walk to the nearest free cell always took the same side, and begun on the far side, the way led the ship
+// into the platform, and the next way, sought from the same place, did so again.
+TEST_F(FleetRoutes, AWayFromInsideAnObstacleBeginsOnTheShipsSideOfIt) {
+    Watch(home);
+    const Unit& platform = AddStation("LaserIII", home, us);
+    NpcPathfindingController& grid = *Engine().npcPathfindingController;
+    for (const Vector3 toShip : {Vector3{-1, 0, 0}, Vector3{1, 0, 0}, Vector3{0, 0, -1}, Vector3{0, 0, 1},
+                                 Normalized(Vector3{1, 0, -1}), Normalized(Vector3{-1, 0, 1})}) {
+        SCOPED_TRACE(Format("{0}", toShip));
+        Fleet& fleet = Launch({"HaulerA"}, {0, 0, -900});
+        Unit& ship = *fleet.GetLeaderUnit();
+        ship.GetObject().SetLocalPosition(toShip * (platform.Radius + ship.Radius + 1));
+        FastForward(0.1f);  // the platform and the ship take their places in the physics
+        grid.Rebuild();
+        const std::vector<Vector3> way =
+            NpcPathfinder(grid, ship, fleet).GetPathSectorPositions({}, -toShip * 600.f, -toShip);
+        ASSERT_FALSE(way.empty());
+        const Vector3 from = ship.GetSectorPosition();
+        const Vector3 leg = WithY(way.front() - from, 0);
+        const float along = Clamp(Dot(WithY(-from, 0), leg) / Dot(leg, leg), 0.f, 1.f);
+        EXPECT_GT(Length(WithY(from + leg * along, 0)), Length(from) - 3) << "the first leg's nearest to the platform";
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
 TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
     const Ref<NpcPathfindingController> grid = NewSceneObject<NpcPathfindingController>();
     grid->Init();  // impassable throughout
