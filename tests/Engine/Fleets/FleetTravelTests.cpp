@@ -376,6 +376,27 @@ TEST_F(FleetRoutes, AWayFromInsideAnObstacleBeginsOnTheShipsSideOfIt) {
     }
 }
 
+// Ships of every size fly a move whose straight way passes a small platform a few metres to one side or the other,
+// and keep clear of it: the sweep a pilot looks ahead with is as broad as the ship's hull, where it was as broad as
+// the model, so that a long ship took the platform to lie clear of its way and struck it.
+TEST_F(FleetRoutes, AShipPassingASmallPlatformCloseAbeamKeepsClearOfIt) {
+    Watch(home);
+    const Unit& platform = AddStation("LaserIII", home, us);
+    for (const float aside : {-5.f, 5.f}) {
+        for (const char* shipName : {"HornetA", "HaulerA", "OrionA", "OverlordX"}) {
+            SCOPED_TRACE(Format("{0}, {1} m aside", shipName, aside));
+            Fleet& fleet = Launch({shipName});
+            Unit& ship = *fleet.GetLeaderUnit();
+            ship.GetObject().SetLocalPosition({aside, 0, -900});
+            const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+            EnqueueMove(fleet, home, {aside, 0, 900});
+            EXPECT_TRUE(RunOrders(fleet, 200));
+            EXPECT_EQ(std::ranges::count(crashes->Struck, platform.GetObject().GetComponent<Unit>()), 0);
+            fleet.DestroyPilotsAndShips();
+        }
+    }
+}
+
 TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
     const Ref<NpcPathfindingController> grid = NewSceneObject<NpcPathfindingController>();
     grid->Init();  // impassable throughout
