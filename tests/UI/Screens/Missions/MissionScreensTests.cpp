@@ -1,3 +1,6 @@
+#include <map>
+
+#include "Engine/Application/GameController.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Missions/Mission.h"
@@ -14,6 +17,9 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
+#include "UI/Screens/Docked/DockFacilitiesUI.h"
+#include "UI/Screens/Docked/DockedScreen.h"
 #include "UI/Screens/Hud/HudQuickMsg.h"
 #include "UI/Screens/Missions/JobBoardScreen.h"
 #include "UI/Screens/Missions/MissionOptionsController.h"
@@ -235,6 +241,68 @@ children:
     mission.MissionGiverFaction = {};
     screen.Refresh();
     EXPECT_FALSE(giverRow.IsActiveSelf());
+}
+
+// Docked at the destination with the cargo aboard, the station's buttons stand where they stood before "Complete
+// Mission" showed and stay there once it goes: the player reaching for the job board after completing the job, or
+// for any other button as the cargo comes aboard, finds it under the finger.
+TEST_F(MissionScreensTest, TheStationsButtonsKeepTheirPlacesAsCompleteMissionComesAndGoes) {
+    const Vector2 before = Screen::GetSize();
+    const float interface = GameController::Instance()->CanvasHeight01;
+    const Ref<Mission> mission = Accept();
+    ASSERT_TRUE(mission);
+    Screens::ShowActiveMissionScreen(mission);
+    driver.Wait(0.3f);
+    driver.Tap("Pickup Cargo");
+    UI::GetNavigator().TryNavigateBack();
+    hauler.GetComponents()->UndockIfDocked();
+    ASSERT_TRUE(hauler.GetComponents()->TryDockInUnit(destination));
+    driver.Wait(1.5f);
+    const Ref<DockedScreen> docked = UI::GetNavigator().GetCurrentScreen().As<DockedScreen>();
+    ASSERT_TRUE(docked && docked->dockFacilitiesUI);
+    DockFacilitiesUI& facilities = *docked->dockFacilitiesUI;
+    ASSERT_TRUE(facilities.CompleteMissionButton->GetObject().IsActive());
+    const auto rects = [&] {
+        std::map<std::string, Rect> shown;
+        for (const Ref<SceneObject>& child : facilities.GetObject().GetChildren())
+            if (child->IsActive() && !facilities.CompleteMissionButton->GetObject().IsWithin(*child))
+                shown[child->GetName()] = WidgetRect::Of(*child).GetScreenRect();
+        return shown;
+    };
+    const std::vector<std::pair<Vector2, float>> cases{
+        {{800, 600}, 0.f}, {{800, 600}, 1.f}, {{1280, 720}, 1.f}, {{1920, 1080}, 1.f}, {{1920, 1080}, 0.f}};
+    for (const auto& [size, canvas] : cases) {
+        const std::string where = Format("{0}x{1}, size {2}", size.x, size.y, canvas);
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        GameController::Instance()->CanvasHeight01 = canvas;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        driver.Wait(0.5f);
+        ASSERT_TRUE(facilities.CompleteMissionButton->GetObject().IsActive()) << where;
+        const std::map<std::string, Rect> with = rects();
+        const Rect complete = WidgetRect::Of(*facilities.CompleteMissionButton).GetScreenRect();
+        for (const auto& [name, rect] : with) EXPECT_FALSE(rect.Overlaps(complete)) << where << ": " << name;
+        for (const Ref<SceneObject>& part : facilities.CompleteMissionButton->GetObject().GetParent()->GetChildren()) {
+            if (part == facilities.CompleteMissionButton->GetObject()) continue;  // beside it, the heading's text
+            EXPECT_FALSE(WidgetRect::Of(*part).GetScreenRect().Overlaps(complete)) << where << ": " << part->GetName();
+        }
+        // Without the cargo the mission cannot be completed here and the button goes, as it does once pressed.
+        CargoBayComponent& bay = *hauler.GetCargoBayComponent();
+        const std::vector<CargoBayItem> cargo = bay.GetCargoItems();
+        for (const CargoBayItem& item : cargo) bay.RemoveCargoType(*item.cargoClass);
+        driver.Wait(0.5f);
+        ASSERT_FALSE(facilities.CompleteMissionButton->GetObject().IsActive()) << where;
+        const std::map<std::string, Rect> without = rects();
+        for (const auto& [name, rect] : with) {
+            ASSERT_TRUE(without.contains(name)) << where << ": " << name;
+            EXPECT_EQ(without.at(name), rect)
+                << where << ": " << name << " stood at " << rect.y << " and then at " << without.at(name).y;
+        }
+        for (const CargoBayItem& item : cargo) bay.AddToCargo(*item.cargoClass, item.Quantity);
+        driver.Wait(0.5f);
+    }
+    GameController::Instance()->CanvasHeight01 = interface;
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+    UIController::Instance()->screenScaler->ScaleScreens();
 }
 
 }  // namespace
