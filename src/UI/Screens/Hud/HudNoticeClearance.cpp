@@ -21,6 +21,19 @@ std::vector<Rect> RectsOf(const std::vector<Ref<SceneObject>>& objects) {
     return rects;
 }
 
+// Where a notice stands, or would stand once shown: at the head of its column, at the column's width. A panel that
+// keeps clear of this place whether or not the notice shows never moves as the notice comes and goes.
+void AddPlaceOf(std::vector<Rect>& rects, SceneObject& notice, float scale) {
+    if (notice.IsActive()) return AddIfShown(rects, notice);
+    const Ref<SceneObject> column = notice.GetParent();
+    if (!column || !column->IsActive()) return;
+    const WidgetRect& place = WidgetRect::Of(*column);
+    const Rect area = place.GetScreenRect();
+    const float height = WidgetRect::Of(notice).MeasureHeight(place.GetWidth()) * scale;
+    if (area.width <= 0 || height <= 0) return;
+    rects.push_back(Rect::FromCorners({area.x, area.GetMax().y - height}, {area.GetMax().x, area.GetMax().y}));
+}
+
 }  // namespace
 
 DESCRIBE(HudNoticeClearance) { schema.Fields(FIELD(Notices), FIELD(ControlsBeside), FIELD(Spacing)); }
@@ -65,7 +78,9 @@ void HudNoticeClearance::OnLateUpdate() {
     WidgetRect& rect = WidgetRect::Of(*this);
     const Ref<Canvas> canvas = rect.GetRootCanvas();
     const float scale = canvas ? std::max(canvas->GetScaleFactor(), 0.01f) : 1.f;
-    const std::vector<Rect> notices = RectsOf(Notices);
+    std::vector<Rect> notices;
+    for (const Ref<SceneObject>& notice : Notices)
+        if (notice) AddPlaceOf(notices, *notice, scale);
     const Vector4 margin = rect.GetMargin();
     const Vector4 wanted{margin.x, ClearTopMargin({rect.GetScreenRect(), margin.y, ownTop, scale}, notices, Spacing),
                          ClearRightMargin(rect, scale), margin.w};

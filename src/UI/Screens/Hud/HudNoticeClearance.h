@@ -5,10 +5,11 @@
 #include "Math/Rect.h"
 #include "Platform/Scene/Component.h"
 
-// Keeps a HUD panel hung from the top right of the screen clear of what stands around it. When one of the listed
-// notices, such as the autopilot's, reaches across the panel's columns, the panel steps down below the lowest of them,
-// and back up to its own place once they go. The quick messages pass beside or below it instead, so that a panel
-// with controls never moves for them. Where it would reach down onto one of the listed controls at the side of the
+// Keeps a HUD panel hung from the top right of the screen clear of what stands around it. Where one of the listed
+// notices, such as the autopilot's, reaches across the panel's columns, the panel stands below the lowest of them,
+// and it stands there whether or not the notice shows, so that it does not move under the finger as a pilot takes
+// over or hands back the controls. The quick messages pass beside or below it instead, so that a panel with controls
+// never moves for them. Where it would reach down onto one of the listed controls at the side of the
 // screen, such as the touch turn buttons, it narrows to stand beside them instead.
 class HudNoticeClearance : public Component {
     COMPONENT(HudNoticeClearance, Component)

@@ -1126,6 +1126,62 @@ TEST_F(HudTest, TheAutopilotsButtonsStayPutAndNoQuickMessageCoversAControl) {
     UIController::Instance()->screenScaler->ScaleScreens();
 }
 
+// On a 4:3 screen the autopilot notice cannot pass between the target panel and the map buttons, and the panels on
+// the right stand below it: they stand there before a pilot takes over and after the player takes the controls
+// back, so that the quick menu and the pilot's chatter do not move under the finger as the notice comes and goes.
+TEST_F(HudTest, TheQuickMenuAndTheChatterKeepTheirPlacesAsThePilotTakesOverAndHandsBack) {
+    const Vector2 before = Screen::GetSize();
+    const float interface = GameController::Instance()->CanvasHeight01;
+    Hud().InGameMenuController->AutoCloseMenu = false;
+    SpeechModel& speech = *Hud().speechModel;
+    const SpeechModel::RequestPtr line = speech.AddRequest({}, "Copy that, Commander. Taking us in.");
+    line->Expires = false;
+    line->PlayWhenSourceNull = true;
+    speech.ForceUpdate();
+    ASSERT_TRUE(StepUntil([&] { return speech.IsShowingSpeech(); }, 5));
+    driver.Tap("MenuButton");
+    const HudAutoPilotController& notice = *Hud().GetObject().GetComponent<HudAutoPilotController>();
+    const std::vector<SceneObject*> panels{Hud().InGameMenuController->InitialMenu->GetObject().GetParent().Get(),
+                                           speech.DialogRoot.Get()};
+    const auto rects = [&] {
+        std::vector<Rect> placed;
+        for (SceneObject* panel : panels) placed.push_back(WidgetRect::Of(*panel).GetScreenRect());
+        return placed;
+    };
+    for (const Vector2 size : {Vector2{800, 600}, Vector2{1024, 768}, Vector2{1280, 720}}) {
+        for (const float canvas : {0.f, 1.f}) {
+            const std::string where = Format("{0}x{1}, size {2}", size.x, size.y, canvas);
+            Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+            GameController::Instance()->CanvasHeight01 = canvas;
+            UIController::Instance()->screenScaler->ScaleScreens();
+            driver.Wait(1);
+            for (SceneObject* panel : panels) ASSERT_TRUE(panel && panel->IsActive()) << where;
+            const std::vector<Rect> alone = rects();
+            AddFleet({ship});
+            ASSERT_TRUE(OrdersHelper::IsPilottedByNpc(ship)) << where;
+            driver.Wait(1);
+            ASSERT_TRUE(notice.CancelAutoPilotButton->GetObject().IsActive()) << where;
+            const Rect shown =
+                WidgetRect::Of(Hud().ComponentManager->AutoPilotCanvasGroup->GetObject()).GetScreenRect();
+            const std::vector<Rect> flown = rects();
+            driver.Tap("Take Controls");
+            ASSERT_FALSE(OrdersHelper::IsPilottedByNpc(ship)) << where;
+            driver.Wait(1);
+            const std::vector<Rect> handedBack = rects();
+            for (std::size_t index = 0; index < panels.size(); ++index) {
+                const std::string panel = where + ": " + panels[index]->GetName();
+                EXPECT_EQ(flown[index], alone[index]) << panel << " stood at " << alone[index].GetMax().y
+                                                      << " and under the notice at " << flown[index].GetMax().y;
+                EXPECT_EQ(handedBack[index], alone[index]) << panel;
+                EXPECT_FALSE(flown[index].Overlaps(shown)) << panel;
+            }
+        }
+    }
+    GameController::Instance()->CanvasHeight01 = interface;
+    Screen::SetSize(static_cast<int>(before.x), static_cast<int>(before.y));
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
+
 // On a 4:3 screen at the largest interface the header's credits and buttons reach further left than the target panel's
 // right-hand end: the panel, whatever the length of its target's name, stands clear of everything in the header.
 TEST_F(HudTest, TheTargetPanelStandsClearOfTheHeaderWhateverTheName) {
