@@ -1303,6 +1303,8 @@ public:
             const Ref<Faction> victim = unit.GetFaction();
             ++kills[{victim ? EnumName(victim->factionType) : "nobody", by ? EnumName(by->factionType) : "nobody",
                      unit.GetUnitType() == UnitType::Station}];
+            if (victim && victim->factionType == FactionType::Empire)
+                ++empireLosses[victim->UniqueId][by ? (by->factionType == FactionType::Empire ? by->Name : EnumName(by->factionType)) : "nobody"];
         });
     }
 
@@ -1347,12 +1349,19 @@ public:
             tally.warFleets += warFleets;
             tally.attacking += attacking;
             if (faction->factionType == FactionType::Empire) {
+                // The realms it is hostile to, and whom it lost its ships and stations to since the last line.
+                std::string enemies, losses;
+                for (const Ref<Faction>& other : engine.GetFactions())
+                    if (other->factionType == FactionType::Empire && other != faction && faction->IsHostileTo(other))
+                        enemies += (enemies.empty() ? "" : ", ") + other->Name;
+                for (const auto& [by, n] : std::exchange(empireLosses[faction->UniqueId], {}))
+                    losses += Format("{0}{1} {2}", losses.empty() ? "" : ", ", by, n);
                 const auto since = fullOfGoneSince.find(faction->UniqueId);
-                empires.push_back(Format("  {0}: {1} ships, {2} sectors, {3} Cr; ids {4}, alive {5}, valid {6}{7}; war fleets {8}, attacking {9}",
+                empires.push_back(Format("  {0}: {1} ships, {2} sectors, {3} Cr; ids {4}, alive {5}, valid {6}{7}; war fleets {8}, attacking {9}; hostile to realms: {10}; lost to: {11}",
                                          faction->Name, faction->GetCountOfUnitType(UnitType::Ship), faction->GetControlledSectorCount(),
                                          faction->GetCredits(), ids, alive, valid,
                                          since != fullOfGoneSince.end() ? Format(", full of the gone since {0} h", since->second / 3600) : std::string(),
-                                         warFleets, attacking));
+                                         warFleets, attacking, enemies.empty() ? "none" : enemies, losses.empty() ? "nothing" : losses));
             }
         }
         const EngineDebugInfo& counters = DebugCounters();
@@ -1380,6 +1389,7 @@ private:
     Ref<SceneObject> subscriber = SceneObject::Create("Hostile list watch");
     std::map<std::tuple<std::string, std::string, bool>, int> kills;  // victim's type, killer's type, a station
     std::map<int, double> fullOfGoneSince;
+    std::map<int, std::map<std::string, int>> empireLosses;  // by realm: the killer, a realm by name, others by type
     int lastEmpireAttacks = 0, lastBanditAttacks = 0, lastOtherAttacks = 0;
 };
 
