@@ -50,6 +50,9 @@ void World::OnNewGame() {
         if (RevealWorldMap) playerFaction->Intel->DiscoverAllSectors();
         if (RevealJumpGates) playerFaction->Intel->DiscoverAllWormholes();
     }
+    // The first autosave is written here, before the start's finishing steps, and a loaded game never applies the
+    // player's names: without them now, that file would keep the template's names for good.
+    ApplyDefaultPlayerNames();
     AutoSaveGameIfRequired();
 }
 

@@ -65,7 +65,7 @@ void WorldBase::OnWorldInitSuccessful(bool isLoadedGame) {
     CacheAllFactionValidTraders();
     if (const Ref<Sector> sector = engine->GetActiveSector()) sector->UpdateAllUnitsVisibility();
     minCombatDifficultyIndex = GameController::Instance()->GetCombatDifficultyLevelIndex();
-    if (!isLoadedGame) ApplyDefaultPlayerNames();
+    if (!isLoadedGame) ApplyDefaultPlayerNames();  // a world's own start may have applied them before its autosave
     AutoAssignShipNames();
     engine->NotifyWorldLoadedAndReady();
 

@@ -197,6 +197,8 @@ protected:
     void DiscoverStaticUnitsInCurrentScene();
     void DiscoverStationUnitsInScene();
     void DiscoverNormalJumpGatesInScene();
+    // The pilot's title and the faction's names that the player chose for a new game.
+    void ApplyDefaultPlayerNames();
 
     Ref<EngineKVO> engine;
 
@@ -226,7 +228,6 @@ private:
     void RemoveInvalidRotations();
     void StartPlayerAsPilotIfPossible();
     void CreateAndInitFactions();
-    void ApplyDefaultPlayerNames();
     void ApplyDefaultPlayerFactionName();
     void SpreadPeriodicWork();
     void RandomizeTradeSearchStartTimes();

@@ -1,5 +1,6 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/SaveGame/EngineIO.h"
 #include "Engine/Scenario/ScenarioInfo.h"
 #include "Engine/Scenario/ScenarioLoadData.h"
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
@@ -13,6 +14,7 @@
 #include "Platform/Content/Content.h"
 #include "Platform/Scene/Scenes.h"
 #include "Support/GameTest.h"
+#include "Support/SeededSandboxTest.h"
 
 namespace {
 
@@ -108,4 +110,23 @@ TEST_F(UniverseWorldTest, OtherStartDataIsNoWayIntoAUniverse) {
             ->GetComponent<ScenarioInfo>();
     StartScenario(request);
     EXPECT_THROW(World().GetUniverseScenarioData(), std::runtime_error);
+}
+
+class SandboxNamesTest : public SeededSandboxTest {};
+
+// The names chosen in the options before a new game are in its first autosave, written as the game starts: a game
+// continued from that file keeps them, as it does not apply the options' names again.
+TEST_F(SandboxNamesTest, TheFirstAutosaveKeepsTheFactionNamesThePlayerChose) {
+    Game().DefaultFactionName = "Kestrel Syndicate";
+    Game().DefaultFactionShortName = "Kestrel";
+    Game().SavePlayerPrefs();
+    StartSandbox(1);
+    EngineIO::WaitForSaves();
+    const std::string autosave = CurrentWorld().GetLastLoadedData()->FullSaveGamePath;
+    ASSERT_TRUE(autosave.ends_with("AutoSave0.dat")) << autosave;
+    EXPECT_EQ(Engine().GetLocalFaction()->Name, "Kestrel Syndicate");
+
+    LoadAfterRestart(autosave);
+    EXPECT_EQ(Engine().GetLocalFaction()->Name, "Kestrel Syndicate");
+    EXPECT_EQ(Engine().GetLocalFaction()->ShortName, "Kestrel");
 }
