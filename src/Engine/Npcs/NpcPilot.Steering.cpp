@@ -29,7 +29,6 @@ constexpr float CombatBoundsPullIn = 0.9f;
 constexpr float DockContactMargin = 5;
 constexpr float ForwardProbeLength = 80;
 constexpr float DetourArrivalSlack = 1.2f;
-constexpr float ObstacleClearance = 40;  // beyond the obstacle's bounds and the ship's width
 constexpr float MaxDetourAge = 8;        // seconds
 constexpr float LookAheadSeconds = 2;
 constexpr float SameCourseDot = 0.8f;
@@ -201,31 +200,8 @@ bool NpcPilot::UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool
     const Vector3 start = GetSectorPosition() + forward * currentUnit->Radius + drift;
     pathfindResult = NpcPathfinder(*engine->npcPathfindingController, currentUnit, fleet)
                          .GetPathSectorPositions(start, targetNavpoint.SectorPosition, forward);
-    const NpcPathfindingController& grid = *engine->npcPathfindingController;
-    if (!grid.IsCellIndexInGrid(grid.GetCellIndicesFromSectorPosition(start))) AddWayRoundStaticObstacle(navpointUnit);
     lastPathfindTime = Time::Now();
     return !pathfindResult.empty();
-}
-
-// Away from the camera there is no obstacle grid, and the path is the navpoint alone: a station in the way would hold
-// the ship against its hull for good. The ship goes round it on the side it is already on.
-void NpcPilot::AddWayRoundStaticObstacle(Ref<Unit> navpointUnit) {
-    if (pathfindResult.empty()) return;
-    const Vector3 at = GetSectorPosition();
-    const Vector3 toNext = WithY(pathfindResult.front() - at, 0);
-    if (Length(toNext) < 1) return;
-    const Vector3 course = Normalized(toNext);
-    const auto hit =
-        SweepHull(*currentUnit, course, Length(toNext), GameController::Instance()->StaticNonOverlappingMask);
-    const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
-    if (!obstacle || !obstacle->IsStatic() || obstacle == currentUnit || obstacle == navpointUnit) return;
-
-    const Vector3 extents = hit->collider->GetBounds().Extents;
-    const float reach = Length(WithY(extents, 0)) + currentUnit->GetComponents()->GetWidth() + ObstacleClearance;
-    const Vector3 centre = obstacle->GetSectorPosition();
-    Vector3 side{course.z, 0, -course.x};
-    if (Dot(at - centre, side) < 0) side = -side;
-    pathfindResult.insert(pathfindResult.begin(), WithY(centre + side * reach, at.y));
 }
 
 void NpcPilot::ClearPathfindingData() {

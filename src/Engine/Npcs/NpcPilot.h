@@ -270,7 +270,6 @@ private:
     bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
     bool PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const;
     bool UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
-    void AddWayRoundStaticObstacle(Ref<Unit> navpointUnit);
     void ClearPathfindingData();
 
     float GetPreferredThrottle() const;
