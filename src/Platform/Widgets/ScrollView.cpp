@@ -16,7 +16,8 @@ constexpr float NegligibleOverflow = 0.5f;
 DESCRIBE(Scrollbar) { schema.Fields(FIELD(Direction)); }
 DESCRIBE(ScrollView) {
     schema.Fields(REQUIRED(Content), FIELD(HorizontalScrollbar), FIELD(VerticalScrollbar), FIELD(Horizontal),
-                  FIELD(Vertical), FIELD(Inertia), FIELD(Clamped), FIELD(DecelerationRate), FIELD(WheelStep));
+                  FIELD(Vertical), FIELD(Inertia), FIELD(Clamped), FIELD(DecelerationRate), FIELD(WheelStep),
+                  FIELD(FitContent));
 }
 
 Ref<ScrollView> Scrollbar::GetView() const { return GetComponentInParent<ScrollView>(); }
@@ -80,6 +81,16 @@ void ScrollView::SetNormalizedPosition(int axis, float value) {
 float ScrollView::GetVisibleFraction(int axis) const {
     const float overflow = GetOverflow()[axis], window = GetViewport().GetSize()[axis];
     return overflow > 0 ? window / (window + overflow) : 1;
+}
+
+float ScrollView::MeasureWidth() const {
+    const Vector4 margin = GetViewport().GetMargin();
+    return Content->MeasureWidth() + margin.x + margin.z;
+}
+
+float ScrollView::MeasureHeight(float width) const {
+    const Vector4 margin = GetViewport().GetMargin();
+    return Content->MeasureHeight(width - margin.x - margin.z) + margin.y + margin.w;
 }
 
 float ScrollView::GetTopOffset() const { return GetContentBounds().GetMax().y - GetViewport().GetRect().GetMax().y; }

@@ -42,6 +42,8 @@ public:
     bool Clamped = true;             // false lets the content go anywhere
     float DecelerationRate = 0.05f;  // the share of its speed that a fling keeps after a second
     float WheelStep = 64;            // units per notch
+    // The window asks for the room that its content needs, up to what its parent has for it, and scrolls beyond.
+    bool FitContent = false;
 
     // 0 shows the left or the bottom of the content, 1 the right or the top. Axis 0 is x.
     float GetNormalizedPosition(int axis) const;
@@ -50,6 +52,9 @@ public:
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
     float GetVisibleFraction(int axis) const;
     float GetTopOffset() const;  // how far the content's top edge lies above the window's
+    // What the view needs to show all of its content: the content's size and the window's margins.
+    float MeasureWidth() const;
+    float MeasureHeight(float width) const;
     void ScrollIntoView(const WidgetRect& widget);
 
     Vector2 GetVelocity() const { return velocity; }  // units per real second

@@ -4,6 +4,7 @@
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/Graphic.h"
 #include "Platform/Widgets/LayoutGroup.h"
+#include "Platform/Widgets/ScrollView.h"
 
 namespace {
 
@@ -37,11 +38,18 @@ Ref<LayoutGroup> EnabledGroupOn(const SceneObject& object) {
     return group && group->IsEnabled() ? group : Ref<LayoutGroup>();
 }
 
+// A scroll view that fits its content, when the object has one.
+Ref<ScrollView> FittingViewOn(const SceneObject& object) {
+    const Ref<ScrollView> view = object.GetComponent<ScrollView>();
+    return view && view->IsEnabled() && view->FitContent && view->Content ? view : Ref<ScrollView>();
+}
+
 // The most that the object's layout group or any of its graphics asks for.
 template <class Measure>
 float MeasureContent(const SceneObject& object, Measure measure) {
     const Ref<LayoutGroup> group = EnabledGroupOn(object);
     float size = group ? measure(*group) : 0;
+    if (const Ref<ScrollView> view = FittingViewOn(object)) size = std::max(size, measure(*view));
     for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>())
         if (graphic->IsEnabled()) size = std::max(size, measure(*graphic));
     return size;
@@ -235,8 +243,14 @@ WidgetRect::Placement WidgetRect::PlaceByAnchors(const Rect& parent) const {
     const Vector2 min = GetAnchorMin(), max = GetAnchorMax();
     const Vector2 low = parent.GetMin() + parent.GetSize() * min + Vector2(Margin.x, Margin.w);
     const Vector2 high = parent.GetMin() + parent.GetSize() * max - Vector2(Margin.z, Margin.y);
-    const float width = !Width && min.x != max.x ? LimitSize(0, high.x - low.x) : MeasureWidth();
-    const float height = !Height && min.y != max.y ? LimitSize(1, high.y - low.y) : MeasureHeight(width);
+    float width = !Width && min.x != max.x ? LimitSize(0, high.x - low.x) : MeasureWidth();
+    float height = !Height && min.y != max.y ? LimitSize(1, high.y - low.y) : MeasureHeight(width);
+    // A view that fits its content takes no more than the parent's room, less the margins, and scrolls the rest.
+    if (const Ref<ScrollView> view = FittingViewOn(GetObject())) {
+        const Vector2 room = glm::max(parent.GetSize() - Vector2(Margin.x + Margin.z, Margin.y + Margin.w), 0.f);
+        if (!Width && view->Horizontal) width = std::min(width, room.x);
+        if (!Height && view->Vertical) height = std::min(height, room.y);
+    }
     return {{width, height}, low + (high - low) * GetPivot()};
 }
 

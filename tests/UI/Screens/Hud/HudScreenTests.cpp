@@ -14,6 +14,8 @@
 #include "Engine/Fleets/Command/OrdersHelper.h"
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
+#include "Engine/Missions/Mission.h"
+#include "Engine/Missions/MissionObjective.h"
 #include "Engine/Naming/UnitNamer.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Projectiles/Missile.h"
@@ -39,6 +41,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Scene/Lifecycle.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Widgets/Button.h"
@@ -82,6 +85,7 @@
 #include "UI/Screens/Hud/UnitInfoUI.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
+#include "UI/Screens/Scratchcard/Scratchcards.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
@@ -1480,7 +1484,10 @@ TEST_F(HudTest, TheDockedViewFitsAWideLowWindow) {
     const Ref<DockedScreen> docked = UI::GetNavigator().GetCurrentScreen().As<DockedScreen>();
     ASSERT_TRUE(docked && docked->ShipUI && docked->dockFacilitiesUI);
     const Rect undock = WidgetRect::Of(*docked->ShipUI->UndockButton).GetScreenRect();
-    const Rect sleep = WidgetRect::Of(*docked->dockFacilitiesUI->HypersleepButton).GetScreenRect();
+    // The station's column scrolls when it is taller than the room beside the ship's panel.
+    WidgetRect& hypersleep = WidgetRect::Of(*docked->dockFacilitiesUI->HypersleepButton);
+    hypersleep.GetComponentInParent<ScrollView>()->ScrollIntoView(hypersleep);
+    const Rect sleep = hypersleep.GetScreenRect();
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     for (const Rect& button : {undock, sleep}) {  // y counts up from the foot of the window
         EXPECT_GT(button.height, 0);
@@ -1761,7 +1768,81 @@ TEST_F(HudTest, InHypersleepWithNoOrderThePlayersLineStandsLevelWithItsIcon) {
 
 }  // namespace
 
+// A mission that the player may hand in wherever they are, so that the docked view offers to complete it.
+class HandInAnywhereMission : public Mission {
+    COMPONENT(HandInAnywhereMission, Mission)
+
+public:
+    bool ManualCompletionEnabled() const override { return true; }
+    bool CanPlayerManualComplete() const override { return true; }
+};
+DESCRIBE(HandInAnywhereMission) {}
+
 namespace {
+
+// At the largest interface, on a phone, a 4:3 screen and two 16:9 screens, the player's own shipyard that also
+// sells scratch cards, with a mission to hand in, shows as many station buttons as a station can. Each of them lies
+// wholly on the screen, at once or after the column is dragged by a finger.
+TEST_F(HudTest, AtTheLargestInterfaceAFingerBringsEachButtonOfAFullStationColumnWhollyOntoTheScreen) {
+    Unit& yard = AddStation("Shipyard", home, PlayerFaction(), {0, 0, 400});
+    Unit& prefab = *yard.GetUnitClass()->UnitPrefab;
+    const bool soldCards = static_cast<bool>(prefab.GetComponent<ScratchcardSeller>());
+    if (!soldCards) prefab.GetObject().AddComponent<ScratchcardSeller>();
+    const Ref<HandInAnywhereMission> mission = NewSceneObject<HandInAnywhereMission>();
+    mission->Objectives.push_back(NewSceneObject<MissionObjective>(mission->GetObject()));
+    mission->SetEngine(EngineKVO::Instance());
+    Engine().GetLocalPlayer()->SetActiveMission(mission);
+    const Vector2 size = Screen::GetSize();
+    GameController::Instance()->CanvasHeight01 = 0;
+    UIController::Instance()->screenScaler->ScaleScreens();
+    Input::SetMobileDevice(true);
+    driver.UseTouch(true);
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    driver.Wait(1.5f);
+    const Ref<DockedScreen> docked = UI::GetNavigator().GetCurrentScreen().As<DockedScreen>();
+    ASSERT_TRUE(docked);
+    const DockFacilitiesUI& facilities = *docked->dockFacilitiesUI;
+    for (const Ref<Button>& button : {facilities.CompleteMissionButton, facilities.ScratchcardButton,
+                                      facilities.BuildButton, facilities.HypersleepButton})
+        EXPECT_TRUE(button->GetObject().IsActive()) << button->GetObject().GetName();
+
+    for (const Vector2 screen : {Vector2{844, 390}, Vector2{800, 600}, Vector2{1280, 720}, Vector2{1920, 1080}}) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        driver.Wait(0.2f);
+        std::vector<Ref<Selectable>> buttons;
+        for (const Ref<Selectable>& button : facilities.ButtonsLayoutRect->GetComponentsInChildren<Selectable>())
+            if (button->GetObject().IsActive()) buttons.push_back(button);
+        ASSERT_GE(buttons.size(), 13u);
+        const Rect column = WidgetRect::Of(*facilities.ButtonsLayoutRect).GetScreenRect();
+        const float x = column.GetCentre().x;
+        std::set<std::string> whole;
+        const auto look = [&] {
+            for (const Ref<Selectable>& button : buttons) {
+                Rect seen{0, 0, screen.x, screen.y};
+                if (const Ref<ScrollView> view = button->GetComponentInParent<ScrollView>())
+                    seen = seen.Intersection(WidgetRect::Of(*view->Content->GetObject().GetParent()).GetScreenRect());
+                const Rect area = WidgetRect::Of(*button).GetScreenRect();
+                if (seen.Contains(area.GetMin() + Vector2(0.5f)) && seen.Contains(area.GetMax() - Vector2(0.5f)))
+                    whole.insert(button->GetObject().GetName());
+            }
+        };
+        // From the top of the column to its end, by a finger that pushes it up.
+        for (int drag = 0; drag < 3; ++drag) driver.Drag({x, screen.y * 0.3f}, {x, screen.y * 0.9f}, 0.4f);
+        driver.Wait(1);
+        look();
+        for (int drag = 0; drag < 3; ++drag) driver.Drag({x, screen.y * 0.9f}, {x, screen.y * 0.3f}, 0.4f);
+        driver.Wait(1);
+        look();
+        ASSERT_EQ(UI::GetNavigator().GetCurrentScreen(), docked) << "a drag pressed a button";
+        for (const Ref<Selectable>& button : buttons)
+            EXPECT_TRUE(whole.contains(button->GetObject().GetName()))
+                << button->GetObject().GetName() << " never wholly on the " << screen.x << "x" << screen.y << " screen";
+    }
+    driver.UseTouch(false);
+    Input::SetMobileDevice(false);
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!soldCards) Lifecycle::DestroyNow(*prefab.GetComponent<ScratchcardSeller>());
+}
 
 // On a phone at the largest interface size each of the docked view's buttons, the player's own shipyard's many station
 // buttons as well, is a fingertip high, and answers a finger that lands anywhere on it: nothing beside it takes the tap
@@ -1783,6 +1864,9 @@ TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsIsAFingertipHighAndAnswersAFi
     Input::SetMobileDevice(true);
     for (const Ref<Selectable>& control : controls) {
         if (!control->GetObject().IsActive() || !control->IsInteractable()) continue;
+        // A button of a column that scrolls is pressed once the column has brought it into sight.
+        if (const Ref<ScrollView> view = control->GetComponentInParent<ScrollView>())
+            view->ScrollIntoView(WidgetRect::Of(*control));
         const Rect area = WidgetRect::Of(*control).GetScreenRect();
         EXPECT_GE(std::min(area.width, area.height) / WidgetRect::Of(*control).GetRootCanvas()->GetScaleFactor(),
                   FingertipUnits - 0.01f)
