@@ -86,6 +86,34 @@ TEST_P(FleetBusiness, AMinerFillsItsHoldSellsTheOreAndStartsAgain) {
     EXPECT_TRUE(fleet.GetLastOrder().Is<SellCargoOrder>());
 }
 
+// A fleet reaches an open point within its own radius of it, which for two ships is more than the gap between a
+// mining position and its rock: one whose rock lies between it and its position must still stop outside the rock,
+// since lasers that start inside it never strike it.
+TEST_P(FleetBusiness, TwoMinersSentToMineFromAcrossTheirRockStopOutsideItAndMine) {
+    Unit& rock = AddUnit("Space/AsteroidTypeH", home, {}, {0, 0, 300});
+    Fleet& fleet = Launch({"HaulerM", "HaulerM"}, {-35, 0, 0});
+    RevealAll(us);
+    Enqueue<MineOrder>(fleet).ManualMineTarget = rock.GetAsteroid();
+    ActiveMineOrder& run = Start<ActiveMineOrder>(fleet);
+    ASSERT_TRUE(RunUntil([&] { return run.GetState() == ActiveMineOrderState::MoveToTarget; }, 5));
+    // The nearest mining position beyond the rock, as the order may draw it on reaching the rock from this side.
+    ASSERT_GT(DirectionFromYaw(0).z, 0.99f);
+    run.SetAngleFromAsteroid(0);
+    run.SetDistanceFromAsteroid(70);
+    run.SetState(ActiveMineOrderState::Mining);
+    run.ResetTargetPosition();
+
+    // The lasers reach the rock from here already: what counts is where the fleet comes to rest, in frames as long as
+    // a fast clock gives, and the ore it mines there.
+    FastForward(60);
+    const float rockRadius = rock.GetUnitClass()->GetShieldRingRadius();  // its collider fills its ring
+    const auto fromRock = [&](const Vector3& at) { return Distance(at, rock.GetSectorPosition()); };
+    EXPECT_GT(fromRock(fleet.GetSectorPosition()), rockRadius);
+    for (const auto& ship : fleet.GetShips()) EXPECT_GT(fromRock(ship->GetUnit()->GetSectorPosition()), rockRadius);
+    const float mined = fleet.CalculateCargoUsage();
+    EXPECT_TRUE(RunUntil([&] { return fleet.CalculateCargoUsage() > mined; }, 60));
+}
+
 TEST_P(FleetBusiness, AScavengerFetchesTheBestContainerFirstAndRoamsOn) {
     const Ref<Unit> poor = AddContainer(home, "FoodGrains", 2, {900, 0, 0});
     const Ref<Unit> rich = AddContainer(home, "Diamond", 40, {-1200, 0, 0});

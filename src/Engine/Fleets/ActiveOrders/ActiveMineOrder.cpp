@@ -109,6 +109,11 @@ void ActiveMineOrder::SetTargetToMineTarget() {
     fleet->SetTargetToSectorPosition(this, mineTarget->GetSector(),
                                      rock + DirectionFromYaw(angleFromAsteroid) * standOff);
     fleet->GetNavTarget().ArrivalThreshold = MiningArrivalThreshold;
+    // A fleet counts an open point reached within its own radius of it, which content makes 40 a ship: for two ships
+    // or more as much as the gap between the mining position and the rock. One whose rock lies between it and a newly
+    // drawn position would stop in the rock, and its lasers, which start there, would never strike. Once mining, the
+    // fleet takes the position itself.
+    if (state == MineState::Mining) fleet->GetNavTarget().MaxReach = MiningArrivalThreshold;
     if (const Vector3 towardsRock = Normalized(rock - fleet->GetSectorPosition()); towardsRock != Vector3())
         fleet->GetNavTarget().Rotation = LookRotation(towardsRock);
 }
