@@ -1312,7 +1312,7 @@ public:
         const double now = engine.ScenarioElapsedTime;
         struct Tally {
             int factions = 0, full = 0, fullOfGone = 0, noneValid = 0, ids = 0, alive = 0, valid = 0, best = 0;
-            int warFleets = 0, attacking = 0;
+            int staleBest = 0, staleBestWithValid = 0, warFleets = 0, attacking = 0;
         };
         std::map<std::string, Tally> byType;
         std::vector<std::string> empires;
@@ -1345,7 +1345,11 @@ public:
             tally.ids += ids;
             tally.alive += alive;
             tally.valid += valid;
-            tally.best += static_cast<bool>(module->GetBestAttackTarget());
+            const Ref<Unit> best = module->GetBestAttackTarget();
+            const bool staleBest = best && !module->IsUnitValidAttackTarget(best);
+            tally.best += static_cast<bool>(best);
+            tally.staleBest += staleBest;
+            tally.staleBestWithValid += staleBest && valid > 0;
             tally.warFleets += warFleets;
             tally.attacking += attacking;
             if (faction->factionType == FactionType::Empire) {
@@ -1357,11 +1361,12 @@ public:
                 for (const auto& [by, n] : std::exchange(empireLosses[faction->UniqueId], {}))
                     losses += Format("{0}{1} {2}", losses.empty() ? "" : ", ", by, n);
                 const auto since = fullOfGoneSince.find(faction->UniqueId);
-                empires.push_back(Format("  {0}: {1} ships, {2} sectors, {3} Cr; ids {4}, alive {5}, valid {6}{7}; war fleets {8}, attacking {9}; hostile to realms: {10}; lost to: {11}",
+                empires.push_back(Format("  {0}: {1} ships, {2} sectors, {3} Cr; ids {4}, alive {5}, valid {6}{7}{12}; war fleets {8}, attacking {9}; hostile to realms: {10}; lost to: {11}",
                                          faction->Name, faction->GetCountOfUnitType(UnitType::Ship), faction->GetControlledSectorCount(),
                                          faction->GetCredits(), ids, alive, valid,
                                          since != fullOfGoneSince.end() ? Format(", full of the gone since {0} h", since->second / 3600) : std::string(),
-                                         warFleets, attacking, enemies.empty() ? "none" : enemies, losses.empty() ? "nothing" : losses));
+                                         warFleets, attacking, enemies.empty() ? "none" : enemies, losses.empty() ? "nothing" : losses,
+                                         staleBest ? Format(", best target no longer valid ({0} of {1})", best->GetUnitClass() ? best->GetUnitClass()->GetClassName(true) : std::string("?"), best->GetFaction() ? best->GetFaction()->GetLongNameElseShort() : "nobody") : std::string()));
             }
         }
         const EngineDebugInfo& counters = DebugCounters();
@@ -1372,8 +1377,8 @@ public:
         lastBanditAttacks = counters.NumTimesBanditsLaunchedAttacks;
         lastOtherAttacks = counters.NumTimesOtherFactionLaunchedAttacks;
         for (const auto& [type, t] : byType)
-            std::fprintf(out, "  %s: %d factions, %d full, %d full of the gone, %d with no valid id; ids %d, alive %d, valid %d; %d with a best target; war fleets %d, attacking %d\n",
-                         type.c_str(), t.factions, t.full, t.fullOfGone, t.noneValid, t.ids, t.alive, t.valid, t.best, t.warFleets, t.attacking);
+            std::fprintf(out, "  %s: %d factions, %d full, %d full of the gone, %d with no valid id; ids %d, alive %d, valid %d; %d with a best target, %d of them no longer valid, %d of those with a valid id; war fleets %d, attacking %d\n",
+                         type.c_str(), t.factions, t.full, t.fullOfGone, t.noneValid, t.ids, t.alive, t.valid, t.best, t.staleBest, t.staleBestWithValid, t.warFleets, t.attacking);
         for (const std::string& line : empires) std::fprintf(out, "%s\n", line.c_str());
         std::map<std::string, std::string> killedBy;
         for (const auto& [key, n] : kills) {
