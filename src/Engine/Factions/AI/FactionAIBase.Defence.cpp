@@ -267,9 +267,10 @@ void FactionAIBase::NotifyScannedHostileTargetByNpc(NpcPilot&, Unit& hostileUnit
 }
 
 bool FactionAIBase::TryOrderFleetToAttack(Fleet& fleet) {
-    // Used up either way: the next fleet waits for a new scan, and a stale target blocks nobody.
+    // A best target that is no longer hostile stays until a scan finds one that scores higher, and is attacked should
+    // it turn hostile again before then; a destroyed one leaves its place to any. One that a fleet is sent against is
+    // used up: the next fleet waits for a new scan.
     const Ref<Unit> target = attackModule->GetBestAttackTarget();
-    attackModule->ClearBestAttackTarget();
     if (!attackModule->IsUnitValidAttackTarget(target)) return false;
 
     AttackTargetOrder& order = NewOrder<AttackTargetOrder>();
@@ -277,5 +278,6 @@ bool FactionAIBase::TryOrderFleetToAttack(Fleet& fleet) {
     order.AttackPriority = 10;
     order.MaxDuration = 600;
     FleetCommands::Queue(fleet, order);
+    attackModule->ClearBestAttackTarget();
     return true;
 }

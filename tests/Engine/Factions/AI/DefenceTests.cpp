@@ -4,6 +4,7 @@
 #include "Engine/Factions/AI/FactionAIBase.h"
 #include "Engine/Factions/AI/Modules/FactionAIAttackModule.h"
 #include "Engine/Factions/Faction.h"
+#include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Settings/FactionSettings.h"
@@ -186,21 +187,51 @@ TEST_F(AIDefence, TargetsFollowTheStanceTheFactionHolds) {
     EXPECT_EQ(module.GetBestAttackTarget(), raider);
 }
 
-TEST_F(AIDefence, ABestTargetNowAtPeaceDoesNotBlockOtherAttacks) {
+// A best target whose faction has made peace is not attacked, and stays the best until a scan finds one that scores
+// higher (a hostile three jumps from home does not); should the war start again first, the old target is attacked.
+// One that is destroyed leaves its place to any hostile.
+TEST_F(AIDefence, ABestTargetNowAtPeaceStaysUntilABetterOneIsFound) {
+    Sector& near = AddSector();
+    Sector& middle = AddSector();
     Sector& faraway = AddSector();
-    Connect(home, faraway);
+    Connect(home, near);
+    Connect(near, middle);
+    Connect(middle, faraway);
     Faction& otherEnemy = AddFaction();
     faction.SetAsHostileTo(otherEnemy);
+    FactionAIAttackModule& module = *AI(faction).GetAttackModule();
+    const auto scoreAll = [&] {
+        for (module.StartProcessing(); module.IsProcessing();) module.ProcessHostileTargets();
+    };
     Fleet& fleet = AddAIFleet(faction, {"RangerA"}, AddSector(), FactionStrategy::War);
     fleet.ExcludeFromFactionAI = true;
-    AI(faction).NotifyScannedHostileTargetByFleet(fleet, AddEnemy("HornetA"), 0);
-    AI(faction).NotifyScannedHostileTargetByFleet(fleet, AddShip("HornetA", faraway, otherEnemy), 0);
-    FastForward(11);
+    Unit& raider = AddEnemy("HornetA");
+    Unit& distant = AddShip("HornetA", faraway, otherEnemy);
+    AI(faction).NotifyScannedHostileTargetByFleet(fleet, raider, 0);
+    AI(faction).NotifyScannedHostileTargetByFleet(fleet, distant, 0);
+    scoreAll();
+    ASSERT_EQ(module.GetBestAttackTarget(), raider);
 
     faction.MakePeace(enemy);
     EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(fleet));
-    FastForward(11);
-    EXPECT_TRUE(AI(faction).TryOrderFleetToAttack(fleet));
+    scoreAll();
+    EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(fleet)) << "the distant hostile scores lower";
+    EXPECT_EQ(module.GetBestAttackTarget(), raider);
+    EXPECT_FALSE(fleet.GetCurrentOrNextOrder());
+
+    faction.SetAsHostileTo(enemy);
+    ASSERT_TRUE(AI(faction).TryOrderFleetToAttack(fleet));
+    EXPECT_EQ(fleet.GetCurrentOrNextOrder().As<AttackTargetOrder>()->TargetUnit, raider);
+    EXPECT_FALSE(module.GetBestAttackTarget()) << "used up by the fleet sent against it";
+
+    // Scored again, the raider is the best; destroyed, it gives way to the distant hostile at the next scan.
+    scoreAll();
+    ASSERT_EQ(module.GetBestAttackTarget(), raider);
+    raider.SafeDestroy();
+    FastForward(0.1f);
+    EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(fleet));
+    scoreAll();
+    EXPECT_EQ(module.GetBestAttackTarget(), distant);
 }
 
 // The faction's frames start a round of scoring when it is due and then score a couple of hostiles a frame until
