@@ -187,10 +187,10 @@ TEST_F(AIDefence, TargetsFollowTheStanceTheFactionHolds) {
     EXPECT_EQ(module.GetBestAttackTarget(), raider);
 }
 
-// A best target whose faction has made peace is not attacked, and stays the best until a scan finds one that scores
-// higher (a hostile three jumps from home does not); should the war start again first, the old target is attacked.
-// One that is destroyed leaves its place to any hostile.
-TEST_F(AIDefence, ABestTargetNowAtPeaceStaysUntilABetterOneIsFound) {
+// A best target whose faction has made peace is not attacked and is not dropped: while no scan finds a valid target it
+// stays the best, and is attacked should the war start again. Once a scan finds a valid target, that one takes its
+// place, even with a lower score (a hostile three jumps from home against one in the home sector).
+TEST_F(AIDefence, ABestTargetNowAtPeaceStaysUntilAScanFindsAValidOne) {
     Sector& near = AddSector();
     Sector& middle = AddSector();
     Sector& faraway = AddSector();
@@ -205,33 +205,37 @@ TEST_F(AIDefence, ABestTargetNowAtPeaceStaysUntilABetterOneIsFound) {
     };
     Fleet& fleet = AddAIFleet(faction, {"RangerA"}, AddSector(), FactionStrategy::War);
     fleet.ExcludeFromFactionAI = true;
+    const auto attacked = [&] {
+        const Ref<FleetOrder> order = fleet.GetCurrentOrNextOrder();
+        return order.Is<AttackTargetOrder>() ? order.As<AttackTargetOrder>()->TargetUnit : Ref<Unit>();
+    };
     Unit& raider = AddEnemy("HornetA");
-    Unit& distant = AddShip("HornetA", faraway, otherEnemy);
     AI(faction).NotifyScannedHostileTargetByFleet(fleet, raider, 0);
-    AI(faction).NotifyScannedHostileTargetByFleet(fleet, distant, 0);
     scoreAll();
     ASSERT_EQ(module.GetBestAttackTarget(), raider);
 
     faction.MakePeace(enemy);
     EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(fleet));
     scoreAll();
-    EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(fleet)) << "the distant hostile scores lower";
+    EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(fleet));
     EXPECT_EQ(module.GetBestAttackTarget(), raider);
     EXPECT_FALSE(fleet.GetCurrentOrNextOrder());
-
     faction.SetAsHostileTo(enemy);
     ASSERT_TRUE(AI(faction).TryOrderFleetToAttack(fleet));
-    EXPECT_EQ(fleet.GetCurrentOrNextOrder().As<AttackTargetOrder>()->TargetUnit, raider);
+    EXPECT_EQ(attacked(), raider);
     EXPECT_FALSE(module.GetBestAttackTarget()) << "used up by the fleet sent against it";
 
-    // Scored again, the raider is the best; destroyed, it gives way to the distant hostile at the next scan.
+    fleet.ClearOrders();
     scoreAll();
     ASSERT_EQ(module.GetBestAttackTarget(), raider);
-    raider.SafeDestroy();
-    FastForward(0.1f);
-    EXPECT_FALSE(AI(faction).TryOrderFleetToAttack(fleet));
+    faction.MakePeace(enemy);
+    Unit& distant = AddShip("HornetA", faraway, otherEnemy);
+    AI(faction).NotifyScannedHostileTargetByFleet(fleet, distant, 0);
+    ASSERT_LT(module.ScoreHostileTargetForAttack(distant) + 10, module.ScoreHostileTargetForAttack(raider));
     scoreAll();
     EXPECT_EQ(module.GetBestAttackTarget(), distant);
+    ASSERT_TRUE(AI(faction).TryOrderFleetToAttack(fleet));
+    EXPECT_EQ(attacked(), distant);
 }
 
 // The faction's frames start a round of scoring when it is due and then score a couple of hostiles a frame until

@@ -68,7 +68,10 @@ void FactionAIAttackModule::ProcessTarget(int unitId) {
     if (!IsUnitValidAttackTarget(unit)) return;
     sectorsWithHostileTargets.insert(unit->GetSector()->UniqueId);
     const float score = ScoreHostileTargetForAttack(*unit);
-    if (!bestAttackTarget || score > bestAttackTargetScore) {
+    // A best target that is no longer valid (at peace, or now the faction's own or a friend's) gives way to any valid
+    // one: its score is that of the day it was found, and a unit that can no longer be attacked would otherwise hold
+    // the place against every hostile that scores lower, for as long as it lives.
+    if (!IsUnitValidAttackTarget(bestAttackTarget) || score > bestAttackTargetScore) {
         bestAttackTarget = unit;
         bestAttackTargetScore = score;
     }
