@@ -358,6 +358,32 @@ TEST_F(FleetDealings, ASaleTheBuyerRefusesWaitsForTheTimeOutOrLooksAgain) {
     }
 }
 
+// A docked ship that cannot leave while its goods are being handed over still takes up a fight with a hostile
+// nearby, and the fight wakes the order each time it ends; a sale the buyer refuses is no nearer for that, and the
+// order ends at its idle time-out rather than start the wait over after every fight.
+TEST_F(FleetDealings, ARefusedSaleTimesOutAtTheDockThoughFightsWakeTheOrder) {
+    CargoClass& unwanted = CargoClassNamed("Diamond");
+    Unit& farm = AddStation("Farm", home, them);
+    Fleet& fleet = Launch({"HaulerA"}, {500, 0, 0});
+    Hold(*fleet.GetLeaderUnit()).AddToCargo(unwanted, 10);
+    SellCargoOrder& order = Enqueue<SellCargoOrder>(fleet);
+    order.ManualBuyer = farm.GetCargoTrader();
+    order.CustomSellCargoTime = 5;
+    order.TimeoutTime = 60;
+    order.MaxDuration = 1800;
+    const Ref<ActiveSellCargoOrder> sale = &Start<ActiveSellCargoOrder>(fleet);
+    ASSERT_TRUE(RunUntil([&] { return sale->GetState() == ActiveSellCargoOrderState::Selling && sale->IsIdle(); }, 120))
+        << Status(fleet);
+
+    bool ended = false;
+    for (int fight = 0; fight < 4 && !ended; ++fight) {
+        ended = RunOrders(fleet, 40);
+        if (!ended) fleet.GetActiveOrder()->OnReturningFromCombatState();
+    }
+    EXPECT_TRUE(ended) << Status(fleet);
+    EXPECT_EQ(fleet.GetCargoCount(unwanted), 10);
+}
+
 TEST_F(FleetDealings, RearmingNeverOverfillsAHoldThatCarriesOtherEquipment) {
     Unit& dealer = AddStation("TradeStation", home, them, {0, 0, 400});
     Fleet& fleet = Launch({"HornetX"});

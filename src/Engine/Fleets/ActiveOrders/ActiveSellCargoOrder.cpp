@@ -110,6 +110,15 @@ void ActiveSellCargoOrder::Sell() {
     SetState(SaleState::None);
 }
 
+// A ship docked to hand its goods over may not leave, yet its pilot still takes up a fight with a hostile nearby, and
+// the end of each fight wakes the order. A sale the buyer refused is no nearer for that: the order stays idle, and its
+// time-out runs on from the refusal. Woken, the next refusal would start the wait over after every fight, and a fleet
+// docked in a sector at war would sit there until its longest run ends it.
+void ActiveSellCargoOrder::OnReturningFromCombatState() {
+    if (state == SaleState::Selling && IsIdle()) return;
+    Base::OnReturningFromCombatState();
+}
+
 void ActiveSellCargoOrder::resetTargetPosition() {
     if (state != SaleState::None && curTraderTarget) fleet->SetTargetToDock(this, curTraderTarget->GetUnit());
 }

@@ -24,6 +24,7 @@ public:
 
     void OnNpcUnableToDockAtNavpoint(NpcPilot& npc, Unit& dock, UnableToDockReason reason) override;
     bool RequestUndock(NpcPilot&) const override { return state != ActiveSellCargoOrderState::Selling; }
+    void OnReturningFromCombatState() override;
     // The tick reads the state in the order's second line and the rest in its third: the time the sale ends and,
     // under way, the buyer and the cargo; then the buyer's entry.
     void RequestTargetRecords() const override;
