@@ -83,71 +83,13 @@
 #include "bench/SideBySide.h"
 #include "bench/StillSpell.h"
 #include "bench/StuckTally.h"
+#include "drive/CrashWatch.h"
 #include "drive/TemporaryFolder.h"
 
-// What the ships of the active sector ran into, counted as each contact began: with --log-crashes, each ship there is
-// given one of these.
-struct CrashTally {
-    int withStations = 0, withShips = 0, withOther = 0;
-    int withinFleets = 0;  // of those between ships, between two of one fleet
-    int logged = 0, toLog = 0;
-    double activeSeconds = 0;  // of play, with an active sector
-};
-
-class BenchCrashWatch : public Component {
-    COMPONENT(BenchCrashWatch, Component)
-
-public:
-    std::shared_ptr<CrashTally> Tally;
-
-protected:
-    void OnCollision(const Collision& collision) override {
-        if (!Tally) return;
-        const Ref<Unit> ship = GetObject().GetComponent<Unit>();
-        const Ref<Unit> other = collision.Other ? collision.Other->GetObject().GetComponentInParent<Unit>() : nullptr;
-        const bool station = other && other->GetUnitType() == UnitType::Station;
-        // Two watched ships each see their contact: it is counted once, by one of them.
-        if (other && other->GetUnitType() == UnitType::Ship && other->GetObject().GetComponent<BenchCrashWatch>() &&
-            &other->GetObject() < &GetObject())
-            return;
-        const bool ships = other && other->GetUnitType() == UnitType::Ship;
-        ++(station ? Tally->withStations : ships ? Tally->withShips : Tally->withOther);
-        if (ships && ship && UnitExtensions::GetFleet(*ship) &&
-            UnitExtensions::GetFleet(*ship) == UnitExtensions::GetFleet(*other))
-            ++Tally->withinFleets;
-        if (!station || Tally->logged >= Tally->toLog || !ship) return;
-        ++Tally->logged;
-        const Ref<Fleet> fleet = UnitExtensions::GetFleet(*ship);
-        const Ref<ActiveFleetOrder> order = fleet ? fleet->GetActiveOrder() : nullptr;
-        Ref<NpcPilot> pilot;
-        if (fleet)
-            for (const Ref<NpcPilot>& candidate : fleet->GetNpcPilots())
-                if (candidate->GetCurrentUnit() == ship) pilot = candidate;
-        const Ref<FleetOrder> fleetOrder = order ? order->GetFleetOrder() : nullptr;
-        std::fprintf(stderr, "crash at %.2f h: %s into %s at %.1f m/s, fleet of %d in state %s, order %s, on a path %d\n",
-                     EngineKVO::Instance()->ScenarioElapsedTime / 3600, ship->ToString().c_str(), other->ToString().c_str(),
-                     Length(collision.RelativeVelocity), fleet ? fleet->GetPilotCount() : 0,
-                     fleet ? Format("{0}", fleet->GetCurState()).c_str() : "none",
-                     fleetOrder ? Format("{0}", fleetOrder->GetOrderType()).c_str() : "none",
-                     pilot ? static_cast<int>(pilot->IsPathfindingToNavpoint()) : -1);
-    }
-};
-DESCRIBE(BenchCrashWatch) {}
 
 namespace {
 
 constexpr float FrameSeconds = 1.f / 60;
-
-// Gives every ship of the active sector a crash watch, each frame.
-void WatchForCrashes(EngineKVO& engine, const std::shared_ptr<CrashTally>& tally, double frameSeconds) {
-    const Ref<Sector> sector = engine.GetActiveSector();
-    if (!sector) return;
-    tally->activeSeconds += frameSeconds;
-    for (const Ref<Unit>& ship : sector->GetUnitsByType(UnitType::Ship)) {
-        if (!ship || ship->GetObject().GetComponent<BenchCrashWatch>()) continue;
-        ship->GetObject().AddComponent<BenchCrashWatch>()->Tally = tally;
-    }
-}
 
 // What the benchmark counts by watching the universe from outside, sampled once a second.
 class Observer {

@@ -15,6 +15,7 @@
 #include "UI/Startup/StartFailureScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
+#include "drive/CrashWatch.h"
 #include "drive/Driver.h"
 #include "drive/VisibleWidgets.h"
 
@@ -243,6 +244,19 @@ void MonkeyCommand(Driver& driver, ScriptLine& line) {
     driver.Monkey(seed, ToInt(line.ReadNumber()));
 }
 
+// `crashes`, or `crashes N` to describe up to N contacts with stations on the error stream as well: from the first,
+// every frame counts what the active sector's ships run into; each prints the counts so far.
+void CrashesCommand(Driver& driver, ScriptLine& line) {
+    if (!driver.Crashes) driver.Crashes = std::make_shared<CrashTally>();
+    if (!line.IsAtEnd()) driver.Crashes->toLog = ToInt(line.ReadNumber());
+    const CrashTally& tally = *driver.Crashes;
+    std::cout << Format(
+                     "contacts over {0} s of play: {1} with stations, {2} between ships ({3} of one fleet), {4} other",
+                     RoundToInt(tally.activeSeconds), tally.withStations, tally.withShips, tally.withinFleets,
+                     tally.withOther)
+              << std::endl;
+}
+
 void OpenCommand(Driver& driver, ScriptLine& line) {
     const std::string type = line.ReadText();
     driver.WaitUntil([] { return UIController::Instance() && UIController::Instance()->HasLoaded(); });
@@ -266,6 +280,7 @@ const std::map<std::string, ScriptCommand> ScriptCommands = {
     {"shot", [](Driver& driver, ScriptLine& line) { driver.Screenshot(line.ReadText()); }},
     {"monkey", MonkeyCommand},
     {"open", OpenCommand},
+    {"crashes", CrashesCommand},
     {"touch", [](Driver& driver, ScriptLine&) { driver.UseTouch(true); }},
     {"remember", RememberCommand},
     {"compare", CompareCommand},
