@@ -13,6 +13,8 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Scene/Time.h"
 #include "Platform/Text/Strings.h"
 
 void CrashWatch::OnCollision(const Collision& collision) {
@@ -55,4 +57,37 @@ void WatchForCrashes(EngineKVO& engine, const std::shared_ptr<CrashTally>& tally
         if (!ship || ship->GetObject().GetComponent<CrashWatch>()) continue;
         ship->GetObject().AddComponent<CrashWatch>()->Tally = tally;
     }
+}
+
+// Kept across scenes, it gives the ships of each frame's active sector their watches.
+class CrashCounter : public Component {
+    COMPONENT(CrashCounter, Component)
+
+public:
+    std::shared_ptr<CrashTally> Tally = std::make_shared<CrashTally>();
+
+protected:
+    void OnUpdate() override {
+        if (const Ref<EngineKVO> engine = EngineKVO::Instance()) WatchForCrashes(*engine, Tally, Time::Delta());
+    }
+};
+
+DESCRIBE(CrashCounter) {}
+
+std::shared_ptr<CrashTally> FindCrashCount() {
+    const Ref<CrashCounter> counter = Scenes::FindComponent<CrashCounter>();
+    return counter ? counter->Tally : nullptr;
+}
+
+std::shared_ptr<CrashTally> CountCrashes() {
+    if (std::shared_ptr<CrashTally> tally = FindCrashCount()) return tally;
+    const Ref<SceneObject> object = SceneObject::Create("CrashCounter");
+    Scenes::KeepAcrossScenes(*object);
+    return object->AddComponent<CrashCounter>()->Tally;
+}
+
+std::string DescribeCrashes(const CrashTally& tally) {
+    return Format("contacts over {0} s of play: {1} with stations, {2} between ships ({3} of one fleet), {4} other",
+                  RoundToInt(tally.activeSeconds), tally.withStations, tally.withShips, tally.withinFleets,
+                  tally.withOther);
 }

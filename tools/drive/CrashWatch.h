@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Platform/Scene/Component.h"
 
@@ -27,3 +28,10 @@ protected:
 
 // Gives every ship of the active sector that has none a crash watch; called once a frame of that many seconds of play.
 void WatchForCrashes(EngineKVO& engine, const std::shared_ptr<CrashTally>& tally, double frameSeconds);
+
+// Counts, every frame from now on, what the active sector's ships run into, in a script's frames and in a real
+// window's alike; the first call starts the count, and each returns the same tally.
+std::shared_ptr<CrashTally> CountCrashes();
+std::shared_ptr<CrashTally> FindCrashCount();  // none until a count is started
+// "contacts over 300 s of play: 4 with stations, ..."
+std::string DescribeCrashes(const CrashTally& tally);

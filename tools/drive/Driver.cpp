@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "Engine/Core/EngineKVO.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Math/Random.h"
 #include "Platform/Application.h"
 #include "Platform/Rendering/Screen.h"
-#include "Platform/Scene/Time.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Selectable.h"
-#include "drive/CrashWatch.h"
 #include "drive/VisibleWidgets.h"
 
 namespace {
@@ -51,8 +48,6 @@ void Driver::UseTouch(bool value) {
 void Driver::Step() {
     application.Step(FrameSeconds);
     EngineIO::WaitForSaves();
-    if (Crashes && EngineKVO::Instance())
-        WatchForCrashes(*EngineKVO::Instance(), Crashes, FrameSeconds * Time::GetScale());
 }
 void Driver::Settle() { Wait(SettleSeconds); }
 

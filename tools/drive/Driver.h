@@ -3,7 +3,6 @@
 #include <concepts>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 
 #include "Platform/Input/Input.h"
@@ -11,7 +10,6 @@
 
 class Application;
 class RandomGenerator;
-struct CrashTally;
 struct VisibleWidget;
 
 // Something that the driver was asked to do cannot be done. The message ends with what is on the screen.
@@ -64,9 +62,6 @@ public:
 
     // Uses whatever is on the screen, at random.
     void Monkey(int seed, int actions);
-
-    // Once set, every frame from then on counts what the active sector's ships run into.
-    std::shared_ptr<CrashTally> Crashes;
 
 private:
     void Step();

@@ -246,15 +246,10 @@ void MonkeyCommand(Driver& driver, ScriptLine& line) {
 
 // `crashes`, or `crashes N` to describe up to N contacts with stations on the error stream as well: from the first,
 // every frame counts what the active sector's ships run into; each prints the counts so far.
-void CrashesCommand(Driver& driver, ScriptLine& line) {
-    if (!driver.Crashes) driver.Crashes = std::make_shared<CrashTally>();
-    if (!line.IsAtEnd()) driver.Crashes->toLog = ToInt(line.ReadNumber());
-    const CrashTally& tally = *driver.Crashes;
-    std::cout << Format(
-                     "contacts over {0} s of play: {1} with stations, {2} between ships ({3} of one fleet), {4} other",
-                     RoundToInt(tally.activeSeconds), tally.withStations, tally.withShips, tally.withinFleets,
-                     tally.withOther)
-              << std::endl;
+void CrashesCommand(Driver&, ScriptLine& line) {
+    const std::shared_ptr<CrashTally> tally = CountCrashes();
+    if (!line.IsAtEnd()) tally->toLog = ToInt(line.ReadNumber());
+    std::cout << DescribeCrashes(*tally) << std::endl;
 }
 
 void OpenCommand(Driver& driver, ScriptLine& line) {
@@ -584,5 +579,8 @@ void RunPlayScript(Application& application, const std::filesystem::path& file, 
     if (options.Window) application.OpenWindow({"Veltrane", width, height});
     StartFailureScreen::LoadFirstScene(TakeStartScene(lines));
     ScriptRunner(driver, file, lines, options, errorsBefore).Run();
-    if (options.Window) application.Run();
+    if (!options.Window) return;
+    application.Run();
+    // A count begun by the script went on in the window: what the player saw is told once it is closed.
+    if (const std::shared_ptr<CrashTally> tally = FindCrashCount()) std::cout << DescribeCrashes(*tally) << std::endl;
 }
