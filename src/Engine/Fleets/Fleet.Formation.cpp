@@ -67,6 +67,13 @@ Vector3 Fleet::GetPilotFleetFormationSectorPosition(const NpcPilot& pilot) const
     return GetSectorPosition() + GetObject().GetLocalRotation() * GetLocalFormationPositionForPilot(pilot);
 }
 
+float Fleet::GetFarthestSlotDistance() const {
+    float farthest = 0;
+    for (const Ref<NpcPilot>& pilot : pilots)
+        farthest = std::max(farthest, Length(GetLocalFormationPositionForPilot(*pilot)));
+    return farthest;
+}
+
 int Fleet::GetPilotsMovingToFormationCount() const {
     return static_cast<int>(
         std::ranges::count_if(pilots, [](const auto& pilot) { return pilot->IsMovingToFormation(); }));

@@ -19,6 +19,8 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
 #include "Math/Geometry.h"
+#include "Math/Quaternion.h"
+#include "Math/Scalar.h"
 #include "Utils/LogWrapper.h"
 
 namespace {
@@ -260,8 +262,15 @@ bool Fleet::NavigateToWaypoint(const WorldNavpoint& navpoint, float elapsedTime,
     return true;
 }
 
+// The fleet point turns toward its way no faster than its farthest slot can sweep round at the pace the point moves.
+// Turned at once, a fleet whose way turns back (a patrol at its last node) would mirror its formation through the
+// fleet point, and every ship would cross the others' ways to reach its new slot; turned as one body, the slots keep
+// their distances from each other throughout the turn.
 void Fleet::MoveFleetPoint(Vector3 direction, float step) {
-    PlaceFleetPoint(WithY(GetSectorPosition() + direction * step, 0), LookRotation(direction));
+    const float farthest = GetFarthestSlotDistance();
+    const float maxTurn = farthest > 1 ? step / farthest * RadToDeg : 180;
+    PlaceFleetPoint(WithY(GetSectorPosition() + direction * step, 0),
+                    RotateTowards(GetObject().GetLocalRotation(), LookRotation(direction), maxTurn));
     cumulativeMovement += step;
     cumulativeMovementSinceLastIdle += step;
     if (cumulativeMovementSinceLastIdle <= TravelThatCountsAsProgress) return;

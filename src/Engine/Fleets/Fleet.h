@@ -447,6 +447,7 @@ private:
     bool NavigateToWaypoint(const WorldNavpoint& navpoint, float elapsedTime, bool isLastWaypoint);
     Vector3 GetApproachPosition(const WorldNavpoint& navpoint) const;
     void MoveFleetPoint(Vector3 direction, float step);
+    float GetFarthestSlotDistance() const;
     void TakeArrivalRotation();
     void OnPilotReachedPathNavpoint(NpcPilot& pilot);
     void OnPilotReachedRegroupNavpoint(NpcPilot& pilot);

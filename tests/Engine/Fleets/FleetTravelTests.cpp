@@ -210,6 +210,51 @@ protected:
 };
 DESCRIBE(CrashRecorder) {}
 
+// A patrol between two nodes turns back at each, and its formation turns with the fleet point. Turned at once, the
+// formation would be mirrored through the point, each ship's slot leaping to the far side and every ship crossing the
+// others' ways to reach it (five ships of one echelon, as the faction AI sends them out, touched each other hundreds
+// of times in five minutes). It turns as one body instead: between two frames no slot moves farther than twice the
+// fleet point's step, so no ship's new slot lies across the fleet from it.
+TEST_F(FleetRoutes, APatrolTurningBackAtItsLastNodeTurnsItsFormationAsOneBody) {
+    Watch(home);
+    const std::vector<Vector3> nodes{{-500, 0, -200}, {500, 0, 200}};
+    Fleet& fleet = Launch({"FlyerA", "FlyerA", "AresX", "ThunderX", "AresX"}, nodes.front());
+    fleet.SetFleetFormation(Engine().GetFleetFormationById(3));  // the echelon
+    fleet.SetFormationPositions();
+    PatrolOrder& order = Enqueue<PatrolOrder>(fleet);
+    for (const Vector3 node : nodes) order.Nodes.push_back({home, node});
+    order.IsLooping = true;
+    const Ref<ActivePatrolOrder> patrol = Start<ActivePatrolOrder>(fleet);
+
+    const auto slots = [&] {
+        std::vector<Vector3> positions;
+        for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots())
+            positions.push_back(fleet.GetPilotFleetFormationSectorPosition(*pilot));
+        return positions;
+    };
+    std::vector<Vector3> lastSlots = slots();
+    Vector3 lastPoint = fleet.GetSectorPosition();
+    float worstExcess = 0;  // how much farther than twice the fleet point's step a slot moved in one frame
+    int turns = 0;
+    int flownTo = patrol->NodeIndex;
+    (void)RunUntil(
+        [&] {
+            if (!patrol) return true;
+            if (patrol->NodeIndex != std::exchange(flownTo, patrol->NodeIndex)) ++turns;
+            const std::vector<Vector3> now = slots();
+            const float step = Distance(lastPoint, fleet.GetSectorPosition());
+            for (std::size_t i = 0; i < now.size(); ++i)
+                worstExcess = std::max(worstExcess, Distance(lastSlots[i], now[i]) - 2 * step);
+            lastSlots = now;
+            lastPoint = fleet.GetSectorPosition();
+            return turns >= 5;
+        },
+        400);
+    ASSERT_TRUE(patrol);
+    EXPECT_GE(turns, 5);
+    EXPECT_LT(worstExcess, 0.1f);
+}
+
 // Ships of every size fly a move whose straight way lies through a station, from afar and from right in front of it,
 // facing it, with the camera above the station or well off to the side, where the ships still collide. The fleet
 // point flies on through the station and carries each ship's slot inside; the ship goes round without touching the
