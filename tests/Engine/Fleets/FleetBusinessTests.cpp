@@ -525,6 +525,27 @@ TEST_F(FleetDealings, APilotClearsAHeapOfContainersBesideItAsFastUnderTimeCompre
     }
 }
 
+// In view the ore that mining lasers break off floats as containers, and lies there for good while it stays in view:
+// a miner there has to reel its ore in as fast as its lasers break it off, one container at each look for cargo, or
+// the heap round its rock grows for as long as it mines.
+TEST_F(FleetDealings, AMinerInViewReelsInItsOreAsFastAsItBreaksItOff) {
+    Watch(home);
+    Unit& rock = AddUnit("Space/AsteroidTypeH", home, {}, {0, 0, 300});
+    Fleet& fleet = Launch({"HaulerM"});
+    fleet.GetLeaderUnit()->GetComponents()->CargoCapacity = 100'000;
+    RevealAll(us);
+    Enqueue<MineOrder>(fleet).ManualMineTarget = rock.GetAsteroid();
+    ActiveMineOrder& run = Start<ActiveMineOrder>(fleet);
+    ASSERT_TRUE(RunUntil([&] { return run.GetState() == ActiveMineOrderState::Mining; }, 120));
+
+    const auto loose = [&] { return home.GetUnitsByType(UnitType::Cargo).size(); };
+    const float before = fleet.CalculateCargoUsage();
+    FastForward(600);
+    EXPECT_EQ(run.GetState(), ActiveMineOrderState::Mining);
+    EXPECT_GT(fleet.CalculateCargoUsage() - before, 300) << "mined too little to tell";
+    EXPECT_LE(loose(), 6u);
+}
+
 TEST_F(FleetDealings, AStationSearchStopsAtTheFirstSectorWithAResultAndAtTheJumpLimit) {
     Sector& next = AddSector("Next");
     Sector& far = AddSector("Far");
