@@ -97,15 +97,27 @@ void NpcCargoCollector::PerformScan() {
 void NpcCargoCollector::ContinueScoringCache() {
     const Ref<Cargo> cargo = cargoTargetQueue.front();
     cargoTargetQueue.erase(cargoTargetQueue.begin());
-    if (const std::optional<float> score = ScorePotentialTarget(cargo); score > bestCargoToCollectScore) {
+    const std::optional<float> score = ScorePotentialTarget(cargo);
+    if (score > bestCargoToCollectScore || (score && score == bestCargoToCollectScore && IsNearer(cargo))) {
         bestCargoToCollect = cargo;
         bestCargoToCollectScore = score;
     }
     if (cargoTargetQueue.empty()) FireTurretIfAble();
 }
 
+// Of containers a pilot wants as much, the nearer: the pilots of a fleet weigh the same containers in the same order,
+// and each taking the first of a heap sent all their beams after one container.
+bool NpcCargoCollector::IsNearer(Ref<Cargo> cargo) const {
+    if (!IsCargoAfloat(bestCargoToCollect)) return true;
+    const Vector3 ship = npc->GetCurrentUnit()->GetSectorPosition();
+    return Distance(cargo->GetUnit()->GetSectorPosition(), ship) <
+           Distance(bestCargoToCollect->GetUnit()->GetSectorPosition(), ship);
+}
+
+// A container another tractor took hold of while the queue was being weighed is no more to be had than one it held at
+// the look.
 std::optional<float> NpcCargoCollector::ScorePotentialTarget(Ref<Cargo> cargo) const {
-    if (!IsCargoAfloat(cargo)) return std::nullopt;
+    if (!IsCargoAfloat(cargo) || IsHeldByAnother(*cargo)) return std::nullopt;
     const float reactionTime = npc->BySkill(2, 1);
     if (cargo->Expires && npc->GetEngine()->ScenarioElapsedTime - cargo->GetSpawnTime() < reactionTime)
         return std::nullopt;
@@ -122,13 +134,18 @@ std::optional<float> NpcCargoCollector::ScorePotentialTarget(Ref<Cargo> cargo) c
     return score > 0 ? std::optional(score) : std::nullopt;
 }
 
+bool NpcCargoCollector::IsHeldByAnother(const Cargo& cargo) const {
+    const Ref<TractorTurretComponent> holder = cargo.GetUnit()->GetTractorer();
+    return holder && holder != GetTractor();
+}
+
 void NpcCargoCollector::FireTurretIfAble() {
     const Ref<TractorTurretComponent> tractor = GetTractor();
     if (!tractor || !IsCargoAfloat(bestCargoToCollect)) return;
     const Unit& ship = *npc->GetCurrentUnit();
     const Ref<Unit> container = bestCargoToCollect->GetUnit();
     const Ref<CargoClass> cargoClass = bestCargoToCollect->GetCargoClass();
-    if (container->GetSector() != ship.GetSector() || !cargoClass ||
+    if (container->GetSector() != ship.GetSector() || !cargoClass || IsHeldByAnother(*bestCargoToCollect) ||
         ship.GetCargoBayComponent()->GetFreeSpaceFor(*cargoClass) <= 0)
         return;
     if (ship.IsInActiveSector() ? tractor->IsReadyToFireIgnoringTarget() : tractor->IsReadyToFire(container))

@@ -26,6 +26,8 @@ private:
     Ref<TractorTurretComponent> GetTractor() const;
     void ContinueScoringCache();
     void FireTurretIfAble();
+    bool IsNearer(Ref<Cargo> cargo) const;
+    bool IsHeldByAnother(const Cargo& cargo) const;
     float DrawCheckInterval() const;
 
     Ref<NpcPilot> npc;

@@ -526,24 +526,32 @@ TEST_F(FleetDealings, APilotClearsAHeapOfContainersBesideItAsFastUnderTimeCompre
 }
 
 // In view the ore that mining lasers break off floats as containers, and lies there for good while it stays in view:
-// a miner there has to reel its ore in as fast as its lasers break it off, one container at each look for cargo, or
-// the heap round its rock grows for as long as it mines.
-TEST_F(FleetDealings, AMinerInViewReelsInItsOreAsFastAsItBreaksItOff) {
+// miners there have to reel their ore in as fast as their lasers break it off, one container at each look for cargo,
+// or the heap round their rock grows for as long as they mine; and the pilots of a fleet, who weigh the same
+// containers in the same order, must not all reach for the same one.
+TEST_F(FleetDealings, MinersInViewReelInTheirOreAsFastAsTheyBreakItOff) {
     Watch(home);
-    Unit& rock = AddUnit("Space/AsteroidTypeH", home, {}, {0, 0, 300});
-    Fleet& fleet = Launch({"HaulerM"});
-    fleet.GetLeaderUnit()->GetComponents()->CargoCapacity = 100'000;
-    RevealAll(us);
-    Enqueue<MineOrder>(fleet).ManualMineTarget = rock.GetAsteroid();
-    ActiveMineOrder& run = Start<ActiveMineOrder>(fleet);
-    ASSERT_TRUE(RunUntil([&] { return run.GetState() == ActiveMineOrderState::Mining; }, 120));
+    for (const auto& [ships, mostLeft] : {std::pair{1, 6u}, std::pair{4, 45u}}) {
+        Unit& rock = AddUnit("Space/AsteroidTypeH", home, {}, {0, 0, 300});
+        Fleet& fleet = Launch(std::vector<std::string>(ships, "HaulerM"));
+        for (const auto& ship : fleet.GetShips()) ship->CargoCapacity = 100'000;
+        RevealAll(us);
+        Enqueue<MineOrder>(fleet).ManualMineTarget = rock.GetAsteroid();
+        ActiveMineOrder& run = Start<ActiveMineOrder>(fleet);
+        ASSERT_TRUE(RunUntil([&] { return run.GetState() == ActiveMineOrderState::Mining; }, 120));
 
-    const auto loose = [&] { return home.GetUnitsByType(UnitType::Cargo).size(); };
-    const float before = fleet.CalculateCargoUsage();
-    FastForward(600);
-    EXPECT_EQ(run.GetState(), ActiveMineOrderState::Mining);
-    EXPECT_GT(fleet.CalculateCargoUsage() - before, 300) << "mined too little to tell";
-    EXPECT_LE(loose(), 6u);
+        const float before = fleet.CalculateCargoUsage();
+        FastForward(600);
+        EXPECT_EQ(run.GetState(), ActiveMineOrderState::Mining) << ships << " ships";
+        EXPECT_GT(fleet.CalculateCargoUsage() - before, 300 * ships) << "mined too little to tell";
+        const std::vector<Ref<Unit>> loose = home.GetUnitsByType(UnitType::Cargo);
+        EXPECT_LE(loose.size(), mostLeft) << ships << " ships";
+
+        for (const Ref<Unit>& container : loose) container->GetDestructable()->KillAnonymously();
+        for (const auto& ship : fleet.GetShips()) ship->GetUnit()->GetDestructable()->KillAnonymously();
+        rock.GetDestructable()->KillAnonymously();
+        FastForward(1);
+    }
 }
 
 TEST_F(FleetDealings, AStationSearchStopsAtTheFirstSectorWithAResultAndAtTheJumpLimit) {

@@ -23,6 +23,11 @@ namespace {
 
 bool IsDead(const Ref<Unit>& unit) { return !unit || unit->IsDestroyed(); }
 
+// Dead, or left by its crew: a pilot may bail out of a ship about to go, and leave it drifting out of the fight.
+bool IsBeaten(const Ref<Unit>& unit) {
+    return IsDead(unit) || !unit->GetComponents() || !unit->GetComponents()->GetPilotPerson();
+}
+
 bool WasHit(const Unit& unit) {
     return unit.GetDestructable()->GetTotalDamageReceived() > 0 || UnitExtensions::IsShieldDamaged(unit);
 }
@@ -41,7 +46,7 @@ TEST_P(NpcCombat, EnemiesMeetAndFightAndTheSurvivorResumesItsOrder) {
 
     ASSERT_TRUE(RunUntil([&] { return fleet.GetCurState() == FleetState::CombatInterception; }, 120));
     EXPECT_TRUE(Status(fleet).ends_with("In Combat"));
-    ASSERT_TRUE(RunUntil([&] { return IsDead(enemy); }, 240));
+    ASSERT_TRUE(RunUntil([&] { return IsBeaten(enemy); }, 240));
     ASSERT_TRUE(RunOrders(fleet, 300));
     EXPECT_LT(Distance(fleet.GetLeaderUnit()->GetSectorPosition(), goal), 120);
     EXPECT_TRUE(them.GetFleets().empty());
