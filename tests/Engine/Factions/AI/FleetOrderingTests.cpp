@@ -171,8 +171,8 @@ TEST_F(AIFleets, AMinerThatFindsNoRockInReachGoesExploringInsteadOfSearchingAgai
 
 // A war fleet of a gang of its own, short of ammunition and known to the dealer, with credits that cover the rearm
 // check's estimate of the price; with an extra above the dealer's price for the first lot, or below it when negative.
-// The estimate is set below what the dealer asks for this ship's ammunition, as the content's estimate is for a fleet
-// that fires the dearer kinds.
+// The estimate is set below what the dealer asks for this ship's ammunition: the content's estimate, reckoned over
+// every kind a dealer sells, covers it.
 class AIRearming : public FactionTest {
 protected:
     AIRearming() { GameSettings::Current().rearmSettings->EstimatedCostPerCargoUnit = 100; }
