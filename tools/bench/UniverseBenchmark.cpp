@@ -1192,7 +1192,7 @@ double ThreadProcessorSeconds() {
 // they lie within the camera's reach, inside which a container outlives its lifetime.
 class ContainerLog {
 public:
-    explicit ContainerLog(EngineKVO& engine) : engine(engine) {}
+    explicit ContainerLog(EngineKVO& engine) : engine(engine), lastLine(engine.ScenarioElapsedTime) {}
 
     // Often enough to see each container that lives for a few seconds of play.
     void Track() {
@@ -1211,7 +1211,9 @@ public:
         for (const Ref<Sector>& sector : engine.GetSectors())
             if (const size_t count = sector->GetUnitsByType(UnitType::Cargo).size(); count > 0)
                 std::fprintf(out, " %s%s=%zu", sector == active ? "*" : "", sector->Name.c_str(), count);
-        std::fprintf(out, "; in the active sector %d came and %d went\n", std::exchange(came, 0), std::exchange(went, 0));
+        // Since the last line: a line every hour sums what four lines every quarter of an hour tell.
+        std::fprintf(out, "; in the active sector since %.2f h %d came and %d went\n",
+                     std::exchange(lastLine, now) / 3600, std::exchange(came, 0), std::exchange(went, 0));
         if (!active) return;
         const float reach = GameSettings::Current().ExpireCargoInActiveSceneDistanceFromCamera;
         std::map<std::string, int> kinds;
@@ -1232,6 +1234,7 @@ private:
     EngineKVO& engine;
     std::set<uint32_t> seen;
     int came = 0, went = 0;
+    double lastLine;  // seconds of play
 };
 
 // What the factions' attack modules remember of the hostiles their ships reported: with --log-hostiles M, a line for
@@ -1408,6 +1411,27 @@ void MeasureUniverse(BenchmarkRun& run) {
         crashes->toLog = run.GetInt("log-crashes", 0);
     }
     double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
+    // The lines that have come due: at each sample, and once more at the end of the run. The loop's last sample falls
+    // up to 59 frames short of the end, so without that last look a run of three hours logged every fifteen minutes
+    // would end on its 2.75 h lines; the end may lie a hair short of a line's time, hence the second's slack of the
+    // series' lines.
+    const auto writeDueLogs = [&](double slack) {
+        const double now = engine.ScenarioElapsedTime + slack;
+        // --log-stuck-every M lists the stuck fleets on the error stream every M minutes of play as well.
+        if (logStuckEvery > 0 && now >= nextStuckLog) {
+            std::fprintf(stderr, "stuck fleets at %.2f h:\n", engine.ScenarioElapsedTime / 3600);
+            observer.LogStuckFleets(run.GetInt("log-stuck", 20), stderr);
+            nextStuckLog += logStuckEvery;
+        }
+        if (logHostilesEvery > 0 && now >= nextHostilesLog) {
+            hostileLists->Write(stderr);
+            nextHostilesLog += logHostilesEvery;
+        }
+        if (logContainersEvery > 0 && now >= nextContainersLog) {
+            containers.Write(stderr);
+            nextContainersLog += logContainersEvery;
+        }
+    };
     const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
         const FrameTime time = StepMeasuredUniverseFrame(application);
@@ -1420,25 +1444,14 @@ void MeasureUniverse(BenchmarkRun& run) {
             observer.Sample();
             series.Sample();
             if (bandits) bandits->Sample();
-            // --log-stuck-every M lists the stuck fleets on the error stream every M minutes of play as well.
-            if (logStuckEvery > 0 && engine.ScenarioElapsedTime >= nextStuckLog) {
-                std::fprintf(stderr, "stuck fleets at %.2f h:\n", engine.ScenarioElapsedTime / 3600);
-                observer.LogStuckFleets(run.GetInt("log-stuck", 20), stderr);
-                nextStuckLog += logStuckEvery;
-            }
-            if (logHostilesEvery > 0 && engine.ScenarioElapsedTime >= nextHostilesLog) {
-                hostileLists->Write(stderr);
-                nextHostilesLog += logHostilesEvery;
-            }
-            if (logContainersEvery > 0 && engine.ScenarioElapsedTime >= nextContainersLog) {
-                containers.Write(stderr);
-                nextContainersLog += logContainersEvery;
-            }
+            writeDueLogs(0);
         }
     }
     sideBySide.EndedMeasuredStretch();
     observer.Sample();
     series.Sample();
+    if (logContainersEvery > 0) containers.Track();
+    writeDueLogs(1);
     std::vector<double> sorted = frames;
     std::ranges::sort(sorted);
     double total = 0;
