@@ -1,5 +1,8 @@
 #include <ctime>
 
+#include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
+#include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Units/Unit.h"
@@ -18,6 +21,7 @@
 #include "UI/Screens/Property/PropertyUnitPopupMenu.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
+#include "drive/VisibleWidgets.h"
 
 namespace {
 
@@ -146,6 +150,30 @@ TEST_F(PropertyScreenTest, RemovingAShipFromAPairLeavesTheOtherAlone) {
     EXPECT_EQ(UnitExtensions::GetFleet(b), Ref(pair));
     screen.PropertyList->SetSelectedItems({b});
     EXPECT_FALSE(screen.PropertyUnitPopupMenu->ShouldShowRemoveFromFleetButton());
+}
+
+// Rows are reused as the list changes. A container has no hold, so its row shows no load, where it kept the load of the
+// ship that the row showed before it: a miner's ore container showed its mate's hold.
+TEST_F(PropertyScreenTest, AContainerRowShowsNoLoadOfTheShipItsRowShowedBefore) {
+    Unit& hauler = AddShip("HaulerM", home, PlayerFaction(), {0, 0, 200});
+    hauler.GetComponents()->SetShipName("Deep Seam");
+    ASSERT_TRUE(hauler.GetCargoBayComponent()->AddToCargo(CargoClassNamed("FoodGrains"), 150));
+    Open();
+    const auto rowOf = [](const std::string& text) {
+        for (const VisibleWidget& row : ListVisibleRows())
+            if (row.Text.find(text) != std::string::npos) return row.Text;
+        return std::string("no row of ") + text;
+    };
+    ASSERT_THAT(rowOf("Deep Seam"), testing::HasSubstr("150.0 / "));
+
+    const Ref<Cargo> container =
+        Unit::CreateCargoItem(CargoClassNamed("FoodGrains"), *Engine().CargoContainerPrefab, 6, home, {0, 0, 100});
+    container->GetUnit()->SetFaction(PlayerFaction());
+    driver.Wait(1.5f);
+    const std::string containerRow = rowOf("(6)");
+    ASSERT_THAT(containerRow, testing::Not(testing::HasSubstr("no row")));
+    EXPECT_THAT(containerRow, testing::Not(testing::HasSubstr(" / ")));
+    EXPECT_THAT(rowOf("Deep Seam"), testing::HasSubstr("150.0 / "));
 }
 
 TEST_F(PropertyScreenTest, FiveHundredShipsOpenWithinATenthOfASecond) {

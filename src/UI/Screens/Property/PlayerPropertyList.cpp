@@ -2,6 +2,7 @@
 
 #include "Common/Units/UnitType.h"
 #include "Engine/Cargo/Cargo.h"
+#include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Core/EngineResources.h"
 #include "Engine/Factions/Faction.h"
@@ -15,6 +16,7 @@
 #include "Engine/Units/UnitExtensions.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/ColourAnimations.h"
@@ -70,7 +72,12 @@ void PlayerPropertyListItem::Refresh() {
     SetShown(UnitCargoIcon, static_cast<bool>(carried));
     if (carried && engine.engineResources)
         UnitCargoIcon->SetSprite(engine.engineResources->GetCargoSpriteOrDefault(carried));
-    CargoUsageSlider->RefreshFromCargoBayComponent(unit.GetCargoBayComponent());
+    // A unit without a hold, such as a container, shows no load: the bar keeps what it last showed, which in a reused
+    // row is another unit's hold. Its place stays, so that the rows' other marks line up.
+    const Ref<CargoBayComponent> hold = unit.GetCargoBayComponent();
+    SetShown(CargoUsageSlider->Slider, static_cast<bool>(hold));
+    SetShown(CargoUsageSlider->Label, static_cast<bool>(hold));
+    CargoUsageSlider->RefreshFromCargoBayComponent(hold);
 
     RefreshNameLabel(unit);
     RefreshLocationLabel(unit);
