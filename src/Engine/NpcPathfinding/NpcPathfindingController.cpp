@@ -80,7 +80,11 @@ float NpcPathfindingController::GetCost(Ref<Unit> unit, Ref<Fleet> fleet, WorldP
     const CellInfo& info = GetCellInfo(cell);
     if (!info.IsPassable) return 1;
     if (!info.BlockingUnit || info.BlockingUnit == unit) return 0;
-    if (fleet && info.BlockingFleet == fleet) return fleet->GetMoveSpeed() > MovingFleetSpeed ? 0 : info.Cost * 0.05f;
+    if (fleet && info.BlockingFleet == fleet) {
+        if (fleet->GetMoveSpeed() <= MovingFleetSpeed) return info.Cost * 0.05f;
+        // A mate that sits still while its fleet cruises is no easier to pass than any ship that stands.
+        return Length(info.BlockingUnitVelocity) < MovingFleetSpeed ? info.Cost : 0;
+    }
 
     const Vector3 heading = Normalized(info.BlockingUnitVelocity);
     if (heading == Vector3()) return info.Cost;

@@ -29,7 +29,7 @@ constexpr float CombatBoundsPullIn = 0.9f;
 constexpr float DockContactMargin = 5;
 constexpr float ForwardProbeLength = 80;
 constexpr float DetourArrivalSlack = 1.2f;
-constexpr float MaxDetourAge = 8;        // seconds
+constexpr float MaxDetourAge = 8;  // seconds
 constexpr float LookAheadSeconds = 2;
 constexpr float SameCourseDot = 0.8f;
 constexpr float MinCruisingFleetSpeed = 5;
@@ -178,7 +178,10 @@ bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointV
     const Ref<Unit> other = hit->collider->GetComponent<Unit>();
     if (!other || other == navpointUnit || (other == combatTarget && IsOffensive())) return false;
     if (other->IsStatic()) return true;
-    if (UnitIsInFleet(*other) && fleet->GetMoveSpeed() >= MinCruisingFleetSpeed) return false;
+    // A cruising fleet's ships fly along together and are no obstacle to each other; one that sits still, turning
+    // in place or just undocked, is in its mates' way like any ship that stands.
+    if (UnitIsInFleet(*other) && fleet->GetMoveSpeed() >= MinCruisingFleetSpeed)
+        return other->GetSpeed() < MinCruisingFleetSpeed;
 
     const Vector3 otherCourse = Normalized(other->GetVelocity());
     if (otherCourse == Vector3()) return true;

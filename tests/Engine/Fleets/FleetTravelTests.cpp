@@ -255,6 +255,42 @@ TEST_F(FleetRoutes, APatrolTurningBackAtItsLastNodeTurnsItsFormationAsOneBody) {
     EXPECT_LT(worstExcess, 0.1f);
 }
 
+// A fleet's ships take no account of each other while the fleet moves, since they fly along together; but a big ship
+// sits still while it turns in place, or waits at its slot while the others come up, and a mate whose way to its slot
+// lies through it flew straight on into it. Here a fleet waits for a small ship, which begins beyond a heavy one that
+// is at rest at its slot, or turning on the spot to face about. The small ship goes round it and stops by its own slot,
+// as near as the grid's cells round the heavy ship let it come.
+TEST_F(FleetRoutes, AShipGoesRoundAMateThatSitsStillInItsWay) {
+    Watch(home);
+    for (const bool turning : {false, true}) {
+        SCOPED_TRACE(turning ? "the heavy ship turning on the spot" : "the heavy ship at rest");
+        Fleet& fleet = Launch({"OverlordX", "FlyerA"});
+        Ref<NpcPilot> heavyPilot = fleet.GetNpcPilots().front(), wingPilot = fleet.GetNpcPilots().back();
+        if (heavyPilot->GetCurrentUnit()->Radius < wingPilot->GetCurrentUnit()->Radius)
+            std::swap(heavyPilot, wingPilot);
+        Unit& heavy = *heavyPilot->GetCurrentUnit();
+        Unit& wing = *wingPilot->GetCurrentUnit();
+        const Vector3 heavySlot = fleet.GetPilotFleetFormationSectorPosition(*heavyPilot);
+        const Vector3 slot = fleet.GetPilotFleetFormationSectorPosition(*wingPilot);
+        const Vector3 across = Normalized(WithY(heavySlot - slot, 0));
+        heavy.GetObject().SetLocalPosition(heavySlot);
+        heavy.GetObject().SetRotation(turning ? LookRotation(-fleet.GetObject().GetForward())
+                                              : fleet.GetObject().GetRotation());
+        wing.GetObject().SetLocalPosition(heavySlot + across * (heavy.Radius + 120));
+        wing.GetObject().SetRotation(LookRotation(-across));
+        const Ref<CrashRecorder> crashes = wing.GetObject().AddComponent<CrashRecorder>();
+        FastForward(0.1f);  // the ships take their places in the physics, and then on the grid
+        Engine().npcPathfindingController->Rebuild();
+        ASSERT_GE(fleet.GetMoveSpeed(), 5) << "the fleet counts as under way";
+
+        FastForward(60);
+        EXPECT_LT(Distance(wing.GetSectorPosition(), slot), 100) << "by its slot, or as near as the grid lets it come";
+        EXPECT_LT(wing.GetSpeed(), 1);
+        EXPECT_EQ(std::ranges::count(crashes->Struck, Ref<Unit>(heavy)), 0);
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
 // Ships of every size fly a move whose straight way lies through a station, from afar and from right in front of it,
 // facing it, with the camera above the station or well off to the side, where the ships still collide. The fleet
 // point flies on through the station and carries each ship's slot inside; the ship goes round without touching the
