@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
+#include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/AIGroupMinMoveSpeedCalculator.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Fleets/FleetSettings.h"
 #include "Engine/Fleets/Formations/FleetFormation.h"
 #include "Engine/Npcs/NpcPilot.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/AI/FormationSettings.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Math/Maths.h"
+#include "Platform/Physics/PhysicsSpace.h"
 
 namespace {
 
@@ -127,7 +131,26 @@ void Fleet::UpdateMoveSpeed() {
     const std::optional<float> lag = std::exchange(navTarget.MaxPilotDistFromNavpoint, std::nullopt);
     if (!lag || curState != FleetState::MoveToTarget || GetPath().empty() || IsUnderAttack()) return;
     const GameSettings& settings = GameSettings::Current();
+    if (*lag <= settings.RegroupSpdChangeThreshold || HasSlotInsideObstacle()) return;
     movementSpeed *= 1 - InverseLerp(settings.RegroupSpdChangeThreshold, settings.RegroupSpdChangeThresholdUpper, *lag);
+}
+
+// The fleet point flies straight on, through a station as through open space, while its ships go round. Those ships
+// lag behind it most while it is inside, and a point that waited for them there, slowed to a stop or regrouping, would
+// hold slots that no ship can reach: each would fly to the nearest place outside and grind along the hull for as long
+// as the fleet waited. So while a slot of a ship in flight lies in a station (or another fixed body) of the player's
+// sector, the point keeps its pace and the fleet does not stop to regroup; the ships close up once it is clear.
+bool Fleet::HasSlotInsideObstacle() const {
+    if (!GetSector() || !IsInActiveSector()) return false;
+    const PhysicsSpace& space = GetSector()->GetPhysicsSpace();
+    const LayerMask obstacles = GameController::Instance()->StaticNonOverlappingMask;
+    for (const Ref<NpcPilot>& pilot : pilots) {
+        const Ref<Unit> ship = pilot->GetCurrentUnit();
+        if (!ship || ship->GetSector() != GetSector() || ship->IsDocked()) continue;
+        const Vector3 slot = GetSector()->ToWorldPosition(GetPilotFleetFormationSectorPosition(*pilot));
+        if (space.CheckSphere(slot, ship->GetComponents()->GetWidth() / 2, obstacles, Triggers::Ignore)) return true;
+    }
+    return false;
 }
 
 float Fleet::GetCachedMinMoveSpeed() {

@@ -252,7 +252,7 @@ void Fleet::UpdateGroupRegrouping() {
 
 bool Fleet::RequiresRegroup(float maxDistanceFromNavpoint) const {
     return pilots.size() > 1 && maxDistanceFromNavpoint > GameSettings::Current().AIPilotRegroupDist &&
-           !IsUnderAttack() && !ArePilotsAllAtSameDock();
+           !IsUnderAttack() && !ArePilotsAllAtSameDock() && !HasSlotInsideObstacle();
 }
 
 bool Fleet::RequestRegroup() const { return !IsUnderAttack() && (!activeOrder || activeOrder->RequestFleetRegroup()); }

@@ -448,6 +448,7 @@ private:
     Vector3 GetApproachPosition(const WorldNavpoint& navpoint) const;
     void MoveFleetPoint(Vector3 direction, float step);
     float GetFarthestSlotDistance() const;
+    bool HasSlotInsideObstacle() const;
     void TakeArrivalRotation();
     void OnPilotReachedPathNavpoint(NpcPilot& pilot);
     void OnPilotReachedRegroupNavpoint(NpcPilot& pilot);

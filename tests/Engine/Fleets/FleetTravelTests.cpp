@@ -430,6 +430,31 @@ TEST_F(FleetRoutes, AShipWhoseSlotLiesInsideAStationReportsItsLag) {
     }
 }
 
+// A fleet whose straight way lies through a station: the fleet point flies through it while the ships go round, and
+// they lag behind it most while it is inside. Slowed to a stop by that lag, or regrouping there, the point would
+// wait inside with slots no ship can reach, and the ships would grind along the hull as long as it waited (a patrol
+// of four stopped beside a headquarters this way and touched it dozens of times). It keeps its pace while a slot lies
+// inside, so it is through in the time it takes to cross, and the ships close up beyond.
+TEST_F(FleetRoutes, AFleetPointCrossingAStationDoesNotStopInsideItForItsShips) {
+    Watch(home);
+    const Unit& station = AddStation("SectorHQ", home, us);
+    Fleet& fleet = Launch({"OverlordX", "OverlordA", "FlyerA", "FlyerA"}, {30, 0, -700});
+    EnqueueMove(fleet, home, {-30, 0, 900});
+
+    const auto isInside = [&] { return Length(WithY(fleet.GetSectorPosition(), 0)) < station.Radius; };
+    float inside = 0;
+    bool regroupedInside = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (isInside()) inside += Time::Delta();
+            regroupedInside |= isInside() && fleet.GetCurState() == FleetState::Regrouping;
+            return !fleet.HasAnyOrders();
+        },
+        300));
+    EXPECT_FALSE(regroupedInside);
+    EXPECT_LT(inside, 2 * station.Radius / fleet.GetCachedMinMoveSpeed() + 2) << "seconds inside";
+}
+
 // A ship pressed against a small platform, facing it, carries the start of its way inside it. The way begins on the
 // ship's side of the platform, whichever side that is, and its first leg takes the ship along the platform rather than
 // into it: the walk to the nearest free cell always took the same side, and begun on the far side, the way led the ship
