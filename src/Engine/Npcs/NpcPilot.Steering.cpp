@@ -34,6 +34,7 @@ constexpr float LookAheadSeconds = 2;
 constexpr float SameCourseDot = 0.8f;
 constexpr float MinCruisingFleetSpeed = 5;
 constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close burns only as long as it needs
+constexpr float HullContactMargin = 1;         // a hull this near the ship's own counts as touching it
 
 std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float distance, LayerMask mask) {
     const Ray ray{ship.GetObject().GetPosition(), direction};
@@ -103,12 +104,13 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     lastNavPointDistance = Length(toNavpoint);
     if (isFleetNavpoint) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
+    const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
+    const bool pressedToHull = IsNosePressedToHull(navpointUnit);
     bool obstacleAhead = false;
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
-        const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
         if (navpointUnit && IsTouchingDock(*navpointUnit)) return arrive();
-        obstacleAhead = IsStaticObstacleAhead(navpointUnit);
+        obstacleAhead = pressedToHull || IsStaticObstacleAhead(navpointUnit);
         if (RequiresNewPathfind() && !UpdateDetour(navpointUnit, toNavpoint, obstacleAhead)) return arrive();
         isOnDetour = !pathfindResult.empty();
     }
@@ -123,7 +125,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
 
     if (lastNavPointDistance > navpoint.ArrivalThreshold) {
         SetDesiredBearingFromTargetSectorPosition(navpoint.SectorPosition);
-        return obstacleAhead && !isOnDetour ? 0 : GetDesiredThrottle(navpoint, toNavpoint);
+        return pressedToHull || (obstacleAhead && !isOnDetour) ? 0 : GetDesiredThrottle(navpoint, toNavpoint);
     }
     if (isOnDetour) pathfindResult.erase(pathfindResult.begin());
     return isOnDetour && !pathfindResult.empty() ? 0 : arrive();
@@ -166,6 +168,26 @@ bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
                                GameController::Instance()->StaticNonOverlappingMask);
     const Ref<Unit> obstacle = hit ? hit->collider->GetComponent<Unit>() : nullptr;
     return obstacle && obstacle->IsStatic() && obstacle != currentUnit && obstacle != navpointUnit;
+}
+
+// A sweep passes over a collider that its sphere touches where it starts, so neither probe sees a station that the
+// ship is pressed against: the ship would thrust on along the hull, or into it, grinding against it all the way. A
+// ship whose nose points into a static hull it touches takes that for an obstacle ahead, and gives no thrust, on a way
+// round or not, until it has turned its nose clear.
+bool NpcPilot::IsNosePressedToHull(Ref<Unit> navpointUnit) const {
+    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return false;
+    const Vector3 position = currentUnit->GetObject().GetPosition();
+    const Vector3 forward = currentUnit->GetObject().GetForward();
+    for (const Ref<Collider>& collider : GetSector()->GetPhysicsSpace().OverlapSphere(
+             position, currentUnit->Radius + HullContactMargin, GameController::Instance()->StaticNonOverlappingMask,
+             Triggers::Ignore)) {
+        const Ref<Unit> hull = collider->GetComponent<Unit>();
+        if (!hull || hull == currentUnit || hull == navpointUnit || !hull->IsStatic()) continue;
+        Vector3 inward = collider->ClosestPoint(position) - position;
+        if (Length(inward) < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
+        if (Dot(forward, inward) > 0) return true;
+    }
+    return false;
 }
 
 bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const {

@@ -268,6 +268,7 @@ private:
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
     bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
+    bool IsNosePressedToHull(Ref<Unit> navpointUnit) const;
     bool PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const;
     bool UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
     void ClearPathfindingData();

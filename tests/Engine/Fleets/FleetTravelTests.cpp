@@ -482,6 +482,35 @@ TEST_F(FleetRoutes, AWayFromInsideAnObstacleBeginsOnTheShipsSideOfIt) {
     }
 }
 
+// Small ships sent past a small platform on a way round it come out of the way's first turn sliding into the platform,
+// their noses coming round toward a waypoint across it. Neither sweep ahead sees a collider that the ship touches where
+// the sweep begins, so a ship against the hull took its way to be clear and thrust on along it, grinding against it
+// half a dozen times or more in a few seconds; it now gives no thrust until its nose points clear of the hull.
+TEST_F(FleetRoutes, AShipThatSlidesIntoAPlatformOnAWayRoundDoesNotGrindAlongIt) {
+    Watch(home);
+    const Unit& platform = AddStation("LaserIII", home, us);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    struct Case {
+        const char* ship;
+        float bearing;  // degrees, of the ship's way in
+        float start;    // m short of the platform
+        Vector3 goal;   // beyond it, in the frame of the way in
+    };
+    for (const Case& c : {Case{"HornetA", 30, 150, {-32, 0, 200}}, Case{"HornetX", 30, 150, {-32, 0, 200}},
+                          Case{"HornetX", 30, 150, {-16, 0, 40}}}) {
+        SCOPED_TRACE(Format("{0} from {1} degrees", c.ship, c.bearing));
+        const Quaternion way = Euler({0, c.bearing, 0});
+        Fleet& fleet = Launch({c.ship}, way * Vector3{0, 0, -c.start});
+        Unit& ship = *fleet.GetLeaderUnit();
+        ship.GetObject().SetRotation(way);
+        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+        EnqueueMove(fleet, home, way * c.goal);
+        EXPECT_TRUE(RunOrders(fleet, 120));
+        EXPECT_LE(std::ranges::count(crashes->Struck, platform.GetObject().GetComponent<Unit>()), 3);
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
 // Ships of every size fly a move whose straight way passes a small platform a few metres to one side or the other,
 // and keep clear of it: the sweep a pilot looks ahead with is as broad as the ship's hull, where it was as broad as
 // the model, so that a long ship took the platform to lie clear of its way and struck it.
