@@ -30,9 +30,10 @@ struct EngineSaveGameHeader {
     std::int64_t Credits = 0;
     std::int64_t NetWorth = 0;
 
-    // Why the header of the file cannot be read; empty for a readable one. A damaged file is listed with its path,
-    // size and the date of its last write, so that it can be deleted or exported, and it never loads.
+    // Why the file cannot be read; empty for a readable one. A damaged file is listed with its path, size and the date
+    // of its last write, so that it can be deleted or exported, and it never loads.
     std::string DamageReason;
+    bool HasBackup = false;  // damaged, and the backup file holds the save it was before it was last overwritten
 
     bool IsDamaged() const { return !DamageReason.empty(); }
     bool CanBeLoaded() const;

@@ -216,9 +216,9 @@ std::vector<EngineSaveGameHeader> ListSavedGames() {
     return headers;
 }
 
-std::optional<std::string> FindFailedCheck(const std::string& savePath) {
+std::optional<std::string> FindDamage(const std::string& savePath) {
     try {
-        if (SaveFile::FailsItsCheck(Files::Read(savePath))) return std::string(SaveFile::FailedCheckReason);
+        return SaveFile::FindDamageAsListed(Files::Read(savePath));
     } catch (const IOError&) {
         // gone or unreadable since the listing: the load that is tried says so
     }

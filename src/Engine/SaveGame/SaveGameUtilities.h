@@ -39,9 +39,10 @@ std::vector<EngineSaveGameHeader> FindSavedGameHeaders(bool includeIncompatibleV
 // Every save file in the folder, newest first, as the load screen lists them: those whose header cannot be read come as
 // damaged headers with the reason. Throws IOError when the folder is there and cannot be read.
 std::vector<EngineSaveGameHeader> ListSavedGames();
-// Why a listed file is damaged, as far as its check value tells: none for one whose check holds, one that carries no
-// check, and one that cannot be read (a load says what became of those). It reads the file and parses nothing.
-std::optional<std::string> FindFailedCheck(const std::string& savePath);
+// Why a listed file is damaged, as far as its check value and its end tell: none for one whose check holds, one that
+// carries no check, and one that cannot be read (a load says what became of those). It parses only a file that ends
+// neither at its end marker nor with a check.
+std::optional<std::string> FindDamage(const std::string& savePath);
 std::optional<EngineSaveGameHeader> FindFirstValidGameHeader();
 bool CanFindHeaders();
 bool CanFindHeaders(std::optional<EngineSaveGameHeader>& firstHeader);

@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include "Engine/Application/GameController.h"
 #include "Engine/SaveGame/EngineIO.h"
 #include "Engine/SaveGame/SaveGameUtilities.h"
 #include "Engine/Scenario/ScenarioInfo.h"
@@ -12,6 +13,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/Preferences.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
@@ -219,6 +221,64 @@ TEST_F(LoadGameScreenTest, ASaveWithAFlippedScenarioIdIsDamagedAndNoUnknownScena
     EXPECT_FALSE(screen.LoadGameButton->GetObject().IsActive());
 }
 
+// A file damaged anywhere but in its scenario id is listed as damaged all the same, and not with the figures of its
+// header: a flipped bit in the credits that the list would show, a file cut short as a crash leaves it, one with a
+// stray byte after its check.
+TEST_F(LoadGameScreenTest, ASaveDamagedAfterItsScenarioIdIsListedAsDamaged) {
+    const std::string path = SaveNow();
+    const std::string whole = Files::Read(path);
+    const size_t sectorName = 45 + 13;  // the scenario id, two save numbers and the player flag
+    const size_t pilotName = sectorName + 1 + static_cast<uint8_t>(whole[sectorName]);
+    const size_t credits = pilotName + 1 + static_cast<uint8_t>(whole[pilotName]);
+    std::string flipped = whole;
+    flipped[credits] ^= 0x10;
+    const std::pair<const char*, std::string> cases[] = {{"the credits flipped", flipped},
+                                                         {"cut in half", whole.substr(0, whole.size() / 2)},
+                                                         {"a byte after", whole + '\0'}};
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Files::Write(path, bytes);
+        LoadGameScreen& screen = Open();
+        Select(screen, path);
+        if (!screen.GetFirstSelectedItem()->IsDamaged()) {
+            ADD_FAILURE() << "listed as sound";
+            continue;
+        }
+        driver.Expect(Files::Path(path).filename().string() + " (damaged)");
+        EXPECT_NE(screen.DamagedSaveLabel->GetText().find("does not match its check value"), std::string::npos);
+        EXPECT_FALSE(screen.LoadGameButton->GetObject().IsActive());
+    }
+    const auto header = SaveGameUtilities::LoadHeader(path);  // the flip was where the list shows the credits
+    Files::Write(path, flipped);
+    EXPECT_EQ(SaveGameUtilities::LoadHeader(path)->Credits, header->Credits ^ 0x10);
+    Files::Write(path, whole);
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    EXPECT_FALSE(screen.GetFirstSelectedItem()->IsDamaged());
+}
+
+// A damaged autosave whose earlier self survives as the backup keeps its Load, which refuses it and offers the backup.
+TEST_F(LoadGameScreenTest, ADamagedSaveWithABackupOffersItFromTheList) {
+    Preferences::SetInt(GameController::AutoSaveNumKey, 0);
+    Settings().NumAutosaves = 1;
+    ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+    ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+    const std::string path = SaveGameUtilities::GetSavePath("AutoSave0", false);
+    const std::string whole = Files::Read(path);
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), whole.substr(0, 20)}) {
+        SCOPED_TRACE(damaged.size());
+        Files::Write(path, damaged);
+        LoadGameScreen& screen = Open();
+        Select(screen, path);
+        ASSERT_TRUE(screen.GetFirstSelectedItem()->IsDamaged());
+        ASSERT_TRUE(screen.LoadGameButton->GetObject().IsActive());
+        const ExpectedError failure("Failed to start game");
+        driver.Tap("Load");
+        driver.Expect("A backup of this saved game exists. Load the backup?");
+        driver.Tap("Cancel");
+    }
+}
+
 // A file that carries no check value tells its damage only when it is read whole: loading it says that it is
 // damaged, and not that its scenario is gone.
 TEST_F(LoadGameScreenTest, LoadingADamagedSaveOfAnUnknownScenarioSaysItIsDamaged) {
@@ -411,10 +471,15 @@ TEST_F(LoadGameScreenTest, TheDetailsComeFromTheHeaderAlone) {
     const auto header = SaveGameUtilities::LoadHeader(path);
     ASSERT_TRUE(header);
     ASSERT_GT(header->NetWorth, 12345);
-    const std::string bytes = Files::Read(path);
+    // As a file of a time before saves were checked, whose sections are lost to noise: only a load could tell.
+    std::string bytes = Files::Read(path);
+    bytes.resize(bytes.rfind("\x0b[FileCheck]"));
     const size_t body = bytes.find("\x09[Sectors]");
+    const size_t end = bytes.rfind("\x1b[HappyModding_Veltrane2022]");
     ASSERT_NE(body, std::string::npos);
-    Files::Write(path, bytes.substr(0, body) + "lost");
+    ASSERT_NE(end, std::string::npos);
+    bytes.replace(body, end - body, std::string(end - body, 'x'));
+    Files::Write(path, bytes);
 
     LoadGameScreen& screen = Open();
     Select(screen, path);
@@ -490,11 +555,12 @@ TEST_F(LoadGameScreenTest, ALoadFromTheListChecksTheFileOnce) {
 // progress is kept: nothing is given up before the whole file has been read.
 TEST_F(LoadGameScreenTest, LoadingADamagedSaveLeavesTheGameRunning) {
     const std::string path = SaveNow();
+    LoadGameScreen& screen = Open();
+    Select(screen, path);
+    // damaged while the list is open, as by a copy over it
     std::string bytes = Files::Read(path);
     bytes[bytes.size() / 2] ^= 0x20;
     Files::Write(path, bytes);
-    LoadGameScreen& screen = Open();
-    Select(screen, path);
 
     const ExpectedError failure("Failed to start game");
     const Ref<EngineKVO> engine = EngineKVO::Instance();

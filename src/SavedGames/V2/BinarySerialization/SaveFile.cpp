@@ -95,6 +95,24 @@ bool FailsItsCheck(std::string_view bytes) {
     return !EndsAtEndMarker(bytes) && EndsWithCheck(bytes) && !CheckHolds(bytes);
 }
 
+std::optional<std::string> FindDamageAsListed(std::string_view bytes) {
+    if (FailsItsCheck(bytes)) return std::string(FailedCheckReason);
+    BinaryReader start(bytes);
+    try {
+        if (!MayCarryCheck(ReadVersion(start))) return std::nullopt;
+    } catch (const BinaryFormatError&) {
+        return std::nullopt;  // its header cannot be read, which the listing says itself
+    }
+    if (EndsAtEndMarker(bytes) || EndsWithCheck(bytes)) return std::nullopt;
+    // Cut short, or grown at its end: such a file is most often damaged.
+    try {
+        Read(bytes);
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
+}
+
 SaveFileContents Read(std::string_view bytes) {
     BinaryReader start(bytes);
     const Version version = ReadVersion(start);

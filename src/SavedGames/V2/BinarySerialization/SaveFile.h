@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,12 @@ void AppendCheck(BinaryWriter& writer, std::string_view savedName);
 // parses none, so that a listing can afford it.
 bool FailsItsCheck(std::string_view bytes);
 inline constexpr std::string_view FailedCheckReason = "The save file is damaged: it does not match its check value";
+
+// Why a file cannot load, as far as a listing can tell it: a check that fails, or a file of the current format that
+// ends neither at its end marker nor with a check, which is read whole to find out (one that has lost its end marker
+// and nothing else reads, and is none). None for a file whose check holds and for one that carries none, whose damage
+// only a whole read finds.
+std::optional<std::string> FindDamageAsListed(std::string_view bytes);
 
 // From the first byte of a file of a format that loads. Throws BinaryFormatError, with the reason, for a file that
 // is not whole: one whose check fails, one of the current format that ends anywhere but at its end marker, its check

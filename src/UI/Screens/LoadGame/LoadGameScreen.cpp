@@ -68,9 +68,7 @@ void LoadGameItemsUI::OnRefreshing() {
     }
     std::ranges::stable_sort(
         found, [](const EngineSaveGameHeader& a, const EngineSaveGameHeader& b) { return a.TimeStamp > b.TimeStamp; });
-    for (EngineSaveGameHeader& header : found) {
-        if (!header.IsDamaged() && !ScenarioOf(header)) MarkIfDamaged(header);
-    }
+    for (EngineSaveGameHeader& header : found) MarkIfDamaged(header);
     Items items;
     for (EngineSaveGameHeader& header : found)
         items.push_back(std::make_shared<EngineSaveGameHeader>(std::move(header)));
@@ -83,10 +81,16 @@ void LoadGameItemsUI::OnRefreshing() {
     ScrollList::OnRefreshing();
 }
 
-// A scenario id that the game does not know is most often a damaged file: one whose check fails is listed as damaged.
+// A file whose header reads may still be damaged anywhere after it, header values included: one whose check fails, or
+// one cut short, is listed as damaged and not with the figures of its header. Its Load offers its backup, when the
+// backup holds it.
 void LoadGameItemsUI::MarkIfDamaged(EngineSaveGameHeader& header) {
-    if (std::optional<std::string> damage = SaveGameUtilities::FindFailedCheck(header.FullPath))
+    if (!header.IsDamaged()) {
+        std::optional<std::string> damage = SaveGameUtilities::FindDamage(header.FullPath);
+        if (!damage) return;
         header.DamageReason = std::move(*damage);
+    }
+    header.HasBackup = SaveGameUtilities::FindBackupOf(header.FullPath).has_value();
 }
 
 void LoadGameItemUI::Refresh() {
@@ -146,7 +150,9 @@ void LoadGameScreen::RefreshItemData() {
 }
 
 bool LoadGameScreen::ShouldShowLoadGameButton() const {
-    return ItemsList->GetSelectedItemCount() == 1 && GetFirstSelectedItem()->CanBeLoaded();
+    if (ItemsList->GetSelectedItemCount() != 1) return false;
+    const EngineSaveGameHeader& item = *GetFirstSelectedItem();
+    return item.CanBeLoaded() || item.HasBackup;
 }
 
 bool LoadGameScreen::ShouldShowRenameButton() const {
