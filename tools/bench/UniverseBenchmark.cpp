@@ -70,6 +70,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Text/Log.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
+#include "Engine/Fleets/FleetOrders/AttackOrders.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Cargo/Cargo.h"
@@ -1343,6 +1344,251 @@ private:
     int lastEmpireAttacks = 0, lastBanditAttacks = 0, lastOtherAttacks = 0;
 };
 
+// Where the realms' ships come from and where they go: with --log-realm-ships M, a block on the error stream every M
+// minutes of play. Ships new to a realm since the last sample count as bought (by realm, class and series, the holder
+// of the sector they appeared in, and the strategy of the first fleet they fly in); ships killed, by realm, killer,
+// the strategy and order of their fleet at the last sample, the first order of their life, the size of their fleet,
+// where, how old and by what class; the attacks its war fleets began (by target and fleet size); the mean number
+// alive by strategy and by order; and what stands now in the sector where most of them died. A ship that leaves a
+// realm unkilled counts as vanished. Samples are once a second of the benchmark's clock.
+class RealmShipLedger {
+public:
+    explicit RealmShipLedger(EngineKVO& engine) : engine(engine) {
+        engine.UnitKilled.Subscribe(
+            *subscriber, [this](EngineKVO&, Unit& unit, Ref<Sector> sector, Ref<Unit> killer, Ref<Faction> by) {
+                OnKilled(unit, sector ? sector : unit.GetSector(), killer, by);
+            });
+    }
+
+    void Sample() {
+        std::set<int> present;
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            if (faction->factionType != FactionType::Empire) continue;
+            for (const Ref<Unit>& ship : faction->GetUnitsByType(UnitType::Ship)) {
+                present.insert(ship->GetUniqueId());
+                SampleShip(*faction, *ship);
+            }
+        }
+        for (auto it = ships.begin(); it != ships.end();) {
+            if (present.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            if (!killed.contains(it->first)) ++period.vanished[it->second.realm];
+            killed.erase(it->first);
+            it = ships.erase(it);
+        }
+        ++samples;
+        ++samplesInPeriod;
+    }
+
+    void Write(FILE* out) {
+        Period& p = period;
+        int bought = 0, lost = 0;
+        for (const auto& [realm, n] : p.bought) bought += n;
+        for (const auto& [realm, n] : p.lost) lost += n;
+        std::fprintf(out,
+                     "realm ships at %.2f h: bought %d (%.1f M at sale cost), lost %d (%d in the active sector), mean "
+                     "age at death %.2f h\n",
+                     engine.ScenarioElapsedTime / 3600, bought, p.boughtSaleCost / 1e6, lost, p.lostInActiveSector,
+                     p.agesAtDeath > 0 ? p.ageAtDeathSum / p.agesAtDeath / 3600 : 0.0);
+        const auto line = [out](const char* name, const std::map<std::string, int>& counts, int top = 12) {
+            std::fprintf(out, "  %s: %s\n", name, MostFirst(counts, top).c_str());
+        };
+        line("bought by realm", p.bought);
+        line("bought class", p.boughtClass);
+        line("bought where", p.boughtWhere);
+        line("bought strategy", p.boughtStrategy);
+        line("bought k-Cr by strategy", p.boughtCostByStrategy);
+        line("lost by realm", p.lost);
+        line("lost to", p.lostTo);
+        line("lost class", p.lostClass);
+        line("lost k-Cr by strategy", p.lostCostByStrategy);
+        line("lost strategy/order", p.lostStrategyAndOrder, 14);
+        line("lost strategy/first order of its life", p.lostFirstOrder, 10);
+        line("lost fleet size", p.lostFleetSize);
+        line("lost where", p.lostWhere);
+        line("lost age", p.lostAge);
+        line("war ships' age at death", p.warShipAgeAtDeath);
+        line("lost sectors", p.lostSectors, 8);
+        line("killer classes", p.killerClasses, 8);
+        line("vanished", p.vanished);
+        line("attacks by target", p.attackTargets);
+        line("attacks by fleet size", p.attackFleetSizes);
+        const double samplesHere = std::max(1, samplesInPeriod);
+        for (auto* means : {&p.aliveByStrategy, &p.aliveByOrder})
+            for (auto& [key, n] : *means) n = RoundToInt(n / samplesHere);
+        line("mean alive by strategy", p.aliveByStrategy);
+        line("mean alive by order", p.aliveByOrder);
+        WriteDeadliestSector(out);
+        period = {};
+        samplesInPeriod = 0;
+    }
+
+private:
+    struct Ship {
+        double firstSeen = 0;
+        std::string realm, unitClass, strategy, order, firstOrder;
+        int saleCost = 0, fleetSize = 0;
+        bool strategyCounted = false;
+    };
+    struct Period {
+        std::map<std::string, int> bought, boughtClass, boughtWhere, boughtStrategy, boughtCostByStrategy;
+        std::map<std::string, int> lost, lostTo, lostClass, lostCostByStrategy, lostStrategyAndOrder, lostFirstOrder;
+        std::map<std::string, int> lostFleetSize, lostWhere, lostAge, warShipAgeAtDeath, lostSectors, killerClasses;
+        std::map<std::string, int> vanished, attackTargets, attackFleetSizes, aliveByStrategy, aliveByOrder;
+        std::map<int, int> lostBySectorId;
+        double boughtSaleCost = 0, ageAtDeathSum = 0;
+        int agesAtDeath = 0, lostInActiveSector = 0;
+    };
+
+    static std::string MostFirst(const std::map<std::string, int>& counts, int top) {
+        std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
+        std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::string text;
+        for (int i = 0; i < std::ssize(sorted) && i < top; ++i)
+            text += Format("{0}{1} {2}", text.empty() ? "" : ", ", sorted[i].first, sorted[i].second);
+        return text.empty() ? "-" : text;
+    }
+
+    static std::string FactionName(const Ref<Faction>& faction) {
+        if (!faction) return "nobody";
+        return faction->factionType == FactionType::Empire ? faction->Name : EnumName(faction->factionType);
+    }
+
+    static std::string ClassName(const Unit& unit) {
+        return unit.GetUnitClass() ? unit.GetUnitClass()->GetClassAndSeriesName(false) : "?";
+    }
+
+    static std::string SizeBand(int ships) { return ships <= 1 ? "1" : ships <= 3 ? "2-3" : ships <= 6 ? "4-6" : "7+"; }
+
+    static std::string AgeBand(double seconds) {
+        return seconds < 600 ? "<10m" : seconds < 3600 ? "<1h" : seconds < 4 * 3600 ? "<4h" : "4h+";
+    }
+
+    // The holder of a sector as seen by a realm: its own, a realm it is or is not hostile to, another kind, or free.
+    static std::string Holder(const Faction& realm, const Sector& sector) {
+        const Ref<Faction> holder = sector.GetControllingFaction();
+        if (!holder) return "free";
+        if (&*holder == &realm) return "own";
+        if (holder->factionType == FactionType::Empire)
+            return realm.IsHostileTo(holder) ? "hostile realm" : "other realm";
+        return "other " + EnumName(holder->factionType);
+    }
+
+    void SampleShip(Faction& realm, Unit& unit) {
+        const auto [entry, added] = ships.try_emplace(unit.GetUniqueId(), Ship{engine.ScenarioElapsedTime});
+        Ship& ship = entry->second;
+        if (added) {
+            ship.realm = realm.Name;
+            ship.unitClass = ClassName(unit);
+            ship.saleCost = unit.GetUnitClass() ? unit.GetUnitClass()->SaleCost : 0;
+            // The universe's first ships are not bought.
+            ship.strategyCounted = samples == 0;
+            if (samples > 0) {
+                ++period.bought[realm.Name];
+                ++period.boughtClass[ship.unitClass];
+                period.boughtSaleCost += ship.saleCost;
+                if (const Ref<Sector> sector = unit.GetSector()) ++period.boughtWhere[Holder(realm, *sector)];
+            }
+        }
+        const Ref<Fleet> fleet = UnitExtensions::GetFleet(unit);
+        const Ref<ActiveFleetOrder> running = fleet ? fleet->GetActiveOrder() : Ref<ActiveFleetOrder>();
+        const Ref<FleetOrder> order = running ? running->GetFleetOrder() : Ref<FleetOrder>();
+        ship.fleetSize = fleet ? static_cast<int>(fleet->GetShips().size()) : 0;
+        ship.strategy = fleet ? EnumName(fleet->FleetStrategy) : "no fleet";
+        ship.order = order ? EnumName(order->GetOrderType()) : fleet ? "idle" : "no fleet";
+        if (ship.firstOrder.empty() && order) ship.firstOrder = ship.order;
+        if (!ship.strategyCounted && fleet && fleet->FleetStrategy != FactionStrategy::Unspecified) {
+            ++period.boughtStrategy[ship.strategy];
+            period.boughtCostByStrategy[ship.strategy] += ship.saleCost / 1000;
+            ship.strategyCounted = true;
+        }
+        ++period.aliveByStrategy[ship.strategy];
+        ++period.aliveByOrder[ship.order];
+        const auto* attack = order ? dynamic_cast<const AttackTargetOrder*>(&*order) : nullptr;
+        if (attack && attacksSeen.insert(running).second) CountAttack(realm, *fleet, *attack);
+    }
+
+    void CountAttack(Faction& realm, Fleet& fleet, const AttackTargetOrder& order) {
+        std::string target = "?";
+        if (const Ref<Unit> unit = order.TargetUnit) {
+            const Ref<Faction> owner = unit->GetFaction();
+            const Ref<Sector> sector = unit->GetSector();
+            const Ref<Faction> holder = sector ? sector->GetControllingFaction() : Ref<Faction>();
+            const std::string where = !holder              ? "free"
+                                      : holder == owner    ? "its own"
+                                      : &*holder == &realm ? "ours"
+                                                           : "another's";
+            target = Format(
+                "{0} of {1} in {2}", unit->GetUnitType() == UnitType::Station ? "station" : "ship",
+                owner && owner->factionType == FactionType::Empire ? std::string("realm") : FactionName(owner), where);
+        }
+        ++period.attackTargets[target];
+        ++period.attackFleetSizes[SizeBand(static_cast<int>(fleet.GetShips().size()))];
+    }
+
+    void OnKilled(Unit& unit, Ref<Sector> sector, Ref<Unit> killer, Ref<Faction> by) {
+        const Ref<Faction> realm = unit.GetFaction();
+        if (unit.GetUnitType() != UnitType::Ship || !realm || realm->factionType != FactionType::Empire) return;
+        killed.insert(unit.GetUniqueId());
+        Period& p = period;
+        ++p.lost[realm->Name];
+        ++p.lostTo[FactionName(by)];
+        if (killer) ++p.killerClasses[ClassName(*killer)];
+        if (const auto found = ships.find(unit.GetUniqueId()); found != ships.end()) {
+            const Ship& ship = found->second;
+            const double age = engine.ScenarioElapsedTime - ship.firstSeen;
+            ++p.lostClass[ship.unitClass];
+            p.lostCostByStrategy[ship.strategy] += ship.saleCost / 1000;
+            ++p.lostStrategyAndOrder[ship.strategy + "/" + ship.order];
+            ++p.lostFirstOrder[ship.strategy + "/" + ship.firstOrder];
+            ++p.lostFleetSize[SizeBand(ship.fleetSize)];
+            ++p.lostAge[AgeBand(age)];
+            if (ship.strategy == EnumName(FactionStrategy::War)) ++p.warShipAgeAtDeath[AgeBand(age)];
+            p.ageAtDeathSum += age;
+            ++p.agesAtDeath;
+        }
+        if (!sector) return;
+        ++p.lostWhere[Holder(*realm, *sector)];
+        const Ref<Faction> holder = sector->GetControllingFaction();
+        ++p.lostSectors[sector->Name + " (" + (holder ? holder->Name : std::string("free")) + ")"];
+        ++p.lostBySectorId[sector->UniqueId];
+        p.lostInActiveSector += sector->IsActive();
+    }
+
+    // Who and what stands now in the sector where most realm ships died since the last block.
+    void WriteDeadliestSector(FILE* out) const {
+        int deadliest = -1, most = 0;
+        for (const auto& [id, n] : period.lostBySectorId)
+            if (n > most) std::tie(deadliest, most) = std::pair(id, n);
+        const Ref<Sector> sector = deadliest >= 0 ? engine.GetSectorById(deadliest) : Ref<Sector>();
+        if (!sector) return;
+        std::map<std::string, int> shipsThere, stationsThere;
+        for (const Ref<Unit>& unit : sector->GetUnitsByType(UnitType::Ship)) {
+            const Ref<Fleet> fleet = UnitExtensions::GetFleet(*unit);
+            const Ref<ActiveFleetOrder> running = fleet ? fleet->GetActiveOrder() : Ref<ActiveFleetOrder>();
+            const Ref<FleetOrder> order = running ? running->GetFleetOrder() : Ref<FleetOrder>();
+            ++shipsThere[Format("{0} {1} {2}", FactionName(unit->GetFaction()), ClassName(*unit),
+                                order ? EnumName(order->GetOrderType()) : std::string("idle"))];
+        }
+        for (const Ref<Unit>& unit : sector->GetUnitsByType(UnitType::Station))
+            ++stationsThere[FactionName(unit->GetFaction()) + " " + ClassName(*unit)];
+        const Ref<Faction> holder = sector->GetControllingFaction();
+        std::fprintf(out, "  now in %s (%s, %d lost there): ships %s; stations %s\n", sector->Name.c_str(),
+                     holder ? holder->Name.c_str() : "free", most, MostFirst(shipsThere, 16).c_str(),
+                     MostFirst(stationsThere, 10).c_str());
+    }
+
+    EngineKVO& engine;
+    Ref<SceneObject> subscriber = SceneObject::Create("Realm ship ledger");
+    std::map<int, Ship> ships;  // by unit id
+    std::set<int> killed;       // since their last sample
+    std::set<Ref<ActiveFleetOrder>> attacksSeen;
+    Period period;
+    int samples = 0, samplesInPeriod = 0;
+};
+
 void MeasureUniverse(BenchmarkRun& run) {
     const int sectors = run.GetInt("sectors", 32);
     const int seed = run.GetInt("seed", 1);
@@ -1405,6 +1651,10 @@ void MeasureUniverse(BenchmarkRun& run) {
     double nextHostilesLog = engine.ScenarioElapsedTime + logHostilesEvery;
     std::optional<HostileListWatch> hostileLists;
     if (logHostilesEvery > 0) hostileLists.emplace(engine);
+    const double logRealmsEvery = 60.0 * run.GetInt("log-realm-ships", 0);
+    double nextRealmsLog = engine.ScenarioElapsedTime + logRealmsEvery;
+    std::optional<RealmShipLedger> realmLedger;
+    if (logRealmsEvery > 0) realmLedger.emplace(engine);
     std::shared_ptr<CrashTally> crashes;
     if (run.GetInt("log-crashes", 0) > 0) {
         crashes = std::make_shared<CrashTally>();
@@ -1431,6 +1681,10 @@ void MeasureUniverse(BenchmarkRun& run) {
             containers.Write(stderr);
             nextContainersLog += logContainersEvery;
         }
+        if (realmLedger && now >= nextRealmsLog) {
+            realmLedger->Write(stderr);
+            nextRealmsLog += logRealmsEvery;
+        }
     };
     const double waited = sideBySide.WaitUntilAllAreReady();
     for (int frame = 0; frame < frameCount; ++frame) {
@@ -1444,6 +1698,7 @@ void MeasureUniverse(BenchmarkRun& run) {
             observer.Sample();
             series.Sample();
             if (bandits) bandits->Sample();
+            if (realmLedger) realmLedger->Sample();
             writeDueLogs(0);
         }
     }
@@ -1451,6 +1706,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     observer.Sample();
     series.Sample();
     if (logContainersEvery > 0) containers.Track();
+    if (realmLedger) realmLedger->Sample();
     writeDueLogs(1);
     std::vector<double> sorted = frames;
     std::ranges::sort(sorted);
