@@ -102,16 +102,32 @@ void ScrollView::ScrollIntoView(const WidgetRect& widget) {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
+    if (isDragging) return;
+    isDraggerLifted = false;
     isDragging = CanvasGroup::AllowInteraction(GetObject());
+    dragger = event.Source;
     dragPoint = GetViewport().ScreenToLocal(event.PressPosition);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-    if (!isDragging) return;
+    if (!isDragging) {
+        // A finger that stayed on the view when the one that dragged it lifted.
+        if (!std::exchange(isDraggerLifted, false) || !CanvasGroup::AllowInteraction(GetObject())) return;
+        isDragging = true;
+        dragger = event.Source;
+        dragPoint = GetViewport().ScreenToLocal(event.Position);
+    }
+    if (!event.Source.IsSameAs(dragger)) return;
     const Vector2 point = GetViewport().ScreenToLocal(event.Position);
     const Vector2 moved = point - std::exchange(dragPoint, point);
     draggedThisFrame += moved;
     MoveContent(moved);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent& event) {
+    if (!isDragging || !event.Source.IsSameAs(dragger)) return;
+    isDragging = false;
+    isDraggerLifted = true;
 }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
@@ -131,7 +147,7 @@ void ScrollView::OnLateUpdate() {
 }
 
 void ScrollView::OnDisabled() {
-    isDragging = false;
+    isDragging = isDraggerLifted = false;
     StopMovement();
 }
 

@@ -65,7 +65,7 @@ public:
     void OnDragPossible() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override { isDragging = false; }
+    void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event) override;
 
 protected:
@@ -81,9 +81,13 @@ private:
     void Coast(float deltaTime);
 
     Vector2 velocity;
+    // The content follows one pointer at a time; a second finger on the view is ignored, and takes over when the
+    // first lifts.
+    Pointer dragger;
     Vector2 dragPoint;
     Vector2 draggedThisFrame;
     Vector2 reportedPosition;
     Vector2 reportedWindow;
     bool isDragging = false;
+    bool isDraggerLifted = false;  // while other fingers may still be on the view
 };

@@ -24,17 +24,27 @@ void Slider::SetWholeNumbers(bool value) {
 
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
-    OnDrag(event);
+    if (!Handle || !IsOperatedBy(event)) return;
+    grabbedBy = event.Source;
+    // Across the track, the whole slider counts: a finger is broader than a handle is high.
+    const Rect handle = Handle->GetScreenRect();
+    const float along = GetAlongTrack(event.Position);
+    const float from = GetAlongTrack(handle.GetMin()), to = GetAlongTrack(handle.GetMax());
+    const bool isOnHandle = along >= std::min(from, to) && along <= std::max(from, to);
+    grabOffset = isOnHandle ? along - GetAlongTrack(handle.GetCentre()) : 0;
+    SetNormalizedValue(Orient(Direction, along - grabOffset));
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    if (!Handle || !IsOperatedBy(event)) return;
+    if (!Handle || !IsOperatedBy(event) || !event.Source.IsSameAs(grabbedBy)) return;
+    SetNormalizedValue(Orient(Direction, GetAlongTrack(event.Position) - grabOffset));
+}
+
+float Slider::GetAlongTrack(Vector2 pixel) const {
     const WidgetRect& track = WidgetRect::Of(*Handle->GetObject().GetParent());
     const int axis = AxisOf(Direction);
     const Rect rect = track.GetRect();
-    const float along =
-        InverseLerp(rect.GetMin()[axis], rect.GetMax()[axis], track.ScreenToLocal(event.Position)[axis]);
-    SetNormalizedValue(Orient(Direction, along));
+    return InverseLerp(rect.GetMin()[axis], rect.GetMax()[axis], track.ScreenToLocal(pixel)[axis]);
 }
 
 void Slider::Set(float value, bool notify) {

@@ -47,10 +47,16 @@ protected:
 private:
     void Set(float value, bool notify);
     void ShowValue();
+    float GetAlongTrack(Vector2 pixel) const;  // 0..1 along the axis of the track
+
 
     float Value = 0;
     float MinValue = 0;
     float MaxValue = 1;
     bool WholeNumbers = false;
     SliderDirection Direction = SliderDirection::LeftToRight;
+    // A handle grabbed off its centre keeps that offset, so it does not jump under the finger; a press elsewhere on
+    // the track brings it to the finger. Only the pointer that pressed last moves it.
+    float grabOffset = 0;  // along the track, 0..1
+    Pointer grabbedBy;
 };

@@ -244,6 +244,47 @@ TEST_F(WidgetTest, DraggingAButtonScrollsItsViewWhichCoastsAndStopsAtTheEnd) {
     EXPECT_EQ(view.GetTopOffset(), 0) << "content that shrank leaves no gap";
 }
 
+// Two fingers on one list: the content follows one of them, moving as far as a finger does, and the one left on the
+// list when the other lifts goes on scrolling it.
+TEST_F(WidgetTest, AListUnderTwoFingersFollowsOneAndThenTheOneLeft) {
+    Show(R"(
+  View:
+    from: UI/Theme/ScrollView
+    ScrollView: {Inertia: false}
+    children:
+      Viewport/Content/Tall: {from: UI/Theme/Button, Height: 3000})");
+    ScrollView& view = Find<ScrollView>("View");
+    const auto finger = [](PointerPhase phase, int id, float y) {
+        Input::Post(PointerInput{phase, {true, id, {600, Screen::GetSize().y - y}}});
+    };
+    for (const int lifted : {0, 1}) {
+        view.SetVerticalNormalizedPosition(0.5f);
+        StepFrames();
+        const float start = view.GetTopOffset();
+        float y[] = {500, 200};
+        finger(PointerPhase::Down, 0, y[0]);
+        StepFrames();
+        finger(PointerPhase::Down, 1, y[1]);
+        StepFrames();
+        for (int frame = 0; frame < 10; ++frame) {
+            for (const int id : {0, 1}) finger(PointerPhase::Move, id, y[id] -= 4);
+            StepFrames();
+        }
+        EXPECT_EQ(view.GetTopOffset() - start, 40) << "before finger " << lifted << " lifted";
+        finger(PointerPhase::Up, lifted, y[lifted]);
+        StepFrames();
+        const int left = 1 - lifted;
+        for (int frame = 0; frame < 5; ++frame) {
+            finger(PointerPhase::Move, left, y[left] -= 4);
+            StepFrames();
+        }
+        finger(PointerPhase::Up, left, y[left]);
+        StepFrames();
+        // A finger that takes over starts from where it is when it next moves.
+        EXPECT_EQ(view.GetTopOffset() - start, lifted == 0 ? 56 : 60) << "after finger " << lifted << " lifted";
+    }
+}
+
 TEST_F(WidgetTest, AGroupSwitchesTheOldToggleOffFirstAndKeepsOneOn) {
     Show(R"(
   Group: {ToggleGroup: {}}
@@ -273,6 +314,28 @@ TEST_F(WidgetTest, ASliderClampsRoundsAndReportsOnlyChanges) {
     slider.SetValueWithoutNotify(1);
     driver.Tap({640, 360});
     EXPECT_THAT(heard, testing::ElementsAre(2, 10, 8, 4));
+}
+
+// A handle taken off its centre stays where it was under the finger, and then moves as far as the finger; a press on
+// the track away from it brings it there.
+TEST_F(WidgetTest, ASliderHandleGrabbedOffCentreDoesNotJump) {
+    Show("\n  Amount: {from: UI/Theme/Slider, Anchor: Centre, Width: 300, Height: 44, Value: 0.5}");
+    Slider& slider = Find<Slider>("Amount");
+    StepFrames();
+    const Rect track = RectOf("Track"), handle = RectOf("Handle");
+    const float perPixel = 1 / track.GetSize().x, y = 720 - handle.GetCentre().y;
+    driver.UseTouch(true);
+    for (const float offCentre : {-10.f, 10.f}) {
+        slider.SetValue(0.5f);
+        Input::Post(PointerInput{PointerPhase::Down, {true, 0, {handle.GetCentre().x + offCentre, 360}}});
+        StepFrames();
+        EXPECT_EQ(slider.GetValue(), 0.5f) << offCentre;
+        Input::Post(PointerInput{PointerPhase::Up, {true, 0, {handle.GetCentre().x + offCentre, 360}}});
+        driver.Drag({handle.GetCentre().x + offCentre, y}, {handle.GetCentre().x + offCentre + 60, y});
+        EXPECT_NEAR(slider.GetValue(), 0.5f + 60 * perPixel, 1e-4) << offCentre;
+    }
+    driver.Tap({track.GetMin().x + track.GetSize().x / 4, y});
+    EXPECT_NEAR(slider.GetValue(), 0.25f, 1e-4);
 }
 
 TEST_F(WidgetTest, AFieldEditsWholeCharactersWithinItsLimitAndKind) {
