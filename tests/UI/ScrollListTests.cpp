@@ -114,6 +114,35 @@ TEST_F(ScrollListTest, SortingKeepsTheSelectionAndLosingItFallsBackToTheFirstRow
     EXPECT_EQ(list->SwitchItem(words[4], -1), words[2]);
 }
 
+// The list re-sorts between a finger's press on a row and its release: the row now shows another item, which the
+// release must not select. The next tap on the row acts on what it shows.
+TEST_F(ScrollListTest, ARowThatIsHandedAnotherItemUnderTheFingerDoesNotActOnIt) {
+    Show(4);
+    driver.UseTouch(true);
+    const Vector2 row = driver.Locate("Word 001");
+    const auto finger = [&](PointerPhase phase) {
+        Input::Post(PointerInput{phase, {true, 0, {row.x, Screen::GetSize().y - row.y}}});
+        driver.Wait(0.1f);
+    };
+    heard.clear();
+    finger(PointerPhase::Down);
+    list->SetItems(words);
+    finger(PointerPhase::Up);
+    EXPECT_EQ(heard, "set first on ") << "the same item stays in the row";
+    EXPECT_EQ(Selected(), std::vector{1});
+
+    heard.clear();
+    list->ItemComparer = [](const WordItem& a, const WordItem& b) { return b->compare(*a); };
+    finger(PointerPhase::Down);
+    list->SetItems(words);
+    finger(PointerPhase::Up);
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(Selected(), std::vector{1});
+
+    driver.Tap(row);
+    EXPECT_EQ(Selected(), std::vector{2});
+}
+
 TEST_F(ScrollListTest, ControlClickAddsAndAPlainClickSelectsAlone) {
     Show(4);
     Input::Post(KeyInput{Key::LeftControl, true});

@@ -147,6 +147,12 @@ void SetEnabled(bool value) {
 Ref<SceneObject> GetSelectedObject() { return state.selected; }
 void SetSelectedObject(Ref<SceneObject> object) { Select(object, nullptr); }
 
+void CancelPressesWithin(const SceneObject& object) {
+    for (const std::shared_ptr<Press>& press : std::vector(state.presses))
+        if (press->Pressed && press->Pressed->IsWithin(object))
+            Send(std::exchange(press->Pressed, {}), &PressHandler::OnPointerUp, press->Event);
+}
+
 Ref<SceneObject> Raycast(Vector2 pixel) {
     const std::vector<Ref<Canvas>> canvases = Canvas::GetVisible();
     Ref<SceneObject> hit;

@@ -66,6 +66,10 @@ void SetEnabled(bool value);  // switching off ends the presses in progress with
 Ref<SceneObject> GetSelectedObject();
 void SetSelectedObject(Ref<SceneObject> object);
 
+// The controls within the object are released without a click, as when what they show changed under the finger; a
+// drag that began there goes on.
+void CancelPressesWithin(const SceneObject& object);
+
 Ref<SceneObject> Raycast(Vector2 pixel);
 bool IsPointerOverWidget();  // the mouse, or the first finger
 

@@ -6,6 +6,7 @@
 #include "Math/Maths.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Graphic.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
@@ -125,6 +126,8 @@ bool ScrollListBase::HandRowTo(const ListEntry& entry) {
     }
     ScrollListItemBase& row = *uiItemPool[index];
     row.GetObject().SetActive(true);
+    // A row pressed as the list re-sorts under the finger must not click the item that it shows now.
+    if (!(row.entry == entry)) EventSystem::CancelPressesWithin(row.GetObject());
     row.entry = entry;
     row.isRefreshed = false;
     row.TakeItem(entry);

@@ -287,10 +287,13 @@ TEST_F(CargoTradeTest, ARowsMaxButtonsTradeTheRowFollowsAndATapOnItOpensTheCargo
     EXPECT_EQ(PlayerFaction().GetCredits(), credits - charged);
     driver.Expect("50");
 
+    // The trade re-sorts the list on the next frame; a tap before it would land on the row that grain leaves.
+    driver.Wait(0.1f);
     driver.Tap("Food Grains");  // the row itself opens the cargo's own trade
     driver.Wait(0.3f);
     const Ref<CargoTradeItemScreen> item = UI::GetNavigator().GetCurrentScreen().As<CargoTradeItemScreen>();
     ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetCargoClass(), &grain);
     driver.Expect("Volume per unit");
 }
 
