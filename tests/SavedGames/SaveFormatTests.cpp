@@ -265,6 +265,22 @@ TEST_F(SaveFormat, AFileThatLostOnlyItsEndMarkerReadsAsItWouldWithIt) {
     EXPECT_TRUE(SaveFile::FailsItsCheck(stretched));
 }
 
+// The check covers the version: a bit flipped there names the reader of an older format (0.0.50, 2.0.18), and the file
+// is refused as damaged before that reader misreads it.
+TEST_F(SaveFormat, AFileWithAFlippedVersionFailsItsCheck) {
+    BinaryWriter writer;
+    writer.WriteBytes(Write(Read(SampleSave::Encode(Current))));
+    SaveFile::AppendCheck(writer, "AutoSave0.dat");
+    for (const int bit : {1, 8 * 8 + 5}) {
+        std::string bytes = writer.GetBytes();
+        bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+        EXPECT_TRUE(SaveFile::FailsItsCheck(bytes)) << bit;
+        EXPECT_THAT([&] { SaveFile::Read(bytes); },
+                    testing::ThrowsMessage<BinaryFormatError>(testing::HasSubstr("check value")))
+            << bit;
+    }
+}
+
 TEST_F(SaveFormat, FilesWithoutACheckValueReadAsTheirFormatAllows) {
     const std::string unchecked = SampleSave::Encode(Current) + "\x1b[HappyModding_Veltrane2022]";
     EXPECT_FALSE(SaveFile::Read(unchecked).IsChecked);

@@ -359,6 +359,7 @@ SavedGame ReadSavedGame(const std::string& savePath) { return ReadSaveFile(saveP
 SaveFileContents ReadSaveFile(const std::string& savePath) {
     const std::string bytes = Files::Read(savePath);
     BinaryReader versionReader(bytes);
+    if (SaveFile::FailsItsCheck(bytes)) throw BinaryFormatError(std::string(SaveFile::FailedCheckReason));
     if (!IsSaveVersionCompatible(ReadVersion(versionReader)))
         throw IOError("Unable to load save game. No compatible reader found");
     return SaveFile::Read(bytes);

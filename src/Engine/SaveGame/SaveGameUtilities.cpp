@@ -207,7 +207,8 @@ std::vector<EngineSaveGameHeader> ListSavedGames() {
     for (const std::string& path : GetOrderedSaveGames()) {
         try {
             std::optional<EngineSaveGameHeader> header = LoadHeader(path);
-            headers.push_back(header ? std::move(*header) : DamagedHeader(path, "Its header cannot be read"));
+            std::optional<std::string> damage = header ? FindDamage(path) : "Its header cannot be read";
+            headers.push_back(damage ? DamagedHeader(path, std::move(*damage)) : std::move(*header));
         } catch (const std::exception& error) {
             Log::Warning("Failed to read save game header at path \"{0}\": {1}", path, error.what());
             headers.push_back(DamagedHeader(path, error.what()));

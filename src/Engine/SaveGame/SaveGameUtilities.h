@@ -36,8 +36,9 @@ std::vector<std::string> GetOrderedSaveGames();
 std::optional<EngineSaveGameHeader> LoadHeader(const std::string& savePath);  // throws for a damaged file
 // Files whose header cannot be read are left out, as is everything when the folder cannot be read (logged).
 std::vector<EngineSaveGameHeader> FindSavedGameHeaders(bool includeIncompatibleVersions);
-// Every save file in the folder, newest first, as the load screen lists them: those whose header cannot be read come as
-// damaged headers with the reason. Throws IOError when the folder is there and cannot be read.
+// Every save file in the folder, newest first, as the load screen lists them: those whose header cannot be read, whose
+// check fails or that are cut short (FindDamage) come as damaged headers with the reason, as nothing of their header
+// can be trusted. Throws IOError when the folder is there and cannot be read.
 std::vector<EngineSaveGameHeader> ListSavedGames();
 // Why a listed file is damaged, as far as its check value and its end tell: none for one whose check holds, one that
 // carries no check, and one that cannot be read (a load says what became of those). It parses only a file that ends

@@ -222,17 +222,21 @@ TEST_F(LoadGameScreenTest, ASaveWithAFlippedScenarioIdIsDamagedAndNoUnknownScena
 }
 
 // A file damaged anywhere but in its scenario id is listed as damaged all the same, and not with the figures of its
-// header: a flipped bit in the credits that the list would show, a file cut short as a crash leaves it, one with a
-// stray byte after its check.
+// header: a flipped bit in the credits that the list would show, or in the version, which named a format of 2.0.18 or
+// of 0.0.50, a file cut short as a crash leaves it, one with a stray byte after its check.
 TEST_F(LoadGameScreenTest, ASaveDamagedAfterItsScenarioIdIsListedAsDamaged) {
     const std::string path = SaveNow();
     const std::string whole = Files::Read(path);
     const size_t sectorName = 45 + 13;  // the scenario id, two save numbers and the player flag
     const size_t pilotName = sectorName + 1 + static_cast<uint8_t>(whole[sectorName]);
     const size_t credits = pilotName + 1 + static_cast<uint8_t>(whole[pilotName]);
-    std::string flipped = whole;
+    std::string flipped = whole, olderFormat = whole, oldestFormat = whole;
     flipped[credits] ^= 0x10;
+    olderFormat[8] ^= 0x20;
+    oldestFormat[0] ^= 0x02;
     const std::pair<const char*, std::string> cases[] = {{"the credits flipped", flipped},
+                                                         {"2.0.18", olderFormat},
+                                                         {"0.0.50", oldestFormat},
                                                          {"cut in half", whole.substr(0, whole.size() / 2)},
                                                          {"a byte after", whole + '\0'}};
     for (const auto& [name, bytes] : cases) {

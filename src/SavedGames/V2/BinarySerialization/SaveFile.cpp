@@ -85,13 +85,9 @@ void AppendCheck(BinaryWriter& writer, std::string_view savedName) {
     writer.WriteNumber<uint32_t>(Crc32(writer.GetBytes()));
 }
 
+// Whatever version the file names: the check covers the version too, so a flipped bit there leaves the file with a
+// check that fails, where it would be taken for a file of an older format or of a newer game.
 bool FailsItsCheck(std::string_view bytes) {
-    BinaryReader start(bytes);
-    try {
-        if (!MayCarryCheck(ReadVersion(start))) return false;
-    } catch (const BinaryFormatError&) {
-        return false;  // too short for a version: no file of a format that checks
-    }
     return !EndsAtEndMarker(bytes) && EndsWithCheck(bytes) && !CheckHolds(bytes);
 }
 
@@ -119,6 +115,7 @@ SaveFileContents Read(std::string_view bytes) {
     SaveFileContents contents;
     BinaryReader reader(bytes);
     if (!MayCarryCheck(version)) {
+        if (FailsItsCheck(bytes)) throw BinaryFormatError(std::string(FailedCheckReason));
         contents.Game = SaveGameReader(version).Read(reader);
         return contents;
     }

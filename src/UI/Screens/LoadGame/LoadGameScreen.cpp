@@ -68,7 +68,9 @@ void LoadGameItemsUI::OnRefreshing() {
     }
     std::ranges::stable_sort(
         found, [](const EngineSaveGameHeader& a, const EngineSaveGameHeader& b) { return a.TimeStamp > b.TimeStamp; });
-    for (EngineSaveGameHeader& header : found) MarkIfDamaged(header);
+    // A damaged file's Load offers its backup, when the backup holds it.
+    for (EngineSaveGameHeader& header : found)
+        header.HasBackup = header.IsDamaged() && SaveGameUtilities::FindBackupOf(header.FullPath).has_value();
     Items items;
     for (EngineSaveGameHeader& header : found)
         items.push_back(std::make_shared<EngineSaveGameHeader>(std::move(header)));
@@ -79,18 +81,6 @@ void LoadGameItemsUI::OnRefreshing() {
     }
     SetItems(std::move(items));
     ScrollList::OnRefreshing();
-}
-
-// A file whose header reads may still be damaged anywhere after it, header values included: one whose check fails, or
-// one cut short, is listed as damaged and not with the figures of its header. Its Load offers its backup, when the
-// backup holds it.
-void LoadGameItemsUI::MarkIfDamaged(EngineSaveGameHeader& header) {
-    if (!header.IsDamaged()) {
-        std::optional<std::string> damage = SaveGameUtilities::FindDamage(header.FullPath);
-        if (!damage) return;
-        header.DamageReason = std::move(*damage);
-    }
-    header.HasBackup = SaveGameUtilities::FindBackupOf(header.FullPath).has_value();
 }
 
 void LoadGameItemUI::Refresh() {

@@ -33,8 +33,6 @@ protected:
     void OnRefreshing() override;
 
 private:
-    void MarkIfDamaged(EngineSaveGameHeader& header);
-
     std::string folderError;
     std::string emptyText;  // as the screen's file has it
 };
