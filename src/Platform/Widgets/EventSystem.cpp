@@ -81,9 +81,19 @@ void Hover(Ref<SceneObject> hit) {
     Send(object, &PressHandler::OnPointerEnter);
 }
 
+bool IsMoving(const Ref<SceneObject>& object) {
+    if (!object) return false;
+    return std::ranges::any_of(object->GetAllComponents(), [](const Ref<Component>& component) {
+        const DragHandler* handler = AsHandler<DragHandler>(component);
+        return handler && handler->IsMoving();
+    });
+}
+
 void BeginPress(const PointerEvent& event) {
-    const Press press{event, FindHandling<PressHandler>(event.Hit),
-                      event.Source.IsPrimary() ? FindHandling<DragHandler>(event.Hit) : nullptr};
+    const Ref<SceneObject> draggable = event.Source.IsPrimary() ? FindHandling<DragHandler>(event.Hit) : nullptr;
+    // A finger that lands on a view still coasting from a fling only stops it.
+    const Ref<SceneObject> pressed = IsMoving(draggable) ? nullptr : FindHandling<PressHandler>(event.Hit);
+    const Press press{event, pressed, draggable};
     state.presses.push_back(std::make_shared<Press>(press));
     if (FindHandling<SelectHandler>(event.Hit) != state.selected) Select({}, &event);
     Send(press.Draggable, &DragHandler::OnDragPossible);

@@ -31,6 +31,8 @@ protected:
 
 class DragHandler {
 public:
+    // Moving by itself, so that a press on it is taken to stop it rather than to press what lies under the finger.
+    virtual bool IsMoving() const { return false; }
     virtual void OnDragPossible() {}  // a pointer went down
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) = 0;

@@ -8,6 +8,7 @@ namespace {
 constexpr float ShortestScrollHandle = 32;
 constexpr float ScrollHandleThickness = 5;
 constexpr float SlowestFling = 4;      // units per second
+constexpr float SeeminglyStill = 40;   // units per second: a tap on a list coasting slower taps its row
 constexpr float FlingSampleRate = 20;  // how quickly the fling speed follows the finger, per second
 constexpr float NegligibleOverflow = 0.5f;
 
@@ -100,6 +101,8 @@ void ScrollView::ScrollIntoView(const WidgetRect& widget) {
     const Rect target = GetViewport().GetLocalToScreen().GetInverse().GetBounds(widget.GetScreenRect());
     MoveContent(glm::max(window.GetMin() - target.GetMin(), 0.f) + glm::min(window.GetMax() - target.GetMax(), 0.f));
 }
+
+bool ScrollView::IsMoving() const { return !isDragging && Length(velocity) > SeeminglyStill; }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (isDragging) return;

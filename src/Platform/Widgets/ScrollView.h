@@ -62,6 +62,7 @@ public:
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return isDragging; }
 
+    bool IsMoving() const override;
     void OnDragPossible() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -285,6 +285,32 @@ TEST_F(WidgetTest, AListUnderTwoFingersFollowsOneAndThenTheOneLeft) {
     }
 }
 
+// A finger that lands on a list coasting after a fling stops it and taps nothing; on a list at rest, or coasting too
+// slowly to be seen moving, it taps the row.
+TEST_F(WidgetTest, ATapOnACoastingListStopsItWithoutTappingTheRowUnderIt) {
+    Show(R"(
+  View:
+    from: UI/Theme/ScrollView
+    children:
+      Viewport/Content/Tall: {from: UI/Theme/Button, Height: 6000})");
+    ScrollView& view = Find<ScrollView>("View");
+    int clicks = 0;
+    Find<Button>("Tall").Clicked.Subscribe([&] { ++clicks; });
+    driver.UseTouch(true);
+    driver.Drag({600, 600}, {600, 200}, 0.1f);
+    ASSERT_GT(Length(view.GetVelocity()), 100) << "the fling coasts";
+    driver.Tap({600, 400});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(view.GetVelocity(), Vector2());
+    const float stoppedAt = view.GetTopOffset();
+    driver.Tap({600, 400});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(view.GetTopOffset(), stoppedAt);
+    view.SetVelocity({0, 30});  // too slow to be seen moving
+    driver.Tap({600, 400});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(WidgetTest, AGroupSwitchesTheOldToggleOffFirstAndKeepsOneOn) {
     Show(R"(
   Group: {ToggleGroup: {}}
