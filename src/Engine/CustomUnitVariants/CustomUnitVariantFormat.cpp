@@ -11,10 +11,32 @@
 #include "Engine/UnitComponents/ComponentClass.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
 
 namespace {
 
 constexpr int NoVariantId = -1;
+constexpr std::string_view CheckMarker = "[DesignCheck]";
+constexpr size_t CrcSize = sizeof(uint32_t);
+
+std::string EncodedCheckMarker() {
+    BinaryWriter writer;
+    writer.WriteString(CheckMarker);
+    return writer.GetBytes();
+}
+
+// The bytes of the record, without a check that holds; throws for one that fails.
+std::string_view WithoutCheck(std::string_view bytes) {
+    static const std::string marker = EncodedCheckMarker();
+    if (bytes.size() < marker.size() + CrcSize ||
+        bytes.substr(bytes.size() - CrcSize - marker.size(), marker.size()) != marker)
+        return bytes;
+    uint32_t stored = 0;
+    bytes.substr(bytes.size() - CrcSize).copy(reinterpret_cast<char*>(&stored), CrcSize);
+    if (SaveFile::Crc32(bytes.substr(0, bytes.size() - CrcSize)) != stored)
+        throw BinaryFormatError(std::string(CustomUnitVariantReader::FailedCheckReason));
+    return bytes.substr(0, bytes.size() - CrcSize - marker.size());
+}
 
 void ReadVariantBayMods(BinaryReader& reader, CustomUnitVariant& variant) {
     std::set<int> baysSeen;
@@ -60,6 +82,19 @@ void CustomUnitVariantWriter::Write(const CustomUnitVariant& variant, BinaryWrit
         writer.WriteInt32(item.cargoClass ? item.cargoClass->UniqueId : NoVariantId);
         writer.WriteInt32(item.Quantity);
     }
+}
+
+std::string CustomUnitVariantWriter::WriteFile(const CustomUnitVariant& variant) {
+    BinaryWriter writer;
+    Write(variant, writer);
+    writer.WriteString(CheckMarker);
+    writer.WriteNumber<uint32_t>(SaveFile::Crc32(writer.GetBytes()));
+    return writer.GetBytes();
+}
+
+CustomUnitVariant CustomUnitVariantReader::ReadFile(std::string_view bytes) {
+    BinaryReader reader(WithoutCheck(bytes));
+    return Read(reader);
 }
 
 CustomUnitVariant CustomUnitVariantReader::Read(BinaryReader& reader) {

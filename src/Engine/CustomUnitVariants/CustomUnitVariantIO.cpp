@@ -75,15 +75,11 @@ bool TryCreateSaveDirectoryIfRequired() {
 
 void SaveCustomVariant(const CustomUnitVariant& variant) {
     TryCreateSaveDirectoryIfRequired();
-    BinaryWriter writer;
-    CustomUnitVariantWriter::Write(variant, writer);
-    Files::Write(GetCustomVariantSavePath(variant), writer.GetBytes());
+    Files::Write(GetCustomVariantSavePath(variant), CustomUnitVariantWriter::WriteFile(variant));
 }
 
 CustomUnitVariant LoadCustomVariant(const Files::Path& filePath) {
-    const std::string bytes = Files::Read(filePath);
-    BinaryReader reader(bytes);
-    return CustomUnitVariantReader::Read(reader);
+    return CustomUnitVariantReader::ReadFile(Files::Read(filePath));
 }
 
 std::vector<ManageUnitVariantItemWrapper> LoadCustomVariantsWithFileName() {

@@ -127,6 +127,39 @@ TEST_F(CustomUnitVariantTest, DamagedAndHostileFilesAreRefused) {
     EXPECT_FALSE(Import("\0\0\x88\x13\0\0\0\0\0\0\0\0\0\0"s)) << "a cargo container is no ship";
 }
 
+// A design the game saves ends with a check, which an older game's reader never reaches: a bit flipped anywhere in the
+// record leaves the design out of the list, or refuses it at import, where most such files loaded as another design
+// with no word (another count of cargo, another fitting, another name). A file without a check reads as before.
+TEST_F(CustomUnitVariantTest, ADamagedDesignIsRefusedByItsCheck) {
+    CustomUnitVariant design = Design("HornetX", "Lance");
+    CustomUnitVariantHelper::SetComponentClass(design, Bay(design, "Fore Gun 1"), Equipment("Weapons/PlasmaPulse1"));
+    design.CargoItems.push_back({CargoClassNamed("MineII"), 100});
+    CustomUnitVariantIO::SaveCustomVariant(design);
+    const Files::Path file = CustomUnitVariantIO::GetCustomVariantSavePath(design);
+    const std::string saved = Files::Read(file), record = BytesOf(design);
+    ASSERT_TRUE(saved.starts_with(record));
+    BinaryReader older(saved);
+    EXPECT_EQ(CustomUnitVariantReader::Read(older), design);
+    ASSERT_EQ(CustomUnitVariantIO::LoadCustomVariantsWithFileName().size(), 1u);
+
+    for (size_t bit = 0; bit < record.size() * 8; ++bit) {
+        std::string damaged = saved;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+        Files::Write(file, damaged);
+        EXPECT_TRUE(CustomUnitVariantIO::LoadCustomVariantsWithFileName().empty()) << "bit " << bit;
+    }
+    std::string damaged = saved;
+    damaged[record.size() - 5] ^= 0x02;  // the quantity of the last cargo
+    {
+        const ExpectedError refused("does not match its check value");
+        EXPECT_FALSE(Import(damaged));
+    }
+    Files::Write(file, record);
+    const auto unchecked = CustomUnitVariantIO::LoadCustomVariantsWithFileName();
+    ASSERT_EQ(unchecked.size(), 1u);
+    EXPECT_EQ(unchecked.front().customUnitVariant, design);
+}
+
 TEST_F(CustomUnitVariantTest, ImportNeverOverwritesADesignOfTheSameSeries) {
     CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Twin"));
     EXPECT_FALSE(Import(BytesOf(Design("HornetA", "Twin"))));
