@@ -249,7 +249,8 @@ TEST_F(LoadGameScreenTest, ASaveDamagedAfterItsScenarioIdIsListedAsDamaged) {
             continue;
         }
         driver.Expect(Files::Path(path).filename().string() + " (damaged)");
-        EXPECT_NE(screen.DamagedSaveLabel->GetText().find("does not match its check value"), std::string::npos);
+        EXPECT_EQ(screen.DamagedSaveLabel->GetText(),
+                  "This file is damaged and cannot be loaded: it does not match its check value");
         EXPECT_FALSE(screen.LoadGameButton->GetObject().IsActive());
     }
     const auto header = SaveGameUtilities::LoadHeader(path);  // the flip was where the list shows the credits

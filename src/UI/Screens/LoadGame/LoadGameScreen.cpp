@@ -193,7 +193,12 @@ void LoadGameScreen::RefreshDamagedItemInfo(const EngineSaveGameHeader& item) {
     SaveGameFilesize->SetText(BytesToString(item.FileSize));
 }
 
+// A reason that says again that the file is damaged adds only what was found.
 std::string LoadGameScreen::GetDamagedText(const EngineSaveGameHeader& header) {
+    constexpr std::string_view SaidDamaged = "The save file is damaged: ";
+    const std::string_view reason = header.DamageReason;
+    if (reason.starts_with(SaidDamaged))
+        return Format("This file is damaged and cannot be loaded: {0}", std::string(reason.substr(SaidDamaged.size())));
     return Format("This file is damaged and cannot be loaded. {0}", header.DamageReason);
 }
 
