@@ -100,11 +100,26 @@ void BeginPress(const PointerEvent& event) {
     Send(press.Pressed, &PressHandler::OnPointerDown, event);
 }
 
+bool TakesDrag(const SceneObject& object, Vector2 moved) {
+    return std::ranges::all_of(object.GetAllComponents(), [moved](const Ref<Component>& component) {
+        const DragHandler* handler = AsHandler<DragHandler>(component);
+        return !handler || handler->TakesDrag(moved);
+    });
+}
+
+Ref<SceneObject> ChooseDragged(const Ref<SceneObject>& first, Vector2 moved) {
+    for (Ref<SceneObject> object = first; object; object = FindHandling<DragHandler>(object->GetParent()))
+        if (TakesDrag(*object, moved)) return object;
+    return first;
+}
+
 void MovePress(Press& press) {
     if (!press.Draggable) return;
     if (!press.IsDragging) {
-        if (Distance(press.Event.Position, press.Event.PressPosition) < DragThresholdInches * Screen::GetDpi()) return;
+        const Vector2 moved = press.Event.Position - press.Event.PressPosition;
+        if (Length(moved) < DragThresholdInches * Screen::GetDpi()) return;
         press.IsDragging = true;
+        press.Draggable = ChooseDragged(press.Draggable, moved);
         if (press.Pressed != press.Draggable)
             Send(std::exchange(press.Pressed, {}), &PressHandler::OnPointerUp, press.Event);
         Send(press.Draggable, &DragHandler::OnBeginDrag, press.Event);

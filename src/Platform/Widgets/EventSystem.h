@@ -33,6 +33,9 @@ class DragHandler {
 public:
     // Moving by itself, so that a press on it is taken to stop it rather than to press what lies under the finger.
     virtual bool IsMoving() const { return false; }
+    // Whether it takes a drag that has begun with this move (pixels from the press); when it does not, the drag goes
+    // to the nearest handler above it that does, or else to it after all.
+    virtual bool TakesDrag(Vector2 /*moved*/) const { return true; }
     virtual void OnDragPossible() {}  // a pointer went down
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) = 0;

@@ -1,5 +1,7 @@
 #include "Platform/Widgets/Slider.h"
 
+#include "Platform/Widgets/ScrollView.h"
+
 DESCRIBE(Slider) {
     schema
         .Fields(FIELD(Value), FIELD(MinValue), FIELD(MaxValue), FIELD(WholeNumbers), FIELD(Direction), FIELD(Fill),
@@ -32,12 +34,31 @@ void Slider::OnPointerDown(const PointerEvent& event) {
     const float from = GetAlongTrack(handle.GetMin()), to = GetAlongTrack(handle.GetMax());
     const bool isOnHandle = along >= std::min(from, to) && along <= std::max(from, to);
     grabOffset = isOnHandle ? along - GetAlongTrack(handle.GetCentre()) : 0;
-    SetNormalizedValue(Orient(Direction, along - grabOffset));
+    isPressPending = IsInListScrollingAcross();
+    if (!isPressPending) SetNormalizedValue(Orient(Direction, along - grabOffset));
+}
+
+void Slider::OnPointerClick(const PointerEvent& event) {
+    if (!std::exchange(isPressPending, false) || !Handle || !IsOperatedBy(event)) return;
+    if (event.Source.IsSameAs(grabbedBy))
+        SetNormalizedValue(Orient(Direction, GetAlongTrack(event.Position) - grabOffset));
+}
+
+bool Slider::TakesDrag(Vector2 moved) const {
+    const int axis = AxisOf(Direction);
+    return std::abs(moved[axis]) >= std::abs(moved[1 - axis]) || !IsInListScrollingAcross();
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
     if (!Handle || !IsOperatedBy(event) || !event.Source.IsSameAs(grabbedBy)) return;
+    isPressPending = false;
     SetNormalizedValue(Orient(Direction, GetAlongTrack(event.Position) - grabOffset));
+}
+
+bool Slider::IsInListScrollingAcross() const {
+    const Ref<SceneObject> parent = GetObject().GetParent();
+    const Ref<ScrollView> list = parent ? parent->GetComponentInParent<ScrollView>() : nullptr;
+    return list && list->IsActiveAndEnabled() && (AxisOf(Direction) == 0 ? list->Vertical : list->Horizontal);
 }
 
 float Slider::GetAlongTrack(Vector2 pixel) const {

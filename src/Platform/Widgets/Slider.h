@@ -39,6 +39,9 @@ public:
 
     bool TakesPointers() const override { return static_cast<bool>(Handle); }
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+    // A drag across the track is left to a list that scrolls that way.
+    bool TakesDrag(Vector2 moved) const override;
     void OnDrag(const PointerEvent& event) override;
 
 protected:
@@ -48,7 +51,7 @@ private:
     void Set(float value, bool notify);
     void ShowValue();
     float GetAlongTrack(Vector2 pixel) const;  // 0..1 along the axis of the track
-
+    bool IsInListScrollingAcross() const;
 
     float Value = 0;
     float MinValue = 0;
@@ -59,4 +62,6 @@ private:
     // the track brings it to the finger. Only the pointer that pressed last moves it.
     float grabOffset = 0;  // along the track, 0..1
     Pointer grabbedBy;
+    // In a list that scrolls across the track, a press waits to be a tap or a drag along it before it moves the handle.
+    bool isPressPending = false;
 };

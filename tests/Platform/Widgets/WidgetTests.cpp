@@ -364,6 +364,37 @@ TEST_F(WidgetTest, ASliderHandleGrabbedOffCentreDoesNotJump) {
     EXPECT_NEAR(slider.GetValue(), 0.25f, 1e-4);
 }
 
+// In a list that scrolls up and down, a swipe up or down that starts on a slider scrolls the list and leaves the
+// slider as it was; a swipe along the slider slides it, and a tap on its track brings the handle there.
+TEST_F(WidgetTest, ASwipeAcrossASliderInAListScrollsTheListAndLeavesTheSlider) {
+    Show(R"(
+  View:
+    from: UI/Theme/ScrollView
+    ScrollView: {Inertia: false}
+    children:
+      Viewport/Content:
+        children:
+          Amount: {from: UI/Theme/Slider, Height: 44, Value: 0.5}
+          Tall: {from: UI/Theme/Box, Height: 3000})");
+    ScrollView& view = Find<ScrollView>("View");
+    Slider& slider = Find<Slider>("Amount");
+    StepFrames();
+    const Rect track = RectOf("Track");
+    const Vector2 onTrack(track.GetMin().x + track.GetSize().x / 4, 720 - track.GetCentre().y);
+    driver.UseTouch(true);
+    driver.Drag(onTrack, onTrack - Vector2(10, 100));
+    EXPECT_EQ(slider.GetValue(), 0.5f);
+    EXPECT_NEAR(view.GetTopOffset(), 100, 0.01);
+
+    view.SetVerticalNormalizedPosition(1);
+    StepFrames();
+    driver.Drag(onTrack, onTrack + Vector2(track.GetSize().x / 2, 10));
+    EXPECT_NEAR(slider.GetValue(), 0.75f, 0.01);
+    EXPECT_EQ(view.GetTopOffset(), 0);
+    driver.Tap(onTrack);
+    EXPECT_NEAR(slider.GetValue(), 0.25f, 0.01);
+}
+
 TEST_F(WidgetTest, AFieldEditsWholeCharactersWithinItsLimitAndKind) {
     Show(R"(
   Name: {from: UI/Theme/InputField, Anchor: TopEdge, CharacterLimit: 5}
