@@ -91,12 +91,16 @@ bool IsMoving(const Ref<SceneObject>& object) {
 
 void BeginPress(const PointerEvent& event) {
     const Ref<SceneObject> draggable = event.Source.IsPrimary() ? FindHandling<DragHandler>(event.Hit) : nullptr;
-    // A finger that lands on a view still coasting from a fling only stops it.
-    const Ref<SceneObject> pressed = IsMoving(draggable) ? nullptr : FindHandling<PressHandler>(event.Hit);
-    const Press press{event, pressed, draggable};
+    // Every handler under the finger that a drag might go to hears of it, and a finger that lands on a view still
+    // coasting from a fling, or on a control within one, only stops it.
+    std::vector<Ref<SceneObject>> draggables;
+    for (Ref<SceneObject> object = draggable; object; object = FindHandling<DragHandler>(object->GetParent()))
+        draggables.push_back(object);
+    const bool stopsMovement = std::ranges::any_of(draggables, IsMoving);
+    const Press press{event, stopsMovement ? nullptr : FindHandling<PressHandler>(event.Hit), draggable};
     state.presses.push_back(std::make_shared<Press>(press));
     if (FindHandling<SelectHandler>(event.Hit) != state.selected) Select({}, &event);
-    Send(press.Draggable, &DragHandler::OnDragPossible);
+    for (const Ref<SceneObject>& object : draggables) Send(object, &DragHandler::OnDragPossible);
     Send(press.Pressed, &PressHandler::OnPointerDown, event);
 }
 

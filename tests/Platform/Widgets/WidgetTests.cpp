@@ -393,6 +393,11 @@ TEST_F(WidgetTest, ASwipeAcrossASliderInAListScrollsTheListAndLeavesTheSlider) {
     EXPECT_EQ(view.GetTopOffset(), 0);
     driver.Tap(onTrack);
     EXPECT_NEAR(slider.GetValue(), 0.25f, 0.01);
+
+    view.SetVelocity({0, 1000});  // a fling; a tap on the slider in it stops the list and leaves the slider
+    driver.Tap(onTrack + Vector2(track.GetSize().x / 2, 0));
+    EXPECT_EQ(view.GetVelocity(), Vector2());
+    EXPECT_NEAR(slider.GetValue(), 0.25f, 0.01);
 }
 
 TEST_F(WidgetTest, AFieldEditsWholeCharactersWithinItsLimitAndKind) {
