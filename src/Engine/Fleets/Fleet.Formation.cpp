@@ -35,6 +35,7 @@ void Fleet::AssignFleetFormationIfNull() {
 }
 
 void Fleet::SetFormationPositions() {
+    leastFormationScale = 0;
     if (pilots.size() == 1) pilots.front()->FormationPosition = {};
     if (pilots.size() > 1) AssignCachedFormationPositions();
 }
@@ -56,6 +57,9 @@ void Fleet::AssignCachedFormationPositions() {
 
     for (std::size_t i = 0; i < pilots.size(); ++i)
         pilots[i]->FormationPosition = (i < slots.size() ? slots[i] : slots[i % slots.size()] + OneRowBehind) * spacing;
+    // A tight formation draws its slots in, but never closer than the largest ship's own unit distance: a scale
+    // below this would put two large ships' neighbouring slots inside each other's hulls.
+    leastFormationScale = largestRadius * settings.AIFormationUnitRadiusMultiplier / spacing;
 }
 
 float Fleet::GetDefaultFormationScale() const {
@@ -64,7 +68,8 @@ float Fleet::GetDefaultFormationScale() const {
 }
 
 Vector3 Fleet::GetLocalFormationPositionForPilot(const NpcPilot& pilot) const {
-    return pilot.FormationPosition * (activeOrder ? activeOrder->GetFormationScale() : GetDefaultFormationScale());
+    const float scale = activeOrder ? activeOrder->GetFormationScale() : GetDefaultFormationScale();
+    return pilot.FormationPosition * std::max(scale, leastFormationScale);
 }
 
 Vector3 Fleet::GetPilotFleetFormationSectorPosition(const NpcPilot& pilot) const {

@@ -481,6 +481,7 @@ private:
     Quaternion wormholeExitRotation;
 
     std::shared_ptr<FleetFormation> fleetFormation;
+    float leastFormationScale = 0;  // the tightest scale that keeps its largest ships' slots clear of each other
     Ref<Wormhole> enteringGate;
 
     CargoUsage cachedCargoUsage;

@@ -255,6 +255,59 @@ TEST_F(FleetRoutes, APatrolTurningBackAtItsLastNodeTurnsItsFormationAsOneBody) {
     EXPECT_LT(worstExcess, 0.1f);
 }
 
+// A tight formation draws its slots in, but two heavy ships' slots a unit apart would then lie closer than their
+// hulls are wide: at the faction AI's tightness the two battleships of a box flew side by side 51 m apart with hulls of
+// 30 m, grinding along each other for as long as the fleet flew. However tight the formation, no two slots lie closer
+// than the two ships need, and the fleet crosses open space in formation without its ships touching. (In a column at
+// the tightest, a heavy ship gathering speed behind another closes on it by the difference of their stopping
+// distances, by which the arrival law holds each ship behind its slot, and can touch it once as they set out: that
+// case is held to its slots only.)
+TEST_F(FleetRoutes, ATightFormationKeepsItsHeavyShipsSlotsApartAndTheyFlyWithoutTouching) {
+    Watch(home);
+    for (const int style : {4, 1, 2, 3}) {  // the box, the line, the column and the echelon
+        for (const float tightness : {0.9f, 1.f}) {
+            SCOPED_TRACE(Format("formation {0} at tightness {1}", style, tightness));
+            const Vector3 start{-1200, 0, -600}, goal{1200, 0, 900};
+            Fleet& fleet = Launch({"OverlordX", "FlyerA", "OverlordA", "FlyerA"}, start);
+            fleet.SetFleetFormation(Engine().GetFleetFormationById(style));
+            fleet.Settings->FormationTightness = tightness;
+            fleet.SetFormationPositions();
+            // In formation and facing the goal, as a fleet that has formed up before it sets out.
+            fleet.SetLeader(*fleet.GetNpcPilots().front());
+            fleet.GetLeaderUnit()->GetObject().SetLocalPosition(start);
+            fleet.GetLeaderUnit()->GetObject().SetRotation(LookRotation(goal - start));
+            fleet.SetPositionToLeaderShipPosition();
+            const std::vector<Ref<NpcPilot>> pilots = fleet.GetNpcPilots();
+            for (const Ref<NpcPilot>& pilot : pilots) {
+                pilot->GetCurrentUnit()->GetObject().SetLocalPosition(
+                    fleet.GetPilotFleetFormationSectorPosition(*pilot));
+                pilot->GetCurrentUnit()->GetObject().SetRotation(fleet.GetObject().GetRotation());
+            }
+            for (std::size_t a = 0; a < pilots.size(); ++a)
+                for (std::size_t b = a + 1; b < pilots.size(); ++b)
+                    EXPECT_GT(Distance(fleet.GetPilotFleetFormationSectorPosition(*pilots[a]),
+                                       fleet.GetPilotFleetFormationSectorPosition(*pilots[b])),
+                              pilots[a]->GetCurrentUnit()->Radius + pilots[b]->GetCurrentUnit()->Radius)
+                        << pilots[a]->GetCurrentUnit()->ToString() << " and "
+                        << pilots[b]->GetCurrentUnit()->ToString();
+
+            std::vector<Ref<CrashRecorder>> crashes;
+            for (const Ref<Unit>& ship : fleet.GetUnits())
+                crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+            EnqueueMove(fleet, home, goal);
+            EXPECT_TRUE(RunOrders(fleet, 300));
+            int touches = 0;
+            for (const Ref<CrashRecorder>& crash : crashes)
+                touches += static_cast<int>(std::ranges::count_if(
+                    crash->Struck, [&](const Ref<Unit>& unit) { return fleet.ContainsUnit(unit); }));
+            if (style != 2 || tightness < 1) {
+                EXPECT_EQ(touches, 0);
+            }
+            fleet.DestroyPilotsAndShips();
+        }
+    }
+}
+
 // A fleet's ships take no account of each other while the fleet moves, since they fly along together; but a big ship
 // sits still while it turns in place, or waits at its slot while the others come up, and a mate whose way to its slot
 // lies through it flew straight on into it. Here a fleet waits for a small ship, which begins beyond a heavy one that
