@@ -35,6 +35,8 @@ constexpr float SameCourseDot = 0.8f;
 constexpr float MinCruisingFleetSpeed = 5;
 constexpr float FinalApproachDistance = 2000;  // off screen, a ship this close burns only as long as it needs
 constexpr float HullContactMargin = 1;         // a hull this near the ship's own counts as touching it
+constexpr float HullClearingSine = 0.2588190f;  // a ship slides clear of a hull it touches 15 degrees away from it
+constexpr float HullClearingCosine = 0.9659258f;
 
 std::optional<RaycastHit> SweepHull(const Unit& ship, Vector3 direction, float distance, LayerMask mask) {
     const Ray ray{ship.GetObject().GetPosition(), direction};
@@ -105,7 +107,8 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     if (isFleetNavpoint) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
     const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
-    const bool pressedToHull = IsNosePressedToHull(navpointUnit);
+    const std::optional<Vector3> hull = GetTouchedHullDirection(navpointUnit);
+    const bool pressedToHull = hull && Dot(currentUnit->GetObject().GetForward(), *hull) > 0;
     bool obstacleAhead = false;
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
@@ -124,7 +127,8 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     }
 
     if (lastNavPointDistance > navpoint.ArrivalThreshold) {
-        SetDesiredBearingFromTargetSectorPosition(navpoint.SectorPosition);
+        if (hull) toNavpoint = SteerAlongHull(toNavpoint, *hull);
+        SetDesiredBearingFromTargetSectorPosition(hull ? GetSectorPosition() + toNavpoint : navpoint.SectorPosition);
         return pressedToHull || (obstacleAhead && !isOnDetour) ? 0 : GetDesiredThrottle(navpoint, toNavpoint);
     }
     if (isOnDetour) pathfindResult.erase(pathfindResult.begin());
@@ -173,11 +177,12 @@ bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
 // A sweep passes over a collider that its sphere touches where it starts, so neither probe sees a station that the
 // ship is pressed against: the ship would thrust on along the hull, or into it, grinding against it all the way. A
 // ship whose nose points into a static hull it touches takes that for an obstacle ahead, and gives no thrust, on a way
-// round or not, until it has turned its nose clear.
-bool NpcPilot::IsNosePressedToHull(Ref<Unit> navpointUnit) const {
-    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return false;
+// round or not, until it has turned its nose clear (see SteerAlongHull). This gives the way into the nearest such hull.
+std::optional<Vector3> NpcPilot::GetTouchedHullDirection(Ref<Unit> navpointUnit) const {
+    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return std::nullopt;
     const Vector3 position = currentUnit->GetObject().GetPosition();
-    const Vector3 forward = currentUnit->GetObject().GetForward();
+    std::optional<Vector3> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
     for (const Ref<Collider>& collider : GetSector()->GetPhysicsSpace().OverlapSphere(
              position, currentUnit->Radius + HullContactMargin, GameController::Instance()->StaticNonOverlappingMask,
              Triggers::Ignore)) {
@@ -185,9 +190,29 @@ bool NpcPilot::IsNosePressedToHull(Ref<Unit> navpointUnit) const {
         if (!hull || hull == currentUnit || hull == navpointUnit || !hull->IsStatic()) continue;
         Vector3 inward = collider->ClosestPoint(position) - position;
         if (Length(inward) < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
-        if (Dot(forward, inward) > 0) return true;
+        if (Length(inward) >= nearestDistance) continue;
+        nearestDistance = Length(inward);
+        nearest = Normalized(inward);
     }
-    return false;
+    return nearest;
+}
+
+// A ship against a hull whose way leads into it or along it heads along the hull toward its way, turned a little
+// away from it, and so slides clear. Heading for the way itself, a ship whose way ran across the hull had its nose in
+// the hull and no thrust for as long as it faced that way, which it already did: it never turned, and sat there.
+Vector3 NpcPilot::SteerAlongHull(Vector3 navpointVector, Vector3 intoHull) const {
+    intoHull = Normalized(WithY(intoHull, 0));
+    const Vector3 course = Normalized(WithY(navpointVector, 0));
+    if (intoHull == Vector3()) return navpointVector;
+    if (Dot(course, intoHull) <= -HullClearingSine) return navpointVector;
+    Vector3 along = course - intoHull * Dot(course, intoHull);
+    if (Length(along) < 1e-3f) {  // the way lies straight through the hull: go round on the side the nose is
+        const Vector3 forward = WithY(currentUnit->GetObject().GetForward(), 0);
+        along = forward - intoHull * Dot(forward, intoHull);
+        if (Length(along) < 1e-3f) along = Cross(Axis::Up, intoHull);
+    }
+    const Vector3 clear = Normalized(along) * HullClearingCosine - intoHull * HullClearingSine;
+    return clear * Length(navpointVector);
 }
 
 bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const {

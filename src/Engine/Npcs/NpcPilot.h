@@ -268,7 +268,8 @@ private:
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
     bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
-    bool IsNosePressedToHull(Ref<Unit> navpointUnit) const;
+    std::optional<Vector3> GetTouchedHullDirection(Ref<Unit> navpointUnit) const;
+    Vector3 SteerAlongHull(Vector3 navpointVector, Vector3 intoHull) const;
     bool PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const;
     bool UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
     void ClearPathfindingData();

@@ -564,6 +564,31 @@ TEST_F(FleetRoutes, AShipThatSlidesIntoAPlatformOnAWayRoundDoesNotGrindAlongIt) 
     }
 }
 
+// A heavy ship cuts the corners of a way round a small platform (it takes a waypoint for reached 90 m short), so it
+// comes to rest against the platform with the next waypoint straight ahead and the platform off its bow. Its nose
+// points into the hull, so it gave no thrust; and since it already faced its waypoint it never turned, and sat there,
+// sliding against the platform now and then, until its fleet gave up regrouping a minute later. Touching a hull, a ship
+// now steers along it toward its way, clear of it, and flies on.
+TEST_F(FleetRoutes, AShipAtRestAgainstAPlatformWithItsWayAcrossItFliesOnAlongTheHull) {
+    Watch(home);
+    const Unit& platform = AddStation("LaserIII", home, us);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    for (const float bow : {45.f, 20.f, 70.f}) {  // degrees between the heading and the way to the platform
+        SCOPED_TRACE(Format("platform {0} degrees off the bow", bow));
+        Fleet& fleet = Launch({"OverlordX"});
+        Unit& ship = *fleet.GetLeaderUnit();
+        const float touching = ship.Radius + platform.Radius;
+        ship.GetObject().SetLocalPosition({touching, 0, 0});
+        const Quaternion heading = Euler({0, 270 + bow, 0});
+        ship.GetObject().SetRotation(heading);
+        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+        EnqueueMove(fleet, home, Vector3{touching, 0, 0} + heading * Vector3{0, 0, 400});
+        EXPECT_TRUE(RunOrders(fleet, 60));
+        EXPECT_LE(std::ranges::count(crashes->Struck, platform.GetObject().GetComponent<Unit>()), 2);
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
 // Ships of every size fly a move whose straight way passes a small platform a few metres to one side or the other,
 // and keep clear of it: the sweep a pilot looks ahead with is as broad as the ship's hull, where it was as broad as
 // the model, so that a long ship took the platform to lie clear of its way and struck it.
