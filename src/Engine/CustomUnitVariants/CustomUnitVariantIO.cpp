@@ -36,6 +36,28 @@ void LoadAndAddVariants(std::vector<ManageUnitVariantItemWrapper>& entries, std:
     }
 }
 
+// A file that cannot be read as a design, such as one damaged on the disk, holds none that a save could replace.
+bool HoldsADesign(const Files::Path& file) {
+    try {
+        LoadCustomVariant(file);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A damaged file about to be written over is kept beside it, out of the list, as damaged preferences are.
+void KeepIfDamaged(const Files::Path& file) {
+    if (!Files::Exists(file) || HoldsADesign(file)) return;
+    const Files::Path kept = Files::Path(file).replace_extension(DamagedExtension);
+    try {
+        Files::Copy(file, kept);
+        Log::Warning("The damaged design file {0} is kept as {1}", file.filename().string(), kept.filename().string());
+    } catch (const IOError& error) {
+        Log::Warning("The damaged design file {0} could not be kept: {1}", file.filename().string(), error);
+    }
+}
+
 }  // namespace
 
 Files::Path GetSaveDirectory() { return Files::GetDataFolder() / "CustomUnitVariants"; }
@@ -75,7 +97,9 @@ bool TryCreateSaveDirectoryIfRequired() {
 
 void SaveCustomVariant(const CustomUnitVariant& variant) {
     TryCreateSaveDirectoryIfRequired();
-    Files::Write(GetCustomVariantSavePath(variant), CustomUnitVariantWriter::WriteFile(variant));
+    const Files::Path path = GetCustomVariantSavePath(variant);
+    KeepIfDamaged(path);
+    Files::Write(path, CustomUnitVariantWriter::WriteFile(variant));
 }
 
 CustomUnitVariant LoadCustomVariant(const Files::Path& filePath) {
@@ -130,9 +154,9 @@ std::optional<CustomUnitVariant> TryLoadValidCustomVariantOrError(
         if (alerts) alerts->ShowWarning("The loaded unit variant could not be validated", {});
         return std::nullopt;
     }
-    // Classes of one series share their file names.
+    // Classes of one series share their file names. A damaged file of that name is no design, and gives way.
     if (std::ranges::find(existingVariants, variant) != existingVariants.end() ||
-        CustomUnitVariantSaveFileExists(variant)) {
+        (CustomUnitVariantSaveFileExists(variant) && HoldsADesign(GetCustomVariantSavePath(variant)))) {
         if (alerts)
             alerts->ShowWarning(
                 Format("A custom unit variant already exists with the same name ({0})", variant.GetFullName()), {});

@@ -17,6 +17,7 @@ namespace CustomUnitVariantIO {
 
 inline constexpr std::string_view Extension = "dat";
 inline constexpr std::string_view LegacyExtension = "tvv";
+inline constexpr std::string_view DamagedExtension = "damaged";  // a damaged file that a save replaced
 
 std::filesystem::path GetSaveDirectory();
 std::filesystem::path GetFullPath(std::string_view fileNameWithoutDirectory);
@@ -26,7 +27,8 @@ std::filesystem::path GetCustomVariantSavePath(const CustomUnitVariant& variant)
 bool CustomUnitVariantSaveFileExists(const CustomUnitVariant& variant);
 bool TryCreateSaveDirectoryIfRequired();
 
-// These throw when the file cannot be written or read. A failed save leaves the earlier file as it was.
+// These throw when the file cannot be written or read. A failed save leaves the earlier file as it was; a damaged
+// file that a save replaces is kept beside it with the damaged extension.
 void SaveCustomVariant(const CustomUnitVariant& variant);
 CustomUnitVariant LoadCustomVariant(const std::filesystem::path& filePath);
 

@@ -160,6 +160,28 @@ TEST_F(CustomUnitVariantTest, ADamagedDesignIsRefusedByItsCheck) {
     EXPECT_EQ(unchecked.front().customUnitVariant, design);
 }
 
+// A design damaged on the disk is left out of the list. The player's own exported copy of it then imports in its
+// place, where it was refused as a design that already exists, and the damaged file is kept beside it.
+TEST_F(CustomUnitVariantTest, ADamagedFileInTheFolderGivesWayToTheImportedDesign) {
+    const CustomUnitVariant design = Design("HornetX", "Lance");
+    CustomUnitVariantIO::SaveCustomVariant(design);
+    const Files::Path file = CustomUnitVariantIO::GetCustomVariantSavePath(design);
+    const std::string exported = Files::Read(file);
+    std::string damaged = exported;
+    damaged[1] ^= 0x01;  // "Lance" is now "Mance", which the check finds
+    Files::Write(file, damaged);
+    ASSERT_TRUE(CustomUnitVariantIO::LoadCustomVariantsWithFileName().empty());
+
+    const std::optional<CustomUnitVariant> imported = Import(exported);
+    ASSERT_TRUE(imported);
+    CustomUnitVariantIO::SaveCustomVariant(*imported);
+    const auto listed = CustomUnitVariantIO::LoadCustomVariantsWithFileName();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front().customUnitVariant, design);
+    EXPECT_EQ(Files::Read(file), exported);
+    EXPECT_EQ(Files::Read(Files::Path(file).replace_extension(CustomUnitVariantIO::DamagedExtension)), damaged);
+}
+
 TEST_F(CustomUnitVariantTest, ImportNeverOverwritesADesignOfTheSameSeries) {
     CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Twin"));
     EXPECT_FALSE(Import(BytesOf(Design("HornetA", "Twin"))));
