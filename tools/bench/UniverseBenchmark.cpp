@@ -1095,6 +1095,14 @@ void KeepPlayerSafe(EngineKVO& engine) {
     if (ship->GetDestructable()) ship->GetDestructable()->IsInvulnerable = true;
 }
 
+// What a save holds, bar the header and its time of writing.
+std::string SaveDigest(std::string_view bytes) {
+    char digest[9];
+    const size_t sections = std::min(bytes.find("[Sectors]"), bytes.size());
+    std::snprintf(digest, sizeof digest, "%08x", SaveFile::Crc32(bytes.substr(sections)));
+    return digest;
+}
+
 // The steps of a save one by one, into a file of their own.
 void MeasureSaveSteps(BenchmarkRun& run, EngineKVO& engine) {
     // --save-repeats N takes the model N times and reports the fastest, which a busy machine disturbs least.
@@ -1112,11 +1120,7 @@ void MeasureSaveSteps(BenchmarkRun& run, EngineKVO& engine) {
     BinaryWriter writer;
     run.Report("save_encode_ms", SecondsOf([&] { SaveGameWriter::Write(writer, game); }) * 1e3);
     // What was saved, bar the header and its time of writing: a change meant only to be faster leaves it alone.
-    const std::string_view bytes = writer.GetBytes();
-    char digest[9];
-    const size_t sections = std::min(bytes.find("[Sectors]"), bytes.size());
-    std::snprintf(digest, sizeof digest, "%08x", SaveFile::Crc32(bytes.substr(sections)));
-    run.Report("save_digest", std::string(digest));
+    run.Report("save_digest", SaveDigest(writer.GetBytes()));
     run.Report("save_check_ms", SecondsOf([&] { SaveFile::AppendCheck(writer, "Steps.dat"); }) * 1e3);
     const Files::Path file = Files::GetDataFolder() / "Steps.dat";
     run.Report("save_write_ms", SecondsOf([&] { Files::Write(file, writer.GetBytes()); }) * 1e3);
@@ -1126,6 +1130,7 @@ void MeasureSaveSteps(BenchmarkRun& run, EngineKVO& engine) {
 // A save stops the game for as long as it takes the world into the model (at every docking and wormhole exit), and
 // is then written beside it; a load is the whole start of a scenario from its file.
 void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& engine) {
+    const double elapsedAtSave = engine.ScenarioElapsedTime;
     bool saved = false;
     const double stallStart = ThreadSeconds();
     const double stallAllStart = ProcessSeconds();
@@ -1163,6 +1168,20 @@ void MeasureSaveAndLoad(BenchmarkRun& run, Application& application, EngineKVO& 
     });
     run.Report("load_ms", load * 1e3);
     run.Report("load_failed", EngineKVO::LoadFailed() ? 1 : 0);
+
+    // The loaded world taken as the save was, before it steps: what the file brought back gives the same digest,
+    // bar what the load's own frames moved. Its file lies beside the first, to be compared section by section.
+    const Ref<EngineKVO> loaded = EngineKVO::Instance();
+    if (EngineKVO::LoadFailed() || !loaded) return;
+    SaveGameModelExporter exporter;
+    SavedGame again = exporter.Export(*loaded);
+    again.Header = SaveGameModelExporter::ExportHeader(*loaded, EngineIO::SaveVersion, false);
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, again);
+    run.Report("resave_digest", SaveDigest(writer.GetBytes()));
+    run.Report("load_frames_s", loaded->ScenarioElapsedTime - elapsedAtSave);
+    SaveFile::AppendCheck(writer, "Reloaded.dat");
+    Files::Write(Files::GetDataFolder() / "Reloaded.dat", writer.GetBytes());
 }
 
 // One measured frame and its time in seconds, apart from the frames that generate, save and load the universe, so
@@ -1596,21 +1615,33 @@ void MeasureUniverse(BenchmarkRun& run) {
     const int timeScale = run.GetInt("time-scale", 1);
     SideBySide sideBySide(run.GetText("side-by-side", ""), run.GetInt("runs", 2));
 
-    TemporaryFolder dataFolder;
-    Files::SetDataFolder(dataFolder.GetPath());
+    // --data DIR keeps the universe's files in DIR, its last save among them, for a game to load as a player's:
+    // veltrane-drive --window --data DIR. Without it they go with a folder of their own at the end.
+    const std::string keptData = run.GetText("data", "");
+    std::optional<TemporaryFolder> freshData;
+    if (keptData.empty()) freshData.emplace();
+    else if (!Files::FolderExists(keptData)) Files::CreateFolder(keptData);
+    Files::SetDataFolder(keptData.empty() ? freshData->GetPath().string() : keptData);
     Screen::SetSize(1280, 720);
     Application application;
     Instantiate(*Content::Require<SceneObject>("Prefabs/Application/GameController"));
     for (int i = 0; i < 600 && !(UIController::Instance() && UIController::Instance()->HasLoaded()); ++i) application.Step(FrameSeconds);
 
-    const auto request = std::make_shared<UniverseScenarioData>();
-    request->scenarioInfo = GameController::Instance()->SandboxScenarioInfo;
-    request->CustomSeed = seed;
+    const auto universe = std::make_shared<UniverseScenarioData>();
+    universe->scenarioInfo = GameController::Instance()->SandboxScenarioInfo;
+    universe->CustomSeed = seed;
     // --role starts the player as a new game's role screen would, by the name of its file: --role Newcomer.
     if (const std::string role = run.GetText("role", ""); !role.empty())
-        request->GameTypeInfo = Content::Require<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/" + role);
-    request->SeedSettings = Content::DefineTemplate("Bench/Seed", Format("from: Prefabs/Settings/WorldSeed\nWorldGeneratorSettings: {{MinNumScenes: {0}, MaxNumScenes: {0}}}", sectors))
+        universe->GameTypeInfo = Content::Require<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/" + role);
+    universe->SeedSettings = Content::DefineTemplate("Bench/Seed", Format("from: Prefabs/Settings/WorldSeed\nWorldGeneratorSettings: {{MinNumScenes: {0}, MaxNumScenes: {0}}}", sectors))
                                 ->GetComponent<WorldSeedSettings>();
+    // --load FILE goes on from a sandbox's save instead, as Load Game does: the world of a long run kept by --data.
+    std::shared_ptr<ScenarioLoadData> request = universe;
+    if (const std::string saved = run.GetText("load", ""); !saved.empty()) {
+        request = std::make_shared<ScenarioLoadData>();
+        request->scenarioInfo = universe->scenarioInfo;
+        request->FullSaveGamePath = saved;
+    }
     const double generate = SecondsOf([&] {
         Port<IScenarioLoader>::Get()->TryLoadScenario(request);
         for (int i = 0; i < 60 * 120; ++i) {
@@ -1620,6 +1651,10 @@ void MeasureUniverse(BenchmarkRun& run) {
                 engine->GetWorld()->scenarioInfo == GameController::Instance()->SandboxScenarioInfo) break;
         }
     });
+    if (EngineKVO::LoadFailed() || !EngineKVO::Instance() || !EngineKVO::Instance()->GetWorld()) {
+        run.Report("load_failed", 1);
+        return;
+    }
     EngineKVO& engine = *EngineKVO::Instance();
     engine.GetWorld()->SetObjectiveState(ScenarioState::Playing);
     KeepPlayerSafe(engine);
