@@ -36,6 +36,7 @@
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Sectors/Wormhole.h"
 #include "Engine/Settings/GameSettings.h"
+#include "Engine/Settings/GameplaySettings.h"
 #include "Engine/Settings/UniverseBoundsSettings.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/ComponentBayType.h"
@@ -59,6 +60,7 @@
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
 #include "Engine/WorldSeeding/WorldSeeder.h"
 #include "Math/Random.h"
+#include "Math/Scalar.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
@@ -467,8 +469,16 @@ void SaveGameModelImporter170::ImportDestructableUnits() {
         if (!destructable) continue;
         if (record.HealthData) {
             destructable->SetIsDestroyed(record.HealthData->IsDestroyed);
-            destructable->SetCurrentHealth(Finite(record.HealthData->Health, destructable->GetCurrentHealth()));
-            destructable->ClampHealth();
+            // A container's health stands on its load and passes its class's maximum (100 against up to 1,000):
+            // a file's figure is held within what the unit can have, not within what its class gives a ship.
+            const float health = Finite(record.HealthData->Health, destructable->GetCurrentHealth());
+            if (unit->CargoComponent) {
+                destructable->SetCurrentHealth(
+                    Clamp(health, 0, GameSettings::Current().gameplaySettings->CargoMaxHealth));
+            } else {
+                destructable->SetCurrentHealth(health);
+                destructable->ClampHealth();
+            }
         }
         if (record.TotalDamagedReceived > 0) destructable->SetTotalDamageReceived(Finite(record.TotalDamagedReceived));
         destructable->AllowDestruction = !record.AvoidDestruction;

@@ -39,6 +39,7 @@
 #include "Engine/UnitComponents/ComponentBase.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/UnitComponents/Systems/ShieldComponent.h"
+#include "Engine/Units/DestructableUnit.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/Holder/UnitHangarBay.h"
@@ -556,6 +557,32 @@ TEST_F(SaveAndLoadTest, ARefittedDamagedShipReturnsExactlySo) {
         EXPECT_NEAR(back.shieldComponent->GetShieldPointNormalized(2), 0.25f, 0.01f);
     }
     EXPECT_EQ(back.GetShipName(), "Vlaštovka");
+}
+
+// A container's health stands on the volume of its load, up to ten times what its class gives (100): a damaged
+// one comes back as damaged as it was, and one whose load has shrunk since keeps the health it had.
+TEST_F(SaveAndLoadTest, ADamagedContainerComesBackWithItsOwnHealth) {
+    const WorldIds ids = BuildWorld();
+    Sector& away = *Engine().GetSectorById(ids.away);
+    std::vector<std::pair<int, float>> containers;
+    for (const auto& [quantity, health] : {std::pair(400, 700.f), std::pair(30, 1000.f)}) {
+        Unit& container =
+            AddUnit("Space/Container", away, {}, {300.f + 50.f * static_cast<float>(containers.size()), 0, 300});
+        Cargo& load = *container.CargoComponent;
+        load.SetCargoClass(CargoClassNamed("IronOre"));
+        load.Quantity = quantity;
+        container.GetDestructable()->SetCurrentHealth(health);
+        ASSERT_GT(health, container.GetUnitClass()->maxHealth);
+        ASSERT_NE(health, load.GetHealthBasedOnVolume());
+        containers.emplace_back(container.GetUniqueId(), health);
+    }
+
+    LoadInNewProcess(SaveNow());
+    for (const auto& [id, health] : containers) {
+        const Ref<Unit> loaded = Engine().GetUnitByid(id);
+        ASSERT_TRUE(loaded);
+        EXPECT_FLOAT_EQ(loaded->GetDestructable()->GetCurrentHealth(), health) << loaded->CargoComponent->Quantity;
+    }
 }
 
 // A pilot taking its seat powers the whole ship, but not what was switched off before the save.
