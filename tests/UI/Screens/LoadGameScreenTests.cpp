@@ -382,7 +382,7 @@ TEST_F(LoadGameScreenTest, ImportingRefusesADamagedSaveWithItsReasonAndCopiesNot
     Scenes::FindComponent<FileBrowser>()->ShowFolder(outside);
     driver.Tap("Halved.bin");
     driver.Tap("Choose");
-    driver.Expect("The file \"Halved.bin\" is damaged and was not imported.");
+    driver.Expect("The file \"Halved.bin\" is damaged and was not imported: it does not match its check value");
     driver.ExpectGone("imported successfully");
     driver.Tap("OK");
     EXPECT_FALSE(Files::Exists(Files::Path(SaveGameUtilities::GetSaveDirectory()) / "Halved.dat"));

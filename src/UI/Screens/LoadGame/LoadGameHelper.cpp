@@ -17,6 +17,15 @@ void ShowLoadError(const std::string& text) {
     UIController::Instance()->ShowMessageBox(text, MessageBoxButtons::Ok, {}, MessageBoxIcon::Error, "Load save file");
 }
 
+// The reader's reason begins by saying that the file is damaged; the message says it once.
+std::string DescribeRefusedDamage(const std::string& fileName, std::string_view reason) {
+    constexpr std::string_view SaidDamaged = "The save file is damaged: ";
+    if (reason.starts_with(SaidDamaged))
+        return Format("The file \"{0}\" is damaged and was not imported: {1}", fileName,
+                      std::string(reason.substr(SaidDamaged.size())));
+    return Format("The file \"{0}\" is damaged and was not imported. {1}", fileName, std::string(reason));
+}
+
 }  // namespace
 
 void GetSaveGameHeaders(const Component& caller, HeadersHandler successfulCallback) {
@@ -67,7 +76,7 @@ std::optional<EngineSaveGameHeader> GetSaveGameHeaderFromFilePath(const std::str
         if (header->CanBeLoaded()) {
             if (const std::optional<std::string> damage = EngineIO::CheckSaveFile(path)) {
                 Log::Warning("The save file \"{0}\" is damaged: {1}", path, *damage);
-                ShowLoadError(Format("The file \"{0}\" is damaged and was not imported. {1}", FileName(path), *damage));
+                ShowLoadError(DescribeRefusedDamage(FileName(path), *damage));
                 return std::nullopt;
             }
         }
