@@ -13,6 +13,13 @@ constexpr float FirstTurnCostMultiplier = 8;        // a ship cannot turn on the
 
 Vector2 GridDirection(int x, int z) { return Normalized(Vector2(x, z)); }
 
+// A ship flies straight from one cell's middle to the next, so a diagonal step passes the shared corner of the two
+// cells beside it: with a station's hull in either, the way would lead the ship along the hull's edge, and into it.
+bool CutsCornerOfObstacle(const NpcPathfindingController& grid, WorldPoint from, WorldPoint move) {
+    return move.X != 0 && move.Z != 0 &&
+           (!grid.IsCellPassable(from + WorldPoint{move.X, 0}) || !grid.IsCellPassable(from + WorldPoint{0, move.Z}));
+}
+
 }  // namespace
 
 std::vector<Vector3> NpcPathfinder::GetPathSectorPositions(Vector3 start, Vector3 end, Vector3 currentForward) const {
@@ -87,7 +94,8 @@ void NpcPathfinder::SectorPathFind(WorldPoint start, WorldPoint end, Vector3 cur
         const SectorPathNode node = search.TakeCheapest();
         for (const WorldPoint move : GridSearch::Moves) {
             const WorldPoint cell = node.Cell + move;
-            if (!search.Contains(cell) || !grid.IsCellPassable(cell)) continue;
+            if (!search.Contains(cell) || !grid.IsCellPassable(cell) || CutsCornerOfObstacle(grid, node.Cell, move))
+                continue;
             if (cell == end) return AppendPath(search.GetPathTo(node), move, path);
             if (!search.IsVisited(cell))
                 search.QueueSectorNode(cell, node.Index, GetStepValue(node, move, end, currentForward), move);

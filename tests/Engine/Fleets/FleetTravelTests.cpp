@@ -610,6 +610,37 @@ TEST_F(FleetRoutes, AShipPassingASmallPlatformCloseAbeamKeepsClearOfIt) {
     }
 }
 
+// A platform that stands off the middle of its cell, near a corner, blocks that one cell; a way round it stepped
+// diagonally past the corner, and a ship flying it from cell middle to cell middle brushed the hull on the way, at the
+// speed it had. Ways now step round a blocked cell's corner, never across it.
+TEST_F(FleetRoutes, AWayRoundAPlatformNearTheCornerOfItsCellKeepsClearOfIt) {
+    Watch(home);
+    Unit& platform = AddStation("LaserIII", home, us);
+    const Vector3 offCentre{24, 0, -16};
+    platform.GetObject().SetLocalPosition(offCentre);
+    Engine().MoveCamera(home.ToWorldPosition(offCentre + Vector3{0, 100, 0}));
+    struct Case {
+        const char* ship;
+        float bearing;  // degrees, of the way in
+        float aside;    // m, of the straight way from the platform's middle
+        float start;    // m short of the platform
+        float beyond;   // m past it
+    };
+    for (const Case& c :
+         {Case{"HornetA", 0, 0, 150, 200}, Case{"HornetX", 0, 0, 150, 200}, Case{"HornetX", 0, 0, 600, 200}}) {
+        SCOPED_TRACE(Format("{0} from {1} degrees, {2} m aside, {3} m short", c.ship, c.bearing, c.aside, c.start));
+        const Quaternion way = Euler({0, c.bearing, 0});
+        Fleet& fleet = Launch({c.ship}, offCentre + way * Vector3{c.aside, 0, -c.start});
+        Unit& ship = *fleet.GetLeaderUnit();
+        ship.GetObject().SetRotation(way);
+        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+        EnqueueMove(fleet, home, offCentre + way * Vector3{c.aside, 0, c.beyond});
+        EXPECT_TRUE(RunOrders(fleet, 120));
+        EXPECT_EQ(std::ranges::count(crashes->Struck, platform.GetObject().GetComponent<Unit>()), 0);
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
 TEST_F(FleetRoutes, TheSearchForAFreeCellEndsInsideAnObstacleOfAnySize) {
     const Ref<NpcPathfindingController> grid = NewSceneObject<NpcPathfindingController>();
     grid->Init();  // impassable throughout
