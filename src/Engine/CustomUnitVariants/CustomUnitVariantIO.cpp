@@ -37,7 +37,9 @@ void LoadAndAddVariants(std::vector<ManageUnitVariantItemWrapper>& entries, std:
 }
 
 // A file that cannot be read as a design, such as one damaged on the disk, holds none that a save could replace.
+// Without an engine to read it by, every file is taken for a design.
 bool HoldsADesign(const Files::Path& file) {
+    if (!EngineKVO::Instance()) return true;
     try {
         LoadCustomVariant(file);
         return true;

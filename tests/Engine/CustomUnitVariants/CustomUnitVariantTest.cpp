@@ -234,9 +234,14 @@ TEST_F(CustomUnitVariantTest, LegacyFilesAreListedAndRenamedForExportUnlessThatW
 TEST_F(CustomUnitVariantTest, DesignsWaitForAnEngineToReadThemBy) {
     CustomUnitVariantIO::SaveCustomVariant(Design("HornetA", "Waiting"));
     ASSERT_EQ(CustomUnitVariantIO::LoadCustomVariantShips(true).size(), 1u);
+    const CustomUnitVariant design = CustomUnitVariantIO::LoadCustomVariantShips(true).front();
     Destroy(Engine().GetObject());
     StepFrames();
     EXPECT_TRUE(CustomUnitVariantIO::LoadCustomVariantShips(true).empty());
+    // Nor is a design taken for a damaged file while there is nothing to read it by.
+    CustomUnitVariantIO::SaveCustomVariant(design);
+    EXPECT_FALSE(Files::Exists(Files::Path(CustomUnitVariantIO::GetCustomVariantSavePath(design))
+                                   .replace_extension(CustomUnitVariantIO::DamagedExtension)));
 }
 
 TEST_F(CustomUnitVariantTest, ARefusedImportTellsThePlayerWhy) {
