@@ -42,7 +42,25 @@ void Fleet::InitGateEntry() {
 void Fleet::SetWormholeBeingEntered(Ref<Wormhole> value) {
     if (value == enteringGate) return;
     enteringGate = value;
+    // The ships' slots are carried into the gate as the fleet faced on reaching it, not as it will face beyond.
+    hasWormholeEntryRotation = enteringGate && enteringGate->GetSector() == GetSector();
+    wormholeEntryRotation = GetObject().GetLocalRotation();
     if (enteringGate) UpdateRandomWormholeExitPosition(*enteringGate);
+}
+
+// Every ship flying onto the gate's middle drew a formation together until its hulls touched. Each one flies instead
+// to its own slot laid onto the middle, the formation drawn in as a whole to fit within the spread its fleet point
+// comes out across, so that the ships go in side by side and one behind the other as they flew up.
+Vector3 Fleet::GetPilotGateEntrySectorPosition(const NpcPilot& pilot) const {
+    const Unit& gateUnit = *enteringGate->GetUnit();
+    const Vector3 middle = gateUnit.GetSectorPosition();
+    if (!hasWormholeEntryRotation) return middle;
+    const float reach = gateUnit.GetUnitClass()->GetShieldRingRadius() * FleetExitSpread;
+    const float farthest = GetFarthestSlotDistance();
+    Vector3 slot = wormholeEntryRotation * GetLocalFormationPositionForPilot(pilot);
+    if (farthest > reach) slot *= reach / farthest;
+    slot.y = 0;
+    return middle + slot;
 }
 
 void Fleet::UpdateRandomWormholeExitPosition(Wormhole& wormhole) {

@@ -244,6 +244,8 @@ public:
     bool IsAboutToEnterGate() const;
     bool RequestGateEntry(NpcPilot&) const { return true; }
     Ref<Wormhole> GetWormholeBeingEntered() const { return enteringGate; }
+    // Where a pilot flies into the wormhole being entered.
+    Vector3 GetPilotGateEntrySectorPosition(const NpcPilot& pilot) const;
     void SetWormholeBeingEntered(Ref<Wormhole> value);
     int GetPilotsNotInGateTargetSector() const;
 
@@ -479,6 +481,8 @@ private:
     float offsetFromJumpgate = 0;  // sideways, so that fleets do not queue on one spot
     Vector3 wormholeExitSectorPosition;
     Quaternion wormholeExitRotation;
+    Quaternion wormholeEntryRotation;  // the fleet's heading on reaching the gate being entered
+    bool hasWormholeEntryRotation = false;  // not when the passage was taken up again beyond it
 
     std::shared_ptr<FleetFormation> fleetFormation;
     float leastFormationScale = 0;  // the tightest scale that keeps its largest ships' slots clear of each other

@@ -78,7 +78,7 @@ bool NpcPilot::UpdateNavpointFromRegroupingFleet() {
 bool NpcPilot::UpdateNavpointFromGate() {
     const Ref<Wormhole> gate = fleet->GetWormholeBeingEntered();
     if (!gate || GetSector() == gate->GetActualTargetSector() || !fleet->RequestGateEntry(*this)) return false;
-    SetNavpointToArriveAtSectorPosition(gate->GetUnit()->GetSectorPosition());
+    SetNavpointToArriveAtSectorPosition(fleet->GetPilotGateEntrySectorPosition(*this));
     targetNavpoint.ArrivalThreshold = GateEntryThreshold;
     return true;
 }

@@ -308,6 +308,58 @@ TEST_F(FleetRoutes, ATightFormationKeepsItsHeavyShipsSlotsApartAndTheyFlyWithout
     }
 }
 
+// Through a gate every ship of a fleet flew onto the gate's middle, so a formation drew together on the way in: two
+// freighters side by side ground along each other for the last 250 m, and here three of them came within 15 m of each
+// other where their hulls need 28. Each ship now flies to its own slot laid onto the gate, and from ahead of the gate
+// or from its side the ships keep the room their hulls need all the way in.
+TEST_F(FleetRoutes, AFleetGoesThroughAGateWithItsShipsClearOfEachOther) {
+    Watch(home);
+    Sector& next = AddSector("Next");
+    const Wormhole& gate = Connect(home, next);
+    RevealAll(us);
+    const Vector3 middle = gate.GetUnit()->GetSectorPosition();
+    const Vector3 ahead = gate.GetUnit()->GetObject().GetForward();
+    const Vector3 side = gate.GetUnit()->GetObject().GetRight();
+    const std::vector<std::vector<std::string>> fleets = {
+        {"HaulerX", "HaulerX"}, {"HaulerX", "HaulerX", "HaulerX"}, {"OverlordX", "FlyerA", "OverlordA", "FlyerA"}};
+    for (const std::vector<std::string>& ships : fleets) {
+        for (const Vector3 from : {ahead, Normalized(ahead + side), Normalized(ahead - side * 2.f),
+                                   Normalized(ahead * 0.2f - side)}) {
+            SCOPED_TRACE(Format("{0} ships from ({1}, {2})", ships.size(), from.x, from.z));
+            // Formed up and facing the gate, as a fleet flies up to it.
+            const Vector3 start = middle + from * 1500.f;
+            Fleet& fleet = Launch(ships, start);
+            fleet.Settings->FormationTightness = 1;
+            fleet.SetFormationPositions();
+            fleet.SetLeader(*fleet.GetNpcPilots().front());
+            fleet.GetLeaderUnit()->GetObject().SetRotation(LookRotation(middle - start));
+            fleet.SetPositionToLeaderShipPosition();
+            for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) {
+                pilot->GetCurrentUnit()->GetObject().SetLocalPosition(
+                    fleet.GetPilotFleetFormationSectorPosition(*pilot));
+                pilot->GetCurrentUnit()->GetObject().SetRotation(fleet.GetObject().GetRotation());
+            }
+            EnqueueMove(fleet, next, {0, 0, 300});
+            // How near two ships on this side of the gate came to touching, with their hulls' room taken off.
+            float leastRoom = std::numeric_limits<float>::max();
+            const std::vector<Ref<Unit>> units = fleet.GetUnits();
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    for (std::size_t a = 0; a < units.size(); ++a)
+                        for (std::size_t b = a + 1; b < units.size(); ++b)
+                            if (units[a]->GetSector() == home && units[b]->GetSector() == home)
+                                leastRoom = std::min(leastRoom, Distance(units[a]->GetSectorPosition(),
+                                                                         units[b]->GetSectorPosition()) -
+                                                                    units[a]->Radius - units[b]->Radius);
+                    return fleet.AllUnitsInSector(next);
+                },
+                300));
+            EXPECT_GT(leastRoom, 0);
+            fleet.DestroyPilotsAndShips();
+        }
+    }
+}
+
 // A fleet's ships take no account of each other while the fleet moves, since they fly along together; but a big ship
 // sits still while it turns in place, or waits at its slot while the others come up, and a mate whose way to its slot
 // lies through it flew straight on into it. Here a fleet waits for a small ship, which begins beyond a heavy one that

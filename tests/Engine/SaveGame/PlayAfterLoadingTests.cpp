@@ -178,6 +178,10 @@ TEST_F(PlayAfterLoadingTest, AFleetSavedHalfWayThroughAGateCrossesWhole) {
     order->Nodes = {{*away, node}};
     fleet.EnqueueOrder(order, false);
     fleet.AssignNextOrder();
+    // Ships in formation go in together: the wingman is set back to where it began as they go.
+    ASSERT_TRUE(StepUntil([&] { return fleet.GetCurState() == FleetState::EnteringGate; }, 300));
+    for (const Ref<Unit>& ship : fleet.GetUnits())
+        if (ship != fleet.GetLeaderUnit()) ship->GetObject().SetLocalPosition({60, 0, 200});
     const auto halfWay = [&] {
         return fleet.GetCurState() == FleetState::EnteringGate && fleet.GetSector() == away &&
                !fleet.AllUnitsInSector(*away);
