@@ -37,6 +37,8 @@ Vector2 GestureRecognizer::GetFocus() const {
 
 void GestureRecognizer::Handle(const PointerInput& input) {
     if (input.Phase == PointerPhase::Down) return Track(input.Source);
+    for (Pointer& pointer : down)
+        if (input.Source.MovesWith(pointer)) pointer.Position = input.Source.Position;
     for (Pointer& touch : touches) {
         if (!input.Source.MovesWith(touch)) continue;
         touch.Position = input.Source.Position;
@@ -58,15 +60,22 @@ GestureState GestureRecognizer::OnTouchLifted() { return IsInProgress() ? Gestur
 
 void GestureRecognizer::Track(const Pointer& pointer) {
     if (StartArea != Ref<SceneObject>() && EventSystem::Raycast(pointer.Position) != StartArea) return;
-    // One finger too many makes it some other gesture.
-    if (static_cast<int>(touches.size()) >= MaximumTouches) return SetState(GestureRecognizer::OnTouchLifted());
-    touches.push_back(pointer);
+    std::erase_if(down, [&](const Pointer& other) { return other.IsSameAs(pointer); });
+    down.push_back(pointer);
+    // One finger too many makes it some other gesture. Otherwise a finger that stayed down from a gesture that ended
+    // takes part again: a pinch whose one finger is lifted and put back goes on as a pinch, not as a pan or a tap.
+    if (static_cast<int>(down.size()) > MaximumTouches) {
+        if (!touches.empty()) SetState(GestureRecognizer::OnTouchLifted());
+        return;
+    }
+    touches = down;
     OnTouchAdded();
 }
 
 void GestureRecognizer::Lift(const Pointer& pointer) {
-    if (std::ranges::any_of(touches, [&](const Pointer& touch) { return touch.IsSameAs(pointer); }))
-        SetState(OnTouchLifted());
+    const auto same = [&](const Pointer& other) { return other.IsSameAs(pointer); };
+    std::erase_if(down, same);
+    if (std::ranges::any_of(touches, same)) SetState(OnTouchLifted());
 }
 
 void GestureRecognizer::SetState(GestureState value) {

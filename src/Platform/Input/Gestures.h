@@ -29,7 +29,7 @@ public:
 
     void Handle(const PointerInput& input);
     void EndFrame();
-    void Reset();  // drops the gesture in progress
+    void Reset();  // drops the gesture in progress; the fingers still down stay counted
 
 protected:
     // Moving and lifting return the state that the gesture is now in.
@@ -46,6 +46,9 @@ private:
 
     GestureState state = GestureState::Possible;
     std::vector<Pointer> touches;
+    // Every pointer that went down in the start area and is still down, taking part or not: a finger left on the
+    // screen when its gesture ended counts against a new one, and joins it when it fits.
+    std::vector<Pointer> down;
     bool hasMoved = false;
 };
 

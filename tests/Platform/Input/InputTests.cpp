@@ -68,6 +68,36 @@ TEST_F(InputTest, OneFingerPansAndTwoPinch) {
     EXPECT_EQ(std::pair(*pans, *pinches), std::pair(1, 1));
 }
 
+// A finger lifted from a pinch and put down again while the other stays goes on pinching: the two fingers on the view
+// are no pan, nor is the finger put down a tap.
+TEST_F(InputTest, AFingerPutBackOnAPinchPinchesAgainAndNeitherPansNorTaps) {
+    PanGestureRecognizer pan;
+    PinchGestureRecognizer pinch;
+    TapGestureRecognizer tap;
+    const auto pans = Count(pan, GestureState::Began), pinches = Count(pinch, GestureState::Began),
+               taps = Count(tap, GestureState::Ended);
+    const auto finger = [&](PointerPhase phase, int id, float y) {
+        Input::Post(PointerInput{phase, {true, id, {600, y}}});
+        StepFrames();
+    };
+    finger(PointerPhase::Down, 0, 300);
+    finger(PointerPhase::Down, 1, 400);
+    for (float y = 400; y <= 500; y += 10) finger(PointerPhase::Move, 1, y);
+    EXPECT_EQ(std::tuple(*pans, *pinches, *taps), std::tuple(0, 1, 0));
+
+    finger(PointerPhase::Up, 1, 500);
+    finger(PointerPhase::Down, 1, 400);
+    for (float y = 400; y <= 500; y += 10) finger(PointerPhase::Move, 1, y);
+    EXPECT_EQ(std::tuple(*pans, *pinches, *taps), std::tuple(0, 2, 0)) << "pans, pinches and taps";
+    EXPECT_NEAR(pinch.GetAxisDistanceDelta().y, Gestures::PixelsToUnits(10), 1e-3);
+
+    finger(PointerPhase::Up, 1, 500);
+    finger(PointerPhase::Down, 1, 400);
+    finger(PointerPhase::Up, 1, 400);
+    finger(PointerPhase::Up, 0, 300);
+    EXPECT_EQ(std::tuple(*pans, *pinches, *taps), std::tuple(0, 2, 0)) << "pans, pinches and taps";
+}
+
 TEST_F(InputTest, ARecognizerMayBeDestroyedByItsOwnSubscriber) {
     auto tap = std::make_unique<TapGestureRecognizer>();
     tap->StateUpdated.Subscribe([&](GestureRecognizer&) { tap.reset(); });
