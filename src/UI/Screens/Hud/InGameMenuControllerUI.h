@@ -7,7 +7,7 @@ class HudScreen;
 class InGameMenuBase;
 
 // The HUD's quick menu: one panel at a time, opened from a single button, with the way back remembered. It closes
-// itself a few real seconds after the last press when the player allows that.
+// itself a few real seconds after the last press when the player allows that, but not under a finger on it.
 class InGameMenuControllerUI : public Component {
     COMPONENT(InGameMenuControllerUI, Component)
 
@@ -32,6 +32,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    bool IsHeldDown() const;
+
     Ref<InGameMenuBase> currentGameMenu;
     Ref<HudScreen> hud;
     float expiryTime = 0;  // real time

@@ -1,5 +1,7 @@
 #include "UI/Screens/Hud/InGameMenus.h"
 
+#include <algorithm>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Cameras/HudCamera.h"
 #include "Engine/Cargo/CargoBayComponent.h"
@@ -114,7 +116,17 @@ void InGameMenuControllerUI::MenuButtonOpenClick() {
 }
 
 void InGameMenuControllerUI::OnUpdate() {
-    if (currentGameMenu && AutoCloseMenu && currentGameMenu->AllowAutoClose && Time::Real() > expiryTime) CloseMenu();
+    if (currentGameMenu && AutoCloseMenu && currentGameMenu->AllowAutoClose && Time::Real() > expiryTime &&
+        !IsHeldDown())
+        CloseMenu();
+}
+
+// A finger on one of the panel's buttons, or on the open button, when the time runs out: closing the menu under it
+// would lose the tap, or make the open button's tap open the menu again where the player meant to close it.
+bool InGameMenuControllerUI::IsHeldDown() const {
+    if (OpenMenuButton && OpenMenuButton->IsPressed()) return true;
+    return std::ranges::any_of(currentGameMenu->GetObject().GetComponentsInChildren<Button>(),
+                               [](const Ref<Button>& button) { return button->IsPressed(); });
 }
 
 // A panel

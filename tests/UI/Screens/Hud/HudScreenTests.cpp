@@ -1338,6 +1338,28 @@ TEST_F(HudTest, TheQuickMenuGoesBackAPanelAtATimeAndClosesItselfEvenWhilePaused)
     EXPECT_FALSE(menu.GetCurrentGameMenu());
 }
 
+// A finger that is on one of the menu's buttons when its time runs out keeps it open until it lets go, and the tap
+// does what it says; only then does the time start again. The open button, held then, closes it as a tap would.
+TEST_F(HudTest, TheQuickMenuWaitsForAFingerOnItsButtonsBeforeItClosesItself) {
+    InGameMenuControllerUI& menu = *Hud().InGameMenuController;
+    menu.AutoCloseMenu = true;
+    driver.UseTouch(true);
+    driver.Tap("MenuButton");
+    driver.Wait(Hud().InGameMenuTimeout - 0.5f);
+    driver.Hold(driver.Locate("Scanner"), 1);
+    ASSERT_TRUE(menu.GetCurrentGameMenu());
+    EXPECT_NO_THROW(driver.Locate("Hostiles")) << "the scanner is shown";
+    driver.Wait(Hud().InGameMenuTimeout - 1);
+    driver.Expect("Hypersleep");
+    driver.Wait(1.5f);
+    EXPECT_FALSE(menu.GetCurrentGameMenu());
+
+    driver.Tap("MenuButton");
+    driver.Wait(Hud().InGameMenuTimeout - 0.5f);
+    driver.Hold(driver.Locate("MenuButton"), 1);
+    EXPECT_FALSE(menu.GetCurrentGameMenu());
+}
+
 // The target panel closes as soon as it finds no target, so the main panel offers it only while there is one.
 TEST_F(HudTest, TheQuickMenuOffersItsTargetPanelOnlyWithATarget) {
     Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {60, 0, 300}));
