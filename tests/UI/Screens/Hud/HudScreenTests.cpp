@@ -83,6 +83,7 @@
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/TurretUI.h"
 #include "UI/Screens/Hud/UnitInfoUI.h"
+#include "UI/Screens/Hud/WeaponsReadyIndicator.h"
 #include "UI/Screens/Hypersleep/HypersleepHelper.h"
 #include "UI/Screens/Hypersleep/HypersleepScreen.h"
 #include "UI/Screens/Scratchcard/Scratchcards.h"
@@ -1491,6 +1492,42 @@ TEST_F(HudTest, TheTractorButtonOffersLooseCargoAndOnePressBringsItAboard) {
     ASSERT_TRUE(StepUntil([&] { return pioneer.GetComponents()->GetCargoCountOf(missiles) == 5; }, 10));
     driver.Wait(2.5f);
     EXPECT_FALSE(Driver::IsVisible("Collect"));
+}
+
+// The target's offers each keep their place as the others come and go: the collect button, which comes with loose
+// cargo in reach and goes with it, moved the dock button beside it half its width aside under the finger.
+TEST_F(HudTest, TheTargetsOffersKeepTheirPlacesAsTheOthersComeAndGo) {
+    Unit& pioneer = AddShip("PioneerA", home, PlayerFaction(), {0, 0, 50});
+    Engine().ChangePlayerUnit(pioneer);
+    Unit& station = Seen(AddStation("TradeStation", home, AddFaction(FactionType::None, "Traders"), {0, 0, 900}));
+    Hud().SetCurrentTarget(station);
+    pioneer.GetObject().SetPosition(station.GetObject().GetPosition() -
+                                    Vector3{0, 0,
+                                            station.GetUnitClass()->GetShieldRingRadius() +
+                                                pioneer.GetUnitClass()->GetShieldRingRadius() + 20});
+    SceneObject& tractor =
+        Hud().GetObject().GetComponentInChildren<QuickTractorController>()->TractorButton->GetObject();
+    const auto starts = [&] {
+        const auto of = [](SceneObject& object) {  // where it starts along the row
+            return object.IsActive() ? WidgetRect::Of(object).GetScreenRect().x : -1.f;
+        };
+        return std::pair(of(*Hud().DockButtonRoot), of(tractor));
+    };
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Hud().DockButtonRoot->IsActive());
+    const float dock = starts().first;
+    EXPECT_FALSE(tractor.IsActive());
+
+    pioneer.CreateCargoItem(CargoClassNamed("AchillesMissile"), 5, pioneer.GetSectorPosition() + Vector3{60, 0, 40});
+    ASSERT_TRUE(StepUntil([] { return Driver::IsVisible("Collect"); }, 5));
+    const auto [dockWithCargo, collect] = starts();
+    EXPECT_EQ(dockWithCargo, dock);
+
+    Hud().ClearTarget();
+    driver.Wait(1.5f);
+    ASSERT_FALSE(Hud().DockButtonRoot->IsActive());
+    ASSERT_TRUE(tractor.IsActive());
+    EXPECT_EQ(starts().second, collect);
 }
 
 // On a wide, low window with the largest interface both panels of the docked view still fit, down to the ship's Undock
