@@ -280,6 +280,28 @@ TEST_F(SectorMapDrawingTest, ATapPicksTheNearestIconWithinReachAndNeverAName) {
     EXPECT_FALSE(onName->HadUnit);
 }
 
+// A tap picks what lies under the finger that tapped, though another rests on the map: it picked what lay under the
+// finger that came down first.
+TEST_F(SectorMapDrawingTest, ATapPicksWhatLiesUnderItsOwnFingerWhileAnotherRestsOnTheMap) {
+    Unit& station = Seen(AddStation("TradeStation", home, AddFaction(FactionType::None, "Traders"), {0, 0, 2000}));
+    SectorMap& map = OpenMap();
+    UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>()->SetZoomLevel(
+        map.ShowEverythingZoomLevel);
+    map.CenterOnUnit(station);
+    driver.Wait(0.3f);
+    const Vector2 icon = IconArea(map, station).GetCentre(), resting = icon + Vector2(-200, 0);
+    SectorMapCurrentTargetController& selection = *map.sectorMapCurrentTargetController;
+    selection.ClearSelection();
+    driver.UseTouch(true);
+    Input::Post(PointerInput{PointerPhase::Down, {true, 1, resting}});
+    driver.Wait(0.2f);
+    driver.Tap(ToTap(icon));
+    ASSERT_TRUE(selection.SelectedObject);
+    EXPECT_EQ(selection.SelectedObject->unit, station);
+    Input::Post(PointerInput{PointerPhase::Up, {true, 1, resting}});
+    driver.Wait(0.2f);
+}
+
 // The selected unit's card stands in a foot bar of the map's panel rather than over the map, from a 4:3 screen at the
 // largest interface size to a 21:9 one and on a phone; the map still opens with the player's ship in its middle.
 TEST_F(SectorMapDrawingTest, TheSelectionsCardCoversNoneOfTheMap) {

@@ -21,7 +21,7 @@ void SectorMapUnitSelector::OnCreated() {
 void SectorMapUnitSelector::OnClick() {
     const Ref<SectorMapCurrentTargetController> selection = sectorMap->sectorMapCurrentTargetController;
     if (!selection) return;
-    const Vector2 pointer = Input::GetMousePosition();
+    const Vector2 pointer = std::exchange(releasedAt, std::nullopt).value_or(Input::GetMousePosition());
     if (const Ref<Unit> unit = FindNearestUnit(pointer)) {
         selection->TrySelect(SectorMapSelectionItem::FromUnit(*unit));
         return;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "Platform/Scene/Component.h"
+#include "Platform/Widgets/EventSystem.h"
 
 class SectorMap;
 class Unit;
 
 // Turns a tap on the button that covers the map area into a selection: the nearest icon that is shown and may be
 // selected, within reach of the finger, else the position under it.
-class SectorMapUnitSelector : public Component {
+class SectorMapUnitSelector : public Component, public PressHandler {
     COMPONENT(SectorMapUnitSelector, Component)
 
 public:
@@ -16,11 +19,16 @@ public:
 
     void OnClick();
 
+    // Where the pointer that taps lets go: with a second finger on the map, the mouse position is the first one's.
+    void OnPointerUp(const PointerEvent& event) override { releasedAt = event.Position; }
+
 protected:
     void OnCreated() override;
 
 private:
     Ref<Unit> FindNearestUnit(Vector2 screenPoint) const;
+
+    std::optional<Vector2> releasedAt;  // pixels from the bottom-left corner
 };
 
 // Makes a tap on a unit's icon set the HUD's target.
