@@ -481,7 +481,7 @@ private:
     float offsetFromJumpgate = 0;  // sideways, so that fleets do not queue on one spot
     Vector3 wormholeExitSectorPosition;
     Quaternion wormholeExitRotation;
-    Quaternion wormholeEntryRotation;  // the fleet's heading on reaching the gate being entered
+    Quaternion wormholeEntryRotation;       // the fleet's heading on reaching the gate being entered
     bool hasWormholeEntryRotation = false;  // not when the passage was taken up again beyond it
 
     std::shared_ptr<FleetFormation> fleetFormation;

@@ -323,8 +323,8 @@ TEST_F(FleetRoutes, AFleetGoesThroughAGateWithItsShipsClearOfEachOther) {
     const std::vector<std::vector<std::string>> fleets = {
         {"HaulerX", "HaulerX"}, {"HaulerX", "HaulerX", "HaulerX"}, {"OverlordX", "FlyerA", "OverlordA", "FlyerA"}};
     for (const std::vector<std::string>& ships : fleets) {
-        for (const Vector3 from : {ahead, Normalized(ahead + side), Normalized(ahead - side * 2.f),
-                                   Normalized(ahead * 0.2f - side)}) {
+        for (const Vector3 from :
+             {ahead, Normalized(ahead + side), Normalized(ahead - side * 2.f), Normalized(ahead * 0.2f - side)}) {
             SCOPED_TRACE(Format("{0} ships from ({1}, {2})", ships.size(), from.x, from.z));
             // Formed up and facing the gate, as a fleet flies up to it.
             const Vector3 start = middle + from * 1500.f;
@@ -348,9 +348,9 @@ TEST_F(FleetRoutes, AFleetGoesThroughAGateWithItsShipsClearOfEachOther) {
                     for (std::size_t a = 0; a < units.size(); ++a)
                         for (std::size_t b = a + 1; b < units.size(); ++b)
                             if (units[a]->GetSector() == home && units[b]->GetSector() == home)
-                                leastRoom = std::min(leastRoom, Distance(units[a]->GetSectorPosition(),
-                                                                         units[b]->GetSectorPosition()) -
-                                                                    units[a]->Radius - units[b]->Radius);
+                                leastRoom = std::min(
+                                    leastRoom, Distance(units[a]->GetSectorPosition(), units[b]->GetSectorPosition()) -
+                                                   units[a]->Radius - units[b]->Radius);
                     return fleet.AllUnitsInSector(next);
                 },
                 300));
