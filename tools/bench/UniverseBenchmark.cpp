@@ -58,6 +58,7 @@
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
+#include "drive/SpellWatch.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/WorldSeeding/WorldSeedSettings.h"
@@ -1696,6 +1697,10 @@ void MeasureUniverse(BenchmarkRun& run) {
         crashes->toLog = run.GetInt("log-crashes", 0);
     }
     double nextStuckLog = engine.ScenarioElapsedTime + logStuckEvery;
+    // --log-spells S tells of each fleet of the active sector that keeps one state under one order, and each ship
+    // there that its fleet sends somewhere standing still, for more than S seconds of play.
+    std::optional<SpellWatch> spells;
+    if (run.GetInt("log-spells", 0) > 0) spells.emplace(engine, run.GetInt("log-spells", 0), stderr);
     // The lines that have come due: at each sample, and once more at the end of the run. The loop's last sample falls
     // up to 59 frames short of the end, so without that last look a run of three hours logged every fifteen minutes
     // would end on its 2.75 h lines; the end may lie a hair short of a line's time, hence the second's slack of the
@@ -1732,6 +1737,7 @@ void MeasureUniverse(BenchmarkRun& run) {
         if (frame % 60 == 0) {
             observer.Sample();
             series.Sample();
+            if (spells) spells->Sample();
             if (bandits) bandits->Sample();
             if (realmLedger) realmLedger->Sample();
             writeDueLogs(0);
@@ -1792,6 +1798,10 @@ void MeasureUniverse(BenchmarkRun& run) {
         run.Report("crashes_within_fleets", crashes->withinFleets);
         run.Report("crashes_other", crashes->withOther);
         run.Report("active_sector_hours", crashes->activeSeconds / 3600);
+    }
+    if (spells) {
+        run.ReportJson("active_longest_spells_s", spells->LongestJson());
+        run.ReportJson("active_spells_over_limit", spells->OverLimitJson());
     }
     series.Summarise(run);
     MeasureSaveAndLoad(run, application, engine);
