@@ -177,17 +177,21 @@ bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
 // A sweep passes over a collider that its sphere touches where it starts, so neither probe sees a station that the
 // ship is pressed against: the ship would thrust on along the hull, or into it, grinding against it all the way. A
 // ship whose nose points into a static hull it touches takes that for an obstacle ahead, and gives no thrust, on a way
-// round or not, until it has turned its nose clear (see SteerAlongHull). This gives the way into the nearest such hull.
+// round or not, until it has turned its nose clear (see SteerAlongHull). So does one against a ship that stands: two
+// ships that met nose to nose, each with its way through the other, pushed each other to a standstill and stayed
+// there. This gives the way into the nearest such hull.
 std::optional<Vector3> NpcPilot::GetTouchedHullDirection(Ref<Unit> navpointUnit) const {
     if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return std::nullopt;
     const Vector3 position = currentUnit->GetObject().GetPosition();
     std::optional<Vector3> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     for (const Ref<Collider>& collider : GetSector()->GetPhysicsSpace().OverlapSphere(
-             position, currentUnit->Radius + HullContactMargin, GameController::Instance()->StaticNonOverlappingMask,
+             position, currentUnit->Radius + HullContactMargin, GameController::Instance()->NonOVerlappingUnitsMask,
              Triggers::Ignore)) {
         const Ref<Unit> hull = collider->GetComponent<Unit>();
-        if (!hull || hull == currentUnit || hull == navpointUnit || !hull->IsStatic()) continue;
+        if (!hull || hull == currentUnit || hull == navpointUnit) continue;
+        const bool standingShip = hull->GetUnitType() == UnitType::Ship && hull->GetSpeed() < MinCruisingFleetSpeed;
+        if (!hull->IsStatic() && !standingShip) continue;
         Vector3 inward = collider->ClosestPoint(position) - position;
         if (Length(inward) < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
         if (Length(inward) >= nearestDistance) continue;

@@ -641,6 +641,23 @@ TEST_F(FleetRoutes, AShipAtRestAgainstAPlatformWithItsWayAcrossItFliesOnAlongThe
     }
 }
 
+// Two lone FlyerA of two fleets, sent each its own way in the player's sector of a new sandbox, met nose to nose, each
+// with its way through the other. Neither sweep ahead sees a ship that the sweep begins against, so each thrust on at
+// the other, the two pushed each other to a standstill and sat there, their fleet points waiting 240 m on, for as long
+// as their orders ran. A ship whose nose presses into another that stands turns along it, as along a hull.
+TEST_F(FleetRoutes, TwoShipsThatMeetNoseToNoseGetPastEachOther) {
+    Watch(home);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    Fleet& north = Launch({"FlyerA"}, {0, 0, 0});
+    Fleet& south = Launch({"FlyerA"}, {0.6f, 0, 8.9f});
+    north.GetLeaderUnit()->GetObject().SetRotation(LookRotation({0, 0, 1}));
+    south.GetLeaderUnit()->GetObject().SetRotation(LookRotation({0, 0, -1}));
+    EnqueueMove(north, home, {3.8f, 0, 250});
+    EnqueueMove(south, home, {-4.5f, 0, -240});
+    EXPECT_TRUE(RunOrders(north, 120));
+    EXPECT_TRUE(RunOrders(south, 120));
+}
+
 // Ships of every size fly a move whose straight way passes a small platform a few metres to one side or the other,
 // and keep clear of it: the sweep a pilot looks ahead with is as broad as the ship's hull, where it was as broad as
 // the model, so that a long ship took the platform to lie clear of its way and struck it.
