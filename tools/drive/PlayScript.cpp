@@ -16,6 +16,7 @@
 #include "UI/UI.h"
 #include "UI/UIController.h"
 #include "drive/CrashWatch.h"
+#include "drive/SpellWatch.h"
 #include "drive/Driver.h"
 #include "drive/VisibleWidgets.h"
 
@@ -252,6 +253,14 @@ void CrashesCommand(Driver&, ScriptLine& line) {
     std::cout << DescribeCrashes(*tally) << std::endl;
 }
 
+// `spells S`: from now on, every fleet of the active sector that keeps one state under one order, and every ship there
+// that its fleet sends somewhere standing still, for more than S seconds of play is described on the error stream;
+// each call prints the longest spells so far, once the first second has been watched.
+void SpellsCommand(Driver&, ScriptLine& line) {
+    WatchSpells(line.IsAtEnd() ? 120 : line.ReadNumber());
+    if (const std::string spells = DescribeSpells(); !spells.empty()) std::cout << spells << std::endl;
+}
+
 void OpenCommand(Driver& driver, ScriptLine& line) {
     const std::string type = line.ReadText();
     driver.WaitUntil([] { return UIController::Instance() && UIController::Instance()->HasLoaded(); });
@@ -276,6 +285,7 @@ const std::map<std::string, ScriptCommand> ScriptCommands = {
     {"monkey", MonkeyCommand},
     {"open", OpenCommand},
     {"crashes", CrashesCommand},
+    {"spells", SpellsCommand},
     {"touch", [](Driver& driver, ScriptLine&) { driver.UseTouch(true); }},
     {"remember", RememberCommand},
     {"compare", CompareCommand},
@@ -583,4 +593,5 @@ void RunPlayScript(Application& application, const std::filesystem::path& file, 
     application.Run();
     // A count begun by the script went on in the window: what the player saw is told once it is closed.
     if (const std::shared_ptr<CrashTally> tally = FindCrashCount()) std::cout << DescribeCrashes(*tally) << std::endl;
+    if (const std::string spells = DescribeSpells(); !spells.empty()) std::cout << spells << std::endl;
 }

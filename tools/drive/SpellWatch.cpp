@@ -1,6 +1,7 @@
 #include "drive/SpellWatch.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "Common/Fleets/FleetOrderType.h"
@@ -14,6 +15,9 @@
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Scene/Component.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Text/Strings.h"
 
 namespace {
@@ -150,3 +154,44 @@ std::string SpellWatch::DescribeShips(Fleet& fleet) const {
 
 std::string SpellWatch::LongestJson() const { return Json(longest); }
 std::string SpellWatch::OverLimitJson() const { return Json(overLimit); }
+
+// Kept across scenes, it samples each frame's active sector once a second of play, with a watch of its own for each
+// engine, since a new scenario brings a new one.
+class SpellCounter : public Component {
+    COMPONENT(SpellCounter, Component)
+
+public:
+    double Limit = 120;
+    std::optional<SpellWatch> Watch;
+    Ref<EngineKVO> WatchedEngine;
+    double NextSample = 0;
+
+protected:
+    void OnUpdate() override {
+        const Ref<EngineKVO> engine = EngineKVO::Instance();
+        if (!engine) return;
+        if (engine != WatchedEngine) {
+            Watch.emplace(*engine, Limit, stderr);
+            WatchedEngine = engine;
+            NextSample = 0;
+        }
+        if (engine->ScenarioElapsedTime < NextSample) return;
+        NextSample = engine->ScenarioElapsedTime + 1;
+        Watch->Sample();
+    }
+};
+
+DESCRIBE(SpellCounter) {}
+
+void WatchSpells(double limit) {
+    if (Scenes::FindComponent<SpellCounter>()) return;
+    const Ref<SceneObject> object = SceneObject::Create("SpellCounter");
+    Scenes::KeepAcrossScenes(*object);
+    object->AddComponent<SpellCounter>()->Limit = limit;
+}
+
+std::string DescribeSpells() {
+    const Ref<SpellCounter> counter = Scenes::FindComponent<SpellCounter>();
+    if (!counter || !counter->Watch) return {};
+    return Format("spells: longest {0}, over the limit {1}", counter->Watch->LongestJson(), counter->Watch->OverLimitJson());
+}

@@ -53,3 +53,10 @@ private:
     std::map<std::string, double> longest;
     std::map<std::string, int> overLimit;
 };
+
+// Watches the spells of each frame's active sector from now on, on the error stream, in a script's frames and in a real
+// window's alike (a play script's `spells S`); the first call sets the limit. "spells: longest {...}, over the limit
+// {...}", or nothing before the first call.
+void WatchSpells(double limit);
+std::string DescribeSpells();
+
