@@ -5,7 +5,6 @@
 #include "Platform/Storage/FilePicker.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
-#include "Platform/Widgets/Dropdown.h"
 #include "UI/Help.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/UI.h"
@@ -68,10 +67,7 @@ void ScreenBase::OnUpdate() {
 }
 
 void ScreenBase::HandleKeys() {
-    // A list opened over the screen is what the player sees on top, so Escape closes it and stays on the screen.
-    if (Input::WasKeyPressed(Key::Escape) && Dropdown::CloseOpenListsWithin(GetObject())) {
-        Input::ConsumeKey(Key::Escape);
-    } else if (Input::WasKeyPressed(Key::Escape) && fadingState == ScreenFadeState::None && AllowNavigateBack()) {
+    if (Input::WasKeyPressed(Key::Escape) && fadingState == ScreenFadeState::None && AllowNavigateBack()) {
         OnNavigateBackFromEscapeKey();
         if (!IsCurrentScreen()) Input::ConsumeKey(Key::Escape);
     } else if (Input::WasKeyPressed(Key::Return) && AcceptButton) {

@@ -60,15 +60,6 @@ void Dropdown::Close() {
     Destroy(std::exchange(openList, {}));
 }
 
-bool Dropdown::CloseOpenListsWithin(const SceneObject& root) {
-    bool closed = false;
-    for (const Ref<Dropdown>& dropdown : root.GetComponentsInChildren<Dropdown>()) {
-        closed = closed || dropdown->IsOpen();
-        dropdown->Close();
-    }
-    return closed;
-}
-
 void Dropdown::OnPointerClick(const PointerEvent& event) {
     if (IsOperatedBy(event)) Open();
 }

@@ -22,8 +22,6 @@ public:
     bool IsOpen() const { return static_cast<bool>(openList); }
     void Open();
     void Close();
-    // Escape on a screen closes its open list before it goes back; true when one was open.
-    static bool CloseOpenListsWithin(const SceneObject& root);
 
     void OnPointerClick(const PointerEvent& event) override;
 

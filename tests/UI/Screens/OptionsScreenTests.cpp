@@ -3,7 +3,6 @@
 #include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
-#include "Platform/Widgets/Dropdown.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Support/BootedTest.h"
@@ -42,21 +41,6 @@ TEST_F(OptionsScreenTest, AnInterfaceSizeChangedJustBeforeLeavingIsKeptAndSurviv
 
     Restart();
     EXPECT_FLOAT_EQ(Game().CanvasHeight01, 0.75f);
-}
-
-TEST_F(OptionsScreenTest, EscapeClosesAnOpenListFirstAndOnlyThenLeaves) {
-    const Ref<Dropdown> frameRates = Open().TargetFrameRateDropdown;
-    const Ref<ScreenBase> options = UI::GetNavigator().GetCurrentScreen();
-    driver.Tap("Graphics");
-    driver.Tap(frameRates->GetObject().GetName());
-    ASSERT_TRUE(frameRates->IsOpen());
-    driver.PressKey(Key::Escape);
-    driver.Wait(0.5f);
-    ASSERT_EQ(UI::GetNavigator().GetCurrentScreen(), options);
-    EXPECT_FALSE(frameRates->IsOpen());
-    driver.PressKey(Key::Escape);
-    driver.Wait(0.5f);
-    EXPECT_NE(UI::GetNavigator().GetCurrentScreen(), options);
 }
 
 TEST_F(OptionsScreenTest, DraggingTheSizeRescalesOnceASecondAfterTheLastChange) {
