@@ -71,9 +71,14 @@ float NpcPilot::Arrive(float maxThrottle, float dotThreshold, float distance, fl
 void NpcPilot::UpdateThrottle(float desiredThrottle) {
     const Ref<UnitEngineComponent> drive = currentUnitComponents->EngineComponent;
     if (!drive) return;
-    const float maxChange =
-        currentUnit->IsNearCamera(ThrottleRampCameraDistance) ? MoveThrottleRate * Time::Delta() : MaxFloat;
-    drive->SetEngineThrottle(MoveTowards(drive->GetEngineThrottle(), Clamp01(desiredThrottle), maxChange));
+    const float throttle = Clamp01(desiredThrottle);
+    // The ramp is for the eye. A pilot with a station's hull ahead cuts its thrust at once: ramped down, the engine
+    // pushed the ship on toward the hull for up to two seconds, and only where the player could see it.
+    const bool cutsAtOnce = hasHullAhead && throttle < drive->GetEngineThrottle();
+    const float maxChange = currentUnit->IsNearCamera(ThrottleRampCameraDistance) && !cutsAtOnce
+                                ? MoveThrottleRate * Time::Delta()
+                                : MaxFloat;
+    drive->SetEngineThrottle(MoveTowards(drive->GetEngineThrottle(), throttle, maxChange));
 }
 
 void NpcPilot::ClearThrottle() { currentUnitComponents->SetEngineThrottle(0); }

@@ -63,6 +63,7 @@ void NpcPilot::UpdateWhenInActiveSector() {
     if (!IsFlying() || IsDocked() || !currentUnit->IsActiveInEngine()) return;
 
     float throttle = 0;
+    hasHullAhead = false;
     if (targetNavpointType != NpcPilotNavpointType::None)
         throttle = MoveToNavpointInActiveSector();
     else
@@ -118,6 +119,7 @@ float NpcPilot::MoveToNavpointInActiveSector() {
         isOnDetour = !pathfindResult.empty();
     }
     isNavpointFromPathfind = isOnDetour;
+    hasHullAhead = obstacleAhead;
     if (isOnDetour) {
         navpoint = {pathfindResult.front(), true};
         ResetNavpointArrivalDefaults(navpoint);
