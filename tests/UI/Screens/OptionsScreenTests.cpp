@@ -1,10 +1,12 @@
 #include "Engine/Application/PlayerOptions.h"
 #include "Engine/SaveGame/AutoSaveSettings.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Rendering/AndroidDisplayMetrics.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/BootedTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -54,6 +56,37 @@ TEST_F(OptionsScreenTest, DraggingTheSizeRescalesOnceASecondAfterTheLastChange) 
     driver.Wait(0.6f);
     EXPECT_FLOAT_EQ(Game().CanvasHeight01, 0.8f);
     EXPECT_FALSE(options.IsResizePending());
+}
+
+// A finger that rests on the size slider in the middle of its drag is still choosing: the interface is rescaled a
+// second after it lets go, so the slider stays under it, and a nudge moves the size by what the finger moved. The size
+// was applied a second into the rest, which slid the handle 36 pixels from under the finger, and a nudge of one pixel
+// then brought it back there, from 0.54 to 0.68.
+TEST_F(OptionsScreenTest, AFingerRestingOnTheSizeSliderKeepsItsSizeUntilItLetsGo) {
+    OptionsScreen& options = Open();
+    driver.UseTouch(true);
+    driver.Tap("Interface");
+    Slider& slider = *options.InterfaceSizeSlider;
+    const float before = Game().CanvasHeight01;
+    Vector2 finger = slider.Handle->GetScreenRect().GetCentre();
+    const auto post = [&](PointerPhase phase, float moved) {
+        finger.x += moved;
+        Input::Post(PointerInput{phase, {true, 0, finger}});
+        driver.Wait(Driver::FrameSeconds);
+    };
+    post(PointerPhase::Down, 0);
+    for (int step = 0; step < 20; ++step) post(PointerPhase::Move, 3);
+    const float chosen = slider.GetValue();
+    driver.Wait(1.5f);
+    EXPECT_EQ(Game().CanvasHeight01, before) << "no rescale under the finger";
+    post(PointerPhase::Move, 1);
+    EXPECT_NEAR(slider.GetValue(), chosen, 0.01f);
+    post(PointerPhase::Up, 0);
+    driver.Wait(0.5f);
+    EXPECT_EQ(Game().CanvasHeight01, before);
+    driver.Wait(0.7f);
+    EXPECT_NEAR(Game().CanvasHeight01, 1 - slider.GetValue(), 1e-6f);
+    EXPECT_LT(Game().CanvasHeight01, before - 0.2f);
 }
 
 TEST_F(OptionsScreenTest, TheShieldPairSetsTheFlagOnlyWhenTurnedOn) {
@@ -131,3 +164,4 @@ TEST_F(OptionsScreenTest, APhysicalCanvasKeepsItsSizeInInches) {
 }
 
 }  // namespace
+

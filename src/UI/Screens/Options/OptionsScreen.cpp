@@ -270,6 +270,9 @@ void OptionsScreen::OnInterfaceSizeChanged(float) {
 }
 
 void OptionsScreen::update() {
+    // A drag stops when the finger lets go: one that rests on the slider a moment is still choosing, and a rescale
+    // then slid the slider from under it, so that the next nudge jumped the size to where the finger had come to lie.
+    if (resizeUi && InterfaceSizeSlider && InterfaceSizeSlider->IsPressed()) reizeUiTime = Time::Real() + ResizeDelay;
     if (resizeUi && Time::Real() > reizeUiTime) ApplyPendingResize();
 }
 
