@@ -139,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(Displays, FirstRunOnADisplayTest,
                                          Display{1080, 2340, 409.4f, 1},       // 5.7 inches: the smallest
                                          Display{1280, 600, 300, 0}));          // 2 inches: the largest
 
+// A finger on OK as the question's time runs out is answering it: the game goes on to the menu, where the question
+// lapsed under the finger, the tap was lost and the confirm button gone with it.
+TEST_F(FirstRunTest, AFingerOnOkAsTheQuestionLapsesKeepsTheSize) {
+    Driver driver(application);
+    driver.UseTouch(true);
+    const Vector2 handle = driver.Locate("Window/Size/Slider/Track/Handle");
+    driver.Drag(handle, handle - Vector2{60, 0});
+    driver.Tap("Confirm");
+    driver.Expect("Keep this setting?");
+    driver.Wait(7.6f);
+    driver.Hold(driver.Locate("OK"), 0.8f);
+    driver.Expect("New Game");
+}
+
 // The captions at the ends of the slider say truly which way the interface grows.
 TEST_F(FirstRunTest, SlidingTowardsLargerMakesTheInterfaceLarger) {
     Driver driver(application);

@@ -41,9 +41,13 @@ void UIScaleScreen::update() {
         return;
     }
     if (!isConfirming || Time::Real() <= confirmExpireTime) return;
+    const Ref<UIController> controller = UIController::Instance();
+    const Ref<MessageBoxScreen> box = controller ? controller->GetMessageBoxScreen() : nullptr;
+    // A finger on one of its buttons is answering: cancelling under it lost the answer, and with it the confirm button.
+    const auto isHeld = [](const Ref<Button>& button) { return button && button->IsPressed(); };
+    if (box && (isHeld(box->OkButton) || isHeld(box->CancelButton))) return;
     // Nobody answered: the box answers Cancel for them.
-    if (const Ref<UIController> controller = UIController::Instance(); controller && controller->GetMessageBoxScreen())
-        controller->GetMessageBoxScreen()->Cancel();
+    if (box) box->Cancel();
     if (isConfirming) OnAnswered(false);
 }
 
