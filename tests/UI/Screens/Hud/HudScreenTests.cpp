@@ -332,6 +332,45 @@ TEST_F(HudTest, AMissileLockedOnTheShipShowsAWarningThatTargetsIt) {
     EXPECT_FALSE(warnings.Buttons.at(0)->GetObject().IsActive());
 }
 
+// The missile-lock buttons keep their places as a second missile locks on, and so as it goes again: the row stands at
+// the screen's right-hand edge and grew to the left by a button, taking the main button from under the finger.
+TEST_F(HudTest, TheMissileLockButtonsKeepTheirPlacesAsLocksComeAndGo) {
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    Unit& raider = Seen(AddShip("CreonA", home, pirates, {0, 0, 1500}));
+    raider.GetObject().SetEulerAngles({0, 180, 0});
+    auto& launcher =
+        *raider.GetComponents()->GetBayByName("Fore Gun")->GetInstalledComponent().As<ProjectileTurretComponent>();
+    const Ref<ProjectileClass> round =
+        Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
+    launcher.SetCurProjectileClass(round);
+    raider.GetCargoBayComponent()->RemoveCargoType(*round->AmmoClass);
+    raider.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 1);
+    const MissileLockController& locks = Engine().GetMissileLockController();
+    const auto fireUntil = [&](size_t count) {
+        return StepUntil(
+            [&] {
+                if (locks.GetMissileLocks(ship).size() < count) launcher.Fire(ship);
+                return locks.GetMissileLocks(ship).size() >= count;
+            },
+            10);
+    };
+    const MissileLockButtonsController& warnings = *Hud().missileLockButtonsController;
+    const auto places = [&] {
+        StepFrames(2);
+        return std::pair(WidgetRect::Of(warnings.MainMissileLockButton->GetObject()).GetScreenRect().x,
+                         WidgetRect::Of(warnings.Buttons.at(0)->GetObject()).GetScreenRect().x);
+    };
+    ASSERT_TRUE(fireUntil(1));
+    const auto one = places();
+    ASSERT_FALSE(warnings.Buttons.at(1)->GetObject().IsActive());
+    raider.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 1);
+    ASSERT_TRUE(fireUntil(2));
+    const auto two = places();
+    ASSERT_TRUE(warnings.Buttons.at(1)->GetObject().IsActive());
+    EXPECT_EQ(two, one);
+}
+
 TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
     const TurretUI& panel = *Hud().GetComponentInChildren<TurretUI>();
     ASSERT_TRUE(panel.GetCurrentTurret());
