@@ -78,8 +78,7 @@ TEST_F(DialogTest, ANameMustBeLongEnoughAndMatchItsPattern) {
     driver.PressKey(Key::Return);
     driver.Expect("No blanks");
     driver.Tap("OK");
-    driver.Tap("NewName");
-    driver.Type("Wanderer");
+    driver.Type("Wanderer");  // back from the warning, the keys go to the name again
     driver.Tap("OK");
     EXPECT_THAT(names, testing::ElementsAre("Wander"));
 }

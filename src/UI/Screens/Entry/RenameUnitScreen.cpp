@@ -40,6 +40,11 @@ void RenameUnitScreen::refresh() {
     MaxCharactersText->SetText(Format("({0}-{1} chars)", MinCharacters, GetMaxCharacters()));
 }
 
+// Back from a warning over the dialog, the keys go to the name again; its text stays as it was.
+void RenameUnitScreen::onMadeCurrentPanel(bool navigatedForward) {
+    if (!navigatedForward) InputField->Focus();
+}
+
 void RenameUnitScreen::update() { OkButton->SetInteractable(InputField->GetLength() >= MinCharacters); }
 
 void RenameUnitScreen::OkButtonClick() {

@@ -31,6 +31,7 @@ protected:
     void awake() override;
     void refresh() override;
     void update() override;
+    void onMadeCurrentPanel(bool navigatedForward) override;
 
 private:
     void Finish(bool confirmed);
