@@ -369,6 +369,10 @@ TEST_F(HudTest, TheMissileLockButtonsKeepTheirPlacesAsLocksComeAndGo) {
     const auto two = places();
     ASSERT_TRUE(warnings.Buttons.at(1)->GetObject().IsActive());
     EXPECT_EQ(two, one);
+    // the third lock's empty place is the view's
+    ASSERT_FALSE(warnings.Buttons.at(2)->GetObject().IsActive());
+    const Vector2 empty = WidgetRect::Of(*warnings.Buttons.at(2)->GetObject().GetParent()).GetScreenRect().GetCentre();
+    EXPECT_EQ(EventSystem::Raycast(empty), Hud().TouchTargetButton);
 }
 
 TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
@@ -1567,6 +1571,9 @@ TEST_F(HudTest, TheTargetsOffersKeepTheirPlacesAsTheOthersComeAndGo) {
     ASSERT_FALSE(Hud().DockButtonRoot->IsActive());
     ASSERT_TRUE(tractor.IsActive());
     EXPECT_EQ(starts().second, collect);
+    // the dock button's empty place is the view's: a tap there targets and a drag orbits
+    const Vector2 empty = WidgetRect::Of(*Hud().DockButtonRoot->GetParent()).GetScreenRect().GetCentre();
+    EXPECT_EQ(EventSystem::Raycast(empty), Hud().TouchTargetButton);
 }
 
 // On a wide, low window with the largest interface both panels of the docked view still fit, down to the ship's Undock
