@@ -37,6 +37,7 @@ struct Store {
     bool isChanged = false;
     bool isFailing = false;  // the last save failed; the next failure is no news
     bool hasFailed = false;  // since the store was loaded
+    bool isUnread = false;   // the file is there and could not be read: it is kept before anything is written over it
     std::optional<std::string> untoldFailure;
 
     Files::Path GetFile() const { return folder / "preferences.txt"; }
@@ -113,6 +114,20 @@ Entries ReadEntries(const Files::Path& file, bool& isDamaged) {
     return entries;
 }
 
+// The player's settings are in a file that could not be read, as one on a failing disk or with rights that shut us
+// out: it is moved aside, as a damaged one is copied, so that the save that follows does not write over them. Moving
+// needs no reading. Where it fails, nothing is written.
+void KeepUnreadFile() {
+    const Files::Path file = store.GetFile();
+    const Files::Path copy = Files::Path(file).replace_extension(DamagedExtension);
+    if (Files::Exists(file)) {
+        Files::Delete(copy);
+        Files::Move(file, copy);
+        Log::Warning(Format("The preferences that could not be read are kept as \"{0}\"", copy.filename().string()));
+    }
+    store.isUnread = false;
+}
+
 Entries& GetEntries() {
     if (store.folder != Files::GetDataFolder()) Reload();
     return store.entries;
@@ -177,6 +192,7 @@ void Save() {
     for (const auto& [key, entry] : store.entries)
         lines << static_cast<char>(entry.kind) << ' ' << std::quoted(key) << ' ' << std::quoted(entry.text) << '\n';
     try {
+        if (store.isUnread) KeepUnreadFile();
         Files::Write(store.GetFile(), lines.str());
         store.isChanged = false;
         store.isFailing = false;
@@ -197,6 +213,7 @@ void Reload() {
         // A damaged file is written again, without its damaged lines, at the next save.
         if (Files::Exists(store.GetFile())) store.entries = ReadEntries(store.GetFile(), store.isChanged);
     } catch (const IOError& error) {
+        store.isUnread = Files::Exists(store.GetFile());
         Log::Warning(Format("Using the default preferences. {0}", error.what()));
     }
 }

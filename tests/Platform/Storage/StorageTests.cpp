@@ -1,5 +1,10 @@
 #include <cmath>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/FilePicker.h"
@@ -100,6 +105,52 @@ TEST_F(StorageTest, AFloatThatIsNoFiniteNumberReadsAsItsDefaultAndIsNotWritten) 
     const std::string written = Files::Read(file);
     EXPECT_EQ(written.find("nan"), std::string::npos) << written;
     EXPECT_EQ(written.find("inf"), std::string::npos) << written;
+}
+
+// For the length of a test a file's mode shuts this thread out even when it runs as root, as it does for a player.
+class NoReadingPastModes {
+public:
+    NoReadingPastModes() {
+        syscall(SYS_capget, &header, before);
+        __user_cap_data_struct after[2] = {before[0], before[1]};
+        after[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, after);
+    }
+    ~NoReadingPastModes() { syscall(SYS_capset, &header, before); }
+    NoReadingPastModes(const NoReadingPastModes&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct before[2]{};
+};
+
+// Settings in a file that cannot be read start on their defaults, and the first save keeps that file beside the one
+// it writes instead of writing over the player's settings.
+TEST_F(StorageTest, APreferenceFileThatCannotBeReadIsKeptWhenTheNextSaveWrites) {
+    const Files::Path file = Files::GetDataFolder() / "preferences.txt";
+    const Files::Path copy = Files::GetDataFolder() / "preferences.damaged.txt";
+    const std::string stored = "i \"slot\" \"3\"\ns \"name\" \"Vega\"\n";
+    Files::Write(file, stored);
+    Files::Write(copy, "an older damaged file");
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    {
+        const NoReadingPastModes shutOut;
+        ASSERT_THROW(Files::Read(file), IOError);
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("slot", 9), 9);
+        Preferences::SetInt("volume", 1);
+        Preferences::Save();
+    }
+    ASSERT_EQ(chmod(copy.c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(copy), stored);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("volume"), 1);
+    EXPECT_FALSE(Preferences::HasKey("slot"));
+
+    // Once kept, the next save writes as ever.
+    Preferences::SetInt("volume", 2);
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(copy), stored);
 }
 
 TEST_F(StorageTest, AFailedWriteOrMoveLeavesTheOldFileWhole) {
