@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "Common/Fleets/FleetOrderType.h"
 #include "Engine/Application/GameController.h"
@@ -152,6 +153,69 @@ TEST_F(UniverseMapTest, AvoidingASectorTakesItOutOfRoutesUntilItIsAllowedAgain) 
     driver.Wait(0.1f);
     EXPECT_FALSE(IsShown(map.RestrictSectorNavigationButton));
     EXPECT_FALSE(IsShown(map.AllowSectorNavigationButton));
+}
+
+// The selected sector's actions each keep their place as the others come and go: a ship of the player's arriving in the
+// sector while the panel is open brought "Property" and "Fleets", and the grid moved "Avoid" and the ones after it on
+// under the finger.
+TEST_F(UniverseMapTest, TheSectorsActionsKeepTheirPlacesAsTheOthersComeAndGo) {
+    UniverseMapScreen& map = Open([](UniverseMapScreen& screen) { screen.IgnoreIntel = true; });
+    map.SelectSector(away);
+    driver.Wait(0.1f);
+    const std::vector<Ref<Button>> actions{map.ViewSectorMapButton,
+                                           map.SetWaypointToSectorButton,
+                                           map.RestrictSectorNavigationButton,
+                                           map.AllowSectorNavigationButton,
+                                           map.RenameSectorButton,
+                                           map.ViewPropertyButton,
+                                           map.ViewFleetsButton,
+                                           map.FlyToSectorButton};
+    const auto places = [&] {
+        std::vector<std::optional<std::pair<float, float>>> shown;  // where each shown one starts, to the pixel
+        for (const Ref<Button>& button : actions) {
+            const Rect rect = WidgetRect::Of(button->GetObject()).GetScreenRect();
+            shown.push_back(IsShown(button) ? std::optional(std::pair(std::round(rect.x), std::round(rect.y)))
+                                            : std::nullopt);
+        }
+        return shown;
+    };
+    const auto keptFrom = [&](const std::vector<std::optional<std::pair<float, float>>>& before) {
+        const std::vector<std::optional<std::pair<float, float>>> after = places();
+        for (size_t i = 0; i < actions.size(); ++i)
+            if (before[i] && after[i]) {
+                EXPECT_EQ(*after[i], *before[i]) << actions[i]->GetObject().GetName();
+            }
+        return after;
+    };
+    std::vector<std::optional<std::pair<float, float>>> was = places();
+    ASSERT_FALSE(IsShown(map.ViewPropertyButton));
+    ASSERT_TRUE(IsShown(map.FlyToSectorButton));
+
+    // A ship of the player's arrives, in a fleet of its own; then the player's faction takes the sector.
+    AddFleet({AddShip("HornetA", away, PlayerFaction(), {400, 0, 0})});
+    driver.Wait(0.1f);
+    ASSERT_TRUE(IsShown(map.ViewPropertyButton));
+    ASSERT_TRUE(IsShown(map.ViewFleetsButton));
+    was = keptFrom(was);
+    away.ChangeControllingFaction(PlayerFaction(), false);
+    driver.Wait(0.1f);
+    ASSERT_TRUE(IsShown(map.RenameSectorButton));
+    was = keptFrom(was);
+
+    // Avoid and Allow routes, of which one shows, share a place.
+    const std::pair<float, float> avoid = *was[2];
+    driver.Tap("Avoid");
+    driver.Wait(0.1f);
+    ASSERT_TRUE(IsShown(map.AllowSectorNavigationButton));
+    EXPECT_EQ(places()[3], avoid);
+    was = keptFrom(was);
+
+    // Nor do they move from one sector to the next: in the ship's own sector "Fly here" is not offered.
+    map.SelectSector(home);
+    driver.Wait(0.1f);
+    ASSERT_FALSE(IsShown(map.FlyToSectorButton));
+    ASSERT_TRUE(IsShown(map.ViewPropertyButton));
+    keptFrom(was);
 }
 
 // A picker: only the enabled sector can be tapped, a disabled one's name is faded, and confirming hands the pick over.
