@@ -81,6 +81,7 @@
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
 #include "bench/CargoSignature.h"
+#include "bench/MendWatch.h"
 #include "bench/MoveWatch.h"
 #include "bench/SideBySide.h"
 #include "bench/StillSpell.h"
@@ -268,7 +269,7 @@ private:
         bool hasOrder = false;
         double since = 0;
         bool waiting = false;  // at the last sample, its order said to wait
-        float health = 0;      // hull and equipment of its ships together
+        MendWatch mend;        // whether the hull and equipment of its ships are rising
         uint64_t holds = 0;    // what its ships carry, as a signature
         bool guarding = false;  // at the last sample, its order was to guard one spot for good
         std::optional<Vector3> client;  // where the one it protects stood at the last sample, if in its sector
@@ -458,8 +459,8 @@ private:
             const auto [entry, isNew] = fleets.try_emplace(fleet);
             if (isNew) fleetMoves.Watch(fleet->GetObject(), &*entry);
             FleetWatch& watch = entry->second;
-            const float health = Health(*fleet);
-            const bool mending = health > watch.health;
+            MendWatch mend = watch.mend;
+            const bool mending = mend.Sample(now, Health(*fleet));
             // A fleet that trades where it lies, a lot at a time, is getting on with its order.
             const uint64_t holds = Holds(*fleet);
             const std::optional<Vector3> client = ProtectedPosition(*fleet, fleetOrder.Get());
@@ -472,7 +473,7 @@ private:
                 watch.unexcused += now - watch.lastSample;
             }
             watch.lastSample = now;
-            watch.health = health;
+            watch.mend = mend;
             watch.holds = holds;
             watch.guarding = fleetOrder && IsGuardPost(*fleetOrder);
             watch.client = client;
