@@ -71,10 +71,9 @@ TEST_F(DialogTest, ANameMustBeLongEnoughAndMatchItsPattern) {
     Screens::ShowRenameScreen(
         "Old", 3, 6, [&](auto&, bool, const std::string& name) { names.push_back(name); }, "^\\w+$", "No blanks");
     driver.Expect("(3-6 chars)");
-    driver.Type("a ");
+    driver.Type("a");
     driver.PressKey(Key::Return);
-    driver.Tap("NewName");
-    driver.Type("a b");
+    driver.Type(" b");  // too short to take, so the keys stay with the name and go on from the caret
     driver.PressKey(Key::Return);
     driver.Expect("No blanks");
     driver.Tap("OK");

@@ -63,6 +63,14 @@ void InputField::Focus() {
     SelectAll();
 }
 
+void InputField::Resume() {
+    if (isFocused) return;
+    const std::size_t keptCaret = caret, keptSelectionStart = selectionStart;
+    EventSystem::SetSelectedObject(GetObject());
+    selectionStart = keptSelectionStart;
+    MoveCaret(keptCaret, true);
+}
+
 void InputField::OnPointerDown(const PointerEvent& event) {
     if (!IsOperatedBy(event)) return;
     const bool hadFocus = isFocused;

@@ -24,7 +24,8 @@ public:
     void SetTextWithoutNotify(std::string_view value);
     int GetLength() const;  // UTF-16 units
 
-    void Focus();  // with all of the text selected
+    void Focus();   // with all of the text selected
+    void Resume();  // takes the keys again, the caret and the selection where they were
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

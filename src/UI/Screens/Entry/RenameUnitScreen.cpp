@@ -1,7 +1,9 @@
 #include "UI/Screens/Entry/RenameUnitScreen.h"
 
+#include <algorithm>
 #include <regex>
 
+#include "Platform/Input/Input.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InputField.h"
@@ -46,6 +48,18 @@ void RenameUnitScreen::onMadeCurrentPanel(bool navigatedForward) {
 }
 
 void RenameUnitScreen::update() { OkButton->SetInteractable(InputField->GetLength() >= MinCharacters); }
+
+// Return on a name too short to take ends the field's editing and does nothing else: the keys go back to the name,
+// the caret where it was, so the player can type on.
+void RenameUnitScreen::lateUpdate() {
+    const auto isReturn = [](const InputEvent& event) {
+        const auto* key = std::get_if<KeyInput>(&event);
+        return key && key->IsDown && key->Code == Key::Return;
+    };
+    if (IsCurrentScreen() && InputField->GetLength() < MinCharacters &&
+        std::ranges::any_of(Input::GetEvents(), isReturn))
+        InputField->Resume();
+}
 
 void RenameUnitScreen::OkButtonClick() {
     if (Strings::IsBlank(RegexPatternValidation) ||

@@ -31,6 +31,7 @@ protected:
     void awake() override;
     void refresh() override;
     void update() override;
+    void lateUpdate() override;
     void onMadeCurrentPanel(bool navigatedForward) override;
 
 private:
