@@ -108,7 +108,9 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     if (isFleetNavpoint) fleet->NotifyNpcPilotDistanceFromNavpoint(lastNavPointDistance);
 
     const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
-    const std::optional<Vector3> hull = GetTouchedHullDirection(navpointUnit);
+    // A ship docks by touching its target, so that hull is no obstacle to it; any other, as a station it protects, is.
+    const bool docking = navpointUnit && fleet->GetPath().front().TargetType == WorldNavpointTargetType::Dock;
+    const std::optional<Vector3> hull = GetTouchedHullDirection(docking ? navpointUnit : nullptr);
     const bool pressedToHull = hull && Dot(currentUnit->GetObject().GetForward(), *hull) > 0;
     bool obstacleAhead = false;
     bool isOnDetour = false;

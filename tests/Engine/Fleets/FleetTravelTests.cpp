@@ -658,6 +658,34 @@ TEST_F(FleetRoutes, TwoShipsThatMeetNoseToNoseGetPastEachOther) {
     EXPECT_TRUE(RunOrders(south, 120));
 }
 
+// A fleet that protects a station flies to it, and its ships to their slots round it; a ship whose slot lay across the
+// station from it flew into the hull and, taking the station it protected for no obstacle, thrust on into it: here it
+// sat pressed against it, 600 m short of its slot, and in the player's sector one slid along it, striking it again and
+// again at ever greater speed. Touching the station it protects, a ship steers along the hull and clear, as it does
+// along any other; only a station it docks at is one it may touch.
+TEST_F(FleetRoutes, AShipThatTouchesTheStationItProtectsSlidesClearOfIt) {
+    Watch(home);
+    Unit& station = AddStation("SectorHQ", home, us);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    for (const float side : {0.f, 90.f, 180.f, 270.f}) {
+        SCOPED_TRACE(Format("from {0} degrees round the station", side));
+        Fleet& fleet = Launch({"FlyerA", "FlyerA"}, Euler({0, side, 0}) * Vector3{0, 0, station.Radius + 400});
+        Enqueue<ProtectOrder>(fleet).Target = SectorTarget::FromUnit(station);
+        (void)RunUntil([] { return false; }, 1);
+        // The wing is put down across the station from its fleet, facing it, while the fleet flies to the station.
+        Unit& wing = *fleet.GetNpcPilots().back()->GetCurrentUnit();
+        const Vector3 toFleet = fleet.GetSectorPosition() - station.GetSectorPosition();
+        const Vector3 across = Normalized(WithY(-toFleet, 0));
+        wing.GetObject().SetLocalPosition(station.GetObject().GetLocalPosition() + across * (station.Radius + 40));
+        wing.GetObject().SetRotation(Euler({0, Yaw(-across), 0}));
+        const Ref<CrashRecorder> crashes = wing.GetObject().AddComponent<CrashRecorder>();
+        (void)RunUntil([] { return false; }, 90);
+        EXPECT_LE(std::ranges::count(crashes->Struck, station.GetObject().GetComponent<Unit>()), 3);
+        EXPECT_LT(Distance(wing.GetSectorPosition(), fleet.GetNpcPilots().back()->GetNavpoint().SectorPosition), 100);
+        fleet.DestroyPilotsAndShips();
+    }
+}
+
 // Ships of every size fly a move whose straight way passes a small platform a few metres to one side or the other,
 // and keep clear of it: the sweep a pilot looks ahead with is as broad as the ship's hull, where it was as broad as
 // the model, so that a long ship took the platform to lie clear of its way and struck it.
