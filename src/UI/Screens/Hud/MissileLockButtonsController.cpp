@@ -14,6 +14,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Image.h"
 #include "UI/Controls/ColourAnimations.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -87,6 +88,8 @@ void MissileLockButton::OnCreated() {
 
 void MissileLockButton::SetMissile(Ref<::Missile> value) {
     if (value == missile) return;
+    // A finger on the button chose the missile it showed, not the next lock that takes the button when that one dies.
+    EventSystem::CancelPressesWithin(GetObject());
     missile = value;
     if (missile && ProjectileTypeImage)
         if (const Ref<Sprite> sprite = AmmoSprite(*missile)) ProjectileTypeImage->SetSprite(sprite);

@@ -375,6 +375,50 @@ TEST_F(HudTest, TheMissileLockButtonsKeepTheirPlacesAsLocksComeAndGo) {
     EXPECT_EQ(EventSystem::Raycast(empty), Hud().TouchTargetButton);
 }
 
+// The first missile is shot down while a finger is on its button, and the next lock takes the button: the release
+// must not target a missile that the player did not choose. The next tap targets what the button shows.
+TEST_F(HudTest, AMissileLockButtonWhoseMissileDiesUnderTheFingerTargetsNothing) {
+    Faction& pirates = AddFaction(FactionType::None, "Pirates");
+    pirates.SetAsHostileToTwoWay(PlayerFaction());
+    Unit& raider = Seen(AddShip("CreonA", home, pirates, {0, 0, 1500}));
+    raider.GetObject().SetEulerAngles({0, 180, 0});
+    auto& launcher =
+        *raider.GetComponents()->GetBayByName("Fore Gun")->GetInstalledComponent().As<ProjectileTurretComponent>();
+    const Ref<ProjectileClass> round =
+        Content::Require<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Interceptor");
+    launcher.SetCurProjectileClass(round);
+    raider.GetCargoBayComponent()->GiveMinCargo(*round->AmmoClass, 3);
+    const MissileLockController& locks = Engine().GetMissileLockController();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (locks.GetMissileLocks(ship).size() < 2) launcher.Fire(ship);
+            return locks.GetMissileLocks(ship).size() >= 2;
+        },
+        10));
+    StepFrames(2);
+    const MissileLockButton& main = *Hud().missileLockButtonsController->MainMissileLockButton;
+    const Vector2 button = WidgetRect::Of(main.GetObject()).GetScreenRect().GetCentre();
+    const auto finger = [&](PointerPhase phase) {
+        Input::Post(PointerInput{phase, {true, 0, button}});
+        StepFrames(6);
+    };
+    const Ref<Missile> first = locks.GetMissileLocks(ship).at(0);
+    const size_t count = locks.GetMissileLocks(ship).size();
+
+    finger(PointerPhase::Down);
+    first->GetProjectile()->FinalizeProjectile(false, {}, first->GetObject().GetPosition());
+    finger(PointerPhase::Move);
+    ASSERT_EQ(locks.GetMissileLocks(ship).size(), count - 1);
+    const Ref<Missile> next = locks.GetMissileLocks(ship).at(0);
+    ASSERT_EQ(main.GetMissile(), next) << "the next lock took the button";
+    finger(PointerPhase::Up);
+    EXPECT_FALSE(Hud().GetCurrentTarget()) << "the release targeted a missile the finger did not press on";
+
+    finger(PointerPhase::Down);
+    finger(PointerPhase::Up);
+    EXPECT_EQ(Hud().GetCurrentTarget(), next->GetProjectile()->GetUnit());
+}
+
 TEST_F(HudTest, TheTurretPanelCyclesTheTurretsAndFiresTheSelectedOne) {
     const TurretUI& panel = *Hud().GetComponentInChildren<TurretUI>();
     ASSERT_TRUE(panel.GetCurrentTurret());
