@@ -75,7 +75,11 @@ void GestureRecognizer::Track(const Pointer& pointer) {
 void GestureRecognizer::Lift(const Pointer& pointer) {
     const auto same = [&](const Pointer& other) { return other.IsSameAs(pointer); };
     std::erase_if(down, same);
-    if (std::ranges::any_of(touches, same)) SetState(OnTouchLifted());
+    if (std::ranges::any_of(touches, same)) return SetState(OnTouchLifted());
+    if (touches.empty() && !down.empty() && std::ssize(down) <= MaximumTouches && TakesOverFingersLeft()) {
+        touches = down;
+        OnTouchAdded();
+    }
 }
 
 void GestureRecognizer::SetState(GestureState value) {

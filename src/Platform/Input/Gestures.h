@@ -36,6 +36,9 @@ protected:
     virtual void OnTouchAdded() = 0;
     virtual GestureState OnTouchesMoved() = 0;  // at most once a frame
     virtual GestureState OnTouchLifted();
+    // Whether the fingers left down when another lifts start this gesture, as a finger put down would: a pan goes on
+    // under the finger that stays when a pinch ends. A tap never does, so that a lift never makes one.
+    virtual bool TakesOverFingersLeft() const { return false; }
 
     bool IsInProgress() const { return state == GestureState::Began || state == GestureState::Executing; }
 
@@ -79,6 +82,7 @@ public:
 protected:
     void OnTouchAdded() override;
     GestureState OnTouchesMoved() override;
+    bool TakesOverFingersLeft() const override { return true; }
 
 private:
     Vector2 previous;

@@ -98,6 +98,39 @@ TEST_F(InputTest, AFingerPutBackOnAPinchPinchesAgainAndNeitherPansNorTaps) {
     EXPECT_EQ(std::tuple(*pans, *pinches, *taps), std::tuple(0, 2, 0)) << "pans, pinches and taps";
 }
 
+// A pinch that ends with one finger lifted leaves the other on the view: moving it orbits at once, whichever finger
+// stays, where it did nothing until lifted and put down again. Its lift is no tap.
+TEST_F(InputTest, TheFingerLeftDownWhenAPinchEndsPans) {
+    PanGestureRecognizer pan;
+    PinchGestureRecognizer pinch;
+    TapGestureRecognizer tap;
+    const auto pans = Count(pan, GestureState::Began), pinches = Count(pinch, GestureState::Began),
+               taps = Count(tap, GestureState::Ended);
+    const auto finger = [&](PointerPhase phase, int id, Vector2 at) {
+        Input::Post(PointerInput{phase, {true, id, at}});
+        StepFrames();
+    };
+    for (const int lifted : {1, 0}) {
+        const int staying = 1 - lifted;
+        finger(PointerPhase::Down, 0, {600, 300});
+        finger(PointerPhase::Down, 1, {600, 400});
+        for (float y = 400; y <= 500; y += 10) finger(PointerPhase::Move, 1, {600, y});
+        finger(PointerPhase::Up, lifted, {600, lifted == 1 ? 500.f : 300.f});
+        const float startY = staying == 1 ? 500.f : 300.f;
+        for (float x = 600; x <= 700; x += 10) finger(PointerPhase::Move, staying, {x, startY});
+        EXPECT_EQ(std::tuple(*pans, *pinches, *taps), std::tuple(2 - lifted, 2 - lifted, 0))
+            << "pans, pinches and taps, finger " << staying << " left down";
+        EXPECT_GT(pan.GetVelocity().x, 0);
+        EXPECT_EQ(pan.GetVelocity().y, 0);
+        finger(PointerPhase::Up, staying, {700, startY});
+    }
+    finger(PointerPhase::Down, 0, {600, 300});
+    finger(PointerPhase::Down, 1, {600, 400});
+    finger(PointerPhase::Up, 1, {600, 400});
+    finger(PointerPhase::Up, 0, {600, 300});
+    EXPECT_EQ(std::tuple(*pans, *pinches, *taps), std::tuple(2, 2, 0)) << "a finger left still is no tap";
+}
+
 TEST_F(InputTest, ARecognizerMayBeDestroyedByItsOwnSubscriber) {
     auto tap = std::make_unique<TapGestureRecognizer>();
     tap->StateUpdated.Subscribe([&](GestureRecognizer&) { tap.reset(); });
