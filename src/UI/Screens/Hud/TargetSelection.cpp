@@ -102,13 +102,28 @@ Ref<Unit> TargetInScreenSelector::GetTargetAtScreenPos(Vector2 position, Ref<Uni
     for (int index = 0; index < brackets->GetActiveTargetsCount(); ++index) {
         const Ref<HudTargetUI> bracket = brackets->GetActiveTarget(index);
         if (!bracket || !bracket->GetUnit() || bracket->GetUnit() == curTarget) continue;
-        const float distance = Distance(WidgetRect::Of(*bracket).GetScreenPosition(), position);
+        Vector2 place = WidgetRect::Of(*bracket).GetScreenPosition();
+        for (const auto& [unit, pressedPlace] : bracketsAtPress)
+            if (unit == bracket->GetUnit()) place = pressedPlace;
+        const float distance = Distance(place, position);
         if (distance < bestDistance) {
             best = bracket->GetUnit();
             bestDistance = distance;
         }
     }
     return best;
+}
+
+void TargetInScreenSelector::NoteBracketsAtPress() {
+    bracketsAtPress.clear();
+    const Ref<HudScreen> hud = HudOf(hudScreen);
+    const Ref<HudTargetController> brackets = hud ? hud->hudTargetController : Ref<HudTargetController>();
+    if (!brackets) return;
+    for (int index = 0; index < brackets->GetActiveTargetsCount(); ++index) {
+        const Ref<HudTargetUI> bracket = brackets->GetActiveTarget(index);
+        if (bracket && bracket->GetUnit() && bracket->GetObject().IsActive())
+            bracketsAtPress.emplace_back(bracket->GetUnit(), WidgetRect::Of(*bracket).GetScreenPosition());
+    }
 }
 
 // The automatic choice
@@ -179,10 +194,24 @@ void HudTapInputController::OnEnabled() {
 
 void HudTapInputController::OnDisabled() { tapGesture.reset(); }
 
+// The brackets are noted before they move in this frame, so where the player saw them as the finger came down.
+void HudTapInputController::OnUpdate() {
+    const bool pressed = tapGesture && !tapGesture->GetTrackedTouches().empty();
+    const Ref<HudScreen> hud = HudOf(Hud);
+    if (pressed && !wasPressed && hud && hud->targetInScreenSelector)
+        hud->targetInScreenSelector->NoteBracketsAtPress();
+    wasPressed = pressed;
+}
+
 void HudTapInputController::OnTapStateUpdated() {
     const Ref<HudScreen> hud = HudOf(Hud);
-    if (!hud || !tapGesture || tapGesture->GetState() != GestureState::Ended) return;
-    if (!hud->ComponentManager || !hud->ComponentManager->GetHudComponentActive(HudComponent::TargetSprites)) return;
+    const Ref<TargetInScreenSelector> selector = hud ? hud->targetInScreenSelector : Ref<TargetInScreenSelector>();
+    const auto forget = [&] {
+        if (selector) selector->ForgetBracketsAtPress();
+    };
+    if (!hud || !tapGesture || tapGesture->GetState() != GestureState::Ended) return forget();
+    if (!hud->ComponentManager || !hud->ComponentManager->GetHudComponentActive(HudComponent::TargetSprites))
+        return forget();
     const auto& touches = tapGesture->GetTrackedTouches();
     const bool rightButton = !touches.empty() && !touches.front().IsTouch &&
                              touches.front().Id == static_cast<int>(MouseButton::Right);
@@ -190,4 +219,5 @@ void HudTapInputController::OnTapStateUpdated() {
         hud->TargetSelectLeftButton(tapGesture->GetFocus());
     else
         hud->TargetSelectRightButton();
+    forget();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Math/Vector.h"
 #include "Platform/Scene/Component.h"
@@ -41,6 +43,14 @@ public:
 
     Ref<Unit> GetTargetAtScreenPos(Vector2 position, Ref<Unit> curTarget) const;  // pixels from the bottom left
     static bool IsPositionInScreen(Vector3 screenPosition);
+
+    // A tap is judged against the brackets where they stood as its finger came down, which is what the player aimed
+    // at: while the ship turns a bracket slides a long way under a finger that stays still.
+    void NoteBracketsAtPress();
+    void ForgetBracketsAtPress() { bracketsAtPress.clear(); }
+
+private:
+    std::vector<std::pair<Ref<Unit>, Vector2>> bracketsAtPress;  // pixels from the bottom left
 };
 
 // Takes an armed hostile as the target after a scan, while the player has none.
@@ -75,9 +85,11 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnUpdate() override;
 
 private:
     void OnTapStateUpdated();
 
     std::unique_ptr<TapGestureRecognizer> tapGesture;
+    bool wasPressed = false;
 };

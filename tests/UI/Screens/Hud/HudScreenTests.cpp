@@ -815,6 +815,33 @@ TEST_F(HudTest, ATapReachesOnlyAsFarAsTheThresholdOnAnyScreen) {
     Screen::SetDpi(dpi);
 }
 
+// A finger comes down on a bracket, and before it lifts the brackets slide (as they do by 60-75 pixels in a tenth of a
+// second while the ship turns) so that another ship's lies under it: the tap chooses the ship that the finger came
+// down on, and one whose bracket was far from it is never chosen.
+TEST_F(HudTest, ATapIsJudgedAgainstTheBracketsWhereTheyStoodAsTheFingerCameDown) {
+    driver.UseTouch(true);
+    Unit& aimed = Seen(AddShip("HaulerA", home, AddFaction(), {-60, 0, 300}));
+    Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {200, 0, 300}));
+    ASSERT_TRUE(StepUntil([&] { return BracketOf(aimed) && BracketOf(other); }));
+    const Vector2 at = *BracketOf(aimed);
+    ASSERT_GT(Distance(at, *BracketOf(other)), Hud().targetInScreenSelector->SelectedPixelThreshold);
+    const auto finger = [&](PointerPhase phase) {
+        Input::Post(PointerInput{phase, {true, 0, {at.x, static_cast<float>(Screen::GetHeight()) - at.y}}});
+        StepFrames(3);
+    };
+
+    finger(PointerPhase::Down);
+    aimed.GetObject().SetPosition({200, 0, 300});
+    other.GetObject().SetPosition({-60, 0, 300});
+    StepFrames(3);
+    ASSERT_LT(Distance(*BracketOf(other), at), 10.f) << "the other ship's bracket lies under the finger";
+    finger(PointerPhase::Up);
+    EXPECT_EQ(Hud().GetCurrentTarget(), aimed);
+
+    driver.Tap(at);  // a new tap, where the other bracket now stands
+    EXPECT_EQ(Hud().GetCurrentTarget(), other);
+}
+
 // Where a right click targets (a desktop, not forced to the left button), neither a left click nor a finger's tap on
 // a touch screen changes the target; forced to the left button, both do.
 TEST_F(HudTest, WithRightClickTargetingOnlyTheRightButtonTargets) {
