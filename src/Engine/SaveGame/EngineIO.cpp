@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -64,6 +65,16 @@ void RecordPath(Ref<WorldBase> world, const std::string& path) {
     if (const auto data = world ? world->GetLastLoadedData() : nullptr) data->FullSaveGamePath = path;
 }
 
+// Why the file at the path cannot load, as the load screen tells it; none when it can or when it cannot be read
+// (copying it then fails as it did before).
+std::optional<std::string> FindDamage(const std::string& path) {
+    try {
+        return SaveFile::FindDamageAsListed(Files::Read(path));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // A save taken from the world and not yet on disk. Writing it touches neither the engine nor the log, so that it can
 // run beside the game; what the log is to hear is kept for the main thread.
 struct PendingSave {
@@ -71,6 +82,7 @@ struct PendingSave {
     std::string BackupPath;
     SavedGame Game;
     bool BackedUp = false;           // the earlier file at the path became the backup
+    std::string DamagedEarlier;      // why the earlier file at the path was too damaged to become the backup
     std::string UndeletedTemporary;  // why the unfinished file could not be deleted
     std::exception_ptr Failure;
 
@@ -92,8 +104,15 @@ void PendingSave::Write() {
         try {
             Files::Write(temporary, writer.GetBytes());
             if (Files::Exists(Path)) {
-                Files::Copy(Path, BackupPath);  // replaces the earlier backup in one step
-                BackedUp = true;
+                // The backup keeps the save that was written over, so that it can be loaded in its place. A file
+                // that cannot load is no such save: it is written over alone, and the backup keeps what it holds,
+                // which may be the last sound copy of that very file.
+                if (const auto damage = FindDamage(Path)) {
+                    DamagedEarlier = *damage;
+                } else {
+                    Files::Copy(Path, BackupPath);  // replaces the earlier backup in one step
+                    BackedUp = true;
+                }
             }
             ReplaceFile(temporary, Path);
         } catch (...) {
@@ -139,6 +158,9 @@ std::unique_ptr<PendingSave> TakeSave(EngineKVO& engine, const std::string& save
 // the failure of the write.
 void FinishSave(PendingSave& save, Ref<WorldBase> world) {
     if (save.BackedUp) Log::Info("Backed up old save game to: {0}", save.BackupPath);
+    if (!save.DamagedEarlier.empty())
+        Log::Warning("The earlier \"{0}\" was damaged and is not kept as the backup: {1}", save.Path,
+                     save.DamagedEarlier);
     if (!save.UndeletedTemporary.empty())
         Log::Error("Cannot delete the unfinished save \"{0}{1}\": {2}", save.Path, TemporaryExtension,
                    save.UndeletedTemporary);

@@ -390,6 +390,37 @@ TEST_F(SaveAndLoadTest, ASaveThatFailsToLoadOffersItsBackup) {
     EXPECT_EQ(Files::Read(path), damaged);  // the damaged file stays, to be deleted or sent off
 }
 
+// The slots are shared by every game the player starts: an autosave into a slot whose file is damaged writes over
+// that file alone, and the backup keeps the sound copy it holds, which the player may still load in its place.
+TEST_F(SaveAndLoadTest, AnAutosaveOverADamagedSlotKeepsTheSoundBackup) {
+    BuildWorld();
+    Settings().NumAutosaves = 1;
+    const std::string path = SaveGameUtilities::GetSavePath("AutoSave0", false);
+    const std::string backup = SaveGameUtilities::GetBackupPath();
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut short" : "a bit flipped");
+        Engine().GetLocalFaction()->SetCredits(11111);
+        ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+        Engine().GetLocalFaction()->SetCredits(22222);
+        ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+        const std::string sound = Files::Read(backup);
+        std::string damaged = Files::Read(path);
+        if (cut) damaged.resize(damaged.size() / 2);
+        else damaged[damaged.size() / 3] ^= 0x04;
+        Files::Write(path, damaged);
+        ASSERT_TRUE(SaveGameUtilities::FindBackupOf(path));
+
+        Engine().GetLocalFaction()->SetCredits(33333);
+        ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+        EXPECT_TRUE(Files::Read(backup) == sound);  // byte for byte
+        EXPECT_EQ(EngineIO::ReadSavedGame(backup).Header.Credits, 11111);
+        EXPECT_EQ(EngineIO::ReadSavedGame(path).Header.Credits, 33333);
+        // A sound file written over becomes the backup as before.
+        ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+        EXPECT_EQ(EngineIO::ReadSavedGame(backup).Header.Credits, 33333);
+    }
+}
+
 // A file without a check value that parses but cannot be rebuilt fails to start with the reason.
 TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheReason) {
     const WorldIds ids = BuildWorld();
