@@ -16,6 +16,7 @@
 #include "UI/UI.h"
 #include "UI/UIController.h"
 #include "drive/CrashWatch.h"
+#include "drive/FrameWatch.h"
 #include "drive/SpellWatch.h"
 #include "drive/Driver.h"
 #include "drive/VisibleWidgets.h"
@@ -259,6 +260,15 @@ void CrashesCommand(Driver&, ScriptLine& line) {
 void SpellsCommand(Driver&, ScriptLine& line) {
     WatchSpells(line.IsAtEnd() ? 120 : line.ReadNumber());
     if (const std::string spells = DescribeSpells(); !spells.empty()) std::cout << spells << std::endl;
+    if (const std::string frames = DescribeFrames(); !frames.empty()) std::cout << frames << std::endl;
+}
+
+// `frames`: from now on, times every frame by the wall clock and the main thread's processor time, with a line a
+// minute on the error stream; each call prints the figures since the call before and so far.
+void FramesCommand(Driver&, ScriptLine&) {
+    WatchFrames();
+    if (const std::string frames = DescribeFramesSinceAsked(); !frames.empty()) std::cout << frames << std::endl;
+    if (const std::string frames = DescribeFrames(); !frames.empty()) std::cout << frames << std::endl;
 }
 
 void OpenCommand(Driver& driver, ScriptLine& line) {
@@ -286,6 +296,7 @@ const std::map<std::string, ScriptCommand> ScriptCommands = {
     {"open", OpenCommand},
     {"crashes", CrashesCommand},
     {"spells", SpellsCommand},
+    {"frames", FramesCommand},
     {"touch", [](Driver& driver, ScriptLine&) { driver.UseTouch(true); }},
     {"remember", RememberCommand},
     {"compare", CompareCommand},
@@ -594,4 +605,5 @@ void RunPlayScript(Application& application, const std::filesystem::path& file, 
     // A count begun by the script went on in the window: what the player saw is told once it is closed.
     if (const std::shared_ptr<CrashTally> tally = FindCrashCount()) std::cout << DescribeCrashes(*tally) << std::endl;
     if (const std::string spells = DescribeSpells(); !spells.empty()) std::cout << spells << std::endl;
+    if (const std::string frames = DescribeFrames(); !frames.empty()) std::cout << frames << std::endl;
 }
