@@ -22,6 +22,7 @@
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "UI/Controls/Units/UnitConditionControllerUI.h"
@@ -245,6 +246,10 @@ void HudScreen::SetCurrentTarget(Ref<Unit> target) {
     if (target == currentTarget || !GetEng()) return;
     const Ref<Unit> oldTarget = std::exchange(currentTarget, target);
     if (oldTarget) oldTarget->Killed.Unsubscribe(*this);
+    // A finger on a button that acts on the target chose the target it was shown for: when another takes its place
+    // before the finger lifts, the lift neither docks at, opens, enters nor claims the new one.
+    for (const Ref<SceneObject>& actions : {TargetRoot, DockButtonRoot, CommsButtonRoot})
+        if (actions) EventSystem::CancelPressesWithin(*actions);
 
     const Ref<Unit> playerUnit = GetPlayerUnit();
     if (playerUnit && playerUnit->GetComponents() && playerUnit->GetComponents()->GetAutoTurretModule())

@@ -695,6 +695,36 @@ TEST_F(HudTest, DockShowsOnlyInRangeAndDockingSwapsTheHudForTheDockedView) {
     EXPECT_FALSE(ship.IsDocked());
 }
 
+// A finger is on Dock, shown for one station, when another becomes the target (as a second finger's tap or the
+// scanner's list makes it) before the finger lifts: the lift must not dock the ship at the station it did not choose.
+TEST_F(HudTest, AFingerOnDockAsTheTargetChangesDocksNowhere) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& chosen = Seen(AddStation("Bar", home, traders, {0, 0, 900}));
+    const float reach = chosen.GetUnitClass()->GetShieldRingRadius() + ship.GetUnitClass()->GetShieldRingRadius() + 20;
+    Unit& other = Seen(AddStation("Bar", home, traders, {0, 0, 900 - 2 * reach}));
+    ship.GetObject().SetPosition({0, 0, 900 - reach});
+    Hud().SetCurrentTarget(chosen);
+    driver.UseTouch(true);
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Hud().DockButtonRoot->IsActiveSelf());
+    const Vector2 dock = WidgetRect::Of(*Hud().DockButtonRoot).GetScreenRect().GetCentre();
+    const auto finger = [&](PointerPhase phase) {
+        Input::Post(PointerInput{phase, {true, 0, dock}});
+        driver.Wait(0.1f);
+    };
+
+    finger(PointerPhase::Down);
+    Hud().SetCurrentTarget(other);
+    finger(PointerPhase::Up);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(ship.IsDocked()) << "docked at the station the finger did not choose";
+
+    ASSERT_TRUE(Hud().DockButtonRoot->IsActiveSelf());
+    driver.Tap("Dock");
+    ASSERT_TRUE(StepUntil([&] { return UI::GetNavigator().IsCurrentScreenA<DockedScreen>(); }));
+    EXPECT_EQ(ship.GetRootUnit(), other);
+}
+
 TEST_F(HudTest, QuickMessagesWaitTheirTurnAndTheSurplusIsDropped) {
     HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
     messages.ClearMessages();
