@@ -42,8 +42,10 @@
 #include "UI/MessageBoxTypes.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
 #include "UI/Screens/CargoTrade/CargoTradeScreen.h"
 #include "UI/Screens/Dialog/DialogController.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/EndGame/UIWinScreen.h"
 #include "UI/Screens/Entry/EnterSliderIngameScreen.h"
 #include "UI/Screens/MessageBox/MessageBoxScreen.h"
@@ -90,10 +92,51 @@ std::vector<std::string> TextsCutOffAtTheirSide() {
     return cut;
 }
 
+// The texts of a screen and of the header over it that are drawn over one another, as a name that runs into the
+// figure beside it. A name on a map that the player drags is left to the map, and the quick notices, which stand over
+// the end of a title where the bar has no room for both, to their own tests.
+std::vector<std::string> TextsDrawnOverOthers(const SceneObject& screen) {
+    const Ref<DockUIHeader> header = UIController::Instance()->dockUIHeader;
+    const auto isShown = [&](const SceneObject& object) {
+        return &object == &screen || object.IsWithin(screen) || (header && object.IsWithin(header->GetObject()));
+    };
+    struct Drawn {
+        SceneObject* Object;
+        std::string Text;
+        Rect Area;
+    };
+    std::vector<Drawn> drawn;
+    WidgetRect::InvalidateLayout();
+    for (const Ref<Canvas>& canvas : Canvas::GetVisible()) {
+        if (WidgetRect::Of(*canvas).GetRootCanvas()->Space == CanvasSpace::World) continue;
+        WalkCanvas(*canvas, [&](const PlacedWidget& widget) {
+            const Ref<Label> label = widget.Object->GetComponent<Label>();
+            if (widget.Opacity < 0.05f || !label || !label->IsEnabled() || label->GetPlainText().empty()) return;
+            if (!isShown(*widget.Object)) return;
+            const Ref<ScrollView> view = widget.Object->GetComponentInParent<ScrollView>();
+            if (view && view->Horizontal) return;
+            Rect area = widget.ToScreen.GetBounds(label->MeasureDrawnArea(widget.Area));
+            if (widget.Clip) area = area.Intersection(*widget.Clip);
+            if (!area.IsEmpty()) drawn.push_back({widget.Object, label->GetPlainText(), area});
+        });
+    }
+    std::vector<std::string> over;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Rect both = drawn[i].Area.Intersection(drawn[j].Area);
+            if (both.IsEmpty() || both.width <= 2 || both.height <= 2) continue;
+            over.push_back(Format("{0} \"{1}\" and {2} \"{3}\"", drawn[i].Object->GetPath(), drawn[i].Text,
+                                  drawn[j].Object->GetPath(), drawn[j].Text));
+        }
+    return over;
+}
+
 // Plays a new player's way from the first run into a sandbox career and opens every screen of the game on the way,
 // with what that game holds: its menus, its station, ship, fleet, factions and sectors. Each must show and draw
-// without an error, and with no text cut off by the side of its panel. With VELTRANE_SCREEN_SHOTS set to a folder, each
-// is also photographed there, at the size that VELTRANE_SCREEN_SIZE gives ("800x600"; 1280x720 without it).
+// without an error, with no text cut off by the side of its panel and none drawn over another. With
+// VELTRANE_SCREEN_SHOTS set to a folder, each is also photographed there, at the size that VELTRANE_SCREEN_SIZE gives
+// ("800x600"; 1280x720 without it). VELTRANE_INTERFACE_SIZE sets the interface size that the first run chose, as the
+// options store it: 0 for the largest, 1 for the smallest.
 class EveryScreenInPlayTest : public SceneTest {
 protected:
     EveryScreenInPlayTest() {
@@ -111,6 +154,8 @@ protected:
         ASSERT_TRUE(current) << name;
         seen.insert(current->GetScreenType());
         for (const std::string& text : TextsCutOffAtTheirSide()) cutOff.push_back(name + ": " + text);
+        for (const std::string& texts : TextsDrawnOverOthers(current->GetObject()))
+            drawnOver.push_back(name + ": " + texts);
         for (const std::string& control : ControlsAFingerCannotPress(current->GetObject()))
             tooSmall.push_back(name + ": " + control);
         if (!shots.empty()) return driver.Screenshot(shots / (name + ".png"));
@@ -153,7 +198,8 @@ protected:
     Driver driver{application};
     std::set<ScreenType, std::less<>> seen;
     std::vector<std::string> cutOff;
-    std::vector<std::string> tooSmall;  // for a finger
+    std::vector<std::string> drawnOver;  // pairs of texts
+    std::vector<std::string> tooSmall;   // for a finger
     std::filesystem::path shots;
 };
 
@@ -167,6 +213,10 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     driver.Drag(driver.Locate("Window/Size/Slider/Track/Handle"), {700, 523});
     driver.Tap("Confirm");
     driver.Tap("OK");
+    if (const char* size = std::getenv("VELTRANE_INTERFACE_SIZE")) {
+        GameController::Instance()->CanvasHeight01 = std::strtof(size, nullptr);
+        UIController::Instance()->screenScaler->ScaleScreens();
+    }
     Visit("MainMenu", [&] { driver.Expect("New Game"); });
     Visit("Options", [&] { driver.Tap("Options"); });
     Visit("AdjustSafeArea", [&] { Screens::ShowAdjustSafeAreaScreen(); });
@@ -473,6 +523,7 @@ TEST_F(EveryScreenInPlayTest, EachScreenShowsItsGamesContent) {
     }();
     EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_THAT(cutOff, testing::IsEmpty());
+    EXPECT_THAT(drawnOver, testing::IsEmpty());
     EXPECT_THAT(tooSmall, testing::IsEmpty());
 }
 

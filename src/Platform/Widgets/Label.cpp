@@ -39,6 +39,25 @@ float Label::MeasureHeight(float width) const {
     return static_cast<float>(lines) * TextLayout::LineHeight * Size + Padding.y + Padding.w;
 }
 
+Rect Label::MeasureDrawnArea(const Rect& area) const {
+    const Rect inner{area.x + Padding.x, area.y + Padding.w, area.width - Padding.x - Padding.z,
+                     area.height - Padding.y - Padding.w};
+    const std::vector<TextLayout::Line>& lines = GetLayout().GetLines(Wrap ? inner.width / Size : MaxFloat);
+    std::size_t count = lines.size();
+    if (MaxLines > 0) count = std::min(count, static_cast<std::size_t>(MaxLines));
+    float widest = 0;
+    for (std::size_t i = 0; i < count; ++i) widest = std::max(widest, lines[i].Width);
+    const float width = std::min(inner.width, widest * Size);
+    const float height = static_cast<float>(count) * TextLayout::LineHeight * Size;
+    const float x = Align == TextAlignment::Left     ? inner.x
+                    : Align == TextAlignment::Centre ? inner.x + (inner.width - width) / 2
+                                                     : inner.GetMax().x - width;
+    const float y = VerticalAlign == VerticalAlignment::Bottom   ? inner.y
+                    : VerticalAlign == VerticalAlignment::Middle ? inner.y + (inner.height - height) / 2
+                                                                 : inner.GetMax().y - height;
+    return {x, y, width, height};
+}
+
 void Label::Paint(Painter& painter, const Rect& area) const {
     const Rect inner{area.x + Padding.x, area.y + Padding.w, area.width - Padding.x - Padding.z,
                      area.height - Padding.y - Padding.w};

@@ -38,6 +38,9 @@ public:
     float MeasureText(std::string_view text) const;  // the width that it would have here
     float MeasureWidth() const override;
     float MeasureHeight(float width) const override;
+    // The part of a label standing in `area` (its own units) that its lines are drawn in, as they are aligned there.
+    // Lines that run past the area's top or foot reach past it here too.
+    Rect MeasureDrawnArea(const Rect& area) const;
     void Paint(Painter& painter, const Rect& area) const override;
 
 private:

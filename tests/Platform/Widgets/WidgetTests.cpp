@@ -163,6 +163,44 @@ TEST_F(WidgetTest, TextIsKernedAndWrapsAtBlanksOrInsideAnOverlongWord) {
     EXPECT_EQ(TextLayout("mmmm", Typeface::Body, true).GetLines(0).size(), 4u);
 }
 
+// The area that a text is measured to be drawn in holds what is painted and little more, however it is aligned in a
+// wider and taller place: a check that no two texts of a screen are drawn over one another stands on it.
+TEST_F(WidgetTest, ATextIsDrawnWhereItIsMeasuredToBe) {
+    const std::pair<const char*, const char*> alignments[] = {
+        {"Left", "Top"}, {"Centre", "Middle"}, {"Right", "Bottom"}};
+    for (const auto& [across, down] : alignments) {
+        SCOPED_TRACE(Format("{0} {1}", across, down));
+        Show(Format(R"(
+  Ground: {{Image: {{Colour: "#000000"}}}}
+  Words:
+    WidgetRect: {{Anchor: BottomLeft, Width: 500, Height: 120, Margin: [100, 0, 0, 100]}}
+    Label: {{Text: "Hold for profit", Size: 30, Colour: "#ffffff", Align: {0}, VerticalAlign: {1}}})",
+                    across, down));
+        const WidgetRect& rect = Find<WidgetRect>("Words");
+        const Rect local = Find<Label>("Words").MeasureDrawnArea(rect.GetRect());
+        const Rect place = RectOf("Words");
+        const Rect measured{place.x + local.x - rect.GetRect().x, place.y + local.y - rect.GetRect().y, local.width,
+                            local.height};
+        const Bitmap picture = Capture();
+        int left = picture.GetWidth(), right = -1, top = picture.GetHeight(), bottom = -1;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x)
+                if (picture.At(x, y).R > 128)
+                    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                    bottom = std::max(bottom, y);
+        ASSERT_GE(right, left) << "the text is painted";
+        const float height = static_cast<float>(picture.GetHeight());
+        const Rect ink{static_cast<float>(left), height - static_cast<float>(bottom + 1),
+                       static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+        EXPECT_GE(ink.x, measured.x - 1);
+        EXPECT_LE(ink.GetMax().x, measured.GetMax().x + 1);
+        EXPECT_GE(ink.y, measured.y - 1);
+        EXPECT_LE(ink.GetMax().y, measured.GetMax().y + 1);
+        EXPECT_LT(measured.width, ink.width + 12) << "no wider than its words";
+        EXPECT_LT(measured.height, 2 * ink.height) << "as high as its line";
+    }
+}
+
 // A wrapped text with a limit of lines stands no taller than they are, its last one cut short where the rest is long.
 TEST_F(WidgetTest, AWrappedTextKeepsToItsLimitOfLines) {
     Show(R"(
