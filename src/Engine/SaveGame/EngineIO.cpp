@@ -65,11 +65,16 @@ void RecordPath(Ref<WorldBase> world, const std::string& path) {
     if (const auto data = world ? world->GetLastLoadedData() : nullptr) data->FullSaveGamePath = path;
 }
 
-// Why the file at the path cannot load, as the load screen tells it; none when it can or when it cannot be read
-// (copying it then fails as it did before).
+// Why the file at the path is damaged, as the load screen tells it: a check that fails, or, in a format this game
+// reads, an end that does not read. None when it is sound, when it cannot be read (copying it then fails as it did
+// before), and for a format this game does not know, which a newer game may end in its own way.
 std::optional<std::string> FindDamage(const std::string& path) {
     try {
-        return SaveFile::FindDamageAsListed(Files::Read(path));
+        const std::string bytes = Files::Read(path);
+        if (SaveFile::FailsItsCheck(bytes)) return std::string(SaveFile::FailedCheckReason);
+        BinaryReader versionReader(bytes);
+        if (!IsSaveVersionCompatible(ReadVersion(versionReader))) return std::nullopt;
+        return SaveFile::FindDamageAsListed(bytes);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -55,6 +55,7 @@
 #include "Platform/Text/Log.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Image.h"
+#include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Support/ComparableSave.h"
 #include "Support/GameTest.h"
@@ -391,7 +392,8 @@ TEST_F(SaveAndLoadTest, ASaveThatFailsToLoadOffersItsBackup) {
 }
 
 // The slots are shared by every game the player starts: an autosave into a slot whose file is damaged writes over
-// that file alone, and the backup keeps the sound copy it holds, which the player may still load in its place.
+// that file alone, and the backup keeps the sound copy it holds, which the player may still load in its place. A file
+// that this game cannot judge still becomes the backup.
 TEST_F(SaveAndLoadTest, AnAutosaveOverADamagedSlotKeepsTheSoundBackup) {
     BuildWorld();
     Settings().NumAutosaves = 1;
@@ -419,6 +421,15 @@ TEST_F(SaveAndLoadTest, AnAutosaveOverADamagedSlotKeepsTheSoundBackup) {
         ASSERT_TRUE(EngineIO::AutoSave(Engine()));
         EXPECT_EQ(EngineIO::ReadSavedGame(backup).Header.Credits, 33333);
     }
+
+    // A file of a newer format, which this game cannot judge, is kept as the backup as any other.
+    std::string newer = Files::Read(path);
+    newer.resize(newer.rfind(SaveFile::EndMarker) + SaveFile::EndMarker.size());
+    newer[8] = 60;  // the format's build: 2.0.60
+    newer += "[SectionOfANewerGame]";
+    Files::Write(path, newer);
+    ASSERT_TRUE(EngineIO::AutoSave(Engine()));
+    EXPECT_TRUE(Files::Read(backup) == newer);
 }
 
 // A file without a check value that parses but cannot be rebuilt fails to start with the reason.
