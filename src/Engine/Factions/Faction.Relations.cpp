@@ -105,13 +105,13 @@ void Faction::SetAttitudeNeutrality(FactionAttitude& attitude, Neutrality neutra
     for (const int key : keys) SetStanceById(key, neutrality);
 }
 
-FactionAttitude* Faction::GetOrCreateAttitude(Ref<Faction> faction) {
+FactionAttitude* Faction::GetOrCreateAttitude(Ref<Faction> faction, bool tellAi) {
     if (!faction) return nullptr;
     FactionAttitude* existing = GetAttitude(faction);
-    return existing ? existing : CreateNewAttitude(*faction);
+    return existing ? existing : CreateNewAttitude(*faction, tellAi);
 }
 
-FactionAttitude* Faction::CreateNewAttitude(Faction& faction) {
+FactionAttitude* Faction::CreateNewAttitude(Faction& faction, bool tellAi) {
     if (HasAttitudeToFaction(faction)) {
         Log::Error("Faction \"{0}\" - already has attitude with faction {1}", *this, faction);
         return nullptr;
@@ -129,7 +129,7 @@ FactionAttitude* Faction::CreateNewAttitude(Faction& faction) {
     attitude->CreatedTime = ScenarioNow();
     SetAttitudeById(faction.UniqueId, attitude);
     relations.push_back(attitude);
-    if (factionAi) factionAi->OnNewAttitudeWithFaction(faction, *attitude);
+    if (factionAi && tellAi) factionAi->OnNewAttitudeWithFaction(faction, *attitude);
     return attitude.get();
 }
 

@@ -367,12 +367,14 @@ public:
     void SetTradeNetwork(std::shared_ptr<FactionTradeNetwork> value) { tradeNetwork = std::move(value); }
     void CreateTradeNetworkIfRequired();
 
-    // Attitudes. Creating one tells the AI, which may at once change attitudes on both sides.
+    // Attitudes. Creating one tells the AI, which may at once change attitudes on both sides; an attitude that a
+    // save brings back is made without telling it, since the save holds the stance and opinion that it had.
     const std::vector<std::shared_ptr<FactionAttitude>>& GetRelations() const { return relations; }
     FactionAttitude* GetAttitude(Ref<Faction> faction) const;
     bool HasAttitudeToFaction(Ref<Faction> faction) const { return GetAttitude(faction) != nullptr; }
-    FactionAttitude* GetOrCreateAttitude(Ref<Faction> faction);  // none towards no faction or this one
-    FactionAttitude* CreateNewAttitude(Faction& faction);
+    // none towards no faction or this one
+    FactionAttitude* GetOrCreateAttitude(Ref<Faction> faction, bool tellAi = true);
+    FactionAttitude* CreateNewAttitude(Faction& faction, bool tellAi = true);
     void CreateAttitudeIfNone(Ref<Faction> faction);
     FactionAttitude* CreateOrSetAttitude(Faction& targetFaction, float opinion, Neutrality neutrality);
     // The one way to change the stance of one of this faction's attitudes; another's attitude is refused (throws). It

@@ -91,7 +91,11 @@ void SaveGameModelImporter170::ImportFactionRelations() {
         if (!faction) continue;
         for (const ModelFactionRelationDataItem& item : record.Relations.Items) {
             const Ref<Faction> other = engine->GetFactionByid(IdOf(item.OtherFaction));
-            FactionAttitude* attitude = other && other != faction ? faction->GetOrCreateAttitude(other) : nullptr;
+            // The attitude comes back as it stood, not as a first meeting: the AI's greeting would change its stance
+            // and opinion, and those of the other's attitude, from what was saved. A stance that the save leaves out
+            // is Neutral.
+            FactionAttitude* attitude =
+                other && other != faction ? faction->GetOrCreateAttitude(other, false) : nullptr;
             if (!attitude) {
                 Log::Warning("EngineIO: Cannot apply attitude to non-existant faction");
                 continue;
@@ -122,7 +126,8 @@ void SaveGameModelImporter170::ImportFactionOpinions() {
         }
         for (const ModelFactionOpinionDataItem& item : record.Opinions.Items) {
             const Ref<Faction> other = engine->GetFactionByid(IdOf(item.OtherFaction));
-            FactionAttitude* attitude = other && other != faction ? faction->GetOrCreateAttitude(other) : nullptr;
+            FactionAttitude* attitude =
+                other && other != faction ? faction->GetOrCreateAttitude(other, false) : nullptr;
             if (!attitude) continue;
             attitude->SetOpinion(Finite(item.Opinion));
             attitude->CreatedTime = Finite(item.CreatedTime, -1);
@@ -137,8 +142,15 @@ void SaveGameModelImporter170::ImportFactionIntel() {
         FactionIntel& intel = *faction->Intel;
         for (const ModelSector* sector : record.Intel.Sectors)
             if (const Ref<Sector> found = engine->GetSectorById(IdOf(sector))) intel.DiscoverSector(found);
-        for (const ModelUnit* unit : record.Intel.Units)
-            if (const Ref<Unit> found = FindUnit(unit)) intel.DiscoverUnit(found, false);
+        for (const ModelUnit* unit : record.Intel.Units) {
+            const Ref<Unit> found = FindUnit(unit);
+            if (!found) continue;
+            // Knowing the unit, the faction knew its owner; an attitude to it that the save leaves out stood Neutral
+            // at an opinion of 0, and comes back so, not as a first meeting.
+            if (const Ref<Faction> owner = found->GetFaction(); owner && owner != faction)
+                faction->GetOrCreateAttitude(owner, false);
+            intel.DiscoverUnit(found, false);
+        }
         for (const ModelUnit* wormhole : record.Intel.EnteredWormholes)
             if (const Ref<Unit> found = FindUnit(wormhole); found && found->GetWormholeComponent())
                 intel.EnteredWormholeIds.insert(found->GetUniqueId());

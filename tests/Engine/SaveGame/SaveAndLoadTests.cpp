@@ -704,6 +704,45 @@ TEST_F(SaveAndLoadTest, WarsBountiesAndTheExploredMapPersist) {
     EXPECT_TRUE(loadedStrangers->IsHostileTo(loadedUs));
 }
 
+// A bandit meeting a faction far above it in virtue goes to war with it at once. Peace made since is saved as the
+// opinions with no stance, or, at opinions of 0, not at all beside the bandit's knowledge of the other's ships; it
+// comes back so either way: loading is no second meeting.
+TEST_F(SaveAndLoadTest, PeaceBetweenABanditAndItsBettersOutlastsALoad) {
+    const WorldIds ids = BuildWorld();
+    Faction& bandits = AddFaction(FactionType::Bandit, "Rustfang Raiders");
+    bandits.Virtue = 0.1f;
+    Faction& traders = AddFaction(FactionType::Trader, "Honest Haulers");
+    Faction& carriers = AddFaction(FactionType::Trader, "Quiet Carriers");
+    Unit& carrier = AddShip("HaulerA", *Engine().GetSectorById(ids.home), carriers, {-600, 0, 200});
+    for (Faction* betters : {&traders, &carriers}) {
+        betters->Virtue = 0.9f;
+        ASSERT_TRUE(bandits.GetOrCreateAttitude(*betters));
+        ASSERT_TRUE(bandits.IsHostileTo(*betters) && betters->IsHostileTo(bandits)) << "the bandits' greeting";
+        bandits.SetAsNeutralWith(*betters);
+        betters->SetAsNeutralWith(bandits);
+        bandits.SetOpinionWith(*betters, 0);
+        betters->SetOpinionWith(bandits, 0);
+    }
+    bandits.SetOpinionWith(traders, -0.4f);
+    traders.SetOpinionWith(bandits, 0.1f);
+    bandits.Intel->DiscoverUnit(carrier, true);
+    const int tradersId = traders.UniqueId, carriersId = carriers.UniqueId, banditsId = bandits.UniqueId;
+
+    LoadInNewProcess(SaveNow());
+    const Ref<Faction> loadedBandits = Engine().GetFactionByid(banditsId);
+    ASSERT_TRUE(loadedBandits);
+    for (const int bettersId : {tradersId, carriersId}) {
+        const Ref<Faction> loadedBetters = Engine().GetFactionByid(bettersId);
+        ASSERT_TRUE(loadedBetters);
+        EXPECT_FALSE(loadedBandits->IsHostileTo(loadedBetters)) << loadedBetters->Name;
+        EXPECT_FALSE(loadedBetters->IsHostileTo(loadedBandits)) << loadedBetters->Name;
+    }
+    EXPECT_FLOAT_EQ(loadedBandits->GetOpinion(Engine().GetFactionByid(tradersId)), -0.4f);
+    EXPECT_FLOAT_EQ(Engine().GetFactionByid(tradersId)->GetOpinion(loadedBandits), 0.1f);
+    EXPECT_FLOAT_EQ(loadedBandits->GetOpinion(Engine().GetFactionByid(carriersId)), 0);
+    EXPECT_TRUE(loadedBandits->HasAttitudeToFaction(Engine().GetFactionByid(carriersId)));
+}
+
 // An edited file may name a faction's attitude to itself or an opinion beyond the scale: those items alone are
 // dropped or clamped, and the attitudes beside them come back.
 TEST_F(SaveAndLoadTest, BrokenAttitudesInAFileSpoilNoOtherAttitude) {
