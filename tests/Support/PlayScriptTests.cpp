@@ -97,3 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, ChoosingStepTest, testing::ValuesIn(ScriptCases)
                          [](const testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+// `frames` times each frame once: a second of waiting between two calls is sixty frames of a sixtieth of a second.
+TEST_F(SceneTest, FramesCountsEachFrameBetweenTwoCallsOnce) {
+    const Files::Path script = dataFolder.GetPath() / "frames.play";
+    Files::Write(script, "scene WidgetGallery\nframes\nwait 1\nframes\nwait 1\nframes\n");
+    testing::internal::CaptureStdout();
+    RunPlayScript(application, script, {.Screenshots = false});
+    const std::vector<std::string> lines = Strings::Lines(testing::internal::GetCapturedStdout());
+    std::vector<std::string> sinceAsked;
+    for (const std::string& line : lines)
+        if (line.starts_with("frames since asked: ")) sinceAsked.push_back(line);
+    ASSERT_EQ(sinceAsked.size(), 2u);
+    EXPECT_THAT(sinceAsked[1], testing::StartsWith("frames since asked: 60 over "));
+    EXPECT_THAT(lines.back(), testing::StartsWith("frames: 119 over "));  // the first frame only starts the clock
+}
