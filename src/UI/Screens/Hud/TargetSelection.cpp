@@ -192,7 +192,12 @@ void HudTapInputController::OnEnabled() {
     tapGesture->StateUpdated.Subscribe(*this, [this](GestureRecognizer&) { OnTapStateUpdated(); });
 }
 
-void HudTapInputController::OnDisabled() { tapGesture.reset(); }
+void HudTapInputController::OnDisabled() {
+    tapGesture.reset();
+    wasPressed = false;
+    const Ref<HudScreen> hud = HudOf(Hud);
+    if (hud && hud->targetInScreenSelector) hud->targetInScreenSelector->ForgetBracketsAtPress();
+}
 
 // The brackets are noted before they move in this frame, so where the player saw them as the finger came down.
 void HudTapInputController::OnUpdate() {
