@@ -58,6 +58,12 @@ Rect Label::MeasureDrawnArea(const Rect& area) const {
     return {x, y, width, height};
 }
 
+bool Label::IsCutShort(float width) const {
+    const float inner = width - Padding.x - Padding.z;
+    if (!Wrap) return GetLayout().GetWidth() * Size * TextLayout::StrongestShrink > inner;
+    return MaxLines > 0 && GetLayout().GetLines(inner / Size).size() > static_cast<std::size_t>(MaxLines);
+}
+
 void Label::Paint(Painter& painter, const Rect& area) const {
     const Rect inner{area.x + Padding.x, area.y + Padding.w, area.width - Padding.x - Padding.z,
                      area.height - Padding.y - Padding.w};

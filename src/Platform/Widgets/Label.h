@@ -41,6 +41,7 @@ public:
     // The part of a label standing in `area` (its own units) that its lines are drawn in, as they are aligned there.
     // Lines that run past the area's top or foot reach past it here too.
     Rect MeasureDrawnArea(const Rect& area) const;
+    bool IsCutShort(float width) const;  // whether its text, drawn this wide, ends in an ellipsis
     void Paint(Painter& painter, const Rect& area) const override;
 
 private:

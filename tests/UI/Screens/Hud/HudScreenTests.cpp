@@ -77,6 +77,7 @@
 #include "UI/Screens/Hud/HudTargetController.h"
 #include "UI/Screens/Hud/InGameMenuControllerUI.h"
 #include "UI/Screens/Hud/InGameMenus.h"
+#include "UI/Controls/Units/UnitContextButton.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "UI/Screens/Hud/TargetSelection.h"
 #include "UI/Screens/Hud/TurnRingRenderer.h"
@@ -1506,6 +1507,36 @@ TEST_F(HudTest, TheQuickMenuWaitsForAFingerOnItsButtonsBeforeItClosesItself) {
 }
 
 // The target panel closes as soon as it finds no target, so the main panel offers it only while there is one.
+// The quick menu's ship and target panels name their unit whole, on a second line where one is too short for a class
+// and a ship's name together, rather than cut short.
+TEST_F(HudTest, TheQuickMenusShipAndTargetPanelsNameTheirUnitWhole) {
+    ship.GetComponents()->SetShipName("Azure Isthmus");
+    Unit& other = Seen(AddShip("HaulerA", home, PlayerFaction(), {60, 0, 300}));
+    other.GetComponents()->SetShipName("Errant Magpie");
+    Hud().SetCurrentTarget(other);
+    driver.Wait(0.1f);
+    const auto expectWhole = [](const UnitContextButton& button, const std::string& name) {
+        const Ref<Label> label = button.GetObject().GetComponent<Label>();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->GetPlainText(), name);
+        EXPECT_FALSE(label->IsCutShort(WidgetRect::Of(*label).GetWidth())) << name;
+    };
+    driver.Tap("MenuButton");
+    driver.Tap("My Ship");
+    driver.Wait(0.1f);
+    const Ref<ShipMenuController> shipPanel =
+        Hud().GetObject().GetComponentInChildren<ShipMenuController>(Inactive::Include);
+    ASSERT_TRUE(shipPanel && shipPanel->UnitContextMenuButton);
+    expectWhole(*shipPanel->UnitContextMenuButton, "Hornet-A \"Azure Isthmus\"");
+    driver.Tap("MenuButton");
+    driver.Tap("Target");
+    driver.Wait(0.1f);
+    const Ref<TargetInGameMenu> targetPanel =
+        Hud().GetObject().GetComponentInChildren<TargetInGameMenu>(Inactive::Include);
+    ASSERT_TRUE(targetPanel && targetPanel->UnitContextMenuButton);
+    expectWhole(*targetPanel->UnitContextMenuButton, "Hauler-A \"Errant Magpie\"");
+}
+
 TEST_F(HudTest, TheQuickMenuOffersItsTargetPanelOnlyWithATarget) {
     Unit& other = Seen(AddShip("HaulerA", home, AddFaction(), {60, 0, 300}));
     driver.Tap("MenuButton");
