@@ -1,5 +1,8 @@
 #include "UI/Screens/Hud/HUDScannerDisplayListController.h"
 
+#include <map>
+#include <utility>
+
 #include "Common/Units/UnitType.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Naming/UnitNamer.h"
@@ -210,6 +213,11 @@ bool HUDScannerDisplayListController::IsUnitFiltered(const Unit& unit, bool isHo
 }
 
 HUDScannerScanResult HUDScannerDisplayListController::GetItems() {
+    // A unit that was listed keeps its record, so that its row is handed the same item again: a finger on a row that
+    // still shows the same unit keeps its press through the refresh.
+    std::map<Ref<Unit>, std::shared_ptr<HUDScannerItem>> listed;
+    for (std::shared_ptr<HUDScannerItem>& item : itemCache)
+        if (item) listed.try_emplace(item->unit, std::move(item));
     itemCache.clear();
     HUDScannerScanResult result;
     const Ref<EngineKVO> engine = EngineKVO::Instance();
@@ -238,9 +246,14 @@ HUDScannerScanResult HUDScannerDisplayListController::GetItems() {
         found.Wormholes |= type == UnitType::Wormhole;
         found.Asteroids |= type == UnitType::Asteroid;
         if (!IsUnitFiltered(unit, hostile, showAll)) continue;
-        itemCache.push_back(std::make_shared<HUDScannerItem>(
-            HUDScannerItem{entry.unit, entry.DistanceFromLocalUnitIgnoringY, customTarget == entry.unit,
-                           missionTargets.contains(entry.unit)}));
+        const HUDScannerItem item{entry.unit, entry.DistanceFromLocalUnitIgnoringY, customTarget == entry.unit,
+                                  missionTargets.contains(entry.unit)};
+        if (const auto before = listed.find(entry.unit); before != listed.end() && before->second) {
+            *before->second = item;
+            itemCache.push_back(std::exchange(before->second, {}));
+        } else {
+            itemCache.push_back(std::make_shared<HUDScannerItem>(item));
+        }
     }
     std::ranges::stable_sort(itemCache, [this](const auto& a, const auto& b) {
         return ReverseScannerListOrder ? a->Distance > b->Distance : a->Distance < b->Distance;

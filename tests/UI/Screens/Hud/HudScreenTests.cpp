@@ -1464,6 +1464,28 @@ TEST_F(HudTest, TheScannerListsWhatIsNearFirstFiltersByKindAndTargetsARow) {
     EXPECT_FALSE(list.GetFirstSelectedItem());
 }
 
+// The list refreshes once a second while a finger is on a row that still shows the same ship: the lift targets it.
+// Each refresh made a new record of every unit, so the row was taken to show another item and let go of the press:
+// a tap that straddled a refresh did nothing, one in five to ten at a tap's length.
+TEST_F(HudTest, AScannerRowThatKeepsItsUnitThroughARefreshKeepsTheFingersTap) {
+    Unit& near = Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 300}));
+    Seen(AddShip("HaulerA", home, AddFaction(), {0, 0, 600}));
+    driver.Wait(2.5f);
+    driver.Tap("MenuButton");
+    driver.Tap("Scanner");
+    driver.UseTouch(true);
+    const Vector2 row =
+        driver.Locate(UnitNamer::GetNameWithFactionAndFleet(PlayerFaction(), near, false, true, true).Text);
+    const HUDScannerDisplayListController& scanner = *Hud().ScannerDisplayListController;
+    const auto finger = [&](PointerPhase phase, float seconds) {
+        Input::Post(PointerInput{phase, {true, 0, {row.x, static_cast<float>(Screen::GetHeight()) - row.y}}});
+        driver.Wait(seconds);
+    };
+    finger(PointerPhase::Down, scanner.ListRefreshFrequency + 0.2f);
+    finger(PointerPhase::Up, 0.1f);
+    EXPECT_EQ(Hud().GetCurrentTarget(), near);
+}
+
 TEST_F(HudTest, TheQuickMenuGoesBackAPanelAtATimeAndClosesItselfEvenWhilePaused) {
     InGameMenuControllerUI& menu = *Hud().InGameMenuController;
     menu.AutoCloseMenu = true;
