@@ -111,6 +111,14 @@ void ScreenNavigator::TryNavigateBackTo(Ref<ScreenBase> backTarget) {
     if (current && current->onNavigatingBack() && backTarget) NavigateBackTo(*backTarget);
 }
 
+bool ScreenNavigator::MayNavigateBackTo(const ScreenBase& screen) {
+    if (!screen.IsInNavigationStack()) return true;
+    const std::vector<Ref<ScreenBase>> above(navigationStack.begin() + screen.navigationStackIndex + 1,
+                                             navigationStack.end());
+    return std::all_of(above.rbegin(), above.rend(),
+                       [](const Ref<ScreenBase>& covering) { return !covering || covering->onNavigatingBack(); });
+}
+
 void ScreenNavigator::AddToNavigationStack(ScreenBase& screen) {
     RegisterScreen(screen);
     const Ref<ScreenBase> covered = GetCurrentScreen();

@@ -59,6 +59,9 @@ public:
     void NavigateBackTo(ScreenBase& screen);
     void TryNavigateBack();  // these two need the current screen's consent
     void TryNavigateBackTo(Ref<ScreenBase> backTarget);
+    // Asks the screens above one in the stack, from the top, whether they may be left, as going back from each would;
+    // the first that refuses (and perhaps asks the player) ends the asking.
+    bool MayNavigateBackTo(const ScreenBase& screen);
     void RemoveAllInStack(Ref<ScreenBase> exclusion = {});
     void RemoveFromNavigationStack(ScreenBase& screen);
 

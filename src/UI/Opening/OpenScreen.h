@@ -20,6 +20,16 @@ T& Open(ReuseScreenMode reuse = ReuseScreenMode::Any) {
     return ThrowIfScreenNull(UI::GetNavigator().NavigateToScreen<T>(reuse));
 }
 
+// Going to a screen of the class that is already lower in the stack closes the screens above it. Each of them is asked
+// first, as when the player goes back from it, so that one that holds unsaved work keeps it; then nothing opens.
+template <class T>
+bool MayOpen(ReuseScreenMode reuse = ReuseScreenMode::Any) {
+    if (reuse != ReuseScreenMode::Any) return true;
+    ScreenNavigator& navigator = UI::GetNavigator();
+    const Ref<ScreenBase> loaded = navigator.GetLoadedScreen(ScreenTypeOf<T>());
+    return !loaded || navigator.MayNavigateBackTo(*loaded);
+}
+
 template <class T>
 void SetUpAndRefresh(T& screen, const std::type_identity_t<Setup<T>>& setup) {
     if (setup) setup(screen);
@@ -28,7 +38,7 @@ void SetUpAndRefresh(T& screen, const std::type_identity_t<Setup<T>>& setup) {
 
 template <class T>
 void Show(const Setup<T>& setup = {}) {
-    SetUpAndRefresh(Open<T>(), setup);
+    if (MayOpen<T>()) SetUpAndRefresh(Open<T>(), setup);
 }
 
 // Closes the current screen when it is a T, and tells whether it was.

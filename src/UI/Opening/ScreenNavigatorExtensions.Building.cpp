@@ -25,6 +25,7 @@ void ShowCustomBuildModeScreen(BuildModeItemSelectedHandler itemSelected) {
 }
 
 void ShowBuildModePlacementScreen(Ref<UnitClass> unitClass, const Setup<BuildModePlacementScreen>& setup) {
+    if (!MayOpen<BuildModePlacementScreen>()) return;
     EngineKVO::Instance()->TrySetCameraSpectatorEnabled(false);
     auto& screen = Open<BuildModePlacementScreen>();
     screen.unitClass = unitClass;
@@ -50,6 +51,7 @@ void ShowCreateShipVariantWizard(std::optional<std::vector<Ref<UnitClass>>> unit
 
 void ShowCreateCustomVariantScreen(std::shared_ptr<CustomUnitVariant> variant, bool isNew, const std::string& fileName,
                                    const Setup<CreateUnitVariantScreen>& setup) {
+    if (!MayOpen<CreateUnitVariantScreen>()) return;
     auto& screen = Open<CreateUnitVariantScreen>();
     screen.customUnitVariant = std::move(variant);
     screen.IsItemDirty = isNew;

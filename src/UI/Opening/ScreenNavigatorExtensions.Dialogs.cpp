@@ -27,6 +27,7 @@ void ShowAdjustSafeAreaScreen(std::function<void()> callback) {
 
 void ShowEnterNumberScreen(std::optional<int> initialValue, EnterNumberConfirmedHandler callback,
                            const std::string& prompt, const Setup<EnterNumberScreen>& setup) {
+    if (!MayOpen<EnterNumberScreen>()) return;
     auto& screen = Open<EnterNumberScreen>();
     screen.ResetInputs();
     if (initialValue) screen.InputField->SetText(std::to_string(*initialValue));
@@ -36,12 +37,14 @@ void ShowEnterNumberScreen(std::optional<int> initialValue, EnterNumberConfirmed
 }
 
 void ShowEnterSliderScreen(const Setup<EnterSliderIngameScreen>& setup) {
+    if (!MayOpen<EnterSliderIngameScreen>()) return;
     auto& screen = Open<EnterSliderIngameScreen>();
     screen.ResetInputs();
     SetUpAndRefresh(screen, setup);
 }
 
 void ShowRenameScreen(const Setup<RenameUnitScreen>& setup) {
+    if (!MayOpen<RenameUnitScreen>()) return;
     auto& screen = Open<RenameUnitScreen>();
     screen.ResetInputs();
     SetUpAndRefresh(screen, setup);
@@ -122,6 +125,7 @@ void ShowFleetFormationStylePickerScreen(Ref<FleetFormationStyle> currentStyle, 
 }
 
 void ShowMultiCargoPickerScreen(const Setup<MultiCargoPickerScreen>& setup) {
+    if (!MayOpen<MultiCargoPickerScreen>()) return;
     auto& screen = Open<MultiCargoPickerScreen>();
     screen.Finished.Clear();
     screen.Items.clear();
@@ -131,6 +135,7 @@ void ShowMultiCargoPickerScreen(const Setup<MultiCargoPickerScreen>& setup) {
 void ShowUniverseSectorPicker(bool allowNone, bool allowMultiple, const std::vector<Ref<Sector>>& sectors,
                               const std::vector<Ref<Sector>>& selectedSectors, const std::string& title,
                               ScenePickedHandler callback) {
+    if (!MayOpen<SectorPickerScreen>()) return;
     auto& screen = Open<SectorPickerScreen>();
     screen.ScenePicked.Clear();  // filling the list must report nothing
     screen.AllowNone = allowNone;

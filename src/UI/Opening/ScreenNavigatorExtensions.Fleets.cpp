@@ -69,6 +69,7 @@ void ShowFleetCargoScreen(Fleet& fleet) {
 }
 
 void ShowFleetsScreen(const Setup<FleetsScreen>& setup) {
+    if (!MayOpen<FleetsScreen>()) return;
     auto& screen = Open<FleetsScreen>();
     screen.ResetFiltersWhenShown();
     SetUpAndRefresh(screen, setup);
@@ -83,6 +84,7 @@ void ToggleFleetsScreen() {
 }
 
 void ShowPropertyScreen(const Setup<PropertyScreen>& setup) {
+    if (!MayOpen<PropertyScreen>()) return;
     auto& screen = Open<PropertyScreen>();
     screen.ResetFiltersWhenShown();
     SetUpAndRefresh(screen, setup);

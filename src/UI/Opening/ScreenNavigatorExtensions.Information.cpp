@@ -84,7 +84,9 @@ void ShowPassengerInfoScreen(Ref<Unit> unit, Ref<Unit> dockUnit) {
 
 void ShowRequestTaxiScreen() { Show<RequestTaxiScreen>(); }
 void ShowJobBoardScreen() { Show<JobBoardScreen>(); }
-void ShowMissionsScreen() { Open<MissionsScreen>(); }
+void ShowMissionsScreen() {
+    if (MayOpen<MissionsScreen>()) Open<MissionsScreen>();
+}
 void ShowTopPilotsScreen() { Show<TopPilotsScreen>(); }
 void ShowLogScreen() { Show<LogScreen>(); }
 
@@ -93,6 +95,7 @@ void ToggleLogScreen() {
 }
 
 void ShowActiveMissionScreen(Ref<Mission> mission) {
+    if (!MayOpen<MissionScreen>()) return;
     auto& screen = Open<MissionScreen>();
     screen.mission = mission;
     screen.Refresh();
@@ -104,6 +107,7 @@ void ShowBountyScreen(Ref<FactionBountyBoard> bountyBoard) {
 }
 
 void ShowFactionsScreen(Ref<Faction> displayedFaction) {
+    if (!MayOpen<FactionsScreen>()) return;
     auto& screen = Open<FactionsScreen>();
     screen.SetShowMinorFactions(displayedFaction && displayedFaction->IsMinor());
     screen.SetShowBandits(displayedFaction && displayedFaction->factionType == FactionType::Bandit);

@@ -56,7 +56,9 @@ void ShowLoadGameScreen() { Show<LoadGameScreen>(); }
 void ShowSkirmishSetupScreen() { Show<SkirmishSetupScreen>(); }
 void ShowSandboxSettingsScreen() { Show<UniverseSandboxSettingsScreen>(); }
 
-void ShowMessagesScreen() { Open<MessagesUI>(); }
+void ShowMessagesScreen() {
+    if (MayOpen<MessagesUI>()) Open<MessagesUI>();
+}
 
 void ToggleMessagesScreen() {
     if (!TryClose<MessagesUI>()) ShowMessagesScreen();
@@ -96,7 +98,7 @@ void ShowScratchcardScreen(Ref<Faction> faction) {
 
 void ShowGodModeScreen() {
     GodModeUtils::OnGodModeActionExecuted();
-    Open<GodModeScreen>();
+    if (MayOpen<GodModeScreen>()) Open<GodModeScreen>();
 }
 
 void ToggleGodModeScreen() {
@@ -106,6 +108,7 @@ void ToggleGodModeScreen() {
 void ShowChangeUnitCargoScreen(Unit& unit, const Setup<ChangeUnitCargoScreen>& setup) {
     if (!unit.GetCargoBayComponent())
         return Log::Error("Cannot modify cargo for this unit as it doesn't have a cargo bay");
+    if (!MayOpen<ChangeUnitCargoScreen>()) return;
     auto& screen = Open<ChangeUnitCargoScreen>();
     screen.unit = unit;
     SetUpAndRefresh(screen, setup);

@@ -39,6 +39,7 @@ void ShowCargoTransferScreen(Ref<Unit> firstUnit, Ref<Unit> secondUnit) {
 
 void ShowCargoPickerScreen(std::vector<std::shared_ptr<CargoPickerItem>> items, CargoPickerFinishedHandler callback,
                            const std::string& title, bool keepInStack, const Setup<CargoPickerScreen>& setup) {
+    if (!MayOpen<CargoPickerScreen>()) return;
     auto& screen = Open<CargoPickerScreen>();
     screen.Finished.Clear();
     screen.Items = std::move(items);
@@ -54,6 +55,7 @@ void ShowCargoPricesScreen(Ref<CargoClass> cargoClass) {
 
 void ShowEquipmentTradeScreen(Ref<Unit> upgradingUnit, Ref<Unit> dockUnit, Ref<UnitComponentTrader> componentTrader,
                               const Setup<ComponentTradeScreen>& setup) {
+    if (!MayOpen<ComponentTradeScreen>()) return;
     auto& screen = Open<ComponentTradeScreen>();
     screen.SetComponentTrader(componentTrader);
     screen.DockUnit = dockUnit;

@@ -62,6 +62,36 @@ TEST_F(PatrolEditorTest, TappedWaypointsBecomeAPatrol) {
     EXPECT_EQ(fleet.GetActiveOrder()->GetFleetOrder()->GetOrderType(), FleetOrderType::Patrol);
 }
 
+// A route half drawn is not lost to a shortcut: the property screen lies lower in the stack, so its key would close
+// the editor on the way back to it, and the editor asks first, as when it is left by its back button.
+TEST_F(PatrolEditorTest, AShortcutToAScreenBelowAsksBeforeItDropsTheRoute) {
+    Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0})});
+    ScreenNavigatorExtensions::ShowPropertyScreen();
+    ScreenNavigatorExtensions::ShowOrdersScreen(fleet);
+    driver.Wait(0.3f);
+    driver.Tap("New order");
+    driver.Wait(0.3f);
+    driver.Tap("Combat");
+    driver.Tap("Patrol...");
+    driver.Wait(0.5f);
+    PatrolOrderCreatorScreen& editor = Editor();
+    driver.Tap(Vector2(300, 250));
+    driver.Tap(Vector2(600, 450));
+    ASSERT_EQ(editor.GetRoute().size(), 2u);
+
+    driver.PressKey(Key::P);
+    driver.Expect("Cancel patrol order creation?");
+    driver.Tap("Cancel");
+    driver.Wait(0.3f);
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), Ref<ScreenBase>(editor));
+    EXPECT_EQ(editor.GetRoute().size(), 2u);
+
+    driver.PressKey(Key::P);  // agreed to, the route goes as by the back button
+    driver.Tap("OK");
+    driver.Wait(0.3f);
+    EXPECT_FALSE(editor.IsInNavigationStack());
+}
+
 TEST_F(PatrolEditorTest, TheRouteStopsAtSixtyFourWaypoints) {
     ScreenNavigatorExtensions::ShowPatrolOrderCreatorScreen(
         [&](PatrolOrderCreatorScreen& editor) { editor.SelectSector(home); });

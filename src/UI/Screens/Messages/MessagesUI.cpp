@@ -62,7 +62,7 @@ void MessageItemUI::OnButtonClick() {
     const auto list = GetParentList().As<MessageListUI>();
     if (!list || !list->MessagesUI || !Item) return;
     MessageUI::ShowMessage = Item;
-    ScreenNavigatorExtensions::Open<MessageUI>();
+    if (ScreenNavigatorExtensions::MayOpen<MessageUI>()) ScreenNavigatorExtensions::Open<MessageUI>();
 }
 
 // The inbox
