@@ -95,6 +95,20 @@ TEST_F(DialogTest, ReturnConfirmsOnlyANumberInRange) {
     EXPECT_THAT(answers, testing::ElementsAre(MaxInt));
 }
 
+// Return on a number below the least leaves the keys with the number, so the player types on where the caret was.
+TEST_F(DialogTest, ReturnOnANumberOutOfRangeLeavesTheKeysWithIt) {
+    std::vector<std::optional<int>> answers;
+    Screens::ShowEnterNumberScreen(
+        500, [&](auto&, bool, std::optional<int> value) { answers.push_back(value); }, "Credits",
+        [](EnterNumberScreen& screen) { screen.Min = 100; });
+    driver.Wait(0.3f);
+    driver.Type("50");
+    driver.PressKey(Key::Return);
+    driver.Type("0");
+    driver.PressKey(Key::Return);
+    EXPECT_THAT(answers, testing::ElementsAre(500));
+}
+
 TEST_F(DialogTest, TheSliderDialogShowsItsValueAsTheOpenerFormatsIt) {
     float chosen = 0;
     Screens::ShowEnterSliderScreen([&](EnterSliderIngameScreen& screen) {

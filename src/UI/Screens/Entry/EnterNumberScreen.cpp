@@ -1,5 +1,8 @@
 #include "UI/Screens/Entry/EnterNumberScreen.h"
 
+#include <algorithm>
+
+#include "Platform/Input/Input.h"
 #include "Platform/Text/Strings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InputField.h"
@@ -22,6 +25,17 @@ void EnterNumberScreen::ResetInputs() {
 
 void EnterNumberScreen::refresh() { InputField->Focus(); }
 void EnterNumberScreen::update() { OkButton->SetInteractable(ValidateInput()); }
+
+// Return on a number that cannot be taken ends the field's editing and does nothing else: the keys go back to the
+// number, the caret where it was, so the player can type on.
+void EnterNumberScreen::lateUpdate() {
+    const auto isReturn = [](const InputEvent& event) {
+        const auto* key = std::get_if<KeyInput>(&event);
+        return key && key->IsDown && key->Code == Key::Return;
+    };
+    if (IsCurrentScreen() && !ValidateInput() && std::ranges::any_of(Input::GetEvents(), isReturn))
+        InputField->Resume();
+}
 
 std::optional<int> EnterNumberScreen::GetEnteredValue() const {
     const std::optional<int> value = Strings::ParseInt(InputField->GetText());

@@ -26,6 +26,7 @@ protected:
     void awake() override;
     void refresh() override;
     void update() override;
+    void lateUpdate() override;
 
 private:
     std::optional<int> GetEnteredValue() const;
