@@ -746,6 +746,27 @@ public:
         last = points.back();
     }
 
+    // Called every frame: an ownerless ship (one whose pilot ditched it, or a retired faction's) that has an owner
+    // again was claimed, by the type of its new owner. A ship may be claimed two seconds of play after it lost its
+    // owner at the soonest, and a frame at time scale 30 is half a second of play, so no claim goes unseen.
+    void TrackClaims() {
+        if (periodSeconds <= 0) return;
+        for (auto it = ownerlessShips.begin(); it != ownerlessShips.end();) {
+            const Ref<Unit>& ship = it->second;
+            if (!ship || !ship->IsValidAndNotDestroyed()) {
+                it = ownerlessShips.erase(it);
+            } else if (const Ref<Faction> owner = ship->GetFaction()) {
+                if (IsNpc(*owner)) ++shipsClaimed[EnumName(owner->factionType)];
+                it = ownerlessShips.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const Ref<Unit>& ship : engine.GetUnitsByType(UnitType::Ship))
+            if (ship && !ship->GetFaction() && UnitExtensions::IsNormalShip(*ship) && ship->IsValidAndNotDestroyed())
+                ownerlessShips.try_emplace(ship->GetUniqueId(), ship);
+    }
+
     // Called once a second of real time, after the observer has sampled.
     void Sample() {
         const double now = engine.ScenarioElapsedTime;
@@ -985,6 +1006,9 @@ private:
                                                                 engine.GetFactionTypeShipCap(*faction->GetFactionTypeInfo())};
         }
         for (const auto& [type, counts] : shipsAndCaps) ships.push_back(Format("\"{0}\": [{1}, {2}]", type, counts.first, counts.second));
+        std::vector<std::string> claimed;
+        for (const auto& [type, count] : shipsClaimed) claimed.push_back(Format("\"{0}\": {1}", type, count));
+        shipsClaimed.clear();
         for (const auto& [type, amount] : CreditsByType()) credits.push_back(Format("\"{0}\": {1}", type, amount));
         const auto [stuck, watched] = observer.StuckFleets();
         const StatsCargo& cargo = engine.Stats ? engine.Stats->GetAllCargoStats() : StatsCargo{};
@@ -1035,6 +1059,7 @@ private:
         lastFlows = std::move(flows);
         lastCredits = NpcCredits();
         line.ReportJson("ships_and_caps", '{' + Strings::Join(ships, ", ") + '}');
+        line.ReportJson("ships_claimed", '{' + Strings::Join(claimed, ", ") + '}');
         line.Report("station_stock", static_cast<double>(now.stock));
         line.Report("ore_mined", static_cast<double>(now.ore - last.ore));
         line.Report("ships_built", now.ships - last.ships);
@@ -1074,6 +1099,8 @@ private:
     std::map<std::string, int64_t> lastOutside;
     EngineStats::CreditsFlowsByFactionType lastByType;
     std::map<Ref<Faction>, double> spawnedAt;
+    std::map<int, Ref<Unit>> ownerlessShips;     // by unit id
+    std::map<std::string, int> shipsClaimed;     // by the claimer's faction type, since the last line
     std::set<FactionAIType> aiTypesRun;
     std::vector<Point> points;
     Point last{};
@@ -1735,6 +1762,7 @@ void MeasureUniverse(BenchmarkRun& run) {
         observer.TrackFleets();
         if (crashes) WatchForCrashes(engine, crashes, FrameSeconds * timeScale);
         if (logContainersEvery > 0 && frame % 10 == 0) containers.Track();
+        series.TrackClaims();
         if (frame % 60 == 0) {
             observer.Sample();
             series.Sample();
