@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Rendering/Screen.h"
@@ -68,18 +67,6 @@ bool IsObstacle(const PlacedWidget& widget) {
     });
 }
 
-// Whether notices that hang from a title bar would hide a widget: a control, or a text, but for the rows of a scrolling
-// list and the list itself, which are the screen's body.
-bool IsHiddenUnderNotices(const PlacedWidget& widget) {
-    if (widget.Opacity <= 0.05f) return false;
-    const SceneObject& object = *widget.Object;
-    if (object.GetComponent<ScrollView>() || InScrollingList(object)) return false;
-    if (const Ref<PressHandler> handler = object.GetComponent<PressHandler>(); handler && handler->TakesPointers())
-        return true;
-    const Ref<Label> label = object.GetComponent<Label>();
-    return label && label->IsEnabled() && !label->GetPlainText().empty();
-}
-
 // The title in sight at the top: the current screen's, or that of a screen kept in sight beneath a dialog over it.
 Ref<Label> TitleInSight() {
     const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
@@ -133,29 +120,6 @@ float HudQuickMsg::ClearFootHeight(float left, float right) {
         if (!(*screen)->KeepOtherScreensActive) break;
     }
     return clear;
-}
-
-// What notices hanging below a title bar would hide on the screens in sight, in pixels: their controls and texts
-// under the bar, but for those within it.
-std::vector<Rect> HudQuickMsg::WidgetsUnderBar(const SceneObject& titleBar, const Rect& barArea) {
-    std::vector<Rect> widgets;
-    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
-    if (!navigator) return widgets;
-    const std::vector<Ref<ScreenBase>>& stack = navigator->GetNavigationStack();
-    for (auto screen = stack.rbegin(); screen != stack.rend() && *screen; ++screen) {
-        for (const Ref<Canvas>& canvas : (*screen)->Canvases) {
-            if (!canvas || !canvas->GetObject().IsActive()) continue;
-            WalkCanvas(*canvas, [&](const PlacedWidget& widget) {
-                const Rect area = widget.GetVisibleRect();
-                if (area.IsEmpty() || area.y >= barArea.y || widget.Object == &titleBar ||
-                    widget.Object->IsWithin(titleBar) || !IsHiddenUnderNotices(widget))
-                    return;
-                widgets.push_back(area);
-            });
-        }
-        if (!(*screen)->KeepOtherScreensActive) break;
-    }
-    return widgets;
 }
 
 void HudQuickMsg::AddMessage(const std::string& message, float waitTime,
@@ -330,28 +294,8 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
                 return false;
         return true;
     };
-    // Rows too many or too tall for the bar hang from it over the screen: beside the title they may do so only over
-    // nothing that they would hide, as two notices each wrapped in a narrow column hung over the toggle under the
-    // market's bar.
-    const auto stackHeight = [&](float columnWidth) {
-        float height = 0;
-        for (const MessageInfo& shown : shownMessages)
-            if (shown.ItemUI) height += WidgetRect::Of(*shown.ItemUI).MeasureHeight(columnWidth / scale) * scale;
-        return height + static_cast<float>(std::max<std::size_t>(shownMessages.size(), 1) - 1) * spacing;
-    };
-    std::optional<std::vector<Rect>> underBar;  // looked for only when a column hangs
-    const auto hidesNothing = [&](float centre, float columnWidth) {
-        const float stack = stackHeight(columnWidth);
-        if (stack <= room + 0.5f) return true;
-        if (!underBar) underBar = WidgetsUnderBar(*title->GetObject().GetParent(), bar);
-        const float top = bar.GetMax().y - std::max(0.f, (bar.height - stack) / 2);
-        const Rect hanging{centre - columnWidth / 2, top - stack, columnWidth, std::max(0.f, bar.y - (top - stack))};
-        return std::ranges::none_of(*underBar, [&](const Rect& widget) { return widget.Overlaps(hanging); });
-    };
     const auto fitsBesideTitle = [&](float columnWidth) {
-        if (columnWidth < NarrowestBesideTitle * scale || !takesFewLines(columnWidth) ||
-            !hidesNothing(rightEnd - columnWidth / 2, columnWidth))
-            return false;
+        if (columnWidth < NarrowestBesideTitle * scale || !takesFewLines(columnWidth)) return false;
         return std::ranges::all_of(shownMessages, [&](const MessageInfo& shown) {
             return !shown.ItemUI || WidgetRect::Of(*shown.ItemUI).MeasureHeight(columnWidth / scale) * scale <= room;
         });
@@ -369,8 +313,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
         Layout layout;
         layout.Right = rightEnd;
         layout.Width = std::min({widest, sceneWidth, (layout.Right - left) / scale}) * scale;
-        layout.BesideTitle = layout.Right - titleEnd >= layout.Width && takesFewLines(layout.Width) &&
-                             hidesNothing((titleEnd + layout.Right) / 2, layout.Width);
+        layout.BesideTitle = layout.Right - titleEnd >= layout.Width && takesFewLines(layout.Width);
         layout.BesideKept =
             layout.Right - std::max(left, titleArea.x + std::min(titleWidth, titleKeeps * scale) + Gap * scale);
         layout.NarrowsTitle =
