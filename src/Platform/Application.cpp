@@ -40,6 +40,7 @@ Application::~Application() {
 }
 
 Window& Application::OpenWindow(const Window::Options& options) {
+    window.reset();  // the window that goes forgets its drawing state, so it must go before the new one is made
     window = std::make_unique<Window>(options);
     return *window;
 }

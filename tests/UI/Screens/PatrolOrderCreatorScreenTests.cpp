@@ -75,6 +75,7 @@ TEST_F(PatrolEditorTest, AShortcutToAScreenBelowAsksBeforeItDropsTheRoute) {
     driver.Tap("Patrol...");
     driver.Wait(0.5f);
     PatrolOrderCreatorScreen& editor = Editor();
+    const Ref<PatrolOrderCreatorScreen> kept(editor);  // the editor may be released once it is left
     driver.Tap(Vector2(300, 250));
     driver.Tap(Vector2(600, 450));
     ASSERT_EQ(editor.GetRoute().size(), 2u);
@@ -89,7 +90,7 @@ TEST_F(PatrolEditorTest, AShortcutToAScreenBelowAsksBeforeItDropsTheRoute) {
     driver.PressKey(Key::P);  // agreed to, the route goes as by the back button
     driver.Tap("OK");
     driver.Wait(0.3f);
-    EXPECT_FALSE(editor.IsInNavigationStack());
+    EXPECT_FALSE(kept && kept->IsInNavigationStack());
 }
 
 TEST_F(PatrolEditorTest, TheRouteStopsAtSixtyFourWaypoints) {
