@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Engine/Text/TextFormattingHelper.h"
 #include "Platform/Rendering/Screen.h"
@@ -67,6 +68,26 @@ bool IsObstacle(const PlacedWidget& widget) {
     });
 }
 
+// What notices that hang from a title bar would hide of a widget, in pixels: the lines of a text, or what a control
+// draws, but nothing of the rows of a scrolling list or of the list itself, which are the screen's body, nor of the
+// panels behind the rest.
+std::optional<Rect> DrawnUnderNotices(const PlacedWidget& widget) {
+    if (widget.Opacity <= 0.05f) return std::nullopt;
+    const SceneObject& object = *widget.Object;
+    if (object.GetComponent<ScrollView>() || InScrollingList(object)) return std::nullopt;
+    if (const Ref<Label> label = object.GetComponent<Label>()) {
+        if (!label->IsEnabled() || label->GetPlainText().empty()) return std::nullopt;
+        const Rect drawn = widget.ToScreen.GetBounds(label->MeasureDrawnArea(widget.Area));
+        return widget.Clip ? drawn.Intersection(*widget.Clip) : drawn;
+    }
+    const Ref<Image> image = object.GetComponent<Image>();
+    if (!image || !image->IsEnabled()) return std::nullopt;
+    for (Ref<SceneObject> part(widget.Object); part && !part->GetComponent<ScreenBase>(); part = part->GetParent())
+        if (const Ref<PressHandler> handler = part->GetComponent<PressHandler>(); handler && handler->TakesPointers())
+            return widget.GetVisibleRect();
+    return std::nullopt;
+}
+
 // The title in sight at the top: the current screen's, or that of a screen kept in sight beneath a dialog over it.
 Ref<Label> TitleInSight() {
     const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
@@ -120,6 +141,27 @@ float HudQuickMsg::ClearFootHeight(float left, float right) {
         if (!(*screen)->KeepOtherScreensActive) break;
     }
     return clear;
+}
+
+// What notices hanging below a title bar would hide on the screens in sight, in pixels: the texts and controls drawn
+// under the bar.
+std::vector<Rect> HudQuickMsg::WidgetsUnderBar(const SceneObject& titleBar, const Rect& barArea) {
+    std::vector<Rect> widgets;
+    const Ref<ScreenNavigator> navigator = ScreenNavigator::Instance();
+    if (!navigator) return widgets;
+    const std::vector<Ref<ScreenBase>>& stack = navigator->GetNavigationStack();
+    for (auto screen = stack.rbegin(); screen != stack.rend() && *screen; ++screen) {
+        for (const Ref<Canvas>& canvas : (*screen)->Canvases) {
+            if (!canvas || !canvas->GetObject().IsActive()) continue;
+            WalkCanvas(*canvas, [&](const PlacedWidget& widget) {
+                if (widget.Object == &titleBar || widget.Object->IsWithin(titleBar)) return;
+                const std::optional<Rect> drawn = DrawnUnderNotices(widget);
+                if (drawn && !drawn->IsEmpty() && drawn->y < barArea.y) widgets.push_back(*drawn);
+            });
+        }
+        if (!(*screen)->KeepOtherScreensActive) break;
+    }
+    return widgets;
 }
 
 void HudQuickMsg::AddMessage(const std::string& message, float waitTime,
@@ -236,7 +278,7 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
     // In canvas units. A title beside notices keeps at least TitleKeeps of its room, and the notices' column there is
     // at least NarrowestBesideTitle wide.
     constexpr float Gap = 12, NarrowestColumn = 200, GapUnderBar = 12, OneLineRow = 32, TitleKeeps = 160,
-                    NarrowestBesideTitle = 120, MostLines = 2;
+                    NarrowestBesideTitle = 120, MostLines = 2, GridStep = 8;
     const Ref<Label> title = TitleInSight();
     const Ref<SceneObject> parent = GetObject().GetParent();
     if (!title || !parent || !title->GetObject().GetParent() || MessageItems.empty() || !MessageItems.front())
@@ -294,8 +336,32 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
                 return false;
         return true;
     };
+    // Rows too many or too tall for the bar hang from it over the screen: beside the title they may do so only over
+    // nothing that they would hide, as two notices each wrapped in a narrow column hung over the toggle under the
+    // market's bar.
+    const auto stackHeight = [&](float columnWidth) {
+        float height = 0;
+        for (const MessageInfo& shown : shownMessages)
+            if (shown.ItemUI) height += WidgetRect::Of(*shown.ItemUI).MeasureHeight(columnWidth / scale) * scale;
+        return height + static_cast<float>(std::max<std::size_t>(shownMessages.size(), 1) - 1) * spacing;
+    };
+    std::optional<std::vector<Rect>> underBar;  // looked for only when a column hangs
+    const auto hidesNothing = [&](float centre, float columnWidth) {
+        const float stack = stackHeight(columnWidth);
+        if (stack <= room + 0.5f) return true;
+        if (!underBar) underBar = WidgetsUnderBar(*title->GetObject().GetParent(), bar);
+        const float top = bar.GetMax().y - std::max(0.f, (bar.height - stack) / 2);
+        const Rect hanging{centre - columnWidth / 2, top - stack, columnWidth, std::max(0.f, bar.y - (top - stack))};
+        // Over no more than a grid step of a text's end or of a control's edge they hide nothing that matters.
+        return std::ranges::none_of(*underBar, [&](const Rect& widget) {
+            const Rect hidden = widget.Intersection(hanging);
+            return hidden.width > GridStep * scale && hidden.height > GridStep * scale;
+        });
+    };
     const auto fitsBesideTitle = [&](float columnWidth) {
-        if (columnWidth < NarrowestBesideTitle * scale || !takesFewLines(columnWidth)) return false;
+        if (columnWidth < NarrowestBesideTitle * scale || !takesFewLines(columnWidth) ||
+            !hidesNothing(rightEnd - columnWidth / 2, columnWidth))
+            return false;
         return std::ranges::all_of(shownMessages, [&](const MessageInfo& shown) {
             return !shown.ItemUI || WidgetRect::Of(*shown.ItemUI).MeasureHeight(columnWidth / scale) * scale <= room;
         });
@@ -313,7 +379,8 @@ bool HudQuickMsg::PlaceInTitleBar(TitleBarPlace& place) {
         Layout layout;
         layout.Right = rightEnd;
         layout.Width = std::min({widest, sceneWidth, (layout.Right - left) / scale}) * scale;
-        layout.BesideTitle = layout.Right - titleEnd >= layout.Width && takesFewLines(layout.Width);
+        layout.BesideTitle = layout.Right - titleEnd >= layout.Width && takesFewLines(layout.Width) &&
+                             hidesNothing((titleEnd + layout.Right) / 2, layout.Width);
         layout.BesideKept =
             layout.Right - std::max(left, titleArea.x + std::min(titleWidth, titleKeeps * scale) + Gap * scale);
         layout.NarrowsTitle =

@@ -109,6 +109,7 @@ private:
     void LetTitleGiveWay(const Ref<Label>& title);                 // none gives the title back its own colour
     void NarrowTitle(const Ref<ScreenTitle>& title, float units);  // none gives the title back its room
     static float ClearFootHeight(float left, float right);
+    static std::vector<Rect> WidgetsUnderBar(const SceneObject& titleBar, const Rect& barArea);
 
     float sceneTopMargin = 0;  // as laid out, under the header
     float sceneWidth = 0;      // as laid out

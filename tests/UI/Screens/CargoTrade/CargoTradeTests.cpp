@@ -528,6 +528,45 @@ TEST_F(CargoTradeTest, OnASmallScreenAPurchasesNoticesTakeTwoLinesAtMostBesideAL
     UIController::Instance()->screenScaler->ScaleScreens();
 }
 
+// On a 4:3 screen at every interface size a purchase's notices over a market's title of two lines cover nothing of the
+// screen under its bar, such as the toggle of compatible ammunition: two notices, each wrapped to two or three lines
+// in a narrow column beside the title, hung from the bar down over the toggle at sizes between the largest and the
+// middle.
+TEST_F(CargoTradeTest, OnA43ScreenAPurchasesNoticesCoverNothingUnderTheBarAtAnySize) {
+    Faction& owner = AddFaction(FactionType::None, "Calelle Republic");
+    Unit& station = AddStation("TradeStation", home, owner, {0, 0, 900});
+    DockAt(station);
+    GameController& game = *GameController::Instance();
+    const float interface = game.CanvasHeight01;
+    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+    Screen::SetSize(800, 600);
+    for (const float size : {0.f, 0.1f, 0.2f, 0.25f, 0.3f, 0.4f, 0.5f, 0.75f, 1.f}) {
+        SCOPED_TRACE(testing::Message() << "interface " << size);
+        game.CanvasHeight01 = size;
+        UIController::Instance()->screenScaler->ScaleScreens();
+        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
+        driver.Wait(0.3f);
+        Screens::ShowCargoTradeScreen(&ship, &station);
+        ASSERT_TRUE(driver.WaitUntil([&] { return messages.GetShownMessageCount() == 0; }, 30));
+        driver.Wait(0.3f);
+        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+        ASSERT_TRUE(market);
+        messages.AddMessage("25x Chemicals Added");
+        messages.AddMessage("2,225 Credits Removed");
+        int seen = 0;
+        for (int step = 0; step < 60 && messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0;
+             ++step) {
+            driver.Wait(0.25f);
+            seen += messages.GetShownMessageCount();
+            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty()) << step;
+        }
+        EXPECT_GT(seen, 0);
+    }
+    game.CanvasHeight01 = interface;
+    Screen::SetSize(1280, 720);
+    UIController::Instance()->screenScaler->ScaleScreens();
+}
+
 TEST_F(CargoTradeTest, AMaxTradeThatCannotBeMadeGivesTheValidationsReason) {
     const auto why = [&](Unit& dock, CargoClass& cargo, bool buying) {
         return Trade::WhyNoMaxTrade(&ship, &dock, &cargo, buying);
