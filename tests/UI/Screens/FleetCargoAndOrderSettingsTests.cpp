@@ -3,6 +3,8 @@
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/Sectors/SectorTarget.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/Toggle.h"
@@ -10,6 +12,7 @@
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
 #include "UI/Screens/Cargo/ShipCargoItemList.h"
+#include "UI/Screens/Cargo/UnitCargoScreen.h"
 #include "UI/Screens/Entry/EnterNumberScreen.h"
 #include "UI/Screens/FleetSettings/FleetOrderSettingsScreen.h"
 #include "UI/Screens/Fleets/FleetCargoScreen.h"
@@ -124,6 +127,64 @@ TEST_F(FleetScreensTest, TheCargoPricesButtonFollowsTheSelection) {
         for (const auto& item : screen.ItemList->GetActiveItems())
             if (item->cargoClass == Ref(reserved ? consignment : ore)) screen.ItemList->SetFirstSelectedItem(item);
         EXPECT_EQ(screen.PricesButton->IsInteractable(), !reserved) << reserved;
+    }
+}
+
+// A ship's hold and a fleet's holds change while they mine, and each change lists them again. A finger held on a row
+// below the first through such a change selects the cargo that the row still shows, and the selection stays through
+// the next. Each change made a new record for every cargo, so the row let go of the finger and the selection fell back
+// to the first row: a tap that straddled a change chose the bulkiest cargo, not the one under the finger.
+TEST_F(FleetScreensTest, ACargoRowKeepsTheFingerAndTheSelectionWhileTheHoldsFill) {
+    CargoClass& ore = CargoClassNamed("IronOre");
+    CargoClass& ice = CargoClassNamed("Ice");
+    first.GetCargoBayComponent()->AddToCargo(ore, 40);
+    first.GetCargoBayComponent()->AddToCargo(ice, 2);
+    const auto iceOf = [&](Unit& ship) { return ship.GetCargoBayComponent()->GetCountOf(ice); };
+    struct Case {
+        std::string name;
+        std::function<ShipCargoItemList&()> open;
+        std::function<int()> listed;  // the ice that its row shows
+    };
+    const std::vector<Case> screens{
+        {"ship",
+         [&]() -> ShipCargoItemList& {
+             ScreenNavigatorExtensions::ShowUnitCargoScreen(first);
+             return *Current<UnitCargoScreen>().ItemList;
+         },
+         [&] { return iceOf(first); }},
+        {"fleet",
+         [&]() -> ShipCargoItemList& {
+             ScreenNavigatorExtensions::ShowFleetCargoScreen(fleet);
+             return *Current<FleetCargoScreen>().ItemList;
+         },
+         [&] { return iceOf(first) + iceOf(second); }},
+    };
+    driver.UseTouch(true);
+    for (const auto& [name, open, listed] : screens) {
+        ShipCargoItemList& list = open();
+        driver.Wait(0.3f);
+        list.ClearSelection();
+        const Vector2 row = driver.Locate(ice.ClassName);
+        const auto finger = [&](PointerPhase phase) {
+            Input::Post(PointerInput{phase, {true, 0, {row.x, static_cast<float>(Screen::GetHeight()) - row.y}}});
+            driver.Wait(0.1f);
+        };
+        finger(PointerPhase::Down);
+        first.GetCargoBayComponent()->AddToCargo(ore, 1);
+        driver.Wait(0.1f);
+        finger(PointerPhase::Up);
+        const std::shared_ptr<CargoBayItem> selected = list.GetFirstSelectedItem();
+        ASSERT_TRUE(selected) << name;
+        EXPECT_EQ(selected->cargoClass, Ref(ice)) << name;
+        EXPECT_EQ(selected->Quantity, listed()) << name;
+
+        second.GetCargoBayComponent()->AddToCargo(ore, 5);
+        first.GetCargoBayComponent()->AddToCargo(ice, 1);
+        driver.Wait(0.1f);
+        ASSERT_TRUE(list.GetFirstSelectedItem()) << name;
+        EXPECT_EQ(list.GetFirstSelectedItem()->cargoClass, Ref(ice)) << name;
+        UI::GetNavigator().GetCurrentScreen()->NavigateBack();
+        driver.Wait(0.3f);
     }
 }
 

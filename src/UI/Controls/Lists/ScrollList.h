@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "UI/Controls/Lists/ScrollListBase.h"
 
@@ -53,6 +54,22 @@ public:
         Items items = GetActiveItems();
         if (index >= 0 && index < GetTotalItemCount()) items.erase(items.begin() + index);
         SetItems(std::move(items));
+    }
+    // Hands back `items` with each record that stands for a thing still listed replaced by the record listed now, its
+    // fields written anew. Rows tell their items apart by identity, so a record made anew at each refresh would lose
+    // its row's selection and let go of a finger on it although the row goes on showing the same thing.
+    template <class Same>
+        requires requires(const T& record) { *record = *record; }
+    Items KeepListedRecords(Items items, Same same) const {
+        Items listed = GetActiveItems();
+        for (T& item : items) {
+            if (!item) continue;
+            const auto found = std::ranges::find_if(listed, [&](const T& old) { return old && same(*old, *item); });
+            if (found == listed.end()) continue;
+            if (found->get() != item.get()) **found = *item;
+            item = std::exchange(*found, T());
+        }
+        return items;
     }
     T SwitchItem(const T& curItem, int movement) const { return GetEntryBeside(curItem, movement).template As<T>(); }
     virtual bool IsItemFiltered(const T&) { return true; }  // true keeps it; for subclasses as they gather items

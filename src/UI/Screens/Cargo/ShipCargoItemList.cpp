@@ -1,5 +1,7 @@
 #include "UI/Screens/Cargo/ShipCargoItemList.h"
 
+#include <utility>
+
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -20,6 +22,12 @@ ShipCargoItemList::Items ShipCargoItemList::GetCargoItems(const CargoBayComponen
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a->GetLoad() > b->GetLoad(); });
     return items;
+}
+
+void ShipCargoItemList::SetItems(Items items) {
+    ScrollList::SetItems(KeepListedRecords(std::move(items), [](const CargoBayItem& listed, const CargoBayItem& item) {
+        return listed.cargoClass == item.cargoClass;
+    }));
 }
 
 void ShipCargoListItem::Refresh() {

@@ -7,13 +7,15 @@ class CargoBayComponent;
 class Image;
 class Label;
 
-// The contents of one hold, a row per cargo, largest load first. Rows are told apart by their record, so a hold that is
-// listed again keeps no selection unless the screen carries it over.
+// The contents of one hold, a row per cargo, largest load first. A cargo that is listed again keeps its record, with
+// its quantity written anew, so that its row keeps the selection and a finger on it while the hold fills or empties.
 class ShipCargoItemList : public ScrollList<std::shared_ptr<CargoBayItem>> {
     COMPONENT(ShipCargoItemList, ScrollList)
 
 public:
     static Items GetCargoItems(const CargoBayComponent& hold);  // new records, largest load first
+
+    void SetItems(Items items) override;
 };
 
 class ShipCargoListItem : public ScrollListItem<std::shared_ptr<CargoBayItem>> {

@@ -86,10 +86,9 @@ void FleetCargoScreen::refresh() {
     if (!EngineKVO::Instance() || !sourceFleet) return;
     Fleet& fleet = *sourceFleet;
     const Ref<CargoClass> selected = GetSelectedClass();
-    const ShipCargoItemList::Items items = GetCargoItems(fleet);
-    ItemList->SetItems(items);
-    // The rows are new records: the selection follows its cargo.
-    for (const std::shared_ptr<CargoBayItem>& item : items)
+    ItemList->SetItems(GetCargoItems(fleet));
+    // The selection follows its cargo.
+    for (const std::shared_ptr<CargoBayItem>& item : ItemList->GetActiveItems())
         if (selected && item->cargoClass == selected) ItemList->SetFirstSelectedItem(item);
     CargoUsageSlider->Refresh(fleet.CalculateCargoUsage(), fleet.CalculateTotalCargoCapacity());
     RefreshSelected();
