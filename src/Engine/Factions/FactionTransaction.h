@@ -23,4 +23,6 @@ struct FactionTransaction {
     Ref<UnitClass> RelatedUnitClass;
     FactionTransactionTaxType TaxType = FactionTransactionTaxType::None;
     std::optional<int> RelatedCount;
+
+    bool operator==(const FactionTransaction&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "UI/Screens/Factions/FactionTransactionsScreen.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Core/EngineKVO.h"
@@ -118,7 +119,9 @@ void FactionTransactionsScreen::RefreshTransactions() {
     FactionTransactionsItemList::Items items;
     for (const FactionTransaction& transaction : GetTransactions())
         items.push_back(std::make_shared<FactionTransaction>(transaction));
-    TransactionsItemList->SetItems(std::move(items));
+    // A transaction still listed keeps its record, so that its row keeps the selection and a finger on it when nothing
+    // new was recorded, as when a purse other than the faction's paid, or after a load, before the first transaction.
+    TransactionsItemList->SetItems(TransactionsItemList->KeepListedRecords(std::move(items), std::equal_to<>()));
     lastTransactionTime = faction->GetLastTransactionTime();
 }
 
