@@ -99,6 +99,7 @@ void ScreenNavigator::NavigateBackTo(ScreenBase& screen) {
          above > 0 && screen.IsInNavigationStack() && !screen.IsCurrentScreen(); --above)
         RemoveFromNavigationStack(*GetCurrentScreen());
     NavigatedBack(*this, screen);
+    SettleAwaitedConsent();
 }
 
 void ScreenNavigator::TryNavigateBack() {
@@ -111,12 +112,30 @@ void ScreenNavigator::TryNavigateBackTo(Ref<ScreenBase> backTarget) {
     if (current && current->onNavigatingBack() && backTarget) NavigateBackTo(*backTarget);
 }
 
-bool ScreenNavigator::MayNavigateBackTo(const ScreenBase& screen) {
+bool ScreenNavigator::MayNavigateBackTo(const ScreenBase& screen, std::function<void()> goOn) {
+    awaitedConsent.reset();
     if (!screen.IsInNavigationStack()) return true;
     const std::vector<Ref<ScreenBase>> above(navigationStack.begin() + screen.navigationStackIndex + 1,
                                              navigationStack.end());
-    return std::all_of(above.rbegin(), above.rend(),
-                       [](const Ref<ScreenBase>& covering) { return !covering || covering->onNavigatingBack(); });
+    for (auto covering = above.rbegin(); covering != above.rend(); ++covering) {
+        if (!*covering) continue;
+        const Ref<ScreenBase> top = GetCurrentScreen();
+        if ((*covering)->onNavigatingBack()) continue;
+        const Ref<ScreenBase> question = GetCurrentScreen();
+        if (goOn && question && question != top && (*covering)->IsInNavigationStack())
+            awaitedConsent = AwaitedConsent{*covering, question, std::move(goOn)};
+        return false;
+    }
+    return true;
+}
+
+// Once the question is answered: the screen that asked has gone, so the player agreed and the way goes on; or it
+// stayed, and the way ends there.
+void ScreenNavigator::SettleAwaitedConsent() {
+    if (!awaitedConsent || (awaitedConsent->question && awaitedConsent->question->IsInNavigationStack())) return;
+    AwaitedConsent settled = std::move(*awaitedConsent);
+    awaitedConsent.reset();
+    if (!(settled.asking && settled.asking->IsInNavigationStack())) settled.goOn();
 }
 
 void ScreenNavigator::AddToNavigationStack(ScreenBase& screen) {
@@ -152,6 +171,7 @@ void ScreenNavigator::RemoveFromNavigationStack(ScreenBase& screen) {
 }
 
 void ScreenNavigator::RemoveAllInStack(Ref<ScreenBase> exclusion) {
+    awaitedConsent.reset();  // the world chose a screen of its own; the player's way does not go on over it
     const Ref<ScreenBase> previous = GetCurrentScreen();
     if (exclusion) RestoreTimeScaleSavedAbove(*exclusion);
     std::vector<Ref<ScreenBase>> leaving = navigationStack;

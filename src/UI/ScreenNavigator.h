@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "UI/ScreenBase.h"
 
@@ -60,8 +62,10 @@ public:
     void TryNavigateBack();  // these two need the current screen's consent
     void TryNavigateBackTo(Ref<ScreenBase> backTarget);
     // Asks the screens above one in the stack, from the top, whether they may be left, as going back from each would;
-    // the first that refuses (and perhaps asks the player) ends the asking.
-    bool MayNavigateBackTo(const ScreenBase& screen);
+    // the first that refuses (and perhaps asks the player) ends the asking. When it asked by a screen of its own (a
+    // question) and the player's answer takes it out of the stack, goOn is called then, so that the way the player
+    // chose carries on past it; an answer that keeps it drops goOn.
+    bool MayNavigateBackTo(const ScreenBase& screen, std::function<void()> goOn = {});
     void RemoveAllInStack(Ref<ScreenBase> exclusion = {});
     void RemoveFromNavigationStack(ScreenBase& screen);
 
@@ -107,9 +111,17 @@ private:
     static void PauseFor(ScreenBase& screen);
     static void RestoreTimeScaleSavedAbove(const ScreenBase& survivor);
     void RefreshBackButtonVisibility();
+    void SettleAwaitedConsent();
+
+    // A screen that refused to be left on the way to a lower one, and the question that it put over itself.
+    struct AwaitedConsent {
+        Ref<ScreenBase> asking, question;
+        std::function<void()> goOn;
+    };
 
     TemplateTable screenNameMapping;
     std::vector<Ref<ScreenBase>> loadedScreens;
     std::vector<Ref<ScreenBase>> navigationStack;  // bottom first
     float lastScreenChangeRealTime = 0;
+    std::optional<AwaitedConsent> awaitedConsent;
 };

@@ -21,13 +21,16 @@ T& Open(ReuseScreenMode reuse = ReuseScreenMode::Any) {
 }
 
 // Going to a screen of the class that is already lower in the stack closes the screens above it. Each of them is asked
-// first, as when the player goes back from it, so that one that holds unsaved work keeps it; then nothing opens.
+// first, as when the player goes back from it, so that one that holds unsaved work keeps it; then nothing opens now.
+// A screen that asks the player a question and is then let go calls goOn (the helper again, with its arguments), so
+// the screen the player asked for still opens. A setup action may hold its caller's locals, gone by the answer, so a
+// helper given one does not go on.
 template <class T>
-bool MayOpen(ReuseScreenMode reuse = ReuseScreenMode::Any) {
+bool MayOpen(std::function<void()> goOn = {}, ReuseScreenMode reuse = ReuseScreenMode::Any) {
     if (reuse != ReuseScreenMode::Any) return true;
     ScreenNavigator& navigator = UI::GetNavigator();
     const Ref<ScreenBase> loaded = navigator.GetLoadedScreen(ScreenTypeOf<T>());
-    return !loaded || navigator.MayNavigateBackTo(*loaded);
+    return !loaded || navigator.MayNavigateBackTo(*loaded, std::move(goOn));
 }
 
 template <class T>
@@ -38,7 +41,7 @@ void SetUpAndRefresh(T& screen, const std::type_identity_t<Setup<T>>& setup) {
 
 template <class T>
 void Show(const Setup<T>& setup = {}) {
-    if (MayOpen<T>()) SetUpAndRefresh(Open<T>(), setup);
+    if (MayOpen<T>(setup ? std::function<void()>{} : [] { Show<T>(); })) SetUpAndRefresh(Open<T>(), setup);
 }
 
 // Closes the current screen when it is a T, and tells whether it was.

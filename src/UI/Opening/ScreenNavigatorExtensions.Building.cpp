@@ -25,7 +25,9 @@ void ShowCustomBuildModeScreen(BuildModeItemSelectedHandler itemSelected) {
 }
 
 void ShowBuildModePlacementScreen(Ref<UnitClass> unitClass, const Setup<BuildModePlacementScreen>& setup) {
-    if (!MayOpen<BuildModePlacementScreen>()) return;
+    if (!MayOpen<BuildModePlacementScreen>(setup ? std::function<void()>{}
+                                                 : [unitClass] { ShowBuildModePlacementScreen(unitClass, {}); }))
+        return;
     EngineKVO::Instance()->TrySetCameraSpectatorEnabled(false);
     auto& screen = Open<BuildModePlacementScreen>();
     screen.unitClass = unitClass;
@@ -51,7 +53,8 @@ void ShowCreateShipVariantWizard(std::optional<std::vector<Ref<UnitClass>>> unit
 
 void ShowCreateCustomVariantScreen(std::shared_ptr<CustomUnitVariant> variant, bool isNew, const std::string& fileName,
                                    const Setup<CreateUnitVariantScreen>& setup) {
-    if (!MayOpen<CreateUnitVariantScreen>()) return;
+    const auto goOn = [variant, isNew, fileName] { ShowCreateCustomVariantScreen(variant, isNew, fileName, {}); };
+    if (!MayOpen<CreateUnitVariantScreen>(setup ? std::function<void()>{} : goOn)) return;
     auto& screen = Open<CreateUnitVariantScreen>();
     screen.customUnitVariant = std::move(variant);
     screen.IsItemDirty = isNew;

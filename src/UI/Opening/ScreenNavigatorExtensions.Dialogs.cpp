@@ -27,7 +27,8 @@ void ShowAdjustSafeAreaScreen(std::function<void()> callback) {
 
 void ShowEnterNumberScreen(std::optional<int> initialValue, EnterNumberConfirmedHandler callback,
                            const std::string& prompt, const Setup<EnterNumberScreen>& setup) {
-    if (!MayOpen<EnterNumberScreen>()) return;
+    const auto goOn = [initialValue, callback, prompt] { ShowEnterNumberScreen(initialValue, callback, prompt, {}); };
+    if (!MayOpen<EnterNumberScreen>(setup ? std::function<void()>{} : goOn)) return;
     auto& screen = Open<EnterNumberScreen>();
     screen.ResetInputs();
     if (initialValue) screen.InputField->SetText(std::to_string(*initialValue));
@@ -37,14 +38,16 @@ void ShowEnterNumberScreen(std::optional<int> initialValue, EnterNumberConfirmed
 }
 
 void ShowEnterSliderScreen(const Setup<EnterSliderIngameScreen>& setup) {
-    if (!MayOpen<EnterSliderIngameScreen>()) return;
+    if (!MayOpen<EnterSliderIngameScreen>(setup ? std::function<void()>{} : [] { ShowEnterSliderScreen({}); })) return;
     auto& screen = Open<EnterSliderIngameScreen>();
     screen.ResetInputs();
     SetUpAndRefresh(screen, setup);
 }
 
 void ShowRenameScreen(const Setup<RenameUnitScreen>& setup) {
-    if (!MayOpen<RenameUnitScreen>()) return;
+    if (!MayOpen<RenameUnitScreen>(setup ? std::function<void()>{}
+                                         : [] { ShowRenameScreen(Setup<RenameUnitScreen>{}); }))
+        return;
     auto& screen = Open<RenameUnitScreen>();
     screen.ResetInputs();
     SetUpAndRefresh(screen, setup);
@@ -125,7 +128,8 @@ void ShowFleetFormationStylePickerScreen(Ref<FleetFormationStyle> currentStyle, 
 }
 
 void ShowMultiCargoPickerScreen(const Setup<MultiCargoPickerScreen>& setup) {
-    if (!MayOpen<MultiCargoPickerScreen>()) return;
+    if (!MayOpen<MultiCargoPickerScreen>(setup ? std::function<void()>{} : [] { ShowMultiCargoPickerScreen({}); }))
+        return;
     auto& screen = Open<MultiCargoPickerScreen>();
     screen.Finished.Clear();
     screen.Items.clear();
@@ -135,7 +139,10 @@ void ShowMultiCargoPickerScreen(const Setup<MultiCargoPickerScreen>& setup) {
 void ShowUniverseSectorPicker(bool allowNone, bool allowMultiple, const std::vector<Ref<Sector>>& sectors,
                               const std::vector<Ref<Sector>>& selectedSectors, const std::string& title,
                               ScenePickedHandler callback) {
-    if (!MayOpen<SectorPickerScreen>()) return;
+    const auto goOn = [=] {
+        ShowUniverseSectorPicker(allowNone, allowMultiple, sectors, selectedSectors, title, callback);
+    };
+    if (!MayOpen<SectorPickerScreen>(goOn)) return;
     auto& screen = Open<SectorPickerScreen>();
     screen.ScenePicked.Clear();  // filling the list must report nothing
     screen.AllowNone = allowNone;

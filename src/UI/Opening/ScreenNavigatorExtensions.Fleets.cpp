@@ -69,7 +69,7 @@ void ShowFleetCargoScreen(Fleet& fleet) {
 }
 
 void ShowFleetsScreen(const Setup<FleetsScreen>& setup) {
-    if (!MayOpen<FleetsScreen>()) return;
+    if (!MayOpen<FleetsScreen>(setup ? std::function<void()>{} : [] { ShowFleetsScreen({}); })) return;
     auto& screen = Open<FleetsScreen>();
     screen.ResetFiltersWhenShown();
     SetUpAndRefresh(screen, setup);
@@ -84,7 +84,7 @@ void ToggleFleetsScreen() {
 }
 
 void ShowPropertyScreen(const Setup<PropertyScreen>& setup) {
-    if (!MayOpen<PropertyScreen>()) return;
+    if (!MayOpen<PropertyScreen>(setup ? std::function<void()>{} : [] { ShowPropertyScreen({}); })) return;
     auto& screen = Open<PropertyScreen>();
     screen.ResetFiltersWhenShown();
     SetUpAndRefresh(screen, setup);

@@ -85,7 +85,7 @@ void ShowPassengerInfoScreen(Ref<Unit> unit, Ref<Unit> dockUnit) {
 void ShowRequestTaxiScreen() { Show<RequestTaxiScreen>(); }
 void ShowJobBoardScreen() { Show<JobBoardScreen>(); }
 void ShowMissionsScreen() {
-    if (MayOpen<MissionsScreen>()) Open<MissionsScreen>();
+    if (MayOpen<MissionsScreen>(ShowMissionsScreen)) Open<MissionsScreen>();
 }
 void ShowTopPilotsScreen() { Show<TopPilotsScreen>(); }
 void ShowLogScreen() { Show<LogScreen>(); }
@@ -95,7 +95,7 @@ void ToggleLogScreen() {
 }
 
 void ShowActiveMissionScreen(Ref<Mission> mission) {
-    if (!MayOpen<MissionScreen>()) return;
+    if (!MayOpen<MissionScreen>([mission] { ShowActiveMissionScreen(mission); })) return;
     auto& screen = Open<MissionScreen>();
     screen.mission = mission;
     screen.Refresh();
@@ -107,7 +107,7 @@ void ShowBountyScreen(Ref<FactionBountyBoard> bountyBoard) {
 }
 
 void ShowFactionsScreen(Ref<Faction> displayedFaction) {
-    if (!MayOpen<FactionsScreen>()) return;
+    if (!MayOpen<FactionsScreen>([displayedFaction] { ShowFactionsScreen(displayedFaction); })) return;
     auto& screen = Open<FactionsScreen>();
     screen.SetShowMinorFactions(displayedFaction && displayedFaction->IsMinor());
     screen.SetShowBandits(displayedFaction && displayedFaction->factionType == FactionType::Bandit);

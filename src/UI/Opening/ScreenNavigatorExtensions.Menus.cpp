@@ -57,7 +57,7 @@ void ShowSkirmishSetupScreen() { Show<SkirmishSetupScreen>(); }
 void ShowSandboxSettingsScreen() { Show<UniverseSandboxSettingsScreen>(); }
 
 void ShowMessagesScreen() {
-    if (MayOpen<MessagesUI>()) Open<MessagesUI>();
+    if (MayOpen<MessagesUI>(ShowMessagesScreen)) Open<MessagesUI>();
 }
 
 void ToggleMessagesScreen() {
@@ -98,7 +98,7 @@ void ShowScratchcardScreen(Ref<Faction> faction) {
 
 void ShowGodModeScreen() {
     GodModeUtils::OnGodModeActionExecuted();
-    if (MayOpen<GodModeScreen>()) Open<GodModeScreen>();
+    if (MayOpen<GodModeScreen>(ShowGodModeScreen)) Open<GodModeScreen>();
 }
 
 void ToggleGodModeScreen() {
@@ -108,7 +108,10 @@ void ToggleGodModeScreen() {
 void ShowChangeUnitCargoScreen(Unit& unit, const Setup<ChangeUnitCargoScreen>& setup) {
     if (!unit.GetCargoBayComponent())
         return Log::Error("Cannot modify cargo for this unit as it doesn't have a cargo bay");
-    if (!MayOpen<ChangeUnitCargoScreen>()) return;
+    const auto goOn = [unit = Ref<Unit>(unit)] {
+        if (unit) ShowChangeUnitCargoScreen(*unit, {});
+    };
+    if (!MayOpen<ChangeUnitCargoScreen>(setup ? std::function<void()>{} : goOn)) return;
     auto& screen = Open<ChangeUnitCargoScreen>();
     screen.unit = unit;
     SetUpAndRefresh(screen, setup);

@@ -39,7 +39,8 @@ void ShowCargoTransferScreen(Ref<Unit> firstUnit, Ref<Unit> secondUnit) {
 
 void ShowCargoPickerScreen(std::vector<std::shared_ptr<CargoPickerItem>> items, CargoPickerFinishedHandler callback,
                            const std::string& title, bool keepInStack, const Setup<CargoPickerScreen>& setup) {
-    if (!MayOpen<CargoPickerScreen>()) return;
+    const auto goOn = [=] { ShowCargoPickerScreen(items, callback, title, keepInStack, {}); };
+    if (!MayOpen<CargoPickerScreen>(setup ? std::function<void()>{} : goOn)) return;
     auto& screen = Open<CargoPickerScreen>();
     screen.Finished.Clear();
     screen.Items = std::move(items);
@@ -55,7 +56,8 @@ void ShowCargoPricesScreen(Ref<CargoClass> cargoClass) {
 
 void ShowEquipmentTradeScreen(Ref<Unit> upgradingUnit, Ref<Unit> dockUnit, Ref<UnitComponentTrader> componentTrader,
                               const Setup<ComponentTradeScreen>& setup) {
-    if (!MayOpen<ComponentTradeScreen>()) return;
+    const auto goOn = [=] { ShowEquipmentTradeScreen(upgradingUnit, dockUnit, componentTrader, {}); };
+    if (!MayOpen<ComponentTradeScreen>(setup ? std::function<void()>{} : goOn)) return;
     auto& screen = Open<ComponentTradeScreen>();
     screen.SetComponentTrader(componentTrader);
     screen.DockUnit = dockUnit;

@@ -1,3 +1,4 @@
+#include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
 #include "Engine/Units/Unit.h"
@@ -9,12 +10,14 @@
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/Screens/Docked/DockUIHeader.h"
 #include "UI/Screens/Orders/PatrolOrderCreatorScreen.h"
 #include "UI/Screens/SectorMap/SectorMap.h"
 #include "UI/Screens/SectorMap/SectorMapForm.h"
 #include "UI/Screens/SectorMap/SectorMapItem.h"
 #include "UI/Screens/SectorMap/SectorMapLabelDrawer.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -62,35 +65,94 @@ TEST_F(PatrolEditorTest, TappedWaypointsBecomeAPatrol) {
     EXPECT_EQ(fleet.GetActiveOrder()->GetFleetOrder()->GetOrderType(), FleetOrderType::Patrol);
 }
 
-// A route half drawn is not lost to a shortcut: the property screen lies lower in the stack, so its key would close
-// the editor on the way back to it, and the editor asks first, as when it is left by its back button.
-TEST_F(PatrolEditorTest, AShortcutToAScreenBelowAsksBeforeItDropsTheRoute) {
+// Work half done is not lost to a shortcut: the property or fleets screen lies lower in the stack, so its key or its
+// header button would close the editor on the way back to it, and the editor asks first, as when it is left by its back
+// button. Refused, everything stays; agreed, the way goes on to the screen that was asked for.
+TEST_F(PatrolEditorTest, AShortcutToAScreenBelowAsksFirstAndGoesThereWhenAgreed) {
+    namespace Screens = ScreenNavigatorExtensions;
     Fleet& fleet = AddFleet({AddShip("HornetA", home, PlayerFaction(), {300, 0, 0})});
-    ScreenNavigatorExtensions::ShowPropertyScreen();
-    ScreenNavigatorExtensions::ShowOrdersScreen(fleet);
-    driver.Wait(0.3f);
-    driver.Tap("New order");
-    driver.Wait(0.3f);
-    driver.Tap("Combat");
-    driver.Tap("Patrol...");
-    driver.Wait(0.5f);
-    PatrolOrderCreatorScreen& editor = Editor();
-    const Ref<PatrolOrderCreatorScreen> kept(editor);  // the editor may be released once it is left
-    driver.Tap(Vector2(300, 250));
-    driver.Tap(Vector2(600, 450));
-    ASSERT_EQ(editor.GetRoute().size(), 2u);
+    const auto drawRoute = [&] {
+        Screens::ShowOrdersScreen(fleet);
+        driver.Wait(0.3f);
+        driver.Tap("New order");
+        driver.Wait(0.3f);
+        driver.Tap("Combat");
+        driver.Tap("Patrol...");
+        driver.Wait(0.5f);
+        driver.Tap(Vector2(300, 250));
+        driver.Tap(Vector2(600, 450));
+        ASSERT_EQ(Editor().GetRoute().size(), 2u);
+    };
+    const auto design = [&] {
+        CustomUnitVariant variant = CustomUnitVariantHelper::CreateFromUnitClass(
+            *Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/Ships/HornetA"));
+        variant.Name = "Wasp";
+        Screens::ShowCreateCustomVariantScreen(std::make_shared<CustomUnitVariant>(variant), true, "");
+        driver.Wait(0.3f);
+    };
+    struct Way {
+        const char* name;
+        bool fleetsBelow;
+        bool designing;
+        std::function<void()> take;
+        std::string question;
+    };
+    const Way ways[] = {
+        {"P", false, false, [&] { driver.PressKey(Key::P); }, "Cancel patrol order creation?"},
+        {"O", true, false, [&] { driver.PressKey(Key::O); }, "Cancel patrol order creation?"},
+        {"the header's fleets button", true, false,
+         [&] {
+             driver.SetScope(UIController::Instance()->dockUIHeader->GetObject());
+             driver.Tap("Fleets");
+             driver.SetScope({});
+         },
+         "Cancel patrol order creation?"},
+        // The design editor hides the header, so no key reaches it; a screen's own button calls the helper.
+        {"a property button over a design", false, true, [] { Screens::ShowPropertyScreen(); }, "Quit without saving?"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ScreenNavigator& navigator = UI::GetNavigator();
+        navigator.NavigateBackTo(*navigator.GetRootScreen());
+        if (way.fleetsBelow)
+            Screens::ShowFleetsScreen();
+        else
+            Screens::ShowPropertyScreen();
+        const Ref<ScreenBase> below = navigator.GetCurrentScreen();
+        if (way.designing)
+            design();
+        else
+            drawRoute();
+        const Ref<ScreenBase> editor = navigator.GetCurrentScreen();  // it may be released once it is left
+        ASSERT_NE(editor, below);
 
+        way.take();
+        driver.Expect(way.question);
+        driver.Tap("Cancel");
+        driver.Wait(0.3f);
+        EXPECT_EQ(navigator.GetCurrentScreen(), editor);
+        if (!way.designing) {
+            EXPECT_EQ(Editor().GetRoute().size(), 2u);
+        }
+
+        way.take();
+        driver.Tap("OK");
+        driver.Wait(0.3f);
+        EXPECT_FALSE(editor && editor->IsInNavigationStack());
+        EXPECT_EQ(navigator.GetCurrentScreen(), below);  // not left at the editor's own back target
+    }
+
+    // A shortcut refused is forgotten: leaving by back later goes to the editor's own back target.
+    Screens::ShowPropertyScreen();
+    drawRoute();
+    const Ref<ScreenBase> backTarget = Editor().GetBackTarget();
     driver.PressKey(Key::P);
-    driver.Expect("Cancel patrol order creation?");
     driver.Tap("Cancel");
     driver.Wait(0.3f);
-    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), Ref<ScreenBase>(editor));
-    EXPECT_EQ(editor.GetRoute().size(), 2u);
-
-    driver.PressKey(Key::P);  // agreed to, the route goes as by the back button
+    UI::GetNavigator().TryNavigateBack();
     driver.Tap("OK");
     driver.Wait(0.3f);
-    EXPECT_FALSE(kept && kept->IsInNavigationStack());
+    EXPECT_EQ(UI::GetNavigator().GetCurrentScreen(), backTarget);
 }
 
 TEST_F(PatrolEditorTest, TheRouteStopsAtSixtyFourWaypoints) {
