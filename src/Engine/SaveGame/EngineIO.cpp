@@ -65,15 +65,22 @@ void RecordPath(Ref<WorldBase> world, const std::string& path) {
     if (const auto data = world ? world->GetLastLoadedData() : nullptr) data->FullSaveGamePath = path;
 }
 
-// Why the file at the path is damaged, as the load screen tells it: a check that fails, or, in a format this game
-// reads, an end that does not read. None when it is sound, when it cannot be read (copying it then fails as it did
-// before), and for a format this game does not know, which a newer game may end in its own way.
+// Why the file at the path is damaged, as the load screen tells it: a check that fails, a file too short to name its
+// format (an empty one most often), or, in a format this game reads, an end that does not read. None when it is
+// sound, when it cannot be read (copying it then fails as it did before), and for a format this game does not know,
+// which a newer game may end in its own way.
 std::optional<std::string> FindDamage(const std::string& path) {
     try {
         const std::string bytes = Files::Read(path);
         if (SaveFile::FailsItsCheck(bytes)) return std::string(SaveFile::FailedCheckReason);
         BinaryReader versionReader(bytes);
-        if (!IsSaveVersionCompatible(ReadVersion(versionReader))) return std::nullopt;
+        Version version;
+        try {
+            version = ReadVersion(versionReader);
+        } catch (const BinaryFormatError&) {
+            return std::string("Its header cannot be read");
+        }
+        if (!IsSaveVersionCompatible(version)) return std::nullopt;
         return SaveFile::FindDamageAsListed(bytes);
     } catch (const std::exception&) {
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string_view>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -399,16 +400,16 @@ TEST_F(SaveAndLoadTest, AnAutosaveOverADamagedSlotKeepsTheSoundBackup) {
     Settings().NumAutosaves = 1;
     const std::string path = SaveGameUtilities::GetSavePath("AutoSave0", false);
     const std::string backup = SaveGameUtilities::GetBackupPath();
-    for (const bool cut : {false, true}) {
-        SCOPED_TRACE(cut ? "cut short" : "a bit flipped");
+    for (const std::string_view damage : {"a bit flipped", "cut short", "left empty"}) {
+        SCOPED_TRACE(damage);
         Engine().GetLocalFaction()->SetCredits(11111);
         ASSERT_TRUE(EngineIO::AutoSave(Engine()));
         Engine().GetLocalFaction()->SetCredits(22222);
         ASSERT_TRUE(EngineIO::AutoSave(Engine()));
         const std::string sound = Files::Read(backup);
         std::string damaged = Files::Read(path);
-        if (cut) damaged.resize(damaged.size() / 2);
-        else damaged[damaged.size() / 3] ^= 0x04;
+        if (damage == "a bit flipped") damaged[damaged.size() / 3] ^= 0x04;
+        else damaged.resize(damage == "cut short" ? damaged.size() / 2 : 0);
         Files::Write(path, damaged);
         ASSERT_TRUE(SaveGameUtilities::FindBackupOf(path));
 
