@@ -33,6 +33,7 @@
 #include "Engine/UnitComponents/Turrets/ProjectileTurretComponent.h"
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/DamageType.h"
+#include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Holder/UnitHangar.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
@@ -51,6 +52,7 @@
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/Slider.h"
 #include "Platform/Widgets/WidgetRect.h"
 #include "Support/FingerReach.h"
 #include "Support/GameTest.h"
@@ -80,6 +82,7 @@
 #include "UI/Screens/Hud/InGameMenus.h"
 #include "UI/Screens/Hud/MissileLockButtonsController.h"
 #include "UI/Screens/Hud/TargetSelection.h"
+#include "UI/Screens/Hud/ThrottleControls.h"
 #include "UI/Screens/Hud/TurnRingRenderer.h"
 #include "UI/Screens/Hud/TurretGridUI.h"
 #include "UI/Screens/Hud/TurretUI.h"
@@ -2141,6 +2144,33 @@ TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsIsAFingertipHighAndAnswersAFi
     }
     Input::SetMobileDevice(false);
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+// A throttle drag that a shortcut covers lets go of the throttle: the pointer that goes on moving over the screen on top
+// does not move a control that the player cannot see, since the covered HUD's controls are inactive and hear nothing.
+TEST_F(HudTest, AThrottleDragCoveredByAnotherScreenLetsGoOfTheThrottle) {
+    const Slider& thumb = *Hud().ThrottleControllerUI->ThumbSlider;
+    const Rect handle = WidgetRect::Of(*thumb.Handle).GetScreenRect();
+    const Rect track = WidgetRect::Of(*thumb.Handle->GetObject().GetParent()).GetScreenRect();
+    const Vector2 start = handle.GetCentre();
+    const auto move = [&](float fraction) {
+        Input::Post(
+            PointerInput{PointerPhase::Move, {false, 0, {track.GetMin().x + track.GetSize().x * fraction, start.y}}});
+        driver.Wait(0.1f);
+    };
+    Input::Post(PointerInput{PointerPhase::Down, {false, 0, start}});
+    driver.Wait(0.1f);
+    move(0.3f);
+    const float dragged = ship.GetComponents()->GetEngineThrottle();
+    ASSERT_GT(dragged, 0.2f);  // the drag has the throttle
+
+    driver.PressKey(Key::P);
+    ASSERT_FALSE(UI::GetNavigator().IsCurrentScreenA<HudScreen>());
+    move(0.9f);
+    EXPECT_NEAR(ship.GetComponents()->GetEngineThrottle(), dragged, 0.02f);
+    Input::Post(PointerInput{PointerPhase::Up, {false, 0, {track.GetMin().x + track.GetSize().x * 0.9f, start.y}}});
+    driver.Wait(0.1f);
+    EXPECT_NEAR(ship.GetComponents()->GetEngineThrottle(), dragged, 0.02f);
 }
 
 }  // namespace
