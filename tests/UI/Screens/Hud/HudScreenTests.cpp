@@ -2146,8 +2146,8 @@ TEST_F(HudTest, OnAPhoneEachOfTheDockedViewsButtonsIsAFingertipHighAndAnswersAFi
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
-// A throttle drag that a shortcut covers lets go of the throttle: the pointer that goes on moving over the screen on top
-// does not move a control that the player cannot see, since the covered HUD's controls are inactive and hear nothing.
+// A throttle drag that a shortcut covers lets go of the throttle: the pointer that goes on moving over the screen on
+// top does not move a control that the player cannot see, since the covered HUD's controls are inactive.
 TEST_F(HudTest, AThrottleDragCoveredByAnotherScreenLetsGoOfTheThrottle) {
     const Slider& thumb = *Hud().ThrottleControllerUI->ThumbSlider;
     const Rect handle = WidgetRect::Of(*thumb.Handle).GetScreenRect();
