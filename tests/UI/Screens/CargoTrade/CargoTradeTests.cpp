@@ -63,6 +63,43 @@ protected:
         Trade::GetSellPrice(PlayerFaction(), dock, cargo, quantity, price);
         return price;
     }
+    // Docks at a station's market on an 800 by 600 screen at each interface size, posts a purchase's two notices and
+    // looks at the market every quarter second while either stands; the screen and the size are put back after.
+    void WatchAPurchasesNoticesOnA43Screen(Unit& dock, std::initializer_list<float> sizes, const std::string& added,
+                                           const std::string& removed,
+                                           const std::function<void(CargoTradeScreen&, int step)>& look) {
+        DockAt(dock);
+        GameController& game = *GameController::Instance();
+        const float interface = game.CanvasHeight01;
+        HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
+        Screen::SetSize(800, 600);
+        for (const float size : sizes) {
+            SCOPED_TRACE(testing::Message() << "interface " << size);
+            game.CanvasHeight01 = size;
+            UIController::Instance()->screenScaler->ScaleScreens();
+            UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
+            driver.Wait(0.3f);
+            Screens::ShowCargoTradeScreen(&ship, &dock);
+            ASSERT_TRUE(driver.WaitUntil([&] { return messages.GetShownMessageCount() == 0; }, 30));
+            driver.Wait(0.3f);
+            const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
+            ASSERT_TRUE(market);
+            messages.AddMessage(added);
+            messages.AddMessage(removed);
+            int seen = 0;
+            for (int step = 0; step < 60 && messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0;
+                 ++step) {
+                driver.Wait(0.25f);
+                seen += messages.GetShownMessageCount();
+                look(*market, step);
+                if (HasFatalFailure()) return;
+            }
+            EXPECT_GT(seen, 0);
+        }
+        game.CanvasHeight01 = interface;
+        Screen::SetSize(1280, 720);
+        UIController::Instance()->screenScaler->ScaleScreens();
+    }
     // The market of a dock, open at its row of a cargo.
     Ref<TradeMenuCargoItem> OpenMarketRow(Unit& dock, CargoClass& cargo) {
         Screens::ShowCargoTradeScreen(&ship, &dock);
@@ -486,46 +523,20 @@ float LinesOf(const QuickMsgUI& row) {
 TEST_F(CargoTradeTest, OnASmallScreenAPurchasesNoticesTakeTwoLinesAtMostBesideALongTitle) {
     Faction& owner = AddFaction(FactionType::None, "Deepline Metals");
     Unit& refinery = AddStation("Refinery", home, owner, {0, 0, 900});
-    DockAt(refinery);
-    GameController& game = *GameController::Instance();
-    const float interface = game.CanvasHeight01;
-    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
     const DockUIHeader& header = *UIController::Instance()->dockUIHeader;
-    Screen::SetSize(800, 600);
-    for (const float size : {0.f, 0.2f, 0.5f}) {
-        SCOPED_TRACE(testing::Message() << "interface " << size);
-        game.CanvasHeight01 = size;
-        UIController::Instance()->screenScaler->ScaleScreens();
-        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
-        driver.Wait(0.3f);
-        Screens::ShowCargoTradeScreen(&ship, &refinery);
-        ASSERT_TRUE(driver.WaitUntil([&] { return messages.GetShownMessageCount() == 0; }, 30));
-        driver.Wait(0.3f);
-        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
-        ASSERT_TRUE(market);
-        Label& title = *market->TitleLabel;
-        const Rect bar = WidgetRect::Of(*title.GetObject().GetParent()).GetScreenRect();
-        messages.AddMessage("625x Chemicals Added");
-        messages.AddMessage("50,000 Credits Removed");
-        int seen = 0;
-        for (int step = 0; step < 60 && messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0;
-             ++step) {
-            driver.Wait(0.25f);
-            for (const Ref<QuickMsgUI>& row : messages.MessageItems) {
+    WatchAPurchasesNoticesOnA43Screen(
+        refinery, {0.f, 0.2f, 0.5f}, "625x Chemicals Added", "50,000 Credits Removed",
+        [&](CargoTradeScreen& market, int step) {
+            const Rect bar = WidgetRect::Of(*market.TitleLabel->GetObject().GetParent()).GetScreenRect();
+            for (const Ref<QuickMsgUI>& row : UIController::Instance()->QuickMsg->MessageItems) {
                 if (!row->GetObject().IsActive()) continue;
-                ++seen;
                 const Rect notice = WidgetRect::Of(*row).GetScreenRect();
                 const std::string& what = row->GetMessage().Text;
                 EXPECT_LT(LinesOf(*row), 2.5f) << step << " " << what;
                 EXPECT_LE(notice.height, bar.height + 0.5f) << step << " " << what;
                 EXPECT_FALSE(notice.Overlaps(WidgetRect::Of(*header.CreditsText).GetScreenRect())) << step;
             }
-        }
-        EXPECT_GT(seen, 0);
-    }
-    game.CanvasHeight01 = interface;
-    Screen::SetSize(1280, 720);
-    UIController::Instance()->screenScaler->ScaleScreens();
+        });
 }
 
 // On a 4:3 screen at every interface size a purchase's notices over a market's title of two lines cover nothing of the
@@ -535,36 +546,9 @@ TEST_F(CargoTradeTest, OnASmallScreenAPurchasesNoticesTakeTwoLinesAtMostBesideAL
 TEST_F(CargoTradeTest, OnA43ScreenAPurchasesNoticesCoverNothingUnderTheBarAtAnySize) {
     Faction& owner = AddFaction(FactionType::None, "Calelle Republic");
     Unit& station = AddStation("TradeStation", home, owner, {0, 0, 900});
-    DockAt(station);
-    GameController& game = *GameController::Instance();
-    const float interface = game.CanvasHeight01;
-    HudQuickMsg& messages = *UIController::Instance()->QuickMsg;
-    Screen::SetSize(800, 600);
-    for (const float size : {0.f, 0.1f, 0.2f, 0.25f, 0.3f, 0.4f, 0.5f, 0.75f, 1.f}) {
-        SCOPED_TRACE(testing::Message() << "interface " << size);
-        game.CanvasHeight01 = size;
-        UIController::Instance()->screenScaler->ScaleScreens();
-        UI::GetNavigator().NavigateBackTo(*UI::GetNavigator().GetRootScreen());
-        driver.Wait(0.3f);
-        Screens::ShowCargoTradeScreen(&ship, &station);
-        ASSERT_TRUE(driver.WaitUntil([&] { return messages.GetShownMessageCount() == 0; }, 30));
-        driver.Wait(0.3f);
-        const Ref<CargoTradeScreen> market = UI::GetNavigator().GetCurrentScreen().As<CargoTradeScreen>();
-        ASSERT_TRUE(market);
-        messages.AddMessage("25x Chemicals Added");
-        messages.AddMessage("2,225 Credits Removed");
-        int seen = 0;
-        for (int step = 0; step < 60 && messages.GetShownMessageCount() + messages.GetQueuedMessageCount() > 0;
-             ++step) {
-            driver.Wait(0.25f);
-            seen += messages.GetShownMessageCount();
-            ASSERT_THAT(WhatNoticesCover(*market), testing::IsEmpty()) << step;
-        }
-        EXPECT_GT(seen, 0);
-    }
-    game.CanvasHeight01 = interface;
-    Screen::SetSize(1280, 720);
-    UIController::Instance()->screenScaler->ScaleScreens();
+    WatchAPurchasesNoticesOnA43Screen(
+        station, {0.f, 0.1f, 0.2f, 0.25f, 0.3f, 0.4f, 0.5f, 0.75f, 1.f}, "25x Chemicals Added", "2,225 Credits Removed",
+        [&](CargoTradeScreen& market, int step) { ASSERT_THAT(WhatNoticesCover(market), testing::IsEmpty()) << step; });
 }
 
 TEST_F(CargoTradeTest, AMaxTradeThatCannotBeMadeGivesTheValidationsReason) {
