@@ -106,7 +106,11 @@ bool CargoPriceItemList::HasLostATrader() const {
 
 void CargoPriceItemList::OnRefreshing() {
     if (!TradePricesUI) TradePricesUI = GetComponentInParent<CargoPricesScreen>();
-    if (TradePricesUI && TradePricesUI->cargoClass) SetItems(GetTraders(TradePricesUI->cargoClass));
+    // A trader still listed keeps its row's record, so that a finger on it goes on to choose it when another is lost.
+    if (TradePricesUI && TradePricesUI->cargoClass)
+        SetItems(KeepListedRecords(
+            GetTraders(TradePricesUI->cargoClass),
+            [](const CargoPriceData& listed, const CargoPriceData& row) { return listed.Trader == row.Trader; }));
     ScrollList::OnRefreshing();
 }
 

@@ -2,8 +2,10 @@
 #include "Engine/Economy/CargoTrader.h"
 #include "Engine/Factions/Intel/FactionIntel.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -78,6 +80,29 @@ TEST_F(CargoPricesTest, AnUnknownTraderIsNotListedAndADestroyedOneIsDroppedAtThe
     driver.Wait(screen.RefreshPriceListInterval + 0.5f);
     EXPECT_EQ(screen.SellersGrid->GetActiveItems().size(), 2u);
     EXPECT_FALSE(screen.GetSelectedLocation());
+}
+
+// A trader lost from a grid gathers its rows again; a finger on a row whose trader is still listed, above the lost
+// one, goes on to choose it.
+TEST_F(CargoPricesTest, AFingerOnATraderKeepsItWhenAnotherTraderIsLost) {
+    CargoPricesScreen& screen = Open(&grain);
+    CargoPriceItemList& grid = *screen.SellersGrid;
+    ASSERT_EQ(Traders(grid).size(), 3u);
+    ASSERT_EQ(Traders(grid).back(), Ref(&far));
+    const Ref<Unit> aimed = Traders(grid).front();
+    const Vector2 finger =
+        WidgetRect::Of(*grid.GetActiveListItem(grid.GetActiveItems().front())).GetScreenRect().GetCentre();
+    driver.UseTouch(true);
+    Input::Post(PointerInput{PointerPhase::Down, {true, 0, finger}});
+    driver.Wait(0.1f);
+    far.GetDestructable()->KillAnonymously();
+    driver.Wait(screen.RefreshPriceListInterval + 0.5f);
+    ASSERT_EQ(Traders(grid).size(), 2u);  // gathered again without it
+    Input::Post(PointerInput{PointerPhase::Up, {true, 0, finger}});
+    driver.Wait(0.1f);
+    EXPECT_EQ(screen.GetSelectedLocation(), aimed);
+    const auto selected = grid.GetFirstSelectedItem();
+    EXPECT_EQ(selected ? selected->Trader->GetUnit() : Ref<Unit>(), aimed);
 }
 
 TEST_F(CargoPricesTest, WithoutAClassTheFirstCargoIsShownAndNothingCanBeDockedAt) {
