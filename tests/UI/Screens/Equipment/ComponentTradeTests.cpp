@@ -10,9 +10,11 @@
 #include "Engine/UnitComponents/Turrets/TurretComponent.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Toggle.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -95,6 +97,28 @@ TEST_F(ComponentTrade, ReplacingATurretIsOneChargeOfTheDifference) {
         AddShip("HaulerA", home, enemies, turret->GetObject().GetPosition() + turret->GetObject().GetForward() * 250.f);
     StepFrames(2);
     EXPECT_TRUE(turret->Fire(enemy));
+}
+
+// Buying hides the buy button, since the class is then the one fitted; the info button beside it keeps its place, so a
+// second tap where the buy button stood, as a finger taps twice, opens nothing.
+TEST_F(ComponentTrade, ASecondTapOnBuyLandsOnNothingOnceTheBuyButtonHasGone) {
+    ASSERT_TRUE(screen && turretBay);
+    const Ref<ComponentClass> replacement = Replacement();
+    ASSERT_TRUE(replacement);
+    screen->AvailableComponentsList->SetFirstSelectedItem(replacement);
+    PlayerFaction().SetCredits(1'000'000);
+    driver.UseTouch(true);
+    driver.Wait(0.1f);
+    const auto rectOf = [](const Component& control) { return WidgetRect::Of(control).GetScreenRect(); };
+    const Rect info = rectOf(*screen->SelectedItemInfoButton), buy = rectOf(*screen->BuyButton);
+    // Near the button's right-hand end, as a thumb from the right taps it.
+    const Vector2 finger{buy.GetMax().x - 12, static_cast<float>(Screen::GetHeight()) - buy.GetCentre().y};
+    driver.Tap(finger);
+    ASSERT_EQ(turretBay->GetInstalledComponentClass(), replacement);
+    EXPECT_FALSE(screen->BuyButton->GetObject().IsActive());
+    EXPECT_EQ(rectOf(*screen->SelectedItemInfoButton).GetCentre(), info.GetCentre());
+    driver.Tap(finger);
+    EXPECT_TRUE(screen->IsCurrentScreen());
 }
 
 TEST_F(ComponentTrade, WithoutTheMoneyTheBuyButtonRefuses) {
