@@ -534,7 +534,8 @@ ModelUnit SaveGameModelExporter::ExportUnit(Unit& unit) const {
     if (const Ref<Asteroid> asteroid = unit.GetAsteroid())
         record.AsteroidData = ModelUnitAsteroidData{asteroid->RemainingYield};
     if (const Ref<UnitComponentHolder> holder = unit.GetComponents()) {
-        if (const Ref<UnitShipTrader> trader = holder->GetShipTrader()) {
+        // Only a trader on the unit itself: its class's offers come with the class.
+        if (const Ref<UnitShipTrader> trader = holder->GetCustomShipTrader()) {
             ModelUnitShipTraderData offers;
             for (const UnitShipTraderItem& item : trader->ShipTradeItems)
                 offers.Items.push_back({item.SellMultiplier, ClassId(item.unitClass)});

@@ -371,8 +371,13 @@ void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
             asteroid->RemainingYield = record.AsteroidData->RemainingYield;
     }
     if (record.ShipTraderData) {
-        if (const Ref<UnitComponentHolder> holder = unit->GetComponents()) {
-            Ref<UnitShipTrader> trader = holder->GetObject().GetComponent<UnitShipTrader>();
+        const Ref<UnitComponentHolder> holder = unit->GetComponents();
+        // Files of earlier versions gave every unit whose class sells ships an empty list of its own; taken as
+        // the unit's own, it would hide its class's offers and the yard would sell nothing.
+        const bool emptyListOfOldFile =
+            holder && record.ShipTraderData->Items.empty() && !holder->GetCustomShipTrader() && holder->FindShipTrader();
+        if (holder && !emptyListOfOldFile) {
+            Ref<UnitShipTrader> trader = holder->GetCustomShipTrader();
             if (!trader) trader = holder->GetObject().AddComponent<UnitShipTrader>();
             for (const ModelUnitShipTraderItem& item : record.ShipTraderData->Items) {
                 const Ref<UnitClass> offered = engine->GetUnitClassById(static_cast<int>(item.UnitClass));

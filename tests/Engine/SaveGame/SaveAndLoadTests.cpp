@@ -1194,7 +1194,7 @@ TEST_F(SaveAndLoadTest, AYardsOwnOffersComeBackOnceEach) {
     SavedGame game = EngineIO::ReadSavedGame(path);
     for (ModelUnit& unit : game.Units) {
         if (unit.Id != id) continue;
-        ASSERT_TRUE(unit.ShipTraderData);
+        unit.ShipTraderData.emplace();
         unit.ShipTraderData->Items = {{1.5f, static_cast<ModelUnitClass>(shuttle)},
                                       {1, static_cast<ModelUnitClass>(flyer)},
                                       {1.5f, static_cast<ModelUnitClass>(shuttle)}};
@@ -1207,6 +1207,42 @@ TEST_F(SaveAndLoadTest, AYardsOwnOffersComeBackOnceEach) {
     EXPECT_EQ(offers(), (std::vector<int>{shuttle, flyer}));
     LoadInNewProcess(SaveNow());
     EXPECT_EQ(offers(), (std::vector<int>{shuttle, flyer}));
+}
+
+// A yard sells its class's ships after a load: the file keeps no list of its own for it, and a file of an earlier
+// version, which gave every yard an empty list of its own, does not leave it selling nothing.
+TEST_F(SaveAndLoadTest, AYardSellsItsClasssShipsAfterALoad) {
+    const WorldIds ids = BuildWorld();
+    Unit& shipyard = AddStation("Shipyard", *Engine().GetSectorById(ids.away), Engine().GetFactionByid(ids.strangers),
+                                {-900, 0, 300});
+    const int id = shipyard.GetUniqueId();
+    const auto offers = [&] {
+        std::vector<int> classes;
+        const Ref<UnitShipTrader> trader = Engine().GetUnitByid(id)->GetComponents()->GetShipTrader();
+        if (trader)
+            for (const UnitShipTraderItem& item : trader->GetShipItems())
+                classes.push_back(item.unitClass ? item.unitClass->UniqueID : -1);
+        return classes;
+    };
+    const std::vector<int> sold = offers();
+    ASSERT_GT(sold.size(), 10u);
+
+    const std::string path = SaveNow();
+    SavedGame game = EngineIO::ReadSavedGame(path);
+    const auto record = std::ranges::find(game.Units, id, &ModelUnit::Id);
+    ASSERT_NE(record, game.Units.end());
+    EXPECT_FALSE(record->ShipTraderData);
+    LoadInNewProcess(path);
+    EXPECT_EQ(offers(), sold);
+
+    record->ShipTraderData.emplace();
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, game);
+    Files::Write(path, writer.GetBytes());
+    LoadInNewProcess(path);
+    EXPECT_EQ(offers(), sold);
+    LoadInNewProcess(SaveNow());
+    EXPECT_EQ(offers(), sold);
 }
 
 // A running order that its fleet does not hold (a script's set-order action gives such orders) is saved with the
