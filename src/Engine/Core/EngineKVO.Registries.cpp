@@ -186,17 +186,21 @@ void EngineKVO::DeregisterMissionSpecFromUnit(Unit& unit, MissionSpec& job) {
 }
 
 // Out of line, so that sorting a registry is compiled here and not in every source that includes the engine.
-int EngineKVO::GetUniqueUnitId() { return state->units.TakeFreeId(UnitIdCounter); }
-int EngineKVO::GetUniqueSectorId() { return state->sectorsById.TakeFreeId(SectorIdCounter); }
-int EngineKVO::GetUniqueFactionId() { return state->factionsById.TakeFreeId(FactionIdCounter); }
-int EngineKVO::GetUniqueFleetId() { return state->fleetsById.TakeFreeId(FleetIdCounter); }
-int EngineKVO::GetUniqueFleetOrderId() { return state->fleetOrders.TakeFreeId(FleetOrderIdCounter); }
-int EngineKVO::GetUniquePersonId() { return state->people.TakeFreeId(PersonIdCounter); }
-int EngineKVO::GetUniquePassengerGroupId() { return state->passengerGroups.TakeFreeId(PassengerGroupIdCounter); }
-int EngineKVO::GetUniqueJobId() { return state->jobs.TakeFreeId(JobIdCounter); }
-int EngineKVO::GetUniqueMissionId() { return state->missions.TakeFreeId(MissionIdCounter); }
-int EngineKVO::GetUniqueMissionObjectiveId() { return state->missionObjectives.TakeFreeId(MissionObjectiveIdCounter); }
-int EngineKVO::GetUniquePatrolPathId() { return state->patrolPaths.TakeFreeId(PatrolPathIdCounter); }
+int EngineKVO::GetUniqueUnitId() { return state->units.TakeFreeId(UnitIdCounter, FirstGeneratedId); }
+int EngineKVO::GetUniqueSectorId() { return state->sectorsById.TakeFreeId(SectorIdCounter, FirstGeneratedId); }
+int EngineKVO::GetUniqueFactionId() { return state->factionsById.TakeFreeId(FactionIdCounter, FirstGeneratedId); }
+int EngineKVO::GetUniqueFleetId() { return state->fleetsById.TakeFreeId(FleetIdCounter, FirstGeneratedId); }
+int EngineKVO::GetUniqueFleetOrderId() { return state->fleetOrders.TakeFreeId(FleetOrderIdCounter, FirstGeneratedId); }
+int EngineKVO::GetUniquePersonId() { return state->people.TakeFreeId(PersonIdCounter, FirstGeneratedId); }
+int EngineKVO::GetUniquePassengerGroupId() {
+    return state->passengerGroups.TakeFreeId(PassengerGroupIdCounter, FirstGeneratedId);
+}
+int EngineKVO::GetUniqueJobId() { return state->jobs.TakeFreeId(JobIdCounter, FirstGeneratedId); }
+int EngineKVO::GetUniqueMissionId() { return state->missions.TakeFreeId(MissionIdCounter, FirstGeneratedId); }
+int EngineKVO::GetUniqueMissionObjectiveId() {
+    return state->missionObjectives.TakeFreeId(MissionObjectiveIdCounter, FirstGeneratedId);
+}
+int EngineKVO::GetUniquePatrolPathId() { return state->patrolPaths.TakeFreeId(PatrolPathIdCounter, FirstGeneratedId); }
 
 Ref<Unit> EngineKVO::GetUnitByid(int id) const { return state->units.Find(id); }
 Ref<Sector> EngineKVO::GetSectorById(int id) const { return state->sectorsById.Find(id); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -40,12 +41,19 @@ public:
         return result;
     }
 
-    // The first unused id from the counter on; the counter moves past it.
-    int TakeFreeId(int& counter) const {
-        while (objects.contains(counter)) ++counter;
-        return counter++;
+    // The first unused id from the counter on; the counter moves past it. An id is never negative, the mark of an
+    // object yet to be registered, which no save keeps: a counter below 0, as only a damaged file can leave it, or
+    // one that has run past the last id, goes on from `restart`.
+    int TakeFreeId(int& counter, int restart) const {
+        if (counter < 0) counter = restart;
+        while (objects.contains(counter)) counter = Next(counter, restart);
+        const int id = counter;
+        counter = Next(id, restart);
+        return id;
     }
 
 private:
     std::unordered_map<int, Ref<T>> objects;
+
+    static int Next(int id, int restart) { return id == std::numeric_limits<int>::max() ? restart : id + 1; }
 };

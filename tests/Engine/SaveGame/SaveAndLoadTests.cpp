@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -408,8 +409,10 @@ TEST_F(SaveAndLoadTest, AnAutosaveOverADamagedSlotKeepsTheSoundBackup) {
         ASSERT_TRUE(EngineIO::AutoSave(Engine()));
         const std::string sound = Files::Read(backup);
         std::string damaged = Files::Read(path);
-        if (damage == "a bit flipped") damaged[damaged.size() / 3] ^= 0x04;
-        else damaged.resize(damage == "cut short" ? damaged.size() / 2 : 0);
+        if (damage == "a bit flipped")
+            damaged[damaged.size() / 3] ^= 0x04;
+        else
+            damaged.resize(damage == "cut short" ? damaged.size() / 2 : 0);
         Files::Write(path, damaged);
         ASSERT_TRUE(SaveGameUtilities::FindBackupOf(path));
 
@@ -566,6 +569,39 @@ TEST_F(SaveAndLoadTest, CargoOfAClassTheGameLacksIsLeftOutWithAWarningAndTheRest
     EXPECT_EQ(hold->GetCountOf(CargoClassNamed("IronOre")), 7);
     EXPECT_EQ(hold->GetCountOf(CargoClassNamed("Ice")), 0);
     StepSeconds(2);
+}
+
+// A file's id counters are taken as they stand, but never hand out a negative id, which marks an object yet to be
+// registered and is left out of every save: one below 0 starts at the first id, one at the last id goes round to it.
+TEST_F(SaveAndLoadTest, IdCountersOutOfRangeInAFileHandOutIdsThatTheNextSaveKeeps) {
+    const WorldIds ids = BuildWorld();
+    const std::string path = SaveNow();
+    SavedGame game = EngineIO::ReadSavedGame(path);
+    ASSERT_TRUE(game.EngineData);
+    game.EngineData->UnitIdCounter = -3;
+    game.EngineData->FleetIdCounter = std::numeric_limits<int>::max();
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, game);
+    Files::Write(path, writer.GetBytes());
+    LoadInNewProcess(path);
+
+    Sector& home = *Engine().GetSectorById(ids.home);
+    Unit& first = AddShip("FlyerA", home, PlayerFaction(), {400, 0, 0});
+    Unit& second = AddShip("FlyerA", home, PlayerFaction(), {-400, 0, 0});
+    const int lastFleet = AddFleet({first}).UniqueId, nextFleet = AddFleet({second}).UniqueId;
+    EXPECT_GE(first.GetUniqueId(), FirstGeneratedId);
+    EXPECT_GT(second.GetUniqueId(), first.GetUniqueId());
+    EXPECT_EQ(lastFleet, std::numeric_limits<int>::max());
+    EXPECT_GE(nextFleet, FirstGeneratedId);
+    EXPECT_NE(nextFleet, ids.fleet);
+
+    const SavedGame again = EngineIO::ReadSavedGame(SaveNow());
+    const auto savedUnit = [&](int id) { return std::ranges::count(again.Units, id, &ModelUnit::Id); };
+    const auto savedFleet = [&](int id) { return std::ranges::count(again.Fleets, id, &ModelFleet::Id); };
+    EXPECT_EQ(savedUnit(first.GetUniqueId()), 1);
+    EXPECT_EQ(savedUnit(second.GetUniqueId()), 1);
+    EXPECT_EQ(savedFleet(lastFleet), 1);
+    EXPECT_EQ(savedFleet(nextFleet), 1);
 }
 
 TEST_F(SaveAndLoadTest, ARefittedDamagedShipReturnsExactlySo) {
