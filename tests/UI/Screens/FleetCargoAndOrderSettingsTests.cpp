@@ -188,4 +188,30 @@ TEST_F(FleetScreensTest, ACargoRowKeepsTheFingerAndTheSelectionWhileTheHoldsFill
     }
 }
 
+// Ejecting the whole of a cargo leaves nothing chosen, so that a second tap on Eject, as a finger taps twice, throws
+// out nothing more: the list chose its first row by itself, the bulkiest cargo, with the slider still at all of it.
+TEST_F(FleetScreensTest, ASecondTapOnEjectAfterAWholeCargoWentThrowsOutNothingElse) {
+    CargoClass& ore = CargoClassNamed("IronOre");
+    CargoClass& ice = CargoClassNamed("Ice");
+    const std::vector<std::pair<std::string, std::function<void()>>> screens{
+        {"ship", [&] { ScreenNavigatorExtensions::ShowUnitCargoScreen(first); }},
+        {"fleet", [&] { ScreenNavigatorExtensions::ShowFleetCargoScreen(fleet); }},
+    };
+    driver.UseTouch(true);
+    for (const auto& [name, open] : screens) {
+        first.GetCargoBayComponent()->SetCount(ore, 40);
+        first.GetCargoBayComponent()->SetCount(ice, 10);
+        open();
+        driver.Wait(0.3f);
+        driver.Tap(ice.ClassName);
+        const Vector2 eject = driver.Locate("Eject");
+        driver.Tap(eject);
+        ASSERT_EQ(first.GetCargoBayComponent()->GetCountOf(ice), 0) << name;
+        driver.Tap(eject);
+        EXPECT_EQ(first.GetCargoBayComponent()->GetCountOf(ore), 40) << name;
+        UI::GetNavigator().GetCurrentScreen()->NavigateBack();
+        driver.Wait(0.3f);
+    }
+}
+
 }  // namespace
