@@ -4,8 +4,10 @@
 #include "Engine/Passengers/PassengerManager.h"
 #include "Engine/Player/GamePlayer.h"
 #include "Engine/Units/Unit.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -122,6 +124,29 @@ TEST_F(PassengersScreenTest, AGroupTakenToItsDestinationPaysItsFare) {
     EXPECT_EQ(PlayerFaction().GetCredits(), credits + fare);
     ASSERT_FALSE(PlayerFaction().GetRecentTransactions().empty());
     EXPECT_EQ(PlayerFaction().GetRecentTransactions().front().TransactionType, FactionTransactionType::PassengerFare);
+}
+
+// Dropping a group off leaves nothing chosen, so that a second tap on Drop off, as a finger taps twice, drops no other
+// group: the list chose its first row by itself, another group aboard, and the button stood under the finger still.
+TEST_F(PassengersScreenTest, ASecondTapOnDropOffLeavesTheOtherGroupsAboard) {
+    PassengerManager::CreatePassengerGroup(source, destination, false);
+    const std::vector<Ref<PassengerGroup>> groups = source.GetComponents()->GetPassengerGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    for (const Ref<PassengerGroup>& waiting : groups) Engine().passengerManager->PickupPassengers(*waiting, ship);
+    ship.GetComponents()->UndockIfDocked();
+    StepFrames(2);
+    PassengersScreen& screen = Open(ship, nullptr);
+    ASSERT_EQ(screen.ItemList->GetActiveItems().size(), 2u);
+    driver.UseTouch(true);
+    const Ref<PassengerGroup> chosen = screen.ItemList->GetActiveItems().back();
+    const Rect row = WidgetRect::Of(*screen.ItemList->GetActiveListItem(chosen)).GetScreenRect();
+    driver.Tap(Vector2{row.GetCentre().x, static_cast<float>(Screen::GetHeight()) - row.GetCentre().y});
+    ASSERT_EQ(screen.ItemList->GetFirstSelectedItem(), chosen);
+    const Vector2 dropOff = driver.Locate("Drop off");
+    driver.Tap(dropOff);
+    ASSERT_FALSE(chosen);
+    driver.Tap(dropOff);
+    EXPECT_EQ(screen.ItemList->GetActiveItems().size(), 1u);
 }
 
 }  // namespace
