@@ -374,8 +374,8 @@ void SaveGameModelImporter170::ImportUnit(const ModelUnit& record) {
         const Ref<UnitComponentHolder> holder = unit->GetComponents();
         // Files of earlier versions gave every unit whose class sells ships an empty list of its own; taken as
         // the unit's own, it would hide its class's offers and the yard would sell nothing.
-        const bool emptyListOfOldFile =
-            holder && record.ShipTraderData->Items.empty() && !holder->GetCustomShipTrader() && holder->FindShipTrader();
+        const bool emptyListOfOldFile = holder && record.ShipTraderData->Items.empty() &&
+                                        !holder->GetCustomShipTrader() && holder->FindShipTrader();
         if (holder && !emptyListOfOldFile) {
             Ref<UnitShipTrader> trader = holder->GetCustomShipTrader();
             if (!trader) trader = holder->GetObject().AddComponent<UnitShipTrader>();
