@@ -23,6 +23,7 @@
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
 #include "Engine/SaveGame/RecordConversion.h"
 #include "Engine/SaveGame/SaveGameValues.h"
+#include "Engine/Units/Unit.h"
 #include "Platform/Text/Format.h"
 
 using namespace SaveGameValues;
@@ -197,6 +198,8 @@ void Describe(RecordConversion& c, ActiveTradeOrder& o, ModelActiveTradeOrder& r
 }
 void Describe(RecordConversion& c, ActiveMineOrder& o, ModelActiveMineOrder& r) {
     c.Property(o, &ActiveMineOrder::GetMineTarget, &ActiveMineOrder::SetMineTarget, r.MineTarget);
+    // Only a rock can be mined: a target of another kind, which only a broken file names, leaves the order to find one.
+    if (c.IsLoading() && o.GetMineTarget() && !o.GetMineTarget()->GetAsteroid()) o.SetMineTarget({});
     c.Property(o, &ActiveMineOrder::GetState, &ActiveMineOrder::SetState, r.State);
     c.Property(o, &ActiveMineOrder::GetAngleFromAsteroid, &ActiveMineOrder::SetAngleFromAsteroid, r.AngleFromAsteroid);
     c.Property(o, &ActiveMineOrder::GetDistanceFromAsteroid, &ActiveMineOrder::SetDistanceFromAsteroid,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Enum.h"
 #include "Math/Vector.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Text/Format.h"
@@ -93,10 +95,16 @@ private:
             world = std::forward<Loaded>(loaded);
     }
 
-    // Flags, counts, codes and texts, stored as they are.
+    // Flags, counts, codes and texts, stored as they are; only a code that a broken file would make one the game does
+    // not have, such as a state that no order can be in, leaves the world's as it was, as a broken number does.
     template <class T>
         requires(std::is_integral_v<T> || std::is_enum_v<T>)
     void Convert(T& world, T& record) {
+        if constexpr (NamedEnum<T> && !FlagEnum<T>)
+            if (IsLoading() && !std::ranges::any_of(NamesOf(record).GetEntries(), [&](const EnumTable::Entry& entry) {
+                    return entry.Value == static_cast<int64_t>(ValueOf(record));
+                }))
+                return;
         Copy(world, record, record);
     }
     void Convert(std::string& world, std::string& record) { Copy(world, record, record); }

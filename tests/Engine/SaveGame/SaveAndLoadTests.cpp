@@ -17,6 +17,8 @@
 #include "Engine/Factions/War/FactionRecentDamageSettings.h"
 #include "Engine/Fleets/ActiveOrders/ActiveDockingOrders.h"
 #include "Engine/Fleets/ActiveOrders/ActiveFleetOrder.h"
+#include "Engine/Fleets/ActiveOrders/ActiveMineOrder.h"
+#include "Engine/Fleets/FleetOrders/CargoOrders.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Engine/Fleets/FleetOrders/MovementOrders.h"
 #include "Engine/Fleets/FleetOrders/TradeOrders.h"
@@ -922,6 +924,62 @@ TEST_F(SaveAndLoadTest, AFleetKeepsItsRunningOrderAndAQueueOfEveryKind) {
     EXPECT_EQ(loadedWait->GetFleetOrder()->GetCredits(), 0);
     StepSeconds(1);
     EXPECT_EQ(loaded->GetActiveOrder(), loadedWait);
+}
+
+// A broken file may name a state that no running order has, or set a miner on a unit that is no rock: the order then
+// goes on from where loading found it, as a fresh one would, where the fleet stood in that state for good or followed
+// the station's asteroid to nothing at every tick.
+TEST_F(SaveAndLoadTest, ARunningOrderInAStateItLacksOrMiningAStationGoesOnAsAFreshOne) {
+    const WorldIds ids = BuildWorld();
+    Sector& away = *Engine().GetSectorById(ids.away);
+    Unit& rock = AddUnit("Space/AsteroidTypeH", away, {}, {600, 0, 0});
+    Fleet& second = AddFleet({AddShip("HaulerA", away, Engine().GetUnitByid(ids.trader)->GetFaction(), {300, 0, 80})});
+    struct Case {
+        int Fleet;
+        ActiveMineOrderState State;
+        bool AtStation;
+    };
+    const Case cases[] = {{ids.fleet, static_cast<ActiveMineOrderState>(77), false},
+                          {second.UniqueId, ActiveMineOrderState::Mining, true}};
+    for (const Case& at : cases) {
+        Fleet& fleet = *Engine().GetFleetByid(at.Fleet);
+        const Ref<MineOrder> mine = SaveGameUtilities::CreateFleetOrderFromType(FleetOrderType::Mine).As<MineOrder>();
+        mine->Init();
+        mine->GetObject().SetParent(fleet.GetObject());
+        mine->ManualMineTarget = rock.GetAsteroid();
+        const Ref<ActiveFleetOrder> running = mine->CreateActiveFleetOrder();
+        fleet.SetActiveOrder(running);
+        running->Init();
+        running.As<ActiveMineOrder>()->ChangeMineTarget(rock);
+    }
+    const int rockId = rock.GetUniqueId();
+    const std::string path = SaveNow();
+    SavedGame game = EngineIO::ReadSavedGame(path);
+    ModelUnit* station = nullptr;
+    for (ModelUnit& unit : game.Units)
+        if (unit.Id == ids.station) station = &unit;
+    ASSERT_TRUE(station);
+    for (const Case& at : cases)
+        for (ModelFleet& saved : game.Fleets)
+            if (saved.Id == at.Fleet) {
+                auto* miner = dynamic_cast<ModelActiveMineOrder*>(saved.OrdersCollection.CurrentOrder.get());
+                ASSERT_TRUE(miner && miner->MineTarget);
+                miner->State = at.State;
+                if (at.AtStation) miner->MineTarget = station;
+            }
+    BinaryWriter writer;
+    SaveGameWriter::Write(writer, game);
+    Files::Write(path, writer.GetBytes());
+    LoadInNewProcess(path);
+
+    StepSeconds(5);
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.AtStation ? "mining a station" : "in state 77");
+        const Ref<ActiveMineOrder> loaded = Engine().GetFleetByid(at.Fleet)->GetActiveOrder().As<ActiveMineOrder>();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->GetMineTarget(), Engine().GetUnitByid(rockId));
+        EXPECT_EQ(loaded->GetState(), ActiveMineOrderState::MoveToTarget);
+    }
 }
 
 TEST_F(SaveAndLoadTest, ACourierJobPickedUpBeforeSavingIsDeliveredAndPaidAfter) {
