@@ -95,8 +95,8 @@ private:
             world = std::forward<Loaded>(loaded);
     }
 
-    // Flags, counts, codes and texts, stored as they are; only a code that a broken file would make one the game does
-    // not have, such as a state that no order can be in, leaves the world's as it was, as a broken number does.
+    // Flags, counts, codes and texts, stored as they are. A loaded code that names no value of its enumeration, as
+    // only a broken file holds (a state no order can be in), leaves the world's as it was, as a broken number does.
     template <class T>
         requires(std::is_integral_v<T> || std::is_enum_v<T>)
     void Convert(T& world, T& record) {
