@@ -1,4 +1,5 @@
 #include "Common/Fleets/InsufficientCreditsMode.h"
+#include "Engine/Asteroids/Asteroid.h"
 #include "Engine/Cargo/Cargo.h"
 #include "Engine/Cargo/CargoBayComponent.h"
 #include "Engine/Economy/CargoTrader.h"
@@ -528,29 +529,38 @@ TEST_F(FleetDealings, APilotClearsAHeapOfContainersBesideItAsFastUnderTimeCompre
 // In view the ore that mining lasers break off floats as containers, and lies there for good while it stays in view:
 // miners there have to reel their ore in as fast as their lasers break it off, one container at each look for cargo,
 // or the heap round their rock grows for as long as they mine; and the pilots of a fleet, who weigh the same
-// containers in the same order, must not all reach for the same one.
+// containers in the same order, must not all reach for the same one. Flown at the player's frame rate, with the rock
+// at a row of distances, since where the pilots stop about it changes how far each container has to be drawn.
 TEST_F(FleetDealings, MinersInViewReelInTheirOreAsFastAsTheyBreakItOff) {
     Watch(home);
-    for (const auto& [ships, mostLeft] : {std::pair{1, 6u}, std::pair{4, 45u}}) {
-        Unit& rock = AddUnit("Space/AsteroidTypeH", home, {}, {0, 0, 300});
-        Fleet& fleet = Launch(std::vector<std::string>(ships, "HaulerM"));
-        for (const auto& ship : fleet.GetShips()) ship->CargoCapacity = 100'000;
-        RevealAll(us);
-        Enqueue<MineOrder>(fleet).ManualMineTarget = rock.GetAsteroid();
-        ActiveMineOrder& run = Start<ActiveMineOrder>(fleet);
-        ASSERT_TRUE(RunUntil([&] { return run.GetState() == ActiveMineOrderState::Mining; }, 120));
+    const auto looseContainers = [&] { return home.GetUnitsByType(UnitType::Cargo).size(); };
+    for (const auto& [ships, mostLeft] : {std::pair{1, 6u}, std::pair{4, 20u}}) {
+        for (const float rockDistance : {250.f, 280.f, 310.f, 340.f}) {
+            const std::string where = Format("{0} ships, rock at {1} m", ships, rockDistance);
+            Unit& rock = AddUnit("Space/AsteroidTypeH", home, {}, {0, 0, rockDistance});
+            rock.GetAsteroid()->RemainingYield = 100'000;
+            Fleet& fleet = Launch(std::vector<std::string>(ships, "HaulerM"));
+            for (const auto& ship : fleet.GetShips()) ship->CargoCapacity = 100'000;
+            RevealAll(us);
+            Enqueue<MineOrder>(fleet).ManualMineTarget = rock.GetAsteroid();
+            ActiveMineOrder& run = Start<ActiveMineOrder>(fleet);
+            ASSERT_TRUE(RunUntil([&] { return run.GetState() == ActiveMineOrderState::Mining; }, 120)) << where;
 
-        const float before = fleet.CalculateCargoUsage();
-        FastForward(600);
-        EXPECT_EQ(run.GetState(), ActiveMineOrderState::Mining) << ships << " ships";
-        EXPECT_GT(fleet.CalculateCargoUsage() - before, 300 * ships) << "mined too little to tell";
-        const std::vector<Ref<Unit>> loose = home.GetUnitsByType(UnitType::Cargo);
-        EXPECT_LE(loose.size(), mostLeft) << ships << " ships";
+            const float before = fleet.CalculateCargoUsage();
+            StepSeconds(300);
+            const size_t halfway = looseContainers();
+            StepSeconds(300);
+            EXPECT_EQ(run.GetState(), ActiveMineOrderState::Mining) << where;
+            EXPECT_GT(fleet.CalculateCargoUsage() - before, 300 * ships) << where << ": mined too little to tell";
+            EXPECT_LE(looseContainers(), mostLeft) << where;
+            EXPECT_LE(looseContainers(), halfway + 5) << where << ": the heap still grows after five minutes";
 
-        for (const Ref<Unit>& container : loose) container->GetDestructable()->KillAnonymously();
-        for (const auto& ship : fleet.GetShips()) ship->GetUnit()->GetDestructable()->KillAnonymously();
-        rock.GetDestructable()->KillAnonymously();
-        FastForward(1);
+            for (const Ref<Unit>& container : home.GetUnitsByType(UnitType::Cargo))
+                container->GetDestructable()->KillAnonymously();
+            for (const auto& ship : fleet.GetShips()) ship->GetUnit()->GetDestructable()->KillAnonymously();
+            rock.GetDestructable()->KillAnonymously();
+            FastForward(1);
+        }
     }
 }
 
