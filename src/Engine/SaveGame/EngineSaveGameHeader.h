@@ -33,7 +33,8 @@ struct EngineSaveGameHeader {
     // Why the file cannot be read; empty for a readable one. A damaged file is listed with its path, size and the date
     // of its last write, so that it can be deleted or exported, and it never loads.
     std::string DamageReason;
-    bool HasBackup = false;  // damaged, and the backup file holds the save it was before it was last overwritten
+    bool HasBackup = false;     // damaged, and the backup file holds the save it was before it was last overwritten
+    bool IsUnreadable = false;  // not damaged as far as anyone knows: the system would not let it be read
 
     bool IsDamaged() const { return !DamageReason.empty(); }
     bool CanBeLoaded() const;

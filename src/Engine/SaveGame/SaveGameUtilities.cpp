@@ -212,6 +212,7 @@ std::vector<EngineSaveGameHeader> ListSavedGames() {
         } catch (const std::exception& error) {
             Log::Warning("Failed to read save game header at path \"{0}\": {1}", path, error.what());
             headers.push_back(DamagedHeader(path, error.what()));
+            headers.back().IsUnreadable = dynamic_cast<const IOError*>(&error) != nullptr;
         }
     }
     return headers;

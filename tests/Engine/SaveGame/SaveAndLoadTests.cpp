@@ -1,10 +1,7 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string_view>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "Engine/ActiveUnits/ActiveUnit.h"
 #include "Engine/ActiveUnits/ActiveUnitShip.h"
@@ -62,6 +59,7 @@
 #include "SavedGames/V2/BinarySerialization/SaveFile.h"
 #include "SavedGames/V2/BinarySerialization/SaveGameFormat.h"
 #include "Support/ComparableSave.h"
+#include "Support/FilePermissionsHeld.h"
 #include "Support/GameTest.h"
 #include "UI/Screens/Cinematic/CinematicScreen.h"
 #include "UI/Screens/Hud/HudScreen.h"
@@ -73,27 +71,6 @@ namespace {
 // A small world: two sectors joined by a wormhole, the player's ship with cargo, a station, and a trader's fleet.
 struct WorldIds {
     int playerShip = 0, station = 0, trader = 0, fleet = 0, home = 0, away = 0, strangers = 0;
-};
-
-// Holds this thread, and the threads that it starts, to the files' permissions while it lives, as root too, so that a
-// folder made read-only refuses the game as it refuses a player.
-class FilePermissionsHeld {
-public:
-    FilePermissionsHeld() {
-        if (syscall(SYS_capget, &header, saved) != 0) return;
-        __user_cap_data_struct held[2] = {saved[0], saved[1]};
-        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-        changed = syscall(SYS_capset, &header, held) == 0;
-    }
-    ~FilePermissionsHeld() {
-        if (changed) syscall(SYS_capset, &header, saved);
-    }
-    FilePermissionsHeld(const FilePermissionsHeld&) = delete;
-
-private:
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved[2]{};
-    bool changed = false;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include <sys/resource.h>
 
@@ -14,10 +15,12 @@
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/InputField.h"
 #include "Platform/Widgets/Label.h"
 #include "SavedGames/V2/BinarySerialization/Logging.h"
+#include "Support/FilePermissionsHeld.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -444,6 +447,29 @@ TEST_F(LoadGameScreenTest, ASaveWithADamagedHeaderIsListedAsDamaged) {
     EXPECT_FALSE(screen.DamagedSaveLabel->GetObject().IsActive());
     EXPECT_TRUE(screen.SaveGameDetailsRoot->IsActive());
     EXPECT_TRUE(screen.LoadGameButton->GetObject().IsActive());
+}
+
+// A save that the system will not let be read, as one shut to the player by its rights, is not called damaged: it may
+// be whole, and the player who is told so may delete it.
+TEST_F(LoadGameScreenTest, ASaveThatMayNotBeReadIsListedAsSoAndNotAsDamaged) {
+    const std::string whole = SaveNow();
+    const std::string locked = (Files::Path(SaveGameUtilities::GetSaveDirectory()) / "Locked.dat").string();
+    Files::Write(locked, Files::Read(whole));
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const FilePermissionsHeld held;
+    LoadGameScreen& screen = Open();
+    ASSERT_EQ(screen.ItemsList->GetTotalItemCount(), 2);
+    Select(screen, locked);
+    const SaveHeader header = screen.GetFirstSelectedItem();
+    ASSERT_TRUE(header->IsDamaged());
+    EXPECT_TRUE(header->IsUnreadable);
+    driver.Expect("Locked.dat (cannot be read)");
+    driver.ExpectGone("Locked.dat (damaged)");
+    EXPECT_EQ(
+        screen.DamagedSaveLabel->GetText(),
+        Format("This file cannot be read, so it cannot be loaded. Cannot read \"{0}\": Permission denied", locked));
+    EXPECT_FALSE(screen.LoadGameButton->GetObject().IsActive());
+    EXPECT_FALSE(RowOf(screen, whole)->IsUnreadable);
 }
 
 // A save folder that cannot be read is said to be so, and the details pane beside the list stays empty.

@@ -90,7 +90,8 @@ void LoadGameItemUI::Refresh() {
     DateLabel->SetText(header.TimeStamp.ToString(DateFormat));
     if (header.IsDamaged()) {
         PermadeathGraphic->SetActive(false);
-        ScenarioNameLabel->SetText(Format("{0} (damaged)", FileName(header.FullPath)));
+        ScenarioNameLabel->SetText(
+            Format(header.IsUnreadable ? "{0} (cannot be read)" : "{0} (damaged)", FileName(header.FullPath)));
         DisabledIndicator->SetActive(true);
         return;
     }
@@ -193,10 +194,13 @@ void LoadGameScreen::RefreshDamagedItemInfo(const EngineSaveGameHeader& item) {
     SaveGameFilesize->SetText(BytesToString(item.FileSize));
 }
 
-// A reason that says again that the file is damaged adds only what was found.
+// A file that the system will not let be read is not called damaged; a reason that says again that the file is damaged
+// adds only what was found.
 std::string LoadGameScreen::GetDamagedText(const EngineSaveGameHeader& header) {
     constexpr std::string_view SaidDamaged = "The save file is damaged: ";
     const std::string_view reason = header.DamageReason;
+    if (header.IsUnreadable)
+        return Format("This file cannot be read, so it cannot be loaded. {0}", header.DamageReason);
     if (reason.starts_with(SaidDamaged))
         return Format("This file is damaged and cannot be loaded: {0}", std::string(reason.substr(SaidDamaged.size())));
     return Format("This file is damaged and cannot be loaded. {0}", header.DamageReason);
