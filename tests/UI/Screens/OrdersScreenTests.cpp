@@ -12,11 +12,13 @@
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "Engine/Units/Unit.h"
 #include "Engine/Units/UnitExtensions.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Drawing/TextLayout.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WidgetRect.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -219,6 +221,38 @@ TEST_F(OrdersScreenTest, ClosesWhenTheFleetIsGone) {
     fleet.DestroyPilotsAndShips();
     driver.Wait(0.5f);
     EXPECT_FALSE(shown && shown->IsCurrentScreen());
+}
+
+// The rows are handed the orders anew each second: when the running order ends, each order steps up a row, so a
+// finger on a row's Delete as that happens deletes nothing; the lift does not delete the order that came under it.
+TEST_F(OrdersScreenTest, AFingerOnDeleteAsTheOrdersStepUpDeletesNothing) {
+    const std::vector<std::pair<std::string, std::function<Ref<Component>(OrdersScreen&)>>> rows{
+        {"running", [](OrdersScreen& screen) -> Ref<Component> { return screen.ActiveOrderListItem->DeleteButton; }},
+        {"queued",
+         [](OrdersScreen& screen) -> Ref<Component> { return screen.GetFleetOrderListItems()[0]->DeleteButton; }},
+    };
+    driver.UseTouch(true);
+    for (const auto& [name, deleteOf] : rows) {
+        fleet.ClearOrders();
+        for (int index = 0; index < 3; ++index) Queue(fleet, {3000.f + index * 1000, 0, 0});
+        OrdersScreen& screen = Open();
+        driver.Wait(0.1f);
+        ASSERT_TRUE(fleet.GetActiveOrder()) << name;
+        ASSERT_EQ(fleet.OrderQueue.size(), 2u) << name;
+        const Vector2 finger = WidgetRect::Of(*deleteOf(screen)).GetScreenRect().GetCentre();
+        Input::Post(PointerInput{PointerPhase::Down, {true, 0, finger}});
+        driver.Wait(0.1f);
+        fleet.GetActiveOrder()->SafeDestroy();  // the running order ends, and the next one runs
+        driver.Wait(1.3f);
+        Input::Post(PointerInput{PointerPhase::Up, {true, 0, finger}});
+        driver.Wait(0.1f);
+        EXPECT_TRUE(fleet.GetActiveOrder()) << name;
+        EXPECT_EQ(fleet.OrderQueue.size(), 1u) << name;
+        driver.Tap(Vector2{finger.x, static_cast<float>(Screen::GetHeight()) - finger.y});  // a new tap deletes
+        EXPECT_TRUE(fleet.OrderQueue.empty()) << name;
+        screen.NavigateBack();
+        driver.Wait(0.3f);
+    }
 }
 
 }  // namespace

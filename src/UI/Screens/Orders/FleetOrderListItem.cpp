@@ -6,6 +6,7 @@
 #include "Engine/Fleets/Fleet.h"
 #include "Engine/Fleets/FleetOrders/FleetOrder.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Label.h"
 #include "UI/ScreenNavigatorExtensions.h"
 
@@ -48,6 +49,13 @@ void FleetActiveOrderListItem::OnCreated() {
     SettingsButton->Clicked.Subscribe(*this, &Self::SettingsButtonClick);
 }
 
+// The rows are handed the orders anew as they step up the queue: a finger on Delete or Settings must not act on the
+// order that comes under it.
+void FleetActiveOrderListItem::SetActiveFleetOrder(Ref<ActiveFleetOrder> value) {
+    if (value != activeFleetOrder) EventSystem::CancelPressesWithin(GetObject());
+    activeFleetOrder = value;
+}
+
 void FleetActiveOrderListItem::Refresh() {
     if (!activeFleetOrder) return;
     const ActiveFleetOrder& running = *activeFleetOrder;
@@ -71,6 +79,11 @@ void FleetActiveOrderListItem::SettingsButtonClick() {
 void FleetOrderListItem::OnCreated() {
     DeleteButton->Clicked.Subscribe(*this, &Self::DeleteButtonClick);
     SettingsButton->Clicked.Subscribe(*this, &Self::SettingsButtonClick);
+}
+
+void FleetOrderListItem::SetFleetOrder(Ref<FleetOrder> value) {
+    if (value != fleetOrder) EventSystem::CancelPressesWithin(GetObject());
+    fleetOrder = value;
 }
 
 void FleetOrderListItem::Refresh() {

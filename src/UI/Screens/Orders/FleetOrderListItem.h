@@ -21,7 +21,7 @@ public:
     Event<FleetActiveOrderListItem&, Ref<ActiveFleetOrder>> DeleteFleetOrderEvent;
 
     Ref<ActiveFleetOrder> GetActiveFleetOrder() const { return activeFleetOrder; }
-    void SetActiveFleetOrder(Ref<ActiveFleetOrder> value) { activeFleetOrder = value; }
+    void SetActiveFleetOrder(Ref<ActiveFleetOrder> value);  // lets go of a finger on the row when it is another
     void Refresh();
     void DeleteButtonClick();
     void SettingsButtonClick();
@@ -43,7 +43,7 @@ public:
     Event<FleetOrderListItem&, Ref<FleetOrder>> DeleteFleetOrderEvent;
 
     Ref<FleetOrder> GetFleetOrder() const { return fleetOrder; }
-    void SetFleetOrder(Ref<FleetOrder> value) { fleetOrder = value; }
+    void SetFleetOrder(Ref<FleetOrder> value);  // lets go of a finger on the row when it is another
     Ref<Fleet> GetFleet() const { return fleet; }
     void SetFleet(Ref<Fleet> value) { fleet = value; }
     void Refresh();
