@@ -546,14 +546,18 @@ TEST_F(FleetDealings, MinersInViewReelInTheirOreAsFastAsTheyBreakItOff) {
             ActiveMineOrder& run = Start<ActiveMineOrder>(fleet);
             ASSERT_TRUE(RunUntil([&] { return run.GetState() == ActiveMineOrderState::Mining; }, 120)) << where;
 
+            // A heap that stays bounded still swings by ten or more from one look to the next as pieces come off
+            // and are drawn in, so whether it grows is told by its mean over each five minutes.
             const float before = fleet.CalculateCargoUsage();
-            StepSeconds(300);
-            const size_t halfway = looseContainers();
-            StepSeconds(300);
+            float firstHalf = 0, secondHalf = 0;
+            for (int look = 0; look < 60; ++look) {
+                StepSeconds(10);
+                (look < 30 ? firstHalf : secondHalf) += static_cast<float>(looseContainers()) / 30;
+            }
             EXPECT_EQ(run.GetState(), ActiveMineOrderState::Mining) << where;
             EXPECT_GT(fleet.CalculateCargoUsage() - before, 300 * ships) << where << ": mined too little to tell";
             EXPECT_LE(looseContainers(), mostLeft) << where;
-            EXPECT_LE(looseContainers(), halfway + 5) << where << ": the heap still grows after five minutes";
+            EXPECT_LE(secondHalf, firstHalf + 5) << where << ": the heap still grows after five minutes";
 
             for (const Ref<Unit>& container : home.GetUnitsByType(UnitType::Cargo))
                 container->GetDestructable()->KillAnonymously();
