@@ -456,6 +456,28 @@ TEST_F(SaveAndLoadTest, AnUncheckedSaveThatCannotBeRebuiltFailsToStartWithTheRea
     }
 }
 
+// A file's clock that is no time, or one before the game began, is a damaged header: the listing says so and the file
+// never loads, where it loaded with the clock at 0 and every timer of a long game lay that far ahead of it.
+TEST_F(SaveAndLoadTest, ASaveWhoseClockIsNoTimeIsListedAndRefusedAsDamaged) {
+    BuildWorld();
+    const std::string path = SaveNow();
+    const std::string sound = Files::Read(path);
+    for (const double clock :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -60.0}) {
+        SCOPED_TRACE(clock);
+        Files::Write(path, sound);
+        SavedGame game = EngineIO::ReadSavedGame(path);
+        game.Header.SecondsElapsed = clock;
+        BinaryWriter writer;
+        SaveGameWriter::Write(writer, game);
+        Files::Write(path, writer.GetBytes());
+        const std::vector<EngineSaveGameHeader> listed = SaveGameUtilities::ListSavedGames();
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_THAT(listed[0].DamageReason, testing::HasSubstr("The time played in the header is not valid"));
+        EXPECT_THROW(EngineIO::ReadSavedGame(path), BinaryFormatError);
+    }
+}
+
 // A ship's cargo capacity and scan range are saved as they differ from its class's template; a ship whose class has no
 // template has nothing to differ from, and saves neither.
 TEST_F(SaveAndLoadTest, ACargoCapacityAndScanRangeAreSavedOnlyAgainstTheClassTemplate) {

@@ -1,5 +1,7 @@
 #include "SavedGames/V2/BinarySerialization/HeaderFormat.h"
 
+#include <cmath>
+
 #include "SavedGames/V2/BinarySerialization/SaveArchive.h"
 
 namespace {
@@ -30,6 +32,10 @@ void Transfer(SaveArchive& archive, ModelHeader& header) {
     archive.Set(header.HavePlayer, archive.Value(true));
     archive(header.PlayerSectorName, header.PlayerName, header.Credits, header.FactionName, header.NetWorth,
             header.Permadeath, header.SecondsElapsed);
+    // The game's clock, from which the file's times count: a world loaded with no clock, or one gone back, would
+    // stand still until it had caught up with them.
+    if (archive.IsReading() && !(std::isfinite(header.SecondsElapsed) && header.SecondsElapsed >= 0))
+        throw BinaryFormatError("The time played in the header is not valid");
     archive.Set(header.GameStartDate, TransferDate(archive, header.GameStartDate));
     if (archive.Has(FormatVersions::ScenarioTexts))
         archive(header.ScenarioTitle, header.ScenarioAuthor, header.ScenarioAuthoringTool, header.ScenarioDescription);
