@@ -686,6 +686,49 @@ TEST_F(FleetRoutes, AShipThatTouchesTheStationItProtectsSlidesClearOfIt) {
     }
 }
 
+// Two ships of one fleet go round a station that lies across their way by the same way round, one beside or behind
+// the other on the same row of cells. Neither look ahead sees a mate beside it, so one that met the other thrust on
+// into it, and the two held together and ground along each other all the way round. A ship whose nose presses into a
+// mate turns along it and clear, as along a hull.
+TEST_F(FleetRoutes, TwoMatesOnOneWayRoundAStationDoNotGrindAlongEachOther) {
+    Watch(home);
+    AddStation("SectorHQ", home, us);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    const std::vector<std::vector<std::string>> pairs = {
+        {"HaulerA", "HaulerA"}, {"HornetX", "RangerX"}, {"OverlordX", "OverlordA"}};
+    for (const std::vector<std::string>& ships : pairs) {
+        for (const int style : {1, 2, 3}) {
+            for (const float aside : {0.f, 40.f, -70.f}) {
+                const Vector3 start{aside, 0, -900}, goal{-aside, 0, 900};
+                Fleet& fleet = Launch(ships, start);
+                fleet.SetFleetFormation(Engine().GetFleetFormationById(style));
+                fleet.Settings->FormationTightness = 1;
+                fleet.SetFormationPositions();
+                fleet.SetLeader(*fleet.GetNpcPilots().front());
+                fleet.GetLeaderUnit()->GetObject().SetRotation(LookRotation(goal - start));
+                fleet.SetPositionToLeaderShipPosition();
+                for (const Ref<NpcPilot>& pilot : fleet.GetNpcPilots()) {
+                    pilot->GetCurrentUnit()->GetObject().SetLocalPosition(
+                        fleet.GetPilotFleetFormationSectorPosition(*pilot));
+                    pilot->GetCurrentUnit()->GetObject().SetRotation(fleet.GetObject().GetRotation());
+                }
+                std::vector<Ref<CrashRecorder>> crashes;
+                for (const Ref<Unit>& ship : fleet.GetUnits())
+                    crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+                EnqueueMove(fleet, home, goal);
+                SCOPED_TRACE(Format("{0} and {1} in formation {2}, {3} m aside", ships[0], ships[1], style, aside));
+                EXPECT_TRUE(RunOrders(fleet, 300));
+                int touches = 0;  // each contact is noted by both ships
+                for (const Ref<CrashRecorder>& crash : crashes)
+                    touches += static_cast<int>(std::ranges::count_if(
+                        crash->Struck, [&](const Ref<Unit>& unit) { return fleet.ContainsUnit(unit); }));
+                EXPECT_LE(touches / 2, 10);
+                fleet.DestroyPilotsAndShips();
+            }
+        }
+    }
+}
+
 // Ships of every size fly a move whose straight way passes a small platform a few metres to one side or the other,
 // and keep clear of it: the sweep a pilot looks ahead with is as broad as the ship's hull, where it was as broad as
 // the model, so that a long ship took the platform to lie clear of its way and struck it.
