@@ -99,6 +99,26 @@ TEST_F(RepairScreenTest, APartThatAloneIsAffordableCanBeRepairedWhenEverythingIs
     EXPECT_EQ(repair.ItemList->GetTotalItemCount(), 1);
 }
 
+// Repairing one part leaves nothing chosen, so that a second tap on Repair, as a finger taps twice, neither repairs nor
+// charges for another: the list chose its first row by itself, the hull, with Repair still under the finger.
+TEST_F(RepairScreenTest, ASecondTapOnRepairPaysForNoOtherPart) {
+    RepairUI& repair = Open();
+    const std::vector<RepairItemRef> parts = repair.ItemList->GetActiveItems();
+    ASSERT_EQ(parts.size(), 2u);
+    const int part = repair.GetItemRepairCost(*parts[1]);
+    PlayerFaction().SetCredits(1'000'000);
+    driver.UseTouch(true);
+    const Rect row = WidgetRect::Of(*repair.ItemList->GetActiveListItem(parts[1])).GetScreenRect();
+    driver.Tap(Vector2{row.GetCentre().x, static_cast<float>(Screen::GetHeight()) - row.GetCentre().y});
+    ASSERT_EQ(repair.ItemList->GetFirstSelectedItem(), parts[1]);
+    const Vector2 button = driver.Locate("Repair");
+    driver.Tap(button);
+    ASSERT_EQ(PlayerFaction().GetCredits(), 1'000'000 - part);
+    driver.Tap(button);
+    EXPECT_EQ(PlayerFaction().GetCredits(), 1'000'000 - part);
+    EXPECT_FLOAT_EQ(ship->GetDestructable()->GetHealthNormalized(), 0.5f);
+}
+
 // On a wide screen the rule between the part's figures and the whole ship's ends where their figures do.
 TEST_F(RepairScreenTest, OnAWideScreenTheRuleEndsUnderTheFigures) {
     const Vector2 size = Screen::GetSize();
