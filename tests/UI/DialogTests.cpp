@@ -152,6 +152,7 @@ TEST_F(DialogTest, TheSectorPickerReportsATapOrAConfirmedSelection) {
     Screens::ShowUniverseSectorPicker(true, false, {home, away}, {}, "Where", record);
     driver.Tap("[None]");
     Screens::ShowUniverseSectorPicker(false, true, {home, away}, {away}, "Where", record);
+    driver.Wait(0.5f);  // a tap on the spot at once would be the second of a double tap, aimed at "[None]"
     driver.Tap("Home");
     driver.Tap("OK");
     EXPECT_THAT(reports, testing::ElementsAre("-", "AwayHome"));

@@ -1,8 +1,10 @@
 #include "Platform/Widgets/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Platform/Rendering/Screen.h"
+#include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Canvas.h"
 #include "Platform/Widgets/CanvasWalk.h"
 #include "Platform/Widgets/Graphic.h"
@@ -11,6 +13,11 @@ namespace EventSystem {
 namespace {
 
 constexpr float DragThresholdInches = 0.08f;
+// A press this soon after a tap ends, by the real clock, and this near it, is the next tap of a double tap: the
+// finger was aimed before the player could see what the first tap changed.
+constexpr float DoubleTapSeconds = 0.3f;
+constexpr float DoubleTapSlopInches = 0.15f;
+constexpr float ChangesKeptSeconds = 1;
 
 // A pointer that is down.
 struct Press {
@@ -18,6 +25,20 @@ struct Press {
     Ref<SceneObject> Pressed;
     Ref<SceneObject> Draggable;
     bool IsDragging = false;
+    std::optional<float> TapsBegan;  // the first tap's end, when this press follows taps on the same spot
+};
+
+// A pointer that went down and up again without dragging.
+struct Tap {
+    Vector2 Position;
+    float Ended = 0;        // by the real clock
+    float SeriesBegan = 0;  // its own end, or, when it was kept from clicking, that of the tap it followed
+};
+
+// Controls that were handed something else to show, and when.
+struct Change {
+    Ref<SceneObject> Object;
+    float When = 0;  // by the real clock
 };
 
 struct State {
@@ -25,6 +46,8 @@ struct State {
     Ref<SceneObject> selected;
     Ref<SceneObject> hovered;
     std::vector<std::shared_ptr<Press>> presses;  // shared, since a handler may end them all
+    std::optional<Tap> lastTap;
+    std::vector<Change> changes;  // the last second's
 };
 
 State state;
@@ -89,6 +112,21 @@ bool IsMoving(const Ref<SceneObject>& object) {
     });
 }
 
+std::optional<float> FindTapsBefore(const PointerEvent& event) {
+    const std::optional<Tap>& tap = state.lastTap;
+    if (!tap || Time::Real() - tap->Ended > DoubleTapSeconds) return std::nullopt;
+    if (Length(event.Position - tap->Position) > DoubleTapSlopInches * Screen::GetDpi()) return std::nullopt;
+    return tap->SeriesBegan;
+}
+
+// A tap that follows taps on the same spot clicks nothing that they changed under it.
+bool ChangedSinceTapsBegan(const Press& press) {
+    if (!press.TapsBegan || !press.Pressed) return false;
+    return std::ranges::any_of(state.changes, [&](const Change& change) {
+        return change.Object && change.When >= *press.TapsBegan && press.Pressed->IsWithin(*change.Object);
+    });
+}
+
 void BeginPress(const PointerEvent& event) {
     const Ref<SceneObject> draggable = event.Source.IsPrimary() ? FindHandling<DragHandler>(event.Hit) : nullptr;
     // Every handler under the finger that a drag might go to hears of it, and a finger that lands on a view still
@@ -97,7 +135,8 @@ void BeginPress(const PointerEvent& event) {
     for (Ref<SceneObject> object = draggable; object; object = FindHandling<DragHandler>(object->GetParent()))
         draggables.push_back(object);
     const bool stopsMovement = std::ranges::any_of(draggables, IsMoving);
-    const Press press{event, stopsMovement ? nullptr : FindHandling<PressHandler>(event.Hit), draggable};
+    const Press press{event, stopsMovement ? nullptr : FindHandling<PressHandler>(event.Hit), draggable, false,
+                      FindTapsBefore(event)};
     state.presses.push_back(std::make_shared<Press>(press));
     if (FindHandling<SelectHandler>(event.Hit) != state.selected) Select({}, &event);
     for (const Ref<SceneObject>& object : draggables) Send(object, &DragHandler::OnDragPossible);
@@ -134,9 +173,13 @@ void MovePress(Press& press) {
 void EndPress(const std::shared_ptr<Press>& press, bool mayClick) {
     std::erase(state.presses, press);
     Send(press->Pressed, &PressHandler::OnPointerUp, press->Event);
-    if (press->IsDragging)
-        Send(press->Draggable, &DragHandler::OnEndDrag, press->Event);
-    else if (mayClick && FindHandling<PressHandler>(press->Event.Hit) == press->Pressed)
+    if (press->IsDragging) return Send(press->Draggable, &DragHandler::OnEndDrag, press->Event);
+    if (!mayClick) return;
+    // A tap that is kept from clicking carries on the taps before it, so that a third is kept as the second was.
+    const bool isKept = ChangedSinceTapsBegan(*press);
+    const float now = Time::Real();
+    state.lastTap = Tap{press->Event.Position, now, isKept ? *press->TapsBegan : now};
+    if (!isKept && FindHandling<PressHandler>(press->Event.Hit) == press->Pressed)
         Send(press->Pressed, &PressHandler::OnPointerClick, press->Event);
 }
 
@@ -177,6 +220,11 @@ Ref<SceneObject> GetSelectedObject() { return state.selected; }
 void SetSelectedObject(Ref<SceneObject> object) { Select(object, nullptr); }
 
 void CancelPressesWithin(const SceneObject& object) {
+    const float now = Time::Real();
+    std::erase_if(state.changes, [&](const Change& change) {
+        return !change.Object || now - change.When > ChangesKeptSeconds || change.Object == Ref<SceneObject>(object);
+    });
+    state.changes.push_back({Ref<SceneObject>(object), now});
     for (const std::shared_ptr<Press>& press : std::vector(state.presses))
         if (press->Pressed && press->Pressed->IsWithin(object))
             Send(std::exchange(press->Pressed, {}), &PressHandler::OnPointerUp, press->Event);

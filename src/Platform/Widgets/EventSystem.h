@@ -72,7 +72,8 @@ Ref<SceneObject> GetSelectedObject();
 void SetSelectedObject(Ref<SceneObject> object);
 
 // The controls within the object are released without a click, as when what they show changed under the finger; a
-// drag that began there goes on.
+// drag that began there goes on. Nor does the next tap of a double tap click them, when the taps before it began
+// before the change: the finger was aimed at what they showed then.
 void CancelPressesWithin(const SceneObject& object);
 
 Ref<SceneObject> Raycast(Vector2 pixel);

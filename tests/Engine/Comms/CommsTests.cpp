@@ -23,6 +23,7 @@
 #include "UI/Screens/UniverseMap/UniverseMapScreen.h"
 #include "UI/UI.h"
 #include "UI/UIController.h"
+#include "drive/Driver.h"
 
 // The player in a ship beside a trader of an AI faction, ready to hail it.
 class Comms : public FactionTest {
@@ -82,6 +83,26 @@ TEST_F(Comms, HailingATraderPausesAndAWarDeclarationEndsTheTalk) {
     EXPECT_TRUE(traders.IsHostileTo(PlayerFaction()));
     EXPECT_FALSE(Screen().GetCommsStage());
     EXPECT_FALSE(Engine().IsPaused());
+}
+
+// A double tap on a group of replies opens the group and picks none of it: its first reply, come into the place of
+// the group's entry, would have declared war unseen. Once the player has seen it, the reply there is theirs to pick.
+TEST_F(Comms, ADoubleTapOnAGroupOfRepliesPicksNoneOfThem) {
+    Driver driver{application};
+    driver.UseTouch(true);
+    Hail(trader);
+    const Vector2 group = driver.Locate("Diplomacy...");
+    driver.Tap(group);
+    driver.Tap(group);
+    EXPECT_EQ(Replies(), (std::vector<std::string>{"Nevermind", "Prepare to die! [Declare War]"}));
+    EXPECT_FALSE(traders.IsHostileTo(PlayerFaction()));
+    EXPECT_TRUE(Screen().GetCommsStage());
+
+    driver.Wait(0.5f);
+    ASSERT_EQ(driver.Locate("Prepare to die!"), group);
+    driver.Tap(group);
+    StepFrames();
+    EXPECT_TRUE(traders.IsHostileTo(PlayerFaction()));
 }
 
 // Opening, moving on and closing a talk lists its replies without the list ever being filled while hidden.

@@ -262,6 +262,48 @@ TEST_F(WidgetTest, AFingerPressesWhatLiesUnderItHoweverSmallTheButtonBesideIt) {
     }
 }
 
+// A tap that changes what a control shows, as a group of replies opens in place of the list, leaves the next tap of a
+// double tap on that spot without a click: the finger was aimed at what was there before. A tap once the change could
+// be seen, a tap beside the first, or one on a control that did not change, clicks.
+TEST_F(WidgetTest, TheNextTapOfADoubleTapClicksNothingThatTheFirstChangedUnderIt) {
+    Show(R"(
+  Row: {from: UI/Theme/Button, Anchor: Centre, Width: 400, Height: 48, Text: Diplomacy...})");
+    Button& row = Find<Button>("Row");
+    int clicks = 0;
+    bool changes = true;
+    row.Clicked.Subscribe([&] {
+        ++clicks;
+        if (changes) EventSystem::CancelPressesWithin(row.GetObject());
+    });
+    const Vector2 middle(640, 360);
+    struct Case {
+        const char* name;
+        bool changes;
+        float pause;           // between the taps, after the driver's own
+        Vector2 secondOffset;  // pixels, at 96 dots to the inch
+        int taps;
+        int clicks;
+    };
+    for (const Case& test :
+         {Case{"double tap", true, 0, {}, 2, 1}, Case{"triple tap", true, 0, {}, 3, 1},
+          Case{"a double tap a finger's width apart", true, 0, {6, 4}, 2, 1},
+          Case{"taps a moment apart", true, 0.1f, {}, 2, 2}, Case{"taps on two spots", true, 0, {60, 0}, 2, 2},
+          Case{"a double tap on what stays", false, 0, {}, 2, 2}}) {
+        for (const bool byFinger : {true, false}) {
+            driver.UseTouch(byFinger);
+            driver.Wait(1);
+            clicks = 0;
+            changes = test.changes;
+            driver.Tap(middle);
+            for (int tap = 1; tap < test.taps; ++tap) {
+                driver.Wait(test.pause);
+                driver.Tap(middle + test.secondOffset);
+            }
+            EXPECT_EQ(clicks, test.clicks) << test.name << (byFinger ? " by finger" : " by mouse");
+        }
+    }
+}
+
 TEST_F(WidgetTest, DraggingAButtonScrollsItsViewWhichCoastsAndStopsAtTheEnd) {
     Show(R"(
   View:
