@@ -183,9 +183,10 @@ bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
 // ship whose nose points into a static hull it touches takes that for an obstacle ahead, and gives no thrust, on a way
 // round or not, until it has turned its nose clear (see SteerAlongHull). So does one against a ship that stands: two
 // ships that met nose to nose, each with its way through the other, pushed each other to a standstill and stayed
-// there. So does one against a mate of its fleet at any speed: mates that go round a station by one way, one beside
-// or behind the other, neither look ahead seeing the other, held together and ground along each other all the way.
-// This gives the way into the nearest such hull.
+// there. So does one against any other ship at any speed: mates that go round a station by one way, one beside or
+// behind the other, and an escort flying to its slot beside the ship it guards, or a patrol passing a trader, neither
+// look ahead seeing the other, held together and ground along each other all the way. A pilot in an attack flies its
+// runs at the ship it attacks, which is no hull to it while it moves. This gives the way into the nearest such hull.
 std::optional<Vector3> NpcPilot::GetTouchedHullDirection(Ref<Unit> navpointUnit) const {
     if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return std::nullopt;
     const Vector3 position = currentUnit->GetObject().GetPosition();
@@ -198,7 +199,8 @@ std::optional<Vector3> NpcPilot::GetTouchedHullDirection(Ref<Unit> navpointUnit)
         if (!hull || hull == currentUnit || hull == navpointUnit) continue;
         const bool ship = hull->GetUnitType() == UnitType::Ship;
         const bool standingShip = ship && hull->GetSpeed() < MinCruisingFleetSpeed;
-        if (!hull->IsStatic() && !standingShip && !(ship && UnitIsInFleet(*hull))) continue;
+        const bool attacked = hull == combatTarget && IsOffensive();
+        if (!hull->IsStatic() && !standingShip && (!ship || attacked)) continue;
         Vector3 inward = collider->ClosestPoint(position) - position;
         if (Length(inward) < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
         if (Length(inward) >= nearestDistance) continue;

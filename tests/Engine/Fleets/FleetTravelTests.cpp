@@ -729,6 +729,84 @@ TEST_F(FleetRoutes, TwoMatesOnOneWayRoundAStationDoNotGrindAlongEachOther) {
     }
 }
 
+// An escort flies to its slots beside the fleet it guards, and a trader's way round a station lies along the escort's.
+// Neither look ahead sees a ship that it begins against, and the guarded ship is no mate of the escort's, so an escort
+// that met its charge thrust on into it, and the two held together, striking each other again and again for as long
+// as they flew side by side. A ship whose nose presses into a ship of another fleet turns along it and clear.
+TEST_F(FleetRoutes, AnEscortDoesNotGrindAlongTheFleetItGuards) {
+    Watch(home);
+    AddStation("SectorHQ", home, us);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    const std::vector<std::vector<std::string>> charges = {{"HaulerH", "HaulerX"}, {"HaulerM"}, {"HaulerA", "HaulerA"}};
+    const std::vector<std::vector<std::string>> escorts = {{"RangerX", "HaulerX"}, {"HornetX"}, {"HornetX", "RangerX"}};
+    for (const std::vector<std::string>& chargeShips : charges) {
+        for (const std::vector<std::string>& escortShips : escorts) {
+            for (const float aside : {0.f, 60.f, -40.f}) {
+                const Vector3 start{aside, 0, -900}, goal{-aside, 0, 900};
+                Fleet& charge = Launch(chargeShips, start);
+                Fleet& escort = Launch(escortShips, start + Vector3{40, 0, -60});
+                for (const Fleet* fleet : {&charge, &escort})
+                    for (const Ref<Unit>& ship : fleet->GetUnits())
+                        ship->GetObject().SetRotation(LookRotation(goal - start));
+                std::vector<Ref<CrashRecorder>> crashes;
+                for (const Ref<Unit>& ship : escort.GetUnits())
+                    crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+                Enqueue<ProtectOrder>(escort).Target = SectorTarget::FromFleet(charge);
+                EnqueueMove(charge, home, goal);
+                SCOPED_TRACE(Format("{0} guarding {1}, {2} m aside", escortShips[0], chargeShips[0], aside));
+                EXPECT_TRUE(RunOrders(charge, 300));
+                int touches = 0;
+                for (const Ref<CrashRecorder>& crash : crashes)
+                    touches += static_cast<int>(std::ranges::count_if(
+                        crash->Struck, [&](const Ref<Unit>& unit) { return charge.ContainsUnit(unit); }));
+                EXPECT_LE(touches, 12);
+                charge.DestroyPilotsAndShips();
+                escort.DestroyPilotsAndShips();
+            }
+        }
+    }
+}
+
+// A patrol overtakes a lone trader on its way past a station, the trader in among the patrol's slots. The patrol's
+// ships took the trader, no mate of theirs, for no hull, and one that met it thrust on into it: the two ground along
+// each other, and in the player's sector two ships of one patrol pinned a trader between them for seconds.
+TEST_F(FleetRoutes, APatrolPassingALoneTraderDoesNotGrindAlongIt) {
+    Watch(home);
+    AddStation("SectorHQ", home, us);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    const std::vector<std::vector<std::string>> patrols = {{"OverlordA", "OrionA"},
+                                                           {"OverlordX", "OverlordA", "FlyerA"}};
+    for (const std::vector<std::string>& patrolShips : patrols) {
+        for (const float aside : {0.f, 60.f, -40.f}) {
+            for (const Vector3 offset : {Vector3{0, 0, 100}, Vector3{30, 0, 60}, Vector3{-30, 0, 0}}) {
+                const Vector3 start{aside, 0, -900}, goal{-aside, 0, 900};
+                Fleet& patrol = Launch(patrolShips, start);
+                Fleet& trader = Launch({"HaulerA"}, start + offset);
+                for (const Fleet* fleet : {&patrol, &trader})
+                    for (const Ref<Unit>& ship : fleet->GetUnits())
+                        ship->GetObject().SetRotation(LookRotation(goal - start));
+                std::vector<Ref<CrashRecorder>> crashes;
+                for (const Ref<Unit>& ship : patrol.GetUnits())
+                    crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+                PatrolOrder& order = Enqueue<PatrolOrder>(patrol);
+                order.Nodes = {{home, start}, {home, goal}};
+                order.IsLoop = false;
+                EnqueueMove(trader, home, goal);
+                SCOPED_TRACE(Format("{0} ships, {1} m aside, the trader {2} m abeam and {3} m ahead",
+                                    patrolShips.size(), aside, offset.x, offset.z));
+                EXPECT_TRUE(RunOrders(trader, 300));
+                int touches = 0;
+                for (const Ref<CrashRecorder>& crash : crashes)
+                    touches += static_cast<int>(std::ranges::count_if(
+                        crash->Struck, [&](const Ref<Unit>& unit) { return trader.ContainsUnit(unit); }));
+                EXPECT_LE(touches, 12);
+                patrol.DestroyPilotsAndShips();
+                trader.DestroyPilotsAndShips();
+            }
+        }
+    }
+}
+
 // Ships of every size fly a move whose straight way passes a small platform a few metres to one side or the other,
 // and keep clear of it: the sweep a pilot looks ahead with is as broad as the ship's hull, where it was as broad as
 // the model, so that a long ship took the platform to lie clear of its way and struck it.
