@@ -133,6 +133,27 @@ TEST_F(SkirmishSetupTest, AStoredVariantComesBackByItsWholeNameAndBadSlotsAreDro
     EXPECT_EQ(team.Ships[1]->UnitClass, hornet);
 }
 
+// Only ships fight: a slot naming any other class, as one byte changed in an id can, would keep the battle from
+// starting ("Followed a missing or destroyed UnitComponentHolder") each time the stored line-up is played.
+TEST_F(SkirmishSetupTest, AStoredSlotNamingAClassThatIsNoShipIsDropped) {
+    SkirmishSetupScreen& screen = Open();
+    const auto idOf = [](const std::string& path) {
+        return Format("{0}_", Content::Require<UnitClass>("Prefabs/WorldData/UnitClasses/" + path)->UniqueID);
+    };
+    const std::vector<std::string> others = {"Projectiles/128mmAP", "Space/Container", "Space/AsteroidClusterTypeA",
+                                             "Planets/Earth", "Stations/AdvancedShipyard"};
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, 0), idOf("Ships/HornetA"));
+    for (std::size_t i = 0; i < others.size(); ++i)
+        Preferences::SetString(SkirmishSetupScreen::GetShipKey(0, static_cast<int>(i) + 1), idOf(others[i]));
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(1, 0), idOf("Space/Container"));
+    Preferences::SetString(SkirmishSetupScreen::GetShipKey(1, 1), idOf("Ships/FlyerA"));
+    screen.LoadShipSelection();
+    EXPECT_EQ(screen.GetTeams()[0]->Ships.size(), 1u);
+    EXPECT_EQ(screen.GetTeams()[0]->Ships[0]->UnitClass, ClassNamed("HornetA"));
+    ASSERT_EQ(screen.GetTeams()[1]->Ships.size(), 1u);
+    EXPECT_EQ(screen.GetTeams()[1]->Ships[0]->UnitClass, ClassNamed("FlyerA"));
+}
+
 TEST_F(SkirmishSetupTest, ARandomTeamSpendsItsBudgetOnTheStrongestFirst) {
     SkirmishSetupScreen& screen = Open();
     const std::vector<SkirmishTeamParamsItem> pool = SkirmishHelper::GetAvailableShips(false, nullptr);

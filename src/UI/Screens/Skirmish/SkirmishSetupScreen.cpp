@@ -401,7 +401,9 @@ SkirmishShip SkirmishSetupScreen::FindStoredShip(const std::string& stored) cons
     const auto& classes = GameController::Instance()->GetLoadedUnitClasses();
     const auto unitClass =
         std::ranges::find_if(classes, [&](const Ref<UnitClass>& candidate) { return candidate->UniqueID == *classId; });
-    if (unitClass == classes.end()) {
+    // A slot of an edited or damaged file may name a container, a shell or a rock: the battle could not start with
+    // it in a team, so it is dropped as an id of no class is.
+    if (unitClass == classes.end() || (*unitClass)->unitType != UnitType::Ship) {
         Log::Warning("No ship class has the id {0}", *classId);
         return nullptr;
     }
