@@ -13,6 +13,7 @@
 #include "Engine/Cameras/MainCamera.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/FX/AnimatedUnitExplosion.h"
+#include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/DebugSettings.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Settings/PerformanceSettings.h"
@@ -28,6 +29,8 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitClassDisplayData.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsSpace.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Scene/Resting.h"
@@ -166,7 +169,23 @@ void ActiveUnit::UpdateAdaptiveCollisionColliders() {
     const bool shouldBeSolid = settings.debugSettings->CollisionEnabled && Time::GetScale() <= 1 &&
                                IsWithinBand(isSolid, performance.DisableCollidersInActiveSectorLowerDistance,
                                             performance.DisableCollidersInActiveSectorUpperDistance);
-    if (shouldBeSolid != isSolid) unit->SetCollisionColliderEnabled(shouldBeSolid);
+    if (shouldBeSolid == isSolid || (shouldBeSolid && IsInsideStationHull())) return;
+    unit->SetCollisionColliderEnabled(shouldBeSolid);
+}
+
+// Far from the camera a ship collides with nothing and flies on through any station in its way, with no thought of
+// going round. Made solid where it stands, inside a hull, it would be thrown out of it at full speed. It stays as it is
+// until it has come out.
+bool ActiveUnit::IsInsideStationHull() const {
+    if (unit->IsStatic() || !unit->GetSector()) return false;
+    for (const Ref<Collider>& collider : unit->GetSector()->GetPhysicsSpace().OverlapSphere(
+             unit->GetObject().GetPosition(), unit->Radius, GameController::Instance()->NonOVerlappingUnitsMask,
+             Triggers::Include)) {
+        // The station's own hull may not be solid yet either: the camera has just come near them both.
+        const Ref<Unit> hull = collider->GetComponentInParent<Unit>();
+        if (hull && hull->GetUnitType() == UnitType::Station && hull->CollisionCollider == collider) return true;
+    }
+    return false;
 }
 
 void ActiveUnit::SetActiveUnitRenderMode(ActiveUnitRenderMode value) {

@@ -97,6 +97,7 @@ private:
     void UpdateInCameraRangeChanged();
     void SetDrawObjectsActive();
     void UpdateAdaptiveCollisionColliders();
+    bool IsInsideStationHull() const;
     void UpdateRenderMode();
     void ApplyRenderMode();
     std::vector<Ref<MeshRenderer>> GetFadeRenderers() const;

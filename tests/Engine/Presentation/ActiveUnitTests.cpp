@@ -81,6 +81,20 @@ TEST_F(ActiveUnitTest, DrawRangeAndCollidersChangeOnlyBeyondTheirBands) {
     EXPECT_FALSE(other.GetCollisionColliderEnabled());
 }
 
+// Out of the camera's range a ship has flown into a station as if it were not there: it comes into range inside it.
+TEST_F(ActiveUnitTest, AShipComingIntoRangeInsideAStationTurnsSolidOnlyOnceItIsOut) {
+    const Unit& station = AddStation("SectorHQ", *home, strangers, {0, 0, 3000});
+    Unit& other = AddStranger({0, 0, 3000});
+    JumpCameraTo({0, 5000, 3000 - 2600});
+    ASSERT_FALSE(other.GetCollisionColliderEnabled());
+    JumpCameraTo({0, 5000, 3000 - 1900});
+    EXPECT_FALSE(other.GetCollisionColliderEnabled()) << "inside the hull";
+    EXPECT_TRUE(station.GetCollisionColliderEnabled());
+    other.GetObject().SetPosition({0, 0, 3000 - 3 * station.Radius});
+    Engine().OnCameraMoved();
+    EXPECT_TRUE(other.GetCollisionColliderEnabled()) << "clear of it";
+}
+
 TEST_F(ActiveUnitTest, FlamesFollowTheThrottle) {
     const auto flame =
         ship->GetActiveUnit()->GetComponentInChildren<UnitThruster>()->GetComponentInChildren<ParticleEmitter>();
