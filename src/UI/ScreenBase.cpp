@@ -5,6 +5,7 @@
 #include "Platform/Storage/FilePicker.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Canvas.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "UI/Help.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/UI.h"
@@ -134,6 +135,9 @@ bool ScreenBase::onNavigatingBack() {
 
 void ScreenBase::OnMadeCurrentScreen(bool navigatedForward) {
     madeCurrentFrame = Time::Frame();
+    // A screen that comes under the finger, as a button's own screen closes onto this one, takes no second tap of
+    // the double tap on that button.
+    EventSystem::CancelPressesWithin(GetObject());
     SetFadingState(FadeIn ? ScreenFadeState::FadeIn : ScreenFadeState::None);
     if (!FadeIn) RestoreAlpha();
     SetActive(true);

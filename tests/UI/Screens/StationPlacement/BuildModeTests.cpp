@@ -11,16 +11,21 @@
 #include "Platform/Rendering/Mesh.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/Renderer.h"
+#include "Platform/Rendering/Screen.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "Platform/Widgets/Label.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
+#include "UI/ScreenScaler.h"
+#include "UI/Screens/Docked/DockedScreen.h"
 #include "UI/Screens/StationPlacement/BuildModeHelper.h"
 #include "UI/Screens/StationPlacement/BuildModePlacementScreen.h"
 #include "UI/Screens/StationPlacement/BuildModeScreen.h"
 #include "UI/Screens/StationPlacement/PlacementValidator.h"
 #include "UI/UI.h"
+#include "UI/UIController.h"
 #include "drive/Driver.h"
 
 namespace {
@@ -125,6 +130,44 @@ TEST_F(BuildModeTest, ARingTurnsRedNearAGateAndBuildingChargesAndStartsConstruct
     EXPECT_EQ(station->GetSectorPosition().y, 0);
     EXPECT_NEAR(station->GetSectorPosition().z, clear.z, 1);
     EXPECT_FALSE(screen.GetPreview());
+}
+
+// On a phone, docked in a station of the player's own, Build closes the placement onto the docked view, which has
+// a button under its place: a double tap on Build builds one station and presses nothing of the view beneath.
+TEST_F(BuildModeTest, ADoubleTapOnBuildBuildsOnceAndPressesNothingOfTheViewBeneath) {
+    struct Phone {
+        Vector2 before = ::Screen::GetSize();
+        Phone() { Set(844, 390, 0); }  // the largest interface
+        ~Phone() { Set(static_cast<int>(before.x), static_cast<int>(before.y), GameController::DefaultCanvasHeight01); }
+        static void Set(int width, int height, float interface) {
+            ::Screen::SetSize(width, height);
+            GameController::Instance()->CanvasHeight01 = interface;
+            UIController::Instance()->screenScaler->ScaleScreens();
+        }
+    } phone;
+    Unit& yard = AddStation("AdvancedShipyard", home, PlayerFaction(), ship.GetSectorPosition() + Vector3{0, 0, 60});
+    ASSERT_TRUE(ship.GetComponents()->TryDockInUnit(yard));
+    driver.Wait(0.5f);
+    driver.UseTouch(true);
+    UnitClass& satellite = ClassNamed("SmallSatellite");
+    PlayerFaction().SetCredits(satellite.SaleCost);
+    BuildModePlacementScreen& screen = Place(satellite);
+    MoveAnchorTo(screen, ship.GetSectorPosition() + Vector3{0, 0, 900});
+    ASSERT_TRUE(screen.BuildAndExitButton->IsInteractable()) << screen.PlacementValidator->Validate();
+    const Vector2 build = driver.Locate("Build");
+    driver.Tap(build);
+    ASSERT_TRUE(UI::GetNavigator().GetCurrentScreen().Is<DockedScreen>());
+    const Ref<SceneObject> under = EventSystem::Raycast({build.x, static_cast<float>(::Screen::GetHeight()) - build.y});
+    const Ref<Button> beneath = under ? under->GetComponentInParent<Button>() : nullptr;
+    ASSERT_TRUE(beneath) << "the docked view has a button under Build";
+    const std::string name = under->GetName();
+    int pressed = 0;
+    beneath->Clicked.Subscribe([&] { ++pressed; });
+    driver.Tap(build);
+    driver.Wait(0.5f);
+    EXPECT_EQ(pressed, 0) << name;
+    EXPECT_TRUE(UI::GetNavigator().GetCurrentScreen().Is<DockedScreen>());
+    EXPECT_EQ(PlayerFaction().GetCredits(), 0);
 }
 
 TEST_F(BuildModeTest, OnlyTwoPricesAndAClassThatMayBeBuiltAgainAllowBuildingOn) {
