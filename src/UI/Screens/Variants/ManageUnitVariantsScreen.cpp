@@ -9,6 +9,8 @@
 #include "Engine/Units/UnitSeries.h"
 #include "IO/FileTransfer.h"
 #include "Platform/Storage/FilePicker.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Text/Format.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
@@ -93,8 +95,19 @@ void ManageUnitVariantsScreen::refresh() {
     std::vector<CustomUnitVariant> selected;
     for (const Entry& entry : VariantsList->GetSelectedItems()) selected.push_back(entry->customUnitVariant);
     std::vector<Entry> entries;
-    for (ManageUnitVariantItemWrapper& loaded : IO::LoadCustomVariantsWithFileName())
-        entries.push_back(std::make_shared<ManageUnitVariantItemWrapper>(std::move(loaded)));
+    std::string folderError;
+    try {
+        for (ManageUnitVariantItemWrapper& loaded : IO::LoadCustomVariantsWithFileName())
+            entries.push_back(std::make_shared<ManageUnitVariantItemWrapper>(std::move(loaded)));
+    } catch (const IOError& error) {
+        folderError = error.what();
+        Log::Warning("{0}: {1}", UnreadableFolderText, folderError);
+    }
+    // "No designs yet" would be untrue of a folder that could not be looked into.
+    if (const Ref<Label> empty = VariantsList->NoItemsLabel) {
+        if (emptyText.empty()) emptyText = empty->GetText();
+        empty->SetText(folderError.empty() ? emptyText : Format("{0}. {1}", UnreadableFolderText, folderError));
+    }
     std::map<const ManageUnitVariantItemWrapper*, std::pair<int, int>> keys;
     for (const Entry& entry : entries)
         keys[entry.get()] = {DisplayOrderOf(entry->customUnitVariant),

@@ -28,6 +28,8 @@ class ManageUnitVariantsScreen : public ScreenBase {
     COMPONENT(ManageUnitVariantsScreen, ScreenBase)
 
 public:
+    static constexpr const char* UnreadableFolderText = "The designs folder cannot be read";
+
     bool MultiExportSupported = true;
     bool MultiImportSupported = true;
     Ref<ManageUnitVariantsList> VariantsList;
@@ -54,6 +56,8 @@ protected:
     void onMadeCurrentPanel(bool navigatedForward) override;
 
 private:
+    std::string emptyText;  // the list's own, for a folder that can be read again
+
     void ExportVariants(const std::vector<std::shared_ptr<ManageUnitVariantItemWrapper>>& entries);
     static std::vector<CustomUnitVariant> StoredVariants();
 };

@@ -3,7 +3,9 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Storage/FileBrowser.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Text/Format.h"
 #include "Platform/Widgets/Button.h"
+#include "Support/FilePermissionsHeld.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -64,6 +66,30 @@ TEST_F(ManageUnitVariantsTest, StoredDesignsAreListedAndTwoChosenCanOnlyBeDelete
     driver.Tap("OK");
     EXPECT_EQ(screen.VariantsList->GetTotalItemCount(), 0);
     EXPECT_TRUE(IO::LoadCustomVariantsWithFileName().empty());
+}
+
+// A designs folder shut to the player holds designs that cannot be shown: the list says that it cannot look into it,
+// not that there are none, and says so no longer once the folder can be read.
+TEST_F(ManageUnitVariantsTest, AFolderThatCannotBeReadIsSaidToBeSo) {
+    IO::SaveCustomVariant(Design("Wasp"));
+    const Files::Path folder = IO::GetSaveDirectory();
+    std::filesystem::permissions(folder, std::filesystem::perms::none);
+    {
+        const FilePermissionsHeld held;
+        ManageUnitVariantsScreen& screen = Open();
+        EXPECT_EQ(screen.VariantsList->GetTotalItemCount(), 0);
+        driver.Expect(Format("{0}. Cannot list \"{1}\": Permission denied",
+                             ManageUnitVariantsScreen::UnreadableFolderText, folder.string()));
+        driver.ExpectGone("No designs yet");
+        UI::GetNavigator().TryNavigateBack();
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    ManageUnitVariantsScreen& screen = Open();
+    EXPECT_EQ(screen.VariantsList->GetTotalItemCount(), 1);
+    Files::Delete(IO::GetCustomVariantSavePath(Design("Wasp")));
+    screen.Refresh();
+    driver.Wait(0.1f);
+    driver.Expect("No designs yet");
 }
 
 TEST_F(ManageUnitVariantsTest, TwoPickedFilesOfTheSameDesignAreRefusedTogether) {
