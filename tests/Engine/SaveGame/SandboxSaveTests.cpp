@@ -74,11 +74,13 @@ TEST_F(SandboxSaveTest, TradersGoOnTradingAfterTheGameIsContinuedInANewProcess) 
     Engine().GetPlayerUnit()->GetDestructable()->IsInvulnerable = true;
     const int errors = Log::GetErrorCount();
 
-    // A change of a docked trader's hold is a purchase or a sale.
+    // A change of a docked trader's hold is a purchase or a sale. A trader that had just bought when the game was saved
+    // may be a long way from its next sale, so the fleets are watched for up to twenty minutes, until three of them
+    // have traded and three purchases and three sales are seen.
     std::map<int, int> holds;
     std::set<int> tradedFleets;
     int purchases = 0, sales = 0;
-    for (int sample = 0; sample <= 120; ++sample) {
+    for (int sample = 0; sample <= 240 && (purchases < 3 || sales < 3 || tradedFleets.size() < 3); ++sample) {
         for (const int id : tradersAtSave) {
             const Ref<Fleet> fleet = Engine().GetFleetByid(id);
             if (!fleet || fleet->GetUnits().empty()) continue;
