@@ -334,6 +334,28 @@ TEST_F(CargoTradeTest, ARowsMaxButtonsTradeTheRowFollowsAndATapOnItOpensTheCargo
     driver.Expect("Volume per unit");
 }
 
+// Selling the whole of the most held cargo sends its row down the market, and the next cargo's row, with its own Sell
+// max, comes under the finger: the second tap of a double tap sells nothing of it.
+TEST_F(CargoTradeTest, ADoubleTapOnSellMaxSellsNothingOfTheCargoThatComesUnderIt) {
+    DockAt(tradeStation);
+    ship.GetCargoBayComponent()->SetCount(rations, 20);
+    ship.GetCargoBayComponent()->SetCount(grain, 10);
+    ASSERT_GT(SellPrice(tradeStation, grain, 10), 0) << "the station buys grain too";
+    const Ref<TradeMenuCargoItem> row = OpenMarketRow(tradeStation, rations);
+    ASSERT_TRUE(row);
+    driver.UseTouch(true);
+    const Rect max = WidgetRect::Of(row->SellMaxButton->GetObject()).GetScreenRect();
+    const Vector2 finger{max.GetCentre().x, static_cast<float>(Screen::GetHeight()) - max.GetCentre().y};
+    driver.Tap(finger);
+    ASSERT_EQ(Held(ship, rations), 0);
+    ASSERT_EQ(row->Item, &grain) << "grain has come into the row";
+    driver.Tap(finger);
+    EXPECT_EQ(Held(ship, grain), 10);
+    driver.Wait(0.5f);
+    driver.Tap(finger);  // once seen, it is the player's to sell
+    EXPECT_EQ(Held(ship, grain), 0);
+}
+
 // A row tells what its max buttons would trade before they are tapped, and a tap that cannot trade says why.
 TEST_F(CargoTradeTest, ARowShowsWhatItsMaxButtonsWouldTradeAndARefusedTapSaysWhy) {
     const int price = BuyPrice(farm, grain);
