@@ -15,6 +15,7 @@
 #include "Engine/Units/UnitClass.h"
 #include "Engine/Units/UnitSeries.h"
 #include "Math/Maths.h"
+#include "Platform/Storage/Files.h"
 #include "Platform/Text/Log.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Image.h"
@@ -178,8 +179,14 @@ ShipOffer ShipTradeScreen::ChangeShip(const ShipOffer& current, int change) cons
 }
 
 void ShipTradeScreen::ManageVariantsButtonClick() {
-    if (!CustomUnitVariantIO::LoadCustomVariantShips(true).empty())
+    try {
+        if (!CustomUnitVariantIO::LoadCustomVariantShips(true).empty())
+            return ScreenNavigatorExtensions::ShowManageCustomUnitVariantsScreen();
+    } catch (const IOError&) {
+        // The player may have designs that cannot be looked at: the designs screen says why, where "You have not
+        // created any variants" would be untrue.
         return ScreenNavigatorExtensions::ShowManageCustomUnitVariantsScreen();
+    }
     const Ref<ShipTradeScreen> self = *this;
     UIController::Instance()->ShowMessageBox(
         "You have not created any variants. Create one now?", MessageBoxButtons::OkCancel,

@@ -1,6 +1,7 @@
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariant.h"
 #include "Engine/CustomUnitVariants/CustomUnitVariantHelper.h"
+#include "Engine/CustomUnitVariants/CustomUnitVariantIO.h"
 #include "Engine/Settings/EngineEconomySettings.h"
 #include "Engine/UnitComponents/ComponentBay.h"
 #include "Engine/Units/Unit.h"
@@ -8,8 +9,11 @@
 #include "Platform/Rendering/Screen.h"
 #include "Platform/Rendering/Sprite.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Storage/Files.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/WidgetRect.h"
+#include "Support/ExpectedError.h"
+#include "Support/FilePermissionsHeld.h"
 #include "Support/GameTest.h"
 #include "UI/ScreenNavigator.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -17,6 +21,7 @@
 #include "UI/Screens/ShipTrade/ShipBuyScreen.h"
 #include "UI/Screens/ShipTrade/ShipTradeScreen.h"
 #include "UI/Screens/ShipTrade/ShipTraderItemWrapper.h"
+#include "UI/Screens/Variants/ManageUnitVariantsScreen.h"
 #include "UI/UI.h"
 #include "drive/Driver.h"
 
@@ -103,7 +108,7 @@ TEST_F(ShipTrade, APurchaseIsToldOnceAndOnlyToTheOpeningItWasMadeIn) {
 
     first->NavigateBack();
     ScreenNavigatorExtensions::ShowBuyShipScreen(yard, offer);  // another opener, with no handler
-    ASSERT_EQ(UI::GetNavigator().GetCurrentScreen(), first);     // the same screen, brought back
+    ASSERT_EQ(UI::GetNavigator().GetCurrentScreen(), first);    // the same screen, brought back
     EXPECT_FALSE(first->OnShipBought.HasSubscribers());
 
     first->NavigateBack();
@@ -157,6 +162,24 @@ TEST_F(ShipTrade, ACustomisedShipIsBuiltToItsDesignAndBoarded) {
     EXPECT_EQ(bought->GetUnitClass(), hornet);
     EXPECT_FALSE(bought->GetComponents()->GetBayById(bay->Id)->GetInstalledComponent());
     EXPECT_EQ(PlayerFaction().GetCredits(), creditsBefore - price);
+}
+
+// With the designs folder shut to the player, "My designs" opens the designs screen, which says so, where the
+// button did nothing at all and the player could not tell why.
+TEST_F(ShipTrade, MyDesignsWithAFolderThatCannotBeReadOpensTheScreenThatSaysSo) {
+    DockPlayerAtYard();
+    const Files::Path folder = CustomUnitVariantIO::GetSaveDirectory();
+    Files::CreateFolder(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::none);
+    const FilePermissionsHeld held;
+    const ExpectedError unlisted("Failed to load custom unit variants");  // the offers leave the designs out
+    ScreenNavigatorExtensions::ShowShipTradeScreen(yard);
+    driver.Wait(0.5f);
+    UI::GetNavigator().GetCurrentScreen().As<ShipTradeScreen>()->ManageVariantsButtonClick();
+    driver.Wait(0.3f);
+    EXPECT_TRUE(UI::GetNavigator().GetCurrentScreen().As<ManageUnitVariantsScreen>());
+    driver.Expect(ManageUnitVariantsScreen::UnreadableFolderText);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 // The ship's picture is a small render: on a large screen it stands at a size it can be drawn at sharply rather than
