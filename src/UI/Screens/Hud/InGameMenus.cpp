@@ -14,6 +14,7 @@
 #include "Engine/Units/Unit.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/EventSystem.h"
 #include "UI/Controls/Units/UnitContextButton.h"
 #include "UI/GameView.h"
 #include "UI/ScreenNavigatorExtensions.h"
@@ -89,6 +90,9 @@ void InGameMenuControllerUI::SetCurrentGameMenu(Ref<InGameMenuBase> menu) {
     if (old) HudShowing::SetShown(old->GetObject(), false);
     if (menu) {
         HudShowing::SetShown(menu->GetObject(), true);
+        // A panel opens in the place of the one whose entry was tapped: the second tap of a double tap on that entry
+        // was aimed at it, not at what the new panel has there.
+        EventSystem::CancelPressesWithin(menu->GetObject());
         if (const Ref<MainMenuController> main = menu->GetObject().GetComponent<MainMenuController>()) main->Refresh();
         if (const Ref<ShipMenuController> ship = menu->GetObject().GetComponent<ShipMenuController>()) ship->Refresh();
         if (const Ref<TargetInGameMenu> target = menu->GetObject().GetComponent<TargetInGameMenu>()) target->Refresh();

@@ -1577,6 +1577,26 @@ TEST_F(HudTest, TheQuickMenuOffersItsTargetPanelOnlyWithATarget) {
     driver.Expect("Clear Target");
 }
 
+// The target panel opens in the main panel's place, with its target's own button where "Target" stood: a double tap
+// on "Target" opens the panel and leaves the target's screen shut.
+TEST_F(HudTest, ADoubleTapOnAQuickMenuEntryPressesNothingOfThePanelItOpens) {
+    Unit& station = Seen(AddStation("TradeStation", home, AddFaction(), {0, 0, 900}));
+    Hud().SetCurrentTarget(station);
+    driver.UseTouch(true);
+    driver.Tap("MenuButton");
+    const Vector2 entry = driver.Locate("Target");
+    driver.Tap(entry);
+    const Ref<TargetInGameMenu> panel = Hud().GetObject().GetComponentInChildren<TargetInGameMenu>(Inactive::Include);
+    ASSERT_TRUE(panel && panel->UnitContextMenuButton);
+    const Rect unit = WidgetRect::Of(panel->UnitContextMenuButton->GetObject()).GetScreenRect();
+    ASSERT_TRUE(unit.Contains({entry.x, static_cast<float>(Screen::GetHeight()) - entry.y}))
+        << "the target's button stands where the entry did";
+    driver.Tap(entry);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(UI::GetNavigator().GetCurrentScreen().Is<HudScreen>());
+    EXPECT_EQ(Hud().InGameMenuController->GetCurrentGameMenu(), panel->GetObject().GetComponent<InGameMenuBase>());
+}
+
 // The target panel's waypoint button sets the player's waypoint on the target and takes it off again, lit between;
 // a waypoint that is not the player's own cannot be toggled.
 TEST_F(HudTest, TheTargetPanelTogglesTheWaypointOnItsTarget) {
@@ -1701,10 +1721,10 @@ TEST_F(HudTest, TheTargetsOffersKeepTheirPlacesAsTheOthersComeAndGo) {
     Engine().ChangePlayerUnit(pioneer);
     Unit& station = Seen(AddStation("TradeStation", home, AddFaction(FactionType::None, "Traders"), {0, 0, 900}));
     Hud().SetCurrentTarget(station);
-    pioneer.GetObject().SetPosition(station.GetObject().GetPosition() -
-                                    Vector3{0, 0,
-                                            station.GetUnitClass()->GetShieldRingRadius() +
-                                                pioneer.GetUnitClass()->GetShieldRingRadius() + 20});
+    pioneer.GetObject().SetPosition(
+        station.GetObject().GetPosition() -
+        Vector3{0, 0,
+                station.GetUnitClass()->GetShieldRingRadius() + pioneer.GetUnitClass()->GetShieldRingRadius() + 20});
     SceneObject& tractor =
         Hud().GetObject().GetComponentInChildren<QuickTractorController>()->TractorButton->GetObject();
     const auto starts = [&] {
