@@ -1401,7 +1401,8 @@ private:
 // realm unkilled counts as vanished. Samples are once a second of the benchmark's clock.
 class RealmShipLedger {
 public:
-    explicit RealmShipLedger(EngineKVO& engine) : engine(engine) {
+    explicit RealmShipLedger(EngineKVO& engine, FactionType watched = FactionType::Empire)
+        : engine(engine), watched(watched) {
         engine.UnitKilled.Subscribe(
             *subscriber, [this](EngineKVO&, Unit& unit, Ref<Sector> sector, Ref<Unit> killer, Ref<Faction> by) {
                 OnKilled(unit, sector ? sector : unit.GetSector(), killer, by);
@@ -1411,7 +1412,7 @@ public:
     void Sample() {
         std::set<int> present;
         for (const Ref<Faction>& faction : engine.GetFactions()) {
-            if (faction->factionType != FactionType::Empire) continue;
+            if (faction->factionType != watched) continue;
             for (const Ref<Unit>& ship : faction->GetUnitsByType(UnitType::Ship)) {
                 present.insert(ship->GetUniqueId());
                 SampleShip(*faction, *ship);
@@ -1436,8 +1437,9 @@ public:
         for (const auto& [realm, n] : p.bought) bought += n;
         for (const auto& [realm, n] : p.lost) lost += n;
         std::fprintf(out,
-                     "realm ships at %.2f h: bought %d (%.1f M at sale cost), lost %d (%d in the active sector), mean "
+                     "%s ships at %.2f h: bought %d (%.1f M at sale cost), lost %d (%d in the active sector), mean "
                      "age at death %.2f h\n",
+                     watched == FactionType::Empire ? "realm" : EnumName(watched).c_str(),
                      engine.ScenarioElapsedTime / 3600, bought, p.boughtSaleCost / 1e6, lost, p.lostInActiveSector,
                      p.agesAtDeath > 0 ? p.ageAtDeathSum / p.agesAtDeath / 3600 : 0.0);
         const auto line = [out](const char* name, const std::map<std::string, int>& counts, int top = 12) {
@@ -1578,7 +1580,7 @@ private:
 
     void OnKilled(Unit& unit, Ref<Sector> sector, Ref<Unit> killer, Ref<Faction> by) {
         const Ref<Faction> realm = unit.GetFaction();
-        if (unit.GetUnitType() != UnitType::Ship || !realm || realm->factionType != FactionType::Empire) return;
+        if (unit.GetUnitType() != UnitType::Ship || !realm || realm->factionType != watched) return;
         killed.insert(unit.GetUniqueId());
         Period& p = period;
         ++p.lost[realm->Name];
@@ -1628,13 +1630,80 @@ private:
                      MostFirst(stationsThere, 10).c_str());
     }
 
+    friend class RockLog;
     EngineKVO& engine;
+    FactionType watched;
     Ref<SceneObject> subscriber = SceneObject::Create("Realm ship ledger");
     std::map<int, Ship> ships;  // by unit id
     std::set<int> killed;       // since their last sample
     std::set<Ref<ActiveFleetOrder>> attacksSeen;
     Period period;
     int samples = 0, samplesInPeriod = 0;
+};
+
+// What is left to mine, and what the miners do: every M minutes of play, the rocks of the universe (new since the last
+// block, gone, their ore still in them), the sectors with most ore, and the ships of the miners by what they do.
+class RockLog {
+public:
+    explicit RockLog(EngineKVO& engine) : engine(engine) {}
+
+    void Write(FILE* out) {
+        std::set<int> now;
+        int64_t ore = 0;
+        int undrawn = 0, empty = 0, clusters = 0, sectorsWithRocks = 0, sectorsWithClusters = 0;
+        std::map<std::string, int> oreBySector;
+        for (const Ref<Sector>& sector : engine.GetSectors()) {
+            const auto& rocks = sector->GetUnitsByType(UnitType::Asteroid);
+            const int fields = static_cast<int>(sector->GetUnitsByType(UnitType::AsteroidCluster).size());
+            clusters += fields;
+            sectorsWithClusters += fields > 0;
+            sectorsWithRocks += !rocks.empty();
+            int64_t here = 0;
+            for (const Ref<Unit>& unit : rocks) {
+                now.insert(unit->GetUniqueId());
+                const Ref<Asteroid> asteroid = unit->GetObject().GetComponent<Asteroid>();
+                if (!asteroid || asteroid->RemainingYield < 0) ++undrawn;
+                else {
+                    here += asteroid->RemainingYield;
+                    empty += asteroid->RemainingYield == 0;
+                }
+            }
+            ore += here;
+            if (fields > 0)
+                oreBySector[Format("{0} ({1} rocks/{2} fields)", sector->Name, rocks.size(), fields)] =
+                    static_cast<int>(here / 1000);
+        }
+        int added = 0, gone = 0;
+        for (const int id : now) added += !rocks.contains(id);
+        for (const int id : rocks) gone += !now.contains(id);
+        std::map<std::string, int> minersByOrder;
+        int minerFactions = 0;
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            if (faction->factionType != FactionType::Miner) continue;
+            ++minerFactions;
+            for (const Ref<Unit>& ship : faction->GetUnitsByType(UnitType::Ship)) {
+                const Ref<Fleet> fleet = UnitExtensions::GetFleet(*ship);
+                const Ref<ActiveFleetOrder> running = fleet ? fleet->GetActiveOrder() : Ref<ActiveFleetOrder>();
+                const Ref<FleetOrder> order = running ? running->GetFleetOrder() : Ref<FleetOrder>();
+                const std::string what = order ? EnumName(order->GetOrderType()) + "/" + EnumName(fleet->GetCurState())
+                                               : fleet ? std::string("idle") : std::string("no fleet");
+                ++minersByOrder[what];
+            }
+        }
+        std::fprintf(out,
+                     "rocks at %.2f h: %zu rocks (%d new, %d gone since the last block), %d not yet drawn, %d empty, "
+                     "%.1f k ore in the drawn; %d fields in %d sectors, rocks in %d\n",
+                     engine.ScenarioElapsedTime / 3600, now.size(), added, gone, undrawn, empty, ore / 1e3, clusters,
+                     sectorsWithClusters, sectorsWithRocks);
+        std::fprintf(out, "  k ore by sector: %s\n", RealmShipLedger::MostFirst(oreBySector, 40).c_str());
+        std::fprintf(out, "  %d miner factions; their ships by order/state: %s\n", minerFactions,
+                     RealmShipLedger::MostFirst(minersByOrder, 16).c_str());
+        rocks = std::move(now);
+    }
+
+private:
+    EngineKVO& engine;
+    std::set<int> rocks;
 };
 
 void MeasureUniverse(BenchmarkRun& run) {
@@ -1718,7 +1787,12 @@ void MeasureUniverse(BenchmarkRun& run) {
     const double logRealmsEvery = 60.0 * run.GetInt("log-realm-ships", 0);
     double nextRealmsLog = engine.ScenarioElapsedTime + logRealmsEvery;
     std::optional<RealmShipLedger> realmLedger;
-    if (logRealmsEvery > 0) realmLedger.emplace(engine);
+    // --ledger-type KIND keeps the same ledger of the ships of another kind of faction: --ledger-type Miner.
+    const std::optional<FactionType> ledgerType = ParseEnum<FactionType>(run.GetText("ledger-type", "Empire"));
+    if (logRealmsEvery > 0) realmLedger.emplace(engine, ledgerType.value_or(FactionType::Empire));
+    const double logRocksEvery = 60.0 * run.GetInt("log-rocks", 0);
+    double nextRocksLog = engine.ScenarioElapsedTime + logRocksEvery;
+    RockLog rockLog(engine);
     std::shared_ptr<CrashTally> crashes;
     if (run.GetInt("log-crashes", 0) > 0) {
         crashes = std::make_shared<CrashTally>();
@@ -1748,6 +1822,10 @@ void MeasureUniverse(BenchmarkRun& run) {
         if (logContainersEvery > 0 && now >= nextContainersLog) {
             containers.Write(stderr);
             nextContainersLog += logContainersEvery;
+        }
+        if (logRocksEvery > 0 && now >= nextRocksLog) {
+            rockLog.Write(stderr);
+            nextRocksLog += logRocksEvery;
         }
         if (realmLedger && now >= nextRealmsLog) {
             realmLedger->Write(stderr);
