@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 
 #include "Engine/Application/GameController.h"
@@ -1788,8 +1789,10 @@ void MeasureUniverse(BenchmarkRun& run) {
     double nextRealmsLog = engine.ScenarioElapsedTime + logRealmsEvery;
     std::optional<RealmShipLedger> realmLedger;
     // --ledger-type KIND keeps the same ledger of the ships of another kind of faction: --ledger-type Miner.
-    const std::optional<FactionType> ledgerType = ParseEnum<FactionType>(run.GetText("ledger-type", "Empire"));
-    if (logRealmsEvery > 0) realmLedger.emplace(engine, ledgerType.value_or(FactionType::Empire));
+    const std::string ledgerName = run.GetText("ledger-type", "Empire");
+    const std::optional<FactionType> ledgerType = ParseEnum<FactionType>(ledgerName);
+    if (!ledgerType) throw std::invalid_argument(Format("--ledger-type takes a kind of faction, not {0}", ledgerName));
+    if (logRealmsEvery > 0) realmLedger.emplace(engine, *ledgerType);
     const double logRocksEvery = 60.0 * run.GetInt("log-rocks", 0);
     double nextRocksLog = engine.ScenarioElapsedTime + logRocksEvery;
     RockLog rockLog(engine);
