@@ -79,6 +79,7 @@
 #include "Engine/Cargo/CargoClass.h"
 #include "Engine/Settings/GameSettings.h"
 #include "Engine/Units/DestructableUnit.h"
+#include "UI/GameView.h"
 #include "UI/UIController.h"
 #include "bench/Benchmark.h"
 #include "bench/CargoSignature.h"
@@ -1755,6 +1756,11 @@ void MeasureUniverse(BenchmarkRun& run) {
         return;
     }
     EngineKVO& engine = *EngineKVO::Instance();
+    // A loaded game opens on its cinematic, whose end sets the clock to normal speed: it is played out first, as the
+    // player waits for it, or a loaded run would go on at time scale 1 whatever --time-scale says.
+    if (request != universe)
+        for (int i = 0; i < 60 * 600 && GameView::Instance() && GameView::Instance()->IsCinematicShown(); ++i)
+            application.Step(FrameSeconds);
     engine.GetWorld()->SetObjectiveState(ScenarioState::Playing);
     KeepPlayerSafe(engine);
 
