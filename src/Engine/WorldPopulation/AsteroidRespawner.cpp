@@ -5,6 +5,7 @@
 #include "Engine/Asteroids/AsteroidCluster.h"
 #include "Engine/Asteroids/AsteroidType.h"
 #include "Engine/Core/EngineKVO.h"
+#include "Engine/Diagnostics/EngineDebugInfo.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
 #include "Engine/Settings/GameSettings.h"
@@ -85,4 +86,5 @@ void AsteroidRespawner::SpawnAsteroidInAsteroidCluster(Unit& cluster) {
     sector->AsteroidRespawnCooldownTime =
         EngineKVO::Instance()->ScenarioElapsedTime + settings.SectorRespawnCooldownTimeLower +
         (settings.SectorRespawnCooldownTimeUpper - settings.SectorRespawnCooldownTimeLower) * RespawnTimeShare();
+    ++EngineKVO::Instance()->DebugInfo->NumAsteroidsRespawned;
 }
