@@ -210,6 +210,31 @@ protected:
 };
 DESCRIBE(CrashRecorder) {}
 
+namespace {
+
+// Puts a recorder on every ship of the fleet.
+std::vector<Ref<CrashRecorder>> RecordCrashes(const Fleet& fleet) {
+    std::vector<Ref<CrashRecorder>> crashes;
+    for (const Ref<Unit>& ship : fleet.GetUnits()) crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+    return crashes;
+}
+
+// How many times the recorded ships ran into a ship of the fleet (a contact between two recorded ships counts twice).
+int CountCrashesInto(const std::vector<Ref<CrashRecorder>>& crashes, const Fleet& fleet) {
+    int count = 0;
+    for (const Ref<CrashRecorder>& crash : crashes)
+        count += static_cast<int>(
+            std::ranges::count_if(crash->Struck, [&](const Ref<Unit>& unit) { return fleet.ContainsUnit(unit); }));
+    return count;
+}
+
+// Turns every ship of the fleet to face along the course, as a fleet that has just set off on it.
+void TurnShipsAlong(const Fleet& fleet, Vector3 course) {
+    for (const Ref<Unit>& ship : fleet.GetUnits()) ship->GetObject().SetRotation(LookRotation(course));
+}
+
+}  // namespace
+
 // A patrol between two nodes turns back at each, and its formation turns with the fleet point. Turned at once, the
 // formation would be mirrored through the point, each ship's slot leaping to the far side and every ship crossing the
 // others' ways to reach it (five ships of one echelon, as the faction AI sends them out, touched each other hundreds
@@ -291,15 +316,10 @@ TEST_F(FleetRoutes, ATightFormationKeepsItsHeavyShipsSlotsApartAndTheyFlyWithout
                         << pilots[a]->GetCurrentUnit()->ToString() << " and "
                         << pilots[b]->GetCurrentUnit()->ToString();
 
-            std::vector<Ref<CrashRecorder>> crashes;
-            for (const Ref<Unit>& ship : fleet.GetUnits())
-                crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+            const std::vector<Ref<CrashRecorder>> crashes = RecordCrashes(fleet);
             EnqueueMove(fleet, home, goal);
             EXPECT_TRUE(RunOrders(fleet, 300));
-            int touches = 0;
-            for (const Ref<CrashRecorder>& crash : crashes)
-                touches += static_cast<int>(std::ranges::count_if(
-                    crash->Struck, [&](const Ref<Unit>& unit) { return fleet.ContainsUnit(unit); }));
+            const int touches = CountCrashesInto(crashes, fleet);
             if (style != 2 || tightness < 1) {
                 EXPECT_EQ(touches, 0);
             }
@@ -712,17 +732,11 @@ TEST_F(FleetRoutes, TwoMatesOnOneWayRoundAStationDoNotGrindAlongEachOther) {
                         fleet.GetPilotFleetFormationSectorPosition(*pilot));
                     pilot->GetCurrentUnit()->GetObject().SetRotation(fleet.GetObject().GetRotation());
                 }
-                std::vector<Ref<CrashRecorder>> crashes;
-                for (const Ref<Unit>& ship : fleet.GetUnits())
-                    crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+                const std::vector<Ref<CrashRecorder>> crashes = RecordCrashes(fleet);
                 EnqueueMove(fleet, home, goal);
                 SCOPED_TRACE(Format("{0} and {1} in formation {2}, {3} m aside", ships[0], ships[1], style, aside));
                 EXPECT_TRUE(RunOrders(fleet, 300));
-                int touches = 0;  // each contact is noted by both ships
-                for (const Ref<CrashRecorder>& crash : crashes)
-                    touches += static_cast<int>(std::ranges::count_if(
-                        crash->Struck, [&](const Ref<Unit>& unit) { return fleet.ContainsUnit(unit); }));
-                EXPECT_LE(touches / 2, 10);
+                EXPECT_LE(CountCrashesInto(crashes, fleet) / 2, 10);  // each contact is noted by both ships
                 fleet.DestroyPilotsAndShips();
             }
         }
@@ -745,21 +759,14 @@ TEST_F(FleetRoutes, AnEscortDoesNotGrindAlongTheFleetItGuards) {
                 const Vector3 start{aside, 0, -900}, goal{-aside, 0, 900};
                 Fleet& charge = Launch(chargeShips, start);
                 Fleet& escort = Launch(escortShips, start + Vector3{40, 0, -60});
-                for (const Fleet* fleet : {&charge, &escort})
-                    for (const Ref<Unit>& ship : fleet->GetUnits())
-                        ship->GetObject().SetRotation(LookRotation(goal - start));
-                std::vector<Ref<CrashRecorder>> crashes;
-                for (const Ref<Unit>& ship : escort.GetUnits())
-                    crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+                TurnShipsAlong(charge, goal - start);
+                TurnShipsAlong(escort, goal - start);
+                const std::vector<Ref<CrashRecorder>> crashes = RecordCrashes(escort);
                 Enqueue<ProtectOrder>(escort).Target = SectorTarget::FromFleet(charge);
                 EnqueueMove(charge, home, goal);
                 SCOPED_TRACE(Format("{0} guarding {1}, {2} m aside", escortShips[0], chargeShips[0], aside));
                 EXPECT_TRUE(RunOrders(charge, 300));
-                int touches = 0;
-                for (const Ref<CrashRecorder>& crash : crashes)
-                    touches += static_cast<int>(std::ranges::count_if(
-                        crash->Struck, [&](const Ref<Unit>& unit) { return charge.ContainsUnit(unit); }));
-                EXPECT_LE(touches, 12);
+                EXPECT_LE(CountCrashesInto(crashes, charge), 12);
                 charge.DestroyPilotsAndShips();
                 escort.DestroyPilotsAndShips();
             }
@@ -782,12 +789,9 @@ TEST_F(FleetRoutes, APatrolPassingALoneTraderDoesNotGrindAlongIt) {
                 const Vector3 start{aside, 0, -900}, goal{-aside, 0, 900};
                 Fleet& patrol = Launch(patrolShips, start);
                 Fleet& trader = Launch({"HaulerA"}, start + offset);
-                for (const Fleet* fleet : {&patrol, &trader})
-                    for (const Ref<Unit>& ship : fleet->GetUnits())
-                        ship->GetObject().SetRotation(LookRotation(goal - start));
-                std::vector<Ref<CrashRecorder>> crashes;
-                for (const Ref<Unit>& ship : patrol.GetUnits())
-                    crashes.push_back(ship->GetObject().AddComponent<CrashRecorder>());
+                TurnShipsAlong(patrol, goal - start);
+                TurnShipsAlong(trader, goal - start);
+                const std::vector<Ref<CrashRecorder>> crashes = RecordCrashes(patrol);
                 PatrolOrder& order = Enqueue<PatrolOrder>(patrol);
                 order.Nodes = {{home, start}, {home, goal}};
                 order.IsLoop = false;
@@ -795,11 +799,7 @@ TEST_F(FleetRoutes, APatrolPassingALoneTraderDoesNotGrindAlongIt) {
                 SCOPED_TRACE(Format("{0} ships, {1} m aside, the trader {2} m abeam and {3} m ahead",
                                     patrolShips.size(), aside, offset.x, offset.z));
                 EXPECT_TRUE(RunOrders(trader, 300));
-                int touches = 0;
-                for (const Ref<CrashRecorder>& crash : crashes)
-                    touches += static_cast<int>(std::ranges::count_if(
-                        crash->Struck, [&](const Ref<Unit>& unit) { return trader.ContainsUnit(unit); }));
-                EXPECT_LE(touches, 12);
+                EXPECT_LE(CountCrashesInto(crashes, trader), 12);
                 patrol.DestroyPilotsAndShips();
                 trader.DestroyPilotsAndShips();
             }
