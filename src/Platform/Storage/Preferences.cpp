@@ -67,6 +67,13 @@ bool IsWellFormed(const Entry& entry) {
     return false;
 }
 
+// What a text editor may leave of a file that we wrote: a byte-order mark in front, and lines ended by CR LF or by CR
+// alone, with blanks before the end.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* LineEnds = "\r\n";
+
+bool IsLineEnd(int end) { return end == '\n' || end == '\r' || end == EOF; }
+
 // One entry from where the stream stands, or none when the line there is no entry. A key never spans lines; a string
 // value may, as its quotes hold it together.
 std::optional<std::pair<std::string, Entry>> ReadEntry(std::istream& lines, char kind) {
@@ -74,9 +81,10 @@ std::optional<std::pair<std::string, Entry>> ReadEntry(std::istream& lines, char
     Entry entry{static_cast<Kind>(kind), {}};
     if (!(lines >> std::quoted(key) >> std::quoted(entry.text))) return std::nullopt;
     const bool isKnownKind = kind == char(Kind::Int) || kind == char(Kind::Float) || kind == char(Kind::String);
+    while (lines.peek() == ' ' || lines.peek() == '\t') lines.get();
     int end = lines.get();
-    if (end == '\r' && lines.peek() == '\n') end = lines.get();  // a file edited where lines end so
-    if (!isKnownKind || key.find('\n') != std::string::npos || (end != '\n' && end != EOF) || !IsWellFormed(entry))
+    if (end == '\r' && lines.peek() == '\n') end = lines.get();
+    if (!isKnownKind || key.find('\n') != std::string::npos || !IsLineEnd(end) || !IsWellFormed(entry))
         return std::nullopt;
     return std::pair{std::move(key), std::move(entry)};
 }
@@ -87,6 +95,7 @@ Entries ReadEntries(const Files::Path& file, bool& isDamaged) {
     Entries entries;
     const std::string text = Files::Read(file);
     std::istringstream lines(text);
+    if (text.starts_with(ByteOrderMark)) lines.seekg(static_cast<std::streamoff>(ByteOrderMark.size()));
     std::vector<std::string> damaged;
     for (char kind = 0; lines >> kind;) {
         const std::streamoff start = static_cast<std::streamoff>(lines.tellg()) - 1;
@@ -94,7 +103,7 @@ Entries ReadEntries(const Files::Path& file, bool& isDamaged) {
             entries[std::move(read->first)] = std::move(read->second);
             continue;
         }
-        const std::size_t lineEnd = text.find('\n', static_cast<std::size_t>(start));
+        const std::size_t lineEnd = text.find_first_of(LineEnds, static_cast<std::size_t>(start));
         damaged.push_back(text.substr(static_cast<std::size_t>(start), lineEnd - static_cast<std::size_t>(start)));
         lines.clear();
         lines.seekg(lineEnd == std::string::npos ? static_cast<std::streamoff>(text.size())

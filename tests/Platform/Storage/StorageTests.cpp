@@ -84,6 +84,62 @@ TEST_F(StorageTest, ADamagedPreferenceLineCostsOnlyItself) {
     EXPECT_EQ(Files::Read(file).find("broken"), std::string::npos);
 }
 
+// A file that we wrote, saved once by a text editor, reads as we wrote it: the editor may put a byte-order mark in
+// front, end lines by CR LF or by CR alone and leave blanks before the ends. A damaged line is still refused and kept
+// aside, and costs only itself.
+TEST_F(StorageTest, APreferenceFileSavedByATextEditorReadsAsWritten) {
+    const std::string name = "Vega \"Two\" \\ Nine";
+    Preferences::SetInt("slot", -3);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("name", name);
+    Preferences::SetString("skirmish_team0_0", "41000_");
+    Preferences::Save();
+    const Files::Path file = Files::GetDataFolder() / "preferences.txt";
+    const Files::Path copy = Files::GetDataFolder() / "preferences.damaged.txt";
+    const std::string written = Files::Read(file);
+    const auto edited = [&](std::string_view front, std::string_view end) {
+        std::string text(front);
+        for (size_t at = 0, next; (next = written.find('\n', at)) != std::string::npos; at = next + 1)
+            text += written.substr(at, next - at) + std::string(end);
+        return text;
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string blankAtTheEnd = edited("", " \r\n");
+    const struct {
+        std::string text;
+        int damaged;
+        bool isNameLost;  // the first line, "name" being the first key
+    } cases[] = {
+        {edited(mark, "\n"), 0, false},
+        {edited("", "\r\n"), 0, false},
+        {edited("", "\r"), 0, false},
+        {edited("", " \n"), 0, false},
+        {edited("", "\t \t\n"), 0, false},
+        {edited(mark, "  \r\n"), 0, false},
+        {edited(mark, "\t\r"), 0, false},
+        {blankAtTheEnd.substr(0, blankAtTheEnd.size() - 2), 0, false},  // no end to the last line
+        {"i \"broken\r" + edited("", "\r") + "i \"slot\" \"4\" extra\r", 2, false},
+        {mark + edited(mark, "\n"), 1, true},  // a second mark belongs to the first line
+        {edited("", "\n\r"), 0, false},        // a blank line after each
+    };
+    for (const auto& test : cases) {
+        Files::Delete(copy);
+        Files::Write(file, test.text);
+        std::vector<std::string> warnings;
+        const Log::Sink previous = Log::SetSink([&](Log::Level level, const std::string& message) {
+            if (level == Log::Level::Warning) warnings.push_back(message);
+        });
+        Preferences::Reload();
+        Log::SetSink(previous);
+        EXPECT_EQ(Preferences::GetString("name", "none"), test.isNameLost ? "none" : name) << test.text;
+        EXPECT_EQ(Preferences::GetInt("slot", 9), -3) << test.text;
+        EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f) << test.text;
+        EXPECT_EQ(Preferences::GetString("skirmish_team0_0"), "41000_") << test.text;
+        EXPECT_EQ(std::ssize(warnings), test.damaged) << test.text;
+        EXPECT_EQ(Files::Exists(copy), test.damaged > 0) << test.text;
+    }
+}
+
 // A float that is not a finite number takes the default wherever it comes from, and is never written back.
 TEST_F(StorageTest, AFloatThatIsNoFiniteNumberReadsAsItsDefaultAndIsNotWritten) {
     const Files::Path file = Files::GetDataFolder() / "preferences.txt";
