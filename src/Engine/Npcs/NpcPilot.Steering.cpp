@@ -1,5 +1,7 @@
 #include "Engine/Npcs/NpcPilot.h"
 
+#include <algorithm>
+
 #include "Engine/Application/GameController.h"
 #include "Engine/Core/EngineKVO.h"
 #include "Engine/Fleets/Fleet.h"
@@ -110,8 +112,9 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     const Ref<Unit> navpointUnit = isFleetNavpoint ? fleet->GetCurrentNavpointTargetUnit() : nullptr;
     // A ship docks by touching its target, so that hull is no obstacle to it; any other, as a station it protects, is.
     const bool docking = navpointUnit && fleet->GetPath().front().TargetType == WorldNavpointTargetType::Dock;
-    const std::optional<Vector3> hull = GetTouchedHullDirection(docking ? navpointUnit : nullptr);
-    const bool pressedToHull = hull && Dot(currentUnit->GetObject().GetForward(), *hull) > 0;
+    const std::vector<Vector3> hulls = GetTouchedHullDirections(docking ? navpointUnit : nullptr);
+    const Vector3 forward = currentUnit->GetObject().GetForward();
+    const bool pressedToHull = std::ranges::any_of(hulls, [&](Vector3 hull) { return Dot(forward, hull) > 0; });
     bool obstacleAhead = false;
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
@@ -131,8 +134,9 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     }
 
     if (lastNavPointDistance > navpoint.ArrivalThreshold) {
-        if (hull) toNavpoint = SteerAlongHull(toNavpoint, *hull);
-        SetDesiredBearingFromTargetSectorPosition(hull ? GetSectorPosition() + toNavpoint : navpoint.SectorPosition);
+        if (!hulls.empty()) toNavpoint = SteerClearOfHulls(toNavpoint, hulls);
+        SetDesiredBearingFromTargetSectorPosition(hulls.empty() ? navpoint.SectorPosition
+                                                                : GetSectorPosition() + toNavpoint);
         return pressedToHull || (obstacleAhead && !isOnDetour) ? 0 : GetDesiredThrottle(navpoint, toNavpoint);
     }
     if (isOnDetour) pathfindResult.erase(pathfindResult.begin());
@@ -186,12 +190,12 @@ bool NpcPilot::IsStaticObstacleAhead(Ref<Unit> navpointUnit) const {
 // there. So does one against any other ship at any speed: mates that go round a station by one way, one beside or
 // behind the other, and an escort flying to its slot beside the ship it guards, or a patrol passing a trader, neither
 // look ahead seeing the other, held together and ground along each other all the way. A pilot in an attack flies its
-// runs at the ship it attacks, which is no hull to it while it moves. This gives the way into the nearest such hull.
-std::optional<Vector3> NpcPilot::GetTouchedHullDirection(Ref<Unit> navpointUnit) const {
-    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return std::nullopt;
+// runs at the ship it attacks, which is no hull to it while it moves. This gives the way into each such hull, the
+// nearest first.
+std::vector<Vector3> NpcPilot::GetTouchedHullDirections(Ref<Unit> navpointUnit) const {
+    if (!currentUnit->CollisionCollider || currentUnit->CollisionCollider->IsTrigger()) return {};
     const Vector3 position = currentUnit->GetObject().GetPosition();
-    std::optional<Vector3> nearest;
-    float nearestDistance = std::numeric_limits<float>::max();
+    std::vector<std::pair<float, Vector3>> touched;
     for (const Ref<Collider>& collider : GetSector()->GetPhysicsSpace().OverlapSphere(
              position, currentUnit->Radius + HullContactMargin, GameController::Instance()->NonOVerlappingUnitsMask,
              Triggers::Ignore)) {
@@ -203,11 +207,12 @@ std::optional<Vector3> NpcPilot::GetTouchedHullDirection(Ref<Unit> navpointUnit)
         if (!hull->IsStatic() && !standingShip && (!ship || attacked)) continue;
         Vector3 inward = collider->ClosestPoint(position) - position;
         if (Length(inward) < 1e-3f) inward = hull->GetObject().GetPosition() - position;  // the ship's centre is inside
-        if (Length(inward) >= nearestDistance) continue;
-        nearestDistance = Length(inward);
-        nearest = Normalized(inward);
+        touched.emplace_back(Length(inward), Normalized(inward));
     }
-    return nearest;
+    std::ranges::sort(touched, {}, &std::pair<float, Vector3>::first);
+    std::vector<Vector3> directions;
+    for (const auto& [distance, direction] : touched) directions.push_back(direction);
+    return directions;
 }
 
 // A ship against a hull whose way leads into it or along it heads along the hull toward its way, turned a little
@@ -226,6 +231,29 @@ Vector3 NpcPilot::SteerAlongHull(Vector3 navpointVector, Vector3 intoHull) const
     }
     const Vector3 clear = Normalized(along) * HullClearingCosine - intoHull * HullClearingSine;
     return clear * Length(navpointVector);
+}
+
+// A ship between two hulls, as between a leader and the station it passes or two mates at rest, that headed along
+// the nearest turned its nose into the other: it had no thrust, or thrust on into that one, and as the two took turns
+// at being the nearer it swung from one to the other and stood there for minutes. It heads along the nearest only
+// where that leads clear of every hull it touches; else along the hulls together, and where that too leads into one
+// of them, straight away from them all. Between two hulls on either side it heads along the gap between them.
+Vector3 NpcPilot::SteerClearOfHulls(Vector3 navpointVector, const std::vector<Vector3>& intoHulls) const {
+    const auto pressesIntoAHull = [&](Vector3 course) {
+        return std::ranges::any_of(intoHulls, [&](Vector3 hull) { return Dot(WithY(course, 0), WithY(hull, 0)) > 0; });
+    };
+    const Vector3 alongNearest = SteerAlongHull(navpointVector, intoHulls.front());
+    if (intoHulls.size() == 1 || !pressesIntoAHull(alongNearest)) return alongNearest;
+    Vector3 together;
+    for (const Vector3& hull : intoHulls) together += Normalized(WithY(hull, 0));
+    if (Length(together) < 0.1f) {
+        const Vector3 nearest = Normalized(WithY(intoHulls.front(), 0));
+        const Vector3 gap = WithY(navpointVector, 0) - nearest * Dot(WithY(navpointVector, 0), nearest);
+        return Length(gap) < 1e-3f ? alongNearest : Normalized(gap) * Length(navpointVector);
+    }
+    const Vector3 alongAll = SteerAlongHull(navpointVector, together);
+    if (!pressesIntoAHull(alongAll)) return alongAll;
+    return -Normalized(together) * Length(navpointVector);
 }
 
 bool NpcPilot::PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const {

@@ -269,8 +269,9 @@ private:
     bool RequiresNewPathfind() const;
     bool IsTouchingDock(const Unit& navpointUnit) const;
     bool IsStaticObstacleAhead(Ref<Unit> navpointUnit) const;
-    std::optional<Vector3> GetTouchedHullDirection(Ref<Unit> navpointUnit) const;
+    std::vector<Vector3> GetTouchedHullDirections(Ref<Unit> navpointUnit) const;
     Vector3 SteerAlongHull(Vector3 navpointVector, Vector3 intoHull) const;
+    Vector3 SteerClearOfHulls(Vector3 navpointVector, const std::vector<Vector3>& intoHulls) const;
     bool PathToNavpointIsBlocked(Ref<Unit> navpointUnit, Vector3 navpointVector, float& collisionDistance) const;
     bool UpdateDetour(Ref<Unit> navpointUnit, Vector3 navpointVector, bool obstacleAhead);  // false: there is no way
     void ClearPathfindingData();

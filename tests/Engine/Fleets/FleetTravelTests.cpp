@@ -678,6 +678,60 @@ TEST_F(FleetRoutes, TwoShipsThatMeetNoseToNoseGetPastEachOther) {
     EXPECT_TRUE(RunOrders(south, 120));
 }
 
+// A ship whose way runs between two hulls it touches, set in a V before its nose, and through where they meet: a
+// patrol's FlyerA between its leader, at rest, and the HQ it passes; a HaulerM of the player's miners between two mates
+// that have reached their slots. Heading along the nearer hull it turned its nose into the other, had no thrust or
+// thrust on into that one, and as the two took turns at being the nearer swung between them and stood there, pressed
+// against them for minutes. It backs out of the V and goes round.
+TEST_F(FleetRoutes, AShipBetweenTwoHullsItTouchesGetsOutAndGoesRound) {
+    Watch(home);
+    Engine().MoveCamera(home.ToWorldPosition({0, 100, 0}));
+    struct Case {
+        const char* ship;
+        const char* left;  // a station's name, or a ship's
+        bool leftIsStation;
+        const char* right;
+        float halfAngle;  // degrees either side of the bow
+    };
+    // The station stays where it is: it comes last.
+    for (const Case& c :
+         {Case{"HaulerM", "HaulerM", false, "HaulerM", 40}, Case{"HaulerM", "HaulerM", false, "HaulerM", 70},
+          Case{"FlyerA", "FlyerA", false, "FlyerA", 55}, Case{"FlyerA", "LaserIII", true, "OverlordX", 45}}) {
+        SCOPED_TRACE(Format("{0} between {1} and {2}, {3} degrees off the bow", c.ship, c.left, c.right, c.halfAngle));
+        Fleet& fleet = Launch({c.ship});
+        Unit& ship = *fleet.GetLeaderUnit();
+        const auto place = [&](Unit& other, float degrees) {
+            const float bearing = degrees * 3.14159265f / 180;
+            other.GetObject().SetLocalPosition(Vector3{std::sin(bearing), 0, std::cos(bearing)} *
+                                               (ship.Radius + other.Radius - 0.5f));
+        };
+        Unit* left = nullptr;
+        Fleet* leftFleet = nullptr;
+        if (c.leftIsStation) {
+            left = &AddStation(c.left, home, us, {-1000, 0, 1000});
+        } else {
+            leftFleet = &Launch({c.left}, {-300, 0, 300});
+            left = leftFleet->GetLeaderUnit().Get();
+        }
+        Fleet& rightFleet = Launch({c.right}, {300, 0, 300});
+        Unit& right = *rightFleet.GetLeaderUnit();
+        place(*left, -c.halfAngle);
+        place(right, c.halfAngle);
+        ship.GetObject().SetLocalPosition({});
+        ship.GetObject().SetRotation(LookRotation({0, 0, 1}));
+        const Ref<CrashRecorder> crashes = ship.GetObject().AddComponent<CrashRecorder>();
+        FastForward(0.1f);  // the units take their places in the physics, and then on the grid
+        Engine().npcPathfindingController->Rebuild();
+        EnqueueMove(fleet, home, {0, 0, 400});
+        EXPECT_TRUE(RunOrders(fleet, 90)) << Status(fleet) << " at " << ship.GetSectorPosition().x << ", "
+                                          << ship.GetSectorPosition().z << " speed " << ship.GetSpeed();
+        EXPECT_LE(crashes->Struck.size(), 20u);
+        fleet.DestroyPilotsAndShips();
+        rightFleet.DestroyPilotsAndShips();
+        if (leftFleet) leftFleet->DestroyPilotsAndShips();
+    }
+}
+
 // A fleet that protects a station flies to it, and its ships to their slots round it; a ship whose slot lay across the
 // station from it flew into the hull and, taking the station it protected for no obstacle, thrust on into it: here it
 // sat pressed against it, 600 m short of its slot, and in the player's sector one slid along it, striking it again and
