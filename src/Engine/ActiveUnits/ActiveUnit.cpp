@@ -170,22 +170,39 @@ void ActiveUnit::UpdateAdaptiveCollisionColliders() {
                                IsWithinBand(isSolid, performance.DisableCollidersInActiveSectorLowerDistance,
                                             performance.DisableCollidersInActiveSectorUpperDistance);
     if (shouldBeSolid == isSolid || (shouldBeSolid && IsInsideStationHull())) return;
+    if (shouldBeSolid) LetShipsInsideHullPassOut();
     unit->SetCollisionColliderEnabled(shouldBeSolid);
 }
 
 // Far from the camera a ship collides with nothing and flies on through any station in its way, with no thought of
 // going round. Made solid where it stands, inside a hull, it would be thrown out of it at full speed. It stays as it is
 // until it has come out.
-bool ActiveUnit::IsInsideStationHull() const {
+bool ActiveUnit::IsInsideStationHull(const Ref<Unit>& station) const {
     if (unit->IsStatic() || !unit->GetSector()) return false;
     for (const Ref<Collider>& collider : unit->GetSector()->GetPhysicsSpace().OverlapSphere(
              unit->GetObject().GetPosition(), unit->Radius, GameController::Instance()->NonOVerlappingUnitsMask,
              Triggers::Include)) {
         // The station's own hull may not be solid yet either: the camera has just come near them both.
         const Ref<Unit> hull = collider->GetComponentInParent<Unit>();
-        if (hull && hull->GetUnitType() == UnitType::Station && hull->CollisionCollider == collider) return true;
+        if (hull && hull->GetUnitType() == UnitType::Station && hull->CollisionCollider == collider &&
+            (!station || hull == station))
+            return true;
     }
     return false;
+}
+
+// The reverse: a ship nearer the camera than a station is solid while the station is still a trigger, and it flies
+// through the station as a ship far off does. Were the hull made solid round it, it would throw the ship out at full
+// speed. Such a ship turns a trigger, and solid again once it is out, as one that comes into range inside a hull.
+void ActiveUnit::LetShipsInsideHullPassOut() const {
+    if (unit->GetUnitType() != UnitType::Station || !unit->GetSector()) return;
+    const Bounds hull = unit->CollisionCollider->GetBounds();
+    for (const Ref<Unit>& ship : std::vector(unit->GetSector()->GetUnitsByType(UnitType::Ship))) {
+        if (!ship || !ship->GetCollisionColliderEnabled() || !ship->GetActiveUnit()) continue;
+        const Vector3 at = ship->GetObject().GetPosition();
+        if (Length(hull.ClosestPoint(at) - at) > ship->Radius) continue;
+        if (ship->GetActiveUnit()->IsInsideStationHull(unit)) ship->SetCollisionColliderEnabled(false);
+    }
 }
 
 void ActiveUnit::SetActiveUnitRenderMode(ActiveUnitRenderMode value) {

@@ -97,7 +97,8 @@ private:
     void UpdateInCameraRangeChanged();
     void SetDrawObjectsActive();
     void UpdateAdaptiveCollisionColliders();
-    bool IsInsideStationHull() const;
+    bool IsInsideStationHull(const Ref<Unit>& station = {}) const;  // any station, or that one
+    void LetShipsInsideHullPassOut() const;
     void UpdateRenderMode();
     void ApplyRenderMode();
     std::vector<Ref<MeshRenderer>> GetFadeRenderers() const;

@@ -95,6 +95,28 @@ TEST_F(ActiveUnitTest, AShipComingIntoRangeInsideAStationTurnsSolidOnlyOnceItIsO
     EXPECT_TRUE(other.GetCollisionColliderEnabled()) << "clear of it";
 }
 
+// Nearer the camera than a station, a ship is solid while the station is still a trigger, and flies through it.
+TEST_F(ActiveUnitTest, AStationComingIntoRangeRoundASolidShipLeavesItATriggerUntilItIsOut) {
+    const Unit& station = AddStation("SectorHQ", *home, strangers, {0, 0, 3000});
+    Unit& other = AddStranger({0, 0, 3000 - 500});
+    JumpCameraTo({0, 5000, 3000 - 2300});
+    ASSERT_TRUE(other.GetCollisionColliderEnabled());
+    ASSERT_FALSE(station.GetCollisionColliderEnabled());
+    other.GetObject().SetPosition({0, 0, 3000 - 0.3f * station.Radius});
+    JumpCameraTo({0, 5000, 3000 - 2100});
+    ASSERT_TRUE(other.GetCollisionColliderEnabled()) << "flown in, solid";
+    ASSERT_FALSE(station.GetCollisionColliderEnabled()) << "still a trigger";
+    JumpCameraTo({0, 5000, 3000 - 1900});
+    EXPECT_TRUE(station.GetCollisionColliderEnabled());
+    EXPECT_FALSE(other.GetCollisionColliderEnabled()) << "inside the hull";
+    const Vector3 inside = other.GetObject().GetPosition();
+    StepFrames(10);
+    EXPECT_LT(Length(other.GetObject().GetPosition() - inside), 1) << "thrown out of the hull";
+    other.GetObject().SetPosition({0, 0, 3000 - 3 * station.Radius});
+    Engine().OnCameraMoved();
+    EXPECT_TRUE(other.GetCollisionColliderEnabled()) << "clear of it";
+}
+
 TEST_F(ActiveUnitTest, FlamesFollowTheThrottle) {
     const auto flame =
         ship->GetActiveUnit()->GetComponentInChildren<UnitThruster>()->GetComponentInChildren<ParticleEmitter>();
