@@ -302,6 +302,44 @@ TEST_F(SectorMapDrawingTest, ATapPicksWhatLiesUnderItsOwnFingerWhileAnotherRests
     driver.Wait(0.2f);
 }
 
+// A finger comes down on a ship's icon and rests there while the ship flies on (at a near zoom a hauler's icon slides
+// 16 pixels in the 1.2 seconds of a long press), so that by the lift a station's icon lies nearer the finger: the tap
+// picks the ship that it came down on. A new tap on the spot picks the station.
+TEST_F(SectorMapDrawingTest, ATapIsJudgedAgainstTheIconsWhereTheyStoodAsTheFingerCameDown) {
+    Faction& traders = AddFaction(FactionType::None, "Traders");
+    Unit& station = Seen(AddStation("TradeStation", home, traders, {0, 0, 2000}));
+    SectorMap& map = OpenMap();
+    UI::GetNavigator().GetCurrentScreen()->GetComponentInChildren<SectorMapZoomer>()->SetZoomLevel(
+        map.ShowEverythingZoomLevel);
+    map.CenterOnUnit(station);
+    driver.Wait(0.3f);
+    const Vector2 at = IconArea(map, station).GetCentre() + Vector2(0, 60);
+    Unit& hauler = Seen(AddShip("HaulerA", home, traders, ToSector(map, at)));
+    driver.Wait(2.5f);  // the next rebuild draws it
+    ASSERT_LT(Distance(IconArea(map, hauler).GetCentre(), at), 1);
+    SectorMapCurrentTargetController& selection = *map.sectorMapCurrentTargetController;
+    selection.ClearSelection();
+    driver.UseTouch(true);
+    const auto finger = [&](PointerPhase phase) {
+        Input::Post(PointerInput{phase, {true, 0, at}});
+        driver.Wait(0.1f);
+    };
+
+    finger(PointerPhase::Down);
+    hauler.GetObject().SetPosition(ToSector(map, at + Vector2(0, 90)));
+    driver.Wait(1);
+    ASSERT_GT(Distance(IconArea(map, hauler).GetCentre(), at), 80) << "the hauler's icon slid away";
+    ASSERT_LT(Distance(IconArea(map, station).GetCentre(), at), 61);
+    finger(PointerPhase::Up);
+    ASSERT_TRUE(selection.SelectedObject);
+    EXPECT_EQ(selection.SelectedObject->unit, hauler);
+
+    selection.ClearSelection();
+    driver.Tap(ToTap(at));  // a new tap, judged where the icons stand now
+    ASSERT_TRUE(selection.SelectedObject);
+    EXPECT_EQ(selection.SelectedObject->unit, station);
+}
+
 // The selected unit's card stands in a foot bar of the map's panel rather than over the map, from a 4:3 screen at the
 // largest interface size to a 21:9 one and on a phone; the map still opens with the player's ship in its middle.
 TEST_F(SectorMapDrawingTest, TheSelectionsCardCoversNoneOfTheMap) {

@@ -22,7 +22,9 @@ void SectorMapUnitSelector::OnClick() {
     const Ref<SectorMapCurrentTargetController> selection = sectorMap->sectorMapCurrentTargetController;
     if (!selection) return;
     const Vector2 pointer = std::exchange(releasedAt, std::nullopt).value_or(Input::GetMousePosition());
-    if (const Ref<Unit> unit = FindNearestUnit(pointer)) {
+    const Ref<Unit> unit = FindNearestUnit(pointer);
+    iconsAtPress.clear();
+    if (unit) {
         selection->TrySelect(SectorMapSelectionItem::FromUnit(*unit));
         return;
     }
@@ -32,14 +34,24 @@ void SectorMapUnitSelector::OnClick() {
         selection->TrySelect(SectorMapSelectionItem::FromSectorPosition(sectorMap->sector, position));
 }
 
-// Of icons at the same distance the one added to the map first.
+void SectorMapUnitSelector::OnPointerDown(const PointerEvent&) {
+    iconsAtPress.clear();
+    for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems())
+        if (item->unit && item->image && item->image->IsEnabled())
+            iconsAtPress.emplace_back(item->unit, WidgetRect::Of(*item->image).LocalToScreen({}));
+}
+
+// Of icons at the same distance the one added to the map first. An icon is where it stood as the finger came down,
+// when it was shown then.
 Ref<Unit> SectorMapUnitSelector::FindNearestUnit(Vector2 screenPoint) const {
     Ref<Unit> nearest;
     float nearestDistance = MaxSelectDistance;
     for (const Ref<SectorMapUnitItem>& item : sectorMap->GetUnitItems()) {
         if (!item->unit || !item->image || !item->image->IsEnabled() || !sectorMap->CanSelectUnit(*item->unit))
             continue;
-        const Vector2 icon = WidgetRect::Of(*item->image).LocalToScreen({});
+        Vector2 icon = WidgetRect::Of(*item->image).LocalToScreen({});
+        for (const auto& [unit, pressedAt] : iconsAtPress)
+            if (unit == item->unit) icon = pressedAt;
         if (const float distance = Distance(screenPoint, icon); distance < nearestDistance) {
             nearest = item->unit;
             nearestDistance = distance;
