@@ -1394,6 +1394,80 @@ private:
     int lastEmpireAttacks = 0, lastBanditAttacks = 0, lastOtherAttacks = 0;
 };
 
+// What each realm's ship builder waits on: with --log-builders M, a block on the error stream every M minutes of play.
+// For each realm its ships, sectors and credits (and how far they stand above its reserve), its home sector, the
+// shipyards in its build sectors that are open to it and how many classes they sell that it may buy, and its pending
+// order: the class, the yard, the price, how old it is and whether its credits cover it. At the end of the run, how
+// many samples each realm held sectors with no ships, and in how many of those its order was beyond its credits.
+class RealmBuilderLog {
+public:
+    explicit RealmBuilderLog(EngineKVO& engine) : engine(engine) {}
+
+    void Write(FILE* out) {
+        std::fprintf(out, "builders at %.2f h:\n", engine.ScenarioElapsedTime / 3600);
+        for (const Ref<Faction>& faction : engine.GetFactions()) {
+            if (faction->factionType != FactionType::Empire) continue;
+            const Ref<FactionAIBase> ai = faction->GetFactionAI();
+            const FactionShipBuilder* builder = ai ? ai->FindShipBuilder() : nullptr;
+            const int ships = faction->GetCountOfUnitType(UnitType::Ship);
+            const int sectors = faction->GetControlledSectorCount();
+            const int above = faction->GetCreditsAboveReserve();
+            Tally& tally = tallies[faction->Name];
+            tally.holding += sectors > 0;
+            tally.shipless += sectors > 0 && ships == 0;
+
+            int yards = 0, classes = 0, dearest = 0;
+            if (builder) {
+                std::vector<Ref<Sector>> buildSectors;
+                builder->GetShipBuildSectorsNonAlloc(buildSectors);
+                for (const Ref<Sector>& sector : buildSectors) {
+                    if (!sector) continue;
+                    for (const Ref<Unit>& station : sector->GetUnitsByType(UnitType::Station)) {
+                        if (!station->GetShipTrader() || !FactionShipBuilder::IsValidBuildLocation(station) ||
+                            !faction->Intel->IsUnitDiscoveredOrOwned(station) || !builder->IsValidBuildLocationForOurFaction(*station))
+                            continue;
+                        ++yards;
+                        for (const UnitShipTraderItem& item : station->GetShipTrader()->GetShipItems()) {
+                            if (!item.unitClass || !ai->GetCachedBuildableUnitClasses().contains(item.unitClass->UniqueID)) continue;
+                            ++classes;
+                            dearest = std::max(dearest, builder->GetCreditsCostOfUnit(station->GetFaction(), *item.unitClass));
+                        }
+                    }
+                }
+            }
+            std::string order = "no order";
+            if (const auto& pending = builder ? builder->GetNextBuildOrder() : std::nullopt; pending && pending->unitClass) {
+                const Ref<Unit> yard = pending->ShipyardUnit;
+                const bool beyond = pending->CreditsCost > above;
+                tally.beyond += sectors > 0 && beyond;
+                tally.shiplessBeyond += sectors > 0 && ships == 0 && beyond;
+                order = Format("order {0} at {1} {2} in {3} for {4} Cr, {5} s old, {6}", pending->unitClass->GetClassAndSeriesName(),
+                               yard && yard->GetUnitClass() ? yard->GetUnitClass()->GetClassName(true) : std::string("a yard"),
+                               yard ? yard->GetUniqueId() : 0, yard && yard->GetSector() ? yard->GetSector()->Name : std::string("nowhere"),
+                               pending->CreditsCost, RoundToInt(engine.ScenarioElapsedTime - pending->CreationTime),
+                               beyond ? Format("{0} Cr short", pending->CreditsCost - above) : std::string("within its credits"));
+            }
+            const Ref<Sector> home = faction->GetHomeSector();
+            std::fprintf(out, "  %s: %d ships, %d sectors, %d Cr, %d above its reserve; home %s%s; shipyards open to it in reach %d, selling %d classes it may buy (the dearest %d Cr); %s\n",
+                         faction->Name.c_str(), ships, sectors, faction->GetCredits(), above, home ? home->Name.c_str() : "none",
+                         home && home->GetControllingFaction() != faction ? " (not held)" : "", yards, classes, dearest, order.c_str());
+        }
+    }
+
+    void Summary(FILE* out) const {
+        for (const auto& [name, tally] : tallies)
+            std::fprintf(out, "builders, %s: %d samples holding sectors, %d of them with an order beyond its credits; %d with no ships, %d of those with the order beyond its credits\n",
+                         name.c_str(), tally.holding, tally.beyond, tally.shipless, tally.shiplessBeyond);
+    }
+
+private:
+    struct Tally {
+        int holding = 0, beyond = 0, shipless = 0, shiplessBeyond = 0;
+    };
+    EngineKVO& engine;
+    std::map<std::string, Tally> tallies;
+};
+
 // Where the realms' ships come from and where they go: with --log-realm-ships M, a block on the error stream every M
 // minutes of play. Ships new to a realm since the last sample count as bought (by realm, class and series, the holder
 // of the sector they appeared in, and the strategy of the first fleet they fly in); ships killed, by realm, killer,
@@ -1799,6 +1873,9 @@ void MeasureUniverse(BenchmarkRun& run) {
     const std::optional<FactionType> ledgerType = ParseEnum<FactionType>(ledgerName);
     if (!ledgerType) throw std::invalid_argument(Format("--ledger-type takes a kind of faction, not {0}", ledgerName));
     if (logRealmsEvery > 0) realmLedger.emplace(engine, *ledgerType);
+    const double logBuildersEvery = 60.0 * run.GetInt("log-builders", 0);
+    double nextBuildersLog = engine.ScenarioElapsedTime + logBuildersEvery;
+    RealmBuilderLog builderLog(engine);
     const double logRocksEvery = 60.0 * run.GetInt("log-rocks", 0);
     double nextRocksLog = engine.ScenarioElapsedTime + logRocksEvery;
     RockLog rockLog(engine);
@@ -1835,6 +1912,10 @@ void MeasureUniverse(BenchmarkRun& run) {
         if (logRocksEvery > 0 && now >= nextRocksLog) {
             rockLog.Write(stderr);
             nextRocksLog += logRocksEvery;
+        }
+        if (logBuildersEvery > 0 && now >= nextBuildersLog) {
+            builderLog.Write(stderr);
+            nextBuildersLog += logBuildersEvery;
         }
         if (realmLedger && now >= nextRealmsLog) {
             realmLedger->Write(stderr);
@@ -1876,6 +1957,7 @@ void MeasureUniverse(BenchmarkRun& run) {
     if (run.GetInt("log-spawned", 0) > 0) series.LogSpawnedFactions();
     if (run.GetInt("log-empires", 0) > 0) series.LogEmpires();
     if (bandits) bandits->Log(stderr);
+    if (logBuildersEvery > 0) builderLog.Summary(stderr);
 
     run.Report("ships_end", CountUnits(engine, UnitType::Ship));
     run.Report("frame_ms_mean", frames.empty() ? 0 : total / static_cast<double>(frames.size()));

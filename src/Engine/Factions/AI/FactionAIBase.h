@@ -377,6 +377,7 @@ public:
     void SetLastBuiltUnitTimeToCurrent();
 
     FactionShipBuilder& GetShipBuilder();
+    const FactionShipBuilder* FindShipBuilder() const { return shipBuilder.get(); }  // none until first used
     virtual void OnBuildShips();
     virtual int GetMaxShipBuildDistFromHomeSector() const { return 6; }
     virtual bool CanBuildShipsInSector(Sector&) const { return true; }
