@@ -58,6 +58,8 @@
 #include "Engine/Scenario/UniverseGameTypeInfo.h"
 #include "Engine/Scenario/WorldBase.h"
 #include "Engine/Sectors/Sector.h"
+#include "Engine/Sectors/SectorExtensions.h"
+#include "Testing/MovePlayer/MovePlayerTestUtils.h"
 #include "Engine/Units/Holder/UnitComponentHolder.h"
 #include "drive/SpellWatch.h"
 #include "Engine/Units/Unit.h"
@@ -1114,6 +1116,34 @@ int CountUnits(EngineKVO& engine, UnitType type) {
     return count;
 }
 
+// --list-sectors N: the N sectors with the most stations and ships, on the error stream, before the measured frames.
+void ListBusiestSectors(EngineKVO& engine, int count) {
+    std::vector<std::tuple<int, int, std::string>> rows;  // stations, ships, name
+    for (const Ref<Sector>& sector : engine.GetSectors())
+        rows.emplace_back(sector->GetCountOfUnitType(UnitType::Station), sector->GetCountOfUnitType(UnitType::Ship),
+                          sector->Name);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return std::get<0>(a) + std::get<1>(a) > std::get<0>(b) + std::get<1>(b);
+    });
+    const Ref<Sector> active = engine.GetActiveSector();
+    std::fprintf(stderr, "busiest sectors (stations, ships), the player's in %s:\n", active ? active->Name.c_str() : "-");
+    for (int i = 0; i < count && i < static_cast<int>(rows.size()); ++i)
+        std::fprintf(stderr, "  %-24s %3d %4d\n", std::get<2>(rows[i]).c_str(), std::get<0>(rows[i]), std::get<1>(rows[i]));
+}
+
+// --sector NAME takes the player's ship to that sector, as the god mode's move panel does, to a safe spot away from
+// its gates; KeepPlayerSafe then docks it at the nearest station there, as a docked start would have it.
+bool MovePlayerToSector(EngineKVO& engine, const std::string& name) {
+    for (const Ref<Sector>& sector : engine.GetSectors()) {
+        if (sector->Name != name) continue;
+        if (const Ref<Unit> ship = engine.GetPlayerUnit()) UnitExtensions::UndockIfDocked(*ship);
+        MovePlayerTestUtils::MoveLocalUnitToSectorPosition(
+            *sector, SectorExtensions::GetRandomSafeDeploymentSectorPosition(*sector, 0.8f, 100));
+        return true;
+    }
+    return false;
+}
+
 void KeepPlayerSafe(EngineKVO& engine) {
     const Ref<Unit> ship = engine.GetPlayerUnit();
     if (!ship || !ship->GetComponents() || !ship->GetSector()) return;
@@ -1836,6 +1866,12 @@ void MeasureUniverse(BenchmarkRun& run) {
         for (int i = 0; i < 60 * 600 && GameView::Instance() && GameView::Instance()->IsCinematicShown(); ++i)
             application.Step(FrameSeconds);
     engine.GetWorld()->SetObjectiveState(ScenarioState::Playing);
+    if (const int listed = run.GetInt("list-sectors", 0); listed > 0) ListBusiestSectors(engine, listed);
+    if (const std::string sector = run.GetText("sector", ""); !sector.empty() && !MovePlayerToSector(engine, sector)) {
+        std::fprintf(stderr, "no sector named %s\n", sector.c_str());
+        run.Report("load_failed", 1);
+        return;
+    }
     KeepPlayerSafe(engine);
 
     run.Report("sectors", static_cast<double>(engine.GetSectors().size()));
