@@ -113,14 +113,17 @@ float NpcPilot::MoveToNavpointInActiveSector() {
     // A ship docks by touching its target, so that hull is no obstacle to it; any other, as a station it protects, is.
     const bool docking = navpointUnit && fleet->GetPath().front().TargetType == WorldNavpointTargetType::Dock;
     const std::vector<Vector3> hulls = GetTouchedHullDirections(docking ? navpointUnit : nullptr);
+    // Nor is a station it flies to, but does not dock at, one its look ahead and the check of its way may pass over:
+    // the place beside it lies on a side drawn at random, and the fleet point goes there straight through it.
+    const Ref<Unit> passable = docking || (navpointUnit && !navpointUnit->IsStatic()) ? navpointUnit : nullptr;
     const Vector3 forward = currentUnit->GetObject().GetForward();
     const bool pressedToHull = std::ranges::any_of(hulls, [&](Vector3 hull) { return Dot(forward, hull) > 0; });
     bool obstacleAhead = false;
     bool isOnDetour = false;
     if (CanPathfind(lastNavPointDistance)) {
         if (navpointUnit && IsTouchingDock(*navpointUnit)) return arrive();
-        obstacleAhead = pressedToHull || IsStaticObstacleAhead(navpointUnit);
-        if (RequiresNewPathfind() && !UpdateDetour(navpointUnit, toNavpoint, obstacleAhead)) return arrive();
+        obstacleAhead = pressedToHull || IsStaticObstacleAhead(passable);
+        if (RequiresNewPathfind() && !UpdateDetour(passable, toNavpoint, obstacleAhead)) return arrive();
         isOnDetour = !pathfindResult.empty();
     }
     isNavpointFromPathfind = isOnDetour;

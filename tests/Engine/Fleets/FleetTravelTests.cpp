@@ -760,6 +760,34 @@ TEST_F(FleetRoutes, AShipThatTouchesTheStationItProtectsSlidesClearOfIt) {
     }
 }
 
+// A ship told to fly to a station flies to a point beside it, on a side drawn at random, and the fleet point goes
+// there straight through the station when that side is the far one. The station it flies to was no obstacle to its
+// look ahead or to the check of its way, as a station it docks at is none, so the ship followed its slot into the hull
+// at full speed: the player's autopilot, sent to a vehicle plant in a crowded sector, struck it at 71 m/s. Only a
+// station it docks at may lie in its way; one it flies to, it goes round.
+TEST_F(FleetRoutes, AShipSentToTheFarSideOfAStationGoesRoundIt) {
+    Watch(home);
+    float east = 0;
+    for (const char* kind : {"SectorHQ", "VehiclePlant"}) {
+        Unit& station = AddStation(kind, home, us, {east, 0, 0});
+        Engine().MoveCamera(home.ToWorldPosition({east, 100, 0}));
+        east += 5000;
+        for (const char* ship : {"HornetA", "FlyerA"}) {
+            SCOPED_TRACE(Format("{0} to the far side of a {1}", ship, kind));
+            Fleet& fleet = Launch({ship}, station.GetSectorPosition() - Vector3{0, 0, station.Radius + 900});
+            fleet.GetLeaderUnit()->GetObject().SetRotation(LookRotation({0, 0, 1}));
+            MoveToOrder& order = Enqueue<MoveToOrder>(fleet);
+            order.Target = SectorTarget::FromUnit(station);
+            order.PreferredRelativeVectorFromTarget = Vector3{0, 0, 1};
+            const Ref<CrashRecorder> crashes = fleet.GetLeaderUnit()->GetObject().AddComponent<CrashRecorder>();
+            EXPECT_TRUE(RunOrders(fleet, 120)) << Status(fleet);
+            EXPECT_EQ(std::ranges::count(crashes->Struck, Ref<Unit>(station)), 0);
+            EXPECT_GT(fleet.GetLeaderUnit()->GetSectorPosition().z, station.GetSectorPosition().z);
+            fleet.DestroyPilotsAndShips();
+        }
+    }
+}
+
 // Two ships of one fleet go round a station that lies across their way by the same way round, one beside or behind
 // the other on the same row of cells. Neither look ahead sees a mate beside it, so one that met the other thrust on
 // into it, and the two held together and ground along each other all the way round. A ship whose nose presses into a
